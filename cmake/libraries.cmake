@@ -1,0 +1,26 @@
+# The third-party libraries; packages.txt names the packages that hold them.
+
+find_package(PkgConfig REQUIRED)
+
+# Makes the target lib::NAME from pkg-config modules. Only include folders and link flags are taken
+# over, since any other compiler flag would have to match the precompiled header's.
+function(r47_find name)
+  pkg_check_modules(${name} REQUIRED QUIET ${ARGN})
+  add_library(lib::${name} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(lib::${name} SYSTEM INTERFACE ${${name}_INCLUDE_DIRS})
+  target_link_libraries(lib::${name} INTERFACE ${${name}_LINK_LIBRARIES})
+endfunction()
+
+r47_find(client
+  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz
+  libavcodec libavformat libavutil libswresample libswscale
+  libcurl libcrypto libpcre2-8 fmt pugixml libzip lua5.4-c++)
+target_link_libraries(lib::client INTERFACE tinygltf)
+
+# These stay out of the client.
+r47_find(protobuf protobuf)
+r47_find(rsvg librsvg-2.0)
+r47_find(httplib cpp-httplib libssl libcrypto)
+target_compile_options(lib::httplib INTERFACE ${httplib_CFLAGS_OTHER})
+r47_find(gtest gmock gtest)
+r47_find(benchmark benchmark)
