@@ -11,3 +11,5 @@
 #include <vector>
 
 #include "base/base.h"
+#include "engine/math/math.h"
+#include "engine/scene/node.h"

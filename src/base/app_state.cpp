@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "base/list.h"
+#include "base/log.h"
 #include "base/task.h"
 
 namespace r47 {
@@ -11,6 +12,7 @@ namespace {
 struct Entry {
     std::atomic<Object*>* slot = nullptr;
     Ref<Object> state;
+    void (*shutDown)(Object*) = nullptr;
 };
 
 struct Registry {
@@ -25,6 +27,11 @@ Registry& TheRegistry() {
     return *registry;
 }
 
+List<Entry> Entries() {
+    const std::scoped_lock lock(TheRegistry().mutex);
+    return TheRegistry().entries;
+}
+
 Entry TakeNewest() {
     Registry& registry = TheRegistry();
     const std::scoped_lock lock(registry.mutex);
@@ -33,18 +40,24 @@ Entry TakeNewest() {
 
 }  // namespace
 
-Object* detail::CreateAppState(std::atomic<Object*>& slot, Ref<Object> (*create)()) {
+Object* detail::CreateAppState(std::atomic<Object*>& slot, Ref<Object> (*create)(),
+                               void (*shutDown)(Object*)) {
     Registry& registry = TheRegistry();
     const std::scoped_lock lock(registry.mutex);
     if (!slot.load()) {
         const Ref<Object> state = create();
-        registry.entries.Add({&slot, state});
+        registry.entries.Add({&slot, state, shutDown});
         slot.store(state.GetObject());
     }
     return slot.load();
 }
 
 void ResetAppState() {
+    for (List<Entry> entries = Entries(); !entries.IsEmpty();) {
+        const DeferredRelease release;
+        const Entry entry = entries.RemoveLast();
+        Guard("shutting down", [&] { entry.shutDown(entry.state.GetObject()); });
+    }
     while (true) {
         Tasks::AbandonAll();
         const Entry entry = TakeNewest();

@@ -9,7 +9,15 @@
 namespace r47 {
 namespace detail {
 
-Object* CreateAppState(std::atomic<Object*>& slot, Ref<Object> (*create)());
+Object* CreateAppState(std::atomic<Object*>& slot, Ref<Object> (*create)(),
+                       void (*shutDown)(Object*));
+
+template <class T>
+void ShutDownAppState(Object* state) {
+    if constexpr (requires(T& typed) { typed.ShutDown(); }) {
+        Unbox<T>(state)->ShutDown();
+    }
+}
 
 template <class T>
 inline std::atomic<Object*> appStateSlot = nullptr;
@@ -21,8 +29,9 @@ template <class T>
 T& AppState() {
     Object* state = detail::appStateSlot<T>.load(std::memory_order_acquire);
     if (!state) {
-        state = detail::CreateAppState(detail::appStateSlot<T>,
-                                       []() -> Ref<Object> { return New<T>(); });
+        state = detail::CreateAppState(
+            detail::appStateSlot<T>, []() -> Ref<Object> { return New<T>(); },
+            &detail::ShutDownAppState<T>);
     }
     return *Unbox<T>(state);
 }
@@ -32,7 +41,8 @@ bool HasAppState() {
     return detail::appStateSlot<T>.load(std::memory_order_acquire) != nullptr;
 }
 
-// Ends the run: frees the waiting coroutines, then all state, the newest first.
+// Ends the run. Each state that has a `void ShutDown()` gets that call while all still exist; then
+// the waiting coroutines and the states are freed. Both rounds take the newest first.
 void ResetAppState();
 
 }  // namespace r47

@@ -49,6 +49,7 @@ public:
 
     Handle<Object> owner;
     void (*call)() = nullptr;
+    bool permanent = false;
 
 private:
     static constexpr std::size_t InlineSize = 32;

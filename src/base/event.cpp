@@ -17,6 +17,10 @@ void EventBase::RemoveAll(const Handle<Object>& owner) {
     }
 }
 
+void EventBase::Clear() {
+    handlers_.RemoveAll([](const auto& body) { return !body->permanent; });
+}
+
 void EventBase::Append(const Handlers& handlers) {
     handlers_.RemoveAll(IsDead);
     handlers_.AddRange(handlers.Where(IsLive));

@@ -14,7 +14,8 @@ public:
 
     // Removes every handler of one owner, its lambdas too.
     void RemoveAll(const Handle<Object>& owner);
-    void Clear() { handlers_.Clear(); }
+    // Removes all but the permanent handlers.
+    void Clear();
 
 protected:
     using Handlers = List<Ref<detail::CallbackBody>>;
@@ -37,6 +38,12 @@ public:
     template <class Owner, class Target>
     void Add(const Owner& owner, Target target) {
         Add(Handler(owner, std::move(target)));
+    }
+
+    // For the handlers that a template binds.
+    void AddPermanent(const Handler& handler) {
+        handler.body_->permanent = true;
+        Add(handler);
     }
 
     // Removes the last occurrence, if there is one.

@@ -77,11 +77,10 @@ struct Reflected;
 
 template <class... Args>
 void Listen(Event<Args...>& event, const Any& listener) {
-    if (listener) {
-        event.Add(Unowned([heard = listener.As<Listener>()](const Args&... args) {
-            heard(List<Any>{ToAny(args)...});
-        }));
-    }
+    const auto [hear, permanent] = listener.As<Listener>();
+    const Action<Args...> handler =
+        Unowned([hear](const Args&... args) { hear(List<Any>{ToAny(args)...}); });
+    permanent ? event.AddPermanent(handler) : event.Add(handler);
 }
 
 template <class T>

@@ -48,7 +48,11 @@ struct ValueType {
 };
 
 // Hears an event through the registry; it is given the event's arguments.
-using Listener = Callback<void(List<Any>)>;
+struct Listener {
+    Callback<void(List<Any>)> hear;
+    // Outlasts Event::Clear, as what a template binds must.
+    bool permanent = false;
+};
 
 // A data member, or a getter with its setter.
 struct FieldInfo {

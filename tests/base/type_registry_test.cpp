@@ -65,7 +65,8 @@ TEST_F(TypeRegistryTest, CallsMethodsAndHearsEvents) {
     EXPECT_EQ(type.FindMethod("Greet")->Invoke(*worker, {"Wu", 2}), Any("Wu x2"));
 
     List<Any> heard;
-    Field("onPaid").Set(*worker, Listener(worker, [&](const List<Any>& given) { heard = given; }));
+    Field("onPaid").Set(*worker,
+                        Listener{{worker, [&](const List<Any>& given) { heard = given; }}});
     worker->onPaid.Invoke(9);
     EXPECT_EQ(FromAny<int>(heard[0]), 9);
 }

@@ -1,0 +1,76 @@
+// Assets are the named, shared things that content consists of: sprites, sounds, templates.
+#pragma once
+
+#include "base/base.h"
+
+namespace r47 {
+
+class Asset : public Object {
+public:
+    std::string name;
+};
+
+// An asset is missing or its file is damaged; the message names it.
+class AssetError : public Error {
+public:
+    using Error::Error;
+};
+
+// Tells apart assets that share a name, such as a sprite and a template.
+struct AssetType {
+    template <class T>
+    static AssetType Of() {
+        return {typeid(T), [](Object& object) { return dynamic_cast<T*>(&object) != nullptr; }};
+    }
+
+    const std::type_info& type;
+    bool (*accepts)(Object& object);
+};
+
+// Where an asset finds the others that it names.
+class AssetSource : public Object {
+public:
+    // Null when there is none; throws an AssetError when its file is damaged.
+    virtual Ref<Asset> FindAsset(std::string_view name, const AssetType& type) = 0;
+
+    // Throws an AssetError for a missing one too.
+    Ref<Asset> LoadAsset(std::string_view name, const AssetType& type);
+
+    template <class T>
+    Ref<T> Find(std::string_view name) {
+        return FindAsset(name, AssetType::Of<T>()).template As<T>();
+    }
+
+    template <class T>
+    Ref<T> Load(std::string_view name) {
+        return LoadAsset(name, AssetType::Of<T>()).template As<T>();
+    }
+};
+
+struct AssetFile {
+    // The file's name without folders and extension.
+    std::string Stem() const;
+
+    std::string path;
+    std::string bytes;
+    Handle<AssetSource> source;
+};
+
+namespace AssetDecoders {
+
+// A file may hold several assets, as an atlas does. One left unnamed gets the file's stem.
+using Decoder = List<Ref<Asset>> (*)(const AssetFile& file);
+
+bool Register(std::string_view extension, Decoder decoder);
+bool Knows(std::string_view path);
+
+// Throws an AssetError that names the file.
+List<Ref<Asset>> Decode(const AssetFile& file);
+
+}  // namespace AssetDecoders
+}  // namespace r47
+
+// `R47_ASSET_DECODER(".png", DecodePicture);`
+#define R47_ASSET_DECODER(extension, decoder)                                 \
+    [[maybe_unused]] static const bool R47_JOIN(registeredOnLine, __LINE__) = \
+        ::r47::AssetDecoders::Register(extension, decoder)

@@ -1,0 +1,32 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/life_cycle.h"
+#include "engine/scene/node.h"
+
+namespace r47 {
+
+R47_CLASS(Component, Object, Properties(Enabled), Methods(node, SetActive));
+
+void Component::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    LifeCycle::Reconcile(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !dying_ && node_ && node_->ActiveInHierarchy();
+}
+
+void Component::SetActive(bool active) const { node_->SetActive(active); }
+
+void Component::Bind(EventBinding binding) {
+    const auto call = [binding](const List<Any>& given) {
+        const int wanted = binding.method->parameters.Count();
+        binding.method->Invoke(*binding.target, binding.arguments.IsEmpty()
+                                                    ? given.GetRange(0, wanted)
+                                                    : binding.arguments);
+    };
+    binding.event->Set(*this, Listener{.hear = {binding.target, call}, .permanent = true});
+    bindings_.Add(std::move(binding));
+}
+
+}  // namespace r47
