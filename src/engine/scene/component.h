@@ -55,6 +55,8 @@ protected:
     virtual void OnTransformChanged() {}
     // The node or one of its ancestors got another parent.
     virtual void OnParentChanged() {}
+    // The node or one of its ancestors moved among its siblings.
+    virtual void OnOrderChanged() {}
     // A child came, went, moved among its siblings, or was switched on or off.
     virtual void OnChildrenChanged() {}
 

@@ -132,6 +132,7 @@ void Node::SetSiblingIndex(int index) {
         return;
     }
     siblings->Insert(to, siblings->RemoveAt(from));
+    NotifySubtree(&Component::OnOrderChanged);
     if (parent_) {
         parent_->Notify(&Component::OnChildrenChanged);
     }

@@ -1,0 +1,133 @@
+// A canvas draws the graphics below it in tree order, and finds those that lie under a point.
+#pragma once
+
+#include "engine/canvas/canvas_element.h"
+
+namespace r47 {
+
+class Camera;
+class CanvasBatches;
+class DrawList;
+class Graphic;
+
+// A Screen canvas sizes and places itself to fill its camera's view. A World canvas stays where it
+// is put, like any other node.
+enum class CanvasMode { Screen, World };
+
+// Only a root canvas's mode, camera and scale count. A nested one is drawn as part of the canvas
+// above it unless it overrides the sorting; then it is batched apart, and masks above it end there.
+// Disabling a canvas hides everything below it.
+class Canvas : public CanvasElement {
+public:
+    Canvas();
+    ~Canvas() override;
+
+    // The outermost canvas at or above a node; null when there is none.
+    static Handle<Canvas> RootOf(const Handle<Node>& node);
+    Handle<Canvas> RootCanvas() const { return RootOf(node()); }
+
+    CanvasMode Mode() const { return mode_; }
+    void SetMode(CanvasMode mode);
+
+    // A Screen canvas without a camera is not drawn, and its world units are the screen's pixels.
+    // A World canvas is drawn by all cameras that see its layer, and hit through this or the main.
+    const Handle<Camera>& camera() const { return camera_; }
+    void SetCamera(Handle<Camera> camera);
+    // The camera through which points on the screen reach this canvas, nested or not.
+    Handle<Camera> EventCamera() const;
+
+    // How far in front of its camera a Screen canvas lies.
+    float PlaneDistance() const { return planeDistance_; }
+    void SetPlaneDistance(float distance);
+
+    // Pixels to a canvas unit. On a World canvas it only says how finely text is drawn.
+    float ScaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(float factor);
+
+    bool OverrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool overrides);
+    // Higher orders are drawn later, among canvases and renderers alike.
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override;
+
+private:
+    friend class CanvasElement;
+    friend class CanvasSystem;
+
+    void Fit();
+    void Regroup();
+
+    CanvasMode mode_ = CanvasMode::Screen;
+    Handle<Camera> camera_;
+    float planeDistance_ = 100;
+    float scaleFactor_ = 1;
+    bool overrideSorting_ = false;
+    int sortingOrder_ = 0;
+    Ref<DrawList> list_;
+    Ref<CanvasBatches> batches_;
+};
+
+// Scales the root canvas on its node so that it measures the reference resolution along one axis.
+class CanvasScaler : public Component {
+public:
+    Vector2 referenceResolution{1280, 720};
+    // 0 matches the width and 1 the height. Left negative, it takes whichever keeps the whole
+    // reference area on the screen.
+    float matchWidthOrHeight = -1;
+
+    float FactorFor(Vector2 screenSize) const;
+};
+
+// Fades, disables or makes untouchable everything at and below its node.
+class CanvasGroup : public CanvasElement {
+public:
+    // False when a group at or above the node has switched its controls off.
+    static bool AllowsInteraction(const Handle<Node>& node);
+
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    float Alpha() const { return alpha_; }
+    void SetAlpha(float alpha);
+
+private:
+    float alpha_ = 1;
+};
+
+struct GraphicHit {
+    Handle<Graphic> graphic;
+    // Null on a canvas without one.
+    Handle<Camera> camera;
+    int sortingOrder = 0;
+    Vector3 worldPosition;
+};
+
+// Running totals, for tests and benchmarks.
+struct CanvasStats {
+    int meshesBuilt = 0;
+    int graphicsPlaced = 0;
+    int canvasesBatched = 0;
+};
+
+namespace Canvases {
+
+// The raycast targets under a point of the screen, the topmost first.
+List<GraphicHit> HitTest(Vector2 screenPoint);
+
+// Between the screen and the plane of a node on a canvas, through that canvas's camera.
+std::optional<Vector2> ScreenToLocal(const Handle<Node>& node, Vector2 screenPoint);
+Vector2 LocalToScreen(const Handle<Node>& node, Vector2 localPoint);
+// The box around the node's rectangle, in pixels.
+Rect ScreenRect(const Handle<Node>& node);
+
+// Brings the batches of all canvases up to date and counts them. Drawing does this by itself.
+int Prepare();
+const CanvasStats& Stats();
+
+}  // namespace Canvases
+}  // namespace r47

@@ -1,0 +1,98 @@
+// A graphic is what a canvas draws and hits. By itself it fills its rectangle with its colour.
+#pragma once
+
+#include "engine/canvas/canvas_element.h"
+#include "engine/canvas/graphic_mesh.h"
+
+namespace r47 {
+
+class Material;
+class Texture;
+struct PlacedMesh;
+
+class Graphic : public CanvasElement {
+public:
+    Graphic();
+    ~Graphic() override;
+
+    // Whether the pointer can hit it, even where it is transparent.
+    bool raycastTarget = true;
+
+    Color color() const { return color_; }
+    void SetColor(Color color);
+    float Alpha() const { return color_.a; }
+    void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
+
+    // Multiplies the finished mesh, which is cheap: for press feedback and fades.
+    Color Tint() const { return tint_; }
+    void SetTint(Color tint);
+    // Fades the tint's alpha; setting the tint or fading again ends the fade.
+    void CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale = false);
+
+    // Draws it without colour, in the same draw call as its neighbours.
+    bool Grey() const { return grey_; }
+    void SetGrey(bool grey);
+
+    // Null stands for the default one; see graphic_shader.h.
+    const Ref<Material>& material() const { return material_; }
+    void SetMaterial(Ref<Material> material);
+
+    // What vertices of Paint::Texture show.
+    virtual Ref<Texture> MainTexture() const;
+
+    // Has the mesh built anew before it is next drawn.
+    virtual void SetMeshDirty();
+    // The mesh with all modifiers applied, built now if it is out of date.
+    const GraphicMesh& CurrentMesh();
+
+    // For a point in the node's space. Masks and groups are the canvas's business.
+    virtual bool ContainsPoint(Vector2 point) const;
+
+protected:
+    // Fills an empty mesh.
+    virtual void PopulateMesh(GraphicMesh& mesh);
+
+    // The screen pixels to a unit that the mesh is being built for.
+    float PixelScale() const { return pixelScale_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnRectChanged() override { SetMeshDirty(); }
+    void OnTransformChanged() override;
+
+private:
+    friend class CanvasBatches;
+
+    void SetPlacementDirty();
+    Task<> Fade(float alpha, float seconds, bool ignoreTimeScale);
+
+    Color color_;
+    Color tint_;
+    bool grey_ = false;
+    int fade_ = 0;
+    Ref<Material> material_;
+
+    GraphicMesh mesh_;
+    bool meshDirty_ = true;
+    float pixelScale_ = 1;
+    // The glyph atlas's generation when the mesh has glyphs, else 0.
+    int glyphGeneration_ = 0;
+
+    Ref<PlacedMesh> placed_;
+    bool placementDirty_ = true;
+    int movedFrame_ = -1;
+};
+
+// Rewrites the mesh of the graphic on its node. Several run in the order they were added.
+class MeshModifier : public Component {
+public:
+    virtual void ModifyMesh(GraphicMesh& mesh) = 0;
+
+protected:
+    void OnEnable() override { SetMeshDirty(); }
+    void OnDisable() override { SetMeshDirty(); }
+
+    void SetMeshDirty() const;
+};
+
+}  // namespace r47
