@@ -11,6 +11,10 @@ public:
             CopyFields(*from, *to);
             for (EventBinding binding : from->Bindings()) {
                 binding.target = counterparts_.GetOr(binding.target.Get(), binding.target.Get());
+                for (int i = 0; i < binding.arguments.Count(); ++i) {
+                    binding.arguments[i] =
+                        Remap(binding.arguments[i], *binding.method->parameters[i]);
+                }
                 if (binding.target) {
                     to->Bind(std::move(binding));
                 }

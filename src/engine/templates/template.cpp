@@ -1,0 +1,42 @@
+#include "engine/templates/template.h"
+
+namespace r47 {
+namespace {
+
+struct Wording {
+    Callback<std::optional<std::string>(int)> lookup;
+    Event<Handle<Component>, std::string, int> onTextBound;
+    int generation = 0;
+};
+
+}  // namespace
+
+Handle<Node> Template::Prototype() {
+    const int generation = AppState<Wording>().generation;
+    if (generation_ != generation) {
+        if (std::exchange(building_, true)) {
+            throw AssetError(Format("the template {0} refers to itself", name));
+        }
+        const ScopeExit done([&] { building_ = false; });
+        prototypes_.Add(Build())->name = name;
+        generation_ = generation;
+    }
+    return prototypes_.Last();
+}
+
+Handle<Node> Template::Instantiate(const Handle<Node>& parent) {
+    return r47::Instantiate(Prototype(), parent);
+}
+
+void Templates::SetTextLookup(Callback<std::optional<std::string>(int)> lookup) {
+    AppState<Wording>().lookup = std::move(lookup);
+    ++AppState<Wording>().generation;
+}
+
+std::optional<std::string> Templates::LookUpText(int id) { return AppState<Wording>().lookup(id); }
+
+Event<Handle<Component>, std::string, int>& Templates::OnTextBound() {
+    return AppState<Wording>().onTextBound;
+}
+
+}  // namespace r47
