@@ -39,6 +39,8 @@ void Judge(const Record& ended) {
 
 class Supervisor : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
+        // No test may see or change the user's own settings.
+        setenv("XDG_DATA_HOME", (TestFolder() / "data-home").c_str(), 1);
         Log::SetHandler([](LogLevel level, std::string_view text) {
             const std::scoped_lock lock(mutex);
             record.lines.Add({level, std::string(text)});
