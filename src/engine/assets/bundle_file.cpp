@@ -1,0 +1,135 @@
+#include "engine/assets/bundle_file.h"
+
+#include <zip.h>
+
+#include <memory>
+
+#include "engine/host/files.h"
+
+namespace r47 {
+namespace {
+
+// No asset comes near this, so a larger entry is damage, or an attempt to exhaust the memory.
+constexpr std::size_t MaxEntrySize = 512 << 20;
+
+// The first day that the format can express, in its own bit fields.
+constexpr zip_uint16_t FixedDate = (1 << 5) | 1;
+
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+
+[[noreturn]] void Fail(const std::filesystem::path& path, std::string_view reason) {
+    throw FileError(Format("cannot read the bundle {0}: {1}", path.string(), reason));
+}
+
+Archive OpenArchive(const std::filesystem::path& path) {
+    int code = 0;
+    Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &code), &zip_discard);
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        Fail(path, reason);
+    }
+    return archive;
+}
+
+void AddEntry(zip_t* archive, const std::string& name, const std::string& bytes) {
+    if (!Files::StaysInside(name)) {
+        throw FileError(Format("\"{0}\" cannot be the name of a bundle's entry", name));
+    }
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        throw FileError(Format("cannot pack {0}: {1}", name, zip_strerror(archive)));
+    }
+    zip_file_set_dostime(archive, index, 0, FixedDate, 0);
+    if (name.ends_with(".png") || name.ends_with(".ogg")) {
+        zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+    }
+}
+
+std::string ReadAll(zip_source_t* source) {
+    std::string bytes;
+    char block[65536];
+    zip_source_open(source);
+    for (zip_int64_t count; (count = zip_source_read(source, block, sizeof(block))) > 0;) {
+        bytes.append(block, count);
+    }
+    zip_source_close(source);
+    return bytes;
+}
+
+}  // namespace
+
+BundleFile::BundleFile(std::filesystem::path path) : path_(std::move(path)) {
+    Archive archive = OpenArchive(path_);
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (int index = 0; index < count; ++index) {
+        const char* stored = zip_get_name(archive.get(), index, ZIP_FL_ENC_RAW);
+        const std::string_view name = stored ? stored : "";
+        if (name.ends_with('/')) {
+            continue;
+        }
+        if (!Files::StaysInside(name)) {
+            Fail(path_, Format("the entry \"{0}\" leaves its folder", name));
+        }
+        if (!indices_.TryAdd(name, index)) {
+            Fail(path_, Format("the entry \"{0}\" is there twice", name));
+        }
+    }
+    archive_ = archive.release();
+}
+
+BundleFile::~BundleFile() { zip_discard(archive_); }
+
+std::string BundleFile::Pack(const Dict<std::string, std::string>& entries) {
+    if (entries.IsEmpty()) {
+        // The library writes nothing for an empty archive, which is just its closing record.
+        return std::string("PK\5\6").append(18, '\0');
+    }
+    const Source output(zip_source_buffer_create(nullptr, 0, 0, nullptr), &zip_source_free);
+    Archive archive(zip_open_from_source(output.get(), ZIP_TRUNCATE, nullptr), &zip_discard);
+    if (!archive) {
+        throw FileError("cannot start a bundle");
+    }
+    zip_source_keep(output.get());
+    for (const auto& [name, bytes] : entries) {
+        AddEntry(archive.get(), name, bytes);
+    }
+    if (zip_close(archive.get()) != 0) {
+        throw FileError(Format("cannot pack a bundle: {0}", zip_strerror(archive.get())));
+    }
+    archive.release();
+    return ReadAll(output.get());
+}
+
+std::string BundleFile::Read(std::string_view entry) const {
+    const auto fail = [&](std::string_view reason) {
+        Fail(path_, Format("{0}: {1}", entry, reason));
+    };
+    if (!Has(entry)) {
+        fail("no such entry");
+    }
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+        zip_fopen_index(archive_, indices_[entry], 0), &zip_fclose);
+    if (!file) {
+        fail(zip_strerror(archive_));
+    }
+    // The stated size is not trusted, and the checksum is only tested by reading past the end.
+    std::string bytes;
+    char block[65536];
+    while (const zip_int64_t count = zip_fread(file.get(), block, sizeof(block))) {
+        if (count < 0) {
+            fail(zip_file_strerror(file.get()));
+        }
+        if (bytes.append(block, count).size() > MaxEntrySize) {
+            fail("too large");
+        }
+    }
+    return bytes;
+}
+
+}  // namespace r47
