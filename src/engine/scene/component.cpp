@@ -18,6 +18,22 @@ bool Component::IsActiveAndEnabled() const {
 
 void Component::SetActive(bool active) const { node_->SetActive(active); }
 
+Handle<Object> Component::WhileEnabled() {
+    if (!whileEnabled_) {
+        whileEnabled_ = New<Object>();
+        if (dying_) {
+            whileEnabled_->MarkDestroyed();
+        }
+    }
+    return whileEnabled_;
+}
+
+void Component::EndWhileEnabled() {
+    if (const Ref<Object> ended = std::exchange(whileEnabled_, nullptr)) {
+        ended->MarkDestroyed();
+    }
+}
+
 void Component::Bind(EventBinding binding) {
     const auto call = [binding](const List<Any>& given) {
         const int wanted = binding.method->parameters.Count();

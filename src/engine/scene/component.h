@@ -36,6 +36,17 @@ public:
     const List<EventBinding>& Bindings() const { return bindings_; }
 
 protected:
+    // An owner for callbacks, timers and tweens that is destroyed when the component is next
+    // disabled.
+    Handle<Object> WhileEnabled();
+
+    // Subscribes until then, so that nothing has to be unsubscribed.
+    template <class... Args, class Class, class Method>
+    void Listen(Event<Args...>& event, Method Class::* method) {
+        const Action<Args...> handler(static_cast<Class*>(this), method);
+        event.Add(WhileEnabled(), [handler](const Args&... args) { handler(args...); });
+    }
+
     // Once, when the node is first active, even if the component is disabled. Parents wake first.
     virtual void Awake() {}
     // Whenever it becomes, or stops being, active and enabled.
@@ -68,8 +79,11 @@ private:
     virtual void Update() { updates_ = false; }
     virtual void LateUpdate() { lateUpdates_ = false; }
 
+    void EndWhileEnabled();
+
     Handle<Node> node_;
     List<EventBinding> bindings_;
+    Ref<Object> whileEnabled_;
     bool enabled_ = true;
     bool awake_ = false;
     bool running_ = false;

@@ -19,6 +19,9 @@ void LifeCycle::Reconcile(Component& component) {
     if (run && needsFrames && !std::exchange(component.listed_, true)) {
         AppState<LifeCycle>().starting_.Add(pin);
     }
+    if (!run) {
+        component.EndWhileEnabled();
+    }
     Call(component, run ? &Component::OnEnable : &Component::OnDisable);
 }
 
@@ -86,6 +89,7 @@ void LifeCycle::DestroyNow(Node& root) {
         nodes[i]->components_.Clear();
     }
     for (const Ref<Component>& component : components) {
+        component->EndWhileEnabled();
         component->MarkDestroyed();
     }
     for (const Ref<Node>& node : nodes) {
@@ -108,6 +112,7 @@ void LifeCycle::DestroyNow(Component& component) {
     if (component.node_) {
         component.node_->components_.Remove(pin);
     }
+    component.EndWhileEnabled();
     component.MarkDestroyed();
 }
 

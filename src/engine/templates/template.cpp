@@ -5,7 +5,6 @@ namespace {
 
 struct Wording {
     Callback<std::optional<std::string>(int)> lookup;
-    Event<Handle<Component>, std::string, int> onTextBound;
     int generation = 0;
 };
 
@@ -34,9 +33,5 @@ void Templates::SetTextLookup(Callback<std::optional<std::string>(int)> lookup) 
 }
 
 std::optional<std::string> Templates::LookUpText(int id) { return AppState<Wording>().lookup(id); }
-
-Event<Handle<Component>, std::string, int>& Templates::OnTextBound() {
-    return AppState<Wording>().onTextBound;
-}
 
 }  // namespace r47

@@ -35,8 +35,5 @@ namespace Templates {
 void SetTextLookup(Callback<std::optional<std::string>(int)> lookup);
 std::optional<std::string> LookUpText(int id);
 
-// Raised while a prototype is built, for each component field that was given a text by id.
-Event<Handle<Component>, std::string, int>& OnTextBound();
-
 }  // namespace Templates
 }  // namespace r47

@@ -252,9 +252,6 @@ private:
         EditField(*setting.component, setting.path, [&](const ValueType& type, const Any&) {
             return Convert(value, type, made.node);
         });
-        if (const std::optional<int> id = TextIdIn(value); id && field->type->kind == Kind::Text) {
-            Templates::OnTextBound().Invoke(setting.component, setting.path, *id);
-        }
     }
 
     // `call` is "Method" or "Method(argument)".

@@ -92,7 +92,7 @@ private:
                 continue;
             }
             if (element.tag == "Slot") {
-                expanded.AddRange(TakeGiven(element.Value("name")));
+                expanded.AddRange(TakeGiven(element));
             } else {
                 element.children = ExpandChildren(*child);
                 expanded.Add(Resolve(std::move(element)));
@@ -101,12 +101,18 @@ private:
         return expanded;
     }
 
-    Elements TakeGiven(const std::string& slot) {
-        const auto fits = [&](const auto& child) { return child->Value("slot") == slot; };
+    Elements TakeGiven(const TemplateElement& slot) {
+        const auto fits = [&](const auto& child) {
+            return child->Value("slot") == slot.Value("name");
+        };
         Elements taken = given_.Where(fits);
         given_.RemoveAll(fits);
         for (const Ref<TemplateElement>& child : taken) {
+            // A slot may itself lie in a slot of another part.
             child->Take("slot");
+            if (!slot.Value("slot").empty()) {
+                child->Override({"slot", slot.Value("slot"), slot.place});
+            }
         }
         return taken;
     }

@@ -70,6 +70,22 @@ TEST_F(LifeCycleTest, HooksRunInOrder) {
     EXPECT_FALSE(child);
 }
 
+TEST_F(LifeCycleTest, ListeningEndsWithEachDisabling) {
+    struct Ear : Component {
+        void OnEnable() override { Listen(bell, &Ear::Hear); }
+        void Hear(int strokes) { heard += strokes; }
+
+        Event<int> bell;
+        int heard = 0;
+    };
+    const Handle<Ear> ear = child->AddComponent<Ear>();
+    for (const bool active : {true, false, true}) {
+        parent->SetActive(active);
+        ear->bell.Invoke(1);
+    }
+    EXPECT_EQ(ear->heard, 2);
+}
+
 TEST_F(LifeCycleTest, AHookMaySwitchItsOwnTreeOff) {
     parent->GetComponent<Probe>()->whenEnabled = {parent, [&] { parent->SetActive(false); }};
     parent->SetActive(true);
