@@ -1,0 +1,47 @@
+// The base of what can be pressed. It darkens its graphics while it is held, and dims them while
+// it is not interactable.
+#pragma once
+
+#include "engine/input/event_system.h"
+#include "engine/scene/component.h"
+
+namespace r47 {
+
+enum class Feedback { None, Tint };
+
+class Control : public Component,
+                public ISelectable,
+                public IPointerDownHandler,
+                public IPointerUpHandler,
+                public IPointerEnterHandler,
+                public IPointerExitHandler {
+public:
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool interactable);
+
+    Feedback feedback() const { return feedback_; }
+    void SetFeedback(Feedback feedback);
+
+    // Enabled, interactable, and under no canvas group that forbids it.
+    bool TakesInput() const;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowState();
+
+    Feedback feedback_ = Feedback::Tint;
+    bool interactable_ = true;
+    bool held_ = false;
+    bool inside_ = false;
+    float shownTint_ = 1;
+};
+
+}  // namespace r47
