@@ -1,0 +1,111 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace r47 {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::string_view PngSignature = "\x89PNG";
+constexpr std::string_view JpegSignature = "\xFF\xD8";
+
+Surface Own(SDL_Surface* surface) {
+    if (!surface) {
+        throw FormatError(Format("bad picture: {0}", std::string(SDL_GetError())));
+    }
+    return {surface, &SDL_FreeSurface};
+}
+
+// A surface's rows run from the top down.
+void* RowFromBottom(const SDL_Surface& surface, int y) {
+    return static_cast<char*>(surface.pixels) + std::size_t(surface.h - 1 - y) * surface.pitch;
+}
+
+// A few bytes can claim a picture of gigabytes, so this is looked at before decoding.
+void CheckPngSize(std::string_view bytes) {
+    constexpr std::size_t WidthOffset = 16;
+    for (std::size_t at = WidthOffset; at < WidthOffset + 8 && at + 4 <= bytes.size(); at += 4) {
+        std::uint32_t side = 0;
+        std::memcpy(&side, bytes.data() + at, sizeof side);
+        if (SDL_SwapBE32(side) > Bitmap::MaxSide) {
+            throw FormatError("bad picture: it is too large");
+        }
+    }
+}
+
+Surface Load(std::string_view bytes) {
+    const bool png = bytes.starts_with(PngSignature);
+    if (!png && !bytes.starts_with(JpegSignature)) {
+        throw FormatError("bad picture: it is neither PNG nor JPEG");
+    }
+    if (png) {
+        CheckPngSize(bytes);
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const ScopeExit close([&] { SDL_RWclose(stream); });
+    return Own(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+}
+
+std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size,
+                           std::size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+}  // namespace
+
+Rgba Rgba::From(const Color& color) {
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0F) * 255 + 0.5F : 0);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Color Rgba::ToColor() const { return Color::FromBytes(r, g, b, a); }
+
+Bitmap::Bitmap(int width, int height, Rgba fill) : width_(width), height_(height) {
+    if (std::min(width, height) < 0 || std::max(width, height) > MaxSide) {
+        throw RangeError(Format("a picture cannot be {0} by {1} pixels", width, height));
+    }
+    pixels_.assign(std::size_t(width) * height, fill);
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+    const Surface surface =
+        Own(SDL_ConvertSurfaceFormat(Load(bytes).get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Bitmap bitmap(surface->w, surface->h);
+    for (int y = 0; y < bitmap.height_; ++y) {
+        std::memcpy(&bitmap.At(0, y), RowFromBottom(*surface, y), bitmap.width_ * sizeof(Rgba));
+    }
+    return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+    const Surface surface =
+        Own(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < height_; ++y) {
+        std::memcpy(RowFromBottom(*surface, y), &pixels_[IndexOf(0, y)], width_ * sizeof(Rgba));
+    }
+    std::string bytes;
+    SDL_RWops stream = {};
+    stream.write = &AppendToString;
+    stream.hidden.unknown.data1 = &bytes;
+    if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
+        throw Error(Format("cannot encode a picture: {0}", std::string(SDL_GetError())));
+    }
+    return bytes;
+}
+
+std::size_t Bitmap::IndexOf(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        throw RangeError(Format("({0}, {1}) lies outside {2} by {3}", x, y, width_, height_));
+    }
+    return std::size_t(y) * width_ + x;
+}
+
+}  // namespace r47

@@ -1,0 +1,59 @@
+// A picture in main memory, and its reading from and writing to picture files.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace r47 {
+
+// A colour as pixels and vertices store it, with straight alpha.
+struct Rgba {
+    static Rgba From(const Color& color);
+    Color ToColor() const;
+    bool operator==(const Rgba&) const = default;
+
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+};
+
+// Rows run from the bottom up, as screen points and texture coordinates do.
+class Bitmap {
+public:
+    static constexpr int MaxSide = 8192;
+
+    Bitmap() = default;
+    // Throws a RangeError for a side below 0 or above MaxSide.
+    Bitmap(int width, int height, Rgba fill = {0, 0, 0, 0});
+
+    // Reads PNG or JPEG; throws a FormatError.
+    static Bitmap Decode(std::string_view bytes);
+    std::string EncodePng() const;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // These throw a RangeError outside the picture.
+    Rgba& At(int x, int y) { return pixels_[IndexOf(x, y)]; }
+    Rgba At(int x, int y) const { return pixels_[IndexOf(x, y)]; }
+
+    std::span<Rgba> Pixels() { return pixels_; }
+    std::span<const Rgba> Pixels() const { return pixels_; }
+
+    bool operator==(const Bitmap&) const = default;
+
+private:
+    std::size_t IndexOf(int x, int y) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Rgba> pixels_;
+};
+
+}  // namespace r47

@@ -1,0 +1,77 @@
+#include "engine/render/drawable.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+
+namespace r47 {
+
+R47_COMPONENT(Drawable, Component);
+R47_COMPONENT(SortingGroup, Component, Fields(sortingLayer, sortingOrder));
+
+bool Drawable::IsSeenBy(const Camera& camera) const { return camera.SeesLayer(node()->Layer()); }
+
+void Drawable::OnEnable() { AppState<DrawableList>().Add(*this); }
+
+void Drawable::OnDisable() { AppState<DrawableList>().Remove(*this); }
+
+void SortingGroup::OnEnable() { AppState<DrawableList>().groups_.Set(node().Identity(), this); }
+
+void SortingGroup::OnDisable() { AppState<DrawableList>().groups_.Remove(node().Identity()); }
+
+void DrawableList::SubmitAll(RenderQueue& queue) {
+    const Camera& camera = queue.camera();
+    groupNumbers_.Clear();
+    for (const Handle<Drawable>& slot : slots_) {
+        Drawable* drawable = slot.Get();
+        if (!drawable) {
+            continue;
+        }
+        Guard("drawing", [&] {
+            if (drawable->IsSeenBy(camera)) {
+                SubmitInGroup(*drawable, queue);
+            }
+        });
+        queue.LeaveGroup();
+    }
+}
+
+void DrawableList::SubmitInGroup(Drawable& drawable, RenderQueue& queue) {
+    Handle<SortingGroup> group;
+    if (!groups_.IsEmpty()) {
+        for (Handle<Node> node = drawable.node(); node; node = node->Parent()) {
+            group = groups_.GetOr(node.Identity(), group);
+        }
+    }
+    if (group) {
+        groupNumbers_.TryAdd(group.Identity(), groupNumbers_.Count() + 1);
+        queue.EnterGroup(groupNumbers_[group.Identity()],
+                         {group->sortingLayer, group->sortingOrder, group->node()->Position()});
+    }
+    drawable.Submit(queue);
+}
+
+void DrawableList::Add(Drawable& drawable) {
+    if (holes_ > slots_.Count() / 2) {
+        Compact();
+    }
+    drawable.slot_ = slots_.Count();
+    slots_.Add(&drawable);
+}
+
+void DrawableList::Remove(Drawable& drawable) {
+    const int slot = std::exchange(drawable.slot_, -1);
+    if (slots_.HasIndex(slot)) {
+        slots_[slot] = nullptr;
+        ++holes_;
+    }
+}
+
+void DrawableList::Compact() {
+    slots_.RemoveAll([](const Handle<Drawable>& slot) { return !slot; });
+    for (int i = 0; i < slots_.Count(); ++i) {
+        slots_[i]->slot_ = i;
+    }
+    holes_ = 0;
+}
+
+}  // namespace r47

@@ -1,0 +1,354 @@
+#include "engine/render/render_queue.h"
+
+#include <glm/matrix.hpp>
+
+#include <bit>
+
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+
+namespace r47 {
+namespace {
+
+struct Entry {
+    DrawItem item;
+    int pass = 0;
+    int group = 0;
+    // Its place within the group.
+    std::uint64_t ownKey = 0;
+    std::optional<Rect> scissor;
+};
+
+struct Ticket {
+    std::uint64_t key;
+    std::uint32_t entry;
+};
+
+constexpr std::uint64_t TransparentBit = std::uint64_t{1} << 63;
+
+// From the top: transparency, 4 bits of layer, 16 of order, 12 of queue and 31 of `rank`.
+std::uint64_t SortKey(const SortOrder& sort, int queue, std::uint32_t rank) {
+    const std::uint64_t layer = Clamp(sort.layer, -8, 7) + 8;
+    const std::uint64_t order = Clamp(sort.order, -32768, 32767) + 32768;
+    const std::uint64_t place = Clamp(queue, 0, RenderQueues::Last);
+    return (queue > RenderQueues::LastOpaque ? TransparentBit : 0) | layer << 59 | order << 43 |
+           place << 31 | rank;
+}
+
+// A rank of 31 bits that falls as the distance grows.
+std::uint32_t FarFirst(float distance) {
+    const auto bits = std::bit_cast<std::uint32_t>(distance + 0.0F);
+    const std::uint32_t rising = bits >> 31 ? ~bits : bits | 1U << 31;
+    return ~rising >> 1;
+}
+
+// A stable sort whose cost grows only in step with the number of tickets.
+void RadixSort(std::vector<Ticket>& tickets, std::vector<Ticket>& spare) {
+    std::uint64_t differing = 0;
+    for (const Ticket& ticket : tickets) {
+        differing |= ticket.key ^ tickets.front().key;
+    }
+    spare.resize(tickets.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if ((differing >> shift & 0xFF) == 0) {
+            continue;
+        }
+        std::uint32_t starts[257] = {};
+        for (const Ticket& ticket : tickets) {
+            ++starts[(ticket.key >> shift & 0xFF) + 1];
+        }
+        for (int digit = 0; digit < 256; ++digit) {
+            starts[digit + 1] += starts[digit];
+        }
+        for (const Ticket& ticket : tickets) {
+            spare[starts[ticket.key >> shift & 0xFF]++] = ticket;
+        }
+        tickets.swap(spare);
+    }
+}
+
+// Whether all that `a` sets is the same in `b`, but for values that may differ.
+bool AgreesWith(const PropertyBlock* a, const PropertyBlock* b, const List<PropertyId>& free) {
+    return !a || a->Values().All([&](const ShaderValue& value) {
+        const ShaderValue* other = b ? b->Find(value.id) : nullptr;
+        return free.Contains(value.id) || (other && *other == value);
+    });
+}
+
+bool CanInstance(const DrawItem& a, const DrawItem& b) {
+    return a.bones.empty() && b.bones.empty() && IsMirrored(a.transform) == IsMirrored(b.transform);
+}
+
+bool CanJoin(const Entry& first, const Entry& next) {
+    const DrawItem& a = first.item;
+    const DrawItem& b = next.item;
+    if (a.material != b.material || a.texture != b.texture || a.mesh != b.mesh ||
+        first.pass != next.pass || a.stencil != b.stencil || first.scissor != next.scissor ||
+        (a.mesh && !CanInstance(a, b))) {
+        return false;
+    }
+    if (!a.block && !b.block) {
+        return true;
+    }
+    const List<PropertyId> none;
+    const List<PropertyId>& free = a.mesh ? a.material->shader()->instanced : none;
+    return AgreesWith(a.block, b.block, free) && AgreesWith(b.block, a.block, free);
+}
+
+Vector4 InstancedValues(const DrawItem& item) {
+    const Shader& shader = *item.material->shader();
+    Vector4 values;
+    for (int i = 0; i < shader.instanced.Count(); ++i) {
+        values[i] =
+            item.material->Resolve(*shader.FindProperty(shader.instanced[i]), item.block).numbers.x;
+    }
+    return values;
+}
+
+}  // namespace
+
+bool IsMirrored(const Matrix4& transform) { return glm::determinant(glm::mat3(transform)) < 0; }
+
+void AppendQuadIndices(std::vector<std::uint32_t>& indices, std::size_t firstVertex,
+                       std::size_t vertexCount) {
+    for (std::size_t quad = 0; quad < vertexCount / 4; ++quad) {
+        for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0}) {
+            indices.push_back(firstVertex + quad * 4 + corner);
+        }
+    }
+}
+
+int DrawBatch::TriangleCount() const {
+    const std::size_t corners = item->mesh        ? item->mesh->Indices().size()
+                                : indices.empty() ? vertices.size() / 4 * 6
+                                                  : indices.size();
+    return static_cast<int>(corners / 3 * instances.size());
+}
+
+struct RenderQueue::State {
+    float Distance(const Vector3& point) const { return glm::dot(point - eye, forward); }
+    std::uint32_t LookRank(const DrawItem& item);
+    Rect ScissorOf(const DrawItem& item) const;
+    void SortWithinGroups();
+    void AddBatch(std::span<const Ticket> run);
+    void Merge(std::span<const Ticket> run, DrawBatch& batch);
+
+    Handle<Camera> camera;
+    Vector3 eye;
+    Vector3 right;
+    Vector3 up;
+    Vector3 forward;
+    Matrix4 viewProjection;
+    std::array<Vector4, 6> frustum;
+
+    int group = 0;
+    std::uint64_t groupKey = 0;
+    bool hasGroups = false;
+
+    // All of these keep their memory from frame to frame.
+    std::vector<Entry> entries;
+    std::vector<Ticket> tickets;
+    std::vector<Ticket> spareTickets;
+    std::vector<DrawBatch> batches;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<DrawInstance> instances;
+    Dict<std::uintptr_t, std::uint32_t> looks;
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
+};
+
+// The same for items that look alike, which brings them together where order does not matter.
+std::uint32_t RenderQueue::State::LookRank(const DrawItem& item) {
+    const auto number = [](const void* pointer) {
+        return reinterpret_cast<std::uintptr_t>(pointer);
+    };
+    const std::uintptr_t look =
+        (number(item.material) * 1000003 + number(item.mesh)) * 1000003 + number(item.texture);
+    looks.TryAdd(look, looks.Count());
+    return looks[look];
+}
+
+Rect RenderQueue::State::ScissorOf(const DrawItem& item) const {
+    const Vector2 low = item.clip->Min();
+    const Vector2 high = item.clip->Max();
+    Vector2 min(1);
+    Vector2 max(0);
+    for (const Vector2& corner : {low, high, Vector2(low.x, high.y), Vector2(high.x, low.y)}) {
+        const Vector4 seen = viewProjection * (item.transform * Vector4(corner, 0, 1));
+        const Vector2 point = Vector2(seen) / seen.w * 0.5F + 0.5F;
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromCorners(glm::max(min, Vector2(0)), glm::min(max, Vector2(1)));
+}
+
+void RenderQueue::State::SortWithinGroups() {
+    const auto place = [this](const Ticket& ticket) {
+        return std::tuple(entries[ticket.entry].group, entries[ticket.entry].ownKey, ticket.entry);
+    };
+    for (auto start = tickets.begin(); start != tickets.end();) {
+        const auto end = std::find_if(start, tickets.end(),
+                                      [&](const Ticket& other) { return other.key != start->key; });
+        std::ranges::sort(start, end, {}, place);
+        start = end;
+    }
+}
+
+void RenderQueue::State::AddBatch(std::span<const Ticket> run) {
+    const Entry& first = entries[run.front().entry];
+    DrawBatch batch{.item = &first.item,
+                    .pass = first.pass,
+                    .transparent = (run.front().key & TransparentBit) != 0,
+                    .scissor = first.scissor,
+                    .vertices = first.item.vertices,
+                    .indices = first.item.indices};
+    const std::size_t firstInstance = instances.size();
+    if (first.item.mesh || run.size() == 1) {
+        for (const Ticket& ticket : run) {
+            const DrawItem& item = entries[ticket.entry].item;
+            instances.push_back({item.transform, InstancedValues(item)});
+        }
+    } else {
+        Merge(run, batch);
+        instances.push_back({Matrix4(1), InstancedValues(first.item)});
+    }
+    batch.instances = std::span(instances).subspan(firstInstance);
+    batches.push_back(batch);
+}
+
+// Copies the run's loose triangles into the world's space, one after the other.
+void RenderQueue::State::Merge(std::span<const Ticket> run, DrawBatch& batch) {
+    const std::size_t firstVertex = vertices.size();
+    const std::size_t firstIndex = indices.size();
+    for (const Ticket& ticket : run) {
+        const DrawItem& item = entries[ticket.entry].item;
+        const std::size_t base = vertices.size() - firstVertex;
+        if (item.indices.empty()) {
+            AppendQuadIndices(indices, base, item.vertices.size());
+        }
+        for (const std::uint32_t index : item.indices) {
+            indices.push_back(base + index);
+        }
+        for (Vertex vertex : item.vertices) {
+            vertex.position = item.transform * Vector4(vertex.position, 1);
+            vertices.push_back(vertex);
+        }
+    }
+    batch.vertices = std::span(vertices).subspan(firstVertex);
+    batch.indices = std::span(indices).subspan(firstIndex);
+}
+
+RenderQueue::RenderQueue() : state_(std::make_unique<State>()) {}
+
+RenderQueue::~RenderQueue() = default;
+
+Camera& RenderQueue::camera() const { return *state_->camera; }
+
+Vector3 RenderQueue::ViewRight() const { return state_->right; }
+
+Vector3 RenderQueue::ViewUp() const { return state_->up; }
+
+Vector3 RenderQueue::ViewForward() const { return state_->forward; }
+
+int RenderQueue::ItemCount() const { return static_cast<int>(state_->entries.size()); }
+
+bool RenderQueue::Sees(const MeshBounds& bounds, const Matrix4& transform) const {
+    const Vector4 center = transform * Vector4(bounds.Center(), 1);
+    const Vector3 half = glm::abs(bounds.Size()) * 0.5F;
+    const Vector4 reach = glm::abs(transform[0]) * half.x + glm::abs(transform[1]) * half.y +
+                          glm::abs(transform[2]) * half.z;
+    return std::ranges::all_of(state_->frustum, [&](const Vector4& plane) {
+        return glm::dot(plane, center) + glm::dot(glm::abs(plane), reach) >= 0;
+    });
+}
+
+void RenderQueue::Add(const DrawItem& item) {
+    State& state = *state_;
+    const bool empty = item.mesh ? item.mesh->Indices().empty() : item.vertices.size() < 3;
+    if (!item.material || empty || (item.clip && item.clip->IsEmpty())) {
+        return;
+    }
+    const auto scissor = item.clip ? std::optional(state.ScissorOf(item)) : std::nullopt;
+    const List<ShaderPass>& passes = item.material->shader()->passes;
+    for (int index = 0; index < passes.Count(); ++index) {
+        const ShaderPass& pass = passes[index];
+        if (!item.material->DrawsPass(pass)) {
+            continue;
+        }
+        const int queue = index == 0 ? item.material->renderQueue.value_or(pass.queue) : pass.queue;
+        const bool anyOrder = queue <= RenderQueues::LastOpaque || pass.once;
+        const std::uint32_t rank =
+            anyOrder ? state.LookRank(item) : FarFirst(state.Distance(item.sort.position));
+        const std::uint64_t key = SortKey(item.sort, queue, rank);
+        state.tickets.push_back(
+            {state.group ? state.groupKey : key, static_cast<std::uint32_t>(state.entries.size())});
+        state.entries.emplace_back(item, index, state.group, key, scissor);
+        state.vertexCount += item.vertices.size();
+        state.indexCount += std::max(item.indices.size(), item.vertices.size() / 4 * 6);
+    }
+}
+
+void RenderQueue::Begin(Camera& camera) {
+    State& state = *state_;
+    const Node& node = *camera.node();
+    state.camera = &camera;
+    state.eye = node.Position();
+    state.right = node.Right();
+    state.up = node.Up();
+    state.forward = node.Forward();
+    state.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const Matrix4 rows = glm::transpose(state.viewProjection);
+    for (int axis = 0; axis < 3; ++axis) {
+        state.frustum[2 * axis] = rows[3] + rows[axis];
+        state.frustum[2 * axis + 1] = rows[3] - rows[axis];
+    }
+    state.group = 0;
+    state.hasGroups = false;
+    state.entries.clear();
+    state.tickets.clear();
+    state.looks.Clear();
+    state.vertexCount = 0;
+    state.indexCount = 0;
+}
+
+void RenderQueue::EnterGroup(int group, const SortOrder& place) {
+    state_->group = group;
+    state_->groupKey =
+        SortKey(place, RenderQueues::Transparent, FarFirst(state_->Distance(place.position)));
+    state_->hasGroups = true;
+}
+
+void RenderQueue::LeaveGroup() { state_->group = 0; }
+
+std::span<const DrawBatch> RenderQueue::Finish() {
+    State& state = *state_;
+    RadixSort(state.tickets, state.spareTickets);
+    if (state.hasGroups) {
+        state.SortWithinGroups();
+    }
+
+    // Batches point into these, so they must not move while they fill.
+    const auto restart = [](auto& storage, std::size_t capacity) {
+        storage.clear();
+        storage.reserve(std::bit_ceil(capacity));
+    };
+    restart(state.vertices, state.vertexCount);
+    restart(state.indices, state.indexCount);
+    restart(state.instances, state.entries.size());
+    state.batches.clear();
+
+    for (std::span<const Ticket> rest = state.tickets; !rest.empty();) {
+        const Ticket& first = rest.front();
+        std::size_t length = 1;
+        while (length < rest.size() && ((rest[length].key ^ first.key) & TransparentBit) == 0 &&
+               CanJoin(state.entries[first.entry], state.entries[rest[length].entry])) {
+            ++length;
+        }
+        state.AddBatch(rest.first(length));
+        rest = rest.subspan(length);
+    }
+    return state.batches;
+}
+
+}  // namespace r47

@@ -1,0 +1,33 @@
+// Drawing whole frames. Stepping a frame draws nothing: the main loop and those who want a picture
+// call these, and the first that needs a GL context makes one, off screen if no window is open.
+#pragma once
+
+#include "engine/render/material.h"
+
+namespace r47 {
+
+struct RenderStats {
+    int items = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+namespace Rendering {
+
+// Draws all cameras at the screen's size and shows the result in the window.
+RenderStats Present();
+// Draws all cameras and reads the screen back: `Rendering::Capture().EncodePng()`.
+Bitmap Capture();
+// Does all of a frame's gathering, sorting and batching, but draws nothing and needs no context.
+RenderStats Measure();
+
+void Clear(const Ref<RenderTexture>& target, const Color& color);
+// Stretches `source` over `target`.
+void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target);
+// The same through one pass of a material, which gets `source`, if any, as "_MainTex". `area` is
+// the part of the target to cover, from 0 to 1.
+void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target,
+          const Ref<Material>& material, int pass = 0, const Rect& area = {0, 0, 1, 1});
+
+}  // namespace Rendering
+}  // namespace r47

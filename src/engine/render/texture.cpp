@@ -1,0 +1,75 @@
+#include "engine/render/texture.h"
+
+#include <cstring>
+
+namespace r47 {
+namespace {
+
+std::size_t BytesPerPixel(TextureFormat format) {
+    switch (format) {
+    case TextureFormat::Alpha:
+        return 1;
+    case TextureFormat::Float:
+        return sizeof(Color);
+    default:
+        return sizeof(Rgba);
+    }
+}
+
+struct WhiteTexture {
+    Ref<Texture> texture = New<Texture>(Bitmap(1, 1, Rgba{}));
+};
+
+}  // namespace
+
+R47_ENUM(TextureFilter, Point, Bilinear, Mipmapped);
+R47_ENUM(TextureWrap, Clamp, Repeat);
+R47_CLASS(Texture, Asset, Fields(filter, wrap));
+R47_CLASS(RenderTexture, Texture);
+
+Texture::Texture(Vector2Int size) : width_(size.x), height_(size.y) {
+    if (std::min(width_, height_) < 1 || std::max(width_, height_) > Bitmap::MaxSide) {
+        throw RangeError(Format("a texture cannot be {0} by {1} pixels", width_, height_));
+    }
+}
+
+Texture::Texture(int width, int height, TextureFormat format) : Texture(Vector2Int(width, height)) {
+    format_ = format;
+    bytes_.resize(BytesPerPixel(format) * width * height);
+}
+
+Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.Width(), bitmap.Height()) {
+    std::memcpy(bytes_.data(), bitmap.Pixels().data(), bytes_.size());
+}
+
+Ref<Texture> Texture::White() { return AppState<WhiteTexture>().texture; }
+
+std::span<std::uint8_t> Texture::EditBytes() {
+    ++version_;
+    return bytes_;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (bytes_.empty()) {
+        return Colors::Clear;
+    }
+    const std::size_t index =
+        std::size_t(Clamp(y, 0, height_ - 1)) * width_ + Clamp(x, 0, width_ - 1);
+    const std::uint8_t* pixel = &bytes_[index * BytesPerPixel(format_)];
+    switch (format_) {
+    case TextureFormat::Alpha:
+        return Color::FromBytes(255, 255, 255, pixel[0]);
+    case TextureFormat::Float: {
+        Color color;
+        std::memcpy(&color, pixel, sizeof color);
+        return color;
+    }
+    default:
+        return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+    }
+}
+
+RenderTexture::RenderTexture(int width, int height, Kind kind)
+    : Texture(Vector2Int(width, height)), kind_(kind) {}
+
+}  // namespace r47

@@ -1,0 +1,91 @@
+// Pictures that shaders sample. Their pixels stay in main memory and reach the graphics card only
+// when something is drawn with them, so making and changing one needs no GL context.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "base/callback.h"
+#include "engine/assets/asset.h"
+#include "engine/render/bitmap.h"
+
+namespace r47 {
+
+enum class TextureFormat {
+    Rgba,   // four bytes a pixel, straight alpha
+    Alpha,  // one byte a pixel: white of that alpha, for glyphs
+    Float,  // four floats a pixel and never filtered, for data such as baked animation
+};
+
+enum class TextureFilter { Point, Bilinear, Mipmapped };
+enum class TextureWrap { Clamp, Repeat };
+
+class Texture : public Asset {
+public:
+    // Starts with all bytes zero. Throws a RangeError for a side below 1 or above Bitmap::MaxSide.
+    Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
+    explicit Texture(const Bitmap& bitmap);
+
+    // One opaque white pixel, which stands in wherever a texture is missing.
+    static Ref<Texture> White();
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Vector2 Size() const { return {width_, height_}; }
+    TextureFormat PixelFormat() const { return format_; }
+
+    // Rows from the bottom up, without padding.
+    std::span<const std::uint8_t> Bytes() const { return bytes_; }
+    // The same for changing; the next drawing shows the result.
+    std::span<std::uint8_t> EditBytes();
+    // Grows with each change.
+    int Version() const { return version_; }
+
+    // The nearest pixel inside the texture.
+    Color GetPixel(int x, int y) const;
+
+    TextureFilter filter = TextureFilter::Bilinear;
+    TextureWrap wrap = TextureWrap::Clamp;
+
+protected:
+    // For a texture whose pixels only the graphics card has.
+    explicit Texture(Vector2Int size);
+
+private:
+    int width_;
+    int height_;
+    TextureFormat format_ = TextureFormat::Rgba;
+    std::vector<std::uint8_t> bytes_;
+    int version_ = 0;
+};
+
+// A texture that cameras and blits draw into. It starts transparent.
+class RenderTexture : public Texture {
+public:
+    enum class Kind {
+        Flat,   // colour only: a step of an image effect
+        Scene,  // with depth, stencil and smoothed edges: a camera's target
+    };
+
+    RenderTexture(int width, int height, Kind kind = Kind::Scene);
+
+    // Borrows one from the pool; it may still hold its last picture.
+    static Ref<RenderTexture> GetTemporary(int width, int height, Kind kind = Kind::Scene);
+    // Gives it back. An empty Ref, or one that is not on loan, is ignored.
+    static void ReleaseTemporary(const Ref<RenderTexture>& texture);
+
+    Kind GetKind() const { return kind_; }
+
+    // Has `paint` fill the texture, with Rendering::Clear and Blit, before the next picture is
+    // drawn. A later call replaces one that has not run yet.
+    void Repaint(Action<> paint);
+
+    // What has been drawn into it so far.
+    Bitmap ReadPixels();
+
+private:
+    Kind kind_;
+};
+
+}  // namespace r47
