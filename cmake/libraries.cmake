@@ -12,7 +12,7 @@ function(r47_find name)
 endfunction()
 
 r47_find(client
-  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz
+  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libthai
   libavcodec libavformat libavutil libswresample libswscale
   libcurl libcrypto libpcre2-8 fmt pugixml libzip lua5.4-c++)
 target_link_libraries(lib::client INTERFACE tinygltf)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/canvas/canvas_element.h"
+#include "engine/render/drawable.h"
 
 namespace r47 {
 
@@ -10,14 +11,14 @@ class CanvasBatches;
 class DrawList;
 class Graphic;
 
-// A Screen canvas sizes and places itself to fill its camera's view. A World canvas stays where it
-// is put, like any other node.
+// A Screen canvas sizes and places itself to fill its camera's view; a camera that hangs below it
+// is moved instead. A World canvas stays where it is put, like any other node.
 enum class CanvasMode { Screen, World };
 
 // Only a root canvas's mode, camera and scale count. A nested one is drawn as part of the canvas
 // above it unless it overrides the sorting; then it is batched apart, and masks above it end there.
 // Disabling a canvas hides everything below it.
-class Canvas : public CanvasElement {
+class Canvas : public Drawable {
 public:
     Canvas();
     ~Canvas() override;
@@ -50,17 +51,28 @@ public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    bool IsSeenBy(const Camera& camera) const override;
+    void Submit(RenderQueue& queue) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override;
+    void OnParentChanged() override { Regroup(); }
+    void OnOrderChanged() override { Regroup(); }
 
 private:
     friend class CanvasElement;
+    friend class CanvasScaler;
     friend class CanvasSystem;
+    friend class DrawList;
 
-    void Fit();
+    // Has the canvas that lists what is on this node list anew.
+    static void Relist(const Handle<Node>& node);
+
+    bool IsRoot() const;
     void Regroup();
+    void Fit();
+    void FaceCamera(Vector2 size);
 
     CanvasMode mode_ = CanvasMode::Screen;
     Handle<Camera> camera_;
@@ -68,6 +80,8 @@ private:
     float scaleFactor_ = 1;
     bool overrideSorting_ = false;
     int sortingOrder_ = 0;
+    // The canvas above that last came upon this one.
+    Handle<Canvas> listedBy_;
     Ref<DrawList> list_;
     Ref<CanvasBatches> batches_;
 };
@@ -81,6 +95,9 @@ public:
     float matchWidthOrHeight = -1;
 
     float FactorFor(Vector2 screenSize) const;
+
+protected:
+    void OnEnable() override;
 };
 
 // Fades, disables or makes untouchable everything at and below its node.

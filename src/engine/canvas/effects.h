@@ -5,32 +5,39 @@
 
 namespace r47 {
 
-class Shadow : public MeshModifier {
+// Draws the graphic's shape behind it in one colour, which fades with the graphic.
+class BackingEffect : public MeshModifier {
 public:
     Color EffectColor() const { return color_; }
-    void SetEffectColor(Color color);
+    void SetEffectColor(Color color) { Reshape(color_, color); }
+
+protected:
+    GraphicMesh Silhouette(const GraphicMesh& mesh, Vector2 offset) const;
+
+private:
+    Color color_{0, 0, 0, 0.7F};
+};
+
+class Shadow : public BackingEffect {
+public:
     Vector2 Offset() const { return offset_; }
-    void SetOffset(Vector2 offset);
+    void SetOffset(Vector2 offset) { Reshape(offset_, offset); }
 
     void ModifyMesh(GraphicMesh& mesh) override;
 
 private:
-    Color color_{0, 0, 0, 0.5F};
     Vector2 offset_{1, -1};
 };
 
 // Glyphs get a true, round outline; anything else gets four shifted copies.
-class Outline : public MeshModifier {
+class Outline : public BackingEffect {
 public:
-    Color EffectColor() const { return color_; }
-    void SetEffectColor(Color color);
     float Width() const { return width_; }
-    void SetWidth(float width);
+    void SetWidth(float width) { Reshape(width_, width); }
 
     void ModifyMesh(GraphicMesh& mesh) override;
 
 private:
-    Color color_{0, 0, 0, 0.8F};
     float width_ = 1.5F;
 };
 

@@ -7,8 +7,8 @@
 namespace r47 {
 
 class Material;
+class PlacedMesh;
 class Texture;
-struct PlacedMesh;
 
 class Graphic : public CanvasElement {
 public:
@@ -19,7 +19,7 @@ public:
     bool raycastTarget = true;
 
     Color color() const { return color_; }
-    void SetColor(Color color);
+    void SetColor(Color color) { Reshape(color_, color); }
     float Alpha() const { return color_.a; }
     void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
 
@@ -33,7 +33,7 @@ public:
     bool Grey() const { return grey_; }
     void SetGrey(bool grey);
 
-    // Null stands for the default one; see graphic_shader.h.
+    // Null stands for the default one. Graphics that share a material share draw calls.
     const Ref<Material>& material() const { return material_; }
     void SetMaterial(Ref<Material> material);
 
@@ -52,17 +52,26 @@ protected:
     // Fills an empty mesh.
     virtual void PopulateMesh(GraphicMesh& mesh);
 
+    // For setters of what the mesh depends on.
+    template <class T>
+    void Reshape(T& member, std::type_identity_t<T> value) {
+        if (Change(member, std::move(value))) {
+            SetMeshDirty();
+        }
+    }
+
     // The screen pixels to a unit that the mesh is being built for.
     float PixelScale() const { return pixelScale_; }
 
     void OnEnable() override;
-    void OnDisable() override;
-    void OnRectChanged() override { SetMeshDirty(); }
+    void OnRectChanged() override;
     void OnTransformChanged() override;
 
 private:
-    friend class CanvasBatches;
+    friend class PlacedMesh;
 
+    bool HasGlyphs() const { return glyphGeneration_ != 0; }
+    bool IsMeshStale() const;
     void SetPlacementDirty();
     Task<> Fade(float alpha, float seconds, bool ignoreTimeScale);
 
@@ -74,6 +83,7 @@ private:
 
     GraphicMesh mesh_;
     bool meshDirty_ = true;
+    Rect knownRect_;
     float pixelScale_ = 1;
     // The glyph atlas's generation when the mesh has glyphs, else 0.
     int glyphGeneration_ = 0;
@@ -93,6 +103,13 @@ protected:
     void OnDisable() override { SetMeshDirty(); }
 
     void SetMeshDirty() const;
+
+    template <class T>
+    void Reshape(T& member, T value) {
+        if (std::exchange(member, value) != value) {
+            SetMeshDirty();
+        }
+    }
 };
 
 }  // namespace r47

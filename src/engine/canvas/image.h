@@ -31,17 +31,19 @@ public:
     void SetType(ImageType type);
     // Shrinks a picture that is neither sliced nor tiled to its own proportions.
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool preserve);
+    void SetPreserveAspect(bool preserve) { Reshape(preserveAspect_, preserve); }
 
-    // From 0 to 1. A linear fill keeps the sprite's borders.
+    // From 0 to 1. A sprite with borders is sliced before it is cut.
     float FillAmount() const { return fillAmount_; }
-    void SetFillAmount(float amount);
+    void SetFillAmount(float amount) {
+        Reshape(fillAmount_, amount > 0 ? std::min(amount, 1.0F) : 0);
+    }
     FillMethod fillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod method);
+    void SetFillMethod(FillMethod method) { Reshape(fillMethod_, method); }
     FillOrigin fillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(FillOrigin origin);
+    void SetFillOrigin(FillOrigin origin) { Reshape(fillOrigin_, origin); }
     bool FillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool clockwise);
+    void SetFillClockwise(bool clockwise) { Reshape(fillClockwise_, clockwise); }
 
     // In canvas units; zero without a sprite.
     Vector2 NativeSize() const;
@@ -55,7 +57,9 @@ protected:
     void PopulateMesh(GraphicMesh& mesh) override;
 
 private:
+    bool IsSliced() const;
     Vector2 LayoutSize() const;
+    void AddPicture(GraphicMesh& mesh, const Rect& rect) const;
     void OnPictureChanged();
 
     Ref<Sprite> sprite_;
@@ -77,7 +81,7 @@ public:
     void SetTexture(Ref<Texture> texture);
     // The part of the texture that is shown, from 0 to 1.
     Rect UvRect() const { return uvRect_; }
-    void SetUvRect(Rect rect);
+    void SetUvRect(Rect rect) { Reshape(uvRect_, rect); }
 
     // One unit to a texel.
     void SetNativeSize();

@@ -9,6 +9,7 @@ namespace r47 {
 
 // In its mesh character k, mark-up and line breaks counted, owns the vertices 4k to 4k + 3: upper
 // left, upper right, lower right, lower left. A character's further glyphs follow after all those.
+// Unlike other graphics it starts as no raycast target.
 class Label : public Graphic, public ILayoutContent {
 public:
     Label();

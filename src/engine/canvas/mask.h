@@ -5,10 +5,9 @@
 
 namespace r47 {
 
-// Cuts to the node's rectangle, at no cost in draw calls. What lies outside is not even built.
+// Cuts to the node's rectangle, at no cost in draw calls.
 class RectMask : public CanvasElement {
 protected:
-    void OnEnable() override;
     void OnRectChanged() override { NotifyLooks(); }
     void OnTransformChanged() override { NotifyLooks(); }
 };

@@ -17,7 +17,29 @@ vec3 Saturate(vec3 color, float saturation) {
 }
 )";
 
-constexpr std::string_view OverEverything = "@depth Off\n";
+// vUv1.x tells texture (0) from glyph (1) and plain colour (2); vUv1.y takes the colour out.
+constexpr std::string_view Painted = R"(
+@depth Off
+@texture _GlyphTex
+@fragment
+vec4 Painted() {
+    vec4 color = Tinted();
+    if (vUv1.x > 0.5) {
+        color = Premultiply(vColor * _Color);
+        if (vUv1.x < 1.5) {
+            color *= textureLod(_GlyphTex, vUv / vec2(textureSize(_GlyphTex, 0)), 0.0);
+        }
+    }
+    return vec4(Saturate(color.rgb, 1.0 - vUv1.y), color.a);
+}
+)";
+
+constexpr std::string_view PaintedPass = R"(
+@pass
+@fragment
+vec4 Shade() { return Painted(); }
+)";
+
 constexpr std::string_view Glowing = "@blend Additive\n";
 constexpr std::string_view Solid = "@blend Opaque\n@depth Write\n@cull Back\n@queue 2000\n";
 
@@ -34,7 +56,7 @@ constexpr std::string_view EffectPass = R"(
 @pass
 @fragment
 vec4 Shade() {
-    vec4 color = Tinted() * texture(_MultiplyTex, vUv2);
+    vec4 color = Painted() * texture(_MultiplyTex, vUv2);
     return vec4(min(Saturate(color.rgb, _ImageSaturation) * _ImageLight, color.a), color.a);
 }
 )";
@@ -149,8 +171,8 @@ struct Recipe {
 
 constexpr Recipe Recipes[] = {
     {Shaders::Sprite, {Tinted, PlainPass}},
-    {Shaders::UI, {Tinted, OverEverything, PlainPass}},
-    {Shaders::UIEffect, {Tinted, OverEverything, EffectPass}},
+    {Shaders::UI, {Tinted, Painted, PaintedPass}},
+    {Shaders::UIEffect, {Tinted, Painted, EffectPass}},
     {Shaders::Additive, {Tinted, Glowing, PlainPass}},
     {Shaders::Unlit, {Tinted, Solid, UnlitPass}},
     {Shaders::Lit, {Tinted, Solid, SmoothNormals, LitPass, ShadowPass}},

@@ -13,7 +13,7 @@ namespace r47 {
 namespace Shaders {
 // Texture times vertex colour, blended, hidden by opaque things in front.
 constexpr std::string_view Sprite = "R47/Sprite";
-// The same over everything.
+// The same over everything, and also the glyphs and the grey-out of a canvas.
 constexpr std::string_view UI = "R47/UI";
 // UI with "_ImageSaturation", "_ImageLight", "_Color" and "_MultiplyTex" (read at uv2).
 constexpr std::string_view UIEffect = "ReZizizo/UI/UISpecialEffect";

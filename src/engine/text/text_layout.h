@@ -9,6 +9,7 @@ namespace r47 {
 // A line is this many times its font size high.
 constexpr float LineHeightFactor = 1.25F;
 
+// A rectangle without width or height sets no limit along that axis.
 struct TextBox {
     bool operator==(const TextBox&) const = default;
 
@@ -29,17 +30,20 @@ struct TextCharacter {
     float size = 0;
     // From the mark-up; it replaces the text's own colour but for its alpha.
     std::optional<Color> color;
+    bool bold = false;
     bool italic = false;
     bool isMarkup = false;
     // A mark or a later part of an emoji: no line break or caret comes before it.
     bool continues = false;
+    // A line may begin with it.
+    bool startsWord = false;
 };
 
 struct TextGlyph {
     int character = 0;
     int face = 0;
     int index = 0;
-    // From its character's origin.
+    // From its character's origin, in multiples of that character's size.
     Vector2 offset;
 };
 
@@ -47,7 +51,7 @@ struct TextLine {
     // Its characters, with the blanks and the line break that end it.
     int start = 0;
     int end = 0;
-    // Without those blanks.
+    // Without the blanks at which it was wrapped.
     Rect rect;
     float baseline = 0;
 };
@@ -56,10 +60,10 @@ struct TextLine {
 class TextLayout {
 public:
     TextLayout() = default;
-    // Shapes the text, which is the costly step. A `scale` shrinks all sizes when it is arranged.
+    // Shapes the text, which is the costly step. Below, a `scale` multiplies all its sizes.
     TextLayout(std::string_view text, const TextStyle& style);
 
-    // The size it takes when its lines may be `width` wide.
+    // The size it takes when its lines may be `width` wide, or any width for 0.
     Vector2 Measure(float width, float lineSpacing, float scale = 1) const;
     // Whether it has room in the box without breaking a word.
     bool Fits(const TextBox& box, float scale) const;
@@ -91,17 +95,24 @@ private:
         bool splitsWord = false;
     };
 
+    // Of one character at scale 1.
+    struct Measures {
+        float advance = 0;
+        float size = 0;
+    };
+
     Row NextRow(int start, float width) const;
-    List<Row> BreakRows(float width) const;
-    void Rescale(float scale);
-    void PlaceLine(const Row& row, Vector2 topLeft);
+    List<Row> BreakRows(float width, float scale) const;
+    static Vector2 SizeOf(const List<Row>& rows, float lineSpacing);
+    static bool HasRoom(const List<Row>& rows, const TextBox& box);
+    void PlaceLine(const Row& row, Vector2 topLeft, float scale);
+    float CaretX(const TextLine& line, int position) const;
 
     List<TextCharacter> characters_;
+    List<Measures> measures_;
     List<TextGlyph> glyphs_;
-    List<bool> breakBefore_;
     List<TextLine> lines_;
     float size_ = 0;
-    float scale_ = 1;
     bool overflows_ = false;
 };
 

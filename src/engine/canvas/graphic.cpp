@@ -1,0 +1,121 @@
+#include "engine/canvas/graphic.h"
+
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/placed_mesh.h"
+#include "engine/scene/time.h"
+#include "engine/scene/wait.h"
+#include "engine/text/glyph_atlas.h"
+
+namespace r47 {
+
+R47_COMPONENT(Graphic, Component, Fields(raycastTarget), Properties(Grey),
+              Property(color, SetColor), Property(material, SetMaterial));
+R47_COMPONENT(MeshModifier, Component);
+
+Graphic::Graphic() = default;
+Graphic::~Graphic() = default;
+
+void Graphic::SetTint(Color tint) {
+    ++fade_;
+    if (Change(tint_, tint)) {
+        SetPlacementDirty();
+    }
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale) {
+    if (seconds > 0 && IsActiveAndEnabled()) {
+        Fade(alpha, seconds, ignoreTimeScale);
+    } else {
+        SetTint(tint_.WithAlpha(alpha));
+    }
+}
+
+Task<> Graphic::Fade(float alpha, float seconds, bool ignoreTimeScale) {
+    const int fade = ++fade_;
+    const float from = tint_.a;
+    for (float elapsed = 0; elapsed < seconds;) {
+        co_await Wait::NextFrame();
+        if (fade != fade_ || IsDestroyed()) {
+            co_return;
+        }
+        elapsed += ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+        tint_.a = Lerp(from, alpha, elapsed / seconds);
+        SetPlacementDirty();
+    }
+}
+
+void Graphic::SetGrey(bool grey) {
+    if (Change(grey_, grey)) {
+        SetPlacementDirty();
+    }
+}
+
+void Graphic::SetMaterial(Ref<Material> material) {
+    if (Change(material_, std::move(material))) {
+        NotifyLooks();
+    }
+}
+
+Ref<Texture> Graphic::MainTexture() const { return nullptr; }
+
+void Graphic::SetMeshDirty() {
+    meshDirty_ = true;
+    SetPlacementDirty();
+}
+
+void Graphic::SetPlacementDirty() {
+    placementDirty_ = true;
+    NotifyLooks();
+}
+
+bool Graphic::IsMeshStale() const {
+    return meshDirty_ || (HasGlyphs() && glyphGeneration_ != AppState<GlyphAtlas>().Generation());
+}
+
+const GraphicMesh& Graphic::CurrentMesh() {
+    if (!IsMeshStale()) {
+        return mesh_;
+    }
+    meshDirty_ = false;
+    placementDirty_ = true;
+    glyphGeneration_ = 0;
+    ++AppState<CanvasSystem>().stats.meshesBuilt;
+    mesh_.Clear();
+    PopulateMesh(mesh_);
+    for (const Ref<Component>& component : node()->Components()) {
+        if (auto* modifier = dynamic_cast<MeshModifier*>(component.Get());
+            modifier && modifier->Enabled()) {
+            modifier->ModifyMesh(mesh_);
+        }
+    }
+    if (mesh_.vertices.Exists([](const GraphicVertex& v) { return v.paint == Paint::Glyph; })) {
+        glyphGeneration_ = AppState<GlyphAtlas>().Generation();
+    }
+    return mesh_;
+}
+
+bool Graphic::ContainsPoint(Vector2 point) const { return node()->LocalRect().Contains(point); }
+
+void Graphic::PopulateMesh(GraphicMesh& mesh) { mesh.AddRect(node()->LocalRect(), color_); }
+
+void Graphic::OnEnable() {
+    CanvasElement::OnEnable();
+    // No notices came while it was off.
+    Reshape(knownRect_, node()->LocalRect());
+    SetPlacementDirty();
+}
+
+void Graphic::OnRectChanged() { Reshape(knownRect_, node()->LocalRect()); }
+
+void Graphic::OnTransformChanged() {
+    movedFrame_ = Time::FrameCount();
+    SetPlacementDirty();
+}
+
+void MeshModifier::SetMeshDirty() const {
+    if (const Handle<Graphic> graphic = node() ? node()->GetComponent<Graphic>() : nullptr) {
+        graphic->SetMeshDirty();
+    }
+}
+
+}  // namespace r47

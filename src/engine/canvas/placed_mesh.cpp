@@ -1,0 +1,143 @@
+#include "engine/canvas/placed_mesh.h"
+
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/mesh_clipping.h"
+#include "engine/math/extent.h"
+#include "engine/scene/time.h"
+
+namespace r47 {
+namespace {
+
+// Scales closer than this count as the same.
+constexpr float ScaleStep = 1.0F / 256;
+
+Vector3 Apply(const Matrix4& transform, Vector2 point) {
+    return transform[0] * point.x + transform[1] * point.y + transform[3];
+}
+
+// The sides of a rectangle of the canvas, as seen from the space that `transform` starts in.
+std::array<HalfPlane, 4> SidesOf(const Rect& rect, const Matrix4& transform) {
+    const Vector2 x(transform[0].x, transform[1].x);
+    const Vector2 y(transform[0].y, transform[1].y);
+    const Vector2 min = rect.Min() - Vector2(transform[3]);
+    const Vector2 max = rect.Max() - Vector2(transform[3]);
+    return {{{x, min.x}, {-x, -max.x}, {y, min.y}, {-y, -max.y}}};
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return glm::min(outer.Min(), inner.Min()) == outer.Min() &&
+           glm::max(outer.Max(), inner.Max()) == outer.Max();
+}
+
+void SnapToPixels(Matrix4& transform, const CanvasSpace& space) {
+    const Vector2 pixels = (Vector2(transform[3]) - *space.pixelOrigin) * space.pixelsPerUnit;
+    // Many places lie on half a pixel exactly, where a rounding error would make them jump.
+    const Vector2 snapped = glm::floor(pixels + 0.51F) / space.pixelsPerUnit + *space.pixelOrigin;
+    transform[3] = {snapped, transform[3].z, 1};
+}
+
+// The interface's shaders read these from uv1.x, and the grey-out from uv1.y.
+float PaintCode(Paint paint) { return paint == Paint::Texture ? 0 : paint == Paint::Glyph ? 1 : 2; }
+
+}  // namespace
+
+Rect BoxAround(const Rect& rect, const Matrix4& transform) {
+    Extent box;
+    for (const Vector2& corner : UnitCorners) {
+        box.Add(Apply(transform, rect.Min() + rect.Size() * corner));
+    }
+    return box.ToRect();
+}
+
+PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
+                           const Surroundings& surroundings, bool spaceChanged) {
+    if (!graphic.placed_) {
+        graphic.placed_ = New<PlacedMesh>();
+    }
+    PlacedMesh& placed = *graphic.placed_;
+    if (!spaceChanged && !graphic.placementDirty_ && !placed.provisional_ &&
+        placed.surroundings_ == surroundings) {
+        return placed;
+    }
+    placed.surroundings_ = surroundings;
+    placed.provisional_ = false;
+    placed.indices.clear();
+    if (!Guard("a graphic's mesh", [&] { placed.Place(graphic, space); })) {
+        graphic.mesh_.Clear();
+        placed.indices.clear();
+    }
+    graphic.placementDirty_ = false;
+    return placed;
+}
+
+void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space) {
+    const Node& node = *graphic.node();
+    if (node.IsCollapsed() || surroundings_.alpha * graphic.Tint().a <= 0) {
+        return;
+    }
+    ++AppState<CanvasSystem>().stats.graphicsPlaced;
+    Matrix4 transform = space.fromWorld * node.LocalToWorld();
+    ChoosePixelScale(graphic, space.pixelsPerUnit,
+                     std::max(glm::length(transform[0]), glm::length(transform[1])));
+    const GraphicMesh& mesh = graphic.CurrentMesh();
+    provisional_ = provisional_ && graphic.HasGlyphs();
+    if (graphic.HasGlyphs() && space.pixelOrigin) {
+        SnapToPixels(transform, space);
+    }
+    Fill(graphic, mesh, transform);
+
+    const std::optional<Rect>& clip = surroundings_.clip;
+    if (!clip || indices.empty() || Encloses(*clip, bounds)) {
+        return;
+    }
+    GraphicMesh clipped;
+    if (!clip->IsEmpty() && clip->Overlaps(bounds)) {
+        AddClipped(mesh, SidesOf(*clip, transform), clipped);
+    }
+    Fill(graphic, clipped, transform);
+}
+
+// While a scale is animated, glyphs are drawn at a power of two, or each frame would add a size.
+void PlacedMesh::ChoosePixelScale(Graphic& graphic, float canvasScale, float nodeScale) {
+    float scale = std::round(nodeScale / ScaleStep) * ScaleStep;
+    const bool changed = std::exchange(nodeScale_, scale) != scale;
+    if (changed && graphic.movedFrame_ >= Time::FrameCount()) {
+        const float coarse = std::max(1.0F, std::exp2(std::round(std::log2(scale))));
+        provisional_ = std::exchange(scale, coarse) != coarse;
+    }
+    if (Graphic::Change(graphic.pixelScale_, canvasScale * scale) && graphic.HasGlyphs()) {
+        graphic.meshDirty_ = true;
+    }
+}
+
+void PlacedMesh::Fill(const Graphic& graphic, const GraphicMesh& mesh, const Matrix4& transform) {
+    const Color tint = graphic.Tint().WithAlpha(graphic.Tint().a * surroundings_.alpha);
+    const float grey = graphic.Grey() ? 1 : 0;
+    bool textured = false;
+    vertices.clear();
+    for (const GraphicVertex& vertex : mesh.vertices.Span()) {
+        vertices.push_back({Apply(transform, vertex.position),
+                            Rgba::From(vertex.color * tint),
+                            vertex.uv,
+                            {PaintCode(vertex.paint), grey},
+                            vertex.effectUv});
+        textured = textured || vertex.paint == Paint::Texture;
+    }
+    texture = textured ? graphic.MainTexture() : nullptr;
+
+    Extent box;
+    bool visible = false;
+    indices.clear();
+    for (const int index : mesh.indices.Span().first(mesh.indices.Count() / 3 * 3)) {
+        const Vertex& vertex = vertices.at(index);
+        box.Add(vertex.position);
+        visible = visible || vertex.color.a > 0;
+        indices.push_back(index);
+    }
+    bounds = box.ToRect();
+    if (!visible || bounds.IsEmpty()) {
+        indices.clear();
+    }
+}
+
+}  // namespace r47

@@ -1,0 +1,63 @@
+// The one texture that holds all glyphs, each drawn at the size it has on the screen. Shaders find
+// it as "_GlyphTex".
+#pragma once
+
+#include "engine/render/texture.h"
+#include "engine/text/font_faces.h"
+#include "engine/text/text_layout.h"
+
+namespace r47 {
+
+struct GlyphQuad {
+    // In the layout's units; empty for a blank.
+    Rect rect;
+    // In texels, which stay valid while the atlas grows.
+    Rect texels;
+    Color color;
+};
+
+// Reached as AppState<GlyphAtlas>().
+class GlyphAtlas : public Object {
+public:
+    GlyphAtlas();
+
+    // A glyph of an arranged layout, lying on whole pixels when a unit is `pixelScale` of them.
+    GlyphQuad Place(const TextLayout& layout, const TextGlyph& glyph, Color color,
+                    float pixelScale);
+    // A copy of a glyph, thickened by `radius` texels and larger by as many whole ones all round.
+    Rect Thickened(const Rect& texels, float radius);
+
+    // Replaced when the atlas grows.
+    const Ref<Texture>& texture() const { return texture_; }
+    // Changes, between two frames, when the atlas has dropped its glyphs to make room. Never 0.
+    int Generation() const { return generation_; }
+
+private:
+    struct Entry {
+        Rect texels;
+        Vector2 offset;
+    };
+
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    Entry Find(const GlyphRequest& request);
+    Rect Store(const Bitmap& bitmap);
+    std::optional<Vector2Int> Allocate(Vector2Int size);
+    void Resize(int height);
+    void Trim();
+
+    Ref<Texture> texture_;
+    Dict<std::uint64_t, Entry> glyphs_;
+    Dict<std::uint64_t, Rect> thickened_;
+    List<Shelf> shelves_;
+    int usedRows_ = 0;
+    int rowLimit_;
+    bool justTrimmed_ = false;
+    int generation_ = 1;
+};
+
+}  // namespace r47
