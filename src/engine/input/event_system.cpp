@@ -1,7 +1,10 @@
 #include "engine/input/event_system.h"
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
 #include "engine/input/pointer_router.h"
 #include "engine/input/raycaster.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 
 namespace r47 {
@@ -57,6 +60,22 @@ bool OfferToNode(const Node& node, PointerAction action, const PointerEvent* eve
     }) > 0;
 }
 
+List<PointerHit> HitGraphics(Vector2 position) {
+    List<PointerHit> hits;
+    for (const GraphicHit& hit : Canvases::HitTest(position)) {
+        const Handle<Node> node = hit.graphic->node();
+        const Handle<GraphicRaycaster> gate = node->GetComponentInParent<GraphicRaycaster>();
+        if (!gate || gate->Enabled()) {
+            hits.Add({.node = node,
+                      .camera = hit.camera,
+                      .isUI = true,
+                      .sortingOrder = hit.sortingOrder,
+                      .worldPosition = hit.worldPosition});
+        }
+    }
+    return hits;
+}
+
 void Tell(const Handle<Node>& node, void (ISelectable::*notice)()) {
     if (!node) {
         return;
@@ -80,7 +99,7 @@ Handle<Node> EventSystem::FindHandler(Handle<Node> node, PointerAction action) {
 }
 
 List<PointerHit> EventSystem::RaycastAll(Vector2 position) {
-    List<PointerHit> hits;
+    List<PointerHit> hits = HitGraphics(position);
     for (const Handle<Raycaster>& raycaster : Raycaster::All()) {
         Guard("raycaster", [&] { raycaster->Raycast(position, hits); });
     }

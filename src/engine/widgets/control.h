@@ -1,9 +1,9 @@
-// The base of what can be pressed. It darkens its graphics while it is held, and dims them while
+// The base of what can be pressed. It darkens its graphics while it is held, and greys them while
 // it is not interactable.
 #pragma once
 
 #include "engine/input/event_system.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace r47 {
 
@@ -35,13 +35,17 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowState();
+    enum class Look { Normal, Pressed, Disabled };
+
+    Look CurrentLook() const;
+    void ShowLook();
+    void Paint(const Node& part, Look look, bool withGrey) const;
 
     Feedback feedback_ = Feedback::Tint;
     bool interactable_ = true;
     bool held_ = false;
     bool inside_ = false;
-    float shownTint_ = 1;
+    Look shown_ = Look::Normal;
 };
 
 }  // namespace r47

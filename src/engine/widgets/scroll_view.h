@@ -21,6 +21,10 @@ protected:
 private:
     // The content's rectangle in the viewport's space.
     Rect ContentRect() const;
+    // How much larger than the viewport the content is.
+    float Hidden(int axis) const;
+    // How far the content has been moved from its place at the top left.
+    float Travelled(int axis) const;
 };
 
 }  // namespace r47

@@ -38,11 +38,11 @@ public:
     // x runs from 0 at the left to 1 at the right, y from 0 at the bottom to 1 at the top.
     Vector2 NormalizedPosition();
     void SetNormalizedPosition(Vector2 position);
-    void SetHorizontalPosition(float position);
-    void SetVerticalPosition(float position);
+    void SetHorizontalPosition(float position) { Jump(0, position); }
+    void SetVerticalPosition(float position) { Jump(1, position); }
 
     Handle<Node> Viewport() const;
-    bool IsDragging() const { return dragging_; }
+    bool IsDragging() const { return dragger_.has_value(); }
     bool IsAtRest();
     void StopMovement() { velocity = Vector2(0); }
 
@@ -54,6 +54,8 @@ public:
     void OnWheel(const PointerEvent& event) override;
 
 protected:
+    virtual bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
+
     // All of these count along x to the right or along y upwards.
     virtual void MoveContent(int axis, float distance) = 0;
     // How far the content has been moved past its end; 0 within.
@@ -63,19 +65,23 @@ protected:
     // The part of the content that the viewport can show.
     virtual float VisiblePart(int axis) = 0;
 
+    // Stops at the ends.
+    void MoveWithin(int axis, float distance);
+
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
 private:
-    bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     void Pull(int axis, float distance);
     void Coast(int axis, float seconds);
     void Report();
-    void OnHorizontalBar(float position) { SetHorizontalPosition(position); }
-    void OnVerticalBar(float position) { SetVerticalPosition(position); }
+    void ShowBar(const Handle<Scrollbar>& bar, int axis);
+    void Jump(int axis, float position);
+    bool IsReady() const { return content && Viewport(); }
 
-    bool dragging_ = false;
+    // The pointer that drags it.
+    std::optional<int> dragger_;
     // By the pointer, since the last frame.
     Vector2 dragged_{0};
     std::optional<Vector2> reported_;

@@ -45,8 +45,12 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnParentChanged() override { FindGroup(); }
 
 private:
+    void FindGroup();
+    void GatherSleepers();
+    void Join(Handle<ToggleGroup> group);
     void Change(bool on, bool notify);
     void SwitchOthersOff(bool notify);
     void ShowMarks();
@@ -55,6 +59,7 @@ private:
     Handle<Node> offMark_;
     Handle<ToggleGroup> group_;
     bool on_ = false;
+    bool grouped_ = false;
 };
 
 }  // namespace r47

@@ -1,0 +1,75 @@
+#include "engine/widgets/scroll_view.h"
+
+namespace r47 {
+namespace {
+
+// Differences below this are the rounding of positions.
+constexpr float Tolerance = 0.01F;
+
+// The way that the content moves to show more of itself: to the left, and upwards.
+constexpr float Onwards(int axis) { return axis == 0 ? -1 : 1; }
+
+}  // namespace
+
+R47_COMPONENT(ScrollView, Scroller);
+
+float ScrollView::LayoutWidth() { return content ? Layout::PreferredWidth(*content) : 0; }
+
+float ScrollView::LayoutHeight(float width) {
+    if (!content) {
+        return 0;
+    }
+    const float around = node()->Size().x - content->Size().x;
+    const bool follows = content->AnchorMin().x != content->AnchorMax().x;
+    return Layout::PreferredHeight(*content, follows ? width - around : content->Size().x);
+}
+
+void ScrollView::MoveContent(int axis, float distance) {
+    Vector2 position = content->AnchoredPosition();
+    position[axis] += distance;
+    content->SetAnchoredPosition(position);
+}
+
+float ScrollView::Overshoot(int axis) {
+    const float travelled = Travelled(axis);
+    const float beyond = travelled - Clamp(travelled, 0, Hidden(axis));
+    return std::abs(beyond) < Tolerance ? 0 : beyond * Onwards(axis);
+}
+
+float ScrollView::Position(int axis) {
+    const float hidden = Hidden(axis);
+    const float part = hidden > Tolerance ? Travelled(axis) / hidden : 0;
+    return axis == 0 ? part : 1 - part;
+}
+
+void ScrollView::SetPosition(int axis, float position) {
+    const float wanted = Hidden(axis) * (axis == 0 ? position : 1 - position);
+    MoveContent(axis, (wanted - Travelled(axis)) * Onwards(axis));
+}
+
+float ScrollView::VisiblePart(int axis) {
+    const float view = Viewport()->Size()[axis];
+    return Hidden(axis) > Tolerance ? view / (view + Hidden(axis)) : 1;
+}
+
+Rect ScrollView::ContentRect() const {
+    // Added up from local places, so that it also holds while the window is scaled to nothing.
+    Vector2 min = content->LocalRect().Min();
+    Vector2 max = content->LocalRect().Max();
+    for (Handle<Node> at = content; at && at != Viewport(); at = at->Parent()) {
+        min = min * Vector2(at->LocalScale()) + Vector2(at->LocalPosition());
+        max = max * Vector2(at->LocalScale()) + Vector2(at->LocalPosition());
+    }
+    return Rect::FromCorners(glm::min(min, max), glm::max(min, max));
+}
+
+float ScrollView::Hidden(int axis) const {
+    return std::max((ContentRect().Size() - Viewport()->Size())[axis], 0.0F);
+}
+
+float ScrollView::Travelled(int axis) const {
+    const Rect view = Viewport()->LocalRect();
+    return axis == 0 ? view.x - ContentRect().x : ContentRect().Max().y - view.Max().y;
+}
+
+}  // namespace r47
