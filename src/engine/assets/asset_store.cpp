@@ -57,7 +57,7 @@ List<Ref<Asset>> AssetStore::LoadFile(std::string_view path) {
         throw AssetError(Format("{0} needs itself", path));
     }
     const ScopeExit done([&] { decoding_.Remove(path); });
-    const AssetFile file = {std::string(path), ReadFile(path), this};
+    const AssetFile file = {std::string(path), ReadFile(path), surroundings ? surroundings : this};
     AppState<DecodingBudget>().Spend(file.bytes.size());
     return decoded_.Add(path, AssetDecoders::Decode(file));
 }
@@ -86,7 +86,7 @@ void AssetStore::Forget(const Ref<Asset>& asset) {
     }
 }
 
-Ref<Asset> AssetStore::FindOwnAsset(std::string_view name, const AssetType& type) {
+Ref<Asset> AssetStore::FindAsset(std::string_view name, const AssetType& type) {
     for (const std::string& path : pathsByName_.GetOr(name)) {
         // A file may well name an asset of another type that shares its own name.
         if (decoding_.Contains(path)) {
@@ -99,11 +99,6 @@ Ref<Asset> AssetStore::FindOwnAsset(std::string_view name, const AssetType& type
         }
     }
     return nullptr;
-}
-
-Ref<Asset> AssetStore::FindAsset(std::string_view name, const AssetType& type) {
-    const Ref<Asset> own = FindOwnAsset(name, type);
-    return own || !fallback ? own : fallback->FindAsset(name, type);
 }
 
 }  // namespace r47

@@ -25,12 +25,10 @@ public:
     // The file that gave this asset will be decoded anew.
     void Forget(const Ref<Asset>& asset);
 
-    // Looks in this store alone.
-    Ref<Asset> FindOwnAsset(std::string_view name, const AssetType& type);
-    // Looks here, and then in `fallback`.
     Ref<Asset> FindAsset(std::string_view name, const AssetType& type) override;
 
-    Handle<AssetSource> fallback;
+    // Where its assets look for the others that they name; when unset, in this store alone.
+    Handle<AssetSource> surroundings;
 
 protected:
     // Ends a subclass's constructor.

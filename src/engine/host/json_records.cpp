@@ -1,5 +1,7 @@
 #include "engine/host/json_records.h"
 
+#include "engine/assets/asset.h"
+
 namespace r47 {
 namespace {
 
@@ -21,23 +23,36 @@ Json JsonFromRecord(const TypeInfo& type, Object& record) {
     return json;
 }
 
-Any RecordFromJson(const TypeInfo& type, const Json& json) {
-    const Ref<Object> record = type.Create();
+Any CompoundFromJson(const ValueType& type, const Json& json, AssetSource* assets) {
+    if (type.kind == Kind::Ref && json.IsNull()) {
+        return {};
+    }
+    if (type.kind == Kind::Ref && json.IsString() && assets) {
+        return assets->LoadAsset(json.AsString(), {type.type, type.accepts});
+    }
+    if (json.IsString() && type.parse) {
+        return type.parse(json.AsString());
+    }
+    return RecordFromJson(RecordType(type), json, assets);
+}
+
+}  // namespace
+
+Ref<Object> RecordFromJson(const TypeInfo& type, const Json& json, AssetSource* assets) {
+    Ref<Object> record = type.Create();
     for (const auto& [name, member] : json.Members()) {
         const FieldInfo* field = type.FindField(name);
         if (!field || member.IsNull()) {
             continue;
         }
         try {
-            field->Set(*record, detail::ValueFromJson(*field->type, member));
+            field->Set(*record, detail::ValueFromJson(*field->type, member, assets));
         } catch (const Error& error) {
             throw FormatError(Format("{0}: {1}", name, error.what()));
         }
     }
     return record;
 }
-
-}  // namespace
 
 Json detail::JsonFromValue(const ValueType& type, const Any& value) {
     switch (type.kind) {
@@ -59,7 +74,7 @@ Json detail::JsonFromValue(const ValueType& type, const Any& value) {
     }
 }
 
-Any detail::ValueFromJson(const ValueType& type, const Json& json) {
+Any detail::ValueFromJson(const ValueType& type, const Json& json, AssetSource* assets) {
     switch (type.kind) {
     case Kind::Bool:
         return json.AsBool();
@@ -73,10 +88,9 @@ Any detail::ValueFromJson(const ValueType& type, const Json& json) {
         return json.AsString();
     case Kind::List:
         return json.Items().Select(
-            [&](const Json& item) { return ValueFromJson(*type.element, item); });
+            [&](const Json& item) { return ValueFromJson(*type.element, item, assets); });
     default:
-        return json.IsNull() && type.kind == Kind::Ref ? Any()
-                                                       : RecordFromJson(RecordType(type), json);
+        return CompoundFromJson(type, json, assets);
     }
 }
 

@@ -1,0 +1,125 @@
+#include "engine/assets/bundle.h"
+
+#include "engine/assets/bundle_manifest.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/text_asset.h"
+#include "engine/host/files.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/node.h"
+#include "tests/support/test.h"
+
+namespace r47 {
+namespace {
+
+using Entries = Dict<std::string, std::string>;
+
+struct Banner : Asset {
+    Vector2 size;
+    Ref<TextAsset> motto;
+};
+
+R47_CLASS(Banner, Asset, Fields(size, motto));
+
+// Holds a text asset for each of its words.
+List<Ref<Asset>> DecodeWords(const AssetFile& file) {
+    return Split(file.bytes, ' ').Select([](const std::string& word) {
+        Ref<Asset> asset = New<TextAsset>(word);
+        asset->name = word;
+        return asset;
+    });
+}
+
+R47_ASSET_DECODER(".words", DecodeWords);
+
+Ref<Bundle> Open(const std::string& bytes) {
+    Files::Write(TestFolder() / "test.bundle", bytes);
+    return New<Bundle>(TestFolder() / "test.bundle");
+}
+
+Ref<Bundle> Open(const Entries& entries) { return Open(BundleFile::Pack(entries)); }
+
+TEST(BundleTest, FindsAssetsByNameAndTypeAndDecodesEachOnce) {
+    const Ref<Bundle> bundle = Open({
+        {"a/shu.asset", R"({"class": "Banner", "size": "2 3", "motto": "shu"})"},
+        {"b/shu.txt", "\xEF\xBB\xBFvirtue"},
+        {"路/all.words", "one two"},
+        {"empty.bytes", ""},
+        {"index.json", R"({"路/all.words": ["one", "two"]})"},
+    });
+    const Ref<Banner> banner = bundle->Load<Banner>("shu");
+    EXPECT_EQ(banner->size, Vector2(2, 3));
+    EXPECT_EQ(banner->motto->Text(), "virtue");
+    EXPECT_EQ(bundle->Load<TextAsset>("shu"), banner->motto);
+    EXPECT_EQ(bundle->Load<TextAsset>("two"), bundle->LoadFile("路/all.words")[1]);
+    EXPECT_EQ(bundle->Load<TextAsset>("empty")->bytes, "");
+    EXPECT_FALSE(bundle->Find<Banner>("two"));
+    EXPECT_TRUE(bundle->LoadFile("missing.txt").IsEmpty());
+    EXPECT_TRUE(Open(Entries())->FilePaths().IsEmpty());
+}
+
+TEST(BundleTest, ARecordWithAMistakeNamesItsFile) {
+    for (const char* record : {"{", R"({"class": "Node"})", R"({"class": "Banner", "sise": "1 1"})",
+                               R"({"class": "Banner", "motto": "missing"})"}) {
+        EXPECT_THAT([&] { Open({{"wei.asset", record}})->Load<Banner>("wei"); },
+                    Fails<AssetError>("wei.asset"));
+    }
+}
+
+TEST(BundleTest, RefusesEntryNamesThatLeaveTheFolder) {
+    EXPECT_THROW(BundleFile::Pack({{"../a.txt", ""}}), FileError);
+    const std::string bytes = Replace(BundleFile::Pack({{"xx/a.txt", "text"}}), "xx/a", "../a");
+    EXPECT_THAT([&] { Open(bytes); }, Fails<FileError>("test.bundle: the entry \"../a.txt\""));
+}
+
+TEST(BundleTest, DamageAnywhereGivesAnErrorOrTheRightBytes) {
+    const std::string text = Join(",", List<int>::Repeat(1234, 40));
+    const std::string whole = BundleFile::Pack({{"a.txt", text}});
+    for (std::size_t i = 0; i < whole.size(); i += 2) {
+        std::string changed = whole;
+        changed[i] ^= 0x55;
+        for (const std::string& bytes : {changed, whole.substr(0, i)}) {
+            try {
+                EXPECT_EQ(Open(bytes)->ReadFile("a.txt"), text) << i;
+            } catch (const FileError& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr("test.bundle"));
+            }
+        }
+    }
+}
+
+TEST(BundleTest, AsynchronousLoadsWaitOnlyOnceAFrameHasDoneItsShare) {
+    const Ref<Bundle> bundle =
+        Open({{"a.txt", "a"}, {"large.txt", std::string(1 << 20, 'x')}, {"b.txt", "b"}});
+    EXPECT_TRUE(bundle->LoadFileAsync("a.txt").IsCompleted());
+    EXPECT_TRUE(bundle->LoadFileAsync("large.txt").IsCompleted());
+    const auto late = bundle->LoadFileAsync("b.txt");
+    EXPECT_FALSE(late.IsCompleted());
+    EXPECT_TRUE(bundle->LoadFileAsync("a.txt").IsCompleted());
+    FrameLoop::Step(0.1F);
+    EXPECT_EQ(late.Result()[0]->name, "b");
+}
+
+TEST(BundleManifestTest, ListsIndirectDependenciesOnceAndSurvivesCycles) {
+    const BundleManifest written = {{{"a", {"b", "c"}}, {"b", {"d", "a"}}, {"c", {"d"}}}};
+    const BundleManifest manifest = BundleManifest::Parse(written.ToString());
+    EXPECT_EQ(manifest.AllDependencies("a"), (List<std::string>{"b", "c", "d"}));
+    EXPECT_TRUE(manifest.AllDependencies("unknown").IsEmpty());
+    for (const char* text : {"{}", "[]", R"({"bundles": {"a": ["../b"]}})"}) {
+        EXPECT_THROW(BundleManifest::Parse(text), FormatError) << text;
+    }
+}
+
+TEST(ResourcesTest, LoadsByPathWithoutExtensionUntilUnloaded) {
+    Folders::SetContent(TestFolder());
+    Files::Write(TestFolder() / "Resources/Texts/intro.txt", "old");
+    const Ref<TextAsset> text = Resources::Load<TextAsset>("Texts/intro");
+    Files::Write(TestFolder() / "Resources/Texts/intro.txt", "new");
+    EXPECT_EQ(Resources::LoadAsync<TextAsset>("Texts/intro").Result()->bytes, "old");
+    Resources::Unload(text);
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/intro")->bytes, "new");
+    EXPECT_FALSE(Resources::Load<TextAsset>("intro"));
+    EXPECT_FALSE(Resources::Load<Banner>("Texts/intro"));
+}
+
+}  // namespace
+}  // namespace r47
