@@ -11,6 +11,8 @@ public:
     // The tree that instances are copied from. It is in no scene, so nothing in it ever wakes. It
     // is built on first use; an AssetError then lists every mistake with its file and line.
     Handle<Node> Prototype();
+    // Those built so far, without building one.
+    const List<Ref<Node>>& BuiltPrototypes() const { return prototypes_; }
 
     Handle<Node> Instantiate(const Handle<Node>& parent = nullptr);
 

@@ -1,0 +1,36 @@
+// One playing of a clip. It keeps its time by the real clock, so it runs and ends in the same way
+// whether or not there is a device to hear it on. On the manual clock no device is opened.
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+namespace r47 {
+
+class Voice final : public Object {
+public:
+    // Starts at once, and is cut off when it is freed.
+    Voice(const Ref<AudioClip>& clip, bool loop, float volume);
+    ~Voice() override;
+
+    // Seconds into the clip.
+    float Position() const;
+    bool HasEnded() const { return !loop_ && Elapsed() >= length_; }
+    bool IsPaused() const { return pausedAt_.has_value(); }
+
+    void Pause();
+    void Resume();
+    // From 0 to 1.
+    void SetVolume(float volume);
+
+private:
+    double Elapsed() const;
+    // The mixer's channel on which it still sounds, if any.
+    std::optional<int> Channel() const;
+
+    float length_;
+    bool loop_;
+    double startedAt_ = 0;
+    std::optional<double> pausedAt_;
+};
+
+}  // namespace r47
