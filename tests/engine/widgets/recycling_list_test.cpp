@@ -1,5 +1,7 @@
 #include "engine/widgets/recycling_list.h"
 
+#include <random>
+
 #include "engine/widgets/linear_layout.h"
 #include "tests/engine/widgets/stage.h"
 
@@ -161,6 +163,77 @@ TEST_F(RecyclingListTest, RunsSidewaysAndCanBeFilledWhileHidden) {
     Drag({190, 50}, {20, 50});
     EXPECT_NEAR(RectOf(3).x, 70, 0.1);
     EXPECT_EQ(RectOf(3).height, 400);
+}
+
+TEST_F(RecyclingListTest, AlwaysCoversItsViewWhateverIsDoneToIt) {
+    list->Show(40, [](Handle<RecyclingList> from, int index) {
+        const Handle<ListRow> row = from->TakeRow();
+        row->node()->SetHeight(index % 7 == 3 ? 950.3F : 1.7F + index * 37 % 90);
+        return row;
+    });
+    std::minstd_rand random(47);
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+    for (int step = 0; step < 400; ++step) {
+        switch (below(5)) {
+        case 0:
+            list->SetCount(1 + below(below(2) ? 4 : 200), false);
+            break;
+        case 1:
+            list->ScrollTo(below(220) - 10, below(2000) - 1000);
+            break;
+        case 2:
+            list->SetVerticalPosition(below(11) / 10.0F);
+            break;
+        case 3:
+            list->node()->SetOffsets({0, 0}, {200, 50 + below(600)});
+            break;
+        default:
+            list->velocity.y = below(40000) - 20000;
+        }
+        Frames();
+        for (int frame = 0; frame < 600 && !list->IsAtRest(); ++frame) {
+            Frames();
+        }
+        const List<int> shown = Shown();
+        const float height = list->node()->Size().y;
+        ASSERT_TRUE(list->IsAtRest()) << step;
+        ASSERT_EQ(shown.Last() - shown.First() + 1, shown.Count()) << step;
+        ASSERT_GT(RectOf(shown.First()).Max().y, height - 1) << step;
+        const bool allFit = shown.Count() == list->Count() && RectOf(0).Max().y < height + 1;
+        ASSERT_TRUE(allFit || RectOf(shown.Last()).y < 1) << step;
+    }
+}
+
+class HookedList : public RecyclingList {
+public:
+    std::string calls;
+
+private:
+    void InitItem(Handle<ListRow>) override { calls += "new "; }
+    void SetItemData(Handle<ListRow>, int index) override { calls += Format("fill{0} ", index); }
+    void ItemOnClick(Handle<ListRow> row) override { calls += Format("tap{0} ", row->Index()); }
+};
+
+R47_COMPONENT(HookedList, RecyclingList);
+
+TEST_F(RecyclingListTest, ASubclassGetsTheHooksAlsoInAClone) {
+    const Handle<Node> node = list->node();
+    const Handle<Node> content = list->content;
+    DestroyImmediate(list);
+    node->SetActive(false);
+    const Ref<HookedList> made = New<HookedList>();
+    made->content = content;
+    node->AddComponent(made);
+    made->SetCount(3);
+
+    const Handle<HookedList> hooked = Instantiate(Handle<HookedList>(made), root);
+    hooked->SetActive(true);
+    hooked->SetCount(2);
+    hooked->Refresh();
+    Frames();
+    Tap({50, 250});
+    Tap({50, 150});
+    EXPECT_EQ(hooked->calls, "new fill0 new fill1 fill0 fill1 tap1 ");
 }
 
 }  // namespace
