@@ -58,7 +58,8 @@ public:
     Ref<RenderTexture> targetTexture;
 
     // Raised while a picture is drawn, with the target as it stands: before anything is gathered,
-    // between the opaque and the transparent items, and after the image effects.
+    // between the opaque and the transparent items, and after the image effects. In between
+    // the items are already gathered, so that hook must not change the scene.
     Event<Ref<RenderTexture>> beforeRender;
     Event<Ref<RenderTexture>> beforeTransparent;
     Event<Ref<RenderTexture>> afterRender;

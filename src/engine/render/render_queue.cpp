@@ -95,16 +95,6 @@ bool CanJoin(const Entry& first, const Entry& next) {
     return AgreesWith(a.block, b.block, free) && AgreesWith(b.block, a.block, free);
 }
 
-Vector4 InstancedValues(const DrawItem& item) {
-    const Shader& shader = *item.material->shader();
-    Vector4 values;
-    for (int i = 0; i < shader.instanced.Count(); ++i) {
-        values[i] =
-            item.material->Resolve(*shader.FindProperty(shader.instanced[i]), item.block).numbers.x;
-    }
-    return values;
-}
-
 }  // namespace
 
 bool IsMirrored(const Matrix4& transform) { return glm::determinant(glm::mat3(transform)) < 0; }
@@ -116,6 +106,15 @@ void AppendQuadIndices(std::vector<std::uint32_t>& indices, std::size_t firstVer
             indices.push_back(firstVertex + quad * 4 + corner);
         }
     }
+}
+
+Vector4 DrawItem::InstancedValues() const {
+    const Shader& shader = *material->shader();
+    Vector4 values;
+    for (int i = 0; i < shader.instanced.Count(); ++i) {
+        values[i] = material->Resolve(*shader.FindProperty(shader.instanced[i]), block).numbers.x;
+    }
+    return values;
 }
 
 int DrawBatch::TriangleCount() const {
@@ -207,11 +206,11 @@ void RenderQueue::State::AddBatch(std::span<const Ticket> run) {
     if (first.item.mesh || run.size() == 1) {
         for (const Ticket& ticket : run) {
             const DrawItem& item = entries[ticket.entry].item;
-            instances.push_back({item.transform, InstancedValues(item)});
+            instances.push_back({item.transform, item.InstancedValues()});
         }
     } else {
         Merge(run, batch);
-        instances.push_back({Matrix4(1), InstancedValues(first.item)});
+        instances.push_back({Matrix4(1), first.item.InstancedValues()});
     }
     batch.instances = std::span(instances).subspan(firstInstance);
     batches.push_back(batch);

@@ -54,6 +54,9 @@ struct SortOrder {
 
 // Nothing that an item points at is copied or held: it must stay as it is until the camera is done.
 struct DrawItem {
+    // Its values for the shader's instanced floats.
+    Vector4 InstancedValues() const;
+
     // Either a mesh, whose copies under one material become one instanced call...
     const Mesh* mesh = nullptr;
     // ...skinned, with any shader, if there are bones (from bind pose to the item's space)...

@@ -1,0 +1,175 @@
+#include "engine/host/host_window.h"
+
+#include <SDL.h>
+
+#include "engine/input/sdl_input.h"
+#include "engine/scene/application.h"
+
+namespace r47 {
+namespace {
+
+constexpr Vector2Int SmallestSize{320, 180};
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw Error(Format("cannot {0}: {1}", what, std::string(SDL_GetError())));
+}
+
+void StartVideo(bool offScreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offScreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (offScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    const ScopeExit restore([] { SDL_ResetHint(SDL_HINT_VIDEODRIVER); });
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("start the display");
+    }
+}
+
+class NativeWindow {
+public:
+    NativeWindow() = default;
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
+    ~NativeWindow() { Close(); }
+
+    bool IsOpen() const { return context_ != nullptr; }
+
+    void Open(const WindowOptions& options) {
+        StartVideo(options.offScreen);
+        started_ = true;
+        offScreen_ = options.offScreen;
+        try {
+            Create(options);
+        } catch (const Error&) {
+            Close();
+            throw;
+        }
+        FollowSize();
+    }
+
+    void FollowSize() const {
+        if (!offScreen_) {
+            Vector2Int pixels;
+            SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
+            Screen::SetSize(pixels);
+        }
+    }
+
+    void Swap() const { SDL_GL_SwapWindow(window_); }
+
+private:
+    void Create(const WindowOptions& options) {
+        // Without a display SDL falls back on a driver whose window nobody could see or close.
+        if (!offScreen_ && !SDL_getenv("SDL_VIDEODRIVER") &&
+            std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+            throw Error("cannot open a window: there is no display");
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+            SDL_GL_SetAttribute(channel, 8);
+        }
+        // Depth, stencil and smoothing belong to the texture that frames are drawn into.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+        window_ = SDL_CreateWindow(
+            options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+            options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            Fail("open a window");
+        }
+        SDL_SetWindowMinimumSize(window_, SmallestSize.x, SmallestSize.y);
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_) {
+            Fail("start OpenGL ES 3");
+        }
+        SDL_GL_SetSwapInterval(offScreen_ ? 0 : 1);
+        // Until a text field asks for it, the input method must not swallow keys.
+        SDL_StopTextInput();
+    }
+
+    void Close() {
+        if (context_) {
+            SDL_GL_DeleteContext(std::exchange(context_, nullptr));
+        }
+        if (window_) {
+            SDL_DestroyWindow(std::exchange(window_, nullptr));
+        }
+        if (std::exchange(started_, false)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    bool started_ = false;
+    bool offScreen_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        return AppState<NativeWindow>().FollowSize();
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return Application::SetFocus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return Application::SetPaused(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        return Application::SetPaused(false);
+    default:
+        return;
+    }
+}
+
+void HandleEvent(const SDL_Event& event) {
+    RawInput::Feed(event);
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+        return HandleWindowEvent(event.window);
+    case SDL_APP_DIDENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        return Application::SetPaused(event.type == SDL_APP_DIDENTERBACKGROUND);
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        return Application::Quit();
+    default:
+        return;
+    }
+}
+
+}  // namespace
+
+void HostWindow::Open(const WindowOptions& options) {
+    if (IsOpen()) {
+        throw Error("a window is open already");
+    }
+    AppState<NativeWindow>().Open(options);
+}
+
+bool HostWindow::IsOpen() {
+    return HasAppState<NativeWindow>() && AppState<NativeWindow>().IsOpen();
+}
+
+void HostWindow::EnsureContext() {
+    if (!IsOpen()) {
+        Open({.size = SmallestSize, .offScreen = true});
+    }
+}
+
+void HostWindow::PumpEvents() {
+    for (SDL_Event event; IsOpen() && SDL_PollEvent(&event);) {
+        const DeferredRelease release;
+        Guard("window event", [&] { HandleEvent(event); });
+    }
+}
+
+void HostWindow::Swap() { AppState<NativeWindow>().Swap(); }
+
+}  // namespace r47

@@ -1,0 +1,169 @@
+#include "engine/render/gl/gl_device.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/host/host_window.h"
+#include "engine/scene/time.h"
+
+namespace r47 {
+namespace {
+
+// The low bits of the stencil count masks; the top one marks what a `once` pass has covered.
+constexpr GLuint MaskBits = 0x7F;
+constexpr GLuint OnceBit = 0x80;
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void WriteColor(bool write) { glColorMask(write, write, write, write); }
+
+void SetBlend(BlendMode mode) {
+    Switch(GL_BLEND, mode != BlendMode::Opaque);
+    if (mode == BlendMode::Additive) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else if (mode == BlendMode::Multiply) {
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void SetPass(const ShaderPass& pass, bool mirrored) {
+    SetBlend(pass.blend);
+    Switch(GL_DEPTH_TEST, pass.depth != DepthMode::Off);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(pass.depth == DepthMode::Write);
+    Switch(GL_CULL_FACE, pass.cull != CullMode::Off);
+    glCullFace(pass.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+}
+
+void SetStencil(const Stencil& stencil, bool once) {
+    using Op = Stencil::Op;
+    WriteColor(stencil.op == Op::Inside || (stencil.op == Op::Push && stencil.visible));
+    Switch(GL_STENCIL_TEST, once || stencil.op != Op::Inside || stencil.depth > 0);
+    glStencilMask(once ? OnceBit : MaskBits);
+    glStencilFunc(GL_EQUAL, stencil.depth + (stencil.op == Op::Pop ? 1 : 0),
+                  once ? MaskBits | OnceBit : MaskBits);
+    const GLenum change = stencil.op == Op::Push  ? GL_INCR
+                          : stencil.op == Op::Pop ? GL_DECR
+                                                  : GL_KEEP;
+    glStencilOp(GL_KEEP, GL_KEEP, once ? GL_INVERT : change);
+}
+
+void SetScissor(const std::optional<Rect>& scissor, Vector2 targetSize) {
+    Switch(GL_SCISSOR_TEST, scissor.has_value());
+    if (!scissor) {
+        return;
+    }
+    const auto toPixel = [&](Vector2 point) {
+        return Vector2Int(RoundHalfAwayToInt(point.x * targetSize.x),
+                          RoundHalfAwayToInt(point.y * targetSize.y));
+    };
+    const Vector2Int min = toPixel(scissor->Min());
+    const Vector2Int size = glm::max(toPixel(scissor->Max()) - min, 0);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+void SetView(const GlProgram& program, const DrawView& view, Vector2 targetSize) {
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &view.viewProjection[0].x);
+    glUniform3fv(program.viewDirection, 1, &view.direction.x);
+    glUniform2fv(program.targetSize, 1, &targetSize.x);
+    glUniform1f(program.time, static_cast<float>(Time::Now()));
+}
+
+void SetBones(const GlProgram& program, std::span<const Matrix4> bones) {
+    if (!bones.empty()) {
+        glUniformMatrix4fv(program.bones, std::min<int>(bones.size(), Mesh::MaxBones), GL_FALSE,
+                           &bones.front()[0].x);
+    }
+}
+
+}  // namespace
+
+GlDevice& GlDevice::Get() {
+    HostWindow::EnsureContext();
+    return AppState<GlDevice>();
+}
+
+void GlDevice::Clear(const RenderTexture& target, std::optional<Color> color) {
+    store_.BindForDrawing(target);
+    glDisable(GL_SCISSOR_TEST);
+    WriteColor(true);
+    glDepthMask(GL_TRUE);
+    glStencilMask(MaskBits | OnceBit);
+    if (color) {
+        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    }
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlDevice::Draw(const DrawBatch& batch, const RenderTexture& target, const DrawView& view) {
+    const DrawItem& item = *batch.item;
+    const ShaderPass& pass = item.material->shader()->passes[batch.pass];
+    const GlProgram& program = programs_.For(batch);
+    if (!program.id) {
+        return;
+    }
+    glUseProgram(program.id);
+    SetView(program, view, target.Size());
+    SetBones(program, item.bones);
+    // First, because bringing a texture up to date disturbs the state that follows.
+    SetProperties(program, item);
+
+    store_.BindForDrawing(target);
+    SetPass(pass, IsMirrored(batch.instances.front().transform));
+    SetStencil(item.stencil, pass.once);
+    SetScissor(batch.scissor, target.Size());
+    const int indexCount = store_.BindGeometry(batch);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.instances.size()));
+}
+
+void GlDevice::SetProperties(const GlProgram& program, const DrawItem& item) {
+    const List<Shader::Property>& properties = item.material->shader()->properties;
+    int unit = 0;
+    for (int i = 0; i < properties.Count(); ++i) {
+        const int location = program.properties[i];
+        if (location < 0) {
+            continue;
+        }
+        const ShaderValue& value = item.material->Resolve(properties[i], item.block);
+        if (properties[i].type == Shader::PropertyType::Float) {
+            glUniform1f(location, value.numbers.x);
+        } else if (properties[i].type != Shader::PropertyType::Texture) {
+            glUniform4fv(location, 1, &value.numbers.x);
+        } else {
+            // Every shader's first property is its main texture.
+            const Texture* texture = i == 0 && item.texture ? item.texture : value.texture.Get();
+            glActiveTexture(GL_TEXTURE0 + unit);
+            store_.BindTexture(texture ? *texture : *Texture::White());
+            glUniform1i(location, unit++);
+        }
+    }
+}
+
+Bitmap GlDevice::Read(const RenderTexture& target) {
+    Bitmap bitmap(target.Width(), target.Height());
+    store_.BindForReading(target);
+    glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.Pixels().data());
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        Log::Error("OpenGL reported error {0} while a picture was drawn", error);
+    }
+    return bitmap;
+}
+
+void GlDevice::CopyToWindow(const RenderTexture& target) {
+    store_.BindForReading(target);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, target.Width(), target.Height(), 0, 0, target.Width(), target.Height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlDevice::Sweep() {
+    store_.Sweep();
+    programs_.Sweep();
+}
+
+}  // namespace r47

@@ -1,0 +1,273 @@
+#include "engine/render/gl/gl_store.h"
+
+#include <GLES3/gl3.h>
+
+namespace r47 {
+namespace {
+
+// Every ES 3 device has this many.
+constexpr int Samples = 4;
+
+struct Input {
+    Attribute attribute;
+    int size;
+    std::size_t offset;
+    GLenum type = GL_FLOAT;
+};
+
+constexpr Input LooseInputs[] = {
+    {Attribute::Position, 3, offsetof(Vertex, position)},
+    {Attribute::Color, 4, offsetof(Vertex, color), GL_UNSIGNED_BYTE},
+    {Attribute::Uv, 2, offsetof(Vertex, uv)},
+    {Attribute::Uv1, 2, offsetof(Vertex, uv1)},
+    {Attribute::Uv2, 2, offsetof(Vertex, uv2)},
+};
+
+constexpr Input MeshInputs[] = {
+    {Attribute::Position, 3, offsetof(MeshVertex, position)},
+    {Attribute::Color, 4, offsetof(MeshVertex, color), GL_UNSIGNED_BYTE},
+    {Attribute::Uv, 2, offsetof(MeshVertex, uv)},
+    {Attribute::Normal, 3, offsetof(MeshVertex, normal)},
+    {Attribute::Joints, 4, offsetof(MeshVertex, joints), GL_UNSIGNED_BYTE},
+    {Attribute::Weights, 4, offsetof(MeshVertex, weights)},
+};
+
+void Describe(const Input& input, int stride, int column = 0, int divisor = 0) {
+    const GLuint location = static_cast<int>(input.attribute) + column;
+    const std::size_t offset = input.offset + column * sizeof(Vector4);
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, input.size, input.type, input.attribute == Attribute::Color,
+                          stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(location, divisor);
+}
+
+template <class T>
+void Fill(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, items.size_bytes(), items.data(), usage);
+}
+
+// Handles are only ever tested here, so a constant object may have one.
+Handle<Object> Watch(const Object& object) { return const_cast<Object*>(&object); }
+
+// Filtering straight alpha would bleed the colour of transparent pixels into edges.
+std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> straight) {
+    std::vector<std::uint8_t> bytes(straight.begin(), straight.end());
+    for (std::uint8_t* pixel = bytes.data(); pixel != bytes.data() + bytes.size(); pixel += 4) {
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+        }
+    }
+    return bytes;
+}
+
+void Upload(const Texture& texture) {
+    const auto upload = [&](GLint internal, GLenum format, GLenum type, const void* pixels) {
+        glTexImage2D(GL_TEXTURE_2D, 0, internal, texture.Width(), texture.Height(), 0, format, type,
+                     pixels);
+    };
+    switch (texture.PixelFormat()) {
+    case TextureFormat::Rgba:
+        return upload(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, Premultiplied(texture.Bytes()).data());
+    case TextureFormat::Float:
+        return upload(GL_RGBA32F, GL_RGBA, GL_FLOAT, texture.Bytes().data());
+    case TextureFormat::Alpha:
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+        return upload(GL_R8, GL_RED, GL_UNSIGNED_BYTE, texture.Bytes().data());
+    }
+}
+
+void SetSampling(TextureFilter filter, TextureWrap wrap) {
+    const GLint near = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint far = filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : near;
+    const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, near);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, far);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+}
+
+void BindNewFramebuffer(GLuint& framebuffer) {
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void AttachSmooth(GLuint buffer, GLenum format, GLenum attachment, const Texture& target) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, target.Width(),
+                                     target.Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+template <class Copy, class Free>
+void SweepCopies(Dict<const void*, Copy>& copies, Free free) {
+    for (const void* identity : copies.Keys()) {
+        if (!copies[identity].original) {
+            free(copies[identity]);
+            copies.Remove(identity);
+        }
+    }
+}
+
+}  // namespace
+
+GlStore::GlStore() {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Loose triangles have no normals, and face a camera that looks along z.
+    glVertexAttrib3f(static_cast<int>(Attribute::Normal), 0, 0, -1);
+    glGenBuffers(1, &instances_);
+    CreateArray(loose_);
+    for (const Input& input : LooseInputs) {
+        Describe(input, sizeof(Vertex));
+    }
+}
+
+void GlStore::BindTexture(const Texture& texture) {
+    TextureCopy& copy = CopyOf(texture);
+    Resolve(texture, copy);
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    if (!copy.flat && std::exchange(copy.version, texture.Version()) != texture.Version()) {
+        Upload(texture);
+        copy.hasMipmaps = false;
+    }
+    const TextureFilter filter =
+        texture.PixelFormat() == TextureFormat::Float ? TextureFilter::Point : texture.filter;
+    if (filter == TextureFilter::Mipmapped && !std::exchange(copy.hasMipmaps, true)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    SetSampling(filter, texture.wrap);
+}
+
+void GlStore::BindForDrawing(const RenderTexture& target) {
+    TextureCopy& copy = CopyOf(target);
+    copy.unresolved = copy.smooth != 0;
+    copy.hasMipmaps = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.smooth ? copy.smooth : copy.flat);
+    glViewport(0, 0, target.Width(), target.Height());
+}
+
+void GlStore::BindForReading(const RenderTexture& target) {
+    TextureCopy& copy = CopyOf(target);
+    Resolve(target, copy);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.flat);
+}
+
+int GlStore::BindGeometry(const DrawBatch& batch) {
+    Fill(GL_ARRAY_BUFFER, instances_, batch.instances, GL_STREAM_DRAW);
+    if (const Mesh* mesh = batch.item->mesh) {
+        BindMesh(*mesh);
+        return static_cast<int>(mesh->Indices().size());
+    }
+    std::span<const std::uint32_t> indices = batch.indices;
+    if (indices.empty()) {
+        const std::size_t covered = quadIndices_.size() / 6 * 4;
+        const std::size_t count = batch.vertices.size();
+        AppendQuadIndices(quadIndices_, covered, count - std::min(covered, count));
+        indices = std::span(quadIndices_).first(count / 4 * 6);
+    }
+    glBindVertexArray(loose_.array);
+    Fill(GL_ARRAY_BUFFER, loose_.buffers[0], batch.vertices, GL_STREAM_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, loose_.buffers[1], indices, GL_STREAM_DRAW);
+    return static_cast<int>(indices.size());
+}
+
+void GlStore::Sweep() {
+    SweepCopies(textures_, [](const TextureCopy& copy) {
+        glDeleteFramebuffers(1, &copy.flat);
+        glDeleteFramebuffers(1, &copy.smooth);
+        glDeleteRenderbuffers(2, copy.smoothBuffers.data());
+        glDeleteTextures(1, &copy.texture);
+    });
+    SweepCopies(meshes_, [](const MeshCopy& copy) {
+        glDeleteVertexArrays(1, &copy.array);
+        glDeleteBuffers(2, copy.buffers.data());
+    });
+}
+
+GlStore::TextureCopy& GlStore::CopyOf(const Texture& texture) {
+    const Handle<Object> original = Watch(texture);
+    TextureCopy& copy = textures_.GetOrAdd(original.Identity());
+    if (!copy.texture) {
+        copy.original = original;
+        glGenTextures(1, &copy.texture);
+        if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
+            CreateTarget(*target, copy);
+        }
+    }
+    return copy;
+}
+
+void GlStore::CreateTarget(const RenderTexture& target, TextureCopy& copy) {
+    // The active unit may hold a texture for the very draw that needs this target.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.Width(), target.Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, bound);
+    BindNewFramebuffer(copy.flat);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
+
+    if (target.GetKind() == RenderTexture::Kind::Scene) {
+        BindNewFramebuffer(copy.smooth);
+        glGenRenderbuffers(2, copy.smoothBuffers.data());
+        AttachSmooth(copy.smoothBuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0, target);
+        AttachSmooth(copy.smoothBuffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT,
+                     target);
+        copy.unresolved = true;
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("cannot draw into a texture of {0} by {1}", target.Width(), target.Height());
+    }
+    const GLfloat transparent[4] = {};
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearBufferfv(GL_COLOR, 0, transparent);
+}
+
+void GlStore::Resolve(const Texture& target, TextureCopy& copy) {
+    if (!std::exchange(copy.unresolved, false)) {
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.smooth);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.flat);
+    glBlitFramebuffer(0, 0, target.Width(), target.Height(), 0, 0, target.Width(), target.Height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// Leaves the array and its vertex buffer bound, for the vertices to be described.
+void GlStore::CreateArray(MeshCopy& copy) const {
+    glGenVertexArrays(1, &copy.array);
+    glGenBuffers(2, copy.buffers.data());
+    glBindVertexArray(copy.array);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    Describe({Attribute::Values, 4, offsetof(DrawInstance, values)}, sizeof(DrawInstance), 0, 1);
+    for (int column = 0; column < 4; ++column) {
+        Describe({Attribute::Model, 4, offsetof(DrawInstance, transform)}, sizeof(DrawInstance),
+                 column, 1);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
+}
+
+void GlStore::BindMesh(const Mesh& mesh) {
+    const Handle<Object> original = Watch(mesh);
+    MeshCopy& copy = meshes_.GetOrAdd(original.Identity());
+    if (!copy.array) {
+        copy.original = original;
+        CreateArray(copy);
+        for (const Input& input : MeshInputs) {
+            Describe(input, sizeof(MeshVertex));
+        }
+    }
+    glBindVertexArray(copy.array);
+    if (std::exchange(copy.version, mesh.Version()) != mesh.Version()) {
+        Fill(GL_ARRAY_BUFFER, copy.buffers[0], std::span(mesh.Vertices()), GL_STATIC_DRAW);
+        Fill(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1], std::span(mesh.Indices()), GL_STATIC_DRAW);
+    }
+}
+
+}  // namespace r47

@@ -1,0 +1,65 @@
+// The graphics card's copies of textures and meshes. Each is made when first drawn with, renewed
+// when its original changes, and freed by the first Sweep after that is gone.
+#pragma once
+
+#include "engine/render/render_queue.h"
+
+namespace r47 {
+
+// Where the vertex shader finds its inputs; Model takes four places.
+enum class Attribute { Position, Color, Uv, Uv1, Uv2, Normal, Joints, Weights, Values, Model };
+
+class GlStore {
+public:
+    GlStore();
+
+    // Binds it to the active texture unit, up to date. This may change the bound framebuffer.
+    void BindTexture(const Texture& texture);
+    // Binds the framebuffer that draws into it.
+    void BindForDrawing(const RenderTexture& target);
+    // Binds the framebuffer from which its finished pixels can be read.
+    void BindForReading(const RenderTexture& target);
+
+    // Binds a batch's vertices, indices and instances, and gives the number of indices.
+    int BindGeometry(const DrawBatch& batch);
+
+    void Sweep();
+
+private:
+    struct TextureCopy {
+        Handle<Object> original;
+        unsigned texture = 0;
+        int version = -1;
+        bool hasMipmaps = false;
+        // Of a render texture: the framebuffer on `texture`, and the multisampled one before it.
+        unsigned flat = 0;
+        unsigned smooth = 0;
+        std::array<unsigned, 2> smoothBuffers = {};
+        bool unresolved = false;
+    };
+
+    struct MeshCopy {
+        Handle<Object> original;
+        unsigned array = 0;
+        // The vertices and the indices.
+        std::array<unsigned, 2> buffers = {};
+        int version = -1;
+    };
+
+    TextureCopy& CopyOf(const Texture& texture);
+    static void CreateTarget(const RenderTexture& target, TextureCopy& copy);
+    static void Resolve(const Texture& target, TextureCopy& copy);
+
+    void CreateArray(MeshCopy& copy) const;
+    void BindMesh(const Mesh& mesh);
+
+    // By the identity of the original, which the handle keeps from being used again.
+    Dict<const void*, TextureCopy> textures_;
+    Dict<const void*, MeshCopy> meshes_;
+    // Refilled for each batch.
+    MeshCopy loose_;
+    unsigned instances_ = 0;
+    std::vector<std::uint32_t> quadIndices_;
+};
+
+}  // namespace r47

@@ -1,0 +1,290 @@
+#include <cstring>
+
+#include "engine/host/host_window.h"
+#include "engine/render/render_texture_pool.h"
+#include "engine/scene/frame_loop.h"
+#include "tests/engine/render/stage.h"
+
+namespace r47 {
+namespace {
+
+using Drawing = Stage;
+using namespace Colors;
+
+TEST_F(Drawing, FramesAndCountsNeedNoContext) {
+    AddSquare(Red);
+    const auto texture = RenderTexture::GetTemporary(8, 8);
+    texture->Repaint(Unowned([texture] { Rendering::Clear(texture, Green); }));
+    FrameLoop::Step(0.1F);
+    EXPECT_EQ(Rendering::Measure().triangles, 2);
+    EXPECT_FALSE(HostWindow::IsOpen());
+
+    EXPECT_THAT(texture->ReadPixels().At(3, 3), Shows(Green));
+}
+
+TEST_F(Drawing, EachRunGetsAContextOfItsOwn) {
+    for (int run = 0; run < 3; ++run) {
+        AddSquare(Red);
+        EXPECT_THAT(At(), Shows(Red));
+        ResetAppState();
+        EXPECT_FALSE(HostWindow::IsOpen());
+        SetUp();
+    }
+}
+
+TEST_F(Drawing, SpritesGoByLayerThenOrderThenDistance) {
+    const auto red = AddSquare(Red, {0, 0, -1});
+    const auto green = AddSquare(Green, {0, 0, 1});
+    EXPECT_THAT(At(), Shows(Red));
+    green->sortingOrder = 1;
+    EXPECT_THAT(At(), Shows(Green));
+    green->sortingLayer = -1;
+    EXPECT_THAT(At(), Shows(Red));
+    red->node()->SetLocalScale(0);
+    EXPECT_THAT(At(), Shows(Green));
+    green->SetEnabled(false);
+    EXPECT_THAT(At(), Shows(Black));
+}
+
+TEST_F(Drawing, NothingComesBetweenTheMembersOfAGroup) {
+    const auto group = Add<SortingGroup>();
+    AddSquare(Red, {}, 9, group->node());
+    AddSquare(Blue, {}, -9, group->node());
+    AddSquare(Green, {}, 1);
+    EXPECT_THAT(At(), Shows(Green));
+    group->sortingOrder = 2;
+    EXPECT_THAT(At(), Shows(Red));
+}
+
+TEST_F(Drawing, NeighboursThatLookAlikeShareACall) {
+    for (int i = 0; i < 200; ++i) {
+        AddSquare(Red, {-3, 0, i * 0.01F}, i % 7 * 2);
+    }
+    AddSquare(Red, {50, 0, 0});
+    const auto odd = AddSquare(White, {3, 0, 0}, 5);
+    EXPECT_EQ(Rendering::Measure().items, 201);
+    EXPECT_EQ(Rendering::Measure().drawCalls, 1);
+
+    odd->propertyBlock.SetColor("_Color", Blue);
+    EXPECT_EQ(Rendering::Measure().drawCalls, 3);
+    EXPECT_THAT(At(-3), Shows(Red));
+    EXPECT_THAT(At(3), Shows(Blue));
+}
+
+TEST_F(Drawing, TexturesStandUprightFlipAndFollowEdits) {
+    Bitmap bitmap(2, 2, Rgba::From(Blue));
+    bitmap.At(0, 1) = Rgba::From(Red.WithAlpha(0.5F));
+    const auto square = Add<SpriteRenderer>({}, 200);
+    square->sprite = New<Sprite>(New<Texture>(bitmap));
+    square->sprite->texture->filter = TextureFilter::Point;
+    EXPECT_THAT(At(-1, 1), Shows(Color{0.5F, 0, 0}));
+    square->flipX = true;
+    EXPECT_THAT(At(-1, 1), Shows(Blue));
+
+    square->sprite = New<Sprite>(New<Texture>(1, 1, TextureFormat::Alpha));
+    EXPECT_THAT(At(), Shows(Black));
+    square->sprite->texture->EditBytes()[0] = 128;
+    EXPECT_THAT(At(), Shows(Gray));
+}
+
+TEST_F(Drawing, SlicesKeepTheirBorderAndTilesRepeat) {
+    Bitmap bitmap(3, 3, Rgba::From(Red));
+    bitmap.At(1, 1) = Rgba::From(Green);
+    const auto panel = Add<SpriteRenderer>();
+    panel->sprite = New<Sprite>(New<Texture>(bitmap));
+    panel->sprite->texture->filter = TextureFilter::Point;
+    panel->sprite->pixelsPerUnit = 1;
+    panel->sprite->border = {1, 1, 1, 1};
+    panel->size = {8, 3};
+
+    panel->drawMode = SpriteDrawMode::Sliced;
+    EXPECT_THAT((List<Rgba>{At(-3.5F), At(-2.5F), At(2.5F), At(3.5F)}),
+                testing::ElementsAre(Shows(Red), Shows(Green), Shows(Green), Shows(Red)));
+    panel->drawMode = SpriteDrawMode::Tiled;
+    EXPECT_THAT((List<Rgba>{At(-0.5F), At(0.5F), At(3.5F), At(4.5F)}),
+                testing::ElementsAre(Shows(Red), Shows(Green), Shows(Green), Shows(Black)));
+}
+
+TEST_F(Drawing, OpaqueMeshesHideWhatIsBehindThemEvenMirrored) {
+    AddSquare(Green, {0, 0, 0.5F}, 100);
+    const auto cube = AddCube(Tinted(Shaders::Unlit, Red));
+    AddCube(Tinted(Shaders::Unlit, Blue), {0, 0, 4});
+    EXPECT_THAT(At(), Shows(Red));
+    cube->node()->SetLocalScale({-2, 2, 2});
+    EXPECT_THAT(At(), Shows(Red));
+}
+
+TEST_F(Drawing, ValuesComeFromBlockThenMaterialThenGlobals) {
+    const auto cube = AddCube(Material::Default(Shaders::Unlit));
+    ShaderGlobals().SetColor("_Color", Red);
+    EXPECT_THAT(At(), Shows(Red));
+    cube->OwnMaterial()->SetMainColor(Green);
+    EXPECT_THAT(At(), Shows(Green));
+    EXPECT_EQ(Material::Default(Shaders::Unlit)->MainColor(), White);
+    cube->propertyBlock.SetColor("_Color", Blue);
+    EXPECT_THAT(At(), Shows(Blue));
+}
+
+TEST_F(Drawing, TheEffectShaderGreysAndAdditiveAdds) {
+    const auto square = AddSquare(Green);
+    square->SetSharedMaterial(Tinted(Shaders::UIEffect, White));
+    square->SharedMaterial()->SetFloat("_ImageSaturation", 0);
+    EXPECT_THAT(At(), Shows(Color{0.587F, 0.587F, 0.587F}));
+    AddSquare(Red, {}, 1)->SetSharedMaterial(Material::Default(Shaders::Additive));
+    EXPECT_THAT(At(), Shows(Color{1, 0.587F, 0.587F}));
+}
+
+TEST_F(Drawing, BakedFiguresAreOneCallYetEachHasItsOwnTime) {
+    // Over its two seconds the clip lifts the quad by four units.
+    std::vector<Vector4> frames;
+    for (const float lift : {0, 4}) {
+        for (const MeshVertex& vertex : Mesh::Quad()->Vertices()) {
+            frames.emplace_back(vertex.position + Axis::Up * lift, 1);
+        }
+    }
+    const auto map = New<Texture>(4, 2, TextureFormat::Float);
+    std::memcpy(map->EditBytes().data(), frames.data(), map->Bytes().size());
+    const auto material = Tinted(Shaders::AnimMap, Red);
+    material->SetTexture("_AnimMap", map);
+    material->SetFloat("_AnimLen", 2);
+    for (const float start : {0, 1}) {
+        const auto figure = Add<MeshRenderer>({start * 2, 0, 0});
+        figure->mesh = Mesh::Quad();
+        figure->SetSharedMaterial(material);
+        figure->propertyBlock.SetFloat("_AnimStartTime", start);
+    }
+    ShaderGlobals().SetFloat("_AnimGlobalTime", 1.5F);
+
+    EXPECT_EQ(Rendering::Measure().drawCalls, 1);
+    EXPECT_GT(At(0, 3).r, 150);
+    EXPECT_GT(At(2, 1).r, 150);
+    EXPECT_THAT(At(0, 1), Shows(Black));
+}
+
+TEST_F(Drawing, BonesMoveASkinnedMesh) {
+    const Matrix4 bones[] = {ComposeMatrix({3, 0, 0}, {}, Vector3(1))};
+    const auto material = Tinted(Shaders::Unlit, Red);
+    Add<Items>()->items = {
+        {.mesh = Mesh::Quad().Get(), .bones = bones, .material = material.Get()}};
+    EXPECT_THAT(At(3), Shows(Red));
+    EXPECT_THAT(At(0), Shows(Black));
+}
+
+TEST_F(Drawing, ShadowsFollowTheirKeywordsAndDoNotAddUp) {
+    camera->backgroundColor = White;
+    camera->node()->SetLocalPosition({0, 10, 0});
+    camera->node()->SetLocalEulerAngles({90, 0, 0});
+    const auto material = Tinted(Shaders::Lit, Red);
+    AddCube(material);
+    AddCube(material);
+    ShaderGlobals().SetVector("_ShadowDir", {3, 0, 0, 0});
+    ShaderGlobals().SetColor("_ShadowColor", Black.WithAlpha(0.5F));
+    EXPECT_THAT(At(2), Shows(White));
+    ShaderGlobals().EnableKeyword("SimpleXZShadow");
+    EXPECT_THAT(At(2), Shows(Gray));
+    material->EnableKeyword("DisableSimpleShadow");
+    EXPECT_THAT(At(2), Shows(White));
+}
+
+TEST_F(Drawing, MasksNestAndCloseAndClipsCut) {
+    const auto strip = [](Color color, float left, float right) {
+        const Rgba tint = Rgba::From(color);
+        return std::vector<Vertex>{{.position = {left, -5, 0}, .color = tint},
+                                   {.position = {left, 5, 0}, .color = tint},
+                                   {.position = {right, 5, 0}, .color = tint},
+                                   {.position = {right, -5, 0}, .color = tint}};
+    };
+    const auto outer = strip(Blue, -3, 1);
+    const auto inner = strip(White, -1, 3);
+    const auto red = strip(Red, -5, 5);
+    const auto green = strip(Green, -5, 5);
+    const auto item = [](const std::vector<Vertex>& vertices, Stencil stencil,
+                         std::optional<Rect> clip = {}) {
+        return DrawItem{.vertices = vertices,
+                        .material = Material::Default(Shaders::UI).Get(),
+                        .stencil = stencil,
+                        .clip = clip};
+    };
+    using Op = Stencil::Op;
+    Add<Items>()->items = {item(outer, {Op::Push, 0}),
+                           item(inner, {Op::Push, 1, false}),
+                           item(red, {Op::Inside, 2}),
+                           item(inner, {Op::Pop, 1}),
+                           item(green, {Op::Inside, 1}, Rect{-5, 2, 10, 2}),
+                           item(outer, {Op::Pop, 0})};
+
+    EXPECT_THAT((List<Rgba>{At(-2), At(0), At(2), At(0, 3), At(2, 3), At(0, 4.5F)}),
+                testing::ElementsAre(Shows(Blue), Shows(Red), Shows(Black), Shows(Green),
+                                     Shows(Black), Shows(Red)));
+}
+
+TEST_F(Drawing, ATextureCameraDrawsItsLayersBeforeTheScreenShowsThem) {
+    constexpr int Studio = 9;
+    const auto studio = AddCamera();
+    studio->depth = 5;
+    studio->cullingMask = 1 << Studio;
+    studio->backgroundColor = Clear;
+    studio->targetTexture = RenderTexture::GetTemporary(100, 100);
+    camera->cullingMask = ~studio->cullingMask;
+    camera->backgroundColor = Blue;
+    AddSquare(Red.WithAlpha(0.5F), {0, 2, 0})->node()->SetLayer(Studio);
+    Add<SpriteRenderer>({3, 0, 0}, 10)->sprite = New<Sprite>(studio->targetTexture);
+
+    EXPECT_THAT(At(3, 2), Shows(Color{0.5F, 0, 0.5F}));
+    EXPECT_THAT(At(0, 2), Shows(Blue));
+    EXPECT_THAT(studio->targetTexture->ReadPixels().At(50, 70), Shows(Red.WithAlpha(0.5F)));
+}
+
+TEST_F(Drawing, AHookSeesTheOpaqueItemsAlone) {
+    AddCube(Tinted(Shaders::Unlit, Red));
+    AddSquare(Green, {0, 0, -5});
+    const auto copy = New<RenderTexture>(50, 50, RenderTexture::Kind::Flat);
+    camera->beforeTransparent.Add(
+        Unowned([copy](const Ref<RenderTexture>& target) { Rendering::Blit(target, copy); }));
+    EXPECT_THAT(At(), Shows(Green));
+    EXPECT_THAT(copy->ReadPixels().At(25, 25), Shows(Red));
+}
+
+TEST_F(Drawing, AShaderThatDoesNotCompileIsReportedOnceAndSkipped) {
+    TestLog::ExpectError("does not compile");
+    AddSquare(Green);
+    AddSquare(Red, {}, 1)->SetSharedMaterial(New<Material>(Shader::Parse("@pass\n@fragment\n?")));
+    EXPECT_THAT(At(), Shows(Green));
+    EXPECT_THAT(At(), Shows(Green));
+    EXPECT_EQ(TestLog::Lines(LogLevel::Error).Count(), 1);
+}
+
+TEST_F(Drawing, CameraConversionsAgreeWithThePicture) {
+    Screen::SetSize({160, 90});
+    camera->node()->SetLocalPosition({4, 6, -9});
+    camera->node()->LookAt({});
+    const Vector3 point(2, 1, 1);
+    AddCube(Tinted(Shaders::Unlit, Red), point)->node()->SetLocalScale(0.6F);
+    for (const bool orthographic : {true, false}) {
+        camera->orthographic = orthographic;
+        const Vector3 seen = camera->WorldToScreenPoint(point);
+        EXPECT_THAT(Rendering::Capture().At(ToInt(seen.x), ToInt(seen.y)), Shows(Red));
+        EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(seen), point), 1e-3F);
+        const Ray ray = camera->ScreenPointToRay(seen);
+        EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, point)), point), 1e-3F);
+    }
+}
+
+TEST(TemporaryTextures, AreReusedOnlyAfterTheirReturnAndDroppedWhenIdle) {
+    const auto first = RenderTexture::GetTemporary(64, 32);
+    EXPECT_NE(RenderTexture::GetTemporary(64, 32), first);
+    RenderTexture::ReleaseTemporary(first);
+    EXPECT_NE(RenderTexture::GetTemporary(32, 32), first);
+    const auto again = RenderTexture::GetTemporary(64, 32);
+    EXPECT_EQ(again, first);
+
+    RenderTexture::ReleaseTemporary(RenderTexture::GetTemporary(8, 8));
+    RenderTexturePool& pool = AppState<RenderTexturePool>();
+    for (int frame = 0; frame <= RenderTexturePool::MaxIdleFrames; ++frame) {
+        pool.Age();
+    }
+    EXPECT_EQ(pool.Count(), 1);
+}
+
+}  // namespace
+}  // namespace r47
