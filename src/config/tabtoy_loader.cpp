@@ -8,13 +8,12 @@ namespace r47::TabtoyLoader {
 namespace {
 
 constexpr std::string_view NoProviderText = "configNameList 尚未初始化";
+// clang-format off
 constexpr std::string_view MissingFileText =
-    "TabtoyLoader 解析配置表数据失败，有可能是配置的数据文件找不到,请刷新资源池的代码,菜单栏 "
-    "AssetContainer/AssetItemMaker/All";
+    "TabtoyLoader 解析配置表数据失败，有可能是配置的数据文件找不到,请刷新资源池的代码,菜单栏 AssetContainer/AssetItemMaker/All";
 constexpr std::string_view MismatchText =
-    "TabtoyLoader "
-    "解析配置表数据失败，有可能是数据文件和包装类不匹配，请更新SVN，然后在菜单栏Tools，选择'"
-    "KtDataconvert-Update'刷新 ";
+    "TabtoyLoader 解析配置表数据失败，有可能是数据文件和包装类不匹配，请更新SVN，然后在菜单栏Tools，选择'KtDataconvert-Update'刷新 ";
+// clang-format on
 
 struct Loader {
     Callback<TableBytes()> bytesDicFunc;

@@ -92,23 +92,32 @@ void Skip(Input& input, Tag tag, int depth) {
     }
 }
 
+template <class V>
+void ResetField(const RecordField& field, void* record) {
+    if (field.repeated) {
+        field.In<List<V>>(record).Clear();
+    } else {
+        field.In<V>(record) = V();
+    }
+}
+
+template <>
+void ResetField<Ref<Object>>(const RecordField& field, void* record) {
+    if (!field.repeated) {
+        MessagePool::Recycle(*field.recordType, std::move(field.In<Ref<Object>>(record)));
+        return;
+    }
+    // A copy, since a running loop may still hold the list's own storage.
+    List<Ref<Object>> old = field.In<List<Ref<Object>>>(record);
+    field.In<List<Ref<Object>>>(record).Clear();
+    for (Ref<Object>& box : old) {
+        MessagePool::Recycle(*field.recordType, std::move(box));
+    }
+}
+
 void Reset(const RecordType& type, void* record) {
     for (const RecordField& field : type.Fields()) {
-        VisitKind(field.kind, [&]<class V>() {
-            if constexpr (IsRef<V>) {
-                // A copy, since a running loop may still hold the list's own storage.
-                List<V> old =
-                    field.repeated ? field.In<List<V>>(record) : List{field.In<V>(record)};
-                field.repeated ? field.In<List<V>>(record).Clear() : void(field.In<V>(record) = {});
-                for (V& box : old) {
-                    MessagePool::Recycle(*field.recordType, std::move(box));
-                }
-            } else if (field.repeated) {
-                field.In<List<V>>(record).Clear();
-            } else {
-                field.In<V>(record) = V();
-            }
-        });
+        VisitKind(field.kind, [&]<class V>() { ResetField<V>(field, record); });
     }
 }
 

@@ -2,9 +2,17 @@
 
 #include "base/app_state.h"
 #include "base/log.h"
+#include "core/main_thread_synchronizer.h"
 #include "net/registered_ids.h"
 
 namespace r47::MessageHub {
+namespace {
+
+void Warn(const std::string& text) {
+    MainThreadSynchronizer::Dispatch(Unowned([text] { Log::Warning(text); }));
+}
+
+}  // namespace
 
 HotFixHooks& Hooks() { return AppState<HotFixHooks>(); }
 
@@ -14,7 +22,7 @@ bool IsNativeMsg(const RecordType& type) { return type.msgId != NoMsgId; }
 
 MsgId MsgTypeToId(const RecordType& type) {
     if (!IsNativeMsg(type)) {
-        Log::Warning("MsgTypeToId unknown message type:{0}", type.name);
+        Warn(Format("MsgTypeToId unknown message type:{0}", type.name));
     }
     return type.msgId;
 }
@@ -27,7 +35,7 @@ std::string MsgIdToString(MsgId id) {
     }
     std::string name = Hooks().HotFixMsgIdToString(id);
     if (name.empty()) {
-        Log::Warning("MsgIdToString unknown msgId:{0}", id);
+        Warn(Format("MsgIdToString unknown msgId:{0}", id));
     }
     return name;
 }
@@ -38,7 +46,7 @@ AnyMessage CreateMessage(MsgId id) {
     }
     AnyMessage message = Hooks().HotFixCreateMessage(id);
     if (!message) {
-        Log::Warning("CreateMessage unknown msgId:{0}", id);
+        Warn(Format("CreateMessage unknown msgId:{0}", id));
     }
     return message;
 }
@@ -49,7 +57,7 @@ std::string NetworkMsgToString(MessageView message) {
     }
     std::string text = Hooks().HotFixMsgToString(message);
     if (text.empty()) {
-        Log::Warning("NetworkMsgToString unknown msg:{0}", Dump(message));
+        Warn(Format("NetworkMsgToString unknown msg:{0}", Dump(message)));
     }
     return text;
 }
