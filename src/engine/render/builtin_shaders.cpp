@@ -172,6 +172,7 @@ struct Recipe {
 constexpr Recipe Recipes[] = {
     {Shaders::Sprite, {Tinted, PlainPass}},
     {Shaders::UI, {Tinted, Painted, PaintedPass}},
+    {Shaders::UIAdditive, {Tinted, Painted, Glowing, PaintedPass}},
     {Shaders::UIEffect, {Tinted, Painted, EffectPass}},
     {Shaders::Additive, {Tinted, Glowing, PlainPass}},
     {Shaders::Unlit, {Tinted, Solid, UnlitPass}},

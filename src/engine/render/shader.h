@@ -15,6 +15,8 @@ namespace Shaders {
 constexpr std::string_view Sprite = "R47/Sprite";
 // The same over everything, and also the glyphs and the grey-out of a canvas.
 constexpr std::string_view UI = "R47/UI";
+// UI that adds its light to what is behind it.
+constexpr std::string_view UIAdditive = "R47/UIAdditive";
 // UI with "_ImageSaturation", "_ImageLight", "_Color" and "_MultiplyTex" (read at uv2).
 constexpr std::string_view UIEffect = "ReZizizo/UI/UISpecialEffect";
 // Adds its light to what is behind it: sparks and glows.
