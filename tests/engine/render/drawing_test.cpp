@@ -2,6 +2,7 @@
 
 #include "engine/host/host_window.h"
 #include "engine/render/render_texture_pool.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "tests/engine/render/stage.h"
 
@@ -103,6 +104,20 @@ TEST_F(Drawing, SlicesKeepTheirBorderAndTilesRepeat) {
     panel->drawMode = SpriteDrawMode::Tiled;
     EXPECT_THAT((List<Rgba>{At(-0.5F), At(0.5F), At(3.5F), At(4.5F)}),
                 testing::ElementsAre(Shows(Red), Shows(Green), Shows(Green), Shows(Black)));
+}
+
+TEST_F(Drawing, ATrailFollowsItsNodeAndFades) {
+    const auto trail = Add<TrailRenderer>({-4, 0, 0});
+    trail->startWidth = trail->endWidth = 1;
+    trail->startColor = trail->endColor = Red;
+    for (int x = -4; x <= 4; ++x) {
+        trail->node()->SetLocalPosition({x, 0, 0});
+        FrameLoop::Step(0.11F);
+    }
+    EXPECT_THAT((List<Rgba>{At(-2), At(2), At(2, 1)}),
+                testing::ElementsAre(Shows(Black), Shows(Red), Shows(Black)));
+    trail->Clear();
+    EXPECT_THAT(At(2), Shows(Black));
 }
 
 TEST_F(Drawing, OpaqueMeshesHideWhatIsBehindThemEvenMirrored) {

@@ -1,0 +1,105 @@
+#include "engine/assets/asset_store.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite.h"
+#include "tests/support/test.h"
+
+namespace r47 {
+namespace {
+
+class LooseFiles : public AssetStore {
+public:
+    explicit LooseFiles(Dict<std::string, std::string> files) : files_(std::move(files)) {
+        SetFiles(files_.Keys());
+    }
+
+    std::string ReadFile(std::string_view path) const override { return files_[path]; }
+
+private:
+    Dict<std::string, std::string> files_;
+};
+
+// The assets of a file that lies beside a picture of 16 by 8 pixels named "page".
+List<Ref<Asset>> Decode(const std::string& path, const std::string& bytes) {
+    const Dict<std::string, std::string> files = {{"page.png", Bitmap(16, 8).EncodePng()},
+                                                  {path, bytes}};
+    return New<LooseFiles>(files)->LoadFile(path);
+}
+
+TEST(RenderAssets, APictureSurvivesEncoding) {
+    Bitmap picture(3, 2, {10, 20, 30, 255});
+    picture.At(2, 0) = {200, 100, 50, 77};
+    EXPECT_EQ(Bitmap::Decode(picture.EncodePng()), picture);
+}
+
+TEST(RenderAssets, AnAtlasCountsFromTheTopInPagePixels) {
+    const auto atlas = FirstOfType<SpriteAtlas>(Decode("Ui.atlas", R"(<Atlas>
+        <Page texture="page" density="2">
+          <Sprite name="panel" rect="4 0 8 2" border="1 2 3 4" pivot="0 0" pixelsPerUnit="2"/>
+        </Page></Atlas>)"));
+    const Ref<Sprite> panel = atlas->GetSprite("panel");
+    EXPECT_EQ(panel->Uv(), (Rect{0.25F, 0.75F, 0.5F, 0.25F}));
+    EXPECT_EQ(panel->Bounds(), (Rect{0, 0, 2, 0.5F}));
+    EXPECT_EQ(panel->border.left, 4);
+    EXPECT_FALSE(atlas->GetSprite("other"));
+}
+
+TEST(RenderAssets, AMaterialSetsValuesOverItsShadersDefaults) {
+    const auto material = FirstOfType<Material>(Decode("skin.material", R"(
+        <Material shader="R47/Lit" keywords="DisableSimpleShadow" queue="2100">
+          <Texture name="_MainTex" value="page" wrap="Repeat"/>
+          <Color name="_Color" value="#ff0000"/>
+        </Material>)"));
+    EXPECT_EQ(material->name, "skin");
+    EXPECT_EQ(material->MainTexture()->wrap, TextureWrap::Repeat);
+    EXPECT_EQ(material->MainColor(), Colors::Red);
+    EXPECT_EQ(material->GetFloat("_Shadow"), 1);
+    EXPECT_TRUE(material->IsKeywordEnabled("DisableSimpleShadow"));
+    EXPECT_EQ(material->renderQueue, 2100);
+}
+
+TEST(RenderAssets, DamageIsAnErrorThatNamesTheFile) {
+    const std::string png = Bitmap(64, 64).EncodePng();
+    const struct {
+        std::string path;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"a.png", "", "bad picture"},
+        {"a.png", png.substr(0, png.size() / 2), "bad picture"},
+        {"a.png", std::string(png).replace(16, 1, "\x7F"), "too large"},
+        {"a.jpg", "\xFF\xD8 nonsense", "bad picture"},
+        {"a.atlas", "<Atlas><Page", ""},
+        {"a.atlas", R"(<Atlas><Page texture="gone"/></Atlas>)", "gone"},
+        {"a.atlas",
+         R"(<Atlas><Page texture="page"><Sprite name="s" rect="9 0 8 8"/></Page></Atlas>)",
+         "\"s\""},
+        {"a.material", R"(<Material shader="R47/UI"><Float name="_Color" value="1"/></Material>)",
+         "_Color"},
+        {"a.shader", "@pass\n@blend Sideways", "line 2"},
+        {"a.shader", "@pass", "@fragment"},
+        {"a.rendertexture", R"(<RenderTexture size="0 4"/>)", "0 by 4"},
+    };
+    for (const auto& [path, bytes, reason] : cases) {
+        const auto decode = [&] { Decode(path, bytes); };
+        EXPECT_THAT(decode, testing::AllOf(Fails<AssetError>(path), Fails(reason))) << bytes;
+    }
+}
+
+TEST(Meshes, RefuseStrayIndicesAndKeepTheirFrontWhenMergedMirrored) {
+    Mesh mesh;
+    EXPECT_THAT([&] { mesh.Set(std::vector<MeshVertex>(2), {0, 1, 2}); }, Fails<RangeError>());
+
+    mesh.Append(*Mesh::Cube(), ComposeMatrix({5, 0, 0}, {}, {-2, 1, 1}));
+    EXPECT_NEAR(mesh.Bounds().min.x, 4, 1e-5);
+    const auto corner = [&](std::size_t i) { return mesh.Vertices()[mesh.Indices()[i]]; };
+    for (std::size_t i = 0; i < mesh.Indices().size(); i += 3) {
+        const Vector3 a = corner(i).position;
+        const Vector3 front = glm::cross(corner(i + 1).position - a, corner(i + 2).position - a);
+        EXPECT_GT(glm::dot(front, corner(i).normal), 0);
+        EXPECT_GT(glm::dot(front, a - mesh.Bounds().Center()), 0);
+    }
+}
+
+}  // namespace
+}  // namespace r47
