@@ -1,0 +1,41 @@
+// Lays sprites out on the pages of an atlas. Sprites that look the same share their pixels.
+#pragma once
+
+#include "devtools/pack/art/picture.h"
+#include "devtools/pack/plan.h"
+
+namespace r47::pack {
+
+struct SpriteSource {
+    std::string name;
+    Picture picture;
+    // Left, top, right, bottom.
+    List<float> border;
+    List<float> pivot;
+    float pixelsPerUnit = 100;
+};
+
+struct Page {
+    struct Spot {
+        Picture picture;
+        int x = 0;
+        int y = 0;
+    };
+
+    std::string Key() const;
+    Bitmap Draw(const Cache& cache) const;
+
+    int width = 0;
+    int height = 0;
+    // By the picture's key.
+    Dict<std::string, Spot> spots;
+};
+
+// Puts the pictures in rows, the tallest first, on as many pages as they need.
+List<Page> LayOut(List<Picture> pictures);
+
+// The atlas file at `path`, and its pages beside it.
+List<Entry> AtlasEntries(const std::string& path, const List<SpriteSource>& sprites,
+                         const Cache& cache);
+
+}  // namespace r47::pack

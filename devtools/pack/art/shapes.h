@@ -1,0 +1,34 @@
+// The SVG shapes of all features, and how a recipe fills one in. docs/art.md describes them.
+#pragma once
+
+#include "devtools/pack/art/picture.h"
+#include "devtools/pack/recipe.h"
+
+namespace r47::pack {
+
+class Shapes {
+public:
+    // Reads every `<feature>/shapes/*.svg`.
+    Shapes(const Path& content, Palette palette);
+
+    bool Has(const std::string& name) const { return shapes_.ContainsKey(name); }
+
+    // Every option of a shape: its own and those that all pictures have.
+    Options Defaults(const std::string& name) const;
+
+    // The recipe holds every option.
+    Picture Fill(const Recipe& recipe) const;
+
+private:
+    struct Shape {
+        Path file;
+        std::string text;
+        Options defaults;
+    };
+    class Filler;
+
+    Dict<std::string, Shape> shapes_;
+    Palette palette_;
+};
+
+}  // namespace r47::pack

@@ -1,0 +1,194 @@
+#include "devtools/pack/cookbook.h"
+
+#include "devtools/pack/maker.h"
+#include "devtools/pack/xml.h"
+
+namespace r47::pack {
+namespace {
+
+constexpr const char* LoginAtlas = "LoginAtlas";
+constexpr const char* LoginAtlasPath = "Assets/StaticAssets/Login/LoginAtlas.spriteAtlas";
+
+Item ItemFor(const Plan& plan, const Recipe& recipe, const std::string& extension) {
+    const std::string feature = recipe.place.file.parent_path().filename();
+    return plan.ItemFor(recipe.container, feature, recipe.name, extension, recipe.place);
+}
+
+// `count` numbers, or one for all.
+List<float> Spread(const Recipe& recipe, const std::string& option, int count) {
+    const List<float> numbers = recipe.Numbers(option);
+    if (numbers.Count() != 1 && numbers.Count() != count) {
+        throw ContentError(recipe.place, Format("{0} takes one number or {1}", option, count));
+    }
+    return numbers.Count() == 1 ? List<float>::Repeat(numbers[0], count) : numbers;
+}
+
+}  // namespace
+
+Cookbook::Cookbook(const Path& content, Cache cache)
+    : cache_(std::move(cache)), palette_(ReadPalette(content)), shapes_(content, palette_) {
+    for (const Path& folder : FeatureFiles(content, "stencils")) {
+        for (const Path& file : FilesBelow(folder)) {
+            if (const std::string name = file.filename(); !stencils_.TryAdd(name, file)) {
+                throw ContentError({file}, "this name is taken by " + stencils_[name].string());
+            }
+        }
+    }
+    for (const Path& file : FeatureFiles(content, "recipes.txt")) {
+        recipes_.AddRange(ReadRecipes(file, palette_));
+    }
+}
+
+void Cookbook::AddTo(Plan& plan) {
+    // The client loads this atlas by its path, whether or not a sprite asks for it.
+    atlases_.Add(LoginAtlas, {.item = {.container = "UI",
+                                       .name = LoginAtlas,
+                                       .bundle = Bundles::Login,
+                                       .path = LoginAtlasPath}});
+    for (const Recipe& recipe : recipes_) {
+        if (!shapes_.Has(recipe.kind) && !stencils_.ContainsKey(recipe.kind) &&
+            !FindMaker(recipe.kind)) {
+            throw ContentError(recipe.place,
+                               Format("there is no shape, stencil or maker \"{0}\"", recipe.kind));
+        }
+        if (!recipe.IsPattern()) {
+            Add(plan, recipe);
+        }
+    }
+    AddStandIns(plan);
+    AddAtlases(plan);
+}
+
+void Cookbook::Add(Plan& plan, const Recipe& recipe) {
+    if (shapes_.Has(recipe.kind)) {
+        AddPicture(plan, recipe.WithDefaults(shapes_.Defaults(recipe.kind)));
+    } else if (stencils_.ContainsKey(recipe.kind)) {
+        AddFromStencil(plan, recipe);
+    } else {
+        AddFromMaker(plan, recipe);
+    }
+}
+
+void Cookbook::AddStandIns(Plan& plan) {
+    List<Recipe> patterns = recipes_.Where(std::mem_fn(&Recipe::IsPattern));
+    patterns.SortBy([](const Recipe& pattern) { return -pattern.FixedCharacters(); });
+    for (const Recipe& pattern : patterns) {
+        // This refuses a container that does not exist.
+        ItemFor(plan, pattern, "");
+        for (const auto& [name, kind] : plan.catalogs()[pattern.container]) {
+            if (kind == pattern.serves && !plan.Has(pattern.container, name) &&
+                !atlases_.ContainsKey(name) && pattern.Matches(name)) {
+                Add(plan, pattern.For(name, TurnOf(name)));
+            }
+        }
+    }
+}
+
+void Cookbook::AddPicture(Plan& plan, const Recipe& recipe) {
+    const std::string signature = recipe.Signature();
+    if (!filled_.ContainsKey(signature)) {
+        filled_.Add(signature, shapes_.Fill(recipe));
+    }
+    const Picture& picture = filled_[signature];
+    drawn_.Add({recipe.name, signature});
+    if (recipe.Text("as") == "sprite") {
+        AddSprite(plan, recipe, picture);
+    } else if (recipe.Text("as") == "texture") {
+        plan.Add(ItemFor(plan, recipe, ".png"),
+                 {.key = picture.key,
+                  .make = [picture, cache = cache_] { return picture.ToPng(cache); }});
+    } else {
+        throw ContentError(recipe.place, "`as` is sprite or texture");
+    }
+}
+
+void Cookbook::AddSprite(Plan& plan, const Recipe& recipe, const Picture& picture) {
+    Item item = ItemFor(plan, recipe, "");
+    item.atlas = recipe.Text("atlas").empty() ? item.bundle + "_atlas" : recipe.Text("atlas");
+    if (!atlases_.ContainsKey(item.atlas)) {
+        // An atlas lies in the bundle of its first sprite, and takes the others there.
+        Item own = item;
+        own.name = std::exchange(own.atlas, "");
+        own.path = Path(item.path).replace_filename(own.name + ".atlas");
+        atlases_.Add(own.name, {.item = own});
+    }
+    Atlas& atlas = atlases_[item.atlas];
+    item.bundle = atlas.item.bundle;
+    item.path = atlas.item.path;
+    plan.AddItem(item);
+    atlas.sprites.Add({.name = recipe.name,
+                       .picture = picture,
+                       .border = Spread(recipe, "border", 4),
+                       .pivot = Spread(recipe, "pivot", 2),
+                       .pixelsPerUnit = recipe.Number("unit")});
+}
+
+void Cookbook::AddFromStencil(Plan& plan, const Recipe& recipe) const {
+    const Path& file = stencils_[recipe.kind];
+    std::string text = Files::Read(file);
+    for (const auto& [option, value] : recipe.options) {
+        const std::string gap = "{" + option + "}";
+        if (!Contains(text, gap)) {
+            throw ContentError(recipe.place, Format("{0} has no {1}", recipe.kind, gap));
+        }
+        text = Replace(text, gap, value);
+    }
+    Entry entry = Entry::Of("", text);
+    entry.mentions = NamesInXml(text, file);
+    plan.Add(ItemFor(plan, recipe, file.extension()), entry);
+}
+
+void Cookbook::AddFromMaker(Plan& plan, const Recipe& given) {
+    const Maker& maker = *FindMaker(given.kind);
+    const Recipe recipe = given.WithDefaults(maker.defaults);
+    const std::string signature = recipe.Signature();
+    made_.TryAdd(signature, std::make_shared<Made>());
+    const auto make = [&maker, recipe, made = made_[signature]] {
+        std::call_once(made->once, [&] { made->bytes = maker.make(recipe); });
+        return made->bytes;
+    };
+    Entry entry{.key = signature, .make = make};
+    if (maker.namesAssets) {
+        entry.mentions = NamesIn(Join(" ", recipe.options.Values()) + " " + recipe.kind);
+    }
+    plan.Add(ItemFor(plan, recipe, maker.extension), entry);
+}
+
+void Cookbook::AddAtlases(Plan& plan) {
+    for (const auto& [name, atlas] : atlases_) {
+        // Only a catalogued atlas is asked for by name.
+        if (plan.catalogs()[atlas.item.container].ContainsKey(name)) {
+            plan.AddItem(atlas.item);
+        }
+        for (const Entry& entry : AtlasEntries(atlas.item.path, atlas.sprites, cache_)) {
+            plan.AddEntry(atlas.item.bundle, entry);
+        }
+    }
+}
+
+std::string Cookbook::Sheet(const std::string& pattern) const {
+    constexpr Pixel Backdrop = {84, 76, 70, 255};
+    List<Picture> pictures;
+    for (const auto& [name, signature] : drawn_) {
+        if (Recipe{.name = pattern}.Matches(name)) {
+            pictures.Add(filled_[signature]);
+        }
+    }
+    if (pictures.IsEmpty()) {
+        throw Error("no picture is called " + pattern);
+    }
+    const List<Page> pages = LayOut(pictures);
+    int width = 0;
+    for (const Page& page : pages) {
+        width = std::max(width, page.width);
+    }
+    Bitmap sheet(width, pages.Sum(std::mem_fn(&Page::height)));
+    int top = 0;
+    for (const Page& page : pages) {
+        sheet.Paste(page.Draw(cache_), 0, std::exchange(top, top + page.height), 0);
+    }
+    sheet.Flatten(Backdrop);
+    return sheet.ToPng();
+}
+
+}  // namespace r47::pack

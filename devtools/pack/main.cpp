@@ -1,0 +1,54 @@
+#include <iostream>
+
+#include "devtools/pack/packer.h"
+
+namespace r47::pack {
+namespace {
+
+constexpr const char* Usage = R"(Usage: r47-pack [OPTION VALUE]...
+Packs the content into bundles. Paths default to those of the checkout and build it is in.
+
+  --content FOLDER  the content's sources
+  --names FOLDER    the catalogues' name lists
+  --schema FILE     the descriptor set of the schemas
+  --out FOLDER      where the bundles go
+  --sheet PATTERN   packs nothing, but draws the pictures of these names into sheet.png
+)";
+
+int Run(std::span<char*> arguments) {
+    const Path build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+    const Path checkout = build.parent_path().parent_path();
+    Dict<std::string, std::string> options = {{"--content", checkout / "content"},
+                                              {"--names", checkout / "src/catalog/names"},
+                                              {"--schema", build / "generated/schema.desc"},
+                                              {"--out", build / "content"},
+                                              {"--sheet", ""}};
+    for (; !arguments.empty(); arguments = arguments.subspan(2)) {
+        if (arguments.size() < 2 || !options.ContainsKey(arguments[0])) {
+            std::cerr << Usage;
+            return arguments[0] == std::string_view("--help") ? 0 : 2;
+        }
+        options.Set(arguments[0], arguments[1]);
+    }
+
+    const Sources sources{options["--content"], options["--names"], options["--schema"]};
+    if (!options["--sheet"].empty()) {
+        Files::Write(std::filesystem::absolute("sheet.png"),
+                     DrawSheet(sources, options["--sheet"]));
+    } else if (const int count = Pack(sources, options["--out"]).Count(); count > 0) {
+        std::cout << Format("Bundles packed: {0}\n", count);
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace r47::pack
+
+int main(int count, char** arguments) {
+    try {
+        return r47::pack::Run(std::span(arguments + 1, count - 1));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,146 @@
+#include "devtools/pack/packer.h"
+
+#include "devtools/pack/cookbook.h"
+#include "devtools/pack/tables.h"
+#include "devtools/pack/texts/texts.h"
+#include "devtools/pack/xml.h"
+#include "engine/assets/bundle_file.h"
+
+namespace r47::pack {
+namespace {
+
+constexpr const char* ResourcesFolder = "Resources";
+
+// The files and folders of a feature that are not packed as they are.
+bool IsSource(const std::string& name) {
+    static const List<std::string> Names = {"texts.tsv", "recipes.txt", "palette.txt",
+                                            "shapes",    "stencils",    "tables",
+                                            "scripts",   "README.md",   ResourcesFolder};
+    return Names.Contains(name);
+}
+
+void PlanFiles(Plan& plan, const Path& content) {
+    for (const Path& file : FilesBelow(content)) {
+        const Path relative = file.lexically_relative(content);
+        const List<std::string> steps = Split(relative.generic_string(), '/');
+        if (steps.Count() < 2 || IsSource(steps[1])) {
+            continue;
+        }
+        const std::string container = plan.catalogs().ContainsKey(steps[1]) ? steps[1] : "UI";
+        Item item = plan.ItemFor(container, steps[0], file.stem(), file.extension(), {file});
+        // The client's errors then lead straight to the source.
+        item.path = "Assets/" + relative.generic_string();
+        const std::string bytes = Files::Read(file);
+        Entry entry = Entry::Of(item.path, bytes);
+        entry.mentions = NamesInXml(bytes, file);
+        plan.Add(item, entry);
+    }
+}
+
+// The client takes all scripts as one asset; a line "--@ path" begins each.
+void PlanScripts(Plan& plan, const Path& content) {
+    std::string joined;
+    for (const Path& folder : FeatureFiles(content, "scripts")) {
+        for (const Path& file : FilesBelow(folder)) {
+            joined += Format("--@ {0}\n{1}\n", file.lexically_relative(content).generic_string(),
+                             Files::Read(file));
+        }
+    }
+    if (!joined.empty()) {
+        plan.Add(plan.ItemFor("ILAssembly", "scripts", "DyncDll_dll", ".bytes", {content}),
+                 Entry::Of("", joined));
+    }
+}
+
+void RemoveOthers(const Path& folder, FunctionRef<bool(const Path&)> isWanted) {
+    for (const Path& file : Files::ListAll(folder)) {
+        if (!isWanted(file)) {
+            Files::Delete(file);
+        }
+    }
+}
+
+void CopyResources(const Path& content, const Path& output) {
+    Dict<std::string, Path> copied;
+    for (const Path& folder : FeatureFiles(content, ResourcesFolder)) {
+        for (const Path& file : FilesBelow(folder)) {
+            const std::string target = output / file.lexically_relative(folder);
+            if (!copied.TryAdd(target, file)) {
+                throw ContentError({file}, "this name is taken by " + copied[target].string());
+            }
+            WriteIfChanged(target, Files::Read(file));
+        }
+    }
+    RemoveOthers(output, [&](const Path& file) { return copied.ContainsKey(file.string()); });
+}
+
+// Another build of the packer may make other bytes from the same sources.
+std::string PackerStamp() {
+    const auto time = std::filesystem::last_write_time("/proc/self/exe").time_since_epoch();
+    return ToString(static_cast<std::int64_t>(time.count()));
+}
+
+std::string StampOf(const Plan::Entries& entries) {
+    std::string keys = PackerStamp();
+    for (const auto& [path, entry] : entries) {
+        keys += '\n' + path + '\n' + entry.key;
+    }
+    return Md5Hex(keys);
+}
+
+// Tells whether it had to be made. Its stamp goes first, in case the run is cut short.
+bool UpdateBundle(const Plan::Entries& entries, const Path& file, const Path& stampFile) {
+    const std::string stamp = StampOf(entries);
+    if (Files::Exists(file) && Files::Exists(stampFile) && Files::Read(stampFile) == stamp) {
+        return false;
+    }
+    Files::Delete(stampFile);
+    Dict<std::string, std::string> made;
+    for (const auto& [path, entry] : entries) {
+        made.Add(path, entry.make());
+    }
+    WriteIfChanged(file, BundleFile::Pack(made));
+    Files::Write(stampFile, stamp);
+    return true;
+}
+
+List<std::string> WriteBundles(const Plan& plan, const Path& output) {
+    const Path folder = output / "AssetBundles";
+    const Path stamps = output / ".stamps";
+    const List<std::string> names = plan.bundles().Keys();
+    std::vector<char> written(names.Count());
+    ParallelFor(names.Count(), [&](int index) {
+        const std::string& name = names[index];
+        written[index] =
+            UpdateBundle(plan.bundles()[name], folder / (name + ".bundle"), stamps / name);
+    });
+    RemoveOthers(folder, [&](const Path& file) { return names.Contains(file.stem()); });
+    RemoveOthers(stamps, [&](const Path& file) { return names.Contains(file.filename()); });
+    int index = 0;
+    return names.Where([&](const std::string&) { return written[index++]; });
+}
+
+}  // namespace
+
+List<std::string> Pack(const Sources& sources, const Path& output) {
+    Plan plan(ReadCatalogs(sources.names));
+    plan.AddEntry(Bundles::Language, Entry::Of("Assets/Etc/language.bytes",
+                                               EncodeLanguageFile(ReadTexts(sources.content))));
+    PlanFiles(plan, sources.content);
+    PlanScripts(plan, sources.content);
+    PlanTables(plan, sources.content, sources.schema);
+    Cookbook(sources.content, Cache(sources.cache)).AddTo(plan);
+    plan.Finish();
+
+    CopyResources(sources.content, output / ResourcesFolder);
+    return WriteBundles(plan, output);
+}
+
+std::string DrawSheet(const Sources& sources, const std::string& pattern) {
+    Plan plan(ReadCatalogs(sources.names));
+    Cookbook cookbook(sources.content, Cache(sources.cache));
+    cookbook.AddTo(plan);
+    return cookbook.Sheet(pattern);
+}
+
+}  // namespace r47::pack

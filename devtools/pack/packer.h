@@ -1,0 +1,23 @@
+// Turns the content folder into what the client reads; see docs/content.md.
+#pragma once
+
+#include "devtools/pack/work.h"
+
+namespace r47::pack {
+
+struct Sources {
+    Path content;
+    // The catalogues' name lists.
+    Path names;
+    // The descriptor set of schema/.
+    Path schema;
+    Path cache = Cache::DefaultFolder();
+};
+
+// Writes only the bundles whose sources have changed since the last run, and gives their names.
+List<std::string> Pack(const Sources& sources, const Path& output);
+
+// The pictures whose names match a pattern, side by side, as a PNG file.
+std::string DrawSheet(const Sources& sources, const std::string& pattern);
+
+}  // namespace r47::pack
