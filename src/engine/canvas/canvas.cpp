@@ -38,7 +38,11 @@ Handle<Canvas> Canvas::RootOf(const Handle<Node>& node) {
     return root;
 }
 
-bool Canvas::IsRoot() const { return !RootOf(node()->Parent()); }
+// One that is meant to be nested must not take over the screen while it waits outside any canvas.
+bool Canvas::IsRoot() const {
+    const bool meantNested = overrideSorting_ && !camera_ && mode_ == CanvasMode::Screen;
+    return !meantNested && !RootOf(node()->Parent());
+}
 
 void Canvas::SetMode(CanvasMode mode) {
     mode_ = mode;

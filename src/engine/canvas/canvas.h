@@ -57,6 +57,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override { Regroup(); }
     void OnParentChanged() override { Regroup(); }
     void OnOrderChanged() override { Regroup(); }
 

@@ -36,8 +36,8 @@ bool Covers(const CanvasBatches::Batch& batch, const Rect& box) {
 
 void CanvasBatches::Refresh(DrawList& list, const CanvasSpace& space, float alpha) {
     const int generation = HasAppState<GlyphAtlas>() ? AppState<GlyphAtlas>().Generation() : 1;
-    const bool spaceChanged = space != space_ || generation != glyphGeneration_;
-    if (!list.TakeTouched() && !spaceChanged && alpha == alpha_) {
+    if (!list.TakeTouched() && space == space_ && alpha == alpha_ &&
+        generation == glyphGeneration_) {
         return;
     }
     space_ = space;
@@ -54,8 +54,7 @@ void CanvasBatches::Refresh(DrawList& list, const CanvasSpace& space, float alph
     }
     const List<Surroundings> surroundings = SurroundingsOf(list, space, alpha);
     for (const DrawList::Item& item : list.Items()) {
-        const PlacedMesh& mesh =
-            PlacedMesh::Of(*item.graphic, space, surroundings[item.scope], spaceChanged);
+        const PlacedMesh& mesh = PlacedMesh::Of(*item.graphic, space, surroundings[item.scope]);
         if (mesh.IsProvisional()) {
             list.Touch();
         }

@@ -50,19 +50,20 @@ Rect BoxAround(const Rect& rect, const Matrix4& transform) {
 }
 
 PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
-                           const Surroundings& surroundings, bool spaceChanged) {
+                           const Surroundings& surroundings) {
     if (!graphic.placed_) {
         graphic.placed_ = New<PlacedMesh>();
     }
     PlacedMesh& placed = *graphic.placed_;
-    if (!spaceChanged && !graphic.placementDirty_ && !placed.provisional_ &&
-        placed.surroundings_ == surroundings) {
+    if (!graphic.placementDirty_ && !graphic.IsMeshStale() && !placed.provisional_ &&
+        placed.space_ == space && placed.surroundings_ == surroundings) {
         return placed;
     }
+    placed.space_ = space;
     placed.surroundings_ = surroundings;
     placed.provisional_ = false;
     placed.indices.clear();
-    if (!Guard("a graphic's mesh", [&] { placed.Place(graphic, space); })) {
+    if (!Guard("a graphic's mesh", [&] { placed.Place(graphic); })) {
         graphic.mesh_.Clear();
         placed.indices.clear();
     }
@@ -70,19 +71,18 @@ PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
     return placed;
 }
 
-void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space) {
+void PlacedMesh::Place(Graphic& graphic) {
     const Node& node = *graphic.node();
     if (node.IsCollapsed() || surroundings_.alpha * graphic.Tint().a <= 0) {
         return;
     }
     ++AppState<CanvasSystem>().stats.graphicsPlaced;
-    Matrix4 transform = space.fromWorld * node.LocalToWorld();
-    ChoosePixelScale(graphic, space.pixelsPerUnit,
-                     std::max(glm::length(transform[0]), glm::length(transform[1])));
+    Matrix4 transform = space_.fromWorld * node.LocalToWorld();
+    ChoosePixelScale(graphic, std::max(glm::length(transform[0]), glm::length(transform[1])));
     const GraphicMesh& mesh = graphic.CurrentMesh();
     provisional_ = provisional_ && graphic.HasGlyphs();
-    if (graphic.HasGlyphs() && space.pixelOrigin) {
-        SnapToPixels(transform, space);
+    if (graphic.HasGlyphs() && space_.pixelOrigin) {
+        SnapToPixels(transform, space_);
     }
     Fill(graphic, mesh, transform);
 
@@ -98,14 +98,14 @@ void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space) {
 }
 
 // While a scale is animated, glyphs are drawn at a power of two, or each frame would add a size.
-void PlacedMesh::ChoosePixelScale(Graphic& graphic, float canvasScale, float nodeScale) {
+void PlacedMesh::ChoosePixelScale(Graphic& graphic, float nodeScale) {
     float scale = std::round(nodeScale / ScaleStep) * ScaleStep;
     const bool changed = std::exchange(nodeScale_, scale) != scale;
     if (changed && graphic.movedFrame_ >= Time::FrameCount()) {
         const float coarse = std::max(1.0F, std::exp2(std::round(std::log2(scale))));
         provisional_ = std::exchange(scale, coarse) != coarse;
     }
-    if (Graphic::Change(graphic.pixelScale_, canvasScale * scale) && graphic.HasGlyphs()) {
+    if (Graphic::Change(graphic.pixelScale_, space_.pixelsPerUnit * scale) && graphic.HasGlyphs()) {
         graphic.meshDirty_ = true;
     }
 }

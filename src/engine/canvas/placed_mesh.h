@@ -32,7 +32,7 @@ class PlacedMesh : public Object {
 public:
     // Redoes only what is out of date. An error in the graphic's code leaves the mesh empty.
     static PlacedMesh& Of(Graphic& graphic, const CanvasSpace& space,
-                          const Surroundings& surroundings, bool spaceChanged);
+                          const Surroundings& surroundings);
 
     // Its glyphs were drawn for a scale on the move, and it wants another look.
     bool IsProvisional() const { return provisional_; }
@@ -44,10 +44,11 @@ public:
     Ref<Texture> texture;
 
 private:
-    void Place(Graphic& graphic, const CanvasSpace& space);
-    void ChoosePixelScale(Graphic& graphic, float canvasScale, float nodeScale);
+    void Place(Graphic& graphic);
+    void ChoosePixelScale(Graphic& graphic, float nodeScale);
     void Fill(const Graphic& graphic, const GraphicMesh& mesh, const Matrix4& transform);
 
+    CanvasSpace space_;
     Surroundings surroundings_;
     float nodeScale_ = 0;
     bool provisional_ = false;
