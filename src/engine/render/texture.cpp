@@ -44,9 +44,14 @@ Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.Width(), bitmap.Height()
 
 Ref<Texture> Texture::White() { return AppState<WhiteTexture>().texture; }
 
-std::span<std::uint8_t> Texture::EditBytes() {
+std::span<std::uint8_t> Texture::EditRows(int first, int count) {
     ++version_;
-    return bytes_;
+    rowVersions_.Resize(height_);
+    for (int row = 0; row < count; ++row) {
+        rowVersions_[first + row] = version_;
+    }
+    const std::size_t rowBytes = bytes_.size() / height_;
+    return std::span(bytes_).subspan(first * rowBytes, count * rowBytes);
 }
 
 Color Texture::GetPixel(int x, int y) const {

@@ -38,9 +38,12 @@ public:
     // Rows from the bottom up, without padding.
     std::span<const std::uint8_t> Bytes() const { return bytes_; }
     // The same for changing; the next drawing shows the result.
-    std::span<std::uint8_t> EditBytes();
+    std::span<std::uint8_t> EditBytes() { return EditRows(0, height_); }
+    // Some rows only, which spares sending the others to the graphics card again.
+    std::span<std::uint8_t> EditRows(int first, int count);
     // Grows with each change.
     int Version() const { return version_; }
+    bool RowChangedSince(int row, int version) const { return rowVersions_.GetOr(row) > version; }
 
     // The nearest pixel inside the texture.
     Color GetPixel(int x, int y) const;
@@ -58,6 +61,7 @@ private:
     TextureFormat format_ = TextureFormat::Rgba;
     std::vector<std::uint8_t> bytes_;
     int version_ = 0;
+    List<int> rowVersions_;
 };
 
 // A texture that cameras and blits draw into. It starts transparent.

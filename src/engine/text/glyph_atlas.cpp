@@ -116,12 +116,12 @@ Rect GlyphAtlas::Store(const Bitmap& bitmap) {
     if (!corner) {
         return {};
     }
-    const std::span<std::uint8_t> bytes = texture_->EditBytes();
+    const std::span<std::uint8_t> bytes = texture_->EditRows(corner->y, size.y);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const bool rim = std::min({x, y, size.x - 1 - x, size.y - 1 - y}) < Rim;
             const Rgba pixel = rim ? ClearWhite : bitmap.At(x - Rim, y - Rim);
-            const std::size_t at = (corner->y + y) * Width + corner->x + x;
+            const std::size_t at = y * Width + corner->x + x;
             std::memcpy(&bytes[at * sizeof(Rgba)], &pixel, sizeof(Rgba));
         }
     }

@@ -80,6 +80,23 @@ void Upload(const Texture& texture) {
     }
 }
 
+void Update(const Texture& texture, int oldVersion) {
+    if (oldVersion < 0 || texture.PixelFormat() != TextureFormat::Rgba) {
+        return Upload(texture);
+    }
+    const std::size_t rowBytes = texture.Width() * sizeof(Rgba);
+    for (int first = 0, end = 0; first < texture.Height(); first = ++end) {
+        while (texture.RowChangedSince(end, oldVersion)) {
+            ++end;
+        }
+        if (end > first) {
+            const auto rows = texture.Bytes().subspan(first * rowBytes, (end - first) * rowBytes);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RGBA,
+                            GL_UNSIGNED_BYTE, Premultiplied(rows).data());
+        }
+    }
+}
+
 void SetSampling(TextureFilter filter, TextureWrap wrap) {
     const GLint near = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint far = filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : near;
@@ -129,8 +146,8 @@ void GlStore::BindTexture(const Texture& texture) {
     TextureCopy& copy = CopyOf(texture);
     Resolve(texture, copy);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    if (!copy.flat && std::exchange(copy.version, texture.Version()) != texture.Version()) {
-        Upload(texture);
+    if (!copy.flat && copy.version != texture.Version()) {
+        Update(texture, std::exchange(copy.version, texture.Version()));
         copy.hasMipmaps = false;
     }
     const TextureFilter filter =
