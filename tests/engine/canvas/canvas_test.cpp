@@ -1,0 +1,196 @@
+#include "engine/canvas/mask.h"
+#include "engine/scene/time.h"
+#include "tests/engine/canvas/canvas_fixture.h"
+
+namespace r47 {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using CanvasTest = CanvasFixture;
+
+constexpr Rect Middle{-50, -50, 100, 100};
+
+Handle<Canvas> SortApart(const Handle<Node>& node, int order) {
+    const Handle<Canvas> canvas = node->AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(order);
+    return canvas;
+}
+
+TEST_F(CanvasTest, FillsAnyScreenAndTenWorldUnits) {
+    const std::pair<Vector2Int, Vector2> cases[] = {
+        {{1280, 720}, {1280, 720}}, {{2340, 1080}, {1560, 720}}, {{1024, 768}, {1280, 960}}};
+    for (const auto& [screen, size] : cases) {
+        Screen::SetSize(screen);
+        EXPECT_LT(glm::distance(root->Size(), size), 0.01F);
+        EXPECT_NEAR(root->WorldCorners()[1].y, 5, 1e-4);
+        EXPECT_LT(glm::distance(Canvases::ScreenRect(root).Max(), Vector2(screen)), 0.01F);
+        EXPECT_LT(glm::distance(*Canvases::ScreenToLocal(root, screen), size / 2.0F), 0.01F);
+    }
+    root->GetComponent<CanvasScaler>()->matchWidthOrHeight = 1;
+    FrameLoop::Step(0);
+    EXPECT_NEAR(root->Size().x, 960, 0.01);
+}
+
+TEST_F(CanvasTest, HoldsStillWhenItsCameraHangsBelowIt) {
+    const Handle<Image> image = Add(Middle);
+    camera->node()->SetParent(root);
+    NextWork();
+    NextWork();
+    EXPECT_THAT(NextWork(), FieldsAre(0, 0, 0));
+    EXPECT_NEAR(camera->node()->Position().z, -100, 1e-3);
+    EXPECT_THAT(HitsAt({}), ElementsAre(image));
+}
+
+TEST_F(CanvasTest, DrawsAndHitsInTheSameOrder) {
+    const Handle<Image> red = AddBlock(Colors::Red, Middle);
+    const Handle<Node> holder = Node::Create("", root);
+    const Handle<Image> green = AddBlock(Colors::Green, Middle, holder);
+    const auto expectOnTop = [&](const Handle<Image>& top, const char* color) {
+        EXPECT_EQ(HitsAt({}).GetOr(0), top);
+        EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre(color));
+    };
+    expectOnTop(green, "#00FF00");
+    holder->SetAsFirstSibling();
+    expectOnTop(red, "#FF0000");
+    const Handle<Canvas> inner = SortApart(holder, 10);
+    expectOnTop(green, "#00FF00");
+    inner->SetSortingOrder(-1);
+    expectOnTop(red, "#FF0000");
+    red->node()->SetParent(holder);
+    red->node()->SetAsFirstSibling();
+    expectOnTop(green, "#00FF00");
+    green->node()->SetLocalScale({0, 0, 1});
+    expectOnTop(red, "#FF0000");
+    green->node()->SetLocalScale({-1, 1, 0});
+    expectOnTop(green, "#00FF00");
+    inner->SetEnabled(false);
+    expectOnTop(nullptr, "#000000");
+    DestroyImmediate(inner);
+    expectOnTop(green, "#00FF00");
+    DestroyImmediate(green->node());
+    expectOnTop(red, "#FF0000");
+}
+
+TEST_F(CanvasTest, GroupsReachThroughNestedCanvases) {
+    const Handle<CanvasGroup> group = Add<CanvasGroup>(Middle);
+    const Handle<Image> image = Add(Middle, group->node());
+    SortApart(image->node(), 1);
+    EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre("#FFFFFF"));
+    group->SetAlpha(0.2F);
+    EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre("#333333"));
+    group->SetAlpha(0);
+    EXPECT_EQ(Canvases::Prepare(), 0);
+    EXPECT_THAT(HitsAt({}), ElementsAre(image));
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    EXPECT_THAT(HitsAt({}), ElementsAre());
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(image->node()));
+}
+
+TEST_F(CanvasTest, RectMasksCutDrawingAndHitsInOneCall) {
+    const Handle<Node> outer = Add<RectMask>(Middle)->node();
+    const Handle<Node> inner = Add<RectMask>({0, -200, 400, 400}, outer)->node();
+    const Handle<Image> image = AddBlock(Colors::Red, {-600, -600, 1200, 1200}, inner);
+    image->node()->SetLocalEulerAngles({0, 0, 30});
+    AddBlock(Colors::Blue, {300, 0, 10, 10});
+    const List<Vector2> points{{1, 49}, {-1, 0}, {51, 0}, {1, 51}};
+    EXPECT_THAT(ColorsAt(points), ElementsAre("#FF0000", "#000000", "#000000", "#000000"));
+    EXPECT_THAT(points.Select([](Vector2 p) { return HitsAt(p).Count(); }),
+                ElementsAre(1, 0, 0, 0));
+    EXPECT_EQ(Canvases::Prepare(), 1);
+
+    outer->SetWidth(200);
+    EXPECT_THAT(ColorsAt({{51, 0}}), ElementsAre("#FF0000"));
+}
+
+TEST_F(CanvasTest, StencilMasksCutToTheirShapeAndShareCalls) {
+    for (const float x : {-200, 0, 200}) {
+        const Handle<Image> shape = AddBlock(Colors::Green, {x - 50, -50, 100, 100});
+        shape->node()->SetLocalEulerAngles({0, 0, 45});
+        shape->node()->AddComponent<Mask>()->SetShowGraphic(false);
+        AddBlock(Colors::Red, {-60, -60, 60, 120}, shape->node());
+    }
+    AddBlock(Colors::Blue, {-300, -5, 600, 10});
+    EXPECT_THAT(ColorsAt({{-20, -20}, {180, -20}, {-40, -40}, {20, 20}, {-10, 0}, {100, 0}}),
+                ElementsAre("#FF0000", "#FF0000", "#000000", "#000000", "#0000FF", "#0000FF"));
+    EXPECT_EQ(Canvases::Prepare(), 4);
+    EXPECT_THAT(HitsAt({-40, -40}), ElementsAre());
+}
+
+TEST_F(CanvasTest, BatchesAcrossTexturesUnlessTheyOverlap) {
+    const Ref<Sprite> frame = NewSprite(Colors::Red);
+    const Ref<Sprite> icon = NewSprite(Colors::Green);
+    for (int cell = 0; cell < 10; ++cell) {
+        const float x = cell * 60.0F;
+        Add({x, 0, 50, 50})->SetSprite(frame);
+        Add({x + 10, 10, 30, 30})->SetSprite(icon);
+        AddLabel("12 🌾", {x, 30, 50, 20})->SetGrey(cell == 3);
+    }
+    EXPECT_EQ(Rendering::Measure().drawCalls, 2);
+
+    Add({10, 10, 5, 5})->SetSprite(frame);
+    EXPECT_EQ(Rendering::Measure().drawCalls, 3);
+    EXPECT_THAT(ColorsAt({{12, 12}, {72, 12}, {62, 2}}),
+                ElementsAre("#FF0000", "#00FF00", "#FF0000"));
+}
+
+TEST_F(CanvasTest, RedoesOnlyWhatChanged) {
+    const Handle<Image> image = Add(Middle);
+    const Handle<Label> label = AddLabel("Gold", Middle);
+    SortApart(AddLabel("Window", Middle)->node(), 10);
+    EXPECT_THAT(NextWork(), FieldsAre(3, 3, 2));
+    label->SetText("Gold");
+    EXPECT_THAT(NextWork(), FieldsAre(0, 0, 0));
+    label->SetText("Wood");
+    EXPECT_THAT(NextWork(), FieldsAre(1, 1, 1));
+    label->node()->SetAnchoredPosition({5, 5});
+    EXPECT_THAT(NextWork(), FieldsAre(0, 1, 1));
+    image->SetActive(false);
+    EXPECT_THAT(NextWork(), FieldsAre(0, 0, 1));
+    image->node()->SetWidth(300);
+    image->SetActive(true);
+    EXPECT_THAT(NextWork(), FieldsAre(1, 1, 1));
+}
+
+TEST_F(CanvasTest, GreysAndFades) {
+    const Handle<Image> image = AddBlock(Colors::Red, Middle);
+    image->SetGrey(true);
+    EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre("#4C4C4C"));
+
+    Time::SetTimeScale(0);
+    image->CrossFadeAlpha(0, 1, true);
+    FrameLoop::Step(0.25F);
+    FrameLoop::Step(0.25F);
+    EXPECT_FLOAT_EQ(image->Tint().a, 0.5F);
+    image->CrossFadeAlpha(1, 0);
+    FrameLoop::Step(0.25F);
+    EXPECT_EQ(image->Tint().a, 1);
+}
+
+TEST_F(CanvasTest, AWorldCanvasIsSeenAndHitInPerspective) {
+    camera->orthographic = false;
+    camera->node()->tag = "MainCamera";
+    canvas->SetMode(CanvasMode::World);
+    canvas->SetCamera(nullptr);
+    root->SetLocalScale(0.1F);
+    root->SetLocalEulerAngles({0, 40, 0});
+    const Handle<Image> image = AddBlock(Colors::Red, {200, 100, 60, 60});
+    const Vector2 point = Canvases::LocalToScreen(image->node(), {}) - OnScreen({});
+    EXPECT_THAT(ColorsAt({point, {0, 0}}), ElementsAre("#FF0000", "#000000"));
+    EXPECT_THAT(HitsAt(point), ElementsAre(image));
+}
+
+TEST_F(CanvasTest, AFaultyMeshCostsOnlyItsOwnGraphic) {
+    struct Faulty : MeshModifier {
+        void ModifyMesh(GraphicMesh& mesh) override { mesh.AddTriangle(0, 1, 99); }
+    };
+    AddBlock(Colors::Red, Middle);
+    Add(Middle)->node()->AddComponent<Faulty>();
+    TestLog::ExpectError("mesh");
+    EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre("#FF0000"));
+}
+
+}  // namespace
+}  // namespace r47

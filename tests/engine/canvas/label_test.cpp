@@ -1,0 +1,132 @@
+#include "engine/canvas/effects.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_mesh.h"
+#include "tests/engine/canvas/canvas_fixture.h"
+
+namespace r47 {
+namespace {
+
+using testing::ElementsAre;
+using LabelTest = CanvasFixture;
+
+// The height at which a character was drawn into the atlas.
+float TexelHeight(Label& label) {
+    Canvases::Prepare();
+    return label.CurrentMesh().vertices[0].uv.y - label.CurrentMesh().vertices[3].uv.y;
+}
+
+int CountPixels(const Bitmap& picture, Color color) {
+    return static_cast<int>(std::ranges::count(picture.Pixels(), Rgba::From(color)));
+}
+
+TEST_F(LabelTest, KnowsItsSizeAtOnceEvenWhenHidden) {
+    const Handle<Label> label = AddLabel("", {0, 0, 61, 30});
+    label->SetActive(false);
+    label->SetText("天下大势");
+    EXPECT_EQ(label->PreferredWidth(), 80);
+    EXPECT_EQ(label->PreferredHeight(), 50);
+    EXPECT_TRUE(label->Overflows());
+
+    label->SetText("Reinforce the garrison");
+    label->node()->SetWidth(label->PreferredWidth());
+    EXPECT_EQ(label->PreferredHeight(), 25);
+    EXPECT_FALSE(label->Overflows());
+}
+
+TEST_F(LabelTest, BestFitTakesTheLargestSizeThatHasRoom) {
+    const Handle<Label> label = AddLabel("天下大势", {0, 0, 61, 25});
+    label->SetBestFit(true);
+    const auto size = [&] { return label->Arranged().Characters()[0].size; };
+    EXPECT_FLOAT_EQ(size(), 15);
+    label->node()->SetHeight(200);
+    EXPECT_FLOAT_EQ(size(), 20);
+    label->SetText("Barracks");
+    EXPECT_EQ(label->Arranged().Lines().Count(), 1);
+    label->node()->SetSize({5, 5});
+    EXPECT_FLOAT_EQ(size(), 10);
+}
+
+TEST_F(LabelTest, GivesEachCharacterItsQuad) {
+    const Handle<Label> label = AddLabel("f i\n<color=red>fi</color>", {0, 0, 200, 60});
+    label->SetColor(Colors::Blue.WithAlpha(0.5F));
+    const List<GraphicVertex>& vertices = label->CurrentMesh().vertices;
+    ASSERT_EQ(vertices.Count(), 4 * Length(label->Text()));
+    List<int> inked;
+    for (int i = 0; i < vertices.Count(); i += 4) {
+        if (vertices[i].position.x < vertices[i + 2].position.x &&
+            vertices[i].position.y > vertices[i + 2].position.y) {
+            inked.Add(i / 4);
+        }
+    }
+    EXPECT_THAT(inked, ElementsAre(0, 2, 15, 16));
+    EXPECT_EQ(vertices[0].color, label->color());
+    EXPECT_EQ(vertices[15 * 4].color, Colors::Red.WithAlpha(0.5F));
+}
+
+TEST_F(LabelTest, IsDrawnAtTheSizeItHasOnTheScreen) {
+    const Handle<Label> label = AddLabel("国", {0, 0, 100, 30});
+    const float plain = TexelHeight(*label);
+    Screen::SetSize({2560, 1440});
+    EXPECT_NEAR(TexelHeight(*label), plain * 2, 4);
+    Screen::SetSize({1280, 720});
+    EXPECT_EQ(TexelHeight(*label), plain);
+
+    for (const float scale : {0.2F, 0.5F, 1.1F, 1.3F}) {
+        FrameLoop::Step(0.02F);
+        label->node()->SetLocalScale(scale);
+        EXPECT_EQ(TexelHeight(*label), plain) << "while it grows";
+    }
+    FrameLoop::Step(0.02F);
+    EXPECT_NEAR(TexelHeight(*label), plain * 1.3F, 2);
+}
+
+TEST_F(LabelTest, LooksTheSameBetweenPixelsAndAfterTheAtlasHasFilled) {
+    const Handle<Label> label = AddLabel("Lord 主公 🌾", {0, 0, 200, 30});
+    const Bitmap first = Rendering::Capture();
+    EXPECT_GT(CountPixels(first, Colors::White), 20);
+    label->node()->SetAnchoredPosition(label->node()->AnchoredPosition() + 0.3F);
+    EXPECT_TRUE(Rendering::Capture() == first);
+
+    const Handle<Label> filler = AddLabel("", {5000, 0, 0, 0});
+    filler->SetFontSize(250);
+    for (char32_t code = U'一'; AppState<GlyphAtlas>().Generation() == 1; ++code) {
+        filler->SetText(Utf8::Encode(code));
+        NextWork();
+    }
+    EXPECT_TRUE(Rendering::Capture() == first);
+}
+
+TEST_F(LabelTest, OutlineAndShadowLieBehindTheLetters) {
+    const Handle<Label> label = AddLabel("■", {-50, -50, 100, 100});
+    label->SetFontSize(100);
+    const Handle<Shadow> shadow = label->node()->AddComponent<Shadow>();
+    shadow->SetEffectColor(Colors::Blue);
+    shadow->SetOffset({0, -200});
+    const int square = CountPixels(Rendering::Capture(), Colors::White);
+    EXPECT_EQ(CountPixels(Rendering::Capture(), Colors::Blue), square);
+
+    shadow->SetEnabled(false);
+    const Handle<Outline> outline = label->node()->AddComponent<Outline>();
+    outline->SetEffectColor(Colors::Red);
+    outline->SetWidth(4);
+    const Bitmap picture = Rendering::Capture();
+    EXPECT_EQ(CountPixels(picture, Colors::White), square);
+    EXPECT_EQ(CountPixels(picture, Colors::Blue), 0);
+    EXPECT_NEAR(CountPixels(picture, Colors::Red), std::sqrt(square) * 4 * 4, 300);
+}
+
+TEST_F(LabelTest, ATextMeshStandsInTheWorld) {
+    const Handle<TextMesh> mesh = Node::Create("tag")->AddComponent<TextMesh>();
+    mesh->text = "■";
+    mesh->fontSize = 200;
+    mesh->characterSize = 0.1F;
+    mesh->anchor = TextAnchor::MiddleCenter;
+    mesh->color = Colors::Red;
+    EXPECT_THAT(ColorsAt({{-45, 45}, {45, -45}, {75, 0}}),
+                ElementsAre("#FF0000", "#FF0000", "#000000"));
+    mesh->text = "<color=blue>■";
+    EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre("#0000FF"));
+}
+
+}  // namespace
+}  // namespace r47
