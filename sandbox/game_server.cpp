@@ -1,0 +1,51 @@
+#include "sandbox/game_server.h"
+
+#include "net/message_hub.h"
+#include "net/net_buffer_extension.h"
+#include "net/protobuf_message_extension.h"
+
+namespace r47::sandbox {
+
+void GameServer::Push(MessageView message) {
+    for (const Ref<Session>& session : sessions_) {
+        session->Push(message);
+    }
+}
+
+void GameServer::PushBytes(const std::string& bytes) {
+    for (const Ref<Session>& session : sessions_) {
+        session->PushBytes(bytes);
+    }
+}
+
+void GameServer::Drop() {
+    for (const Ref<Session>& session : sessions_) {
+        session->Close();
+    }
+}
+
+Ref<Account> GameServer::AccountOf(const std::string& userId) {
+    Ref<Account>& account = accounts_.GetOrAdd(userId);
+    if (!account) {
+        account = New<Account>(userId);
+    }
+    return account;
+}
+
+void GameServer::OnPacket(Session& session, std::string_view packet) {
+    int offset = 0;
+    session.requestId = NetBufferExtension::ReadInt16(packet, offset);
+    const AnyMessage request = ProtobufMessageExtension::ReadMessage(
+        packet, session.requestId, offset, static_cast<int>(packet.size()) - offset);
+    received.Add(request);
+    if (stalls || withheld.Contains(session.requestId) || intercept(session, request)) {
+        return;
+    }
+    const Answer answer = FindAnswer(session.requestId);
+    if (!answer) {
+        throw Error(Format("there is no answer to {0} {1}", session.requestId, request));
+    }
+    answer(session, request);
+}
+
+}  // namespace r47::sandbox

@@ -1,0 +1,58 @@
+// The stand-in for the game server, on a loopback port. It has no thread: whoever runs it polls it.
+#pragma once
+
+#include "sandbox/session.h"
+
+namespace r47::sandbox {
+
+class GameServer : public Object {
+public:
+    // With port 0 the system picks one.
+    static Ref<GameServer> Start(int port = 0);
+
+    virtual int Port() const = 0;
+
+    // Deals with all that is ready, after waiting up to `seconds` for something to be.
+    virtual void Poll(double seconds = 0) = 0;
+
+    // While it refuses, new connections fail at once; those that stand go on.
+    virtual void SetRefusing(bool refusing) = 0;
+
+    // While it stalls, requests are recorded but not answered.
+    bool stalls = false;
+    // The same for some requests only.
+    HashSet<MsgId> withheld;
+    // Above 0, each poll writes at most this many bytes to a client.
+    int splitSize = 0;
+    // Tried before a feature's own answer; true when it has dealt with the request.
+    Callback<bool(Session&, AnyMessage)> intercept;
+
+    // Every request so far, oldest first.
+    List<AnyMessage> received;
+
+    template <Record T>
+    List<Ref<T>> Received() const {
+        return received.Where([](const AnyMessage& message) { return message.Is<T>(); })
+            .Select([](const AnyMessage& message) { return message.As<T>(); });
+    }
+
+    const List<Ref<Session>>& Sessions() const { return sessions_; }
+    // These three reach every connected client.
+    void Push(MessageView message);
+    void PushBytes(const std::string& bytes);
+    void Drop();
+
+    // Made on first use.
+    Ref<Account> AccountOf(const std::string& userId);
+
+protected:
+    // A request without an answer is an error in the log.
+    void OnPacket(Session& session, std::string_view packet);
+
+    List<Ref<Session>> sessions_;
+
+private:
+    Dict<std::string, Ref<Account>> accounts_;
+};
+
+}  // namespace r47::sandbox

@@ -1,0 +1,51 @@
+#include "sandbox/session.h"
+
+#include "engine/scene/time.h"
+#include "net/frame.h"
+#include "net/wire/common.h"
+
+namespace r47::sandbox {
+namespace {
+
+Dict<MsgId, Answer>& Answers() {
+    static Dict<MsgId, Answer> answers;
+    return answers;
+}
+
+List<std::pair<int, Greeting>>& Greetings() {
+    static List<std::pair<int, Greeting>> greetings;
+    return greetings;
+}
+
+}  // namespace
+
+void Session::Push(MessageView message) { PushBytes(MakeFrame(message.Type().msgId, message)); }
+
+void Session::ReplyState(int state) {
+    Push(wire::SC_OperState{.msgId = requestId, .state = state});
+}
+
+void Session::EnterGame() {
+    for (const auto& [order, greeting] : Greetings()) {
+        greeting(*this);
+    }
+}
+
+std::int64_t NowMilliseconds() { return Time::UnixMilliseconds(); }
+
+int NowSeconds() { return static_cast<int>(NowMilliseconds() / 1000); }
+
+bool AddAnswer(MsgId requestId, Answer answer) {
+    Answers().Add(requestId, answer);
+    return true;
+}
+
+bool AddGreeting(int order, Greeting greeting) {
+    Greetings().Add({order, greeting});
+    Greetings().SortBy([](const auto& entry) { return entry.first; });
+    return true;
+}
+
+Answer FindAnswer(MsgId requestId) { return Answers().GetOr(requestId); }
+
+}  // namespace r47::sandbox

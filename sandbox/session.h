@@ -1,0 +1,95 @@
+// One client's connection to the stand-in game server, as a feature's answers see it.
+#pragma once
+
+#include <typeindex>
+
+#include "base/base.h"
+#include "net/record.h"
+
+namespace r47::sandbox {
+
+// What the server remembers of a player; it outlasts connections.
+class Account : public Object {
+public:
+    explicit Account(std::string userId) : userId(std::move(userId)) {}
+
+    // A feature's own record, made on first use. One with a constructor from `const Account&` gets
+    // that call, and can so give the sample account more than a new one.
+    template <class T>
+    T& State() {
+        if (!states_.ContainsKey(typeid(T))) {
+            if constexpr (std::is_aggregate_v<T>) {
+                states_.Add(typeid(T), New<T>());
+            } else {
+                states_.Add(typeid(T), New<T>(*this));
+            }
+        }
+        return *states_[typeid(T)].template As<T>();
+    }
+
+    // The sample account, which owns a developed city.
+    bool IsDemo() const { return userId == "demo"; }
+
+    const std::string userId;
+    bool hasRole = IsDemo();
+
+private:
+    Dict<std::type_index, Ref<Object>> states_;
+};
+
+class GameServer;
+
+class Session : public Object {
+public:
+    virtual void PushBytes(std::string bytes) = 0;
+    virtual void Close() = 0;
+
+    void Push(MessageView message);
+    // Answers the request in hand with an SC_OperState. Changes are pushed before it.
+    void ReplyState(int state = 1);
+
+    // Runs every feature's R47_SANDBOX_ON_ENTER.
+    void EnterGame();
+
+    template <class T>
+    T& State() {
+        return account->State<T>();
+    }
+
+    Handle<GameServer> server;
+    // Null until the login.
+    Ref<Account> account;
+    MsgId requestId = NoMsgId;
+};
+
+// The server's clock.
+std::int64_t NowMilliseconds();
+int NowSeconds();
+
+using Answer = void (*)(Session&, const AnyMessage&);
+using Greeting = void (*)(Session&);
+
+bool AddAnswer(MsgId requestId, Answer answer);
+bool AddGreeting(int order, Greeting greeting);
+Answer FindAnswer(MsgId requestId);
+
+}  // namespace r47::sandbox
+
+// `R47_SANDBOX_ANSWER(CS_Ping) { session.Push(wire::SC_Ping{.clientSendTime = request.sendTime});
+// }`
+#define R47_SANDBOX_ANSWER(Message)                                                     \
+    static void Answer##Message(::r47::sandbox::Session&, const ::r47::wire::Message&); \
+    [[maybe_unused]] static const bool Message##IsAnswered = ::r47::sandbox::AddAnswer( \
+        ::r47::wire::Message::Type.msgId,                                               \
+        [](::r47::sandbox::Session& session, const ::r47::AnyMessage& request) {        \
+            Answer##Message(session, *request.As<::r47::wire::Message>());              \
+        });                                                                             \
+    static void Answer##Message([[maybe_unused]] ::r47::sandbox::Session& session,      \
+                                [[maybe_unused]] const ::r47::wire::Message& request)
+
+// What a feature pushes to a player who enters the game; lower orders come first.
+#define R47_SANDBOX_ON_ENTER(order)                                 \
+    static void R47_JOIN(Greet, order)(::r47::sandbox::Session&);   \
+    [[maybe_unused]] static const bool R47_JOIN(greets, order) =    \
+        ::r47::sandbox::AddGreeting(order, R47_JOIN(Greet, order)); \
+    static void R47_JOIN(Greet, order)(::r47::sandbox::Session & session)
