@@ -14,6 +14,7 @@ function(r47_add_packer)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   list(REMOVE_ITEM sources ${common})
   add_library(r47_pack OBJECT ${sources}
+    ${engine}/animation/curve.cpp ${engine}/animation/ease.cpp ${engine}/math/math.cpp
     ${engine}/assets/bundle_file.cpp ${engine}/assets/bundle_manifest.cpp
     ${engine}/host/json.cpp ${engine}/host/json_parser.cpp)
   target_compile_options(r47_pack PRIVATE ${R47_HOT_FLAGS})

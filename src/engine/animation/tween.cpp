@@ -191,7 +191,7 @@ void Tween::Show(double elapsed) {
     if (prepare_) {
         apply_ = std::exchange(prepare_, nullptr)();
     }
-    elapsed_ = Clamp<double>(elapsed, 0, Duration());
+    elapsed_ = elapsed > 0 ? std::min<double>(elapsed, Duration()) : 0;
     const bool atEnd = Elapsed() >= Duration() || duration_ == 0;
     const double laps = atEnd ? 0 : elapsed_ / duration_;
     const int lap = atEnd ? std::max(loops_, 1) - 1 : FloorToInt(laps);
