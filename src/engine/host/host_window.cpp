@@ -1,6 +1,8 @@
 #include "engine/host/host_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/input/sdl_input.h"
 #include "engine/scene/application.h"
@@ -27,6 +29,20 @@ void StartVideo(bool offScreen) {
     }
 }
 
+// The graphics driver would be unloaded with the window, and lose for good the memory that it keeps
+// in its globals. Staying loaded also makes the next run start sooner.
+void KeepLibrariesLoaded() {
+    List<std::string> paths;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<List<std::string>*>(list)->Add(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &paths);
+    for (const std::string& path : paths) {
+        dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 class NativeWindow {
 public:
     NativeWindow() = default;
@@ -46,6 +62,7 @@ public:
             Close();
             throw;
         }
+        KeepLibrariesLoaded();
         FollowSize();
     }
 
@@ -173,3 +190,6 @@ void HostWindow::PumpEvents() {
 void HostWindow::Swap() { AppState<NativeWindow>().Swap(); }
 
 }  // namespace r47
+
+// For LeakSanitizer: the desktop's message bus, which SDL uses, does not free all when it closes.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
