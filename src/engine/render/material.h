@@ -18,6 +18,7 @@ public:
     static Ref<Material> Default(std::string_view shaderName);
 
     const Ref<Shader>& shader() const { return shader_; }
+    void SetShader(Ref<Shader> shader) { shader_ = &*shader; }
     bool HasProperty(PropertyId id) const { return shader_->FindProperty(id) != nullptr; }
 
     // "_MainTex" and "_Color".

@@ -1,5 +1,7 @@
 #include "engine/templates/placement.h"
 
+#include "engine/scene/layer_names.h"
+
 namespace r47 {
 namespace {
 
@@ -91,7 +93,10 @@ const Dict<std::string, Setter>& Setters() {
         {"name", [](Node& node, Text text) { node.name = text; }},
         {"tag", [](Node& node, Text text) { node.tag = text; }},
         {"layer",
-         [](Node& node, Text text) { node.SetLayer(text == "UI" ? Layers::UI : ParseInt(text)); }},
+         [](Node& node, Text text) {
+             const std::optional<int> named = Layers::Find(text);
+             node.SetLayer(named ? *named : ParseInt(text));
+         }},
         {"active", [](Node& node, Text text) { node.SetActive(ParseBool(text)); }},
         {"anchor", Anchor},
         {"anchorMin", [](Node& node, Text text) { node.SetAnchorMin(Parse<Vector2>(text)); }},
