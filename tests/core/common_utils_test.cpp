@@ -3,6 +3,7 @@
 #include "core/assembly_utils.h"
 #include "core/device_environment.h"
 #include "engine/host/files.h"
+#include "engine/render/rendering.h"
 #include "tests/support/test.h"
 
 namespace r47 {
@@ -66,6 +67,8 @@ TEST(DeviceEnvironment, RatesAndDescribesTheDevice) {
         DeviceEnvironment::SetPerformanceScore(DeviceEnvironment::ScoreFor(processors, memory));
         EXPECT_EQ(DeviceEnvironment::performanceRating(), rating) << processors << " " << memory;
     }
+    Rendering::Capture();
+    EXPECT_GE(DeviceEnvironment::GetOpenGLVersion(), 3);
     const List<std::string> lines = Split(DeviceEnvironment::GetSummary(), '\n');
     ASSERT_EQ(lines.Count(), 15);
     EXPECT_EQ(lines[12], "PerformanceRating = High");

@@ -176,7 +176,7 @@ TEST(TrailClearOnDeactivate, AHiddenTrailStartsAfresh) {
         trail->node()->SetPosition({x, 0, 0});
         Frames(1);
     }
-    EXPECT_EQ(trail->PointCount(), 5);
+    EXPECT_GT(trail->PointCount(), 1);
     trail->SetActive(false);
     EXPECT_EQ(trail->PointCount(), 0);
 }

@@ -14,7 +14,7 @@ struct GraphicsDevice {
     std::string vendor;
     std::string name;
     std::string version;
-    // 0 where the driver does not tell.
+    // OpenGL ES does not tell, and leaves it 0.
     int memoryMegabytes = 0;
     // Ten times the version of the shading language.
     int shaderLevel = 0;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/host/host_window.h"
+#include "engine/render/graphics_device.h"
 #include "engine/scene/time.h"
 
 namespace r47 {
@@ -13,6 +14,17 @@ constexpr GLuint MaskBits = 0x7F;
 constexpr GLuint OnceBit = 0x80;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+std::string DriverText(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+int DriverNumber(GLenum name) {
+    GLint number = 0;
+    glGetIntegerv(name, &number);
+    return number;
+}
 
 void WriteColor(bool write) { glColorMask(write, write, write, write); }
 
@@ -83,6 +95,15 @@ void SetBones(const GlProgram& program, std::span<const Matrix4> bones) {
 GlDevice& GlDevice::Get() {
     HostWindow::EnsureContext();
     return AppState<GlDevice>();
+}
+
+GlDevice::GlDevice() {
+    GraphicsDevice::Current() = {
+        .vendor = DriverText(GL_VENDOR),
+        .name = DriverText(GL_RENDERER),
+        .version = DriverText(GL_VERSION),
+        .shaderLevel = DriverNumber(GL_MAJOR_VERSION) * 10 + DriverNumber(GL_MINOR_VERSION),
+        .maxTextureSize = DriverNumber(GL_MAX_TEXTURE_SIZE)};
 }
 
 void GlDevice::Clear(const RenderTexture& target, std::optional<Color> color) {

@@ -16,6 +16,8 @@ public:
     // The run's device, for which a context is made if there is none.
     static GlDevice& Get();
 
+    GlDevice();
+
     // Clears depth and stencil, and the colour if one is given.
     void Clear(const RenderTexture& target, std::optional<Color> color);
     void Draw(const DrawBatch& batch, const RenderTexture& target, const DrawView& view);
