@@ -4,7 +4,7 @@ extern "C" {
 }
 
 #include "engine/host/files.h"
-#include "engine/render/texture.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
@@ -108,6 +108,9 @@ TEST(VideoTest, AMovieCoversTheScreenAndThenLeavesNothingBehind) {
     WriteMovie();
     const Task<> movie = Movie::PlayFullScreen("Intro.mp4");
     FrameLoop::Step(0.55F);
+    const Bitmap picture = Rendering::Capture();
+    EXPECT_NEAR(picture.At(0, 99).g, 128, 8);
+    EXPECT_NEAR(picture.At(199, 0).g, 255, 8);
     EXPECT_FALSE(movie.IsCompleted());
     FrameLoop::Step(0.5F);
     EXPECT_TRUE(movie.IsCompleted());
