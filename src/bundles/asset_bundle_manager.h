@@ -1,0 +1,51 @@
+// The registry of all bundles. It opens them on request and never closes one of its own accord.
+#pragma once
+
+#include "bundles/asset_bundle_loader.h"
+#include "bundles/asset_bundle_wrapper.h"
+#include "engine/scene/node.h"
+
+namespace r47::AssetBundleManager {
+
+constexpr std::string_view AssetBundlesFolderName = BundleManifest::BundleName;
+constexpr std::string_view AssetBundleFileExtension = ".bundle";
+
+// The folder of the bundles that ship with the client.
+std::filesystem::path AssetBundlesPath();
+
+Ref<IAssetBundleLoader> AssetBundleLoader();
+// Bundles that are open stay open.
+void SetupLoader(Ref<IAssetBundleLoader> loader);
+
+// Given a bundle and one of its dependencies; an answer of false is logged as an error.
+using RefCheck = Callback<bool(std::string, std::string)>;
+RefCheck& AssetBundleRefCheck();
+
+// Comes before all else. Wrappers that exist already keep the dependencies they were given.
+void LoadManifest();
+
+// Makes the wrapper on first use.
+Handle<AssetBundleWrapper> GetAssetBundleWrapper(std::string_view bundleName);
+AssetBundleWrapper::State GetAssetBundleState(std::string_view bundleName);
+List<Handle<AssetBundleWrapper>> GetKnownBundleList();
+List<Handle<AssetBundleWrapper>> GetLoadedBundleList();
+
+// These open a bundle and its dependencies.
+void CacheAssetBundle(std::string_view bundleName);
+Task<> CacheAssetBundleAsync(std::string bundleName);
+
+// Null when the bundle has no such asset. `disposeBundle` closes it, whoever had opened it.
+Ref<Asset> LoadAssetInAssetBundle(std::string_view assetPath, const AssetType& type,
+                                  std::string_view bundleName, bool disposeBundle);
+
+template <class T>
+Ref<T> LoadAssetInAssetBundle(std::string_view assetPath, std::string_view bundleName,
+                              bool disposeBundle) {
+    return LoadAssetInAssetBundle(assetPath, AssetType::Of<T>(), bundleName, disposeBundle)
+        .template As<T>();
+}
+
+// What Scenes::Load takes for the scene of that name; throws unless an open bundle holds it.
+Handle<Node> SceneContent(std::string_view sceneName);
+
+}  // namespace r47::AssetBundleManager

@@ -1,0 +1,49 @@
+// One bundle, open or not, with its place among the others. It lasts for the whole run.
+#pragma once
+
+#include "engine/assets/bundle.h"
+#include "engine/assets/bundle_manifest.h"
+
+namespace r47 {
+
+// It is also where the bundle's assets look for names: in the bundle, then in its dependencies.
+class AssetBundleWrapper final : public AssetSource {
+public:
+    enum class State { Unloaded, Loading, Loaded };
+
+    explicit AssetBundleWrapper(std::string bundleName) : BundleName(std::move(bundleName)) {}
+
+    State BundleState() const;
+    // Null unless the bundle is open.
+    const Ref<Bundle>& Content() const { return content_; }
+
+    void InitDependencies(const BundleManifest& manifest);
+
+    // These open the bundle and then its dependencies, and fail when a file cannot be opened.
+    void Load();
+    Task<> LoadAsync();
+    using AssetSource::Load;
+
+    // Closes this bundle alone. Its assets go with the last Ref to each of them.
+    void UnLoad();
+
+    // Templates are built long after they were loaded, so this opens again what has been closed.
+    Ref<Asset> FindAsset(std::string_view name, const AssetType& type) override;
+
+    std::string ReportInfo() const;
+    std::string ToString() const { return BundleName; }
+
+    const std::string BundleName;
+    // Both hold the indirect ones too.
+    HashSet<Handle<AssetBundleWrapper>> DependentWrappers;
+    HashSet<Handle<AssetBundleWrapper>> BeDependedWrappers;
+
+private:
+    void SetContent(Ref<Bundle> bundle);
+    void RefuseWhileLoading(std::string_view operation) const;
+
+    Ref<Bundle> content_;
+    bool loading_ = false;
+};
+
+}  // namespace r47
