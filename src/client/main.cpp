@@ -1,6 +1,8 @@
 // The client's program: reads the command line, opens the window and runs the frames.
 #include <iostream>
 
+#include "catalog/asset_container_collector.h"
+#include "config/config_init_runtime.h"
 #include "core/device_environment.h"
 #include "engine/host/files.h"
 #include "engine/host/host_window.h"
@@ -63,6 +65,8 @@ Options ReadOptions(List<std::string> arguments) {
 void Play(const Options& options) {
     HostWindow::Open(options.window);
     DeviceEnvironment::CheckPerformance();
+    AssetContainerCollector::Install();
+    ConfigInitRuntime::Install();
     if (options.frames) {
         FrameLoop::Add(FramePhase::EndOfFrame, Unowned([last = *options.frames] {
                            if (Time::FrameCount() >= last) {

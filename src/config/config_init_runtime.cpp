@@ -1,0 +1,26 @@
+#include "config/config_init_runtime.h"
+
+#include "catalog/ac_config_bytes.h"
+#include "config/tabtoy_loader.h"
+#include "engine/assets/text_asset.h"
+
+namespace r47 {
+namespace {
+
+TableBytes ReadAllItems() {
+    TableBytes files;
+    for (const std::string& name : AC_ConfigBytes::EnumNames()) {
+        const Ref<TextAsset> file = AC_ConfigBytes::GetAssetFromConfigBytes<TextAsset>(name);
+        if (!file) {
+            throw AssetError(Format("the table file {0} is no text asset", name));
+        }
+        files.Add(name, file->bytes);
+    }
+    return files;
+}
+
+}  // namespace
+
+void ConfigInitRuntime::Install() { TabtoyLoader::SetBytesProvider(&ReadAllItems); }
+
+}  // namespace r47

@@ -1,0 +1,9 @@
+// Has the table loader take its files from the ConfigBytes container.
+#pragma once
+
+namespace r47::ConfigInitRuntime {
+
+// Part of starting the client, before the first scene. It reads nothing yet.
+void Install();
+
+}  // namespace r47::ConfigInitRuntime
