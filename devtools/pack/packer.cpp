@@ -19,6 +19,17 @@ bool IsSource(const std::string& name) {
     return Names.Contains(name);
 }
 
+// Outside a container's folder, a file goes where its name is catalogued for a file of its sort.
+std::string ContainerFor(const Catalogs& catalogs, const Path& file) {
+    static const List<std::string> TemplateKinds = {"window", "template", "effect", "scene"};
+    const auto fits = [&](const std::string& container) {
+        const std::string kind = catalogs[container].GetOr(file.stem().string());
+        return !kind.empty() && TemplateKinds.Contains(kind) == (file.extension() == ".xml");
+    };
+    const List<std::string> fitting = catalogs.Keys().Where(fits);
+    return fitting.IsEmpty() || fitting.Contains("UI") ? "UI" : fitting.First();
+}
+
 void PlanFiles(Plan& plan, const Path& content) {
     for (const Path& file : FilesBelow(content)) {
         const Path relative = file.lexically_relative(content);
@@ -26,7 +37,8 @@ void PlanFiles(Plan& plan, const Path& content) {
         if (steps.Count() < 2 || IsSource(steps[1])) {
             continue;
         }
-        const std::string container = plan.catalogs().ContainsKey(steps[1]) ? steps[1] : "UI";
+        const std::string container =
+            plan.catalogs().ContainsKey(steps[1]) ? steps[1] : ContainerFor(plan.catalogs(), file);
         Item item = plan.ItemFor(container, steps[0], file.stem(), file.extension(), {file});
         // The client's errors then lead straight to the source.
         item.path = "Assets/" + relative.generic_string();

@@ -185,6 +185,12 @@ Options Shapes::Defaults(const std::string& name) const {
 }
 
 Picture Shapes::Fill(const Recipe& recipe) const {
+    // A misspelt colour would otherwise come out black.
+    for (const auto& [option, fallback] : shapes_[recipe.kind].defaults) {
+        if (fallback.starts_with('#')) {
+            recipe.Color(option);
+        }
+    }
     const float density = recipe.Number("scale");
     const int width = RoundHalfAwayToInt(recipe.Number("w") * density);
     const int height = RoundHalfAwayToInt(recipe.Number("h") * density);
