@@ -147,133 +147,131 @@ TEST_F(PackerTest, BundlesDependOnWhatTheyNameAndStartUpCarriesCopies) {
 
 TEST_F(PackerTest, RecipesFillShapesAndTheMostExactPatternStandsIn) {
     Write({{"theme/palette.txt", "sky #0000c8"},
-           {"theme/shapes/pair.svg", R"(<svg width="8" height="3" data-color="sky">
-              <repeat count="2" step="translate(4 0)"><part shape="square" color="{color-50}"/></repeat>
-            </svg>)"},
+           {"theme/shapes/pair.svg",
+            "<svg width='8' height='3' data-color='sky'>"
+            "<repeat count='2' step='translate(4 0)'>"
+            "<part shape='square' color='{color-50}'/></repeat></svg>"},
            {"theme/recipes.txt", "* square color=#111111\nHead* square color=#222222|#333333"},
            {"heroes/recipes.txt", "Head02 pair\nrank_{09..10} square color=sky|#00ff00 scale=1"}});
-        Run();
-        EXPECT_THAT(Vector(Items("UI").Keys()),
-                    ElementsAre("Head01", "Head02", "flag", "rank_09", "rank_10"));
-        const struct {
-            std::string name;
-            int width;
-            Pixel color;
-        } cases[] = {{"flag", 8, {0x11, 0x11, 0x11, 255}},
-                     {"Head01", 8, {0x33, 0x33, 0x33, 255}},
-                     {"Head02", 16, {0, 0, 100, 255}},
-                     {"rank_09", 4, {0, 0, 200, 255}},
-                     {"rank_10", 4, {0, 255, 0, 255}}};
-        for (const auto& [name, width, color] : cases) {
-            const Bitmap sprite = Sprite(name);
-            EXPECT_EQ(sprite.width, width) << name;
-            EXPECT_THAT(sprite.pixels, testing::Each(color)) << name;
-        }
+    Run();
+    EXPECT_THAT(Vector(Items("UI").Keys()),
+                ElementsAre("Head01", "Head02", "flag", "rank_09", "rank_10"));
+    const struct {
+        std::string name;
+        int width;
+        Pixel color;
+    } cases[] = {{"flag", 8, {0x11, 0x11, 0x11, 255}},
+                 {"Head01", 8, {0x33, 0x33, 0x33, 255}},
+                 {"Head02", 16, {0, 0, 100, 255}},
+                 {"rank_09", 4, {0, 0, 200, 255}},
+                 {"rank_10", 4, {0, 255, 0, 255}}};
+    for (const auto& [name, width, color] : cases) {
+        const Bitmap sprite = Sprite(name);
+        EXPECT_EQ(sprite.width, width) << name;
+        EXPECT_THAT(sprite.pixels, testing::Each(color)) << name;
+    }
 
-        Write({{"theme/palette.txt", "sky #000020"}});
-        Run();
-        EXPECT_EQ(Sprite("Head02").At(0, 0), (Pixel{0, 0, 16, 255}));
+    Write({{"theme/palette.txt", "sky #000020"}});
+    Run();
+    EXPECT_EQ(Sprite("Head02").At(0, 0), (Pixel{0, 0, 16, 255}));
 }
 
 TEST_F(PackerTest, SpritesSpillOntoFurtherPages) {
-        Write(
-            {{"map/recipes.txt", "land{1..2} square w=1100 h=1100 scale=1 color=#010101|#020202"}});
-        Run();
-        EXPECT_EQ(Sprite("land1").At(1099, 1099).r, 1);
-        EXPECT_EQ(Sprite("land2").At(1099, 1099).r, 2);
+    Write({{"map/recipes.txt", "land{1..2} square w=1100 h=1100 scale=1 color=#010101|#020202"}});
+    Run();
+    EXPECT_EQ(Sprite("land1").At(1099, 1099).r, 1);
+    EXPECT_EQ(Sprite("land2").At(1099, 1099).r, 2);
 }
 
 TEST_F(PackerTest, EmojiKeepTheirColoursAndCharactersTakeTheShapes) {
-        Write(
-            {{"theme/recipes.txt", "dot square w=20 h=20 glyph=🟢\none square w=20 h=20 glyph=■"}});
-        Run();
-        const Pixel middle = Sprite("dot").At(20, 20);
-        EXPECT_GT(middle.g, middle.r);
-        EXPECT_EQ(Sprite("one").At(20, 20), (Pixel{0, 0, 0, 255}));
-        EXPECT_EQ(Sprite("one").At(0, 0), (Pixel{255, 0, 0, 255}));
+    Write({{"theme/recipes.txt", "dot square w=20 h=20 glyph=🟢\none square w=20 h=20 glyph=■"}});
+    Run();
+    const Pixel middle = Sprite("dot").At(20, 20);
+    EXPECT_GT(middle.g, middle.r);
+    EXPECT_EQ(Sprite("one").At(20, 20), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(Sprite("one").At(0, 0), (Pixel{255, 0, 0, 255}));
 }
 
 TEST_F(PackerTest, FurtherNamesOfTheWorldMapGoBeforeItsLastThree) {
-        Write({{"map/stencils/note.txt", "made of {what}"},
-               {"map/recipes.txt", "[WorldMap]\n* note.txt for=text what=air"},
-               {"map/WorldMap/extra.txt", ""}});
-        Run();
-        EXPECT_THAT(Vector(Items("WorldMap").Keys()), ElementsAre("a", "extra", "x", "y", "z"));
-        EXPECT_EQ(ReadItem("WorldMap", "y"), "made of air");
+    Write({{"map/stencils/note.txt", "made of {what}"},
+           {"map/recipes.txt", "[WorldMap]\n* note.txt for=text what=air"},
+           {"map/WorldMap/extra.txt", ""}});
+    Run();
+    EXPECT_THAT(Vector(Items("WorldMap").Keys()), ElementsAre("a", "extra", "x", "y", "z"));
+    EXPECT_EQ(ReadItem("WorldMap", "y"), "made of air");
 }
 
 TEST_F(PackerTest, TablesGatherRowsFromAllFeatures) {
-        Write({{"army/tables/Item.txtpb", "item { id: 1 }"},
-               {"items/tables/Item.txtpb", "item { id: 2 }\nitem { id: 3 }"},
-               {"army/tables/GlobalConfig.row.txtpb", "recallId: 7"},
-               {"city/tables/GlobalConfig.row.txtpb", "migratedCityId: 5"}});
-        Run();
-        EXPECT_THAT(Vector(Field(ReadItem("ConfigBytes", "Item"), 1)),
-                    ElementsAre("\x08\x01", "\x08\x02", "\x08\x03"));
-        EXPECT_THAT(Vector(Field(ReadItem("ConfigBytes", "GlobalConfig"), 1)),
-                    ElementsAre("\x18\x05\x20\x07"));
+    Write({{"army/tables/Item.txtpb", "item { id: 1 }"},
+           {"items/tables/Item.txtpb", "item { id: 2 }\nitem { id: 3 }"},
+           {"army/tables/GlobalConfig.row.txtpb", "recallId: 7"},
+           {"city/tables/GlobalConfig.row.txtpb", "migratedCityId: 5"}});
+    Run();
+    EXPECT_THAT(Vector(Field(ReadItem("ConfigBytes", "Item"), 1)),
+                ElementsAre("\x08\x01", "\x08\x02", "\x08\x03"));
+    EXPECT_THAT(Vector(Field(ReadItem("ConfigBytes", "GlobalConfig"), 1)),
+                ElementsAre("\x18\x05\x20\x07"));
 }
 
 TEST_F(PackerTest, EnglishStandsInForMissingLanguages) {
-        Write({{"items/texts.tsv", "# id\tname\n7\tBag\tA\\nbag \\\\n\t背包\t\t袋\n8\t-\t\n"}});
-        Run();
-        const List<std::string> rows = Field(Read("languagebytes", "Assets/Etc/language.bytes"), 1);
-        const std::string english = "A\nbag \\n";
-        ASSERT_EQ(rows.Count(), 2);
-        EXPECT_THAT(Vector(Field(rows[0], 2)), ElementsAre("背包", english, english, "袋", english,
-                                                           english, english, english));
-        EXPECT_EQ(Field(rows[1], 2), List<std::string>::Repeat("", 8));
+    Write({{"items/texts.tsv", "# id\tname\n7\tBag\tA\\nbag \\\\n\t背包\t\t袋\n8\t-\t\n"}});
+    Run();
+    const List<std::string> rows = Field(Read("languagebytes", "Assets/Etc/language.bytes"), 1);
+    const std::string english = "A\nbag \\n";
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_THAT(Vector(Field(rows[0], 2)),
+                ElementsAre("背包", english, english, "袋", english, english, english, english));
+    EXPECT_EQ(Field(rows[1], 2), List<std::string>::Repeat("", 8));
 }
 
 TEST_F(PackerTest, AHeaderOfTextIdsIsRewrittenOnlyWhenItsIdsChange) {
-        const Path header = root / "texts/items.h";
-        const auto generate = [&](const std::string& rows) {
-            Write({{"items/texts.tsv", rows}});
-            WriteTextHeaders(ReadTexts(content), header.parent_path());
-        };
-        generate("7\tBag\tBag");
-        const auto longAgo = std::filesystem::last_write_time(header) - std::chrono::hours(1);
-        std::filesystem::last_write_time(header, longAgo);
+    const Path header = root / "texts/items.h";
+    const auto generate = [&](const std::string& rows) {
+        Write({{"items/texts.tsv", rows}});
+        WriteTextHeaders(ReadTexts(content), header.parent_path());
+    };
+    generate("7\tBag\tBag");
+    const auto longAgo = std::filesystem::last_write_time(header) - std::chrono::hours(1);
+    std::filesystem::last_write_time(header, longAgo);
 
-        generate("7\tBag\tSack\n8\t-\tUnnamed");
-        EXPECT_TRUE(std::filesystem::last_write_time(header) == longAgo);
-        generate("9\tBag\tSack");
-        EXPECT_THAT(Files::Read(header), testing::HasSubstr("constexpr int Bag = 9;"));
+    generate("7\tBag\tSack\n8\t-\tUnnamed");
+    EXPECT_TRUE(std::filesystem::last_write_time(header) == longAgo);
+    generate("9\tBag\tSack");
+    EXPECT_THAT(Files::Read(header), testing::HasSubstr("constexpr int Bag = 9;"));
 }
 
 TEST_F(PackerTest, FaultsNameTheirFileAndLine) {
-        const std::pair<Texts, std::string> cases[] = {
-            {{{"a/texts.tsv", "1\tOne\tx"}, {"b/texts.tsv", "\n1\tTwo\tx"}},
-             "b/texts.tsv:2: the id 1 is already used at " + (content / "a/texts.tsv:1").string()},
-            {{{"a/texts.tsv", "1\tOne\tx\n2\tOne\tx"}}, "a/texts.tsv:2: the name One is already"},
-            {{{"a/texts.tsv", "1 One x"}}, "a/texts.tsv:1: a row is"},
-            {{{"a/texts.tsv", "1\tOne\t\xff"}}, "a/texts.tsv:1: this is not UTF-8"},
-            {{{"a/Bag.xml", "<Node>\n<Row>\n</Node>"}}, "a/Bag.xml:3: "},
-            {{{"a/Bag.xml", "<Node/>"}, {"b/Bag.xml", "<Node/>"}}, "b/Bag.xml: UI already has Bag"},
-            {{{"a/tables/Item.txtpb", "item {\n idd: 1 }"}}, "a/tables/Item.txtpb:2: "},
-            {{{"a/tables/Itme.txtpb", ""}}, "Itme.txtpb: the schema has no table Itme"},
-            {{{"a/tables/GlobalConfig.row.txtpb", "recallId: 1"},
-              {"b/tables/GlobalConfig.row.txtpb", "recallId: 2"}},
-             "b/tables/GlobalConfig.row.txtpb: another feature sets recallId too"},
-            {{{"a/recipes.txt", "#\nx circle"}}, "a/recipes.txt:2: there is no shape"},
-            {{{"a/recipes.txt", "x square colour=#000000"}}, "recipes.txt:1: square has no option"},
-            {{{"a/recipes.txt", "x square color=rde"}}, "recipes.txt:1: color=rde is not a colour"},
-            {{{"a/recipes.txt", "x square w=0"}}, "recipes.txt:1: a side has"},
-            {{{"a/recipes.txt", "x square glyph=ก"}}, "recipes.txt:1: no font has"},
-            {{{"a/recipes.txt", "../x square"}}, "recipes.txt:1: \"../x\" cannot be"},
-            {{{"a/recipes.txt", "[Ui]\nx square"}}, "recipes.txt:2: there is no container Ui"},
-            {{{"a/recipes.txt", "[Audio]\nx sound notes=H4"}},
-             "recipes.txt:2: \"H4\" is not a note"},
-            {{{"a/recipes.txt", "x loop"},
-              {"a/shapes/loop.svg", "<svg width='1' height='1'><part shape='loop'/></svg>"}},
-             "loop.svg: this shape is a part of itself"},
-        };
-        for (const auto& [files, message] : cases) {
-            Write(files);
-            EXPECT_THAT([&] { Run(); }, Fails<ContentError>(message));
-            std::filesystem::remove_all(content / "a");
-            std::filesystem::remove_all(content / "b");
-        }
+    const std::pair<Texts, std::string> cases[] = {
+        {{{"a/texts.tsv", "1\tOne\tx"}, {"b/texts.tsv", "\n1\tTwo\tx"}},
+         "b/texts.tsv:2: the id 1 is already used at " + (content / "a/texts.tsv:1").string()},
+        {{{"a/texts.tsv", "1\tOne\tx\n2\tOne\tx"}}, "a/texts.tsv:2: the name One is already"},
+        {{{"a/texts.tsv", "1 One x"}}, "a/texts.tsv:1: a row is"},
+        {{{"a/texts.tsv", "1\tOne\t\xff"}}, "a/texts.tsv:1: this is not UTF-8"},
+        {{{"a/Bag.xml", "<Node>\n<Row>\n</Node>"}}, "a/Bag.xml:3: "},
+        {{{"a/Bag.xml", "<Node/>"}, {"b/Bag.xml", "<Node/>"}}, "b/Bag.xml: UI already has Bag"},
+        {{{"a/tables/Item.txtpb", "item {\n idd: 1 }"}}, "a/tables/Item.txtpb:2: "},
+        {{{"a/tables/Itme.txtpb", ""}}, "Itme.txtpb: the schema has no table Itme"},
+        {{{"a/tables/GlobalConfig.row.txtpb", "recallId: 1"},
+          {"b/tables/GlobalConfig.row.txtpb", "recallId: 2"}},
+         "b/tables/GlobalConfig.row.txtpb: another feature sets recallId too"},
+        {{{"a/recipes.txt", "#\nx circle"}}, "a/recipes.txt:2: there is no shape"},
+        {{{"a/recipes.txt", "x square colour=#000000"}}, "recipes.txt:1: square has no option"},
+        {{{"a/recipes.txt", "x square color=rde"}}, "recipes.txt:1: color=rde is not a colour"},
+        {{{"a/recipes.txt", "x square w=0"}}, "recipes.txt:1: a side has"},
+        {{{"a/recipes.txt", "x square glyph=ก"}}, "recipes.txt:1: no font has"},
+        {{{"a/recipes.txt", "../x square"}}, "recipes.txt:1: \"../x\" cannot be"},
+        {{{"a/recipes.txt", "[Ui]\nx square"}}, "recipes.txt:2: there is no container Ui"},
+        {{{"a/recipes.txt", "[Audio]\nx sound notes=H4"}}, "recipes.txt:2: \"H4\" is not a note"},
+        {{{"a/recipes.txt", "x loop"},
+          {"a/shapes/loop.svg", "<svg width='1' height='1'><part shape='loop'/></svg>"}},
+         "loop.svg: this shape is a part of itself"},
+    };
+    for (const auto& [files, message] : cases) {
+        Write(files);
+        EXPECT_THAT([&] { Run(); }, Fails<ContentError>(message));
+        std::filesystem::remove_all(content / "a");
+        std::filesystem::remove_all(content / "b");
+    }
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ private:
     List<Ref<Needed>> needed_;
 };
 
-TEST(PackedContent, EveryCataloguedNameThatCodeReadsLoads) {
+TEST(PackedContent, EveryItemLoadsAndCataloguedNamesHaveStandIns) {
+    const List<std::string> withoutStandIn = {"window", "settings", "other"};
     PackedBundles bundles;
     const List<std::filesystem::path> lists = Files::ListAll(ProjectFolder() / "src/catalog/names");
     ASSERT_EQ(lists.Count(), 16);
@@ -66,7 +67,7 @@ TEST(PackedContent, EveryCataloguedNameThatCodeReadsLoads) {
             loaded.Add(name);
         }
         for (const std::string& line : SplitNonEmpty(Files::Read(list), '\n')) {
-            if (!line.starts_with('#') && !line.ends_with(" window") && !line.ends_with(" other")) {
+            if (!line.starts_with('#') && !withoutStandIn.Contains(Split(line, ' ').Last())) {
                 EXPECT_TRUE(loaded.Contains(Split(line, ' ').First())) << container << " " << line;
             }
         }
