@@ -15,10 +15,11 @@ public:
         if (!open_.ContainsKey(name)) {
             const Ref<Bundle> bundle = open_.Add(name, New<Bundle>(PathOf(name)));
             const Ref<Needed> needed = needed_.Add(New<Needed>());
+            needed->bundles.Add(bundle);
             for (const std::string& dependency : manifest_.AllDependencies(name)) {
                 needed->bundles.Add(Open(dependency));
             }
-            bundle->fallback = needed;
+            bundle->surroundings = needed;
         }
         return open_[name];
     }
@@ -27,7 +28,7 @@ private:
     struct Needed : AssetSource {
         Ref<Asset> FindAsset(std::string_view name, const AssetType& type) override {
             for (const Ref<Bundle>& bundle : bundles) {
-                if (const Ref<Asset> asset = bundle->FindOwnAsset(name, type)) {
+                if (const Ref<Asset> asset = bundle->FindAsset(name, type)) {
                     return asset;
                 }
             }
