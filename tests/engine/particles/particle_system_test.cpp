@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/templates/template.h"
 #include "tests/support/test.h"
 
 namespace r47 {
@@ -81,6 +82,23 @@ TEST_F(ParticlesTest, IsDrawnByACanvasWhileItIsUnderOne) {
     system->Stop();
     Counts(4);
     EXPECT_TRUE(graphic->CurrentMesh().vertices.IsEmpty());
+}
+
+struct NoAssets : AssetSource {
+    Ref<Asset> FindAsset(std::string_view, const AssetType&) override { return nullptr; }
+};
+
+TEST_F(ParticlesTest, AnEffectIsWrittenAsATemplate) {
+    const Ref<NoAssets> source = New<NoAssets>();
+    const char* xml = R"(
+      <ParticleSystem look="Star" burst="30" life="0.3 0.4" sizeOverLife="0 1, 1 0" loop="false"
+                      add="TweenAnimation" property="Angles" to="360" ease="Linear"
+                      TweenAnimation.duration="1"/>)";
+    node = AssetDecoders::Decode({"burst.xml", xml, source})[0].As<Template>()->Instantiate();
+    system = node->GetComponent<ParticleSystem>();
+    EXPECT_EQ(Counts(3), (List<int>{30, 30, 0}));
+    EXPECT_EQ(system->sizeOverLife.Evaluate(0.5F), 0.5F);
+    EXPECT_NEAR(node->LocalEulerAngles().z, 270, 0.01F);
 }
 
 }  // namespace
