@@ -48,7 +48,8 @@ void Object::MarkDestroyed() {
 }
 
 void Object::Release() const {
-    if (count_.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+    // The only holder races with nobody, and is spared the costly atomic change.
+    if (IsShared() && count_.fetch_sub(1, std::memory_order_acq_rel) != 1) {
         return;
     }
     // The queue, or the destructor, now holds the object: a passing Ref must not free it again.

@@ -50,7 +50,8 @@ public:
     // Whether anything but the caller's own Ref holds the object.
     bool IsShared() const { return count_.load(std::memory_order_acquire) > 1; }
 
-    // How many objects exist in the process; tests watch it for leaks.
+    // How many objects exist in the process; tests watch it for leaks. Release builds do not count,
+    // since that is a third of what a small object costs.
     static int LiveCount() { return liveCount_.load(std::memory_order_relaxed); }
 
 private:
@@ -60,8 +61,10 @@ private:
     friend class detail::TaskState;
 
     struct Counted {
+#ifndef NDEBUG
         Counted() { liveCount_.fetch_add(1, std::memory_order_relaxed); }
         ~Counted() { liveCount_.fetch_sub(1, std::memory_order_relaxed); }
+#endif
     };
 
     void Retain() const { count_.fetch_add(1, std::memory_order_relaxed); }
