@@ -150,6 +150,8 @@ class Task {
     using Status = detail::TaskState::Status;
 
 public:
+    // Completed, with T(): what an empty callback gives.
+    Task() : Task(Finished()) {}
     explicit Task(Ref<detail::TaskState> state) : state_(std::move(state)) {}
 
     // Ended with a result or an error.
@@ -174,6 +176,13 @@ public:
     T await_resume() const { return Result(); }
 
 private:
+    static Ref<detail::TaskState> Finished() {
+        const auto state = New<detail::TaskResult<T>>();
+        state->value.emplace();
+        state->status = Status::Succeeded;
+        return state;
+    }
+
     Ref<detail::TaskState> state_;
 };
 

@@ -57,6 +57,8 @@ void AudioChannel::TellAll(void (AudioSource::*order)()) {
     }
 }
 
+bool AudioManager::IsInited() { return AppState<SoundSystem>().instance != nullptr; }
+
 void AudioManager::Init(const Ref<IAudioLoader>& loader) {
     SoundSystem& system = AppState<SoundSystem>();
     if (system.instance) {

@@ -50,6 +50,7 @@ namespace AudioManager {
 
 // Comes before all else; a second call changes nothing.
 void Init(const Ref<IAudioLoader>& loader);
+bool IsInited();
 
 Handle<AudioListener> GetAudioListener();
 

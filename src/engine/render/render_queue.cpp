@@ -27,7 +27,7 @@ struct Ticket {
 constexpr std::uint64_t TransparentBit = std::uint64_t{1} << 63;
 
 // From the top: transparency, 4 bits of layer, 16 of order, 12 of queue and 31 of `rank`.
-std::uint64_t SortKey(const SortOrder& sort, int queue, std::uint32_t rank) {
+std::uint64_t SortKey(const DrawOrder& sort, int queue, std::uint32_t rank) {
     const std::uint64_t layer = Clamp(sort.layer, -8, 7) + 8;
     const std::uint64_t order = Clamp(sort.order, -32768, 32767) + 32768;
     const std::uint64_t place = Clamp(queue, 0, RenderQueues::Last);
@@ -311,7 +311,7 @@ void RenderQueue::Begin(Camera& camera) {
     state.indexCount = 0;
 }
 
-void RenderQueue::EnterGroup(int group, const SortOrder& place) {
+void RenderQueue::EnterGroup(int group, const DrawOrder& place) {
     state_->group = group;
     state_->groupKey =
         SortKey(place, RenderQueues::Transparent, FarFirst(state_->Distance(place.position)));

@@ -43,7 +43,7 @@ struct Stencil {
 
 // Opaque items come before transparent ones. Within each, items go by layer, order and their
 // material's queue, then from far to near, and last in the order in which they were added.
-struct SortOrder {
+struct DrawOrder {
     // From -8 to 7.
     int layer = 0;
     // From -32768 to 32767.
@@ -72,7 +72,7 @@ struct DrawItem {
     const Texture* texture = nullptr;
     const PropertyBlock* block = nullptr;
 
-    SortOrder sort;
+    DrawOrder sort;
     Stencil stencil;
     // Nothing is drawn outside the box that this rectangle of the item's space has on the target.
     std::optional<Rect> clip;
@@ -127,7 +127,7 @@ public:
     void Begin(Camera& camera);
     // Until LeaveGroup, items are sorted among those of the same number, which is above 0, and
     // drawn together at `place`.
-    void EnterGroup(int group, const SortOrder& place);
+    void EnterGroup(int group, const DrawOrder& place);
     void LeaveGroup();
     // Valid until the next Begin.
     std::span<const DrawBatch> Finish();

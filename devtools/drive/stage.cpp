@@ -1,0 +1,61 @@
+#include "devtools/drive/stage.h"
+
+#include "app/app_settings.h"
+#include "app/container_setup.h"
+#include "app/language_manager.h"
+#include "bundles/asset_bundle_manager.h"
+#include "catalog/asset_container_collector.h"
+#include "catalog/audio_manager_extension.h"
+#include "config/config_init_runtime.h"
+#include "devtools/drive/pilot.h"
+#include "engine/host/files.h"
+#include "net/server_connector.h"
+#include "net/wire/login.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/waiting_view.h"
+
+namespace r47 {
+namespace {
+
+void LetServerCatchUp() {
+    NetworkThread::Settle();
+    Stage::Server().Poll();
+    NetworkThread::Settle();
+}
+
+}  // namespace
+
+void Stage::SetUp(const std::filesystem::path& dataFolder) {
+    Pilot::TakeOverClock();
+    Folders::SetData(dataFolder);
+    Attach(sandbox::GameServer::Start());
+
+    AssetContainerCollector::Install();
+    ConfigInitRuntime::Install();
+    AssetBundleManager::LoadManifest();
+    LanguageManager::ServeTemplates();
+    SetupAssetContainers();
+    AppSettings::Init();
+    AudioManager::Init(New<AudioManagerExtension::AudioLoader>());
+    ServerConnector::Init({.MessageLogBlocked = AppSettings::Value().MessageLogBlocked});
+    WaitingView::WatchConnection();
+    UIManager::Instance().Init();
+}
+
+sandbox::GameServer& Stage::Server() { return *AppState<Ref<sandbox::GameServer>>(); }
+
+void Stage::Attach(const Ref<sandbox::GameServer>& server) {
+    AppState<Ref<sandbox::GameServer>>() = server;
+    Pilot::BeforeFrame().Add(LetServerCatchUp);
+}
+
+void Stage::Connect() {
+    GameSvrConnectProcessor& connector = ServerConnector::GameSvrConnector();
+    connector.SetConnectInfo("127.0.0.1", Server().Port(),
+                             Share(wire::CS_Login{.userId = "visitor"}), nullptr);
+    if (const ConnectResult result = Pilot::Await(connector.StartConnect()); !result.IsSuccess()) {
+        throw PilotError(result.Info);
+    }
+}
+
+}  // namespace r47

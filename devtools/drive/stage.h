@@ -1,0 +1,21 @@
+// The least of the client that a window needs: content, tables, the canvas root and a connection to
+// the sandbox, on a manual clock. There is no start-up, no login and no manager.
+#pragma once
+
+#include <filesystem>
+
+#include "sandbox/game_server.h"
+
+namespace r47::Stage {
+
+// It lasts until the application's state is reset.
+void SetUp(const std::filesystem::path& dataFolder);
+
+// The sandbox's game server, which is polled before every frame.
+sandbox::GameServer& Server();
+void Attach(const Ref<sandbox::GameServer>& server);
+
+// Verifies the connection as a player without a role, so that nothing is pushed unasked.
+void Connect();
+
+}  // namespace r47::Stage

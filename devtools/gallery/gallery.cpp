@@ -1,0 +1,87 @@
+#include "devtools/gallery/gallery.h"
+
+#include "catalog/ac_ui.h"
+#include "devtools/drive/pilot.h"
+#include "devtools/drive/stage.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/mask.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/control.h"
+#include "ui/framework/ui_canvas_root.h"
+
+namespace r47 {
+namespace {
+
+constexpr float SettlingSeconds = 0.6F;
+
+struct Exhibit {
+    Gallery::Setting setting;
+    Gallery::Entry entry;
+};
+
+Dict<std::string, Exhibit>& Exhibits() {
+    static Dict<std::string, Exhibit> exhibits;
+    return exhibits;
+}
+
+bool IsOffScreen(const Handle<Node>& node) {
+    constexpr float Slack = 1;
+    const Rect box = Canvases::ScreenRect(node);
+    return glm::any(glm::lessThan(box.Min(), Vector2(-Slack))) ||
+           glm::any(glm::greaterThan(box.Max(), Vector2(Screen::Size()) + Slack));
+}
+
+// What lies under a mask may well stick out: it is there to be scrolled.
+bool IsClipped(const Handle<Node>& node) {
+    return node->GetComponentInParent<RectMask>() || node->GetComponentInParent<Mask>();
+}
+
+}  // namespace
+
+bool Gallery::Add(std::string_view name, Setting setting, Entry entry) {
+    Exhibits().Add(name, {setting, entry});
+    return true;
+}
+
+List<std::string> Gallery::Names() { return Exhibits().Keys(); }
+
+void Gallery::Prepare(std::string_view name, const std::filesystem::path& dataFolder) {
+    switch (Exhibits()[name].setting) {
+    case Setting::Stage:
+        Stage::SetUp(dataFolder);
+        Stage::Connect();
+        Place("ShowroomBackdrop")->SetParent(UICanvasRoot::Instance()->BackgroundUI);
+        break;
+    }
+}
+
+void Gallery::Show(std::string_view name) {
+    Exhibits()[name].entry();
+    Pilot::Wait(SettlingSeconds);
+}
+
+Handle<Node> Gallery::Place(std::string_view templateName) {
+    return AC_UI::GetAssetFromUI<Node>(templateName, UICanvasRoot::Instance()->StaticUI);
+}
+
+List<std::string> Gallery::Flaws() {
+    List<std::string> flaws;
+    for (const Handle<Label>& label : Scenes::FindComponents<Label>()) {
+        if (IsVisible(label->node()) && !label->Text().empty() && label->Overflows()) {
+            flaws.Add(Format("{0}: \"{1}\" leaves its box", label->node()->Path(), label->Text()));
+        }
+    }
+    for (const Handle<Control>& control : Scenes::FindComponents<Control>()) {
+        const Handle<Node>& node = control->node();
+        const Handle<Canvas> canvas = Canvas::RootOf(node);
+        const bool onScreenCanvas = canvas && canvas->Mode() == CanvasMode::Screen;
+        if (onScreenCanvas && IsVisible(node) && !IsClipped(node) && IsOffScreen(node)) {
+            flaws.Add(Format("{0} lies off the screen", node->Path()));
+        }
+    }
+    return flaws;
+}
+
+}  // namespace r47

@@ -1,0 +1,43 @@
+// The gallery shows every window, and the widgets, with sample data. Each feature has a file here:
+//
+//     R47_GALLERY(MessageBoxWindow) { UIUtils::ShowMessageBox("Decree", "Taxes are halved."); }
+#pragma once
+
+#include <filesystem>
+
+#include "engine/scene/node.h"
+
+namespace r47::Gallery {
+
+// What must be running before an entry is shown.
+enum class Setting {
+    // See devtools/drive/stage.h.
+    Stage,
+};
+
+using Entry = void (*)();
+
+bool Add(std::string_view name, Setting setting, Entry entry);
+List<std::string> Names();
+
+// Starts what the entry needs.
+void Prepare(std::string_view name, const std::filesystem::path& dataFolder);
+// Shows it, and waits for it to come to rest.
+void Show(std::string_view name);
+
+// For entries that are no windows: an instance of a template of the UI container, on the canvas.
+Handle<Node> Place(std::string_view templateName);
+
+// What is wrong with the screen as it stands: texts out of their boxes, controls off its edges.
+List<std::string> Flaws();
+
+}  // namespace r47::Gallery
+
+// An entry is named after its window's class; a further state of it gets a suffix: `MsgWindow_Ask`.
+#define R47_GALLERY_IN(setting, name)                                             \
+    static void Show##name();                                                     \
+    [[maybe_unused]] static const bool name##IsInGallery =                        \
+        ::r47::Gallery::Add(#name, ::r47::Gallery::Setting::setting, Show##name); \
+    static void Show##name()
+
+#define R47_GALLERY(name) R47_GALLERY_IN(Stage, name)

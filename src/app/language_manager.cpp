@@ -1,0 +1,106 @@
+#include "app/language_manager.h"
+
+#include "bundles/asset_bundle_manager.h"
+#include "engine/assets/text_asset.h"
+#include "engine/templates/template.h"
+#include "net/codec.h"
+#include "net/wire/app.h"
+
+namespace r47 {
+namespace {
+
+using Rows = Dict<int, Ref<wire::LanguageInfo>>;
+
+struct Localization {
+    std::optional<Rows> table;
+    Callback<LanguageType()> source;
+    Event<> onChange;
+    bool debugMod = false;
+};
+
+Localization& State() { return AppState<Localization>(); }
+
+const Rows& Languages() {
+    if (!State().table) {
+        LanguageManager::Init();
+    }
+    return *State().table;
+}
+
+}  // namespace
+
+R47_ENUM(LanguageType, Ch, En, Zh, Jp, Ko, Vn, Tha, Idn);
+
+void LanguageManager::Init() {
+    const auto file = AssetBundleManager::LoadAssetInAssetBundle<TextAsset>(Path, BundleName, true);
+    const auto table = Decode<wire::LanguageTable>(file->bytes);
+    Rows rows;
+    for (const Ref<wire::LanguageInfo>& row : table->infos) {
+        rows.Add(row->id, row);
+    }
+    State().table = std::move(rows);
+}
+
+void LanguageManager::Reload() {
+    State().table.reset();
+    Init();
+    ServeTemplates();
+}
+
+void LanguageManager::ServeTemplates() {
+    Templates::SetTextLookup(
+        [](int id) { return HasText(id) ? std::optional(ToLanguage(id)) : std::nullopt; });
+}
+
+void LanguageManager::SetLanguageSource(Callback<LanguageType()> source) {
+    State().source = std::move(source);
+}
+
+LanguageType LanguageManager::CurLanguageType() {
+    return State().source ? State().source() : LanguageType::En;
+}
+
+void LanguageManager::SetCurLanguageType(LanguageType) {
+    ServeTemplates();
+    State().onChange.Invoke();
+}
+
+Event<>& LanguageManager::OnLanguageTypeChange() { return State().onChange; }
+
+bool& LanguageManager::debugMod() { return State().debugMod; }
+
+bool LanguageManager::HasText(int id) { return Languages().ContainsKey(id); }
+
+std::string LanguageManager::ToLanguage(int id, LanguageType type) {
+    const Ref<wire::LanguageInfo> row = Languages().GetOr(id);
+    if (!row) {
+        Log::Error("languageId {0} not found!", id);
+        return debugMod() ? Format("<color=#00ff00>{0}</color>", id) : "";
+    }
+    const std::string& text = row->content[static_cast<int>(type)];
+    return debugMod() ? Format("<color=#ff0000><size=12>{0}</size></color>{1}", id, text) : text;
+}
+
+std::string LanguageManager::ToLanguageAssetName(std::string_view name, bool isSound,
+                                                 LanguageType type) {
+    constexpr std::size_t SuffixLength = 3;
+    if (name.size() >= SuffixLength && name.find("__") == name.size() - SuffixLength) {
+        name.remove_suffix(SuffixLength);
+    }
+    if (CurLanguageType() == LanguageType::Ch) {
+        return std::string(name);
+    }
+    return std::string(name) +
+           (isSound ? GetLanguageSoundNameSuffix(type) : GetLanguageAssetNameSuffix(type));
+}
+
+std::string LanguageManager::GetLanguageAssetNameSuffix(LanguageType type) {
+    return type == LanguageType::Ch ? "" : Format("__{0:D}", type);
+}
+
+std::string LanguageManager::GetLanguageSoundNameSuffix(LanguageType type) {
+    const bool chineseVoices = type == LanguageType::Ch || type == LanguageType::Zh;
+    return chineseVoices ? "" : Format("__{0:D}", CurLanguageType());
+}
+
+}  // namespace r47

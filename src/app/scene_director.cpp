@@ -1,0 +1,103 @@
+#include "app/scene_director.h"
+
+#include "bundles/asset_bundle_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/wait.h"
+
+namespace r47 {
+
+bool SceneDirector::NameHas(SceneId scene, std::string_view keyword) {
+    return Contains(AC_Scenes::ToStringQuick(scene), keyword);
+}
+
+Task<> SceneDirector::EnterScene(SceneId scene, bool showLoading,
+                                 Handle<ISceneLoadingHandler> loadingHandler) {
+    return EnterSceneWithWait(scene, nullptr, showLoading, std::move(loadingHandler));
+}
+
+Task<> SceneDirector::EnterScene(std::string scene, bool showLoading) {
+    co_await EnterScene(AC_Scenes::ParseToScenesItemQuick(scene), showLoading);
+}
+
+Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, bool showLoading,
+                                         Handle<ISceneLoadingHandler> loadingHandler) {
+    const Ref<Object> heldHandler = loadingHandler.GetObject();
+    StopTips();
+    co_await Wait::Until({this, [this] { return !isLoading_; }});
+    if (scene == currentScene_) {
+        co_return;
+    }
+    const std::string name = AC_Scenes::ToStringQuick(scene);
+    Log::Info("SceneDirector Start Enter -> {0}", name);
+    isLoading_ = true;
+    Handle<ILoadingView> view;
+    // Also when a step fails, or waits for a reply that never comes.
+    const ScopeExit finish([&] {
+        isLoading_ = false;
+        if (view) {
+            view->SetComplete();
+        }
+    });
+    if (showLoading && ShowLoadingView) {
+        view = co_await ShowLoadingView();
+    }
+
+    if (const Step exit = sceneExitAction_.GetOr(currentScene_)) {
+        Log::Info("SceneDirector OnExitAction() -> {0}", AC_Scenes::ToStringQuick(currentScene_));
+        co_await exit();
+    }
+    co_await LoadScene(name, view, loadingHandler ? 1 - loadingHandler->HandlePercent() : 1);
+    if (loadingHandler) {
+        const Object* handler = heldHandler.Get();
+        Log::Info("SceneDirector Start loadingHandler -> {0} -> {1}", name,
+                  TypeName(typeid(*handler)));
+        co_await loadingHandler->StartSceneLoadingHandle(view);
+    }
+    if (const Step enter = sceneEnterAction_.GetOr(scene)) {
+        Log::Info("SceneDirector OnEnterAction() -> {0}", name);
+        co_await enter();
+    }
+    currentScene_ = scene;
+    co_await waitForCloseLoad();
+    Log::Info("SceneDirector Enter Done -> {0}", name);
+}
+
+Task<> SceneDirector::LoadScene(std::string name, Handle<ILoadingView> view, float share) {
+    Log::Info("SceneDirector Start Loading -> {0}", name);
+    co_await AssetBundleManager::CacheAssetBundleAsync(AC_Scenes::Container()->GetBundleName(name));
+    const Ref<SceneLoad> load = Scenes::LoadAsync(name, AssetBundleManager::SceneContent(name));
+    co_await load->done;
+    if (view) {
+        view->SetProgress(load->progress * share);
+    }
+    Log::Info("SceneDirector Scene Loading End -> {0}", name);
+}
+
+void SceneDirector::EnterSceneBeforeAssetUpdated(SceneId scene) {
+    const std::string name = AC_Scenes::ToStringQuick(scene);
+    Scenes::Load(name, AssetBundleManager::SceneContent(name));
+    currentScene_ = scene;
+}
+
+Task<> SceneDirector::OnEnterLoginScene() { return sceneEnterAction_.GetOr(SceneId::Login)(); }
+
+Task<> SceneDirector::BackSceneBeforeBattleWithWait() {
+    return EnterSceneWithWait(SceneBeforeBattle, {this, &SceneDirector::WaitForBattle});
+}
+
+void SceneDirector::SetSceneActions(SceneId scene, Step enter, Step exit) {
+    sceneEnterAction_.Set(scene, std::move(enter));
+    sceneExitAction_.Set(scene, std::move(exit));
+}
+
+Task<> SceneDirector::WaitForBattle() {
+    for (const Step& reopen : ReopenAfterBattle) {
+        co_await reopen();
+    }
+    if (!OnBackSceneBeforeBattle.IsEmpty()) {
+        OnBackSceneBeforeBattle.Invoke();
+        co_await Wait::NextFrame();
+    }
+}
+
+}  // namespace r47

@@ -1,0 +1,75 @@
+#include "ui/framework/tips_msg.h"
+
+#include "engine/animation/tween.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/time.h"
+
+namespace r47 {
+namespace {
+
+constexpr int RingSize = 10;
+constexpr float StartHeight = -160;
+// Two units of the UI camera's world, which is ten high.
+constexpr float RisePerSecond = 144;
+// The next tip follows before this one starts to rise.
+constexpr float Overlap = 1.5F;
+
+}  // namespace
+
+R47_COMPONENT(TipsMsg, Component, Fields(msgItem));
+
+void TipsMsg::Awake() {
+    while (listTipsObj_.Count() < RingSize) {
+        listTipsObj_.Add(Instantiate(msgItem, msgItem->Parent()));
+    }
+}
+
+void TipsMsg::Show(std::string tipsContent, float durationTime, float fadeOutTime) {
+    listTips_.Add({std::move(tipsContent), durationTime, fadeOutTime});
+    updateSwitch_ = true;
+}
+
+void TipsMsg::Stop() {
+    if (std::exchange(updateSwitch_, false)) {
+        listTips_.Clear();
+        listTipsObj_[curTipsIndex_]->SetActive(false);
+    }
+}
+
+void TipsMsg::LateUpdate() {
+    if (updateSwitch_ && (countDown_ -= Time::DeltaTime()) <= 0) {
+        ShowNext();
+    }
+}
+
+void TipsMsg::ShowNext() {
+    updateSwitch_ = !listTips_.IsEmpty();
+    if (updateSwitch_) {
+        const Tips tips = listTips_.RemoveFirst();
+        countDown_ = tips.durationTime / Overlap;
+        InitTips(tips);
+    }
+}
+
+void TipsMsg::InitTips(const Tips& tips) {
+    curTipsIndex_ = (curTipsIndex_ + 1) % RingSize;
+    const Handle<Node> item = listTipsObj_[curTipsIndex_];
+    const Handle<CanvasGroup> group = item->GetOrAddComponent<CanvasGroup>();
+    Tweens::Kill(item);
+    item->SetActive(true);
+    item->SetAsLastSibling();
+    item->SetAnchoredPosition({0, StartHeight});
+    item->FindDescendant("Content")->GetComponent<Label>()->SetText(tips.tipsContent);
+    group->SetAlpha(1);
+
+    Tweens::AnchoredMoveY(item, StartHeight + RisePerSecond * tips.fadeOutTime, tips.fadeOutTime)
+        ->SetEase(Ease::Linear)
+        ->SetDelay(tips.durationTime);
+    Tweens::Fade(group, 0, tips.fadeOutTime)
+        ->SetEase(Ease::Linear)
+        ->SetDelay(tips.durationTime)
+        ->OnComplete({item, [item] { item->SetActive(false); }});
+}
+
+}  // namespace r47

@@ -1,0 +1,43 @@
+#include "ui/framework/ui_canvas_root.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "ui/framework/tips_msg.h"
+#include "ui/framework/waiting_view.h"
+
+namespace r47 {
+
+R47_COMPONENT(UICanvasRoot, Component,
+              Fields(canvas, UICamera, MaskGo, BackgroundUI, FrontUI, StaticUI, root, tipsMsg,
+                     waitingView));
+
+void UICanvasRoot::OpenMask() {
+    Log::Warning("UICanvas Mask has opened!");
+    Instance()->MaskGo->SetActive(true);
+}
+
+void UICanvasRoot::HideMask() {
+    Log::Warning("UICanvas Mask has closed!");
+    Instance()->MaskGo->SetActive(false);
+}
+
+void UICanvasRoot::PutInFrontUI(const Handle<Node>& go) {
+    go->SetParent(FrontUI);
+    go->SetLocalPosition({});
+    go->SetLocalScale(1);
+    go->SetActive(true);
+}
+
+void UICanvasRoot::ClearFrontUI() {
+    for (const Ref<Node>& child : FrontUI->Children()) {
+        Destroy(child);
+    }
+}
+
+void UICanvasRoot::Awake() {
+    Scenes::KeepAcrossLoads(node());
+    AppState<Handle<UICanvasRoot>>() = this;
+}
+
+}  // namespace r47

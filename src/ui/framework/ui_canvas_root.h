@@ -1,0 +1,42 @@
+// The one canvas that outlives all scenes, with the layers and views that everything shares.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace r47 {
+
+class Camera;
+class Canvas;
+class TipsMsg;
+class WaitingView;
+
+class UICanvasRoot : public Component {
+public:
+    // Empty until the window manager has been set up.
+    static Handle<UICanvasRoot> Instance() { return AppState<Handle<UICanvasRoot>>(); }
+
+    // Blocks all input. They are not counted: one HideMask undoes any number of OpenMask.
+    static void OpenMask();
+    static void HideMask();
+
+    Handle<Canvas> canvas;
+    Handle<Camera> UICamera;
+    Handle<Node> MaskGo;
+
+    // From the back: below everything, what belongs to the scene, what stays, the windows.
+    Handle<Node> BackgroundUI;
+    Handle<Node> FrontUI;
+    Handle<Node> StaticUI;
+    Handle<Node> root;
+
+    Handle<TipsMsg> tipsMsg;
+    Handle<WaitingView> waitingView;
+
+    void PutInFrontUI(const Handle<Node>& go);
+    void ClearFrontUI();
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace r47

@@ -1,0 +1,227 @@
+#include "ui/framework/ui_manager.h"
+
+#include "app/app_settings.h"
+#include "bundles/scene_object_pool.h"
+#include "catalog/ac_ui.h"
+#include "engine/canvas/canvas.h"
+#include "ui/framework/ui_canvas_root.h"
+
+namespace r47 {
+namespace {
+
+constexpr int OrderStep = 10;
+
+bool CanWindowDestroy(const Handle<WindowBase>& window) {
+    return !window || window->winStatus == WindowStatus::End ||
+           window->winStatus == WindowStatus::Destroyed;
+}
+
+// Null, with the reason in the log, unless the template holds a window of that name.
+Handle<Node> WindowTemplate(const std::string& name) {
+    Handle<Node> prototype;
+    if (AC_UI::IsIn_AC_UI(name)) {
+        Guard(name, [&] { prototype = AC_UI::GetAssetFromUI<Node>(name, nullptr, true); });
+    }
+    if (!prototype) {
+        Log::Error("{0} 加载失败", name);
+        return nullptr;
+    }
+    const Handle<WindowBase> window = prototype->GetComponent<WindowBase>();
+    if (!window) {
+        Log::Error("{0} 没有在物体上找到 WindowBase", name);
+        return nullptr;
+    }
+    if (window->WinName() != name) {
+        Log::Error("窗口模板名 {0} 与类名 {1} 必须一致", name, window->WinName());
+        return nullptr;
+    }
+    return prototype;
+}
+
+}  // namespace
+
+void UIManager::Init() {
+    if (!UICanvasRoot::Instance()) {
+        AC_UI::GetAsset<Node>(AC_UI::Items::UICanvasRoot);
+    }
+    if (!windowsPool_) {
+        // Under the canvas root, a parked window keeps the size that it had.
+        windowsPool_ = SceneObjectPool::CreateSetActivePool("UIManager",
+                                                            UICanvasRoot::Instance()->node(), true);
+        windowsPool_->node()->Fill();
+        windowsPool_->StartCacheCountControl(AppSettings::Value().UI_CacheCountMin,
+                                             AppSettings::Value().UI_CacheCountMax);
+    }
+}
+
+Handle<WindowBase> UIManager::OpenWindowReturnWin(const std::string& winName, OpenFlags flags) {
+    if (!CheckWindowsCondition(winName)) {
+        return nullptr;
+    }
+    const Handle<WindowBase> top = windowList_.GetOr(windowList_.Count() - 1);
+    Handle<WindowBase> window = FindWindow(winName);
+    if (window && window == top) {
+        return window;
+    }
+    if (!windowList_.Remove(window)) {
+        window = LoadWinBase(winName);
+    }
+    if (!window) {
+        return nullptr;
+    }
+    AddWindow(window);
+    HandleTopWindow(top, flags.oldTop);
+    if (flags.loadMaskLayer) {
+        LoadMaskLayer(window);
+    }
+    ResetOrderLayer();
+    OnWindowOpened.Invoke(winName);
+    return window;
+}
+
+void UIManager::OpenWindowByStrAndParam(const std::string& windowName,
+                                        const List<std::string>& list, OpenFlags flags) {
+    if (const Handle<WindowBase> window = OpenWindowReturnWin(windowName, flags)) {
+        window->DynamicCall(list);
+    }
+}
+
+void UIManager::RegisterWindowsOpenCondition(std::string_view winName, Callback<bool()> condition) {
+    winConditions_.TryAdd(winName, std::move(condition));
+}
+
+bool UIManager::CheckWindowsCondition(std::string_view winName) const {
+    const Callback<bool()> condition = winConditions_.GetOr(winName);
+    return !condition || condition();
+}
+
+Handle<WindowBase> UIManager::FindWindow(std::string_view winName) const {
+    return windowList_.Find(
+        [&](const auto& window) { return window && window->WinName() == winName; });
+}
+
+Handle<WindowBase> UIManager::BackToWindow(const std::string& winName) {
+    const Handle<WindowBase> wanted = FindWindow(winName);
+    if (!wanted) {
+        Log::Info("{0}不存在", winName);
+        return nullptr;
+    }
+    while (windowList_.Contains(wanted) && windowList_.Last() != wanted) {
+        const Handle<WindowBase> top = windowList_.Last();
+        top ? top->FinishWindow() : OnBackPressed();
+        if (windowList_.Contains(top)) {
+            return nullptr;  // It declines to close.
+        }
+    }
+    return FindWindow(winName);
+}
+
+void UIManager::FinishAllWindow() {
+    while (!windowList_.IsEmpty()) {
+        Dispose(windowList_.RemoveLast());
+    }
+}
+
+void UIManager::ClearAllCachedWindow() { windowsPool_->ClearAll(); }
+
+Handle<WindowBase> UIManager::ReturnPeekWin() {
+    while (!windowList_.IsEmpty() && CanWindowDestroy(windowList_.Last())) {
+        Dispose(windowList_.RemoveLast());
+    }
+    return windowList_.GetOr(windowList_.Count() - 1);
+}
+
+void UIManager::OnBackPressed() {
+    const Handle<WindowBase> top = ReturnPeekWin();
+    if (top && top->winStatus == WindowStatus::Hide) {
+        top->winStatus = WindowStatus::Active;
+        top->RestoreWindow();
+    }
+    if (top) {
+        Guard(top->WinName(), [&] { top->DoReactive(); });
+    }
+}
+
+Handle<WindowBase> UIManager::LoadWinBase(const std::string& name) {
+    const Handle<Node> prototype = WindowTemplate(name);
+    if (!prototype) {
+        return nullptr;
+    }
+    const Handle<Node> instance = windowsPool_->Get(prototype, UICanvasRoot::Instance()->root);
+    const Handle<BundleAssetContainer> container = AC_UI::Container();
+    container->SetSceneObjectBundleRef(instance, container->GetBundleName(name), name);
+    const Handle<WindowBase> window = instance->GetComponent<WindowBase>();
+    if (window->CacheType == UICacheType::Fixed) {
+        instance->GetComponent<SceneObjectPoolItem>()->CanDestroy = false;
+    }
+    return window;
+}
+
+void UIManager::AddWindow(const Handle<WindowBase>& window) {
+    const Handle<Node> node = window->node();
+    node->SetParent(UICanvasRoot::Instance()->root);
+    node->SetLocalPosition({});
+    node->SetLocalScale(1);
+    node->SetAsLastSibling();
+    window->winStatus = WindowStatus::Active;
+    node->SetActive(true);
+    window->isOnStack_ = true;
+    windowList_.Add(window);
+}
+
+void UIManager::HandleTopWindow(const Handle<WindowBase>& top, OldTop fate) {
+    // The new window's enabling may have closed it.
+    if (!top || !top->isOnStack_ || top->winStatus == WindowStatus::Destroyed) {
+        return;
+    }
+    Guard(top->WinName(), [&] { top->DoDisactive(); });
+    if (fate == OldTop::Close) {
+        top->winStatus = WindowStatus::Destroyed;
+        top->FinishWindow();
+        ClearDestroyedWindow();
+    } else if (fate == OldTop::Hide) {
+        top->HideWindow();
+    }
+}
+
+void UIManager::LoadMaskLayer(const Handle<WindowBase>& window) {
+    if (!window->maskLayer) {
+        window->maskLayer = AC_UI::GetAsset<Node>(AC_UI::Items::maskLayer, window->node());
+        window->maskLayer->SetAsFirstSibling();
+    }
+}
+
+void UIManager::ResetOrderLayer() {
+    int order = 0;
+    for (const Handle<WindowBase>& window : windowList_) {
+        order += OrderStep;
+        if (window) {
+            window->canvas->SetOverrideSorting(true);
+            window->canvas->SetSortingOrder(order);
+            window->Order.SetValue(order);
+        }
+    }
+}
+
+void UIManager::ClearDestroyedWindow() {
+    const List<Handle<WindowBase>> finished = windowList_.Where(CanWindowDestroy);
+    windowList_.RemoveAll(CanWindowDestroy);
+    for (const Handle<WindowBase>& window : finished) {
+        Dispose(window);
+    }
+}
+
+void UIManager::Dispose(const Handle<WindowBase>& window) {
+    if (!window) {
+        return;
+    }
+    window->isOnStack_ = false;
+    ++window->closings_;
+    if (window->CacheType == UICacheType::NoCache) {
+        Destroy(window->node());
+    } else {
+        windowsPool_->Release(window->node());
+    }
+}
+
+}  // namespace r47

@@ -1,0 +1,90 @@
+#include "ui/framework/window_base.h"
+
+#include "engine/animation/tween.h"
+#include "engine/canvas/canvas.h"
+#include "engine/scene/wait.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+
+R47_ENUM(WindowStatus, Start, Active, End, Hide, Destroyed);
+R47_ENUM(UICacheType, LRU, Fixed, NoCache);
+R47_ENUM(GUIAnimType, None, PunchScale, OutBounce, alphainout, alphain, linedownback, scaleoutback,
+         LeftInRightOut, RightInLeftOut, LeftIn, RightIn, LeftInLeftOut, RightInRightOut);
+
+R47_COMPONENT(WindowBase, Component, Fields(windowAnimType, CacheType),
+              Optional(mainRoot, maskLayer), Methods(WinName, FinishWindow));
+R47_COMPONENT(MaskWindow, WindowBase);
+
+std::string WindowBase::WinName() const { return TypeName(typeid(*this)); }
+
+void WindowBase::FinishWindow() {
+    winStatus = WindowStatus::End;
+    UIManager::Instance().OnBackPressed();
+}
+
+void WindowBase::HideWindow() {
+    if (std::exchange(winStatus, WindowStatus::Hide) != WindowStatus::Hide) {
+        SetActive(false);
+    }
+}
+
+Task<> WindowBase::Closed() {
+    const int closings = closings_;
+    do {
+        co_await Wait::NextFrame();
+    } while (isOnStack_ && closings == closings_);
+}
+
+void WindowBase::CloseTipsItem() {
+    UIUtils::StopTips();
+    UIUtils::StopItemTips();
+}
+
+void WindowBase::CloseTouchEffect() {
+    // TODO(ui): hide the canvas root's touch effect.
+}
+
+void WindowBase::Awake() {
+    if (!mainRoot) {
+        mainRoot = node()->FindDescendant("mainRoot", Search::Active);
+    }
+    if (!maskLayer) {
+        maskLayer = node()->FindDescendant("maskLayer", Search::Active);
+    }
+    canvas = node()->GetOrAddComponent<Canvas>();
+    OnAwake();
+}
+
+void WindowBase::OnEnable() {
+    CloseTipsItem();
+    winStatus = WindowStatus::Active;
+    DoEnable();
+    if (windowAnimType != GUIAnimType::None && mainRoot) {
+        Tweens::Kill(mainRoot);
+        Tweens::Sequence(mainRoot,
+                         {Tweens::Scale(mainRoot, 1.1F, 0.16F), Tweens::Scale(mainRoot, 1, 0.1F)});
+    }
+}
+
+void WindowBase::OnDestroy() {
+    winStatus = WindowStatus::Destroyed;
+    isOnStack_ = false;
+}
+
+void MaskWindow::Open() {
+    if (const Handle<MaskWindow>& instance = AppState<Handle<MaskWindow>>()) {
+        instance->SetActive(true);
+    }
+}
+
+void MaskWindow::Hide() {
+    if (const Handle<MaskWindow>& instance = AppState<Handle<MaskWindow>>()) {
+        instance->SetActive(false);
+    }
+}
+
+void MaskWindow::OnAwake() { AppState<Handle<MaskWindow>>() = this; }
+
+}  // namespace r47

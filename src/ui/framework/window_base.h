@@ -1,0 +1,95 @@
+// The base of every window. A window is opened through UIManager by its class's name, which is also
+// its template's, and closes itself with FinishWindow.
+#pragma once
+
+#include "core/bindable_property.h"
+#include "engine/scene/node.h"
+
+namespace r47 {
+
+class Canvas;
+
+enum class WindowStatus { Start, Active, End, Hide, Destroyed };
+
+// What becomes of a closed window: kept while there is room, always kept, or destroyed.
+enum class UICacheType { LRU, Fixed, NoCache };
+
+// All but None play the same bounce.
+// clang-format off
+enum class GUIAnimType {
+    None, PunchScale, OutBounce, alphainout, alphain, linedownback, scaleoutback,
+    LeftInRightOut, RightInLeftOut, LeftIn, RightIn, LeftInLeftOut, RightInRightOut,
+};
+// clang-format on
+
+class WindowBase : public Component {
+public:
+    // Both are found by these names when the template does not bind them.
+    Handle<Node> mainRoot;
+    Handle<Node> maskLayer;
+    GUIAnimType windowAnimType = GUIAnimType::None;
+    UICacheType CacheType = UICacheType::LRU;
+
+    WindowStatus winStatus = WindowStatus::Start;
+    Handle<Canvas> canvas;
+    // Its sorting order on the stack: 10, 20 and so on.
+    BindableProperty<int> Order;
+
+    virtual std::string WinName() const;
+
+    // A window below the top is only marked, and goes when those above it have gone.
+    virtual void FinishWindow();
+    // Gets the texts of an open that data asked for.
+    virtual void DynamicCall(const List<std::string>&) {}
+
+    void HideWindow();
+    void RestoreWindow() { SetActive(true); }
+    // At 0 it vanishes without closing.
+    void ScaleWindow(float scale) { mainRoot->SetLocalScale(scale); }
+
+    // Also while it is covered or hidden, but not yet during the DoEnable of its opening.
+    bool IsOnStack() const { return isOnStack_; }
+    // Ends in the frame after it has left the stack, in whatever way.
+    Task<> Closed();
+
+protected:
+    // Once for each instance, which may be opened many times.
+    virtual void OnAwake() {}
+    virtual void OnStart() {}
+    // Each time it appears, before the opener gets to call it; and each time it disappears.
+    virtual void DoEnable() {}
+    virtual void DoDisable() {}
+    // Another window has opened above it; and it is on top again.
+    virtual void DoDisactive() {}
+    virtual void DoReactive() {}
+
+    // Runs when it appears; a window that lets the floating tips go on overrides it.
+    virtual void CloseTipsItem();
+    virtual void CloseTouchEffect();
+
+    void OnDestroy() override;
+
+private:
+    friend class UIManager;
+
+    void Awake() final;
+    void Start() final { OnStart(); }
+    void OnEnable() final;
+    void OnDisable() final { DoDisable(); }
+
+    bool isOnStack_ = false;
+    int closings_ = 0;
+};
+
+// A window that only blocks the screen.
+class MaskWindow : public WindowBase {
+public:
+    // Both do nothing until one has been made.
+    static void Open();
+    static void Hide();
+
+protected:
+    void OnAwake() override;
+};
+
+}  // namespace r47

@@ -1,0 +1,85 @@
+#include "ui/utils/messages.h"
+
+#include "app/scene_director.h"
+#include "engine/canvas/canvas.h"
+#include "engine/scene/wait.h"
+#include "ui/framework/message_box_window.h"
+#include "ui/framework/msg_window.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+struct GuideHook {
+    Callback<bool()> isRunning;
+};
+
+Task<Handle<MsgWindow>> OpenMsgWindow() {
+    co_await Wait::Until([] { return !SceneDirector::Instance().IsLoading(); });
+    co_return UIManager::Instance().OpenWindow<MsgWindow>(PopUp);
+}
+
+// The window may stay open after an answer, when that has led to the next question.
+Task<> AnsweredOrClosed(Ref<std::optional<bool>> answer, Handle<MsgWindow> window) {
+    const Task<> closed = window->Closed();
+    while (!*answer && !closed.IsCompleted()) {
+        co_await Wait::NextFrame();
+    }
+}
+
+}  // namespace
+
+Callback<bool()>& UIUtils::IsGuideRunning() { return AppState<GuideHook>().isRunning; }
+
+Task<Handle<MsgWindow>> UIUtils::MsgWindowConfirm(std::string msg, Action<> confirmCallback) {
+    const Handle<MsgWindow> window = co_await OpenMsgWindow();
+    window->Show(std::move(msg), std::move(confirmCallback));
+    if (IsGuideRunning()()) {
+        window->canvas->SetSortingOrder(MaxSortingOrder);
+    }
+    co_return window;
+}
+
+Task<Handle<MsgWindow>> UIUtils::MsgWindowAsk(std::string msg, Action<> confirmCallback,
+                                              Action<> cancelCallback) {
+    const Handle<MsgWindow> window = co_await OpenMsgWindow();
+    window->Show(std::move(msg), std::move(confirmCallback))
+        .ShowCancelButton(std::move(cancelCallback));
+    co_return window;
+}
+
+Task<Handle<MsgWindow>> UIUtils::MsgWindowAskWithWindow(std::string msg,
+                                                        Action<Handle<MsgWindow>> confirmCallback,
+                                                        Action<> cancelCallback) {
+    const auto confirm = [confirmCallback] {
+        confirmCallback(UIManager::Instance().FindWindow<MsgWindow>());
+    };
+    return MsgWindowAsk(std::move(msg), Unowned(confirm), std::move(cancelCallback));
+}
+
+Task<> UIUtils::MsgWindowConfirmAwait(std::string msg, Action<> confirmCallback) {
+    const auto answer = New<std::optional<bool>>();
+    const auto confirm = [answer, confirmCallback] {
+        *answer = true;
+        confirmCallback();
+    };
+    co_await AnsweredOrClosed(answer, co_await MsgWindowConfirm(std::move(msg), Unowned(confirm)));
+}
+
+Task<bool> UIUtils::MsgWindowAskAwait(std::string msg, std::optional<std::string> checkTextStr,
+                                      Action<bool> onCheckClick) {
+    const auto answer = New<std::optional<bool>>();
+    const Handle<MsgWindow> window = co_await OpenMsgWindow();
+    window->Show(std::move(msg), Unowned([answer] { *answer = true; }), checkTextStr, onCheckClick)
+        .ShowCancelButton(Unowned([answer] { *answer = false; }));
+    co_await AnsweredOrClosed(answer, window);
+    co_return answer->value_or(false);
+}
+
+void UIUtils::ShowMessageBox(std::string title, std::string content) {
+    if (const auto window = UIManager::Instance().OpenWindow<MessageBoxWindow>(Unmasked)) {
+        window->Show(std::move(title), std::move(content));
+    }
+}
+
+}  // namespace r47

@@ -1,0 +1,78 @@
+// These walk the registries, so a new window or template comes under them with no test of its own.
+#include "devtools/gallery/gallery.h"
+
+#include "bundles/asset_container.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scenes.h"
+#include "engine/templates/template.h"
+#include "tests/support/ui/stage_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+// The classes that are windows themselves, and not only the base of others.
+List<std::string> WindowNames() {
+    const List<const TypeInfo*> types = TypeRegistry::All();
+    const auto isWindow = [&](const TypeInfo* type) {
+        return type->IsA(*TypeRegistry::Find(typeid(WindowBase))) &&
+               !types.Exists([&](const TypeInfo* other) { return other->Base() == type; });
+    };
+    return types.Where(isWindow).Select([](const TypeInfo* type) { return type->name; });
+}
+
+std::vector<std::string> Names() {
+    const List<std::string> names = Gallery::Names();
+    return {names.begin(), names.end()};
+}
+
+TEST(Windows, AreAllInTheGallery) {
+    for (const std::string& name : WindowNames()) {
+        EXPECT_TRUE(Gallery::Names().Contains(name))
+            << name << " needs an entry in devtools/gallery/";
+    }
+}
+
+struct Exhibit : testing::TestWithParam<std::string> {};
+
+TEST_P(Exhibit, FitsThreeScreensAndCloses) {
+    const std::string& name = GetParam();
+    Gallery::Prepare(name, TestFolder());
+    Gallery::Show(name);
+    for (const Vector2Int& size : {Vector2Int(1280, 720), {2340, 1080}, {1024, 768}}) {
+        Screen::SetSize(size);
+        Pilot::Step(3);
+        EXPECT_EQ(Gallery::Flaws(), List<std::string>()) << size.x << "x" << size.y;
+    }
+    if (WindowNames().Contains(name)) {
+        const Handle<WindowBase> window =
+            Scenes::FindNode(name + "(Clone)")->GetComponent<WindowBase>();
+        window->FinishWindow();
+        Pilot::Wait(1);
+        EXPECT_FALSE(window && window->IsActiveAndEnabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, Exhibit, testing::ValuesIn(Names()),
+                         [](const auto& info) { return info.param; });
+
+struct Content : StageTest {};
+
+TEST_F(Content, EveryTemplateBuilds) {
+    int built = 0;
+    for (const Handle<AssetContainer>& container : AssetContainer::Lookups().GetAllContainers()) {
+        for (const auto& [name, item] : container->AssetsDic) {
+            if (!item.AssetPath.ends_with(".xml")) {
+                continue;
+            }
+            Guard(name, [&] {
+                const Ref<Template> made = container->GetAsset<Template>(name);
+                built += made->IsPart() || made->Prototype() ? 1 : 0;
+            });
+        }
+    }
+    EXPECT_GT(built, 0);
+}
+
+}  // namespace
+}  // namespace r47

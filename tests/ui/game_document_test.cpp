@@ -1,0 +1,57 @@
+#include "app/game_document.h"
+
+#include "app/language_manager.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/login.h"
+#include "tests/support/ui/stage_test.h"
+#include "texts/common.h"
+
+namespace r47 {
+namespace {
+
+struct Clumsy : BaseManager {
+    void OnGameDocInit() override { throw Error("tripped"); }
+};
+
+struct Counter : BaseManager {
+    void AddListener(MessageDispatcher& dispatcher) override {
+        dispatcher.onSC_Kickout.Add([] { ++Manager<Counter>().heard; });
+    }
+    bool InitCompleted() override { return heard > 0; }
+
+    int heard = 0;
+};
+
+using Managers = StageTest;
+
+TEST_F(Managers, AreMadeAnewAndHearEachMessageOnceDespiteOthersErrors) {
+    TestLog::ExpectError("Clumsy在OnGameDocInit方法内报错");
+    GameDocument::SetFactories({GameDocument::Make<Clumsy>, GameDocument::Make<Counter>});
+    GameDocument::Init();
+    const Handle<Counter> old = FindManager<Counter>();
+    GameDocument::Init();
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(GameDocument::AllManagerInitCompleted());
+
+    Stage::Connect();
+    Stage::Server().Push(wire::SC_Kickout{});
+    Pilot::WaitUntil([] { return GameDocument::AllManagerInitCompleted(); }, "the push");
+    EXPECT_EQ(Manager<Counter>().heard, 1);
+}
+
+using Language = StageTest;
+
+TEST_F(Language, FindsTextsAndAssetVariants) {
+    TestLog::ExpectError("languageId 7 not found!");
+    EXPECT_EQ(Localized(Texts::Cancel), "Cancel");
+    EXPECT_EQ(Localized(7), "");
+
+    EXPECT_EQ(LanguageManager::ToLanguageAssetName("flag__4"), "flag__1");
+    EXPECT_EQ(LanguageManager::ToLanguageAssetName("a__b_c"), "a__b_c__1");
+    LanguageManager::SetLanguageSource([] { return LanguageType::Zh; });
+    EXPECT_EQ(LanguageManager::ToLanguageAssetName("voice__1", true), "voice");
+}
+
+}  // namespace
+}  // namespace r47

@@ -1,0 +1,102 @@
+#include "engine/canvas/canvas.h"
+#include "tests/support/ui/stage_test.h"
+#include "ui/framework/ask_with_img_window.h"
+#include "ui/framework/message_box_window.h"
+#include "ui/framework/msg_window.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/messages.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+namespace {
+
+struct WindowStack : StageTest {
+    UIManager& windows = UIManager::Instance();
+};
+
+TEST_F(WindowStack, OrdersMasksHidesAndRestores) {
+    const auto bottom = windows.OpenWindow<MessageBoxWindow>();
+    const auto middle = windows.OpenWindow<AskWithImgWindow>();
+    const auto top = windows.OpenWindow<MsgWindow>(PopUp);
+    int order = 0;
+    for (const Handle<WindowBase>& window : List<Handle<WindowBase>>{bottom, middle, top}) {
+        EXPECT_EQ(window->canvas->SortingOrder(), order += 10);
+        EXPECT_EQ(window->node()->Child(0), window->maskLayer);
+    }
+    EXPECT_FALSE(bottom->IsActiveAndEnabled());
+    EXPECT_TRUE(middle->IsActiveAndEnabled());
+
+    middle->FinishWindow();
+    EXPECT_EQ(windows.WindowCount(), 3);
+    Pilot::Tap("ConfirmBtn");
+    EXPECT_EQ(windows.WindowCount(), 1);
+    EXPECT_TRUE(bottom->IsActiveAndEnabled());
+}
+
+TEST_F(WindowStack, ReusesWhatIsOpenOrCached) {
+    const auto first = windows.OpenWindow<MessageBoxWindow>();
+    const auto second = windows.OpenWindow<AskWithImgWindow>();
+    EXPECT_EQ(windows.OpenWindow<MessageBoxWindow>({.oldTop = OldTop::Close}), first);
+    EXPECT_EQ(windows.WindowCount(), 1);
+    EXPECT_EQ(first->Order.Value(), 10);
+
+    EXPECT_EQ(windows.OpenWindow<AskWithImgWindow>(), second);
+    second->CacheType = UICacheType::NoCache;
+    EXPECT_EQ(windows.BackToWindow<MessageBoxWindow>(), first);
+    Pilot::Step();
+    EXPECT_FALSE(second);
+}
+
+TEST_F(WindowStack, AWindowThatCannotOpenLeavesTheStackAlone) {
+    const auto shown = windows.OpenWindow<MessageBoxWindow>();
+    windows.RegisterWindowsOpenCondition("MsgWindow", [] { return false; });
+    windows.RegisterWindowsOpenCondition("MsgWindow", [] { return true; });
+    TestLog::ExpectError("NoSuchWindow 加载失败");
+    TestLog::ExpectError("maskLayer 没有在物体上找到 WindowBase");
+    for (const char* name : {"MsgWindow", "NoSuchWindow", "maskLayer"}) {
+        EXPECT_FALSE(windows.OpenWindowReturnWin(name, {.oldTop = OldTop::Close})) << name;
+        EXPECT_TRUE(shown->IsActiveAndEnabled()) << name;
+    }
+}
+
+TEST_F(WindowStack, AQuestionSurvivesBeingCovered) {
+    const Task<bool> answer = UIUtils::MsgWindowAskAwait("March?");
+    windows.OpenWindow<MessageBoxWindow>();
+    Pilot::ExpectGone("\"March?\"");
+    Pilot::Tap("MessageBoxWindow/close");
+    Pilot::Expect("\"March?\"");
+    Pilot::Tap("\"Confirm\"");
+    EXPECT_TRUE(Pilot::Await(answer));
+}
+
+TEST_F(WindowStack, AQuestionAskedByAnAnswerIsShown) {
+    UIUtils::MsgWindowAsk("March?", [] { UIUtils::MsgWindowConfirm("The army marches."); });
+    Pilot::Tap("\"Confirm\"");
+    Pilot::Expect("\"The army marches.\"");
+    Pilot::ExpectGone("\"Cancel\"");
+    Pilot::Tap("\"Confirm\"");
+    EXPECT_EQ(windows.WindowCount(), 0);
+}
+
+TEST_F(WindowStack, AQuestionClosedWithoutAButtonEndsWithNo) {
+    const Task<bool> answer = UIUtils::MsgWindowAskAwait("March?");
+    windows.FinishAllWindow();
+    EXPECT_FALSE(Pilot::Await(answer));
+}
+
+TEST_F(WindowStack, TipsRiseAndGoAndAWindowStopsThosePending) {
+    UIUtils::SimpleTips("first");
+    const Handle<Node> first = Pilot::Expect("\"first\"");
+    const float start = ScreenPointOf(first).y;
+    Pilot::Wait(1.2F);
+    EXPECT_GT(ScreenPointOf(first).y, start + 50);
+    Pilot::ExpectGone("\"first\"");
+
+    UIUtils::SimpleTips("second");
+    windows.OpenWindow<MessageBoxWindow>();
+    Pilot::Step(3);
+    EXPECT_TRUE(Select("\"second\"").IsEmpty());
+}
+
+}  // namespace
+}  // namespace r47
