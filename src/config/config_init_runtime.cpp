@@ -1,7 +1,9 @@
 #include "config/config_init_runtime.h"
 
 #include "catalog/ac_config_bytes.h"
-#include "config/tabtoy_loader.h"
+#include "config/tables/items.h"
+#include "config/tabtoy_loader_extension.h"
+#include "core/color_utils.h"
 #include "engine/assets/text_asset.h"
 
 namespace r47 {
@@ -19,8 +21,15 @@ TableBytes ReadAllItems() {
     return files;
 }
 
+std::string CodeOfQuality(int grade) {
+    return TabtoyLoaderExtension::ToItemQuatityDefine(grade)->code;
+}
+
 }  // namespace
 
-void ConfigInitRuntime::Install() { TabtoyLoader::SetBytesProvider(&ReadAllItems); }
+void ConfigInitRuntime::Install() {
+    TabtoyLoader::SetBytesProvider(&ReadAllItems);
+    ColorUtils::SetQualityLookup(&CodeOfQuality);
+}
 
 }  // namespace r47

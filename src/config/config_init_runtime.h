@@ -1,4 +1,5 @@
-// Has the table loader take its files from the ConfigBytes container.
+// Has the table loader take its files from the ConfigBytes container, and ColorUtils the
+// colours of qualities from the tables.
 #pragma once
 
 namespace r47::ConfigInitRuntime {

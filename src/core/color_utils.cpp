@@ -4,7 +4,6 @@ namespace r47::ColorUtils {
 namespace {
 
 struct Qualities {
-    // TODO(config): fill this from the ItemQuatity table through SetQualityLookup.
     Callback<std::string(int)> codeOf;
 };
 

@@ -1,27 +1,18 @@
 #include "core/string_p.h"
 
+#include "core/language_lookup.h"
+
 namespace r47 {
 namespace {
 
 constexpr int TestTextId = 10471;
 constexpr int PooledTextId = 10472;
 
-struct LanguageLookup {
-    StringP::Translate toLanguage;
-};
-
 }  // namespace
 
-// TODO(language): pass LanguageManager's ToLanguage to this at start-up.
-void StringP::SetLanguageLookup(Translate toLanguage) {
-    AppState<LanguageLookup>().toLanguage = std::move(toLanguage);
-}
-
 StringP::StringP() {
-    if (const Translate toLanguage = AppState<LanguageLookup>().toLanguage) {
-        map_.Add("test", Share(toLanguage(TestTextId)));
-        Get(toLanguage(PooledTextId));
-    }
+    map_.Add("test", Share(LanguageLookup::ToLanguage(TestTextId)));
+    Get(LanguageLookup::ToLanguage(PooledTextId));
 }
 
 const std::string& StringP::Get(std::string_view key) {

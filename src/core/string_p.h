@@ -7,11 +7,6 @@ namespace r47 {
 
 class StringP {
 public:
-    using Translate = Callback<std::string(int textId)>;
-
-    // The pool starts with two localised texts, so this comes before its first use.
-    static void SetLanguageLookup(Translate toLanguage);
-
     static StringP& Ins() { return AppState<StringP>(); }
     static const std::string& P(std::string_view key) { return Ins().Get(key); }
 

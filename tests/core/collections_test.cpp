@@ -1,6 +1,7 @@
 #include "core/auto_removable_list.h"
 #include "core/callback_queue.h"
 #include "core/enumerable_ext.h"
+#include "core/language_lookup.h"
 #include "core/list_traversal.h"
 #include "core/queue_value.h"
 #include "core/stack_pool.h"
@@ -98,7 +99,7 @@ TEST(EnumerableExt, WalksWithPositionsOrLazily) {
 }
 
 TEST(StringP, SharesOneTextAKey) {
-    StringP::SetLanguageLookup([](int id) { return ToString(id); });
+    LanguageLookup::Set([](int id) { return ToString(id); });
     const std::string* first = &StringP::P("key");
     for (int i = 0; i < 100; ++i) {
         StringP::P(ToString(i));

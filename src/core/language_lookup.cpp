@@ -1,0 +1,21 @@
+#include "core/language_lookup.h"
+
+#include "base/app_state.h"
+
+namespace r47::LanguageLookup {
+namespace {
+
+struct Hook {
+    // TODO(language): pass LanguageManager's ToLanguage to Set at start-up.
+    Callback<std::string(int)> toLanguage;
+};
+
+}  // namespace
+
+void Set(Callback<std::string(int)> toLanguage) {
+    AppState<Hook>().toLanguage = std::move(toLanguage);
+}
+
+std::string ToLanguage(int textId) { return AppState<Hook>().toLanguage(textId); }
+
+}  // namespace r47::LanguageLookup
