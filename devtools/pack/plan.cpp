@@ -19,7 +19,8 @@ std::string BundleFor(const std::string& container, const std::string& feature,
                                      : "ui_" + feature;
     }
     if (container == "Scenes") {
-        return name == "Login" ? Bundles::LoginScene : "scene_" + name;
+        // These two are shown before the update, when no other bundle may be open.
+        return name == "GameStart" || name == "Login" ? Bundles::LoginScene : "scene_" + name;
     }
     if (container == "Characters") {
         return "cha_" + Split(name, '_').First();

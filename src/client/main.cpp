@@ -1,15 +1,12 @@
 // The client's program: reads the command line, opens the window and runs the frames.
 #include <iostream>
 
-#include "catalog/asset_container_collector.h"
-#include "config/config_init_runtime.h"
-#include "core/device_environment.h"
+#include "client/client.h"
 #include "engine/host/files.h"
 #include "engine/host/host_window.h"
 #include "engine/host/main_loop.h"
 #include "engine/scene/application.h"
-#include "engine/scene/frame_loop.h"
-#include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 
 namespace r47 {
 namespace {
@@ -19,15 +16,17 @@ constexpr int UsageError = 2;
 constexpr std::string_view Usage = R"(Usage: r47 [OPTION]...
 Starts the game.
 
-  --content DIR  the packed content; by default content/ beside the program's folder
-  --data DIR     where settings and downloads are kept; by default ~/.local/share/r47
-  --size WxH     the size of the window; by default 1280x720
-  --frames N     quits after N frames
-  --help         shows this text
+  --content DIR    the packed content; by default content/ beside the program's folder
+  --data DIR       where settings and downloads are kept; by default ~/.local/share/r47
+  --size WxH       the size of the window; by default 1280x720
+  --set KEY=VALUE  overrides a field of AppSettings.json or BuildConfig.json; may be repeated
+  --frames N       quits N frames after start-up has ended
+  --help           shows this text
 )";
 
 struct Options {
     WindowOptions window;
+    SettingOverrides settings;
     std::optional<int> frames;
 };
 
@@ -53,6 +52,8 @@ Options ReadOptions(List<std::string> arguments) {
             Folders::SetData(value());
         } else if (name == "--size") {
             options.window.size = ParseSize(value());
+        } else if (name == "--set") {
+            AddOverride(options.settings, value());
         } else if (name == "--frames") {
             options.frames = ParseInt(value());
         } else {
@@ -62,19 +63,30 @@ Options ReadOptions(List<std::string> arguments) {
     return options;
 }
 
-void Play(const Options& options) {
-    HostWindow::Open(options.window);
-    DeviceEnvironment::CheckPerformance();
-    AssetContainerCollector::Install();
-    ConfigInitRuntime::Install();
-    if (options.frames) {
-        FrameLoop::Add(FramePhase::EndOfFrame, Unowned([last = *options.frames] {
-                           if (Time::FrameCount() >= last) {
-                               Application::Quit();
-                           }
-                       }));
+// Gives false, with the application quitting, unless start-up went through.
+Task<bool> WatchStartUp(Task<bool> startUp, std::optional<int> frames) {
+    bool started = false;
+    try {
+        started = co_await startUp;
+    } catch (const std::exception&) {
+        // Nothing on the screen could take the player any further.
+        Log::Exception("start-up", std::current_exception());
     }
+    for (int i = 0; started && i < frames.value_or(0); ++i) {
+        co_await Wait::NextFrame();
+    }
+    if (!started || frames) {
+        Application::Quit();
+    }
+    co_return started;
+}
+
+bool Play(const Options& options) {
+    HostWindow::Open(options.window);
+    const Task<bool> startUp = WatchStartUp(Client::Start(options.settings), options.frames);
     MainLoop::Run();
+    // A player who closes the window during start-up has seen no failure.
+    return !startUp.IsCompleted() || startUp.Result();
 }
 
 int Main(const List<std::string>& arguments) {
@@ -90,7 +102,9 @@ int Main(const List<std::string>& arguments) {
         std::cerr << "r47: " << error.what() << "\n\n" << Usage;
         return UsageError;
     }
-    return Guard("start-up", [&] { Play(options); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+    bool played = false;
+    Guard("start-up", [&] { played = Play(options); });
+    return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

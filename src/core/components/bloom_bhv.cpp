@@ -22,7 +22,6 @@ enum Pass { Reduce, BlurAcross, BlurUp, ComposeStar, ComposeGlow, ComposeShadow 
 
 struct BloomSettings {
     bool enable = true;
-    // TODO(catalog): have the start-up wiring load "BloomShader" from the common resources.
     Callback<Ref<Shader>()> loadShader;
 };
 

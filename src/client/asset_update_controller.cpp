@@ -1,0 +1,171 @@
+#include "client/asset_update_controller.h"
+
+#include "app/app_settings.h"
+#include "app/build_config.h"
+#include "app/container_setup.h"
+#include "app/game_controller.h"
+#include "app/language_manager.h"
+#include "app/scene_director.h"
+#include "app/simple_dialog.h"
+#include "bundles/asset_bundle_manager.h"
+#include "catalog/ac_common_res.h"
+#include "catalog/ac_ui.h"
+#include "core/debug_utils.h"
+#include "engine/assets/text_asset.h"
+#include "engine/canvas/label.h"
+#include "engine/host/device.h"
+#include "engine/host/json_records.h"
+#include "engine/scene/application.h"
+#include "engine/scene/wait.h"
+#include "engine/widgets/slider.h"
+#include "texts/app.h"
+
+namespace r47 {
+namespace {
+
+constexpr int SlowTaskMilliseconds = 100;
+
+List<std::string> ConstBundleList() { return {"loginscene", "login", "font"}; }
+
+List<PreloadRequest> ReadPreloadRequests() {
+    const std::string& name = AppSettings::Value().PreloadConfig;
+    if (name.empty()) {
+        return {};
+    }
+    const Json list = Json::Parse(AC_CommonRes::GetAssetFromCommonRes<TextAsset>(name)->bytes);
+    return FromJson<List<PreloadRequestConfig>>(list).Select(
+        [](const PreloadRequestConfig& config) { return PreloadRequest(config); });
+}
+
+// Gives the task's error, if it had one.
+std::exception_ptr RunTask(const StartUpTask& task) {
+    try {
+        const std::int64_t milliseconds = DebugUtils::TimeMeasure([&] { task.action(); });
+        if (milliseconds > SlowTaskMilliseconds) {
+            Log::Info("init task: {0} -> {1}ms", task.name, milliseconds);
+        }
+        return nullptr;
+    } catch (const std::exception&) {
+        Log::Exception(task.name, std::current_exception());
+        return std::current_exception();
+    }
+}
+
+}  // namespace
+
+R47_COMPONENT(AssetUpdateController, Component,
+              Fields(ProgressRoot, ProgressBar, ProgressTxt, VersionTxt, LoginUpdateDialog,
+                     LoadingWordId, preloadAssetPercent));
+
+void AssetUpdateController::OpenStartUpBundles() {
+    AssetBundleManager::LoadManifest();
+    for (const std::string& bundle : ConstBundleList()) {
+        AssetBundleManager::CacheAssetBundle(bundle);
+    }
+}
+
+Task<bool> AssetUpdateController::Init(List<StartUpTask> taskList) {
+    SceneDirector::Instance().EnterSceneBeforeAssetUpdated(AC_Scenes::Items::Login);
+    // Lets the screen be drawn before the work begins.
+    co_await Wait::NextFrame();
+    co_return co_await Instance()->Run(taskList);
+}
+
+void AssetUpdateController::UpdateLoadingPercent(float p) {
+    if (!LoadingWordId.IsEmpty()) {
+        const int index = ToInt(static_cast<float>(LoadingWordId.Count() - 1) * Clamp01(p));
+        ProgressTxt->SetText(Localized(LoadingWordId[index]));
+    }
+    ProgressBar->SetValue(p);
+}
+
+void AssetUpdateController::UpdateVersionTxt() {
+    VersionTxt->SetText(BuildConfig::LoadCurrentBuildConfig()->BundleVersion);
+}
+
+void AssetUpdateController::Awake() {
+    AppState<Handle<AssetUpdateController>>() = this;
+    if (const Handle<GameController> game = GameController::Instance()) {
+        game->loadingScreen = node();
+    }
+    UpdateVersionTxt();
+}
+
+Task<bool> AssetUpdateController::Run(List<StartUpTask> taskList) {
+    if (!co_await CheckPreconditions()) {
+        co_return false;
+    }
+    ProgressRoot->SetActive(true);
+    UpdateLoadingPercent(0);
+    LoadCurrentAssets();
+    co_await PreloadAssets();
+    // TODO(debug): connect the remote console to AppSettings' RemoteConsole, as "r47".
+    // TODO(platform): copy the spin mode and the request time-out into the platform's settings.
+    if (!co_await RunTasks(taskList)) {
+        co_return false;
+    }
+    AC_UI::GetAsset<Node>(AC_UI::Items::piaoxue, node());
+    co_await Wait::Seconds(1);
+    ProgressRoot->SetActive(false);
+    co_return true;
+}
+
+Task<bool> AssetUpdateController::CheckPreconditions() {
+    if (Device::Reachability() == NetworkReachability::NotReachable) {
+        co_return co_await TellAndQuit(Localized(Texts::NoNetwork));
+    }
+    // TODO(platform): await SDKManager's Init; on failure TellAndQuit Texts::ChannelFailed +
+    // reason.
+    co_return true;
+}
+
+void AssetUpdateController::LoadCurrentAssets() {
+    CheckCurBundleList();
+    AssetBundleManager::LoadManifest();
+    LanguageManager::Reload();
+    SetupAssetContainers();
+    AppSettings::Init();
+}
+
+// Any other bundle that is open by now came from the built-in folder, and would hide its patch.
+void AssetUpdateController::CheckCurBundleList() {
+    const List<std::string> early =
+        AssetBundleManager::GetLoadedBundleList()
+            .Select([](const Handle<AssetBundleWrapper>& bundle) { return bundle->BundleName; })
+            .Where([](const std::string& name) { return !ConstBundleList().Contains(name); });
+    if (early.IsEmpty()) {
+        return;
+    }
+    const std::string warning = "Warning: " + DebugUtils::ToDebuggingStr(early) +
+                                " 不应该在此时被加载，可能导致资源无法更新，请及时上报此问题";
+    Log::Error(warning);
+    LoginUpdateDialog->Show(warning, false);
+}
+
+Task<> AssetUpdateController::PreloadAssets() {
+    const auto show = [this](float p, const std::string&) {
+        UpdateLoadingPercent(preloadAssetPercent * p);
+    };
+    co_await AssetContainer::PreLoadContainers({this, show}, ReadPreloadRequests());
+}
+
+Task<bool> AssetUpdateController::RunTasks(List<StartUpTask> taskList) {
+    const auto last = static_cast<float>(taskList.Count() - 1);
+    for (int i = 0; i < taskList.Count(); ++i) {
+        if (const std::exception_ptr error = RunTask(taskList[i])) {
+            co_return co_await TellAndQuit(
+                Localized(Texts::StartUpTaskFailed, taskList[i].name, MessageOf(error)));
+        }
+        UpdateLoadingPercent(std::lerp(preloadAssetPercent, 1.0F, InverseLerp(0, last, i)));
+        co_await Wait::NextFrame();
+    }
+    co_return true;
+}
+
+Task<bool> AssetUpdateController::TellAndQuit(std::string info) {
+    co_await LoginUpdateDialog->Show(info, false);
+    Application::Quit();
+    co_return false;
+}
+
+}  // namespace r47

@@ -1,0 +1,54 @@
+// The loading screen of the Login scene, which also runs the start-up: checks, update, preloads and
+// the start-up tasks.
+#pragma once
+
+#include "client/wiring.h"
+#include "engine/scene/node.h"
+
+namespace r47 {
+
+class Label;
+class SimpleDialog;
+class Slider;
+
+class AssetUpdateController : public Component {
+public:
+    // Empty outside the Login scene.
+    static Handle<AssetUpdateController> Instance() {
+        return AppState<Handle<AssetUpdateController>>();
+    }
+
+    // Opens what the first two scenes need. These bundles stay as they were shipped, patch or not.
+    static void OpenStartUpBundles();
+    // Shows the Login scene and runs the start-up on its loading screen. False when that stopped
+    // short; the player has then been told why.
+    static Task<bool> Init(List<StartUpTask> taskList);
+
+    Handle<Node> ProgressRoot;
+    Handle<Slider> ProgressBar;
+    Handle<Label> ProgressTxt;
+    Handle<Label> VersionTxt;
+    Handle<SimpleDialog> LoginUpdateDialog;
+    // Text ids, shown one after another as the bar fills.
+    List<int> LoadingWordId;
+    // The preloads fill this much of the bar, the tasks the rest.
+    float preloadAssetPercent = 0.9F;
+
+    void UpdateLoadingPercent(float p);
+    void UpdateVersionTxt();
+
+protected:
+    void Awake() override;
+
+private:
+    Task<bool> Run(List<StartUpTask> taskList);
+    Task<bool> CheckPreconditions();
+    void LoadCurrentAssets();
+    void CheckCurBundleList();
+    Task<> PreloadAssets();
+    Task<bool> RunTasks(List<StartUpTask> taskList);
+    // Always gives false, for the caller to pass on.
+    Task<bool> TellAndQuit(std::string info);
+};
+
+}  // namespace r47

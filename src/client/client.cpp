@@ -1,0 +1,59 @@
+#include "client/client.h"
+
+#include "app/app_settings.h"
+#include "app/build_config.h"
+#include "app/scene_director.h"
+#include "client/asset_update_controller.h"
+#include "core/device_environment.h"
+#include "engine/scene/time.h"
+#include "engine/video/movie.h"
+
+namespace r47 {
+namespace {
+
+constexpr int StartUpFrameRate = 30;
+
+void ApplySettings(const SettingOverrides& settings) {
+    for (const auto& [path, value] : settings) {
+        if (!BuildConfig::Override(path, value)) {
+            AppSettings::Override(path, value);
+        }
+    }
+    Log::Info(BuildConfig::LoadCurrentBuildConfig()->ToString());
+}
+
+Task<bool> GameInit() {
+    // TODO(debug): set up the debug console.
+    // TODO(platform): show the waiting view during platform requests, and run SDKInit.
+    Time::SetTargetFrameRate(StartUpFrameRate);
+    if (!co_await AssetUpdateController::Init(StartUpTasks())) {
+        co_return false;
+    }
+    // TODO(debug): register the server's console commands.
+    Log::Info("GameInit Completed!");
+    co_await SceneDirector::Instance().OnEnterLoginScene();
+    co_return true;
+}
+
+Task<bool> Run() {
+    // TODO(platform): make the channel layer's pre-call.
+    AssetUpdateController::OpenStartUpBundles();
+    SceneDirector::Instance().EnterSceneBeforeAssetUpdated(AC_Scenes::Items::GameStart);
+    co_await Movie::PlayFullScreen("Intro.mp4");
+    const bool started = co_await GameInit();
+    // TODO(platform): report the game event "app_start".
+    co_return started;
+}
+
+}  // namespace
+
+Task<bool> Client::Start(const SettingOverrides& settings) {
+    ApplySettings(settings);
+    DeviceEnvironment::CheckPerformance();
+    InstallHooks();
+    InstallSceneActions();
+    GameDocument::SetFactories(ManagerFactories());
+    return Run();
+}
+
+}  // namespace r47

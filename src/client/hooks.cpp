@@ -1,0 +1,43 @@
+// What lower layers cannot include, they are handed here.
+#include "app/language_manager.h"
+#include "app/scene_director.h"
+#include "catalog/ac_common_res.h"
+#include "catalog/asset_container_collector.h"
+#include "client/wiring.h"
+#include "config/config_init_runtime.h"
+#include "core/components/bloom_bhv.h"
+#include "core/string_p.h"
+#include "engine/render/shader.h"
+#include "net/connect_processor.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+namespace {
+
+std::string ToLanguage(int id) { return LanguageManager::ToLanguage(id); }
+
+Ref<Shader> LoadBloomShader() {
+    return AC_CommonRes::GetAsset<Shader>(AC_CommonRes::Items::BloomShader);
+}
+
+void StopAllTips() {
+    UIUtils::StopTips();
+    UIUtils::StopItemTips();
+}
+
+}  // namespace
+
+void InstallHooks() {
+    AssetContainerCollector::Install();
+    ConfigInitRuntime::Install();
+    BloomBhv::SetShaderLoader(LoadBloomShader);
+
+    // TODO(settings): have the language manager ask the game settings for the player's language.
+    LanguageManager::ServeTemplates();
+    StringP::SetLanguageLookup(ToLanguage);
+    LoginRetcodeEnumToStr::ToLanguage() = ToLanguage;
+
+    SceneDirector::Instance().StopTips = StopAllTips;
+}
+
+}  // namespace r47

@@ -1,0 +1,45 @@
+// What runs under the last stretch of the loading bar, one task a frame.
+#include "app/app_settings.h"
+#include "app/game_controller.h"
+#include "app/language_manager.h"
+#include "catalog/audio_manager_extension.h"
+#include "client/wiring.h"
+#include "core/transf_utils.h"
+#include "net/message_hub.h"
+#include "net/server_connector.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/waiting_view.h"
+
+namespace r47 {
+namespace {
+
+void InitServerConnector() {
+    const AppSettings& settings = AppSettings::Value();
+    ServerConnector::Init({settings.HideServerInfo, settings.MessageLogBlocked,
+                           settings.MessageAwaitExceptionOverride});
+    WaitingView::WatchConnection();
+}
+
+}  // namespace
+
+List<StartUpTask> StartUpTasks() {
+    return {
+        // TODO(script): "HotMgr" and "HotFixTest".
+        {"MessageHub", MessageHub::Init},
+        {"ServerConnector", InitServerConnector},
+        // TODO(guide): "GlobalEventDispatcher".
+        {"TransfUtils", TransfUtils::BakeAllQuaterion},
+        {"AudioManager", [] { AudioManager::Init(New<AudioManagerExtension::AudioLoader>()); }},
+        {"Language", LanguageManager::Init},
+        // TODO(config): "TabtoyLoaderExtension".
+        // TODO(battle): "GameplayConfig" and "ActionConfigs".
+        // TODO(city): "CityBuildOffsetConfigs".
+        {"GameDocument", GameDocument::Init},
+        {"UIManager", [] { UIManager::Instance().Init(); }},
+        // TODO(ui): "WindowsConditionRegister".
+        // TODO(activity): "TabPageHub".
+        {"LoadCG", [] { GameController::Instance()->LoadCG(); }},
+    };
+}
+
+}  // namespace r47
