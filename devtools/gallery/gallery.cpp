@@ -1,6 +1,7 @@
 #include "devtools/gallery/gallery.h"
 
 #include "catalog/ac_ui.h"
+#include "devtools/drive/live_client.h"
 #include "devtools/drive/pilot.h"
 #include "devtools/drive/stage.h"
 #include "engine/canvas/canvas.h"
@@ -53,6 +54,9 @@ void Gallery::Prepare(std::string_view name, const std::filesystem::path& dataFo
         Stage::SetUp(dataFolder);
         Stage::Connect();
         Place("ShowroomBackdrop")->SetParent(UICanvasRoot::Instance()->BackgroundUI);
+        break;
+    case Setting::Started:
+        LiveClient::Start({.data = dataFolder});
         break;
     }
 }

@@ -13,6 +13,8 @@ namespace r47::Gallery {
 enum class Setting {
     // See devtools/drive/stage.h.
     Stage,
+    // The real client, waiting in the Login scene; see devtools/drive/live_client.h.
+    Started,
 };
 
 using Entry = void (*)();

@@ -1,11 +1,11 @@
 #include "app/app_settings.h"
 
+#include "app/setting_overrides.h"
 #include "bundles/scene_object_pool.h"
 #include "catalog/ac_characters.h"
 #include "catalog/ac_common_res.h"
 #include "engine/assets/text_asset.h"
 #include "engine/host/json_records.h"
-#include "engine/templates/field_path.h"
 #include "net/game_network_setting.h"
 
 namespace r47 {
@@ -14,7 +14,7 @@ namespace {
 struct Settings {
     Ref<AppSettings> value = New<AppSettings>();
     bool isInited = false;
-    Dict<std::string, std::string> overrides;
+    SettingOverrides overrides;
     Event<> onPlatformSelected;
 };
 
@@ -32,17 +32,6 @@ private:
         return AppSettings::Value().ConnectParameters;
     }
 };
-
-Any ParseSetting(const ValueType& type, const std::string& text) {
-    if (type.element) {
-        return SplitNonEmpty(text, ',').Select(
-            [&](const std::string& item) { return ParseSetting(*type.element, item); });
-    }
-    if (!type.parse) {
-        throw FormatError(Format("a {0} cannot be written as text", TypeName(type.type)));
-    }
-    return type.parse(text);
-}
 
 }  // namespace
 
@@ -73,10 +62,7 @@ void AppSettings::Init() {
     Settings& settings = AppState<Settings>();
     const auto file = AC_CommonRes::GetAsset<TextAsset>(AC_CommonRes::Items::AppSettings);
     Value() = FromJson<AppSettings>(Json::Parse(file->bytes));
-    for (const auto& [path, text] : settings.overrides) {
-        EditField(*settings.value.GetObject(), path,
-                  [&](const ValueType& type, const Any&) { return ParseSetting(type, text); });
-    }
+    ApplyOverrides(*settings.value.GetObject(), settings.overrides);
     GameNetworkSetting::SetSetting(New<NetworkSetting>());
     settings.isInited = true;
     SelectPlatform(Value().CurrentPlatformIndex);
@@ -84,6 +70,8 @@ void AppSettings::Init() {
 }
 
 void AppSettings::Override(std::string path, std::string value) {
+    // Tried now, so that a mistake is told before the client starts.
+    ApplyOverrides(*New<AppSettings>().GetObject(), {{path, value}});
     AppState<Settings>().overrides.Set(path, std::move(value));
 }
 

@@ -5,7 +5,6 @@
 #include "catalog/audio_manager_extension.h"
 #include "client/wiring.h"
 #include "core/transf_utils.h"
-#include "net/message_hub.h"
 #include "net/server_connector.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
@@ -25,7 +24,6 @@ void InitServerConnector() {
 List<StartUpTask> StartUpTasks() {
     return {
         // TODO(script): "HotMgr" and "HotFixTest".
-        {"MessageHub", MessageHub::Init},
         {"ServerConnector", InitServerConnector},
         // TODO(guide): "GlobalEventDispatcher".
         {"TransfUtils", TransfUtils::BakeAllQuaterion},

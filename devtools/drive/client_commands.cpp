@@ -1,0 +1,27 @@
+// The journey commands that start and stop the real client.
+#include "devtools/drive/journey.h"
+#include "devtools/drive/live_client.h"
+#include "devtools/drive/pilot.h"
+#include "engine/scene/application.h"
+
+namespace r47 {
+
+// Like `restart` it does not wait, so that a journey can look at the loading screen too.
+R47_JOURNEY_COMMAND(start) {
+    LiveClient::Options options{.data = line.options.data, .gameServer = line.options.gameServer};
+    for (int i = 0; i < line.arguments.Count(); ++i) {
+        AddOverride(options.settings, line.Text(i));
+    }
+    Screen::SetSize(line.options.size);
+    LiveClient::SetUp(options);
+    LiveClient::Launch();
+}
+
+R47_JOURNEY_COMMAND(restart) {
+    LiveClient::Stop();
+    LiveClient::Launch();
+}
+
+R47_JOURNEY_COMMAND(quits) { Pilot::WaitUntil(&Application::IsQuitting, "the client to quit"); }
+
+}  // namespace r47

@@ -1,0 +1,65 @@
+#include "devtools/drive/live_client.h"
+
+#include <thread>
+
+#include "client/client.h"
+#include "devtools/drive/pilot.h"
+#include "devtools/drive/stage.h"
+#include "engine/host/files.h"
+#include "engine/scene/application.h"
+#include "engine/scene/time.h"
+
+namespace r47 {
+namespace {
+
+// What outlives a run of the client.
+struct Surroundings {
+    LiveClient::Options options;
+    Ref<sandbox::GameServer> gameServer;
+};
+
+// An outside server answers in its own time, which the manual clock must not outrun.
+void PaceFrame() { std::this_thread::sleep_for(std::chrono::duration<float>(Pilot::FrameSeconds)); }
+
+void Install(const Surroundings& surroundings) {
+    AppState<Surroundings>() = surroundings;
+    Folders::SetData(surroundings.options.data);
+    Stage::Attach(surroundings.gameServer);
+    if (!surroundings.options.gameServer.empty()) {
+        Pilot::BeforeFrame().Add(PaceFrame);
+    }
+}
+
+}  // namespace
+
+void LiveClient::SetUp(const Options& options) {
+    Pilot::TakeOverClock();
+    Install({options, sandbox::GameServer::Start()});
+}
+
+Task<bool> LiveClient::Launch() {
+    // TODO(platform): start the sandbox's account platform in SetUp, have it list the game server
+    // (or options.gameServer), and give its address to the client here.
+    return Client::Start(AppState<Surroundings>().options.settings);
+}
+
+void LiveClient::Start(const Options& options) {
+    SetUp(options);
+    if (!Pilot::Await(Launch())) {
+        throw PilotError("the client did not start");
+    }
+}
+
+void LiveClient::Stop() {
+    const Surroundings surroundings = AppState<Surroundings>();
+    const Vector2Int size = Screen::Size();
+    const std::int64_t now = Time::UnixMilliseconds();
+    Application::Quit();
+    ResetAppState();
+
+    Time::UseManualClock(now);
+    Screen::SetSize(size);
+    Install(surroundings);
+}
+
+}  // namespace r47

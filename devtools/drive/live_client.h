@@ -1,0 +1,28 @@
+// The whole client, started as a player starts it, beside the sandbox and on a manual clock.
+#pragma once
+
+#include <filesystem>
+
+#include "app/setting_overrides.h"
+
+namespace r47::LiveClient {
+
+struct Options {
+    std::filesystem::path data;
+    // HOST:PORT of a game server to list in place of the sandbox's own. Frames then take real time.
+    std::string gameServer;
+    // They win over those that point the client at the sandbox.
+    SettingOverrides settings;
+};
+
+// Starts the sandbox, whose game server is Stage::Server(), and returns before any frame has run.
+void SetUp(const Options& options);
+// Starts the client; the task is that of Client::Start.
+Task<bool> Launch();
+// Both of the above, and then the frames until the login has begun.
+void Start(const Options& options);
+
+// Ends the client's run, and keeps the sandbox, the data folder and the options for another Launch.
+void Stop();
+
+}  // namespace r47::LiveClient
