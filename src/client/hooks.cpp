@@ -6,7 +6,7 @@
 #include "client/wiring.h"
 #include "config/config_init_runtime.h"
 #include "core/components/bloom_bhv.h"
-#include "core/string_p.h"
+#include "core/language_lookup.h"
 #include "engine/render/shader.h"
 #include "net/connect_processor.h"
 #include "ui/utils/tips.h"
@@ -34,7 +34,7 @@ void InstallHooks() {
 
     // TODO(settings): have the language manager ask the game settings for the player's language.
     LanguageManager::ServeTemplates();
-    StringP::SetLanguageLookup(ToLanguage);
+    LanguageLookup::Set(ToLanguage);
     LoginRetcodeEnumToStr::ToLanguage() = ToLanguage;
 
     SceneDirector::Instance().StopTips = StopAllTips;

@@ -4,6 +4,7 @@
 #include "app/language_manager.h"
 #include "catalog/audio_manager_extension.h"
 #include "client/wiring.h"
+#include "config/tabtoy_loader_extension.h"
 #include "core/transf_utils.h"
 #include "net/server_connector.h"
 #include "ui/framework/ui_manager.h"

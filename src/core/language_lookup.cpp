@@ -6,7 +6,6 @@ namespace r47::LanguageLookup {
 namespace {
 
 struct Hook {
-    // TODO(language): pass LanguageManager's ToLanguage to Set at start-up.
     Callback<std::string(int)> toLanguage;
 };
 
