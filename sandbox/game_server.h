@@ -26,6 +26,8 @@ public:
     int splitSize = 0;
     // Tried before a feature's own answer; true when it has dealt with the request.
     Callback<bool(Session&, AnyMessage)> intercept;
+    // Whether a user id and a token go together. Without it every login is let in.
+    Callback<bool(std::string, std::string)> checkToken;
 
     // Every request so far, oldest first.
     List<AnyMessage> received;

@@ -1,32 +1,108 @@
 // r47-sandbox: runs the stand-in servers until it is stopped.
 #include <csignal>
-#include <cstdio>
+#include <iostream>
 
-#include "sandbox/game_server.h"
+#include "engine/host/files.h"
+#include "sandbox/servers.h"
 
+namespace r47::sandbox {
 namespace {
+
+constexpr int UsageError = 2;
+
+constexpr std::string_view Usage = R"(Usage: r47-sandbox [OPTION]...
+Runs stand-ins for the game's servers on 127.0.0.1, and prints the client's arguments for them.
+
+  --game-port PORT         by default the system picks the ports
+  --platform-port PORT
+  --game-server HOST:PORT  lists this game server in place of its own
+  --any-token              its game server also lets in the users of another account platform
+  --arguments FILE         once the servers listen, writes the arguments there, one a line
+  --help                   shows this text
+)";
 
 volatile std::sig_atomic_t stopping = 0;
 
-void Serve(int port) {
-    const auto gameServer = r47::sandbox::GameServer::Start(port);
-    std::printf("game server: 127.0.0.1:%d\n", gameServer->Port());
-    std::fflush(stdout);
-    while (!stopping) {
-        gameServer->Poll(0.1);
+struct Options {
+    ServersOptions servers;
+    bool anyToken = false;
+    std::string argumentsFile;
+};
+
+Options ReadOptions(List<std::string> arguments) {
+    Options options;
+    while (!arguments.IsEmpty()) {
+        const std::string name = arguments.RemoveFirst();
+        const auto value = [&] {
+            return arguments.IsEmpty() ? throw Error(name + " needs a value")
+                                       : arguments.RemoveFirst();
+        };
+        if (name == "--game-port") {
+            options.servers.gamePort = ParseInt(value());
+        } else if (name == "--platform-port") {
+            options.servers.platformPort = ParseInt(value());
+        } else if (name == "--game-server") {
+            options.servers.listedGameServer = value();
+        } else if (name == "--any-token") {
+            options.anyToken = true;
+        } else if (name == "--arguments") {
+            options.argumentsFile = value();
+        } else {
+            throw Error("unknown option " + name);
+        }
+    }
+    return options;
+}
+
+void Announce(const Servers& servers, const std::string& argumentsFile) {
+    List<std::string> arguments;
+    for (const auto& [path, value] : servers.ClientSettings()) {
+        arguments.AddRange({"--set", path + "=" + value});
+    }
+    std::cout << "game server: 127.0.0.1:" << servers.game->Port() << "\n"
+              << "account platform: " << servers.platform->Url() << "\n"
+              << "client arguments: " << Join(" ", arguments) << std::endl;
+    if (!argumentsFile.empty()) {
+        Files::Write(argumentsFile, Join("\n", arguments) + "\n");
     }
 }
 
-}  // namespace
+void Serve(const Options& options) {
+    const auto servers = New<Servers>(options.servers);
+    if (options.anyToken) {
+        servers->game->checkToken = nullptr;
+    }
+    Announce(*servers, options.argumentsFile);
+    while (!stopping) {
+        servers->game->Poll(0.1);
+    }
+}
 
-int main(int argc, char** argv) {
-    const bool givesPort = argc == 3 && std::string_view(argv[1]) == "--game-port";
-    if (argc > 1 && !givesPort) {
-        std::fputs("Usage: r47-sandbox [--game-port PORT]\n", stderr);
-        return 2;
+int Main(const List<std::string>& arguments) {
+    if (arguments.Contains("--help")) {
+        std::cout << Usage;
+        return EXIT_SUCCESS;
+    }
+    Options options;
+    try {
+        options = ReadOptions(arguments);
+    } catch (const Error& error) {
+        std::cerr << "r47-sandbox: " << error.what() << "\n\n" << Usage;
+        return UsageError;
     }
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, [](int) { stopping = 1; });
     }
-    return r47::Guard("sandbox", [&] { Serve(givesPort ? r47::ParseInt(argv[2]) : 0); }) ? 0 : 1;
+    return Guard("sandbox", [&] { Serve(options); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace r47::sandbox
+
+int main(int argc, char** argv) {
+    r47::List<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.Add(argv[i]);
+    }
+    return r47::sandbox::Main(arguments);
 }

@@ -6,6 +6,11 @@ namespace r47::sandbox {
 
 R47_SANDBOX_ANSWER(CS_Login) {
     using Retcode = wire::LoginRetcodeEnum;
+    const auto checkToken = session.server->checkToken;
+    if (checkToken && !checkToken(request.userId, request.token)) {
+        session.Push(wire::SC_Login{.retCode = Retcode::ScreErrorUserOrPassword});
+        return;
+    }
     session.account = session.server->AccountOf(request.userId);
     const bool hasRole = session.account->hasRole;
     session.Push(wire::SC_Login{.retCode = hasRole ? Retcode::ScreSuccess : Retcode::ScreNoRole,

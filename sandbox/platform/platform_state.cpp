@@ -1,0 +1,46 @@
+#include "sandbox/platform/platform_state.h"
+
+#include "engine/host/crypto.h"
+
+namespace r47::sandbox {
+
+PlatformState::PlatformState() {
+    const Ref<PlatformUser> demo = AddUser("demo", "demo");
+    demo->userId = "demo";
+    demo->isNew = false;
+    notices = {
+        "Welcome, my lord. The realm is divided, and its cities wait for one who can unite them. "
+        "Raise your walls, gather your generals and march.",
+        "The account demo, with the password demo, rules a developed city. A guest or a new "
+        "account "
+        "starts by creating a role.",
+        Format("These servers run on your own machine, and forget everything when they stop. They "
+               "send no text messages: the verification code is always {0}.",
+               VerificationCode),
+    };
+}
+
+Ref<PlatformUser> PlatformState::AddUser(std::string passportId, std::string password) {
+    constexpr int FirstUserId = 10000;
+    return users.Add(Share(PlatformUser{.userId = ToString(FirstUserId + users.Count()),
+                                        .passportId = std::move(passportId),
+                                        .password = std::move(password)}));
+}
+
+Ref<PlatformUser> PlatformState::FindUser(std::string PlatformUser::* field,
+                                          const std::string& value) const {
+    return users.Find(
+        [&](const Ref<PlatformUser>& user) { return !value.empty() && (*user).*field == value; });
+}
+
+std::string PlatformState::NewToken(const PlatformUser& user) {
+    const std::string token = ToHex(SecureRandomBytes(16));
+    tokens.Add(token, user.userId);
+    return token;
+}
+
+bool PlatformState::GaveOut(const std::string& userId, const std::string& token) const {
+    return tokens.ContainsKey(token) && tokens[token] == userId;
+}
+
+}  // namespace r47::sandbox

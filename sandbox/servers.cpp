@@ -1,0 +1,31 @@
+#include "sandbox/servers.h"
+
+namespace r47::sandbox {
+namespace {
+
+std::string ListedAddress(const ServersOptions& options, const GameServer& own) {
+    return options.listedGameServer.empty() ? Format("127.0.0.1:{0}", own.Port())
+                                            : options.listedGameServer;
+}
+
+}  // namespace
+
+Servers::Servers(const ServersOptions& options)
+    : game(GameServer::Start(options.gamePort)),
+      platform(New<AccountPlatform>(ListedAddress(options, *game), options.platformPort)) {
+    game->checkToken = {platform, &AccountPlatform::GaveOut};
+}
+
+Dict<std::string, std::string> Servers::ClientSettings() const {
+    return {
+        {"CurrentPlatformIndex", "0"},
+        {"AllPlatforms.0.AccountServerUrl", platform->Url()},
+        {"AllPlatforms.0.LoginServerUrl", platform->Url()},
+        {"AllPlatforms.0.CustomerServiceUrl", platform->Url()},
+        {"AllPlatforms.0.ReportUrl", platform->Url()},
+        {"AllPlatforms.0.ClientId", AccountPlatform::ClientId},
+        {"AllPlatforms.0.ClientSecret", AccountPlatform::ClientSecret},
+    };
+}
+
+}  // namespace r47::sandbox

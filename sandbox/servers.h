@@ -1,0 +1,30 @@
+// All the stand-in servers together. They keep nothing in the application's state, so they outlast
+// a client that is stopped and started again in the same process.
+#pragma once
+
+#include "sandbox/game_server.h"
+#include "sandbox/platform/account_platform.h"
+
+namespace r47::sandbox {
+
+struct ServersOptions {
+    // With 0 the system picks one.
+    int gamePort = 0;
+    int platformPort = 0;
+    // "host:port" of a game server to list in place of the sandbox's own.
+    std::string listedGameServer;
+};
+
+class Servers : public Object {
+public:
+    explicit Servers(const ServersOptions& options = {});
+
+    // The settings, by path, with which a client reaches these servers.
+    Dict<std::string, std::string> ClientSettings() const;
+
+    // It must be polled, and lets in only those whom the platform has given a token.
+    const Ref<GameServer> game;
+    const Ref<AccountPlatform> platform;
+};
+
+}  // namespace r47::sandbox

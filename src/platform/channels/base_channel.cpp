@@ -1,0 +1,40 @@
+#include "platform/channels/base_channel.h"
+
+namespace r47 {
+
+Task<std::string> BaseChannel::RequestLogin(FunctionRef<void()> call) {
+    if (!NativeBridge::IsAvailable()) {
+        Log::Warning("This sign-in needs the native bridge, which is unavailable on this device.");
+        return Tasks::FromResult<std::string>(AccountInfo::FailedToken);
+    }
+    return Request(loginTask_, call);
+}
+
+NativeObject& BaseChannel::CurrentActivityObj() {
+    if (!activity_) {
+        activity_ = NativeBridge::Layer().CurrentActivity();
+    }
+    return *activity_;
+}
+
+void BaseChannel::StaticCall(std::string_view funcName, const List<Any>& args) const {
+    if (StaticCallJavaClass.empty()) {
+        throw Error(Format("StaticCallJavaClass haven't set yet in {0}", Channel()));
+    }
+    NativeBridge::Layer().FindClass(StaticCallJavaClass)->Call(funcName, args);
+}
+
+Task<std::string> BaseChannel::Request(Pending& pending, FunctionRef<void()> call) {
+    const TaskSource<std::string> answer(this);
+    pending = answer;
+    call();
+    return answer.GetTask();
+}
+
+void BaseChannel::Answer(Pending& pending, const std::string& ret) {
+    if (const Pending answer = std::exchange(pending, std::nullopt)) {
+        answer->SetResult(ret);
+    }
+}
+
+}  // namespace r47
