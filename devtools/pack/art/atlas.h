@@ -9,7 +9,7 @@ namespace r47::pack {
 struct SpriteSource {
     std::string name;
     Picture picture;
-    // Left, top, right, bottom.
+    // Top, right, bottom, left.
     List<float> border;
     List<float> pivot;
     float pixelsPerUnit = 100;

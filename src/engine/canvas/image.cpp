@@ -5,7 +5,7 @@
 
 namespace r47 {
 
-R47_ENUM(ImageType, Simple, Sliced, Tiled, Filled);
+R47_ENUM(ImageType, Simple, Sliced, Tiled, Filled, Cover);
 R47_ENUM(FillOrigin, Left, Right, Bottom, Top);
 R47_ENUM(FillMethod, Linear, Radial);
 R47_COMPONENT(Image, Graphic, Property(sprite, SetSprite),
@@ -162,7 +162,11 @@ Vector2 Image::LayoutSize() const {
 Ref<Texture> Image::MainTexture() const { return ShownSprite() ? ShownSprite()->texture : nullptr; }
 
 void Image::AddPicture(GraphicMesh& mesh, const Rect& rect) const {
-    if (IsSliced()) {
+    if (type_ == ImageType::Cover && ShownSprite()) {
+        const Rect uv = ShownSprite()->Uv();
+        mesh.AddRect(rect, color(), Paint::Texture,
+                     KeepAspect(uv, rect.Size() * uv.Size() / NativeSize()));
+    } else if (IsSliced()) {
         AddSlices(mesh, rect, *ShownSprite(), color(), type_ == ImageType::Tiled);
     } else if (ShownSprite()) {
         mesh.AddRect(rect, color(), Paint::Texture, ShownSprite()->Uv());

@@ -9,7 +9,8 @@ namespace r47 {
 class Sprite;
 
 // Sliced stretches the middle between the sprite's borders, and is Simple for a sprite without any.
-enum class ImageType { Simple, Sliced, Tiled, Filled };
+// Cover keeps the picture's proportions and cuts off what sticks out.
+enum class ImageType { Simple, Sliced, Tiled, Filled, Cover };
 // The edge that a fill grows from. A radial one sweeps round the centre, starting at that edge.
 enum class FillOrigin { Left, Right, Bottom, Top };
 enum class FillMethod { Linear, Radial };
