@@ -1,6 +1,7 @@
 #include "app/language_manager.h"
 
 #include "bundles/asset_bundle_manager.h"
+#include "core/language_lookup.h"
 #include "engine/assets/text_asset.h"
 #include "engine/templates/template.h"
 #include "net/codec.h"
@@ -48,6 +49,7 @@ void LanguageManager::Reload() {
 }
 
 void LanguageManager::ServeTemplates() {
+    LanguageLookup::Set([](int id) { return ToLanguage(id); });
     Templates::SetTextLookup(
         [](int id) { return HasText(id) ? std::optional(ToLanguage(id)) : std::nullopt; });
 }

@@ -17,7 +17,7 @@ constexpr std::string_view BundleName = "languagebytes";
 void Init();
 void Reload();
 
-// Lets templates resolve their "@id" texts. It reads nothing yet.
+// Lets templates resolve their "@id" texts, and the lower layers theirs. It reads nothing yet.
 void ServeTemplates();
 
 // The game settings say where the player's choice is kept; without them it is English.

@@ -1,7 +1,9 @@
 #include "config/config_init_runtime.h"
 
+#include "bundles/asset_bundle_manager.h"
 #include "catalog/ac_config_bytes.h"
-#include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
+#include "core/color_utils.h"
 #include "tests/support/bundles/test_content.h"
 #include "tests/support/test.h"
 
@@ -25,6 +27,19 @@ TEST(ConfigInitRuntimeTest, TheTablesComeFromTheContainerWhichMustHaveEveryItem)
     content.Install();
     EXPECT_THAT([] { TabtoyLoader::Load(); }, Fails("ConfigBytes_ugly not found in ConfigBytes"));
     TestLog::ExpectError("数据文件和包装类不匹配");
+}
+
+TEST(ConfigInitRuntimeTest, TheSampleTablesBake) {
+    AssetBundleManager::LoadManifest();
+    ConfigInitRuntime::Install();
+    TabtoyLoaderExtension::Bake();
+    const ConfigFacade& tables = TabtoyLoader::Config();
+    EXPECT_EQ(List({tables.GlobalConfig.Count(), tables.HeroesWarConf.Count(),
+                    tables.DiceTurnTableConfig.Count(), tables.RecallPlayerConf.Count()}),
+              List({1, 1, 1, 1}));
+    for (const int grade : {1, 3, 5, 7, 9, 11, 13}) {
+        EXPECT_NO_THROW(ColorUtils::GetColorByQuality(grade)) << grade;
+    }
 }
 
 }  // namespace
