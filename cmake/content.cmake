@@ -16,7 +16,7 @@ function(r47_add_packer)
   add_library(r47_pack OBJECT ${sources}
     ${engine}/animation/curve.cpp ${engine}/animation/ease.cpp ${engine}/math/math.cpp
     ${engine}/assets/bundle_file.cpp ${engine}/assets/bundle_manifest.cpp
-    ${engine}/host/json.cpp ${engine}/host/json_parser.cpp)
+    ${engine}/host/json.cpp ${engine}/host/json_parser.cpp ${engine}/script/script_package.cpp)
   target_compile_options(r47_pack_texts PRIVATE ${R47_HOT_FLAGS})
   target_compile_options(r47_pack PRIVATE ${R47_HOT_FLAGS})
   target_link_libraries(r47_pack PUBLIC lib::client lib::png lib::protobuf lib::rsvg)

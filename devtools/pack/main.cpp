@@ -12,6 +12,7 @@ Packs the content into bundles. Paths default to those of the checkout and build
   --names FOLDER    the catalogues' name lists
   --schema FILE     the descriptor set of the schemas
   --out FOLDER      where the bundles go
+  --key FILE        the private key that signs the scripts; made when it is missing
   --sheet PATTERN   packs nothing, but draws the pictures of these names into sheet.png
 )";
 
@@ -22,6 +23,7 @@ int Run(std::span<char*> arguments) {
                                               {"--names", checkout / "src/catalog/names"},
                                               {"--schema", build / "generated/schema.desc"},
                                               {"--out", build / "content"},
+                                              {"--key", Sources().key},
                                               {"--sheet", ""}};
     for (; !arguments.empty(); arguments = arguments.subspan(2)) {
         if (arguments.size() < 2 || !options.ContainsKey(arguments[0])) {
@@ -31,7 +33,8 @@ int Run(std::span<char*> arguments) {
         options.Set(arguments[0], arguments[1]);
     }
 
-    const Sources sources{options["--content"], options["--names"], options["--schema"]};
+    const Sources sources{options["--content"], options["--names"], options["--schema"],
+                          Cache::DefaultFolder(), options["--key"]};
     if (!options["--sheet"].empty()) {
         Files::Write(std::filesystem::absolute("sheet.png"),
                      DrawSheet(sources, options["--sheet"]));

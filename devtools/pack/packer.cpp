@@ -5,6 +5,8 @@
 #include "devtools/pack/texts/texts.h"
 #include "devtools/pack/xml.h"
 #include "engine/assets/bundle_file.h"
+#include "engine/host/crypto.h"
+#include "engine/script/script_package.h"
 
 namespace r47::pack {
 namespace {
@@ -49,18 +51,23 @@ void PlanFiles(Plan& plan, const Path& content) {
     }
 }
 
-// The client takes all scripts as one asset; a line "--@ path" begins each.
-void PlanScripts(Plan& plan, const Path& content) {
-    std::string joined;
+std::string PrivateKey(const Path& file) {
+    if (!Files::Exists(file)) {
+        Files::Write(file, Ed25519::NewPrivateKey(), Files::Access::OwnerOnly);
+    }
+    return Files::Read(file);
+}
+
+void PlanScripts(Plan& plan, const Path& content, const std::string& key) {
+    ScriptPackage::Files scripts;
     for (const Path& folder : FeatureFiles(content, "scripts")) {
         for (const Path& file : FilesBelow(folder)) {
-            joined += Format("--@ {0}\n{1}\n", file.lexically_relative(content).generic_string(),
-                             Files::Read(file));
+            scripts.Add(file.lexically_relative(content).generic_string(), Files::Read(file));
         }
     }
-    if (!joined.empty()) {
+    if (!scripts.IsEmpty()) {
         plan.Add(plan.ItemFor("ILAssembly", "scripts", "DyncDll_dll", ".bytes", {content}),
-                 Entry::Of("", joined));
+                 Entry::Of("", ScriptPackage::Seal(scripts, key)));
     }
 }
 
@@ -72,8 +79,10 @@ void RemoveOthers(const Path& folder, FunctionRef<bool(const Path&)> isWanted) {
     }
 }
 
-void CopyResources(const Path& content, const Path& output) {
-    Dict<std::string, Path> copied;
+void CopyResources(const Path& content, const Path& output, const std::string& scriptKey) {
+    const Path keyFile = output / Format("{0}.txt", ScriptPackage::KeyResource);
+    WriteIfChanged(keyFile, ToHex(Ed25519::PublicKeyOf(scriptKey)));
+    Dict<std::string, Path> copied = {{keyFile, "the scripts' key"}};
     for (const Path& folder : FeatureFiles(content, ResourcesFolder)) {
         for (const Path& file : FilesBelow(folder)) {
             const std::string target = output / file.lexically_relative(folder);
@@ -139,12 +148,13 @@ List<std::string> Pack(const Sources& sources, const Path& output) {
     plan.AddEntry(Bundles::Language, Entry::Of("Assets/Etc/language.bytes",
                                                EncodeLanguageFile(ReadTexts(sources.content))));
     PlanFiles(plan, sources.content);
-    PlanScripts(plan, sources.content);
+    const std::string scriptKey = PrivateKey(sources.key);
+    PlanScripts(plan, sources.content, scriptKey);
     PlanTables(plan, sources.content, sources.schema);
     Cookbook(sources.content, Cache(sources.cache)).AddTo(plan);
     plan.Finish();
 
-    CopyResources(sources.content, output / ResourcesFolder);
+    CopyResources(sources.content, output / ResourcesFolder, scriptKey);
     return WriteBundles(plan, output);
 }
 

@@ -12,6 +12,8 @@ struct Sources {
     // The descriptor set of schema/.
     Path schema;
     Path cache = Cache::DefaultFolder();
+    // The private key that signs the scripts; made when it is missing.
+    Path key = Cache::DefaultFolder() / "script.key";
 };
 
 // Writes only the bundles whose sources have changed since the last run, and gives their names.

@@ -1,6 +1,7 @@
 // What runs under the last stretch of the loading bar, one task a frame.
 #include "app/app_settings.h"
 #include "app/game_controller.h"
+#include "app/hot_mgr.h"
 #include "app/language_manager.h"
 #include "catalog/audio_manager_extension.h"
 #include "client/wiring.h"
@@ -9,9 +10,25 @@
 #include "net/server_connector.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
+#include "ui/scripting/dynamic_window.h"
 
 namespace r47 {
 namespace {
+
+void StartScripts() {
+    DynamicWindow::ExposeToScripts();
+    if (!HotMgr::Start()) {
+        throw Error("hotMgr 警告: 修复程序运行失败");
+    }
+    Log::Info("热修复程序启动");
+}
+
+void TestScripts() {
+    if (!GameController::HotFixTest()) {
+        throw Error("热修复测试失败，请重新打包！");
+    }
+    Log::Info("热修复测试成功!");
+}
 
 void InitServerConnector() {
     const AppSettings& settings = AppSettings::Value();
@@ -24,7 +41,8 @@ void InitServerConnector() {
 
 List<StartUpTask> StartUpTasks() {
     return {
-        // TODO(script): "HotMgr" and "HotFixTest".
+        {"HotMgr", StartScripts},
+        {"HotFixTest", TestScripts},
         {"ServerConnector", InitServerConnector},
         // TODO(guide): "GlobalEventDispatcher".
         {"TransfUtils", TransfUtils::BakeAllQuaterion},

@@ -39,6 +39,15 @@ void MessageDispatcher::Invoke(MsgId msgId, const AnyMessage& message) const {
     EventOf<TypedEvent>(*this, *entry).Invoke(fits ? message.Boxed() : nullptr);
 }
 
+Event<Ref<Object>>& MessageDispatcher::EventNamed(std::string_view messageName) {
+    for (const RegisteredId& entry : RegisteredIds()) {
+        if (entry.HasEvent() && entry.type && entry.type->name == messageName) {
+            return EventOf<TypedEvent>(*this, entry);
+        }
+    }
+    throw KeyError(Format("no server sends {0}", messageName));
+}
+
 MessageDispatcher& MessageDispatcher::operator+=(const MessageDispatcher& other) {
     Combine(*this, other, &TypedEvent::Merge);
     return *this;

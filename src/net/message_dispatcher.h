@@ -16,6 +16,9 @@ public:
     // An error in one reaches the caller, and the rest are not called.
     void Invoke(MsgId msgId, const AnyMessage& message) const;
 
+    // For scripts: the event of the message with that name; a KeyError when there is none.
+    Event<Ref<Object>>& EventNamed(std::string_view messageName);
+
     // Appends to each event the handlers that the other dispatcher has now.
     MessageDispatcher& operator+=(const MessageDispatcher& other);
     // Takes them out again, wherever they still stand in a row.

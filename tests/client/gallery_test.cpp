@@ -45,8 +45,8 @@ TEST_P(Exhibit, FitsThreeScreensAndCloses) {
         EXPECT_EQ(Gallery::Flaws(), List<std::string>()) << size.x << "x" << size.y;
     }
     if (WindowNames().Contains(name)) {
-        const Handle<WindowBase> window =
-            Scenes::FindNode(name + "(Clone)")->GetComponent<WindowBase>();
+        const Handle<WindowBase> window = Scenes::FindComponents<WindowBase>().FindLast(
+            [&](const auto& shown) { return shown->node()->GetComponent(name) != nullptr; });
         window->FinishWindow();
         Pilot::Wait(1);
         EXPECT_FALSE(window && window->IsActiveAndEnabled());

@@ -40,6 +40,8 @@ Handle<Node> WindowTemplate(const std::string& name) {
 
 }  // namespace
 
+R47_ENUM(OldTop, Hide, Keep, Close);
+
 void UIManager::Init() {
     if (!UICanvasRoot::Instance()) {
         AC_UI::GetAsset<Node>(AC_UI::Items::UICanvasRoot);
