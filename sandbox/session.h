@@ -39,6 +39,10 @@ private:
 
 class GameServer;
 
+// States of an SC_OperState.
+constexpr int Accepted = 1;
+constexpr int Refused = 0;
+
 class Session : public Object {
 public:
     virtual void PushBytes(std::string bytes) = 0;
@@ -46,7 +50,7 @@ public:
 
     void Push(MessageView message);
     // Answers the request in hand with an SC_OperState. Changes are pushed before it.
-    void ReplyState(int state = 1);
+    void ReplyState(int state = Accepted);
 
     // Runs every feature's R47_SANDBOX_ON_ENTER.
     void EnterGame();

@@ -9,6 +9,9 @@
 #include "core/language_lookup.h"
 #include "engine/render/shader.h"
 #include "net/connect_processor.h"
+#include "game/player/game_setting_manager.h"
+#include "game/tutorial/guide_manager.h"
+#include "ui/utils/messages.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -32,12 +35,13 @@ void InstallHooks() {
     ConfigInitRuntime::Install();
     BloomBhv::SetShaderLoader(LoadBloomShader);
 
-    // TODO(settings): have the language manager ask the game settings for the player's language.
+    GameSettingInit::init();
     LanguageManager::ServeTemplates();
     LanguageLookup::Set(ToLanguage);
     LoginRetcodeEnumToStr::ToLanguage() = ToLanguage;
 
     SceneDirector::Instance().StopTips = StopAllTips;
+    UIUtils::IsGuideRunning() = GuideManager::IsRunning;
 }
 
 }  // namespace r47

@@ -1,5 +1,7 @@
 // Every manager, in the order in which they are made and hear of a message.
 #include "client/wiring.h"
+#include "game/player/player_manager.h"
+#include "game/tutorial/guide_manager.h"
 
 namespace r47 {
 
@@ -8,13 +10,13 @@ List<GameDocument::Factory> ManagerFactories() {
     return {
         // TODO(login): Make<LoginManager>,
         // TODO(ui): Make<MsgManager>,
-        // TODO(player): Make<PlayerManager>,
+        Make<PlayerManager>,
         // TODO(army): Make<SoldierManager>,
         // TODO(city): Make<BuildingManager>,
         // TODO(heroes): Make<HeroTrainManager>,
         // TODO(army): Make<SoldierCampManager>,
         // TODO(army): Make<DrillGroundManager>,
-        // TODO(guide): Make<GuideManager>,
+        Make<GuideManager>,
         // TODO(items): Make<ItemManager>,
         // TODO(city): Make<HospitalManager>,
         // TODO(city): Make<WarningTowerManager>,

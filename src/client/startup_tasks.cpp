@@ -44,7 +44,7 @@ List<StartUpTask> StartUpTasks() {
         {"HotMgr", StartScripts},
         {"HotFixTest", TestScripts},
         {"ServerConnector", InitServerConnector},
-        // TODO(guide): "GlobalEventDispatcher".
+        {"GlobalEventDispatcher", GlobalEventDispatcher::Init},
         {"TransfUtils", TransfUtils::BakeAllQuaterion},
         {"AudioManager", [] { AudioManager::Init(New<AudioManagerExtension::AudioLoader>()); }},
         {"Language", LanguageManager::Init},

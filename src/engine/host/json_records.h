@@ -35,4 +35,15 @@ T FromJson(const Json& json) {
     return FromAny<T>(detail::ValueFromJson(detail::Reflected<T>::Type, json));
 }
 
+// For a stored record: nothing when the text is not a JSON object that fits a T.
+template <class T>
+std::optional<T> TryFromJson(std::string_view text) {
+    try {
+        const Json json = Json::Parse(text);
+        return json.IsObject() ? std::optional(FromJson<T>(json)) : std::nullopt;
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace r47

@@ -38,13 +38,13 @@ public:
         return values_;
     }
 
-    void Save() {
-        if (std::exchange(changed_, false)) {
-            Guard("saving the settings", [&] {
-                Files::Write(file_, Json::Object(values_).ToIndentedString(),
-                             Files::Access::OwnerOnly);
-            });
+    bool Save() {
+        if (!std::exchange(changed_, false)) {
+            return true;
         }
+        return Guard("saving the settings", [&] {
+            Files::Write(file_, Json::Object(values_).ToIndentedString(), Files::Access::OwnerOnly);
+        });
     }
 
 private:
@@ -81,6 +81,6 @@ void StoredSettings::DeleteKey(std::string_view key) {
 
 void StoredSettings::DeleteAll() { AppState<Store>().Change().Clear(); }
 
-void StoredSettings::Save() { AppState<Store>().Save(); }
+bool StoredSettings::Save() { return AppState<Store>().Save(); }
 
 }  // namespace r47

@@ -19,7 +19,7 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes the changes now. A failure is logged, and the values stay for this run.
-void Save();
+// Writes the changes now. A failure is logged and gives false; the values stay for this run.
+bool Save();
 
 }  // namespace r47::StoredSettings

@@ -1,0 +1,37 @@
+#include "sandbox/features/goods.h"
+
+#include "sandbox/features/player.h"
+
+namespace r47::sandbox {
+namespace {
+
+void Change(Session& session, const Goods& goods, int sign) {
+    Lord& lord = session.State<Lord>();
+    const int level = lord.profile.playerLevel;
+    for (const auto& [itemId, count] : goods) {
+        lord.Add(itemId, sign * count);
+    }
+    PushLord(session);
+    if (lord.profile.playerLevel != level) {
+        session.Push(wire::SC_PlayerLevelChange{.level = lord.profile.playerLevel});
+    }
+}
+
+}  // namespace
+
+int Held(Session& session, int itemId) { return session.State<Lord>().Amount(itemId); }
+
+void Grant(Session& session, const Goods& goods) { Change(session, goods, 1); }
+
+bool Spend(Session& session, const Goods& cost) {
+    Dict<int, std::int64_t> totals;
+    for (const auto& [itemId, count] : cost) {
+        if (count < 0 || (totals.GetOrAdd(itemId) += count) > Held(session, itemId)) {
+            return false;
+        }
+    }
+    Change(session, cost, -1);
+    return true;
+}
+
+}  // namespace r47::sandbox

@@ -1,0 +1,26 @@
+// How an answer pays and rewards: by item id, wherever the count lives, pushing what has changed.
+//
+//     if (!Spend(session, ParseExcelStringTool::GetIntVec2(row->cost))) {
+//         session.ReplyState(Refused);
+//         return;
+//     }
+//     Grant(session, {{IdOf(wire::ItemResType::Gold), 50}});
+#pragma once
+
+#include "config/parse_excel_string_tool.h"
+#include "net/wire/items.h"
+#include "sandbox/session.h"
+
+namespace r47::sandbox {
+
+// Item ids with their counts.
+using Goods = List<IntPair>;
+
+constexpr int IdOf(wire::ItemResType resource) { return static_cast<int>(resource); }
+
+int Held(Session& session, int itemId);
+void Grant(Session& session, const Goods& goods);
+// Takes all or nothing.
+[[nodiscard]] bool Spend(Session& session, const Goods& cost);
+
+}  // namespace r47::sandbox

@@ -1,0 +1,106 @@
+// The lord's own account as the server has pushed it: profile, resources, VIP state and buffs.
+// Records are kept as they came, and features write into them until the next push replaces them.
+#pragma once
+
+#include "app/base_manager.h"
+#include "game/items/resource_info_item.h"
+#include "net/wire/player.h"
+
+namespace r47 {
+
+namespace wire {
+enum class KickoutEnum : int;
+struct SC_BossNum;
+struct SC_DayDreamPanel;
+struct SC_KillMonsterLv;
+struct SC_MapFirstAward;
+}  // namespace wire
+
+class PlayerManager : public BaseManager {
+public:
+    using Resources = Dict<wire::ItemResType, Ref<ResourceInfoItem>>;
+
+    struct BuffTime {
+        bool active = false;
+        // Negative once the buff has run out, until the server sends a new list.
+        double secondsLeft = 0;
+    };
+
+    PlayerManager();
+
+    bool InitCompleted() override { return player_ && isServerDataInitComplete_; }
+    // Whether the server has told its opening day.
+    static bool IsServerDataInitComplete();
+    static bool IsKorea() { return false; }
+
+    // These two, and every record below, are null until the server has pushed them.
+    Ref<wire::PlayerData> mPlayerData() const { return player_; }
+    Ref<wire::Currency> mCurrency() const;
+
+    // As of today, by UTC.
+    std::int64_t GetOpenServerDays() const;
+    BuffTime GetBuffLastTime(int buffId) const;
+
+    int GetBossFightNum() const;
+    int GetBossFightBuyNum() const;
+    // Whether the award for the first defeat of a monster, or capture of a city, is still to be had.
+    bool IsFirstAward(int id, bool monster) const;
+    // The highest level killed. A type that the server has not named has no limit.
+    int GetMonsterKillLevel(int bigType) const;
+    bool CanAttackMonster(int bigType, int lv) const;
+
+    // TODO(army): keep the idle and injured soldiers of SC_SoldInfo, with their two events, and add
+    // GetAllSoldier and GetActiveSoldierNumById.
+
+    // For an amount by item id, ask ItemManager::GetItemNumByConfigId.
+    Resources ResourceDataDic;
+    Ref<wire::ResourceInfo> resource;
+    Ref<wire::SC_VipInfo> VipInfo;
+    Ref<wire::SC_BossNum> BossNumMes;
+    Ref<wire::SC_DayDreamPanel> dayDreamMes;
+    Ref<wire::SC_CommonBuffList> CommonBuffListMes;
+    Dict<int, Ref<wire::CommonBuffData>> CommonBuffDataDic;
+    // As they were at the push.
+    int OpenServerTimeInDay = -1;
+    int CreateRoleTimeInDay = -1;
+    // The stamp of the last server merge.
+    std::int64_t hefuTime = 0;
+
+    // A profile push raises those of the first three whose part it carries, and then the fourth.
+    Event<Ref<wire::PlayerData>> playerDataEvent;
+    Event<Ref<wire::Currency>> currencyEvent;
+    Event<Resources> resourceEvent;
+    Event<> OnPlayerOrSourceChange;
+    Event<Ref<wire::SC_VipInfo>> OnVipInfoRefresh;
+    Event<> OnCommonBuffDataChange;
+    Event<> OnScBossNumChange;
+    Event<wire::KickoutEnum> OnKickOut;
+
+private:
+    void AddListener(MessageDispatcher& dispatcher) override;
+
+    void GetPlayerBaseInfo(const Ref<wire::SC_PlayerBaseInfo>& info);
+    void GetPlayerPower(const Ref<wire::SC_PlayerPower>& message);
+    void OnVipInfo(const Ref<wire::SC_VipInfo>& message);
+    void OnCommonBuffData(const Ref<wire::SC_CommonBuffList>& message);
+    void OnFirstAward(const Ref<wire::SC_MapFirstAward>& message);
+    void OnOpenServerTime(const Ref<wire::SC_OpenServerTime>& message);
+    void OnMonsterKill(const Ref<wire::SC_KillMonsterLv>& message);
+    void OnBossNum(const Ref<wire::SC_BossNum>& message);
+    void OnDayDreamPanel(const Ref<wire::SC_DayDreamPanel>& message) { dayDreamMes = message; }
+
+    void TakeCurrency(wire::ItemResType type, int count);
+    void TakeResource(const Ref<wire::ResourceData>& record);
+
+    Ref<wire::PlayerData> player_;
+    Ref<wire::Currency> currency_;
+    bool isServerDataInitComplete_ = false;
+    // When the opening day and the buffs came, in seconds of the device's clock.
+    double openTimeGetTime_ = 0;
+    double lastBuffRefreshTime_ = 0;
+    List<int> awardedMonsterIds_;
+    List<int> awardedCityIds_;
+    Dict<int, int> killMonsterLv_;
+};
+
+}  // namespace r47
