@@ -49,10 +49,12 @@ void Stage::Attach(const Ref<sandbox::GameServer>& server) {
     Pilot::BeforeFrame().Add(LetServerCatchUp);
 }
 
-void Stage::Connect() {
+void Stage::Connect() { ConnectAs("visitor"); }
+
+void Stage::ConnectAs(const std::string& userId) {
     GameSvrConnectProcessor& connector = ServerConnector::GameSvrConnector();
-    connector.SetConnectInfo("127.0.0.1", Server().Port(),
-                             Share(wire::CS_Login{.userId = "visitor"}), nullptr);
+    connector.SetConnectInfo("127.0.0.1", Server().Port(), Share(wire::CS_Login{.userId = userId}),
+                             nullptr);
     if (const ConnectResult result = Pilot::Await(connector.StartConnect()); !result.IsSuccess()) {
         throw PilotError(result.Info);
     }

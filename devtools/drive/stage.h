@@ -17,5 +17,7 @@ void Attach(const Ref<sandbox::GameServer>& server);
 
 // Verifies the connection as a player without a role, so that nothing is pushed unasked.
 void Connect();
+// The same as a given account; "demo" has a role, and is sent all that a player gets on entering.
+void ConnectAs(const std::string& userId);
 
 }  // namespace r47::Stage

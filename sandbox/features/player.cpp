@@ -101,11 +101,23 @@ Lord::Lord(const Account& account) {
     if (account.IsDemo()) {
         profile = DemoProfile();
         vip = {.level = profile.vipLv, .point = 640, .loginDays = 12, .nextDayPoint = 60};
-        amounts_ = ByItemId({{Gold, 8600}, {Silver, 2400}, {Copper, 1250000}, {Food, 864000},
-                             {Wood, 742000}, {Stone, 318000}, {Iron, 126000}, {HeroExp, 58000},
-                             {Honor, 4200}, {Feats, 1800}, {Prestige, 9600}, {HonorScore, 750},
-                             {VisitJifen, 320}, {JingjiDian, 1460}, {JlzPoint, 240},
-                             {Xingchengshi, 60}, {DiceScore, 90}});
+        amounts_ = ByItemId({{Gold, 8600},
+                             {Silver, 2400},
+                             {Copper, 1250000},
+                             {Food, 864000},
+                             {Wood, 742000},
+                             {Stone, 318000},
+                             {Iron, 126000},
+                             {HeroExp, 58000},
+                             {Honor, 4200},
+                             {Feats, 1800},
+                             {Prestige, 9600},
+                             {HonorScore, 750},
+                             {VisitJifen, 320},
+                             {JingjiDian, 1460},
+                             {JlzPoint, 240},
+                             {Xingchengshi, 60},
+                             {DiceScore, 90}});
         production = ByItemId({{Food, 14400}, {Wood, 12600}, {Stone, 5400}, {Iron, 2100}});
         foodUpkeep = 3200;
         capacity = 1500000;

@@ -8,9 +8,9 @@
 #include "core/components/bloom_bhv.h"
 #include "core/language_lookup.h"
 #include "engine/render/shader.h"
-#include "net/connect_processor.h"
 #include "game/player/game_setting_manager.h"
 #include "game/tutorial/guide_manager.h"
+#include "net/connect_processor.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/tips.h"
 

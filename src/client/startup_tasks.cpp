@@ -7,6 +7,7 @@
 #include "client/wiring.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/transf_utils.h"
+#include "game/tutorial/global_event_dispatcher.h"
 #include "net/server_connector.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"

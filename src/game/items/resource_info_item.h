@@ -1,12 +1,11 @@
 // How much the player holds of one resource.
 #pragma once
 
-#include "base/base.h"
+#include "config/tables/items.h"
+#include "net/wire/items.h"
 #include "net/wire/player.h"
 
 namespace r47 {
-
-struct ItemDefine;
 
 struct ResourceInfoItem {
     explicit ResourceInfoItem(const Ref<wire::ResourceData>& record);

@@ -43,7 +43,8 @@ public:
 
     int GetBossFightNum() const;
     int GetBossFightBuyNum() const;
-    // Whether the award for the first defeat of a monster, or capture of a city, is still to be had.
+    // Whether the award for the first defeat of a monster, or capture of a city, is still to be
+    // had.
     bool IsFirstAward(int id, bool monster) const;
     // The highest level killed. A type that the server has not named has no limit.
     int GetMonsterKillLevel(int bigType) const;

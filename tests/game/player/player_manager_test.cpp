@@ -1,0 +1,131 @@
+#include "game/player/player_manager.h"
+
+#include "engine/scene/time.h"
+#include "net/wire/common.h"
+#include "net/wire/worldmap.h"
+#include "sandbox/features/goods.h"
+#include "tests/support/game/game_test.h"
+
+namespace r47 {
+namespace {
+
+using enum wire::ItemResType;
+using sandbox::IdOf;
+
+PlayerManager& Player() { return Manager<PlayerManager>(); }
+
+int Amount(wire::ItemResType type) { return Player().ResourceDataDic[type]->Num(); }
+
+using PlayerEntry = GameTest;
+
+TEST_F(PlayerEntry, WaitsForBothTheProfileAndTheOpeningDay) {
+    EXPECT_FALSE(PlayerManager::IsServerDataInitComplete());
+    GameDocument::SetFactories({GameDocument::Make<PlayerManager>});
+    Stage::Connect();
+    const AnyMessage pushes[] = {wire::SC_PlayerBaseInfo{.playerData = New<wire::PlayerData>()},
+                                 wire::SC_OpenServerTime{}};
+    for (const int first : {0, 1}) {
+        GameDocument::Init();
+        Push(wire::SC_PlayerPower{.power = 5});
+        Push(pushes[first]);
+        EXPECT_FALSE(Player().InitCompleted());
+        Push(pushes[1 - first]);
+        EXPECT_TRUE(Player().InitCompleted());
+    }
+}
+
+TEST_F(PlayerEntry, ANewRoleStartsSmall) {
+    Enter<PlayerManager>("newcomer");
+    EXPECT_EQ(Player().mPlayerData()->playerLevel, 1);
+    EXPECT_EQ(Player().CreateRoleTimeInDay, 1);
+    EXPECT_EQ(Amount(Gold), 200);
+}
+
+struct PlayerPushes : GameTest {
+    PlayerPushes() { Enter<PlayerManager>(); }
+};
+
+TEST_F(PlayerPushes, AProfilePushAnnouncesOnlyThePartsThatItCarries) {
+    std::string heard;
+    Player().playerDataEvent.Add(Unowned([&] { heard += "profile "; }));
+    Player().currencyEvent.Add(Unowned([&] { heard += "currency "; }));
+    Player().resourceEvent.Add(Unowned([&] { heard += "resources "; }));
+    Player().OnPlayerOrSourceChange.Add(Unowned([&] { heard += "any"; }));
+
+    const int food = Amount(Food);
+    sandbox::Grant(Session(), {{IdOf(Food), 100}});
+    Settle();
+    EXPECT_EQ(std::exchange(heard, ""), "profile currency resources any");
+
+    Push(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.gold = 500})});
+    EXPECT_EQ(heard, "currency any");
+    EXPECT_EQ(Amount(Gold), 500);
+    EXPECT_EQ(Amount(Food), food + 100);
+    EXPECT_EQ(Player().mPlayerData()->name, "Lord of Xinye");
+}
+
+TEST_F(PlayerPushes, ARecordForACurrencyTakesOverItsEntry) {
+    const Ref<ResourceInfoItem> gold = Player().ResourceDataDic[Gold];
+    const int wood = Amount(Wood);
+    Push(wire::SC_PlayerBaseInfo{
+        .currency = Share(wire::Currency{.gold = 500}),
+        .resource = Share(wire::ResourceInfo{
+            .resData = {Share(wire::ResourceData{.resType = Gold, .num = 700})}})});
+    EXPECT_EQ(gold->Num(), 700);
+    EXPECT_EQ(Amount(Wood), wood);
+
+    Push(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.gold = 900})});
+    EXPECT_EQ(gold->data->num, 900);
+}
+
+TEST_F(PlayerPushes, TheSandboxSpendsAllOrNothingAndRaisesTheLevel) {
+    const int gold = Amount(Gold);
+    const int level = Player().mPlayerData()->playerLevel;
+    EXPECT_FALSE(sandbox::Spend(Session(), {{IdOf(Gold), gold}, {IdOf(Gold), 1}}));
+    EXPECT_TRUE(sandbox::Spend(Session(), {{IdOf(Gold), 40}, {IdOf(Tili), 6}}));
+    sandbox::Grant(Session(), {{IdOf(PlayerExp), 5000}});
+    Settle();
+    EXPECT_EQ(Amount(Gold), gold - 40);
+    EXPECT_EQ(Player().mPlayerData()->action, 90);
+    EXPECT_EQ(Player().mPlayerData()->playerLevel, level + 1);
+}
+
+TEST_F(PlayerPushes, BuffsCountDownFromTheirArrival) {
+    const auto buff = [](int id, int time) {
+        return Share(wire::CommonBuffData{.buffId = id, .time = time});
+    };
+    Push(wire::SC_CommonBuffList{.buffData = {buff(1, 60)}});
+    Push(wire::SC_CommonBuffList{.buffData = {buff(2, 60), buff(2, 1)}});
+    Pilot::Wait(3);
+    EXPECT_FALSE(Player().GetBuffLastTime(1).active);
+    EXPECT_TRUE(Player().GetBuffLastTime(2).active);
+    EXPECT_NEAR(Player().GetBuffLastTime(2).secondsLeft, -2, 0.2);
+}
+
+TEST_F(PlayerPushes, TheServersDayTurnsAtMidnight) {
+    constexpr std::int64_t Day = 86'400'000;
+    Push(wire::SC_OpenServerTime{.day = 7});
+    const std::int64_t midnight = (Time::UnixMilliseconds() / Day + 1) * Day;
+    Time::UseManualClock(midnight - 1);
+    EXPECT_EQ(Player().GetOpenServerDays(), 7);
+    Time::UseManualClock(midnight);
+    EXPECT_EQ(Player().GetOpenServerDays(), 8);
+}
+
+TEST_F(PlayerPushes, KillLevelsAccumulateAndFirstAwardsAreReplaced) {
+    for (const int type : {1, 2}) {
+        Push(wire::SC_KillMonsterLv{.xiaohao = {Share(wire::Xiaohao{type, 3})}});
+        Push(wire::SC_MapFirstAward{.mons = {type}, .citys = {9}});
+    }
+    EXPECT_TRUE(Player().CanAttackMonster(1, 4));
+    EXPECT_FALSE(Player().CanAttackMonster(1, 5));
+    EXPECT_TRUE(Player().CanAttackMonster(3, 99));
+
+    EXPECT_TRUE(Player().IsFirstAward(1, true));
+    EXPECT_FALSE(Player().IsFirstAward(2, true));
+    EXPECT_TRUE(Player().IsFirstAward(2, false));
+    EXPECT_FALSE(Player().IsFirstAward(9, false));
+}
+
+}  // namespace
+}  // namespace r47
