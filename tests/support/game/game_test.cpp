@@ -14,7 +14,8 @@ void GameTest::Settle() { Pilot::Step(2); }
 void GameTest::LogIn(const std::string& userId) {
     Stage::Server().AccountOf(userId)->hasRole = true;
     Stage::ConnectAs(userId);
-    Pilot::WaitUntil([] { return GameDocument::AllManagerInitCompleted(); }, "the managers' first data");
+    Pilot::WaitUntil([] { return GameDocument::AllManagerInitCompleted(); },
+                     "the managers' first data");
     Settle();
 }
 
