@@ -15,7 +15,7 @@ namespace {
 // What outlives a run of the client.
 struct Surroundings {
     LiveClient::Options options;
-    Ref<sandbox::GameServer> gameServer;
+    Ref<sandbox::Servers> servers;
 };
 
 // An outside server answers in its own time, which the manual clock must not outrun.
@@ -24,7 +24,7 @@ void PaceFrame() { std::this_thread::sleep_for(std::chrono::duration<float>(Pilo
 void Install(const Surroundings& surroundings) {
     AppState<Surroundings>() = surroundings;
     Folders::SetData(surroundings.options.data);
-    Stage::Attach(surroundings.gameServer);
+    Stage::Attach(surroundings.servers->game);
     if (!surroundings.options.gameServer.empty()) {
         Pilot::BeforeFrame().Add(PaceFrame);
     }
@@ -34,13 +34,18 @@ void Install(const Surroundings& surroundings) {
 
 void LiveClient::SetUp(const Options& options) {
     Pilot::TakeOverClock();
-    Install({options, sandbox::GameServer::Start()});
+    Install({options, New<sandbox::Servers>(
+                          sandbox::ServersOptions{.listedGameServer = options.gameServer})});
 }
 
+sandbox::Servers& LiveClient::Servers() { return *AppState<Surroundings>().servers; }
+
 Task<bool> LiveClient::Launch() {
-    // TODO(platform): start the sandbox's account platform in SetUp, have it list the game server
-    // (or options.gameServer), and give its address to the client here.
-    return Client::Start(AppState<Surroundings>().options.settings);
+    SettingOverrides settings = Servers().ClientSettings();
+    for (const auto& [path, value] : AppState<Surroundings>().options.settings) {
+        settings.Set(path, value);
+    }
+    return Client::Start(settings);
 }
 
 void LiveClient::Start(const Options& options) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/setting_overrides.h"
+#include "sandbox/servers.h"
 
 namespace r47::LiveClient {
 
@@ -17,6 +18,7 @@ struct Options {
 
 // Starts the sandbox, whose game server is Stage::Server(), and returns before any frame has run.
 void SetUp(const Options& options);
+sandbox::Servers& Servers();
 // Starts the client; the task is that of Client::Start.
 Task<bool> Launch();
 // Both of the above, and then the frames until the login has begun.

@@ -16,7 +16,7 @@ struct BuildOverrides {
 }  // namespace
 
 R47_RECORD(BuildConfig,
-           Fields(BundleVersion, VersionFlowConfig, DevelopmentUpdateUrl, PlatformSource,
+           Fields(BundleVersion, VersionFlowConfig, DevelopmentUpdateUrl, PlatformSource, Sdk,
                   PackageName, DefineList, IsAheadOfTime, LanguageType));
 
 Ref<BuildConfig> BuildConfig::LoadCurrentBuildConfig() {

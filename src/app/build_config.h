@@ -2,7 +2,7 @@
 // can replace.
 #pragma once
 
-#include "base/base.h"
+#include "app/sdk_settings.h"
 
 namespace r47 {
 
@@ -23,6 +23,7 @@ struct BuildConfig {
     std::string DevelopmentUpdateUrl;
     // Sent with logins and platform requests.
     int PlatformSource = 0;
+    SdkSettings Sdk;
 
     // These only describe the build in the log.
     std::string PackageName;

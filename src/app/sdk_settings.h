@@ -10,11 +10,12 @@ namespace r47 {
 enum class SdkChannel { Orv, Firebase, Korean, Mi, M4399, Oppo, Vivo, HuaWei, Aligames, Tavi };
 
 struct SdkSettings {
+    // The member Sdk of BuildConfig, read on first use.
     static SdkSettings& Value();
 
     SdkChannel Channel = SdkChannel::Orv;
     // Ten lower-case letters, agreed with the account platform's operator.
-    std::string Salt = "rivercrane";
+    std::string Salt;
     // Whether minors and guests are told of their limits, and identities are asked for.
     bool AntiAddict = false;
 
@@ -27,6 +28,8 @@ struct SdkSettings {
 
     std::string AppsFlyerDevKey;
     std::string AppsFlyerAppId;
+    bool AppsFlyerDebug = false;
+    bool AppsFlyerGetConversionData = true;
 
     std::string KoreanPackageName;
     int NaverCafeId = 0;

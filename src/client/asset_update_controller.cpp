@@ -18,6 +18,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/slider.h"
+#include "platform/channels/sdk_manager.h"
 #include "texts/app.h"
 
 namespace r47 {
@@ -100,7 +101,6 @@ Task<bool> AssetUpdateController::Run(List<StartUpTask> taskList) {
     LoadCurrentAssets();
     co_await PreloadAssets();
     // TODO(debug): connect the remote console to AppSettings' RemoteConsole, as "r47".
-    // TODO(platform): copy the spin mode and the request time-out into the platform's settings.
     if (!co_await RunTasks(taskList)) {
         co_return false;
     }
@@ -114,8 +114,9 @@ Task<bool> AssetUpdateController::CheckPreconditions() {
     if (Device::Reachability() == NetworkReachability::NotReachable) {
         co_return co_await TellAndQuit(Localized(Texts::NoNetwork));
     }
-    // TODO(platform): await SDKManager's Init; on failure TellAndQuit Texts::ChannelFailed +
-    // reason.
+    if (const ChannelResult channel = co_await SDKManager::Init(); !channel.ok) {
+        co_return co_await TellAndQuit(Localized(Texts::ChannelFailed) + channel.text);
+    }
     co_return true;
 }
 

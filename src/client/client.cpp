@@ -7,6 +7,10 @@
 #include "core/device_environment.h"
 #include "engine/scene/time.h"
 #include "engine/video/movie.h"
+#include "platform/account/platform_waiting.h"
+#include "platform/analytics/apps_flyer_controller.h"
+#include "platform/analytics/game_event_id.h"
+#include "platform/channels/sdk_manager.h"
 
 namespace r47 {
 namespace {
@@ -24,7 +28,9 @@ void ApplySettings(const SettingOverrides& settings) {
 
 Task<bool> GameInit() {
     // TODO(debug): set up the debug console.
-    // TODO(platform): show the waiting view during platform requests, and run SDKInit.
+    PlatformInterface::ShowWaitingViewDuringRequests();
+    Log::Info("SDKInit");
+    AppsFlyerController::StartAppsFlyer();
     Time::SetTargetFrameRate(StartUpFrameRate);
     if (!co_await AssetUpdateController::Init(StartUpTasks())) {
         co_return false;
@@ -36,12 +42,12 @@ Task<bool> GameInit() {
 }
 
 Task<bool> Run() {
-    // TODO(platform): make the channel layer's pre-call.
+    SDKManager::PreCall();
     AssetUpdateController::OpenStartUpBundles();
     SceneDirector::Instance().EnterSceneBeforeAssetUpdated(AC_Scenes::Items::GameStart);
     co_await Movie::PlayFullScreen("Intro.mp4");
     const bool started = co_await GameInit();
-    // TODO(platform): report the game event "app_start".
+    UIUtils::GameEvent(GameEventId::app_start);
     co_return started;
 }
 

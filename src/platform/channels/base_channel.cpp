@@ -2,6 +2,13 @@
 
 namespace r47 {
 
+void BaseChannel::OpenBindWindow(const Action<>& open, const std::string& errorPrefix) {
+    if (!open) {
+        throw Error(errorPrefix + "Set OnDoAccountBind before use!");
+    }
+    open();
+}
+
 Task<std::string> BaseChannel::RequestLogin(FunctionRef<void()> call) {
     if (!NativeBridge::IsAvailable()) {
         Log::Warning("This sign-in needs the native bridge, which is unavailable on this device.");
@@ -25,6 +32,8 @@ void BaseChannel::StaticCall(std::string_view funcName, const List<Any>& args) c
 }
 
 Task<std::string> BaseChannel::Request(Pending& pending, FunctionRef<void()> call) {
+    // Where no answer can come, this throws.
+    NativeBridge::Layer();
     const TaskSource<std::string> answer(this);
     pending = answer;
     call();

@@ -57,6 +57,9 @@ public:
     void OnLogoutCallback(const std::string& ret) { Answer(logoutTask_, ret); }
 
 protected:
+    // Throws when the login manager has not set the action.
+    static void OpenBindWindow(const Action<>& open, const std::string& errorPrefix = "");
+
     // Each makes the call, and ends with the text of its answer.
     Task<std::string> RequestInit(FunctionRef<void()> call) { return Request(initTask_, call); }
     Task<std::string> RequestLogout(FunctionRef<void()> call) { return Request(logoutTask_, call); }

@@ -26,13 +26,7 @@ Task<Ref<AccountInfo>> OrvChannel::Login() {
     co_return AccountFromLogin(input->Account, input->Pass, answer);
 }
 
-void OrvChannel::DoGuestBind() {
-    const Action<> bind = LoginHandlers::Value().OnDoOrvGuestAccountBind;
-    if (!bind) {
-        throw Error("Set OnDoAccountBind before use!");
-    }
-    bind();
-}
+void OrvChannel::DoGuestBind() { OpenBindWindow(LoginHandlers::Value().OnDoOrvGuestAccountBind); }
 
 Task<Ref<AccountInfo>> OrvChannel::DoWechatLogin() {
     const std::string code = co_await RequestLogin(

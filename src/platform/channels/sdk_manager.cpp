@@ -2,8 +2,11 @@
 
 #include "app/sdk_settings.h"
 #include "engine/scene/wait.h"
+#include "platform/channels/firebase_channel.h"
+#include "platform/channels/korean_channel.h"
 #include "platform/channels/orv_channel.h"
 #include "platform/channels/sdk_receivers.h"
+#include "platform/channels/store_channels.h"
 
 namespace r47 {
 namespace {
@@ -12,8 +15,24 @@ Ref<BaseChannel> NewChannel(SdkChannel kind) {
     switch (kind) {
     case SdkChannel::Orv:
         return New<OrvChannel>();
-    default:
-        break;
+    case SdkChannel::Firebase:
+        return New<FirebaseChannel>();
+    case SdkChannel::Korean:
+        return New<KoreanChannel>();
+    case SdkChannel::Mi:
+        return New<MiChannel>();
+    case SdkChannel::M4399:
+        return New<M4399Channel>();
+    case SdkChannel::Oppo:
+        return New<OppoChannel>();
+    case SdkChannel::Vivo:
+        return New<VivoChannel>();
+    case SdkChannel::HuaWei:
+        return New<HuaWeiChannel>();
+    case SdkChannel::Aligames:
+        return New<AligamesChannel>();
+    case SdkChannel::Tavi:
+        return New<TaviChannel>();
     }
     throw Error(Format("unknown channel {0}", kind));
 }

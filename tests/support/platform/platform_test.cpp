@@ -1,13 +1,16 @@
 #include "tests/support/platform/platform_test.h"
 
 #include "app/app_settings.h"
+#include "app/build_config.h"
 
 namespace r47 {
 
 PlatformTest::PlatformTest() {
     Stage::Attach(servers->game);
     for (const auto& [path, value] : servers->ClientSettings()) {
-        AppSettings::Override(path, value);
+        if (!BuildConfig::Override(path, value)) {
+            AppSettings::Override(path, value);
+        }
     }
     AppSettings::Init();
 }
