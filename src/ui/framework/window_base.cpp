@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/scene/wait.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/motion.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -63,8 +64,7 @@ void WindowBase::OnEnable() {
     DoEnable();
     if (windowAnimType != GUIAnimType::None && mainRoot) {
         Tweens::Kill(mainRoot);
-        Tweens::Sequence(mainRoot,
-                         {Tweens::Scale(mainRoot, 1.1F, 0.16F), Tweens::Scale(mainRoot, 1, 0.1F)});
+        UIUtils::OutBounce(mainRoot);
     }
 }
 

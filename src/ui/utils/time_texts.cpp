@@ -1,0 +1,160 @@
+#include "ui/utils/time_texts.h"
+
+#include "app/language_manager.h"
+#include "core/date_time_utils.h"
+#include "engine/canvas/label.h"
+#include "net/server_connector.h"
+#include "net/server_time.h"
+#include "texts/ui_utils.h"
+#include "ui/utils/activities.h"
+#include "ui/utils/game_facts.h"
+#include "ui/utils/rich_texts.h"
+#include "ui/widgets/ui_text_time.h"
+
+namespace r47 {
+namespace {
+
+constexpr int Minute = 60;
+constexpr int Hour = 60 * Minute;
+constexpr int Day = 24 * Hour;
+constexpr int Month = 30 * Day;
+constexpr int Year = 12 * Month;
+
+// A duration in words, of those parts that are asked for and that it reaches.
+std::string InWords(int seconds, bool withMinutes, bool withSeconds) {
+    const TimeSpan span = TimeSpan::FromSeconds(seconds);
+    List<std::string> parts;
+    if (seconds >= Day) {
+        parts.Add(Localized(Texts::DayCount, span.Days()));
+    }
+    if (seconds >= Hour) {
+        parts.Add(Localized(Texts::HourCount, span.Hours()));
+    }
+    if (seconds >= Minute && withMinutes) {
+        parts.Add(Localized(Texts::MinuteCount, span.Minutes()));
+    }
+    if (withSeconds) {
+        parts.Add(Localized(Texts::SecondCount, span.Seconds()));
+    }
+    return UIUtils::JoinPhrases(parts);
+}
+
+void CountDown(const Handle<Label>& text, std::int64_t end, std::string (*write)(int, bool),
+               Action<> complete) {
+    const auto tick = [text, write, complete](std::int64_t remaining) {
+        text->SetText(write(ToInt(remaining / 1000), false));
+        if (remaining <= 0) {
+            complete();
+        }
+    };
+    text->node()->GetOrAddComponent<UITextTime>()->SetTimeWithTarMilliTimestamp(end, {text, tick});
+}
+
+}  // namespace
+
+int UIUtils::ClientTime() { return ServerConnector::GameSvrTime().ClientTime(); }
+
+std::int64_t UIUtils::ClientTimeMillisecond() {
+    return ServerConnector::GameSvrTime().ClientTimeMillisecond();
+}
+
+DateTime UIUtils::GetServerDateTime() {
+    return DateTimeUtils::ToSecDataTime(ClientTimeMillisecond() / 1000);
+}
+
+double UIUtils::LogTime() {
+    const double now = DateTimeUtils::NowDateTimestampInMilli();
+    Log::Info(ToString(now));
+    return now;
+}
+
+int UIUtils::EndSeconds(std::int64_t timestamp) {
+    return RoundHalfEvenToInt(static_cast<double>(timestamp - ClientTimeMillisecond()) / 1000);
+}
+
+std::string UIUtils::ConvertTimeToShowTime(int time) {
+    static constexpr std::pair<int, int> Units[] = {{Year, Texts::YearsAgo},
+                                                    {Month, Texts::MonthsAgo},
+                                                    {Day, Texts::DaysAgo},
+                                                    {Hour, Texts::HoursAgo},
+                                                    {Minute, Texts::MinutesAgo}};
+    for (const auto& [length, textId] : Units) {
+        if (time >= length) {
+            return Localized(textId, time / length);
+        }
+    }
+    return Localized(Texts::JustNow);
+}
+
+std::string UIUtils::ConvertMilliTimeToShowTime(std::int64_t time) {
+    return ConvertTimeToShowTime(ToInt(time / 1000));
+}
+
+std::string UIUtils::ToTimespanFormatStr(int seconds, bool showSeconds) {
+    return InWords(seconds, true, showSeconds || seconds < Minute);
+}
+
+std::string UIUtils::ToTimespanFormatStrWithNoMinute(int seconds) {
+    return InWords(seconds, seconds < Day, seconds < Hour);
+}
+
+std::string UIUtils::ToTimespanFormatStrInShort(int seconds, bool forceShowSeconds) {
+    const TimeSpan span = TimeSpan::FromSeconds(seconds);
+    std::string clock = Format("{0:00}:{1:00}", span.Hours(), span.Minutes());
+    if (forceShowSeconds || seconds <= Day) {
+        clock += Format(":{0:00}", span.Seconds());
+    }
+    return JoinPhrases(
+        {seconds >= Day ? Localized(Texts::DaysBeforeClock, span.Days()) : "", clock});
+}
+
+std::string UIUtils::CurrentTimeStr(std::int64_t timestamp, const Action<>& Complete) {
+    const int seconds = std::max(EndSeconds(timestamp), 0);
+    if (seconds == 0) {
+        Complete();
+    }
+    const TimeSpan span = TimeSpan::FromSeconds(seconds);
+    return (span.Hours() > 0 ? Format("{0:00}:", span.Hours()) : "") +
+           Format("{0:00}:{1:00}", span.Minutes(), span.Seconds());
+}
+
+std::string UIUtils::ToActiveTimeString(int subType) {
+    const std::optional<GameFacts::Period> period = Facts().activityPeriod(subType);
+    if (!period) {
+        return Localized(Texts::EventEnded);
+    }
+    return Format("{0} -- {1}", DateTimeUtils::ToMilliDataTime(period->begin),
+                  DateTimeUtils::ToMilliDataTime(period->end));
+}
+
+std::string UIUtils::GetWishActiveTimeString() { return ToActiveTimeString(WishDoubleSubType); }
+
+std::string UIUtils::GetDialActiveTimeString() { return ToActiveTimeString(DialDoubleSubType); }
+
+void UIUtils::SetCountDownTimeWithEnd(const Handle<Label>& text, std::int64_t time,
+                                      Action<> Complete) {
+    CountDown(text, time, ToTimespanFormatStrInShort, std::move(Complete));
+}
+
+void UIUtils::SetCountDownTimeWithDuration(const Handle<Label>& text, std::int64_t time,
+                                           Action<> Complete) {
+    SetCountDownTimeWithEnd(text, ClientTimeMillisecond() + time, std::move(Complete));
+}
+
+void UIUtils::SetCountDownTimeWithEndCh(const Handle<Label>& text, std::int64_t time,
+                                        Action<> Complete) {
+    CountDown(text, time, ToTimespanFormatStr, std::move(Complete));
+}
+
+void UIUtils::SetCountDownTimeWithDurationCh(const Handle<Label>& text, std::int64_t time,
+                                             Action<> Complete) {
+    SetCountDownTimeWithEndCh(text, ClientTimeMillisecond() + time, std::move(Complete));
+}
+
+void UIUtils::StopCountDownText(const Handle<Label>& text) {
+    if (const Handle<UITextTime> ticker = text->node()->GetComponent<UITextTime>()) {
+        ticker->Stop();
+    }
+}
+
+}  // namespace r47
