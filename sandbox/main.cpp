@@ -16,6 +16,7 @@ Runs stand-ins for the game's servers on 127.0.0.1, and prints the client's argu
   --game-port PORT         by default the system picks the ports
   --platform-port PORT
   --game-server HOST:PORT  lists this game server in place of its own
+  --patches DIR            serves updates from this folder; see docs/updates.md
   --any-token              its game server also lets in the users of another account platform
   --arguments FILE         once the servers listen, writes the arguments there, one a line
   --help                   shows this text
@@ -43,6 +44,8 @@ Options ReadOptions(List<std::string> arguments) {
             options.servers.platformPort = ParseInt(value());
         } else if (name == "--game-server") {
             options.servers.listedGameServer = value();
+        } else if (name == "--patches") {
+            options.servers.patches = value();
         } else if (name == "--any-token") {
             options.anyToken = true;
         } else if (name == "--arguments") {

@@ -12,12 +12,13 @@ std::string ListedAddress(const ServersOptions& options, const GameServer& own) 
 
 Servers::Servers(const ServersOptions& options)
     : game(GameServer::Start(options.gamePort)),
-      platform(New<AccountPlatform>(ListedAddress(options, *game), options.platformPort)) {
+      platform(New<AccountPlatform>(ListedAddress(options, *game), options.platformPort)),
+      patchHost(options.patches.empty() ? nullptr : New<PatchHost>(options.patches)) {
     game->checkToken = {platform, &AccountPlatform::GaveOut};
 }
 
 Dict<std::string, std::string> Servers::ClientSettings() const {
-    return {
+    Dict<std::string, std::string> settings = {
         {"CurrentPlatformIndex", "0"},
         {"AllPlatforms.0.AccountServerUrl", platform->Url()},
         {"AllPlatforms.0.LoginServerUrl", platform->Url()},
@@ -26,6 +27,11 @@ Dict<std::string, std::string> Servers::ClientSettings() const {
         {"AllPlatforms.0.ClientId", AccountPlatform::ClientId},
         {"AllPlatforms.0.ClientSecret", AccountPlatform::ClientSecret},
     };
+    if (patchHost) {
+        settings.Add("VersionFlowConfig", "internal");
+        settings.Add("DevelopmentUpdateUrl", patchHost->Url());
+    }
+    return settings;
 }
 
 }  // namespace r47::sandbox

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sandbox/game_server.h"
+#include "sandbox/patch_host.h"
 #include "sandbox/platform/account_platform.h"
 
 namespace r47::sandbox {
@@ -13,6 +14,8 @@ struct ServersOptions {
     int platformPort = 0;
     // "host:port" of a game server to list in place of the sandbox's own.
     std::string listedGameServer;
+    // The folder of the patch host. Without one, clients are not set to look for updates.
+    std::filesystem::path patches;
 };
 
 class Servers : public Object {
@@ -25,6 +28,7 @@ public:
     // It must be polled, and lets in only those whom the platform has given a token.
     const Ref<GameServer> game;
     const Ref<AccountPlatform> platform;
+    const Ref<PatchHost> patchHost;
 };
 
 }  // namespace r47::sandbox

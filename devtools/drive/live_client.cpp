@@ -34,8 +34,8 @@ void Install(const Surroundings& surroundings) {
 
 void LiveClient::SetUp(const Options& options) {
     Pilot::TakeOverClock();
-    Install({options, New<sandbox::Servers>(
-                          sandbox::ServersOptions{.listedGameServer = options.gameServer})});
+    Install({options, New<sandbox::Servers>(sandbox::ServersOptions{
+                          .listedGameServer = options.gameServer, .patches = options.patches})});
 }
 
 sandbox::Servers& LiveClient::Servers() { return *AppState<Surroundings>().servers; }

@@ -12,13 +12,17 @@ struct Options {
     std::filesystem::path data;
     // HOST:PORT of a game server to list in place of the sandbox's own. Frames then take real time.
     std::string gameServer;
+    // The folder of the patch host, if the client is to look for updates.
+    std::filesystem::path patches;
     // They win over those that point the client at the sandbox.
     SettingOverrides settings;
 };
 
-// Starts the sandbox, whose game server is Stage::Server(), and returns before any frame has run.
+// Starts the sandbox, and returns before any frame has run.
 void SetUp(const Options& options);
+// Its game server is also Stage::Server().
 sandbox::Servers& Servers();
+
 // Starts the client; the task is that of Client::Start.
 Task<bool> Launch();
 // Both of the above, and then the frames until the login has begun.

@@ -11,6 +11,8 @@ R47_JOURNEY_COMMAND(stage) {
     Stage::SetUp(line.options.data);
 }
 
+R47_JOURNEY_COMMAND(connect) { Stage::Connect(); }
+
 R47_JOURNEY_COMMAND(show) { Gallery::Show(line.Word(0)); }
 
 }  // namespace r47

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "devtools/pack/packer.h"
+#include "devtools/pack/patch.h"
 
 namespace r47::pack {
 namespace {
@@ -14,7 +15,21 @@ Packs the content into bundles. Paths default to those of the checkout and build
   --out FOLDER      where the bundles go
   --key FILE        the private key that signs the scripts; made when it is missing
   --sheet PATTERN   packs nothing, but draws the pictures of these names into sheet.png
+
+After packing it can make a patch; see docs/updates.md.
+
+  --patch VERSION       such as 1.0.1.0
+  --installed FOLDER    the packed content that players have
+  --publish FOLDER      the edition's folder on the update server
+  --version-file NAME   pending_version.txt offers it only to testers
 )";
+
+void Publish(const PatchOrder& order) {
+    if (order.installed.empty() || order.output.empty()) {
+        throw Error("--patch needs --installed and --publish");
+    }
+    std::cout << Format("Patch {0}: {1}\n", order.version, Join(", ", MakePatch(order)));
+}
 
 int Run(std::span<char*> arguments) {
     const Path build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
@@ -24,7 +39,11 @@ int Run(std::span<char*> arguments) {
                                               {"--schema", build / "generated/schema.desc"},
                                               {"--out", build / "content"},
                                               {"--key", Sources().key},
-                                              {"--sheet", ""}};
+                                              {"--sheet", ""},
+                                              {"--patch", ""},
+                                              {"--installed", ""},
+                                              {"--publish", ""},
+                                              {"--version-file", "version.txt"}};
     for (; !arguments.empty(); arguments = arguments.subspan(2)) {
         if (arguments.size() < 2 || !options.ContainsKey(arguments[0])) {
             std::cerr << Usage;
@@ -40,6 +59,10 @@ int Run(std::span<char*> arguments) {
                      DrawSheet(sources, options["--sheet"]));
     } else if (const int count = Pack(sources, options["--out"]).Count(); count > 0) {
         std::cout << Format("Bundles packed: {0}\n", count);
+    }
+    if (!options["--patch"].empty()) {
+        Publish({options["--installed"], options["--out"], options["--patch"], options["--publish"],
+                 options["--version-file"]});
     }
     return 0;
 }

@@ -4,8 +4,10 @@
 #include "app/cg_player.h"
 #include "app/language_manager.h"
 #include "app/simple_dialog.h"
+#include "app/update/version_flow.h"
 #include "catalog/ac_ui.h"
 #include "core/audio_manager.h"
+#include "core/timer.h"
 #include "engine/assets/resources.h"
 #include "engine/host/settings.h"
 #include "engine/scene/application.h"
@@ -14,6 +16,7 @@
 #include "engine/script/script_slots.h"
 #include "engine/video/video_clip.h"
 #include "net/server_connector.h"
+#include "texts/app.h"
 
 namespace r47 {
 namespace {
@@ -56,6 +59,27 @@ Task<> GameController::ShowCriticalTips(std::string info) {
     co_await CriticalDialog->Show(info, false);
     Time::SetTimeScale(1);
     CriticalCanvans->SetActive(false);
+}
+
+Task<> GameController::CheckVersion() {
+    if (!AppSettings::Value().InGameVersionCheck || !VersionFlow::FlowConfig()) {
+        co_return;
+    }
+    if (co_await VersionFlow::CheckVersionStatusInGame() >= VersionCompareResult::ForcePatch) {
+        co_await ShowCriticalTips(Localized(Texts::NewVersionPublished));
+        Application::Quit();
+    }
+}
+
+void GameController::OnServerStateChanged(ServerState state) {
+    if (state == ServerState::Verified) {
+        CheckVersion();
+    }
+}
+
+void GameController::StartCheckingNewVersion() {
+    Timer::EndlessRepeat(AppSettings::Value().VersionCheckInterval,
+                         {this, &GameController::CheckVersion});
 }
 
 void GameController::LoadCG() {

@@ -36,6 +36,12 @@ public:
     // Over everything, with game time stopped until the player has closed it.
     Task<> ShowCriticalTips(std::string info);
 
+    // A version that this client must not go on without makes it quit. It is checked at every
+    // login and reconnect, and at the settings' interval.
+    Task<> CheckVersion();
+    void OnServerStateChanged(ServerState state);
+    void StartCheckingNewVersion();
+
     // Reads the opening video if it is due on this device; PlayCG does nothing otherwise.
     void LoadCG();
     Task<> PlayCG();

@@ -81,7 +81,16 @@ void AssetUpdateController::UpdateLoadingPercent(float p) {
 }
 
 void AssetUpdateController::UpdateVersionTxt() {
-    VersionTxt->SetText(BuildConfig::LoadCurrentBuildConfig()->BundleVersion);
+    VersionTxt->SetText(VersionFlow::GetLocalVersion(false).Obj.ToString() +
+                        (VersionFlow::IsPendingVersion() ? " pending" : ""));
+}
+
+void AssetUpdateController::SetTextInfo(std::string info) { ProgressTxt->SetText(std::move(info)); }
+
+void AssetUpdateController::SetTotalProgress(float progress) { ProgressBar->SetValue(progress); }
+
+Task<bool> AssetUpdateController::OnShowDialog(std::string info, bool showCancel) {
+    co_return co_await LoginUpdateDialog->Show(info, showCancel) == SimpleDialog::Result::Ok;
 }
 
 void AssetUpdateController::Awake() {
@@ -98,7 +107,12 @@ Task<bool> AssetUpdateController::Run(List<StartUpTask> taskList) {
     }
     ProgressRoot->SetActive(true);
     UpdateLoadingPercent(0);
+    if (!co_await UpdateAssets()) {
+        co_return false;
+    }
+    UpdateVersionTxt();
     LoadCurrentAssets();
+    GameController::Instance()->StartCheckingNewVersion();
     co_await PreloadAssets();
     // TODO(debug): connect the remote console to AppSettings' RemoteConsole, as "r47".
     if (!co_await RunTasks(taskList)) {
@@ -120,7 +134,18 @@ Task<bool> AssetUpdateController::CheckPreconditions() {
     co_return true;
 }
 
+Task<bool> AssetUpdateController::UpdateAssets() {
+    const std::string edition = BuildConfig::LoadCurrentBuildConfig()->VersionFlowConfig;
+    if (edition.empty()) {
+        co_return true;
+    }
+    co_return co_await VersionFlow::Start(CustomVersionFlowFactory::Create(edition), this,
+                                          VersionFlow::IsPendingVersion(),
+                                          VersionFlowCustomTranslator);
+}
+
 void AssetUpdateController::LoadCurrentAssets() {
+    AssetBundleManager::SetupLoader(New<VersionFlow::AssetBundleLoader>());
     CheckCurBundleList();
     AssetBundleManager::LoadManifest();
     LanguageManager::Reload();

@@ -2,6 +2,7 @@
 // the start-up tasks.
 #pragma once
 
+#include "app/update/version_flow.h"
 #include "client/wiring.h"
 #include "engine/scene/node.h"
 
@@ -11,7 +12,7 @@ class Label;
 class SimpleDialog;
 class Slider;
 
-class AssetUpdateController : public Component {
+class AssetUpdateController : public Component, public IVersionFlowView {
 public:
     // Empty outside the Login scene.
     static Handle<AssetUpdateController> Instance() {
@@ -37,12 +38,19 @@ public:
     void UpdateLoadingPercent(float p);
     void UpdateVersionTxt();
 
+    void SetTextInfo(std::string info) override;
+    // Only the progress of the whole download is shown.
+    void SetProgress(float) override {}
+    void SetTotalProgress(float progress) override;
+    Task<bool> OnShowDialog(std::string info, bool showCancel) override;
+
 protected:
     void Awake() override;
 
 private:
     Task<bool> Run(List<StartUpTask> taskList);
     Task<bool> CheckPreconditions();
+    Task<bool> UpdateAssets();
     void LoadCurrentAssets();
     void CheckCurBundleList();
     Task<> PreloadAssets();

@@ -6,7 +6,6 @@
 #include "client/wiring.h"
 #include "config/config_init_runtime.h"
 #include "core/components/bloom_bhv.h"
-#include "core/language_lookup.h"
 #include "engine/render/shader.h"
 #include "game/player/game_setting_manager.h"
 #include "game/tutorial/guide_manager.h"
@@ -37,7 +36,6 @@ void InstallHooks() {
 
     GameSettingInit::init();
     LanguageManager::ServeTemplates();
-    LanguageLookup::Set(ToLanguage);
     LoginRetcodeEnumToStr::ToLanguage() = ToLanguage;
 
     SceneDirector::Instance().StopTips = StopAllTips;

@@ -63,7 +63,7 @@ Options ReadOptions(List<std::string> arguments) {
     return options;
 }
 
-// Gives false, with the application quitting, unless start-up went through.
+// Tells whether start-up went through.
 Task<bool> WatchStartUp(Task<bool> startUp, std::optional<int> frames) {
     bool started = false;
     try {
@@ -71,11 +71,12 @@ Task<bool> WatchStartUp(Task<bool> startUp, std::optional<int> frames) {
     } catch (const std::exception&) {
         // Nothing on the screen could take the player any further.
         Log::Exception("start-up", std::current_exception());
+        Application::Quit();
     }
     for (int i = 0; started && i < frames.value_or(0); ++i) {
         co_await Wait::NextFrame();
     }
-    if (!started || frames) {
+    if (frames) {
         Application::Quit();
     }
     co_return started;

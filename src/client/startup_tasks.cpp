@@ -36,6 +36,8 @@ void InitServerConnector() {
     ServerConnector::Init({settings.HideServerInfo, settings.MessageLogBlocked,
                            settings.MessageAwaitExceptionOverride});
     WaitingView::WatchConnection();
+    ServerConnector::GameSvrConnector().OnServerStateChanged.Add(
+        GameController::Instance(), &GameController::OnServerStateChanged);
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ List<StartUpTask> StartUpTasks() {
         {"TransfUtils", TransfUtils::BakeAllQuaterion},
         {"AudioManager", [] { AudioManager::Init(New<AudioManagerExtension::AudioLoader>()); }},
         {"Language", LanguageManager::Init},
-        // TODO(config): "TabtoyLoaderExtension".
+        {"TabtoyLoaderExtension", TabtoyLoaderExtension::Bake},
         // TODO(battle): "GameplayConfig" and "ActionConfigs".
         // TODO(city): "CityBuildOffsetConfigs".
         {"GameDocument", GameDocument::Init},

@@ -1,0 +1,145 @@
+#include "client/game_quit.h"
+
+#include "app/app_settings.h"
+#include "app/game_controller.h"
+#include "app/language_manager.h"
+#include "app/scene_director.h"
+#include "engine/input/input.h"
+#include "engine/scene/application.h"
+#include "engine/scene/wait.h"
+#include "texts/app.h"
+#include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/waiting_view.h"
+#include "ui/utils/messages.h"
+
+namespace r47 {
+namespace {
+
+using WindowFunction = AppSettings::QuickReturnWindowFunction;
+
+constexpr std::string_view MainCityWindowName = "MainCityWindow";
+
+SceneDirector& Director() { return SceneDirector::Instance(); }
+
+std::string NameOf(const Handle<WindowBase>& window) { return window ? window->WinName() : ""; }
+
+void AskToQuit() { UIUtils::MsgWindowAsk(Localized(Texts::AskQuitGame), Application::Quit); }
+
+// The name of what the player must not leave by the back key; empty for nothing.
+std::string FindBarrier(const std::string& window) {
+    // TODO(guide): "must guide" until GuideManager's IsGuideEnd, "force guide" during IsMustGuide.
+    const AppSettings& settings = AppSettings::Value();
+    if (settings.QuickReturnBlackWindow.Contains(window)) {
+        return window;
+    }
+    const std::string scene = AC_Scenes::ToStringQuick(Director().CurrentScene());
+    const std::string entry = settings.QuickReturnBlackScene.Find(
+        [&](const std::string& part) { return Contains(scene, part); });
+    return entry.empty() ? "" : scene;
+}
+
+bool IsBlocked(const std::string& window) {
+    if (const std::string barrier = FindBarrier(window); !barrier.empty()) {
+        Log::Info("you are in 【{0}】,you can't back to mainCity!", barrier);
+        return true;
+    }
+    if (UICanvasRoot::Instance()->waitingView->IsWaiting()) {
+        Log::Info("network is waiting view!");
+        return true;
+    }
+    return false;
+}
+
+Task<> HandToWindow(Handle<WindowBase> window, WindowFunction function) {
+    Log::Info("Invoke function:{0} in window:{1}", function.functionName, function.windowName);
+    const MethodInfo* method = TypeRegistry::Of(*window)->FindMethod(function.functionName);
+    if (!method) {
+        throw KeyError(Format("{0} has no method {1}", function.windowName, function.functionName));
+    }
+    method->Invoke(*window);
+    co_await Wait::NextFrame();
+    if (!function.backScene.empty()) {
+        co_await Director().EnterScene(function.backScene);
+    }
+}
+
+Task<> StepBack(Handle<WindowBase> window) {
+    const std::string name = NameOf(window);
+    const bool closedQueue = GameQuit::MainCityFunction();
+    const bool closedMiniMap = GameQuit::WorldMapFunction();
+    if (closedQueue || closedMiniMap) {
+        Log::Info("close queue:{0}; close minmap:{1}", closedQueue, closedMiniMap);
+    } else if (Director().IsInCityScene() && (!window || name == MainCityWindowName)) {
+        Log::Info("Quit Game!");
+        AskToQuit();
+    } else if (GameQuit::FinishWindowFunction(window)) {
+        Log::Info("close window {0}!", name);
+    } else if (Director().IsInWorldMapScene()) {
+        Log::Info("Back to main city scene !");
+        co_await Director().EnterScene(AC_Scenes::Items::MyCity);
+    }
+}
+
+Task<> OnBackKey() {
+    const Handle<WindowBase> window = UIManager::Instance().ReturnPeekWin();
+    if (GameQuit::LoginSceneFunction(window)) {
+        Log::Info("function in login scene!");
+        co_return;
+    }
+    if (IsBlocked(NameOf(window))) {
+        co_return;
+    }
+    for (const WindowFunction& function : AppSettings::Value().QuickReturnWindowFunctionList) {
+        if (window && function.windowName == window->WinName()) {
+            co_return co_await HandToWindow(window, function);
+        }
+    }
+    co_await StepBack(window);
+}
+
+}  // namespace
+
+R47_COMPONENT(GameQuit, Component);
+
+bool GameQuit::LoginSceneFunction(const Handle<WindowBase>& window) {
+    if (!Director().IsInLoginScene()) {
+        return false;
+    }
+    if (const std::string name = NameOf(window);
+        name == "ServerListView" || name == "NoticeBoardWindow") {
+        window->FinishWindow();
+    } else {
+        AskToQuit();
+    }
+    return true;
+}
+
+bool GameQuit::MainCityFunction() {
+    // TODO(city): in the city and on the world map, collapse the main window's expanded queue bar.
+    return false;
+}
+
+bool GameQuit::WorldMapFunction() {
+    // TODO(world): on the world map, answer with the open WorldMapUIWindow's OnCloseMinmap.
+    return false;
+}
+
+bool GameQuit::FinishWindowFunction(const Handle<WindowBase>& window) {
+    if (!window || window->WinName() == MainCityWindowName) {
+        return false;
+    }
+    window->FinishWindow();
+    return true;
+}
+
+// Early in start-up there are no windows to ask with, and the critical dialog must not be got
+// round.
+void GameQuit::Update() {
+    if (Input::BackPressed() && UICanvasRoot::Instance() &&
+        !GameController::Instance()->CriticalCanvans->ActiveSelf()) {
+        OnBackKey();
+    }
+}
+
+}  // namespace r47

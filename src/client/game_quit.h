@@ -1,0 +1,22 @@
+// The back key: each press closes something, leads back to the city, or asks whether to quit.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace r47 {
+
+class WindowBase;
+
+class GameQuit : public Component {
+public:
+    // Each tells whether it has dealt with the press. The window is the top one, and may be empty.
+    static bool LoginSceneFunction(const Handle<WindowBase>& window);
+    static bool MainCityFunction();
+    static bool WorldMapFunction();
+    static bool FinishWindowFunction(const Handle<WindowBase>& window);
+
+private:
+    void Update() override;
+};
+
+}  // namespace r47
