@@ -28,6 +28,8 @@ public:
 protected:
     // Once, before it is first filled.
     virtual void Init() {}
+    // It has left the view, and waits to be used again.
+    virtual void OnReleased() {}
 
     void OnRectChanged() override;
 

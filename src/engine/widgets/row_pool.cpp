@@ -41,9 +41,12 @@ Handle<ListRow> RowPool::Take(std::string_view templateName, int index, int axis
 
 void RowPool::Give(const Handle<ListRow>& row) {
     if (row) {
-        row->index_ = -1;
+        const bool wasShown = std::exchange(row->index_, -1) >= 0;
         idle_.Add(row);
         row->SetActive(false);
+        if (wasShown) {
+            Guard("list row", [&] { row->OnReleased(); });
+        }
     }
 }
 
