@@ -4,9 +4,11 @@
 #include "app/container_setup.h"
 #include "app/language_manager.h"
 #include "bundles/asset_bundle_manager.h"
+#include "catalog/ac_common_res.h"
 #include "catalog/asset_container_collector.h"
 #include "catalog/audio_manager_extension.h"
 #include "config/config_init_runtime.h"
+#include "core/components/bloom_bhv.h"
 #include "devtools/drive/pilot.h"
 #include "engine/host/files.h"
 #include "net/server_connector.h"
@@ -16,6 +18,10 @@
 
 namespace r47 {
 namespace {
+
+Ref<Shader> LoadBloomShader() {
+    return AC_CommonRes::GetAsset<Shader>(AC_CommonRes::Items::BloomShader);
+}
 
 void LetServerCatchUp() {
     NetworkThread::Settle();
@@ -32,6 +38,7 @@ void Stage::SetUp(const std::filesystem::path& dataFolder) {
 
     AssetContainerCollector::Install();
     ConfigInitRuntime::Install();
+    BloomBhv::SetShaderLoader(LoadBloomShader);
     AssetBundleManager::LoadManifest();
     LanguageManager::ServeTemplates();
     SetupAssetContainers();

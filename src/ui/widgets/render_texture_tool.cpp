@@ -1,0 +1,146 @@
+#include "ui/widgets/render_texture_tool.h"
+
+#include "catalog/ac_characters.h"
+#include "catalog/ac_ui.h"
+#include "core/audio_manager.h"
+#include "core/components/bloom_bhv.h"
+#include "core/engine_utils.h"
+#include "engine/audio/audio_source.h"
+#include "engine/canvas/image.h"
+#include "engine/render/camera.h"
+
+namespace r47 {
+
+R47_COMPONENT(RenderTextureTool, Component,
+              Optional(RenderCamera, RImag, Root, DragX, DragY, SpeedX, SpeedY),
+              Optional(autoChangeTargetImage, knightScale, knightRotate, fullScreen, UsePool),
+              Methods(ResetAudio));
+
+ModelContainerCore& RenderTextureTool::Core() {
+    if (!core_) {
+        core_ =
+            New<ModelContainerCore>(Root ? Root : node(), AC_Characters::Container()->ConfigName,
+                                    std::string(RenderTextureLayerName), UsePool);
+    }
+    return *core_;
+}
+
+Handle<Node> RenderTextureTool::SetModel(const std::string& modelName, float modelScale,
+                                         bool playSound, bool isShadow) {
+    const Handle<Node> go = Core().SetModel(modelName);
+    HandleLoadedModel(go, modelName, modelScale, playSound, isShadow);
+    return go;
+}
+
+Task<Handle<Node>> RenderTextureTool::SetModelAsync(std::string modelName, float modelScale,
+                                                    bool playSound, bool isShadow) {
+    const Handle<Node> go = co_await Core().SetModelAsync(modelName);
+    HandleLoadedModel(go, modelName, modelScale, playSound, isShadow);
+    co_return go;
+}
+
+void RenderTextureTool::HandleLoadedModel(const Handle<Node>& go, const std::string& modelName,
+                                          float modelScale, bool playSound, bool isShadow) {
+    if (!go) {
+        return;
+    }
+    node()->SetActive(true);
+    if (ModelNameSpecialHandling::IsKnight(modelName)) {
+        go->SetLocalPosition(Vector3(0));
+        go->SetLocalRotation(AngleAxis(static_cast<float>(knightRotate), Axis::Up));
+        go->SetLocalScale(knightScale * modelScale);
+    } else {
+        EngineUtils::Reset(go, modelScale);
+    }
+    if (playSound) {
+        // TODO(battle): speak a line of the model's voice when it is shown.
+    }
+    // TODO(battle): give the model's body the shadow flag `isShadow`.
+    static_cast<void>(isShadow);
+}
+
+void RenderTextureTool::PlaySound(std::string_view soundName) {
+    ResetAudio();
+    if (!soundName.empty()) {
+        audioSource_ = AudioManager::PlaySound(soundName, false);
+    }
+}
+
+void RenderTextureTool::ResetAudio() {
+    if (audioSource_) {
+        audioSource_->Stop();
+    }
+    audioSource_ = nullptr;
+}
+
+void RenderTextureTool::Awake() {
+    if (!RenderCamera) {
+        RenderCamera = node()->GetComponentInChildren<Camera>(Search::All);
+    }
+    if (!RImag) {
+        RImag = node()->GetComponentInChildren<RawImage>(Search::All);
+    }
+    if (RenderCamera && !RenderCamera->node()->GetComponent<BloomBhv>()) {
+        const Handle<BloomBhv> bloom = RenderCamera->node()->AddComponent<BloomBhv>();
+        bloom->Profile = AC_UI::GetAssetFromUI<BloomEffectProfile>("HeroBloomEffectProfile");
+    }
+    if (autoChangeTargetImage) {
+        ChangeTargetImage(RImag);
+    }
+}
+
+void RenderTextureTool::ChangeTargetImage(const Handle<RawImage>& img) {
+    RImag = img;
+    if (!img) {
+        return;
+    }
+    const float height = img->node()->Size().y;
+    img->node()->SetWidth(height * static_cast<float>(GetResolutionWidth()) /
+                          static_cast<float>(GetResolutionHeight()));
+    img->SetTexture(tex_);
+}
+
+void RenderTextureTool::OnEnable() {
+    if (!tex_) {
+        tex_ = RenderTexture::GetTemporary(GetResolutionWidth(), GetResolutionHeight());
+    }
+    if (RenderCamera && !RenderCamera->targetTexture) {
+        RenderCamera->targetTexture = tex_;
+    }
+    if (RImag) {
+        RImag->SetTexture(tex_);
+    }
+}
+
+void RenderTextureTool::OnDisable() {
+    ResetAudio();
+    if (!tex_) {
+        return;
+    }
+    if (RImag) {
+        RImag->SetTexture(nullptr);
+    }
+    if (RenderCamera && RenderCamera->targetTexture == tex_) {
+        RenderCamera->targetTexture = nullptr;
+    }
+    RenderTexture::ReleaseTemporary(tex_);
+    tex_ = nullptr;
+}
+
+void RenderTextureTool::OnDestroy() {
+    if (core_) {
+        core_->OnDestroy();
+    }
+}
+
+void RenderTextureTool::OnDrag(const PointerEvent& event) {
+    const Handle<Node> model = CurrGo();
+    if (!(DragX || DragY) || !model) {
+        return;
+    }
+    const float tilt = DragY ? event.delta.y * SpeedY : 0;
+    const float turn = DragX ? event.delta.x * SpeedX : 0;
+    model->SetLocalRotation(model->LocalRotation() * FromEuler({tilt, -turn, 0}));
+}
+
+}  // namespace r47

@@ -1,0 +1,124 @@
+#include "catalog/ac_characters.h"
+#include "core/components/bloom_bhv.h"
+#include "engine/animation/animator.h"
+#include "engine/canvas/image.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layer_names.h"
+#include "tests/support/ui/stage_test.h"
+#include "ui/widgets/character_container.h"
+#include "ui/widgets/render_texture_tool.h"
+
+namespace r47 {
+namespace {
+
+struct ModelViews : StageTest {
+    Handle<Node> view = Build(R"(
+        <Node size="300 400">
+          <RawImage name="image" size="300 400"/>
+          <Camera name="camera" cullingMask="0"/>
+        </Node>)");
+
+    Handle<RenderTextureTool> Tool(bool fullScreen = false) {
+        view->SetActive(false);
+        const Handle<RenderTextureTool> tool = view->AddComponent<RenderTextureTool>();
+        tool->fullScreen = fullScreen;
+        view->SetActive(true);
+        return tool;
+    }
+};
+
+TEST_F(ModelViews, ShowsAModelOnceAndTheLastOneAskedFor) {
+    const Handle<RenderTextureTool> tool = Tool();
+    const Handle<Node> first = tool->SetModel("guanyu", 2);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Parent(), view);
+    EXPECT_EQ(first->Layer(), Layers::RenderTexture);
+    EXPECT_EQ(first->LocalScale(), Vector3(2));
+    EXPECT_FALSE(tool->SetModel("guanyu", 3));
+    EXPECT_EQ(first->LocalScale(), Vector3(2));
+
+    // A load that was overtaken lets its instance go when it arrives.
+    ModelContainerCore& core = tool->Core();
+    ASSERT_TRUE(core.BeforeLoadModel("zhangfei"));
+    EXPECT_FALSE(first && first->Parent() == view);
+    const Handle<Node> late = AC_Characters::GetAssetFromCharacters<Node>("zhangfei");
+    const Handle<Node> shown = Pilot::Await(tool->SetModelAsync("liubei"));
+    EXPECT_FALSE(core.AfterLoadModel(late, "zhangfei"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(tool->CurrGo(), shown);
+    EXPECT_FALSE(late->ActiveSelf() && late->Parent() == view);
+    EXPECT_EQ(view->GetComponentsInChildren<Animator>().Count(), 1);
+
+    TestLog::ExpectError("模型 nobody 找不到");
+    EXPECT_FALSE(tool->SetModel("nobody"));
+    EXPECT_EQ(tool->CurrGo(), shown);
+}
+
+TEST_F(ModelViews, KnightsAreTurnedAndSmaller) {
+    for (const auto& [name, knight] : List<std::pair<std::string, bool>>{
+             {"K101", true}, {"K001", true}, {"K10", false}, {"K1011", false}, {"k101", false}}) {
+        EXPECT_EQ(ModelNameSpecialHandling::IsKnight(name), knight) << name;
+    }
+    const Handle<Node> knight = Tool()->SetModel("K001");
+    ASSERT_TRUE(knight);
+    EXPECT_NEAR(knight->LocalScale().x, 0.8F, 1e-5F);
+    EXPECT_NEAR(knight->LocalEulerAngles().y, 310, 1e-3F);
+}
+
+TEST_F(ModelViews, HoldsATextureOnlyWhileEnabled) {
+    const Handle<Camera> camera = view->Find("camera")->GetComponent<Camera>();
+    const Handle<RawImage> image = view->Find("image")->GetComponent<RawImage>();
+    const Handle<RenderTextureTool> wide = Tool(true);
+    ASSERT_TRUE(wide->Texture());
+    EXPECT_EQ(wide->Texture()->Width(), 1280);
+    EXPECT_EQ(wide->Texture()->Height(), 720);
+    EXPECT_EQ(camera->targetTexture, wide->Texture());
+    EXPECT_EQ(image->texture(), wide->Texture());
+    EXPECT_NEAR(image->node()->Size().x, 400 * 1280 / 720.0F, 0.01F);
+    EXPECT_TRUE(camera->node()->GetComponent<BloomBhv>());
+
+    view->SetActive(false);
+    EXPECT_FALSE(wide->Texture());
+    EXPECT_FALSE(camera->targetTexture);
+    EXPECT_FALSE(image->texture());
+    Destroy(wide);
+    Pilot::Step();
+
+    const auto own = New<RenderTexture>(64, 64);
+    camera->targetTexture = own;
+    const Handle<RenderTextureTool> square = Tool();
+    EXPECT_EQ(square->Texture()->Width(), 1200);
+    EXPECT_EQ(camera->targetTexture, own);
+    EXPECT_NEAR(image->node()->Size().x, 400, 0.01F);
+}
+
+TEST_F(ModelViews, DraggingTurnsTheModel) {
+    const Handle<RenderTextureTool> tool = Tool();
+    tool->DragX = true;
+    const Handle<Node> model = tool->SetModel("guanyu");
+    tool->OnDrag({.delta = {20, 30}});
+    EXPECT_NEAR(model->LocalEulerAngles().y, 350, 1e-3F);
+    EXPECT_NEAR(model->LocalEulerAngles().x, 0, 1e-3F);
+}
+
+TEST_F(ModelViews, AHolderScalesItselfAndKeepsAnEarlierModel) {
+    const Handle<Node> holder = Build("<Node active=\"false\"/>");
+    const Handle<CharacterContainer> container = holder->AddComponent<CharacterContainer>();
+    container->ModelName = "zhangfei";
+    holder->SetActive(true);
+    const Handle<Node> model = container->SetModel("guanyu");
+    Pilot::Step(3);
+    EXPECT_EQ(container->CurrGo(), model);
+    EXPECT_EQ(container->Core().TargetModelName(), "guanyu");
+    EXPECT_EQ(holder->LocalScale(), Vector3(0.3F));
+
+    const Handle<CharacterContainer> ui = Build("<Node/>")->AddComponent<CharacterContainer>();
+    ui->IsUI = true;
+    ui->selfscaleVal = 1.5F;
+    ASSERT_TRUE(ui->SetModel("liubei"));
+    EXPECT_EQ(ui->node()->LocalScale(), Vector3(1.5F));
+    EXPECT_EQ(ui->CurrGo()->Layer(), Layers::RenderTexture);
+}
+
+}  // namespace
+}  // namespace r47
