@@ -2,6 +2,7 @@
 #include "client/wiring.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
+#include "ui/badges/red_point_manager.h"
 
 namespace r47 {
 
@@ -57,7 +58,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(quests): Make<WeeklyGoalManager>,
         // TODO(campaign): Make<GodsWarManager>,
         // TODO(campaign): Make<BreakThroughManager>,
-        // TODO(ui): Make<RedPointManager>,
+        Make<RedPointManager>,
         // TODO(quests): Make<OfferRewardManager>,
         // TODO(player): Make<TitleSystemManager>,
         // TODO(shop): Make<LinkPackManager>,

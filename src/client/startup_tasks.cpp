@@ -12,6 +12,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
 #include "ui/scripting/dynamic_window.h"
+#include "ui/unlock/windows_condition_register.h"
 
 namespace r47 {
 namespace {
@@ -56,7 +57,7 @@ List<StartUpTask> StartUpTasks() {
         // TODO(city): "CityBuildOffsetConfigs".
         {"GameDocument", GameDocument::Init},
         {"UIManager", [] { UIManager::Instance().Init(); }},
-        // TODO(ui): "WindowsConditionRegister".
+        {"WindowsConditionRegister", WindowsConditionRegister::Init},
         // TODO(activity): "TabPageHub".
         {"LoadCG", [] { GameController::Instance()->LoadCG(); }},
     };

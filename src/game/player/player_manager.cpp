@@ -5,6 +5,7 @@
 #include "net/message_dispatcher.h"
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
+#include "ui/badges/red_point_manager.h"
 
 namespace r47 {
 namespace {
@@ -149,7 +150,9 @@ void PlayerManager::OnOpenServerTime(const Ref<wire::SC_OpenServerTime>& message
     hefuTime = message->hefuTime;
     openTimeGetTime_ = DateTimeUtils::NowDateTimestampInSec();
     isServerDataInitComplete_ = true;
-    // TODO(ui): ask for all badges with RedPointManager::AskForAll.
+    if (const Handle<RedPointManager> badges = FindManager<RedPointManager>()) {
+        badges->AskForAll();
+    }
 }
 
 void PlayerManager::OnMonsterKill(const Ref<wire::SC_KillMonsterLv>& message) {

@@ -1,11 +1,14 @@
 #include "ui/utils/messages.h"
 
 #include "app/scene_director.h"
+#include "config/tables/ui.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/wait.h"
 #include "ui/framework/message_box_window.h"
 #include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/game_facts.h"
 
 namespace r47 {
 namespace {
@@ -80,6 +83,33 @@ void UIUtils::ShowMessageBox(std::string title, std::string content) {
     if (const auto window = UIManager::Instance().OpenWindow<MessageBoxWindow>(Unmasked)) {
         window->Show(std::move(title), std::move(content));
     }
+}
+
+Task<int> UIUtils::ShowDialog(int /*dialogId*/, float /*autoCloseTime*/,
+                              List<std::string> /*dynamicArgs*/) {
+    // TODO(tutorial): play the dialogue in DialogWindow, ending with -1 when it is closed.
+    co_return -1;
+}
+
+void UIUtils::CancelDialog() {
+    // TODO(tutorial): cancel the dialogue of the DialogWindow on the stack.
+}
+
+Task<> UIUtils::ShowFirstDialog(int cityBtnUnlockId) {
+    const bool done = Facts().isUnlockRecorded(cityBtnUnlockId);
+    const Ref<CityBtnUnlockDefine> row =
+        TabtoyLoaderExtension::ToCityBtnUnlockDefine(cityBtnUnlockId);
+    if (!row || done) {
+        co_return;
+    }
+    if (row->dialog > 0) {
+        co_await ShowDialog(row->dialog, 0, {});
+    }
+    if (Split(row->go, ':').Count() == 2) {
+        // TODO(tutorial): start the guide of the second part with
+        // GuideController::StartGuideByType.
+    }
+    co_await Facts().recordUnlock(cityBtnUnlockId);
 }
 
 }  // namespace r47

@@ -32,5 +32,12 @@ Task<bool> MsgWindowAskAwait(std::string msg,
 
 void ShowMessageBox(std::string title, std::string content);
 
+// Plays a dialogue and gives the index of the answer chosen, -1 for none or when it is cut short.
+Task<int> ShowDialog(int dialogId, float autoCloseTime = 0, List<std::string> dynamicArgs = {});
+void CancelDialog();
+// The dialogue and guide of a city function that has just opened, the first time only; then it
+// records the opening with the server.
+Task<> ShowFirstDialog(int cityBtnUnlockId);
+
 }  // namespace UIUtils
 }  // namespace r47

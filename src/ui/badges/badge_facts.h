@@ -1,0 +1,72 @@
+// What the badges ask of the features, which lie in a higher layer. As with GameFacts, a manager
+// answers from its OnGameDocInit, and an answer ends with its manager:
+//
+//     BadgeSources().newHero = {this, &HeroTrainManager::IsNewInHero};
+//     RedPointItem::Follow(this, OnChange, {RedPointTypeUtils::QuestMainBtn});
+//
+// Without an answer a fact is 0, false or nothing, and its badge stays off.
+#pragma once
+
+#include "base/base.h"
+
+namespace r47 {
+
+struct BadgeFacts {
+    struct Wish {
+        // In milliseconds of the client's clock.
+        std::int64_t freeTime = 0;
+        bool hasRewardToClaim = false;
+    };
+
+    // Both are awaited before the client asks the server for all its badges.
+    // TODO(activity): answer this with PrayManager::GetPrayInfo.
+    Callback<Task<>()> askPrayInfo;
+    // TODO(player): answer this with TitleSystemManager::Send_CS_PlayerTitlePanel, and these two
+    // with IsVipNew and IsVipItemUse.
+    Callback<Task<>()> askTitlePanel;
+    Callback<bool()> isVipNew;
+    Callback<bool()> isVipItemUse;
+
+    // TODO(quests): answer these, and follow the events of the quests, achievements and seven-day
+    // goals for their badges.
+    Callback<int()> newMainQuestCount;
+    Callback<int()> newGuildQuestCount;
+    // 1 main, 2 daily, 3 random, 4 guild team, 5 guild city.
+    Callback<int(int questType)> newQuestCount;
+    Callback<int(int kind)> achievementCount;
+    // 1 army, 2 development, 3 assistant.
+    Callback<bool(int honorType)> honorsReceivable;
+    Callback<bool()> allHonorsReceivable;
+    Callback<bool(int day)> weeklyGoalDue;
+
+    // TODO(guild): answer these, and follow the guild's events for their badges. Salary and duty
+    // are nothing without the house's data and the guild's active info.
+    Callback<std::optional<int>()> guildSalary;
+    Callback<std::optional<int>()> guildDuty;
+    // Made and allowed.
+    Callback<std::pair<int, int>()> guildScienceDonations;
+    Callback<int()> guildHelpCount;
+
+    // TODO(activity): answer these, and follow the wish pool's and the online limit's events. Each
+    // is nothing without its feature's data.
+    Callback<std::optional<bool>()> prayDue;
+    Callback<std::optional<Wish>()> wish;
+    Callback<Task<bool>()> onlineLimitDue;
+
+    // TODO(shop): answer this, and follow the month cards' pushes. Nothing without the cards' data;
+    // false when they list no days, else whether one of them can be claimed.
+    Callback<std::optional<bool>()> monthCardDue;
+
+    // TODO(heroes): answer this.
+    Callback<bool()> newHero;
+    // TODO(items): answer this, and follow the bag's changes for the VIP badges.
+    Callback<bool()> newItem;
+    // TODO(mail): answer this, and follow the mails' changes.
+    Callback<int(int kind)> mailCount;
+    // TODO(chat): answer this, and follow the chat's action.
+    Callback<bool()> hasUnreadChat;
+};
+
+inline BadgeFacts& BadgeSources() { return AppState<BadgeFacts>(); }
+
+}  // namespace r47

@@ -1,0 +1,153 @@
+#include "app/app_settings.h"
+#include "config/tables/officials.h"
+#include "config/tables/quests.h"
+#include "config/tables/ui.h"
+#include "config/tabtoy_loader_extension.h"
+#include "core/color_utils.h"
+#include "tests/support/ui/stage_test.h"
+#include "ui/framework/message_box_window.h"
+#include "ui/framework/msg_window.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/unlock/ui_btn_unlock_utils.h"
+#include "ui/unlock/windows_condition_register.h"
+#include "ui/utils/game_facts.h"
+#include "ui/utils/messages.h"
+
+namespace r47 {
+namespace {
+
+using namespace UIBtnUnlockUtils;
+
+// A lord whose level, rank, finished quests and recorded functions the test sets.
+struct Unlocking : StageTest {
+    Unlocking() {
+        GameFacts& facts = Facts();
+        facts.playerLevel = Unowned([this] { return level; });
+        facts.officialRank = Unowned([this] { return rank; });
+        facts.isChapterQuestComplete = Unowned([this](int quest) { return done.Contains(quest); });
+        facts.isChapterQuestInState = Unowned(
+            [this](int quest, int state) { return quest == currentQuest && state == questState; });
+        facts.chapterOfQuest = [](int quest) { return quest / 100; };
+        facts.isUnlockRecorded = Unowned([this](int id) { return recorded.Contains(id); });
+    }
+
+    static void AddRow(CityBtnUnlockDefine row) {
+        TabtoyLoader::Config().CityBtnUnlock.Add(Share(std::move(row)));
+        TabtoyLoaderExtension::Bake();
+    }
+
+    std::optional<int> level = 9;
+    int rank = 0;
+    HashSet<int> done;
+    int currentQuest = 0;
+    int questState = 0;
+    HashSet<int> recorded;
+};
+
+TEST_F(Unlocking, ARowOpensByAllOfConOrOneOfOrCon) {
+    struct Case {
+        std::string con;
+        std::string orCon;
+        bool atLevel9;
+        bool atLevel10;
+    };
+    const Case cases[] = {
+        {"2:10", "", false, true},      {"", "2:10|1:1001", false, true},
+        {"2:10|", "", false, false},    {"2:10:99", "", false, true},
+        {"2:10|4:3", "", false, false}, {"2:9|x:1", "", false, false},
+        {"", "", false, false},         {"2:abc", "", true, true},
+    };
+    int id = 900;
+    for (const Case& row : cases) {
+        AddRow({.id = ++id, .con = row.con, .orCon = row.orCon});
+        level = 9;
+        EXPECT_EQ(IsUnlockId(id), row.atLevel9) << row.con << " / " << row.orCon;
+        level = 10;
+        EXPECT_EQ(IsUnlockId(id), row.atLevel10) << row.con << " / " << row.orCon;
+    }
+
+    done.Add(1001);
+    level = 9;
+    EXPECT_TRUE(IsUnlockId(902));
+    level = std::nullopt;
+    EXPECT_FALSE(IsUnlockId(901));
+}
+
+TEST_F(Unlocking, TheServerTheBuildAndTheChapterHaveTheirSay) {
+    level = 30;
+    AddRow({.id = 901, .con = "2:10", .conServer = 1});
+    EXPECT_FALSE(IsUnlockId(901));
+    recorded.Add(901);
+    EXPECT_TRUE(IsUnlockId(901));
+    AppSettings::Value().LockMaincityBtnId = {901};
+    EXPECT_FALSE(IsUnlockId(901));
+    EXPECT_TRUE(IsCommonUnlock(TabtoyLoaderExtension::ToCityBtnUnlockDefine(901)));
+    EXPECT_FALSE(IsCommonCondition(TabtoyLoaderExtension::ToCityBtnUnlockDefine(901)));
+
+    AddRow({.id = 902, .chapterCon = "1001:1", .con = "2:10"});
+    EXPECT_FALSE(IsUnlockId(902));
+    currentQuest = 1001;
+    questState = 1;
+    EXPECT_TRUE(IsUnlockId(902));
+    currentQuest = 0;
+    done.Add(1001);
+    EXPECT_TRUE(IsUnlockId(902));
+    level = 5;
+    EXPECT_FALSE(IsUnlockId(902));
+
+    EXPECT_FALSE(IsUnlockId(12345));
+}
+
+TEST_F(Unlocking, TheDescriptionTellsWhatIsMissing) {
+    const auto red = [](std::string_view text) {
+        return ColorUtils::withColor(text, ColorUtils::RED);
+    };
+    TabtoyLoader::Config().GuanZhi.Add(Share(GuanZhiDefine{.id = 3, .nameId = 90002}));
+    TabtoyLoader::Config().Quests.Add(Share(QuestsDefine{.id = 1005, .descId = 90001}));
+    AddRow({.id = 901, .con = "2:10|4:3", .orCon = "2:1"});
+    AddRow({.id = 902, .con = "5:12"});
+    AddRow({.id = 903, .chapterCon = "1005:2", .con = "2:10"});
+    AddRow({.id = 904, .con = "3:2005"});
+
+    EXPECT_EQ(GetDesc(901),
+              "Requires lord level " + red("10") + ".Requires the rank of " + red("No") + ".");
+    EXPECT_EQ(GetDesc(902), "");
+    EXPECT_EQ(GetDesc(903), "Reach chapter 10: " + red("Yes") + ".");
+    EXPECT_EQ(GetDesc(904), "Clear the " + red("heroic") + " challenge, stage " + red("5") + ".");
+    EXPECT_EQ(GetDesc(Ref<CityBtnUnlockData>()), "");
+}
+
+TEST_F(Unlocking, AGuardedWindowIsRefusedWithItsTipUntilTheLevelIsReached) {
+    AddRow({.id = 901, .con = "2:10", .winName = "MessageBoxWindow"});
+    AddRow({.id = 902, .con = "2:1", .winName = "MessageBoxWindow"});
+    AddRow({.id = 903, .con = "2:1", .winName = "AskWithImgWindow"});
+    AppSettings::Value().LockWindow = {"AskWithImgWindow"};
+    WindowsConditionRegister::Init();
+    UIManager& windows = UIManager::Instance();
+
+    EXPECT_FALSE(windows.OpenWindow<MessageBoxWindow>());
+    Pilot::Expect("~\"Requires lord level\"");
+    EXPECT_EQ(windows.WindowCount(), 0);
+    EXPECT_FALSE(windows.OpenWindowReturnWin("AskWithImgWindow"));
+    Pilot::Expect("\"This is not open yet.\"");
+
+    level = 10;
+    EXPECT_TRUE(windows.OpenWindow<MessageBoxWindow>());
+    EXPECT_TRUE(windows.OpenWindow<MsgWindow>());
+}
+
+TEST_F(Unlocking, ThePlayerIsToldOfAFunctionOnceAndTheServerRecordsIt) {
+    AddRow({.id = 901, .con = "2:1", .go = "6:12"});
+    List<int> reported;
+    Facts().recordUnlock = Unowned([&](int id) {
+        reported.Add(id);
+        recorded.Add(id);
+        return Tasks::FromResult(true);
+    });
+    Pilot::Await(UIUtils::ShowFirstDialog(901));
+    Pilot::Await(UIUtils::ShowFirstDialog(901));
+    EXPECT_EQ(reported, List<int>{901});
+}
+
+}  // namespace
+}  // namespace r47
