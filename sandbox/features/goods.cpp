@@ -1,5 +1,6 @@
 #include "sandbox/features/goods.h"
 
+#include "sandbox/features/items.h"
 #include "sandbox/features/player.h"
 
 namespace r47::sandbox {
@@ -9,7 +10,11 @@ void Change(Session& session, const Goods& goods, int sign) {
     Lord& lord = session.State<Lord>();
     const int level = lord.profile.playerLevel;
     for (const auto& [itemId, count] : goods) {
-        lord.Add(itemId, sign * count);
+        if (IsBagItem(itemId)) {
+            ChangeBag(session, itemId, sign * count);
+        } else {
+            lord.Add(itemId, sign * count);
+        }
     }
     PushLord(session);
     if (lord.profile.playerLevel != level) {
@@ -19,7 +24,10 @@ void Change(Session& session, const Goods& goods, int sign) {
 
 }  // namespace
 
-int Held(Session& session, int itemId) { return session.State<Lord>().Amount(itemId); }
+int Held(Session& session, int itemId) {
+    return IsBagItem(itemId) ? session.State<Bag>().Count(itemId)
+                             : session.State<Lord>().Amount(itemId);
+}
 
 void Grant(Session& session, const Goods& goods) { Change(session, goods, 1); }
 

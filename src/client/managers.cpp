@@ -1,5 +1,7 @@
 // Every manager, in the order in which they are made and hear of a message.
 #include "client/wiring.h"
+#include "game/items/drop_manager.h"
+#include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "ui/badges/red_point_manager.h"
@@ -17,8 +19,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(heroes): Make<HeroTrainManager>,
         // TODO(army): Make<SoldierCampManager>,
         // TODO(army): Make<DrillGroundManager>,
-        Make<GuideManager>,
-        // TODO(items): Make<ItemManager>,
+        Make<GuideManager>, Make<ItemManager>,
         // TODO(city): Make<HospitalManager>,
         // TODO(city): Make<WarningTowerManager>,
         // TODO(heroes): Make<BarManager>,
@@ -26,7 +27,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(mail): Make<MailManager>,
         // TODO(world): Make<WorldMapFavoriteManager>,
         // TODO(quests): Make<QuestsManager>,
-        // TODO(items): Make<DropManager>,
+        Make<DropManager>,
         // TODO(quests): Make<AchievementManager>,
         // TODO(shop): Make<ItemMarketManager>,
         // TODO(guild): Make<GangManager>,

@@ -33,7 +33,6 @@ struct GameFacts {
     Callback<int()> visitingHeroType;
     Callback<std::optional<Buff>(int additiveType)> buff;
 
-    // TODO(items): answer this.
     Callback<int(int itemId)> bagCount;
 
     // TODO(heroes): answer this; nothing for a hero that the player lacks.
