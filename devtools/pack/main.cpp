@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "devtools/pack/packer.h"
@@ -71,6 +72,9 @@ int Run(std::span<char*> arguments) {
 }  // namespace r47::pack
 
 int main(int count, char** arguments) {
+    // Bundles stamp their files with the local time. Without TZ the C library reads the zone afresh
+    // at each stamp, under a lock that the thread sanitizer cannot see; this names the same zone.
+    setenv("TZ", ":/etc/localtime", 0);
     try {
         return r47::pack::Run(std::span(arguments + 1, count - 1));
     } catch (const std::exception& error) {
