@@ -1,5 +1,7 @@
 #include "devtools/gallery/gallery.h"
+#include "engine/canvas/label.h"
 #include "ui/widgets/render_texture_tool.h"
+#include "ui/widgets/sliders.h"
 
 namespace r47 {
 namespace {
@@ -15,6 +17,22 @@ R47_GALLERY(RenderTextureTool) {
     const Handle<Node> sample = Gallery::Place("ModelViewSample");
     Widget<RenderTextureTool>(sample, "hero")->SetModel("guanyu");
     Widget<RenderTextureTool>(sample, "knight")->SetModel("K001");
+}
+
+R47_GALLERY(Sliders) {
+    const Handle<Node> board = Gallery::Place("SlidersSample");
+    Widget<NumInputSlider>(board, "grain")->Set(0, 60, nullptr, 24, 5);
+    const auto levy = board->FindDescendant("levySlider")->GetComponentInParent<SliderWithLimit>();
+    levy->OnCurrentValue = {
+        board, [board](int men) { Widget<Label>(board, "levy")->SetText(Format("{0}", men)); }};
+    levy->SetSlider(0, 100, 10, 30);
+    const auto wagons =
+        board->FindDescendant("wagonSlider")->GetComponentInParent<NewSliderModule>();
+    wagons->SetSlider(10, 100, 20, 50);
+    wagons->SetText("%");
+    board->FindDescendant("arrowSlider")->GetComponentInParent<SliderModule>()->Set(20, 100, 30);
+    board->FindDescendant("moraleSlider")->GetComponentInParent<SliderPro>()->Init(72, 0, 100);
+    board->FindDescendant("banners")->GetComponentInParent<SliderSelection>()->SetPIndex(1);
 }
 
 }  // namespace r47

@@ -5,12 +5,14 @@
 #include "engine/scene/scenes.h"
 #include "ui/framework/tips_msg.h"
 #include "ui/framework/waiting_view.h"
+#include "ui/widgets/gestures.h"
 
 namespace r47 {
 
 R47_COMPONENT(UICanvasRoot, Component,
               Fields(canvas, UICamera, MaskGo, BackgroundUI, FrontUI, StaticUI, root, tipsMsg,
-                     waitingView));
+                     waitingView),
+              Optional(BackgroundDrag));
 
 void UICanvasRoot::OpenMask() {
     Log::Warning("UICanvas Mask has opened!");

@@ -5,6 +5,7 @@
 
 namespace r47 {
 
+class BackgroundDrag;
 class Camera;
 class Canvas;
 class TipsMsg;
@@ -31,6 +32,8 @@ public:
 
     Handle<TipsMsg> tipsMsg;
     Handle<WaitingView> waitingView;
+    // The world map's surface of drags and taps, behind everything; off until a map turns it on.
+    Handle<r47::BackgroundDrag> BackgroundDrag;
 
     void PutInFrontUI(const Handle<Node>& go);
     void ClearFrontUI();
