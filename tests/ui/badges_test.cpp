@@ -2,6 +2,7 @@
 #include "net/wire/ui.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/badges/badge_facts.h"
+#include "ui/badges/red_point_item.h"
 #include "ui/badges/red_point_manager.h"
 #include "ui/badges/red_point_type_utils.h"
 #include "ui/utils/game_facts.h"
@@ -145,6 +146,77 @@ TEST_F(Badges, AllAreAskedForAfterTheOtherPanelsAndIgnoredOnFailure) {
     EXPECT_THROW(Pilot::Await(badges().AskForAll()), Error);
     Pilot::Step(3);
     EXPECT_EQ(Stage::Server().Received<wire::CS_getRedPointState>().Count(), 1);
+}
+
+struct BadgeItems : Badges {
+    static Handle<RedPointItem> Place(std::string_view attributes) {
+        const Handle<Node> node =
+            Build(Format(R"(<Node size="60"><RedPointItem {0}/></Node>)", attributes));
+        Pilot::Step();
+        return node->GetComponentInChildren<RedPointItem>();
+    }
+
+    static bool Shows(const Handle<RedPointItem>& item) {
+        Pilot::Step();
+        return item->redObj->ActiveSelf();
+    }
+};
+
+TEST_F(BadgeItems, AClickHidesOnlyTheItemsThatHideOnAClick) {
+    Report({{GUANZHI_FL, 1}});
+    const Handle<RedPointItem> hiding = Place(R"(type="3001")");
+    const Handle<RedPointItem> staying = Place(R"(type="3001" hides="false")");
+    ASSERT_TRUE(Shows(hiding));
+    ASSERT_TRUE(Shows(staying));
+    hiding->Click();
+    EXPECT_FALSE(Shows(hiding));
+    EXPECT_TRUE(Shows(staying));
+    Report({{GUANZHI_FL, 1}});
+    EXPECT_TRUE(Shows(hiding));
+    Report({{GUANZHI_FL, 0}});
+    EXPECT_FALSE(Shows(staying));
+}
+
+TEST_F(BadgeItems, FurtherTypesLightTheItemThroughTheirFeaturesEvents) {
+    Event<int> goalsChanged;
+    HashSet<int> due;
+    BadgeSources().weeklyGoalDue = Unowned([&](int day) { return due.Contains(day); });
+    RedPointItem::Follow(Build("<Node/>"), goalsChanged, {SevenDay_1, SevenDay_2});
+    const Handle<RedPointItem> item = Place(R"(types="31401, 31402")");
+    EXPECT_FALSE(Shows(item));
+    due.Add(2);
+    goalsChanged.Invoke(0);
+    EXPECT_TRUE(Shows(item));
+    due.Clear();
+    item->SetActive(false);
+    goalsChanged.Invoke(0);
+    EXPECT_TRUE(Shows(item));
+    item->SetActive(true);
+    EXPECT_FALSE(Shows(item));
+}
+
+TEST_F(BadgeItems, APollingItemSeesATypeTurnOnWithinASecondAndThenRests) {
+    bool help = false;
+    int looks = 0;
+    BadgeSources().guildHelpCount = Unowned([&] { return ++looks, help ? 1 : 0; });
+    const Handle<RedPointItem> item = Place(R"(type="1007" poll="true")");
+    help = true;
+    Pilot::Wait(1.1F);
+    EXPECT_TRUE(Shows(item));
+    const int seen = looks;
+    Pilot::Wait(3);
+    EXPECT_EQ(looks, seen);
+}
+
+TEST_F(BadgeItems, TheTimeLimitedButtonAsksForItsMembers) {
+    Place(R"(type="31300")")->GetServerDataOnEnable();
+    Place(R"(type="2004")")->GetServerDataOnEnable();
+    Pilot::WaitUntil(
+        [] { return Stage::Server().Received<wire::CS_getRedPointState>().Count() == 2; },
+        "the asks");
+    const auto asks = Stage::Server().Received<wire::CS_getRedPointState>();
+    EXPECT_EQ(asks[0]->redPointType, (List<int>{2006, 2007, 2011, 2010}));
+    EXPECT_EQ(asks[1]->redPointType, List<int>{2004});
 }
 
 }  // namespace

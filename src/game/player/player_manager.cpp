@@ -5,7 +5,9 @@
 #include "net/message_dispatcher.h"
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
+#include "ui/badges/red_point_item.h"
 #include "ui/badges/red_point_manager.h"
+#include "ui/badges/red_point_type_utils.h"
 
 namespace r47 {
 namespace {
@@ -17,7 +19,11 @@ std::int64_t DayOf(double unixSeconds) {
 
 }  // namespace
 
-PlayerManager::PlayerManager() { GameSettingManager::GetInstance().SetSoundAndMusic(); }
+PlayerManager::PlayerManager() {
+    GameSettingManager::GetInstance().SetSoundAndMusic();
+    RedPointItem::Follow(this, OnVipInfoRefresh,
+                         {RedPointTypeUtils::VipMainBtn, RedPointTypeUtils::ActivityOutBtn});
+}
 
 bool PlayerManager::IsServerDataInitComplete() {
     const Handle<PlayerManager> manager = FindManager<PlayerManager>();
