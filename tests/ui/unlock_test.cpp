@@ -8,7 +8,9 @@
 #include "ui/framework/message_box_window.h"
 #include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lists/grid_count.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
+#include "ui/unlock/unlock_btn_window.h"
 #include "ui/unlock/windows_condition_register.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/messages.h"
@@ -147,6 +149,49 @@ TEST_F(Unlocking, ThePlayerIsToldOfAFunctionOnceAndTheServerRecordsIt) {
     Pilot::Await(UIUtils::ShowFirstDialog(901));
     Pilot::Await(UIUtils::ShowFirstDialog(901));
     EXPECT_EQ(reported, List<int>{901});
+}
+
+using UnlockPreview = StageTest;
+
+TEST_F(UnlockPreview, EntriesPopInOneByOneBehindTheMaskAndATapEndsTheWait) {
+    const Task<> shown = OpenUnlockShowWindow(List<int>{5, 6, 26}.Select([](int id) {
+        return TabtoyLoaderExtension::ToCityBtnUnlockData(id);
+    }),
+                                              true);
+    const auto window = UIManager::Instance().FindWindow<UnlockBtnWindow>();
+    ASSERT_TRUE(window);
+    const auto scales = [&] {
+        return window->grid->ItemUsed.Select([](const Handle<Node>& copy) {
+            return copy->GetComponent<UnlockBtnShowItem>()->data.Root->LocalScale().x;
+        });
+    };
+    EXPECT_EQ(scales(), (List<float>{0, 0, 0}));
+    EXPECT_TRUE(window->maskObj->ActiveSelf());
+    Pilot::Wait(0.6F);
+    EXPECT_EQ(scales()[0], 1);
+    EXPECT_EQ(scales()[2], 0);
+    Pilot::Wait(0.3F);
+    EXPECT_TRUE(window->maskObj->ActiveSelf());
+    Pilot::Wait(0.3F);
+    EXPECT_FALSE(window->maskObj->ActiveSelf());
+    EXPECT_EQ(scales(), (List<float>{1, 1, 1}));
+
+    Pilot::Tap("~\"Wishing Well\"");
+    Pilot::Await(shown);
+    EXPECT_EQ(UIManager::Instance().WindowCount(), 0);
+}
+
+TEST_F(UnlockPreview, ClosingItOtherwiseEndsTheWaitToo) {
+    const Task<> backed = OpenUnlockShowWindow(20, false);
+    Pilot::Expect("\"Ruins\"");
+    // What the back key does.
+    UIManager::Instance().ReturnPeekWin()->FinishWindow();
+    Pilot::Await(backed);
+
+    const Task<> cleared = OpenUnlockShowWindow(20, false);
+    Pilot::Expect("\"Ruins\"");
+    UIManager::Instance().FinishAllWindow();
+    Pilot::Await(cleared);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
 #include "texts/ui_utils.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/unlock/unlock_btn_window.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
@@ -184,6 +186,18 @@ std::string UIBtnUnlockUtils::GetCommonDesc(const List<std::string>& fields) {
 }
 
 Task<bool> UIBtnUnlockUtils::SetUnlockIdToServer(int id) { return Facts().recordUnlock(id); }
+
+Task<> UIBtnUnlockUtils::OpenUnlockShowWindow(List<Ref<CityBtnUnlockData>> datas, bool animation) {
+    if (const auto window = UIManager::Instance().OpenWindow<UnlockBtnWindow>(PopUp)) {
+        co_await window->Show(std::move(datas), animation);
+    }
+}
+
+Task<> UIBtnUnlockUtils::OpenUnlockShowWindow(int id, bool animation) {
+    if (const auto window = UIManager::Instance().OpenWindow<UnlockBtnWindow>(PopUp)) {
+        co_await window->Show(id, animation);
+    }
+}
 
 Task<> UIBtnUnlockUtils::OpenDialogWindow(Ref<CityBtnUnlockData> data) {
     return OpenDialogWindow(data->Define);

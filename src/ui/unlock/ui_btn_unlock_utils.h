@@ -50,6 +50,9 @@ std::string GetCommonDesc(const List<std::string>& fields);
 
 // Tells the server that the function has opened; true once it has answered.
 Task<bool> SetUnlockIdToServer(int id);
+// Over the window on top; ends when the player has closed it.
+Task<> OpenUnlockShowWindow(List<Ref<CityBtnUnlockData>> datas, bool animation);
+Task<> OpenUnlockShowWindow(int id, bool animation);
 // Plays the row's dialogue, if it has one.
 Task<> OpenDialogWindow(Ref<CityBtnUnlockData> data);
 Task<> OpenDialogWindow(Ref<CityBtnUnlockDefine> define);
