@@ -1,0 +1,130 @@
+#include "app/language_manager.h"
+#include "config/tables/common.h"
+#include "config/tables/items.h"
+#include "config/tabtoy_loader_extension.h"
+#include "tests/support/ui/stage_test.h"
+#include "ui/utils/items.h"
+#include "ui/utils/number_texts.h"
+#include "ui/utils/time_texts.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+namespace {
+
+using namespace UIUtils;
+
+struct Formats : StageTest {
+    static void Speak(LanguageType language) {
+        LanguageManager::SetLanguageSource(Unowned([language] { return language; }));
+    }
+};
+
+TEST_F(Formats, AmountsAreCutNeverRoundedInTheUnitsOfTheLanguage) {
+    const std::tuple<LanguageType, double, std::string> cases[] = {
+        {LanguageType::Ch, 9999, "9999"},     {LanguageType::Ch, 10000, "1万"},
+        {LanguageType::Ch, -25000, "-2.5万"}, {LanguageType::Ch, 19999, "1.9万"},
+        {LanguageType::Ko, 3.2e8, "3.2억"},   {LanguageType::En, 1500, "1.5K"},
+        {LanguageType::Jp, 1500, "1.5K"},     {LanguageType::En, 999, "999"},
+        {LanguageType::En, 999.95, "999.9"},  {LanguageType::En, 2.5e12, "2.5T"},
+        {LanguageType::En, 1e15, "1000T"},    {LanguageType::En, 1999999, "1.9M"},
+    };
+    for (const auto& [language, amount, expected] : cases) {
+        Speak(language);
+        EXPECT_EQ(ResourceFormat(amount), expected) << amount;
+    }
+    EXPECT_EQ(NumberDot(0.99), 0.9);
+    EXPECT_EQ(NumberDot(-1.25), -1.2);
+}
+
+TEST_F(Formats, ChineseNumeralsDropTheirZerosAndTheLeadingOne) {
+    const std::pair<int, std::string_view> cases[] = {
+        {0, "零"},
+        {15, "十五"},
+        {100, "一百"},
+        {1010, "一千零一十"},
+        {-5, "负五"},
+        {20000, "二万"},
+        {10010, "一万零十"},
+        {110000, "十一万"},
+        {100000001, "一亿零一"},
+        {1001, "一千零一"},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(NumToChinese(value), expected) << value;
+    }
+    EXPECT_EQ(ToChineseWithinTenThousand(10000), "");
+    EXPECT_EQ(ToChineseWithinTenThousand(-1), "");
+}
+
+TEST_F(Formats, DurationsShowTheirPartsByThePresetsRules) {
+    EXPECT_EQ(ToTimespanFormatStr(0), "0s");
+    EXPECT_EQ(ToTimespanFormatStr(59, false), "59s");
+    EXPECT_EQ(ToTimespanFormatStr(61, false), "1m");
+    EXPECT_EQ(ToTimespanFormatStr(90061), "1d 1h 1m 1s");
+    EXPECT_EQ(ToTimespanFormatStrWithNoMinute(5400), "1h 30m");
+    EXPECT_EQ(ToTimespanFormatStrWithNoMinute(25 * 3600 + 61), "1d 1h");
+    EXPECT_EQ(ToTimespanFormatStrInShort(3725), "01:02:05");
+    EXPECT_EQ(ToTimespanFormatStrInShort(86400), "1d 00:00:00");
+    EXPECT_EQ(ToTimespanFormatStrInShort(2 * 86400 + 5), "2d 00:00");
+    EXPECT_EQ(ToTimespanFormatStrInShort(2 * 86400 + 5, true), "2d 00:00:05");
+
+    const std::pair<int, std::string> coarse[] = {{59, "Just now"},
+                                                  {60, "1 min ago"},
+                                                  {86399, "23 h ago"},
+                                                  {2592000, "1 mo ago"},
+                                                  {31104000, "1 yr ago"}};
+    for (const auto& [seconds, expected] : coarse) {
+        EXPECT_EQ(ConvertTimeToShowTime(seconds), expected) << seconds;
+    }
+}
+
+TEST_F(Formats, ACountDownThatHasEndedCompletesAndShowsZero) {
+    int completed = 0;
+    EXPECT_EQ(CurrentTimeStr(ClientTimeMillisecond() - 5000, Unowned([&] { ++completed; })),
+              "00:00");
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(CurrentTimeStr(ClientTimeMillisecond() + 65000), "01:05");
+    EXPECT_EQ(CurrentTimeStr(ClientTimeMillisecond() + 25 * 3600 * 1000), "01:00:00");
+}
+
+TEST_F(Formats, RewardsLeadWithRowlessItemsThenWeightGradeAndId) {
+    ConfigFacade& tables = TabtoyLoader::Config();
+    for (const ItemDefine& item : {ItemDefine{.id = 9001, .grade = 3, .rewardWeight = 1},
+                                   ItemDefine{.id = 9002, .grade = 5, .rewardWeight = 1},
+                                   ItemDefine{.id = 9003, .grade = 1, .rewardWeight = 9},
+                                   ItemDefine{.id = 9004, .grade = 5, .rewardWeight = 1}}) {
+        tables.Item.Add(Share(item));
+    }
+    TabtoyLoaderExtension::Bake();
+    List<IntPair> rewards = {{9001, 1}, {8888, 1}, {9004, 1}, {9003, 1}, {7777, 1}, {9002, 1}};
+    SortReward(rewards);
+    EXPECT_EQ(rewards.Select([](IntPair pair) { return pair.x; }),
+              (List<int>{7777, 8888, 9003, 9002, 9004, 9001}));
+    EXPECT_EQ(GetUseIds("3|0|3|x|5"), (List<int>{3, 5}));
+}
+
+TEST_F(Formats, TipSentencesComeFromTheFirstRowOfTheirId) {
+    TestLog::ExpectError("配置错误 配置表TipMsg中有重复的ID(801)");
+    ConfigFacade& tables = TabtoyLoader::Config();
+    tables.TipMsg.Add(Share(TipMsgDefine{.id = 801, .contentId = 10606}));
+    tables.TipMsg.Add(Share(TipMsgDefine{.id = 802, .contentId = 10607}));
+    tables.TipMsg.Add(Share(TipMsgDefine{.id = 801, .contentId = 10607}));
+    EXPECT_EQ(GetTipsById(801), "Requires lord level {0}.");
+    EXPECT_EQ(GetTipMsgDefineById(801)->contentId, 10606);
+    EXPECT_EQ(GetTipsById(803), "");
+    EXPECT_FALSE(GetTipMsgById(803));
+
+    tables.TipMsg.RemoveAt(2);
+    TabtoyLoaderExtension::Bake();
+    EXPECT_EQ(ToTipsContent(801, {"12"}), "Requires lord level 12.");
+    EXPECT_EQ(ToTipsContent(802, {"12"}), "Requires a guild.");
+    EXPECT_EQ(ToTipsContent(801), "Requires lord level {0}.");
+    EXPECT_EQ(ToTipsContent(803, {"12"}), "");
+    tables.TipMsg.Add(Share(TipMsgDefine{.id = 804, .contentId = 10617}));
+    TabtoyLoaderExtension::Bake();
+    EXPECT_EQ(ToTipsContent(804, {"wood"}), "The guild receives {0} {1}");
+    EXPECT_TRUE(TestLog::Has(LogLevel::Warning, "Tips Format Error"));
+}
+
+}  // namespace
+}  // namespace r47
