@@ -11,6 +11,7 @@
 #include "net/server_connector.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
+#include "ui/pages/tab_page_hub.h"
 #include "ui/scripting/dynamic_window.h"
 #include "ui/unlock/windows_condition_register.h"
 
@@ -58,7 +59,7 @@ List<StartUpTask> StartUpTasks() {
         {"GameDocument", GameDocument::Init},
         {"UIManager", [] { UIManager::Instance().Init(); }},
         {"WindowsConditionRegister", WindowsConditionRegister::Init},
-        // TODO(activity): "TabPageHub".
+        {"TabPageHub", TabPageHub::Init},
         {"LoadCG", [] { GameController::Instance()->LoadCG(); }},
     };
 }

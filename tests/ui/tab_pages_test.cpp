@@ -1,0 +1,191 @@
+#include "app/language_manager.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/wait.h"
+#include "tests/support/ui/stage_test.h"
+#include "texts/ui.h"
+#include "ui/pages/common_tab_page_window.h"
+#include "ui/pages/tab_board_group.h"
+#include "ui/pages/tab_page_hub.h"
+#include "ui/utils/game_facts.h"
+
+namespace r47 {
+
+// A page that answers as the test says: "slow" waits a second, "refuses" will not be shown, "stays"
+// keeps the player, "breaks" fails while it waits.
+class DrillPage : public Component, public ITabPageTemplate {
+public:
+    int added = 0;
+
+    Task<bool> WaitForShow() override {
+        const std::string kind = node()->name;
+        if (kind == "slow" || kind == "breaks") {
+            co_await Wait::Seconds(1, node());
+        }
+        if (kind == "breaks") {
+            throw Error("the page's data did not come");
+        }
+        co_return kind != "refuses";
+    }
+    bool AllowExit() override { return node()->name != "stays"; }
+    void OnAddPage(int, const Any&) override { ++added; }
+};
+
+class DrillTabWindow : public CommonTabPageWindow {
+protected:
+    Handle<Node> MakeContent(const TabPage& page, const Handle<Node>& parent) override {
+        const Handle<Node> content = Node::Create(page.template_, parent);
+        content->AddComponent<DrillPage>();
+        return content;
+    }
+};
+
+R47_COMPONENT(DrillPage, Component);
+R47_COMPONENT(DrillTabWindow, CommonTabPageWindow);
+
+namespace {
+
+using testing::ElementsAre;
+
+// Page codes: 1 and 2 at the top, 11 and 12 under parent 5, and 9, whose activity is closed.
+struct TabPagesTest : StageTest {
+    TabPagesTest() {
+        Facts().isActivityOpen = Unowned([](int code) { return code != 9; });
+        window = Build(R"(<Node class="DrillTabWindow" anchor="fill" TitleNameCode="10474"/>)")
+                     ->GetComponent<DrillTabWindow>();
+        window->AddPageByCode(1, 0, 90001, "plain");
+        window->AddPageByCode(11, 5, 10421, "slow");
+        window->AddPageByCode(12, 5, 10422, "refuses");
+        window->AddPageByCode(9, 0, 10423, "plain");
+        window->AddPageByCode(2, 0, 90002, "stays");
+        Pilot::Step();
+    }
+
+    List<std::string> Buttons() const {
+        List<std::string> shown;
+        for (const Ref<Node>& child : window->TabPageRoot->ButtonNode->Children()) {
+            if (child->ActiveSelf()) {
+                const auto button = child->GetComponent<TabPageWindowButton>();
+                shown.Add(Format("{0}{1}{2}", button->PageCode,
+                                 button->Highlight->ActiveSelf() ? "*" : "",
+                                 button->BottomLine->ActiveSelf() ? "_" : ""));
+            }
+        }
+        return shown;
+    }
+
+    Handle<Node> Shown() const {
+        for (const Ref<Node>& child : window->TabPageRoot->PageNode->Children()) {
+            if (child->ActiveSelf()) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+
+    Handle<DrillTabWindow> window;
+};
+
+TEST_F(TabPagesTest, GroupsOpenUnderTheirParentAndClosedActivitiesHide) {
+    EXPECT_EQ(window->TabPageRoot->Title->Text(), Localized(Texts::DialTab));
+    window->ShowPage(1);
+    EXPECT_THAT(Buttons(), ElementsAre("1*_", "5_", "2"));
+    EXPECT_EQ(Shown()->name, "plain");
+    const auto parent =
+        window->TabPageRoot->ButtonNode->Child(1)->GetComponent<TabPageWindowButton>();
+    EXPECT_EQ(parent->ButtonLabel->Text(), Localized(10421));
+    EXPECT_EQ(parent->ParentSymbol->LocalEulerAngles().z, 90);
+
+    Pilot::Tap("\"Connecting…\"");
+    EXPECT_TRUE(window->IsLoading());
+    Pilot::Tap("\"Yes\"");
+    EXPECT_EQ(window->CurrentPageCode(), 11) << "nothing changes while a page is loading";
+    Pilot::Wait(1.1F);
+    EXPECT_FALSE(window->IsLoading());
+    EXPECT_THAT(Buttons(), ElementsAre("1_", "5*_", "11*_", "12", "2"));
+    EXPECT_EQ(Shown()->name, "slow");
+    EXPECT_EQ(parent->ParentSymbol->LocalEulerAngles().z, 0);
+
+    window->ShowPage(12);
+    Pilot::Step();
+    EXPECT_EQ(window->CurrentPageCode(), 11) << "a page that refuses keeps the last one";
+    EXPECT_EQ(Shown()->name, "slow");
+}
+
+TEST_F(TabPagesTest, APageIsMadeOnceAndAStubbornOneKeepsThePlayer) {
+    window->ShowPage(2);
+    window->ShowPage(1);
+    EXPECT_EQ(window->CurrentPageCode(), 2);
+    EXPECT_TRUE(Pilot::Expect(Format("\"{0}\"", Localized(Texts::StayOnPage))));
+    window->OnClickClose();
+    EXPECT_TRUE(window->IsActiveAndEnabled());
+
+    const Handle<Node> content = Shown();
+    window->SetActive(false);
+    window->SetActive(true);
+    window->ShowPage(2);
+    EXPECT_EQ(Shown(), content);
+    EXPECT_EQ(content->GetComponent<DrillPage>()->added, 1);
+}
+
+TEST_F(TabPagesTest, AnUnknownOrFailingPageLeavesTheWindowUsable) {
+    TestLog::ExpectError("has no page 77");
+    TestLog::ExpectError("the page's data did not come");
+    window->DynamicCall({"1"});
+    window->ShowPage(77);
+    EXPECT_FALSE(window->IsLoading());
+    window->AddPageByCode(3, 0, 90001, "breaks");
+    window->ShowPage(3);
+    Pilot::Wait(1.1F);
+    EXPECT_FALSE(window->IsLoading());
+    EXPECT_EQ(window->CurrentPageCode(), 1);
+    EXPECT_EQ(Shown()->name, "plain");
+    window->OnClickClose();
+    Pilot::Step();
+    EXPECT_EQ(window->winStatus, WindowStatus::End);
+}
+
+TEST_F(TabPagesTest, ALeftTabStripSelectsOneAndMayAllowNone) {
+    const Handle<Node> node = Build(R"(
+<Column class="TabBoardGroup" basetab="#tab" allowEmpty="false">
+  <Button name="tab" class="LeftTabBoard" img_select="#on" text_label="#label"
+          click="OnTabClick" size="200 50" add="Graphic" color="#00000001">
+    <Node name="on"/><Label name="label" anchor="fill"/>
+  </Button>
+</Column>)");
+    const auto group = node->GetComponent<TabBoardGroup>();
+    List<std::string> told;
+    const auto tell = Unowned(
+        [&](bool selected, int type) { told.Add(Format("{0}{1}", type, selected ? "+" : "-")); });
+    group->InitTabs({{"Wei", 1, 0}, {"Shu", 2, 0}}, tell, 7);
+    EXPECT_THAT(told, ElementsAre("1+"));
+    Pilot::Tap("\"Shu\"");
+    EXPECT_THAT(told, ElementsAre("1+", "1-", "2+"));
+    Pilot::Tap("\"Shu\"");
+    EXPECT_EQ(told.Count(), 3);
+
+    group->allowEmpty = true;
+    Pilot::Tap("\"Shu\"");
+    EXPECT_EQ(told.Last(), "2-");
+    EXPECT_FALSE(group->selectTab);
+    EXPECT_EQ(group->tabs[1]->text_label->FontSize(), 25);
+}
+
+TEST_F(TabPagesTest, TheHubAsksTheActivitiesWhetherAPageIsOpen) {
+    TabPageHub::Init();
+    TabPageHub::HotRegisters().Add(
+        {4, "DrillTabWindow", Unowned([](int code, Handle<CommonTabPageWindow> window) {
+             window->AddPageByCode(code, 0, 90001, "plain");
+         })});
+    TabPageHub::Init();
+    TabPageHub::AddPagesFromHub(window);
+    EXPECT_EQ(window->Pages().Last().PageCode, 4);
+
+    EXPECT_TRUE(TabPageHub::IsOpen(BusinessActivity::DialCode, TabCaseCodeEnum::Dial));
+    EXPECT_FALSE(TabPageHub::IsOpen(9, TabCaseCodeEnum::None));
+    EXPECT_TRUE(TabPageHub::IsOpen(9, TabCaseCodeEnum::WeeklyGoal)) << "activity 72 decides";
+    TestLog::ExpectError("TabPageHub::Open pageCode:4444 not found");
+    TabPageHub::Open(4444);
+}
+
+}  // namespace
+}  // namespace r47
