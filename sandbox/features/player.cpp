@@ -1,5 +1,6 @@
 #include "sandbox/features/player.h"
 
+#include "config/tables/common.h"
 #include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
 #include "sandbox/features/goods.h"
@@ -201,7 +202,224 @@ R47_SANDBOX_ON_ENTER(1000) {
         .day = ServerAgeInDays, .createDay = 1 + static_cast<int>(age / DayInMilliseconds)});
 }
 
-// TODO(player): give the sample account some titles.
-R47_SANDBOX_ANSWER(CS_PlayerTitlePanel) { session.Push(wire::SC_PlayerTitlePanel{}); }
+namespace {
+
+// What the sandbox keeps of the lord beside his profile: talents, titles and buffs.
+struct LordExtras {
+    explicit LordExtras(const Account& account);
+
+    wire::SC_TalentsInfo talents;
+    wire::SC_PlayerTitlePanel titles;
+    List<wire::Additive> additives;
+    // Seconds left at the entry.
+    List<wire::CommonBuffData> buffs;
+};
+
+constexpr int PagePrice = 100;
+constexpr int ResetPrice = 100;
+constexpr std::int64_t HourInMilliseconds = 3'600'000;
+
+Ref<wire::TalentGroupData> PageOf(LordExtras& extras, int groupId) {
+    return extras.talents.group.Find([&](const auto& page) { return page->groupId == groupId; });
+}
+
+LordExtras::LordExtras(const Account& account) {
+    const int pages = account.IsDemo() ? 2 : 1;
+    for (int groupId = 1; groupId <= pages; ++groupId) {
+        auto page = Share(wire::TalentGroupData{
+            .groupId = groupId, .talentPoint = account.IsDemo() ? 12 : 0, .use = groupId == 1});
+        if (account.IsDemo() && groupId == 1) {
+            page->talentData = {Share(wire::TalentData{.talentId = 101, .level = 3}),
+                                Share(wire::TalentData{.talentId = 102, .level = 2}),
+                                Share(wire::TalentData{.talentId = 301, .level = 2})};
+        }
+        talents.group.Add(page);
+    }
+    talents.free = 1;
+    if (!account.IsDemo()) {
+        return;
+    }
+    const std::int64_t now = NowMilliseconds();
+    titles = {
+        .title = {Share(wire::PlayerTitleData{.id = 2, .time = now + 30 * HourInMilliseconds}),
+                  Share(wire::PlayerTitleData{.id = 4, .time = -1}),
+                  Share(wire::PlayerTitleData{.id = 5, .time = 0})},
+        .useId = 4};
+    additives = {{.type = 219, .valuePer = 1500},
+                 {.type = 220, .valuePer = 1000},
+                 {.type = 3, .value = 300},
+                 {.type = 234, .value = 500, .valuePer = 500}};
+    buffs = {{.buffId = 1, .time = 2 * 3600, .itemId = 10},
+             {.buffId = 4, .time = 8 * 3600},
+             {.buffId = 5, .time = 45 * 60},
+             {.buffId = 6, .time = 20 * 60}};
+}
+
+struct UsedGiftCodes {
+    HashSet<std::string> codes;
+};
+
+void PushTalents(Session& session) { session.Push(session.State<LordExtras>().talents); }
+
+void PushTitles(Session& session) { session.Push(session.State<LordExtras>().titles); }
+
+}  // namespace
+
+R47_SANDBOX_ON_ENTER(11) {
+    LordExtras& extras = session.State<LordExtras>();
+    wire::SC_Additives additives;
+    for (const wire::Additive& additive : extras.additives) {
+        additives.all.Add(Share(additive));
+    }
+    session.Push(additives);
+    wire::SC_CommonBuffList buffs;
+    for (const wire::CommonBuffData& buff : extras.buffs) {
+        buffs.buffData.Add(Share(buff));
+    }
+    session.Push(buffs);
+    PushTalents(session);
+}
+
+R47_SANDBOX_ANSWER(CS_PlayerTitlePanel) { PushTitles(session); }
+
+R47_SANDBOX_ANSWER(CS_UsePlayerTitle) {
+    wire::SC_PlayerTitlePanel& titles = session.State<LordExtras>().titles;
+    const bool owned = request.id == 0 || titles.title.Exists([&](const auto& title) {
+        return title->id == request.id;
+    });
+    if (owned) {
+        titles.useId = request.id;
+        PushTitles(session);
+    }
+    session.ReplyState(owned ? Accepted : Refused);
+}
+
+R47_SANDBOX_ANSWER(CS_LearnMoreTalent) {
+    const Ref<wire::TalentGroupData> page = PageOf(session.State<LordExtras>(), request.groupId);
+    if (!page || page->use != 1 || request.talentId.Count() > page->talentPoint) {
+        session.ReplyState(Refused);
+        return;
+    }
+    for (const int talentId : request.talentId) {
+        Ref<wire::TalentData> data =
+            page->talentData.Find([&](const auto& talent) { return talent->talentId == talentId; });
+        if (!data) {
+            data = page->talentData.Add(Share(wire::TalentData{.talentId = talentId}));
+        }
+        ++data->level;
+        --page->talentPoint;
+    }
+    PushTalents(session);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_ResetTalent) {
+    const Ref<wire::TalentGroupData> page = PageOf(session.State<LordExtras>(), request.groupId);
+    if (!page || !Spend(session, {{IdOf(Gold), ResetPrice}})) {
+        session.ReplyState(Refused);
+        return;
+    }
+    for (const Ref<wire::TalentData>& data : page->talentData) {
+        page->talentPoint += data->level;
+    }
+    page->talentData.Clear();
+    PushTalents(session);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_ChangeTalentGroup) {
+    LordExtras& extras = session.State<LordExtras>();
+    const Ref<wire::TalentGroupData> page = PageOf(extras, request.groupId);
+    if (!page || (extras.talents.free < 1 && !Spend(session, {{IdOf(Gold), PagePrice}}))) {
+        session.ReplyState(Refused);
+        return;
+    }
+    extras.talents.free = std::max(0, extras.talents.free - 1);
+    for (const Ref<wire::TalentGroupData>& other : extras.talents.group) {
+        other->use = other == page;
+    }
+    PushTalents(session);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_ChangeName) {
+    Lord& lord = session.State<Lord>();
+    // Gold, when no rename card is at hand.
+    const bool paid = Spend(session, {{5001001, 1}}) || Spend(session, {{IdOf(Gold), 500}});
+    const bool taken = request.newName == "Cao Cao";
+    if (!paid || taken) {
+        session.Push(wire::SC_ChangeName{.result = taken ? 2 : 4, .name = lord.profile.name});
+        return;
+    }
+    lord.profile.name = request.newName;
+    session.Push(wire::SC_ChangeName{.result = 1, .name = lord.profile.name});
+}
+
+R47_SANDBOX_ANSWER(CS_ChangeSign) {
+    Lord& lord = session.State<Lord>();
+    lord.profile.sign = request.sign;
+    PushLord(session);
+    session.Push(wire::SC_ChangeSign{.result = 1, .newSign = lord.profile.sign});
+}
+
+R47_SANDBOX_ANSWER(CS_ChangeAvatar) {
+    Lord& lord = session.State<Lord>();
+    const auto price =
+        ParseExcelStringTool::GetIntVec2(TabtoyLoader::GlobalConfig()->changeAvatarConsume);
+    if (lord.profile.freeAvatar < 1 && !Spend(session, price)) {
+        session.Push(wire::SC_ChangeAvatar{.result = 0, .avatar = lord.profile.avatar});
+        return;
+    }
+    lord.profile.freeAvatar = std::max(0, lord.profile.freeAvatar - 1);
+    lord.profile.avatar = request.avatar;
+    PushLord(session);
+    session.Push(wire::SC_ChangeAvatar{.result = 1, .avatar = request.avatar});
+}
+
+// Any code is accepted once, but "EXPIRED" and "USED".
+R47_SANDBOX_ANSWER(CS_LibaoNumber) {
+    HashSet<std::string>& used = session.State<UsedGiftCodes>().codes;
+    int result = 0;
+    if (request.number.empty() || request.number.find(' ') != std::string::npos) {
+        result = 1;
+    } else if (request.number == "EXPIRED") {
+        result = 2;
+    } else if (request.number == "USED" || !used.Add(request.number)) {
+        result = 3;
+    }
+    if (result == 0) {
+        Grant(session, {{IdOf(Gold), 200}, {IdOf(Copper), 20000}});
+    }
+    session.Push(wire::SC_LibaoNumber{.result = result});
+}
+
+R47_SANDBOX_ANSWER(CS_DailyReward) {
+    Lord& lord = session.State<Lord>();
+    const auto& rows = TabtoyLoader::Config().Vip;
+    const int row = rows.FindIndex([&](const auto& vip) { return vip->level == request.level; });
+    if (row < 0 || request.level > lord.vip.level || (lord.vip.dailyTime >> row & 1) == 0) {
+        session.ReplyState(Refused);
+        return;
+    }
+    lord.vip.dailyTime &= ~(1 << row);
+    Grant(session, ParseExcelStringTool::GetIntVec2(rows[row]->freeBoxItems));
+    PushVip(session);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_BuyReward) {
+    Lord& lord = session.State<Lord>();
+    const auto& rows = TabtoyLoader::Config().Vip;
+    const int row = rows.FindIndex([&](const auto& vip) { return vip->level == request.level; });
+    if (row < 0 || (lord.vip.buyTime >> row & 1) == 0 ||
+        !Spend(session, {{IdOf(Gold), rows[row]->vBoxItemsValue2}})) {
+        session.ReplyState(Refused);
+        return;
+    }
+    lord.vip.buyTime &= ~(1 << row);
+    Grant(session, ParseExcelStringTool::GetIntVec2(rows[row]->vBoxItems));
+    PushVip(session);
+    session.ReplyState();
+}
 
 }  // namespace r47::sandbox

@@ -2,7 +2,10 @@
 #include "client/wiring.h"
 #include "game/items/drop_manager.h"
 #include "game/items/item_manager.h"
+#include "game/player/buff_manager.h"
 #include "game/player/player_manager.h"
+#include "game/player/talant_manager.h"
+#include "game/player/title_system_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "ui/badges/red_point_manager.h"
 
@@ -32,7 +35,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(shop): Make<ItemMarketManager>,
         // TODO(guild): Make<GangManager>,
         // TODO(chat): Make<ChatManager>,
-        // TODO(player): Make<TalantManager>,
+        Make<TalantManager>,
         // TODO(forge): Make<BlackSmithManager>,
         // TODO(city): Make<WallManager>,
         // TODO(court): Make<CaptiveManager>,
@@ -43,7 +46,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(city): Make<FuncQueueManager>,
         // TODO(world): Make<CityBetManager>,
         // TODO(world): Make<MiniMapManager>,
-        // TODO(player): Make<BuffManager>,
+        Make<BuffManager>,
         // TODO(world): Make<GatherDetailManager>,
         // TODO(city): Make<AuxiliaryToolManager>,
         // TODO(activity): Make<PrayManager>,
@@ -61,7 +64,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(campaign): Make<BreakThroughManager>,
         Make<RedPointManager>,
         // TODO(quests): Make<OfferRewardManager>,
-        // TODO(player): Make<TitleSystemManager>,
+        Make<TitleSystemManager>,
         // TODO(shop): Make<LinkPackManager>,
         // TODO(court): Make<OfficialManager>,
         // TODO(invasion): Make<ForeignMnager>,

@@ -1,13 +1,31 @@
 #include "game/player/player_manager.h"
 
+#include "app/app_settings.h"
+#include "app/language_manager.h"
+#include "app/scene_director.h"
+#include "config/tables/player.h"
+#include "config/tabtoy_loader_extension.h"
 #include "core/date_time_utils.h"
+#include "core/property_str.h"
+#include "engine/scene/application.h"
 #include "game/player/game_setting_manager.h"
+#include "game/player/windows/player_level_up_window.h"
+#include "game/tutorial/guide_manager.h"
 #include "net/message_dispatcher.h"
+#include "net/server_connector.h"
 #include "net/wire/common.h"
+#include "net/wire/login.h"
 #include "net/wire/worldmap.h"
 #include "ui/badges/red_point_item.h"
 #include "ui/badges/red_point_manager.h"
 #include "ui/badges/red_point_type_utils.h"
+#include "platform/account/platform_interface.h"
+#include "platform/channels/account_info.h"
+#include "platform/channels/sdk_manager.h"
+#include "texts/player.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/game_facts.h"
+#include "ui/utils/messages.h"
 
 namespace r47 {
 namespace {
@@ -23,6 +41,113 @@ PlayerManager::PlayerManager() {
     GameSettingManager::GetInstance().SetSoundAndMusic();
     RedPointItem::Follow(this, OnVipInfoRefresh,
                          {RedPointTypeUtils::VipMainBtn, RedPointTypeUtils::ActivityOutBtn});
+}
+
+void PlayerManager::OnGameDocInit() {
+    GameFacts& facts = Facts();
+    facts.playerLevel = {this, [this]() -> std::optional<int> {
+                             return player_ ? std::optional(player_->playerLevel) : std::nullopt;
+                         }};
+    facts.guildId = {this, [this]() -> std::optional<int> {
+                         return player_ ? std::optional(static_cast<int>(player_->gangId))
+                                        : std::nullopt;
+                     }};
+    facts.playerId = {this, [this] { return player_ ? player_->id : std::int64_t{0}; }};
+    facts.avatar = {this, [this] { return player_ ? player_->avatar : std::string(); }};
+    facts.officialRank = {this, [this] { return player_ ? player_->trueGuanzhi : 0; }};
+    facts.visitingHeroType = {this, [this] { return player_ ? player_->tiggerVisitType : 0; }};
+}
+
+std::string PlayerManager::PlayerLevelCalculationOutput::ToString() const {
+    return PropertyStr("StartLevel", StartLevel)
+        .And("StartPercent", StartPercent)
+        .And("EndLevel", EndLevel)
+        .And("EndPercent", EndPercent)
+        .ToString();
+}
+
+int PlayerManager::GetLevelExp(int level) {
+    const Ref<PlayerLevelDefine> row = TabtoyLoaderExtension::ToPlayerLevelDefine(level);
+    return row ? row->exp : -1;
+}
+
+PlayerManager::PlayerLevelCalculationOutput PlayerManager::CalculatePlayerLevelOutput(
+    int startLevel, std::int64_t startExp, std::int64_t addExp) {
+    PlayerLevelCalculationOutput output{
+        .StartLevel = startLevel,
+        .StartPercent = static_cast<float>(startExp) / static_cast<float>(GetLevelExp(startLevel))};
+    std::int64_t remaining = startExp + addExp;
+    int level = startLevel;
+    while (remaining > 0) {
+        const int needed = GetLevelExp(level);
+        if (needed == -1) {
+            // The top of the table is passed.
+            output.EndLevel = level - 1;
+            output.EndPercent = 1;
+            return output;
+        }
+        if (remaining < needed) {
+            output.EndLevel = level;
+            output.EndPercent = static_cast<float>(remaining) / static_cast<float>(needed);
+            return output;
+        }
+        remaining -= needed;
+        ++level;
+    }
+    output.EndLevel = level;
+    output.EndPercent = 0;
+    return output;
+}
+
+bool PlayerManager::IsVipItemUse() const {
+    // TODO(items): whether the bag holds an item of kind ItemVip (17).
+    return false;
+}
+
+bool PlayerManager::IsVipNew() const { return IsVipItemUse() || !GetNewVipList().IsEmpty(); }
+
+List<int> PlayerManager::GetNewVipList() const {
+    List<int> levels;
+    if (!VipInfo || !VipInfo->vipInfo) {
+        return levels;
+    }
+    const auto& rows = TabtoyLoader::Config().Vip;
+    for (int i = 0; i < rows.Count(); ++i) {
+        if ((static_cast<std::uint32_t>(VipInfo->vipInfo->dailyTime) >> (i % 32) & 1U) != 0) {
+            levels.Add(rows[i]->level);
+        }
+    }
+    return levels;
+}
+
+void PlayerManager::SubmitSDKData() const {
+    const bool submit = AppSettings::Value().SubmitSDKData;
+    Log::Info("SubmitSDKData  {0}", submit);
+    if (!submit || !player_) {
+        return;
+    }
+    const Ref<AccountInfo> account = SDKManager::accountInfo();
+    // TODO(login): the ServerId and ServerName of the server that LoginManager logged into.
+    const CommonSDKSubmitData data{.UserId = account ? account->UserId : "",
+                                   .PlayerName = player_->name,
+                                   .PlayerLevel = player_->playerLevel,
+                                   .PlayerCreateTimestampInMilli = player_->createTime};
+    Log::Info("SDKManager  SubmitSDKData");
+    SDKManager::SubmitSDKData(data);
+}
+
+RoleMilestones& PlayerManager::Milestones() {
+    if (!milestones_) {
+        milestones_.emplace(player_ ? player_->id : 0);
+    }
+    return *milestones_;
+}
+
+void PlayerManager::OnBuildLevelLevel(int buildId, int level) {
+    // Before the first profile there is no player to keep them for.
+    if (player_) {
+        Milestones().OnBuildingLevel(buildId, level);
+    }
 }
 
 bool PlayerManager::IsServerDataInitComplete() {
@@ -76,7 +201,8 @@ void PlayerManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_KillMonsterLv.Add(this, &PlayerManager::OnMonsterKill);
     dispatcher.onSC_BossNum.Add(this, &PlayerManager::OnBossNum);
     dispatcher.onSC_DayDreamPanel.Add(this, &PlayerManager::OnDayDreamPanel);
-    // TODO(player): act on SC_Kickout and SC_PlayerLevelChange.
+    dispatcher.onSC_Kickout.Add(this, &PlayerManager::OnScKickout);
+    dispatcher.onSC_PlayerLevelChange.Add(this, &PlayerManager::OnPlayerLevelChange);
     // TODO(guide): show an SC_Dialog, and answer it.
     // TODO(battle): play an SC_LookBattleRecord, and join an SC_ReadyJoinBattle.
     // TODO(world): open the other lord's card for an SC_CheckPlayerInfo.
@@ -86,7 +212,7 @@ void PlayerManager::GetPlayerBaseInfo(const Ref<wire::SC_PlayerBaseInfo>& info) 
     if (info->playerData) {
         player_ = info->playerData;
         playerDataEvent.Invoke(player_);
-        // TODO(player): report the milestones of the lord's level.
+        Milestones().OnPlayerLevel(player_->playerLevel);
     }
     if (info->currency) {
         currency_ = info->currency;
@@ -159,6 +285,52 @@ void PlayerManager::OnOpenServerTime(const Ref<wire::SC_OpenServerTime>& message
     if (const Handle<RedPointManager> badges = FindManager<RedPointManager>()) {
         badges->AskForAll();
     }
+}
+
+void PlayerManager::OnScKickout(const Ref<wire::SC_Kickout>& message) {
+    OnKickOut.Invoke(message->reason);
+    ServerConnector::Close();
+    int text = Texts::KickedOut;
+    Action<> confirm = {this, [] {
+                            // TODO(login): log out with LoginManager::Logout.
+                        }};
+    switch (message->reason) {
+    case wire::KickoutEnum::KoeCloseServer:
+        text = Texts::KickedServerClosed;
+        confirm = {this, [] { Application::Quit(); }};
+        break;
+    case wire::KickoutEnum::KoeLoginOther:
+        text = Texts::KickedLoginElsewhere;
+        break;
+    case wire::KickoutEnum::KoeFangChenMi:
+        text = Texts::KickedPlayTime;
+        break;
+    default:
+        break;
+    }
+    UIUtils::MsgWindowConfirm(Localized(text), std::move(confirm));
+}
+
+void PlayerManager::OnPlayerLevelChange(const Ref<wire::SC_PlayerLevelChange>& message) {
+    if (message->level == 0) {
+        Log::Error("mes receive a 'PlayerLevelChange' message without 'Level' field.");
+        return;
+    }
+    SubmitSDKData();
+    const SceneDirector::SceneId scene = SceneDirector::Instance().CurrentScene();
+    if (SceneDirector::IsCityScene(scene) || SceneDirector::IsWorldMapScene(scene)) {
+        const Handle<GuideManager> guide = FindManager<GuideManager>();
+        if (guide && !guide->IsGuideEnd()) {
+            return;
+        }
+        if (const auto window = UIManager::Instance().OpenWindow<PlayerLevelUpWindow>(PopUp)) {
+            window->Show(message->level);
+        }
+    }
+    const Ref<AccountInfo> account = SDKManager::accountInfo();
+    PlatformInterface::ReportLevel(account ? PlatformInterface::OptionalText(account->UserId)
+                                           : PlatformInterface::OptionalText(),
+                                   message->level, 0);
 }
 
 void PlayerManager::OnMonsterKill(const Ref<wire::SC_KillMonsterLv>& message) {

@@ -5,12 +5,14 @@
 #include "app/base_manager.h"
 #include "game/items/resource_info_item.h"
 #include "net/wire/player.h"
+#include "platform/analytics/role_milestones.h"
 
 namespace r47 {
 
 namespace wire {
 enum class KickoutEnum : int;
 struct SC_BossNum;
+struct SC_Kickout;
 struct SC_DayDreamPanel;
 struct SC_KillMonsterLv;
 struct SC_MapFirstAward;
@@ -26,7 +28,20 @@ public:
         double secondsLeft = 0;
     };
 
+    // Where a gain of experience takes the level bar: from the start level and the share of it
+    // that was filled, to the end level and its share.
+    struct PlayerLevelCalculationOutput {
+        std::string ToString() const;
+
+        int StartLevel = 0;
+        float StartPercent = 0;
+        int EndLevel = 0;
+        float EndPercent = 0;
+    };
+
     PlayerManager();
+
+    void OnGameDocInit() override;
 
     bool InitCompleted() override { return player_ && isServerDataInitComplete_; }
     // Whether the server has told its opening day.
@@ -40,6 +55,24 @@ public:
     // As of today, by UTC.
     std::int64_t GetOpenServerDays() const;
     BuffTime GetBuffLastTime(int buffId) const;
+
+    // The experience that a level takes to leave; -1 for a level that the table lacks.
+    static int GetLevelExp(int level);
+    // `startExp` is within the start level.
+    static PlayerLevelCalculationOutput CalculatePlayerLevelOutput(int startLevel,
+                                                                   std::int64_t startExp,
+                                                                   std::int64_t addExp);
+
+    // The VIP badges: an item that gives VIP points is at hand, or a free box can be claimed.
+    bool IsVipItemUse() const;
+    bool IsVipNew() const;
+    // The levels whose free box can be claimed now, in the table's order.
+    List<int> GetNewVipList() const;
+
+    // Tells the channel of the role; the login calls it too, once a new role has its profile.
+    void SubmitSDKData() const;
+    // The city calls it for each building that it sets up or raises.
+    void OnBuildLevelLevel(int buildId, int level);
 
     int GetBossFightNum() const;
     int GetBossFightBuyNum() const;
@@ -89,6 +122,11 @@ private:
     void OnMonsterKill(const Ref<wire::SC_KillMonsterLv>& message);
     void OnBossNum(const Ref<wire::SC_BossNum>& message);
     void OnDayDreamPanel(const Ref<wire::SC_DayDreamPanel>& message) { dayDreamMes = message; }
+    void OnScKickout(const Ref<wire::SC_Kickout>& message);
+    void OnPlayerLevelChange(const Ref<wire::SC_PlayerLevelChange>& message);
+
+    // Loaded at the first profile, for its player.
+    RoleMilestones& Milestones();
 
     void TakeCurrency(wire::ItemResType type, int count);
     void TakeResource(const Ref<wire::ResourceData>& record);
@@ -102,6 +140,7 @@ private:
     List<int> awardedMonsterIds_;
     List<int> awardedCityIds_;
     Dict<int, int> killMonsterLv_;
+    std::optional<RoleMilestones> milestones_;
 };
 
 }  // namespace r47

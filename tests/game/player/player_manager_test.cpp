@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "net/wire/common.h"
+#include "net/wire/login.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/goods.h"
 #include "tests/support/game/game_test.h"
@@ -83,6 +84,8 @@ TEST_F(PlayerPushes, TheSandboxSpendsAllOrNothingAndRaisesTheLevel) {
     const int level = Player().mPlayerData()->playerLevel;
     EXPECT_FALSE(sandbox::Spend(Session(), {{IdOf(Gold), gold}, {IdOf(Gold), 1}}));
     EXPECT_TRUE(sandbox::Spend(Session(), {{IdOf(Gold), 40}, {IdOf(Tili), 6}}));
+    // The test sets up no account platform to tell the level.
+    TestLog::ExpectError("ClientId is null");
     sandbox::Grant(Session(), {{IdOf(PlayerExp), 5000}});
     Settle();
     EXPECT_EQ(Amount(Gold), gold - 40);
@@ -125,6 +128,61 @@ TEST_F(PlayerPushes, KillLevelsAccumulateAndFirstAwardsAreReplaced) {
     EXPECT_FALSE(Player().IsFirstAward(2, true));
     EXPECT_TRUE(Player().IsFirstAward(2, false));
     EXPECT_FALSE(Player().IsFirstAward(9, false));
+}
+
+using LordLevels = GameTest;
+
+TEST_F(LordLevels, AGainWalksTheLevelTable) {
+    // Levels 1, 2 and 3 take 80, 180 and 320; the table ends at 40.
+    struct Case {
+        int startLevel;
+        std::int64_t startExp, addExp;
+        int endLevel;
+        float startPercent, endPercent;
+    };
+    const Case cases[] = {{1, 40, 0, 1, 0.5F, 0.5F},
+                          {1, 40, 40, 2, 0.5F, 0},
+                          {1, 40, 300, 3, 0.5F, 80 / 320.0F},
+                          {1, 0, 0, 1, 0, 0},
+                          {40, 0, 1'000'000, 40, 0, 1}};
+    for (const Case& c : cases) {
+        const auto output =
+            PlayerManager::CalculatePlayerLevelOutput(c.startLevel, c.startExp, c.addExp);
+        EXPECT_EQ(output.StartLevel, c.startLevel);
+        EXPECT_FLOAT_EQ(output.StartPercent, c.startPercent);
+        EXPECT_EQ(output.EndLevel, c.endLevel) << c.startLevel << " + " << c.addExp;
+        EXPECT_FLOAT_EQ(output.EndPercent, c.endPercent) << c.startLevel << " + " << c.addExp;
+    }
+    EXPECT_EQ(PlayerManager::GetLevelExp(41), -1);
+    EXPECT_EQ(PlayerManager::CalculatePlayerLevelOutput(2, 90, 0).ToString(),
+              "StartLevel = 2\nStartPercent = 0.5\nEndLevel = 2\nEndPercent = 0.5");
+}
+
+TEST_F(PlayerPushes, TheDailyBoxesGoByTheRowsOfTheVipTable) {
+    EXPECT_EQ(Player().GetNewVipList(), (List<int>{4}));
+    EXPECT_TRUE(Player().IsVipNew());
+    Push(wire::SC_VipInfo{.vipInfo = Share(wire::VipInfo{.dailyTime = 0b100001})});
+    EXPECT_EQ(Player().GetNewVipList(), (List<int>{0, 5}));
+    Push(wire::SC_VipInfo{.vipInfo = Share(wire::VipInfo{})});
+    EXPECT_FALSE(Player().IsVipNew());
+}
+
+TEST_F(PlayerPushes, AKickOutSaysWhyAndHangsUp) {
+    const std::pair<wire::KickoutEnum, std::string_view> reasons[] = {
+        {wire::KickoutEnum::KoeCloseServer, "maintenance"},
+        {wire::KickoutEnum::KoeLoginOther, "another device"},
+        {wire::KickoutEnum::KoeFangChenMi, "as long as you may"},
+        {wire::KickoutEnum::KoeKickOutPlayer, "disconnected"}};
+    for (const auto& [reason, text] : reasons) {
+        wire::KickoutEnum heard{};
+        Player().OnKickOut.Add(Unowned([&](wire::KickoutEnum why) { heard = why; }));
+        Push(wire::SC_Kickout{.reason = reason, .text = "not shown"});
+        EXPECT_EQ(heard, reason);
+        Pilot::Expect(Format("MsgWindow/~\"{0}\"", text));
+        Pilot::ExpectGone("~\"not shown\"");
+        Player().OnKickOut.Clear();
+        Stage::Connect();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "game/player/windows/player_level_up_window.h"
+
+#include "catalog/audio_manager_extension.h"
+#include "config/tables/player.h"
+#include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/label.h"
+#include "ui/utils/icons.h"
+
+namespace r47 {
+
+R47_COMPONENT(PlayerLevelUpWindow, WindowBase,
+              Fields(ItemMod, PlayerSpineRoot, PlayerLevel, PlayerTalentPoint, HeroLevel));
+
+void PlayerLevelUpWindow::DoEnable() {
+    // TODO(army): switch off the touches of the drill ground's army board while it is shown.
+}
+
+void PlayerLevelUpWindow::DoDisable() {
+    if (playerSpine_) {
+        Destroy(playerSpine_);
+    }
+    // TODO(army): give the drill ground's army board its touches back.
+}
+
+void PlayerLevelUpWindow::Show(int level) {
+    PlayerLevel->SetText(ToString(level));
+    const Ref<PlayerLevelDefine> row = TabtoyLoaderExtension::ToPlayerLevelDefine(level);
+    for (const Handle<Node>& cell : itemShows_) {
+        Destroy(cell);
+    }
+    itemShows_.Clear();
+    ItemMod->SetActive(false);
+    if (row) {
+        for ([[maybe_unused]] const auto [itemId, count] :
+             ParseExcelStringTool::GetIntVec2(row->item)) {
+            const Handle<Node> cell = Instantiate(ItemMod, ItemMod->Parent());
+            cell->SetActive(true);
+            cell->SetLocalScale(ItemMod->LocalScale());
+            itemShows_.Add(cell);
+            // TODO(items): draw the reward into the cell with ItemShowControler's SetConfigID.
+        }
+    }
+    PlayerTalentPoint->SetText(row ? ToString(row->tianfudian) : "");
+    HeroLevel->SetText(row ? ToString(row->dnegji) : "");
+    if (playerSpine_) {
+        Destroy(playerSpine_);
+    }
+    playerSpine_ = UIUtils::CreateSelfSkeletonRole(PlayerSpineRoot);
+    if (playerSpine_) {
+        playerSpine_->SetLocalScale(1);
+        playerSpine_->SetLocalPosition({});
+    }
+    AudioManagerExtension::PlaySound(AC_Audio::Items::zhugong_shengji, false);
+}
+
+}  // namespace r47

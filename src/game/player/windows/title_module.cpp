@@ -1,0 +1,24 @@
+#include "game/player/windows/title_module.h"
+
+#include "app/language_manager.h"
+#include "config/tables/player.h"
+#include "config/tabtoy_loader.h"
+#include "game/player/windows/ui_sprite.h"
+
+namespace r47 {
+
+R47_COMPONENT(TitleModule, Component, Fields(Img_Back, Img_Font));
+
+void TitleModule::SetTitle(int id) {
+    const Ref<PlayerTitleDefine> row = TabtoyLoader::Config().PlayerTitle.Find(
+        [&](const Ref<PlayerTitleDefine>& title) { return title->id == id; });
+    node()->SetActive(row != nullptr);
+    if (!row) {
+        return;
+    }
+    PlayerUi::ShowSprite(Img_Back, row->iconback, true);
+    PlayerUi::ShowSprite(Img_Font, LanguageManager::ToLanguageAssetName(row->icon), true);
+    Img_Font->node()->SetLocalPosition({0, row->offsetY, 0});
+}
+
+}  // namespace r47
