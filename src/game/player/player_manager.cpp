@@ -8,6 +8,7 @@
 #include "core/date_time_utils.h"
 #include "core/property_str.h"
 #include "engine/scene/application.h"
+#include "game/items/item_manager.h"
 #include "game/player/game_setting_manager.h"
 #include "game/player/windows/player_level_up_window.h"
 #include "game/tutorial/guide_manager.h"
@@ -16,13 +17,14 @@
 #include "net/wire/common.h"
 #include "net/wire/login.h"
 #include "net/wire/worldmap.h"
-#include "ui/badges/red_point_item.h"
-#include "ui/badges/red_point_manager.h"
-#include "ui/badges/red_point_type_utils.h"
 #include "platform/account/platform_interface.h"
 #include "platform/channels/account_info.h"
 #include "platform/channels/sdk_manager.h"
 #include "texts/player.h"
+#include "ui/badges/badge_facts.h"
+#include "ui/badges/red_point_item.h"
+#include "ui/badges/red_point_manager.h"
+#include "ui/badges/red_point_type_utils.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/messages.h"
@@ -56,6 +58,8 @@ void PlayerManager::OnGameDocInit() {
     facts.avatar = {this, [this] { return player_ ? player_->avatar : std::string(); }};
     facts.officialRank = {this, [this] { return player_ ? player_->trueGuanzhi : 0; }};
     facts.visitingHeroType = {this, [this] { return player_ ? player_->tiggerVisitType : 0; }};
+    BadgeSources().isVipNew = {this, &PlayerManager::IsVipNew};
+    BadgeSources().isVipItemUse = {this, &PlayerManager::IsVipItemUse};
 }
 
 std::string PlayerManager::PlayerLevelCalculationOutput::ToString() const {
@@ -100,8 +104,8 @@ PlayerManager::PlayerLevelCalculationOutput PlayerManager::CalculatePlayerLevelO
 }
 
 bool PlayerManager::IsVipItemUse() const {
-    // TODO(items): whether the bag holds an item of kind ItemVip (17).
-    return false;
+    const Handle<ItemManager> items = FindManager<ItemManager>();
+    return items && !items->GetItemBaseBySmallKindList({wire::ItemType::ItemVip}).IsEmpty();
 }
 
 bool PlayerManager::IsVipNew() const { return IsVipItemUse() || !GetNewVipList().IsEmpty(); }

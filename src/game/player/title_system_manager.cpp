@@ -8,12 +8,16 @@
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
+#include "ui/badges/badge_facts.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/unlock/ui_btn_unlock_utils.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/requests.h"
 
 namespace r47 {
 namespace {
+
+constexpr int TitleUnlockRule = 40;
 
 int Compare(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
@@ -34,6 +38,12 @@ void PlayerTitleClientData::InitData(const Ref<PlayerTitleDefine>& define,
 }
 
 TitleSystemManager::TitleSystemManager() = default;
+
+void TitleSystemManager::OnGameDocInit() {
+    BadgeSources().askTitlePanel = {this, &TitleSystemManager::AskTitlePanel};
+}
+
+Task<> TitleSystemManager::AskTitlePanel() { co_await Send_CS_PlayerTitlePanel(); }
 
 void TitleSystemManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_PlayerTitlePanel.Add(this, &TitleSystemManager::OnSC_PlayerTitlePanel);
@@ -81,7 +91,9 @@ void TitleSystemManager::TitleTimeOut(int id) {
 }
 
 void TitleSystemManager::OnGetNewtitle(const Ref<wire::SC_NoticePlayerTitle>& request) {
-    // TODO(unlock): drop the notice unless unlock rule 40 of the city's buttons holds.
+    if (!UIBtnUnlockUtils::IsUnlockId(TitleUnlockRule)) {
+        return;
+    }
     if (!TitleIDs.Contains(request->id)) {
         TitleIDs.Add(request->id);
     }

@@ -26,6 +26,8 @@ class TitleSystemManager : public BaseManager {
 public:
     TitleSystemManager();
 
+    void OnGameDocInit() override;
+
     // Null when no answer comes; the answer is kept as any push is.
     Task<Ref<wire::SC_PlayerTitlePanel>> Send_CS_PlayerTitlePanel();
     // 0 takes the worn title off. The next state says what the server did.
@@ -45,6 +47,7 @@ private:
     void AddListener(MessageDispatcher& dispatcher) override;
     void OnSC_PlayerTitlePanel(const Ref<wire::SC_PlayerTitlePanel>& response);
     void DataSort();
+    Task<> AskTitlePanel();
     void OnGetNewtitle(const Ref<wire::SC_NoticePlayerTitle>& request);
     Task<> ShowNoticedTitles();
 

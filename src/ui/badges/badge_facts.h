@@ -21,8 +21,7 @@ struct BadgeFacts {
     // Both are awaited before the client asks the server for all its badges.
     // TODO(activity): answer this with PrayManager::GetPrayInfo.
     Callback<Task<>()> askPrayInfo;
-    // TODO(player): answer this with TitleSystemManager::Send_CS_PlayerTitlePanel, and these two
-    // with IsVipNew and IsVipItemUse.
+    // The title panel, and the VIP boxes and items of the player.
     Callback<Task<>()> askTitlePanel;
     Callback<bool()> isVipNew;
     Callback<bool()> isVipItemUse;

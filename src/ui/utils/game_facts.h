@@ -24,7 +24,6 @@ struct GameFacts {
     };
 
     // The first two are nothing until the profile has arrived.
-    // TODO(player): answer these.
     Callback<std::optional<int>()> playerLevel;
     Callback<std::optional<int>()> guildId;
     Callback<std::int64_t()> playerId;
