@@ -177,6 +177,15 @@ TEST_F(BadgeItems, AClickHidesOnlyTheItemsThatHideOnAClick) {
     EXPECT_FALSE(Shows(staying));
 }
 
+TEST_F(BadgeItems, AGroupsButtonLightsAndClearsWithItsMembersReports) {
+    const Handle<RedPointItem> officials = Place(R"(type="30003")");
+    EXPECT_FALSE(Shows(officials));
+    Report({{GUANZHI_UP, 1}});
+    EXPECT_TRUE(Shows(officials));
+    Report({{GUANZHI_UP, 0}});
+    EXPECT_FALSE(Shows(officials));
+}
+
 TEST_F(BadgeItems, FurtherTypesLightTheItemThroughTheirFeaturesEvents) {
     Event<int> goalsChanged;
     HashSet<int> due;

@@ -4,7 +4,9 @@
 #include "config/tabtoy_loader_extension.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/utils/items.h"
+#include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
+#include "ui/utils/routines.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 
@@ -114,7 +116,7 @@ TEST_F(Formats, TipSentencesComeFromTheFirstRowOfTheirId) {
     EXPECT_EQ(GetTipsById(803), "");
     EXPECT_FALSE(GetTipMsgById(803));
 
-    tables.TipMsg.RemoveAt(2);
+    tables.TipMsg.RemoveAt(tables.TipMsg.Count() - 1);
     TabtoyLoaderExtension::Bake();
     EXPECT_EQ(ToTipsContent(801, {"12"}), "Requires lord level 12.");
     EXPECT_EQ(ToTipsContent(802, {"12"}), "Requires a guild.");
@@ -124,6 +126,24 @@ TEST_F(Formats, TipSentencesComeFromTheFirstRowOfTheirId) {
     TabtoyLoaderExtension::Bake();
     EXPECT_EQ(ToTipsContent(804, {"wood"}), "The guild receives {0} {1}");
     EXPECT_TRUE(TestLog::Has(LogLevel::Warning, "Tips Format Error"));
+}
+
+using Routines = StageTest;
+
+TEST_F(Routines, ADayIsNewUntilItsKeyIsSavedAndTheFirstRechargeWaitsForTheTutorial) {
+    EXPECT_TRUE(IsCurrentDay("lastShown"));
+    SaveCurrentDay("lastShown");
+    EXPECT_FALSE(IsCurrentDay("lastShown"));
+    EXPECT_TRUE(IsCurrentDay("otherKey"));
+
+    TestLog::ExpectError("222");
+    int resumed = 0;
+    FirstChargeState().onFirstChargeOpenComplet = Unowned([&] { ++resumed; });
+    IsGuideRunning() = [] { return true; };
+    const Task<> shown = ShowFirstChargeWindow();
+    EXPECT_TRUE(shown.IsCompleted());
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(IsCurrentDay(firstChargeSaveKey()));
 }
 
 }  // namespace

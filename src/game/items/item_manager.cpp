@@ -129,8 +129,8 @@ void ItemManager::OnItemDeletMes(const Ref<wire::SC_ItemDelete>& message) {
     OnItemChangeAction.Invoke();
 }
 
-void ItemManager::ShowGainTip([[maybe_unused]] int configId, [[maybe_unused]] int count) {
-    // TODO(ui): show the gain tip with UIUtils::SimpleItemTips(configId, count, 0.2F, 2).
+void ItemManager::ShowGainTip(int configId, int count) {
+    UIUtils::SimpleItemTips(configId, count, UIUtils::ItemTipsInterval, UIUtils::ItemTipsFadeTime);
 }
 
 List<Ref<ItemBase>> ItemManager::GetItemsInBag() const {

@@ -1,9 +1,15 @@
 #include "ui/utils/routines.h"
 
+#include "app/scene_director.h"
+#include "config/tables/shop.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/host/settings.h"
 #include "engine/scene/wait.h"
+#include "net/server_connector.h"
+#include "net/wire/shop.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
+#include "ui/utils/messages.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
@@ -26,6 +32,35 @@ std::string UIUtils::firstChargeSaveKey() {
 }
 
 void UIUtils::SaveFirstChargeTime() { SaveCurrentDay(firstChargeSaveKey()); }
+
+Task<> UIUtils::ShowFirstChargeWindow() {
+    FirstCharge& state = FirstChargeState();
+    if (IsGuideRunning()()) {
+        state.onFirstChargeOpenComplet();
+        Log::Error("222");
+        co_return;
+    }
+    co_await Wait::Until([] { return SceneDirector::Instance().IsInCityScene(); });
+    if (!IsCurrentDay(firstChargeSaveKey())) {
+        if (!FirstChargeState().firstRechargeInOpenning) {
+            FirstChargeState().onFirstChargeOpenComplet();
+        }
+        co_return;
+    }
+    SaveFirstChargeTime();
+    co_await BackMaincityWindow();
+    const auto panel = co_await Request<wire::SC_OpenFirstPayPannel>(wire::CS_OpenFirstPayPannel{},
+                                                                     OnFailure::GiveNull);
+    FirstCharge& now = FirstChargeState();
+    if (panel && TabtoyLoaderExtension::ToPayRewardDefine.Find(panel->rewardIndex)) {
+        now.firstRechargeInOpenning = true;
+        if (now.showFirstRecharge(panel)) {
+            co_return;
+        }
+        now.firstRechargeInOpenning = false;
+    }
+    now.onFirstChargeOpenComplet();
+}
 
 bool UIUtils::IsCityWindow() {
     const Handle<WindowBase> top = UIManager::Instance().ReturnPeekWin();

@@ -3,6 +3,10 @@
 
 #include "base/base.h"
 
+namespace r47::wire {
+struct SC_OpenFirstPayPannel;
+}
+
 namespace r47::UIUtils {
 
 // IsCurrentDay is true when the key has *not* been saved today. Days change at midnight UTC.
@@ -11,7 +15,24 @@ bool IsCurrentDay(std::string_view saveKey);
 
 std::string firstChargeSaveKey();
 void SaveFirstChargeTime();
-// TODO(shop): add ShowFirstChargeWindow with firstRechargeInOpenning, and OpenShopWindow.
+
+struct FirstCharge {
+    // While the first-recharge window that the city opened by itself is up; it clears this when
+    // it closes.
+    bool firstRechargeInOpenning = false;
+    // TODO(shop): answer these from LinkPackManager's OnFirstChargeOpenComplet, and by opening
+    // FirstRechargeWindow over everything with ShowData. The second says whether it opened.
+    Callback<void()> onFirstChargeOpenComplet;
+    Callback<bool(Ref<wire::SC_OpenFirstPayPannel>)> showFirstRecharge;
+};
+inline FirstCharge& FirstChargeState() { return AppState<FirstCharge>(); }
+
+// Once a day, once the tutorial is over and the city's window is on top, the first recharge's
+// window, if there is a reward to show. The city's queue goes on when OnFirstChargeOpenComplet
+// runs: at once when nothing shows, else when that window closes. The day counts as shown even
+// when the panel does not come.
+Task<> ShowFirstChargeWindow();
+// TODO(shop): add OpenShopWindow.
 
 // Whether the main city window is on top.
 bool IsCityWindow();
