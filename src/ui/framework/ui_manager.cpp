@@ -163,6 +163,10 @@ void UIManager::AddWindow(const Handle<WindowBase>& window) {
     const Handle<Node> node = window->node();
     node->SetParent(UICanvasRoot::Instance()->root);
     node->SetLocalPosition({});
+    // A window that stretches covers the root exactly, whatever it measured before it had one.
+    if (node->AnchorMin() != node->AnchorMax()) {
+        node->SetOffsets({}, {});
+    }
     node->SetLocalScale(1);
     node->SetAsLastSibling();
     window->winStatus = WindowStatus::Active;
