@@ -1,5 +1,8 @@
 #include "devtools/gallery/gallery.h"
 #include "engine/canvas/label.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/game_facts.h"
+#include "ui/widgets/help_panels.h"
 #include "ui/widgets/render_texture_tool.h"
 #include "ui/widgets/sliders.h"
 
@@ -11,7 +14,37 @@ Handle<T> Widget(const Handle<Node>& root, std::string_view name) {
     return root->FindDescendant(name)->GetComponent<T>();
 }
 
+Task<bool> BuyARaid(int count) {
+    static_cast<void>(count);
+    co_return true;
+}
+
 }  // namespace
+
+R47_GALLERY(BuyTimesWindow) {
+    Facts().vipLevel = Unowned([] { return 4; });
+    Facts().bagCount = Unowned([](int) { return 35; });
+    UIManager::Instance().OpenWindow<BuyTimesWindow>(PopUp)->ShowData(
+        "More raids on the bandit camp", 3, 5, 1, 5, 10, 20, Unowned(BuyARaid), nullptr);
+}
+
+R47_GALLERY(TipPanelWindow) {
+    const Handle<Node> button = Gallery::Place("HelpButtonSample");
+    button->FindDescendant("help")->GetComponent<HelpButton>()->OnButtonClick();
+}
+
+R47_GALLERY(TipPanelWindow_Text) {
+    UIManager::Instance().OpenWindow<TipPanelWindow>(PopUp)->RenderText(
+        "Lü Bu's 'Red Hare' & <b>Fang Tian</b> halberd: the stable's best is never for sale.");
+}
+
+R47_GALLERY(TipPanelColorWindow) {
+    UIManager::Instance().OpenWindow<TipPanelColorWindow>(PopUp)->Show(
+        "Captives may be <color=#2F7A3C>ransomed</color> by their lords, or <color=#A82F24>put to "
+        "the "
+        "sword</color> after three days in the prison.",
+        "Captives");
+}
 
 R47_GALLERY(RenderTextureTool) {
     const Handle<Node> sample = Gallery::Place("ModelViewSample");

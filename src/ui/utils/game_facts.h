@@ -26,6 +26,7 @@ struct GameFacts {
     // The first two are nothing until the profile has arrived.
     Callback<std::optional<int>()> playerLevel;
     Callback<std::optional<int>()> guildId;
+    Callback<int()> vipLevel;
     Callback<std::int64_t()> playerId;
     Callback<std::string()> avatar;
     Callback<int()> officialRank;
