@@ -2,15 +2,16 @@
 
 #include "app/language_manager.h"
 #include "engine/canvas/label.h"
+#include "ui/badges/red_point_item.h"
+#include "ui/pages/tab_page_hub.h"
 
 namespace r47 {
-
 R47_ENUM(TabCaseCodeEnum, None, Dial, WeeklyGoal, RankActivity);
 R47_COMPONENT(TabPageRoot, Component, Fields(Title, ButtonNode, PageNode), Optional(LoadingSymbol),
               Methods(OnClickBackBtn));
 R47_COMPONENT(TabPageWindowButton, Component,
               Fields(ButtonLabel, Highlight, ColorHighlight, ColorNormal),
-              Optional(TopLine, BottomLine, DialSymbol, ParentSymbol), Methods(OnClick));
+              Optional(TopLine, BottomLine, DialSymbol, ParentSymbol, redPoint), Methods(OnClick));
 
 void TabPageWindowButton::SetPageCode(int pageCode, int nameId, TabCaseCodeEnum caseCode) {
     PageCode = pageCode;
@@ -46,8 +47,12 @@ void TabPageWindowButton::SetParentSymbolState(ParentSymbolState state) {
     ParentSymbol->SetLocalEulerAngles({0, 0, state == ParentSymbolState::Normal ? 90.0F : 0.0F});
 }
 
-void TabPageWindowButton::ShowRedPoint(int /*type*/) {
-    // TODO(ui): badge it with RedPointItem::SetRedPointType(type, false), each second on page 63.
+void TabPageWindowButton::ShowRedPoint(int type) {
+    if (redPoint) {
+        redPoint->SetRedPointType(type, false);
+        // The prayer's badge comes and goes with its free prayers, which nothing announces.
+        redPoint->UpdateEverySecond = PageCode == BusinessActivity::PrayCode;
+    }
 }
 
 }  // namespace r47

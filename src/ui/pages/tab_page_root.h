@@ -6,6 +6,7 @@
 namespace r47 {
 
 class Label;
+class RedPointItem;
 
 // How a tab finds whether its page is open, and its badge.
 enum class TabCaseCodeEnum { None, Dial, WeeklyGoal, RankActivity };
@@ -38,6 +39,8 @@ public:
     Handle<Node> DialSymbol;
     // The arrow of a button that opens a group.
     Handle<Node> ParentSymbol;
+
+    Handle<RedPointItem> redPoint;
 
     int PageCode = 0;
     TabCaseCodeEnum CoseCode = TabCaseCodeEnum::None;
