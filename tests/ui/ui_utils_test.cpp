@@ -6,6 +6,7 @@
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
+#include "ui/utils/rich_texts.h"
 #include "ui/utils/routines.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
@@ -126,6 +127,9 @@ TEST_F(Formats, TipSentencesComeFromTheFirstRowOfTheirId) {
     TabtoyLoaderExtension::Bake();
     EXPECT_EQ(ToTipsContent(804, {"wood"}), "The guild receives {0} {1}");
     EXPECT_TRUE(TestLog::Has(LogLevel::Warning, "Tips Format Error"));
+
+    EXPECT_EQ(AnalysisRichText("<B>Wei</b> <size=30>army</SIZE> <i><color=red>3</color></i>"),
+              "Wei army <color=red>3</color>");
 }
 
 using Routines = StageTest;

@@ -6,6 +6,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "net/wire/city.h"
+#include "ui/utils/facade_state.h"
 
 namespace r47 {
 
@@ -32,8 +33,7 @@ std::string UIUtils::JoinPhrases(const List<std::string>& phrases) {
 }
 
 std::string UIUtils::AnalysisRichText(std::string_view str) {
-    static const Pattern Tags("<size=[0-9]*>|</size>|<b>|</b>|<i>|</i>", {.ignoreCase = true});
-    return Tags.Replace(str, "");
+    return State().s_Regex.Replace(str, "");
 }
 
 std::string UIUtils::GetPositionWithUnderLine(int x, int y, bool href) {

@@ -7,6 +7,7 @@
 #include "net/server_time.h"
 #include "texts/ui_utils.h"
 #include "ui/utils/activities.h"
+#include "ui/utils/facade_state.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/rich_texts.h"
 #include "ui/widgets/ui_text_time.h"
@@ -20,23 +21,8 @@ constexpr int Day = 24 * Hour;
 constexpr int Month = 30 * Day;
 constexpr int Year = 12 * Month;
 
-// A duration in words, of those parts that are asked for and that it reaches.
-std::string InWords(int seconds, bool withMinutes, bool withSeconds) {
-    const TimeSpan span = TimeSpan::FromSeconds(seconds);
-    List<std::string> parts;
-    if (seconds >= Day) {
-        parts.Add(Localized(Texts::DayCount, span.Days()));
-    }
-    if (seconds >= Hour) {
-        parts.Add(Localized(Texts::HourCount, span.Hours()));
-    }
-    if (seconds >= Minute && withMinutes) {
-        parts.Add(Localized(Texts::MinuteCount, span.Minutes()));
-    }
-    if (withSeconds) {
-        parts.Add(Localized(Texts::SecondCount, span.Seconds()));
-    }
-    return UIUtils::JoinPhrases(parts);
+std::string Written(int seconds, const TimeSpanUtils::TimeSpanFormat& format) {
+    return Trim(TimeSpanUtils::ToSecTimespanStrFormat(seconds, format));
 }
 
 void CountDown(const Handle<Label>& text, std::int64_t end, std::string (*write)(int, bool),
@@ -91,21 +77,16 @@ std::string UIUtils::ConvertMilliTimeToShowTime(std::int64_t time) {
 }
 
 std::string UIUtils::ToTimespanFormatStr(int seconds, bool showSeconds) {
-    return InWords(seconds, true, showSeconds || seconds < Minute);
+    return Written(seconds, showSeconds ? State().TimeSpanFormat : State().TimeSpanFormatNoSec);
 }
 
 std::string UIUtils::ToTimespanFormatStrWithNoMinute(int seconds) {
-    return InWords(seconds, seconds < Day, seconds < Hour);
+    return Written(seconds, State().TimeSpanFormatNoMinutes);
 }
 
 std::string UIUtils::ToTimespanFormatStrInShort(int seconds, bool forceShowSeconds) {
-    const TimeSpan span = TimeSpan::FromSeconds(seconds);
-    std::string clock = Format("{0:00}:{1:00}", span.Hours(), span.Minutes());
-    if (forceShowSeconds || seconds <= Day) {
-        clock += Format(":{0:00}", span.Seconds());
-    }
-    return JoinPhrases(
-        {seconds >= Day ? Localized(Texts::DaysBeforeClock, span.Days()) : "", clock});
+    return Written(seconds, forceShowSeconds ? State().ShortTimeSpanFormatForceSec
+                                             : State().ShortTimeSpanFormat);
 }
 
 std::string UIUtils::CurrentTimeStr(std::int64_t timestamp, const Action<>& Complete) {
@@ -113,9 +94,7 @@ std::string UIUtils::CurrentTimeStr(std::int64_t timestamp, const Action<>& Comp
     if (seconds == 0) {
         Complete();
     }
-    const TimeSpan span = TimeSpan::FromSeconds(seconds);
-    return (span.Hours() > 0 ? Format("{0:00}:", span.Hours()) : "") +
-           Format("{0:00}:{1:00}", span.Minutes(), span.Seconds());
+    return Written(seconds, State().ShortTimeSpanFormatNoHour);
 }
 
 std::string UIUtils::ToActiveTimeString(int subType) {
