@@ -1,9 +1,76 @@
+#include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "platform/login/create_role_window.h"
+#include "platform/login/login_manager.h"
+#include "platform/login/login_windows.h"
+#include "platform/login/register_windows.h"
+#include "platform/login/server_window.h"
 #include "platform/protection/anti_addict_window.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
+namespace {
 
-R47_GALLERY(AntiAddictWindow) { UIManager::Instance().OpenWindow<AntiAddictWindow>(); }
+UIManager& Windows() { return UIManager::Instance(); }
+
+// Signs in as the sample account, as far as the server screen with its list fetched.
+void SignInAsDemo() {
+    Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
+    Pilot::WaitUntil([] { return Manager<LoginManager>().server() != nullptr; }, "the server list");
+    Pilot::Expect("NoticeBoardWindow");
+}
+
+}  // namespace
+
+R47_GALLERY(AntiAddictWindow) { Windows().OpenWindow<AntiAddictWindow>(); }
+
+R47_GALLERY_IN(Started, LoginWindow) { Pilot::Expect("LoginWindow/accountInput"); }
+
+R47_GALLERY_IN(Started, ServerWindow) {
+    SignInAsDemo();
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+}
+
+R47_GALLERY_IN(Started, ServerWindow_Terms) {
+    SignInAsDemo();
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("\"Terms\"");
+}
+
+R47_GALLERY_IN(Started, NoticeBoardWindow) { SignInAsDemo(); }
+
+R47_GALLERY_IN(Started, ServerListView) {
+    SignInAsDemo();
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("\"Servers\"");
+}
+
+R47_GALLERY(CreateRoleWindow) { Windows().OpenWindow<CreateRoleWindow>(); }
+
+R47_GALLERY(RegisterView) {
+    if (const auto view = Windows().OpenWindow<RegisterView>()) {
+        view->ShowData(true);
+    }
+}
+
+R47_GALLERY(RegisterView_Retrieve) {
+    if (const auto view = Windows().OpenWindow<RegisterView>()) {
+        view->ShowData(false);
+        view->StartCountDown();
+    }
+}
+
+R47_GALLERY(BindAcountWindow) {
+    if (const auto window = Windows().OpenWindow<BindAcountWindow>()) {
+        window->ShowBind();
+    }
+}
+
+R47_GALLERY(FirebaseLoginWindow) { Windows().OpenWindow<FirebaseLoginWindow>(); }
+R47_GALLERY(KoreanLoginWindow) { Windows().OpenWindow<KoreanLoginWindow>(); }
+R47_GALLERY(CommonLoginWindow) { Windows().OpenWindow<CommonLoginWindow>(Unmasked); }
+R47_GALLERY(AdminLoginWindow) { Windows().OpenWindow<AdminLoginWindow>(); }
+R47_GALLERY(FirebaseBindWindow) { Windows().OpenWindow<FirebaseBindWindow>(); }
+R47_GALLERY(KoreaBindWindow) { Windows().OpenWindow<KoreaBindWindow>(); }
 
 }  // namespace r47

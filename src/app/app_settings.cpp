@@ -45,13 +45,13 @@ R47_RECORD(AppSettings::QuickReturnWindowFunction, Fields(windowName, functionNa
 R47_RECORD(AppSettings,
            Fields(InGameVersionCheck, VersionCheckInterval, GameId, AllPlatforms,
                   CurrentPlatformIndex, PlatformAPISpinMode, PlatformAPIRequestTimeout,
-                  SubmitSDKData, UploadUserData, ServerDisableTip, ConnectParameters,
-                  MsgTimeOutConfig, PingInternal, ShowMsgTimeoutTips, HideServerInfo,
-                  MessageAwaitExceptionOverride, MessageLogBlocked, PlayCG, PreloadConfig,
-                  DefaultFps, RemoteConsole, EnterGameUseMask, QueryEnterBattle,
-                  BuildEventMsgIdRelationship, UI_CacheCountMin, UI_CacheCountMax,
-                  City_Cha_CacheCountMin, City_Cha_CacheCountMax, City_Cha_BundleAutoGC,
-                  RmbShopLock, LockWindow, LockActivityId, LockMaincityBtnId,
+                  SubmitSDKData, UploadUserData, ReportUserServer, DeveloperGameServer,
+                  ServerDisableTip, ConnectParameters, MsgTimeOutConfig, PingInternal,
+                  ShowMsgTimeoutTips, HideServerInfo, MessageAwaitExceptionOverride,
+                  MessageLogBlocked, PlayCG, PreloadConfig, DefaultFps, RemoteConsole,
+                  EnterGameUseMask, QueryEnterBattle, BuildEventMsgIdRelationship, UI_CacheCountMin,
+                  UI_CacheCountMax, City_Cha_CacheCountMin, City_Cha_CacheCountMax,
+                  City_Cha_BundleAutoGC, RmbShopLock, LockWindow, LockActivityId, LockMaincityBtnId,
                   QuickReturnBlackWindow, QuickReturnBlackScene, QuickReturnWindowFunctionList));
 
 AppSettings& AppSettings::Value() { return *AppState<Settings>().value; }

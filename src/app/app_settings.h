@@ -67,6 +67,9 @@ struct AppSettings {
     float PlatformAPIRequestTimeout = 0;
     bool SubmitSDKData = false;
     bool UploadUserData = false;
+    bool ReportUserServer = false;
+    // "host:port" of the game server that the developers' login offers first.
+    std::string DeveloperGameServer;
     // A text id.
     int ServerDisableTip = 0;
 

@@ -8,8 +8,10 @@
 #include "core/components/bloom_bhv.h"
 #include "engine/render/shader.h"
 #include "game/player/game_setting_manager.h"
+#include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "net/connect_processor.h"
+#include "platform/login/login_manager.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/tips.h"
 
@@ -20,6 +22,26 @@ std::string ToLanguage(int id) { return LanguageManager::ToLanguage(id); }
 
 Ref<Shader> LoadBloomShader() {
     return AC_CommonRes::GetAsset<Shader>(AC_CommonRes::Items::BloomShader);
+}
+
+bool IsGuideReady() {
+    const Handle<GuideManager> guide = FindManager<GuideManager>();
+    return guide && guide->InitCompleted();
+}
+
+// TODO(city): the city scene is only a stand-in so far.
+std::optional<SceneDirector::SceneId> FirstScene() {
+    const GuideManager& guide = Manager<GuideManager>();
+    if (guide.ToBattleScence()) {
+        return std::nullopt;
+    }
+    return guide.ToGuideScence() ? SceneDirector::SceneId::GuideMap
+                                 : SceneDirector::SceneId::MyCity;
+}
+
+bool HasPlayerData() {
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    return player && player->mPlayerData();
 }
 
 void StopAllTips() {
@@ -40,6 +62,10 @@ void InstallHooks() {
 
     SceneDirector::Instance().StopTips = StopAllTips;
     UIUtils::IsGuideRunning() = GuideManager::IsRunning;
+    EntryHooks& entry = EntryHooks::Value();
+    entry.IsGuideReady = IsGuideReady;
+    entry.FirstScene = FirstScene;
+    entry.HasPlayerData = HasPlayerData;
 }
 
 }  // namespace r47

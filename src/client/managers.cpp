@@ -7,6 +7,7 @@
 #include "game/player/talant_manager.h"
 #include "game/player/title_system_manager.h"
 #include "game/tutorial/guide_manager.h"
+#include "platform/login/login_manager.h"
 #include "ui/badges/red_point_manager.h"
 
 namespace r47 {
@@ -14,7 +15,7 @@ namespace r47 {
 List<GameDocument::Factory> ManagerFactories() {
     using GameDocument::Make;
     return {
-        // TODO(login): Make<LoginManager>,
+        Make<LoginManager>,
         // TODO(ui): Make<MsgManager>,
         Make<PlayerManager>,
         // TODO(army): Make<SoldierManager>,

@@ -5,6 +5,7 @@
 #include "catalog/audio_manager_extension.h"
 #include "client/wiring.h"
 #include "engine/scene/time.h"
+#include "platform/login/login_manager.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 
@@ -30,7 +31,7 @@ Task<> OnEnterLoginScene() {
     // TODO(city): drop the button-unlock data.
     FinishAllWindow();
     UIManager::Instance().ClearAllCachedWindow();
-    // TODO(login): start the login, without waiting for it.
+    Manager<LoginManager>().StartLogin();
     co_return;
 }
 

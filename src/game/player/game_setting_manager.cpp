@@ -5,6 +5,7 @@
 #include "engine/host/json_records.h"
 #include "engine/host/settings.h"
 #include "platform/account/platform_output.h"
+#include "platform/login/login_manager.h"
 #include "texts/player.h"
 #include "ui/utils/messages.h"
 
@@ -52,7 +53,7 @@ void GameSettingManager::ChangeLanguage(int language) {
     language_ = language;
     LanguageManager::SetCurLanguageType(static_cast<LanguageType>(language));
     SaveToLocal();
-    // TODO(login): log out.
+    LoginManager::Logout();
 }
 
 void GameSettingManager::SetGraphic(GraphicLevel level) {

@@ -61,6 +61,8 @@ TEST_F(GameSettings, TheLanguageChangesOnlyWhenConfirmed) {
     EXPECT_EQ(LanguageManager::CurLanguageType(), LanguageType::En);
 
     GameSettingManager::GetInstance().SetLanguange(japanese);
+    // The change logs out, and the bare stage has no login scene to go back to.
+    TestLog::AllowErrors();
     Pilot::Tap(R"(MsgWindow/"Confirm")");
     EXPECT_EQ(LanguageManager::CurLanguageType(), LanguageType::Jp);
     EXPECT_EQ(New<GameSettingManager>()->Languange(), japanese);
