@@ -1,3 +1,4 @@
+// At the top of the layers, where every class of asset is known.
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_manifest.h"
 #include "engine/host/files.h"
