@@ -1,5 +1,9 @@
 // Every manager, in the order in which they are made and hear of a message.
 #include "client/wiring.h"
+#include "game/army/science_manager.h"
+#include "game/army/soldier_camp.h"
+#include "game/army/soldier_manager.h"
+#include "game/heroes/hero_train_manager.h"
 #include "game/items/drop_manager.h"
 #include "game/items/item_manager.h"
 #include "game/player/buff_manager.h"
@@ -17,17 +21,15 @@ List<GameDocument::Factory> ManagerFactories() {
     return {
         Make<LoginManager>,
         // TODO(ui): Make<MsgManager>,
-        Make<PlayerManager>,
-        // TODO(army): Make<SoldierManager>,
+        Make<PlayerManager>, Make<SoldierManager>,
         // TODO(city): Make<BuildingManager>,
-        // TODO(heroes): Make<HeroTrainManager>,
-        // TODO(army): Make<SoldierCampManager>,
+        Make<HeroTrainManager>, Make<SoldierCampManager>,
         // TODO(army): Make<DrillGroundManager>,
         Make<GuideManager>, Make<ItemManager>,
         // TODO(city): Make<HospitalManager>,
         // TODO(city): Make<WarningTowerManager>,
         // TODO(heroes): Make<BarManager>,
-        // TODO(army): Make<ScienceManager>,
+        Make<ScienceManager>,
         // TODO(mail): Make<MailManager>,
         // TODO(world): Make<WorldMapFavoriteManager>,
         // TODO(quests): Make<QuestsManager>,

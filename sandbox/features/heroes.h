@@ -1,0 +1,21 @@
+// The heroes that a player owns, as the server keeps them.
+#pragma once
+
+#include "net/wire/heroes.h"
+#include "sandbox/session.h"
+
+namespace r47::sandbox {
+
+// `session.State<Heroes>()`. The sample account owns a company of every grade.
+struct Heroes {
+    explicit Heroes(const Account& account);
+
+    Ref<wire::HeroInfoOne> Find(int heroId) const;
+
+    List<Ref<wire::HeroInfoOne>> owned;
+};
+
+// After a change to one hero.
+void PushHero(Session& session, const Ref<wire::HeroInfoOne>& hero);
+
+}  // namespace r47::sandbox

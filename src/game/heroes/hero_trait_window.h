@@ -1,0 +1,43 @@
+// What an army's traits and bonds bring: which trait levels its heroes make active, their bonuses
+// and the texts that describe them. Armies are lists of hero table ids.
+#pragma once
+
+#include "config/parse_excel_string_tool.h"
+#include "config/table_lists.h"
+
+namespace r47 {
+
+class HeroTraitWindow {
+public:
+    // By property key: the flat amount, and the percentage in hundredths of a percent.
+    using Bonuses = Dict<int, Vec2<float, float>>;
+    // A trait level that is active, with the heroes of the army that hold its type.
+    using ActiveTrait = std::pair<Ref<HeroTeXinDefine>, List<int>>;
+
+    // Every level of a type is active that the army has enough heroes for.
+    static List<ActiveTrait> GetTraitAndHeros(const List<int>& heros);
+    // Empty, with an error logged, for a row that does not parse.
+    static Bonuses GetTraitPropsDic(const Ref<HeroTeXinDefine>& t);
+    // The coloured value texts of a row's bonuses, by property key.
+    static List<Vec2<int, std::string>> GetTraitProps(const Ref<HeroTeXinDefine>& t);
+    static Bonuses GetTraitPropsInArmy(const List<int>& heros);
+    static Dict<Ref<HeroTeXinDefine>, Bonuses> GetTraiInfoOfArmy(const List<int>& heros);
+    static Dict<Ref<HeroTeXinDefine>, std::pair<List<int>, Bonuses>> GetTraiInfoAndHeroOfArmy(
+        const List<int>& heros);
+    // Only bonds without an opposing side count.
+    static Bonuses GetJibansInArmy(const List<int>& heros);
+
+    static std::string GetTraiTarByDefine(const Ref<HeroTeXinDefine>& t);
+    // The target, the bonuses, and the heroes' names in brackets.
+    static List<std::string> GetTraitDesWithHeroNameTuple(const Ref<HeroTeXinDefine>& def,
+                                                          const List<int>& heros);
+    static std::string GetTraitDes(const Ref<HeroTeXinDefine>& def);
+    static std::string GetTraitDesWithHeroName(const Ref<HeroTeXinDefine>& def,
+                                               const List<int>& heros);
+
+    // Colours for a rise and a fall, as a rich text's colour tag takes them.
+    static std::string GetGreen();
+    static std::string GetRed();
+};
+
+}  // namespace r47

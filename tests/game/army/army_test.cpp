@@ -1,0 +1,244 @@
+#include "net/wire/army.h"
+
+#include "game/army/army_formation.h"
+#include "game/army/science_manager.h"
+#include "game/army/soldier_camp.h"
+#include "game/army/soldier_manager.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/player/player_manager.h"
+#include "net/server_connector.h"
+#include "net/server_time.h"
+#include "net/wire/city.h"
+#include "net/wire/common.h"
+#include "sandbox/features/goods.h"
+#include "tests/support/game/game_test.h"
+#include "ui/utils/game_facts.h"
+
+namespace r47 {
+namespace {
+
+using wire::GroupInfo;
+
+Ref<wire::SoldBean> Bean(int id, int count) {
+    return Share(wire::SoldBean{.soldId = id, .soldNum = count});
+}
+
+Ref<GroupInfo> Group(int pos, int heroId, int soldId = 0, int soldNum = 0) {
+    return Share(GroupInfo{.pos = pos, .heroId = heroId, .soldId = soldId, .soldNum = soldNum});
+}
+
+Ref<wire::ArmyInfoOne> Team(int teamId, List<Ref<GroupInfo>> groups) {
+    return Share(wire::ArmyInfoOne{.teamId = teamId, .armyInfo = groups});
+}
+
+List<IntPair> Counts(const List<Ref<Soldier>>& soldiers) {
+    return soldiers.Select(
+        [](const Ref<Soldier>& soldier) { return IntPair{soldier->soldierId, soldier->num}; });
+}
+
+struct Army : GameTest {
+    Army() {
+        Enter<PlayerManager, SoldierManager, HeroTrainManager, SoldierCampManager,
+              ScienceManager>();
+    }
+
+    static SoldierManager& Soldiers() { return Manager<SoldierManager>(); }
+    static ScienceManager& Research() { return Manager<ScienceManager>(); }
+    static Hero& HeroOf(int id) { return *Manager<HeroTrainManager>().GetHeroById(id); }
+};
+
+TEST_F(Army, SoldiersAreListedAsSentAndMergedByKindOnRequest) {
+    Push(wire::SC_SoldInfo{.soldInfo = {Bean(101, 5), Bean(101, 7), Bean(201, 3)},
+                           .soldInjured = {Bean(101, 2)}});
+    Push(wire::SC_ArmyInfo{.armyAll = {Team(1, {Group(1, 1003, 101, 10), Group(2, 1004)}),
+                                       Team(2, {Group(1, 1005, 201, 4)})}});
+    EXPECT_EQ(Counts(Soldiers().GetIdleSoldier()), List<IntPair>({{101, 5}, {101, 7}, {201, 3}}));
+    EXPECT_EQ(Counts(Soldiers().GetDeployedSoldier()), List<IntPair>({{101, 10}, {201, 4}}));
+    EXPECT_EQ(Counts(Soldiers().GetAllFineSoldier()),
+              List<IntPair>({{101, 15}, {101, 7}, {201, 7}}));
+    EXPECT_EQ(Counts(Soldiers().GetAllSoldier()), List<IntPair>({{101, 17}, {101, 7}, {201, 7}}));
+
+    // One team anew, and then a list that leaves the other out.
+    Push(wire::SC_ArmyInfoOne{.armyInfoOne = Team(1, {Group(1, 1003, 101, 1)})});
+    EXPECT_EQ(Counts(Soldiers().GetDeployedSoldier()), List<IntPair>({{101, 1}, {201, 4}}));
+    Push(wire::SC_ArmyInfo{.armyAll = {Team(2, {Group(1, 1005, 201, 4)})}});
+    EXPECT_EQ(Counts(Soldiers().GetDeployedSoldier()), List<IntPair>({{201, 4}}));
+}
+
+TEST_F(Army, SoldierKindsShowTheBadgeOfTheirArm) {
+    EXPECT_EQ(Soldier::GetSoldierSpriteByType(0), Soldier::GetSoldierSpriteByType(1));
+    EXPECT_EQ(Soldier::GetSoldierSpriteByType(5), Soldier::GetSoldierSpriteByType(1));
+    EXPECT_NE(Soldier::GetSoldierSpriteByType(4), Soldier::GetSoldierSpriteByType(1));
+    EXPECT_TRUE(Soldier::CanTraningCampLv(5, 102));
+    EXPECT_FALSE(Soldier::CanTraningCampLv(4, 102));
+    TestLog::ExpectError("士兵静态数据为空");
+    EXPECT_TRUE(New<Soldier>(999, 1)->trainCost.IsEmpty());
+}
+
+TEST_F(Army, EditsMoveSoldiersThroughThePoolAndAResetUndoesThem) {
+    const Ref<SoldierPool> pool = New<SoldierPool>();
+    pool->Add(New<Soldier>(101, 100));
+    ArmyFormation team(Team(1, {Group(1, 1003, 101, 20)}), pool);
+    team.Add(HeroOf(1004), 2);
+    team.OpenUnitEdit(HeroOf(1004));
+    team.Edit(HeroOf(1004), 102, 30);
+    const Ref<GroupInfo> zhaoYun = team.OpenUnitEdit(HeroOf(1003));
+    EXPECT_EQ(zhaoYun->soldNum, 20);
+    team.CloseUnitEdit(HeroOf(1003));
+    EXPECT_EQ(Counts(*pool), List<IntPair>({{101, 100}, {102, -30}}));
+    EXPECT_TRUE(team.CheckFormationChange());
+
+    team.Remove(1);
+    EXPECT_EQ(Counts(*pool), List<IntPair>({{101, 120}, {102, -30}}));
+    team.Reset();
+    // The edited copy gives back what it took; the base state's soldiers were never in the pool.
+    EXPECT_EQ(Counts(*pool), List<IntPair>({{101, 100}}));
+    EXPECT_FALSE(team.CheckFormationChange());
+    EXPECT_EQ(team.GetTeamData()->armyInfo.Count(), 1);
+}
+
+TEST_F(Army, AFormationComparesGroupsInAnyOrderAndTruncatesEachGroupsPower) {
+    ArmyFormation team(Team(1, {Group(1, 1003, 102, 3), Group(2, 1004, 102, 3)}));
+    team.curData->armyInfo.Reverse();
+    EXPECT_FALSE(team.CheckFormationChange());
+    team.Switch(1, 1);
+    EXPECT_FALSE(team.CheckFormationChange());
+    team.Switch(1, 2);
+    EXPECT_TRUE(team.CheckFormationChange());
+
+    // Veteran blades have power 3.5: each group of three adds 10, not 10.5.
+    const int heroes = HeroOf(1003).GetCurrAttrVal(wire::propKey::CombatPower) +
+                       HeroOf(1004).GetCurrAttrVal(wire::propKey::CombatPower);
+    EXPECT_EQ(team.ActualPower(), std::to_string(20 + heroes));
+    EXPECT_EQ(team.SpaceSize(), 18);
+    EXPECT_TRUE(team.CheckIsReady());
+
+    ArmyFormation empty(Team(2, {}));
+    EXPECT_EQ(empty.ActualPower(), "0");
+    EXPECT_TRUE(empty.CheckIsNull());
+    EXPECT_FALSE(empty.CheckIsSave());
+    EXPECT_EQ(empty.GetTeamName(), "Empty army");
+}
+
+TEST_F(Army, ThePoolDropsAnEntryThatReachesZero) {
+    SoldierPool pool;
+    ArmyFormationExtend::ChangeSoldierCount(pool, 101, -100);
+    ArmyFormationExtend::ChangeSoldierCount(pool, 0, 5);
+    EXPECT_EQ(Counts(pool), List<IntPair>({{101, -100}}));
+    ArmyFormationExtend::ChangeSoldierCount(pool, 101, 100);
+    EXPECT_TRUE(pool.IsEmpty());
+}
+
+TEST_F(Army, CampsComeFromTheServerAndFallIdleWhenTheirTimeRunsOut) {
+    SoldierCampManager& camps = Manager<SoldierCampManager>();
+    EXPECT_EQ(camps.SoldierCampDic.Count(), 4);
+    const std::int64_t now = ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    Push(wire::SC_AllTrainCampInfo{
+        .trainDatas = {Share(wire::TrainingCampData{
+            .position = 103, .produce = 50, .soldId = 101, .needTime = now + 1999})}});
+    EXPECT_EQ(camps.SoldierCampDic.Count(), 4);
+    const Ref<SoldierCamp> camp = camps.GetSoldierCamp(103);
+    EXPECT_EQ(camp->TrainingTime(), 1);
+    EXPECT_EQ(camp->currProductSoldier->soldierId, 101);
+    EXPECT_EQ(camps.GetTrainingAndMaxLvCamp(0), camp);
+    EXPECT_EQ(camps.GetTrainingAndMaxLvCamp(1), camp);
+    Pilot::Wait(2);
+    EXPECT_FALSE(camp->isTraining());
+    EXPECT_EQ(camps.maxLevelTypeSoldierDic[3], 303);
+    EXPECT_FALSE(camps.SoldierIsPromoted(303));
+}
+
+TEST_F(Army, ATrainingResultIsToldAndWaitsForTheMainCity) {
+    SoldierCampManager& camps = Manager<SoldierCampManager>();
+    int heard = 0;
+    camps.OnTrainingResult.Add(Unowned([&] { ++heard; }));
+    Push(wire::SC_TrainingResult{.trainData = Share(wire::TrainingCampData{.position = 104}),
+                                 .buildingData = Share(wire::BuildingData{.id = 104})});
+    EXPECT_TRUE(camps.needShow);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(Army, TrainingLimitsAddTheBonusesAndResourcesCapTheCount) {
+    EXPECT_EQ(SoldierCamp::TrainLimit(1, 4), 150);
+    Facts().buff = Unowned([](int type) -> std::optional<GameFacts::Buff> {
+        return type == 232 ? std::optional(GameFacts::Buff{.valuePer = 1000}) : std::nullopt;
+    });
+    EXPECT_EQ(SoldierCamp::TrainLimit(1, 4), 165);
+
+    // A recruit blade costs 20 food and 10 wood.
+    const Ref<Soldier> recruit = New<Soldier>(101, 0);
+    const int food = Manager<PlayerManager>().ResourceDataDic[wire::ItemResType::Food]->Num();
+    ASSERT_TRUE(sandbox::Spend(Session(), {{13, food - 140}}));
+    Settle();
+    EXPECT_EQ(SoldierCamp::UseResoureCurrMaxProductNum(recruit, 4), 7);
+    EXPECT_EQ(SoldierCamp::UseResoureCurrMaxProductNum(recruit, 0), 0);
+    EXPECT_EQ(SoldierCamp::UseResoureCurrMaxProductNum(nullptr, 4), 0);
+}
+
+TEST_F(Army, TechnologiesOpenByTheirPreconditions) {
+    // 1004 needs 1002 or 1003 at level 1; 1005 needs 1004.
+    ScienceManager& research = Research();
+    EXPECT_TRUE(research.GetActivity(1004));
+    EXPECT_FALSE(research.GetActivity(1005));
+    Push(wire::SC_CollegeInfo{
+        .scienceData = {Share(wire::ScienceData{.scienceId = 1002, .level = 0}),
+                        Share(wire::ScienceData{.scienceId = 1003, .level = 0})}});
+    EXPECT_FALSE(research.GetActivity(1004));
+    Push(wire::SC_CollegeInfo{
+        .scienceData = {Share(wire::ScienceData{.scienceId = 1003, .level = 1})}});
+    EXPECT_TRUE(research.GetActivity(1004));
+    Push(wire::SC_CollegeInfo{
+        .scienceData = {Share(wire::ScienceData{.scienceId = 3001, .level = 3})}});
+    EXPECT_FALSE(research.GetActivity(3001));
+    EXPECT_EQ(research.datas.Count(), 15);
+    EXPECT_EQ(research.maxWidth[1], 3);
+}
+
+TEST_F(Army, RequirementsListWhatIsMissingFirst) {
+    ScienceManager& research = Research();
+    Facts().buildingLevel = Unowned([](int) -> std::optional<int> { return 20; });
+    const Ref<ScienceBlockData> node = research.GetDataById(1005);
+    const List<ScienceScrollItemData> rows =
+        research.GetItemDatas(node, ScienceManager::GetScienceLevelDefine(1005, 1));
+    using Type = ScienceScrollItemData::Type;
+    const List<std::pair<Type, bool>> kinds = rows.Select(
+        [](const ScienceScrollItemData& row) { return std::pair(row.type, row.complete); });
+    EXPECT_EQ(kinds, (List<std::pair<Type, bool>>{{Type::PreCondition, false},
+                                                  {Type::Resource, true},
+                                                  {Type::Resource, true},
+                                                  {Type::Resource, true},
+                                                  {Type::BuildLevel, true}}));
+}
+
+TEST_F(Army, ASpeedUpThatFinishesAResearchRaisesItsLevelOnce) {
+    ScienceManager& research = Research();
+    int told = 0;
+    research.OnScienceSpeedUpChange.Add(Unowned([&] { ++told; }));
+    ASSERT_TRUE(Pilot::Await(research.LearnScienceAsync(1004, ScienceManager::Research)));
+    const Ref<ScienceBlockData> node = research.GetDataById(1004);
+    EXPECT_TRUE(node->learning);
+    EXPECT_EQ(research.learningData(), node);
+    EXPECT_GT(node->needTime(), 0);
+
+    EXPECT_TRUE(Pilot::Await(research.ScienceSpeedUp(1004, 0, 0, 0)));
+    EXPECT_EQ(node->level(), 1);
+    EXPECT_EQ(told, 1);
+    // The next level needs 1002 or 1003 at level 2.
+    EXPECT_FALSE(research.GetActivity(node));
+    EXPECT_FALSE(node->learning);
+    EXPECT_FALSE(Pilot::Await(research.ScienceSpeedUp(1004, 0, 0, 0)));
+}
+
+TEST_F(Army, ARepeatedResearchResultIsNotShownTwice) {
+    ScienceManager& research = Research();
+    const wire::SC_LearnScienceResult result{
+        .scienceData = Share(wire::ScienceData{.scienceId = 2001, .level = 2})};
+    Push(result);
+    EXPECT_TRUE(research.needShow);
+    Push(result);
+    EXPECT_FALSE(research.needShow);
+    EXPECT_EQ(research.GetDataById(2001)->level(), 2);
+}
+
+}  // namespace
+}  // namespace r47
