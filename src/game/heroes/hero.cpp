@@ -11,6 +11,7 @@
 #include "engine/render/sprite.h"
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_train_manager.h"
+#include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
@@ -25,6 +26,8 @@ using ParseExcelStringTool::ParseItemStrToListParas;
 using wire::HeroState;
 using wire::propKey;
 
+constexpr int BodyPositions = 6;
+
 int HighestLevelOfAnyHero() {
     int highest = 0;
     for (const Ref<HeroDefine>& row : TabtoyLoader::Config().Hero) {
@@ -36,6 +39,17 @@ int HighestLevelOfAnyHero() {
 Ref<HeroUpDefine> StarRow(int heroId, int star) {
     return TabtoyLoader::Config().HeroUp.Find(
         [&](const Ref<HeroUpDefine>& row) { return row->id == heroId && row->star == star; });
+}
+
+// Without the bag there is nothing.
+List<Ref<ItemBase>> ItemsOfKind(wire::ItemType kind) {
+    const Handle<ItemManager> items = FindManager<ItemManager>();
+    return items ? items->GetItemsByItemType(kind) : List<Ref<ItemBase>>();
+}
+
+List<Ref<ItemBase>> Worn(int heroId) {
+    const Handle<ItemManager> items = FindManager<ItemManager>();
+    return items ? items->GetItemOnHero(heroId) : List<Ref<ItemBase>>();
 }
 
 // Logs a failure inside a badge check as a warning, and gives the fallback.
@@ -187,8 +201,7 @@ bool Hero::CanExpUp() {
             !HeroTrainManager::CanHeroGrow(*this)) {
             return false;
         }
-        // TODO(items): true only while the bag holds an item of kind ItemHeroexp.
-        return false;
+        return !ItemsOfKind(wire::ItemType::ItemHeroexp).IsEmpty();
     });
 }
 
@@ -263,26 +276,44 @@ List<int> Hero::CanDress() {
         if (!HeroTrainManager::CanDress(*this)) {
             return;
         }
-        // TODO(items): for each body position 1 to 6 that ItemManager::GetItemOnHero leaves empty,
-        // add it while the bag holds an unworn item of that position; none while six are worn.
+        const Handle<ItemManager> items = FindManager<ItemManager>();
+        if (!items) {
+            return;
+        }
+        const List<Ref<ItemBase>> worn = items->GetItemOnHero(Id());
+        if (worn.Count() == BodyPositions) {
+            return;
+        }
+        const List<Ref<ItemBase>> bag = items->GetItemsInBag();
+        for (int position = 1; position <= BodyPositions; ++position) {
+            const auto at = [&](const Ref<ItemBase>& item) {
+                const Ref<ItemDefine> row = item->ItemDefine();
+                return row && row->position == position;
+            };
+            if (!worn.Exists(at) && bag.Exists([&](const Ref<ItemBase>& item) {
+                    return item->itemData->heroId == 0 && at(item);
+                })) {
+                positions.Add(position);
+            }
+        }
     });
     return positions;
 }
 
 bool Hero::CanFumo() {
-    // TODO(items): whether a worn item can be enchanted, ItemBase::CanMagic.
-    return false;
+    return Worn(Id()).Exists([](const Ref<ItemBase>& item) { return item->CanMagic(); });
 }
 
 bool Hero::CanStrenthUp() {
-    // TODO(items): whether a worn item can be strengthened, ItemBase::CanIntensify.
-    return false;
+    return Worn(Id()).Exists([](const Ref<ItemBase>& item) { return item->CanIntensify(); });
 }
 
 bool Hero::CanGem() {
-    // TODO(items): whether a worn outfit of a grade from BlackSmithWindow::GetHoleMiniGrade up has
-    // sockets, ToEquipGemDefine(grade)->max > 0.
-    return false;
+    return Worn(Id()).Exists([](const Ref<ItemBase>& item) {
+        const Ref<ItemDefine> row = item->ItemDefine();
+        // TODO(forge): and of a grade from BlackSmithWindow::GetHoleMiniGrade up.
+        return row && row->kind == static_cast<int>(wire::ItemType::ItemOutfit) && item->CanGem();
+    });
 }
 
 bool Hero::IsNew() { return IsRansom() || CanStar() || CanExpUp() || !CanDress().IsEmpty(); }
@@ -298,8 +329,10 @@ IntPair Hero::GetAddPoints() {
 }
 
 Ref<ItemBase> Hero::DressShenbing() {
-    // TODO(items): the bag item of kind ItemOutfitonly whose itemData.heroId is this hero's.
-    return nullptr;
+    const int id = Id();
+    return ItemsOfKind(wire::ItemType::ItemOutfitonly).Find([&](const Ref<ItemBase>& item) {
+        return item->itemData->heroId == id;
+    });
 }
 
 Ref<Sprite> Hero::GetHeroTypeSprite(const Ref<HeroDefine>& heroDef) {

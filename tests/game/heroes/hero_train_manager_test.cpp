@@ -135,7 +135,7 @@ TEST_F(HeroPushes, OnlyFreeOrDispatchedHeroesGrowAndOnlyFreeOnesChangeEquipment)
 TEST_F(HeroPushes, AStarRisesWhenTheBagHoldsItsStones) {
     Hero& hero = *Heroes().GetHeroById(1010);
     EXPECT_FALSE(hero.CanStar());
-    Facts().bagCount = Unowned([](int itemId) { return itemId == 4001 ? 10 : 0; });
+    Facts().bagCount = Unowned([](int itemId) { return itemId == 4501 ? 10 : 0; });
     EXPECT_TRUE(hero.CanStar());
     EXPECT_TRUE(hero.IsNew());
     EXPECT_TRUE(Heroes().HasHeroCanStar());
@@ -176,7 +176,7 @@ TEST_F(HeroPushes, TheLevelUpPopupComparesWithTheRecordFromBefore) {
 }
 
 TEST_F(HeroPushes, AwakeningNeedsTheServersYes) {
-    sandbox::Grant(Session(), {{4003, 20}});
+    sandbox::Grant(Session(), {{4503, 20}});
     Settle();
     EXPECT_FALSE(Pilot::Await(Heroes().Send_CS_HeroGodStarUp(1008)));
     Session().State<sandbox::Heroes>().Find(1003)->level = 45;
