@@ -1,8 +1,13 @@
 #include "app/language_manager.h"
+#include "config/tables/activities.h"
 #include "config/tables/common.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
 #include "tests/support/ui/stage_test.h"
+#include "ui/utils/activities.h"
+#include "ui/utils/armies.h"
+#include "ui/utils/bonuses.h"
+#include "ui/utils/game_facts.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
@@ -130,6 +135,37 @@ TEST_F(Formats, TipSentencesComeFromTheFirstRowOfTheirId) {
 
     EXPECT_EQ(AnalysisRichText("<B>Wei</b> <size=30>army</SIZE> <i><color=red>3</color></i>"),
               "Wei army <color=red>3</color>");
+}
+
+TEST_F(Formats, BuffsRoundTheirShareUpAndEffectsNameTheirKind) {
+    Facts().buff = [](int type) {
+        return type == 7 ? std::optional(GameFacts::Buff{.valuePer = 1234}) : std::nullopt;
+    };
+    EXPECT_EQ(ToBuffValue(1000, 7, false), 877);
+    EXPECT_EQ(ToBuffValue(1000, 7, true), 1124);
+    EXPECT_EQ(ToBuffValue(1000, 8, true), 1000);
+    EXPECT_EQ(GetStringByEffect("3:15", "00FF00"), "Troop health <color=#00FF00>15%</color>");
+    EXPECT_EQ(GetStringByEffect("12:15", "00FF00"), "No bonus");
+    EXPECT_EQ(GetSoldierCountDecs(std::numeric_limits<int>::max()), "A vast host");
+}
+
+TEST_F(Formats, AnActivityOpensByAllItsConditionsOrByItsAlternative) {
+    int level = 8;
+    Facts().playerLevel = Unowned([&] { return std::optional(level); });
+    const auto row = [](List<std::string> orUnlock) {
+        return Share(ActivityDefine{.unlock = {"1:10", "2:0", "oops"}, .orUnlock = orUnlock});
+    };
+    std::string locks;
+    EXPECT_FALSE(AnalysisAllUnlockLevel(row({""}), locks));
+    EXPECT_EQ(locks, "Requires lord level 10. Requires a guild.");
+    EXPECT_TRUE(AnalysisAllUnlockLevel(row({})));
+    EXPECT_TRUE(AnalysisAllUnlockLevel(row({"1:5"})));
+    EXPECT_FALSE(AnalysisAllUnlockLevel(row({"1:5", ""})));
+    level = 10;
+    Facts().guildId = [] { return std::optional(3); };
+    EXPECT_TRUE(AnalysisAllUnlockLevel(row({""}), locks));
+    EXPECT_EQ(locks, "");
+    EXPECT_TRUE(CheckActivityIsOpen(10086));
 }
 
 using Routines = StageTest;
