@@ -154,7 +154,7 @@ TEST_F(Unlocking, ThePlayerIsToldOfAFunctionOnceAndTheServerRecordsIt) {
 using UnlockPreview = StageTest;
 
 TEST_F(UnlockPreview, EntriesPopInOneByOneBehindTheMaskAndATapEndsTheWait) {
-    const Task<> shown = OpenUnlockShowWindow(List<int>{5, 6, 26}.Select([](int id) {
+    const Task<> shown = OpenUnlockShowWindow(List<int>{5, 7, 26}.Select([](int id) {
         return TabtoyLoaderExtension::ToCityBtnUnlockData(id);
     }),
                                               true);
