@@ -1,0 +1,93 @@
+#include "devtools/gallery/gallery.h"
+#include "game/items/item_manager.h"
+#include "game/items/item_openers.h"
+#include "game/items/windows/back_pack_window.h"
+#include "game/items/windows/game_resource_suplly_window.h"
+#include "game/items/windows/item_detail_window.h"
+#include "game/items/windows/item_use_dialog_window.h"
+#include "game/items/windows/items_gain_window.h"
+#include "game/items/windows/reward_view.h"
+#include "game/player/player_manager.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/game_facts.h"
+
+namespace r47 {
+namespace {
+
+// A bag of one of each kind that the bag treats apart, and the lord's resources and level, which
+// the bag's unlock rule asks for.
+void FillBag() {
+    Facts().playerLevel = Unowned([] { return std::optional<int>(12); });
+    const std::pair<int, int> held[] = {{2012, 3}, {2013, 12}, {2014, 2},  {2101, 59}, {2102, 6},
+                                        {3001, 1}, {3003, 4},  {3006, 27}, {3012, 1},  {3014, 3},
+                                        {4001, 1}, {4101, 12}, {4201, 7},  {4301, 1},  {5001, 34},
+                                        {5101, 2}, {5201, 1},  {6001, 2},  {6002, 3},  {6003, 1}};
+    wire::SC_ItemBagInfo bag;
+    std::int64_t uuid = 1;
+    for (const auto& [modelId, count] : held) {
+        bag.bags.Add(
+            Share(wire::SC_ItemAddUpdate{.id = uuid++, .modelId = modelId, .count = count}));
+    }
+    ItemManager& items = Manager<ItemManager>();
+    items.OnBagInfoMessageGet(Share(std::move(bag)));
+    items.GetItemBaseByModelID(2101)->IsNew = true;
+    items.GetItemBaseByModelID(5001)->IsNew = true;
+    using enum wire::ItemResType;
+    for (const auto& [type, amount] : {std::pair{Gold, 2350},
+                                       {Food, 1800},
+                                       {Wood, 96400},
+                                       {Stone, 41000},
+                                       {Iron, 12800},
+                                       {Copper, 54000}}) {
+        Manager<PlayerManager>().ResourceDataDic.Set(type, New<ResourceInfoItem>(type, amount));
+    }
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, BackPackWindow) {
+    FillBag();
+    UIManager::Instance().OpenWindow<BackPackWindow>();
+}
+
+R47_GALLERY_IN(Started, BackPackWindow_Choice) {
+    FillBag();
+    const auto bag = UIManager::Instance().OpenWindow<BackPackWindow>();
+    bag->SetChosenItemId(Manager<ItemManager>().GetItemBaseByModelID(6002)->id);
+    bag->BackPackUseItem(Manager<ItemManager>().GetItemBaseByModelID(6002), 1);
+}
+
+R47_GALLERY_IN(Started, ItemUseDialogWindow) {
+    FillBag();
+    UIManager::Instance().OpenWindow<ItemUseDialogWindow>(PopUp)->Show(
+        Manager<ItemManager>().GetItemBaseByModelID(5001), nullptr, nullptr, 34, true);
+}
+
+R47_GALLERY_IN(Started, ItemDetailWindow) {
+    FillBag();
+    UIUtils::OpenItemDetailWindow(2012, true);
+}
+
+R47_GALLERY_IN(Started, RewardView) {
+    FillBag();
+    UIUtils::OpenRewardView({{2013, 5}, {2101, 3}, {3014, 1}, {5001, 10}, {4001, 1}, {10, 200}},
+                            nullptr, true, false);
+}
+
+R47_GALLERY_IN(Started, ItemsGainWindow) {
+    FillBag();
+    UIUtils::ShowItemGotWindow({{2013, 5}, {2101, 3}, {3014, 1}, {10, 200}});
+}
+
+R47_GALLERY_IN(Started, GameResourceSupllyWindow) {
+    FillBag();
+    UIUtils::OpenResourceSupplyWindow(5000, wire::ItemResType::Food);
+}
+
+R47_GALLERY_IN(Started, GameResourceSuplly2Window) {
+    FillBag();
+    UIManager::Instance().OpenWindow<GameResourceSuplly2Window>(PopUp)->SetResource(
+        static_cast<int>(wire::ItemResType::Food));
+}
+
+}  // namespace r47

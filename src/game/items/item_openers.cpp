@@ -1,0 +1,89 @@
+#include "game/items/item_openers.h"
+
+#include "app/language_manager.h"
+#include "config/tables/items.h"
+#include "config/tabtoy_loader_extension.h"
+#include "engine/scene/wait.h"
+#include "game/items/item_manager.h"
+#include "game/items/windows/back_pack_window.h"
+#include "game/items/windows/game_resource_suplly_window.h"
+#include "game/items/windows/item_detail_window.h"
+#include "game/items/windows/item_use_dialog_window.h"
+#include "game/items/windows/items_gain_window.h"
+#include "game/items/windows/reward_view.h"
+#include "texts/items.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+
+void UIUtils::OpenItemDetailWindow(int itemConfigID, bool showGoldList) {
+    if (const auto window = UIManager::Instance().OpenWindow<ItemDetailWindow>(PopUp)) {
+        window->showItemByConfigID(itemConfigID, showGoldList);
+    }
+}
+
+Task<Handle<BackPackWindow>> UIUtils::OpenBackPackByType(int bigKind) {
+    const Handle<BackPackWindow> window = UIManager::Instance().OpenWindow<BackPackWindow>();
+    if (!window) {
+        co_return nullptr;
+    }
+    co_await Wait::NextFrame();
+    if (window) {
+        window->SelectBigType(bigKind);
+    }
+    co_return window;
+}
+
+void UIUtils::GoBackPackWindow(int itemId) {
+    const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine.Find(itemId);
+    OpenBackPackByType(item ? item->bigKind : 0);
+    if (item) {
+        SimpleTips(Localized(Texts::ItemIsInBag, TabtoyLoaderExtension::ItemNameWithColor(item)));
+    }
+}
+
+Handle<RewardView> UIUtils::OpenRewardView(const List<IntPair>& items,
+                                           Action<List<IntPair>> recieve, bool canGot, bool hideBtn,
+                                           std::string tittle, std::string buttonName) {
+    const auto window = UIManager::Instance().OpenWindow<RewardView>(PopUp);
+    if (window) {
+        window->SetItems(items, std::move(recieve), canGot, hideBtn, std::move(tittle),
+                         std::move(buttonName));
+    }
+    return window;
+}
+
+void UIUtils::ShowItemGotWindow(const List<IntPair>& configIdAndNumber, bool extra) {
+    if (const auto window = UIManager::Instance().OpenWindow<ItemsGainWindow>(PopUp)) {
+        window->ShowItems(configIdAndNumber.Select([](const IntPair& pair) {
+            return ItemConfigIdAndNumber{pair.x, pair.y};
+        }),
+                          extra);
+    }
+}
+
+void UIUtils::OpenResourceSupplyWindow(double aimNumber, wire::ItemResType resType,
+                                       Action<bool> close) {
+    if (const auto window = UIManager::Instance().OpenWindow<GameResourceSupllyWindow>(PopUp)) {
+        window->CloseAction = std::move(close);
+        window->AimNumber = aimNumber;
+        window->SetResource(GameResourceContainer::Instance().GetResourceByType(resType));
+    }
+}
+
+Handle<ItemUseDialogWindow> UIUtils::OpenItemUseDialogByConfigID(int configId, int defaultNum,
+                                                                 Action<int> confirm,
+                                                                 Action<> cancel) {
+    const Ref<ItemBase> item = Manager<ItemManager>().GetItemBaseByModelID(configId);
+    if (!item) {
+        return nullptr;
+    }
+    const auto window = UIManager::Instance().OpenWindow<ItemUseDialogWindow>(PopUp);
+    if (window) {
+        window->Show(item, std::move(confirm), std::move(cancel), defaultNum, false);
+    }
+    return window;
+}
+
+}  // namespace r47

@@ -1,0 +1,36 @@
+// The shortcuts that other features open the item windows with.
+#pragma once
+
+#include "config/parse_excel_string_tool.h"
+#include "net/wire/items.h"
+
+namespace r47 {
+
+class BackPackWindow;
+class ItemUseDialogWindow;
+class RewardView;
+
+namespace UIUtils {
+
+// A long press on an item: its ways to get it, and with `showGoldList` two rows to buy it.
+void OpenItemDetailWindow(int itemConfigID, bool showGoldList);
+// On the tab of a big kind, a frame after it has opened.
+Task<Handle<BackPackWindow>> OpenBackPackByType(int bigKind);
+// On the tab of the item, with a tip that names it.
+void GoBackPackWindow(int itemId);
+// Over the window below, which stays open.
+Handle<RewardView> OpenRewardView(const List<IntPair>& items, Action<List<IntPair>> recieve,
+                                  bool canGot, bool hideBtn, std::string tittle = "详情",
+                                  std::string buttonName = "领取");
+// The popup of items just received.
+void ShowItemGotWindow(const List<IntPair>& configIdAndNumber, bool extra = false);
+// To make up a shortfall of a resource; the action learns whether something was sent.
+void OpenResourceSupplyWindow(double aimNumber, wire::ItemResType resType,
+                              Action<bool> close = nullptr);
+// How many of the first stack of an item to use; nothing opens for an item not held.
+Handle<ItemUseDialogWindow> OpenItemUseDialogByConfigID(int configId, int defaultNum,
+                                                        Action<int> confirm,
+                                                        Action<> cancel = nullptr);
+
+}  // namespace UIUtils
+}  // namespace r47

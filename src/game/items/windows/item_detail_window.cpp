@@ -1,0 +1,157 @@
+#include "game/items/windows/item_detail_window.h"
+
+#include "app/language_manager.h"
+#include "config/tables/items.h"
+#include "config/tabtoy_loader_extension.h"
+#include "core/formula/void_lisp.h"
+#include "engine/canvas/label.h"
+#include "engine/widgets/button.h"
+#include "game/items/item_openers.h"
+#include "game/items/item_show_view.h"
+#include "net/server_connector.h"
+#include "net/wire/equipment.h"
+#include "net/wire/items.h"
+#include "texts/items.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/items.h"
+
+namespace r47 {
+
+R47_COMPONENT(ItemDetailVIewItem, Component,
+              Fields(Des, PathButton, normaObj, goldObj, goldObjTxt, goldNumTxt),
+              Methods(OnButtonClicked, OnGoldBuy));
+R47_COMPONENT(ItemDetailWindow, WindowBase, Fields(ItemShowView, Mod, Empty), Optional(itemDesc),
+              Methods(OnClose));
+R47_COMPONENT(ItemGotoView, Component, Fields(itemName, _gotoMod));
+
+namespace {
+
+constexpr std::string_view NoJump = "_";
+constexpr int GoldRowSizes[] = {1, 10};
+
+}  // namespace
+
+List<ItemPaths::Path> ItemPaths::ToItemDescAndPath(std::string_view getPath) {
+    List<Path> paths;
+    if (Trim(getPath).empty()) {
+        return paths;
+    }
+    const Ref<Met> tree = New<VoidLisp>()->GetTree(getPath);
+    if (!tree) {
+        throw FormatError("an unclosed list");
+    }
+    for (const Ref<Met>& pair : tree->Mets()) {
+        if (pair->Mets().Count() < 2) {
+            throw FormatError("a path without its command");
+        }
+        paths.Add({LanguageManager::ToLanguage(ParseInt(pair->Mets()[0]->MetContent)),
+                   pair->Mets()[1]->MetContent});
+    }
+    return paths;
+}
+
+void ItemPaths::Go([[maybe_unused]] std::string_view command) {
+    // TODO(ui): go there with UIUtils::QuestsQuickOpen(Split(command, ',')).
+}
+
+void ItemDetailVIewItem::ShowPath(std::string description, std::string command) {
+    Des->SetText(std::move(description));
+    cmd = std::move(command);
+    PathButton->SetActive(cmd != NoJump);
+    normaObj->SetActive(true);
+    goldObj->SetActive(false);
+}
+
+void ItemDetailVIewItem::OnButtonClicked() {
+    if (Window) {
+        Window->FinishWindow();
+    }
+    ItemPaths::Go(cmd);
+}
+
+void ItemDetailVIewItem::OnGoldBuy() {
+    if (Window) {
+        Buy(this, Window, Window->itemId, buyNum);
+    }
+}
+
+Task<void> ItemDetailVIewItem::Buy(Handle<ItemDetailVIewItem> row, Handle<ItemDetailWindow> window,
+                                   int itemId, int count) {
+    const auto reply = co_await Request<wire::SC_FastBuyItemById>(
+        wire::CS_FastBuyItemById{.itemId = itemId, .itemNum = count}, OnFailure::GiveNull, row);
+    if (reply && reply->result == 1 && window) {
+        window->FinishWindow();
+    }
+}
+
+void ItemDetailWindow::showItemByConfigID(int configID, bool showGoldList) {
+    itemId = configID;
+    ItemShowView->SetConfigId(configID, UIUtils::GetItemNumByConfigId(configID), false);
+    const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine(configID);
+    if (itemDesc) {
+        itemDesc->SetText(item ? LanguageManager::ToLanguage(item->descId) : "");
+    }
+    List<ItemPaths::Path> paths;
+    try {
+        paths = ItemPaths::ToItemDescAndPath(item ? item->getPath : "");
+    } catch (const Error&) {
+        Log::Error("id 为 {0}的item的GetPath字段配置有问题", configID);
+    }
+    if (!poolMade_) {
+        pool_.Init(Mod->node(), Mod->node()->Parent(), 0);
+        poolMade_ = true;
+    }
+    for (const Handle<ItemDetailVIewItem>& row : rows_) {
+        pool_.RecycleItem(row);
+    }
+    rows_.Clear();
+    const auto take = [&] {
+        const Handle<ItemDetailVIewItem> row = pool_.GetItem();
+        row->Window = this;
+        rows_.Add(row);
+        return row;
+    };
+    for (const ItemPaths::Path& path : paths) {
+        take()->ShowPath(path.description, path.command);
+    }
+    if (showGoldList && item) {
+        for (const int amount : GoldRowSizes) {
+            const Handle<ItemDetailVIewItem> row = take();
+            row->buyNum = amount;
+            row->goldObj->SetActive(true);
+            row->normaObj->SetActive(false);
+            row->goldNumTxt->SetText(ToString(static_cast<int>(item->gold * amount)));
+            row->goldObjTxt->SetText(Localized(Texts::BuyCount, amount));
+        }
+    }
+    pool_.ClearTmpRecycledItem();
+    Empty->SetActive(rows_.IsEmpty());
+}
+
+void ItemGotoView::Show(const Ref<Met>& met) {
+    if (!poolMade_) {
+        pool_.Init(_gotoMod->node(), _gotoMod->node()->Parent(), 0);
+        poolMade_ = true;
+    }
+    for (const Handle<ItemDetailVIewItem>& row : rows_) {
+        pool_.RecycleItem(row);
+    }
+    rows_.Clear();
+    const List<Ref<Met>>& elements = met->Mets();
+    if (!elements.IsEmpty()) {
+        itemName->SetText(TabtoyLoaderExtension::ItemNameWithColor(
+            TabtoyLoaderExtension::ToItemDefine(static_cast<int>(elements[0]->Num))));
+    }
+    for (int index = 1; index < elements.Count(); ++index) {
+        const List<Ref<Met>>& pair = elements[index]->Mets();
+        if (pair.Count() >= 2) {
+            const Handle<ItemDetailVIewItem> row = pool_.GetItem();
+            row->Window = nullptr;
+            row->ShowPath(pair[0]->MetContent, pair[1]->MetContent);
+            rows_.Add(row);
+        }
+    }
+    pool_.ClearTmpRecycledItem();
+}
+
+}  // namespace r47
