@@ -192,6 +192,10 @@ TEST_F(UnlockPreview, ClosingItOtherwiseEndsTheWaitToo) {
     Pilot::Expect("\"Ruins\"");
     UIManager::Instance().FinishAllWindow();
     Pilot::Await(cleared);
+
+    Pilot::Await(OpenUnlockShowWindow(12345, true));
+    Pilot::Step();
+    EXPECT_EQ(UIManager::Instance().WindowCount(), 0);
 }
 
 }  // namespace

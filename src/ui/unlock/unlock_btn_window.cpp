@@ -81,6 +81,11 @@ Task<> UnlockBtnWindow::Show(List<int> ids, bool enableAnimation) {
 
 Task<> UnlockBtnWindow::Show(List<Ref<CityBtnUnlockData>> shown, bool enableAnimation) {
     datas = std::move(shown);
+    // Without an entry there would be nothing to tap.
+    if (datas.IsEmpty()) {
+        CloseWindow();
+        co_return;
+    }
     isInWindow = true;
     maskObj->SetActive(enableAnimation);
     SetGrid(enableAnimation);

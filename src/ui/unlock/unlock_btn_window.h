@@ -50,7 +50,7 @@ public:
     Handle<Node> maskObj;
     bool isInWindow = true;
 
-    // Ids without a row are passed over.
+    // Ids without a row are passed over; with no entry at all it closes at once.
     Task<> Show(int id, bool enableAnimation);
     Task<> Show(List<int> ids, bool enableAnimation);
     Task<> Show(List<Ref<CityBtnUnlockData>> datas, bool enableAnimation);
