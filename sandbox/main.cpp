@@ -2,6 +2,8 @@
 #include <csignal>
 #include <iostream>
 
+#include "config/tabtoy_loader.h"
+#include "engine/assets/bundle_file.h"
 #include "engine/host/files.h"
 #include "sandbox/servers.h"
 
@@ -18,6 +20,7 @@ Runs stand-ins for the game's servers on 127.0.0.1, and prints the client's argu
   --game-server HOST:PORT  lists this game server in place of its own
   --patches DIR            serves updates from this folder; see docs/updates.md
   --any-token              its game server also lets in the users of another account platform
+  --content DIR            the client's packed content, whose tables the game server reads
   --arguments FILE         once the servers listen, writes the arguments there, one a line
   --help                   shows this text
 )";
@@ -28,6 +31,7 @@ struct Options {
     ServersOptions servers;
     bool anyToken = false;
     std::string argumentsFile;
+    std::filesystem::path content;
 };
 
 Options ReadOptions(List<std::string> arguments) {
@@ -48,6 +52,8 @@ Options ReadOptions(List<std::string> arguments) {
             options.servers.patches = value();
         } else if (name == "--any-token") {
             options.anyToken = true;
+        } else if (name == "--content") {
+            options.content = value();
         } else if (name == "--arguments") {
             options.argumentsFile = value();
         } else {
@@ -70,7 +76,26 @@ void Announce(const Servers& servers, const std::string& argumentsFile) {
     }
 }
 
+// The game server's answers read the same tables as the client; tables that the content lacks are
+// empty.
+void LoadTables(const std::filesystem::path& content) {
+    const auto bundle =
+        std::make_shared<BundleFile>(content / "AssetBundles" / "configbytes.bundle");
+    TabtoyLoader::SetBytesProvider(Unowned([bundle] {
+        TableBytes files;
+        for (const TableInfo& table : ConfigFacade::Tables()) {
+            const std::string entry = Format("Assets/tables/{0}.bytes", table.name);
+            files.Add(table.name, bundle->Has(entry) ? bundle->Read(entry) : "");
+        }
+        return files;
+    }));
+    TabtoyLoader::Load();
+}
+
 void Serve(const Options& options) {
+    if (!options.content.empty()) {
+        LoadTables(options.content);
+    }
     const auto servers = New<Servers>(options.servers);
     if (options.anyToken) {
         servers->game->checkToken = nullptr;

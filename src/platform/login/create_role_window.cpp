@@ -49,6 +49,10 @@ void CreateRoleWindow::InitData() {
             figure->SetActive(false);
             figure->SetLocalPosition({});
             figure->SetLocalScale(1);
+            // The lord stands on the foot of the stage.
+            figure->SetAnchors({0.5F, 0}, {0.5F, 0});
+            figure->SetPivot({0.5F, 0});
+            figure->SetAnchoredPosition({});
             spines.Add(figure);
         }
         if (const Ref<Sprite> icon = AC_UI::GetAssetFromUI<Sprite>(look->loginSelectIcon);

@@ -150,13 +150,13 @@ Task<> RegisterView::RegisterBtn() {
         UIUtils::SimpleTips(Texts::EnterNewPassword);
     } else if (operType == OperType::Register) {
         if (co_await RegisterToServer(phone, password, code)) {
-            UIUtils::SimpleTips(Texts::Registered);
             OnServerSuccess(phone, password);
+            UIUtils::SimpleTips(Texts::Registered);
         }
     } else if (operType == OperType::Retrieve) {
         if (co_await RetrieveToServer(phone, password, code)) {
-            UIUtils::SimpleTips(Texts::PasswordSet);
             OnServerSuccess(phone, password);
+            UIUtils::SimpleTips(Texts::PasswordSet);
         }
     }
 }
@@ -183,6 +183,7 @@ Task<bool> RegisterView::RetrieveToServer(std::string phone, std::string pwd, in
     co_return true;
 }
 
+// The login window that this opens would stop a tip shown before it.
 void RegisterView::OnServerSuccess(const std::string& phone, const std::string& pwd) {
     StoreOwnAccount(phone, pwd);
     if (const auto login = UIManager::Instance().OpenWindow<LoginWindow>()) {

@@ -4,6 +4,7 @@
 #include "bundles/scene_object_pool.h"
 #include "catalog/ac_ui.h"
 #include "engine/canvas/canvas.h"
+#include "engine/scene/scenes.h"
 #include "ui/framework/ui_canvas_root.h"
 
 namespace r47 {
@@ -44,7 +45,9 @@ R47_ENUM(OldTop, Hide, Keep, Close);
 
 void UIManager::Init() {
     if (!UICanvasRoot::Instance()) {
-        AC_UI::GetAsset<Node>(AC_UI::Items::UICanvasRoot);
+        // It wakes under the pools' temporary parent and is then put into the scene of the day,
+        // so it is kept across loads only once it stands there.
+        Scenes::KeepAcrossLoads(AC_UI::GetAsset<Node>(AC_UI::Items::UICanvasRoot));
     }
     if (!windowsPool_) {
         // Under the canvas root, a parked window keeps the size that it had.
