@@ -228,8 +228,11 @@ void AssetContainer::ReleaseToSceneObjectPool(const Handle<Node>& instance) {
         pool_->Release(instance);
     } else if (instance) {
         Destroy(instance);
-        Log::Error("{0} was released to {1}, whose pool must be enabled first", instance->name,
-                   ConfigName);
+        // A pool that has gone, as at the end of the run, takes nothing any more.
+        if (!pool_.IsSet()) {
+            Log::Error("{0} was released to {1}, whose pool must be enabled first", instance->name,
+                       ConfigName);
+        }
     }
 }
 
