@@ -3,6 +3,12 @@
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
 #include "game/army/soldier_manager.h"
+#include "game/city/auxiliary_tool_manager.h"
+#include "game/city/building_manager.h"
+#include "game/city/func_queue_manager.h"
+#include "game/city/hospital_manager.h"
+#include "game/city/wall_manager.h"
+#include "game/city/warning_tower_manager.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/drop_manager.h"
 #include "game/items/item_manager.h"
@@ -21,13 +27,10 @@ List<GameDocument::Factory> ManagerFactories() {
     return {
         Make<LoginManager>,
         // TODO(ui): Make<MsgManager>,
-        Make<PlayerManager>, Make<SoldierManager>,
-        // TODO(city): Make<BuildingManager>,
-        Make<HeroTrainManager>, Make<SoldierCampManager>,
+        Make<PlayerManager>, Make<SoldierManager>, Make<BuildingManager>, Make<HeroTrainManager>,
+        Make<SoldierCampManager>,
         // TODO(army): Make<DrillGroundManager>,
-        Make<GuideManager>, Make<ItemManager>,
-        // TODO(city): Make<HospitalManager>,
-        // TODO(city): Make<WarningTowerManager>,
+        Make<GuideManager>, Make<ItemManager>, Make<HospitalManager>, Make<WarningTowerManager>,
         // TODO(heroes): Make<BarManager>,
         Make<ScienceManager>,
         // TODO(mail): Make<MailManager>,
@@ -40,18 +43,18 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(chat): Make<ChatManager>,
         Make<TalantManager>,
         // TODO(forge): Make<BlackSmithManager>,
-        // TODO(city): Make<WallManager>,
+        Make<WallManager>,
         // TODO(court): Make<CaptiveManager>,
         // TODO(pvp): Make<RankingManager>,
         // TODO(activity): Make<ActivityManager>,
         // TODO(pvp): Make<MassManager>,
         // TODO(escort): Make<EscortManager>,
-        // TODO(city): Make<FuncQueueManager>,
+        Make<FuncQueueManager>,
         // TODO(world): Make<CityBetManager>,
         // TODO(world): Make<MiniMapManager>,
         Make<BuffManager>,
         // TODO(world): Make<GatherDetailManager>,
-        // TODO(city): Make<AuxiliaryToolManager>,
+        Make<AuxiliaryToolManager>,
         // TODO(activity): Make<PrayManager>,
         // TODO(activity): Make<SignInManager>,
         // TODO(shop): Make<FundManager>,

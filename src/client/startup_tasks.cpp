@@ -7,6 +7,7 @@
 #include "client/wiring.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/transf_utils.h"
+#include "game/city/city_build_offset_configs.h"
 #include "game/tutorial/global_event_dispatcher.h"
 #include "net/server_connector.h"
 #include "ui/framework/ui_manager.h"
@@ -55,7 +56,7 @@ List<StartUpTask> StartUpTasks() {
         {"Language", LanguageManager::Init},
         {"TabtoyLoaderExtension", TabtoyLoaderExtension::Bake},
         // TODO(battle): "GameplayConfig" and "ActionConfigs".
-        // TODO(city): "CityBuildOffsetConfigs".
+        {"CityBuildOffsetConfigs", CityBuildOffsetConfigs::Load},
         {"GameDocument", GameDocument::Init},
         {"UIManager", [] { UIManager::Instance().Init(); }},
         {"WindowsConditionRegister", WindowsConditionRegister::Init},

@@ -4,6 +4,8 @@
 #include "config/tables/army.h"
 #include "config/tables/city.h"
 #include "config/tabtoy_loader_extension.h"
+#include "game/city/building_manager.h"
+#include "game/city/city_scene_manager.h"
 #include "game/player/player_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -83,9 +85,10 @@ Ref<SoldierDefine> SoldierCamp::CurrProductSoldierDefine() const {
 }
 
 int SoldierCamp::Level() const {
-    // TODO(city): the level of the building on the camp's land,
-    // BuildingManager::GetBuildingDataByLandId(LandId()).
-    return 0;
+    const Handle<BuildingManager> buildings = FindManager<BuildingManager>();
+    const Ref<CityBuilding> camp =
+        buildings ? buildings->GetBuildingDataByLandId(LandId()) : nullptr;
+    return camp ? camp->buildingData->level : 0;
 }
 
 int SoldierCamp::LandId() const { return trainingCampData->position; }
@@ -267,11 +270,15 @@ void SoldierCampManager::TrainingResult(const Ref<wire::SC_TrainingResult>& push
             UIUtils::SimpleTips(Format(LanguageManager::ToLanguage(10592),
                                        LanguageManager::ToLanguage(row->nameId),
                                        camp->trainingCampData->produce));
-            // TODO(city): let figures of the trained soldier walk out of the camp,
-            // CitySceneManager::GenerateTrainSoldier(camp->LandId(), row->id).
+            if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
+                scene->GenerateTrainSoldier(camp->LandId(), row->id);
+            }
         }
     }
-    // TODO(city): BuildingManager::UpdateBuildingData(push->buildingData, true).
+    if (const Handle<BuildingManager> buildings = FindManager<BuildingManager>();
+        buildings && push->buildingData) {
+        buildings->UpdateBuildingData(push->buildingData, true);
+    }
     if (push->trainData) {
         UpdateTrainData(push->trainData);
     }

@@ -15,7 +15,6 @@ constexpr std::array<int, 4> SoldCampId_New = {10021, 10022, 10023, 10024};
 int GetSoldierTypeByLandId(int landId);
 int GetLandIdBySoldierType(int soldierType);
 int GetBuildTypeByArmType(int armType);
-// TODO(city): add GetMinOrMaxLevelLandData beside BuildingManager.
 
 std::string GetSoldierCountDecs(int count);
 // TODO(army): add CheckArmy, which needs the player's heroes and soldiers.

@@ -41,7 +41,7 @@ struct GameFacts {
     // TODO(guild): answer this from the warehouse's list of stones.
     Callback<int()> guildFund;
 
-    // TODO(city): answer these. The level is nothing without such a building; the bonus a fraction.
+    // The level is nothing without such a building; the bonus a fraction.
     Callback<std::optional<int>(int buildingType)> buildingLevel;
     Callback<float(int landId)> landBonus;
 

@@ -11,6 +11,7 @@
 #include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/render/sprite.h"
+#include "net/wire/city.h"
 #include "net/wire/items.h"
 #include "ui/utils/game_facts.h"
 
@@ -111,6 +112,11 @@ std::optional<UIUtils::BuildingIcon> UIUtils::GetBuildingIcon(int buildingType, 
         return SearchBuildingIcon(Format("{0}_{1}_{{0}}", pic, buildingId), level);
     }
     return SearchBuildingIcon(pic + (buildingType == TwoSidedType ? "_{0}_front" : "_{0}"), level);
+}
+
+std::optional<UIUtils::BuildingIcon> UIUtils::GetBuildingIcon(
+    const Ref<wire::BuildingData>& building) {
+    return GetBuildingIcon(building->buildingType, building->id, building->level);
 }
 
 std::optional<UIUtils::BuildingIcon> UIUtils::SearchBuildingIcon(std::string_view format,

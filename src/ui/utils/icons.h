@@ -9,6 +9,10 @@ namespace r47 {
 
 class Sprite;
 
+namespace wire {
+struct BuildingData;
+}  // namespace wire
+
 enum class ItemIconType { Item, Hero, HeroFrag, ItemFrag, Sold };
 
 namespace UIUtils {
@@ -40,8 +44,8 @@ Ref<Sprite> GetSpByGangDuty(int duty);
 Ref<Sprite> GetSoldierIconBgByConfig(const Ref<SoldierDefine>& soldierDefine);
 
 // The picture of the highest level that has one, up to the building's own.
-// TODO(city): add the overload that takes a BuildingData.
 std::optional<BuildingIcon> GetBuildingIcon(int buildingType, int buildingId, int level);
+std::optional<BuildingIcon> GetBuildingIcon(const Ref<wire::BuildingData>& building);
 // `format` takes the level as {0}.
 std::optional<BuildingIcon> SearchBuildingIcon(std::string_view format, int level);
 

@@ -1,0 +1,43 @@
+#include "game/city/auxiliary_tool_manager.h"
+
+#include "config/parse_excel_string_tool.h"
+#include "game/player/player_manager.h"
+#include "net/message_dispatcher.h"
+
+namespace r47 {
+
+namespace {
+
+constexpr int VipCondition = static_cast<int>(wire::AutoToolUnlockType::Vip);
+constexpr int MonthCondition = static_cast<int>(wire::AutoToolUnlockType::Month);
+
+}  // namespace
+
+void AuxiliaryToolManager::AddListener(MessageDispatcher& dispatcher) {
+    dispatcher.onSC_AutoToolInfo.Add(this, &AuxiliaryToolManager::OnAutoToolInfo);
+}
+
+void AuxiliaryToolManager::OnAutoToolInfo(const Ref<wire::SC_AutoToolInfo>& info) {
+    OnAutoToolInfoAction.Invoke(info);
+}
+
+bool AuxiliaryToolManager::IsUnlocked(const Ref<AutoToolDefine>& row) {
+    if (row->unlock.empty()) {
+        return true;
+    }
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    const Ref<wire::PlayerData> profile = player ? player->mPlayerData() : nullptr;
+    const int vipLevel =
+        player && player->VipInfo && player->VipInfo->vipInfo ? player->VipInfo->vipInfo->level : 0;
+    for (const auto& [kind, value] : ParseExcelStringTool::GetIntVec2(row->unlock, ',', ':')) {
+        if (kind == VipCondition && vipLevel < value) {
+            return false;
+        }
+        if (kind == MonthCondition && value == 1 && !(profile && profile->monthcard == 1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace r47

@@ -1,0 +1,163 @@
+#include "game/city/building_kinds.h"
+
+#include "app/language_manager.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/script/script_host.h"
+#include "game/city/building_manager.h"
+#include "game/city/my_city_ui_interface.h"
+#include "game/city/tip_progress_behavior.h"
+#include "game/city/wall_manager.h"
+#include "game/city/warning_tower_manager.h"
+#include "texts/city.h"
+#include "ui/utils/icons.h"
+
+namespace r47 {
+
+R47_COMPONENT(MainCityBuilding, CityBuildBase);
+R47_COMPONENT(BarCityBuilding, CityBuildBase);
+R47_COMPONENT(ResourceBuild, CityBuildBase);
+R47_COMPONENT(WarehouseBuilding, CityBuildBase);
+R47_COMPONENT(ItemMarketCityBuilding, CityBuildBase);
+R47_COMPONENT(DrillGroundOfCity, CityBuildBase);
+R47_COMPONENT(WallOfCity, CityBuildBase, Fields(backPic, effect), Optional(backPic, effect));
+R47_COMPONENT(CityBuildAchievement, CityBuildBase);
+R47_COMPONENT(CityBuildGang, CityBuildBase);
+R47_COMPONENT(CityBuildMass, CityBuildBase);
+R47_COMPONENT(CityBuildScience, CityBuildBase);
+R47_COMPONENT(CityBuildWarningTower, CityBuildBase, Fields(fireEffect), Optional(fireEffect));
+
+void MainCityBuilding::FunctionBtnClick_3() {
+    // TODO(heroes): open HeroDispatchWindow with the mask.
+}
+
+void MainCityBuilding::FunctionBtnClick_4() {
+    // TODO(hud): open OverviewWindow with the mask, then its MainGate.
+}
+
+void BarCityBuilding::FunctionBtnClick_3() {
+    // TODO(heroes): open RoleCardWindow with the mask, hiding the window below, then Show it.
+}
+
+void BarCityBuilding::FunctionBtnClick_4() {
+    // TODO(heroes): open HeroPartyWindow with the mask, hiding the window below.
+}
+
+void ResourceBuild::FunctionBtnClick_3() {
+    // TODO(items): ask with the UseItemHint confirmation (text 11032, the cost RemoveBuildConsume)
+    // and on confirming call BuildingManager::SendRemoveBuilding for this land.
+}
+
+void WarehouseBuilding::FunctionBtnClick_3() {
+    // TODO(hud): open WarehouseWindow with the mask, hiding the window below.
+}
+
+void ItemMarketCityBuilding::FunctionBtnClick_1() {
+    // TODO(shop): open the market at the first row of the market table, unfiltered.
+}
+
+void ItemMarketCityBuilding::FunctionBtnClick_3() { FunctionBtnClick_1(); }
+
+void DrillGroundOfCity::FunctionBtnClick_3() {
+    ScriptHost::Invoke("hot.HotUtils", "OpenWikiByGroupName",
+                       {LanguageManager::ToLanguage(Texts::DrillGroundHelpGroup)});
+}
+
+void DrillGroundOfCity::FunctionBtnClick_4() {
+    // TODO(army): open SoldierUpgradeWindow with the mask.
+}
+
+void WallOfCity::Refresh() {
+    CityBuildBase::Refresh();
+    if (!cityBuilding) {
+        return;
+    }
+    const Ref<BuildingConfigDefine> row = cityBuilding->StaticData();
+    if (row && backPic) {
+        if (const auto back = UIUtils::SearchBuildingIcon(row->pic + "_{0}_back",
+                                                          cityBuilding->buildingData->level)) {
+            backPic->sprite = back->sprite;
+        }
+    }
+    const bool burning =
+        cityBuilding->buildingData->state.Contains(wire::BuildingState::BdstWallfire);
+    if (effect) {
+        effect->SetActive(burning);
+    }
+    if (burning) {
+        Log::Info("<color=#ffaaaa>城墙起火</color>");
+    }
+}
+
+void WallOfCity::Working() {
+    state = CityBuildBaseState::Workinging;
+    if (const Handle<MyCityUIInterface> ui = MyCityUIInterface::Instance()) {
+        ui->HideUpGrading(this);
+        ui->ShowBuildName(this);
+    }
+}
+
+void WallOfCity::FunctionBtnClick_3() { Manager<WallManager>().Send_RequestData(); }
+
+void CityBuildAchievement::BuildingClick() {
+    // TODO(quests): open AchievementWindow with the mask, hiding the window below, then ShowData.
+}
+
+void CityBuildGang::FunctionBtnClick_3() {
+    // TODO(guild): open the guild window, or the list of guilds outside one.
+}
+
+void CityBuildMass::FunctionBtnClick_3() {
+    // TODO(pvp): await MassManager::GetMassLists and then open GangBattleWindow.
+}
+
+void CityBuildMass::FunctionBtnClick_4() {
+    Manager<WallManager>().Send_RequestWallArmy(2, nullptr);
+}
+
+void CityBuildScience::SetTipProgressBehavior() {
+    CityBuildBase::SetTipProgressBehavior();
+    behavior_Working = New<TipProgressScience>(this);
+}
+
+void CityBuildScience::FunctionBtnClick_3() {
+    // TODO(army): open ScienceWindow with the mask, hiding the window below, then ShowData.
+}
+
+void CityBuildWarningTower::OnEnable() {
+    CityBuildBase::OnEnable();
+    if (const Handle<WarningTowerManager> warnings = FindManager<WarningTowerManager>()) {
+        Listen(warnings->needWarningAction, &CityBuildWarningTower::WarningEffect);
+    }
+}
+
+void CityBuildWarningTower::OnDisable() {
+    CityBuildBase::OnDisable();
+    if (const Handle<WarningTowerMsg> banner = WarningTowerMsg::Instance()) {
+        banner->Hide();
+    }
+}
+
+void CityBuildWarningTower::Locking() {
+    CityBuildBase::Locking();
+    if (fireEffect) {
+        fireEffect->SetActive(false);
+    }
+}
+
+void CityBuildWarningTower::Unlocking() {
+    CityBuildBase::Unlocking();
+    WarningEffect();
+}
+
+void CityBuildWarningTower::FunctionBtnClick_3() {
+    // TODO(hud): open WarningTowerWindow with the mask, hiding the window below, then ShowData.
+}
+
+void CityBuildWarningTower::WarningEffect() {
+    const Handle<WarningTowerManager> warnings = FindManager<WarningTowerManager>();
+    if (fireEffect) {
+        fireEffect->SetActive(warnings && warnings->NeedWarning());
+    }
+}
+
+}  // namespace r47

@@ -1,0 +1,94 @@
+// The kinds of building view: each overrides what the buttons of its menu do.
+#pragma once
+
+#include "game/city/city_build_base.h"
+
+namespace r47 {
+
+class SpriteRenderer;
+
+class MainCityBuilding : public CityBuildBase {
+public:
+    void FunctionBtnClick_3() override;
+    void FunctionBtnClick_4() override;
+};
+
+class BarCityBuilding : public CityBuildBase {
+public:
+    void FunctionBtnClick_3() override;
+    void FunctionBtnClick_4() override;
+};
+
+// A field of food, wood, stone or iron, which may be pulled down.
+class ResourceBuild : public CityBuildBase {
+public:
+    void FunctionBtnClick_3() override;
+};
+
+class WarehouseBuilding : public CityBuildBase {
+public:
+    void FunctionBtnClick_3() override;
+};
+
+class ItemMarketCityBuilding : public CityBuildBase {
+public:
+    void FunctionBtnClick_1() override;
+    void FunctionBtnClick_3() override;
+    std::string GetThisLevelDetail() override { return ""; }
+};
+
+class DrillGroundOfCity : public CityBuildBase {
+public:
+    void FunctionBtnClick_3() override;
+    void FunctionBtnClick_4() override;
+};
+
+// The wall shows a back half, and burns while it is on fire.
+class WallOfCity : public CityBuildBase {
+public:
+    void Refresh() override;
+    void Working() override;
+    void FunctionBtnClick_3() override;
+
+    Handle<SpriteRenderer> backPic;
+    Handle<Node> effect;
+};
+
+class CityBuildAchievement : public CityBuildBase {
+public:
+    void BuildingClick() override;
+};
+
+class CityBuildGang : public CityBuildBase {
+public:
+    void FunctionBtnClick_3() override;
+};
+
+class CityBuildMass : public CityBuildBase {
+public:
+    void FunctionBtnClick_3() override;
+    void FunctionBtnClick_4() override;
+};
+
+class CityBuildScience : public CityBuildBase {
+public:
+    void SetTipProgressBehavior() override;
+    void FunctionBtnClick_3() override;
+};
+
+// The watchtower lights its beacon while marches come at the city.
+class CityBuildWarningTower : public CityBuildBase {
+public:
+    void Locking() override;
+    void Unlocking() override;
+    void FunctionBtnClick_3() override;
+    void WarningEffect();
+
+    Handle<Node> fireEffect;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace r47

@@ -1,0 +1,163 @@
+#include "game/city/hospital_manager.h"
+
+#include "engine/scene/time.h"
+#include "game/army/soldier_manager.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+
+namespace r47 {
+
+R47_COMPONENT(HospitalCityBuilding, CityBuildBase, Fields(cureEffect), Optional(cureEffect));
+
+namespace {
+
+constexpr int SpeedUpSucceeded = 1;
+// What the manager tells its listeners: refresh.
+constexpr int Changed = 1;
+
+std::int64_t Now() { return HospitalManager::GetTimeStamp(true); }
+
+}  // namespace
+
+int Hospital::healNeedTime() const {
+    if (!nearlyMessage) {
+        return 0;
+    }
+    const auto elapsed = static_cast<int>(Now() - nearlyMessageTime);
+    return std::max(0, nearlyMessage->treatTime - elapsed);
+}
+
+Task<bool> Hospital::InHealSpeedUpRequest(int ItemId, int number) {
+    const auto reply = co_await Request<wire::SC_TreatSpeedUp>(
+        wire::CS_TreatSpeedUp{.itemId = ItemId, .itemNum = number}, OnFailure::GiveNull);
+    if (!reply || reply->retCode != SpeedUpSucceeded || !nearlyMessage) {
+        co_return false;
+    }
+    OnSpeedUpSuc.Invoke(reply->treatTime);
+    nearlyMessage->treatTime = reply->treatTime;
+    nearlyMessageTime = Now();
+    OnHospttalDataChanged();
+    co_return true;
+}
+
+std::int64_t HospitalManager::GetTimeStamp(bool bflag) {
+    const std::int64_t milliseconds = Time::UnixMilliseconds();
+    if (!bflag) {
+        return milliseconds;
+    }
+    const std::int64_t whole = milliseconds / 1000;
+    const std::int64_t rest = milliseconds % 1000;
+    if (rest > 500 || (rest == 500 && whole % 2 == 1)) {
+        return whole + 1;
+    }
+    return whole;
+}
+
+void HospitalManager::OnGameDocInit() {
+    if (const Handle<SoldierManager> soldiers = FindManager<SoldierManager>()) {
+        soldiers->injuredEvent.Add(this, &HospitalManager::OnInjuredSoldierUpdate);
+    }
+}
+
+void HospitalManager::AddListener(MessageDispatcher& dispatcher) {
+    dispatcher.onSC_HospitalInfo.Add(this, &HospitalManager::OnHospitalDataUpdate);
+    dispatcher.onSC_TreatReult.Add(this, &HospitalManager::OnTreatResult);
+}
+
+void HospitalManager::TellListeners() { Listeners.TellAll(Changed, this); }
+
+void HospitalManager::OnInjuredSoldierUpdate(const List<Ref<Soldier>>& list) {
+    hospital->needHealingList = list;
+    hospital->neadTeal = !list.IsEmpty();
+    hospital->OnHospttalDataChanged();
+    TellListeners();
+}
+
+void HospitalManager::OnHospitalDataUpdate(const Ref<wire::SC_HospitalInfo>& info) {
+    hospital->nearlyMessage = info;
+    if (!info->treatData.IsEmpty()) {
+        hospital->inHeal = true;
+        Log::Info("inHeal:True");
+        hospital->nearlyMessageTime = Now();
+        hospital->OnHospttalDataChanged();
+    } else {
+        hospital->inHeal = false;
+    }
+    TellListeners();
+}
+
+void HospitalManager::OnTreatResult(const Ref<wire::SC_TreatReult>&) {
+    hospital->inHeal = false;
+    Log::Info("treat end");
+    hospital->OnHospttalDataChanged();
+    TellListeners();
+}
+
+void HospitalManager::openHospitalWindow() {
+    // TODO(hud): open HospitalWindow with the mask, hiding the window below.
+}
+
+void HospitalManager::Tell(const Any&, const Handle<ISimActor>&) {
+    throw std::logic_error("HospitalManager takes no messages");
+}
+
+void HospitalCityBuilding::OnEnable() {
+    CityBuildBase::OnEnable();
+    if (const Handle<HospitalManager> manager = FindManager<HospitalManager>()) {
+        manager->Listeners.Add(this);
+    }
+    Update();
+}
+
+void HospitalCityBuilding::OnDisable() {
+    CityBuildBase::OnDisable();
+    if (const Handle<HospitalManager> manager = FindManager<HospitalManager>()) {
+        manager->Listeners.Remove(this);
+    }
+}
+
+void HospitalCityBuilding::Update() {
+    if (cureEffect) {
+        cureEffect->SetActive(state == CityBuildBaseState::Workinging);
+    }
+}
+
+void HospitalCityBuilding::SetTipProgressBehavior() {
+    CityBuildBase::SetTipProgressBehavior();
+    behavior_Working = New<HospitalTipProgressBehavior>();
+}
+
+bool HospitalCityBuilding::ShowWorkIcon() {
+    const Handle<HospitalManager> manager = FindManager<HospitalManager>();
+    return state == CityBuildBaseState::Idling && manager && manager->hospital->neadTeal;
+}
+
+void HospitalCityBuilding::FunctionBtnClick_3() {
+    if (const Handle<HospitalManager> manager = FindManager<HospitalManager>()) {
+        manager->openHospitalWindow();
+    }
+}
+
+void HospitalCityBuilding::Tell(const Any& mes, const Handle<ISimActor>&) {
+    if (mes.Is<int>()) {
+        Refresh();
+    }
+}
+
+int HospitalTipProgressBehavior::DataSource() {
+    const Handle<HospitalManager> manager = FindManager<HospitalManager>();
+    const Ref<Hospital> hospital = manager ? manager->hospital : nullptr;
+    if (!hospital || !hospital->nearlyMessage) {
+        return 0;
+    }
+    const std::int64_t left =
+        hospital->nearlyMessage->treatTime + hospital->nearlyMessageTime - Now();
+    return static_cast<int>(std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+void HospitalTipProgressBehavior::SpeedUpBtnClick() {
+    // TODO(hud): open SpeedUpWindow with a HealSpeedMenu.
+}
+
+}  // namespace r47

@@ -1,0 +1,79 @@
+// The wounded soldiers waiting in the hospital and the treatment that runs. The server owns both;
+// the hospital's remaining time is measured with the device's clock, from the moment it was told.
+#pragma once
+
+#include "app/base_manager.h"
+#include "core/listeners.h"
+#include "game/army/soldier.h"
+#include "game/city/city_build_base.h"
+#include "game/city/tip_progress_behavior.h"
+#include "net/wire/city.h"
+
+namespace r47 {
+
+class Hospital : public Object {
+public:
+    // Seconds of treatment left, never below 0.
+    int healNeedTime() const;
+    Task<bool> InHealSpeedUpRequest(int ItemId, int number);
+    void OnHospttalDataChanged() { HospitalDataChangeAction.Invoke(); }
+
+    List<Ref<Soldier>> needHealingList;
+    bool neadTeal = false;
+    bool inHeal = false;
+    Ref<wire::SC_HospitalInfo> nearlyMessage;
+    // Seconds of the device's clock at which nearlyMessage's time was last known.
+    std::int64_t nearlyMessageTime = 0;
+    Event<> HospitalDataChangeAction;
+    Event<int> OnSpeedUpSuc;
+};
+
+class HospitalManager : public BaseManager, public ISimActor {
+public:
+    HospitalManager() : hospital(New<Hospital>()) {}
+
+    void OnGameDocInit() override;
+    void OnInjuredSoldierUpdate(const List<Ref<Soldier>>& list);
+    // Also takes a state that the hospital window made after a treatment began.
+    void OnHospitalDataUpdate(const Ref<wire::SC_HospitalInfo>& info);
+    void OnTreatResult(const Ref<wire::SC_TreatReult>& message);
+    void openHospitalWindow();
+    // Since 1970 by the device's clock: whole seconds, halves to even, or milliseconds.
+    static std::int64_t GetTimeStamp(bool bflag);
+    void Tell(const Any& mes, const Handle<ISimActor>& sender) override;
+
+    Ref<Hospital> hospital;
+    ActorListeners Listeners;
+
+private:
+    void AddListener(MessageDispatcher& dispatcher) override;
+    void TellListeners();
+};
+
+// The hospital in the city: its cure effect while it heals, its work icon while wounded wait.
+class HospitalCityBuilding : public CityBuildBase, public ISimActor {
+public:
+    void SetTipProgressBehavior() override;
+    bool ShowWorkIcon() override;
+    void FunctionBtnClick_3() override;
+    void Tell(const Any& mes, const Handle<ISimActor>& sender) override;
+
+    Handle<Node> cureEffect;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Update() override;
+};
+
+class HospitalTipProgressBehavior : public ITipProgressBehavior {
+public:
+    int FunctionId() override { return static_cast<int>(wire::BuildingState::BdstTreat); }
+    int DataSource() override;
+    void SpeedUpBtnClick() override;
+    void OnTimeOver() override {}
+};
+
+}  // namespace r47

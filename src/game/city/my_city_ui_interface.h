@@ -1,0 +1,61 @@
+// The layer of the city interface that floats over the scene: the tips over the buildings and the
+// clouds, the choice of buildings for an empty land, the camera's glides to a building and the
+// harvest's sound. It holds no state but the land offered for building.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace r47 {
+
+class BuildingLock;
+class CityBuildBase;
+class CitySpace;
+class ITipProgressBehavior;
+class SceneObjectPool;
+
+class MyCityUIInterface : public Component {
+public:
+    static Handle<MyCityUIInterface> Instance();
+
+    void ShowBuildName(const Handle<CityBuildBase>& b);
+    void HideBuildName(const Handle<CityBuildBase>& b);
+    void CloseAllNameText();
+    void ShowProgress(const Handle<CityBuildBase>& b, const Ref<ITipProgressBehavior>& behavior,
+                      bool upgrading);
+    void HideUpGrading(const Handle<CityBuildBase>& b);
+    void ShowHelpBtn();
+    // This client shows no condition over a locked land.
+    void ShowSpaceLockCondition(const Handle<CitySpace>&) {}
+    void HideSpaceLockCondition(const Handle<CitySpace>& space);
+    void ShowBuildingLockSpaceTip(const Handle<BuildingLock>& lock);
+    void HideBuildingLockSpaceTip(const Handle<BuildingLock>& lock);
+    void ShowBuildingChoose(const List<int>& list, int id);
+    void HideBuildingChoose();
+    void ShowTipMenu(const Handle<CityBuildBase>& b);
+    void HideTipMenu();
+    void ToggleTipMenu(const Handle<CityBuildBase>& b);
+    void MoveToBuild(const Handle<CityBuildBase>& b);
+    Task<> PlaySound();
+    int SelectedSpaceId() const { return selectedSpaceId; }
+
+    Handle<Node> buildtextParent;
+    Handle<Node> spaceLockParent;
+    Handle<Node> spaceLockPoolTemplate;
+    Handle<Node> buildingLockSpaceParent;
+    Handle<Node> buildingLockSpacePoolTemplate;
+    Handle<SceneObjectPool> spaceLockPool;
+    Handle<SceneObjectPool> buildingLockSpacePool;
+    Dict<int, Handle<Node>> SpaceLockDic;
+    Dict<int, Handle<Node>> BuildingLockSpaceDic;
+    int selectedSpaceId = 0;
+    bool upgrading = false;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnHarvested();
+};
+
+}  // namespace r47

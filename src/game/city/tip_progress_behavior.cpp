@@ -1,0 +1,37 @@
+#include "game/city/tip_progress_behavior.h"
+
+#include "game/army/science_manager.h"
+#include "game/city/city_build_base.h"
+#include "game/city/city_building.h"
+
+namespace r47 {
+
+int TipProgressUpGrading::FunctionId() {
+    return cityBuild && cityBuild->cityBuilding
+               ? static_cast<int>(cityBuild->cityBuilding->buildingState)
+               : 0;
+}
+
+int TipProgressUpGrading::DataSource() {
+    if (!cityBuild || !cityBuild->cityBuilding) {
+        return 0;
+    }
+    return static_cast<int>(std::min<std::int64_t>(cityBuild->cityBuilding->UpgradeTime(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+void TipProgressUpGrading::SpeedUpBtnClick() {
+    // TODO(hud): open SpeedUpWindow with a BuildingUpLevelSpeedUpMenu for the building.
+}
+
+int TipProgressScience::DataSource() {
+    const Handle<ScienceManager> science = FindManager<ScienceManager>();
+    const Ref<ScienceBlockData> learning = science ? science->learningData() : nullptr;
+    return learning ? static_cast<int>(learning->needTime()) : 0;
+}
+
+void TipProgressScience::SpeedUpBtnClick() {
+    // TODO(army): open ScienceWindow at the running research, with OpenWindowWithScienceId.
+}
+
+}  // namespace r47

@@ -1,0 +1,113 @@
+#include "game/city/tip_ui.h"
+
+#include "app/language_manager.h"
+#include "config/tables/common.h"
+#include "config/tables/officials.h"
+#include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/label.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "game/city/building_manager.h"
+#include "game/city/city_camera.h"
+#include "game/city/city_scene_manager.h"
+#include "game/city/city_space.h"
+#include "game/player/player_manager.h"
+#include "texts/city.h"
+
+namespace r47 {
+
+R47_COMPONENT(TipUI, Component, Fields(pinchZoomval, offSet), Optional(offSet));
+R47_COMPONENT(TipLockBuildingSpace, TipUI, Fields(lockText));
+R47_COMPONENT(TipUnlockSpace, TipUI, Fields(lockText));
+
+namespace {
+
+std::string RankName(int rank) {
+    const Ref<GuanZhiDefine> row = TabtoyLoaderExtension::ToGuanZhiDefine.Find(rank);
+    return row ? LanguageManager::ToLanguage(row->nameId) : "";
+}
+
+}  // namespace
+
+void TipUI::Init(const Handle<Node>& followed) {
+    if (!node()) {
+        return;
+    }
+    target = followed;
+    if (!UICamera) {
+        if (const Handle<Node> camera = Scenes::FindWithTag("UICamera")) {
+            UICamera = camera->GetComponent<Camera>();
+        }
+    }
+    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+    if (!sceneCamera && scene) {
+        sceneCamera = scene->mCityCamera;
+    }
+    cameraPinchZoom = sceneCamera ? sceneCamera->node()->GetComponent<CameraPinchZoom>() : nullptr;
+    node()->SetActive(true);
+}
+
+Vector3 TipUI::TargetScreenPos() const {
+    if (!target || !sceneCamera || !UICamera) {
+        return Vector3(0);
+    }
+    const Vector3 screen = sceneCamera->WorldToScreenPoint(target->Position());
+    Vector3 world = UICamera->ScreenToWorldPoint({screen.x, screen.y, 1});
+    world.z = 0;
+    return world;
+}
+
+void TipUI::LateUpdate() {
+    if (cameraPinchZoom) {
+        node()->SetLocalScale(1 + cameraPinchZoom->DetalHeightSize * pinchZoomval);
+    }
+    SetPos();
+}
+
+void TipUI::SetPos() {
+    if (target) {
+        Vector3 place = TargetScreenPos() + offSet;
+        place.z = node()->Position().z;
+        node()->SetPosition(place);
+    }
+}
+
+void TipLockBuildingSpace::Show(const Handle<BuildingLock>& lock) {
+    Init(lock->node());
+    const Ref<GlobalConfigDefine> global = TabtoyLoader::GlobalConfig();
+    if (lock->spaceId == 2) {
+        lockText->SetText(Localized(Texts::CloudNeedsRank, RankName(global->unlockSpaceLimit2)));
+    } else if (lock->spaceId == 1) {
+        lockText->SetText(Localized(Texts::CloudNeedsLevel, global->unlockSpaceLimit1));
+    }
+}
+
+void TipUnlockSpace::Show(const Handle<CitySpace>& land) {
+    _citySpace = land;
+    Init(land->node());
+    lockText->SetText(Localized(Texts::LandLocked));
+    const Ref<BuildingSpaceConfigDefine> row = land->congfig;
+    if (!row) {
+        return;
+    }
+    if (row->unlockConditionType == 1) {
+        const Handle<PlayerManager> player = FindManager<PlayerManager>();
+        const int level = player && player->mPlayerData() ? player->mPlayerData()->playerLevel : 0;
+        if (level < row->unlockValue) {
+            lockText->SetText(Localized(Texts::LandNeedsLevel, row->unlockValue));
+        }
+    } else if (row->unlockConditionType == 2) {
+        const Ref<CityBuilding> needed =
+            Manager<BuildingManager>().GetBuildingDataById(row->unlockNeedBuildingID);
+        if ((needed ? needed->buildingData->level : 0) < row->unlockValue) {
+            const Ref<BuildingConfigDefine> type =
+                TabtoyLoaderExtension::ToBuildingConfigDefine(row->unlockNeedBuildingID);
+            lockText->SetText(Localized(Texts::LandNeedsBuilding,
+                                        type ? LanguageManager::ToLanguage(type->nameId) : "",
+                                        row->unlockValue));
+        }
+    }
+}
+
+}  // namespace r47

@@ -1,0 +1,51 @@
+// Screen tips that float over objects of the city and follow them as the camera pans and zooms.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace r47 {
+
+class BuildingLock;
+class Camera;
+class CameraPinchZoom;
+class CitySpace;
+class Label;
+
+class TipUI : public Component {
+public:
+    // Follows `target` from now on, and shows itself.
+    virtual void Init(const Handle<Node>& target);
+    virtual void SetPos();
+    // Where the target lies in the interface's world, on its plane.
+    Vector3 TargetScreenPos() const;
+
+    // How much the tip grows per unit that the camera zooms in.
+    float pinchZoomval = 0.08F;
+    Handle<Camera> sceneCamera;
+    Handle<Camera> UICamera;
+    Vector3 offSet{0};
+    Handle<Node> target;
+    Handle<CameraPinchZoom> cameraPinchZoom;
+
+protected:
+    void LateUpdate() override;
+};
+
+// The condition that opens a block of lands, over its cloud.
+class TipLockBuildingSpace : public TipUI {
+public:
+    void Show(const Handle<BuildingLock>& lock);
+
+    Handle<Label> lockText;
+};
+
+// The condition that unlocks one land.
+class TipUnlockSpace : public TipUI {
+public:
+    void Show(const Handle<CitySpace>& land);
+
+    Handle<Label> lockText;
+    Handle<CitySpace> _citySpace;
+};
+
+}  // namespace r47

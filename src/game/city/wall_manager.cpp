@@ -1,0 +1,51 @@
+#include "game/city/wall_manager.h"
+
+#include "app/language_manager.h"
+#include "net/server_connector.h"
+#include "texts/city.h"
+#include "ui/utils/requests.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+
+namespace {
+
+constexpr int RepairDone = 1;
+
+}  // namespace
+
+Task<> WallManager::Send_RequestData() {
+    [[maybe_unused]] const auto reply =
+        co_await Request<wire::SC_WallDefenseInfo>(wire::CS_WallDefenseInfo{});
+    // TODO(hud): open WallDefWindow, hiding the window below, and Init it with the reply.
+}
+
+Task<> WallManager::Send_Repair(int type) {
+    const auto reply =
+        co_await Request<wire::SC_WallDefenseFix>(wire::CS_WallDefenseFix{.fixType = type});
+    if (reply->result != RepairDone) {
+        UIUtils::SimpleTips(Localized(Texts::WallRepairFailed));
+        co_return;
+    }
+    // TODO(hud): show the reply's data with WallDefWindow.UpdateDefValue, when the window is open.
+}
+
+Task<> WallManager::Send_WallSetting(int autoSoldier, int priority) {
+    const auto reply = co_await Request<wire::SC_OperState>(wire::CS_WallArmySet{
+        .info = Share(wire::WallSetInfo{.autoSold = autoSoldier, .battleSort = priority})});
+    UIUtils::SimpleTips(Localized(reply->state == UIUtils::OperSuccess ? Texts::SettingsSaved
+                                                                       : Texts::SettingsNotSaved));
+}
+
+void WallManager::Send_RequestWallArmy(int type, const Action<>&) {
+    ServerConnector::SendToGameSvr(wire::CS_WallArmyInfo{.type = type});
+}
+
+Task<> WallManager::Send_SaveWallArmy(int teamId, List<Ref<wire::GroupInfo>> groups) {
+    const auto reply = co_await Request<wire::SC_OperState>(
+        wire::CS_WallArmyConf{.teamId = teamId, .armyConf = std::move(groups)});
+    UIUtils::SimpleTips(Localized(reply->state == UIUtils::OperSuccess ? Texts::GarrisonSaved
+                                                                       : Texts::GarrisonNotSaved));
+}
+
+}  // namespace r47

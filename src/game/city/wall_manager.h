@@ -1,0 +1,24 @@
+// The requests of the city wall: its defence, repairs, support and garrison. It keeps nothing; each
+// reply goes to the window that shows it.
+#pragma once
+
+#include "app/base_manager.h"
+#include "net/wire/city.h"
+#include "net/wire/common.h"
+
+namespace r47 {
+
+class WallManager : public BaseManager {
+public:
+    // Fetches the wall's state and opens the wall window on it.
+    Task<> Send_RequestData();
+    Task<> Send_Repair(int type);
+    // -1 leaves a setting as it is.
+    Task<> Send_WallSetting(int autoSoldier, int priority);
+    // The garrison arrives as a push that the drill ground takes; the callback is never called.
+    void Send_RequestWallArmy(int type, const Action<>& callback);
+    // One garrison team: its id and its groups, in order.
+    Task<> Send_SaveWallArmy(int teamId, List<Ref<wire::GroupInfo>> groups);
+};
+
+}  // namespace r47
