@@ -19,16 +19,15 @@
 #include "game/tutorial/guide_manager.h"
 #include "platform/login/login_manager.h"
 #include "ui/badges/red_point_manager.h"
+#include "ui/framework/msg_manager.h"
 
 namespace r47 {
 
 List<GameDocument::Factory> ManagerFactories() {
     using GameDocument::Make;
     return {
-        Make<LoginManager>,
-        // TODO(ui): Make<MsgManager>,
-        Make<PlayerManager>, Make<SoldierManager>, Make<BuildingManager>, Make<HeroTrainManager>,
-        Make<SoldierCampManager>,
+        Make<LoginManager>, Make<MsgManager>, Make<PlayerManager>, Make<SoldierManager>,
+        Make<BuildingManager>, Make<HeroTrainManager>, Make<SoldierCampManager>,
         // TODO(army): Make<DrillGroundManager>,
         Make<GuideManager>, Make<ItemManager>, Make<HospitalManager>, Make<WarningTowerManager>,
         // TODO(heroes): Make<BarManager>,

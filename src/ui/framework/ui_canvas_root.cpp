@@ -3,6 +3,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "ui/framework/scroll_tips.h"
+#include "ui/framework/tips_item_msg.h"
 #include "ui/framework/tips_msg.h"
 #include "ui/framework/waiting_view.h"
 #include "ui/widgets/gestures.h"
@@ -11,7 +13,7 @@ namespace r47 {
 
 R47_COMPONENT(UICanvasRoot, Component,
               Fields(canvas, UICamera, MaskGo, BackgroundUI, FrontUI, StaticUI, root, tipsMsg,
-                     waitingView),
+                     tipsItemMsg, scrollTips, waitingView),
               Optional(BackgroundDrag));
 
 void UICanvasRoot::OpenMask() {
@@ -40,6 +42,7 @@ void UICanvasRoot::ClearFrontUI() {
 void UICanvasRoot::Awake() {
     Scenes::KeepAcrossLoads(node());
     AppState<Handle<UICanvasRoot>>() = this;
+    scrollTips->SetActive(false);
 }
 
 }  // namespace r47

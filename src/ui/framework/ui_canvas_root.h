@@ -8,6 +8,8 @@ namespace r47 {
 class BackgroundDrag;
 class Camera;
 class Canvas;
+class ScrollTips;
+class TipsItemMsg;
 class TipsMsg;
 class WaitingView;
 
@@ -31,6 +33,9 @@ public:
     Handle<Node> root;
 
     Handle<TipsMsg> tipsMsg;
+    Handle<TipsItemMsg> tipsItemMsg;
+    // The marquee, which shows only while it has texts.
+    Handle<ScrollTips> scrollTips;
     Handle<WaitingView> waitingView;
     // The world map's surface of drags and taps, behind everything; off until a map turns it on.
     Handle<r47::BackgroundDrag> BackgroundDrag;

@@ -5,6 +5,8 @@
 #include "config/tables/common.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
+#include "ui/framework/scroll_tips.h"
+#include "ui/framework/tips_item_msg.h"
 #include "ui/framework/tips_msg.h"
 #include "ui/framework/ui_canvas_root.h"
 
@@ -26,16 +28,19 @@ void UIUtils::SimpleTips(std::string msg, float durationTime, float fadeOutTime)
 
 void UIUtils::SimpleTips(int textId) { SimpleTips(Localized(textId)); }
 
-void UIUtils::ShowScrollTips(std::string /*msg*/, bool /*isFirst*/) {
-    // TODO(ui): hand it to the canvas root's marquee.
+void UIUtils::ShowScrollTips(std::string msg, bool isFirst) {
+    if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance()) {
+        root->scrollTips->Show(std::move(msg), isFirst);
+    }
 }
 
-void UIUtils::SimpleItemTips(int /*id*/, int /*count*/, float /*durationTime*/,
-                             float /*fadeOutTime*/) {
+void UIUtils::SimpleItemTips(int id, int count, float durationTime, float fadeOutTime) {
     if (SceneDirector::Instance().IsInGameplayScene()) {
         return;
     }
-    // TODO(ui): hand it to the canvas root's item tips.
+    if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance()) {
+        root->tipsItemMsg->Show(id, count, durationTime, fadeOutTime);
+    }
 }
 
 void UIUtils::SimpleItemTipsList(const List<IntPair>& vec2s) {
@@ -64,15 +69,21 @@ void UIUtils::StopTips() {
 }
 
 void UIUtils::StopItemTips() {
-    // TODO(ui): stop the item tips.
+    if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance()) {
+        root->tipsItemMsg->Stop();
+    }
 }
 
-void UIUtils::PauseItemTips(bool /*clearBefore*/) {
-    // TODO(ui): pause the item tips.
+void UIUtils::PauseItemTips(bool clearBefore) {
+    if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance()) {
+        root->tipsItemMsg->Pause(clearBefore);
+    }
 }
 
 void UIUtils::ResumeItemTips() {
-    // TODO(ui): resume the item tips.
+    if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance()) {
+        root->tipsItemMsg->Resume();
+    }
 }
 
 Ref<TipMsgDefine> UIUtils::GetTipMsgById(int id) {

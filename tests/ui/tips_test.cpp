@@ -1,0 +1,96 @@
+#include "ui/utils/tips.h"
+
+#include "engine/canvas/label.h"
+#include "net/wire/ui.h"
+#include "tests/support/ui/stage_test.h"
+#include "ui/framework/msg_manager.h"
+#include "ui/framework/scroll_tips.h"
+#include "ui/framework/tips_item_msg.h"
+#include "ui/framework/ui_canvas_root.h"
+
+namespace r47 {
+namespace {
+
+struct TipsTest : StageTest {
+    Handle<TipsItemMsg> items = UICanvasRoot::Instance()->tipsItemMsg;
+    Handle<ScrollTips> marquee = UICanvasRoot::Instance()->scrollTips;
+
+    static Ref<wire::SC_TipMsg> Tip(int msgId, List<std::string> param = {}, int position = 0) {
+        const auto tip = New<wire::SC_TipMsg>();
+        tip->msgId = msgId;
+        tip->param = std::move(param);
+        tip->position = position;
+        return tip;
+    }
+};
+
+TEST_F(TipsTest, ItemTipsQueueTenAtMostAndAPauseDropsOnlyNewOnes) {
+    UIUtils::PauseItemTips();
+    UIUtils::SimpleItemTips(10, 99);
+    items->ShowAndIgnorePause(10, 42, 0.2F, 2);
+    EXPECT_EQ(items->Pending(), 1);
+    UIUtils::ResumeItemTips();
+    for (int i = 0; i < 10; ++i) {
+        UIUtils::SimpleItemTips(10, i);
+    }
+    EXPECT_EQ(items->Pending(), 10) << "the tenth is dropped";
+
+    Pilot::Step();
+    EXPECT_TRUE(Pilot::Expect("\" 42\""));
+    Pilot::Wait(1.9F);
+    for (const char* count : {"\" 42\"", "\" 8\""}) {
+        EXPECT_TRUE(Pilot::Expect(count)) << count;
+    }
+    EXPECT_TRUE(Select("\" 9\"").IsEmpty() && Select("\" 99\"").IsEmpty());
+    Pilot::Wait(2.2F);
+    EXPECT_TRUE(Select("\" 8\"").IsEmpty());
+
+    UIUtils::SimpleItemTips(10, 7);
+    UIUtils::StopItemTips();
+    Pilot::Wait(0.5F);
+    EXPECT_TRUE(Select("\" 7\"").IsEmpty());
+}
+
+TEST_F(TipsTest, TheMarqueeHurriesWhileManyWaitAndShowsAFirstOneNext) {
+    EXPECT_FALSE(marquee->node()->ActiveSelf());
+    // The first scrolls at once; twenty-one wait.
+    for (int i = 0; i < 22; ++i) {
+        UIUtils::ShowScrollTips(Format("news {0}", i), false);
+    }
+    EXPECT_EQ(marquee->CurState, ScrollTips::State::Fast);
+    EXPECT_EQ(marquee->Txt->Text(), "news 0");
+    UIUtils::ShowScrollTips("the emperor is coming", true);
+    Pilot::WaitUntil([&] { return marquee->Txt->Text() != "news 0"; }, "the next line");
+    EXPECT_EQ(marquee->Txt->Text(), "the emperor is coming");
+    Pilot::WaitUntil([&] { return marquee->CurState == ScrollTips::State::Normal; }, "calm", 200);
+    EXPECT_LE(marquee->Pending(), 4);
+    Pilot::WaitUntil([&] { return !marquee->node()->ActiveSelf(); }, "the end of the news", 200);
+}
+
+TEST_F(TipsTest, TheServersTipsBecomeSentencesOfTheirRows) {
+    const Ref<MsgManager> msgs = New<MsgManager>();
+    List<std::string> heard;
+    msgs->MsgEvent = Unowned([&](const std::string& text) { heard.Add(text); });
+
+    msgs->SC_TipMsgListener(Tip(1101, {"Zhou Yu"}));
+    EXPECT_TRUE(Pilot::Expect("\"Zhou Yu has joined your guild.\""));
+
+    msgs->SC_TipMsgListener(Tip(1102, {"Sun Ce", "Jianye"}));
+    EXPECT_EQ(marquee->Txt->Text(),
+              "Lord Sun Ce has taken Jianye! Their banner flies over the walls.");
+    msgs->SC_TipMsgListener(Tip(1101, {}, 4));
+    Pilot::Step();
+    EXPECT_EQ(marquee->Pending(), 1) << "position 4 takes the marquee, whatever the row says";
+
+    TestLog::ExpectError("字符串格式化错误 ID = 1102 content:【Lord {0} has taken {1}!");
+    msgs->SC_TipMsgListener(Tip(1102, {"Sun Ce"}, 1));
+    EXPECT_TRUE(Pilot::Expect("~\"Lord {0} has taken {1}!\""));
+
+    msgs->SC_TipMsgListener(Tip(4040));
+    EXPECT_TRUE(Pilot::Expect("\"SC_TipMsg, msg id 4040 not defined\""));
+    EXPECT_EQ(heard.Count(), 4);
+    EXPECT_EQ(heard[2], "{0} has joined your guild.");
+}
+
+}  // namespace
+}  // namespace r47
