@@ -1,6 +1,8 @@
 #include "app/language_manager.h"
+#include "config/hero_relation.h"
 #include "config/tables/activities.h"
 #include "config/tables/common.h"
+#include "config/tables/heroes.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
 #include "tests/support/ui/stage_test.h"
@@ -8,6 +10,7 @@
 #include "ui/utils/armies.h"
 #include "ui/utils/bonuses.h"
 #include "ui/utils/game_facts.h"
+#include "ui/utils/hero_texts.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
@@ -166,6 +169,34 @@ TEST_F(Formats, AnActivityOpensByAllItsConditionsOrByItsAlternative) {
     EXPECT_TRUE(AnalysisAllUnlockLevel(row({""}), locks));
     EXPECT_EQ(locks, "");
     EXPECT_TRUE(CheckActivityIsOpen(10086));
+}
+
+TEST_F(Formats, BondsNeedTheirHeroesAndWriteTheirBonusesInColour) {
+    ConfigFacade& tables = TabtoyLoader::Config();
+    tables.HeroJiBan.Add(Share(HeroJiBanDefine{.iD = 9901,
+                                               .nameId = 90710,
+                                               .hero = "1:99001,1:99002",
+                                               .buff = "1:-5,2:10",
+                                               .buffper = "3:1550"}));
+    tables.HeroJiBan.Add(
+        Share(HeroJiBanDefine{.iD = 9902, .nameId = 90714, .hero = "1:99001,2:99003"}));
+    tables.Hero.Add(Share(HeroDefine{.id = 99001, .jiban = {9901, 9902}}));
+    tables.Hero.Add(Share(HeroDefine{.id = 99002, .jiban = {9901}}));
+    TabtoyLoaderExtension::Bake();
+
+    const auto ids = [](const List<Ref<HeroRelation>>& relations) {
+        return relations.Select([](const auto& relation) { return relation->define->iD; });
+    };
+    EXPECT_EQ(ids(GetSelfHeroRelationByArmyHeroIds({99002, 99001}, {})), List<int>{9901});
+    EXPECT_EQ(ids(GetSelfHeroRelationByArmyHeroIds({99001}, {99003})), List<int>{9902});
+    EXPECT_TRUE(GetSelfHeroRelationByArmyHeroIds({99001}, {}).IsEmpty());
+    EXPECT_EQ(ids(GetBadHeroRelationByHeroID(99003)), List<int>{9902});
+    EXPECT_EQ(GetTeamRelationDesc({99001, 99002}),
+              List<std::string>{"Alliance: Strength<color=#f74150>-5</color> "
+                                "Intellect<color=#67d940>+10</color> "
+                                "Physique<color=#67d940>+15%</color>"});
+    EXPECT_EQ(RenderSkillLisp("Deals {(* sh 1.5)} damage, {(+ zl 0.5)} more", 3, 7, 0),
+              "Deals 5 damage, 8 more");
 }
 
 using Routines = StageTest;
