@@ -5,12 +5,14 @@
 #include "config/tables/heroes.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/render/sprite.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/utils/activities.h"
 #include "ui/utils/armies.h"
 #include "ui/utils/bonuses.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/hero_texts.h"
+#include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
@@ -197,6 +199,17 @@ TEST_F(Formats, BondsNeedTheirHeroesAndWriteTheirBonusesInColour) {
                                 "Physique<color=#67d940>+15%</color>"});
     EXPECT_EQ(RenderSkillLisp("Deals {(* sh 1.5)} damage, {(+ zl 0.5)} more", 3, 7, 0),
               "Deals 5 damage, 8 more");
+}
+
+TEST_F(Formats, MissingIconsFallBackOnTheirStandIns) {
+    TestLog::ExpectError("物品ID找不到:424242");
+    TestLog::ExpectError("找不到品质为424242");
+    EXPECT_EQ(GetItemIconByConfigID(424242)->name, NotFoundIconName);
+    EXPECT_EQ(GetIconByString("")->name, "RandomHead");
+    EXPECT_EQ(GetIconByString("no_such_face")->name, "RandomHead");
+    EXPECT_FALSE(GetSkillIcon(0));
+    EXPECT_FALSE(GetHeroHeadIcon(424242));
+    EXPECT_EQ(GetItemIconBgByQuatity(424242)->name, NotFoundIconName);
 }
 
 using Routines = StageTest;
