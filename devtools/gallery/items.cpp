@@ -3,6 +3,7 @@
 #include "game/items/item_openers.h"
 #include "game/items/windows/back_pack_window.h"
 #include "game/items/windows/game_resource_suplly_window.h"
+#include "game/items/windows/item_by_and_use_window.h"
 #include "game/items/windows/item_detail_window.h"
 #include "game/items/windows/item_use_dialog_window.h"
 #include "game/items/windows/items_gain_window.h"
@@ -88,6 +89,18 @@ R47_GALLERY_IN(Started, GameResourceSuplly2Window) {
     FillBag();
     UIManager::Instance().OpenWindow<GameResourceSuplly2Window>(PopUp)->SetResource(
         static_cast<int>(wire::ItemResType::Food));
+}
+
+R47_GALLERY_IN(Started, ItemByAndUseWindow) {
+    FillBag();
+    List<int> hastes = {2101, 2102, 3003, 3004};
+    UIManager::Instance().OpenWindow<ItemByAndUseWindow>(PopUp)->Show(hastes);
+}
+
+R47_GALLERY_IN(Started, UseItemHint) {
+    FillBag();
+    UIManager::Instance().OpenWindow<UseItemHint>(PopUp)->Init(
+        "Move your city to the place you have chosen?", "3001:2", nullptr);
 }
 
 }  // namespace r47

@@ -5,6 +5,7 @@
 #include "net/wire/common.h"
 #include "net/wire/equipment.h"
 #include "sandbox/features/goods.h"
+#include "sandbox/features/heroes.h"
 #include "sandbox/features/player.h"
 
 namespace r47::sandbox {
@@ -235,7 +236,13 @@ R47_SANDBOX_ANSWER(CS_ItemFragMake) {
         session.ReplyState(Refused);
         return;
     }
-    // TODO(heroes): push the composed hero.
+    const int heroId = ParseInt(Split(row->data, ':').First());
+    Heroes& heroes = session.State<Heroes>();
+    if (!heroes.Find(heroId)) {
+        const auto hero = Share(wire::HeroInfoOne{.heroId = heroId, .level = 1});
+        heroes.owned.Add(hero);
+        PushHero(session, hero);
+    }
     session.ReplyState();
 }
 

@@ -5,6 +5,7 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
+#include "game/heroes/hero_train_manager.h"
 #include "game/items/item_manager.h"
 #include "net/wire/equipment.h"
 #include "texts/items.h"
@@ -106,12 +107,14 @@ int ItemBase::GetHeroFragNumNeed(const Ref<r47::ItemDefine>& item) {
 
 bool ItemBase::CanCompseHero() const {
     const Ref<r47::ItemDefine> define = ItemDefine();
-    [[maybe_unused]] const int heroId = HeroIdOfFragment(define);
+    const int heroId = HeroIdOfFragment(define);
     if (ItemNumer() < GetHeroFragNumNeed(define)) {
         return false;
     }
-    // TODO(heroes): refuse a hero whom HeroTrainManager::heroList already holds.
-    return true;
+    const Handle<HeroTrainManager> heroes = FindManager<HeroTrainManager>();
+    return !heroes || !heroes->heroList.Exists([&](const Ref<Hero>& hero) {
+        return hero->staticData() && hero->staticData()->id == heroId;
+    });
 }
 
 Task<void> ItemBase::ComposeHero(Ref<ItemBase> item) {

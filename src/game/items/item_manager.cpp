@@ -10,6 +10,9 @@
 #include "net/wire/equipment.h"
 #include "net/wire/quests.h"
 #include "texts/items.h"
+#include "ui/badges/badge_facts.h"
+#include "ui/badges/red_point_item.h"
+#include "ui/badges/red_point_type_utils.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/requests.h"
@@ -52,6 +55,10 @@ ItemManager::ItemManager() {
 
 void ItemManager::OnGameDocInit() {
     Facts().bagCount = {this, [this](int itemId) { return GetItemNumByConfigId(itemId); }};
+    BadgeSources().newItem = {this, [this] { return IsNewInBackPack(); }};
+    RedPointItem::Follow(this, OnItemChangeAction,
+                         {RedPointTypeUtils::ItemMainBtn, RedPointTypeUtils::VipMainBtn,
+                          RedPointTypeUtils::VipItemBtn});
 }
 
 void ItemManager::AddListener(MessageDispatcher& dispatcher) {
@@ -447,6 +454,13 @@ Task<bool> ItemManager::SeasonTargetSign(int) { return NormalRequest(wire::CS_Se
 Task<Ref<wire::SC_SeasontargetRedPoint>> ItemManager::GetSeasonTargetRedPoint() {
     return Request<wire::SC_SeasontargetRedPoint>(wire::CS_SeasontargetRedPoint{},
                                                   OnFailure::GiveNull);
+}
+
+List<Ref<ItemBase>> UIUtils::GetDebrisInBag(int grade) {
+    return Manager<ItemManager>().GetItemsInBag().Where([&](const Ref<ItemBase>& item) {
+        const Ref<ItemDefine> row = item->ItemDefine();
+        return row->kind == static_cast<int>(wire::ItemType::ItemHerosp) && row->grade == grade;
+    });
 }
 
 }  // namespace r47

@@ -117,4 +117,10 @@ private:
     Task<Ref<ItemBase>> ItemRequest(AnyMessage message, std::int64_t uuid);
 };
 
+namespace UIUtils {
+
+// The hero fragments of a grade in the bag, in its order.
+List<Ref<ItemBase>> GetDebrisInBag(int grade);
+
+}  // namespace UIUtils
 }  // namespace r47

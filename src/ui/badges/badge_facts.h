@@ -58,7 +58,6 @@ struct BadgeFacts {
 
     // TODO(heroes): answer this.
     Callback<bool()> newHero;
-    // TODO(items): answer this, and follow the bag's changes for the VIP badges.
     Callback<bool()> newItem;
     // TODO(mail): answer this, and follow the mails' changes.
     Callback<int(int kind)> mailCount;

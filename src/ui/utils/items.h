@@ -19,7 +19,6 @@ struct ItemCost {
 // From the bag, or for the guild's fund from its warehouse.
 int GetItemNumByConfigId(int itemConfigId);
 ItemCost GetItemCostMes(int itemId, int needNum);
-// TODO(items): add GetDebrisInBag beside ItemBase.
 
 // Of a drop group: the items and counts that it always gives, and the pool that it draws from.
 List<IntPair> ToFixedDropItemsList(int id);

@@ -31,7 +31,5 @@ void RemoveListener(const Handle<Button>& button, const Action<>& call);
 Handle<Node> ShowHeroStarEff(const Handle<Image>& image, bool show);
 Handle<Node> ShowAwakenEff(const Handle<Image>& image, bool show);
 
-// TODO(items): add AddUiItem beside UIItem.
-
 }  // namespace UIUtils
 }  // namespace r47

@@ -16,6 +16,8 @@
 #include "game/items/windows/item_use_dialog_window.h"
 #include "texts/common.h"
 #include "texts/items.h"
+#include "ui/badges/red_point_item.h"
+#include "ui/badges/red_point_type_utils.h"
 #include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -438,6 +440,7 @@ void BackPackWindow::OnBackButtonClicked() {
     for (const Ref<ItemBase>& item : Items().GetItemsInBag()) {
         item->IsNew = false;
     }
+    RedPointItem::ClientChanged(RedPointTypeUtils::ItemMainBtn);
     FinishWindow();
 }
 

@@ -4,6 +4,7 @@
 #include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
+#include "game/items/item_show_view.h"
 #include "ui/utils/icons.h"
 
 namespace r47 {
@@ -31,13 +32,12 @@ void PlayerLevelUpWindow::Show(int level) {
     itemShows_.Clear();
     ItemMod->SetActive(false);
     if (row) {
-        for ([[maybe_unused]] const auto [itemId, count] :
-             ParseExcelStringTool::GetIntVec2(row->item)) {
+        for (const auto [itemId, count] : ParseExcelStringTool::GetIntVec2(row->item)) {
             const Handle<Node> cell = Instantiate(ItemMod, ItemMod->Parent());
             cell->SetActive(true);
             cell->SetLocalScale(ItemMod->LocalScale());
             itemShows_.Add(cell);
-            // TODO(items): draw the reward into the cell with ItemShowControler's SetConfigID.
+            cell->GetComponent<ItemShowView>()->SetConfigId(itemId, count, true);
         }
     }
     PlayerTalentPoint->SetText(row ? ToString(row->tianfudian) : "");
