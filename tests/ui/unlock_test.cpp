@@ -4,6 +4,7 @@
 #include "config/tables/ui.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
+#include "engine/script/script_slots.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/message_box_window.h"
 #include "ui/framework/msg_window.h"
@@ -67,6 +68,14 @@ TEST_F(Unlocking, ARowOpensByAllOfConOrOneOfOrCon) {
         level = 10;
         EXPECT_EQ(IsUnlockId(id), row.atLevel10) << row.con << " / " << row.orCon;
     }
+
+    // Scripts may answer the types that the table does not know.
+    AddRow({.id = 950, .con = "9:4"});
+    EXPECT_FALSE(IsUnlockId(950));
+    ScriptSlots::Set("UIBtnUnlockUtils.IsHotFixCondition", [](List<Any> arguments) {
+        return Any(arguments[0].As<List<Any>>()[1].As<std::string>() == "4");
+    });
+    EXPECT_TRUE(IsUnlockId(950));
 
     done.Add(1001);
     level = 9;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
+#include "engine/script/script_slots.h"
 #include "ui/badges/red_point_manager.h"
 #include "ui/badges/red_point_type_utils.h"
 
@@ -102,6 +103,23 @@ void RedPointItem::GetServerDataOnEnable() {
         GetServerDataOnEnable_HotFix(redType, types);
     }
     Manager<RedPointManager>().AskFor(types);
+}
+
+void RedPointItem::AddDelegate_HotFix() {
+    ScriptSlots::Run("RedPointItem.AddDelegate_HotFix", Handle<RedPointItem>(this));
+}
+
+void RedPointItem::RemoveDelegate_HotFix() {
+    ScriptSlots::Run("RedPointItem.RemoveDelegate_HotFix", Handle<RedPointItem>(this));
+}
+
+void RedPointItem::GetServerDataOnEnable_HotFix(int type, List<int>& list) {
+    if (const auto types = ScriptSlots::Ask<List<int>>("RedPointItem.GetServerDataOnEnable_HotFix",
+                                                       Handle<RedPointItem>(this), type)) {
+        list.AddRange(*types);
+    } else {
+        list.Add(type);
+    }
 }
 
 void RedPointItem::Awake() {

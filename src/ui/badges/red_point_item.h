@@ -46,10 +46,10 @@ public:
     // Asks the server for its types.
     void GetServerDataOnEnable();
 
-    // Room for the scripts.
-    void AddDelegate_HotFix() {}
-    void RemoveDelegate_HotFix() {}
-    void GetServerDataOnEnable_HotFix(int type, List<int>& list) { list.Add(type); }
+    // Slots for the scripts; without one the last asks for the type itself.
+    void AddDelegate_HotFix();
+    void RemoveDelegate_HotFix();
+    void GetServerDataOnEnable_HotFix(int type, List<int>& list);
 
 private:
     void Awake() override;

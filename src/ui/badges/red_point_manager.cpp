@@ -3,6 +3,7 @@
 #include "config/tables/activities.h"
 #include "config/tables/guild.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/script/script_slots.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/ui.h"
@@ -136,6 +137,29 @@ void RedPointManager::OnRedPoints(const Ref<wire::SC_getRedPointState>& message)
         }
         OnRedPoints_HotFix(type);
     }
+}
+
+void RedPointManager::OnRedPoints_HotFix(int type) {
+    if (!ScriptSlots::Run("RedPointManager.OnRedPoints_HotFix", type)) {
+        OnPointChange.Invoke(type);
+    }
+}
+
+bool RedPointManager::GetRedPointEnable_HotFix(int type) const {
+    return ScriptSlots::Ask<bool>("RedPointManager.GetRedPointEnable_HotFix", type)
+        .value_or(GetBoolByType(type));
+}
+
+bool RedPointManager::HotFix_Activity() const {
+    return ScriptSlots::Ask<bool>("RedPointManager.HotFix_Activity").value_or(false);
+}
+
+bool RedPointManager::HotFix_DailyActivity() const {
+    return ScriptSlots::Ask<bool>("RedPointManager.HotFix_DailyActivity").value_or(false);
+}
+
+bool RedPointManager::HotFix_TimeLimitActivity() const {
+    return ScriptSlots::Ask<bool>("RedPointManager.HotFix_TimeLimitActivity").value_or(false);
 }
 
 void RedPointManager::AddListener(MessageDispatcher& dispatcher) {

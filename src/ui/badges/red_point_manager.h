@@ -56,12 +56,13 @@ public:
 
     void OnRedPoints(const Ref<wire::SC_getRedPointState>& message);
 
-    // Room for the scripts.
-    void OnRedPoints_HotFix(int type) { OnPointChange.Invoke(type); }
-    bool GetRedPointEnable_HotFix(int type) const { return GetBoolByType(type); }
-    bool HotFix_Activity() const { return false; }
-    bool HotFix_DailyActivity() const { return false; }
-    bool HotFix_TimeLimitActivity() const { return false; }
+    // Slots for the scripts; without one they raise the type again, answer the stored state, and
+    // add nothing to the activity buttons.
+    void OnRedPoints_HotFix(int type);
+    bool GetRedPointEnable_HotFix(int type) const;
+    bool HotFix_Activity() const;
+    bool HotFix_DailyActivity() const;
+    bool HotFix_TimeLimitActivity() const;
 
     // The client's types, one each.
     bool GetWorldReward() const;

@@ -6,6 +6,7 @@
 #include "config/tables/quests.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
+#include "engine/script/script_slots.h"
 #include "texts/ui_utils.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/unlock/unlock_btn_window.h"
@@ -91,7 +92,9 @@ bool UIBtnUnlockUtils::Condition(const List<std::string>& fields) {
     }
 }
 
-bool UIBtnUnlockUtils::IsHotFixCondition(const List<std::string>& /*fields*/) { return false; }
+bool UIBtnUnlockUtils::IsHotFixCondition(const List<std::string>& fields) {
+    return ScriptSlots::Ask<bool>("UIBtnUnlockUtils.IsHotFixCondition", fields).value_or(false);
+}
 
 bool UIBtnUnlockUtils::IsChapterCondition(const CityBtnUnlockData& data) {
     if (!data.HasChapterCon() || !data.ChapterCon) {

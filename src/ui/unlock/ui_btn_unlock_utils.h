@@ -26,7 +26,7 @@ bool IsAndCon(const BtnCondition& condition);
 bool IsOrCon(const BtnCondition& condition);
 // "type:value"; one with fewer fields fails, and further fields are ignored.
 bool Condition(const List<std::string>& fields);
-// Room for the scripts: a type that the table does not know.
+// A slot for the scripts: a type that the table does not know, false without one.
 bool IsHotFixCondition(const List<std::string>& fields);
 bool IsChapterCondition(const CityBtnUnlockData& data);
 bool IsServerCondition(const CityBtnUnlockData& data);
