@@ -1,0 +1,78 @@
+#include "net/wire/army.h"
+
+#include "devtools/gallery/gallery.h"
+#include "game/army/soldier_camp.h"
+#include "game/army/windows/soldier_camp_window.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/server_time.h"
+#include "net/wire/items.h"
+#include "net/wire/player.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/game_facts.h"
+
+namespace r47 {
+namespace {
+
+using wire::ItemResType;
+
+// Hands the managers a message as though the server had sent it.
+template <class Message>
+void Feed(Message message) {
+    ServerConnector::MsgDispatcher().Invoke(Message::Type.msgId,
+                                            AnyMessage(Share(std::move(message))));
+}
+
+std::int64_t Now() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
+
+void FeedStores() {
+    List<Ref<wire::ResourceData>> stores;
+    for (const auto& [type, amount] : {std::pair{ItemResType::Food, 182'000},
+                                       {ItemResType::Wood, 96'500},
+                                       {ItemResType::Stone, 1'200},
+                                       {ItemResType::Iron, 8'400}}) {
+        stores.Add(Share(wire::ResourceData{.resType = type, .num = amount}));
+    }
+    Feed(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.gold = 8600}),
+                                 .resource = Share(wire::ResourceInfo{.resData = stores})});
+}
+
+// The camps of the sample city: blades at 103 training, the others idle.
+void FeedCamps(bool bladesTraining) {
+    List<Ref<wire::TrainingCampData>> camps;
+    for (const int land : {102, 104, 105}) {
+        camps.Add(Share(wire::TrainingCampData{.position = land}));
+    }
+    camps.Add(Share(bladesTraining ? wire::TrainingCampData{.position = 103,
+                                                            .produce = 240,
+                                                            .trainTime = 2880,
+                                                            .soldId = 102,
+                                                            .needTime = Now() + 1'720'000}
+                                   : wire::TrainingCampData{.position = 103}));
+    Feed(wire::SC_AllTrainCampInfo{.trainDatas = camps});
+    Feed(wire::SC_SoldInfo{.soldInfo = {Share(wire::SoldBean{.soldId = 101, .soldNum = 1200}),
+                                        Share(wire::SoldBean{.soldId = 102, .soldNum = 800})}});
+}
+
+// The camps stand at level 6, where the veterans train and the elites do not yet.
+Handle<SoldierCampWindow> OpenCamp() {
+    if (!Facts().buildingLevel) {
+        Facts().buildingLevel = Unowned([](int) -> std::optional<int> { return 6; });
+    }
+    FeedStores();
+    return UIManager::Instance().OpenWindow<SoldierCampWindow>(PopUp);
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, SoldierCampWindow) {
+    FeedCamps(false);
+    OpenCamp()->Set(103, 1, true, -1, nullptr, 0);
+}
+
+R47_GALLERY_IN(Started, SoldierCampWindow_Training) {
+    FeedCamps(true);
+    OpenCamp()->Set(103, 1, true, -1, nullptr, 0);
+}
+
+}  // namespace r47

@@ -1,0 +1,67 @@
+#include "game/army/windows/soldier_speed_up_menu.h"
+
+#include "app/language_manager.h"
+#include "config/tables/army.h"
+#include "game/army/soldier_camp.h"
+#include "net/server_connector.h"
+#include "net/wire/army.h"
+
+namespace r47 {
+namespace {
+
+constexpr int BatchSuffix = 8363;
+
+}  // namespace
+
+SoldierCampSpeedUpMenu::SoldierCampSpeedUpMenu(int soldierCampId)
+    : soldierCamp(Manager<SoldierCampManager>().GetSoldierCamp(soldierCampId)) {
+    soldierName =
+        LanguageManager::ToLanguage(soldierCamp->CurrProductSoldier()->staticData()->nameId);
+}
+
+float SoldierCampSpeedUpMenu::TotalTime() const {
+    return soldierCamp->CurrProductSoldier()->staticData()->makeTime *
+           static_cast<float>(soldierCamp->trainingCampData->produce);
+}
+
+int SoldierCampSpeedUpMenu::RemainingTime() const { return soldierCamp->TrainingTime(); }
+
+std::string SoldierCampSpeedUpMenu::ProductName() const {
+    return LanguageManager::ToLanguage(soldierCamp->CurrProductSoldier()->staticData()->nameId) +
+           LanguageManager::ToLanguage(BatchSuffix);
+}
+
+std::string SoldierCampSpeedUpMenu::ProductNum() const {
+    return std::to_string(soldierCamp->trainingCampData->produce);
+}
+
+Task<bool> SoldierCampSpeedUpMenu::SpeedUp(int propId, int count) {
+    num = count;
+    const int position = soldierCamp->LandId();
+    const Ref<wire::SC_TrainingSpeedUp> reply = co_await Request<wire::SC_TrainingSpeedUp>(
+        wire::CS_TrainingSpeedUp{.position = position, .itemId = propId, .num = count},
+        OnFailure::GiveNull);
+    if (!reply || reply->retCode <= 0) {
+        co_return false;
+    }
+    Manager<SoldierCampManager>().UpdateTrainTime(position, reply->upgradeTime);
+    co_return true;
+}
+
+Task<bool> SoldierCampSpeedUpMenu::Cancel() {
+    const Ref<wire::SC_Training> reply = co_await Request<wire::SC_Training>(
+        wire::CS_Training{.position = soldierCamp->LandId(),
+                          .id = soldierCamp->CurrProductSoldier()->soldierId,
+                          .produce = 0},
+        OnFailure::GiveNull);
+    if (!reply || reply->result <= 0) {
+        co_return false;
+    }
+    // TODO(city): BuildingManager::UpdateBuildingData(reply->buildingData, true).
+    if (reply->trainData) {
+        Manager<SoldierCampManager>().UpdateTrainData(reply->trainData);
+    }
+    co_return true;
+}
+
+}  // namespace r47

@@ -1,0 +1,113 @@
+#include "game/army/windows/soldier_camp_window.h"
+
+#include "engine/canvas/label.h"
+#include "game/army/soldier_camp.h"
+#include "game/army/soldier_manager.h"
+#include "game/army/windows/soldier_operation_panel.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/items/item_manager.h"
+#include "game/player/buff_manager.h"
+#include "game/player/player_manager.h"
+#include "net/wire/army.h"
+#include "net/wire/city.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/game_facts.h"
+
+namespace r47 {
+namespace {
+
+constexpr int BladeCamp = 103;
+constexpr int SpearCamp = 104;
+
+struct CampWindow : GameTest {
+    CampWindow() {
+        Enter<PlayerManager, BuffManager, ItemManager, SoldierManager, HeroTrainManager,
+              SoldierCampManager>();
+        // The camps stand at level 6: veterans train there, elites do not.
+        Facts().buildingLevel = Unowned([](int) -> std::optional<int> { return 6; });
+    }
+
+    static Handle<SoldierCampWindow> Open(int land, int arm) {
+        const auto window = UIManager::Instance().OpenWindow<SoldierCampWindow>(PopUp);
+        window->Set(land, arm, true, -1, nullptr, 0);
+        return window;
+    }
+
+    static int Idle(int soldierId) {
+        const Ref<Soldier> entry = Manager<SoldierManager>().GetIdleSoldier().Find(
+            [&](const Ref<Soldier>& soldier) { return soldier->soldierId == soldierId; });
+        return entry ? entry->num : 0;
+    }
+};
+
+TEST_F(CampWindow, OpensOnTheLastSoldierThatTheCampCanTrain) {
+    const auto window = Open(BladeCamp, 1);
+    ASSERT_EQ(window->listGo().Count(), 3);
+    EXPECT_EQ(window->currSoldier()->soldierId, 102);
+    EXPECT_TRUE(window->listGo()[1]->trainable);
+    EXPECT_FALSE(window->listGo()[2]->trainable);
+    Pilot::Expect(R"(SoldierCampWindow/~"Camp level 10")");
+    // The chooser opens on what the stores pay for, within the camp's limit.
+    EXPECT_EQ(window->soldierOperationPanel->productNum, SoldierCamp::TrainLimit(1, 6));
+}
+
+TEST_F(CampWindow, ABatchTrainsAndTheCampShowsItsCountdown) {
+    Open(BladeCamp, 1);
+    Pilot::Tap(R"(SoldierCampWindow/"Train")");
+    Pilot::Expect(R"(SoldierCampWindow/"Speed up")");
+    const Ref<SoldierCamp> camp = Manager<SoldierCampManager>().GetSoldierCamp(BladeCamp);
+    EXPECT_TRUE(camp->isTraining());
+    EXPECT_EQ(camp->trainingCampData->soldId, 102);
+
+    Pilot::Tap(R"(SoldierCampWindow/"Cancel")");
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::Expect(R"(SoldierCampWindow/"Train")");
+    EXPECT_FALSE(camp->isTraining());
+}
+
+TEST_F(CampWindow, GoldTrainsABatchAtOnce) {
+    const int before = Idle(101);
+    const auto window = Open(BladeCamp, 1);
+    window->SelectSoldier(window->listGo()[0]);
+    Pilot::Type("SoldierCampWindow/NumInput", "10");
+    Pilot::Tap(R"(SoldierCampWindow/~"At once")");
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::WaitUntil([&] { return Idle(101) == before + 10; }, "the trained soldiers");
+    EXPECT_FALSE(Manager<SoldierCampManager>().GetSoldierCamp(BladeCamp)->isTraining());
+}
+
+TEST_F(CampWindow, AWindowFromTheCacheOrdersForTheCampItShowsNow) {
+    auto window = Open(BladeCamp, 1);
+    window->FinishWindow();
+    Pilot::ExpectGone("SoldierCampWindow");
+    window = Open(SpearCamp, 2);
+    EXPECT_EQ(window->currSoldier()->soldierId, 202);
+    Pilot::Tap(R"(SoldierCampWindow/"Train")");
+    Pilot::Expect(R"(SoldierCampWindow/"Speed up")");
+    EXPECT_TRUE(Manager<SoldierCampManager>().GetSoldierCamp(SpearCamp)->isTraining());
+    EXPECT_FALSE(Manager<SoldierCampManager>().GetSoldierCamp(BladeCamp)->isTraining());
+}
+
+TEST_F(CampWindow, OpenedWithoutACampItShowsOneAnyway) {
+    const auto window = UIManager::Instance().OpenWindow<SoldierCampWindow>(PopUp);
+    EXPECT_TRUE(window->soldierCamp());
+    EXPECT_FALSE(window->listGo().IsEmpty());
+}
+
+TEST_F(CampWindow, ASecondCityTakesNoBonusOfAMainCityLand) {
+    Facts().landBonus = Unowned([](int) { return 1.0F; });
+    auto window = Open(BladeCamp, 1);
+    SoldierOperationPanel& panel = *window->soldierOperationPanel;
+    Pilot::Type("SoldierCampWindow/NumInput", "10");
+    // Veteran blades take 13 seconds each; the land's bonus doubles the speed.
+    EXPECT_EQ(panel.costSumTime->Text(), "00:01:05");
+    window->Set(BladeCamp, 1, false, 6, Share(wire::CitySimulateCamp{.pos = BladeCamp}), 7);
+    window->SelectSoldier(window->listGo()[0]);
+    window->SelectSoldier(window->listGo()[1]);
+    Pilot::Type("SoldierCampWindow/NumInput", "10");
+    EXPECT_EQ(panel.costSumTime->Text(), "00:02:10");
+}
+
+}  // namespace
+}  // namespace r47
