@@ -3,13 +3,14 @@
 #include "devtools/gallery/gallery.h"
 #include "game/army/soldier_camp.h"
 #include "game/army/windows/soldier_camp_window.h"
+#include "game/city/building_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/server_time.h"
+#include "net/wire/city.h"
 #include "net/wire/items.h"
 #include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/utils/game_facts.h"
 
 namespace r47 {
 namespace {
@@ -55,10 +56,17 @@ void FeedCamps(bool bladesTraining) {
 }
 
 // The camps stand at level 6, where the veterans train and the elites do not yet.
-Handle<SoldierCampWindow> OpenCamp() {
-    if (!Facts().buildingLevel) {
-        Facts().buildingLevel = Unowned([](int) -> std::optional<int> { return 6; });
+void FeedCampBuildings() {
+    List<Ref<wire::BuildingData>> buildings;
+    for (const auto& [land, type] :
+         {std::pair{102, 10023}, {103, 10022}, {104, 10024}, {105, 10021}}) {
+        buildings.Add(Share(wire::BuildingData{.id = land, .buildingType = type, .level = 6}));
     }
+    Manager<BuildingManager>().InitBuilding(buildings);
+}
+
+Handle<SoldierCampWindow> OpenCamp() {
+    FeedCampBuildings();
     FeedStores();
     return UIManager::Instance().OpenWindow<SoldierCampWindow>(PopUp);
 }

@@ -6,6 +6,7 @@
 #include "net/wire/army.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"
+#include "sandbox/features/city.h"
 #include "sandbox/features/goods.h"
 
 namespace r47::sandbox {
@@ -68,9 +69,9 @@ void PushSoldiers(Session& session) {
         wire::SC_SoldInfo{.soldInfo = Beans(army.idle), .soldInjured = Beans(army.injured)});
 }
 
-Ref<wire::BuildingData> CampBuilding(int land) {
-    // The camps stand at the level that trains every sample soldier.
-    return Share(wire::BuildingData{.id = land, .buildingType = 10020 + land - 101, .level = 12});
+Ref<wire::BuildingData> CampBuilding(Session& session, int land) {
+    const Ref<wire::BuildingData> building = session.State<City>().Building(land);
+    return building ? building : Share(wire::BuildingData{.id = land});
 }
 
 // Ends a batch that has run out, as the server's clock would.
@@ -80,7 +81,7 @@ void FinishTraining(Session& session, const Ref<wire::TrainingCampData>& camp) {
     const Ref<wire::TrainingCampData> trained = Share(*camp);
     *camp = wire::TrainingCampData{.position = camp->position};
     session.Push(wire::SC_TrainingResult{.trainData = trained,
-                                         .buildingData = CampBuilding(camp->position)});
+                                         .buildingData = CampBuilding(session, camp->position)});
 }
 
 Ref<wire::ScienceData> Copy(const Ref<wire::ScienceData>& data) { return Share(*data); }
@@ -100,7 +101,8 @@ R47_SANDBOX_ANSWER(CS_Training) {
     Army& army = session.State<Army>();
     const Ref<wire::TrainingCampData> camp = army.camps.GetOr(request.position);
     const Ref<SoldierDefine> row = TabtoyLoaderExtension::ToSoldierDefine(request.id);
-    if (!camp || !row) {
+    const Ref<wire::BuildingData> building = session.State<City>().Building(request.position);
+    if (!camp || !row || (request.produce > 0 && (!building || building->level < row->unlock))) {
         session.Push(wire::SC_Training{.result = 0});
         return;
     }
@@ -130,8 +132,9 @@ R47_SANDBOX_ANSWER(CS_Training) {
             *camp = wire::TrainingCampData{.position = camp->position};
         }
     }
-    session.Push(wire::SC_Training{
-        .result = 1, .buildingData = CampBuilding(camp->position), .trainData = Share(*camp)});
+    session.Push(wire::SC_Training{.result = 1,
+                                   .buildingData = CampBuilding(session, camp->position),
+                                   .trainData = Share(*camp)});
 }
 
 R47_SANDBOX_ANSWER(CS_TrainingSpeedUp) {
@@ -212,7 +215,8 @@ R47_SANDBOX_ANSWER(CS_LearnScience) {
             cost.Add({IdOf(wire::ItemResType::Gold),
                       std::max(1, next ? next->needTime / 60 * GoldPerMinute : 1)});
         }
-        if (!next || (busy && request.mode == 1) || !Spend(session, cost)) {
+        const bool built = !next || session.State<City>().LevelOf(next->bdId) >= next->bdlevel;
+        if (!next || !built || (busy && request.mode == 1) || !Spend(session, cost)) {
             refuse();
             return;
         }

@@ -4,6 +4,7 @@
 #include "game/army/soldier_camp.h"
 #include "game/army/soldier_manager.h"
 #include "game/army/windows/soldier_operation_panel.h"
+#include "game/city/building_manager.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/item_manager.h"
 #include "game/player/buff_manager.h"
@@ -22,10 +23,10 @@ constexpr int SpearCamp = 104;
 
 struct CampWindow : GameTest {
     CampWindow() {
-        Enter<PlayerManager, BuffManager, ItemManager, SoldierManager, HeroTrainManager,
-              SoldierCampManager>();
-        // The camps stand at level 6: veterans train there, elites do not.
-        Facts().buildingLevel = Unowned([](int) -> std::optional<int> { return 6; });
+        // The sample city's blade camp stands at level 6 and its spear camp at 5: veterans train
+        // there, elites do not.
+        Enter<PlayerManager, BuffManager, ItemManager, SoldierManager, BuildingManager,
+              HeroTrainManager, SoldierCampManager>();
     }
 
     static Handle<SoldierCampWindow> Open(int land, int arm) {
@@ -47,7 +48,7 @@ TEST_F(CampWindow, OpensOnTheLastSoldierThatTheCampCanTrain) {
     EXPECT_EQ(window->currSoldier()->soldierId, 102);
     EXPECT_TRUE(window->listGo()[1]->trainable);
     EXPECT_FALSE(window->listGo()[2]->trainable);
-    Pilot::Expect(R"(SoldierCampWindow/~"Camp level 10")");
+    Pilot::Expect(R"(SoldierCampWindow/~"Needs Lv.10")");
     // The chooser opens on what the stores pay for, within the camp's limit.
     EXPECT_EQ(window->soldierOperationPanel->productNum, SoldierCamp::TrainLimit(1, 6));
 }

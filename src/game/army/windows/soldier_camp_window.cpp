@@ -35,6 +35,7 @@ constexpr propKey MainProps[] = {propKey::Attack, propKey::MagicAttack, propKey:
                                  propKey::MagicResistance, propKey::Hp};
 constexpr int NoCampText = 10740;
 constexpr int LockedText = 10435;
+constexpr int LevelPrefix = 6660;
 constexpr int UpkeepSuffix = 10738;
 
 List<int> BarMaxima() {
@@ -85,8 +86,10 @@ void SoldierUIItem::Set(const Ref<Soldier>& soldier, Action<Handle<SoldierUIItem
     currSoldier = soldier;
     ResetState();
     icon->SetSprite(AC_UI::GetAssetFromUI<Sprite>(row->iconName));
-    soldierName->SetText(trainable ? LanguageManager::ToLanguage(row->nameId)
-                                   : Format(LanguageManager::ToLanguage(LockedText), row->unlock));
+    soldierName->SetText(
+        trainable ? LanguageManager::ToLanguage(row->nameId)
+                  : Format(LanguageManager::ToLanguage(LockedText),
+                           LanguageManager::ToLanguage(LevelPrefix) + std::to_string(row->unlock)));
     lock_go->SetActive(!trainable);
     iconBg->SetSprite(UIUtils::GetItemIconBgByQuatity(row->quality, ItemIconType::Sold));
     callback_ = std::move(callback);

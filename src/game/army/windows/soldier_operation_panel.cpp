@@ -13,6 +13,9 @@
 #include "game/army/soldier_manager.h"
 #include "game/army/windows/soldier_camp_window.h"
 #include "game/army/windows/soldier_speed_up_menu.h"
+#include "game/city/building_manager.h"
+#include "game/city/city_scene_manager.h"
+#include "game/items/item_openers.h"
 #include "game/player/buff_manager.h"
 #include "game/player/player_manager.h"
 #include "net/message_dispatcher.h"
@@ -262,7 +265,10 @@ bool SoldierOperationPanel::Apply(const Ref<wire::SC_Training>& reply) {
     if (!reply || reply->result <= 0) {
         return false;
     }
-    // TODO(city): BuildingManager::UpdateBuildingData(reply->buildingData, true).
+    if (const Handle<BuildingManager> buildings = FindManager<BuildingManager>();
+        buildings && reply->buildingData) {
+        buildings->UpdateBuildingData(reply->buildingData, true);
+    }
     if (reply->trainData) {
         if (const Handle<SoldierCampManager> camps = FindManager<SoldierCampManager>()) {
             camps->UpdateTrainData(reply->trainData);
@@ -291,8 +297,9 @@ Task<> SoldierOperationPanel::Train(int mode) {
         const Ref<SoldierDefine> row = TabtoyLoaderExtension::ToSoldierDefine(soldierId);
         UIUtils::SimpleTips(Format(LanguageManager::ToLanguage(TrainedText),
                                    row ? LanguageManager::ToLanguage(row->nameId) : "", count));
-        // TODO(city): let the trained soldiers walk out, CitySceneManager::GenerateTrainSoldier(
-        // position, soldierId), while the city scene is loaded.
+        if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
+            scene->GenerateTrainSoldier(position, soldierId);
+        }
         AudioManager::PlaySound("zhaobing_chenggong");
     }
     Refresh();
@@ -367,12 +374,12 @@ void SoldierOperationPanel::TurnSpeedUpTrainWindow() {
 }
 
 void SoldierOperationPanel::BuyResClick(int index) {
-    [[maybe_unused]] const float wanted[] = {foodcost, woodcost, stonecost, ironcost};
-    if (index < 0 || index > 3) {
-        return;
+    const float wanted[] = {foodcost, woodcost, stonecost, ironcost};
+    constexpr ItemResType Resources[] = {ItemResType::Food, ItemResType::Wood, ItemResType::Stone,
+                                         ItemResType::Iron};
+    if (index >= 0 && index < 4) {
+        UIUtils::OpenResourceSupplyWindow(wanted[index], Resources[index]);
     }
-    // TODO(ui): open the resource supply window, UIUtils::OpenResourceSupplyWindow, for food, wood,
-    // stone or iron by `index`, wanting wanted[index].
 }
 
 void SoldierOperationPanel::AskSecondCampData() {

@@ -3,6 +3,7 @@
 #include "app/language_manager.h"
 #include "config/tables/army.h"
 #include "game/army/soldier_camp.h"
+#include "game/city/building_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/army.h"
 
@@ -57,7 +58,10 @@ Task<bool> SoldierCampSpeedUpMenu::Cancel() {
     if (!reply || reply->result <= 0) {
         co_return false;
     }
-    // TODO(city): BuildingManager::UpdateBuildingData(reply->buildingData, true).
+    if (const Handle<BuildingManager> buildings = FindManager<BuildingManager>();
+        buildings && reply->buildingData) {
+        buildings->UpdateBuildingData(reply->buildingData, true);
+    }
     if (reply->trainData) {
         Manager<SoldierCampManager>().UpdateTrainData(reply->trainData);
     }
