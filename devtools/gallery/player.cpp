@@ -1,12 +1,23 @@
 #include "net/wire/player.h"
 
+#include "app/language_manager.h"
 #include "devtools/gallery/gallery.h"
+#include "engine/widgets/toggle.h"
 #include "game/player/title_system_manager.h"
+#include "game/player/windows/change_name_window.h"
+#include "game/player/windows/game_setting_window.h"
+#include "game/player/windows/player_change_show_window.h"
+#include "game/player/windows/player_detail_window.h"
 #include "game/player/windows/player_level_up_window.h"
+#include "game/player/windows/player_vip_window.h"
+#include "game/player/windows/talent_window.h"
 #include "game/player/windows/title_get_new_window.h"
 #include "game/player/windows/title_window.h"
+#include "game/player/windows/vip_get_point_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "net/wire/items.h"
+#include "texts/player.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -50,7 +61,100 @@ void FeedTitles() {
         .useId = 4});
 }
 
+void FeedVip() {
+    Feed(wire::SC_VipInfo{.vipInfo = Share(wire::VipInfo{.level = 4,
+                                                         .point = 640,
+                                                         .dailyTime = 0b10001,
+                                                         .buyTime = 0b11111,
+                                                         .loginDays = 12,
+                                                         .nextDayPoint = 60,
+                                                         .totalPoint = 2000})});
+}
+
+void FeedTalents() {
+    const auto learnt = [](int id, int level) {
+        return Share(wire::TalentData{.talentId = id, .level = level});
+    };
+    Feed(wire::SC_TalentsInfo{
+        .group = {Share(wire::TalentGroupData{.groupId = 1,
+                                              .talentData = {learnt(101, 3), learnt(102, 3),
+                                                             learnt(103, 2), learnt(104, 1)},
+                                              .talentPoint = 7,
+                                              .use = 1}),
+                  Share(wire::TalentGroupData{.groupId = 2, .talentPoint = 16})},
+        .free = 1});
+}
+
+void FeedBuffs() {
+    Feed(wire::SC_CommonBuffList{
+        .buffData = {Share(wire::CommonBuffData{.buffId = 1, .time = 7200, .itemId = 10}),
+                     Share(wire::CommonBuffData{.buffId = 4, .time = 28800}),
+                     Share(wire::CommonBuffData{.buffId = 5, .time = 2700}),
+                     Share(wire::CommonBuffData{.buffId = 6, .time = 1200})}});
+}
+
+void FeedLordAndMore() {
+    FeedLord();
+    FeedVip();
+    FeedTitles();
+}
+
 }  // namespace
+
+R47_GALLERY_IN(Started, PlayerDetailWindow) {
+    FeedLordAndMore();
+    UIManager::Instance().OpenWindow<PlayerDetailWindow>();
+}
+
+R47_GALLERY_IN(Started, PlayerDetailWindow_More) {
+    FeedLordAndMore();
+    FeedBuffs();
+    UIManager::Instance().OpenWindow<PlayerDetailWindow>()->ShowMoreInfo();
+}
+
+R47_GALLERY_IN(Started, ChangeNameWindow) {
+    FeedLord();
+    UIUtils::OpenTextInputWindow(Localized(Texts::RenameTitle), Localized(Texts::RenameDescription),
+                                 "^[a-zA-Z0-9\\u4e00-\\u9fa5]{1,7}$", nullptr, 5001001, nullptr,
+                                 true, "Xinye", 1);
+}
+
+R47_GALLERY_IN(Started, PlayerChangeShowWindow) {
+    FeedLord();
+    UIManager::Instance().OpenWindow<PlayerChangeShowWindow>(PopUp);
+}
+
+R47_GALLERY_IN(Started, TalentWindow) {
+    FeedLordAndMore();
+    FeedTalents();
+    const auto window = UIManager::Instance().OpenWindow<TalentWindow>();
+    window->OnTanlentClictd(104);
+}
+
+R47_GALLERY_IN(Started, GameSettingWindow) {
+    FeedLord();
+    UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
+}
+
+R47_GALLERY_IN(Started, GameSettingWindow_Notices) {
+    FeedLord();
+    const auto window = UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
+    window->ToggleGroup[1]->SetOn(true);
+}
+
+R47_GALLERY_IN(Started, PlayerVipWindow) {
+    FeedLordAndMore();
+    UIManager::Instance().OpenWindow<PlayerVipWindow>();
+}
+
+R47_GALLERY_IN(Started, VipGetPointWindow) {
+    FeedLord();
+    const auto item = [](std::int64_t uuid, int model, int count) {
+        return Share(wire::SC_ItemAddUpdate{.id = uuid, .modelId = model, .count = count});
+    };
+    Feed(wire::SC_ItemBagInfo{.bags = {item(901, 3014, 7), item(902, 3015, 1)}});
+    UIManager::Instance().OpenWindow<VipGetPointWindow>(PopUp)->Refresh();
+}
 
 R47_GALLERY_IN(Started, TitleWindow) {
     UIManager::Instance().OpenWindow<TitleWindow>(PopUp);

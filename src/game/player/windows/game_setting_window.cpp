@@ -1,0 +1,206 @@
+#include "game/player/windows/game_setting_window.h"
+
+#include "app/language_manager.h"
+#include "config/tables/player.h"
+#include "config/tabtoy_loader.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/toggle.h"
+#include "game/player/game_setting_manager.h"
+#include "game/player/player_manager.h"
+#include "net/server_connector.h"
+#include "platform/channels/base_channel.h"
+#include "platform/channels/sdk_manager.h"
+#include "texts/player.h"
+#include "ui/utils/edition.h"
+#include "ui/utils/icons.h"
+#include "ui/utils/messages.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+namespace {
+
+// The languages offered: Chinese and English.
+constexpr int OfferedLanguages = 2;
+
+GameSettingManager& Settings() { return GameSettingManager::GetInstance(); }
+
+}  // namespace
+
+R47_COMPONENT(PushInfomationToggleItem, Component, Fields(SettingName, SettingDec, Toggle));
+R47_COMPONENT(LanguageItem, Component, Fields(Icon, Num));
+R47_COMPONENT(GameSettingWindow, WindowBase,
+              Fields(SoundSlider, MusicSlider, SoundToggle, MusicToggle, GrapghToggle, PlayerIcon,
+                     PlayerName, GameServerName, DeviceState, luanguangeItems, ToggleGroup,
+                     PushInfomationToggleItem, Tab1, Tab2, Tab3, bindBtn, giftCodeInput),
+              Optional(languangeSelected, languangeUnSelected),
+              Methods(OnTab, OnLanguageClick, BindAcount, OnLogOut, OnExitButton, OnClose,
+                      OnClick_OpenAchievement, OnClick_OpenLeaderboard, OnGiftCodeButtonClicked));
+
+void GameSettingWindow::DoEnable() {
+    DeviceState->SetText(Localized(Texts::SettingDevice));
+    ToggleGroup[0]->SetOnWithoutNotify(true);
+    ShowTab1();
+}
+
+void GameSettingWindow::OnTab(int tab) {
+    if (!ToggleGroup.HasIndex(tab) || !ToggleGroup[tab]->IsOn()) {
+        return;
+    }
+    if (tab == 0) {
+        ShowTab1();
+    } else if (tab == 1) {
+        ShowTab2();
+    } else {
+        ShowTab3();
+    }
+}
+
+void GameSettingWindow::ShowTab1() {
+    const Ref<BaseChannel> channel = SDKManager::SDKChannel();
+    bindBtn->SetActive(channel && channel->IsGuestAccount());
+    Tab2->SetActive(false);
+    Tab3->SetActive(false);
+    Tab1->SetActive(true);
+    // TODO(login): the name of the server that LoginManager logged into.
+    GameServerName->SetText("");
+    SetUpPreferences();
+    const int language = Settings().Languange();
+    for (int i = 0; i < luanguangeItems.Count(); ++i) {
+        const bool current = i == language;
+        luanguangeItems[i]->Icon->SetActive(current);
+        luanguangeItems[i]->Num->SetColor(current ? languangeSelected : languangeUnSelected);
+        luanguangeItems[i]->node()->SetActive(i < OfferedLanguages);
+    }
+    const Ref<wire::PlayerData> data = Manager<PlayerManager>().mPlayerData();
+    PlayerName->SetText(data ? data->name : "");
+    PlayerIcon->SetSprite(UIUtils::GetIconByString(data ? data->avatar : ""));
+}
+
+void GameSettingWindow::SetUpPreferences() {
+    GameSettingManager& settings = Settings();
+    SoundToggle->SetOnWithoutNotify(settings.Sound.IsOn);
+    MusicToggle->SetOnWithoutNotify(settings.Music.IsOn);
+    for (int level = 0; level < GrapghToggle.Count(); ++level) {
+        GrapghToggle[level]->SetOnWithoutNotify(level == static_cast<int>(settings.Graphic()));
+    }
+    MusicSlider->SetValueWithoutNotify(settings.Music.Value);
+    SoundSlider->SetValueWithoutNotify(settings.Sound.Value);
+    if (std::exchange(preferencesBound_, true)) {
+        return;
+    }
+    SoundToggle->onValueChanged.Add(
+        this, [](bool on) { Settings().SetSound(Settings().Sound.Value, on); });
+    MusicToggle->onValueChanged.Add(
+        this, [](bool on) { Settings().SetMusic(Settings().Music.Value, on); });
+    for (int level = 0; level < GrapghToggle.Count(); ++level) {
+        GrapghToggle[level]->onValueChanged.Add(this, [level](bool on) {
+            if (on) {
+                Settings().SetGraphic(static_cast<GraphicLevel>(level));
+            }
+        });
+    }
+    // A switched-off channel keeps its place on the slider and stays silent.
+    MusicSlider->onValueChanged.Add(
+        this, [this](float value) { Settings().SetMusic(value, MusicToggle->IsOn()); });
+    SoundSlider->onValueChanged.Add(
+        this, [this](float value) { Settings().SetSound(value, SoundToggle->IsOn()); });
+}
+
+void GameSettingWindow::ShowTab2() {
+    Tab2->SetActive(true);
+    Tab1->SetActive(false);
+    Tab3->SetActive(false);
+    if (!pushInfomationToggleItems_.IsEmpty()) {
+        return;
+    }
+    PushInfomationToggleItem->node()->SetActive(false);
+    const auto& rows = TabtoyLoader::Config().PushInfomationSetting;
+    List<int>& states = Settings().PushInforMationSettingsState;
+    for (int i = 0; i < rows.Count(); ++i) {
+        // A row that the stored record does not know starts where the table says.
+        while (states.Count() <= i) {
+            states.Add(rows[states.Count()]->initPos);
+        }
+        const Handle<class PushInfomationToggleItem> row =
+            Instantiate(PushInfomationToggleItem, PushInfomationToggleItem->node()->Parent());
+        row->node()->SetLocalScale(PushInfomationToggleItem->node()->LocalScale());
+        row->node()->SetActive(true);
+        row->SettingName->SetText(rows[i]->name);
+        row->SettingDec->SetText(rows[i]->description);
+        // Position 0 is on.
+        row->Toggle->SetOnWithoutNotify(states[i] == 0);
+        row->Toggle->onValueChanged.Add(
+            row, [i](bool on) { Settings().SetPushInfomantion(i, on ? 0 : 1); });
+        pushInfomationToggleItems_.Add(row);
+    }
+}
+
+void GameSettingWindow::ShowTab3() {
+    Tab2->SetActive(false);
+    Tab1->SetActive(false);
+    Tab3->SetActive(true);
+}
+
+void GameSettingWindow::OnLanguageClick(int id) {
+    Log::Info("OnLanguageClick {0}", id);
+    Settings().SetLanguange(id);
+}
+
+void GameSettingWindow::BindAcount() {
+    if (const Ref<BaseChannel> channel = SDKManager::SDKChannel()) {
+        channel->DoGuestBind();
+    }
+}
+
+void GameSettingWindow::OnLogOut() {
+    UIUtils::MsgWindowAsk(Localized(Texts::AskLogOut), {this, [] {
+                                                            Settings().SaveToLocal();
+                                                            // TODO(login): log out with
+                                                            // LoginManager::Logout.
+                                                        }});
+}
+
+void GameSettingWindow::OnClose() {
+    if (!Settings().SaveToLocal()) {
+        Log::Error("设置保存失败");
+    }
+    FinishWindow();
+}
+
+void GameSettingWindow::OnClick_OpenAchievement() { UIUtils::OpenAchievementUI(); }
+
+void GameSettingWindow::OnClick_OpenLeaderboard() { UIUtils::OpenLeaderboardUI(); }
+
+Task<> GameSettingWindow::OnGiftCodeButtonClicked() {
+    if (isSending_) {
+        co_return;
+    }
+    const std::string code = giftCodeInput->Text();
+    if (code.empty()) {
+        UIUtils::SimpleTips(Localized(Texts::GiftCodeEmpty));
+        co_return;
+    }
+    isSending_ = true;
+    const MessageAwaitRequest<wire::SC_LibaoNumber> reply =
+        co_await ServerConnector::SendToGameSvr(wire::CS_LibaoNumber{.number = code})
+            .WithAwaiter<wire::SC_LibaoNumber>(true, this);
+    isSending_ = false;
+    const Ref<wire::SC_LibaoNumber>& answer = reply.Result;
+    if (!reply.IsSuccess() || !answer) {
+        co_return;
+    }
+    static constexpr int Tips[] = {Texts::GiftCodeAccepted, Texts::GiftCodeInvalid,
+                                   Texts::GiftCodeExpired,  Texts::GiftCodeUsed,
+                                   Texts::GiftCodeLimit,    Texts::GiftCodeClosed};
+    if (answer->result >= 0 && answer->result < static_cast<int>(std::size(Tips))) {
+        UIUtils::SimpleTips(Localized(Tips[answer->result]));
+    }
+    if (answer->result == 0) {
+        giftCodeInput->SetText("");
+    }
+}
+
+}  // namespace r47

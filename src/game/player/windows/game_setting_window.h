@@ -1,0 +1,82 @@
+// The player's settings: the account, the sound and music, the picture quality and the language on
+// the first tab, the phone's notices on the second, and the gift-code field.
+#pragma once
+
+#include "ui/framework/window_base.h"
+
+namespace r47 {
+
+class Image;
+class InputField;
+class Label;
+class Slider;
+class Toggle;
+
+// One kind of notice, with its switch.
+class PushInfomationToggleItem : public Component {
+public:
+    Handle<Label> SettingName;
+    Handle<Label> SettingDec;
+    Handle<class Toggle> Toggle;
+};
+
+// A language of the list.
+class LanguageItem : public Component {
+public:
+    Handle<Node> Icon;
+    Handle<Label> Num;
+};
+
+class GameSettingWindow : public WindowBase {
+public:
+    Handle<Slider> SoundSlider;
+    Handle<Slider> MusicSlider;
+    // On, off.
+    Handle<Toggle> SoundToggle;
+    Handle<Toggle> MusicToggle;
+    // Low, middle, high.
+    List<Handle<Toggle>> GrapghToggle;
+    Handle<Image> PlayerIcon;
+    Handle<Label> PlayerName;
+    Handle<Label> GameServerName;
+    Handle<Label> DeviceState;
+    List<Handle<LanguageItem>> luanguangeItems;
+    Color languangeSelected = Color::FromBytes(227, 190, 107);
+    Color languangeUnSelected = Color::FromBytes(183, 166, 138);
+    List<Handle<class Toggle>> ToggleGroup;
+    Handle<class PushInfomationToggleItem> PushInfomationToggleItem;
+    Handle<Node> Tab1;
+    Handle<Node> Tab2;
+    Handle<Node> Tab3;
+    Handle<Node> bindBtn;
+    Handle<InputField> giftCodeInput;
+
+    void ShowTab1();
+    void ShowTab2();
+    void ShowTab3();
+    void OnTab(int tab);
+
+    void OnLanguageClick(int id);
+    void BindAcount();
+    void OnLogOut();
+    void OnExitButton() { OnLogOut(); }
+    void OnClose();
+    void OnClick_OpenAchievement();
+    void OnClick_OpenLeaderboard();
+    Task<> OnGiftCodeButtonClicked();
+
+    int PushRowCount() const { return pushInfomationToggleItems_.Count(); }
+    bool IsSending() const { return isSending_; }
+
+protected:
+    void DoEnable() override;
+
+private:
+    void SetUpPreferences();
+
+    List<Handle<class PushInfomationToggleItem>> pushInfomationToggleItems_;
+    bool isSending_ = false;
+    bool preferencesBound_ = false;
+};
+
+}  // namespace r47

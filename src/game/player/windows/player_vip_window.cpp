@@ -1,0 +1,242 @@
+#include "game/player/windows/player_vip_window.h"
+
+#include "app/language_manager.h"
+#include "config/tabtoy_loader.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/host/json_records.h"
+#include "engine/scene/wait.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/slider.h"
+#include "game/player/player_manager.h"
+#include "game/player/windows/ui_sprite.h"
+#include "game/player/windows/vip_detail_show.h"
+#include "game/player/windows/vip_get_point_window.h"
+#include "texts/player.h"
+#include "ui/effects/ui_effects.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/center_on_child.h"
+#include "ui/utils/items.h"
+#include "ui/utils/messages.h"
+#include "ui/utils/requests.h"
+#include "ui/utils/tips.h"
+#include "ui/widgets/help_panels.h"
+
+namespace r47 {
+namespace {
+
+constexpr int GoldId = 10;
+constexpr int HelpTip = 20008;
+constexpr int PrivilegeNamesTip = 20009;
+
+const Ref<VipDefine>* RowOfLevel(int level) {
+    for (const Ref<VipDefine>& row : TabtoyLoader::Config().Vip) {
+        if (row->level == level) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+R47_RECORD(VipBuffsConfig::Config, Fields(Id, BuffName, IsNew));
+R47_RECORD(VipBuffsConfig, Fields(Configs));
+
+R47_COMPONENT(PlayerVipWindow, WindowBase,
+              Fields(_vipSlider, _vipPointText, _nextDayLoginPoint, _loginDays, _vipLevelTextTop,
+                     _morePointButton, _helpButton, _prevVipShowButtn, _nextVipShowButtn, _vipIcon,
+                     HListView, PageMod, LeftRedPoint, RightRedPoint),
+              Methods(OnClose, OnPrev, OnNext));
+
+Ref<wire::SC_VipInfo> PlayerVipWindow::VipInfo() const { return Manager<PlayerManager>().VipInfo; }
+
+const VipBuffsConfig& PlayerVipWindow::GetVipBuffsConfig() {
+    if (!vipBuffsConfig_) {
+        vipBuffsConfig_ = TryFromJson<VipBuffsConfig>(UIUtils::GetTipsById(PrivilegeNamesTip))
+                              .value_or(VipBuffsConfig{});
+    }
+    return *vipBuffsConfig_;
+}
+
+void PlayerVipWindow::DoEnable() {
+    Listen(Manager<PlayerManager>().OnVipInfoRefresh, &PlayerVipWindow::OnVipDataRefresh);
+    _morePointButton->onClick.RemoveAll(this);
+    _morePointButton->onClick.Add(this, &PlayerVipWindow::OpenMorePoints);
+    _helpButton->onClick.RemoveAll(this);
+    _helpButton->onClick.Add(this, &PlayerVipWindow::OpenHelp);
+    ThisViewVipLevel = -1;
+    shownIndex_ = -1;
+    Refresh();
+    UIUtils::PauseItemTips(false);
+}
+
+void PlayerVipWindow::DoDisable() { UIUtils::ResumeItemTips(); }
+
+void PlayerVipWindow::OpenMorePoints() {
+    if (const auto window = UIManager::Instance().OpenWindow<VipGetPointWindow>(PopUp)) {
+        window->Refresh();
+    }
+}
+
+void PlayerVipWindow::OpenHelp() {
+    if (const auto window = UIManager::Instance().OpenWindow<TipPanelWindow>(PopUp)) {
+        window->RenderXml(UIUtils::GetTipsById(HelpTip), Localized(Texts::VipHelpTitle));
+    }
+}
+
+void PlayerVipWindow::OnVipDataRefresh(const Ref<wire::SC_VipInfo>&) { Refresh(); }
+
+Task<> PlayerVipWindow::Refresh() {
+    const Ref<wire::SC_VipInfo> vip = VipInfo();
+    if (!vip || !vip->vipInfo) {
+        Log::Error("vip 数据无法获得");
+        co_return;
+    }
+    co_await Wait::EndOfFrame(node());
+    const wire::VipInfo& state = *VipInfo()->vipInfo;
+    VipConfigDatas.Clear();
+    const auto& rows = TabtoyLoader::Config().Vip;
+    for (int i = 0; i < rows.Count(); ++i) {
+        const Ref<VipDefine>& row = rows[i];
+        VipConfigDatas.Set(row->level,
+                           {.Index = i,
+                            .VipDefine = row,
+                            .Privs = ParseExcelStringTool::GetIntVec2(row->privilege),
+                            .FreeBoxItems = ParseExcelStringTool::GetIntVec2(row->freeBoxItems),
+                            .NotFreeBoxItems = ParseExcelStringTool::GetIntVec2(row->vBoxItems)});
+        if (row->level == state.level) {
+            thisLevelIndex_ = i;
+        }
+    }
+    const bool top = state.totalPoint == 0;
+    _vipSlider->SetValue(
+        top ? 1.0F
+            : static_cast<float>(state.point / (static_cast<double>(state.totalPoint) + 0.01)));
+    _vipPointText->SetText(top ? Localized(Texts::VipTopLevel)
+                               : Format("{0}/{1}", state.point, state.totalPoint));
+    if (const Handle<ButtonEffect> effect =
+            _morePointButton->node()->GetComponent<ButtonEffect>()) {
+        effect->SetStatus(top, top);
+    } else {
+        _morePointButton->SetInteractable(!top);
+    }
+    _vipLevelTextTop->SetText(ToString(state.level));
+    _loginDays->SetText(ToString(state.loginDays));
+    _nextDayLoginPoint->SetText(ToString(state.nextDayPoint));
+    if (const Ref<VipDefine>* row = RowOfLevel(state.level)) {
+        PlayerUi::ShowSprite(_vipIcon, (*row)->vipIcon, false);
+    }
+
+    // One page a level, made once and filled again at every render.
+    PageMod->node()->SetActive(false);
+    while (pages_.Count() < rows.Count()) {
+        const Handle<VipDetailShow> page = Instantiate(PageMod, PageMod->node()->Parent());
+        page->_playerVipWindow = this;
+        page->node()->SetActive(true);
+        pages_.Add(page);
+    }
+    for (int i = 0; i < pages_.Count(); ++i) {
+        pages_[i]->SetData(i);
+    }
+    if (ThisViewVipLevel < 0) {
+        ThisViewVipLevel = thisLevelIndex_;
+    }
+    HListView->Center(ThisViewVipLevel);
+    OnIndexChange(shownIndex_, ThisViewVipLevel);
+}
+
+void PlayerVipWindow::Update() {
+    if (HListView && !pages_.IsEmpty()) {
+        const int centred = HListView->CurCenterChildIndex();
+        if (centred >= 0 && centred != shownIndex_) {
+            OnIndexChange(shownIndex_, centred);
+        }
+    }
+}
+
+void PlayerVipWindow::OnPrev() {
+    if (ThisViewVipLevel > 0) {
+        HListView->Center(ThisViewVipLevel - 1);
+    }
+}
+
+void PlayerVipWindow::OnNext() {
+    if (ThisViewVipLevel < pages_.Count() - 1) {
+        HListView->Center(ThisViewVipLevel + 1);
+    }
+}
+
+void PlayerVipWindow::OnIndexChange(int, int newIndex) {
+    shownIndex_ = newIndex;
+    _nextVipShowButtn->SetActive(newIndex < pages_.Count() - 1);
+    _prevVipShowButtn->SetActive(newIndex > 0);
+    ThisViewVipLevel = newIndex;
+    const auto& rows = TabtoyLoader::Config().Vip;
+    if (!rows.HasIndex(newIndex)) {
+        return;
+    }
+    const int viewed = rows[newIndex]->level;
+    bool left = false;
+    bool right = false;
+    for (const int level : Manager<PlayerManager>().GetNewVipList()) {
+        left = left || level < viewed;
+        right = right || level > viewed;
+    }
+    LeftRedPoint->SetActive(left);
+    RightRedPoint->SetActive(right);
+    // TODO(heroes): play a voice of the showcase's hero when the level's leftShowType is 1.
+}
+
+void PlayerVipWindow::OnBox1Clicked(int level) {
+    // TODO(items): show the paid box's NotFreeBoxItems in RewardView.
+    static_cast<void>(level);
+}
+
+void PlayerVipWindow::OnBox2Clicked(int level) {
+    // TODO(items): show the free box's FreeBoxItems in RewardView.
+    static_cast<void>(level);
+}
+
+Task<> PlayerVipWindow::OnBox1ItemGetClicked(int level) {
+    const VipConfigData* data = VipConfigDatas.Find(level);
+    if (!data) {
+        co_return;
+    }
+    const int price = data->VipDefine->vBoxItemsValue2;
+    if (UIUtils::GetItemNumByConfigId(GoldId) < price) {
+        UIUtils::SimpleTips(Localized(Texts::VipNotEnoughGold));
+        co_return;
+    }
+    if (!co_await UIUtils::MsgWindowAskAwait(Localized(Texts::VipBuyAsk, price))) {
+        co_return;
+    }
+    const List<IntPair> items = data->NotFreeBoxItems;
+    const int hero = data->VipDefine->freeHero;
+    if (co_await UIUtils::NormalRequest(wire::CS_BuyReward{.level = level})) {
+        ShowGain(items, hero);
+        Refresh();
+    } else {
+        UIUtils::SimpleTips(Localized(Texts::VipBuyFailed));
+    }
+}
+
+Task<> PlayerVipWindow::OnBox2ItemGetClicked(int level) {
+    const VipConfigData* data = VipConfigDatas.Find(level);
+    const List<IntPair> items = data ? data->FreeBoxItems : List<IntPair>();
+    const int hero = data ? data->VipDefine->freeHero : 0;
+    if (co_await UIUtils::NormalRequest(wire::CS_DailyReward{.level = level})) {
+        ShowGain(items, hero);
+        Refresh();
+    } else {
+        UIUtils::SimpleTips(Localized(Texts::VipClaimFailed));
+    }
+}
+
+void PlayerVipWindow::ShowGain(const List<IntPair>& items, int heroId) {
+    // TODO(items): open the hero gain window for heroId, then ItemsGainWindow with the items.
+    static_cast<void>(items);
+    static_cast<void>(heroId);
+}
+
+}  // namespace r47

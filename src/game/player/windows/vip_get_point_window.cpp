@@ -1,0 +1,82 @@
+#include "game/player/windows/vip_get_point_window.h"
+
+#include "app/language_manager.h"
+#include "config/tables/items.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "game/items/item_base.h"
+#include "game/items/item_manager.h"
+#include "texts/player.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+
+R47_COMPONENT(VipPointGetListItem, Component, Fields(Icon, ItemName, Count),
+              Methods(OnButtonClicke));
+R47_COMPONENT(VipGetPointWindow, WindowBase, Fields(Mod, Empty), Methods(OnClose));
+
+void VipPointGetListItem::Show(const Ref<ItemBase>& item) {
+    item_ = item;
+    // TODO(items): draw the item into an ItemShowView with ItemShowControler's SetItemUUID.
+    Icon->SetSprite(Manager<ItemManager>().GetSpriteByConfigID(static_cast<int>(item->ModelID())));
+    const Ref<ItemDefine> define = item->ItemDefine();
+    ItemName->SetText(define ? Localized(define->nameId) : "");
+    Count->SetText(ToString(item->ItemNumer()));
+}
+
+void VipPointGetListItem::OnButtonClicke() {
+    const int count = item_->ItemNumer();
+    if (count == 1) {
+        UseItem(1);
+    } else if (count > 1) {
+        // TODO(items): ask how many with OpenItemUseDialogByConfigID, preset to the whole count.
+        UseItem(1);
+    }
+}
+
+void VipPointGetListItem::UseItem(int count) {
+    if (count != 0) {
+        Manager<ItemManager>().UseItemByID(item_->id, count);
+    }
+}
+
+void VipGetPointWindow::DoEnable() {
+    Listen(Manager<ItemManager>().OnItemChangeAction, &VipGetPointWindow::OnItemCHage);
+    isFirstRefresh_ = true;
+}
+
+bool VipGetPointWindow::Refresh() {
+    Mod->node()->SetActive(false);
+    for (const Handle<VipPointGetListItem>& row : items_) {
+        Destroy(row->node());
+    }
+    items_.Clear();
+    List<Ref<ItemBase>> held;
+    for (const auto& [uuid, item] : Manager<ItemManager>().backPack.items) {
+        const Ref<ItemDefine> define = item->ItemDefine();
+        if (define && define->kind == static_cast<int>(wire::ItemType::ItemVip)) {
+            held.Add(item);
+        }
+    }
+    held.Sort([](const Ref<ItemBase>& a, const Ref<ItemBase>& b) {
+        return a->ItemDefine()->grade > b->ItemDefine()->grade;
+    });
+    for (const Ref<ItemBase>& item : held) {
+        const Handle<VipPointGetListItem> row = Instantiate(Mod, Mod->node()->Parent());
+        row->node()->SetLocalScale(Mod->node()->LocalScale());
+        row->node()->SetActive(true);
+        row->Show(item);
+        items_.Add(row);
+    }
+    Empty->SetActive(items_.IsEmpty());
+    if (items_.IsEmpty()) {
+        if (isFirstRefresh_) {
+            UIUtils::SimpleTips(Localized(Texts::VipNoPointItems));
+        }
+        FinishWindow();
+    }
+    isFirstRefresh_ = false;
+    return !items_.IsEmpty();
+}
+
+}  // namespace r47
