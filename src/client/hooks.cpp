@@ -66,6 +66,7 @@ void InstallHooks() {
     entry.IsGuideReady = IsGuideReady;
     entry.FirstScene = FirstScene;
     entry.HasPlayerData = HasPlayerData;
+    entry.SubmitSDKData = [] { Manager<PlayerManager>().SubmitSDKData(); };
 }
 
 }  // namespace r47

@@ -20,6 +20,7 @@
 #include "platform/account/platform_interface.h"
 #include "platform/channels/account_info.h"
 #include "platform/channels/sdk_manager.h"
+#include "platform/login/login_manager.h"
 #include "texts/player.h"
 #include "ui/badges/badge_facts.h"
 #include "ui/badges/red_point_item.h"
@@ -131,8 +132,11 @@ void PlayerManager::SubmitSDKData() const {
         return;
     }
     const Ref<AccountInfo> account = SDKManager::accountInfo();
-    // TODO(login): the ServerId and ServerName of the server that LoginManager logged into.
-    const CommonSDKSubmitData data{.UserId = account ? account->UserId : "",
+    const Handle<LoginManager> login = FindManager<LoginManager>();
+    const Ref<LoginManager::ServerInfo> server = login ? login->server() : nullptr;
+    const CommonSDKSubmitData data{.ServerId = server ? server->serverIndex : "",
+                                   .ServerName = server ? server->serverName : "",
+                                   .UserId = account ? account->UserId : "",
                                    .PlayerName = player_->name,
                                    .PlayerLevel = player_->playerLevel,
                                    .PlayerCreateTimestampInMilli = player_->createTime};
@@ -295,9 +299,7 @@ void PlayerManager::OnScKickout(const Ref<wire::SC_Kickout>& message) {
     OnKickOut.Invoke(message->reason);
     ServerConnector::Close();
     int text = Texts::KickedOut;
-    Action<> confirm = {this, [] {
-                            // TODO(login): log out with LoginManager::Logout.
-                        }};
+    Action<> confirm = &LoginManager::Logout;
     switch (message->reason) {
     case wire::KickoutEnum::KoeCloseServer:
         text = Texts::KickedServerClosed;

@@ -3,18 +3,10 @@
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "platform/channels/sdk_manager.h"
+#include "ui/utils/game_facts.h"
 #include "ui/utils/requests.h"
 
 namespace r47 {
-namespace {
-
-void ReportCompletion() {
-    SDKManager::SDKChannel()->TutorialComplete();
-    PlatformInterface::ReportTutorial(SDKManager::accountInfo()->UserId, true,
-                                      ToString(GuideMilestone::End), "新手完成");
-}
-
-}  // namespace
 
 bool GuideManager::IsRunning() {
     const Handle<GuideManager> manager = FindManager<GuideManager>();
@@ -62,9 +54,23 @@ void GuideManager::OnMustGuide(const Ref<wire::SC_SaveMustNewPlayer>& message) {
     OnMustGuideChange.Invoke(message->schedule);
     OnGuideChange.Invoke();
     isMustStart = true;
-    if (mustId == GuideMilestone::Reported) {
-        ReportCompletion();
+    OnGuideComplete();
+}
+
+void GuideManager::OnGuideComplete() const {
+    if (mustId != GuideMilestone::Reported) {
+        return;
     }
+    SDKManager::SDKChannel()->TutorialComplete();
+    PlatformInterface::ReportTutorial(SDKManager::accountInfo()->UserId, true,
+                                      ToString(GuideMilestone::End), "新手完成");
+}
+
+void GuideManager::OnGameDocInit() {
+    GameFacts& facts = Facts();
+    facts.mandatoryGuideProgress = {this, [this] { return mustId; }};
+    facts.isUnlockRecorded = {this, &GuideManager::CompleteEvent};
+    facts.recordUnlock = {this, &GuideManager::EventGuide};
 }
 
 void GuideManager::OnEventGuide(const Ref<wire::SC_SaveEventNewPlayer>& message) {

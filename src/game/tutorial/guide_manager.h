@@ -19,6 +19,8 @@ constexpr int End = 20111;
 class GuideManager : public BaseManager {
 public:
     bool InitCompleted() override { return isMustStart; }
+    // Answers the unlock rules' questions about the progress.
+    void OnGameDocInit() override;
 
     // Where entering the game leads before the city does.
     bool ToBattleScence() const { return mustId < GuideMilestone::FirstBattle; }
@@ -62,6 +64,8 @@ private:
     void OnMustGuide(const Ref<wire::SC_SaveMustNewPlayer>& message);
     void OnEventGuide(const Ref<wire::SC_SaveEventNewPlayer>& message);
     void OnUnlockData(const Ref<wire::SC_FunctionUnlock>& message) { funcData = message; }
+    // Tells the channel and the platform, each time the server says that the tutorial is over.
+    void OnGuideComplete() const;
 };
 
 }  // namespace r47

@@ -279,7 +279,7 @@ Task<> LoginManager::CreateInfoCallBack(wire::CreateRetCodeEnum code) {
 
 Task<> LoginManager::SubmitWhenPlayerArrives() {
     co_await Wait::Until(EntryHooks::Value().HasPlayerData);
-    // TODO(player): call PlayerManager::SubmitSDKData once, now that the lord's data is here.
+    EntryHooks::Value().SubmitSDKData();
 }
 
 Task<> LoginManager::GetRandomName(int sex, Action<Ref<wire::SC_GetRandomName>> success) {

@@ -26,8 +26,9 @@ struct EntryHooks {
     Callback<bool()> IsGuideReady;
     // The first scene by the tutorial's progress; nothing while the tutorial leads on itself.
     Callback<std::optional<SceneDirector::SceneId>()> FirstScene;
-    // Whether the lord's profile has come.
+    // Whether the lord's profile has come; and reports the role to the channel.
     Callback<bool()> HasPlayerData;
+    Action<> SubmitSDKData;
 };
 
 class LoginManager : public BaseManager,

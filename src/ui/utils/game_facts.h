@@ -54,8 +54,7 @@ struct GameFacts {
     // TODO(campaign): answer this. A challenge is its difficulty * 1000 + its stage.
     Callback<bool(int challenge)> isChallengeComplete;
 
-    // TODO(tutorial): answer these with IsGuide or IsMustGuide, mustId, CompleteEvent and
-    // EventGuide.
+    // TODO(tutorial): answer this with IsGuide or IsMustGuide.
     Callback<bool()> isGuiding;
     Callback<int()> mandatoryGuideProgress;
     Callback<bool(int functionId)> isUnlockRecorded;

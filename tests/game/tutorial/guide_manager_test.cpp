@@ -7,6 +7,7 @@
 #include "net/wire/common.h"
 #include "net/wire/quests.h"
 #include "tests/support/game/game_test.h"
+#include "ui/utils/game_facts.h"
 
 namespace r47 {
 namespace {
@@ -58,6 +59,13 @@ TEST_F(GuideProgress, RefusalsAndSilenceChangeNothing) {
     EXPECT_TRUE(Guide().IsGuideEnd());
     EXPECT_TRUE(Pilot::Await(Guide().EventGuide(7)));
     EXPECT_FALSE(Guide().CompleteEvent(7));
+}
+
+TEST_F(GuideProgress, AnswersTheUnlockRules) {
+    EXPECT_EQ(Facts().mandatoryGuideProgress(), 20111);
+    EXPECT_FALSE(Facts().isUnlockRecorded(7));
+    EXPECT_TRUE(Pilot::Await(Facts().recordUnlock(7)));
+    EXPECT_TRUE(Facts().isUnlockRecorded(7));
 }
 
 using GlobalEvents = GameTest;
