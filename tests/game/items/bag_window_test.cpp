@@ -1,0 +1,107 @@
+// The bag and the windows around it, played by taps against the sandbox.
+#include "game/heroes/hero_train_manager.h"
+#include "game/items/drop_manager.h"
+#include "game/items/item_manager.h"
+#include "game/items/item_openers.h"
+#include "game/items/windows/back_pack_window.h"
+#include "game/player/player_manager.h"
+#include "sandbox/features/goods.h"
+#include "sandbox/game_server.h"
+#include "tests/support/game/game_test.h"
+
+namespace r47 {
+namespace {
+
+using enum wire::ItemResType;
+using sandbox::IdOf;
+
+constexpr int GrainSack = 2013;
+constexpr int ChestOfChoice = 6002;
+constexpr int ZhaoYunFragment = 5001;
+
+ItemManager& Items() { return Manager<ItemManager>(); }
+int Held(int itemId) { return Items().GetItemNumByConfigId(itemId); }
+
+struct BagWindow : GameTest {
+    BagWindow() { Enter<PlayerManager, HeroTrainManager, ItemManager, DropManager>(); }
+
+    // Opens the bag on a tab and taps the cell of an item.
+    Handle<BackPackWindow> Choose(int bigKind, int itemId) {
+        const Handle<BackPackWindow> bag = Pilot::Await(UIUtils::OpenBackPackByType(bigKind));
+        Pilot::Step();
+        const std::int64_t uuid = Items().GetItemBaseByModelID(itemId)->id;
+        const List<Handle<Node>> cells = Select("BackPackWindow/cell");
+        const int index = cells.FindIndex([&](const Handle<Node>& cell) {
+            return cell->GetComponent<BackPackCellListViewItem>()->ItemID() == uuid;
+        });
+        EXPECT_GE(index, 0) << itemId;
+        Pilot::Tap(Format("BackPackWindow/cell[{0}]", index));
+        EXPECT_EQ(bag->ChosenItemId(), Items().GetItemBaseByModelID(itemId)->id);
+        return bag;
+    }
+
+    template <class T>
+    static List<Ref<T>> Sent() {
+        return Session().server->Received<T>();
+    }
+};
+
+TEST_F(BagWindow, UsingPacksRaisesTheResourceAndEmptiesTheirCell) {
+    const int grain = Held(IdOf(Food));
+    const Handle<BackPackWindow> bag = Choose(1, GrainSack);
+    EXPECT_FALSE(Items().GetItemBaseByModelID(GrainSack)->IsNew);
+    Pilot::Tap("BackPackWindow/viewUseButton");
+    Pilot::Expect("ItemUseDialogWindow/\"3\"");
+    Pilot::Tap("ItemUseDialogWindow/viewCosumeButton");
+    Pilot::WaitUntil([&] { return Held(IdOf(Food)) == grain + 3000; }, "the grain");
+    EXPECT_EQ(Held(GrainSack), 0);
+    EXPECT_EQ(Sent<wire::CS_UseItem>().Last()->num, 3);
+    Pilot::WaitUntil([&] { return bag->ChosenItemId() == bag->cells.First().item->id; },
+                     "the first cell to be chosen");
+}
+
+TEST_F(BagWindow, AChoiceBoxGivesThePicksInTheirOrder) {
+    Choose(5, ChestOfChoice);
+    Pilot::Tap("BackPackWindow/viewUseButton");
+    Pilot::Tap("ItemUseDialogWindow/viewCosumeButton");
+    Pilot::Expect("BoxView/~\"Choose your rewards\"");
+    const int timber = Held(2014);
+    const int hastes = Held(2101);
+    Pilot::Tap("BoxView/ItemMod[2]");
+    Pilot::Tap("BoxView/ItemMod[1]");
+    Pilot::Tap("BoxView/ItemMod[3]");
+    Pilot::Expect("~\"You may choose only 2.\"");
+    Pilot::Tap("BoxView/\"Confirm\"");
+    Pilot::WaitUntil([&] { return Held(2014) == timber + 5; }, "the timber");
+    EXPECT_EQ(Held(2101), hastes + 3);
+    EXPECT_EQ(Sent<wire::CS_UseFreeBox>().Last()->itemIds, (List<int>{2101, 2014}));
+    EXPECT_EQ(Held(ChestOfChoice), 2);
+}
+
+TEST_F(BagWindow, FragmentsComposeTheirHeroOnce) {
+    const Handle<BackPackWindow> bag = Choose(3, ZhaoYunFragment);
+    Pilot::Tap("BackPackWindow/ViewFragComposeButton");
+    Pilot::Tap("MsgWindow/ConfirmBtn");
+    Pilot::Expect("~\"Zhao Yun has joined your cause!\"");
+    EXPECT_EQ(Held(ZhaoYunFragment), 4);
+    Pilot::ExpectGone("BackPackWindow/ViewFragComposeButton");
+    EXPECT_TRUE(Manager<HeroTrainManager>().heroList.Exists(
+        [](const Ref<Hero>& hero) { return hero->Id() == 1001; }));
+}
+
+TEST_F(BagWindow, AShortfallIsMadeUpFromThePacksHeld) {
+    const int grain = Held(IdOf(Food));
+    UIUtils::OpenResourceSupplyWindow(grain + 1500, Food);
+    Pilot::Expect("GameResourceSupllyWindow/~\"Wanted:\"");
+    Pilot::Tap("GameResourceSupllyWindow/\"Buy what is missing\"");
+    Pilot::Expect("MsgWindow/~\"to gain\"");
+    Pilot::Tap("MsgWindow/ConfirmBtn");
+    Pilot::Expect("~\"Resources added.\"");
+    EXPECT_EQ(Held(IdOf(Food)), grain + 2000);
+    EXPECT_EQ(Held(GrainSack), 1);
+    Pilot::Tap("GameResourceSupllyWindow/\"Buy what is missing\"");
+    Pilot::Expect("~\"You have enough already.\"");
+}
+
+}  // namespace
+}  // namespace r47
