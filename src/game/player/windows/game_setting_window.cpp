@@ -13,6 +13,7 @@
 #include "net/server_connector.h"
 #include "platform/channels/base_channel.h"
 #include "platform/channels/sdk_manager.h"
+#include "platform/login/login_manager.h"
 #include "texts/player.h"
 #include "ui/utils/edition.h"
 #include "ui/utils/icons.h"
@@ -64,8 +65,8 @@ void GameSettingWindow::ShowTab1() {
     Tab2->SetActive(false);
     Tab3->SetActive(false);
     Tab1->SetActive(true);
-    // TODO(login): the name of the server that LoginManager logged into.
-    GameServerName->SetText("");
+    const Handle<LoginManager> login = FindManager<LoginManager>();
+    GameServerName->SetText(login && login->server() ? login->server()->serverName : "");
     SetUpPreferences();
     const int language = Settings().Languange();
     for (int i = 0; i < luanguangeItems.Count(); ++i) {
@@ -158,8 +159,7 @@ void GameSettingWindow::BindAcount() {
 void GameSettingWindow::OnLogOut() {
     UIUtils::MsgWindowAsk(Localized(Texts::AskLogOut), {this, [] {
                                                             Settings().SaveToLocal();
-                                                            // TODO(login): log out with
-                                                            // LoginManager::Logout.
+                                                            LoginManager::Logout();
                                                         }});
 }
 

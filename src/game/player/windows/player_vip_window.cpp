@@ -8,6 +8,7 @@
 #include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
+#include "game/items/item_openers.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/ui_sprite.h"
 #include "game/player/windows/vip_detail_show.h"
@@ -189,13 +190,15 @@ void PlayerVipWindow::OnIndexChange(int, int newIndex) {
 }
 
 void PlayerVipWindow::OnBox1Clicked(int level) {
-    // TODO(items): show the paid box's NotFreeBoxItems in RewardView.
-    static_cast<void>(level);
+    if (const VipConfigData* data = VipConfigDatas.Find(level)) {
+        UIUtils::OpenRewardView(data->NotFreeBoxItems, nullptr, false, true);
+    }
 }
 
 void PlayerVipWindow::OnBox2Clicked(int level) {
-    // TODO(items): show the free box's FreeBoxItems in RewardView.
-    static_cast<void>(level);
+    if (const VipConfigData* data = VipConfigDatas.Find(level)) {
+        UIUtils::OpenRewardView(data->FreeBoxItems, nullptr, false, true);
+    }
 }
 
 Task<> PlayerVipWindow::OnBox1ItemGetClicked(int level) {
@@ -234,9 +237,9 @@ Task<> PlayerVipWindow::OnBox2ItemGetClicked(int level) {
 }
 
 void PlayerVipWindow::ShowGain(const List<IntPair>& items, int heroId) {
-    // TODO(items): open the hero gain window for heroId, then ItemsGainWindow with the items.
-    static_cast<void>(items);
+    // TODO(heroes): show the level's free hero with OpenHeroGainWindow before the items.
     static_cast<void>(heroId);
+    UIUtils::ShowItemGotWindow(items);
 }
 
 }  // namespace r47

@@ -1,9 +1,13 @@
 #include "game/player/windows/vip_detail_show.h"
 
 #include "app/language_manager.h"
+#include "config/tables/heroes.h"
 #include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/items/item_show_controler.h"
+#include "game/items/item_show_view.h"
 #include "game/player/windows/player_vip_window.h"
 #include "game/player/windows/ui_sprite.h"
 #include "net/wire/player.h"
@@ -64,20 +68,20 @@ void VipDetailShow::SetData(int index) {
         Destroy(cell);
     }
     rewards_.Clear();
-    rewardMod->SetActive(false);
+    rewardMod->node()->SetActive(false);
     List<IntPair> rewards;
     if (row->freeHero != 0) {
         rewards.Add({row->freeHero, 1});
     }
     rewards.AddRange(data->FreeBoxItems);
     for (const IntPair& reward : rewards) {
-        const Handle<Node> cell = Instantiate(rewardMod, rewardMod->Parent());
-        cell->SetActive(true);
-        rewards_.Add(cell);
-        // TODO(items): draw the item, or the hero, into the cell with ItemShowView and
-        // UIUtils::ShowHeroToItemShow.
-        if (const Handle<Image> icon = cell->GetComponentInChildren<Image>()) {
-            icon->SetSprite(UIUtils::GetItemIconByConfigID(reward.x));
+        const Handle<ItemShowView> cell = Instantiate(rewardMod, rewardMod->node()->Parent());
+        cell->node()->SetActive(true);
+        rewards_.Add(cell->node());
+        if (const Ref<HeroDefine> hero = TabtoyLoaderExtension::ToHeroDefine.Find(reward.x)) {
+            UIUtils::ShowHeroToItemShow(hero, *cell, -1);
+        } else {
+            cell->SetConfigId(reward.x, reward.y, true);
         }
     }
 

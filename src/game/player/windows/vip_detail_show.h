@@ -7,6 +7,7 @@ namespace r47 {
 
 class Button;
 class ButtonEffect;
+class ItemShowView;
 class Image;
 class Label;
 class PlayerVipWindow;
@@ -43,7 +44,7 @@ public:
     Handle<ButtonEffect> GetRewardButton;
     Handle<Node> HaveGetReward;
     Handle<Node> ItemBg;
-    Handle<Node> rewardMod;
+    Handle<ItemShowView> rewardMod;
     Handle<Node> rawImg;
     Handle<VipDetailLeftItem> ItemMod;
 

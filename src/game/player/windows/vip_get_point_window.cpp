@@ -6,22 +6,27 @@
 #include "engine/canvas/label.h"
 #include "game/items/item_base.h"
 #include "game/items/item_manager.h"
+#include "game/items/item_openers.h"
+#include "game/items/item_show_controler.h"
+#include "game/items/item_show_view.h"
 #include "texts/player.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
 
-R47_COMPONENT(VipPointGetListItem, Component, Fields(Icon, ItemName, Count),
-              Methods(OnButtonClicke));
+R47_COMPONENT(VipPointGetListItem, Component, Fields(ItemView, ItemName), Methods(OnButtonClicke));
 R47_COMPONENT(VipGetPointWindow, WindowBase, Fields(Mod, Empty), Methods(OnClose));
 
 void VipPointGetListItem::Show(const Ref<ItemBase>& item) {
     item_ = item;
-    // TODO(items): draw the item into an ItemShowView with ItemShowControler's SetItemUUID.
-    Icon->SetSprite(Manager<ItemManager>().GetSpriteByConfigID(static_cast<int>(item->ModelID())));
+    const Ref<ItemShowControler> controler =
+        ItemShowControler::Make()->SetItemUUID(item->id)->ShowItemToView(*ItemView);
+    // A single item shows its count too.
+    if (controler->ItemNum() == 1) {
+        ItemView->GetItemNumText()->SetText("1");
+    }
     const Ref<ItemDefine> define = item->ItemDefine();
     ItemName->SetText(define ? Localized(define->nameId) : "");
-    Count->SetText(ToString(item->ItemNumer()));
 }
 
 void VipPointGetListItem::OnButtonClicke() {
@@ -29,8 +34,8 @@ void VipPointGetListItem::OnButtonClicke() {
     if (count == 1) {
         UseItem(1);
     } else if (count > 1) {
-        // TODO(items): ask how many with OpenItemUseDialogByConfigID, preset to the whole count.
-        UseItem(1);
+        UIUtils::OpenItemUseDialogByConfigID(static_cast<int>(item_->ModelID()), count,
+                                             {this, &VipPointGetListItem::UseItem});
     }
 }
 

@@ -8,12 +8,12 @@ namespace r47 {
 class Image;
 class Label;
 class ItemBase;
+class ItemShowView;
 
 class VipPointGetListItem : public Component {
 public:
-    Handle<Image> Icon;
+    Handle<ItemShowView> ItemView;
     Handle<Label> ItemName;
-    Handle<Label> Count;
 
     void Show(const Ref<ItemBase>& item);
     void OnButtonClicke();
