@@ -139,6 +139,35 @@ TEST_F(LoginTest, ARefusedListIsShownAndChangesNothing) {
     EXPECT_FALSE(Login().server());
 }
 
+TEST_F(LoginTest, AListThatCannotBeHadCanBeAskedForAgain) {
+    SignIn();
+    for (const PlatformFault fault : {PlatformFault::HangUp, PlatformFault::Unavailable,
+                                      PlatformFault::MalformedJson, PlatformFault::WrongShape}) {
+        platform.SetFault("serverlist", fault);
+        EXPECT_FALSE(Pilot::Await(Login().GetServerList())) << ToString(fault);
+    }
+    platform.SetFault("serverlist", PlatformFault::None);
+    const std::string trusted = PlatformAPISetting::Value().LoginServerInfo->Url;
+    PlatformAPISetting::Value().LoginServerInfo->Url = platform.UntrustedUrl();
+    EXPECT_FALSE(Pilot::Await(Login().GetServerList()));
+    EXPECT_FALSE(Login().server());
+
+    PlatformAPISetting::Value().LoginServerInfo->Url = trusted;
+    platform.SetFault("serverlist", PlatformFault::NoServers);
+    EXPECT_TRUE(Pilot::Await(Login().GetServerList()));
+    EXPECT_FALSE(Login().server());
+    EXPECT_FALSE(Login().serverDic.ContainsKey(LoginManager::AllServerGroup));
+}
+
+TEST_F(LoginTest, AnAddressThatIsNoneIsExplained) {
+    SignIn();
+    platform.SetFault("serverlist", PlatformFault::BadAddress);
+    ASSERT_TRUE(Pilot::Await(Login().GetServerList()));
+    Pilot::Await(Login().ConnectServer());
+    Pilot::Expect(R"(MsgWindow/~"could not be entered")");
+    EXPECT_TRUE(Stage::Server().Received<wire::CS_Login>().IsEmpty());
+}
+
 TEST_F(LoginTest, ALoginThatTheServerRefusesIsExplained) {
     SignIn();
     Stage::Server().intercept = Unowned([](sandbox::Session& session, AnyMessage request) {

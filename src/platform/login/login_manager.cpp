@@ -131,7 +131,16 @@ Task<> LoginManager::ConnectServer() {
         Log::Warning("_server == null, return!");
         co_return;
     }
-    const IPEndPoint endPoint = IPStringParser::Parse(server_->serverIpPort);
+    IPEndPoint endPoint;
+    try {
+        endPoint = IPStringParser::Parse(server_->serverIpPort);
+    } catch (const Error& error) {
+        // The list comes from outside: a bad address is the server's fault, and the player may
+        // pick another.
+        Log::Warning("ConnectServer: {0}", error.what());
+        UIUtils::MsgWindowConfirm(Localized(Texts::ConnectFailed, error.what()));
+        co_return;
+    }
     GameSvrConnectProcessor& connector = ServerConnector::GameSvrConnector();
     connector.SetConnectInfo(endPoint.Address, endPoint.Port,
                              CreateLoginMessage(server_->serverIndex),
