@@ -141,5 +141,29 @@ TEST_F(ListViewTest, ThrowsOnlyOnceBoundAndTellsTheOwnerOfEachFilledCell) {
     EXPECT_EQ(filled.Count(), list->RangeEnd() - start + 1);
 }
 
+TEST_F(ListViewTest, ABarShowsThePartInViewAndMovesTheList) {
+    const auto list = Make();
+    list->UpdateList(Numbers(1000));
+    const Handle<Node> node = Build(R"(
+<Node name="bar" add="Slider" class="ListViewSlider" ListViewSlider.slider="#"
+      ListViewSlider.handle="#knob" bgImg="#track" MaxInViewCount="5" size="40 300">
+  <Image name="track" anchor="fill"/><Image name="knob" size="40 100"/>
+</Node>)");
+    const auto bar = node->GetComponent<ListViewSlider>();
+    bar->listView = list;
+    bar->SetMaxCount(100);
+    Pilot::Step();
+    EXPECT_EQ(node->FindDescendant("knob")->Size(), Vector2(4, 100)) << "never under a tenth";
+    EXPECT_EQ(node->FindDescendant("knob")->GetComponent<Image>()->color().a, 1);
+    bar->Val.SetValue(0.5F);
+    EXPECT_NEAR(list->ScrollPercent(), 0.5F, 0.01F);
+    EXPECT_GT(list->RangeStart(), 400);
+
+    bar->SetMaxCount(5);
+    Pilot::Step();
+    EXPECT_EQ(node->FindDescendant("knob")->GetComponent<Image>()->color().a, 0);
+    EXPECT_EQ(node->FindDescendant("knob")->Size(), Vector2(40, 100));
+}
+
 }  // namespace
 }  // namespace r47

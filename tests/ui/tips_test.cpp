@@ -92,5 +92,26 @@ TEST_F(TipsTest, TheServersTipsBecomeSentencesOfTheirRows) {
     EXPECT_EQ(heard[2], "{0} has joined your guild.");
 }
 
+TEST_F(TipsTest, AStripShowsItsQueueAndClosesAndALabelShowsItsTip) {
+    const Handle<Node> node = Build(R"(
+<Node>
+  <Image name="strip" class="WorldMsgBlock" image="#" msgText="#text" speed="0.002" size="400 40">
+    <Label name="text" anchor="left" pivot="0 0.5"/>
+  </Image>
+  <Node class="TipsWithID" TipsID="1103" tipsTxt="#tip"><Label name="tip"/></Node>
+</Node>)");
+    const auto strip = node->FindDescendant("strip")->GetComponent<WorldMsgBlock>();
+    EXPECT_FALSE(strip->node()->ActiveSelf()) << "with nothing queued it closes";
+    strip->AddMsg("The Yellow Turbans rise in the east.");
+    strip->AddMsg("Dong Zhuo enters the capital.");
+    EXPECT_FALSE(strip->node()->ActiveSelf()) << "queuing alone does not open it";
+    strip->Show();
+    EXPECT_TRUE(Pilot::Expect("\"The Yellow Turbans rise in the east.\""));
+    EXPECT_TRUE(Pilot::Expect("\"Dong Zhuo enters the capital.\""));
+    Pilot::WaitUntil([&] { return !strip->node()->ActiveSelf(); }, "the strip to close");
+    EXPECT_EQ(node->FindDescendant("tip")->GetComponent<Label>()->Text(),
+              "The market caravans arrive within the hour.");
+}
+
 }  // namespace
 }  // namespace r47

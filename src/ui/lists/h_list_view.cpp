@@ -75,7 +75,7 @@ int PagedListBase::NearestIndex() const {
     return width > 0 ? static_cast<int>(-(hCtr_->Pos() - width * 0.5F) / width) : 0;
 }
 
-float PagedListBase::WorldPerUnit() {
+float PagedListBase::GetWorldPerUI() {
     if (ui2World_ == 0) {
         const Handle<Node> model = Template();
         const float before = model->Position().x;
@@ -169,7 +169,7 @@ void HListView::Update() {
         break;
     case MoveState::ControleByTouch:
         pos = startTouchPos_ +
-              (TouchablePanel->InTouchPos.x - TouchablePanel->TouchDownPos.x) / WorldPerUnit();
+              (TouchablePanel->InTouchPos.x - TouchablePanel->TouchDownPos.x) / GetWorldPerUI();
         touchMoveSpeed_ = dt > 0 ? (pos - lastFramePos_) / dt : 0;
         break;
     default:
@@ -272,7 +272,7 @@ void VLlistView::Update() {
         break;
     case MoveState::ControleByTouch:
         pos = startTouchPos_ +
-              (TouchablePanel->TouchDownPos.y - TouchablePanel->InTouchPos.y) / WorldPerUnit();
+              (TouchablePanel->TouchDownPos.y - TouchablePanel->InTouchPos.y) / GetWorldPerUI();
         touchMoveSpeed_ = dt > 0 ? (pos - lastFramePos_) / dt : 0;
         break;
     default:

@@ -53,12 +53,12 @@ public:
         const float width = hListView_->GetItemWidth();
         int needed = width > 0 ? static_cast<int>(port / width) + 1 : 1;
         needed = std::max(needed, 1);
-        const int missing = needed - views_.Count() + 1;
+        const int missing = needed - listViewItemList_.Count() + 1;
         for (int i = 0; i < missing; ++i) {
-            views_.Add(hListView_->GetNewItem());
+            listViewItemList_.Add(hListView_->GetNewItem());
         }
         if (missing < 0) {
-            views_.RemoveLast();
+            listViewItemList_.RemoveLast();
         }
         vXmax_ = width * static_cast<float>(itemCount_);
         inPercentX_ = vXmax_ - port;
@@ -85,7 +85,7 @@ public:
     float GetEndPos() const { return endPos_; }
     float GetMaxLength() const { return vXmax_; }
     int GetListDataCount() const { return itemCount_; }
-    const List<Handle<IHListViewItem>>& Views() const { return views_; }
+    const List<Handle<IHListViewItem>>& Views() const { return listViewItemList_; }
 
     float GetPosByIndex(int index) const {
         if (index < 0 || index >= itemCount_) {
@@ -97,7 +97,7 @@ public:
 private:
     void Refresh(bool init) {
         const float width = hListView_->GetItemWidth();
-        const int count = views_.Count();
+        const int count = listViewItemList_.Count();
         listViewPos_ = -percentPosition_ * vXmax_;
         const int start = static_cast<int>(percentPosition_ * static_cast<float>(itemCount_));
         const int end = start + count;
@@ -111,16 +111,17 @@ private:
         for (int index = std::max(start, 0); index < std::min(end, itemCount_); ++index) {
             const int slot = index % count;
             itemsShowFlag_[slot] = true;
-            views_[slot]->RefreshData(index, init);
-            views_[slot]->SetPos(listViewPos_ + width * static_cast<float>(index));
+            listViewItemList_[slot]->RefreshData(index, init);
+            listViewItemList_[slot]->SetPos(listViewPos_ + width * static_cast<float>(index));
         }
         for (int slot = 0; slot < count; ++slot) {
-            itemsShowFlag_[slot] ? views_[slot]->Show() : views_[slot]->Hide();
+            itemsShowFlag_[slot] ? listViewItemList_[slot]->Show()
+                                 : listViewItemList_[slot]->Hide();
         }
     }
 
     Handle<IHListView> hListView_;
-    List<Handle<IHListViewItem>> views_;
+    List<Handle<IHListViewItem>> listViewItemList_;
     float vXmax_ = 0;
     float inPercentX_ = 0;
     float percentPosition_ = 0;
@@ -185,7 +186,7 @@ protected:
     virtual Handle<Node> Template() const = 0;
     bool ValidIndex(int index) const { return hCtr_ && index >= 0 && index < GetItemCount(); }
     int NearestIndex() const;
-    float WorldPerUnit();
+    float GetWorldPerUI();
     // Where the finger is, and has been, along the list.
     float TouchTravel();
 

@@ -15,8 +15,8 @@ constexpr float DragGain = 0.7F;
 }  // namespace
 
 R47_COMPONENT(ListViewArrow, Component, Fields(IsDown, Symbol, ListView));
-R47_COMPONENT(ListViewSlider, Component, Fields(listView, slider, handle, MaxInViewCount),
-              Optional(bgImg, Top, Bottom), Properties(MaxCount), Methods(OnValChange));
+R47_COMPONENT(ListViewSlider, Component, Fields(slider, handle, MaxInViewCount),
+              Optional(listView, bgImg, Top, Bottom), Properties(MaxCount), Methods(OnValChange));
 R47_COMPONENT(UGUIListViewDrager, Component, Optional(mListView));
 R47_COMPONENT(UGUIScrollbar, Component, Optional(view, bar), Methods(UpdateVal));
 
