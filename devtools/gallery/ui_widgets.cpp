@@ -1,6 +1,7 @@
 #include "devtools/gallery/gallery.h"
 #include "engine/canvas/label.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/text/emoji_text.h"
 #include "ui/utils/game_facts.h"
 #include "ui/widgets/help_panels.h"
 #include "ui/widgets/render_texture_tool.h"
@@ -20,6 +21,19 @@ Task<bool> BuyARaid(int count) {
 }
 
 }  // namespace
+
+R47_GALLERY(EmojiText) {
+    const Handle<Node> chat = Gallery::Place("EmojiTextSample");
+    Widget<EmojiText>(chat, "line1")->SetText("Zhang Fei: Hulao Pass is ours [laugh] [wine]");
+    Widget<EmojiText>(chat, "line2")
+        ->SetText(
+            "Guan Yu: muster at {a href=pos|312,188}(312,188){/a} before dusk [sword][horse]");
+    Widget<EmojiText>(chat, "line3")
+        ->SetText(
+            "Zhuge Liang: the east wind rises tonight [think] let the fire ships sail at the third "
+            "watch [fire][fire]");
+    Widget<EmojiText>(chat, "line4")->SetText("Lü Bu: [banner] is no emoji, [tiger] is");
+}
 
 R47_GALLERY(BuyTimesWindow) {
     Facts().vipLevel = Unowned([] { return 4; });
