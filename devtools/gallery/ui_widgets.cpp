@@ -3,7 +3,10 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/text/emoji_text.h"
 #include "ui/utils/game_facts.h"
+#include "ui/widgets/choice_widgets.h"
+#include "ui/widgets/display_widgets.h"
 #include "ui/widgets/help_panels.h"
+#include "ui/widgets/panels.h"
 #include "ui/widgets/render_texture_tool.h"
 #include "ui/widgets/sliders.h"
 
@@ -14,6 +17,13 @@ template <class T>
 Handle<T> Widget(const Handle<Node>& root, std::string_view name) {
     return root->FindDescendant(name)->GetComponent<T>();
 }
+
+struct Board : IToggleListData {
+    explicit Board(std::string name) : name(std::move(name)) {}
+    std::string Name() override { return name; }
+    bool Selected() override { return true; }
+    std::string name;
+};
 
 Task<bool> BuyARaid(int count) {
     static_cast<void>(count);
@@ -33,6 +43,31 @@ R47_GALLERY(EmojiText) {
             "Zhuge Liang: the east wind rises tonight [think] let the fire ships sail at the third "
             "watch [fire][fire]");
     Widget<EmojiText>(chat, "line4")->SetText("Lü Bu: [banner] is no emoji, [tiger] is");
+}
+
+R47_GALLERY(DisplayWidgets) {
+    const Handle<Node> record = Gallery::Place("DisplayWidgetsSample");
+    const auto head = Widget<UIHeadItem>(record, "head");
+    head->SetData("ui_portrait_2", "Liu Bei", "Guild: Peach Garden", "Power 1,284,000");
+    head->SetCord(312, 188);
+    Widget<UIKeyValueItem>(record, "kv1")->ShowData("Cities held", "3");
+    Widget<UIKeyValueItem>(record, "kv2")->ShowData("", "48,200");
+    Widget<UpStarAddAttr>(record, "attr")->Show("Command", "126", "141");
+    Widget<SpriteNumGroup>(record, "victories")->Set(27);
+    Widget<UINewMesssageItem>(record, "mailBadge")->SetCount(12);
+    Widget<SortArrowView>(record, "sort")->Set(false);
+    Widget<PageNodes>(record, "dots")->Refresh(2, 5);
+}
+
+R47_GALLERY(ChoiceWidgets) {
+    const Handle<Node> page = Gallery::Place("ChoiceWidgetsSample");
+    Widget<ChoiceToggle>(page, "daySwitch")->Setup({"Dawn", "Noon", "Night"}, nullptr, 1);
+    const List<Ref<IToggleListData>> boards{New<Board>("Power"), New<Board>("Kills"),
+                                            New<Board>("Wealth")};
+    Widget<ToggleList>(page, "ranks")->Show(boards).SelectItem(boards[1]);
+    Widget<ProgressBar>(page, "train")->SetPercent(0.64F);
+    Widget<AnimationProcessBar>(page, "exp")->ShowAtOnece(1.35F);
+    Widget<SlidDownUi>(page, "realm")->Show({"Wei", "Shu", "Wu", "Jin"}, nullptr, 1, true);
 }
 
 R47_GALLERY(BuyTimesWindow) {

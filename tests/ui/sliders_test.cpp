@@ -15,21 +15,21 @@ struct Sliders : StageTest {
     }
 };
 
-struct Owner : INumInputSliderAction {
+struct Owner : Object, INumInputSliderAction {
     List<int> told;
     void OnDataChanged(int num) override { told.Add(num); }
 };
 
 TEST_F(Sliders, AChooserKeepsItsNumberInRange) {
     const auto chooser = Make<NumInputSlider>("<NumInputSlider/>");
-    Owner owner;
+    const auto owner = New<Owner>();
     List<int> raised;
     chooser->OnValueChange.Add(Unowned([&](int n) { raised.Add(n); }));
-    chooser->Set(0, 20, &owner, 25, 5);
+    chooser->Set(0, 20, owner, 25, 5);
     EXPECT_EQ(chooser->Num.Value(), 20);
     EXPECT_EQ(chooser->NumInput->Text(), "20");
     EXPECT_EQ(chooser->SliderView->Value(), 20);
-    EXPECT_EQ(owner.told, List<int>{20});
+    EXPECT_EQ(owner->told, List<int>{20});
     EXPECT_EQ(raised, List<int>{20});
     EXPECT_EQ(chooser->DefaultValue, 20);
 

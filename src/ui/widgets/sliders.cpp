@@ -146,12 +146,11 @@ void NumInputSlider::OnEnable() {
     }
 }
 
-void NumInputSlider::Set(int min, int max, INumInputSliderAction* action, int delfultValue,
-                         int handleNum) {
+void NumInputSlider::Set(int min, int max, Handle<Object> action, int delfultValue, int handleNum) {
     min_ = min;
     max_ = max;
     HandleNum = handleNum;
-    action_ = action;
+    action_ = std::move(action);
     for (const Handle<r47::Slider>& slider : {Slider, SliderView}) {
         slider->SetMinValue(static_cast<float>(min));
         slider->SetMaxValue(static_cast<float>(max));
@@ -177,8 +176,8 @@ void NumInputSlider::KeepInRange(int /*before*/, int n) {
         SliderView->SetValue(static_cast<float>(n));
         Slider->SetValueWithoutNotify(static_cast<float>(n));
         NumInput->SetTextWithoutNotify(Format("{0}", n));
-        if (action_) {
-            action_->OnDataChanged(n);
+        if (auto* owner = dynamic_cast<INumInputSliderAction*>(action_.Get())) {
+            owner->OnDataChanged(n);
         }
         ChangeValue(n);
     }

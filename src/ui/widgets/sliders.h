@@ -83,7 +83,8 @@ public:
     int Min() const { return min_; }
     int Max() const { return max_; }
 
-    void Set(int min, int max, INumInputSliderAction* action, int delfultValue, int handleNum);
+    // The owner, which may implement INumInputSliderAction, or none.
+    void Set(int min, int max, Handle<Object> action, int delfultValue, int handleNum);
     void OnSliderChange(float n);
     void OnLeftButtonClick();
     void OnRightButtonClick();
@@ -101,7 +102,7 @@ private:
 
     int min_ = 0;
     int max_ = 0;
-    INumInputSliderAction* action_ = nullptr;
+    Handle<Object> action_;
 };
 
 // A slider from 0 to 1 that stops at min + k × step.
