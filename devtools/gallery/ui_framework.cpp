@@ -60,4 +60,13 @@ R47_GALLERY(CommonTabPageWindow) {
     window->ShowPage(2);
 }
 
+R47_GALLERY(TipsItemMsg) {
+    for (const int id : {10, 11, 12}) {
+        UIUtils::SimpleItemTips(id, id * 25);
+    }
+    UIUtils::ShowScrollTips("Lord Sun Ce has taken Jianye! Their banner flies over the walls.",
+                            false);
+    UIUtils::SimpleTips("The granary is full.");
+}
+
 }  // namespace r47
