@@ -4,12 +4,33 @@
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
+#include "ui/lists/grid_count.h"
+#include "ui/lists/list_view.h"
 #include "ui/pages/common_tab_page_window.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+// The cells of the sample lists: a name each.
+class GalleryNameCell : public BaseListViewItem {
+public:
+    void SetData(const Any& data, Handle<ListView> listView) override {
+        BaseListViewItem::SetData(data, listView);
+        node()->GetComponentInChildren<Label>()->SetText(data.As<std::string>());
+    }
+};
+
+class GalleryBannerItem : public UIGridItemBase {
+public:
+    void ShowData(const Any& data) override {
+        node()->GetComponentInChildren<Label>()->SetText(data.As<std::string>());
+    }
+};
+
+R47_COMPONENT(GalleryNameCell, BaseListViewItem);
+R47_COMPONENT(GalleryBannerItem, UIGridItemBase);
 
 R47_GALLERY(MsgWindow) {
     UIUtils::MsgWindowAskAwait("Spend <color=#A82F24>120 gold</color> to finish the granary now?",
@@ -67,6 +88,21 @@ R47_GALLERY(TipsItemMsg) {
     UIUtils::ShowScrollTips("Lord Sun Ce has taken Jianye! Their banner flies over the walls.",
                             false);
     UIUtils::SimpleTips("The granary is full.");
+}
+
+R47_GALLERY(ListsSample) {
+    const Handle<Node> sample = Gallery::Place("ListsSample");
+    const List<std::string> names{"Cao Cao",  "Xiahou Dun", "Xiahou Yuan", "Zhang Liao",
+                                  "Xu Huang", "Dian Wei",   "Xu Chu",      "Cao Ren",
+                                  "Yu Jin",   "Yue Jin",    "Li Dian",     "Zhang He",
+                                  "Cao Hong", "Pang De",    "Man Chong",   "Guo Jia"};
+    List<std::string> roll;
+    for (int i = 0; i < 1000; ++i) {
+        roll.Add(Format("{0} {1}", names[i % names.Count()], i / names.Count() + 1));
+    }
+    sample->FindDescendant("generals")->GetComponent<UGUIListView>()->UpdateList(roll);
+    sample->FindDescendant("banners")->GetComponent<UIGridCount>()->SetCount(
+        List<std::string>{"Azure Dragon", "White Tiger", "Vermilion Bird", "Black Tortoise"});
 }
 
 }  // namespace r47
