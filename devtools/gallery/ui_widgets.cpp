@@ -1,14 +1,19 @@
 #include "devtools/gallery/gallery.h"
 #include "engine/canvas/label.h"
+#include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/text/emoji_text.h"
+#include "ui/text/text_effects.h"
 #include "ui/utils/game_facts.h"
 #include "ui/widgets/choice_widgets.h"
 #include "ui/widgets/display_widgets.h"
 #include "ui/widgets/help_panels.h"
+#include "ui/widgets/motion_widgets.h"
 #include "ui/widgets/panels.h"
+#include "ui/widgets/progressive_updater.h"
 #include "ui/widgets/render_texture_tool.h"
 #include "ui/widgets/sliders.h"
+#include "ui/widgets/ui_text_time.h"
 
 namespace r47 {
 namespace {
@@ -68,6 +73,36 @@ R47_GALLERY(ChoiceWidgets) {
     Widget<ProgressBar>(page, "train")->SetPercent(0.64F);
     Widget<AnimationProcessBar>(page, "exp")->ShowAtOnece(1.35F);
     Widget<SlidDownUi>(page, "realm")->Show({"Wei", "Shu", "Wu", "Jin"}, nullptr, 1, true);
+}
+
+R47_GALLERY(TextEffects) {
+    const Handle<Node> page = Gallery::Place("TextEffectsSample");
+    const auto bubble = Widget<UITextSiziFitter>(page, "bubble");
+    bubble->ChangeRect();
+    const auto troops = Widget<AnimatableText>(page, "troops");
+    troops->SetNum(12000, false);
+    troops->SetNum(48500, true, {page, [](int n) { return Format("{0}", n); }});
+    Widget<UITextSlider>(page, "granary")->SetData(7200, 10000);
+    const Handle<Label> countdown = page->FindDescendant("countdown")->GetComponent<Label>();
+    Widget<UITextTime>(page, "countdown")
+        ->SetTimeWithRemainMillisecond(
+            (2 * 3600 + 14 * 60 + 9) * 1000,
+            {page, [countdown](std::int64_t left) {
+                 const std::int64_t seconds = left / 1000;
+                 countdown->SetText(Format("The gates close in {0:D2}:{1:D2}:{2:D2}",
+                                           seconds / 3600, seconds / 60 % 60, seconds % 60));
+             }});
+}
+
+R47_GALLERY(Effects) {
+    const Handle<Node> room = Gallery::Place("EffectsSample");
+    Widget<ButtonEffect>(room, "retreat")->SetStatus(true, true);
+    Widget<UIFog>(room, "fog")
+        ->Set({{0.3F, 0.55F, 0.35F}, {0.62F, 0.4F, 0.25F}, {0.8F, 0.7F, 0.2F}});
+    Widget<RoundUiItems>(room, "ring")->Init();
+    Widget<RotatableUI>(room, "card")->RotateCardItem();
+    Widget<ShookAnimation>(room, "seal")->Shook(0.2F);
+    Widget<ProgressiveUpdater>(room, "banner")->Trigger();
 }
 
 R47_GALLERY(BuyTimesWindow) {

@@ -175,7 +175,10 @@ void UIFog::Paint() {
                 // A soft rim, a fifth of the radius wide.
                 clear = std::max(clear, Clamp01((radius - distance) / (radius * 0.2F)));
             }
-            const Rgba pixel = Rgba::From(fogColor.WithAlpha(fogColor.a * (1 - clear)));
+            // Textures hold colours multiplied by their alpha.
+            const float alpha = fogColor.a * (1 - clear);
+            const Rgba pixel =
+                Rgba::From({fogColor.r * alpha, fogColor.g * alpha, fogColor.b * alpha, alpha});
             std::uint8_t* out = &bytes[static_cast<std::size_t>(row * width + column) * 4];
             out[0] = pixel.r;
             out[1] = pixel.g;
