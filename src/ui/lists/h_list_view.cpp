@@ -25,8 +25,9 @@ R47_COMPONENT(HListView, PagedListBase, Fields(ListViewItem, sliderChangePageNum
               Methods(PageNext, PagePrev, ToggleToIndex, ToggleToIndexQuik));
 R47_COMPONENT(VLlistView, PagedListBase, Fields(ListViewItem, staticSpeed, dynamicFactor),
               Methods(PageNext, PagePrev, ToggleToIndex, ToggleToAtOnce));
-R47_COMPONENT(HListViewItem, IHListViewItem, Optional(HListView));
-R47_COMPONENT(VListViewItem, IHListViewItem, Optional(VListView));
+R47_COMPONENT(PagedListItem, IHListViewItem);
+R47_COMPONENT(HListViewItem, PagedListItem, Optional(HListView));
+R47_COMPONENT(VListViewItem, PagedListItem, Optional(VListView));
 
 void PagedListBase::UpdateList(const List<int>& indexList) {
     Prepare();
@@ -70,6 +71,14 @@ void PagedListBase::Prepare() {
     }
 }
 
+Handle<Node> PagedListBase::CopyTemplate() const {
+    const Handle<Node> model = Template();
+    const Handle<Node> copy = Instantiate(model, model->Parent());
+    copy->SetLocalScale(model->LocalScale());
+    copy->SetActive(true);
+    return copy;
+}
+
 int PagedListBase::NearestIndex() const {
     const float width = const_cast<PagedListBase*>(this)->GetItemWidth();
     return width > 0 ? static_cast<int>(-(hCtr_->Pos() - width * 0.5F) / width) : 0;
@@ -111,11 +120,7 @@ void HListView::OnSlider(float num) {
 float HListView::GetPortWidth() { return ListViewRectTransform->Size().x; }
 
 Handle<IHListViewItem> HListView::GetNewItem() {
-    const Handle<Node> model = ListViewItem->node();
-    const Handle<Node> copy = Instantiate(model, model->Parent());
-    copy->SetLocalScale(model->LocalScale());
-    copy->SetActive(true);
-    const Handle<HListViewItem> item = copy->GetComponent<HListViewItem>();
+    const Handle<HListViewItem> item = CopyTemplate()->GetComponent<HListViewItem>();
     item->HListView = this;
     return item;
 }
@@ -200,11 +205,7 @@ void VLlistView::ToggleToAtOnce(int index) {
 float VLlistView::GetPortWidth() { return ListViewRectTransform->Size().y; }
 
 Handle<IHListViewItem> VLlistView::GetNewItem() {
-    const Handle<Node> model = ListViewItem->node();
-    const Handle<Node> copy = Instantiate(model, model->Parent());
-    copy->SetLocalScale(model->LocalScale());
-    copy->SetActive(true);
-    const Handle<VListViewItem> item = copy->GetComponent<VListViewItem>();
+    const Handle<VListViewItem> item = CopyTemplate()->GetComponent<VListViewItem>();
     item->VListView = this;
     return item;
 }
@@ -288,7 +289,7 @@ void VLlistView::Update() {
     lastState_ = moveState_;
 }
 
-void HListViewItem::RefreshData(int index, bool init) {
+void PagedListItem::RefreshData(int index, bool init) {
     if (init) {
         SetData(index);
     } else if (index != std::exchange(oldId_, index)) {
@@ -299,14 +300,6 @@ void HListViewItem::RefreshData(int index, bool init) {
 void HListViewItem::SetPos(float x) {
     const Vector2 home = HListView->InitModPosition;
     node()->SetAnchoredPosition({home.x + x, home.y});
-}
-
-void VListViewItem::RefreshData(int index, bool init) {
-    if (init) {
-        SetData(index);
-    } else if (index != std::exchange(oldId_, index)) {
-        SetData(index);
-    }
 }
 
 void VListViewItem::SetPos(float x) {

@@ -184,6 +184,8 @@ protected:
     void Prepare();
     virtual void OnIndexChanged(int /*index*/) {}
     virtual Handle<Node> Template() const = 0;
+    // A shown copy of the template beside it.
+    Handle<Node> CopyTemplate() const;
     bool ValidIndex(int index) const { return hCtr_ && index >= 0 && index < GetItemCount(); }
     int NearestIndex() const;
     float GetWorldPerUI();
@@ -257,14 +259,11 @@ private:
     MoveState lastState_ = MoveState::ControleByTouch;
 };
 
-// The base of the cells of a pager; a cell overrides SetData.
-class HListViewItem : public IHListViewItem {
+// What the cells of both lists share; a cell overrides SetData.
+class PagedListItem : public IHListViewItem {
 public:
-    Handle<HListView> HListView;
-
     void RefreshData(int index, bool init) override;
     void InitRefresh() override {}
-    void SetPos(float x) override;
     void Hide() override { SetActive(false); }
     void Show() override { SetActive(true); }
     void resetOldId() override { oldId_ = -1; }
@@ -275,21 +274,18 @@ private:
     int oldId_ = -1;
 };
 
-class VListViewItem : public IHListViewItem {
+class HListViewItem : public PagedListItem {
+public:
+    Handle<HListView> HListView;
+
+    void SetPos(float x) override;
+};
+
+class VListViewItem : public PagedListItem {
 public:
     Handle<VLlistView> VListView;
 
-    void RefreshData(int index, bool init) override;
-    void InitRefresh() override {}
     void SetPos(float x) override;
-    void Hide() override { SetActive(false); }
-    void Show() override { SetActive(true); }
-    void resetOldId() override { oldId_ = -1; }
-    void DoSomeThing(int) override {}
-    virtual void SetData(int index) = 0;
-
-private:
-    int oldId_ = -1;
 };
 
 }  // namespace r47
