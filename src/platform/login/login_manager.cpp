@@ -34,6 +34,7 @@
 #include "platform/login/register_windows.h"
 #include "platform/login/server_window.h"
 #include "texts/login.h"
+#include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/edition.h"
 #include "ui/utils/messages.h"
@@ -189,9 +190,16 @@ Ref<wire::CS_Login> LoginManager::CreateLoginMessage(const std::string& serverIn
 }
 
 Task<> LoginManager::EnterGame() {
-    // TODO(ui): fade the full-screen mask in before, and out after, when EnterGameUseMask is set.
+    const Handle<TweenMask> mask =
+        AppSettings::Value().EnterGameUseMask ? TweenMask::instace() : nullptr;
+    if (mask) {
+        co_await mask->Show(true);
+    }
     UploadServerInfo();
     UIManager::Instance().FinishAllWindow();
+    if (mask) {
+        mask->Show(false);
+    }
     if (const Handle<GameController> controller = GameController::Instance()) {
         co_await controller->PlayCG();
     }
