@@ -1,6 +1,7 @@
 #include "ui/lists/easy_grid.h"
 
 #include "bundles/scene_object_pool.h"
+#include "engine/widgets/layout_element.h"
 
 namespace r47 {
 
@@ -48,6 +49,8 @@ void EasyGrid::Fill(const List<Any>& list, const Action<Any>& callback) {
 Handle<SceneObjectPool> EasyGrid::Pool() {
     if (!pool_) {
         pool_ = SceneObjectPool::CreateSetScalePool("GridPool", node()->Parent(), true);
+        // It stands beside the grid, and must not take a place in the layout around it.
+        pool_->node()->GetOrAddComponent<LayoutElement>()->SetIgnoreLayout(true);
     }
     return pool_;
 }

@@ -97,6 +97,8 @@ void ListView::LateUpdate() {
 int ListView::Columns() const { return ListViewItem ? std::max(ListViewItem->LineCount, 1) : 1; }
 
 void ListView::Bind(int count, Binding binding) {
+    // A list bound before it first woke makes its row template here.
+    MakeLineTemplate();
     inited_ = true;
     binding_ = std::move(binding);
     dataCount_ = std::max(count, 0);

@@ -2,6 +2,7 @@
 
 #include "bundles/scene_object_pool.h"
 #include "engine/canvas/label.h"
+#include "engine/widgets/layout_element.h"
 #include "ui/badges/red_point_manager.h"
 
 namespace r47 {
@@ -57,6 +58,7 @@ void TabBoardGroup::InitTabs(const List<TabInfo>& tablist, Action<bool, int> onS
     if (!pool_) {
         basetab->SetActive(false);
         pool_ = SceneObjectPool::CreateSetActivePool("TabPool", node(), true);
+        pool_->node()->GetOrAddComponent<LayoutElement>()->SetIgnoreLayout(true);
     }
     for (const Handle<LeftTabBoard>& tab : tabs) {
         tab->OnSelectChange.RemoveAll(this);
