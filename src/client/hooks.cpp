@@ -29,7 +29,6 @@ bool IsGuideReady() {
     return guide && guide->InitCompleted();
 }
 
-// TODO(city): the city scene is only a stand-in so far.
 std::optional<SceneDirector::SceneId> FirstScene() {
     const GuideManager& guide = Manager<GuideManager>();
     if (guide.ToBattleScence()) {

@@ -19,12 +19,12 @@ R47_COMPONENT(ResourceBuild, CityBuildBase);
 R47_COMPONENT(WarehouseBuilding, CityBuildBase);
 R47_COMPONENT(ItemMarketCityBuilding, CityBuildBase);
 R47_COMPONENT(DrillGroundOfCity, CityBuildBase);
-R47_COMPONENT(WallOfCity, CityBuildBase, Fields(backPic, effect), Optional(backPic, effect));
+R47_COMPONENT(WallOfCity, CityBuildBase, Optional(backPic, effect));
 R47_COMPONENT(CityBuildAchievement, CityBuildBase);
 R47_COMPONENT(CityBuildGang, CityBuildBase);
 R47_COMPONENT(CityBuildMass, CityBuildBase);
 R47_COMPONENT(CityBuildScience, CityBuildBase);
-R47_COMPONENT(CityBuildWarningTower, CityBuildBase, Fields(fireEffect), Optional(fireEffect));
+R47_COMPONENT(CityBuildWarningTower, CityBuildBase, Optional(fireEffect));
 
 void MainCityBuilding::FunctionBtnClick_3() {
     // TODO(heroes): open HeroDispatchWindow with the mask.

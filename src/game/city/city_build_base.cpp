@@ -21,8 +21,8 @@
 namespace r47 {
 
 R47_RECORD(CityBuildSpriteWorldPos, Fields(AssetName, WorldPos));
-R47_COMPONENT(CityBuildBase, Component,
-              Fields(isSmallUpgradeEffect, lock_go, CityBuildSpriteWorldPos), Optional(lock_go));
+R47_COMPONENT(CityBuildBase, Component, Fields(isSmallUpgradeEffect, CityBuildSpriteWorldPos),
+              Optional(lock_go));
 
 namespace {
 

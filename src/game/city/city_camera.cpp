@@ -11,13 +11,9 @@
 namespace r47 {
 
 R47_COMPONENT(CameraPinchZoom, Component,
-              Fields(perspectiveZoomSpeed, orthoZoomSpeed, MaxfieldOfView, MinfieldOfView, Speed,
-                     MinOrthographicSize, MaxOrthographicSize),
               Optional(perspectiveZoomSpeed, orthoZoomSpeed, MaxfieldOfView, MinfieldOfView, Speed,
                        MinOrthographicSize, MaxOrthographicSize));
-R47_COMPONENT(CameraTranslation, Component,
-              Fields(minimumMoveDis, moveSpeed, minPos, maxPos, cameraPinchZoom, moveLimit,
-                     sensitivityUnit),
+R47_COMPONENT(CameraTranslation, Component, Fields(minPos, maxPos),
               Optional(minimumMoveDis, moveSpeed, cameraPinchZoom, moveLimit, sensitivityUnit));
 
 namespace {

@@ -15,8 +15,7 @@
 namespace r47 {
 
 R47_COMPONENT(CitySceneManager, Component,
-              Fields(mCityCamera, go_CitySpaceParent, BuildDetailCamera, bubing, qiangbing,
-                     gongbing, qibing, buildingSpaceLocks, fastHorseList, guideBuidLock),
+              Fields(mCityCamera, go_CitySpaceParent, buildingSpaceLocks),
               Optional(BuildDetailCamera, bubing, qiangbing, gongbing, qibing, fastHorseList,
                        guideBuidLock));
 

@@ -20,8 +20,8 @@
 
 namespace r47 {
 
-R47_COMPONENT(CitySpace, Component, Fields(id, lockGo, unlockGo, lockRotate, monster),
-              Optional(unlockGo, lockRotate, monster), Methods(Click, Request_UnlockSpaceLand));
+R47_COMPONENT(CitySpace, Component, Fields(id, lockGo), Optional(unlockGo, lockRotate, monster),
+              Methods(Click, Request_UnlockSpaceLand));
 R47_COMPONENT(BuildingLock, Component, Fields(animator, Lock, spaceId), Methods(OnClick_Unlock));
 
 namespace {

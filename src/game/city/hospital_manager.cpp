@@ -7,7 +7,7 @@
 
 namespace r47 {
 
-R47_COMPONENT(HospitalCityBuilding, CityBuildBase, Fields(cureEffect), Optional(cureEffect));
+R47_COMPONENT(HospitalCityBuilding, CityBuildBase, Optional(cureEffect));
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 namespace r47 {
 
-R47_COMPONENT(TipUI, Component, Fields(pinchZoomval, offSet), Optional(offSet));
+R47_COMPONENT(TipUI, Component, Fields(pinchZoomval), Optional(offSet));
 R47_COMPONENT(TipLockBuildingSpace, TipUI, Fields(lockText));
 R47_COMPONENT(TipUnlockSpace, TipUI, Fields(lockText));
 

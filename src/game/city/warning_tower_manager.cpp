@@ -11,7 +11,7 @@
 
 namespace r47 {
 
-R47_COMPONENT(WarningTowerMsg, Component, Fields(warningEffect, totalTime), Optional(totalTime));
+R47_COMPONENT(WarningTowerMsg, Component, Fields(warningEffect), Optional(totalTime));
 
 namespace {
 

@@ -1,0 +1,186 @@
+// The city scene over the sample city: its views follow the mirror, and taps, drags and the wheel
+// reach the lands, the clouds and the camera.
+#include "app/scene_director.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/rendering.h"
+#include "game/army/soldier_manager.h"
+#include "game/city/building_kinds.h"
+#include "game/city/building_manager.h"
+#include "game/city/city_camera.h"
+#include "game/city/city_scene_manager.h"
+#include "game/city/city_space.h"
+#include "game/city/hospital_manager.h"
+#include "game/city/warning_tower_manager.h"
+#include "game/player/player_manager.h"
+#include "game/tutorial/guide_manager.h"
+#include "net/wire/city.h"
+#include "sandbox/features/city.h"
+#include "tests/support/game/game_test.h"
+
+namespace r47 {
+namespace {
+
+Ref<wire::BuildingData> Record(int land, int type, int level,
+                               List<wire::BuildingState> states = {}) {
+    return Share(wire::BuildingData{
+        .id = land, .buildingType = type, .level = level, .state = std::move(states)});
+}
+
+struct CityScene : GameTest {
+    CityScene() {
+        Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, HospitalManager,
+              WarningTowerManager>();
+        Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, false));
+        Settle();
+    }
+
+    static CitySceneManager& Scene() { return *CitySceneManager::Instance(); }
+    static Handle<CityBuildBase> View(int land) { return Scene().GetCityBuildBase(land); }
+    static Handle<CitySpace> Land(int land) { return Scene().GetCitySpace(land); }
+    static Handle<Node> CameraNode() { return Scene().mCityCamera->node(); }
+};
+
+TEST_F(CityScene, EveryBuildingOfTheMirrorStandsOnItsLandInItsState) {
+    BuildingManager& buildings = Manager<BuildingManager>();
+    EXPECT_EQ(Scene().cityBuildDic.Count(), buildings.BuildingCount());
+    EXPECT_EQ(View(101)->node()->name, "101_1001_Palace");
+    EXPECT_EQ(View(101)->state, CityBuildBaseState::Idling);
+    EXPECT_FALSE(Land(101)->node()->ActiveSelf());
+    // The empty land shows, and so does the locked one, with its turning padlock.
+    EXPECT_TRUE(Land(120)->node()->ActiveSelf());
+    EXPECT_FALSE(Land(120)->lockGo->ActiveSelf());
+    EXPECT_TRUE(Land(113)->canUnlock);
+    EXPECT_FALSE(Land(122)->canUnlock);
+    EXPECT_EQ(Scene().GetCityBuildBaseById(1003)->landId, 106);
+    EXPECT_EQ(Scene().GetCitySpace(0)->id, 101);
+    EXPECT_EQ(Scene().GetCitySpace(0, true)->id, 120);
+    // The first block is open and the second still under its cloud.
+    EXPECT_FALSE(Scene().buildingSpaceLocks[0]->Lock->ActiveSelf());
+    EXPECT_TRUE(Scene().buildingSpaceLocks[1]->Lock->ActiveSelf());
+}
+
+TEST_F(CityScene, TheCityAndItsOverlaysTakeFewDrawCalls) {
+    EXPECT_LE(Rendering::Measure().drawCalls, 60);
+}
+
+TEST_F(CityScene, ARemovedBuildingGivesItsLandBackAndANewOneRisesWithDust) {
+    Push(wire::SC_RefreshOneBuild{.build = Record(118, 1000, 6)});
+    EXPECT_FALSE(View(118));
+    EXPECT_FALSE(Manager<BuildingManager>().GetBuildingDataByLandId(118));
+    EXPECT_TRUE(Land(118)->node()->ActiveSelf());
+
+    EXPECT_TRUE(Pilot::Await(Manager<BuildingManager>().BuildBuilding(120, 1017)));
+    Settle();
+    ASSERT_TRUE(View(120));
+    EXPECT_EQ(View(120)->node()->name, "120_1017_Lumber Camp");
+    EXPECT_FALSE(Land(120)->node()->ActiveSelf());
+}
+
+TEST_F(CityScene, AnUpgradeShowsItsScaffoldAndItsEndCelebrates) {
+    Push(wire::SC_RefreshOneBuild{.build =
+                                      Record(106, 1003, 4, {wire::BuildingState::BdstUpgrade})});
+    EXPECT_EQ(View(106)->state, CityBuildBaseState::UpLeveling);
+    ASSERT_TRUE(View(106)->upGradeEffect);
+    EXPECT_TRUE(View(106)->upGradeEffect->ActiveSelf());
+
+    Push(wire::SC_UpgradeResult{.buildingData = Record(106, 1003, 5)});
+    EXPECT_EQ(View(106)->state, CityBuildBaseState::Idling);
+    EXPECT_FALSE(View(106)->upGradeEffect->ActiveSelf());
+    EXPECT_TRUE(View(106)->node()->FindDescendant("jianzhushengji_xiao_1(Clone)"));
+    Pilot::Wait(2.5F);
+    EXPECT_FALSE(View(106)->node()->FindDescendant("jianzhushengji_xiao_1(Clone)"));
+}
+
+TEST_F(CityScene, ALockedTypeAnswersATapWithItsReason) {
+    // A palace of level 3 locks the stables, which need level 5.
+    Push(wire::SC_TerritoryInfo{.buildingData = {Record(101, 1001, 3)}});
+    EXPECT_EQ(View(104)->state, CityBuildBaseState::Lock);
+    EXPECT_TRUE(View(104)->lock_go->ActiveSelf());
+    View(104)->isCanClick = true;
+    View(104)->OnPointerClick({});
+    Pilot::Expect("\"Needs Palace5.\"");
+
+    Manager<BuildingManager>().UpLevelEnd(Record(101, 1001, 5));
+    EXPECT_EQ(View(104)->state, CityBuildBaseState::Idling);
+}
+
+TEST_F(CityScene, TheWallBurnsAndTheWatchtowerLightsItsBeacon) {
+    const auto wall = View(109).As<WallOfCity>();
+    ASSERT_TRUE(wall);
+    EXPECT_FALSE(wall->effect->ActiveSelf());
+    Push(wire::SC_RefreshOneBuild{.build =
+                                      Record(109, 1007, 7, {wire::BuildingState::BdstWallfire})});
+    EXPECT_TRUE(wall->effect->ActiveSelf());
+    EXPECT_EQ(wall->state, CityBuildBaseState::Workinging);
+
+    const auto tower = View(110).As<CityBuildWarningTower>();
+    EXPECT_FALSE(tower->fireEffect->ActiveSelf());
+    const std::int64_t id = sandbox::RaiseWarning(Session(), "Yuan Shu");
+    Settle();
+    EXPECT_TRUE(tower->fireEffect->ActiveSelf());
+    Push(wire::SC_WarningRelease{.id = id});
+    EXPECT_FALSE(tower->fireEffect->ActiveSelf());
+}
+
+TEST_F(CityScene, TheInfirmaryHealsInPlainSight) {
+    const auto infirmary = View(117).As<HospitalCityBuilding>();
+    ASSERT_TRUE(infirmary);
+    EXPECT_FALSE(infirmary->cureEffect->ActiveSelf());
+    Push(wire::SC_RefreshOneBuild{.build = Record(117, 1014, 4, {wire::BuildingState::BdstTreat})});
+    Settle();
+    EXPECT_TRUE(infirmary->cureEffect->ActiveSelf());
+}
+
+TEST_F(CityScene, TappingTheSecondCloudOpensItsLands) {
+    const Handle<BuildingLock> cloud = Scene().buildingSpaceLocks[1];
+    Pilot::Tap("cloud2/clouds");
+    Pilot::Expect("\"New land is open for building.\"");
+    EXPECT_FALSE(cloud->Lock->ActiveSelf());
+    EXPECT_EQ(cloud->animator->CurrentState(), "CloudUnlock");
+    EXPECT_TRUE(Land(126)->Unlock());
+
+    // The first block opens only with the tutorial.
+    Scene().buildingSpaceLocks[0]->Request_UnlockSpaceLand();
+    Pilot::Expect("~\"lord reaches level 8\"");
+}
+
+TEST_F(CityScene, TappingALockedLandWhoseConditionHoldsOpensIt) {
+    Pilot::Tap("citySpaceID_113/113/lockGo");
+    Pilot::Expect("\"New land is open for building.\"");
+    EXPECT_TRUE(Land(113)->Unlock());
+    EXPECT_TRUE(Land(113)->node()->ActiveSelf());
+    EXPECT_FALSE(Land(113)->lockGo->ActiveSelf());
+}
+
+TEST_F(CityScene, DraggingPansWithinTheBoundsAndTheWheelZooms) {
+    const Vector3 start = CameraNode()->LocalPosition();
+    Pilot::Drag("@0.3,0.5", "@0.6,0.5");
+    Pilot::Wait(2);
+    EXPECT_LT(CameraNode()->LocalPosition().x, start.x - 1);
+    Pilot::Drag("@0.1,0.5", "@0.95,0.5");
+    Pilot::Drag("@0.1,0.5", "@0.95,0.5");
+    Pilot::Wait(3);
+    EXPECT_NEAR(CameraNode()->LocalPosition().x, -4, 0.2F);
+
+    const Handle<Camera> camera = Scene().mCityCamera;
+    EXPECT_EQ(camera->orthographicSize, 9);
+    Pilot::Wheel("@0.5,0.5", 3);
+    Pilot::Wait(1);
+    EXPECT_LT(camera->orthographicSize, 9);
+    EXPECT_GE(camera->orthographicSize, 6);
+    const auto zoom = CameraNode()->GetComponent<CameraPinchZoom>();
+    EXPECT_NEAR(zoom->DetalHeightSize, 9 - camera->orthographicSize, 0.01F);
+}
+
+TEST_F(CityScene, ATemplateLeftInTheSceneStaysInert) {
+    TestLog::ExpectError("format error");
+    const Handle<Node> stray = Node::Create("buildStray", Scene().node());
+    stray->AddComponent<CityBuildBase>();
+    Settle();
+    EXPECT_FALSE(Scene().cityBuildDic.ContainsKey(0));
+    EXPECT_EQ(CityBuildBase::LandIdOfName("102_10023"), 102);
+}
+
+}  // namespace
+}  // namespace r47
