@@ -1,4 +1,3 @@
-#include "bundles/asset_bundle_manager.h"
 #include "catalog/ac_characters.h"
 #include "catalog/ac_city_build.h"
 #include "catalog/ac_harem.h"
@@ -69,17 +68,6 @@ TEST(CatalogTest, TheCollectorKnowsAllButOneContainerByName) {
         EXPECT_FALSE(lookups.GetContainerByName(name)) << name;
     }
     EXPECT_EQ(AC_Vantor::Container()->ConfigName, "Vantor");
-}
-
-TEST(CatalogTest, EveryItemOfThePackedContentLoads) {
-    AssetBundleManager::LoadManifest();
-    AssetContainerCollector::Install();
-    for (const auto& container : AssetContainer::Lookups().GetAllContainers()) {
-        for (const std::string& name : container->AssetsList) {
-            EXPECT_NO_THROW(container->CacheAsset(name)) << container->ConfigName;
-        }
-    }
-    EXPECT_TRUE(AC_Audio::GetAsset<AudioClip>(AC_Audio::Items::dianji));
 }
 
 class SoundTest : public testing::Test {

@@ -1,4 +1,7 @@
 // At the top of the layers, where every class of asset is known.
+#include "bundles/asset_bundle_manager.h"
+#include "catalog/asset_container_collector.h"
+#include "catalog/audio_manager_extension.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_manifest.h"
 #include "engine/host/files.h"
@@ -74,6 +77,17 @@ TEST(PackedContent, EveryItemLoadsAndCataloguedNamesHaveStandIns) {
             }
         }
     }
+}
+
+TEST(PackedContent, EveryItemLoadsThroughItsContainer) {
+    AssetBundleManager::LoadManifest();
+    AssetContainerCollector::Install();
+    for (const auto& container : AssetContainer::Lookups().GetAllContainers()) {
+        for (const std::string& name : container->AssetsList) {
+            EXPECT_NO_THROW(container->CacheAsset(name)) << container->ConfigName;
+        }
+    }
+    EXPECT_TRUE(AC_Audio::GetAsset<AudioClip>(AC_Audio::Items::dianji));
 }
 
 }  // namespace
