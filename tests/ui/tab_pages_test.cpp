@@ -5,6 +5,7 @@
 #include "texts/ui.h"
 #include "ui/pages/common_tab_page_window.h"
 #include "ui/pages/tab_board_group.h"
+#include "ui/pages/tab_page_controller.h"
 #include "ui/pages/tab_page_hub.h"
 #include "ui/utils/game_facts.h"
 
@@ -39,7 +40,33 @@ protected:
     }
 };
 
+// A title whose page is the node named in `page`.
+class DrillTitle : public Component, public ITabTitle {
+public:
+    Handle<Node> page;
+    int depth = 0;
+    bool selected = false;
+    Handle<TabPageController> controller;
+
+    void SetContainer(const Handle<TabPageController>& container) override {
+        controller = container;
+    }
+    Handle<Node> TitleSceneObject() const override { return node(); }
+    Handle<Node> TitlePage() const override { return page; }
+    void SetDepth(int i) override { depth = i; }
+    void OnSelected(bool b) override { selected = b; }
+};
+
+// Hears that its title was chosen.
+class DrillSwitch : public Component {
+public:
+    int switches = 0;
+    void OnSwitchTitle(Handle<Component>) { ++switches; }
+};
+
 R47_COMPONENT(DrillPage, Component);
+R47_COMPONENT(DrillTitle, Component, Fields(page));
+R47_COMPONENT(DrillSwitch, Component, Methods(OnSwitchTitle));
 R47_COMPONENT(DrillTabWindow, CommonTabPageWindow);
 
 namespace {
@@ -185,6 +212,32 @@ TEST_F(TabPagesTest, TheHubAsksTheActivitiesWhetherAPageIsOpen) {
     EXPECT_TRUE(TabPageHub::IsOpen(9, TabCaseCodeEnum::WeeklyGoal)) << "activity 72 decides";
     TestLog::ExpectError("TabPageHub::Open pageCode:4444 not found");
     TabPageHub::Open(4444);
+}
+
+TEST_F(TabPagesTest, AControllerShowsThePageOfTheChosenTitle) {
+    const Handle<Node> node = Build(R"(
+<Node class="TabPageController" TopDepth="10">
+  <Node name="t0" class="DrillTitle" page="#p0"/>
+  <Node name="t1" class="DrillTitle" page="#p1"/>
+  <Node name="t2" class="DrillTitle" page="#p2"/>
+  <Node name="p0" active="false"/><Node name="p1"/><Node name="p2" class="DrillSwitch" active="false"/>
+</Node>)");
+    const auto controller = node->GetComponent<TabPageController>();
+    const auto title = [&](int i) {
+        return node->FindDescendant(Format("t{0}", i))->GetComponent<DrillTitle>();
+    };
+    EXPECT_EQ(controller->SelectedTitle, title(1)) << "the title whose page was shown";
+    EXPECT_EQ(title(0)->controller, controller);
+
+    controller->SelectTitle(title(2), true);
+    EXPECT_FALSE(node->FindDescendant("p1")->ActiveSelf());
+    EXPECT_TRUE(node->FindDescendant("p2")->ActiveSelf());
+    EXPECT_EQ(node->FindDescendant("p2")->GetComponent<DrillSwitch>()->switches, 1);
+    EXPECT_EQ(title(0)->depth, 8);
+    EXPECT_EQ(title(2)->depth, 10);
+    EXPECT_TRUE(title(2)->selected && !title(1)->selected);
+    controller->SelectTitle(title(2), true);
+    EXPECT_EQ(node->FindDescendant("p2")->GetComponent<DrillSwitch>()->switches, 1);
 }
 
 }  // namespace
