@@ -1,8 +1,12 @@
+#include "texts/items.h"
+
+#include "app/language_manager.h"
 #include "devtools/gallery/gallery.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_openers.h"
 #include "game/items/windows/back_pack_window.h"
 #include "game/items/windows/game_resource_suplly_window.h"
+#include "game/items/windows/hero_and_item_reward.h"
 #include "game/items/windows/item_by_and_use_window.h"
 #include "game/items/windows/item_detail_window.h"
 #include "game/items/windows/item_use_dialog_window.h"
@@ -11,6 +15,7 @@
 #include "game/player/player_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -101,6 +106,19 @@ R47_GALLERY_IN(Started, UseItemHint) {
     FillBag();
     UIManager::Instance().OpenWindow<UseItemHint>(PopUp)->Init(
         "Move your city to the place you have chosen?", "3001:2", nullptr);
+}
+
+R47_GALLERY_IN(Started, HeroAndItemRewardWindow) {
+    FillBag();
+    const auto reward = [](int id, int count, int type) {
+        return Share(wire::RollReward{.rwId = id, .rwNum = count, .type = type});
+    };
+    const auto window = UIManager::Instance().OpenWindow<HeroAndItemRewardWindow>();
+    window->Show({reward(2013, 5, 0), reward(2101, 2, 0), reward(3014, 1, 0), reward(1001, 1, 1),
+                  reward(4201, 3, 0)},
+                 nullptr, Localized(Texts::DrawOnce));
+    window->SetOnceCost(3009, 1, UIUtils::ClientTimeMillisecond() + 3'600'000);
+    window->rewardView->OnSkip();
 }
 
 }  // namespace r47
