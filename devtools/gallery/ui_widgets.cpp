@@ -55,6 +55,7 @@ R47_GALLERY(DisplayWidgets) {
     const auto head = Widget<UIHeadItem>(record, "head");
     head->SetData("ui_portrait_2", "Liu Bei", "Guild: Peach Garden", "Power 1,284,000");
     head->SetCord(312, 188);
+    head->SetHeadState(true);
     Widget<UIKeyValueItem>(record, "kv1")->ShowData("Cities held", "3");
     Widget<UIKeyValueItem>(record, "kv2")->ShowData("", "48,200");
     Widget<UpStarAddAttr>(record, "attr")->Show("Command", "126", "141");
@@ -111,6 +112,8 @@ R47_GALLERY(BuyTimesWindow) {
     UIManager::Instance().OpenWindow<BuyTimesWindow>(PopUp)->ShowData(
         "More raids on the bandit camp", 3, 5, 1, 5, 10, 20, Unowned(BuyARaid), nullptr);
 }
+
+R47_GALLERY(HelpButton) { Gallery::Place("HelpButtonSample"); }
 
 R47_GALLERY(TipPanelWindow) {
     const Handle<Node> button = Gallery::Place("HelpButtonSample");

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/layer_names.h"
 #include "tests/support/ui/stage_test.h"
+#include "ui/widgets/animator_adapter.h"
 #include "ui/widgets/character_container.h"
 #include "ui/widgets/render_texture_tool.h"
 
@@ -118,6 +119,20 @@ TEST_F(ModelViews, AHolderScalesItselfAndKeepsAnEarlierModel) {
     ASSERT_TRUE(ui->SetModel("liubei"));
     EXPECT_EQ(ui->node()->LocalScale(), Vector3(1.5F));
     EXPECT_EQ(ui->CurrGo()->Layer(), Layers::RenderTexture);
+}
+
+TEST_F(ModelViews, AnAdapterPlaysAClipByItsPlace) {
+    const Handle<Node> model = AC_Characters::GetAssetFromCharacters<Node>("guanyu", view);
+    const Handle<Animator> animator = model->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    const auto adapter = model->AddComponent<AnimatorAdapter>();
+    adapter->Animator = animator;
+    adapter->clips = {animator->FindClip("Idle"), animator->FindClip("Attack")};
+    const Task<> played = adapter->PlayAnimationByIndexAwait(1);
+    EXPECT_FLOAT_EQ(adapter->PlayAnimationByIndex(1), adapter->clips[1]->length);
+    EXPECT_FALSE(played.IsCompleted());
+    Pilot::Wait(adapter->clips[1]->length + 0.1F);
+    EXPECT_TRUE(played.IsCompleted());
 }
 
 }  // namespace

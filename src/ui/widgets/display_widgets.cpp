@@ -13,6 +13,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
 #include "ui/framework/ui_canvas_root.h"
+#include "ui/lists/toggle_groups.h"
 
 namespace r47 {
 
@@ -138,9 +139,8 @@ void UIHeadItem::SetCord(int newX, int newY, bool enable) {
 }
 
 void UIHeadItem::SetHeadState(bool win) {
-    if (state && state->ChildCount() >= 2) {
-        state->Child(0)->SetActive(win);
-        state->Child(1)->SetActive(!win);
+    if (state) {
+        state->Show(win ? 1 : 2);
     }
 }
 

@@ -11,6 +11,7 @@ class Label;
 class RawImage;
 class SceneObjectPool;
 class Texture;
+class UISelectGroup;
 
 // One digit drawn with a sprite: the sprite's name is the prefix and the character.
 class SpriteNumChar : public Component {
@@ -72,7 +73,7 @@ public:
     Handle<Label> cord;
     Handle<Button> cordBtn;
     // Its first child stands for a win, its second for a loss.
-    Handle<Node> state;
+    Handle<UISelectGroup> state;
     int x = Unset;
     int y = Unset;
     bool enableCord = true;
