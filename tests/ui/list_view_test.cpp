@@ -155,6 +155,10 @@ TEST_F(ListViewTest, ABarShowsThePartInViewAndMovesTheList) {
     Pilot::Step();
     EXPECT_EQ(node->FindDescendant("knob")->Size(), Vector2(4, 100)) << "never under a tenth";
     EXPECT_EQ(node->FindDescendant("knob")->GetComponent<Image>()->color().a, 1);
+    list->OnScroll(30);
+    Pilot::Wait(1);
+    EXPECT_GT(list->RangeStart(), 10) << "a bar that follows does not stop a throw";
+    EXPECT_NEAR(bar->Val.Value(), list->ScrollPercent(), 0.001F);
     bar->Val.SetValue(0.5F);
     EXPECT_NEAR(list->ScrollPercent(), 0.5F, 0.01F);
     EXPECT_GT(list->RangeStart(), 400);

@@ -46,7 +46,9 @@ void ListViewSlider::Update() {
         return;
     }
     const float percent = listView->ScrollPercent();
+    following_ = true;
     Val.SetValue(percent);
+    following_ = false;
     const float shown = maxCount_ > 0 ? static_cast<float>(MaxInViewCount) / maxCount_ : 1;
     const float part = std::max(std::min(shown, 1.0F), LeastHandle);
     const Handle<Node> knob = handle->node();
@@ -62,7 +64,7 @@ void ListViewSlider::Update() {
 
 void ListViewSlider::Follow(float, float value) {
     slider->SetValueWithoutNotify(value);
-    if (listView) {
+    if (listView && !following_) {
         listView->SetScrollPercent(value);
     }
 }

@@ -56,6 +56,8 @@ private:
 
     Vector2 defHandleSize_{0};
     int maxCount_ = 0;
+    // Val is following the list, which then need not be moved.
+    bool following_ = false;
 };
 
 // Drags on it scroll a list: its own, or the nearest one above it.
