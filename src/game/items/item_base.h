@@ -62,6 +62,17 @@ public:
     using ItemBase::ItemBase;
 };
 
+// Two further kinds of item that nothing makes.
+class Type1Item final : public ItemBase {
+public:
+    using ItemBase::ItemBase;
+};
+
+class Types2Item final : public ItemBase {
+public:
+    using ItemBase::ItemBase;
+};
+
 // Every item of the player, in the bag or on a hero, by uuid and by config id.
 class BackPack {
 public:

@@ -3,6 +3,7 @@
 #include "config/tables/common.h"
 #include "config/tables/equipment.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/scene/wait.h"
 #include "game/player/player_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -303,6 +304,21 @@ Ref<GemMakeDefine> ItemManager::HighGemIdByLowGemId(int lowId) const {
 
 void ItemManager::OpenBackPackWindow() {
     UIManager::Instance().OpenWindowReturnWin("BackPackWindow");
+}
+
+Task<void> ItemManager::test(List<std::string> cmds) { co_await testOneArg(cmds.GetOr(0), cmds); }
+
+Task<void> ItemManager::testOneArg(std::string, List<std::string>) { co_return; }
+
+Task<std::string> ItemManager::TestAwait() {
+    co_await Wait::Seconds(5);
+    UIUtils::SimpleTips(Texts::FiveSecondsPassed);
+    co_return "five sec";
+}
+
+std::string ItemManager::TestStr() {
+    UIUtils::SimpleTips("hhh");
+    return "h";
 }
 
 Ref<ItemDefine> ItemManager::GetItemDefineByID(int itemID) const {

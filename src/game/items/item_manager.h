@@ -57,6 +57,12 @@ public:
     // Over the window on top, which is hidden.
     static void OpenBackPackWindow();
 
+    // Hooks of the developers' item scene, which change nothing.
+    Task<void> test(List<std::string> cmds);
+    static Task<void> testOneArg(std::string cmd, List<std::string> cmds);
+    static Task<std::string> TestAwait();
+    static std::string TestStr();
+
     // Null, with a warning, for an id without a row.
     Ref<ItemDefine> GetItemDefineByID(int itemID) const;
     // In table order.

@@ -23,6 +23,21 @@ void UIUtils::OpenItemDetailWindow(int itemConfigID, bool showGoldList) {
     }
 }
 
+bool UIUtils::GoToItemGotPath(int id) {
+    const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine(id);
+    if (!item) {
+        return false;
+    }
+    for (const ItemPaths::Path& path : ItemPaths::ToItemDescAndPath(item->getPath)) {
+        if (path.command != "_") {
+            ItemPaths::Go(path.command);
+            return true;
+        }
+    }
+    Log::Info("{0} ID:{1} 没有配置获取途径！", LanguageManager::ToLanguage(item->nameId), id);
+    return false;
+}
+
 Task<Handle<BackPackWindow>> UIUtils::OpenBackPackByType(int bigKind) {
     const Handle<BackPackWindow> window = UIManager::Instance().OpenWindow<BackPackWindow>();
     if (!window) {

@@ -14,6 +14,8 @@ namespace UIUtils {
 
 // A long press on an item: its ways to get it, and with `showGoldList` two rows to buy it.
 void OpenItemDetailWindow(int itemConfigID, bool showGoldList);
+// Goes along the first way to get the item that leads somewhere; false when it has none.
+bool GoToItemGotPath(int id);
 // On the tab of a big kind, a frame after it has opened.
 Task<Handle<BackPackWindow>> OpenBackPackByType(int bigKind);
 // On the tab of the item, with a tip that names it.

@@ -39,11 +39,11 @@ R47_COMPONENT(BackPackWindow, WindowBase,
                      itemUseDialogItemDescribt, RightItemShowView, rightNormnalItems,
                      rightTreasureItems, rightEquipItems, EmptyHideObjectList, ArrowObj, itemShow,
                      BoxView, ViewKindImgs, KindRedPointImg),
-              Optional(RightAnimationTransform),
+              Optional(RightAnimationTransform, TestItemView, TestBool),
               Methods(OnItemKindButtonClicked, OnItemUseClicked, OnItemTakeApartButtonClicked,
                       OnOneKeyTakePartHeroClick, OnItemConposeHeroItemClick, OnSkillBookCompose,
                       OnGemMakeClick, OnBackButtonClicked, OnDialogItemUseButtonClicked,
-                      OnItemUseMaskClicked, OnItemUseNumberChangeClicked));
+                      OnItemUseMaskClicked, OnItemUseNumberChangeClicked, OnUIItem));
 
 namespace {
 
@@ -471,6 +471,15 @@ void BackPackWindow::toggleItemUseDiaLog(bool open) {
 
 Ref<Sprite> BackPackWindow::getIconSpritByID(std::int64_t modelID) {
     return UIUtils::GetItemIconByConfigID(static_cast<int>(modelID));
+}
+
+void BackPackWindow::OnUIItem(int ID) {
+    if (!TestItemView) {
+        return;
+    }
+    const Ref<ItemShowControler> controler = ItemShowControler::Make();
+    controler->SetSelected(TestBool);
+    controler->SetConfigID(ID, UIUtils::GetItemNumByConfigId(ID))->ShowItemToView(*TestItemView);
 }
 
 }  // namespace r47

@@ -93,6 +93,9 @@ public:
     // The red point of big kind k is entry k - 1.
     List<Handle<Node>> KindRedPointImg;
     int lastSelectedBigType = 0;
+    // A cell of the developers' own, and whether it shows its item chosen.
+    Handle<ItemShowView> TestItemView;
+    bool TestBool = false;
 
     int ItemViewKind() const { return itemViewType_; }
     void SetItemViewKind(int kind) { itemViewType_ = kind; }
@@ -116,6 +119,7 @@ public:
     void OnItemUseNumberChangeClicked(int number);
     void toggleItemUseDiaLog(bool open);
     static Ref<Sprite> getIconSpritByID(std::int64_t modelID);
+    void OnUIItem(int ID);
 
     void BackPackUseItem(Ref<ItemBase> item, int num, Handle<MsgWindow> askMsgWindow = nullptr);
     static Task<void> UseItemSendMes(Ref<ItemBase> item, int num);
