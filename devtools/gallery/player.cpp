@@ -156,6 +156,11 @@ R47_GALLERY_IN(Started, VipGetPointWindow) {
     UIManager::Instance().OpenWindow<VipGetPointWindow>(PopUp)->Refresh();
 }
 
+R47_GALLERY_IN(Started, MyCityResView) {
+    FeedLord();
+    Gallery::Place("MyCityResViewSample");
+}
+
 R47_GALLERY_IN(Started, TitleWindow) {
     UIManager::Instance().OpenWindow<TitleWindow>(PopUp);
     FeedTitles();

@@ -1,0 +1,150 @@
+#include "game/player/windows/my_city_res_view.h"
+
+#include "app/language_manager.h"
+#include "config/tables/items.h"
+#include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/time.h"
+#include "engine/scene/wait.h"
+#include "game/items/item_manager.h"
+#include "game/items/item_openers.h"
+#include "game/items/resource_utils.h"
+#include "game/items/windows/item_by_and_use_window.h"
+#include "game/player/player_manager.h"
+#include "texts/player.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/icons.h"
+#include "ui/utils/items.h"
+#include "ui/utils/number_texts.h"
+
+namespace r47 {
+namespace {
+
+constexpr int GoldId = 10;
+constexpr int ShortFormAbove = 999999;
+
+}  // namespace
+
+R47_COMPONENT(MyCityResView, Component, Fields(Icon, NumText, AddNumText),
+              Optional(ResId, EventTrigger, IsEventTriggerShowAnimation, AddButton, AnimationTime,
+                       AddNumTextPosYMax, AddTextScaleCurve, AddTextPositionYCurve,
+                       IconScaleYCurve),
+              Methods(OnAddButtonClicked));
+
+void MyCityResView::Awake() {
+    if (ResId > 0) {
+        Init(ResId);
+    }
+}
+
+void MyCityResView::OnEnable() {
+    isShowing_ = false;
+    blocked_ = false;
+    AddNumText->node()->SetLocalScale(0);
+    Icon->node()->SetLocalScale(1);
+    if (!EventTrigger) {
+        return;
+    }
+    if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
+        Listen(player->OnPlayerOrSourceChange, &MyCityResView::ResourceOrItemChangeEvent);
+    }
+    if (const Handle<ItemManager> items = FindManager<ItemManager>()) {
+        Listen(items->OnItemChangeAction, &MyCityResView::ResourceOrItemChangeEvent);
+    }
+    // TODO(guild): follow GangManager's OnGangHouseChange too.
+    Init(ResId);
+}
+
+int MyCityResView::CurrentAmount() const { return UIUtils::GetItemNumByConfigId(ResId); }
+
+Handle<MyCityResView> MyCityResView::Init(int resid) {
+    ResId = resid;
+    Icon->SetSprite(UIUtils::GetItemIconByConfigID(resid));
+    AddNumText->node()->SetLocalScale(0);
+    Icon->node()->SetLocalScale(1);
+    SetItemNum(CurrentAmount());
+    return this;
+}
+
+void MyCityResView::SetItemNum(int num) {
+    NumText->SetText(num > ShortFormAbove ? UIUtils::ResourceFormatByInt(num)
+                                          : UIUtils::GetItemNumStringByConfigId(ResId, num));
+    oldNum_ = num;
+}
+
+void MyCityResView::Show(int newNum, bool showAnimation) {
+    if (blocked_) {
+        cachedNewNum_ = newNum;
+        return;
+    }
+    // While a change runs, a new amount is measured against where that change will end, so that
+    // one that goes back to the shown amount is not lost.
+    if (newNum == Target()) {
+        return;
+    }
+    const int change = newNum - oldNum_;
+    AddNumText->SetText(Format("<color={0}>{1}{2}</color>", change >= 0 ? "#7CD06A" : "#F0604F",
+                               change >= 0 ? "+" : "", UIUtils::ResourceFormatByInt(change)));
+    newNum_ = newNum;
+    if (showAnimation) {
+        if (!isShowing_) {
+            ShowAnimation();
+        }
+    } else {
+        SetItemNum(newNum);
+    }
+}
+
+Task<> MyCityResView::ShowAnimation() {
+    isShowing_ = true;
+    const double start = Time::Now();
+    try {
+        for (double elapsed = 0; elapsed < AnimationTime; elapsed = Time::Now() - start) {
+            const float t = static_cast<float>(elapsed) / AnimationTime;
+            AddNumText->node()->SetLocalScale(AddTextScaleCurve.Evaluate(t));
+            const float rise = AddTextPositionYCurve.Evaluate(t) * AddNumTextPosYMax;
+            AddNumText->node()->SetLocalPosition({-rise, rise, 0});
+            Icon->node()->SetLocalScale(IconScaleYCurve.Evaluate(t));
+            co_await Wait::NextFrame(node());
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("MyCityResView: {0}", error.what());
+    }
+    AddNumText->node()->SetLocalScale(0);
+    Icon->node()->SetLocalScale(1);
+    isShowing_ = false;
+    SetItemNum(newNum_);
+}
+
+void MyCityResView::Block() {
+    blocked_ = true;
+    cachedNewNum_ = oldNum_;
+}
+
+void MyCityResView::RemoveBlockAndShow() {
+    if (blocked_) {
+        blocked_ = false;
+        Show(cachedNewNum_, true);
+    }
+}
+
+void MyCityResView::OnAddButtonClicked() {
+    if (ResId == GoldId) {
+        // TODO(shop): open RmbShopWindow over this window.
+        return;
+    }
+    const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine(ResId);
+    if (!item || item->isResItem != 1) {
+        UIUtils::OpenItemDetailWindow(ResId, false);
+        return;
+    }
+    const Ref<GameResource> resource = GameResourceContainer::Instance().GetResourceByType(
+        static_cast<wire::ItemResType>(ResId));
+    List<int> supplies = resource ? resource->SupplyMap.Keys() : List<int>();
+    if (const auto window = UIManager::Instance().OpenWindow<ItemByAndUseWindow>(PopUp)) {
+        window->Show(supplies, Localized(Texts::ResourceSupplyTitle), false);
+    }
+}
+
+}  // namespace r47

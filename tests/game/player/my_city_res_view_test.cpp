@@ -1,0 +1,67 @@
+#include "game/player/windows/my_city_res_view.h"
+
+#include "engine/canvas/label.h"
+#include "game/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "tests/support/game/game_test.h"
+
+namespace r47 {
+namespace {
+
+struct Counter : GameTest {
+    Counter() {
+        Enter<PlayerManager, ItemManager>();
+        view = Build(R"(<MyCityResView resId="13" events="false"/>)")
+                   ->GetComponentInChildren<MyCityResView>();
+        Pilot::Step();
+        view->SetItemNum(100);
+    }
+
+    std::string Shown() const { return view->NumText->Text(); }
+
+    Handle<MyCityResView> view;
+};
+
+TEST_F(Counter, AChangeThatGoesBackDuringTheAnimationEndsWhereItWent) {
+    for (const int amount : {150, 100}) {
+        view->Show(amount, true);
+    }
+    EXPECT_TRUE(view->IsShowing());
+    EXPECT_EQ(view->Target(), 100);
+    Pilot::Wait(1.5F);
+    EXPECT_FALSE(view->IsShowing());
+    EXPECT_EQ(view->Num(), 100);
+    EXPECT_EQ(Shown(), "100");
+}
+
+TEST_F(Counter, AFrozenCounterShowsTheLastAmountWhenReleased) {
+    view->RemoveBlockAndShow();
+    EXPECT_FALSE(view->IsShowing());
+    view->Block();
+    for (const int amount : {100, 150, 180}) {
+        view->Show(amount, true);
+    }
+    EXPECT_EQ(view->Num(), 100);
+    view->RemoveBlockAndShow();
+    EXPECT_EQ(view->AddNumText->Text(), "<color=#7CD06A>+80</color>");
+    Pilot::Wait(1.5F);
+    EXPECT_EQ(view->Num(), 180);
+
+    view->Block();
+    view->RemoveBlockAndShow();
+    EXPECT_FALSE(view->IsShowing());
+    view->UpdateRes(false);
+    EXPECT_EQ(view->Num(), Manager<ItemManager>().GetItemNumByConfigId(13));
+}
+
+TEST_F(Counter, LargeAmountsAreShortAndCoinsAreWhole) {
+    view->SetItemNum(1'234'567);
+    EXPECT_EQ(Shown(), "1.2M");
+    view->SetItemNum(999'999);
+    EXPECT_EQ(Shown(), "999.9K");
+    view->Init(10)->SetItemNum(999'999);
+    EXPECT_EQ(Shown(), "999999");
+}
+
+}  // namespace
+}  // namespace r47
