@@ -3,6 +3,8 @@
 #include "app/language_manager.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/widgets/toggle.h"
+#include "game/player/player_manager.h"
+#include "game/player/talant_manager.h"
 #include "game/player/title_system_manager.h"
 #include "game/player/windows/change_name_window.h"
 #include "game/player/windows/game_setting_window.h"
@@ -32,7 +34,11 @@ void Feed(Message message) {
                                             AnyMessage(Share(std::move(message))));
 }
 
+// The entries fill in only what the server has not sent, so that journeys show the real data.
 void FeedLord() {
+    if (Manager<PlayerManager>().mPlayerData()) {
+        return;
+    }
     Feed(wire::SC_PlayerBaseInfo{
         .playerData = Share(wire::PlayerData{.id = 10001,
                                              .name = "Lord of Xinye",
@@ -53,6 +59,9 @@ void FeedLord() {
 }
 
 void FeedTitles() {
+    if (!Manager<TitleSystemManager>().titleDatas.IsEmpty()) {
+        return;
+    }
     const std::int64_t now = ServerConnector::GameSvrTime().ClientTimeMillisecond();
     Feed(wire::SC_PlayerTitlePanel{
         .title = {Share(wire::PlayerTitleData{.id = 2, .time = now + 30 * Hour}),
@@ -62,6 +71,9 @@ void FeedTitles() {
 }
 
 void FeedVip() {
+    if (Manager<PlayerManager>().VipInfo) {
+        return;
+    }
     Feed(wire::SC_VipInfo{.vipInfo = Share(wire::VipInfo{.level = 4,
                                                          .point = 640,
                                                          .dailyTime = 0b10001,
@@ -72,6 +84,9 @@ void FeedVip() {
 }
 
 void FeedTalents() {
+    if (Manager<TalantManager>().Info) {
+        return;
+    }
     const auto learnt = [](int id, int level) {
         return Share(wire::TalentData{.talentId = id, .level = level});
     };
@@ -86,6 +101,9 @@ void FeedTalents() {
 }
 
 void FeedBuffs() {
+    if (Manager<PlayerManager>().CommonBuffListMes) {
+        return;
+    }
     Feed(wire::SC_CommonBuffList{
         .buffData = {Share(wire::CommonBuffData{.buffId = 1, .time = 7200, .itemId = 10}),
                      Share(wire::CommonBuffData{.buffId = 4, .time = 28800}),

@@ -139,8 +139,8 @@ void MyCityResView::OnAddButtonClicked() {
         UIUtils::OpenItemDetailWindow(ResId, false);
         return;
     }
-    const Ref<GameResource> resource = GameResourceContainer::Instance().GetResourceByType(
-        static_cast<wire::ItemResType>(ResId));
+    const Ref<GameResource> resource =
+        GameResourceContainer::Instance().GetResourceByType(static_cast<wire::ItemResType>(ResId));
     List<int> supplies = resource ? resource->SupplyMap.Keys() : List<int>();
     if (const auto window = UIManager::Instance().OpenWindow<ItemByAndUseWindow>(PopUp)) {
         window->Show(supplies, Localized(Texts::ResourceSupplyTitle), false);

@@ -82,6 +82,8 @@ void PlayerDetailWindow::DoEnable() {
     Listen(player.playerDataEvent, &PlayerDetailWindow::OnPlayerDataChange);
     Listen(player.OnVipInfoRefresh, &PlayerDetailWindow::OnVipChange);
     Listen(Manager<TitleSystemManager>().OnDataReceive, &PlayerDetailWindow::OnTitleChange);
+    SignatureEditButton->onClick.RemoveAll(this);
+    SignatureEditButton->onClick.Add(this, &PlayerDetailWindow::OnChangSignButtonClicked);
     BaseInfomationObj->SetActive(true);
     MoreInfomationObj->SetActive(false);
     SetNaverCafe();
