@@ -1,7 +1,10 @@
 #include "net/wire/army.h"
 
 #include "devtools/gallery/gallery.h"
+#include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
+#include "game/army/windows/science_detail.h"
+#include "game/army/windows/science_window.h"
 #include "game/army/windows/soldier_camp_window.h"
 #include "game/city/building_manager.h"
 #include "net/message_dispatcher.h"
@@ -71,7 +74,41 @@ Handle<SoldierCampWindow> OpenCamp() {
     return UIManager::Instance().OpenWindow<SoldierCampWindow>(PopUp);
 }
 
+// The academy at level 4, some technologies learned and one in research.
+void FeedResearch() {
+    Manager<BuildingManager>().InitBuilding(
+        {Share(wire::BuildingData{.id = 106, .buildingType = 1003, .level = 4})});
+    List<Ref<wire::ScienceData>> sciences;
+    for (const auto& [id, level] :
+         {std::pair{1001, 2}, {1002, 1}, {1003, 1}, {2001, 1}, {3001, 3}, {3002, 1}}) {
+        sciences.Add(Share(wire::ScienceData{.scienceId = id, .level = level}));
+    }
+    sciences.Add(Share(wire::ScienceData{
+        .scienceId = 1004, .level = 0, .learning = 1, .needTime = Now() + 95'000}));
+    Feed(wire::SC_CollegeInfo{.scienceData = sciences});
+}
+
 }  // namespace
+
+R47_GALLERY_IN(Started, ScienceWindow) {
+    FeedStores();
+    FeedResearch();
+    UIManager::Instance().OpenWindow<ScienceWindow>()->ShowData();
+}
+
+R47_GALLERY_IN(Started, ScienceResearhWindow) {
+    FeedStores();
+    FeedResearch();
+    UIManager::Instance().OpenWindow<ScienceResearhWindow>(PopUp)->SetData(
+        Manager<ScienceManager>().GetDataById(1002));
+}
+
+R47_GALLERY_IN(Started, ScienceResearhingWindow) {
+    FeedStores();
+    FeedResearch();
+    UIManager::Instance().OpenWindow<ScienceResearhingWindow>(PopUp)->SetData(
+        Manager<ScienceManager>().GetDataById(1004));
+}
 
 R47_GALLERY_IN(Started, SoldierCampWindow) {
     FeedCamps(false);

@@ -5,7 +5,7 @@ namespace r47 {
 BlockPreCondition::BlockPreCondition(const List<std::string>& ids) {
     for (const std::string& id : ids) {
         if (!id.empty()) {
-            lists.Add(TryParseInt(id).value_or(0));
+            lists.Add(ParseInt(id));
         }
     }
 }
@@ -18,7 +18,7 @@ BlockPreConditionLevel::BlockPreConditionLevel(const List<std::string>& entries)
         }
         const int id = TryParseInt(parts[0]).value_or(0);
         if (id != 0) {
-            dics.Set(id, TryParseInt(parts[1]).value_or(0));
+            dics.Add(id, TryParseInt(parts[1]).value_or(0));
         }
     }
 }

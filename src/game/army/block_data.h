@@ -10,7 +10,7 @@ namespace r47 {
 // The nodes that a node hangs from.
 struct BlockPreCondition {
     BlockPreCondition() = default;
-    // Empty strings are left out.
+    // Empty strings are left out; anything else must be a number.
     explicit BlockPreCondition(const List<std::string>& ids);
 
     // All of them, or any one.
@@ -21,7 +21,8 @@ struct BlockPreCondition {
 // The levels that other nodes must have.
 struct BlockPreConditionLevel {
     BlockPreConditionLevel() = default;
-    // Each "id:level"; other shapes and id 0 are left out, and what is no number reads as 0.
+    // Each "id:level"; other shapes and id 0 are left out, and what is no number reads as 0. An id
+    // named twice throws.
     explicit BlockPreConditionLevel(const List<std::string>& entries);
 
     bool IsAnd = false;

@@ -3,12 +3,14 @@
 #include "app/language_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/script/script_host.h"
+#include "game/army/windows/science_window.h"
 #include "game/city/building_manager.h"
 #include "game/city/my_city_ui_interface.h"
 #include "game/city/tip_progress_behavior.h"
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
 #include "texts/city.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 
 namespace r47 {
@@ -120,7 +122,9 @@ void CityBuildScience::SetTipProgressBehavior() {
 }
 
 void CityBuildScience::FunctionBtnClick_3() {
-    // TODO(army): open ScienceWindow with the mask, hiding the window below, then ShowData.
+    if (const auto window = UIManager::Instance().OpenWindow<ScienceWindow>()) {
+        window->ShowData();
+    }
 }
 
 void CityBuildWarningTower::OnEnable() {

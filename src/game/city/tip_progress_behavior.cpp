@@ -1,8 +1,10 @@
 #include "game/city/tip_progress_behavior.h"
 
 #include "game/army/science_manager.h"
+#include "game/army/windows/science_window.h"
 #include "game/city/city_build_base.h"
 #include "game/city/city_building.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
@@ -31,7 +33,14 @@ int TipProgressScience::DataSource() {
 }
 
 void TipProgressScience::SpeedUpBtnClick() {
-    // TODO(army): open ScienceWindow at the running research, with OpenWindowWithScienceId.
+    const Handle<ScienceManager> science = FindManager<ScienceManager>();
+    const Ref<ScienceBlockData> learning = science ? science->learningData() : nullptr;
+    if (!learning) {
+        return;
+    }
+    if (const auto window = UIManager::Instance().OpenWindow<ScienceWindow>()) {
+        window->OpenWindowWithScienceId(learning->Id);
+    }
 }
 
 }  // namespace r47

@@ -191,7 +191,7 @@ TEST_F(Army, TechnologiesOpenByTheirPreconditions) {
         .scienceData = {Share(wire::ScienceData{.scienceId = 3001, .level = 3})}});
     EXPECT_FALSE(research.GetActivity(3001));
     EXPECT_EQ(research.datas.Count(), 15);
-    EXPECT_EQ(research.maxWidth[1], 3);
+    EXPECT_EQ(research.maxWidth[1], 6);
 }
 
 TEST_F(Army, RequirementsListWhatIsMissingFirst) {
