@@ -9,9 +9,12 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/button.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_openers.h"
+#include "game/items/item_show_view.h"
+#include "ui/effects/ui_special_effect.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 #include "ui/utils/number_texts.h"
@@ -84,7 +87,7 @@ void ItemShow::BuildView() {
         if (!HeroIcon) {
             HeroIcon = CloneImage(viewIcon);
             HeroIcon->node()->SetSize(Vector2(IconSide));
-            // TODO(ui): cut the head to the jigsaw with UISpecialEffectExtension::SetMultiplyTex.
+            CutToJigsaw(HeroIcon);
         }
     }
     if (!ItemIconHead && viewNum) {
@@ -262,14 +265,16 @@ void ItemIconAndBack::ShowData(int itemid, int num, bool showeff, float scale) {
     }
     ItemIconType iconType = ItemIconType::Item;
     if (IsKind(item, ItemType::ItemHerosp)) {
-        // TODO(ui): cut the head to the jigsaw with UISpecialEffectExtension::SetMultiplyTex.
+        CutToJigsaw(img_icon);
         img_icon->SetSprite(UIUtils::GetHeroHeadIcon(ParseInt(Split(item->data, ':').First())));
         iconType = ItemIconType::ItemFrag;
     } else if (IsKind(item, ItemType::ItemFrag)) {
         // A piece of gear's fragment names the item it makes, not a hero: it shows its own icon.
+        CutToJigsaw(img_icon);
         img_icon->SetSprite(UIUtils::GetItemIconByConfigID(itemid));
         iconType = ItemIconType::ItemFrag;
     } else {
+        UISpecialEffectExtension::ResetSpecialEffect(img_icon, &Manager<ItemManager>().itemMatPool);
         img_icon->SetSprite(AC_UI::GetAssetFromUI<Sprite>(item->iconName));
     }
     img_back->SetSprite(UIUtils::GetItemIconBgByQuatity(item->grade, iconType));

@@ -6,7 +6,10 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/button.h"
+#include "game/items/item_manager.h"
+#include "ui/effects/ui_special_effect.h"
 #include "ui/widgets/gestures.h"
 
 namespace r47 {
@@ -27,6 +30,13 @@ constexpr float HeadLabelHeightShare = 3.5F;
 
 }  // namespace
 
+void CutToJigsaw(const Handle<Image>& image) {
+    if (const Handle<ItemManager> items = image ? FindManager<ItemManager>() : nullptr) {
+        UISpecialEffectExtension::SetMultiplyTex(
+            image, AC_UI::GetAsset<Texture>(AC_UI::Items::TY273_HeadJigsaw2), &items->itemMatPool);
+    }
+}
+
 Ref<ItemShowControler> ItemShowView::SetConfigId(int configId, int num, bool longPressTip) {
     TryInitView();
     const Ref<ItemShowControler> controler = ItemShowControler::Make();
@@ -43,8 +53,7 @@ void ItemShowView::TryInitView() {
 void ItemShowView::Update() { TryInitView(); }
 
 void ItemShowView::InitView() {
-    // TODO(ui): cut the hero icon to the jigsaw with UISpecialEffectExtension::SetMultiplyTex,
-    // through ItemManager::itemMatPool.
+    CutToJigsaw(vHeroItemImg);
     if (!ItemIconHead && vNomalItemImg && vNum) {
         const Handle<Node> parent = vNomalItemImg->node()->Parent();
         const Handle<Node> back = Instantiate(vNomalItemImg->node(), parent);

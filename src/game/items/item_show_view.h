@@ -73,4 +73,7 @@ private:
     bool inited_ = false;
 };
 
+// Cuts a hero's head to the puzzle-piece outline, with a material that all cells share.
+void CutToJigsaw(const Handle<Image>& image);
+
 }  // namespace r47

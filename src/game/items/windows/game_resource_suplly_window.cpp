@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "app/language_manager.h"
+#include "config/tables/city.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
+#include "game/city/building_manager.h"
+#include "game/city/city_building.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_openers.h"
 #include "game/items/item_show_view.h"
@@ -229,8 +232,19 @@ void GameResourceSuplly2Window::SetResource(int resource) {
     const Handle<PlayerManager> player = FindManager<PlayerManager>();
     const Ref<ResourceInfoItem> entry = player ? player->ResourceDataDic.GetOr(res) : nullptr;
     viewResHaveNumber->SetText(entry ? ToString(entry->Num()) : "");
-    // TODO(city): show the warehouse's TotalCapcity, from the level of building ResHouseBuildingId
-    // in BuildingManager::CityBuildingDic, in viewResMaxText.
+    if (const Handle<BuildingManager> city = FindManager<BuildingManager>()) {
+        for (const auto& [land, building] : city->CityBuildingDic) {
+            if (building->buildingData->buildingType != ResHouseBuildingId) {
+                continue;
+            }
+            if (const Ref<BuildingWareHouseDefine> warehouse =
+                    TabtoyLoaderExtension::ToBuildingWareHouseDefine(
+                        building->buildingData->level)) {
+                viewResMaxText->SetText(UIUtils::ResourceFormatByInt(warehouse->totalCapcity));
+            }
+            break;
+        }
+    }
     if (const Ref<GameResource> supply = GameResourceContainer::Instance().GetResourceByType(res)) {
         listview->UpdateList(RowsOf(supply, nullptr));
     }
