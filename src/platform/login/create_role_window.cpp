@@ -64,7 +64,9 @@ void CreateRoleWindow::InitData() {
         toggles[i]->SetActive(false);
     }
     isRandomName = true;
-    toggles[avator]->SetOnWithoutNotify(true);
+    if (avator < toggles.Count()) {
+        toggles[avator]->SetOnWithoutNotify(true);
+    }
     Toggle(avator);
 }
 
@@ -89,7 +91,11 @@ void CreateRoleWindow::Toggle(int index) {
     }
 }
 
-void CreateRoleWindow::Select(int index) { toggles[index]->SetOn(true); }
+void CreateRoleWindow::Select(int index) {
+    if (index >= 0 && index < toggles.Count()) {
+        toggles[index]->SetOn(true);
+    }
+}
 
 void CreateRoleWindow::LeftBtn() { Select(avator - 1 < 0 ? spines.Count() - 1 : avator - 1); }
 
