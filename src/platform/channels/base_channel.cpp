@@ -1,5 +1,8 @@
 #include "platform/channels/base_channel.h"
 
+#include "texts/platform.h"
+#include "ui/utils/tips.h"
+
 namespace r47 {
 
 void BaseChannel::OpenBindWindow(const Action<>& open, const std::string& errorPrefix) {
@@ -12,6 +15,7 @@ void BaseChannel::OpenBindWindow(const Action<>& open, const std::string& errorP
 Task<std::string> BaseChannel::RequestLogin(FunctionRef<void()> call) {
     if (!NativeBridge::IsAvailable()) {
         Log::Warning("This sign-in needs the native bridge, which is unavailable on this device.");
+        UIUtils::SimpleTips(Texts::SignInUnavailable);
         return Tasks::FromResult<std::string>(AccountInfo::FailedToken);
     }
     return Request(loginTask_, call);
