@@ -109,5 +109,27 @@ TEST_F(EmojiTexts, ALinkThatWrapsHasABoxOnEachLine) {
     EXPECT_GE(label->HrefInfos()[0].boxes.Count(), 2);
 }
 
+TEST_F(EmojiTexts, ThePickerListsEveryTagEachTimeItIsShown) {
+    const Handle<Node> panel = Build(R"(
+        <Column class="EmojiPanel" listView="#picker" size="300 300">
+          <List name="picker" add="ListView" ListViewItem="#cell" grow="1">
+            <Node name="cell" class="EmojiItem" size="70 64" LineCount="4" ItemWidth="70"
+                  ItemHeight="64" emojiText="#tag">
+              <Label name="tag" add="EmojiText" size="200 44" wrap="false"/>
+            </Node>
+          </List>
+        </Column>)");
+    Pilot::Step();
+    const auto picker = panel->GetComponent<EmojiPanel>();
+    EXPECT_EQ(picker->listView->DataCount(), EmojiText::EmojiIndex().Count());
+    picker->ToggleActive();
+    EXPECT_FALSE(panel->ActiveSelf());
+    picker->ToggleActive();
+    EXPECT_TRUE(panel->ActiveSelf());
+    const List<Handle<EmojiItem>> cells = panel->GetComponentsInChildren<EmojiItem>();
+    ASSERT_FALSE(cells.IsEmpty());
+    EXPECT_EQ(cells[0]->Tag(), "[smile]");
+}
+
 }  // namespace
 }  // namespace r47

@@ -37,8 +37,7 @@ void CharacterContainer::HandleLoadedModel(const Handle<Node>& go) {
     if (!go) {
         return;
     }
-    // TODO(battle): play the actions through the model's character animation, with the materials
-    // of `GetMaterialPool` for baked models.
+    // TODO(battle): give baked models the materials of `GetMaterialPool`.
     ChangeAction(StartAction);
     node()->SetLocalScale(selfscaleVal > 0 ? selfscaleVal : GlobalScaleVal);
 }
