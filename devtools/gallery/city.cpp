@@ -1,0 +1,55 @@
+#include "net/wire/city.h"
+
+#include "devtools/gallery/gallery.h"
+#include "game/city/windows/auxiliary_tool_window.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/player.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/widgets/choice_widgets.h"
+
+namespace r47 {
+namespace {
+
+using wire::AutoConfigType;
+
+// Hands the managers a message as though the server had sent it.
+template <class Message>
+void Feed(Message message) {
+    ServerConnector::MsgDispatcher().Invoke(Message::Type.msgId,
+                                            AnyMessage(Share(std::move(message))));
+}
+
+Handle<AuxiliaryToolWindow> OpenTools() {
+    Feed(wire::SC_VipInfo{.vipInfo = Share(wire::VipInfo{.level = 4})});
+    const Handle<AuxiliaryToolWindow> window =
+        UIManager::Instance().OpenWindow<AuxiliaryToolWindow>();
+    window->Show();
+    return window;
+}
+
+Ref<wire::AutoToolProInfo> Line(AutoConfigType type, int done, int runs, bool open) {
+    return Share(wire::AutoToolProInfo{
+        .type = static_cast<int>(type), .curTime = done, .totalTime = runs, .open = open ? 1 : 0});
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, AuxiliaryToolWindow) {
+    const Handle<AuxiliaryToolWindow> window = OpenTools();
+    window->RightViews[0].As<AuxiliaryToolAll>()->OnMes(
+        Share(wire::SC_GetAllAutoToolInfo{.info = {Line(AutoConfigType::Build, 3, 10, true),
+                                                   Line(AutoConfigType::Science, 0, 5, false),
+                                                   Line(AutoConfigType::Gather, 2, 2, true)}}));
+}
+
+R47_GALLERY_IN(Started, AuxiliaryToolWindow_Building) {
+    const Handle<AuxiliaryToolWindow> window = OpenTools();
+    window->LeftToggles->SelectMatch(
+        {window, [](const Ref<IToggleListData>& tab) { return tab->Name() == "Building"; }});
+    Feed(wire::SC_AutoToolInfo{.buyBuild = Share(wire::BaseAutoToolInfo{.open = 1, .endTime = 0}),
+                               .build = Share(wire::BaseAutoToolInfo{
+                                   .type = wire::CustomSortType::TimeLow, .totalTime = 8})});
+}
+
+}  // namespace r47
