@@ -12,6 +12,8 @@
 #include "game/player/windows/player_detail_window.h"
 #include "game/player/windows/player_level_up_window.h"
 #include "game/player/windows/player_vip_window.h"
+#include "game/player/windows/power_window.h"
+#include "game/player/windows/signature_window.h"
 #include "game/player/windows/talent_window.h"
 #include "game/player/windows/title_get_new_window.h"
 #include "game/player/windows/title_window.h"
@@ -177,6 +179,18 @@ R47_GALLERY_IN(Started, VipGetPointWindow) {
 R47_GALLERY_IN(Started, MyCityResView) {
     FeedLord();
     Gallery::Place("MyCityResViewSample");
+}
+
+R47_GALLERY_IN(Started, SignatureWindow) {
+    FeedLord();
+    UIManager::Instance().OpenWindow<SignatureWindow>()->Init();
+}
+
+R47_GALLERY_IN(Started, PowerWindow) {
+    UIUtils::OpenPowerChangeWindow({{1, "<color=#67D940FF>+12</color>"},
+                                    {2, "<color=#67D940FF>+9</color>"},
+                                    {3, "<color=#67D940FF>+4</color>"}},
+                                   1260, 2, false);
 }
 
 R47_GALLERY_IN(Started, TitleWindow) {

@@ -37,6 +37,9 @@ public:
     // Hands both volumes to the audio channels.
     void SetSoundAndMusic();
 
+    void SetShowTittle(bool show) { ShowTittle = show; }
+    void SetShowVip(bool show) { ShowVip = show; }
+
     // The row must have an entry in PushInforMationSettingsState.
     void SetPushInfomantion(int row, int position) { PushInforMationSettingsState[row] = position; }
 

@@ -16,6 +16,7 @@
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "net/wire/login.h"
+#include "net/wire/tutorial.h"
 #include "net/wire/worldmap.h"
 #include "platform/account/platform_interface.h"
 #include "platform/channels/account_info.h"
@@ -211,7 +212,7 @@ void PlayerManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_DayDreamPanel.Add(this, &PlayerManager::OnDayDreamPanel);
     dispatcher.onSC_Kickout.Add(this, &PlayerManager::OnScKickout);
     dispatcher.onSC_PlayerLevelChange.Add(this, &PlayerManager::OnPlayerLevelChange);
-    // TODO(guide): show an SC_Dialog, and answer it.
+    dispatcher.onSC_Dialog.Add(this, &PlayerManager::OnSCDialog);
     // TODO(battle): play an SC_LookBattleRecord, and join an SC_ReadyJoinBattle.
     // TODO(world): open the other lord's card for an SC_CheckPlayerInfo.
 }
@@ -315,6 +316,25 @@ void PlayerManager::OnScKickout(const Ref<wire::SC_Kickout>& message) {
         break;
     }
     UIUtils::MsgWindowConfirm(Localized(text), std::move(confirm));
+}
+
+void PlayerManager::OnSCDialog(const Ref<wire::SC_Dialog>& message) { ShowDialog(message); }
+
+Task<> PlayerManager::ShowDialog(Ref<wire::SC_Dialog> message) {
+    // TODO(battle): wait while GameplayController's battle is still running towards its end.
+    constexpr int DefaultHero = 10086;
+    const int hero = message->type == 1 && message->heroId == 0 ? DefaultHero : message->heroId;
+    const int beauty = message->beautyModelId;
+    int answer = -1;
+    if (beauty >= 1) {
+        answer = co_await UIUtils::ShowDialog(message->dialogId, 0, {ToString(beauty)});
+    } else if (hero >= 1) {
+        answer = co_await UIUtils::ShowDialog(message->dialogId, 3, {ToString(hero)});
+    } else {
+        answer = co_await UIUtils::ShowDialog(message->dialogId, 3);
+    }
+    ServerConnector::GameSvrMsgSender().Send(
+        wire::CS_Dialog{.answerIndex = answer, .type = message->dialogId}, true);
 }
 
 void PlayerManager::OnPlayerLevelChange(const Ref<wire::SC_PlayerLevelChange>& message) {

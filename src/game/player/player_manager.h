@@ -12,6 +12,7 @@ namespace r47 {
 namespace wire {
 enum class KickoutEnum : int;
 struct SC_BossNum;
+struct SC_Dialog;
 struct SC_Kickout;
 struct SC_DayDreamPanel;
 struct SC_KillMonsterLv;
@@ -124,6 +125,8 @@ private:
     void OnDayDreamPanel(const Ref<wire::SC_DayDreamPanel>& message) { dayDreamMes = message; }
     void OnScKickout(const Ref<wire::SC_Kickout>& message);
     void OnPlayerLevelChange(const Ref<wire::SC_PlayerLevelChange>& message);
+    void OnSCDialog(const Ref<wire::SC_Dialog>& message);
+    Task<> ShowDialog(Ref<wire::SC_Dialog> message);
 
     // Loaded at the first profile, for its player.
     RoleMilestones& Milestones();

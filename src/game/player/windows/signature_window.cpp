@@ -1,0 +1,29 @@
+#include "game/player/windows/signature_window.h"
+
+#include "engine/widgets/input_field.h"
+#include "game/player/player_manager.h"
+#include "net/server_connector.h"
+
+namespace r47 {
+
+R47_COMPONENT(SignatureWindow, WindowBase, Fields(input), Methods(OnClick_Confirm, OnClose));
+
+void SignatureWindow::UpdateUI() {
+    const Ref<wire::PlayerData> data = Manager<PlayerManager>().mPlayerData();
+    input->SetText(data ? data->sign : "");
+}
+
+Task<> SignatureWindow::OnClick_Confirm() {
+    if (co_await Send_ChangeSignature(input->Text())) {
+        FinishWindow();
+    }
+}
+
+Task<bool> SignatureWindow::Send_ChangeSignature(std::string signature) {
+    const MessageAwaitRequest<wire::SC_ChangeSign> reply =
+        co_await ServerConnector::SendToGameSvr(wire::CS_ChangeSign{.sign = signature})
+            .WithAwaiter<wire::SC_ChangeSign>(true);
+    co_return reply.IsSuccess() && reply.Result&& reply.Result->result != 0;
+}
+
+}  // namespace r47
