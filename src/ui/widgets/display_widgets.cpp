@@ -148,7 +148,7 @@ void UIHeadItem::GoToCord() {
     if (!enableCord || x == Unset || y == Unset) {
         return;
     }
-    // TODO(worldmap): enter the world map at (x, y), closing the windows.
+    // TODO(world): enter the world map at (x, y), closing the windows.
 }
 
 // Label and value
