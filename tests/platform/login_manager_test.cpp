@@ -283,6 +283,10 @@ TEST_F(LoginTest, SecretsAreKeptOutOfSight) {
     SignIn("guanyu", password);
     ASSERT_TRUE(Pilot::Await(Login().GetServerList()));
     Login().UploadServerInfo();
+    Login().SetServer(Share(ServerInfo{
+        .serverIndex = "3", .serverIpPort = Format("127.0.0.1:{0}", Stage::Server().Port())}));
+    Login().ConnectServer();
+    Pilot::Expect("CreateRoleWindow");
     Settle();
 
     const std::string token = SDKManager::accountInfo()->Token;
