@@ -88,20 +88,11 @@ void ItemByAndUseWindow::Show(List<int>& items, std::string tittle, bool isRes) 
     });
     items_ = items;
     tittleTxt->SetText(tittle);
-    if (!poolMade_) {
-        pool_.Init(mod->node(), mod->node()->Parent(), 0);
-        poolMade_ = true;
-    }
-    for (const Handle<ItemByAndUseItem>& row : rows_) {
-        pool_.RecycleItem(row);
-    }
-    rows_.Clear();
+    rows_.Begin(mod);
     for (const int id : items_) {
-        const Handle<ItemByAndUseItem> row = pool_.GetItem();
-        row->Show(id, isRes);
-        rows_.Add(row);
+        rows_.Take()->Show(id, isRes);
     }
-    pool_.ClearTmpRecycledItem();
+    rows_.End();
 }
 
 void UseItemHint::Init(std::string showContent, std::string costInfo, Action<> ok, Action<> no) {

@@ -2,8 +2,8 @@
 // question before an action that costs an item, or gold when the item is lacking.
 #pragma once
 
+#include "game/items/windows/window_rows.h"
 #include "ui/framework/window_base.h"
-#include "ui/lists/game_pool.h"
 
 namespace r47 {
 
@@ -45,10 +45,8 @@ public:
     void Show(List<int>& items, std::string tittle = "使用道具", bool isRes = false);
 
 private:
-    GamePool<ItemByAndUseItem> pool_;
-    List<Handle<ItemByAndUseItem>> rows_;
+    WindowRows<ItemByAndUseItem> rows_;
     List<int> items_;
-    bool poolMade_ = false;
 };
 
 class UseItemHint : public WindowBase {

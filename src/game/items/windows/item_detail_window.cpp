@@ -97,18 +97,10 @@ void ItemDetailWindow::showItemByConfigID(int configID, bool showGoldList) {
     } catch (const Error&) {
         Log::Error("id 为 {0}的item的GetPath字段配置有问题", configID);
     }
-    if (!poolMade_) {
-        pool_.Init(Mod->node(), Mod->node()->Parent(), 0);
-        poolMade_ = true;
-    }
-    for (const Handle<ItemDetailVIewItem>& row : rows_) {
-        pool_.RecycleItem(row);
-    }
-    rows_.Clear();
+    rows_.Begin(Mod);
     const auto take = [&] {
-        const Handle<ItemDetailVIewItem> row = pool_.GetItem();
+        const Handle<ItemDetailVIewItem> row = rows_.Take();
         row->Window = this;
-        rows_.Add(row);
         return row;
     };
     for (const ItemPaths::Path& path : paths) {
@@ -124,19 +116,12 @@ void ItemDetailWindow::showItemByConfigID(int configID, bool showGoldList) {
             row->goldObjTxt->SetText(Localized(Texts::BuyCount, amount));
         }
     }
-    pool_.ClearTmpRecycledItem();
-    Empty->SetActive(rows_.IsEmpty());
+    rows_.End();
+    Empty->SetActive(rows_.Rows().IsEmpty());
 }
 
 void ItemGotoView::Show(const Ref<Met>& met) {
-    if (!poolMade_) {
-        pool_.Init(_gotoMod->node(), _gotoMod->node()->Parent(), 0);
-        poolMade_ = true;
-    }
-    for (const Handle<ItemDetailVIewItem>& row : rows_) {
-        pool_.RecycleItem(row);
-    }
-    rows_.Clear();
+    rows_.Begin(_gotoMod);
     const List<Ref<Met>>& elements = met->Mets();
     if (!elements.IsEmpty()) {
         itemName->SetText(TabtoyLoaderExtension::ItemNameWithColor(
@@ -145,13 +130,12 @@ void ItemGotoView::Show(const Ref<Met>& met) {
     for (int index = 1; index < elements.Count(); ++index) {
         const List<Ref<Met>>& pair = elements[index]->Mets();
         if (pair.Count() >= 2) {
-            const Handle<ItemDetailVIewItem> row = pool_.GetItem();
+            const Handle<ItemDetailVIewItem> row = rows_.Take();
             row->Window = nullptr;
             row->ShowPath(pair[0]->MetContent, pair[1]->MetContent);
-            rows_.Add(row);
         }
     }
-    pool_.ClearTmpRecycledItem();
+    rows_.End();
 }
 
 }  // namespace r47

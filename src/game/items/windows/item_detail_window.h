@@ -2,8 +2,8 @@
 // ways that the treasure forge shows.
 #pragma once
 
+#include "game/items/windows/window_rows.h"
 #include "ui/framework/window_base.h"
-#include "ui/lists/game_pool.h"
 
 namespace r47 {
 
@@ -63,9 +63,7 @@ public:
     void OnClose() { FinishWindow(); }
 
 private:
-    GamePool<ItemDetailVIewItem> pool_;
-    List<Handle<ItemDetailVIewItem>> rows_;
-    bool poolMade_ = false;
+    WindowRows<ItemDetailVIewItem> rows_;
 };
 
 class ItemGotoView : public Component {
@@ -77,9 +75,7 @@ public:
     void Show(const Ref<Met>& met);
 
 private:
-    GamePool<ItemDetailVIewItem> pool_;
-    List<Handle<ItemDetailVIewItem>> rows_;
-    bool poolMade_ = false;
+    WindowRows<ItemDetailVIewItem> rows_;
 };
 
 }  // namespace r47
