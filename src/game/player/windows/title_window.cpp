@@ -164,6 +164,10 @@ void TitleWindow::OnSelected(const Ref<PlayerTitleClientData>& data) {
         btn_Xiexia->node()->SetActive(worn != 0 && worn == data->Id);
         btn_Peidai->node()->SetActive(worn != data->Id);
     } else {
+        if (data->UnLocked) {
+            // Its time ran out before a new state came.
+            Titles().TitleTimeOut(data->Id);
+        }
         text_Time[0]->node()->SetActive(false);
         text_Time[1]->node()->SetActive(false);
         text_Time[2]->node()->SetActive(true);

@@ -1,0 +1,82 @@
+#include "engine/canvas/image.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/toggle.h"
+#include "game/player/game_setting_manager.h"
+#include "game/player/player_manager.h"
+#include "game/player/title_system_manager.h"
+#include "game/player/windows/game_setting_window.h"
+#include "game/player/windows/title_window.h"
+#include "net/server_connector.h"
+#include "sandbox/game_server.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+using PlayerWindows = GameTest;
+
+TEST_F(PlayerWindows, ATitleWhoseTimeHasPassedIsDrawnAsNotOwned) {
+    Enter<PlayerManager, TitleSystemManager>();
+    const std::int64_t now = ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    const auto window = UIManager::Instance().OpenWindow<TitleWindow>(PopUp);
+    Push(wire::SC_PlayerTitlePanel{
+        .title = {Share(wire::PlayerTitleData{.id = 2, .time = now - 60'000}),
+                  Share(wire::PlayerTitleData{.id = 3, .time = now + 3'600'000}),
+                  Share(wire::PlayerTitleData{.id = 4, .time = -1})},
+        .useId = 2});
+    Pilot::Step(2);
+    const auto rowOf = [&](int id) {
+        for (const Handle<ListRow>& row : window->listView->ShownRows()) {
+            const Handle<TitleSysListItem> item = row.As<TitleSysListItem>();
+            if (item->info()->Id == id) {
+                return item;
+            }
+        }
+        throw Error(Format("title {0} is not shown", id));
+    };
+    for (const auto& [id, owned] : {std::pair(2, false), {3, true}, {4, true}, {5, false}}) {
+        EXPECT_EQ(rowOf(id)->img_lock->node()->ActiveSelf(), !owned) << id;
+        EXPECT_EQ(rowOf(id)->tog_Adron->node()->ActiveSelf(), owned) << id;
+    }
+    // It came first as owned and was chosen, which marked it as run out and took it off.
+    EXPECT_EQ(Manager<TitleSystemManager>().UseId, 0);
+    EXPECT_FALSE(window->btn_Peidai->node()->ActiveSelf());
+}
+
+TEST_F(PlayerWindows, NoticeSwitchesThatWereNeverStoredStartWhereTheTableSays) {
+    Enter<PlayerManager>();
+    GameSettingManager& settings = GameSettingManager::GetInstance();
+    settings.PushInforMationSettingsState.Clear();
+    const auto window = UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
+    window->ToggleGroup[1]->SetOn(true);
+    Pilot::Step();
+    EXPECT_EQ(window->PushRowCount(), 5);
+    EXPECT_EQ(settings.PushInforMationSettingsState, (List<int>{0, 0, 0, 1, 1}));
+    Pilot::Tap("GameSettingWindow/Tab2/PushInfomationToggleItem[1]/Toggle");
+    EXPECT_EQ(settings.PushInforMationSettingsState, (List<int>{0, 1, 0, 1, 1}));
+    window->ToggleGroup[0]->SetOn(true);
+    window->ToggleGroup[1]->SetOn(true);
+    EXPECT_EQ(window->PushRowCount(), 5);
+}
+
+TEST_F(PlayerWindows, AGiftCodeIsSentOnceWhilePressedTwiceAndAsTyped) {
+    Enter<PlayerManager>();
+    const auto window = UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
+    window->giftCodeInput->SetText(" AB12 ");
+    window->OnGiftCodeButtonClicked();
+    window->OnGiftCodeButtonClicked();
+    EXPECT_TRUE(window->IsSending());
+    Settle();
+    Pilot::Step(2);
+    const auto sent = Stage::Server().Received<wire::CS_LibaoNumber>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->number, " AB12 ");
+    EXPECT_FALSE(window->IsSending());
+    // The sandbox refuses a code with spaces, and the code stays for mending.
+    EXPECT_EQ(window->giftCodeInput->Text(), " AB12 ");
+}
+
+}  // namespace
+}  // namespace r47
