@@ -101,7 +101,7 @@ bool GameSettingManager::Load() {
     }
     Sound = {record->SoudValue, record->IsSoundOn};
     Music = {record->MusicValue, record->IsMusicOn};
-    graphic_ = static_cast<GraphicLevel>(record->GraphicLevel);
+    SetGraphic(static_cast<GraphicLevel>(record->GraphicLevel));
     ShowTittle = record->IsShowTittle;
     ShowVip = record->IsShowVip;
     PushInforMationSettingsState = record->PushInfomationSetting;

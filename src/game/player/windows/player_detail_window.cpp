@@ -60,6 +60,8 @@ float Fraction(std::int64_t part, int whole) {
 
 }  // namespace
 
+R47_COMPONENT(PlayerRightButtons, Component, Optional(Button1, Button2, Button3));
+R47_COMPONENT(PlayerDetailShow, Component, Optional(PlayerShowImg, ChangeButton));
 R47_COMPONENT(PlayerDetailWindow, WindowBase,
               Fields(PlayerName, EditNameButton, PlayerIcon, AttakPowerNum, MainBuildingLv, Party,
                      Exp, Level, VipLevel, MoveNum, Energy, Signature, SignatureEditButton, ExpText,

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "config/tables/player.h"
-#include "ui/framework/window_base.h"
+#include "engine/widgets/button.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
@@ -18,6 +19,25 @@ namespace wire {
 struct PlayerData;
 struct SC_VipInfo;
 }  // namespace wire
+
+// A strip of buttons that open windows.
+class PlayerRightButtons : public Component {
+public:
+    Handle<Button> Button1;
+    Handle<Button> Button2;
+    Handle<Button> Button3;
+
+    // The button opens window T over the window below, which is hidden.
+    template <class T>
+    static void AddListener(const Handle<Button>& button);
+};
+
+// The figure of the profile with its change button; it holds them and does nothing itself.
+class PlayerDetailShow : public Component {
+public:
+    Handle<Label> PlayerShowImg;
+    Handle<Button> ChangeButton;
+};
 
 class PlayerDetailWindow : public WindowBase {
 public:
@@ -87,5 +107,10 @@ private:
     Dict<int, Ref<PlayerLevelDefine>> levelAndMaxExp_;
     Handle<Node> playerSpine_;
 };
+
+template <class T>
+void PlayerRightButtons::AddListener(const Handle<Button>& button) {
+    button->onClick.Add(button, [] { UIManager::Instance().OpenWindow<T>(); });
+}
 
 }  // namespace r47
