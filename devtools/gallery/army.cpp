@@ -3,9 +3,11 @@
 #include "devtools/gallery/gallery.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
+#include "game/army/soldier_manager.h"
 #include "game/army/windows/science_detail.h"
 #include "game/army/windows/science_window.h"
 #include "game/army/windows/soldier_camp_window.h"
+#include "game/army/windows/soldier_windows.h"
 #include "game/city/building_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -118,6 +120,51 @@ R47_GALLERY_IN(Started, SoldierCampWindow) {
 R47_GALLERY_IN(Started, SoldierCampWindow_Training) {
     FeedCamps(true);
     OpenCamp()->Set(103, 1, true, -1, nullptr, 0);
+}
+
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+// The soldiers of the sample city, with the camps and stores behind them.
+Ref<Soldier> FeedSoldiers() {
+    FeedCamps(false);
+    FeedCampBuildings();
+    FeedStores();
+    Feed(wire::SC_SoldInfo{.soldInfo = {Share(wire::SoldBean{.soldId = 101, .soldNum = 1200}),
+                                        Share(wire::SoldBean{.soldId = 102, .soldNum = 800}),
+                                        Share(wire::SoldBean{.soldId = 201, .soldNum = 650}),
+                                        Share(wire::SoldBean{.soldId = 301, .soldNum = 900}),
+                                        Share(wire::SoldBean{.soldId = 401, .soldNum = 300})},
+                           .soldInjured = {Share(wire::SoldBean{.soldId = 102, .soldNum = 120})}});
+    return Manager<SoldierManager>().GetIdleSoldier().First();
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, SoldierUpgradeWindow) {
+    FeedSoldiers();
+    UIManager::Instance().OpenWindow<SoldierUpgradeWindow>();
+}
+
+R47_GALLERY_IN(Started, SoldierDetails) {
+    const Ref<Soldier> recruits = FeedSoldiers();
+    UIManager::Instance().OpenWindow<SoldierDetails>()->Init(recruits);
+}
+
+R47_GALLERY_IN(Started, SoldierLevelUp) {
+    const Ref<Soldier> recruits = FeedSoldiers();
+    const auto details = UIManager::Instance().OpenWindow<SoldierDetails>();
+    details->Init(recruits);
+    details->OnClick_LevelUp();
+}
+
+R47_GALLERY_IN(Started, SoldierDismiss) {
+    const Ref<Soldier> recruits = FeedSoldiers();
+    const auto details = UIManager::Instance().OpenWindow<SoldierDetails>();
+    details->Init(recruits);
+    details->OnClick_Dismiss();
 }
 
 }  // namespace r47

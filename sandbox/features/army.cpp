@@ -84,6 +84,12 @@ void FinishTraining(Session& session, const Ref<wire::TrainingCampData>& camp) {
                                          .buildingData = CampBuilding(session, camp->position)});
 }
 
+// The building type of each arm's camp.
+int CampOfArm(int arm) {
+    constexpr int Camps[] = {10022, 10024, 10021, 10023};
+    return arm >= 1 && arm <= 4 ? Camps[arm - 1] : Camps[2];
+}
+
 Ref<wire::ScienceData> Copy(const Ref<wire::ScienceData>& data) { return Share(*data); }
 
 }  // namespace
@@ -158,6 +164,42 @@ R47_SANDBOX_ANSWER(CS_SoldCastOff) {
         }
         held -= bean->soldNum;
     }
+    PushSoldiers(session);
+    session.ReplyState();
+}
+
+// Each kind becomes the highest of its line that the city's camp can train, at the same worth.
+R47_SANDBOX_ANSWER(CS_SoldUpLevel) {
+    Army& army = session.State<Army>();
+    const City& city = session.State<City>();
+    Dict<int, int> idle = army.idle;
+    bool changed = false;
+    for (const Ref<wire::SoldBean>& bean : request.soldUp) {
+        const Ref<SoldierDefine> low = TabtoyLoaderExtension::ToSoldierDefine(bean->soldId);
+        if (!low || bean->soldNum <= 0 || bean->soldNum > idle.GetOr(bean->soldId)) {
+            session.ReplyState(Refused);
+            return;
+        }
+        const int camp = city.LevelOf(CampOfArm(low->type));
+        Ref<SoldierDefine> high;
+        for (const Ref<SoldierDefine>& row : TabtoyLoader::Config().Soldier) {
+            if (row->type == low->type && row->unlock <= camp && row->id > bean->soldId &&
+                (!high || row->level > high->level)) {
+                high = row;
+            }
+        }
+        if (!high || high->value <= 0) {
+            continue;
+        }
+        idle[bean->soldId] -= bean->soldNum;
+        idle.GetOrAdd(high->id) += bean->soldNum * low->value / high->value;
+        changed = true;
+    }
+    if (!changed) {
+        session.ReplyState(Refused);
+        return;
+    }
+    army.idle = idle;
     PushSoldiers(session);
     session.ReplyState();
 }

@@ -1,5 +1,6 @@
 // Every manager, in the order in which they are made and hear of a message.
 #include "client/wiring.h"
+#include "game/army/drill_ground_manager.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
 #include "game/army/soldier_manager.h"
@@ -28,8 +29,8 @@ List<GameDocument::Factory> ManagerFactories() {
     return {
         Make<LoginManager>, Make<MsgManager>, Make<PlayerManager>, Make<SoldierManager>,
         Make<BuildingManager>, Make<HeroTrainManager>, Make<SoldierCampManager>,
-        // TODO(army): Make<DrillGroundManager>,
-        Make<GuideManager>, Make<ItemManager>, Make<HospitalManager>, Make<WarningTowerManager>,
+        Make<DrillGroundManager>, Make<GuideManager>, Make<ItemManager>, Make<HospitalManager>,
+        Make<WarningTowerManager>,
         // TODO(heroes): Make<BarManager>,
         Make<ScienceManager>,
         // TODO(mail): Make<MailManager>,

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/script/script_host.h"
 #include "game/army/windows/science_window.h"
+#include "game/army/windows/soldier_windows.h"
 #include "game/city/building_manager.h"
 #include "game/city/my_city_ui_interface.h"
 #include "game/city/tip_progress_behavior.h"
@@ -65,7 +66,7 @@ void DrillGroundOfCity::FunctionBtnClick_3() {
 }
 
 void DrillGroundOfCity::FunctionBtnClick_4() {
-    // TODO(army): open SoldierUpgradeWindow with the mask.
+    UIManager::Instance().OpenWindow<SoldierUpgradeWindow>();
 }
 
 void WallOfCity::Refresh() {

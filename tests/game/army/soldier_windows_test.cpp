@@ -1,0 +1,91 @@
+#include "game/army/windows/soldier_windows.h"
+
+#include "engine/canvas/label.h"
+#include "game/army/drill_ground_manager.h"
+#include "game/army/soldier_camp.h"
+#include "game/army/soldier_manager.h"
+#include "game/city/building_kinds.h"
+#include "game/city/building_manager.h"
+#include "game/player/player_manager.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/widgets/sliders.h"
+
+namespace r47 {
+namespace {
+
+// The sample city's blade camp stands at level 6: recruits (101) become veterans (102), worth 2
+// against 3.
+struct DrillGround : GameTest {
+    DrillGround() {
+        Enter<PlayerManager, SoldierManager, BuildingManager, SoldierCampManager,
+              DrillGroundManager>();
+    }
+
+    static int Idle(int soldierId) {
+        const Ref<Soldier> entry = Manager<SoldierManager>().GetIdleSoldier().Find(
+            [&](const Ref<Soldier>& soldier) { return soldier->soldierId == soldierId; });
+        return entry ? entry->num : 0;
+    }
+
+    static Handle<SoldierDetails> Details(int soldierId) {
+        const Ref<Soldier> soldier = Manager<SoldierManager>().GetIdleSoldier().Find(
+            [&](const Ref<Soldier>& entry) { return entry->soldierId == soldierId; });
+        const auto window = UIManager::Instance().OpenWindow<SoldierDetails>();
+        window->Init(soldier);
+        return window;
+    }
+};
+
+TEST_F(DrillGround, SoldiersAreDismissedFromTheirDetails) {
+    const int before = Idle(101);
+    Details(101);
+    Pilot::Tap(R"(SoldierDetails/"Dismiss")");
+    const auto dismiss = UIManager::Instance().FindWindow<SoldierDismiss>();
+    ASSERT_TRUE(dismiss);
+    dismiss->slider->SetValue(200);
+    Pilot::Tap(R"(SoldierDismiss/"Dismiss")");
+    Pilot::ExpectGone("SoldierDismiss");
+    EXPECT_EQ(Idle(101), before - 200);
+    Pilot::Expect(Format(R"(SoldierDetails/~"{0}")", before - 200));
+}
+
+TEST_F(DrillGround, NothingChosenSendsNothing) {
+    Details(101)->OnClick_Dismiss();
+    const auto dismiss = UIManager::Instance().FindWindow<SoldierDismiss>();
+    EXPECT_EQ(dismiss->slider->GetValue(), 1);
+    dismiss->slider->SetValue(0);
+    Pilot::Tap(R"(SoldierDismiss/"Dismiss")");
+    Pilot::Expect(R"(~"Choose some soldiers first")");
+    EXPECT_TRUE(UIManager::Instance().FindWindow<SoldierDismiss>());
+}
+
+TEST_F(DrillGround, APromotionKeepsTheSoldiersWorth) {
+    const int recruits = Idle(101);
+    const int veterans = Idle(102);
+    Details(101)->OnClick_LevelUp();
+    const auto levelUp = UIManager::Instance().FindWindow<SoldierLevelUp>();
+    ASSERT_TRUE(levelUp);
+    levelUp->slider->SetValue(10);
+    EXPECT_EQ(levelUp->rigthCount->Text(), "6");
+    EXPECT_EQ(levelUp->GetTargetSolider()->soldierId, 102);
+    Pilot::Tap(R"(SoldierLevelUp/"Promote")");
+    Pilot::ExpectGone("SoldierLevelUp");
+    EXPECT_EQ(Idle(101), recruits - 10);
+    EXPECT_EQ(Idle(102), veterans + 6);
+}
+
+TEST_F(DrillGround, TheOverviewPromotesAllThatCanBe) {
+    Node::Create("112_1015")->AddComponent<DrillGroundOfCity>()->FunctionBtnClick_4();
+    Pilot::Expect(R"(SoldierUpgradeWindow/"Recruit blade")");
+    const int veterans = Idle(102);
+    const int recruits = Idle(101);
+    Pilot::Tap(R"(SoldierUpgradeWindow/"Promote all")");
+    Pilot::WaitUntil([&] { return Idle(101) == 0; }, "the recruits to be promoted");
+    EXPECT_EQ(Idle(102), veterans + recruits * 2 / 3);
+    // Veterans are the highest that the camp trains, so they stay.
+    EXPECT_GT(Idle(102), 0);
+}
+
+}  // namespace
+}  // namespace r47
