@@ -13,6 +13,9 @@
 #include "game/items/windows/items_gain_window.h"
 #include "game/items/windows/reward_view.h"
 #include "game/player/player_manager.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/time_texts.h"
@@ -20,10 +23,33 @@
 namespace r47 {
 namespace {
 
-// A bag of one of each kind that the bag treats apart, and the lord's resources and level, which
-// the bag's unlock rule asks for.
+// Hands the managers a message as though the server had sent it.
+template <class Message>
+void Feed(Message message) {
+    ServerConnector::MsgDispatcher().Invoke(Message::Type.msgId,
+                                            AnyMessage(Share(std::move(message))));
+}
+
+// A bag of one of each kind that the bag treats apart, the lord's resources, and the level that
+// the bag's unlock rule asks for. Only what the server has not sent, so that journeys show the
+// real data.
 void FillBag() {
-    Facts().playerLevel = Unowned([] { return std::optional<int>(12); });
+    if (!Manager<PlayerManager>().mPlayerData()) {
+        Facts().playerLevel = Unowned([] { return std::optional<int>(12); });
+        using enum wire::ItemResType;
+        wire::ResourceInfo resources;
+        for (const auto& [type, amount] :
+             {std::pair{Food, 1800}, {Wood, 96400}, {Stone, 41000}, {Iron, 12800}}) {
+            resources.resData.Add(Share(wire::ResourceData{.resType = type, .num = amount}));
+        }
+        Feed(wire::SC_PlayerBaseInfo{
+            .currency = Share(wire::Currency{.gold = 2350, .copper = 54000}),
+            .resource = Share(std::move(resources))});
+    }
+    ItemManager& items = Manager<ItemManager>();
+    if (!items.backPack.items.IsEmpty()) {
+        return;
+    }
     const std::pair<int, int> held[] = {{2012, 3}, {2013, 12}, {2014, 2},  {2101, 59}, {2102, 6},
                                         {3001, 1}, {3003, 4},  {3006, 27}, {3012, 1},  {3014, 3},
                                         {4001, 1}, {4101, 12}, {4201, 7},  {4301, 1},  {5001, 34},
@@ -34,19 +60,13 @@ void FillBag() {
         bag.bags.Add(
             Share(wire::SC_ItemAddUpdate{.id = uuid++, .modelId = modelId, .count = count}));
     }
-    ItemManager& items = Manager<ItemManager>();
-    items.OnBagInfoMessageGet(Share(std::move(bag)));
+    Feed(std::move(bag));
     items.GetItemBaseByModelID(2101)->IsNew = true;
     items.GetItemBaseByModelID(5001)->IsNew = true;
-    using enum wire::ItemResType;
-    for (const auto& [type, amount] : {std::pair{Gold, 2350},
-                                       {Food, 1800},
-                                       {Wood, 96400},
-                                       {Stone, 41000},
-                                       {Iron, 12800},
-                                       {Copper, 54000}}) {
-        Manager<PlayerManager>().ResourceDataDic.Set(type, New<ResourceInfoItem>(type, amount));
-    }
+}
+
+int Held(wire::ItemResType type) {
+    return Manager<ItemManager>().GetItemNumByConfigId(static_cast<int>(type));
 }
 
 }  // namespace
@@ -87,7 +107,9 @@ R47_GALLERY_IN(Started, ItemsGainWindow) {
 
 R47_GALLERY_IN(Started, GameResourceSupllyWindow) {
     FillBag();
-    UIUtils::OpenResourceSupplyWindow(5000, wire::ItemResType::Food);
+    // A little more than the lord holds, and less than his grain sacks give.
+    UIUtils::OpenResourceSupplyWindow(Held(wire::ItemResType::Food) + 1500,
+                                      wire::ItemResType::Food);
 }
 
 R47_GALLERY_IN(Started, GameResourceSuplly2Window) {
