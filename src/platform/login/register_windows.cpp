@@ -15,6 +15,7 @@
 #include "platform/channels/sdk_manager.h"
 #include "platform/login/login_manager.h"
 #include "platform/login/login_windows.h"
+#include "platform/native_sdks/sign_in_services.h"
 #include "texts/login.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/messages.h"
@@ -263,23 +264,32 @@ void FirebaseBindWindow::ClearGuest() {
 
 Task<> FirebaseBindWindow::OnClickGameCenter() {
     Log::Info("OnClickGameCenter");
-    const auto channel = CurrentChannel().As<FirebaseChannel>();
-    co_await DoBindAccount(channel ? co_await channel->DoAppleIDLogin() : nullptr,
-                           ChannelType::Apple);
+    co_await BindThrough(&FirebaseChannel::DoAppleIDLogin, ChannelType::Apple);
 }
 
 Task<> FirebaseBindWindow::OnClickGoogle() {
     Log::Info("OnClickGoogle");
-    const auto channel = CurrentChannel().As<FirebaseChannel>();
-    co_await DoBindAccount(channel ? co_await channel->DoGoogleLogin() : nullptr,
-                           ChannelType::Google);
+    co_await BindThrough(&FirebaseChannel::DoGoogleLogin, ChannelType::Google);
 }
 
+// The social sign-in forgets whoever it had signed in, so that the player may choose anew.
 Task<> FirebaseBindWindow::OnClickFacebook() {
     Log::Info("OnClickFacebook");
+    try {
+        if (!SocialLogin::IsInitialized()) {
+            SocialLogin::Init();
+        }
+        SocialLogin::LogOut();
+    } catch (const Error& error) {
+        Log::Warning("Facebook: {0}", error.what());
+    }
+    co_await BindThrough(&FirebaseChannel::DoFacebookLogin, ChannelType::Facebook);
+}
+
+Task<> FirebaseBindWindow::BindThrough(Task<Ref<AccountInfo>> (FirebaseChannel::*signIn)(),
+                                       ChannelType channelType) {
     const auto channel = CurrentChannel().As<FirebaseChannel>();
-    co_await DoBindAccount(channel ? co_await channel->DoFacebookLogin() : nullptr,
-                           ChannelType::Facebook);
+    co_await DoBindAccount(channel ? co_await ((*channel).*signIn)() : nullptr, channelType);
 }
 
 void KoreaBindWindow::OnAwake() { GameCenterButton->SetActive(false); }
@@ -292,18 +302,18 @@ void KoreaBindWindow::ClearGuest() {
 
 Task<> KoreaBindWindow::OnClickGameCenter() {
     Log::Info("OnClickGameCenter");
-    const auto channel = CurrentChannel().As<KoreanChannel>();
-    co_await DoBindAccount(
-        channel ? co_await channel->LoginOneChanel(KoreanLoginApproach::AppleID) : nullptr,
-        ChannelType::Apple);
+    co_await BindThrough(KoreanLoginApproach::AppleID, ChannelType::Apple);
 }
 
 Task<> KoreaBindWindow::OnClickGoogle() {
     Log::Info("OnClickGoogle");
+    co_await BindThrough(KoreanLoginApproach::Google, ChannelType::Google);
+}
+
+Task<> KoreaBindWindow::BindThrough(KoreanLoginApproach approach, ChannelType channelType) {
     const auto channel = CurrentChannel().As<KoreanChannel>();
-    co_await DoBindAccount(
-        channel ? co_await channel->LoginOneChanel(KoreanLoginApproach::Google) : nullptr,
-        ChannelType::Google);
+    co_await DoBindAccount(channel ? co_await channel->LoginOneChanel(approach) : nullptr,
+                           channelType);
 }
 
 }  // namespace r47

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "platform/channels/account_info.h"
+#include "platform/channels/login_handlers.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {
 
 class Button;
+class FirebaseChannel;
 class InputField;
 class Label;
 class Timer;
@@ -103,6 +105,10 @@ public:
 protected:
     void OnAwake() override;
     void ClearGuest() override;
+
+private:
+    Task<> BindThrough(Task<Ref<AccountInfo>> (FirebaseChannel::*signIn)(),
+                       ChannelType channelType);
 };
 
 class KoreaBindWindow : public ChannelBindWindow {
@@ -115,6 +121,9 @@ public:
 protected:
     void OnAwake() override;
     void ClearGuest() override;
+
+private:
+    Task<> BindThrough(KoreanLoginApproach approach, ChannelType channelType);
 };
 
 }  // namespace r47
