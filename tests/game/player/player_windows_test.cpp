@@ -1,4 +1,6 @@
 #include "engine/canvas/image.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
@@ -6,6 +8,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/title_system_manager.h"
 #include "game/player/windows/game_setting_window.h"
+#include "game/player/windows/player_show_spines.h"
 #include "game/player/windows/title_window.h"
 #include "net/server_connector.h"
 #include "sandbox/game_server.h"
@@ -76,6 +79,27 @@ TEST_F(PlayerWindows, AGiftCodeIsSentOnceWhilePressedTwiceAndAsTyped) {
     EXPECT_FALSE(window->IsSending());
     // The sandbox refuses a code with spaces, and the code stays for mending.
     EXPECT_EQ(window->giftCodeInput->Text(), " AB12 ");
+}
+
+TEST_F(PlayerWindows, AFigureIsFilmedIntoThePictureAtItsOffset) {
+    Enter<PlayerManager>();
+    const Handle<Node> root = Build(R"(
+        <Node class="PlayerShowSpines" SpineRoot="#figure" Camera="#camera" BaseScale="0.5"
+              YOffset="250" size="200">
+          <Camera name="camera" orthographic="true" orthographicSize="2" pos="0 0 -10"/>
+          <Node name="figure"/>
+          <RawImage name="picture" size="200"/>
+        </Node>)");
+    Pilot::Step();
+    const Handle<PlayerShowSpines> spines = root->GetComponentInChildren<PlayerShowSpines>();
+    const Handle<RawImage> picture = root->FindDescendant("picture")->GetComponent<RawImage>();
+    spines->Create("Role02", 128, 96, picture);
+    const Handle<Node> figure = spines->SpineRoot->Children().First();
+    EXPECT_FLOAT_EQ(figure->LocalPosition().y, 0.25F);
+    EXPECT_FLOAT_EQ(figure->LocalScale().x, 0.5F);
+    ASSERT_TRUE(picture->texture());
+    EXPECT_EQ(picture->texture()->Width(), 128);
+    EXPECT_EQ(picture->texture(), Ref<Texture>(spines->Camera->targetTexture));
 }
 
 }  // namespace
