@@ -5,6 +5,7 @@
 #include "catalog/audio_manager_extension.h"
 #include "client/wiring.h"
 #include "engine/scene/time.h"
+#include "game/city/btn_unlock_controller.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -28,7 +29,7 @@ Task<> OnExitGameStartScene() {
 Task<> OnEnterLoginScene() {
     PlayBgm(Music::login01);
     // TODO(guide): stop the tutorial.
-    // TODO(city): drop the button-unlock data.
+    BtnUnlockController::Instance()->Release();
     FinishAllWindow();
     UIManager::Instance().ClearAllCachedWindow();
     Manager<LoginManager>().StartLogin();
@@ -37,7 +38,7 @@ Task<> OnEnterLoginScene() {
 
 Task<> OnExitLoginScene() {
     FinishAllWindow();
-    // TODO(city): let the button-unlock checks run again.
+    BtnUnlockController::Instance()->StartBtn();
     co_return;
 }
 

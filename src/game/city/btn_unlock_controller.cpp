@@ -1,0 +1,218 @@
+#include "game/city/btn_unlock_controller.h"
+
+#include "app/language_manager.h"
+#include "app/scene_director.h"
+#include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/wait.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/window_base.h"
+#include "ui/unlock/ui_btn_unlock_utils.h"
+#include "ui/utils/number_texts.h"
+
+namespace r47 {
+
+R47_COMPONENT(BtnUnlockController, Component);
+
+namespace {
+
+constexpr std::string_view MainCity = "MainCityWindow";
+constexpr int ShownInWindow = 1;
+constexpr int ReportedAfterGuide = 1;
+
+Handle<BtnUnlockController>& TheInstance() { return AppState<Handle<BtnUnlockController>>(); }
+
+bool IsMainCityOnTop() {
+    const Handle<WindowBase> top = UIManager::Instance().ReturnPeekWin();
+    return top && top->WinName() == MainCity;
+}
+
+// Windows that a tutorial or a level-up puts over the main city window for a moment.
+bool IsPassing(const Handle<WindowBase>& window) {
+    const std::string name = window->WinName();
+    return name == "DialogWindow" || name == "GuideQuestWindow" || name == "PlayerLevelUpWindow";
+}
+
+}  // namespace
+
+Handle<BtnUnlockController> BtnUnlockController::Instance() {
+    Handle<BtnUnlockController>& instance = TheInstance();
+    if (!instance) {
+        const Handle<Node> node = Node::Create("BtnUnlockController");
+        Scenes::KeepAcrossLoads(node);
+        instance = node->AddComponent<BtnUnlockController>();
+        instance->InitDatas();
+    }
+    return instance;
+}
+
+void BtnUnlockController::InitDatas() {
+    cityDatas.Clear();
+    for (const Ref<CityBtnUnlockDefine>& row : TabtoyLoader::Config().CityBtnUnlock) {
+        const Ref<CityBtnUnlockData> data = New<CityBtnUnlockData>(row);
+        if (UIUtils::ToInt(row->controller) >= 1 && !UIBtnUnlockUtils::IsServerCondition(*data)) {
+            cityDatas.Add(data);
+        }
+    }
+    cityDatas.Sort(
+        [](const auto& a, const auto& b) { return a->Define->onlyGuide > b->Define->onlyGuide; });
+    built_ = true;
+}
+
+void BtnUnlockController::AnalysisDatas() {
+    if (!built_) {
+        InitDatas();
+    }
+    for (int i = cityDatas.Count() - 1; i >= 0; --i) {
+        if (UIBtnUnlockUtils::IsServerCondition(*cityDatas[i])) {
+            cityDatas.RemoveAt(i);
+        }
+    }
+}
+
+void BtnUnlockController::ResetShowDatas() {
+    showDatas.Clear();
+    showEffectDatas.Clear();
+}
+
+Task<> BtnUnlockController::OnBtnUnlock() {
+    if (IsWorking) {
+        co_return;
+    }
+    IsWorking = true;
+    // A run that fails, or is abandoned, must not keep every later run away.
+    const ScopeExit done([this] { IsWorking = false; });
+    AnalysisDatas();
+    UpdateLockBtn();
+    if (cityDatas.IsEmpty()) {
+        co_return;
+    }
+    ResetShowDatas();
+    co_await WaitForGuide();
+    for (const Ref<CityBtnUnlockData>& row : List<Ref<CityBtnUnlockData>>(cityDatas)) {
+        if (!UIBtnUnlockUtils::IsCommonConditionData(*row)) {
+            continue;
+        }
+        if (row->HasGuideStep()) {
+            co_await ExcuteGuideBtnUnlock(row);
+            co_return;
+        }
+        showDatas.Add(row);
+        if (row->Define->showEffect == ShownInWindow) {
+            showEffectDatas.Add(row);
+        }
+    }
+    co_await ShowUnlockAnimation();
+    co_await ShowUnlockWindow();
+    UpdateLockBtn();
+}
+
+Task<> BtnUnlockController::ShowUnlockAnimation() {
+    if (showDatas.IsEmpty() || !IsMainCityOnTop()) {
+        co_return;
+    }
+    for (const Ref<CityBtnUnlockData>& row : List<Ref<CityBtnUnlockData>>(showDatas)) {
+        if (!row || !co_await UIBtnUnlockUtils::SetUnlockIdToServer(row->Define->id)) {
+            continue;
+        }
+        co_await WaitForGuide();
+        // TODO(hud): await the main city window's MainCityBtnUnlockManager.ExcuteBtnAnimaiton.
+        co_await WaitForGuide();
+        co_await UIBtnUnlockUtils::OpenDialogWindow(row);
+    }
+}
+
+Task<> BtnUnlockController::ShowUnlockWindow() {
+    if (showEffectDatas.IsEmpty()) {
+        co_return;
+    }
+    co_await WaitForGuide();
+    co_await UIBtnUnlockUtils::OpenUnlockShowWindow(showEffectDatas, false);
+}
+
+Task<> BtnUnlockController::ExcuteGuideBtnUnlock(Ref<CityBtnUnlockData> btnData) {
+    const Ref<CityBtnUnlockDefine>& row = btnData->Define;
+    Log::Info("start btn unlock guide {0} {1}", row->id, LanguageManager::ToLanguage(row->nameId));
+    if (row->showEffect == ShownInWindow) {
+        co_await UIBtnUnlockUtils::OpenUnlockShowWindow(row->id, false);
+    }
+    if (row->onlyGuide != ReportedAfterGuide) {
+        if (!co_await UIBtnUnlockUtils::SetUnlockIdToServer(row->id)) {
+            co_return;
+        }
+        UpdateLockBtn();
+        co_await BackToMainCity();
+        // TODO(hud): await the main city window's MainCityBtnUnlockManager.ExcuteBtnAnimaiton.
+        co_await UIBtnUnlockUtils::OpenDialogWindow(btnData);
+    }
+    const List<std::string> parts = Split(row->go, ':');
+    if (parts.Count() < 2) {
+        co_return;
+    }
+    co_await BackToMainCity();
+    // TODO(guide): await GuideController.StartGuideByType with the second part of `go`.
+    if (row->onlyGuide == ReportedAfterGuide) {
+        co_await UIBtnUnlockUtils::SetUnlockIdToServer(row->id);
+    }
+}
+
+Task<> BtnUnlockController::ExcuteGuideBtnUnlock(int id) {
+    const Ref<CityBtnUnlockData> data = TabtoyLoaderExtension::ToCityBtnUnlockData(id);
+    if (!data || UIBtnUnlockUtils::IsServerCondition(*data)) {
+        co_return;
+    }
+    const List<std::string> parts = Split(data->Define->go, ':');
+    if (data->Define->showEffect == ShownInWindow) {
+        co_await UIBtnUnlockUtils::OpenUnlockShowWindow(id, true);
+    }
+    if (co_await UIBtnUnlockUtils::SetUnlockIdToServer(id)) {
+        UpdateLockBtn();
+        if (parts.Count() >= 2) {
+            // TODO(guide): await GuideController.StartGuideByType with the second part of `go`.
+        }
+    }
+}
+
+Task<> BtnUnlockController::BackToMainCity() {
+    UIManager& windows = UIManager::Instance();
+    Handle<WindowBase> top = windows.ReturnPeekWin();
+    while (top && IsPassing(top)) {
+        co_await Wait::NextFrame(node());
+        top = windows.ReturnPeekWin();
+    }
+    if (top && top->WinName() != MainCity) {
+        // TODO(hud): UIManager::BackToWindow<MainCityWindow>, then wait a frame.
+    }
+}
+
+Task<> BtnUnlockController::WaitForGuide() {
+    // TODO(guide): wait, frame by frame, while GuideController.IsGuide holds.
+    co_return;
+}
+
+void BtnUnlockController::StartBtnUnlock() { RunAndUnmask(); }
+
+Task<> BtnUnlockController::RunAndUnmask() {
+    co_await OnBtnUnlock();
+    // TODO(hud): hide the open main city window's event mask with ShowEventMask(false).
+}
+
+void BtnUnlockController::UpdateUnLockBtn() {
+    if (SceneDirector::Instance().IsInCityScene()) {
+        StartBtnUnlock();
+    }
+}
+
+void BtnUnlockController::UpdateLockBtn() {
+    // TODO(hud): refresh the open main city window's lock tiles with ShowLockBtn.
+}
+
+void BtnUnlockController::Release() {
+    cityDatas.Clear();
+    showDatas.Clear();
+    showEffectDatas.Clear();
+    built_ = false;
+}
+
+}  // namespace r47
