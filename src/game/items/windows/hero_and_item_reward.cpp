@@ -89,14 +89,24 @@ void RewardItem::Start() {
     }
     State = 0;
     if (ShowHeroMode) {
-        try {
-            view->ShowHero(this);
-        } catch (const std::exception& error) {
-            Log::Error("{0}", error.what());
-        }
+        RevealHero(this);
         return;
     }
     OnStartAnimation();
+}
+
+// A hero whose reveal fails still pops into his cell, so that the rewards after him come too.
+Task<void> RewardItem::RevealHero(Ref<RewardItem> item) {
+    bool failed = false;
+    try {
+        co_await item->view->ShowHero(item);
+    } catch (const std::exception& error) {
+        Log::Error("{0}", error.what());
+        failed = true;
+    }
+    if (failed && item->State == 0) {
+        item->OnStartAnimation();
+    }
 }
 
 void RewardItem::OnStartAnimation() {

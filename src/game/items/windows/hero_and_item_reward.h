@@ -59,6 +59,8 @@ public:
     void StartNext();
 
 private:
+    static Task<void> RevealHero(Ref<RewardItem> item);
+
     float startTime_ = 0;
 };
 
