@@ -8,12 +8,15 @@
 #include "core/date_time_utils.h"
 #include "core/property_str.h"
 #include "engine/scene/application.h"
+#include "game/army/soldier.h"
+#include "game/army/soldier_manager.h"
 #include "game/items/item_manager.h"
 #include "game/player/game_setting_manager.h"
 #include "game/player/windows/player_level_up_window.h"
 #include "game/tutorial/guide_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "net/wire/army.h"
 #include "net/wire/common.h"
 #include "net/wire/login.h"
 #include "net/wire/tutorial.h"
@@ -210,6 +213,7 @@ void PlayerManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_KillMonsterLv.Add(this, &PlayerManager::OnMonsterKill);
     dispatcher.onSC_BossNum.Add(this, &PlayerManager::OnBossNum);
     dispatcher.onSC_DayDreamPanel.Add(this, &PlayerManager::OnDayDreamPanel);
+    dispatcher.onSC_SoldInfo.Add(this, &PlayerManager::GetSoldInfo);
     dispatcher.onSC_Kickout.Add(this, &PlayerManager::OnScKickout);
     dispatcher.onSC_PlayerLevelChange.Add(this, &PlayerManager::OnPlayerLevelChange);
     dispatcher.onSC_Dialog.Add(this, &PlayerManager::OnSCDialog);
@@ -316,6 +320,45 @@ void PlayerManager::OnScKickout(const Ref<wire::SC_Kickout>& message) {
         break;
     }
     UIUtils::MsgWindowConfirm(Localized(text), std::move(confirm));
+}
+
+void PlayerManager::GetSoldInfo(const Ref<wire::SC_SoldInfo>& message) {
+    _soldInfo = message;
+    const auto soldiers = [](const List<Ref<wire::SoldBean>>& beans) {
+        List<Ref<Soldier>> list;
+        for (const Ref<wire::SoldBean>& bean : beans) {
+            list.Add(New<Soldier>(bean->soldId, bean->soldNum));
+        }
+        return list;
+    };
+    idleSoldier = soldiers(message->soldInfo);
+    injuredSoldier = soldiers(message->soldInjured);
+    soldierInfoEvent.Invoke(idleSoldier);
+    injuredSoldierEvent.Invoke(injuredSoldier);
+}
+
+Dict<int, TypedSoldier> PlayerManager::GetAllSoldier() const {
+    Dict<int, TypedSoldier> all;
+    const Handle<SoldierManager> soldiers = FindManager<SoldierManager>();
+    if (!soldiers) {
+        return all;
+    }
+    const auto take = [&](const List<Ref<Soldier>>& list, int TypedSoldier::* count) {
+        for (const Ref<Soldier>& soldier : list) {
+            TypedSoldier& entry = all.GetOrAdd(soldier->soldierId);
+            entry.SoldierId = soldier->soldierId;
+            entry.*count = soldier->num;
+        }
+    };
+    take(soldiers->GetInjuredSoldier(), &TypedSoldier::Injured);
+    take(soldiers->GetIdleSoldier(), &TypedSoldier::Idle);
+    take(soldiers->GetDeployedSoldier(), &TypedSoldier::Deployed);
+    return all;
+}
+
+int PlayerManager::GetActiveSoldierNumById(int id) const {
+    const TypedSoldier soldier = GetAllSoldier().GetOr(id);
+    return soldier.Idle + soldier.Deployed;
 }
 
 void PlayerManager::OnSCDialog(const Ref<wire::SC_Dialog>& message) { ShowDialog(message); }

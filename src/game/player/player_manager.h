@@ -14,10 +14,20 @@ enum class KickoutEnum : int;
 struct SC_BossNum;
 struct SC_Dialog;
 struct SC_Kickout;
+struct SC_SoldInfo;
 struct SC_DayDreamPanel;
 struct SC_KillMonsterLv;
 struct SC_MapFirstAward;
 }  // namespace wire
+
+class Soldier;
+
+struct TypedSoldier {
+    int SoldierId = 0;
+    int Injured = 0;
+    int Idle = 0;
+    int Deployed = 0;
+};
 
 class PlayerManager : public BaseManager {
 public:
@@ -84,12 +94,19 @@ public:
     int GetMonsterKillLevel(int bigType) const;
     bool CanAttackMonster(int bigType, int lv) const;
 
-    // TODO(army): keep the idle and injured soldiers of SC_SoldInfo, with their two events, and add
-    // GetAllSoldier and GetActiveSoldierNumById.
+    // By soldier id, from the soldier manager's lists; a second soldier of an id in one list
+    // replaces the count of the first.
+    Dict<int, TypedSoldier> GetAllSoldier() const;
+    // Idle and deployed; 0 for a soldier that the player lacks.
+    int GetActiveSoldierNumById(int id) const;
 
     // For an amount by item id, ask ItemManager::GetItemNumByConfigId.
     Resources ResourceDataDic;
     Ref<wire::ResourceInfo> resource;
+    // The idle and injured soldiers of the last soldier push.
+    Ref<wire::SC_SoldInfo> _soldInfo;
+    List<Ref<Soldier>> idleSoldier;
+    List<Ref<Soldier>> injuredSoldier;
     Ref<wire::SC_VipInfo> VipInfo;
     Ref<wire::SC_BossNum> BossNumMes;
     Ref<wire::SC_DayDreamPanel> dayDreamMes;
@@ -106,6 +123,8 @@ public:
     Event<Ref<wire::Currency>> currencyEvent;
     Event<Resources> resourceEvent;
     Event<> OnPlayerOrSourceChange;
+    Event<List<Ref<Soldier>>> soldierInfoEvent;
+    Event<List<Ref<Soldier>>> injuredSoldierEvent;
     Event<Ref<wire::SC_VipInfo>> OnVipInfoRefresh;
     Event<> OnCommonBuffDataChange;
     Event<> OnScBossNumChange;
@@ -126,6 +145,7 @@ private:
     void OnScKickout(const Ref<wire::SC_Kickout>& message);
     void OnPlayerLevelChange(const Ref<wire::SC_PlayerLevelChange>& message);
     void OnSCDialog(const Ref<wire::SC_Dialog>& message);
+    void GetSoldInfo(const Ref<wire::SC_SoldInfo>& message);
     Task<> ShowDialog(Ref<wire::SC_Dialog> message);
 
     // Loaded at the first profile, for its player.

@@ -1,6 +1,9 @@
 #include "game/player/player_manager.h"
 
 #include "engine/scene/time.h"
+#include "game/army/soldier.h"
+#include "game/army/soldier_manager.h"
+#include "net/wire/army.h"
 #include "net/wire/common.h"
 #include "net/wire/login.h"
 #include "net/wire/worldmap.h"
@@ -128,6 +131,28 @@ TEST_F(PlayerPushes, KillLevelsAccumulateAndFirstAwardsAreReplaced) {
     EXPECT_FALSE(Player().IsFirstAward(2, true));
     EXPECT_TRUE(Player().IsFirstAward(2, false));
     EXPECT_FALSE(Player().IsFirstAward(9, false));
+}
+
+using LordSoldiers = GameTest;
+
+TEST_F(LordSoldiers, TheSummaryCountsEachStateOfEachSoldier) {
+    Enter<PlayerManager, SoldierManager>();
+    List<int> heard;
+    Player().soldierInfoEvent.Add(
+        Unowned([&](const List<Ref<Soldier>>& idle) { heard.Add(idle.Count()); }));
+    Player().injuredSoldierEvent.Add(
+        Unowned([&](const List<Ref<Soldier>>& injured) { heard.Add(injured.Count()); }));
+    const auto bean = [](int id, int count) { return Share(wire::SoldBean{id, count}); };
+    Push(wire::SC_SoldInfo{.soldInfo = {bean(101, 300), bean(201, 50)},
+                           .soldInjured = {bean(101, 20), bean(301, 7)}});
+    EXPECT_EQ(heard, (List<int>{2, 2}));
+    EXPECT_EQ(Player().idleSoldier[1]->num, 50);
+    const Dict<int, TypedSoldier> all = Player().GetAllSoldier();
+    EXPECT_EQ(all[101].Idle, 300);
+    EXPECT_EQ(all[101].Injured, 20);
+    EXPECT_EQ(Player().GetActiveSoldierNumById(201), 50);
+    EXPECT_EQ(Player().GetActiveSoldierNumById(301), 0);
+    EXPECT_EQ(Player().GetActiveSoldierNumById(99999), 0);
 }
 
 using LordLevels = GameTest;
