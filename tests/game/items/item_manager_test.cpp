@@ -131,6 +131,21 @@ TEST_F(BagPushes, EquipmentLimitsFollowLevelsAndGrade) {
     EXPECT_TRUE(sword->PropsFumo().IsEmpty());
 }
 
+TEST_F(BagPushes, KindQueriesListEveryMatchAndGearComesBestFirst) {
+    Push(wire::SC_ItemBagInfo{.bags = {Record(1, Sword, 1), Record(2, 4002, 1),
+                                       Record(3, GrainSack, 2), Record(4, 4002, 1, 9)}});
+    using wire::ItemType;
+    EXPECT_EQ(
+        Items().GetItemBaseBySmallKindList({ItemType::ItemOutfit, ItemType::ItemOutfit}).Count(),
+        6);
+    const List<Ref<ItemBase>> weapons = Items().GetItemByHeroPosition(ItemBase::BodyPart::Weapon);
+    ASSERT_EQ(weapons.Count(), 2);
+    EXPECT_EQ(weapons[0]->ModelID(), 4002);
+    EXPECT_EQ(Items().GetEquipedItemOnHero().Count(), 1);
+    EXPECT_EQ(Items().backPack.getItemsByBigKind(4).Count(), 3);
+    EXPECT_EQ(Items().backPack.SortItemByOrder().First()->ModelID(), GrainSack);
+}
+
 struct BagRequests : GameTest {
     BagRequests() { Enter<PlayerManager, ItemManager>(); }
 

@@ -1,4 +1,5 @@
 // The smaller item windows, played by taps against the sandbox.
+#include "core/formula/void_lisp.h"
 #include "engine/canvas/label.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_openers.h"
@@ -114,6 +115,25 @@ TEST_F(ItemWindows, TheCostQuestionOffersGoldForWhatIsLacking) {
     Pilot::Tap("UseItemHint/\"Yes\"");
     EXPECT_TRUE(confirmed);
     Pilot::ExpectGone("UseItemHint");
+}
+
+TEST_F(ItemWindows, AGotoBlockListsItsWaysAsWritten) {
+    const Handle<ItemGotoView> block = Build(R"(
+        <Column class="ItemGotoView" itemName="#name" _gotoMod="#row" size="400 300">
+          <Label name="name"/>
+          <Node name="row" class="ItemDetailVIewItem" Des="#des" PathButton="#go" normaObj="#look"
+                goldObj="#gold" goldObjTxt="#goldTxt" goldNumTxt="#goldNum" height="40">
+            <Row name="look" anchor="fill"><Label name="des"/><Button name="go"/></Row>
+            <Row name="gold" anchor="fill"><Label name="goldTxt"/><Label name="goldNum"/></Row>
+          </Node>
+        </Column>)")
+                                           ->GetComponent<ItemGotoView>();
+    block->Show(New<VoidLisp>()->GetTree(
+        R"((2013 ("In the market" "3,openBackPackByType,1") ("From quests" _)))"));
+    Pilot::Expect("\"In the market\"");
+    Pilot::Expect("\"From quests\"");
+    EXPECT_EQ(Select("go").Count(), 1);
+    EXPECT_THAT(block->itemName->Text(), testing::HasSubstr("Grain sack"));
 }
 
 }  // namespace
