@@ -1,6 +1,14 @@
 #include "game/player/title_system_manager.h"
 
+#include "app/scene_director.h"
+#include "game/army/soldier_manager.h"
+#include "game/city/building_manager.h"
+#include "game/player/player_manager.h"
+#include "game/player/windows/title_get_new_window.h"
+#include "game/tutorial/guide_manager.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/game_facts.h"
 
 namespace r47 {
 namespace {
@@ -47,6 +55,25 @@ TEST_F(TitleState, TheSampleLordWearsAndTakesOffTitlesHeOwns) {
     EXPECT_EQ(Titles().UseId, 2);
     EXPECT_TRUE(Pilot::Await(Titles().Send_CS_UsePlayerTitle(0)));
     EXPECT_EQ(Titles().UseId, 0);
+}
+
+TEST_F(TitleState, NoticesDuringAForcedStepAreShownOnceItIsOver) {
+    Enter<PlayerManager, TitleSystemManager, BuildingManager, SoldierManager, GuideManager>();
+    Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, false));
+    bool guiding = true;
+    Facts().isGuiding = Unowned([&] { return guiding; });
+    Push(wire::SC_NoticePlayerTitle{.id = 1});
+    Pilot::Step(3);
+    Push(wire::SC_NoticePlayerTitle{.id = 3});
+    Push(wire::SC_NoticePlayerTitle{.id = 1});
+    Pilot::Step(3);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<TitleGetNewWindow>());
+    EXPECT_EQ(Titles().TitleIDs, (List<int>{1, 3}));
+
+    guiding = false;
+    Pilot::Step(3);
+    EXPECT_TRUE(UIManager::Instance().FindWindow<TitleGetNewWindow>());
+    EXPECT_TRUE(Titles().TitleIDs.IsEmpty());
 }
 
 }  // namespace
