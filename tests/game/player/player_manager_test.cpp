@@ -1,5 +1,7 @@
 #include "game/player/player_manager.h"
 
+#include "engine/host/json.h"
+#include "engine/host/settings.h"
 #include "engine/scene/time.h"
 #include "game/army/soldier.h"
 #include "game/army/soldier_manager.h"
@@ -131,6 +133,23 @@ TEST_F(PlayerPushes, KillLevelsAccumulateAndFirstAwardsAreReplaced) {
     EXPECT_FALSE(Player().IsFirstAward(2, true));
     EXPECT_TRUE(Player().IsFirstAward(2, false));
     EXPECT_FALSE(Player().IsFirstAward(9, false));
+}
+
+using LordMilestones = GameTest;
+
+TEST_F(LordMilestones, ADamagedRecordStartsAnewAndTheLevelsReachedAreReported) {
+    constexpr std::string_view Key = "GameEventData_10001";
+    for (const char* stored : {"{oops", "[1]", " \r ", R"({"playerLevel":"many"})"}) {
+        StoredSettings::SetString(Key, stored);
+        Enter<PlayerManager>();
+        const Json list = Json::Parse(StoredSettings::GetString(Key));
+        const Json& levels = list["playerLevel"];
+        ASSERT_EQ(levels.Items().Count(), 20) << stored;
+        // The sample lord is at level 22.
+        EXPECT_TRUE(levels[3]["isSend"].AsBool()) << stored;
+        EXPECT_FALSE(levels[4]["isSend"].AsBool()) << stored;
+        EXPECT_EQ(list["buildingLevel"].Items().Count(), 10) << stored;
+    }
 }
 
 using LordSoldiers = GameTest;
