@@ -51,7 +51,7 @@ bool ApplyUse(Session& session, const Ref<ItemDefine>& row, int num) {
         return true;
     }
     case ItemVip:
-        session.State<Lord>().AddVipPoints(ToInt(std::stod(row->data)) * num);
+        session.State<Lord>().AddVipPoints(TryParseInt(row->data).value_or(0) * num);
         PushVip(session);
         return true;
     case ItemDrop: {

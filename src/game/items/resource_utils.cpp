@@ -11,23 +11,24 @@ namespace r47 {
 namespace {
 
 // The packs that the constants offer, read once.
-const HashSet<int>& FastBuyItemIds() {
-    static const HashSet<int> ids = [] {
-        HashSet<int> parsed;
+struct FastBuyItems {
+    FastBuyItems() {
         for (const std::string& id : Split(TabtoyLoader::GlobalConfig()->fastBuyItemIds, ',')) {
-            parsed.Add(ParseInt(id));
+            ids.Add(ParseInt(id));
         }
-        return parsed;
-    }();
-    return ids;
-}
+    }
+
+    HashSet<int> ids;
+};
 
 }  // namespace
+
+const HashSet<int>& GameResource::fastBuyItemId() { return AppState<FastBuyItems>().ids; }
 
 GameResource::GameResource(wire::ItemResType type) : id(static_cast<int>(type)), resType(type) {
     for (const Ref<ItemDefine>& pack :
          ItemManager::GetItemDefinesByKind(wire::ItemType::ItemPack)) {
-        if (!FastBuyItemIds().Contains(pack->id)) {
+        if (!fastBuyItemId().Contains(pack->id)) {
             continue;
         }
         if (pack->data.empty()) {

@@ -12,6 +12,9 @@ public:
     // Throws for an offered pack without data.
     explicit GameResource(wire::ItemResType type);
 
+    // Shared by every resource.
+    static const HashSet<int>& fastBuyItemId();
+
     // Pack id to the amount of one pack, in the order of the item table.
     Dict<int, int> SupplyMap;
     int id = 0;
