@@ -2,8 +2,11 @@
 
 #include "config/tables/common.h"
 #include "config/tables/heroes.h"
+#include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
 #include "sandbox/features/goods.h"
+#include "sandbox/features/items.h"
+#include "sandbox/features/player.h"
 
 namespace r47::sandbox {
 namespace {
@@ -84,6 +87,137 @@ Ref<wire::HeroInfoOne> Heroes::Find(int heroId) const {
 
 void PushHero(Session& session, const Ref<wire::HeroInfoOne>& hero) {
     session.Push(wire::SC_HeroInfoOne{.heroInfoOne = hero});
+}
+
+namespace {
+
+// A copy with the level and star changed, its attributes and power worked out anew.
+Ref<wire::HeroInfoOne> Grown(const Ref<wire::HeroInfoOne>& hero, int level, int star, float exp) {
+    const Ref<wire::HeroInfoOne> grown = Share(*hero);
+    const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine(hero->heroId);
+    const Ref<wire::Propertys> loyalty = hero->props.Find([](const Ref<wire::Propertys>& prop) {
+        return prop->key == static_cast<int>(propKey::Loyalty);
+    });
+    grown->level = level;
+    grown->star = star;
+    grown->troop = 500 + 40 * level;
+    grown->props = PropsOf(row, level, loyalty ? loyalty->value : 0);
+    for (const Ref<wire::Propertys>& prop : grown->props) {
+        if (prop->key == static_cast<int>(propKey::CurrExp)) {
+            prop->value = exp;
+        }
+    }
+    return grown;
+}
+
+float ExpOf(const Ref<wire::HeroInfoOne>& hero) {
+    const Ref<wire::Propertys> exp = hero->props.Find([](const Ref<wire::Propertys>& prop) {
+        return prop->key == static_cast<int>(propKey::CurrExp);
+    });
+    return exp ? exp->value : 0;
+}
+
+void Replace(Session& session, const Ref<wire::HeroInfoOne>& old,
+             const Ref<wire::HeroInfoOne>& now) {
+    List<Ref<wire::HeroInfoOne>>& owned = session.State<Heroes>().owned;
+    owned[owned.IndexOf(old)] = now;
+    PushHero(session, now);
+}
+
+}  // namespace
+
+// The sample account's heroes come with what they grow on, once.
+R47_SANDBOX_ON_ENTER(15) {
+    Heroes& heroes = session.State<Heroes>();
+    if (!session.account->IsDemo() || heroes.stocked) {
+        return;
+    }
+    heroes.stocked = true;
+    Bag& bag = session.State<Bag>();
+    for (const auto& [modelId, count] : {std::pair{4501, 60},
+                                         {4502, 40},
+                                         {4503, 25},
+                                         {4511, 30},
+                                         {4512, 12},
+                                         {4513, 3},
+                                         {4521, 1},
+                                         {4522, 1}}) {
+        const std::int64_t uuid = bag.nextUuid++;
+        bag.items.Add(
+            uuid, Share(wire::SC_ItemAddUpdate{.id = uuid, .modelId = modelId, .count = count}));
+    }
+}
+
+namespace {
+
+// Uses up to `count` of the stack, and gives how many it took.
+int UseExperience(Session& session, const Ref<wire::HeroInfoOne>& hero, int modelId, int count) {
+    const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine(modelId);
+    const int held = session.State<Bag>().Count(modelId);
+    if (!item || item->kind != static_cast<int>(wire::ItemType::ItemHeroexp) || count <= 0 ||
+        held <= 0) {
+        return 0;
+    }
+    const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine(hero->heroId);
+    const int cap = std::min(session.State<Lord>().profile.playerLevel +
+                                 TabtoyLoader::GlobalConfig()->heroOverPlayerLevel,
+                             row->maxLv);
+    const float each = TryParseFloat(item->data).value_or(0);
+    int level = hero->level;
+    float exp = ExpOf(hero);
+    int used = 0;
+    while (used < std::min(count, held) && level < cap) {
+        exp += each;
+        ++used;
+        for (Ref<HeroExpDefine> need = TabtoyLoaderExtension::ToHeroExpDefine(level);
+             need && level < cap &&
+             exp >= static_cast<float>(need->parmB + need->baseExp * row->expRate);
+             need = TabtoyLoaderExtension::ToHeroExpDefine(level)) {
+            exp -= static_cast<float>(need->parmB + need->baseExp * row->expRate);
+            ++level;
+        }
+    }
+    if (used > 0) {
+        ChangeBag(session, modelId, -used);
+        Replace(session, hero, Grown(hero, level, hero->star, level >= cap ? 0 : exp));
+    }
+    return used;
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_HeroUpLv) {
+    const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(request.heroId);
+    int used = 0;
+    if (hero && request.itemId != 0) {
+        used = UseExperience(session, hero, static_cast<int>(request.itemId), request.itemNum);
+    } else if (hero) {
+        // The largest journals first, as far as they go.
+        for (const int modelId : {4513, 4512, 4511}) {
+            const Ref<wire::HeroInfoOne> now = session.State<Heroes>().Find(request.heroId);
+            used += UseExperience(session, now, modelId, session.State<Bag>().Count(modelId));
+        }
+    }
+    session.ReplyState(used > 0 ? Accepted : Refused);
+}
+
+R47_SANDBOX_ANSWER(CS_HeroUpStar) {
+    const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(request.heroId);
+    const Ref<HeroDefine> row = hero ? TabtoyLoaderExtension::ToHeroDefine(hero->heroId) : nullptr;
+    const Ref<HeroUpDefine> step =
+        row ? TabtoyLoader::Config().HeroUp.Find([&](const Ref<HeroUpDefine>& entry) {
+            return entry->id == hero->heroId && entry->star == hero->star;
+        })
+            : nullptr;
+    if (!step || hero->star >= row->maxStar ||
+        !Spend(session, ParseExcelStringTool::GetIntVec2(step->consume))) {
+        session.ReplyState(Refused);
+        return;
+    }
+    const Ref<wire::HeroInfoOne> risen = Grown(hero, hero->level, hero->star + 1, ExpOf(hero));
+    risen->skills = hero->skills;
+    Replace(session, hero, risen);
+    session.ReplyState();
 }
 
 R47_SANDBOX_ON_ENTER(30) {

@@ -13,6 +13,8 @@ struct Heroes {
     Ref<wire::HeroInfoOne> Find(int heroId) const;
 
     List<Ref<wire::HeroInfoOne>> owned;
+    // Whether the sample account has had its hero items.
+    bool stocked = false;
 };
 
 // After a change to one hero.

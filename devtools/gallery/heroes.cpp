@@ -1,0 +1,55 @@
+#include "net/wire/heroes.h"
+
+#include "devtools/gallery/gallery.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/heroes/windows/hero_up_grade_level.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/items.h"
+#include "net/wire/player.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+using wire::propKey;
+
+template <class Message>
+void Feed(Message message) {
+    ServerConnector::MsgDispatcher().Invoke(Message::Type.msgId,
+                                            AnyMessage(Share(std::move(message))));
+}
+
+Ref<wire::Propertys> Prop(propKey key, float value) {
+    return Share(wire::Propertys{.key = static_cast<int>(key), .value = value});
+}
+
+// Guan Yu at level 18, star 2, with his journals and star stones in the bag.
+Ref<Hero> FeedGuanYu() {
+    Feed(wire::SC_PlayerBaseInfo{.playerData =
+                                     Share(wire::PlayerData{.id = 10001, .playerLevel = 22})});
+    Feed(wire::SC_HeroInfoOne{
+        .heroInfoOne = Share(wire::HeroInfoOne{
+            .heroId = 1003,
+            .level = 18,
+            .star = 2,
+            .props = {Prop(propKey::Strength, 132), Prop(propKey::Intellect, 98),
+                      Prop(propKey::CombatPower, 5210), Prop(propKey::Loyalty, 92),
+                      Prop(propKey::CurrExp, 1400), Prop(propKey::NextExp, 2620)},
+            .skills = {Share(wire::HeroSkill{.pos = 0, .skillId = 30031})}})});
+    std::int64_t uuid = 900;
+    for (const auto& [modelId, count] : {std::pair{4511, 30}, {4512, 12}, {4501, 14}}) {
+        Feed(wire::SC_ItemAddUpdate{.id = ++uuid, .modelId = modelId, .count = count});
+    }
+    Feed(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.gold = 8600, .copper = 12000})});
+    return Manager<HeroTrainManager>().GetHeroById(1003);
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, HeroUpGradeLevel) {
+    const Ref<Hero> hero = FeedGuanYu();
+    UIManager::Instance().OpenWindow<HeroUpGradeLevel>(PopUp)->Show(hero);
+}
+
+}  // namespace r47
