@@ -65,6 +65,18 @@ TEST_F(BagPushes, OnlyANewUuidOrARisingCountMarksAnItemNew) {
     EXPECT_EQ(changes, 6);
 }
 
+TEST_F(BagPushes, GainTipsShowTheIncreaseUnlessAFeatureHasSwitchedThemOff) {
+    Push(wire::SC_ItemBagInfo{.bags = {Record(1, GrainSack, 3)}});
+    Push(wire::SC_ItemUpdateNum{.itemId = 1, .num = 5});
+    Pilot::Expect("\" 2\"");
+    Items().showItemTips = false;
+    Push(wire::SC_ItemUpdateNum{.itemId = 1, .num = 12});
+    Push(*Record(2, TimberBundle, 4));
+    Pilot::Expect("\" 4\"");
+    Pilot::Step(3);
+    EXPECT_TRUE(Select("\" 7\"").IsEmpty());
+}
+
 TEST_F(BagPushes, AnItemThatChangesItsModelIsCountedUnderTheNewOneOnly) {
     Push(wire::SC_ItemBagInfo{.bags = {Record(1, GrainSack, 3)}});
     Push(*Record(1, TimberBundle, 3));
