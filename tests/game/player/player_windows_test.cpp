@@ -14,6 +14,7 @@
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/widgets/choice_widgets.h"
 
 namespace r47 {
 namespace {
@@ -54,10 +55,13 @@ TEST_F(PlayerWindows, NoticeSwitchesThatWereNeverStoredStartWhereTheTableSays) {
     settings.PushInforMationSettingsState.Clear();
     const auto window = UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
     window->ToggleGroup[1]->SetOn(true);
-    Pilot::Step();
+    Pilot::Step(3);
     EXPECT_EQ(window->PushRowCount(), 5);
     EXPECT_EQ(settings.PushInforMationSettingsState, (List<int>{0, 0, 0, 1, 1}));
-    Pilot::Tap("GameSettingWindow/Tab2/PushInfomationToggleItem[1]/Toggle");
+    const auto rows = window->node()->GetComponentsInChildren<PushInfomationToggleItem>();
+    ASSERT_EQ(rows.Count(), 5);
+    rows[1]->Toggle->ToggleTo(1, true);
+    Pilot::Wait(0.5F);
     EXPECT_EQ(settings.PushInforMationSettingsState, (List<int>{0, 1, 0, 1, 1}));
     window->ToggleGroup[0]->SetOn(true);
     window->ToggleGroup[1]->SetOn(true);

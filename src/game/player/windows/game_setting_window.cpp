@@ -19,6 +19,7 @@
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/tips.h"
+#include "ui/widgets/choice_widgets.h"
 
 namespace r47 {
 namespace {
@@ -82,32 +83,31 @@ void GameSettingWindow::ShowTab1() {
 
 void GameSettingWindow::SetUpPreferences() {
     GameSettingManager& settings = Settings();
-    SoundToggle->SetOnWithoutNotify(settings.Sound.IsOn);
-    MusicToggle->SetOnWithoutNotify(settings.Music.IsOn);
-    for (int level = 0; level < GrapghToggle.Count(); ++level) {
-        GrapghToggle[level]->SetOnWithoutNotify(level == static_cast<int>(settings.Graphic()));
-    }
+    const List<std::string> onOff = {Localized(Texts::SettingOn), Localized(Texts::SettingOff)};
+    SoundToggle->Setup(
+        onOff,
+        {this, [](int position) { Settings().SetSound(Settings().Sound.Value, position == 0); }},
+        settings.Sound.IsOn ? 0 : 1);
+    MusicToggle->Setup(
+        onOff,
+        {this, [](int position) { Settings().SetMusic(Settings().Music.Value, position == 0); }},
+        settings.Music.IsOn ? 0 : 1);
+    GrapghToggle->Setup(
+        {Localized(Texts::GraphicLow), Localized(Texts::GraphicMiddle),
+         Localized(Texts::GraphicHigh)},
+        {this, [](int level) { Settings().SetGraphic(static_cast<GraphicLevel>(level)); }},
+        static_cast<int>(settings.Graphic()));
     MusicSlider->SetValueWithoutNotify(settings.Music.Value);
     SoundSlider->SetValueWithoutNotify(settings.Sound.Value);
-    if (std::exchange(preferencesBound_, true)) {
-        return;
-    }
-    SoundToggle->onValueChanged.Add(
-        this, [](bool on) { Settings().SetSound(Settings().Sound.Value, on); });
-    MusicToggle->onValueChanged.Add(
-        this, [](bool on) { Settings().SetMusic(Settings().Music.Value, on); });
-    for (int level = 0; level < GrapghToggle.Count(); ++level) {
-        GrapghToggle[level]->onValueChanged.Add(this, [level](bool on) {
-            if (on) {
-                Settings().SetGraphic(static_cast<GraphicLevel>(level));
-            }
-        });
-    }
     // A switched-off channel keeps its place on the slider and stays silent.
-    MusicSlider->onValueChanged.Add(
-        this, [this](float value) { Settings().SetMusic(value, MusicToggle->IsOn()); });
-    SoundSlider->onValueChanged.Add(
-        this, [this](float value) { Settings().SetSound(value, SoundToggle->IsOn()); });
+    MusicSlider->onValueChanged.RemoveAll(this);
+    MusicSlider->onValueChanged.Add(this, [this](float value) {
+        Settings().SetMusic(value, MusicToggle->GetToggleIndex() == 0);
+    });
+    SoundSlider->onValueChanged.RemoveAll(this);
+    SoundSlider->onValueChanged.Add(this, [this](float value) {
+        Settings().SetSound(value, SoundToggle->GetToggleIndex() == 0);
+    });
 }
 
 void GameSettingWindow::ShowTab2() {
@@ -131,10 +131,9 @@ void GameSettingWindow::ShowTab2() {
         row->node()->SetActive(true);
         row->SettingName->SetText(rows[i]->name);
         row->SettingDec->SetText(rows[i]->description);
-        // Position 0 is on.
-        row->Toggle->SetOnWithoutNotify(states[i] == 0);
-        row->Toggle->onValueChanged.Add(
-            row, [i](bool on) { Settings().SetPushInfomantion(i, on ? 0 : 1); });
+        row->Toggle->Setup({Localized(Texts::PushOn), Localized(Texts::PushOff)},
+                           {row, [i](int position) { Settings().SetPushInfomantion(i, position); }},
+                           states[i]);
         pushInfomationToggleItems_.Add(row);
     }
 }

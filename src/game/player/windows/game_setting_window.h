@@ -11,13 +11,14 @@ class InputField;
 class Label;
 class Slider;
 class Toggle;
+class ChoiceToggle;
 
 // One kind of notice, with its switch.
 class PushInfomationToggleItem : public Component {
 public:
     Handle<Label> SettingName;
     Handle<Label> SettingDec;
-    Handle<class Toggle> Toggle;
+    Handle<ChoiceToggle> Toggle;
 };
 
 // A language of the list.
@@ -31,11 +32,11 @@ class GameSettingWindow : public WindowBase {
 public:
     Handle<Slider> SoundSlider;
     Handle<Slider> MusicSlider;
-    // On, off.
-    Handle<Toggle> SoundToggle;
-    Handle<Toggle> MusicToggle;
-    // Low, middle, high.
-    List<Handle<Toggle>> GrapghToggle;
+    // Position 0 is on, 1 off.
+    Handle<ChoiceToggle> SoundToggle;
+    Handle<ChoiceToggle> MusicToggle;
+    // The position is the level: low, middle, high.
+    Handle<ChoiceToggle> GrapghToggle;
     Handle<Image> PlayerIcon;
     Handle<Label> PlayerName;
     Handle<Label> GameServerName;
@@ -76,7 +77,6 @@ private:
 
     List<Handle<class PushInfomationToggleItem>> pushInfomationToggleItems_;
     bool isSending_ = false;
-    bool preferencesBound_ = false;
 };
 
 }  // namespace r47
