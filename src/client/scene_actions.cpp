@@ -6,6 +6,7 @@
 #include "client/wiring.h"
 #include "engine/scene/time.h"
 #include "game/city/btn_unlock_controller.h"
+#include "game/main_city/main_city_window.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -44,7 +45,10 @@ Task<> OnExitLoginScene() {
 
 Task<> OnEnterCityScene() {
     PlayBgm(Music::city01);
-    // TODO(hud): open the main city window, with its enter-world button shown.
+    if (const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>(
+            {.loadMaskLayer = false, .oldTop = OldTop::Hide})) {
+        window->InitButtonState(true);
+    }
     // TODO(invasion): reopen the enemy map when a reconnect is pending.
     // TODO(campaign): re-enter the chapter's war map when a reconnect is pending.
     Director().OnEnterCitySceneEvent.Invoke();

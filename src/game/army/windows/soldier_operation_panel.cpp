@@ -368,9 +368,7 @@ void SoldierOperationPanel::TurnSpeedUpTrainWindow() {
     if (!soldierCamp_) {
         return;
     }
-    [[maybe_unused]] const Ref<SoldierCampSpeedUpMenu> menu =
-        New<SoldierCampSpeedUpMenu>(soldierCamp_->LandId());
-    // TODO(city): open SpeedUpWindow over this one with the mask layer, and Show(menu) on it.
+    OpenSpeedUpWindow(New<SoldierCampSpeedUpMenu>(soldierCamp_->LandId()));
 }
 
 void SoldierOperationPanel::BuyResClick(int index) {

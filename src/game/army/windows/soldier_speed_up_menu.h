@@ -1,31 +1,30 @@
 // What the speed-up window shows and does for a camp's training.
 #pragma once
 
-#include "base/base.h"
+#include "game/main_city/speed_up_window.h"
 
 namespace r47 {
 
 class SoldierCamp;
 
-// TODO(city): derive from ISpeedUpMenuLogic, which the speed-up window drives.
-class SoldierCampSpeedUpMenu : public Object {
+class SoldierCampSpeedUpMenu : public ISpeedUpMenuLogic {
 public:
     // The camp of that land; the same camp object stays while its record is replaced.
     explicit SoldierCampSpeedUpMenu(int soldierCampId);
 
     // Seconds.
-    float TotalTime() const;
-    int RemainingTime() const;
-    std::string ProductName() const;
-    std::string ProductNum() const;
-    int SpeedUpNeedGold() const { return 0; }
-    void TimeOverCallBack() {}
+    float TotalTime() const override;
+    int RemainingTime() const override;
+    std::string ProductName() const override;
+    std::string ProductNum() const override;
+    int SpeedUpNeedGold() const override { return 0; }
+    void TimeOverCallBack() override {}
     // With `num` of the item `propId`; true once the server has moved the end.
-    Task<bool> SpeedUp(int propId, int num);
-    void FreeSpeedUp() {}
-    Task<bool> Cancel();
+    Task<bool> SpeedUp(int propId, int num) override;
+    void FreeSpeedUp() override {}
+    Task<bool> Cancel() override;
     // That of camp training.
-    int FuncitonID() const { return 4; }
+    int FuncitonID() const override { return 4; }
 
     Ref<SoldierCamp> soldierCamp;
     std::string soldierName;

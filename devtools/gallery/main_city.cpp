@@ -1,0 +1,62 @@
+#include "devtools/drive/pilot.h"
+#include "devtools/gallery/gallery.h"
+#include "game/city/building_manager.h"
+#include "game/city/city_build_base.h"
+#include "game/city/city_scene_manager.h"
+#include "game/main_city/build_level_up_window.h"
+#include "game/main_city/main_city_window.h"
+#include "game/main_city/speed_up_window.h"
+#include "platform/login/login_manager.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+// The sample lord in the sample city, with the main window over it.
+void EnterCity() {
+    Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("ServerWindow/startBtn");
+    Pilot::Expect("MainCityWindow/bagBtn");
+    Pilot::WaitUntil([] { return CitySceneManager::Instance() != nullptr; }, "the city");
+}
+
+Handle<CityBuildBase> ViewOnLand(int land) {
+    Handle<CityBuildBase> view;
+    Pilot::WaitUntil(
+        [&] {
+            view = CitySceneManager::Instance()->GetCityBuildBaseByLandId(land);
+            return static_cast<bool>(view);
+        },
+        "the building");
+    return view;
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, MainCityWindow) { EnterCity(); }
+
+R47_GALLERY_IN(Started, MainCityWindow_Research) {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/researchTab");
+}
+
+R47_GALLERY_IN(Started, MainCityPopWindow) {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/moreBtn");
+    Pilot::Expect("MainCityWindow/settingsBtn");
+}
+
+R47_GALLERY_IN(Started, BuildLevelUpWindow) {
+    EnterCity();
+    OpenBuildingLevelUpWindow(ViewOnLand(107));
+}
+
+// The tavern's upgrade, begun for the picture.
+R47_GALLERY_IN(Started, SpeedUpWindow) {
+    EnterCity();
+    Pilot::Await(Manager<BuildingManager>().Request_UpdagerBuilding(107));
+    OpenSpeedUpWindow(New<BuildingUpLevelSpeedUpMenu>(ViewOnLand(107)));
+}
+
+}  // namespace r47

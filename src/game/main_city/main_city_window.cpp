@@ -1,0 +1,415 @@
+#include "game/main_city/main_city_window.h"
+
+#include "app/language_manager.h"
+#include "app/scene_director.h"
+#include "config/tables/player.h"
+#include "config/tabtoy_loader_extension.h"
+#include "core/await_patch_extension.h"
+#include "core/color_utils.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/render/camera.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scenes.h"
+#include "game/city/city_scene_manager.h"
+#include "game/city/warning_tower_manager.h"
+#include "game/items/windows/back_pack_window.h"
+#include "game/main_city/main_city_pop_window.h"
+#include "game/main_city/queue_content.h"
+#include "game/player/player_manager.h"
+#include "game/player/windows/game_setting_window.h"
+#include "game/player/windows/player_detail_window.h"
+#include "game/player/windows/player_vip_window.h"
+#include "game/tutorial/guide_manager.h"
+#include "net/wire/player.h"
+#include "texts/main_city.h"
+#include "ui/badges/red_point_manager.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/text/text_effects.h"
+#include "ui/utils/icons.h"
+#include "ui/utils/number_texts.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+
+R47_COMPONENT(MyCityResView, Component, Fields(Icon, numText), Optional(animatable));
+R47_COMPONENT(MainCityTopBar, Component,
+              Fields(headIcon, powerTxt, vip, level, playerName, expSlider, ResView),
+              Optional(enterWroldBtn));
+R47_COMPONENT(MainCityWindow, WindowBase,
+              Fields(headIcon, powerTxt, vip, level, playerName, expSlider, enterWroldBtn, ResView,
+                     queueContent, LeftObg, longScreenPostX, normalScreenPostX, OverviewObj,
+                     AutoToolObj, TopUpdate, DownUpdate, popWindow, shezhiBtn),
+              Optional(EventMaskObj),
+              Methods(OpenbackPack, OpenPlayerDetail, OnVipButtonClicked,
+                      OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
+                      OnOverviewButtonClicked, OpenTip, OnShezhi, OnQueueTab));
+
+namespace {
+
+UIManager& Windows() { return UIManager::Instance(); }
+
+bool IsGuideEnd() {
+    const Handle<GuideManager> guide = FindManager<GuideManager>();
+    return !guide || guide->IsGuideEnd();
+}
+
+// The badges of the window's buttons, asked in one go.
+constexpr int ButtonBadges[] = {2007, 2009, 2011, 2010, 2006, 1,    2,
+                                2008, 2001, 2002, 2005, 3001, 3002, 105};
+
+std::string AmountText(int amount) { return UIUtils::ResourceFormatByInt(amount); }
+
+}  // namespace
+
+// The counters.
+
+Handle<MyCityResView> MyCityResView::Init(int resid) {
+    ResId = resid;
+    blocked_ = false;
+    Icon->SetSprite(UIUtils::GetItemIconByConfigID(resid));
+    if (!bound_) {
+        bound_ = true;
+        if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
+            player->resourceEvent.Add(this,
+                                      [this](const PlayerManager::Resources&) { OnResources(); });
+        }
+    }
+    Show(false);
+    return this;
+}
+
+void MyCityResView::OnEnable() {
+    if (ResId != 0) {
+        Show(false);
+    }
+}
+
+void MyCityResView::OnResources() {
+    if (!blocked_) {
+        Show(true);
+    }
+}
+
+void MyCityResView::RemoveBlockAndShow() {
+    if (blocked_) {
+        blocked_ = false;
+        Show(true);
+    }
+}
+
+void MyCityResView::Show(bool animate) {
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    const Ref<ResourceInfoItem> item =
+        player ? player->ResourceDataDic.GetOr(static_cast<wire::ItemResType>(ResId)) : nullptr;
+    const int amount = item ? item->Num() : 0;
+    if (animatable) {
+        animatable->SetNum(amount, animate, {this, [](int value) { return AmountText(value); }});
+    } else {
+        numText->SetText(AmountText(amount));
+    }
+}
+
+// The lord's block.
+
+std::string MainCityPlayerBlock::FormatPower(int power) {
+    return power < 10'000'000 ? ToString(power) : UIUtils::ResourceFormatByInt(power);
+}
+
+void MainCityPlayerBlock::RoleInfo(bool showPowerAnimation) {
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    const Ref<wire::PlayerData> data = player ? player->mPlayerData() : nullptr;
+    if (!data) {
+        return;
+    }
+    if (const Ref<PlayerLevelDefine> row =
+            TabtoyLoaderExtension::ToPlayerLevelDefine.Find(data->playerLevel);
+        row && row->exp != 0) {
+        expSlider->SetFillAmount(static_cast<float>(data->experience) /
+                                 static_cast<float>(row->exp));
+    }
+    powerTxt->SetNum(data->power, showPowerAnimation, {powerTxt, &FormatPower});
+    vip->SetText(ToString(player->VipInfo && player->VipInfo->vipInfo
+                              ? player->VipInfo->vipInfo->level
+                              : data->vipLv));
+    level->SetText(ToString(data->playerLevel));
+    playerName->SetText(data->name);
+    if (const Ref<Sprite> portrait = UIUtils::GetIconByString(data->avatar)) {
+        headIcon->SetSprite(portrait);
+    }
+}
+
+void MainCityPlayerBlock::OnVipInfo(const Ref<wire::SC_VipInfo>& info) {
+    if (info && info->vipInfo) {
+        vip->SetText(ToString(info->vipInfo->level));
+    }
+}
+
+void MainCityPlayerBlock::InitNaturalResources() {
+    if (!pool_) {
+        pool_.emplace(ResView->node(), ResView->node()->Parent(), 0);
+    }
+    for (const Handle<MyCityResView>& view : inUse_) {
+        pool_->RecycleItem(view);
+    }
+    pool_->ClearTmpRecycledItem();
+    inUse_.Clear();
+    _resViewDic.Clear();
+    for (const int id : ShowResId) {
+        const Handle<MyCityResView> view = pool_->GetItem();
+        view->node()->SetAsLastSibling();
+        view->Init(id);
+        inUse_.Add(view);
+        _resViewDic.Set(id, view);
+    }
+}
+
+// The top bar.
+
+void MainCityTopBar::Bind() {
+    block_.headIcon = headIcon;
+    block_.powerTxt = powerTxt;
+    block_.vip = vip;
+    block_.level = level;
+    block_.playerName = playerName;
+    block_.expSlider = expSlider;
+    block_.ResView = ResView;
+}
+
+void MainCityTopBar::OnEnable() {
+    Bind();
+    if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
+        player->playerDataEvent.Add(
+            WhileEnabled(), [this](const Ref<wire::PlayerData>&) { block_.RoleInfo(true); });
+        player->OnVipInfoRefresh.Add(
+            WhileEnabled(), [this](const Ref<wire::SC_VipInfo>& info) { block_.OnVipInfo(info); });
+    }
+    Refresh();
+}
+
+void MainCityTopBar::Refresh() {
+    block_.InitNaturalResources();
+    block_.RoleInfo(false);
+}
+
+// The window.
+
+void MainCityWindow::OnAwake() {
+    MainCityOpenQueue.Clear();
+    BindBlock();
+}
+
+void MainCityWindow::BindBlock() {
+    block_.headIcon = headIcon;
+    block_.powerTxt = powerTxt;
+    block_.vip = vip;
+    block_.level = level;
+    block_.playerName = playerName;
+    block_.expSlider = expSlider;
+    block_.ResView = ResView;
+}
+
+Ref<wire::PlayerData> MainCityWindow::playerData() const {
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    return player ? player->mPlayerData() : nullptr;
+}
+
+void MainCityWindow::DoEnable() { Enable(); }
+
+Task<> MainCityWindow::Enable() {
+    // TODO(events): show the pending fast-horse events on the city, FastHorseManager.
+    MainCityOpenQueue.Clear();
+    if (const Handle<WarningTowerManager> tower = FindManager<WarningTowerManager>()) {
+        Listen(tower->FirstWarningAction, &MainCityWindow::FirstWarning);
+    }
+    if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
+        Listen(player->playerDataEvent, &MainCityWindow::PlayerDataEvent);
+        player->OnVipInfoRefresh.Add(
+            WhileEnabled(), [this](const Ref<wire::SC_VipInfo>& info) { block_.OnVipInfo(info); });
+    }
+    // TODO(guild): follow the guild's help count and a removal from the guild.
+    // TODO(quests): follow the quest chapter to switch the quest panels.
+    // TODO(rally): follow the team list to show the team button.
+    // TODO(shop): follow the chained packs' panel.
+    // TODO(social): follow the friends' badge.
+    // TODO(escort): follow the guild convoy's state.
+    // TODO(mail): follow the mail list and its reads for the banner.
+    Refresh();
+    if (const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+        scene && scene->mCityCamera) {
+        scene->mCityCamera->SetEnabled(true);
+    }
+    OnCitySceneIn();
+    Layout();
+    ShowEventMask(!IsGuideEnd());
+    OnRedpointUpdate();
+    popWindow->ShowOpenBtn();
+    co_await AwaitPatchExtension::WaitForUpdate(this);
+    // TODO(city): await the button unlock run, BtnUnlockController.OnBtnUnlock.
+    SetOpenQueue();
+}
+
+void MainCityWindow::DoDisable() {
+    if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
+        scene->DisableCamera();
+    }
+    popWindow->Close();
+}
+
+void MainCityWindow::DoReactive() { Reactive(); }
+
+Task<> MainCityWindow::Reactive() {
+    // TODO(city): await the button unlock run, BtnUnlockController.OnBtnUnlock.
+    ShowEventMask(!IsGuideEnd());
+    OnRedpointUpdate();
+    popWindow->ShowOpenBtn();
+    co_return;
+}
+
+void MainCityWindow::OnRedpointUpdate() {
+    if (const Handle<RedPointManager> badges = FindManager<RedPointManager>()) {
+        badges->AskFor(List<int>(std::span<const int>(ButtonBadges)));
+    }
+    // TODO(social): show the friends button's badge, FriendManager.red_MainBtn.
+}
+
+void MainCityWindow::Refresh() {
+    block_.InitNaturalResources();
+    FirstWarning();
+    block_.RoleInfo(false);
+}
+
+void MainCityWindow::PlayerDataEvent(const Ref<wire::PlayerData>&) { block_.RoleInfo(true); }
+
+void MainCityWindow::FirstWarning() {
+    const Handle<WarningTowerManager> tower = FindManager<WarningTowerManager>();
+    const Handle<WarningTowerMsg> banner = WarningTowerMsg::Instance();
+    if (!tower || !banner) {
+        return;
+    }
+    if (tower->IsFirstWarning()) {
+        banner->Show(5, nullptr);
+    } else {
+        banner->Hide();
+    }
+}
+
+void MainCityWindow::OnCitySceneIn() {
+    const bool inCity = SceneDirector::Instance().IsInCityScene();
+    OverviewObj->SetActive(inCity);
+    // TODO(city): show the automatic tool's button, which opens AuxiliaryToolWindow.
+    AutoToolObj->SetActive(false);
+}
+
+bool MainCityWindow::IsLongScreen(int width, int height) {
+    const float ratio = static_cast<float>(width) / static_cast<float>(height);
+    return static_cast<double>(ratio) > LongScreenRatio;
+}
+
+void MainCityWindow::Layout() {
+    const Vector2Int size = Screen::Size();
+    Vector2 place = LeftObg->AnchoredPosition();
+    place.x = IsLongScreen(size.x, size.y) ? longScreenPostX : normalScreenPostX;
+    LeftObg->SetAnchoredPosition(place);
+}
+
+void MainCityWindow::InitButtonState(bool enterWorld) {
+    // TODO(world): show the world map's entry button when `enterWorld`; it enters the map.
+    static_cast<void>(enterWorld);
+    enterWroldBtn->SetActive(false);
+}
+
+void MainCityWindow::ShowEventMask(bool show) {
+    if (EventMaskObj) {
+        EventMaskObj->SetActive(show);
+    }
+}
+
+void MainCityWindow::OpenTopBar() {
+    TopUpdate->SetActive(true);
+    DownUpdate->SetActive(true);
+}
+
+void MainCityWindow::CloseTopBar() {
+    TopUpdate->SetActive(false);
+    DownUpdate->SetActive(false);
+}
+
+Task<> MainCityWindow::OpenPopWindow(Handle<Node> btn) {
+    const bool wasClosed = !DownUpdate->ActiveSelf();
+    DownUpdate->SetActive(true);
+    if (wasClosed) {
+        co_await AwaitPatchExtension::WaitForSeconds(this, 0.1F);
+    }
+    co_await popWindow->OpenByButton(btn);
+}
+
+std::string MainCityWindow::PackageResourcesString(int totalVal) {
+    const std::string text =
+        (totalVal >= 0 ? "+" : "") + UIUtils::ResourceFormatByInt(totalVal) + "/h";
+    return ColorUtils::withColor(text, totalVal >= 0 ? ColorUtils::GREEN : ColorUtils::RED);
+}
+
+// The entry pop-ups.
+
+void MainCityWindow::SetOpenQueue() {
+    MainCityOpenQueue.Clear();
+    // TODO(campaign): ask whether to resume a scenario left running, ScenarioBattleManager.ReLoad.
+    // TODO(shop): the first-recharge offer, once a day after the tutorial.
+    // TODO(events): the day-dream event and the lottery, once a day each.
+}
+
+void MainCityWindow::Update() { StepOpenQueue(); }
+
+void MainCityWindow::StepOpenQueue() {
+    if (MainCityOpenQueue.IsEmpty()) {
+        return;
+    }
+    const Ref<IMainCityOpenQueueElem> first = MainCityOpenQueue[0];
+    if (!first->GetRuned()) {
+        first->RunAction();
+    }
+    if (first->isCompleted && !MainCityOpenQueue.IsEmpty() && MainCityOpenQueue[0] == first) {
+        MainCityOpenQueue.RemoveAt(0);
+    }
+}
+
+// The buttons.
+
+void MainCityWindow::OpenbackPack() { Windows().OpenWindow<BackPackWindow>(); }
+
+void MainCityWindow::OpenPlayerDetail() { Windows().OpenWindow<PlayerDetailWindow>(); }
+
+void MainCityWindow::OnVipButtonClicked() {
+    if (const Handle<PlayerVipWindow> window = Windows().OpenWindow<PlayerVipWindow>()) {
+        window->Show();
+    }
+}
+
+void MainCityWindow::OnGameSettingButtonClicked() {
+    Windows().OpenWindow<GameSettingWindow>(PopUp);
+}
+
+void MainCityWindow::OpenHospital() {
+    // TODO(hud): open HospitalWindow, hiding the window below.
+}
+
+void MainCityWindow::OpenWarningTower() {
+    // TODO(hud): open WarningTowerWindow, hiding the window below, and ShowData.
+}
+
+void MainCityWindow::OpenCamp() {
+    // TODO(army): open SoldierCampWindow on the camp that the training jump chooses.
+}
+
+void MainCityWindow::OnOverviewButtonClicked() {
+    // TODO(hud): open OverviewWindow, hiding the window below, and MainGate.
+}
+
+void MainCityWindow::OpenTip() { UIUtils::SimpleTips(Texts::FeatureComingSoon); }
+
+Task<> MainCityWindow::OnShezhi() { co_await popWindow->Open(shezhiBtn); }
+
+void MainCityWindow::OnQueueTab(int index) { queueContent->OnTab(index); }
+
+}  // namespace r47

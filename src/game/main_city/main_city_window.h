@@ -1,0 +1,192 @@
+// The heads-up window over the player's own city and the maps: the lord's block, the strip of
+// resources, the feature buttons, the queue side bar and the one-time pop-ups after entering.
+#pragma once
+
+#include "ui/framework/window_base.h"
+#include "ui/lists/game_pool.h"
+
+namespace r47 {
+
+class AnimatableText;
+class Image;
+class Label;
+class MainCityPopWindow;
+class QueueContent;
+class RectNode;
+
+namespace wire {
+struct PlayerData;
+struct SC_VipInfo;
+}  // namespace wire
+
+// One counter of the resource strip. It follows the player's holding by itself; while blocked it
+// keeps the old amount, so that a harvest can fly its icons in first.
+class MyCityResView : public Component {
+public:
+    Handle<Image> Icon;
+    Handle<Label> numText;
+    Handle<AnimatableText> animatable;
+
+    Handle<MyCityResView> Init(int resid);
+    void Block() { blocked_ = true; }
+    void RemoveBlockAndShow();
+
+    int ResId = 0;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void OnResources();
+    void Show(bool animate);
+
+    bool blocked_ = false;
+    bool bound_ = false;
+};
+
+// The lord's block and the resource strip, as the main city window and any other template shows
+// them.
+class MainCityPlayerBlock {
+public:
+    // Iron, stone, wood, food, copper, silver and gold.
+    static constexpr int ShowResId[] = {16, 15, 14, 13, 12, 11, 10};
+
+    static std::string FormatPower(int power);
+
+    void RoleInfo(bool showPowerAnimation);
+    void InitNaturalResources();
+    void OnVipInfo(const Ref<wire::SC_VipInfo>& info);
+    List<Handle<MyCityResView>> GetCurrentResUi() const { return inUse_; }
+
+    Handle<Image> headIcon;
+    Handle<AnimatableText> powerTxt;
+    Handle<Label> vip;
+    Handle<Label> level;
+    Handle<Label> playerName;
+    Handle<Image> expSlider;
+    Handle<MyCityResView> ResView;
+    Dict<int, Handle<MyCityResView>> _resViewDic;
+
+private:
+    std::optional<GamePool<MyCityResView>> pool_;
+    List<Handle<MyCityResView>> inUse_;
+};
+
+// The same block standing alone in a template.
+class MainCityTopBar : public Component {
+public:
+    Handle<Image> headIcon;
+    Handle<AnimatableText> powerTxt;
+    Handle<Label> vip;
+    Handle<Label> level;
+    Handle<Label> playerName;
+    Handle<Image> expSlider;
+    Handle<Node> enterWroldBtn;
+    Handle<MyCityResView> ResView;
+
+    void Refresh();
+    List<Handle<MyCityResView>> GetCurrentResUi() const { return block_.GetCurrentResUi(); }
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Bind();
+
+    MainCityPlayerBlock block_;
+};
+
+// One step of the pop-ups that the window shows one after another on entering.
+class IMainCityOpenQueueElem : public Object {
+public:
+    bool GetRuned() const { return _runed; }
+    void RunAction() {
+        _runed = true;
+        if (run) {
+            run();
+        }
+    }
+
+    bool isCompleted = false;
+    Action<> run;
+
+private:
+    bool _runed = false;
+};
+
+class MainCityWindow : public WindowBase {
+public:
+    // The quotient of the screen's sides above which the left column moves for a long screen.
+    static constexpr double LongScreenRatio = 161.0 / 90.0;
+
+    Handle<Image> headIcon;
+    Handle<AnimatableText> powerTxt;
+    Handle<Label> vip;
+    Handle<Label> level;
+    Handle<Label> playerName;
+    Handle<Image> expSlider;
+    Handle<Node> enterWroldBtn;
+    Handle<MyCityResView> ResView;
+    Handle<QueueContent> queueContent;
+    Handle<Node> LeftObg;
+    float longScreenPostX = 0;
+    float normalScreenPostX = 0;
+    Handle<Node> EventMaskObj;
+    Handle<Node> OverviewObj;
+    Handle<Node> AutoToolObj;
+    Handle<Node> TopUpdate;
+    Handle<Node> DownUpdate;
+    Handle<MainCityPopWindow> popWindow;
+    Handle<Node> shezhiBtn;
+
+    Ref<wire::PlayerData> playerData() const;
+
+    void InitButtonState(bool enterWorld);
+    void ShowEventMask(bool show);
+    void OpenTopBar();
+    void CloseTopBar();
+    Task<> OpenPopWindow(Handle<Node> btn);
+    List<Handle<MyCityResView>> GetCurrentResUi() const { return block_.GetCurrentResUi(); }
+    void Refresh();
+    static std::string PackageResourcesString(int totalVal);
+    // Whether the left column stands where a long screen wants it.
+    static bool IsLongScreen(int width, int height);
+
+    // The buttons of features that are built.
+    void OpenbackPack();
+    void OpenPlayerDetail();
+    void OnVipButtonClicked();
+    void OnGameSettingButtonClicked();
+    void OpenHospital();
+    void OpenWarningTower();
+    void OpenCamp();
+    void OnOverviewButtonClicked();
+    void OpenTip();
+    void OnQueueTab(int index);
+    Task<> OnShezhi();
+
+    List<Ref<IMainCityOpenQueueElem>> MainCityOpenQueue;
+
+protected:
+    void OnAwake() override;
+    void DoEnable() override;
+    void DoDisable() override;
+    void DoReactive() override;
+
+private:
+    void Update() override;
+    Task<> Enable();
+    Task<> Reactive();
+    void BindBlock();
+    void PlayerDataEvent(const Ref<wire::PlayerData>& data);
+    void FirstWarning();
+    void OnRedpointUpdate();
+    void OnCitySceneIn();
+    void Layout();
+    void SetOpenQueue();
+    void StepOpenQueue();
+
+    MainCityPlayerBlock block_;
+};
+
+}  // namespace r47

@@ -1,0 +1,455 @@
+#include "game/main_city/queue_content.h"
+
+#include "app/language_manager.h"
+#include "app/scene_director.h"
+#include "config/tables/city.h"
+#include "config/tables/common.h"
+#include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/widgets/slider.h"
+#include "game/army/science_manager.h"
+#include "game/army/soldier_camp.h"
+#include "game/army/windows/soldier_camp_window.h"
+#include "game/army/windows/soldier_speed_up_menu.h"
+#include "game/city/building_manager.h"
+#include "game/city/city_build_base.h"
+#include "game/city/city_building.h"
+#include "game/city/city_scene_manager.h"
+#include "game/city/func_queue_manager.h"
+#include "game/city/my_city_ui_interface.h"
+#include "game/main_city/speed_up_window.h"
+#include "game/player/additive_type_define.h"
+#include "game/player/buff_manager.h"
+#include "game/player/player_manager.h"
+#include "game/player/windows/player_vip_window.h"
+#include "game/tutorial/guide_manager.h"
+#include "net/server_connector.h"
+#include "texts/main_city.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/armies.h"
+#include "ui/utils/messages.h"
+#include "ui/utils/time_texts.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+
+R47_COMPONENT(QueueOptionItem, Component,
+              Fields(btn_zhaohui, btn_find, btn_speedUp, go_lockBtn, go_lock, go_idle, go_work,
+                     funcImg, mSlider, timeTxt, lockTxt, idleTxt, workTxt, speedUpText, idleJumpBtn,
+                     commonShowObj, tempShowObj, tempFlagObj, activityTime),
+              Methods(SpeedUpClick, OpentionClick, LockBtnClick, IdleJumpBtnClick,
+                      OnClick_ActivityTemp));
+R47_COMPONENT(QueueContent, Component, Fields(itemTemplate), Optional(tabIndex), Methods(OnTab));
+
+namespace {
+
+using wire::QueueState;
+using wire::QueueType;
+
+constexpr int ResearchLand = 106;
+
+std::int64_t ServerNowMs() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
+
+Task<> EnterCity() {
+    co_await SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, true);
+}
+
+Handle<CityBuildBase> ViewOnLand(int landId) {
+    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+    return scene ? scene->GetCityBuildBaseByLandId(landId) : nullptr;
+}
+
+// The id before the colon of a "building:level" or "science:level" column.
+std::optional<int> IdOfPair(const std::string& text) {
+    const List<std::string> parts = Split(text, ':');
+    return parts.IsEmpty() ? std::nullopt : TryParseInt(parts[0]);
+}
+
+bool IsWorking(const Ref<FunctionQueue>& queue) { return queue && queue->data; }
+
+}  // namespace
+
+void QueueOptionItem::Set(const Ref<FunctionQueue>& queue) {
+    node()->name = Format("{0}", queue->id());
+    node()->SetActive(true);
+    data = queue;
+    const Ref<QueueConfigDefine> config = queue->configData();
+    upgradQueueType = config ? static_cast<QueueType>(config->kind) : QueueType::QtNull;
+    Refresh();
+}
+
+void QueueOptionItem::Refresh() {
+    const Ref<QueueConfigDefine> config = data->configData();
+    if (const Ref<Sprite> sprite = data->FunImg()) {
+        funcImg->SetSprite(sprite);
+    }
+    const bool temporary = config && config->isTime == 1;
+    tempFlagObj->SetActive(temporary);
+    if (data->staticData->state < 1) {
+        SetIdle();
+        if (IsWorking(data)) {
+            SetWork();
+        }
+    } else {
+        SetLock();
+    }
+    if (temporary) {
+        const bool active = GetActivityStatus();
+        commonShowObj->SetActive(active);
+        tempShowObj->SetActive(!active);
+        activityTime->node()->SetActive(true);
+        UIUtils::SetCountDownTimeWithEnd(activityTime, data->staticData->overtime,
+                                         {this, [this] {
+                                              const bool still = GetActivityStatus();
+                                              commonShowObj->SetActive(still);
+                                              tempShowObj->SetActive(!still);
+                                              activityTime->node()->SetActive(false);
+                                          }});
+    } else {
+        commonShowObj->SetActive(true);
+        tempShowObj->SetActive(false);
+        activityTime->node()->SetActive(false);
+    }
+}
+
+bool QueueOptionItem::IsEqualId(int type, int id) const {
+    if (!IsWorking(data)) {
+        return false;
+    }
+    if (type == 1 && data->data->type == QueueType::QtUpgrade) {
+        const Handle<BuildingManager> buildings = FindManager<BuildingManager>();
+        const Ref<CityBuilding> building =
+            buildings ? buildings->GetBuildingDataByLandId(data->data->typeId) : nullptr;
+        return building && building->buildingData->buildingType == id;
+    }
+    if (static_cast<int>(data->data->type) != type) {
+        return false;
+    }
+    return id == 0 || id == data->data->typeId;
+}
+
+float QueueOptionItem::GetTime() {
+    if (!IsWorking(data)) {
+        return 0;
+    }
+    const Ref<wire::Queue> work = data->data;
+    float t = 0;
+    float total = static_cast<float>(work->totalTime);
+    switch (upgradQueueType) {
+    case QueueType::QtUpgrade: {
+        const Ref<CityBuilding> building =
+            Manager<BuildingManager>().GetBuildingDataByLandId(work->typeId);
+        if (!building) {
+            return 0;
+        }
+        t = static_cast<float>(building->UpgradeTime());
+        total = static_cast<float>(building->buildingData->totalTime);
+        break;
+    }
+    case QueueType::QtScience: {
+        const Handle<ScienceManager> science = FindManager<ScienceManager>();
+        const Ref<ScienceBlockData> node = science ? science->GetDataById(work->typeId) : nullptr;
+        if (!node) {
+            return 0;
+        }
+        t = node->needTime();
+        break;
+    }
+    case QueueType::QtArmy:
+        t = static_cast<float>(std::max<std::int64_t>(0, (work->time - ServerNowMs()) / 1000));
+        break;
+    case QueueType::QtTrain: {
+        const Handle<SoldierCampManager> camps = FindManager<SoldierCampManager>();
+        const Ref<SoldierCamp> camp = camps ? camps->GetSoldierCamp(work->typeId) : nullptr;
+        if (!camp) {
+            return 0;
+        }
+        t = static_cast<float>(camp->TrainingTime());
+        break;
+    }
+    default:
+        return 0;
+    }
+    mSlider->SetValue(total > 0 ? 1 - t / total : 1);
+    return t;
+}
+
+bool QueueOptionItem::GetActivityStatus() {
+    if (!data) {
+        return false;
+    }
+    return ServerNowMs() < data->staticData->overtime || GetTime() > 0;
+}
+
+void QueueOptionItem::SetLock() {
+    go_lock->SetActive(true);
+    go_idle->SetActive(false);
+    go_work->SetActive(false);
+    go_lockBtn->SetActive(data->staticData->state > 0);
+    const Ref<QueueConfigDefine> config = data->configData();
+    lockTxt->SetText(config ? LanguageManager::ToLanguage(config->unlockMsgId) : "");
+    showCountDown = false;
+}
+
+void QueueOptionItem::SetIdle() {
+    go_lock->SetActive(false);
+    go_idle->SetActive(true);
+    go_work->SetActive(false);
+    idleJumpBtn->SetActive(upgradQueueType != QueueType::QtNull &&
+                           upgradQueueType != QueueType::QtArmy &&
+                           upgradQueueType != QueueType::QtArmydef);
+    const Ref<QueueConfigDefine> config = data->configData();
+    idleTxt->SetText(config ? LanguageManager::ToLanguage(config->idleMsgId) : "");
+    showCountDown = false;
+}
+
+void QueueOptionItem::SetWork() {
+    go_lock->SetActive(false);
+    go_idle->SetActive(false);
+    go_work->SetActive(true);
+    define =
+        TabtoyLoaderExtension::ToQueueItemConfigDefine.Find(static_cast<int>(data->data->state));
+    const int buttonState = define ? define->buttonState : 0;
+    btn_zhaohui->SetActive(buttonState == 1);
+    btn_find->SetActive(buttonState == 2 || buttonState == 4);
+    btn_speedUp->SetActive(buttonState == 3);
+    workTxt->SetText(
+        define && define->contentId != 0 ? LanguageManager::ToLanguage(define->contentId) : "");
+    speedUpText->SetText(Localized(Texts::QueueSpeedUp));
+    showCountDown = true;
+}
+
+void QueueOptionItem::Update() {
+    if (!showCountDown) {
+        return;
+    }
+    try {
+        currTime = static_cast<int>(GetTime());
+    } catch (...) {
+        Log::Error("<color=#ffaaaa>{0}</color>", "the queue's time could not be read");
+    }
+    if (upgradQueueType == QueueType::QtUpgrade) {
+        const Handle<BuffManager> buffs = FindManager<BuffManager>();
+        const Ref<wire::Additive> free =
+            buffs ? buffs->GetBuffByType(AdditiveTypeDefine::BuildFreeTime) : nullptr;
+        if (currTime < (free ? free->value : 0)) {
+            speedUpText->SetText(Localized(Texts::QueueFree));
+        }
+    }
+    timeTxt->SetText(UIUtils::ToTimespanFormatStrInShort(currTime));
+    if (currTime < 1) {
+        showCountDown = false;
+    }
+}
+
+// The buttons.
+
+void QueueOptionItem::SpeedUpClick() { SpeedUp(); }
+
+Task<> QueueOptionItem::SpeedUp() {
+    if (!IsWorking(data)) {
+        co_return;
+    }
+    const int typeId = data->data->typeId;
+    switch (upgradQueueType) {
+    case QueueType::QtUpgrade:
+        co_await EnterCity();
+        if (const Handle<CityBuildBase> view = ViewOnLand(typeId)) {
+            view->FunctionBtnClick_2();
+        }
+        break;
+    case QueueType::QtScience:
+        co_await EnterCity();
+        // TODO(army): open the speed-up window with a ScienceSpeedUpMenu of the science node.
+        break;
+    case QueueType::QtTrain:
+        co_await EnterCity();
+        OpenSpeedUpWindow(New<SoldierCampSpeedUpMenu>(typeId));
+        break;
+    case QueueType::QtArmy:
+        // TODO(world): recall, find or speed up the march, or find its rally, by define's button.
+        break;
+    default:
+        break;
+    }
+}
+
+void QueueOptionItem::OpentionClick() { Opention(); }
+
+Task<> QueueOptionItem::Opention() {
+    if (!IsWorking(data)) {
+        co_return;
+    }
+    if (upgradQueueType == QueueType::QtArmy) {
+        // TODO(world): enter the world map and go to the march's place.
+        co_return;
+    }
+    co_await EnterCity();
+    const Ref<GlobalConfigDefine> global = TabtoyLoader::GlobalConfig();
+    int land = 0;
+    if (upgradQueueType == QueueType::QtUpgrade) {
+        land = data->data->typeId;
+    } else if (upgradQueueType == QueueType::QtScience) {
+        land = global->schoolCityBaseId;
+    } else if (upgradQueueType == QueueType::QtTrain) {
+        land = global->trainCityBaseId;
+    }
+    const Handle<CityBuildBase> view = ViewOnLand(land);
+    if (const Handle<MyCityUIInterface> ui = MyCityUIInterface::Instance(); ui && view) {
+        ui->MoveToBuild(view);
+    }
+}
+
+void QueueOptionItem::LockBtnClick() { Unlock(); }
+
+Task<> QueueOptionItem::Unlock() {
+    const Ref<QueueConfigDefine> config = data ? data->configData() : nullptr;
+    if (!config) {
+        co_return;
+    }
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    const Ref<wire::PlayerData> lord = player ? player->mPlayerData() : nullptr;
+    const int vip = player && player->VipInfo && player->VipInfo->vipInfo
+                        ? player->VipInfo->vipInfo->level
+                        : (lord ? lord->vipLv : 0);
+    if (vip < config->vip) {
+        if (const Handle<PlayerVipWindow> window =
+                UIManager::Instance().OpenWindow<PlayerVipWindow>()) {
+            window->Show();
+        }
+        co_return;
+    }
+    co_await EnterCity();
+    if (!config->build.empty()) {
+        const std::optional<int> type = IdOfPair(config->build);
+        const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+        if (const Handle<CityBuildBase> view =
+                type && scene ? scene->GetCityBuildBaseById(*type) : nullptr) {
+            view->FunctionBtnClick_2();
+        }
+    } else if (!config->science.empty()) {
+        const Handle<CityBuildBase> academy = ViewOnLand(ResearchLand);
+        if (!academy || !academy->cityBuilding) {
+            UIUtils::SimpleTips(Texts::NoAcademy);
+        } else if (academy->state == CityBuildBaseState::Lock) {
+            const Ref<BuildingConfigDefine> row = academy->cityBuilding->StaticData();
+            UIUtils::SimpleTips((row ? LanguageManager::ToLanguage(row->nameId) : "") +
+                                Localized(Texts::StillLocked));
+        } else {
+            // TODO(army): open ScienceWindow at the science of the column, OpenWindowWithScienceId.
+        }
+    } else if (config->guanzhi > 0) {
+        // TODO(officials): open the officials window at that post, UIUtils.OpenOfficalWindow.
+    }
+}
+
+void QueueOptionItem::IdleJumpBtnClick() { IdleJump(); }
+
+Task<> QueueOptionItem::IdleJump() {
+    co_await EnterCity();
+    switch (upgradQueueType) {
+    case QueueType::QtUpgrade: {
+        const Ref<CityBuilding> lowest =
+            Manager<BuildingManager>().GetMinOrMaxLevelLandData(true, true);
+        const Handle<CityBuildBase> view = lowest ? ViewOnLand(lowest->buildingData->id) : nullptr;
+        if (!view) {
+            UIUtils::SimpleTips(Texts::NothingToUpgrade);
+            co_return;
+        }
+        if (const Handle<MyCityUIInterface> ui = MyCityUIInterface::Instance()) {
+            ui->MoveToBuild(view);
+        }
+        view->FunctionBtnClick_2();
+        break;
+    }
+    case QueueType::QtScience:
+        // TODO(army): open ScienceWindow, hiding the window below, and ShowData.
+        break;
+    case QueueType::QtTrain:
+        ToSoldierCampWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+void QueueOptionItem::ToSoldierCampWindow() {
+    const Handle<SoldierCampManager> camps = FindManager<SoldierCampManager>();
+    const Ref<SoldierCamp> camp = camps ? camps->IdleAndMaxLvCamp() : nullptr;
+    if (!camp) {
+        UIUtils::SimpleTips(Texts::NoCamp);
+        return;
+    }
+    if (const Handle<SoldierCampWindow> window =
+            UIManager::Instance().OpenWindow<SoldierCampWindow>()) {
+        const int land = camp->LandId();
+        window->Set(land, UIUtils::GetSoldierTypeByLandId(land), true, -1, nullptr, 0);
+    }
+}
+
+void QueueOptionItem::OnClick_ActivityTemp() { ActivateTemp(); }
+
+Task<> QueueOptionItem::ActivateTemp() {
+    const Ref<QueueConfigDefine> config = data ? data->configData() : nullptr;
+    if (!config) {
+        co_return;
+    }
+    const Handle<GuideManager> guide = FindManager<GuideManager>();
+    if (guide && guide->IsGuideEnd() &&
+        !co_await UIUtils::MsgWindowAskAwait(Localized(Texts::AskActivateQueue))) {
+        co_return;
+    }
+    co_await Manager<FuncQueueManager>().ActivityTempQueue(config->id);
+}
+
+// The bar.
+
+void QueueContent::OnEnable() {
+    if (const Handle<FuncQueueManager> queues = FindManager<FuncQueueManager>()) {
+        queues->functionQueueEvent.Add(
+            WhileEnabled(), [this](const List<Ref<FunctionQueue>>&) { RefreshQueues(); });
+    }
+    RefreshQueues();
+}
+
+void QueueContent::OnTab(int index) {
+    tabIndex = index;
+    RefreshQueues();
+}
+
+void QueueContent::RefreshQueues() {
+    if (!pool_) {
+        pool_.emplace(itemTemplate->node(), node(), 0);
+    }
+    for (const Handle<QueueOptionItem>& row : rows_) {
+        pool_->RecycleItem(row);
+    }
+    pool_->ClearTmpRecycledItem();
+    rows_.Clear();
+    const Handle<FuncQueueManager> manager = FindManager<FuncQueueManager>();
+    if (!manager) {
+        return;
+    }
+    List<Ref<FunctionQueue>> queues = manager->GetQueuesByType(tabIndex + 1);
+    queues.Sort(
+        [](const Ref<FunctionQueue>& a, const Ref<FunctionQueue>& b) { return a->id() < b->id(); });
+    for (const Ref<FunctionQueue>& queue : queues) {
+        const Handle<QueueOptionItem> row = pool_->GetItem();
+        row->node()->SetAsLastSibling();
+        row->Set(queue);
+        rows_.Add(row);
+    }
+}
+
+Handle<QueueOptionItem> QueueContent::GetQueueItem(int type, int id) const {
+    for (const Handle<QueueOptionItem>& row : rows_) {
+        if (row->IsEqualId(type, id)) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace r47

@@ -1,0 +1,150 @@
+// The one window through which any timed work is shortened: it is handed a logic that answers for
+// the work, and shows its time, its worth in gold and a row for each item that speeds it up.
+#pragma once
+
+#include "config/table_lists.h"
+#include "ui/framework/window_base.h"
+#include "ui/lists/list_view.h"
+
+namespace r47 {
+
+class CityBuildBase;
+class ItemShowView;
+class Label;
+class Slider;
+class UISelectGroup;
+
+// What the speed-up window asks of a timed work. Times are in seconds.
+class ISpeedUpMenuLogic : public Object {
+public:
+    virtual float TotalTime() const = 0;
+    // Below 1 the work is done.
+    virtual int RemainingTime() const = 0;
+    virtual std::string ProductName() const = 0;
+    virtual std::string ProductNum() const = 0;
+    // What the work quotes for finishing at once; no screen shows it.
+    virtual int SpeedUpNeedGold() const = 0;
+    virtual void TimeOverCallBack() = 0;
+    // True when the server took `num` of the item `propId`.
+    virtual Task<bool> SpeedUp(int propId, int num) = 0;
+    virtual void FreeSpeedUp() = 0;
+    virtual Task<bool> Cancel() = 0;
+    // The row of the building function table that names the work's items and free time.
+    virtual int FuncitonID() const = 0;
+    // Healing has nothing to cancel: its window only closes.
+    virtual bool CanCancel() const { return true; }
+};
+
+// A building's upgrade.
+class BuildingUpLevelSpeedUpMenu : public ISpeedUpMenuLogic {
+public:
+    explicit BuildingUpLevelSpeedUpMenu(Handle<CityBuildBase> cityBuildBase)
+        : cityBuildBase(std::move(cityBuildBase)) {}
+
+    float TotalTime() const override;
+    int RemainingTime() const override;
+    std::string ProductName() const override;
+    std::string ProductNum() const override { return ""; }
+    int SpeedUpNeedGold() const override { return 0; }
+    void TimeOverCallBack() override {}
+    Task<bool> SpeedUp(int propId, int num) override;
+    void FreeSpeedUp() override;
+    Task<bool> Cancel() override;
+    int FuncitonID() const override;
+
+    Handle<CityBuildBase> cityBuildBase;
+
+private:
+    int LandId() const;
+};
+
+// The hospital's healing.
+class HealSpeedMenu : public ISpeedUpMenuLogic {
+public:
+    float TotalTime() const override;
+    int RemainingTime() const override;
+    std::string ProductName() const override;
+    std::string ProductNum() const override { return ""; }
+    int SpeedUpNeedGold() const override { return 5; }
+    void TimeOverCallBack() override;
+    Task<bool> SpeedUp(int propId, int num) override;
+    void FreeSpeedUp() override {}
+    Task<bool> Cancel() override;
+    int FuncitonID() const override { return 12; }
+    bool CanCancel() const override { return false; }
+};
+
+// Opens the speed-up window over the window below.
+void OpenSpeedUpWindow(const Ref<ISpeedUpMenuLogic>& logic);
+
+class SpeedUpOption : public BaseListViewItem {
+public:
+    struct Option {
+        Ref<ISpeedUpMenuLogic> speedUpMenu;
+        Ref<ItemDefine> define;
+        int num = 0;
+        int price = 0;
+        bool multiple = false;
+        int sec = 0;
+
+        void Init();
+    };
+
+    Handle<ItemShowView> itemShowView;
+    Handle<Label> propName;
+    Handle<Label> desc;
+    Handle<Label> num;
+    Handle<Label> speedUpGold;
+    Handle<Label> buyPropGold;
+    Handle<Node> go_GoldContent;
+    Handle<Node> go_buyContent;
+    Handle<Node> go_continuousUse;
+    Handle<Node> go_Use;
+    Ref<Option> option;
+
+    void SetData(const Any& data, Handle<ListView> listView) override;
+    void Refresh();
+    void Reset();
+    void SpeedUp();
+    void ChooseCount();
+    void BuyItem();
+    // The seconds that the work may still be finished for free.
+    float GetFreeSpeedUpTime() const;
+
+private:
+    Task<> UseOne();
+    Task<> UseCallBack(int count);
+    Task<> BuyItemAsk();
+    // False, with a tip, when the work can already be finished for free.
+    bool CheckFreeTime() const;
+};
+
+class SpeedUpWindow : public WindowBase {
+public:
+    Handle<Label> time;
+    Handle<Label> unitName;
+    Handle<Label> unitNum;
+    Handle<Label> speedUpCostNum;
+    Handle<Slider> slider;
+    Handle<ListView> uGUIListView;
+    Handle<UISelectGroup> BtnSelect;
+
+    virtual void Show(const Ref<ISpeedUpMenuLogic>& speedUpMenu);
+    void Cancel();
+    void FreeLevelUp();
+    List<Ref<SpeedUpOption::Option>> SetSpeedOption() const;
+    static int GetItemSpeedUpSec(const Ref<ItemDefine>& define);
+
+    Ref<ISpeedUpMenuLogic> speedUpMenu;
+    float sum = 0;
+    Ref<BuildingFunctionDefine> currBuildingFunctionDefine;
+    bool isBuildingLevelUp = false;
+    bool isScienceLevelUp = false;
+
+private:
+    void Update() override;
+    Task<> CancelCallBack();
+    bool freeShown_ = false;
+};
+
+}  // namespace r47
