@@ -6,6 +6,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
+#include "game/main_city/main_city_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
@@ -182,7 +183,8 @@ Task<> BtnUnlockController::BackToMainCity() {
         top = windows.ReturnPeekWin();
     }
     if (top && top->WinName() != MainCity) {
-        // TODO(hud): UIManager::BackToWindow<MainCityWindow>, then wait a frame.
+        windows.BackToWindow<MainCityWindow>();
+        co_await Wait::NextFrame(node());
     }
 }
 
@@ -195,7 +197,9 @@ void BtnUnlockController::StartBtnUnlock() { RunAndUnmask(); }
 
 Task<> BtnUnlockController::RunAndUnmask() {
     co_await OnBtnUnlock();
-    // TODO(hud): hide the open main city window's event mask with ShowEventMask(false).
+    if (const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>()) {
+        window->ShowEventMask(false);
+    }
 }
 
 void BtnUnlockController::UpdateUnLockBtn() {

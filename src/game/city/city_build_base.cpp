@@ -13,8 +13,11 @@
 #include "game/city/city_space.h"
 #include "game/city/my_city_ui_interface.h"
 #include "game/city/tip_progress_behavior.h"
+#include "game/main_city/build_level_up_window.h"
+#include "game/main_city/speed_up_window.h"
 #include "game/player/game_setting_manager.h"
 #include "texts/city.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/tips.h"
 
@@ -208,10 +211,13 @@ void CityBuildBase::FunctionBtnClick_2() {
         return;
     }
     if (!cityBuilding->GetAllStates().Contains(wire::BuildingState::BdstUpgrade)) {
-        // TODO(hud): open the building level-up window for the record.
+        if (const Handle<BuildLevelUpWindow> window =
+                UIManager::Instance().OpenWindow<BuildLevelUpWindow>(PopUp)) {
+            window->OpenBuildLevelupWindow(cityBuilding);
+        }
         return;
     }
-    // TODO(hud): open the speed-up window with a BuildingUpLevelSpeedUpMenu for this view.
+    OpenSpeedUpWindow(New<BuildingUpLevelSpeedUpMenu>(this));
 }
 
 void CityBuildBase::ClickTipMenuBtn(int btnIndex) {

@@ -8,9 +8,11 @@
 #include "game/city/city_build_base.h"
 #include "game/city/city_space.h"
 #include "game/city/my_city_ui_interface.h"
+#include "game/main_city/main_city_window.h"
 #include "game/tutorial/guide_manager.h"
 #include "net/server_connector.h"
 #include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
@@ -72,7 +74,7 @@ void CitySceneManager::SetUI() {
     if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance(); root && layer) {
         root->PutInFrontUI(layer);
     }
-    // TODO(hud): open MainCityWindow, hiding the window on top.
+    UIManager::Instance().OpenWindow<MainCityWindow>({.loadMaskLayer = false});
 }
 
 void CitySceneManager::SetLand() {

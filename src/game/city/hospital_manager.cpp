@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "game/army/soldier_manager.h"
+#include "game/main_city/speed_up_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 
@@ -156,8 +157,6 @@ int HospitalTipProgressBehavior::DataSource() {
                                                      std::numeric_limits<int>::max()));
 }
 
-void HospitalTipProgressBehavior::SpeedUpBtnClick() {
-    // TODO(hud): open SpeedUpWindow with a HealSpeedMenu.
-}
+void HospitalTipProgressBehavior::SpeedUpBtnClick() { OpenSpeedUpWindow(New<HealSpeedMenu>()); }
 
 }  // namespace r47

@@ -4,6 +4,7 @@
 #include "game/army/windows/science_window.h"
 #include "game/city/city_build_base.h"
 #include "game/city/city_building.h"
+#include "game/main_city/speed_up_window.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -23,7 +24,9 @@ int TipProgressUpGrading::DataSource() {
 }
 
 void TipProgressUpGrading::SpeedUpBtnClick() {
-    // TODO(hud): open SpeedUpWindow with a BuildingUpLevelSpeedUpMenu for the building.
+    if (cityBuild) {
+        OpenSpeedUpWindow(New<BuildingUpLevelSpeedUpMenu>(cityBuild));
+    }
 }
 
 int TipProgressScience::DataSource() {

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "game/city/btn_unlock_controller.h"
 #include "game/city/city_scene_manager.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/items/windows/back_pack_window.h"
@@ -32,7 +33,6 @@
 
 namespace r47 {
 
-R47_COMPONENT(MyCityResView, Component, Fields(Icon, numText), Optional(animatable));
 R47_COMPONENT(MainCityTopBar, Component,
               Fields(headIcon, powerTxt, vip, level, playerName, expSlider, ResView),
               Optional(enterWroldBtn));
@@ -58,57 +58,7 @@ bool IsGuideEnd() {
 constexpr int ButtonBadges[] = {2007, 2009, 2011, 2010, 2006, 1,    2,
                                 2008, 2001, 2002, 2005, 3001, 3002, 105};
 
-std::string AmountText(int amount) { return UIUtils::ResourceFormatByInt(amount); }
-
 }  // namespace
-
-// The counters.
-
-Handle<MyCityResView> MyCityResView::Init(int resid) {
-    ResId = resid;
-    blocked_ = false;
-    Icon->SetSprite(UIUtils::GetItemIconByConfigID(resid));
-    if (!bound_) {
-        bound_ = true;
-        if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
-            player->resourceEvent.Add(this,
-                                      [this](const PlayerManager::Resources&) { OnResources(); });
-        }
-    }
-    Show(false);
-    return this;
-}
-
-void MyCityResView::OnEnable() {
-    if (ResId != 0) {
-        Show(false);
-    }
-}
-
-void MyCityResView::OnResources() {
-    if (!blocked_) {
-        Show(true);
-    }
-}
-
-void MyCityResView::RemoveBlockAndShow() {
-    if (blocked_) {
-        blocked_ = false;
-        Show(true);
-    }
-}
-
-void MyCityResView::Show(bool animate) {
-    const Handle<PlayerManager> player = FindManager<PlayerManager>();
-    const Ref<ResourceInfoItem> item =
-        player ? player->ResourceDataDic.GetOr(static_cast<wire::ItemResType>(ResId)) : nullptr;
-    const int amount = item ? item->Num() : 0;
-    if (animatable) {
-        animatable->SetNum(amount, animate, {this, [](int value) { return AmountText(value); }});
-    } else {
-        numText->SetText(AmountText(amount));
-    }
-}
 
 // The lord's block.
 
@@ -245,7 +195,8 @@ Task<> MainCityWindow::Enable() {
     OnRedpointUpdate();
     popWindow->ShowOpenBtn();
     co_await AwaitPatchExtension::WaitForUpdate(this);
-    // TODO(city): await the button unlock run, BtnUnlockController.OnBtnUnlock.
+    co_await BtnUnlockController::Instance()->OnBtnUnlock();
+    // TODO(shop): ask the chained packs' panel without waiting, LinkPackManager.
     SetOpenQueue();
 }
 
@@ -259,7 +210,7 @@ void MainCityWindow::DoDisable() {
 void MainCityWindow::DoReactive() { Reactive(); }
 
 Task<> MainCityWindow::Reactive() {
-    // TODO(city): await the button unlock run, BtnUnlockController.OnBtnUnlock.
+    co_await BtnUnlockController::Instance()->OnBtnUnlock();
     ShowEventMask(!IsGuideEnd());
     OnRedpointUpdate();
     popWindow->ShowOpenBtn();

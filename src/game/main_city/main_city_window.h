@@ -2,6 +2,7 @@
 // resources, the feature buttons, the queue side bar and the one-time pop-ups after entering.
 #pragma once
 
+#include "game/player/windows/my_city_res_view.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/game_pool.h"
 
@@ -18,31 +19,6 @@ namespace wire {
 struct PlayerData;
 struct SC_VipInfo;
 }  // namespace wire
-
-// One counter of the resource strip. It follows the player's holding by itself; while blocked it
-// keeps the old amount, so that a harvest can fly its icons in first.
-class MyCityResView : public Component {
-public:
-    Handle<Image> Icon;
-    Handle<Label> numText;
-    Handle<AnimatableText> animatable;
-
-    Handle<MyCityResView> Init(int resid);
-    void Block() { blocked_ = true; }
-    void RemoveBlockAndShow();
-
-    int ResId = 0;
-
-protected:
-    void OnEnable() override;
-
-private:
-    void OnResources();
-    void Show(bool animate);
-
-    bool blocked_ = false;
-    bool bound_ = false;
-};
 
 // The lord's block and the resource strip, as the main city window and any other template shows
 // them.
