@@ -103,7 +103,7 @@ Glyph Emoji(FT_Face face, char32_t character, float size) {
 
 }  // namespace
 
-std::string GlyphsToSvg(std::string_view text, float size) {
+std::string GlyphsToSvg(std::string_view text, float size, float maxWidth) {
     static Fonts fonts;
     const std::lock_guard lock(fonts.mutex);
     std::string svg;
@@ -119,7 +119,11 @@ std::string GlyphsToSvg(std::string_view text, float size) {
         svg += Format("<g transform='translate({0})'>{1}</g>", x, glyph.svg);
         x += glyph.width;
     }
-    return Format("<g transform='translate({0})'>{1}</g>", -x / 2, svg);
+    const std::string line = Format("<g transform='translate({0})'>{1}</g>", -x / 2, svg);
+    if (maxWidth <= 0 || x <= maxWidth) {
+        return line;
+    }
+    return Format("<g transform='scale({0})'>{1}</g>", maxWidth / x, line);
 }
 
 }  // namespace r47::pack

@@ -5,8 +5,9 @@
 
 namespace r47::pack {
 
-// The characters side by side, centred on the origin, each `size` high. Outlines take the fill and
-// stroke of the element around them. Throws for a character that neither font has.
-std::string GlyphsToSvg(std::string_view text, float size);
+// The characters side by side, centred on the origin, each `size` high, and all shrunk to
+// `maxWidth` when that is given and they are wider. Outlines take the fill and stroke of the
+// element around them. Throws for a character that neither font has.
+std::string GlyphsToSvg(std::string_view text, float size, float maxWidth = 0);
 
 }  // namespace r47::pack

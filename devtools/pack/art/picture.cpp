@@ -22,7 +22,8 @@ std::string WithGlyphs(const std::string& svg) {
         const std::string glyphs =
             Format("<g transform='translate({0} {1})'>{2}</g>", node.attribute("x").as_float(),
                    node.attribute("y").as_float(),
-                   GlyphsToSvg(node.attribute("text").value(), node.attribute("size").as_float()));
+                   GlyphsToSvg(node.attribute("text").value(), node.attribute("size").as_float(),
+                               node.attribute("width").as_float()));
         node.set_name("g");
         node.append_buffer(glyphs.data(), glyphs.size());
     }
