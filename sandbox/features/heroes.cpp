@@ -220,6 +220,116 @@ R47_SANDBOX_ANSWER(CS_HeroUpStar) {
     session.ReplyState();
 }
 
+namespace {
+
+constexpr int RollAccepted = 2;
+constexpr int RollRefused = 0;
+constexpr int FreeRollCooldown = 8 * 3600;
+
+// What the server keeps of each roll type.
+struct Rolls {
+    struct State {
+        int freeTime = 1;
+        std::int64_t nextFreeAt = 0;
+        int rolled = 0;
+    };
+
+    Dict<int, State> byType;
+};
+
+Ref<wire::RollTypeInfo> InfoOf(int type, const Rolls::State& state) {
+    const std::int64_t wait = std::max<std::int64_t>(0, state.nextFreeAt - NowSeconds());
+    return Share(wire::RollTypeInfo{
+        .type = type,
+        .freeTime = state.freeTime,
+        .luck = {Share(wire::RollLuckInfo{.time = 10 - state.rolled % 10, .type = 3})},
+        .nextFreeTime = static_cast<int>(wait)});
+}
+
+// The heroes of the type's pool, in table order.
+List<int> PoolOf(const Ref<RollCardDefine>& row) {
+    List<int> heroes;
+    for (const std::string& entry : row->recruitReward) {
+        const List<std::string> parts = Split(entry, '#');
+        if (parts.Count() < 2 || parts[0] != "1") {
+            continue;
+        }
+        const int poolId = ParseInt(Split(parts[1], ':').First());
+        const Ref<VisitRewardDefine> pool = TabtoyLoader::Config().VisitReward.Find(
+            [&](const Ref<VisitRewardDefine>& visit) { return visit->id == poolId; });
+        for (const std::string& hero : pool ? pool->rewards : List<std::string>()) {
+            heroes.Add(ParseInt(Split(hero, '#').First()));
+        }
+    }
+    return heroes;
+}
+
+// One roll's reward: a hero of the pool in turn, or copper between them.
+Ref<wire::RollReward> Draw(Session& session, const List<int>& pool, int turn) {
+    if (pool.IsEmpty() || turn % 3 == 1) {
+        Grant(session, {{IdOf(wire::ItemResType::Copper), 5000}});
+        return Share(
+            wire::RollReward{.rwId = IdOf(wire::ItemResType::Copper), .rwNum = 5000, .type = 0});
+    }
+    const int heroId = pool[(turn / 3) % pool.Count()];
+    Heroes& heroes = session.State<Heroes>();
+    if (heroes.Find(heroId)) {
+        return Share(wire::RollReward{.rwId = heroId, .rwNum = 1, .type = 2});
+    }
+    const Ref<wire::HeroInfoOne> hero = MakeHero({heroId, 1, 0, HeroState::Idle, 60});
+    heroes.owned.Add(hero);
+    PushHero(session, hero);
+    return Share(wire::RollReward{.rwId = heroId, .rwNum = 1, .type = 1});
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_RollCardInfo) {
+    Rolls& rolls = session.State<Rolls>();
+    List<Ref<wire::RollTypeInfo>> info;
+    for (const Ref<RollCardDefine>& row : TabtoyLoader::Config().RollCard) {
+        info.Add(InfoOf(row->type, rolls.byType.GetOrAdd(row->type)));
+    }
+    session.Push(wire::SC_RollCardInfo{.result = RollAccepted, .info = info});
+}
+
+R47_SANDBOX_ANSWER(CS_RollCard) {
+    const Ref<RollCardDefine> row = TabtoyLoader::Config().RollCard.Find(
+        [&](const Ref<RollCardDefine>& entry) { return entry->type == request.type; });
+    if (!row) {
+        session.Push(wire::SC_RollCard{.result = RollRefused});
+        return;
+    }
+    Rolls::State& state = session.State<Rolls>().byType.GetOrAdd(row->type);
+    const int count = request.ten == 1 ? 10 : 1;
+    const bool free = count == 1 && state.freeTime >= 1 && state.nextFreeAt <= NowSeconds();
+    if (free) {
+        state.freeTime -= 1;
+        state.nextFreeAt = NowSeconds() + FreeRollCooldown;
+    } else {
+        const Ref<IntPair> ten = ParseExcelStringTool::ToVec2(row->visitTen);
+        const Ref<IntPair> one = ParseExcelStringTool::ToVec2(row->visitConsume);
+        const bool paid =
+            (row->item != 0 &&
+             Spend(session, {{row->item, count == 1 ? 1 : (ten ? ten->y : 10)}})) ||
+            (count == 1 && one && Spend(session, {*one})) ||
+            (count == 10 && row->type == 3 && one && Spend(session, {{one->x, one->y * 10}})) ||
+            (row->oneGold > 0 && Spend(session, {{IdOf(wire::ItemResType::Gold),
+                                                  count == 1 ? row->oneGold : row->tenGold}}));
+        if (!paid) {
+            session.Push(wire::SC_RollCard{.result = RollRefused});
+            return;
+        }
+    }
+    const List<int> pool = PoolOf(row);
+    List<Ref<wire::RollReward>> rewards;
+    for (int i = 0; i < count; ++i) {
+        rewards.Add(Draw(session, pool, state.rolled++));
+    }
+    session.Push(wire::SC_RollCard{
+        .result = RollAccepted, .reward = rewards, .info = InfoOf(row->type, state)});
+}
+
 R47_SANDBOX_ON_ENTER(30) {
     session.Push(wire::SC_HerosInfo{.props = session.State<Heroes>().owned});
 }

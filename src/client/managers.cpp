@@ -10,6 +10,7 @@
 #include "game/city/hospital_manager.h"
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
+#include "game/heroes/bar_manager.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/drop_manager.h"
 #include "game/items/item_manager.h"
@@ -30,9 +31,7 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<LoginManager>, Make<MsgManager>, Make<PlayerManager>, Make<SoldierManager>,
         Make<BuildingManager>, Make<HeroTrainManager>, Make<SoldierCampManager>,
         Make<DrillGroundManager>, Make<GuideManager>, Make<ItemManager>, Make<HospitalManager>,
-        Make<WarningTowerManager>,
-        // TODO(heroes): Make<BarManager>,
-        Make<ScienceManager>,
+        Make<WarningTowerManager>, Make<BarManager>, Make<ScienceManager>,
         // TODO(mail): Make<MailManager>,
         // TODO(world): Make<WorldMapFavoriteManager>,
         // TODO(quests): Make<QuestsManager>,

@@ -9,6 +9,7 @@
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
+#include "ui/badges/badge_facts.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/requests.h"
 
@@ -49,6 +50,7 @@ void HeroTrainManager::AddListener(MessageDispatcher& dispatcher) {
 }
 
 void HeroTrainManager::OnGameDocInit() {
+    BadgeSources().newHero = {this, [this] { return IsNewInHero(); }};
     Facts().heroAttribute = {this, [this](int heroId, int property) -> std::optional<float> {
                                  const Ref<Hero> hero = GetHeroById(heroId);
                                  if (!hero) {

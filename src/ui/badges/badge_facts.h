@@ -56,7 +56,6 @@ struct BadgeFacts {
     // false when they list no days, else whether one of them can be claimed.
     Callback<std::optional<bool>()> monthCardDue;
 
-    // TODO(heroes): answer this.
     Callback<bool()> newHero;
     Callback<bool()> newItem;
     // TODO(mail): answer this, and follow the mails' changes.

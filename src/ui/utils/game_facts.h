@@ -35,7 +35,7 @@ struct GameFacts {
 
     Callback<int(int itemId)> bagCount;
 
-    // TODO(heroes): answer this; nothing for a hero that the player lacks.
+    // Nothing for a hero that the player lacks.
     Callback<std::optional<float>(int heroId, int property)> heroAttribute;
 
     // TODO(guild): answer this from the warehouse's list of stones.
