@@ -16,7 +16,6 @@
 #include "texts/player.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/lists/center_on_child.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/requests.h"
@@ -47,7 +46,7 @@ R47_RECORD(VipBuffsConfig, Fields(Configs));
 R47_COMPONENT(PlayerVipWindow, WindowBase,
               Fields(_vipSlider, _vipPointText, _nextDayLoginPoint, _loginDays, _vipLevelTextTop,
                      _morePointButton, _helpButton, _prevVipShowButtn, _nextVipShowButtn, _vipIcon,
-                     HListView, PageMod, LeftRedPoint, RightRedPoint),
+                     HListView, LeftRedPoint, RightRedPoint),
               Methods(OnClose, OnPrev, OnNext));
 
 Ref<wire::SC_VipInfo> PlayerVipWindow::VipInfo() const { return Manager<PlayerManager>().VipInfo; }
@@ -66,13 +65,21 @@ void PlayerVipWindow::DoEnable() {
     _morePointButton->onClick.Add(this, &PlayerVipWindow::OpenMorePoints);
     _helpButton->onClick.RemoveAll(this);
     _helpButton->onClick.Add(this, &PlayerVipWindow::OpenHelp);
+    HListView->ListenersFacecade.AddListener(this);
+    if (const auto page = HListView->ListViewItem.As<VipDetailShow>()) {
+        page->_playerVipWindow = this;
+    }
     ThisViewVipLevel = -1;
-    shownIndex_ = -1;
     Refresh();
     UIUtils::PauseItemTips(false);
 }
 
-void PlayerVipWindow::DoDisable() { UIUtils::ResumeItemTips(); }
+void PlayerVipWindow::DoDisable() {
+    HListView->ListenersFacecade.RomoveListener(this);
+    UIUtils::ResumeItemTips();
+}
+
+int PlayerVipWindow::PageCount() const { return HListView->GetItemCount(); }
 
 void PlayerVipWindow::OpenMorePoints() {
     if (const auto window = UIManager::Instance().OpenWindow<VipGetPointWindow>(PopUp)) {
@@ -129,48 +136,29 @@ Task<> PlayerVipWindow::Refresh() {
         PlayerUi::ShowSprite(_vipIcon, (*row)->vipIcon, false);
     }
 
-    // One page a level, made once and filled again at every render.
-    PageMod->node()->SetActive(false);
-    while (pages_.Count() < rows.Count()) {
-        const Handle<VipDetailShow> page = Instantiate(PageMod, PageMod->node()->Parent());
+    // Every view of the pager belongs to this window; the pager shows one page a level.
+    for (const Handle<VipDetailShow>& page :
+         HListView->node()->Parent()->GetComponentsInChildren<VipDetailShow>(Search::All)) {
         page->_playerVipWindow = this;
-        page->node()->SetActive(true);
-        pages_.Add(page);
     }
-    for (int i = 0; i < pages_.Count(); ++i) {
-        pages_[i]->SetData(i);
+    List<int> pages;
+    for (int i = 0; i < rows.Count(); ++i) {
+        pages.Add(i);
     }
+    HListView->UpdateList(pages);
     if (ThisViewVipLevel < 0) {
         ThisViewVipLevel = thisLevelIndex_;
     }
-    HListView->Center(ThisViewVipLevel);
-    OnIndexChange(shownIndex_, ThisViewVipLevel);
+    HListView->ToggleToIndexQuik(ThisViewVipLevel);
+    OnIndexChange(-1, ThisViewVipLevel);
 }
 
-void PlayerVipWindow::Update() {
-    if (HListView && !pages_.IsEmpty()) {
-        const int centred = HListView->CurCenterChildIndex();
-        if (centred >= 0 && centred != shownIndex_) {
-            OnIndexChange(shownIndex_, centred);
-        }
-    }
-}
+void PlayerVipWindow::OnPrev() { HListView->PagePrev(); }
 
-void PlayerVipWindow::OnPrev() {
-    if (ThisViewVipLevel > 0) {
-        HListView->Center(ThisViewVipLevel - 1);
-    }
-}
-
-void PlayerVipWindow::OnNext() {
-    if (ThisViewVipLevel < pages_.Count() - 1) {
-        HListView->Center(ThisViewVipLevel + 1);
-    }
-}
+void PlayerVipWindow::OnNext() { HListView->PageNext(); }
 
 void PlayerVipWindow::OnIndexChange(int, int newIndex) {
-    shownIndex_ = newIndex;
-    _nextVipShowButtn->SetActive(newIndex < pages_.Count() - 1);
+    _nextVipShowButtn->SetActive(newIndex < PageCount() - 1);
     _prevVipShowButtn->SetActive(newIndex > 0);
     ThisViewVipLevel = newIndex;
     const auto& rows = TabtoyLoader::Config().Vip;

@@ -5,6 +5,7 @@
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/player.h"
 #include "ui/framework/window_base.h"
+#include "ui/lists/h_list_view.h"
 
 namespace r47 {
 
@@ -13,7 +14,6 @@ class Image;
 class Label;
 class Slider;
 class ScrollView;
-class UGUICenterOnChild;
 class VipDetailShow;
 
 namespace wire {
@@ -39,7 +39,7 @@ struct VipBuffsConfig {
     List<Config> Configs;
 };
 
-class PlayerVipWindow : public WindowBase {
+class PlayerVipWindow : public WindowBase, public IHListViewListener {
 public:
     Handle<Slider> _vipSlider;
     Handle<Label> _vipPointText;
@@ -51,9 +51,8 @@ public:
     Handle<Node> _prevVipShowButtn;
     Handle<Node> _nextVipShowButtn;
     Handle<Image> _vipIcon;
-    // The pages, one for each level, and what centres them.
-    Handle<UGUICenterOnChild> HListView;
-    Handle<VipDetailShow> PageMod;
+    // One page for each row of the VIP table.
+    Handle<class HListView> HListView;
     Handle<Node> LeftRedPoint;
     Handle<Node> RightRedPoint;
 
@@ -66,7 +65,7 @@ public:
     const VipBuffsConfig& GetVipBuffsConfig();
     Task<> Refresh();
 
-    void OnIndexChange(int oldIndex, int newIndex);
+    void OnIndexChange(int oldIndex, int newIndex) override;
     void OnBox1Clicked(int level);
     void OnBox2Clicked(int level);
     Task<> OnBox1ItemGetClicked(int level);
@@ -75,12 +74,11 @@ public:
     void OnPrev();
     void OnNext();
 
-    int PageCount() const { return pages_.Count(); }
+    int PageCount() const;
 
 protected:
     void DoEnable() override;
     void DoDisable() override;
-    void Update() override;
 
 private:
     void OnVipDataRefresh(const Ref<wire::SC_VipInfo>& info);
@@ -90,8 +88,6 @@ private:
 
     std::optional<VipBuffsConfig> vipBuffsConfig_;
     int thisLevelIndex_ = 0;
-    int shownIndex_ = -1;
-    List<Handle<VipDetailShow>> pages_;
 };
 
 }  // namespace r47

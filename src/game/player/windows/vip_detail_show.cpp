@@ -25,7 +25,7 @@ std::string BoxName(const std::string& pattern, int level) {
 }  // namespace
 
 R47_COMPONENT(VipDetailLeftItem, Component, Fields(Des, Num, NewObj));
-R47_COMPONENT(VipDetailShow, Component,
+R47_COMPONENT(VipDetailShow, HListViewItem,
               Fields(_vipLevelTextLeft, _vipLevelTextRight, _box1Img, _box2Img, _box1PriceOld,
                      _box1PriceNew, _box2Price, _box1Button, _box2Button, _box1NameText,
                      _box2NameText, ButtonRedPoint, leftImg, GemBg, leftTittle, leftDes, leftDesImg,
@@ -48,6 +48,13 @@ std::string VipDetailShow::PrivilegeText(std::string_view buffName, int value) {
         shown /= 100;
     }
     return Replace(buffName, "_", Format("{0:G7}", shown));
+}
+
+void VipDetailShow::OnEnable() {
+    // A page that comes back shows its level again, as the state may have changed meanwhile.
+    if (index_ > 0 && _playerVipWindow) {
+        SetData(index_);
+    }
 }
 
 void VipDetailShow::SetData(int index) {

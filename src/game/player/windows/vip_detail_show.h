@@ -1,7 +1,7 @@
 // One VIP level's page: its showcase, its privileges with the new ones marked, and its two boxes.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "ui/lists/h_list_view.h"
 
 namespace r47 {
 
@@ -19,7 +19,7 @@ public:
     Handle<Node> NewObj;
 };
 
-class VipDetailShow : public Component {
+class VipDetailShow : public HListViewItem {
 public:
     Handle<Label> _vipLevelTextLeft;
     Handle<Label> _vipLevelTextRight;
@@ -52,13 +52,16 @@ public:
     // The privilege's name with its value in place of "_".
     static std::string PrivilegeText(std::string_view buffName, int value);
 
-    void SetData(int index);
+    void SetData(int index) override;
     int Level() const { return thisLevel_; }
 
     void OnBox1Click();
     void Onbox2Click();
     void OnBox1ItemGetClick();
     void OnBox2ItemGetClick();
+
+protected:
+    void OnEnable() override;
 
 private:
     void ShowPrivileges(int level);
