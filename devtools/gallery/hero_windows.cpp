@@ -1,0 +1,89 @@
+#include "devtools/gallery/gallery.h"
+#include "game/heroes/windows/hero2_window.h"
+#include "game/items/item_manager.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/heroes.h"
+#include "net/wire/items.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+
+namespace r47 {
+namespace {
+
+using wire::HeroState;
+using wire::propKey;
+
+template <class Message>
+void Feed(Message message) {
+    ServerConnector::MsgDispatcher().Invoke(Message::Type.msgId,
+                                            AnyMessage(Share(std::move(message))));
+}
+
+struct SampleHero {
+    int id;
+    int level;
+    int star;
+    int power;
+    int armyId = 0;
+    int godStar = 0;
+};
+
+Ref<wire::HeroInfoOne> Record(const SampleHero& sample) {
+    List<Ref<wire::Propertys>> props;
+    const auto add = [&](propKey key, float value) {
+        props.Add(Share(wire::Propertys{.key = static_cast<int>(key), .value = value}));
+    };
+    add(propKey::Strength, 60.0F + static_cast<float>(sample.level));
+    add(propKey::Intellect, 50.0F + static_cast<float>(sample.level));
+    add(propKey::Troops, static_cast<float>(500 + 40 * sample.level));
+    add(propKey::Loyalty, 80);
+    add(propKey::CombatPower, static_cast<float>(sample.power));
+    return Share(wire::HeroInfoOne{.heroId = sample.id,
+                                   .level = sample.level,
+                                   .star = sample.star,
+                                   .state = sample.armyId ? HeroState::JoinArmy : HeroState::Idle,
+                                   .props = props,
+                                   .armyId = sample.armyId,
+                                   .godStar = sample.godStar});
+}
+
+// A company of every grade, one of them in the first team and one awakened.
+void FeedHeroes() {
+    List<Ref<wire::HeroInfoOne>> heroes;
+    for (const SampleHero& sample :
+         {SampleHero{1003, 32, 3, 18'400, 1}, SampleHero{1004, 28, 5, 16'900, 0, 1},
+          SampleHero{1005, 30, 2, 15'200}, SampleHero{1006, 18, 1, 9'800},
+          SampleHero{1007, 12, 1, 7'100}, SampleHero{1008, 20, 2, 8'600},
+          SampleHero{1010, 9, 0, 3'900}, SampleHero{1012, 5, 0, 1'800}}) {
+        heroes.Add(Record(sample));
+    }
+    Feed(wire::SC_HerosInfo{.props = heroes});
+}
+
+void FeedFragments() {
+    wire::SC_ItemBagInfo bag;
+    bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 71, .modelId = 5001, .count = 34}));
+    bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 72, .modelId = 5002, .count = 6}));
+    Manager<ItemManager>().OnBagInfoMessageGet(Share(std::move(bag)));
+}
+
+Handle<Hero2Window> OpenHeroes() {
+    FeedHeroes();
+    FeedFragments();
+    const Handle<Hero2Window> window = UIManager::Instance().OpenWindow<Hero2Window>();
+    window->Show(true);
+    return window;
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, Hero2Window) { OpenHeroes(); }
+
+R47_GALLERY_IN(Started, Hero2Window_Detail) { OpenHeroes()->DynamicCall({"0"}); }
+
+R47_GALLERY_IN(Started, Hero2Window_Fragments) {
+    OpenHeroes()->LeftToggle->Select(static_cast<int>(Hero2Window::LeftToggleEnum::Frag));
+}
+
+}  // namespace r47

@@ -1,0 +1,146 @@
+#include "game/heroes/windows/hero_show.h"
+
+#include "app/language_manager.h"
+#include "catalog/ac_ui.h"
+#include "config/tables/heroes.h"
+#include "core/color_utils.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/render/sprite.h"
+#include "game/heroes/hero.h"
+#include "texts/heroes.h"
+#include "ui/utils/icons.h"
+#include "ui/utils/widget_chores.h"
+
+namespace r47 {
+
+R47_COMPONENT(HeroShow, Component, Fields(vHeadIcon, vSelectedBG, vRecommend),
+              Optional(HeroHeadBgIcon, vLevel, vName));
+R47_COMPONENT(HeroShowWithStar, Component, Fields(BgImg, HeroImg, LvTxt, nameTxt, Stars, SelectImg),
+              Optional(Img_god, StarBg, starObj));
+
+namespace {
+
+// The frame of an awakened hero, whatever his grade.
+constexpr int GodGrade = 13;
+constexpr float StarEffectScale = 0.56F;
+
+}  // namespace
+
+void HeroShow::SetHero(const Ref<r47::Hero>& hero) {
+    Hero = hero;
+    if (!hero) {
+        SetNull();
+        return;
+    }
+    const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
+    SetHeroDefine(hero->staticData(), record ? record->level : 1);
+}
+
+void HeroShow::SetHeroDefine(const Ref<HeroDefine>& define, int level) {
+    if (!define) {
+        SetNull();
+        return;
+    }
+    if (vName) {
+        vName->SetText(
+            ColorUtils::withColor(LanguageManager::ToLanguage(define->nameId), define->grade));
+    }
+    if (const Ref<Sprite> head = UIUtils::GetHeroHeadIcon(define->id)) {
+        vHeadIcon->SetSprite(head);
+    }
+    if (vLevel) {
+        vLevel->SetText(Localized(Texts::HeroLevelLine, level));
+    }
+    if (HeroHeadBgIcon) {
+        if (const Ref<Sprite> frame =
+                UIUtils::GetItemIconBgByQuatity(define->grade, ItemIconType::Hero)) {
+            HeroHeadBgIcon->SetSprite(frame);
+        }
+    }
+}
+
+void HeroShow::SetNull() {
+    if (vName) {
+        vName->SetText("");
+    }
+    vHeadIcon->SetSprite(AC_UI::GetAsset<Sprite>(AC_UI::Items::TY016_IconBg03));
+    if (vLevel) {
+        vLevel->SetText(" ");
+    }
+}
+
+void HeroShow::ShowSelectBG(bool show) { vSelectedBG->SetActive(show); }
+
+void HeroShow::ShowRecommend(bool show) { vRecommend->SetActive(show); }
+
+void HeroShowWithStar::Awake() {
+    for (const Handle<Image>& star : Stars) {
+        ownSprites_.Add(star->sprite());
+    }
+}
+
+void HeroShowWithStar::Show(r47::Hero& hero, bool isSelected) {
+    const Ref<HeroDefine>& row = hero.staticData();
+    const Ref<wire::HeroInfoOne>& record = hero.dynamicData();
+    SetBgImg(row ? row->grade : 1);
+    SetName(row ? LanguageManager::ToLanguage(row->nameId) : "");
+    HeroImg->SetSprite(hero.HeadSprite());
+    SetLevel(Localized(Texts::HeroStarLevelPrefix) + std::to_string(record ? record->level : 0));
+    if (record && record->godStar >= 1) {
+        SetStar(record->godStar, true);
+    } else {
+        SetStar(record ? record->star : 0, false);
+    }
+    SelectImg->SetActive(isSelected);
+}
+
+void HeroShowWithStar::Show(const Ref<HeroDefine>& hero, int starNum, bool god) {
+    SetBgImg(god ? GodGrade : hero->grade);
+    SetHead(hero->headIcon);
+    SetLevel("");
+    SetStar(starNum, god);
+    SelectImg->SetActive(false);
+}
+
+void HeroShowWithStar::SetStar(int num, bool god) {
+    for (int i = 0; i < Stars.Count(); ++i) {
+        const Handle<Image>& star = Stars[i];
+        if (god) {
+            star->SetSprite(AC_UI::GetAsset<Sprite>(AC_UI::Items::TY020_Star02));
+        } else if (ownSprites_.HasIndex(i)) {
+            star->SetSprite(ownSprites_[i]);
+        }
+        const Handle<Node> shown =
+            god ? UIUtils::ShowAwakenEff(star, true) : UIUtils::ShowHeroStarEff(star, true);
+        if (god) {
+            UIUtils::ShowHeroStarEff(star, false);
+        } else {
+            UIUtils::ShowAwakenEff(star, false);
+        }
+        if (shown) {
+            shown->SetLocalScale(StarEffectScale);
+        }
+        star->SetActive(i < num);
+    }
+    if (Img_god) {
+        Img_god->SetActive(god);
+    }
+    if (StarBg) {
+        StarBg->SetActive(num > 0);
+    }
+}
+
+void HeroShowWithStar::SetBgImg(int grade) {
+    BgImg->SetSprite(UIUtils::GetItemIconBgByQuatity(grade, ItemIconType::Hero));
+}
+
+void HeroShowWithStar::SetHead(const std::string& name) {
+    HeroImg->SetSprite(UIUtils::GetIconByString(name));
+}
+
+void HeroShowWithStar::SetName(const std::string& name) { nameTxt->SetText(name); }
+
+void HeroShowWithStar::SetLevel(const std::string& level) { LvTxt->SetText(level); }
+
+}  // namespace r47

@@ -1,0 +1,156 @@
+// The hero main window against the sample account: its list's order and filters, the tabs that a
+// hero's stars allow, the arrows, and composing from the fragments.
+#include "game/heroes/windows/hero2_window.h"
+
+#include "game/heroes/hero_train_manager.h"
+#include "game/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "net/wire/heroes.h"
+#include "sandbox/game_server.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+
+namespace r47 {
+namespace {
+
+using Left = Hero2Window::LeftToggleEnum;
+using Sort = Hero2Window::SortToggleEnum;
+using wire::propKey;
+
+HeroTrainManager& Heroes() { return Manager<HeroTrainManager>(); }
+
+Ref<Hero> Made(int heroId, int level, float power = 0, int star = 0, int godStar = 0) {
+    return New<Hero>(Share(
+        wire::HeroInfoOne{.heroId = heroId,
+                          .level = level,
+                          .star = star,
+                          .props = {Share(wire::Propertys{
+                              .key = static_cast<int>(propKey::CombatPower), .value = power})},
+                          .godStar = godStar}));
+}
+
+List<int> Ids(const List<Hero2ListViewData>& datas) {
+    return datas.Select([](const Hero2ListViewData& data) { return data.HeroId(); });
+}
+
+struct HeroWindow : GameTest {
+    HeroWindow() { Enter<PlayerManager, HeroTrainManager, ItemManager>(); }
+
+    static Handle<Hero2Window> Open() {
+        const Handle<Hero2Window> window = UIManager::Instance().OpenWindow<Hero2Window>();
+        window->Show(true);
+        Pilot::Step();
+        return window;
+    }
+
+    template <class T>
+    static List<Ref<T>> Sent() {
+        Settle();
+        return Session().server->Received<T>();
+    }
+};
+
+TEST_F(HeroWindow, EachSortPutsItsKeyFirstAndTheOthersAfter) {
+    // Grades: 1003 and 1004 are 11, 1005 is 9, 1008 is 7, 1012 is 3.
+    const List<Ref<Hero>> heroes = {Made(1003, 29, 500), Made(1008, 30, 900), Made(1005, 30, 100),
+                                    Made(1012, 30, 900)};
+    const struct {
+        Sort sort;
+        List<int> order;
+    } cases[] = {
+        {Sort::Level, {1005, 1008, 1012, 1003}},
+        {Sort::Grade, {1003, 1005, 1008, 1012}},
+        // Equal power falls to level, then to grade.
+        {Sort::fight, {1008, 1012, 1003, 1005}},
+    };
+    for (const auto& [sort, order] : cases) {
+        List<Hero2ListViewData> datas = heroes.Select(
+            [](const Ref<Hero>& hero) { return Hero2ListViewData{.IsHero = true, .Hero = hero}; });
+        Hero2Window::SortHeroes(datas, sort);
+        EXPECT_EQ(Ids(datas), order) << static_cast<int>(sort);
+    }
+}
+
+TEST_F(HeroWindow, OpensOnTheLevelSortWithTheFirstHeroChosenAndAsksForHim) {
+    const Handle<Hero2Window> window = Open();
+    EXPECT_EQ(window->SortTyoe, Sort::Level);
+    EXPECT_EQ(Ids(window->listViewDatas()),
+              List<int>({1003, 1005, 1004, 1008, 1006, 1007, 1010, 1012}));
+    EXPECT_EQ(window->SelectedId(), 1003);
+    EXPECT_EQ(Sent<wire::CS_HeroInfoOne>().Last()->heroId, 1003);
+    // A push of the chosen hero redraws without asking again.
+    const int asked = Sent<wire::CS_HeroInfoOne>().Count();
+    Heroes().oneHeroEvent.Invoke(Heroes().GetHeroById(1003));
+    EXPECT_EQ(Sent<wire::CS_HeroInfoOne>().Count(), asked);
+    EXPECT_TRUE(window->ChangeHeroRightBtn->ActiveSelf());
+    EXPECT_FALSE(window->ChangeHeroLeftBtn->ActiveSelf());
+}
+
+TEST_F(HeroWindow, FiltersKeepTheirFightingTypeAndChooseTheFirstAnew) {
+    const Handle<Hero2Window> window = Open();
+    window->LeftToggle->Select(static_cast<int>(Left::far));
+    EXPECT_EQ(Ids(window->listViewDatas()), List<int>({1005, 1007}));
+    EXPECT_EQ(window->SelectedId(), 1005);
+    window->LeftToggle->Select(static_cast<int>(Left::near));
+    EXPECT_EQ(window->SelectedId(), window->listViewDatas().First().Id());
+    EXPECT_FALSE(window->listViewDatas().Exists(
+        [](const Hero2ListViewData& data) { return data.HeroId() == 1005; }));
+}
+
+TEST_F(HeroWindow, TheArrowsStepThroughTheListAndStopAtItsEnds) {
+    const Handle<Hero2Window> window = Open();
+    window->LeftToggle->Select(static_cast<int>(Left::far));
+    window->OnShowHeroDetailBtnClicked();
+    window->OnChangeHeroBtnClicked(false);
+    EXPECT_EQ(window->SelectedId(), 1007);
+    EXPECT_TRUE(window->ChangeHeroLeftBtn->ActiveSelf());
+    EXPECT_FALSE(window->ChangeHeroRightBtn->ActiveSelf());
+    TestLog::ExpectError("没有可切换的武将");
+    window->OnChangeHeroBtnClicked(false);
+    EXPECT_EQ(window->SelectedId(), 1007);
+}
+
+TEST_F(HeroWindow, AnOpenOnATabEntersTheDetailOfTheFirstHero) {
+    const Handle<Hero2Window> window = Open();
+    window->SortToggle->Select(static_cast<int>(Sort::Grade));
+    window->DynamicCall({"3"});
+    EXPECT_EQ(window->SortTyoe, Sort::Level);
+    EXPECT_FALSE(window->IsInSelectHeroView);
+    EXPECT_EQ(window->RightViewType, RightViewEnum::Equip);
+    EXPECT_EQ(window->SelectedId(), 1003);
+    EXPECT_TRUE(window->RightViewToggle->node()->ActiveInHierarchy());
+}
+
+TEST_F(HeroWindow, AnAwakenedHeroTradesTheStarTabForTheAwakening) {
+    const Handle<Hero2Window> window = Open();
+    window->DynamicCall({"2"});
+    // The answer to the window's own question comes first.
+    Settle();
+    const auto tab = [&](RightViewEnum view) {
+        return window->RightViewToggle->items()[static_cast<int>(view)]->node()->ActiveSelf();
+    };
+    EXPECT_TRUE(tab(RightViewEnum::Star));
+    EXPECT_FALSE(tab(RightViewEnum::Awaken));
+    Push(wire::SC_HeroInfoOne{.heroInfoOne = Share(wire::HeroInfoOne{
+                                  .heroId = 1003, .level = 32, .star = 5, .godStar = 1})});
+    EXPECT_FALSE(tab(RightViewEnum::Star));
+    EXPECT_TRUE(tab(RightViewEnum::Awaken));
+    EXPECT_FALSE(tab(RightViewEnum::Trials));
+    EXPECT_EQ(window->RightViewType, RightViewEnum::Awaken);
+}
+
+TEST_F(HeroWindow, TheComposeButtonFindsTheHeldFragmentsOfTheChosenRow) {
+    const Handle<Hero2Window> window = Open();
+    window->LeftToggle->Select(static_cast<int>(Left::Frag));
+    // Held fragments come first, the rest of the table after them with none held.
+    const List<Hero2ListViewData>& rows = window->listViewDatas();
+    ASSERT_GE(rows.Count(), 2);
+    EXPECT_FALSE(rows.Exists([](const Hero2ListViewData& row) { return row.IsHero; }));
+    window->SetSelectedId(5001);
+    Pilot::Tap("Hero2Window/ComposeBtnObj");
+    Pilot::Expect("MsgWindow/~\"into a hero\"");
+}
+
+}  // namespace
+}  // namespace r47
