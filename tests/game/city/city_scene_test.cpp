@@ -2,15 +2,23 @@
 // reach the lands, the clouds and the camera.
 #include "app/scene_director.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
 #include "game/army/soldier_manager.h"
+#include "game/city/building_base_detail.h"
 #include "game/city/building_kinds.h"
 #include "game/city/building_manager.h"
+#include "game/city/building_option.h"
 #include "game/city/city_camera.h"
+#include "game/city/city_decorations.h"
 #include "game/city/city_scene_manager.h"
 #include "game/city/city_space.h"
 #include "game/city/hospital_manager.h"
+#include "game/city/my_city_ui_interface.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
@@ -180,6 +188,77 @@ TEST_F(CityScene, ATemplateLeftInTheSceneStaysInert) {
     Settle();
     EXPECT_FALSE(Scene().cityBuildDic.ContainsKey(0));
     EXPECT_EQ(CityBuildBase::LandIdOfName("102_10023"), 102);
+}
+
+TEST_F(CityScene, SoldiersWalkTheirRoundsAndTurnTowardsTheirWay) {
+    const auto walker = Scenes::FindNode("walker2")->GetComponent<CitySoldier>();
+    int arrivals = 0;
+    walker->arriveCallback = Unowned([&] { ++arrivals; });
+    Pilot::Wait(40);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(walker->isReturn);
+    Pilot::Wait(40);
+    EXPECT_FALSE(walker->isReturn);
+    EXPECT_EQ(arrivals, 1);
+
+    for (const auto& [to, heading] : {std::pair{Vector3(1, 1, 0), 45.0F},
+                                      {Vector3(1, -1, 0), 135.0F},
+                                      {Vector3(-1, -1, 0), 225.0F},
+                                      {Vector3(-1, 1, 0), 315.0F},
+                                      {Vector3(0, 3, 0), 0.0F}}) {
+        EXPECT_NEAR(CitySoldier::Heading({0, 0, 0}, to), heading, 0.01F);
+    }
+}
+
+TEST_F(CityScene, TheDetailFilmsTheBuildingCloseAndTheLevelRowsKeepTheTablesOrder) {
+    const Handle<Node> head = Node::Create("head", Scene().node());
+    const Handle<Label> name = Node::Create("name", head)->AddComponent<Label>();
+    const Handle<Label> level = Node::Create("level", head)->AddComponent<Label>();
+    const Ref<BuildingBaseDetail> detail = New<BuildingBaseDetail>(101, name, level);
+    detail->showView();
+    EXPECT_EQ(name->Text(), "Palace");
+    EXPECT_EQ(level->Text(), "Lv.8");
+    const Handle<Camera> camera = Scene().BuildDetailCamera->GetComponent<Camera>();
+    EXPECT_TRUE(camera->node()->ActiveSelf());
+    EXPECT_GE(camera->orthographicSize, 3.9F);
+    Pilot::Wait(1);
+    EXPECT_NEAR(camera->node()->Position().x, View(101)->node()->Position().x, 0.01F);
+    detail->CloseCam();
+    EXPECT_FALSE(camera->node()->ActiveSelf());
+
+    EXPECT_THROW(New<BuildingBaseDetail>(120, name, level), Error);
+    const List<Ref<BuildingTimeDefine>>& palace =
+        BuildingBaseDetail::GetBuildingTimeListMap()[1001];
+    EXPECT_EQ(palace.Count(), 10);
+    EXPECT_EQ(palace.First()->level, 1);
+    EXPECT_EQ(BuildingBaseDetail::GetBuidingMap()[1003]->id, 1003);
+}
+
+TEST_F(CityScene, ARowOfTheBuildingChoiceBuildsOnTheChosenLandOnceItsHallAllows) {
+    const Handle<Node> row = Node::Create("row", Scene().node());
+    const Handle<BuildingOpention> option = row->AddComponent<BuildingOpention>();
+    option->txt_name = Node::Create("name", row)->AddComponent<Label>();
+    option->txt_des = Node::Create("des", row)->AddComponent<Label>();
+    option->num_max = Node::Create("num", row)->AddComponent<Label>();
+    option->img = Node::Create("img", row)->AddComponent<Image>();
+    option->button = Node::Create("button", row)->AddComponent<Button>();
+
+    MyCityUIInterface::Instance()->ShowBuildingChoose({1016, 1017, 1018, 1019}, 120);
+    Push(wire::SC_RefreshOneBuild{.build = Record(101, 1001, 5)});
+    option->SetData(Any(1019), nullptr);
+    EXPECT_EQ(option->num_max->Text(), "(0/6)");
+    option->Click();
+    Pilot::Expect("\"Needs the main hall at level 7.\"");
+    EXPECT_FALSE(option->button->Interactable());
+
+    option->SetData(Any(1017), nullptr);
+    EXPECT_EQ(option->txt_name->Text(), "Lumber Camp");
+    EXPECT_EQ(option->num_max->Text(), "(1/6)");
+    Pilot::Await(option->Click());
+    Settle();
+    EXPECT_TRUE(option->button->Interactable());
+    ASSERT_TRUE(View(120));
+    EXPECT_EQ(View(120)->cityBuilding->buildingData->buildingType, 1017);
 }
 
 }  // namespace

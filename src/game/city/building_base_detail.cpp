@@ -1,0 +1,106 @@
+#include "game/city/building_base_detail.h"
+
+#include "app/language_manager.h"
+#include "catalog/audio_manager_extension.h"
+#include "config/tabtoy_loader.h"
+#include "engine/animation/tween.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/input/collider.h"
+#include "engine/render/camera.h"
+#include "game/city/building_manager.h"
+#include "game/city/city_build_base.h"
+#include "game/city/city_scene_manager.h"
+#include "texts/city.h"
+#include "texts/items.h"
+
+namespace r47 {
+
+namespace {
+
+constexpr float SmallestView = 3.9F;
+constexpr float GlideSeconds = 0.5F;
+
+struct DetailMaps {
+    bool built = false;
+    Dict<int, Ref<BuildingConfigDefine>> types;
+    Dict<int, List<Ref<BuildingTimeDefine>>> levels;
+};
+
+DetailMaps& Maps() {
+    DetailMaps& maps = AppState<DetailMaps>();
+    if (!maps.built) {
+        for (const Ref<BuildingConfigDefine>& row : TabtoyLoader::Config().BuildingConfig) {
+            maps.types.Add(row->id, row);
+        }
+        for (const Ref<BuildingTimeDefine>& row : TabtoyLoader::Config().BuildingTime) {
+            maps.levels.GetOrAdd(row->type).Add(row);
+        }
+        maps.built = true;
+    }
+    return maps;
+}
+
+Handle<Camera> DetailCamera() {
+    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+    return scene && scene->BuildDetailCamera ? scene->BuildDetailCamera->GetComponent<Camera>()
+                                             : nullptr;
+}
+
+}  // namespace
+
+BuildingBaseDetail::BuildingBaseDetail(int buildingID, Handle<Label> buildingName,
+                                       Handle<Label> buildingLv)
+    : viewBuildingName(std::move(buildingName)), viewBuildingLv(std::move(buildingLv)) {
+    SetBuildingCity(buildingID);
+}
+
+void BuildingBaseDetail::SetBuildingCity(int buildingID) {
+    BuildingID = buildingID;
+    CityBuilding = Manager<BuildingManager>().GetBuildingDataByLandId(buildingID);
+    if (!CityBuilding) {
+        throw Error(LanguageManager::ToLanguage(Texts::NoBuildingOnLand));
+    }
+}
+
+void BuildingBaseDetail::showView() {
+    const Ref<BuildingConfigDefine> row = CityBuilding->StaticData();
+    viewBuildingName->SetText(row ? LanguageManager::ToLanguage(row->nameId) : "");
+    viewBuildingLv->SetText(Localized(Texts::ItemLevel, CityBuilding->buildingData->level));
+    const Handle<Camera> camera = DetailCamera();
+    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+    if (!camera) {
+        return;
+    }
+    camera->node()->SetActive(true);
+    if (rawImg) {
+        rawImg->SetTexture(camera->targetTexture);
+    }
+    const Handle<CityBuildBase> view = scene->cityBuildDic.GetOr(CityBuilding->buildingData->id);
+    if (view && view->col) {
+        const Vector3 size = view->col->size * view->node()->LossyScale();
+        camera->orthographicSize = std::max({size.x, size.y, SmallestView});
+    }
+    if (view) {
+        const Vector3 place = view->node()->Position();
+        Tweens::Move(camera->node(), {place.x, place.y, camera->node()->Position().z},
+                     GlideSeconds);
+    }
+    AudioManagerExtension::PlaySound(AC_Audio::Items::jianzhu_shengji_tanchu);
+}
+
+void BuildingBaseDetail::CloseCam() {
+    if (const Handle<Camera> camera = DetailCamera()) {
+        camera->node()->SetActive(false);
+    }
+}
+
+const Dict<int, Ref<BuildingConfigDefine>>& BuildingBaseDetail::GetBuidingMap() {
+    return Maps().types;
+}
+
+const Dict<int, List<Ref<BuildingTimeDefine>>>& BuildingBaseDetail::GetBuildingTimeListMap() {
+    return Maps().levels;
+}
+
+}  // namespace r47

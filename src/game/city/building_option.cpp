@@ -1,0 +1,93 @@
+#include "game/city/building_option.h"
+
+#include "app/language_manager.h"
+#include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/widgets/button.h"
+#include "game/city/building_manager.h"
+#include "game/city/my_city_ui_interface.h"
+#include "net/server_connector.h"
+#include "texts/city.h"
+#include "ui/framework/window_base.h"
+#include "ui/utils/icons.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+
+R47_COMPONENT(BuildingOpention, BaseListViewItem, Fields(txt_name, txt_des, num_max, img, button),
+              Optional(chooseWindow), Methods(Click));
+
+namespace {
+
+constexpr int BuildSucceeded = 1;
+
+}  // namespace
+
+void BuildingOpention::Awake() {
+    const Vector2 size = node()->Size();
+    ItemWidth = static_cast<int>(size.x);
+    ItemHeight = static_cast<int>(size.y);
+}
+
+void BuildingOpention::Reset() {
+    button->onClick.RemoveAll(this);
+    button->onClick.Add(this, [this] { Click(); });
+}
+
+void BuildingOpention::SetData(const Any& data, Handle<ListView> listView) {
+    BaseListViewItem::SetData(data, listView);
+    Reset();
+    node()->SetActive(true);
+    const int type = data.As<int>();
+    define = TabtoyLoaderExtension::ToBuildingConfigDefine(type);
+    if (!define) {
+        return;
+    }
+    BuildingManager& buildings = Manager<BuildingManager>();
+    txt_name->SetText(LanguageManager::ToLanguage(define->nameId));
+    txt_des->SetText(LanguageManager::ToLanguage(define->xDescriptionId));
+    num_max->SetText(Format("({0}/{1})", buildings.GetNumOfBuildById(type), define->maxnum));
+    if (const Ref<CityBuilding> built = buildings.GetBuildingDataById(type)) {
+        if (const auto icon = UIUtils::GetBuildingIcon(built->buildingData)) {
+            img->SetSprite(icon->sprite);
+        }
+    }
+}
+
+Task<> BuildingOpention::Click() {
+    if (!define) {
+        co_return;
+    }
+    button->SetInteractable(false);
+    BuildingManager& buildings = Manager<BuildingManager>();
+    const Ref<CityBuilding> needed = buildings.GetBuildingDataById(define->unlockNeedBuildingID);
+    if ((needed ? needed->buildingData->level : 0) < define->unlockValue) {
+        UIUtils::SimpleTips(Localized(Texts::BuildNeedsLevel, define->unlockValue));
+        co_return;
+    }
+    const Handle<MyCityUIInterface> ui = MyCityUIInterface::Instance();
+    const int land = ui ? ui->SelectedSpaceId() : 0;
+    const auto reply = co_await Request<wire::SC_Build>(
+        wire::CS_Build{.id = land, .buildingType = define->id}, OnFailure::GiveNull, this);
+    button->SetInteractable(true);
+    if (!reply) {
+        co_return;
+    }
+    Log::Info("data.RetCode{0}", static_cast<int>(reply->retCode));
+    if (static_cast<int>(reply->retCode) != BuildSucceeded) {
+        UIUtils::SimpleTips(Localized(Texts::BuildRefused));
+        co_return;
+    }
+    if (reply->landData) {
+        Manager<BuildingManager>().UpdateLandData(reply->landData);
+    }
+    if (reply->buildingData) {
+        Manager<BuildingManager>().AddBuilding(reply->buildingData);
+    }
+    if (chooseWindow) {
+        chooseWindow->FinishWindow();
+    }
+}
+
+}  // namespace r47
