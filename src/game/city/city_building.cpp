@@ -1,6 +1,7 @@
 #include "game/city/city_building.h"
 
 #include "config/tabtoy_loader_extension.h"
+#include "game/player/player_manager.h"
 #include "net/wire/items.h"
 #include "ui/utils/time_texts.h"
 
@@ -17,7 +18,9 @@ void CityBuilding::UpdateData(Ref<wire::BuildingData> data) {
         functions.Clear();
     }
     buildingData = std::move(data);
-    // TODO(player): report the building's level with PlayerManager::OnBuildLevelLevel.
+    if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
+        player->OnBuildLevelLevel(buildingData->id, buildingData->level);
+    }
     // A removed building has no type to look up; the mirror drops it at once.
     if (buildingData->buildingType == BuildingType::None) {
         SetState();
