@@ -6,9 +6,12 @@
 #include "engine/widgets/toggle.h"
 #include "game/player/game_setting_manager.h"
 #include "game/player/player_manager.h"
+#include "game/player/talant_manager.h"
 #include "game/player/title_system_manager.h"
 #include "game/player/windows/game_setting_window.h"
 #include "game/player/windows/player_show_spines.h"
+#include "game/player/windows/talent_show.h"
+#include "game/player/windows/talent_window.h"
 #include "game/player/windows/title_window.h"
 #include "net/server_connector.h"
 #include "sandbox/game_server.h"
@@ -104,6 +107,57 @@ TEST_F(PlayerWindows, AFigureIsFilmedIntoThePictureAtItsOffset) {
     ASSERT_TRUE(picture->texture());
     EXPECT_EQ(picture->texture()->Width(), 128);
     EXPECT_EQ(picture->texture(), Ref<Texture>(spines->Camera->targetTexture));
+}
+
+struct TalentPanel : GameTest {
+    TalentPanel() {
+        Enter<PlayerManager, TalantManager, TitleSystemManager>();
+        window = UIManager::Instance().OpenWindow<TalentWindow>();
+        Pilot::Step(2);
+    }
+
+    static void Learnt(int talentId, int level, int points) {
+        Push(wire::SC_TalentData{
+            .talentData = Share(wire::TalentData{.talentId = talentId, .level = level}),
+            .groupId = 1,
+            .talentPoint = points});
+    }
+
+    Handle<TalentWindow> window;
+};
+
+TEST_F(TalentPanel, AnAnyOfListDisappearsOnceMetAndTheLordsLevelStillCounts) {
+    TalentShow& show = *window->TalentShow;
+    show.Show(1, 204);
+    EXPECT_FALSE(show.LearnButton->node()->ActiveSelf());
+    Learnt(202, 3, 9);
+    EXPECT_TRUE(show.LearnButton->node()->ActiveSelf());
+    const auto rows = show.node()->GetComponentsInChildren<TalentShowCondition>();
+    ASSERT_EQ(rows.Count(), 1) << "only the lord's level is left";
+
+    // 105 needs lord level 25; the sample lord is at 22.
+    Learnt(104, 1, 8);
+    show.Show(1, 105);
+    EXPECT_FALSE(show.AllConditionOk());
+    show.OnLearnThis();
+    Pilot::Expect("~\"conditions of this talent are not met\"");
+}
+
+TEST_F(TalentPanel, LearningIsRefusedOffThePageInUseAndWithoutPoints) {
+    TalentShow& show = *window->TalentShow;
+    window->SelectAGroup(2);
+    show.Show(2, 101);
+    show.OnLearnThis();
+    Pilot::Expect("~\"Only the page in use\"");
+    window->SelectAGroup(1);
+    Learnt(101, 3, 1);
+    show.Show(1, 101);
+    show.OnLearnThis();
+    EXPECT_EQ(window->editList, (List<int>{101}));
+    EXPECT_EQ(Manager<TalantManager>().GeTalentDatasByGroupId(1)->Point, 0);
+    show.OnLearnThis();
+    Pilot::Expect("~\"no talent points left\"");
+    EXPECT_EQ(window->editList.Count(), 1);
 }
 
 }  // namespace
