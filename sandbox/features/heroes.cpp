@@ -330,6 +330,54 @@ R47_SANDBOX_ANSWER(CS_RollCard) {
         .result = RollAccepted, .reward = rewards, .info = InfoOf(row->type, state)});
 }
 
+namespace {
+
+// The rewards of the handbook that have been claimed.
+struct Handbook {
+    HashSet<int> claimed;
+};
+
+int OwnedOfCountry(Session& session, int country) {
+    return session.State<Heroes>().owned.Count([&](const Ref<wire::HeroInfoOne>& hero) {
+        const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine(hero->heroId);
+        return row && row->camp == country;
+    });
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_HeroShowPanel) {
+    wire::SC_HeroShowPanel panel;
+    for (const Ref<HeroShowDefine>& row : TabtoyLoader::Config().HeroShow) {
+        const List<std::string> data = Split(row->data, ':');
+        if (data.Count() == 2 && OwnedOfCountry(session, row->city) >= ParseInt(data[1])) {
+            panel.id.Add(row->id);
+        }
+    }
+    const Handbook& handbook = session.State<Handbook>();
+    for (const Ref<HeroShowRewardDefine>& row : TabtoyLoader::Config().HeroShowReward) {
+        const int state = handbook.claimed.Contains(row->id)               ? 2
+                          : OwnedOfCountry(session, row->type) >= row->num ? 1
+                                                                           : 0;
+        panel.reward.Add(Share(wire::HeroShowRewardData{.id = row->id, .state = state}));
+    }
+    session.Push(panel);
+}
+
+R47_SANDBOX_ANSWER(CS_GetHeroShowReward) {
+    Handbook& handbook = session.State<Handbook>();
+    const Ref<HeroShowRewardDefine> row = TabtoyLoader::Config().HeroShowReward.Find(
+        [&](const Ref<HeroShowRewardDefine>& entry) { return entry->id == request.id; });
+    if (!row || handbook.claimed.Contains(row->id) ||
+        OwnedOfCountry(session, row->type) < row->num) {
+        session.ReplyState(Refused);
+        return;
+    }
+    handbook.claimed.Add(row->id);
+    Grant(session, ParseExcelStringTool::GetIntVec2(row->reward));
+    session.ReplyState();
+}
+
 R47_SANDBOX_ON_ENTER(30) {
     session.Push(wire::SC_HerosInfo{.props = session.State<Heroes>().owned});
 }

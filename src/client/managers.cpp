@@ -11,6 +11,7 @@
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/heroes/bar_manager.h"
+#include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/drop_manager.h"
 #include "game/items/item_manager.h"
@@ -88,7 +89,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(harem): Make<HaremManager>,
         // TODO(chat): Make<FriendManager>,
         // TODO(activity): Make<MergeActivityManager>,
-        // TODO(heroes): Make<HeroHandbookManager>,
+        Make<HeroHandbookManager>,
         // TODO(activity): Make<OnlineLimitManager>,
         // TODO(escort): Make<BreadcarManager>,
         // TODO(vantor): Make<VantorManager>,
