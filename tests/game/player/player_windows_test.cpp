@@ -1,4 +1,5 @@
 #include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/widgets/button.h"
@@ -9,10 +10,14 @@
 #include "game/player/talant_manager.h"
 #include "game/player/title_system_manager.h"
 #include "game/player/windows/game_setting_window.h"
+#include "game/player/windows/player_change_show_window.h"
+#include "game/player/windows/player_detail_buff_panel.h"
+#include "game/player/windows/player_detail_window.h"
 #include "game/player/windows/player_show_spines.h"
 #include "game/player/windows/talent_show.h"
 #include "game/player/windows/talent_window.h"
 #include "game/player/windows/title_window.h"
+#include "game/player/windows/vip_detail_show.h"
 #include "net/server_connector.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
@@ -158,6 +163,68 @@ TEST_F(TalentPanel, LearningIsRefusedOffThePageInUseAndWithoutPoints) {
     show.OnLearnThis();
     Pilot::Expect("~\"no talent points left\"");
     EXPECT_EQ(window->editList.Count(), 1);
+}
+
+TEST_F(PlayerWindows, PrivilegeValuesAreShownInTheirUnits) {
+    struct Case {
+        std::string_view name;
+        int value;
+        std::string_view shown;
+    };
+    const Case cases[] = {
+        {"Building speed +_%", 500, "Building speed +5%"},
+        {"Free finish of the last _ minutes", 90, "Free finish of the last 1.5 minutes"},
+        {"Building queues +_", 1, "Building queues +1"},
+        {"March _ and _%", 1, "March 0.01 and 0.01%"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(VipDetailShow::PrivilegeText(c.name, c.value), c.shown) << c.name;
+    }
+    EXPECT_TRUE(VipDetailShow::IsLevelCanGetItem(33, 0b10));
+    EXPECT_FALSE(VipDetailShow::IsLevelCanGetItem(0, 0b10));
+}
+
+TEST_F(PlayerWindows, APortraitIsChosenByTheNearestCellAndTheSameOneIsNotSent) {
+    Enter<PlayerManager>();
+    const auto window = UIManager::Instance().OpenWindow<PlayerChangeShowWindow>(PopUp);
+    Pilot::Step(2);
+    // Cells are 200 wide and there are six portraits.
+    const std::pair<float, int> cases[] = {{100, 0}, {-99, 0}, {-100, 1}, {-650, 3}, {-5000, 5}};
+    for (const auto& [x, index] : cases) {
+        EXPECT_EQ(window->GetNearlyIndexOfLocal(x), index) << x;
+    }
+    EXPECT_EQ(window->PIndex(), 0);
+    window->OnConfirm();
+    Pilot::Expect("~\"That is your portrait already.\"");
+    window->ButtonClicek(-1);
+    EXPECT_EQ(window->PIndex(), 0);
+    window->ButtonClicek(1);
+    window->OnConfirm();
+    Settle();
+    const auto sent = Stage::Server().Received<wire::CS_ChangeAvatar>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->avatar, "Role02");
+    EXPECT_EQ(Manager<PlayerManager>().mPlayerData()->avatar, "Role02");
+}
+
+TEST_F(PlayerWindows, ABuffCountsDownInWholeSecondsAndRunsOutEmpty) {
+    Enter<PlayerManager, TitleSystemManager>();
+    Push(
+        wire::SC_CommonBuffList{.buffData = {Share(wire::CommonBuffData{.buffId = 6, .time = 3}),
+                                             Share(wire::CommonBuffData{.buffId = 4, .time = 3})}});
+    const auto window = UIManager::Instance().OpenWindow<PlayerDetailWindow>();
+    window->ShowMoreInfo();
+    Pilot::Step();
+    const auto rows = window->node()->GetComponentsInChildren<PlayerDetailBuffItem>();
+    ASSERT_EQ(rows.Count(), 2);
+    // The buff comes before the debuff, and has no countdown.
+    EXPECT_EQ(rows[0]->Text2->Text(), "Until it is lifted");
+    EXPECT_FALSE(window->PlayerDetailBuffPanel->EmptyObj1->ActiveSelf());
+    EXPECT_FALSE(window->PlayerDetailBuffPanel->EmptyObj2->ActiveSelf());
+    EXPECT_EQ(rows[1]->Time.Value(), 2);
+    Pilot::Wait(2.5F);
+    EXPECT_EQ(rows[1]->Time.Value(), 0);
+    Pilot::Wait(2);
+    EXPECT_EQ(rows[1]->Text2->Text(), "");
 }
 
 }  // namespace
