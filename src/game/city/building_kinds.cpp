@@ -1,6 +1,8 @@
 #include "game/city/building_kinds.h"
 
 #include "app/language_manager.h"
+#include "config/tables/common.h"
+#include "config/tabtoy_loader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/script/script_host.h"
 #include "game/army/windows/science_window.h"
@@ -10,6 +12,7 @@
 #include "game/city/tip_progress_behavior.h"
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
+#include "game/items/windows/item_by_and_use_window.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -46,8 +49,16 @@ void BarCityBuilding::FunctionBtnClick_4() {
 }
 
 void ResourceBuild::FunctionBtnClick_3() {
-    // TODO(items): ask with the UseItemHint confirmation (text 11032, the cost RemoveBuildConsume)
-    // and on confirming call BuildingManager::SendRemoveBuilding for this land.
+    if (!cityBuilding) {
+        return;
+    }
+    const int landId = cityBuilding->buildingData->id;
+    if (const auto hint = UIManager::Instance().OpenWindow<UseItemHint>(PopUp)) {
+        // The view goes when the mirror reports the land empty.
+        hint->Init(Localized(Texts::RemoveFieldAsk),
+                   TabtoyLoader::GlobalConfig()->removeBuildConsume,
+                   {this, [landId] { Manager<BuildingManager>().SendRemoveBuilding(landId); }});
+    }
 }
 
 void WarehouseBuilding::FunctionBtnClick_3() {
