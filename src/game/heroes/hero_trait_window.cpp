@@ -6,6 +6,7 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/common_utils.h"
+#include "ui/utils/hero_texts.h"
 
 namespace r47 {
 namespace {
@@ -195,5 +196,18 @@ std::string HeroTraitWindow::GetTraitDesWithHeroName(const Ref<HeroTeXinDefine>&
 std::string HeroTraitWindow::GetGreen() { return TabtoyLoader::GlobalConfig()->upBuffColor; }
 
 std::string HeroTraitWindow::GetRed() { return TabtoyLoader::GlobalConfig()->downBuffColor; }
+
+List<std::string> UIUtils::GetValidTeXinDescByArmyIDs(const List<int>& armyIds) {
+    return HeroTraitWindow::GetTraitAndHeros(armyIds).Select(
+        [](const HeroTraitWindow::ActiveTrait& trait) {
+            const Ref<HeroTeXinDefine>& row = trait.first;
+            return LanguageManager::ToLanguage(row->nameId) + "[" + std::to_string(row->heroNum) +
+                   "]:" + HeroTraitWindow::GetTraitDesWithHeroName(row, trait.second);
+        });
+}
+
+std::pair<List<std::string>, List<std::string>> UIUtils::GetTeamBuffStr(const List<int>& heros) {
+    return {GetTeamRelationDesc(heros), GetValidTeXinDescByArmyIDs(heros)};
+}
 
 }  // namespace r47

@@ -40,4 +40,13 @@ public:
     static std::string GetRed();
 };
 
+namespace UIUtils {
+
+// One text for each trait level that the army makes active: its name, the heroes it needs, and
+// what it does for whom.
+List<std::string> GetValidTeXinDescByArmyIDs(const List<int>& armyIds);
+// The texts of the army's bonds that need no opponent, and of its active traits.
+std::pair<List<std::string>, List<std::string>> GetTeamBuffStr(const List<int>& heros);
+
+}  // namespace UIUtils
 }  // namespace r47

@@ -32,8 +32,7 @@ List<Ref<HeroTeXinDefine>> GetValidTeXinByArmyIDs(const List<int>& armyIds);
 bool IsHeroTeXinExisitsInArmy(const List<int>& armyIds, const Ref<HeroTeXinDefine>& define);
 List<int> GetHeroIdListInArmyByTeXinType(const List<int>& armyIds, int teXinType);
 std::string GetTeXinHeroNames(const List<int>& armyIds, int teXinType);
-// TODO(heroes): add GetValidTeXinDescByArmyIDs beside HeroTraitWindow, and GetTeamBuffStr, which
-// pairs GetTeamRelationDesc with it.
+// GetValidTeXinDescByArmyIDs and GetTeamBuffStr stand beside HeroTraitWindow, whose rules they use.
 
 // With `isHeroHave`, that of the player's own hero if there is one; otherwise the table's.
 float GetHeroPropById(int prop, int id, bool isHeroHave);

@@ -3,6 +3,7 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/heroes/hero2_skill_view.h"
+#include "game/heroes/hero_trait_window.h"
 #include "game/player/player_manager.h"
 #include "net/wire/heroes.h"
 #include "sandbox/features/goods.h"
@@ -190,6 +191,57 @@ TEST_F(HeroPushes, OnlySomeHeroTypesHaveNames) {
     EXPECT_TRUE(HeroTypeData::GetHeroType(2).HeroTypeName);
     EXPECT_FALSE(HeroTypeData::GetHeroType(3).HeroTypeName);
     EXPECT_EQ(HeroTypeData::GetHeroType(3).heroType, wire::HeroType::Warlock);
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+using Traits = HeroPushes;
+
+TEST_F(Traits, AnArmyMakesEveryLevelActiveThatItHasHeroesFor) {
+    // Guan Yu, Zhang Fei and Wei Yan are vanguards; Guan Yu is an iron wall as well.
+    const List<HeroTraitWindow::ActiveTrait> active =
+        HeroTraitWindow::GetTraitAndHeros({1003, 1004, 1008});
+    List<int> rows =
+        active.Select([](const HeroTraitWindow::ActiveTrait& trait) { return trait.first->iD; });
+    EXPECT_EQ(rows, List<int>({101, 102}));
+    EXPECT_EQ(active[1].second, List<int>({1003, 1004, 1008}));
+
+    const HeroTraitWindow::Bonuses sum = HeroTraitWindow::GetTraitPropsInArmy({1003, 1004, 1008});
+    EXPECT_EQ(sum[6].x, 90);
+    EXPECT_EQ(sum[6].y, 500);
+    const List<Vec2<int, std::string>> texts = HeroTraitWindow::GetTraitProps(active[1].first);
+    ASSERT_EQ(texts.Count(), 2);
+    EXPECT_THAT(texts[0].y, testing::HasSubstr("+60"));
+    EXPECT_THAT(texts[1].y, testing::HasSubstr("+5%"));
+    EXPECT_EQ(UIUtils::GetValidTeXinDescByArmyIDs({1003, 1004}).Count(), 1);
+}
+
+TEST_F(Traits, OnlyBondsWithoutAnOpponentCountForAnArmy) {
+    const HeroTraitWindow::Bonuses bonds = HeroTraitWindow::GetJibansInArmy({1003, 1004, 1008});
+    EXPECT_EQ(bonds[6].x, 40);
+    EXPECT_EQ(bonds[7].x, 20);
+    EXPECT_EQ(bonds[19].y, 500);
+    EXPECT_EQ(UIUtils::GetTeamBuffStr({1003, 1004}).first.Count(), 1);
+}
+
+TEST_F(Traits, ARowThatDoesNotParseGivesNoBonuses) {
+    TestLog::ExpectError("特性id=9的配置有问题");
+    TestLog::ExpectError("Not a pair");
+    EXPECT_TRUE(
+        HeroTraitWindow::GetTraitPropsDic(Share(HeroTeXinDefine{.iD = 9, .buff = "6"})).IsEmpty());
+}
+
+TEST_F(Traits, SkillCostsComeInTheOrderWritten) {
+    EXPECT_TRUE(
+        Hero2SkillView::GetSkillUpCostList(Share(SkillConifgDefine{.lvCost = " \r"})).IsEmpty());
+    EXPECT_EQ(
+        Hero2SkillView::GetSkillUpCostList(Share(SkillConifgDefine{.lvCost = "4502:5,4502:2"})),
+        List<IntPair>({{4502, 5}, {4502, 2}}));
+    EXPECT_EQ(Hero2SigleSkill::GetBaseSkillBySkillId(30033)->id, 30031);
 }
 
 }  // namespace
