@@ -39,6 +39,11 @@ Ref<wire::HeroInfoOne> Record(const SampleHero& sample) {
     add(propKey::Troops, static_cast<float>(500 + 40 * sample.level));
     add(propKey::Loyalty, 80);
     add(propKey::CombatPower, static_cast<float>(sample.power));
+    add(propKey::CurrExp, static_cast<float>(40 * sample.level));
+    add(propKey::NextExp, static_cast<float>(100 * sample.level));
+    for (const propKey key : {propKey::Attack, propKey::Defense, propKey::MagicAttack}) {
+        add(key, static_cast<float>(sample.power / 40));
+    }
     return Share(wire::HeroInfoOne{.heroId = sample.id,
                                    .level = sample.level,
                                    .star = sample.star,

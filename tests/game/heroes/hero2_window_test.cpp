@@ -2,7 +2,10 @@
 // hero's stars allow, the arrows, and composing from the fragments.
 #include "game/heroes/windows/hero2_window.h"
 
+#include "engine/canvas/label.h"
+#include "engine/widgets/slider.h"
 #include "game/heroes/hero_train_manager.h"
+#include "game/heroes/windows/hero_attribute_views.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "net/wire/heroes.h"
@@ -150,6 +153,47 @@ TEST_F(HeroWindow, TheComposeButtonFindsTheHeldFragmentsOfTheChosenRow) {
     window->SetSelectedId(5001);
     Pilot::Tap("Hero2Window/ComposeBtnObj");
     Pilot::Expect("MsgWindow/~\"into a hero\"");
+}
+
+// A record of Guan Yu at a level, with this much of the level's experience earned.
+Ref<wire::HeroInfoOne> GuanYuAt(int level, float exp) {
+    const Ref<wire::HeroInfoOne> record =
+        Share(*Manager<HeroTrainManager>().GetHeroById(1003)->dynamicData());
+    record->level = level;
+    record->props = record->props.Where([](const Ref<wire::Propertys>& prop) {
+        return prop->key != static_cast<int>(propKey::CurrExp) &&
+               prop->key != static_cast<int>(propKey::NextExp);
+    });
+    record->props.Add(
+        Share(wire::Propertys{.key = static_cast<int>(propKey::CurrExp), .value = exp}));
+    record->props.Add(
+        Share(wire::Propertys{.key = static_cast<int>(propKey::NextExp), .value = 100}));
+    return record;
+}
+
+TEST_F(HeroWindow, ExperienceRunsUpThroughTheLevelsAndEndsWhereTheLastPushLeftIt) {
+    const Handle<Hero2Window> window = Open();
+    window->DynamicCall({"0"});
+    Settle();
+    const Handle<HeroBaseAttributHaveHeroView> view = window->HeroBaseAttributHaveHeroView;
+    ASSERT_TRUE(view->node()->ActiveInHierarchy());
+    const int animation = static_cast<int>(view->expAnimationTime / Pilot::FrameSeconds) + 2;
+    Push(wire::SC_HeroInfoOne{.heroInfoOne = GuanYuAt(32, 50)});
+    Pilot::Step(animation);
+    EXPECT_FALSE(view->IsAnimating());
+    EXPECT_EQ(view->heroExp->Text(), "50/100");
+
+    // Half a level and one more: the bar wraps on its way, and a second gain on the way moves
+    // the end on to the level that it brings.
+    Push(wire::SC_HeroInfoOne{.heroInfoOne = GuanYuAt(34, 0)});
+    EXPECT_TRUE(view->IsAnimating());
+    Pilot::Step(5);
+    Push(wire::SC_HeroInfoOne{.heroInfoOne = GuanYuAt(35, 50)});
+    Pilot::Step(animation);
+    EXPECT_FALSE(view->IsAnimating());
+    EXPECT_EQ(view->heroLevel->Text(), "35");
+    EXPECT_EQ(view->heroExp->Text(), "50/100");
+    EXPECT_FLOAT_EQ(view->expSlider->Value(), 0.5F);
 }
 
 }  // namespace

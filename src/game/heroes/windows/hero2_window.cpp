@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
 #include "game/heroes/hero_trait_window.h"
+#include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_show.h"
 #include "game/items/item_base.h"
 #include "game/items/item_manager.h"
@@ -45,7 +46,8 @@ R47_COMPONENT(Hero2Window, WindowBase,
                      RighyViewsParentTran, HeroFightTxt, TraitImgMod, ShowDetalRedPoint,
                      StarRedPoint, EquipRedPoint, LvRedPoint, skillRedPoint, TrialsRedPoint,
                      AwakenRedPoint, ChangeHeroLeftBtn, ChangeHeroRightBtn),
-              Optional(maskObj, lvUpEffct, startUpEffct, stateUI, heroNameTxt, ComposeBtnObj),
+              Optional(maskObj, lvUpEffct, startUpEffct, stateUI, heroNameTxt, ComposeBtnObj,
+                       HeroBaseAttributHaveHeroView),
               Methods(OnShowHeroDetailBtnClicked, OnBackButtonClicked, OnChangeHeroBtnClicked,
                       OnHeroDesBtn, OnComposeHeroBtnClick));
 
@@ -312,7 +314,10 @@ void Hero2Window::ResetStates() {
     InstallToggleHandlers();
     SortToggle->SetActive(true);
     SortToggle2->SetActive(false);
-    // TODO(hero tabs): Reset() the attribute, owned-hero attribute, star and treasure views.
+    // TODO(hero tabs): Reset() the attribute, star and treasure views.
+    if (HeroBaseAttributHaveHeroView) {
+        HeroBaseAttributHaveHeroView->Reset();
+    }
 }
 
 void Hero2Window::OnLeftToggle(const std::string& type) {
@@ -649,12 +654,15 @@ void Hero2Window::OnRightViewType(const std::string& type) {
     }
 }
 
-void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& /*hero*/,
+void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& hero,
                                 const Ref<HeroDefine>& /*define*/) {
     switch (type) {
     case RightViewEnum::Attri:
-        // TODO(hero tabs): show HeroBaseAttributHaveHeroView(hero), else
-        // HeroBaseAttributView(null, define).
+        if (hero && HeroBaseAttributHaveHeroView) {
+            HeroBaseAttributHaveHeroView->SetActive(true);
+            HeroBaseAttributHaveHeroView->Show(hero);
+        }
+        // TODO(hero tabs): else show HeroBaseAttributView(null, define).
         break;
     case RightViewEnum::Skill:
         // TODO(hero tabs): show Hero2SkillView(hero).

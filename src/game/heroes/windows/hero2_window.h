@@ -13,6 +13,7 @@ namespace r47 {
 
 class AnimatableText;
 class Hero2Window;
+class HeroBaseAttributHaveHeroView;
 class HeroShowWithStar;
 class Image;
 class ItemBase;
@@ -109,6 +110,7 @@ public:
     Handle<Node> startUpEffct;
     Handle<Node> stateUI;
     Handle<Label> heroNameTxt;
+    Handle<r47::HeroBaseAttributHaveHeroView> HeroBaseAttributHaveHeroView;
     // Shown with the fragments.
     Handle<Node> ComposeBtnObj;
 
