@@ -6,6 +6,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
+#include "game/city/main_city_btn_unlock.h"
 #include "game/main_city/main_city_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
@@ -118,7 +119,9 @@ Task<> BtnUnlockController::ShowUnlockAnimation() {
             continue;
         }
         co_await WaitForGuide();
-        // TODO(hud): await the main city window's MainCityBtnUnlockManager.ExcuteBtnAnimaiton.
+        if (const Handle<MainCityBtnUnlockManager> buttons = MainCityBtnUnlockManager::Find()) {
+            co_await buttons->ExcuteBtnAnimaiton(row->Define->id);
+        }
         co_await WaitForGuide();
         co_await UIBtnUnlockUtils::OpenDialogWindow(row);
     }
@@ -144,7 +147,9 @@ Task<> BtnUnlockController::ExcuteGuideBtnUnlock(Ref<CityBtnUnlockData> btnData)
         }
         UpdateLockBtn();
         co_await BackToMainCity();
-        // TODO(hud): await the main city window's MainCityBtnUnlockManager.ExcuteBtnAnimaiton.
+        if (const Handle<MainCityBtnUnlockManager> buttons = MainCityBtnUnlockManager::Find()) {
+            co_await buttons->ExcuteBtnAnimaiton(row->id);
+        }
         co_await UIBtnUnlockUtils::OpenDialogWindow(btnData);
     }
     const List<std::string> parts = Split(row->go, ':');
@@ -209,7 +214,9 @@ void BtnUnlockController::UpdateUnLockBtn() {
 }
 
 void BtnUnlockController::UpdateLockBtn() {
-    // TODO(hud): refresh the open main city window's lock tiles with ShowLockBtn.
+    if (const Handle<MainCityBtnUnlockManager> buttons = MainCityBtnUnlockManager::Find()) {
+        buttons->ShowLockBtn();
+    }
 }
 
 void BtnUnlockController::Release() {
