@@ -6,6 +6,7 @@
 #include "net/wire/army.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"
+#include "sandbox/features/army.h"
 #include "sandbox/features/city.h"
 #include "sandbox/features/goods.h"
 
@@ -63,12 +64,6 @@ List<Ref<wire::SoldBean>> Beans(const Dict<int, int>& counts) {
     return beans;
 }
 
-void PushSoldiers(Session& session) {
-    const Army& army = session.State<Army>();
-    session.Push(
-        wire::SC_SoldInfo{.soldInfo = Beans(army.idle), .soldInjured = Beans(army.injured)});
-}
-
 Ref<wire::BuildingData> CampBuilding(Session& session, int land) {
     const Ref<wire::BuildingData> building = session.State<City>().Building(land);
     return building ? building : Share(wire::BuildingData{.id = land});
@@ -93,6 +88,14 @@ int CampOfArm(int arm) {
 Ref<wire::ScienceData> Copy(const Ref<wire::ScienceData>& data) { return Share(*data); }
 
 }  // namespace
+
+Dict<int, int>& IdleSoldiers(Session& session) { return session.State<Army>().idle; }
+
+void PushSoldiers(Session& session) {
+    const Army& army = session.State<Army>();
+    session.Push(
+        wire::SC_SoldInfo{.soldInfo = Beans(army.idle), .soldInjured = Beans(army.injured)});
+}
 
 R47_SANDBOX_ON_ENTER(40) {
     Army& army = session.State<Army>();

@@ -4,6 +4,7 @@
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
+#include "game/army/drill_ground_manager.h"
 #include "game/heroes/hero_train_manager.h"
 #include "net/codec.h"
 #include "net/wire/army.h"
@@ -48,7 +49,6 @@ bool SameRecord(const wire::ArmyInfoOne& a, const wire::ArmyInfoOne& b) {
 
 ArmyFormation::ArmyFormation(const Ref<wire::ArmyInfoOne>& armyInfo, Ref<SoldierPool> pool)
     : baseData(armyInfo), pool_(std::move(pool)) {
-    // TODO(army): without a pool of its own, take the drill ground's, DrillGroundManager::soldiers.
     Reset();
 }
 
@@ -253,8 +253,15 @@ void ArmyFormation::SelectTeam(Action<> callback, bool isCheck) {
 }
 
 void ArmyFormation::ChangeSoldierCount(int soldierId, int changeCount) {
-    if (pool_) {
-        ArmyFormationExtend::ChangeSoldierCount(*pool_, soldierId, changeCount);
+    // Without a pool of its own, a team edits the drill ground's.
+    Ref<SoldierPool> pool = pool_;
+    if (!pool) {
+        if (const Handle<DrillGroundManager> drillGround = FindManager<DrillGroundManager>()) {
+            pool = drillGround->soldiers;
+        }
+    }
+    if (pool) {
+        ArmyFormationExtend::ChangeSoldierCount(*pool, soldierId, changeCount);
     }
 }
 

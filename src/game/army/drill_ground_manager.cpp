@@ -1,22 +1,414 @@
 #include "game/army/drill_ground_manager.h"
 
 #include "app/language_manager.h"
+#include "config/tables/heroes.h"
+#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/army/soldier_manager.h"
+#include "game/army/windows/soldier_windows.h"
+#include "game/city/wall_manager.h"
+#include "game/heroes/hero.h"
+#include "net/codec.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
 #include "net/wire/army.h"
+#include "net/wire/common.h"
+#include "net/wire/map_operations.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
 namespace {
 
+using wire::ArmyInfoOne;
+using wire::GroupInfo;
+
+constexpr int RegularTeamCount = 5;
+constexpr int FirstRegularTeam = 1;
+constexpr int FirstGarrisonTeam = 11;
+// Pushed team ids up to this are regular teams, the rest garrison teams.
+constexpr int LastRegularTeamId = 9;
+constexpr int MultiHeroes = 5;
+
+constexpr int NoHelpText = 10441;
+constexpr int HeroBusyText = 10442;
+constexpr int TeamFullText = 10443;
+constexpr int HeroInTeamText = 10444;
+constexpr int NoRoomText = 10445;
+constexpr int NoRoomLogText = 10446;
 constexpr int LevelUpDoneText = 10447;
 constexpr int LevelUpFailedText = 10448;
 constexpr int DismissDoneText = 10449;
 constexpr int DismissFailedText = 10450;
+constexpr int EmptyTeamSavedText = 10451;
+constexpr int TeamSavedText = 10452;
+constexpr int GarrisonTitleText = 10453;
+
+// Replaces the team at the record's place in the list; a place outside it throws.
+void Replace(List<Ref<ArmyFormation>>& teams, int index, Ref<ArmyFormation> team) {
+    teams[index] = std::move(team);
+}
+
+std::string GroupsText(const List<Ref<GroupInfo>>& groups) {
+    std::string text;
+    for (const Ref<GroupInfo>& group : groups) {
+        text += AnyMessage(group).ToString();
+    }
+    return text;
+}
 
 }  // namespace
 
+DrillGroundManager::DrillGroundManager() {
+    for (int n = 0; n < RegularTeamCount; ++n) {
+        regularTeams_.Add(MakeTeam(Share(ArmyInfoOne{.teamId = FirstRegularTeam + n})));
+        garrisonTeams_.Add(MakeTeam(Share(ArmyInfoOne{.teamId = FirstGarrisonTeam + n})));
+    }
+}
+
+void DrillGroundManager::AddListener(MessageDispatcher& dispatcher) {
+    dispatcher.onSC_ArmyInfo.Add(this, &DrillGroundManager::SC_PushArmyInfo);
+    dispatcher.onSC_ArmyInfoOne.Add(this, &DrillGroundManager::SC_PushArmyOneInfo);
+    dispatcher.onSC_WallArmyInfo.Add(this, &DrillGroundManager::SC_PushWallArmy);
+    dispatcher.onSC_WallArmyInfoHelp.Add(this, &DrillGroundManager::SC_PushWallArmyHelp);
+    dispatcher.onSC_ArmyNum.Add(this, &DrillGroundManager::SC_PushArmyNum);
+}
+
+void DrillGroundManager::OnGameDocInit() {
+    if (const Handle<SoldierManager> soldierManager = FindManager<SoldierManager>()) {
+        soldierManager->idleEvent.Add(this, &DrillGroundManager::RefreshSoldiers);
+    }
+}
+
+Ref<ArmyFormation> DrillGroundManager::MakeTeam(Ref<ArmyInfoOne> record) const {
+    return New<ArmyFormation>(record, soldiers);
+}
+
+Handle<DrillGroundWindow> DrillGroundManager::Window() const {
+    return UIManager::Instance().FindWindow<DrillGroundWindow>();
+}
+
+List<Ref<ArmyFormation>> DrillGroundManager::GetTeams(TeamType type) const {
+    switch (type) {
+    case TeamType::Regular:
+        return regularTeams_;
+    case TeamType::Garrison:
+        return garrisonTeams_;
+    case TeamType::Other:
+        return alliesTeams_;
+    case TeamType::Temp:
+        return tempTeams_;
+    default:
+        return {};
+    }
+}
+
+int DrillGroundManager::GetTeamCount(TeamType type) const {
+    return GetTeams(type).Count(
+        [](const Ref<ArmyFormation>& team) { return !team->CheckIsNull() && team->CheckIsSave(); });
+}
+
+Ref<ArmyFormation> DrillGroundManager::GetSelectTeam() const {
+    switch (curTeamType) {
+    case TeamType::Regular:
+    case TeamType::Garrison:
+    case TeamType::Other:
+        return GetTeams(curTeamType).GetOr(CurTeamIndex);
+    case TeamType::Temp:
+        return tempTeams_.GetOr(0);
+    default:
+        return nullptr;
+    }
+}
+
+Ref<ArmyFormation> DrillGroundManager::GetTempTeam(int teamIndex) const {
+    return tempTeams_.GetOr(teamIndex);
+}
+
+void DrillGroundManager::InitSoldiers(bool mirror) {
+    soldiers->Clear();
+    const SoldierManager& soldierManager = Manager<SoldierManager>();
+    const List<Ref<Soldier>> source =
+        mirror ? soldierManager.GetAllFineSoldier() : soldierManager.GetIdleSoldier();
+    for (const Ref<Soldier>& soldier : source) {
+        soldiers->Add(New<Soldier>(soldier->soldierId, soldier->num));
+    }
+}
+
+void DrillGroundManager::SetTempTeams(const List<Ref<ArmyFormation>>& teams) {
+    tempTeams_.Clear();
+    tempTeams_.AddRange(teams);
+    const Ref<ArmyFormation> first = tempTeams_[0];
+    for (const Ref<GroupInfo>& group : first->GetTeamData()->armyInfo) {
+        if (const Ref<Soldier> entry = soldiers->Find(
+                [&](const Ref<Soldier>& soldier) { return soldier->soldierId == group->soldId; })) {
+            entry->num -= group->soldNum;
+        }
+    }
+}
+
+void DrillGroundManager::TeamAdd(Hero& data, int pos) { GetSelectTeam()->Add(data, pos); }
+
+void DrillGroundManager::TeamRemove(int pos) { GetSelectTeam()->Remove(pos); }
+
+void DrillGroundManager::TeamSwitch(int oldPos, int newPos) {
+    GetSelectTeam()->Switch(oldPos, newPos);
+}
+
+void DrillGroundManager::GetPointValue(int& x, int& y, int point) {
+    x = point / 1000;
+    y = point % 1000;
+}
+
+void DrillGroundManager::SetFormationPoint(int pos, int value) {
+    int row = 0;
+    int column = 0;
+    GetPointValue(row, column, pos);
+    for (int r = row; r <= row + 1; ++r) {
+        for (int c = column; c <= column + 1; ++c) {
+            if (r >= 0 && r < Rows && c >= 0 && c < Columns) {
+                (*formationPoint_)[r][c] = value;
+            }
+        }
+    }
+}
+
+void DrillGroundManager::UpdatePoint() {
+    formationPoint_.emplace();
+    for (auto& row : *formationPoint_) {
+        row.fill(0);
+    }
+    if (const Ref<ArmyFormation> team = GetSelectTeam(); team && team->GetTeamData()) {
+        for (const Ref<GroupInfo>& group : team->GetTeamData()->armyInfo) {
+            SetFormationPoint(group->pos, 1);
+        }
+    }
+}
+
+bool DrillGroundManager::CheckPoint(int point) {
+    if (!formationPoint_ || point < 0) {
+        return false;
+    }
+    int row = 0;
+    int column = 0;
+    GetPointValue(row, column, point);
+    if (row > Rows - 2 || column > Columns - 2) {
+        return false;
+    }
+    if (startPoint_ != -1) {
+        SetFormationPoint(startPoint_, 0);
+    }
+    for (int r = row; r <= row + 1; ++r) {
+        for (int c = column; c <= column + 1; ++c) {
+            if ((*formationPoint_)[r][c] == 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::optional<int> DrillGroundManager::FindFreePoint(int point) {
+    for (const int candidate : {point, point - 1, point - 1000, point - 1001}) {
+        if (CheckPoint(candidate)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+void DrillGroundManager::SetStartPoint(int point) {
+    if (startPoint_ != -1) {
+        return;
+    }
+    UpdatePoint();
+    startPoint_ = point;
+}
+
+void DrillGroundManager::SetCurrentPoint(int point) {
+    if (startPoint_ < 0) {
+        return;
+    }
+    if (const std::optional<int> free = FindFreePoint(point)) {
+        SwitchPoint(startPoint_, *free);
+        UpdateFormationShow();
+        startPoint_ = *free;
+    }
+}
+
+bool DrillGroundManager::AddPointCheck(Hero& hero) {
+    const Ref<ArmyFormation> team = GetSelectTeam();
+    const List<Ref<GroupInfo>>& groups = team->GetTeamData()->armyInfo;
+    const int heroId = hero.Id();
+    if (groups.Exists([&](const Ref<GroupInfo>& group) { return group->heroId == heroId; })) {
+        UIUtils::SimpleTips(LanguageManager::ToLanguage(HeroInTeamText));
+        return false;
+    }
+    if (hero.dynamicData()->state != wire::HeroState::Idle) {
+        UIUtils::SimpleTips(LanguageManager::ToLanguage(HeroBusyText));
+        return false;
+    }
+    if (groups.Count() >= (TeamMode == TeamMode::Multi ? MultiHeroes : 1)) {
+        UIUtils::SimpleTips(LanguageManager::ToLanguage(TeamFullText));
+        return false;
+    }
+    return true;
+}
+
+void DrillGroundManager::AddPoint(const Ref<Hero>& hero, int point) {
+    if (!hero) {
+        return;
+    }
+    if (const std::optional<int> free = FindFreePoint(point)) {
+        GetSelectTeam()->Add(*hero, *free);
+        UpdatePoint();
+        return;
+    }
+    UIUtils::SimpleTips(LanguageManager::ToLanguage(NoRoomText));
+    const Ref<HeroDefine>& row = hero->staticData();
+    Log::Error(Format(LanguageManager::ToLanguage(NoRoomLogText),
+                      row ? LanguageManager::ToLanguage(row->nameId) : "", point));
+}
+
+void DrillGroundManager::SwitchPoint(int index1, int index2) {
+    GetSelectTeam()->Switch(index1, index2);
+    UpdatePoint();
+}
+
+void DrillGroundManager::RemovePoint(int index) {
+    GetSelectTeam()->Remove(index);
+    UpdatePoint();
+}
+
+void DrillGroundManager::UpdateFormationShow() {
+    if (const Handle<DrillGroundWindow> window = Window()) {
+        window->InitGenList();
+    }
+}
+
+void DrillGroundManager::SetFormationRay(bool sign) {
+    if (const Handle<DrillGroundWindow> window = Window()) {
+        window->SetArmyRay(sign);
+    }
+}
+
+void DrillGroundManager::SC_PushArmyNum(const Ref<wire::SC_ArmyNum>& message) {
+    attackArmyNum_ = message->attNum;
+    defenseArmyNum_ = message->defNum;
+    Log::Info("阵型数量推送 攻击阵型数{0}   防守阵型数{1}", attackArmyNum_, defenseArmyNum_);
+}
+
+void DrillGroundManager::SC_PushArmyInfo(const Ref<wire::SC_ArmyInfo>& message) {
+    for (const Ref<ArmyInfoOne>& record : message->armyAll) {
+        Replace(regularTeams_, record->teamId - FirstRegularTeam, MakeTeam(record));
+    }
+}
+
+void DrillGroundManager::SC_PushArmyOneInfo(const Ref<wire::SC_ArmyInfoOne>& message) {
+    const Ref<ArmyInfoOne> record = message->armyInfoOne;
+    if (record->teamId <= LastRegularTeamId) {
+        Replace(regularTeams_, record->teamId - FirstRegularTeam, MakeTeam(record));
+    } else {
+        Replace(garrisonTeams_, record->teamId - FirstGarrisonTeam, MakeTeam(record));
+    }
+    if (const Handle<DrillGroundWindow> window = Window()) {
+        window->InitHeros();
+        UpdateFormationShow();
+    }
+}
+
+void DrillGroundManager::SC_PushWallArmy(const Ref<wire::SC_WallArmyInfo>& message) {
+    for (const Ref<ArmyInfoOne>& record : message->armyWall) {
+        Replace(garrisonTeams_, record->teamId - FirstGarrisonTeam, MakeTeam(record));
+    }
+    // TODO(hud): stop here while WallArmyWindow is open.
+    const Ref<DrillGroundData> data = New<DrillGroundData>();
+    data->title = LanguageManager::ToLanguage(GarrisonTitleText);
+    data->teamType = TeamType::Garrison;
+    data->confirm = {this, [](const Ref<ArmyFormation>& team) {
+                         Manager<WallManager>().Send_SaveWallArmy(team->GetTeamId(),
+                                                                  team->GetTeamData()->armyInfo);
+                     }};
+    // TODO(hud): close WallArmyWindow too when it is open.
+    data->cancel = {this, [](const Ref<ArmyFormation>&) {
+                        UIManager::Instance().FinishWindow<DrillGroundWindow>();
+                    }};
+    if (const Handle<DrillGroundWindow> window =
+            UIManager::Instance().OpenWindow<DrillGroundWindow>(
+                {.loadMaskLayer = false, .oldTop = OldTop::Hide})) {
+        window->Init(data, TeamMode::Multi);
+    }
+    // TODO(hud): open WallArmyWindow over it and InitSwitch(info.autoSold, info.battleSort).
+}
+
+void DrillGroundManager::SC_PushWallArmyHelp(const Ref<wire::SC_WallArmyInfoHelp>& message) {
+    ShowOtherArmyList(message->helps, 1);
+}
+
+void DrillGroundManager::OpenAidWindow(OpenFlags flags) {
+    if (const Handle<DrillGroundWindow> window =
+            UIManager::Instance().OpenWindow<DrillGroundWindow>(flags)) {
+        window->InitDefaultAid(GetTeams(TeamType::Other));
+    }
+}
+
+void DrillGroundManager::ShowOtherArmy(const Ref<wire::OtherArmyInfo>& armyInfo, bool loadMaskLayer,
+                                       bool closeOld, bool hideOld) {
+    alliesTeams_.Clear();
+    alliesTeams_.Add(New<ArmyFormation>(armyInfo));
+    OpenAidWindow({.loadMaskLayer = loadMaskLayer,
+                   .oldTop = closeOld  ? OldTop::Close
+                             : hideOld ? OldTop::Hide
+                                       : OldTop::Keep});
+}
+
+void DrillGroundManager::ShowOtherArmyList(const List<Ref<wire::OtherArmyInfo>>& armyInfos,
+                                           int type) {
+    alliesTeams_.Clear();
+    for (const Ref<wire::OtherArmyInfo>& info : armyInfos) {
+        alliesTeams_.Add(New<ArmyFormation>(info));
+    }
+    if (!alliesTeams_.IsEmpty()) {
+        OpenAidWindow({.loadMaskLayer = true, .oldTop = OldTop::Hide});
+    } else if (type == 1) {
+        UIUtils::SimpleTips(LanguageManager::ToLanguage(NoHelpText));
+    }
+}
+
+Task<> DrillGroundManager::Send_SeeCityArmy(int cityId) {
+    const auto reply =
+        co_await Request<wire::SC_CityArmyInfo>(wire::CS_SeeCityDef{.cityID = cityId});
+    ShowOtherArmyList(reply->defs, 0);
+}
+
+Task<bool> DrillGroundManager::Send_SaveFormationConfig(Ref<ArmyFormation> army) {
+    const Ref<ArmyInfoOne> team = army->GetTeamData();
+    // The groups as they were sent: later edits change neither the request nor its log.
+    const List<Ref<GroupInfo>> groups =
+        team->armyInfo.Select([](const Ref<GroupInfo>& group) { return DeepCopy(group); });
+    const auto reply = co_await Request<wire::SC_OperState>(
+        wire::CS_ArmyConf{.teamId = army->GetTeamId(), .armyConf = groups}, OnFailure::GiveNull);
+    if (!reply) {
+        co_return false;
+    }
+    if (reply->state != UIUtils::OperSuccess) {
+        Log::Info("<color=#ff6666>错误阵型数据</color> " + GroupsText(groups));
+        co_return false;
+    }
+    UIUtils::SimpleTips(LanguageManager::ToLanguage(
+        army->GetTeamData()->armyInfo.IsEmpty() ? EmptyTeamSavedText : TeamSavedText));
+    co_return true;
+}
+
+Task<bool> DrillGroundManager::Send_OneKeySupply(int armyId) {
+    const auto reply = co_await Request<wire::SC_OperState>(wire::CS_AutoAddSold{.armyId = armyId},
+                                                            OnFailure::GiveNull);
+    co_return reply && reply->state == UIUtils::OperSuccess;
+}
+
 Task<> DrillGroundManager::Send_SoldierLevelUp(wire::CS_SoldUpLevel message, Action<> callback) {
-    const bool done = co_await UIUtils::NormalRequest(message);
+    const auto reply = co_await Request<wire::SC_OperState>(message);
+    const bool done = reply->state == UIUtils::OperSuccess;
     UIUtils::SimpleTips(LanguageManager::ToLanguage(done ? LevelUpDoneText : LevelUpFailedText));
     if (done && callback) {
         callback();
@@ -24,10 +416,17 @@ Task<> DrillGroundManager::Send_SoldierLevelUp(wire::CS_SoldUpLevel message, Act
 }
 
 Task<> DrillGroundManager::Send_SoldierDismiss(wire::CS_SoldCastOff message, Action<> callback) {
-    const bool done = co_await UIUtils::NormalRequest(message);
+    const auto reply = co_await Request<wire::SC_OperState>(message);
+    const bool done = reply->state == UIUtils::OperSuccess;
     UIUtils::SimpleTips(LanguageManager::ToLanguage(done ? DismissDoneText : DismissFailedText));
     if (done && callback) {
         callback();
+    }
+}
+
+void DrillGroundManager::RefreshSoldiers(const List<Ref<Soldier>>&) {
+    if (const auto window = UIManager::Instance().FindWindow<SoldierUpgradeWindow>()) {
+        window->RefreshSoldiers();
     }
 }
 

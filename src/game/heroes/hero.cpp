@@ -9,6 +9,8 @@
 #include "core/common_utils.h"
 #include "core/date_time_utils.h"
 #include "engine/render/sprite.h"
+#include "game/army/drill_ground_manager.h"
+#include "game/city/func_queue_manager.h"
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/item_manager.h"
@@ -187,9 +189,20 @@ int Hero::IsInWar() {
     if (dynamicData_->state != HeroState::JoinWar) {
         return 0;
     }
-    // TODO(army): find the regular team that holds the hero, DrillGroundManager::GetTeams, and
-    // ask FuncQueueManager::ArmyIsIdle whether its army is at home: 1 if so, else 2.
-    return 0;
+    const Handle<DrillGroundManager> drillGround = FindManager<DrillGroundManager>();
+    if (!drillGround) {
+        return 0;
+    }
+    const int heroId = Id();
+    const Ref<ArmyFormation> team =
+        drillGround->GetTeams(TeamType::Regular).Find([heroId](const Ref<ArmyFormation>& entry) {
+            return entry->Contain(heroId);
+        });
+    if (!team) {
+        return 0;
+    }
+    const Handle<FuncQueueManager> queues = FindManager<FuncQueueManager>();
+    return !queues || queues->ArmyIsIdle(team->GetTeamId()) ? 1 : 2;
 }
 
 bool Hero::CanExpUp() {

@@ -4,6 +4,7 @@
 #include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
+#include "game/army/drill_ground_manager.h"
 #include "game/items/item_show_view.h"
 #include "ui/utils/icons.h"
 
@@ -13,14 +14,18 @@ R47_COMPONENT(PlayerLevelUpWindow, WindowBase,
               Fields(ItemMod, PlayerSpineRoot, PlayerLevel, PlayerTalentPoint, HeroLevel));
 
 void PlayerLevelUpWindow::DoEnable() {
-    // TODO(army): switch off the touches of the drill ground's army board while it is shown.
+    if (const Handle<DrillGroundManager> drillGround = FindManager<DrillGroundManager>()) {
+        drillGround->SetFormationRay(false);
+    }
 }
 
 void PlayerLevelUpWindow::DoDisable() {
     if (playerSpine_) {
         Destroy(playerSpine_);
     }
-    // TODO(army): give the drill ground's army board its touches back.
+    if (const Handle<DrillGroundManager> drillGround = FindManager<DrillGroundManager>()) {
+        drillGround->SetFormationRay(true);
+    }
 }
 
 void PlayerLevelUpWindow::Show(int level) {

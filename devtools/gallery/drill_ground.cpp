@@ -1,0 +1,84 @@
+#include "devtools/gallery/gallery.h"
+#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/army/drill_ground/general_edit.h"
+#include "game/army/drill_ground_manager.h"
+#include "game/city/building_manager.h"
+#include "game/heroes/hero.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/army.h"
+#include "net/wire/city.h"
+#include "net/wire/common.h"
+#include "net/wire/heroes.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+using wire::HeroState;
+using wire::propKey;
+
+template <class Message>
+void Feed(Message message) {
+    ServerConnector::MsgDispatcher().Invoke(Message::Type.msgId,
+                                            AnyMessage(Share(std::move(message))));
+}
+
+Ref<wire::HeroInfoOne> SampleHero(int heroId, int level, HeroState state, float loyalty,
+                                  float power) {
+    List<Ref<wire::Propertys>> props;
+    for (const auto& [key, value] :
+         {std::pair{propKey::Loyalty, loyalty}, {propKey::CombatPower, power}}) {
+        props.Add(Share(wire::Propertys{.key = static_cast<int>(key), .value = value}));
+    }
+    return Share(wire::HeroInfoOne{.heroId = heroId,
+                                   .level = level,
+                                   .troop = 500 + 40 * level,
+                                   .state = state,
+                                   .props = props});
+}
+
+// Six heroes, two of them in the first army with blades and archers, one away on a dispatch; the
+// drill ground at level 1; the soldiers at home.
+void FeedDrillGround() {
+    Manager<BuildingManager>().InitBuilding(
+        {Share(wire::BuildingData{.id = 112, .buildingType = 1015, .level = 1})});
+    Feed(wire::SC_HerosInfo{.props = {SampleHero(1003, 32, HeroState::JoinWar, 92, 8400),
+                                      SampleHero(1005, 28, HeroState::JoinWar, 71, 7150),
+                                      SampleHero(1004, 25, HeroState::Idle, 88, 6300),
+                                      SampleHero(1007, 20, HeroState::Idle, 45, 5200),
+                                      SampleHero(1006, 18, HeroState::Dispatch, 80, 4100),
+                                      SampleHero(1010, 12, HeroState::Idle, 64, 2600)}});
+    Feed(wire::SC_SoldInfo{.soldInfo = {Share(wire::SoldBean{.soldId = 101, .soldNum = 1200}),
+                                        Share(wire::SoldBean{.soldId = 102, .soldNum = 800}),
+                                        Share(wire::SoldBean{.soldId = 201, .soldNum = 650}),
+                                        Share(wire::SoldBean{.soldId = 301, .soldNum = 900}),
+                                        Share(wire::SoldBean{.soldId = 401, .soldNum = 300})}});
+    Feed(wire::SC_ArmyNum{.attNum = 3, .defNum = 1});
+    Feed(wire::SC_ArmyInfoOne{
+        .armyInfoOne = Share(wire::ArmyInfoOne{
+            .teamId = 1,
+            .armyInfo = {
+                Share(wire::GroupInfo{
+                    .pos = 2003, .heroId = 1003, .soldId = 102, .soldNum = 600, .level = 32}),
+                Share(wire::GroupInfo{
+                    .pos = 5, .heroId = 1005, .soldId = 301, .soldNum = 480, .level = 28})}})});
+}
+
+Handle<DrillGroundWindow> OpenDrillGround() {
+    FeedDrillGround();
+    const auto window = UIManager::Instance().OpenWindow<DrillGroundWindow>();
+    window->InitDefaultIdle();
+    return window;
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, DrillGroundWindow) { OpenDrillGround(); }
+
+R47_GALLERY_IN(Started, GeneralEdit) {
+    const auto window = OpenDrillGround();
+    window->OnClick_OpenUnitEdit(window->GetHeroById(1003));
+}
+
+}  // namespace r47

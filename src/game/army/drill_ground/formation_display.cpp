@@ -1,0 +1,329 @@
+#include "game/army/drill_ground/formation_display.h"
+
+#include "app/language_manager.h"
+#include "catalog/audio_manager_extension.h"
+#include "config/tables/army.h"
+#include "config/tables/heroes.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/widgets/toggle.h"
+#include "game/army/drill_ground/drill_ground_items.h"
+#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/army/drill_ground_manager.h"
+#include "game/city/func_queue_manager.h"
+#include "game/heroes/hero.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/heroes/hero_trait_window.h"
+#include "net/wire/common.h"
+#include "ui/utils/icons.h"
+#include "ui/utils/messages.h"
+
+namespace r47 {
+namespace {
+
+using wire::GroupInfo;
+
+constexpr int RegularHintText = 11099;
+constexpr int GarrisonHintText = 11100;
+
+DrillGroundManager& Manager() { return r47::Manager<DrillGroundManager>(); }
+
+bool ArmyIdle(int teamId) {
+    const Handle<FuncQueueManager> queues = FindManager<FuncQueueManager>();
+    return !queues || queues->ArmyIsIdle(teamId);
+}
+
+List<int> HeroIds(const Ref<ArmyFormation>& team) {
+    return team->GetTeamData()->armyInfo.Select(
+        [](const Ref<GroupInfo>& group) { return group->heroId; });
+}
+
+}  // namespace
+
+using FormationBuffItemUI = FormationBuffItem::UI;
+R47_RECORD(FormationBuffItemUI, Fields(icon, icon1, icon2, icon3, hint));
+R47_COMPONENT(FormationBuffItem, Component, Fields(ui), Methods(OnClick_ShowHint));
+R47_COMPONENT(FormationBuffList, Component, Fields(item, grid));
+R47_COMPONENT(FormationDisplay, Component,
+              Fields(_generalObj, _formationPos, _power, _weight, _toggles, _toggleRow,
+                     _formationBuffs, isCheck),
+              Optional(_locks, _armyStateHint), Methods(OnClick_SelectFormation, OnClick_HintMsg));
+R47_COMPONENT(AidFormation, Component, Fields(tabTemplate, tabRow, display), Methods(Choose));
+
+Ref<FormationBuffData> FormationBuffUtils::ToFormationBuffData(const Ref<FomationDefine>& define) {
+    if (!define) {
+        return nullptr;
+    }
+    const Ref<FormationBuffData> data = New<FormationBuffData>();
+    data->effect = LanguageManager::ToLanguage(define->desId);
+    data->icon = define->icon;
+    data->name = LanguageManager::ToLanguage(define->nameId);
+    data->type = FormationBuffData::BuffType::Formation;
+    return data;
+}
+
+List<Ref<FormationBuffData>> FormationBuffUtils::CreateBuffDataListByHeroes(
+    const List<int>& heroes) {
+    List<Ref<FormationBuffData>> list;
+    for (const auto& [row, bonuses] : HeroTraitWindow::GetTraiInfoOfArmy(heroes)) {
+        const Ref<FormationBuffData> data = New<FormationBuffData>();
+        data->effect = HeroTraitWindow::GetTraitDes(row);
+        data->icon = LanguageManager::ToLanguageAssetName(row->icon, false);
+        data->name = LanguageManager::ToLanguage(row->nameId);
+        data->type = FormationBuffData::BuffType::HeroType;
+        data->iconType = row->iconColor;
+        list.Add(data);
+    }
+    return list;
+}
+
+void FormationBuffItem::Init(const Ref<FormationBuffData>& entry) {
+    data = entry;
+    UpdateUI();
+}
+
+void FormationBuffItem::UpdateUI() {
+    const Ref<Sprite> sprite = UIUtils::GetIconByString(data->icon);
+    const Handle<Image> frames[] = {ui.icon, ui.icon1, ui.icon2, ui.icon3};
+    for (int i = 0; i < 4; ++i) {
+        frames[i]->SetSprite(sprite);
+        frames[i]->node()->SetActive(data->iconType == i);
+    }
+    ui.hint->node()->SetActive(false);
+}
+
+void FormationBuffItem::OnClick_ShowHint() {
+    ui.hint->SetText("<b>" + data->name + "</b>\n" + data->effect);
+    ui.hint->node()->SetActive(!ui.hint->node()->ActiveSelf());
+}
+
+void FormationBuffList::SetData(const List<Ref<FormationBuffData>>& datas) {
+    Recycle();
+    for (const Ref<FormationBuffData>& data : datas) {
+        const Handle<Node> cell = Instantiate(item, grid);
+        cell->SetActive(true);
+        const Handle<FormationBuffItem> buff = cell->GetComponent<FormationBuffItem>();
+        buff->Init(data);
+        itemList.Add(buff);
+    }
+}
+
+void FormationBuffList::Recycle() {
+    for (const Handle<FormationBuffItem>& cell : itemList) {
+        if (cell) {
+            Destroy(cell->node());
+        }
+    }
+    itemList.Clear();
+}
+
+void FormationBuffList::OnDisable() { Recycle(); }
+
+void FormationDisplay::OnEnable() { SetFormationTag(Manager().CurTeamIndex); }
+
+void FormationDisplay::InitFormation(const Ref<ArmyFormation>& team) {
+    items.Clear();
+    for (const Handle<Node>& anchor : _formationPos) {
+        for (const Handle<DrillGroundGeneralItem>& cell :
+             anchor->GetComponentsInChildren<DrillGroundGeneralItem>()) {
+            items.Add(cell);
+        }
+    }
+    if (team && team->GetTeamData()) {
+        const Handle<HeroTrainManager> heroes = FindManager<HeroTrainManager>();
+        for (const Ref<GroupInfo>& group : team->GetTeamData()->armyInfo) {
+            Ref<Hero> hero = heroes ? heroes->GetHeroById(group->heroId) : nullptr;
+            if (!hero) {
+                hero = New<Hero>(
+                    Share(wire::HeroInfoOne{.heroId = group->heroId, .level = group->level}));
+            }
+            Handle<DrillGroundGeneralItem> cell =
+                items.Find([&](const Handle<DrillGroundGeneralItem>& item) {
+                    return item->heroData && item->heroData->Id() == group->heroId;
+                });
+            if (cell) {
+                items.Remove(cell);
+            } else {
+                cell = Instantiate(_generalObj)->GetComponent<DrillGroundGeneralItem>();
+            }
+            cell->node()->SetActive(true);
+            cell->Init(hero);
+            cell->onClick = nullptr;
+            if (_window) {
+                const Ref<Hero> shown = _window->GetHeroById(group->heroId);
+                cell->onClick = {this, [this, shown] {
+                                     if (_window && shown) {
+                                         _window->OnClick_OpenUnitEdit(shown);
+                                     }
+                                 }};
+            }
+            const int anchor = group->pos / 100 + group->pos % 1000;
+            cell->node()->SetParent(_formationPos[anchor], false);
+            cell->node()->SetLocalPosition(Vector3(0));
+            cell->node()->SetLocalScale(Vector3(1));
+            cell->SetSoldier(group->soldId, group->soldNum);
+            cell->_dragImage->Index = group->pos;
+        }
+    }
+    for (const Handle<DrillGroundGeneralItem>& cell : items) {
+        cell->node()->SetActive(false);
+    }
+    if (isActualPower) {
+        _power->SetText(team ? team->ActualPower() : "0");
+        CheckEffectChange();
+    } else {
+        _power->SetText(team ? team->ServerPower() : "0");
+    }
+    _weight->SetText(Format("{0}", team ? team->SpaceSize() : 0));
+}
+
+void FormationDisplay::RefreshFormation() {
+    const Ref<ArmyFormation> team = Manager().GetSelectTeam();
+    if (!team) {
+        Log::Error("阵型初始化失败，阵型数据为空。");
+        return;
+    }
+    Guard("RefreshFormation", [&] { InitFormation(team); });
+    if (_armyStateHint) {
+        const bool idle =
+            Manager().GetUseTeamType() != TeamType::Regular || ArmyIdle(team->GetTeamId());
+        _armyStateHint->SetActive(!idle);
+    }
+    Manager().SetFormationRay(ArmyIdle(team->GetTeamId()));
+}
+
+void FormationDisplay::InitEffect() {
+    const Ref<ArmyFormation> team = Manager().GetSelectTeam();
+    const Ref<FomationDefine> row = team ? team->FormationEffect() : nullptr;
+    effectId = row ? row->id : -1;
+    ShowBuffs();
+}
+
+void FormationDisplay::CheckEffectChange() {
+    if (!isCheck) {
+        return;
+    }
+    const Ref<ArmyFormation> team = Manager().GetSelectTeam();
+    const Ref<FomationDefine> row = team ? team->FormationEffect() : nullptr;
+    if (row && row->id != effectId) {
+        AudioManagerExtension::PlaySound(AC_Audio::Items::hecheng);
+        effectId = row->id;
+    } else if (!row && effectId != -1) {
+        effectId = -1;
+    }
+    // TODO(army): announce a change of the bonuses with EffectChangeAnimation.
+    ShowBuffs();
+}
+
+void FormationDisplay::ShowBuffs() {
+    const Ref<ArmyFormation> team = Manager().GetSelectTeam();
+    List<Ref<FormationBuffData>> entries;
+    if (team && team->GetTeamData()) {
+        if (const Ref<FormationBuffData> formation =
+                FormationBuffUtils::ToFormationBuffData(team->FormationEffect())) {
+            entries.Add(formation);
+        }
+        entries.AddRange(FormationBuffUtils::CreateBuffDataListByHeroes(HeroIds(team)));
+    }
+    _formationBuffs->SetData(entries);
+}
+
+void FormationDisplay::RefreshLockState(int unlockNum) {
+    for (int i = 0; i < _locks.Count(); ++i) {
+        _locks[i]->SetActive(i >= unlockNum);
+    }
+}
+
+void FormationDisplay::ShowToggle() { _toggleRow->SetActive(true); }
+
+void FormationDisplay::HideToggle() { _toggleRow->SetActive(false); }
+
+void FormationDisplay::SetFormationTag(int index) {
+    if (_toggles.IsEmpty()) {
+        return;
+    }
+    curSelectToggle = std::max(index, 0);
+    if (const Handle<Toggle> toggle = _toggles.GetOr(curSelectToggle)) {
+        toggle->SetOnWithoutNotify(true);
+    }
+    for (int i = 0; i < _toggles.Count(); ++i) {
+        if (i != curSelectToggle) {
+            _toggles[i]->SetOnWithoutNotify(false);
+        }
+    }
+}
+
+void FormationDisplay::OnClick_SelectFormation(int index) {
+    if (index == Manager().CurTeamIndex || !_window) {
+        SetFormationTag(Manager().CurTeamIndex);
+        return;
+    }
+    // The tab stays on the old team until the switch is agreed.
+    SetFormationTag(Manager().CurTeamIndex);
+    _window->SelectTeam(index,
+                        {this,
+                         [this, index] {
+                             curSelectToggle = index;
+                             if (toggleCallback) {
+                                 toggleCallback(index + 1);
+                             }
+                             SetFormationTag(curSelectToggle);
+                             if (Manager().CurTeamIndex != index) {
+                                 RefreshFormation();
+                             }
+                         }},
+                        isCheck);
+}
+
+void FormationDisplay::OnClick_HintMsg() {
+    const TeamType type = Manager().GetUseTeamType();
+    const std::string text =
+        type == TeamType::Regular    ? LanguageManager::ToLanguage(RegularHintText)
+        : type == TeamType::Garrison ? LanguageManager::ToLanguage(GarrisonHintText)
+                                     : "";
+    UIUtils::MsgWindowConfirm(text);
+}
+
+void AidFormation::InitTeam(const List<Ref<ArmyFormation>>& teams) {
+    for (const Handle<Node>& tab : tabs_) {
+        Destroy(tab);
+    }
+    tabs_.Clear();
+    for (int i = 0; i < teams.Count(); ++i) {
+        const Handle<Node> tab = Instantiate(tabTemplate, tabRow);
+        tab->SetActive(true);
+        const List<Handle<Label>> labels = tab->GetComponentsInChildren<Label>();
+        labels[0]->SetText(teams[i]->OwnerName());
+        if (labels.Count() > 1) {
+            labels[1]->SetText(teams[i]->GetTeamName());
+        }
+        if (const Handle<Image> icon = tab->GetComponentInChildren<Image>()) {
+            if (!teams[i]->OwnerIcon().empty()) {
+                icon->SetSprite(UIUtils::GetIconByString(teams[i]->OwnerIcon()));
+            }
+        }
+        if (const Handle<Toggle> toggle = tab->GetComponent<Toggle>()) {
+            toggle->onValueChanged.Add(this, [this, i](bool on) {
+                if (on) {
+                    Choose(i);
+                }
+            });
+        }
+        tabs_.Add(tab);
+    }
+    Manager().SetUseTeamType(TeamType::Other);
+    Choose(0);
+}
+
+void AidFormation::Choose(int index) {
+    Manager().CurTeamIndex = index;
+    Manager().SetUseTeamType(TeamType::Other);
+    for (int i = 0; i < tabs_.Count(); ++i) {
+        if (const Handle<Toggle> toggle = tabs_[i]->GetComponent<Toggle>()) {
+            toggle->SetOnWithoutNotify(i == index);
+        }
+    }
+    display->RefreshFormation();
+}
+
+}  // namespace r47

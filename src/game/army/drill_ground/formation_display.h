@@ -1,0 +1,133 @@
+// A team laid out on the formation grid with its power, load and bonuses, and the tabs that switch
+// between the player's teams. It edits nothing: it redraws the team that the drill ground selects.
+#pragma once
+
+#include "config/table_lists.h"
+#include "engine/scene/component.h"
+
+namespace r47 {
+
+class ArmyFormation;
+class DrillGroundGeneralItem;
+class DrillGroundWindow;
+class Image;
+class Label;
+class Toggle;
+
+// One bonus of a team: its formation, or a trait that enough of its heroes share.
+class FormationBuffData : public Object {
+public:
+    enum class BuffType { HeroType = 0, Formation = 1 };
+
+    BuffType type = BuffType::HeroType;
+    std::string icon;
+    std::string name;
+    std::string effect;
+    // Which of the four frames shows the icon.
+    int iconType = 0;
+};
+
+namespace FormationBuffUtils {
+
+Ref<FormationBuffData> ToFormationBuffData(const Ref<FomationDefine>& define);
+// One entry for each trait row that the heroes, by table id, bring to life.
+List<Ref<FormationBuffData>> CreateBuffDataListByHeroes(const List<int>& heroes);
+
+}  // namespace FormationBuffUtils
+
+class FormationBuffItem : public Component {
+public:
+    struct UI {
+        Handle<Image> icon;
+        Handle<Image> icon1;
+        Handle<Image> icon2;
+        Handle<Image> icon3;
+        Handle<Label> hint;
+    };
+
+    UI ui;
+
+    void Init(const Ref<FormationBuffData>& data);
+    void OnClick_ShowHint();
+
+    Ref<FormationBuffData> data;
+
+private:
+    void UpdateUI();
+};
+
+class FormationBuffList : public Component {
+public:
+    Handle<Node> item;
+    Handle<Node> grid;
+
+    void SetData(const List<Ref<FormationBuffData>>& datas);
+    void Recycle();
+
+    const List<Handle<FormationBuffItem>>& Items() const { return itemList; }
+
+protected:
+    void OnDisable() override;
+
+private:
+    List<Handle<FormationBuffItem>> itemList;
+};
+
+class FormationDisplay : public Component {
+public:
+    Handle<Node> _generalObj;
+    // Ten to a row, five rows.
+    List<Handle<Node>> _formationPos;
+    List<Handle<Node>> _locks;
+    Handle<DrillGroundWindow> _window;
+    Handle<Label> _power;
+    Handle<Label> _weight;
+    Handle<Node> _armyStateHint;
+    List<Handle<Toggle>> _toggles;
+    Handle<Node> _toggleRow;
+    Handle<FormationBuffList> _formationBuffs;
+    bool isCheck = true;
+
+    void RefreshFormation();
+    void InitEffect();
+    void CheckEffectChange();
+    void RefreshLockState(int unlockNum);
+    void ShowToggle();
+    void HideToggle();
+    void SetFormationTag(int index);
+    void InitToggleCallback(Action<int> callback) { toggleCallback = std::move(callback); }
+    void OnClick_SelectFormation(int index);
+    void OnClick_HintMsg();
+
+    bool isActualPower = true;
+    int EffectId() const { return effectId; }
+    int CurSelectToggle() const { return curSelectToggle; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    void InitFormation(const Ref<ArmyFormation>& team);
+    void ShowBuffs();
+
+    List<Handle<DrillGroundGeneralItem>> items;
+    Action<int> toggleCallback;
+    int curSelectToggle = -1;
+    int effectId = -1;
+};
+
+// Other players' armies: one tab each, the first chosen.
+class AidFormation : public Component {
+public:
+    Handle<Node> tabTemplate;
+    Handle<Node> tabRow;
+    Handle<FormationDisplay> display;
+
+    void InitTeam(const List<Ref<ArmyFormation>>& teams);
+    void Choose(int index);
+
+private:
+    List<Handle<Node>> tabs_;
+};
+
+}  // namespace r47

@@ -1,0 +1,336 @@
+#include "devtools/drive/pilot.h"
+#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/army/drill_ground/general_edit.h"
+#include "game/army/drill_ground_manager.h"
+#include "game/army/soldier_manager.h"
+#include "game/city/building_manager.h"
+#include "game/city/func_queue_manager.h"
+#include "game/heroes/hero.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/player/player_manager.h"
+#include "net/wire/army.h"
+#include "net/wire/common.h"
+#include "net/wire/heroes.h"
+#include "sandbox/session.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+using wire::GroupInfo;
+using wire::HeroState;
+
+Ref<GroupInfo> Group(int pos, int heroId, int soldId = 0, int soldNum = 0) {
+    return Share(GroupInfo{.pos = pos, .heroId = heroId, .soldId = soldId, .soldNum = soldNum});
+}
+
+Ref<wire::ArmyInfoOne> Record(int teamId, List<Ref<GroupInfo>> groups) {
+    return Share(wire::ArmyInfoOne{.teamId = teamId, .armyInfo = std::move(groups)});
+}
+
+List<int> Positions(const Ref<ArmyFormation>& team) {
+    return team->GetTeamData()->armyInfo.Select(
+        [](const Ref<GroupInfo>& group) { return group->pos; });
+}
+
+List<IntPair> Pool() {
+    return Manager<DrillGroundManager>().soldiers->Select(
+        [](const Ref<Soldier>& soldier) { return IntPair{soldier->soldierId, soldier->num}; });
+}
+
+struct DrillGroundTeams : GameTest {
+    DrillGroundTeams() {
+        Enter<PlayerManager, SoldierManager, BuildingManager, HeroTrainManager, DrillGroundManager,
+              FuncQueueManager>();
+    }
+
+    static DrillGroundManager& Drill() { return Manager<DrillGroundManager>(); }
+    static Ref<Hero> HeroOf(int id) { return Manager<HeroTrainManager>().GetHeroById(id); }
+
+    // Edits the first regular team as the window would.
+    static Ref<ArmyFormation> EditFirstTeam(TeamMode mode = TeamMode::Multi) {
+        DrillGroundManager& drill = Drill();
+        drill.GetTeams(TeamType::Regular).First()->Reset();
+        drill.TeamMode = mode;
+        drill.CurTeamIndex = 0;
+        drill.InitSoldiers(false);
+        drill.SetUseTeamType(TeamType::Regular);
+        drill.UpdatePoint();
+        return drill.GetSelectTeam();
+    }
+};
+
+TEST_F(DrillGroundTeams, ANewManagerHasEmptyTeamsAndHandsOutCopiesOfItsLists) {
+    const List<Ref<ArmyFormation>> regular = Drill().GetTeams(TeamType::Regular);
+    EXPECT_EQ(regular.Select([](const Ref<ArmyFormation>& t) { return t->GetTeamId(); }),
+              List<int>({1, 2, 3, 4, 5}));
+    EXPECT_EQ(Drill().GetTeams(TeamType::Garrison).First()->GetTeamId(), 11);
+    for (const TeamType type : {TeamType::Other, TeamType::Temp, TeamType::None}) {
+        EXPECT_TRUE(Drill().GetTeams(type).IsEmpty());
+    }
+    EXPECT_EQ(Drill().GetTeamCount(TeamType::Regular), 0);
+
+    List<Ref<ArmyFormation>> copy = Drill().GetTeams(TeamType::Regular);
+    copy.RemoveAt(0);
+    EXPECT_EQ(Drill().GetTeams(TeamType::Regular).Count(), 5);
+    copy.First()->Add(*HeroOf(1003), 0);
+    EXPECT_TRUE(Drill().GetTeams(TeamType::Regular)[1]->Contain(1003));
+}
+
+TEST_F(DrillGroundTeams, PushesReplaceTheTeamOfTheirIdAndABadIdChangesNothing) {
+    Push(wire::SC_ArmyInfoOne{.armyInfoOne = Record(12, {Group(0, 1003, 101, 10)})});
+    Push(wire::SC_ArmyInfoOne{.armyInfoOne = Record(3, {Group(0, 1004, 101, 10)})});
+    EXPECT_TRUE(Drill().GetTeams(TeamType::Garrison)[1]->Contain(1003));
+    EXPECT_TRUE(Drill().GetTeams(TeamType::Regular)[2]->Contain(1004));
+    EXPECT_EQ(Drill().GetTeamCount(TeamType::Regular), 1);
+
+    TestLog::ExpectError("");
+    Push(wire::SC_ArmyInfoOne{.armyInfoOne = Record(10, {Group(0, 1006)})});
+    EXPECT_FALSE(Drill().GetTeams(TeamType::Garrison).Exists([](const Ref<ArmyFormation>& team) {
+        return team->Contain(1006);
+    }));
+
+    // An edited team that the server never saved is no team yet, nor is a saved one emptied.
+    Drill().GetTeams(TeamType::Regular)[0]->Add(*HeroOf(1006), 0);
+    Drill().GetTeams(TeamType::Regular)[2]->RemoveAll();
+    EXPECT_EQ(Drill().GetTeamCount(TeamType::Regular), 0);
+
+    Push(wire::SC_ArmyNum{.attNum = 2, .defNum = 1});
+    EXPECT_EQ(Drill().AttackArmyNum(), 2);
+    EXPECT_EQ(Drill().DefenseArmyNum(), 1);
+}
+
+TEST_F(DrillGroundTeams, AHeroTakesTheFirstFreeBlockOfThePointOrToItsLeftOrAbove) {
+    const Ref<ArmyFormation> team = EditFirstTeam();
+    struct Case {
+        List<int> taken;
+        int point;
+        List<int> after;
+    };
+    for (const Case& c : List<Case>{{{}, 1003, {1003}},
+                                    {{1004}, 1003, {1004, 1002}},
+                                    {{2003, 1001}, 1003, {2003, 1001, 3}},
+                                    {{1004, 2002}, 1003, {1004, 2002, 2}},
+                                    {{1003}, 1003, {1003}},
+                                    {{}, 4009, {4008}},
+                                    {{}, 5000, {4000}},
+                                    {{}, 0, {0}}}) {
+        team->Reset();
+        for (const int pos : c.taken) {
+            team->Add(*HeroOf(1010), pos);
+        }
+        Drill().UpdatePoint();
+        if (c.after == c.taken) {
+            TestLog::ExpectError("No room");
+        }
+        Drill().AddPoint(HeroOf(1003), c.point);
+        EXPECT_EQ(Positions(team), c.after) << c.point;
+    }
+    EXPECT_FALSE(Drill().CheckPoint(-1));
+    EXPECT_FALSE(Drill().CheckPoint(9));
+}
+
+TEST_F(DrillGroundTeams, ADraggedGeneralFollowsThePointerWhileThereIsRoom) {
+    const Ref<ArmyFormation> team = EditFirstTeam();
+    team->Add(*HeroOf(1003), 0);
+    team->Add(*HeroOf(1004), 2004);
+    Drill().UpdatePoint();
+
+    Drill().SetCurrentPoint(1000);
+    EXPECT_EQ(Positions(team), List<int>({0, 2004}));
+
+    Drill().SetStartPoint(0);
+    Drill().SetStartPoint(2004);
+    EXPECT_EQ(Drill().GetStartPoint(), 0);
+    Drill().SetCurrentPoint(1);
+    EXPECT_EQ(Positions(team), List<int>({1, 2004}));
+    // Over the other general there is no room: he stays where he was.
+    Drill().SetCurrentPoint(3005);
+    EXPECT_EQ(Positions(team), List<int>({1, 2004}));
+    Drill().SetCurrentPoint(3003);
+    EXPECT_EQ(Positions(team), List<int>({3002, 2004}));
+    Drill().ClearStartPoint();
+    EXPECT_EQ(Drill().GetStartPoint(), -1);
+}
+
+TEST_F(DrillGroundTeams, AHeroIsRefusedWhenInTheTeamBusyOrTheTeamIsFull) {
+    Ref<ArmyFormation> team = EditFirstTeam(TeamMode::Single);
+    EXPECT_TRUE(Drill().AddPointCheck(*HeroOf(1003)));
+    Drill().AddPoint(HeroOf(1003), 0);
+    EXPECT_FALSE(Drill().AddPointCheck(*HeroOf(1004)));
+    Pilot::Expect("~\"no room for another hero\"");
+    EXPECT_FALSE(Drill().AddPointCheck(*HeroOf(1003)));
+    Pilot::Expect("~\"already in the army\"");
+    EXPECT_FALSE(Drill().AddPointCheck(*HeroOf(1005)));
+    Pilot::Expect("~\"busy\"");
+
+    team = EditFirstTeam(TeamMode::Multi);
+    for (const auto& [heroId, point] : List<IntPair>{{1003, 0}, {1004, 2}, {1006, 4}, {1008, 6}}) {
+        EXPECT_TRUE(Drill().AddPointCheck(*HeroOf(heroId)));
+        Drill().AddPoint(HeroOf(heroId), point);
+    }
+    EXPECT_TRUE(Drill().AddPointCheck(*HeroOf(1010)));
+}
+
+TEST_F(DrillGroundTeams, ThePoolHoldsIdleSoldiersOrAllHealthyOnesAndLosesATemporaryTeamsOwn) {
+    Push(wire::SC_SoldInfo{.soldInfo = {Share(wire::SoldBean{.soldId = 101, .soldNum = 100})}});
+    Push(wire::SC_ArmyInfoOne{.armyInfoOne = Record(1, {Group(0, 1003, 101, 50)})});
+    Drill().InitSoldiers(true);
+    EXPECT_EQ(Pool(), List<IntPair>({{101, 150}}));
+    Drill().InitSoldiers(false);
+    EXPECT_EQ(Pool(), List<IntPair>({{101, 100}}));
+
+    const auto temp =
+        New<ArmyFormation>(Record(0, {Group(0, 1003, 101, 130), Group(2, 1004, 7, 30)}));
+    Drill().SetTempTeams({temp});
+    EXPECT_EQ(Pool(), List<IntPair>({{101, -30}}));
+    Drill().SetUseTeamType(TeamType::Temp);
+    EXPECT_EQ(Drill().GetSelectTeam(), temp);
+}
+
+TEST_F(DrillGroundTeams, EditsMoveSoldiersBetweenTheTeamAndThePoolAndResetUndoesThem) {
+    const Ref<ArmyFormation> team = EditFirstTeam();
+    const List<IntPair> before = Pool();
+    Drill().AddPoint(HeroOf(1003), 0);
+    team->OpenUnitEdit(*HeroOf(1003));
+    team->Edit(*HeroOf(1003), 101, 200);
+    Drill().AddPoint(HeroOf(1004), 2004);
+    team->Edit(*HeroOf(1004), 401, 600);
+    EXPECT_EQ(Pool(),
+              List<IntPair>({{101, 1000}, {102, 800}, {201, 900}, {301, 1000}, {302, 300}}));
+    Drill().RemovePoint(2004);
+    EXPECT_TRUE(Pool().Contains(IntPair{401, 600}));
+    team->Reset();
+    EXPECT_TRUE(team->CheckIsNull());
+    List<IntPair> after = Pool();
+    List<IntPair> expected = before;
+    after.SortBy([](const IntPair& p) { return p.x; });
+    expected.SortBy([](const IntPair& p) { return p.x; });
+    EXPECT_EQ(after, expected);
+}
+
+TEST_F(DrillGroundTeams, ASaveIsAnsweredByTheServersPushOrRefusedWithTheTeamUnchanged) {
+    Ref<ArmyFormation> team = EditFirstTeam();
+    Drill().AddPoint(HeroOf(1003), 2003);
+    team->Edit(*HeroOf(1003), 102, 500);
+    EXPECT_TRUE(Pilot::Await(Drill().Send_SaveFormationConfig(team)));
+    Pilot::Expect("~\"army has been saved\"");
+    team = Drill().GetTeams(TeamType::Regular).First();
+    EXPECT_TRUE(team->CheckIsSave());
+    EXPECT_FALSE(team->CheckFormationChange());
+    EXPECT_EQ(HeroOf(1003)->dynamicData()->state, HeroState::JoinWar);
+    EXPECT_EQ(HeroOf(1003)->IsInWar(), 1);
+
+    // More soldiers than the city has.
+    team->Edit(*HeroOf(1003), 102, 5000);
+    EXPECT_FALSE(Pilot::Await(Drill().Send_SaveFormationConfig(team)));
+    EXPECT_EQ(Drill().GetTeams(TeamType::Regular).First(), team);
+    EXPECT_EQ(team->baseData->armyInfo.First()->soldNum, 500);
+
+    team->RemoveAll();
+    EXPECT_TRUE(Pilot::Await(Drill().Send_SaveFormationConfig(team)));
+    Pilot::Expect("~\"disbanded\"");
+    EXPECT_EQ(HeroOf(1003)->IsInWar(), 0);
+}
+
+struct DrillGroundWindows : DrillGroundTeams {
+    static Handle<DrillGroundWindow> Open() {
+        const auto window = UIManager::Instance().OpenWindow<DrillGroundWindow>();
+        return window;
+    }
+};
+
+// The pick waits for the save of the edited team, so that the save's answer is never taken for
+// the answer to the caller's own request, and a save that is refused picks nothing.
+TEST_F(DrillGroundWindows, APickSavesTheEditedTeamFirstAndARefusedSavePicksNothing) {
+    List<int> picked;
+    const Handle<DrillGroundWindow> window = Open();
+    window->InitDefaultFight({window, [&](int id) { picked.Add(id); }}, "出 征", true, false);
+    Pilot::Expect("~\"March\"");
+    Ref<ArmyFormation> team = Drill().GetSelectTeam();
+    Drill().AddPoint(window->GetHeroById(1003), 2003);
+    team->Edit(*window->GetHeroById(1003), 301, 20000);
+    window->OnClick_SaveFormationConfig();
+    Pilot::Step(10);
+    EXPECT_TRUE(picked.IsEmpty());
+    EXPECT_FALSE(UIManager::Instance().FindWindow<DrillGroundWindow>());
+
+    const Handle<DrillGroundWindow> again = Open();
+    again->InitDefaultFight({again, [&](int id) { picked.Add(id); }}, "Gather", true, false);
+    Pilot::Expect("~\"Gather\"");
+    // The refused edit is still there, unsaved.
+    team = Drill().GetSelectTeam();
+    EXPECT_TRUE(team->CheckFormationChange());
+    team->Edit(*again->GetHeroById(1003), 301, 300);
+    again->OnClick_SaveFormationConfig();
+    Pilot::WaitUntil([&] { return !picked.IsEmpty(); }, "the pick");
+    EXPECT_EQ(picked, List<int>({1}));
+    EXPECT_TRUE(Drill().GetTeams(TeamType::Regular).First()->CheckIsSave());
+}
+
+TEST_F(DrillGroundWindows, AConfirmChecksTheTeamAndACloseDropsTheEdits) {
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    window->OnClick_SaveFormationConfig();
+    Pilot::Expect("~\"Place a hero\"");
+    Drill().AddPoint(window->GetHeroById(1004), 1000);
+    window->OnClick_SaveFormationConfig();
+    Pilot::Expect("~\"must lead soldiers\"");
+    const List<IntPair> pool = Pool();
+    window->OnClick_CloseWindow();
+    EXPECT_TRUE(Drill().GetTeams(TeamType::Regular).First()->CheckIsNull());
+    EXPECT_EQ(Pool(), pool);
+}
+
+TEST_F(DrillGroundWindows, DeployPlacesIdleHeroesApartAndGivesThemTheStrongestSoldiers) {
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    window->OnClick_OneKeyOperation(2);
+    const Ref<ArmyFormation> team = Drill().GetSelectTeam();
+    const List<Ref<GroupInfo>>& groups = team->GetTeamData()->armyInfo;
+    // The five idle heroes are all fighters: they stand in the back rows, apart.
+    EXPECT_EQ(groups.Count(), 5);
+    for (int i = 0; i < groups.Count(); ++i) {
+        EXPECT_GE(groups[i]->pos, 2000);
+        EXPECT_GT(groups[i]->soldNum, 0);
+        for (int j = 0; j < i; ++j) {
+            EXPECT_FALSE(std::abs(groups[i]->pos / 1000 - groups[j]->pos / 1000) <= 1 &&
+                         std::abs(groups[i]->pos % 1000 - groups[j]->pos % 1000) <= 1);
+        }
+    }
+    EXPECT_FALSE(groups.Exists([](const Ref<GroupInfo>& g) {
+        return g->heroId == 1005 || g->heroId == 1007 || g->heroId == 1012;
+    }));
+    // Each takes a kind whole, up to his troop size; only the last, with the other kinds gone,
+    // is given the archers that suit rangers.
+    EXPECT_EQ(groups.Count([](const Ref<GroupInfo>& g) { return g->soldId / 100 == 3; }), 1);
+    EXPECT_EQ(groups.Last()->soldId / 100, 3);
+
+    window->OnClick_OneKeyOperation(1);
+    EXPECT_TRUE(team->CheckIsNull());
+}
+
+TEST_F(DrillGroundWindows, TheEditorGivesTheChosenSoldiersToTheHero) {
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    Drill().AddPoint(window->GetHeroById(1003), 2003);
+    window->OnClick_OpenUnitEdit(window->GetHeroById(1003));
+    const Handle<GeneralEdit> editor = UIManager::Instance().FindWindow<GeneralEdit>();
+    ASSERT_TRUE(editor);
+    // Without soldiers he starts on the first arm, whose soldiers are listed highest first.
+    EXPECT_EQ(editor->Shown().Select([](const Ref<Soldier>& s) { return s->soldierId; }),
+              List<int>({102, 101}));
+    editor->SetTab(3);
+    Pilot::Expect("GeneralEdit/~\"Recruit cavalry\"");
+    Pilot::Tap("GeneralEdit/soldierList/toggle");
+    Pilot::Type("GeneralEdit/input", "99999");
+    Pilot::Tap("GeneralEdit/\"Save\"");
+    const Ref<GroupInfo> group = Drill().GetSelectTeam()->GetTeamData()->armyInfo.First();
+    EXPECT_EQ(group->soldId / 100, 4);
+    EXPECT_EQ(group->soldNum, std::min(600, window->GetHeroById(1003)->dynamicData()->troop));
+    EXPECT_TRUE(UIManager::Instance().FindWindow<DrillGroundWindow>()->node()->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace r47
