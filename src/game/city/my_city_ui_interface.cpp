@@ -9,13 +9,18 @@
 #include "game/city/city_camera.h"
 #include "game/city/city_scene_manager.h"
 #include "game/city/city_space.h"
+#include "game/city/tip_progress_behavior.h"
 #include "game/city/tip_ui.h"
+#include "game/main_city/building_tips.h"
+#include "game/player/additive_type_define.h"
+#include "game/player/buff_manager.h"
 
 namespace r47 {
 
 R47_COMPONENT(MyCityUIInterface, Component,
               Fields(buildtextParent, spaceLockParent, spaceLockPoolTemplate,
-                     buildingLockSpaceParent, buildingLockSpacePoolTemplate));
+                     buildingLockSpaceParent, buildingLockSpacePoolTemplate, buildTextTemplate,
+                     progressParent, progressTemplate, tipButtonMenu));
 
 namespace {
 
@@ -41,8 +46,8 @@ void MyCityUIInterface::Awake() {
     spaceLockPool = SceneObjectPool::CreateSetActivePool("spaceLockPool", node(), true);
     buildingLockSpacePool =
         SceneObjectPool::CreateSetActivePool("BuildingLockSpacePool", node(), true);
-    // TODO(hud): make the pools of the name labels and progress bars, and show the help button
-    // again when the guild changes.
+    tipButtonMenu->node()->SetActive(false);
+    // TODO(guild): show the last progress bar's help button again when the guild changes.
     if (const Handle<BuildingManager> manager = FindManager<BuildingManager>()) {
         manager->OnPlayResGotSound.Add(this, &MyCityUIInterface::OnHarvested);
     }
@@ -59,29 +64,65 @@ void MyCityUIInterface::OnDestroy() {
     }
 }
 
-void MyCityUIInterface::ShowBuildName(const Handle<CityBuildBase>&) {
-    // TODO(hud): show the land's name label (BuildeText) over the building.
+void MyCityUIInterface::ShowBuildName(const Handle<CityBuildBase>& b) {
+    Handle<BuildeText> label = buildTextDic.GetOr(b->landId);
+    if (!label) {
+        label = Instantiate(buildTextTemplate->node(), buildtextParent)->GetComponent<BuildeText>();
+        buildTextDic.Set(b->landId, label);
+    }
+    label->Show(b);
 }
 
-void MyCityUIInterface::HideBuildName(const Handle<CityBuildBase>&) {
-    // TODO(hud): hide the land's name label.
+void MyCityUIInterface::HideBuildName(const Handle<CityBuildBase>& b) {
+    if (const Handle<BuildeText> label = buildTextDic.GetOr(b->landId)) {
+        label->Hide();
+    }
 }
 
 void MyCityUIInterface::CloseAllNameText() { buildtextParent->SetActive(false); }
 
-void MyCityUIInterface::ShowProgress(const Handle<CityBuildBase>&, const Ref<ITipProgressBehavior>&,
-                                     bool isUpgrading) {
+void MyCityUIInterface::ShowProgress(const Handle<CityBuildBase>& b,
+                                     const Ref<ITipProgressBehavior>& behavior, bool isUpgrading) {
     upgrading = isUpgrading;
-    // TODO(hud): show the land's progress bar (TipProgress) with the behaviour, its help button,
-    // and its free speed-up button once the free-speed-up buff covers the time left.
+    if (!behavior) {
+        return;
+    }
+    Handle<TipProgress> bar = progressDic.GetOr(b->landId);
+    if (!bar) {
+        bar =
+            freeProgress_.IsEmpty()
+                ? Instantiate(progressTemplate->node(), progressParent)->GetComponent<TipProgress>()
+                : freeProgress_.RemoveLast();
+        progressDic.Set(b->landId, bar);
+    }
+    bar->node()->SetActive(true);
+    bar->Show(b, behavior);
+    if (isUpgrading) {
+        bar->ShowHelpBtn();
+    } else {
+        bar->HideHelpBtn();
+    }
+    const Handle<BuffManager> buffs = FindManager<BuffManager>();
+    if (buffs && buffs->GetBuffPairByType(AdditiveTypeDefine::BuildFreeTime).Value >=
+                     behavior->DataSource()) {
+        bar->ShowFreeSpeedUpBtn();
+    }
+    lastProgress_ = bar;
 }
 
-void MyCityUIInterface::HideUpGrading(const Handle<CityBuildBase>&) {
-    // TODO(hud): hide the land's progress bar and give it back to its pool.
+void MyCityUIInterface::HideUpGrading(const Handle<CityBuildBase>& b) {
+    if (const Handle<TipProgress> bar = progressDic.GetOr(b->landId)) {
+        bar->tipProgressBehavior = nullptr;
+        bar->node()->SetActive(false);
+        progressDic.Remove(b->landId);
+        freeProgress_.Add(bar);
+    }
 }
 
 void MyCityUIInterface::ShowHelpBtn() {
-    // TODO(hud): show the last progress bar's guild-help button while it shows an upgrade.
+    if (lastProgress_ && upgrading) {
+        lastProgress_->ShowHelpBtn();
+    }
 }
 
 void MyCityUIInterface::HideSpaceLockCondition(const Handle<CitySpace>& space) {
@@ -119,17 +160,18 @@ void MyCityUIInterface::HideBuildingChoose() {
 }
 
 void MyCityUIInterface::ShowTipMenu(const Handle<CityBuildBase>& b) {
-    // TODO(hud): show the tip menu (TipButtonMenu) of the building's functions.
+    tipButtonMenu->Show(b);
     MoveToBuild(b);
 }
 
-void MyCityUIInterface::HideTipMenu() {
-    // TODO(hud): hide the tip menu.
-}
+void MyCityUIInterface::HideTipMenu() { tipButtonMenu->Hide(); }
 
 void MyCityUIInterface::ToggleTipMenu(const Handle<CityBuildBase>& b) {
-    // TODO(hud): hide the tip menu instead while it is shown.
-    ShowTipMenu(b);
+    if (tipButtonMenu->node()->ActiveSelf()) {
+        HideTipMenu();
+    } else {
+        ShowTipMenu(b);
+    }
 }
 
 void MyCityUIInterface::MoveToBuild(const Handle<CityBuildBase>& b) {

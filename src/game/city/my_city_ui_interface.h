@@ -7,11 +7,14 @@
 
 namespace r47 {
 
+class BuildeText;
 class BuildingLock;
 class CityBuildBase;
 class CitySpace;
 class ITipProgressBehavior;
 class SceneObjectPool;
+class TipButtonMenu;
+class TipProgress;
 
 class MyCityUIInterface : public Component {
 public:
@@ -39,6 +42,12 @@ public:
     int SelectedSpaceId() const { return selectedSpaceId; }
 
     Handle<Node> buildtextParent;
+    Handle<BuildeText> buildTextTemplate;
+    Handle<Node> progressParent;
+    Handle<TipProgress> progressTemplate;
+    Handle<TipButtonMenu> tipButtonMenu;
+    Dict<int, Handle<BuildeText>> buildTextDic;
+    Dict<int, Handle<TipProgress>> progressDic;
     Handle<Node> spaceLockParent;
     Handle<Node> spaceLockPoolTemplate;
     Handle<Node> buildingLockSpaceParent;
@@ -56,6 +65,9 @@ protected:
 
 private:
     void OnHarvested();
+
+    List<Handle<TipProgress>> freeProgress_;
+    Handle<TipProgress> lastProgress_;
 };
 
 }  // namespace r47

@@ -1,0 +1,520 @@
+#include "game/main_city/building_tips.h"
+
+#include "app/language_manager.h"
+#include "config/tables/city.h"
+#include "config/tables/common.h"
+#include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/math/math.h"
+#include "engine/scene/time.h"
+#include "game/city/building_manager.h"
+#include "game/city/city_build_base.h"
+#include "game/city/city_build_offset_configs.h"
+#include "game/city/city_building.h"
+#include "game/city/tip_progress_behavior.h"
+#include "game/main_city/main_city_window.h"
+#include "game/player/additive_type_define.h"
+#include "game/player/buff_manager.h"
+#include "game/player/player_manager.h"
+#include "game/player/windows/my_city_res_view.h"
+#include "net/server_connector.h"
+#include "net/wire/city.h"
+#include "net/wire/common.h"
+#include "net/wire/player.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/icons.h"
+#include "ui/utils/time_texts.h"
+
+namespace r47 {
+
+R47_COMPONENT(TipButtonMenu, TipUI, Fields(btnTips), Optional(allAngle, offsetAngle, targetdis),
+              Methods(BtnClick));
+R47_COMPONENT(TipProgress, TipUI,
+              Fields(upgradeHelpBtn, freeUpgradeHelpBtn, image, time, speedUpButton),
+              Methods(SpeedUpClick, HelpBtnClick, FreeSpeedUpClick));
+R47_COMPONENT(PositionView, Component, Optional(CurveX, CurveY, Duration));
+R47_COMPONENT(BuildeText, TipUI,
+              Fields(workicon, anim_Workicon, nameText, lvText, gatherIcon, animationIcons,
+                     gatherIconBg, gatherObj, gatherTweens, itemObj, itemIcon, itemNum),
+              Optional(MarketObj), Methods(IconClick, OnClick_Gather));
+
+namespace {
+
+std::int64_t ServerNowMs() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
+
+int FreeSeconds() {
+    const Handle<BuffManager> buffs = FindManager<BuffManager>();
+    return buffs ? buffs->GetBuffPairByType(AdditiveTypeDefine::BuildFreeTime).Value : 0;
+}
+
+Ref<CityBuilding> BuildingOf(const Handle<CityBuildBase>& view) {
+    return view ? view->cityBuilding : nullptr;
+}
+
+int BuildingId(const Handle<CityBuildBase>& view) {
+    const Ref<CityBuilding> building = BuildingOf(view);
+    return building ? building->buildingData->id : 0;
+}
+
+}  // namespace
+
+// The ring of buttons.
+
+List<float> TipButtonMenu::SlotAngles(int count, float angle, float extra) {
+    List<float> angles;
+    if (count <= 0) {
+        return angles;
+    }
+    for (int i = 0; i < count; ++i) {
+        angles.Add(0);
+    }
+    if (count == 1) {
+        return angles;
+    }
+    const int m = count / 2;
+    float step = angle / static_cast<float>(count - 1) + extra;
+    if (count == 2) {
+        step /= 2;
+    }
+    const float first = step / 1.5F;
+    if (count % 2 == 1) {
+        angles[m] = 0;
+        for (int j = 0; j <= count - m - 2; ++j) {
+            angles[m + 1 + j] = step * static_cast<float>(j + 1);
+        }
+        for (int k = 1; k <= m; ++k) {
+            angles[m - k] = -step * static_cast<float>(k);
+        }
+    } else {
+        for (int j = 0; j < m; ++j) {
+            const float theta = j == 0 ? first : step * static_cast<float>(j + 1);
+            angles[m + j] = theta;
+            angles[m - 1 - j] = -theta;
+        }
+    }
+    return angles;
+}
+
+void TipButtonMenu::Show(const Handle<CityBuildBase>& target) {
+    if (target == targetBuild && node()->ActiveInHierarchy()) {
+        return;
+    }
+    targetBuild = target;
+    Init(target->node());
+    SetOffset();
+    for (const Handle<Image>& tip : btnTips) {
+        tip->node()->Parent()->SetActive(false);
+    }
+    const Ref<CityBuilding> building = BuildingOf(target);
+    const int count = building ? building->functions.Count() : 0;
+    allAngle = count > 4 ? 150 : 100;
+    BtnCount = std::min(count, btnTips.Count());
+    int index = 0;
+    if (building) {
+        for (const auto& [id, row] : building->functions) {
+            if (index >= btnTips.Count()) {
+                break;
+            }
+            const Handle<Image> tip = btnTips[index];
+            tip->node()->Parent()->SetActive(true);
+            tip->SetSprite(UIUtils::GetIconByString(row->iconName));
+            if (const Handle<Label> text = tip->node()->Parent()->GetComponentInChildren<Label>()) {
+                text->SetText(LanguageManager::ToLanguage(row->nameID));
+            }
+            ++index;
+        }
+    }
+    // TODO(guide): open the chapter's quick guide of this building once the tutorial has ended.
+}
+
+void TipButtonMenu::Hide() {
+    if (!node()) {
+        return;
+    }
+    targetBuild = nullptr;
+    node()->SetActive(false);
+}
+
+void TipButtonMenu::BtnClick(int index) {
+    if (const Handle<CityBuildBase> build = targetBuild) {
+        build->ClickTipMenuBtn(index);
+    }
+}
+
+void TipButtonMenu::SetOffset() {
+    offSet =
+        CityBuildOffsetConfigs::GetCityBuildOffsetByUniqueId(BuildingId(targetBuild))->FunBtnOffset;
+}
+
+void TipButtonMenu::AdjustBtn(int count, float angle) {
+    const List<float> angles = SlotAngles(count, angle, offsetAngle);
+    const Vector3 down{0, -targetdis, 0};
+    const Vector3 centre = node()->Position();
+    for (int i = 0; i < angles.Count() && i < btnTips.Count(); ++i) {
+        const float radians = angles[i] * DegToRad;
+        // A positive angle turns the down vector towards +x.
+        const Vector3 turned{-down.y * std::sin(radians), down.y * std::cos(radians), 0};
+        btnTips[i]->node()->Parent()->SetPosition(centre + turned);
+    }
+}
+
+void TipButtonMenu::LateUpdate() {
+    TipUI::LateUpdate();
+    AdjustBtn(BtnCount, allAngle);
+}
+
+// The progress bar.
+
+void TipProgress::Show(const Handle<CityBuildBase>& city,
+                       const Ref<ITipProgressBehavior>& behavior) {
+    cityBuildBase = city;
+    tipProgressBehavior = behavior;
+    Init(city->node());
+    if (const Ref<BuildingFunctionDefine> row =
+            TabtoyLoaderExtension::ToBuildingFunctionDefine.Find(behavior->FunctionId())) {
+        image->SetSprite(UIUtils::GetIconByString(row->iconName));
+    }
+    node()->SetActive(true);
+    isBuildingLevelUp = behavior->FunctionId() == 2;
+    SetOffset();
+    HideHelpBtn();
+    HideFreeSpeedUpBtn();
+}
+
+void TipProgress::SetOffset() {
+    offSet = CityBuildOffsetConfigs::GetCityBuildOffsetByUniqueId(BuildingId(cityBuildBase))
+                 ->UITextNameOffset;
+}
+
+void TipProgress::ShowHelpBtn() {
+    const Ref<CityBuilding> building = BuildingOf(cityBuildBase);
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    const Ref<wire::PlayerData> lord = player ? player->mPlayerData() : nullptr;
+    upgradeHelpBtn->SetActive(building && building->buildingData->help == 0 && lord &&
+                              lord->gangId >= 1 && !isFreeBtnActive);
+}
+
+void TipProgress::HideHelpBtn() { upgradeHelpBtn->SetActive(false); }
+
+void TipProgress::ShowFreeSpeedUpBtn() {
+    if (!isBuildingLevelUp) {
+        return;
+    }
+    isFreeBtnActive = true;
+    freeUpgradeHelpBtn->SetActive(true);
+    HideHelpBtn();
+}
+
+void TipProgress::HideFreeSpeedUpBtn() {
+    isFreeBtnActive = false;
+    freeUpgradeHelpBtn->SetActive(false);
+    HideHelpBtn();
+}
+
+void TipProgress::SpeedUpClick() {
+    if (tipProgressBehavior) {
+        tipProgressBehavior->SpeedUpBtnClick();
+    }
+}
+
+void TipProgress::HelpBtnClick() { AskHelp(); }
+
+Task<> TipProgress::AskHelp() {
+    const Ref<CityBuilding> building = BuildingOf(cityBuildBase);
+    if (building && co_await Manager<BuildingManager>().BuildGangHelp(building->buildingData->id)) {
+        HideHelpBtn();
+    }
+}
+
+void TipProgress::FreeSpeedUpClick() { FreeSpeedUp(); }
+
+Task<> TipProgress::FreeSpeedUp() {
+    const int id = BuildingId(cityBuildBase);
+    const Ref<wire::SC_BuildingSpeedUp> reply = co_await Request<wire::SC_BuildingSpeedUp>(
+        wire::CS_BuildingSpeedUp{.id = id}, OnFailure::GiveNull, this);
+    if (reply && reply->retCode == wire::BuildingSpeedUpRet::BsuSuccess) {
+        Manager<BuildingManager>().SpeedUp(id, reply->upgradeTime);
+        HideHelpBtn();
+    }
+}
+
+void TipProgress::LateUpdate() {
+    SetPos();
+    if (!tipProgressBehavior) {
+        return;
+    }
+    currTime = tipProgressBehavior->DataSource();
+    if (currTime < 1) {
+        tipProgressBehavior->OnTimeOver();
+        return;
+    }
+    TipUI::LateUpdate();
+    time->SetText(UIUtils::ToTimespanFormatStrInShort(currTime));
+    if (isBuildingLevelUp && FreeSeconds() >= currTime) {
+        ShowFreeSpeedUpBtn();
+    }
+}
+
+// The flying icons.
+
+void PositionView::SetPos(float x, float y) {
+    PosX = x;
+    PosY = y;
+    ResetState();
+}
+
+void PositionView::ResetState() {
+    node()->SetLocalPosition({0, 0, 0});
+    time_ = 0;
+    isPlayAnimation_ = false;
+    node()->SetActive(false);
+}
+
+void PositionView::SetAnimationEnable(bool isEnable) {
+    initPostion_ = node()->Position();
+    isPlayAnimation_ = isEnable;
+}
+
+void PositionView::Update() {
+    if (!isPlayAnimation_) {
+        return;
+    }
+    time_ += Time::DeltaTime();
+    if (time_ > Duration) {
+        if (OnAnimationComplete) {
+            OnAnimationComplete();
+        }
+        ResetState();
+        return;
+    }
+    const float t = Duration > 0 ? time_ / Duration : 1;
+    node()->SetPosition(initPostion_ + Vector3(CurveX.Evaluate(t) * (PosX - initPostion_.x),
+                                               CurveY.Evaluate(t) * (PosY - initPostion_.y), 0));
+}
+
+// The label.
+
+int BuildeText::ResTypeOf(int buildingType) {
+    switch (buildingType) {
+    case 1006:
+    case 1022:
+    case 1023:
+        return 12;
+    case 1016:
+        return 13;
+    case 1017:
+        return 14;
+    case 1018:
+        return 15;
+    case 1019:
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+bool BuildeText::ShouldHideLevel(int id) {
+    return id == 1011 || id == 1012 || id == 1013 || id == 1020 || id == 1026;
+}
+
+void BuildeText::Awake() {
+    if (const Handle<BuildingManager> buildings = FindManager<BuildingManager>()) {
+        buildings->OnGatherInfoChange.Add(this, &BuildeText::UpdateGatherInfo);
+    }
+}
+
+void BuildeText::Show(const Handle<CityBuildBase>& view) {
+    cityBuildBase = view;
+    Init(view->node());
+    const Ref<CityBuilding> building = view->cityBuilding;
+    const int type = building->buildingData->buildingType;
+    node()->name = ToString(type);
+    const Ref<BuildingConfigDefine> row = building->StaticData();
+    nameText->SetText(row ? LanguageManager::ToLanguage(row->nameId) : "");
+    lvText->SetText(ShouldHideLevel(type) ? "" : Format("Lv.{0}", building->buildingData->level));
+    SetOffset();
+    if (!view->ShowWorkIcon()) {
+        anim_Workicon->SetActive(false);
+    } else if (row && !row->animWorkIcon.empty()) {
+        anim_Workicon->SetActive(true);
+        const Ref<Sprite> localized = UIUtils::GetIconByString(
+            LanguageManager::ToLanguageAssetName(row->animWorkIcon, false));
+        workicon->SetSprite(localized ? localized : UIUtils::GetIconByString(row->animWorkIcon));
+    }
+    RefreshGatherUI();
+}
+
+void BuildeText::SetOffset() {
+    offSet = CityBuildOffsetConfigs::GetCityBuildOffsetByUniqueId(BuildingId(cityBuildBase))
+                 ->UITextNameOffset;
+}
+
+void BuildeText::UpdateGatherInfo() {
+    const int land = BuildingId(cityBuildBase);
+    const Handle<BuildingManager> buildings = FindManager<BuildingManager>();
+    data = buildings && land != 0 ? buildings->GetHandResDataByPos(land) : nullptr;
+}
+
+void BuildeText::RefreshGatherUI() {
+    UpdateGatherInfo();
+    const Ref<CityBuilding> building = BuildingOf(cityBuildBase);
+    const int produce = building ? ResTypeOf(building->buildingData->buildingType) : 0;
+    if (produce == 0) {
+        gatherObj->SetActive(false);
+        for (const Handle<Image>& copy : animationIcons) {
+            copy->node()->SetActive(false);
+        }
+        return;
+    }
+    resType = produce;
+    const Ref<Sprite> icon = UIUtils::GetItemIconByConfigID(resType);
+    gatherIcon->SetSprite(icon);
+    itemIcon->SetSprite(icon);
+    for (const Handle<Image>& copy : animationIcons) {
+        copy->SetSprite(icon);
+        copy->node()->SetActive(false);
+    }
+    itemObj->SetActive(false);
+    ShowResAnimation();
+}
+
+Handle<MyCityResView> BuildeText::FindResView() const {
+    const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
+    if (!window) {
+        return nullptr;
+    }
+    for (const Handle<MyCityResView>& view : window->GetCurrentResUi()) {
+        if (view->ResId == resType) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+void BuildeText::ShowResAnimation() {
+    if (const Handle<MyCityResView> view = FindResView()) {
+        view->RemoveBlockAndShow();
+    }
+}
+
+void BuildeText::SetGatherState(GatherState state) {
+    if (state == gatherState) {
+        return;
+    }
+    gatherState = state;
+    gatherIconBg->SetSprite(UIUtils::GetIconByString(
+        state == GatherState::End ? "TY175_IconFrame04_02" : "TY175_IconFrame05"));
+}
+
+void BuildeText::IconClick() {
+    if (cityBuildBase) {
+        cityBuildBase->WorkIconClick();
+    }
+}
+
+void BuildeText::OnClick_Gather() { Gather(); }
+
+Task<> BuildeText::Gather() {
+    resView = FindResView();
+    if (resView) {
+        resView->Block();
+    }
+    const Ref<wire::SC_OperState> reply = co_await Request<wire::SC_OperState>(
+        wire::CS_HandRes{.resType = resType}, OnFailure::GiveNull, this);
+    if (reply && reply->state == 1) {
+        Log::Info("播放收取动画");
+        co_return;
+    }
+    Log::Info("收取失败，弹个失败提示");
+    if (resView) {
+        resView->RemoveBlockAndShow();
+    }
+}
+
+bool BuildeText::IsMarket() const {
+    const Ref<CityBuilding> building = BuildingOf(cityBuildBase);
+    return building && building->buildingData->buildingType == MarketID;
+}
+
+void BuildeText::ShowMarketObj(bool active) {
+    if (MarketObj) {
+        MarketObj->SetActive(active);
+    }
+}
+
+void BuildeText::UpdateMarketTime() {
+    if (!IsMarket()) {
+        if (MarketObj && MarketObj->ActiveSelf()) {
+            MarketObj->SetActive(false);
+        }
+        return;
+    }
+    currentTime += Time::UnscaledDeltaTime();
+    if (currentTime <= 1) {
+        return;
+    }
+    currentTime = 0;
+    const Handle<BuildingManager> buildings = FindManager<BuildingManager>();
+    if (!buildings || !buildings->marketData) {
+        return;
+    }
+    const std::int64_t now = ServerNowMs();
+    for (const Ref<wire::MarketNotice>& notice : buildings->marketData->notice) {
+        if (notice->time > 0 && notice->time <= now && notice->state == 0) {
+            notice->state = 1;
+        }
+        if (notice->state == 1) {
+            ShowMarketObj(true);
+            return;
+        }
+    }
+    ShowMarketObj(false);
+}
+
+void BuildeText::LateUpdate() {
+    UpdateMarketTime();
+    if (data) {
+        const std::int64_t now = ServerNowMs();
+        gatherObj->SetActive((now - data->pretime) / 1000 >
+                             TabtoyLoader::GlobalConfig()->handResWaitTime);
+        SetGatherState(now >= data->endtime ? GatherState::End : GatherState::Start);
+        if (data->playState) {
+            if (!animationInit) {
+                resView = FindResView();
+                if (resView) {
+                    const Vector3 target = resView->Icon->node()->Position();
+                    for (const Handle<PositionView>& tween : gatherTweens) {
+                        tween->SetPos(target.x, target.y);
+                    }
+                    if (!gatherTweens.IsEmpty()) {
+                        gatherTweens[0]->OnAnimationComplete = {
+                            this, [this] {
+                                itemObj->SetActive(false);
+                                if (resView) {
+                                    resView->RemoveBlockAndShow();
+                                }
+                            }};
+                    }
+                    animationInit = true;
+                }
+            }
+            for (int i = 0; i < gatherTweens.Count() && i < animationIcons.Count(); ++i) {
+                animationIcons[i]->node()->SetActive(true);
+                gatherTweens[i]->node()->SetActive(true);
+                gatherTweens[i]->SetAnimationEnable(true);
+            }
+            const Ref<wire::HandResGetInfo> got =
+                Manager<BuildingManager>().GetHandRes(BuildingId(cityBuildBase));
+            if (got && got->num > 0) {
+                itemObj->SetActive(true);
+                itemNum->SetText(Format("x{0}", got->num));
+            }
+            data->playState = false;
+        }
+    }
+    TipUI::LateUpdate();
+}
+
+}  // namespace r47

@@ -1,0 +1,148 @@
+// The tips that float over the city's buildings: the ring of function buttons over a tapped
+// building, the progress bar over a busy one and the label over an idle one.
+#pragma once
+
+#include "engine/animation/curve.h"
+#include "game/city/tip_ui.h"
+
+namespace r47 {
+
+class CityBuildBase;
+class Image;
+class ITipProgressBehavior;
+class Label;
+class MyCityResView;
+
+namespace wire {
+struct HandResData;
+}
+
+class TipButtonMenu : public TipUI {
+public:
+    // The angles, in degrees, of `count` buttons over a fan of `angle` degrees; positive to the
+    // right of straight down.
+    static List<float> SlotAngles(int count, float angle, float offsetAngle);
+
+    void Show(const Handle<CityBuildBase>& target);
+    void Hide();
+    void BtnClick(int index);
+    void SetOffset();
+    void AdjustBtn(int count, float angle);
+
+    List<Handle<Image>> btnTips;
+    Handle<CityBuildBase> targetBuild;
+    float allAngle = 90;
+    float offsetAngle = 10;
+    float targetdis = 2;
+    int BtnCount = 0;
+
+protected:
+    void LateUpdate() override;
+};
+
+class TipProgress : public TipUI {
+public:
+    void Show(const Handle<CityBuildBase>& city, const Ref<ITipProgressBehavior>& behavior);
+    void SetOffset();
+    void ShowHelpBtn();
+    void HideHelpBtn();
+    void ShowFreeSpeedUpBtn();
+    void HideFreeSpeedUpBtn();
+    void SpeedUpClick();
+    void HelpBtnClick();
+    void FreeSpeedUpClick();
+
+    Handle<Node> upgradeHelpBtn;
+    Handle<Node> freeUpgradeHelpBtn;
+    Handle<Image> image;
+    Handle<Label> time;
+    Handle<Node> speedUpButton;
+    int currTime = 0;
+    Handle<CityBuildBase> cityBuildBase;
+    Ref<ITipProgressBehavior> tipProgressBehavior;
+    bool isFreeBtnActive = false;
+    bool isBuildingLevelUp = false;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    Task<> AskHelp();
+    Task<> FreeSpeedUp();
+};
+
+// Carries one flying copy of an icon to a point, along two curves.
+class PositionView : public Component {
+public:
+    void SetPos(float x, float y);
+    void ResetState();
+    void SetAnimationEnable(bool isEnable);
+
+    Curve CurveX = Curve::Linear({{0, 0}, {1, 1}});
+    float PosX = 0;
+    Curve CurveY = Curve::Linear({{0, 0}, {1, 1}});
+    float PosY = 0;
+    float Duration = 0.6F;
+    Action<> OnAnimationComplete;
+
+private:
+    void Update() override;
+
+    float time_ = 0;
+    bool isPlayAnimation_ = true;
+    Vector3 initPostion_{0};
+};
+
+class BuildeText : public TipUI {
+public:
+    enum class GatherState { Start = 0, End = 1 };
+    static constexpr int MarketID = 1011;
+
+    // The resource that a building type harvests, or 0.
+    static int ResTypeOf(int buildingType);
+    static bool ShouldHideLevel(int id);
+
+    void Show(const Handle<CityBuildBase>& cityBuildBase);
+    void Hide() { node()->SetActive(false); }
+    void SetOffset();
+    void RefreshGatherUI();
+    void UpdateGatherInfo();
+    void SetGatherState(GatherState state);
+    void ShowResAnimation();
+    void IconClick();
+    void OnClick_Gather();
+    bool IsMarket() const;
+    void ShowMarketObj(bool active);
+    void UpdateMarketTime();
+
+    Handle<Image> workicon;
+    Handle<Node> anim_Workicon;
+    Handle<Label> nameText;
+    Handle<Label> lvText;
+    Handle<CityBuildBase> cityBuildBase;
+    Handle<Image> gatherIcon;
+    List<Handle<Image>> animationIcons;
+    Handle<Image> gatherIconBg;
+    Handle<Node> gatherObj;
+    List<Handle<PositionView>> gatherTweens;
+    Handle<Node> itemObj;
+    Handle<Image> itemIcon;
+    Handle<Label> itemNum;
+    Handle<Node> MarketObj;
+    Ref<wire::HandResData> data;
+    int resType = 0;
+    bool animationInit = false;
+    GatherState gatherState = GatherState::Start;
+    Handle<MyCityResView> resView;
+    float currentTime = 0;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    Handle<MyCityResView> FindResView() const;
+    Task<> Gather();
+};
+
+}  // namespace r47

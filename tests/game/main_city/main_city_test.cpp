@@ -1,0 +1,141 @@
+#include "core/color_utils.h"
+#include "game/main_city/build_level_up_window.h"
+#include "game/main_city/building_tips.h"
+#include "game/main_city/main_city_pop_window.h"
+#include "game/main_city/main_city_window.h"
+#include "game/main_city/speed_up_window.h"
+#include "game/player/buff_manager.h"
+#include "game/player/player_manager.h"
+#include "net/wire/player.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+
+namespace r47 {
+namespace {
+
+TEST(TipButtonMenu, FansItsButtonsBelowTheBuilding) {
+    struct Case {
+        int count;
+        float fan;
+        List<float> angles;
+    };
+    const Case cases[] = {
+        {0, 100, {}},
+        {1, 100, {0}},
+        {2, 100, {-36.6667F, 36.6667F}},
+        {3, 100, {-60, 0, 60}},
+        {4, 100, {-86.6667F, -28.8889F, 28.8889F, 86.6667F}},
+        {5, 150, {-95, -47.5F, 0, 47.5F, 95}},
+    };
+    for (const Case& c : cases) {
+        const List<float> angles = TipButtonMenu::SlotAngles(c.count, c.fan, 10);
+        ASSERT_EQ(angles.Count(), c.angles.Count()) << c.count;
+        for (int i = 0; i < angles.Count(); ++i) {
+            EXPECT_NEAR(angles[i], c.angles[i], 0.01) << c.count << " buttons, slot " << i;
+        }
+    }
+}
+
+TEST(MainCityPopWindow, SizesItsPanelByTheButtonsShown) {
+    EXPECT_EQ(MainCityPopWindow::PanelSize(1), Vector2(204, 122));
+    EXPECT_EQ(MainCityPopWindow::PanelSize(3), Vector2(407, 122));
+    EXPECT_EQ(MainCityPopWindow::PanelSize(4), Vector2(407, 213));
+}
+
+TEST(MainCityWindow, MovesTheLeftColumnForLongScreensAndFormatsRates) {
+    EXPECT_TRUE(MainCityWindow::IsLongScreen(2340, 1080));
+    EXPECT_FALSE(MainCityWindow::IsLongScreen(1920, 1080));
+    // The quotient in single precision lies just above 161/90 in double precision.
+    EXPECT_TRUE(MainCityWindow::IsLongScreen(1610, 900));
+    EXPECT_EQ(MainCityPlayerBlock::FormatPower(9'999'999), "9999999");
+    EXPECT_NE(MainCityPlayerBlock::FormatPower(10'000'000), "10000000");
+    const std::string gain = MainCityWindow::PackageResourcesString(0);
+    const std::string loss = MainCityWindow::PackageResourcesString(-5);
+    EXPECT_NE(gain.find("+0/h"), std::string::npos) << gain;
+    EXPECT_EQ(loss.find('+'), std::string::npos) << loss;
+    EXPECT_NE(loss.find("-5/h"), std::string::npos) << loss;
+    EXPECT_EQ(gain, ColorUtils::withColor("+0/h", ColorUtils::GREEN));
+    EXPECT_EQ(loss, ColorUtils::withColor("-5/h", ColorUtils::RED));
+}
+
+TEST(BuildLevelUpWindow, CutsTimeAndCostsByTheLordsBonuses) {
+    EXPECT_EQ(BuildLevelUpWindow::UpgradeSeconds(600, 10, 0.2F), 490);
+    EXPECT_EQ(BuildLevelUpWindow::UpgradeSeconds(600, 0, 0), 600);
+    EXPECT_EQ(BuildLevelUpWindow::ReducedCost(1001, 0, 0.1F), 901);
+    EXPECT_LE(BuildLevelUpWindow::ReducedCost(1001, 901, 0.1F), 0);
+}
+
+// A work whose time the test sets.
+class TimedWork : public ISpeedUpMenuLogic {
+public:
+    float TotalTime() const override { return 600; }
+    int RemainingTime() const override { return remaining; }
+    std::string ProductName() const override { return "Work"; }
+    std::string ProductNum() const override { return ""; }
+    int SpeedUpNeedGold() const override { return 0; }
+    void TimeOverCallBack() override { ++timeOvers; }
+    Task<bool> SpeedUp(int, int) override { co_return true; }
+    void FreeSpeedUp() override {}
+    Task<bool> Cancel() override { co_return true; }
+    int FuncitonID() const override { return function; }
+    bool CanCancel() const override { return function != 12; }
+
+    int remaining = 400;
+    int function = 2;
+    int timeOvers = 0;
+};
+
+struct SpeedUp : GameTest {
+    SpeedUp() { Enter<PlayerManager, BuffManager>(); }
+
+    static void FreeSeconds(int type, int seconds) {
+        Push(wire::SC_Additives{.all = {Share(wire::Additive{.type = type, .value = seconds})}});
+    }
+};
+
+TEST_F(SpeedUp, ShowsTheFreeFinishOnceTheBonusCoversTheTimeLeftAndClosesAtTheEnd) {
+    FreeSeconds(3, 300);
+    const auto work = New<TimedWork>();
+    OpenSpeedUpWindow(work);
+    Settle();
+    const auto window = UIManager::Instance().FindWindow<SpeedUpWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->BtnSelect->index, 1);
+    work->remaining = 300;
+    Settle();
+    EXPECT_EQ(window->BtnSelect->index, 2);
+    work->remaining = 0;
+    Settle();
+    EXPECT_EQ(work->timeOvers, 1);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<SpeedUpWindow>());
+}
+
+TEST_F(SpeedUp, ResearchAsksItsOwnBonusAndOtherWorkNeverFinishesFree) {
+    FreeSeconds(3, 9000);
+    for (const int function : {5, 4}) {
+        const auto work = New<TimedWork>();
+        work->function = function;
+        OpenSpeedUpWindow(work);
+        Settle();
+        const auto window = UIManager::Instance().FindWindow<SpeedUpWindow>();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->BtnSelect->index, 1) << function;
+        window->FinishWindow();
+        Settle();
+    }
+}
+
+TEST_F(SpeedUp, HealingHasNothingToCancelAndOnlyCloses) {
+    const auto work = New<TimedWork>();
+    work->function = 12;
+    OpenSpeedUpWindow(work);
+    Settle();
+    UIManager::Instance().FindWindow<SpeedUpWindow>()->Cancel();
+    Settle();
+    EXPECT_FALSE(UIManager::Instance().FindWindow<SpeedUpWindow>());
+    EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
+}
+
+}  // namespace
+}  // namespace r47
