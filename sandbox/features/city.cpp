@@ -147,7 +147,7 @@ Ref<wire::SC_CitySimulate> SecondCity(int cityId) {
                               .camps = {Share(wire::CitySimulateCamp{.pos = 103,
                                                                      .startTime = now - 60'000,
                                                                      .endTime = now + 540'000,
-                                                                     .soldId = 2001,
+                                                                     .soldId = 101,
                                                                      .soldNum = 300})}});
 }
 
@@ -178,7 +178,7 @@ City::City(const Account& account) {
             place(landId, building.first, building.second);
         }
         spaces.Add(1);
-        wounded.Add(2001, WoundedDemo);
+        wounded.Add(101, WoundedDemo);
     } else {
         for (const auto& [landId, building] : NewCity) {
             place(landId, building.first, building.second);

@@ -115,11 +115,11 @@ TEST_F(Infirmary, TheTreatmentCountsDownByTheDeviceClockAndStopsAtZero) {
 
 TEST_F(Infirmary, ATreatmentStartedAndSpedUpInTheSandbox) {
     const Task<Ref<wire::SC_Treatment>> started = Request<wire::SC_Treatment>(
-        wire::CS_Treatment{.treatmentData = {Share(wire::TreatmentData{.id = 2001, .num = 100})}});
+        wire::CS_Treatment{.treatmentData = {Share(wire::TreatmentData{.id = 101, .num = 100})}});
     ASSERT_EQ(Pilot::Await(started)->result, 1);
     Manager<HospitalManager>().OnHospitalDataUpdate(Share(wire::SC_HospitalInfo{
         .treatTime = started.Result()->needTime,
-        .treatData = {Share(wire::SoldTreatData{.soldId = 2001, .num = 100})}}));
+        .treatData = {Share(wire::SoldTreatData{.soldId = 101, .num = 100})}}));
     EXPECT_TRUE(Ward()->inHeal);
 
     int spedTo = -1;
