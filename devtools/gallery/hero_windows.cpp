@@ -1,5 +1,6 @@
 #include "devtools/gallery/gallery.h"
 #include "game/heroes/windows/hero2_window.h"
+#include "game/heroes/windows/hero_star_view.h"
 #include "game/items/item_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -86,6 +87,19 @@ Handle<Hero2Window> OpenHeroes() {
 R47_GALLERY_IN(Started, Hero2Window) { OpenHeroes(); }
 
 R47_GALLERY_IN(Started, Hero2Window_Detail) { OpenHeroes()->DynamicCall({"0"}); }
+
+R47_GALLERY_IN(Started, Hero2Window_Star) { OpenHeroes()->DynamicCall({"2"}); }
+
+R47_GALLERY_IN(Started, HeroUpStarSuccess) {
+    const Handle<Hero2Window> window = OpenHeroes();
+    window->DynamicCall({"2"});
+    const Ref<Hero> hero = Manager<HeroTrainManager>().GetHeroById(1003);
+    const Handle<HeroUpStarSuccess> panel = window->Hero2StarView->HeroUpStarSuccess;
+    panel->SetOldHero(New<Hero>(hero->dynamicData()), {{1, 30}, {5, 24}, {6, 120}});
+    Ref<wire::HeroInfoOne> risen = Share(*hero->dynamicData());
+    risen->star += 1;
+    panel->Show(New<Hero>(risen));
+}
 
 R47_GALLERY_IN(Started, Hero2Window_Fragments) {
     OpenHeroes()->LeftToggle->Select(static_cast<int>(Hero2Window::LeftToggleEnum::Frag));

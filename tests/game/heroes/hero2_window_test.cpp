@@ -6,6 +6,7 @@
 #include "engine/widgets/slider.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_attribute_views.h"
+#include "game/heroes/windows/hero_star_view.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "net/wire/heroes.h"
@@ -194,6 +195,41 @@ TEST_F(HeroWindow, ExperienceRunsUpThroughTheLevelsAndEndsWhereTheLastPushLeftIt
     EXPECT_EQ(view->heroLevel->Text(), "35");
     EXPECT_EQ(view->heroExp->Text(), "50/100");
     EXPECT_FLOAT_EQ(view->expSlider->Value(), 0.5F);
+}
+
+TEST_F(HeroWindow, AStarUpComparesTheHeroBeforeAndAfterAndAShortCostShakes) {
+    const Handle<Hero2Window> window = Open();
+    window->DynamicCall({"2"});
+    Settle();
+    const Handle<Hero2StarView> tab = window->Hero2StarView;
+    ASSERT_TRUE(tab->node()->ActiveInHierarchy());
+    ASSERT_TRUE(tab->isEnough);
+    const int before = Heroes().GetHeroById(1003)->dynamicData()->star;
+    tab->OnStarButtonClick();
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_HeroUpStar>().Count(), 1);
+    EXPECT_EQ(Heroes().GetHeroById(1003)->dynamicData()->star, before + 1);
+    const Handle<HeroUpStarSuccess> panel = tab->HeroUpStarSuccess;
+    // The success waits for the window's effect, then stands over an input mask for a while.
+    EXPECT_FALSE(panel->node()->ActiveSelf());
+    Pilot::Step(static_cast<int>(1.2F / Pilot::FrameSeconds));
+    ASSERT_TRUE(panel->node()->ActiveSelf());
+    EXPECT_EQ(panel->oldHero->dynamicData()->star, before);
+    EXPECT_EQ(panel->newHero->dynamicData()->star, before + 1);
+    Pilot::Step(static_cast<int>(1.6F / Pilot::FrameSeconds));
+    Pilot::Tap("Hero2Window/starSuccess/close");
+    EXPECT_FALSE(panel->node()->ActiveSelf());
+
+    // The bag now holds too few stones for the star after.
+    ASSERT_FALSE(tab->isEnough);
+    tab->OnStarButtonClick();
+    const int shaking = tab->costCells().Count(
+        [](const Handle<HeroStarItemNeedView>& cell) { return cell->IsShaking(); });
+    const int shortOnes = tab->costCells().Count(
+        [](const Handle<HeroStarItemNeedView>& cell) { return !cell->isEnough; });
+    EXPECT_EQ(shaking, shortOnes);
+    EXPECT_GE(shaking, 1);
+    EXPECT_EQ(Sent<wire::CS_HeroUpStar>().Count(), 1);
 }
 
 }  // namespace

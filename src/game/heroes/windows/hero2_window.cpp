@@ -14,6 +14,7 @@
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_show.h"
+#include "game/heroes/windows/hero_star_view.h"
 #include "game/items/item_base.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_show_controler.h"
@@ -47,7 +48,7 @@ R47_COMPONENT(Hero2Window, WindowBase,
                      StarRedPoint, EquipRedPoint, LvRedPoint, skillRedPoint, TrialsRedPoint,
                      AwakenRedPoint, ChangeHeroLeftBtn, ChangeHeroRightBtn),
               Optional(maskObj, lvUpEffct, startUpEffct, stateUI, heroNameTxt, ComposeBtnObj,
-                       HeroBaseAttributHaveHeroView),
+                       HeroBaseAttributHaveHeroView, Hero2StarView),
               Methods(OnShowHeroDetailBtnClicked, OnBackButtonClicked, OnChangeHeroBtnClicked,
                       OnHeroDesBtn, OnComposeHeroBtnClick));
 
@@ -314,9 +315,12 @@ void Hero2Window::ResetStates() {
     InstallToggleHandlers();
     SortToggle->SetActive(true);
     SortToggle2->SetActive(false);
-    // TODO(hero tabs): Reset() the attribute, star and treasure views.
+    // TODO(hero tabs): Reset() the attribute view of heroes not owned, and the treasure view.
     if (HeroBaseAttributHaveHeroView) {
         HeroBaseAttributHaveHeroView->Reset();
+    }
+    if (Hero2StarView) {
+        Hero2StarView->Reset();
     }
 }
 
@@ -668,7 +672,11 @@ void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& hero,
         // TODO(hero tabs): show Hero2SkillView(hero).
         break;
     case RightViewEnum::Star:
-        // TODO(hero tabs): show Hero2StarView: ResetHero(), then Show(hero).
+        if (hero && Hero2StarView) {
+            Hero2StarView->ResetHero();
+            Hero2StarView->SetActive(true);
+            Hero2StarView->Show(hero);
+        }
         break;
     case RightViewEnum::Equip:
         // TODO(forge): show Hero2EquipView(hero).

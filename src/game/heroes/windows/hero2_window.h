@@ -15,6 +15,7 @@ class AnimatableText;
 class Hero2Window;
 class HeroBaseAttributHaveHeroView;
 class HeroShowWithStar;
+class Hero2StarView;
 class Image;
 class ItemBase;
 class ItemShowView;
@@ -111,6 +112,7 @@ public:
     Handle<Node> stateUI;
     Handle<Label> heroNameTxt;
     Handle<r47::HeroBaseAttributHaveHeroView> HeroBaseAttributHaveHeroView;
+    Handle<r47::Hero2StarView> Hero2StarView;
     // Shown with the fragments.
     Handle<Node> ComposeBtnObj;
 

@@ -8,6 +8,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/heroes/hero_train_manager.h"
+#include "game/heroes/windows/hero_star_view.h"
 #include "game/items/item_cells.h"
 #include "game/items/item_openers.h"
 #include "net/server_connector.h"
@@ -43,7 +44,7 @@ Dict<int, float> Granted(const Ref<HeroUpDefine>& row) {
 R47_COMPONENT(HeroUpStarHead, Component, Fields(bg, icon, heroName, stars), Optional(level));
 R47_COMPONENT(HeroUpStar, Component,
               Fields(buyItemButtons, heroUpStarHead, nextHeroUpStarHead, uIItems),
-              Methods(UpStar, Close, BuyItem));
+              Optional(heroUpStarSuccess), Methods(UpStar, Close, BuyItem));
 
 void HeroUpStarHead::Show(const Ref<Hero>& shown, int star) {
     hero = shown;
@@ -115,8 +116,11 @@ void HeroUpStar::UpStar() {
             return;
         }
     }
-    // TODO(heroes): tell the success panel the hero before the step, HeroUpStarSuccess::SetOldHero(
-    // hero, StarGains(hero->Id(), star)).
+    if (heroUpStarSuccess) {
+        // A copy, for the pushes that follow replace the hero's record.
+        heroUpStarSuccess->SetOldHero(New<Hero>(hero_->dynamicData()),
+                                      StarGains(hero_->Id(), hero_->dynamicData()->star));
+    }
     Request();
 }
 
@@ -130,7 +134,9 @@ Task<> HeroUpStar::Request() {
         co_return;
     }
     hero_ = Manager<HeroTrainManager>().GetHeroById(heroId);
-    // TODO(heroes): show the star-up success panel, HeroUpStarSuccess::Show(hero).
+    if (heroUpStarSuccess) {
+        heroUpStarSuccess->Show(hero_);
+    }
     AudioManagerExtension::PlaySound(AC_Audio::Items::wujiang_shengxing);
     if (hero_->isMaxStar()) {
         node()->SetActive(false);

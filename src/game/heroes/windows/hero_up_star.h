@@ -8,6 +8,7 @@
 namespace r47 {
 
 class Hero;
+class HeroUpStarSuccess;
 class Image;
 class Label;
 class UIItem;
@@ -33,6 +34,7 @@ public:
     Handle<HeroUpStarHead> heroUpStarHead;
     Handle<HeroUpStarHead> nextHeroUpStarHead;
     List<Handle<UIItem>> uIItems;
+    Handle<r47::HeroUpStarSuccess> heroUpStarSuccess;
 
     // Nothing shows for a hero at its highest star.
     void Show(const Ref<Hero>& sourHero);
