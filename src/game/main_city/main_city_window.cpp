@@ -350,7 +350,8 @@ void MainCityWindow::OpenWarningTower() {
 }
 
 void MainCityWindow::OpenCamp() {
-    // TODO(army): open SoldierCampWindow on the camp that the training jump chooses.
+    // With no arm given, the window chooses the camp, as the data-driven openers do.
+    Windows().OpenWindowByStrAndParam("SoldierCampWindow");
 }
 
 void MainCityWindow::OnOverviewButtonClicked() {

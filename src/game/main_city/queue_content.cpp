@@ -11,6 +11,8 @@
 #include "engine/widgets/slider.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
+#include "game/army/windows/science_detail.h"
+#include "game/army/windows/science_window.h"
 #include "game/army/windows/soldier_camp_window.h"
 #include "game/army/windows/soldier_speed_up_menu.h"
 #include "game/city/building_manager.h"
@@ -262,7 +264,11 @@ Task<> QueueOptionItem::SpeedUp() {
         break;
     case QueueType::QtScience:
         co_await EnterCity();
-        // TODO(army): open the speed-up window with a ScienceSpeedUpMenu of the science node.
+        if (const Handle<ScienceManager> science = FindManager<ScienceManager>()) {
+            if (const Ref<ScienceBlockData> node = science->GetDataById(typeId)) {
+                OpenSpeedUpWindow(New<ScienceSpeedUpMenu>(node, nullptr));
+            }
+        }
         break;
     case QueueType::QtTrain:
         co_await EnterCity();
@@ -337,8 +343,11 @@ Task<> QueueOptionItem::Unlock() {
             const Ref<BuildingConfigDefine> row = academy->cityBuilding->StaticData();
             UIUtils::SimpleTips((row ? LanguageManager::ToLanguage(row->nameId) : "") +
                                 Localized(Texts::StillLocked));
-        } else {
-            // TODO(army): open ScienceWindow at the science of the column, OpenWindowWithScienceId.
+        } else if (const std::optional<int> scienceId = IdOfPair(config->science)) {
+            if (const Handle<ScienceWindow> window =
+                    UIManager::Instance().OpenWindow<ScienceWindow>()) {
+                window->OpenWindowWithScienceId(*scienceId);
+            }
         }
     } else if (config->guanzhi > 0) {
         // TODO(officials): open the officials window at that post, UIUtils.OpenOfficalWindow.
@@ -365,7 +374,10 @@ Task<> QueueOptionItem::IdleJump() {
         break;
     }
     case QueueType::QtScience:
-        // TODO(army): open ScienceWindow, hiding the window below, and ShowData.
+        if (const Handle<ScienceWindow> window =
+                UIManager::Instance().OpenWindow<ScienceWindow>()) {
+            window->ShowData();
+        }
         break;
     case QueueType::QtTrain:
         ToSoldierCampWindow();

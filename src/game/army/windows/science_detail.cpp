@@ -492,9 +492,8 @@ void ScienceResearhingWindow::SpeedBtn() {
         UIUtils::SimpleTips(LanguageManager::ToLanguage(AlreadyCompleteText));
         return;
     }
-    [[maybe_unused]] const Ref<ScienceSpeedUpMenu> menu = New<ScienceSpeedUpMenu>(
-        scienceData, Action<bool>{this, &ScienceResearhingWindow::SpeedMenuCallBack});
-    // TODO(city): open SpeedUpWindow with the mask over this one, and Show(menu) on it.
+    OpenSpeedUpWindow(New<ScienceSpeedUpMenu>(
+        scienceData, Action<bool>{this, &ScienceResearhingWindow::SpeedMenuCallBack}));
 }
 
 void ScienceResearhingWindow::SpeedMenuCallBack(bool done) {

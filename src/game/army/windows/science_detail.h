@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/army/science_manager.h"
+#include "game/main_city/speed_up_window.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {
@@ -157,22 +158,22 @@ private:
 };
 
 // What the speed-up window shows and does for a research.
-// TODO(city): derive from ISpeedUpMenuLogic, which the speed-up window drives.
-class ScienceSpeedUpMenu : public Object {
+class ScienceSpeedUpMenu : public ISpeedUpMenuLogic {
 public:
+    // `complete` hears true once the research is done, false when it runs on or is cancelled.
     ScienceSpeedUpMenu(Ref<ScienceBlockData> data, Action<bool> complete);
 
-    float TotalTime() const;
-    int RemainingTime() const;
-    std::string ProductName() const;
-    std::string ProductNum() const;
-    int SpeedUpNeedGold() const { return RemainingTime(); }
-    void TimeOverCallBack();
-    Task<bool> SpeedUp(int propId, int num);
-    void FreeSpeedUp() { SpeedUp(0, 0); }
-    Task<bool> Cancel();
+    float TotalTime() const override;
+    int RemainingTime() const override;
+    std::string ProductName() const override;
+    std::string ProductNum() const override;
+    int SpeedUpNeedGold() const override { return RemainingTime(); }
+    void TimeOverCallBack() override;
+    Task<bool> SpeedUp(int propId, int num) override;
+    void FreeSpeedUp() override { SpeedUp(0, 0); }
+    Task<bool> Cancel() override;
     // That of research.
-    int FuncitonID() const { return 5; }
+    int FuncitonID() const override { return 5; }
 
     Ref<ScienceBlockData> scienceData;
     Ref<ScienceLevelDefine> nextLevelDefine;
