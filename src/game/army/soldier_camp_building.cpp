@@ -1,6 +1,7 @@
 #include "game/army/soldier_camp_building.h"
 
 #include "game/army/windows/soldier_camp_window.h"
+#include "game/city/tip_progress_behavior.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/armies.h"
 
@@ -10,8 +11,7 @@ R47_COMPONENT(SoldierCampBuilding, CityBuildBase);
 
 void SoldierCampBuilding::SetTipProgressBehavior() {
     CityBuildBase::SetTipProgressBehavior();
-    // TODO(city): show the camp's training over it, behavior_Working =
-    // TipProgressTrainSodier(landId).
+    behavior_Working = New<TipProgressTrainSodier>(landId);
 }
 
 void SoldierCampBuilding::FunctionBtnClick_3() {

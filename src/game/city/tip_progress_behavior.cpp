@@ -1,7 +1,9 @@
 #include "game/city/tip_progress_behavior.h"
 
 #include "game/army/science_manager.h"
+#include "game/army/soldier_camp.h"
 #include "game/army/windows/science_window.h"
+#include "game/army/windows/soldier_speed_up_menu.h"
 #include "game/city/city_build_base.h"
 #include "game/city/city_building.h"
 #include "game/main_city/speed_up_window.h"
@@ -43,6 +45,20 @@ void TipProgressScience::SpeedUpBtnClick() {
     }
     if (const auto window = UIManager::Instance().OpenWindow<ScienceWindow>()) {
         window->OpenWindowWithScienceId(learning->Id);
+    }
+}
+
+TipProgressTrainSodier::TipProgressTrainSodier(int soldierCampId) {
+    if (const Handle<SoldierCampManager> camps = FindManager<SoldierCampManager>()) {
+        _soldierCamp = camps->GetSoldierCamp(soldierCampId);
+    }
+}
+
+int TipProgressTrainSodier::DataSource() { return _soldierCamp ? _soldierCamp->TrainingTime() : 0; }
+
+void TipProgressTrainSodier::SpeedUpBtnClick() {
+    if (_soldierCamp) {
+        OpenSpeedUpWindow(New<SoldierCampSpeedUpMenu>(_soldierCamp->LandId()));
     }
 }
 

@@ -46,4 +46,21 @@ public:
     Handle<CityBuildBase> cityBuild;
 };
 
+class SoldierCamp;
+
+// A camp's training.
+class TipProgressTrainSodier : public ITipProgressBehavior {
+public:
+    // The camp of that land, looked up once.
+    explicit TipProgressTrainSodier(int soldierCampId);
+
+    int FunctionId() override { return 4; }
+    // Nothing while the land has no camp.
+    int DataSource() override;
+    void SpeedUpBtnClick() override;
+    void OnTimeOver() override {}
+
+    Ref<SoldierCamp> _soldierCamp;
+};
+
 }  // namespace r47

@@ -11,6 +11,7 @@
 #include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/city/building_base_detail.h"
 #include "game/city/building_manager.h"
 #include "game/city/city_build_base.h"
 #include "game/city/city_scene_manager.h"
@@ -195,7 +196,9 @@ void BuildLevelUpWindow::DoEnable() {
 }
 
 void BuildLevelUpWindow::DoDisable() {
-    // TODO(city): switch the city's building-detail camera off, BuildingBaseDetail.CloseCam.
+    if (buildingDetail) {
+        buildingDetail->CloseCam();
+    }
 }
 
 void BuildLevelUpWindow::Refresh() {
@@ -218,9 +221,8 @@ bool BuildLevelUpWindow::IsBuildUpWindow(int buildId) const {
 void BuildLevelUpWindow::OpenBuildLevelupWindow(const Ref<CityBuilding>& building) {
     cityBuilding = building;
     thisBuildingID = building->buildingData->id;
-    // TODO(city): point the building-detail camera at the building, BuildingBaseDetail.showView.
-    viewBuildingName->SetText(TypeName(building->buildingData->buildingType));
-    viewBuildingLv->SetText(Localized(Texts::ItemLevel, building->buildingData->level));
+    buildingDetail = New<BuildingBaseDetail>(thisBuildingID, viewBuildingName, viewBuildingLv);
+    buildingDetail->showView();
     mainBuiding = nullptr;
     for (const auto& [land, each] : Manager<BuildingManager>().CityBuildingDic) {
         if (each->buildingData->buildingType == mainCityId) {

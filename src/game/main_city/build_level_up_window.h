@@ -33,6 +33,8 @@ private:
     void Update() override;
 };
 
+class BuildingBaseDetail;
+
 class BuildLevelUpWindow : public WindowBase {
 public:
     struct ResTypeAndNum {
@@ -93,6 +95,8 @@ public:
 protected:
     void DoEnable() override;
     void DoDisable() override;
+
+    Ref<BuildingBaseDetail> buildingDetail;
 
 private:
     void ShowLevelEffec();

@@ -6,6 +6,8 @@
 #include "engine/canvas/image.h"
 #include "engine/input/event_system.h"
 #include "engine/widgets/button.h"
+#include "game/city/main_city_btn_unlock.h"
+#include "ui/unlock/ui_btn_unlock_utils.h"
 
 namespace r47 {
 
@@ -36,8 +38,13 @@ const MainCityPopBtnGroup* MainCityPopWindow::GroupOf(const Handle<Node>& opener
     return nullptr;
 }
 
-bool MainCityPopWindow::CheckBtnIsEnable(const Handle<Node>&) {
-    // TODO(city): ask the button's unlock row and activity, MainCityBtnState.
+bool MainCityPopWindow::CheckBtnIsEnable(const Handle<Node>& btn) {
+    if (const Handle<MainCityBtnState> state = btn->GetComponent<MainCityBtnState>()) {
+        const Ref<CityBtnUnlockDefine> row = state->Define();
+        if (!state->IsActiveOpen() || (row && !UIBtnUnlockUtils::IsUnlock(row))) {
+            return false;
+        }
+    }
     // TODO(shop): the chained packs' button shows from the eighth day while a pack is left.
     return true;
 }

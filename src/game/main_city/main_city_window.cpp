@@ -14,6 +14,7 @@
 #include "game/city/btn_unlock_controller.h"
 #include "game/city/city_scene_manager.h"
 #include "game/city/warning_tower_manager.h"
+#include "game/city/windows/auxiliary_tool_window.h"
 #include "game/items/windows/back_pack_window.h"
 #include "game/main_city/main_city_pop_window.h"
 #include "game/main_city/queue_content.h"
@@ -43,7 +44,8 @@ R47_COMPONENT(MainCityWindow, WindowBase,
               Optional(EventMaskObj),
               Methods(OpenbackPack, OpenPlayerDetail, OnVipButtonClicked,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
-                      OnOverviewButtonClicked, OpenTip, OnShezhi, OnQueueTab));
+                      OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
+                      OnQueueTab));
 
 namespace {
 
@@ -248,8 +250,7 @@ void MainCityWindow::FirstWarning() {
 void MainCityWindow::OnCitySceneIn() {
     const bool inCity = SceneDirector::Instance().IsInCityScene();
     OverviewObj->SetActive(inCity);
-    // TODO(city): show the automatic tool's button, which opens AuxiliaryToolWindow.
-    AutoToolObj->SetActive(false);
+    AutoToolObj->SetActive(inCity);
 }
 
 bool MainCityWindow::IsLongScreen(int width, int height) {
@@ -352,6 +353,12 @@ void MainCityWindow::OpenWarningTower() {
 void MainCityWindow::OpenCamp() {
     // With no arm given, the window chooses the camp, as the data-driven openers do.
     Windows().OpenWindowByStrAndParam("SoldierCampWindow");
+}
+
+void MainCityWindow::OnAutoToolButtonClicked() {
+    if (const auto window = UIManager::Instance().OpenWindow<AuxiliaryToolWindow>()) {
+        window->Show();
+    }
 }
 
 void MainCityWindow::OnOverviewButtonClicked() {

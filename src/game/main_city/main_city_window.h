@@ -137,6 +137,7 @@ public:
     void OpenWarningTower();
     void OpenCamp();
     void OnOverviewButtonClicked();
+    void OnAutoToolButtonClicked();
     void OpenTip();
     void OnQueueTab(int index);
     Task<> OnShezhi();
