@@ -378,6 +378,104 @@ R47_SANDBOX_ANSWER(CS_GetHeroShowReward) {
     session.ReplyState();
 }
 
+namespace {
+
+constexpr int GuestCount = 4;
+constexpr int GuestActions = 5;
+constexpr int RecruitFeel = 500;
+
+// The banquet's guests, drawn in turn from the heroes the lord lacks and then from the rest.
+struct Party {
+    List<Ref<wire::PartyHeroInfo>> guests;
+    int drawn = 0;
+};
+
+void DrawGuests(Session& session) {
+    Party& party = session.State<Party>();
+    const Heroes& heroes = session.State<Heroes>();
+    List<int> candidates;
+    for (const Ref<HeroDefine>& row : TabtoyLoader::Config().Hero) {
+        if (row->type >= 1 && row->type <= 3 && row->needFeel > 0) {
+            candidates.Add(row->id);
+        }
+    }
+    candidates.SortBy([&](int id) { return heroes.Find(id) ? 1 : 0; });
+    party.guests.Clear();
+    for (int i = 0; i < GuestCount && !candidates.IsEmpty(); ++i) {
+        const int heroId = candidates[(party.drawn + i) % candidates.Count()];
+        if (!party.guests.Exists(
+                [&](const Ref<wire::PartyHeroInfo>& guest) { return guest->heroId == heroId; })) {
+            party.guests.Add(Share(wire::PartyHeroInfo{
+                .heroId = heroId, .feel = 300 + 100 * i, .costTime = GuestActions}));
+        }
+    }
+    party.drawn += GuestCount;
+}
+
+Ref<wire::PartyHeroInfo> GuestOf(Session& session, int heroId) {
+    return session.State<Party>().guests.Find(
+        [&](const Ref<wire::PartyHeroInfo>& guest) { return guest->heroId == heroId; });
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_Party) {
+    if (session.State<Party>().guests.IsEmpty()) {
+        DrawGuests(session);
+    }
+    session.Push(wire::SC_PartyInfo{.info = session.State<Party>().guests});
+}
+
+R47_SANDBOX_ANSWER(CS_PartyHeroGift) {
+    const Ref<wire::PartyHeroInfo> guest = GuestOf(session, request.heroId);
+    const Ref<HeroDefine> row =
+        guest ? TabtoyLoaderExtension::ToHeroDefine(guest->heroId) : nullptr;
+    const List<IntPair> gifts =
+        row ? ParseExcelStringTool::GetIntVec2(row->addGoodFeelItem) : List<IntPair>();
+    const int index = gifts.FindIndex([&](IntPair pair) { return pair.x == request.itemId; });
+    const Ref<IntPair> gift = index >= 0 ? Share(gifts[index]) : nullptr;
+    if (!gift || guest->costTime <= 0 || guest->feel >= row->needFeel ||
+        !Spend(session, {{request.itemId, 1}})) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guest->feel = std::min(row->needFeel, guest->feel + gift->y);
+    guest->costTime -= 1;
+    session.Push(wire::SC_PartyHeroInfo{.info = guest});
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GetPartyHero) {
+    const Ref<wire::PartyHeroInfo> guest = GuestOf(session, request.heroId);
+    Heroes& heroes = session.State<Heroes>();
+    if (!guest || guest->costTime <= 0 || guest->feel < RecruitFeel || heroes.Find(guest->heroId)) {
+        session.ReplyState(Refused);
+        return;
+    }
+    const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine(guest->heroId);
+    // Below the full favour the guest sometimes declines; the sample says yes from 80% of it.
+    if (guest->feel * 5 < row->needFeel * 4) {
+        guest->costTime -= 1;
+        session.Push(wire::SC_PartyHeroInfo{.info = guest});
+        session.ReplyState(Refused);
+        return;
+    }
+    guest->costTime = -1;
+    const Ref<wire::HeroInfoOne> hero = MakeHero({guest->heroId, 1, 0, HeroState::Idle, 60});
+    heroes.owned.Add(hero);
+    PushHero(session, hero);
+    session.Push(wire::SC_PartyHeroInfo{.info = guest});
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_RefreshPartyList) {
+    if (!Spend(session, {{request.itemId, 1}})) {
+        return;
+    }
+    DrawGuests(session);
+    session.Push(wire::SC_PartyInfo{.info = session.State<Party>().guests});
+}
+
 R47_SANDBOX_ON_ENTER(30) {
     session.Push(wire::SC_HerosInfo{.props = session.State<Heroes>().owned});
 }

@@ -1,0 +1,72 @@
+#include "config/tables/heroes.h"
+#include "game/heroes/bar_manager.h"
+#include "game/heroes/hero_party_manager.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "net/server_connector.h"
+#include "net/wire/heroes.h"
+#include "sandbox/features/goods.h"
+#include "tests/support/game/game_test.h"
+#include "ui/utils/requests.h"
+
+namespace r47 {
+namespace {
+
+struct Recorder : PartyListener {
+    void OnSelectChanged() override { heard += "select "; }
+    void OnOneHeroDataChanged(int heroID) override { heard += Format("one {0} ", heroID); }
+    void OnAllDataChanged() override { heard += "all"; }
+    std::string heard;
+};
+
+struct Banquet : GameTest {
+    Banquet() { Enter<PlayerManager, ItemManager, HeroTrainManager, BarManager>(); }
+};
+
+TEST_F(Banquet, TheModelTellsItsListenersAndKnowsTheGuests) {
+    HeroPartyManager party;
+    Recorder recorder;
+    party.Listeners.Add(&recorder);
+    EXPECT_FALSE(party.GetSelectedHero());
+    party.SetSelectedHeroConfigId(1009);
+    party.CallListenersOneHeroData(1009);
+    party.CallListenersAllHeroData();
+    EXPECT_EQ(recorder.heard, "select one 1009 all");
+    EXPECT_EQ(party.GetSelectedHero()->id, 1009);
+    EXPECT_EQ(party.GetHeroFeel(1009), 0);
+    party.ChangeHeroFeel(1009, 1000);
+    Pilot::Await(party.GiveItemToHero(1009, 4531));
+    Pilot::Expect(R"(~"favour")");
+}
+
+TEST_F(Banquet, AGiftRaisesFavourAndAFullFavourRecruits) {
+    Ref<wire::SC_PartyInfo> list;
+    Manager<BarManager>().PartyInfo.Add(
+        Unowned([&](const Ref<wire::SC_PartyInfo>& info) { list = info; }));
+    ServerConnector::SendToGameSvr(wire::CS_Party{});
+    Pilot::WaitUntil([&] { return list != nullptr; }, "the guest list");
+    ASSERT_FALSE(list->info.IsEmpty());
+    // The lord lacks Fa Zheng and Jian Yong, who come first.
+    const Ref<wire::PartyHeroInfo> guest = list->info.First();
+    EXPECT_FALSE(Manager<HeroTrainManager>().GetHeroById(guest->heroId));
+
+    Ref<wire::SC_PartyHeroInfo> update;
+    Manager<BarManager>().PartyHeroInfo.Add(
+        Unowned([&](const Ref<wire::SC_PartyHeroInfo>& info) { update = info; }));
+    sandbox::Grant(Session(), {{4532, 20}});
+    Settle();
+    for (int i = 0; i < 4; ++i) {
+        Pilot::Await(UIUtils::NormalRequest(
+            wire::CS_PartyHeroGift{.itemId = 4532, .itemNum = 1, .heroId = guest->heroId}));
+    }
+    ASSERT_TRUE(update);
+    EXPECT_GT(update->info->feel, guest->feel);
+    EXPECT_TRUE(
+        Pilot::Await(UIUtils::NormalRequest(wire::CS_GetPartyHero{.heroId = guest->heroId})));
+    EXPECT_TRUE(Manager<HeroTrainManager>().GetHeroById(guest->heroId));
+    EXPECT_EQ(update->info->costTime, -1);
+}
+
+}  // namespace
+}  // namespace r47
