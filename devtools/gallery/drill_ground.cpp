@@ -4,6 +4,7 @@
 #include "game/army/drill_ground_manager.h"
 #include "game/city/building_manager.h"
 #include "game/heroes/hero.h"
+#include "game/heroes/hero_train_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/army.h"
@@ -65,8 +66,11 @@ void FeedDrillGround() {
                     .pos = 5, .heroId = 1005, .soldId = 301, .soldNum = 480, .level = 28})}})});
 }
 
+// In a client that has entered the game the server's own heroes and teams are shown.
 Handle<DrillGroundWindow> OpenDrillGround() {
-    FeedDrillGround();
+    if (!Manager<HeroTrainManager>().HasHero()) {
+        FeedDrillGround();
+    }
     const auto window = UIManager::Instance().OpenWindow<DrillGroundWindow>();
     window->InitDefaultIdle();
     return window;

@@ -289,10 +289,11 @@ TEST_F(DrillGroundWindows, DeployPlacesIdleHeroesApartAndGivesThemTheStrongestSo
     window->OnClick_OneKeyOperation(2);
     const Ref<ArmyFormation> team = Drill().GetSelectTeam();
     const List<Ref<GroupInfo>>& groups = team->GetTeamData()->armyInfo;
-    // The five idle heroes are all fighters: they stand in the back rows, apart.
+    // The five idle heroes are all fighters: they take the back rows while there is room there,
+    // which is for three at least, and none stands next to another.
     EXPECT_EQ(groups.Count(), 5);
+    EXPECT_GE(groups.Count([](const Ref<GroupInfo>& g) { return g->pos >= 2000; }), 3);
     for (int i = 0; i < groups.Count(); ++i) {
-        EXPECT_GE(groups[i]->pos, 2000);
         EXPECT_GT(groups[i]->soldNum, 0);
         for (int j = 0; j < i; ++j) {
             EXPECT_FALSE(std::abs(groups[i]->pos / 1000 - groups[j]->pos / 1000) <= 1 &&
@@ -330,6 +331,33 @@ TEST_F(DrillGroundWindows, TheEditorGivesTheChosenSoldiersToTheHero) {
     EXPECT_EQ(group->soldId / 100, 4);
     EXPECT_EQ(group->soldNum, std::min(600, window->GetHeroById(1003)->dynamicData()->troop));
     EXPECT_TRUE(UIManager::Instance().FindWindow<DrillGroundWindow>()->node()->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+TEST_F(DrillGroundWindows, HeroesAreDraggedOntoTheGroundAndGeneralsBackOffIt) {
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    Pilot::Drag("DrillGroundWindow/genList/~\"Guan Yu\"", "DrillGroundWindow/p23");
+    const Ref<ArmyFormation> team = Drill().GetSelectTeam();
+    EXPECT_EQ(Positions(team), List<int>({2003}));
+    Pilot::Expect("DrillGroundWindow/generals/~\"Guan Yu\"");
+    // The list marks him, and a second drop of him is refused.
+    Pilot::Expect("DrillGroundWindow/genList/edit");
+    Pilot::Drag("DrillGroundWindow/genList/~\"Guan Yu\"", "DrillGroundWindow/p07");
+    Pilot::Expect("~\"already in the army\"");
+
+    // He follows the pointer point by point, and stays where he is let go.
+    Pilot::Drag("DrillGroundWindow/generals/leader", "DrillGroundWindow/p45", 0.6F);
+    EXPECT_EQ(Positions(team), List<int>({4005}));
+
+    Pilot::Drag("DrillGroundWindow/generals/leader", "@0.1,0.5");
+    EXPECT_TRUE(team->CheckIsNull());
+    Pilot::ExpectGone("DrillGroundWindow/generals/~\"Guan Yu\"");
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ bool DragImage::WantsDrag(const PointerEvent& event) {
 
 void DragImage::OnBeginDrag(const PointerEvent& event) {
     if (IsDragSelf) {
+        node()->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
         Manager().SetStartPoint(Index);
         return;
     }
@@ -156,6 +157,7 @@ void DragImage::OnEndDrag(const PointerEvent& event) {
     if (!IsDragSelf) {
         return;
     }
+    node()->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = true;
     DrillGroundManager& manager = Manager();
     if (event.position.x < static_cast<float>(Screen::Size().x) * HeroListShare) {
         manager.RemovePoint(manager.GetStartPoint());
@@ -165,31 +167,48 @@ void DragImage::OnEndDrag(const PointerEvent& event) {
 }
 
 void DropImage::OnDrop(const PointerEvent& event) {
-    const Handle<Node> dragged = event.pointerDrag;
-    const Handle<DragImage> handle = dragged ? dragged->GetComponent<DragImage>() : nullptr;
-    if (!handle || !handle->Enabled()) {
-        return;
-    }
-    DrillGroundManager& manager = Manager();
-    if (const Handle<DrillGroundListItem> cell = dragged->GetComponent<DrillGroundListItem>()) {
-        curHero = cell->hero;
-        if (!curHero || !manager.AddPointCheck(*curHero)) {
-            return;
-        }
-        const Ref<ArmyFormation> team = manager.GetSelectTeam();
-        if (team && team->GetTeamData()->armyInfo.Exists(
-                        [&](const Ref<wire::GroupInfo>& group) { return group->pos == Index; })) {
-            manager.RemovePoint(Index);
-        }
-        manager.AddPoint(curHero, Index);
-        manager.UpdateFormationShow();
-    } else if (dragged->GetComponent<DrillGroundGeneralItem>()) {
-        manager.SwitchPoint(handle->Index, Index);
-        manager.UpdateFormationShow();
+    if (const Ref<Hero> hero = DropAt(Index, event)) {
+        curHero = hero;
     }
 }
 
+Ref<Hero> DropImage::DropAt(int index, const PointerEvent& event) {
+    const Handle<Node> dragged = event.pointerDrag;
+    const Handle<DragImage> handle = dragged ? dragged->GetComponent<DragImage>() : nullptr;
+    if (!handle || !handle->Enabled()) {
+        return nullptr;
+    }
+    DrillGroundManager& manager = Manager();
+    if (const Handle<DrillGroundListItem> cell = dragged->GetComponent<DrillGroundListItem>()) {
+        const Ref<Hero> hero = cell->hero;
+        if (!hero || !manager.AddPointCheck(*hero)) {
+            return nullptr;
+        }
+        const Ref<ArmyFormation> team = manager.GetSelectTeam();
+        if (team && team->GetTeamData()->armyInfo.Exists(
+                        [&](const Ref<wire::GroupInfo>& group) { return group->pos == index; })) {
+            manager.RemovePoint(index);
+        }
+        manager.AddPoint(hero, index);
+        manager.UpdateFormationShow();
+        return hero;
+    }
+    if (dragged->GetComponent<DrillGroundGeneralItem>() && handle->Index != index) {
+        manager.SwitchPoint(handle->Index, index);
+        manager.UpdateFormationShow();
+    }
+    return nullptr;
+}
+
 void DropImage::OnPointerEnter(const PointerEvent&) { Manager().SetCurrentPoint(Index); }
+
+void DrillGroundGeneralItem::OnDrop(const PointerEvent& event) {
+    DropImage::DropAt(_dragImage->Index, event);
+}
+
+void DrillGroundGeneralItem::OnPointerEnter(const PointerEvent&) {
+    Manager().SetCurrentPoint(_dragImage->Index);
+}
 
 void DrillGroundGeneralItem::Init(const Ref<Hero>& data) {
     heroData = data;

@@ -68,13 +68,18 @@ public:
 
     void OnDrop(const PointerEvent& event) override;
     void OnPointerEnter(const PointerEvent& event) override;
+    // A drop at a grid point, on the point itself or on the general who stands there.
+    static Ref<Hero> DropAt(int index, const PointerEvent& event);
 
     Ref<Hero> curHero;
 };
 
 // A general standing on the grid with the soldiers he leads, under a panel of his name, level and
 // soldier count.
-class DrillGroundGeneralItem : public Component, public IPointerClickHandler {
+class DrillGroundGeneralItem : public Component,
+                               public IPointerClickHandler,
+                               public IDropHandler,
+                               public IPointerEnterHandler {
 public:
     static constexpr int SoldiersPerModel = 100;
 
@@ -91,6 +96,9 @@ public:
     void SetHeroModel(const std::string& modelName);
     void SetSoldier(int type, int count);
     void OnPointerClick(const PointerEvent& event) override;
+    // He stands over the points of his block, and takes what is dropped on them.
+    void OnDrop(const PointerEvent& event) override;
+    void OnPointerEnter(const PointerEvent& event) override;
 
     Ref<Hero> heroData;
 };

@@ -6,6 +6,7 @@
 #include "config/tables/heroes.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/toggle.h"
 #include "game/army/drill_ground/drill_ground_items.h"
 #include "game/army/drill_ground/drill_ground_window.h"
@@ -47,7 +48,8 @@ R47_COMPONENT(FormationBuffList, Component, Fields(item, grid));
 R47_COMPONENT(FormationDisplay, Component,
               Fields(_generalObj, _formationPos, _power, _weight, _toggles, _toggleRow,
                      _formationBuffs, isCheck),
-              Optional(_locks, _armyStateHint), Methods(OnClick_SelectFormation, OnClick_HintMsg));
+              Optional(_locks, _armyStateHint, _dragLayer),
+              Methods(OnClick_SelectFormation, OnClick_HintMsg));
 R47_COMPONENT(AidFormation, Component, Fields(tabTemplate, tabRow, display), Methods(Choose));
 
 Ref<FormationBuffData> FormationBuffUtils::ToFormationBuffData(const Ref<FomationDefine>& define) {
@@ -124,9 +126,12 @@ void FormationDisplay::OnEnable() { SetFormationTag(Manager().CurTeamIndex); }
 void FormationDisplay::InitFormation(const Ref<ArmyFormation>& team) {
     items.Clear();
     for (const Handle<Node>& anchor : _formationPos) {
-        for (const Handle<DrillGroundGeneralItem>& cell :
-             anchor->GetComponentsInChildren<DrillGroundGeneralItem>()) {
-            items.Add(cell);
+        items.AddRange(anchor->GetComponentsInChildren<DrillGroundGeneralItem>());
+    }
+    if (_dragLayer) {
+        items.AddRange(_dragLayer->GetComponentsInChildren<DrillGroundGeneralItem>(Search::All));
+        if (const Handle<Node> grid = _formationPos.First()->Parent()) {
+            Layout::ForceRebuild(*grid);
         }
     }
     if (team && team->GetTeamData()) {
@@ -157,9 +162,15 @@ void FormationDisplay::InitFormation(const Ref<ArmyFormation>& team) {
                                      }
                                  }};
             }
-            const int anchor = group->pos / 100 + group->pos % 1000;
-            cell->node()->SetParent(_formationPos[anchor], false);
-            cell->node()->SetLocalPosition(Vector3(0));
+            const Handle<Node> anchor = _formationPos[group->pos / 100 + group->pos % 1000];
+            if (_dragLayer) {
+                const Rect rect = anchor->LocalRect();
+                cell->node()->SetParent(_dragLayer, false);
+                cell->node()->SetPosition(anchor->TransformPoint(Vector3(rect.x, rect.Max().y, 0)));
+            } else {
+                cell->node()->SetParent(anchor, false);
+                cell->node()->SetLocalPosition(Vector3(0));
+            }
             cell->node()->SetLocalScale(Vector3(1));
             cell->SetSoldier(group->soldId, group->soldNum);
             cell->_dragImage->Index = group->pos;

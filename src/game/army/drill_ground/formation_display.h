@@ -76,6 +76,8 @@ private:
 class FormationDisplay : public Component {
 public:
     Handle<Node> _generalObj;
+    // Holds the generals over the points, so that no point lies over a general.
+    Handle<Node> _dragLayer;
     // Ten to a row, five rows.
     List<Handle<Node>> _formationPos;
     List<Handle<Node>> _locks;
