@@ -18,8 +18,10 @@ struct Pool {
 
 }  // namespace
 
+bool HasIdle() { return HasAppState<Pool>() && AppState<Pool>().idleCount > 0; }
+
 Ref<Object> TakeIdle(const RecordType& type) {
-    if (!HasAppState<Pool>() || AppState<Pool>().idleCount == 0) {
+    if (!HasIdle()) {
         return nullptr;
     }
     Pool& pool = AppState<Pool>();

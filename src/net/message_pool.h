@@ -8,6 +8,9 @@ namespace r47::MessagePool {
 // The oldest idle record of the type, with the values it had; null when there is none.
 Ref<Object> TakeIdle(const RecordType& type);
 
+// Whether any type has an idle record; it may change at once when other threads use the pool.
+bool HasIdle();
+
 // An idle record, or else a new one.
 Ref<Object> Fetch(const RecordType& type);
 

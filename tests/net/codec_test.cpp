@@ -29,6 +29,40 @@ constexpr RecordField ChainField{
 const RecordType Chain::Type{
     .name = "Chain", .fields = &ChainField, .fieldCount = 1, .create = &detail::NewBox<Chain>};
 
+// Tags of one byte, of two and of three, and numbers beyond those that are looked up directly.
+struct Spread {
+    static const RecordType Type;
+    List<Ref<Chain>> near;
+    List<std::string> names;
+    std::int64_t far = 0;
+    List<Ref<Chain>> farther;
+};
+
+constexpr RecordField SpreadFields[] = {
+    {.name = "near",
+     .number = 1,
+     .offset = offsetof(Spread, near),
+     .kind = FieldKind::Record,
+     .repeated = true,
+     .recordType = &Chain::Type},
+    {.name = "names",
+     .number = 16,
+     .offset = offsetof(Spread, names),
+     .kind = FieldKind::Text,
+     .repeated = true},
+    {.name = "far", .number = 3000, .offset = offsetof(Spread, far), .kind = FieldKind::Int64},
+    {.name = "farther",
+     .number = 100000,
+     .offset = offsetof(Spread, farther),
+     .kind = FieldKind::Record,
+     .repeated = true,
+     .recordType = &Chain::Type},
+};
+const RecordType Spread::Type{.name = "Spread",
+                              .fields = SpreadFields,
+                              .fieldCount = std::size(SpreadFields),
+                              .create = &detail::NewBox<Spread>};
+
 Ref<Chain> ChainOfDepth(int depth) {
     return Share(Chain{depth > 0 ? ChainOfDepth(depth - 1) : nullptr});
 }
@@ -72,6 +106,42 @@ TEST(Codec, ReadsWhatOtherEncodersMaySend) {
     }
 }
 
+TEST(Codec, ReadsNumbersOfEveryLength) {
+    // Each alone at the end, and with the bytes of a skipped field after it.
+    const std::string skipped = Bytes("7A 08 00 00 00 00 00 00 00 00");
+    for (int bits = 0; bits <= 64; ++bits) {
+        const std::int64_t number = bits == 0 ? 0 : static_cast<std::int64_t>(~0ULL >> (64 - bits));
+        const std::string bytes = Encode(Spread{.far = number});
+        for (const std::string& message : {bytes, bytes + skipped, skipped + bytes + skipped}) {
+            EXPECT_EQ(Decode<Spread>(message)->far, number) << bits << " bits";
+        }
+    }
+    // The bits past 64 of a tenth byte are dropped.
+    EXPECT_EQ(Decode<Spread>(Bytes("C0 BB 01 81 80 80 80 80 80 80 80 80 7E"))->far, 1);
+}
+
+TEST(Codec, ListsMayComeInPieces) {
+    const auto chain = [](int depth) { return ChainOfDepth(depth); };
+    // Encoded pieces of one message, one after the other, read as the whole of it.
+    const std::string bytes = Encode(Spread{.near = {chain(0)}, .names = {"a"}, .far = 1}) +
+                              Encode(Spread{.near = {chain(1), chain(2)}, .farther = {chain(1)}}) +
+                              Encode(Spread{.names = {"b", "c"}, .far = 2}) +
+                              Encode(Spread{.near = {chain(3)}, .farther = {chain(0), chain(2)}});
+    const Spread whole{.near = {chain(0), chain(1), chain(2), chain(3)},
+                       .names = {"a", "b", "c"},
+                       .far = 2,
+                       .farther = {chain(1), chain(0), chain(2)}};
+    EXPECT_EQ(Dump(Decode<Spread>(bytes)), Dump(whole));
+}
+
+TEST(Codec, AListThatFailsHalfwayLeavesNothingBehind) {
+    const int before = Object::LiveCount();
+    // The second element of the run holds a length that is cut off.
+    EXPECT_THROW(Decode<Spread>(Bytes("0A 00 0A 02 0A 80 0A 00")), DecodeError);
+    EXPECT_EQ(Object::LiveCount(), before);
+    EXPECT_EQ(Decode<Spread>(Bytes("0A 00 0A 00"))->near.Count(), 2);
+}
+
 TEST(Codec, RefusesMalformedBytes) {
     const std::pair<const char*, const char*> cases[] = {
         {"a tag without a value", "08"},
@@ -80,6 +150,7 @@ TEST(Codec, RefusesMalformedBytes) {
         {"a length past the end", "12 03 08 01"},
         {"a length that wraps around", "12 FF FF FF FF FF FF FF FF FF 01"},
         {"a value that runs out of its sub-record", "12 01 08 08 01"},
+        {"a number that runs out of its sub-record", "12 02 08 80 01 01 01 01 01 01 01 01"},
         {"a fixed value that is cut off", "1D 00 00"},
         {"field number 0", "00"},
         {"wire type 7", "1F"},
