@@ -1,7 +1,10 @@
 #include "engine/canvas/graphic_mesh.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
 #include "engine/particles/particle_system.h"
+#include "game/heroes/hero.h"
 #include "game/heroes/windows/draw_polygon.h"
+#include "game/heroes/windows/hero_train_head.h"
 #include "game/heroes/windows/scene_object_tree_fade.h"
 #include "tests/support/ui/stage_test.h"
 
@@ -54,6 +57,16 @@ TEST_F(HeroViews, ATreeFadesFromEachGraphicsOwnAlphaAndHoldsItsParticlesBack) {
     EXPECT_FLOAT_EQ(half->Alpha(), 0.5F);
     fade->ShowParticles(true);
     EXPECT_TRUE(tree->Find("sparks")->ActiveSelf());
+}
+
+TEST_F(HeroViews, AHeroCellShowsTheNameAndLevel) {
+    const Handle<Node> cell =
+        Build(R"(<Node class="HeroTrainHead" txt_Name="#name" txt_Lv="#lv" image="#face">
+        <Label name="name"/><Label name="lv"/><Image name="face"/></Node>)");
+    const Handle<HeroTrainHead> head = cell->GetComponent<HeroTrainHead>();
+    head->SetData(Any(New<Hero>(Share(wire::HeroInfoOne{.heroId = 1008, .level = 20}))), nullptr);
+    EXPECT_EQ(head->txt_Lv->Text(), "Lv.20");
+    EXPECT_THAT(head->txt_Name->Text(), testing::HasSubstr("Wei Yan"));
 }
 
 }  // namespace
