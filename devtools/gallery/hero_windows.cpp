@@ -1,6 +1,9 @@
+#include "config/tables/heroes.h"
+#include "config/tabtoy_loader_extension.h"
 #include "devtools/gallery/gallery.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_star_view.h"
+#include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -45,11 +48,17 @@ Ref<wire::HeroInfoOne> Record(const SampleHero& sample) {
     for (const propKey key : {propKey::Attack, propKey::Defense, propKey::MagicAttack}) {
         add(key, static_cast<float>(sample.power / 40));
     }
+    List<Ref<wire::HeroSkill>> skills = {Share(wire::HeroSkill{
+        .pos = 0, .skillId = TabtoyLoaderExtension::ToHeroDefine(sample.id)->skill})};
+    if (sample.star >= 2) {
+        skills.Add(Share(wire::HeroSkill{.pos = 1, .skillId = 39001}));
+    }
     return Share(wire::HeroInfoOne{.heroId = sample.id,
                                    .level = sample.level,
                                    .star = sample.star,
                                    .state = sample.armyId ? HeroState::JoinArmy : HeroState::Idle,
                                    .props = props,
+                                   .skills = skills,
                                    .armyId = sample.armyId,
                                    .godStar = sample.godStar});
 }
@@ -89,6 +98,36 @@ R47_GALLERY_IN(Started, Hero2Window) { OpenHeroes(); }
 R47_GALLERY_IN(Started, Hero2Window_Detail) { OpenHeroes()->DynamicCall({"0"}); }
 
 R47_GALLERY_IN(Started, Hero2Window_Star) { OpenHeroes()->DynamicCall({"2"}); }
+
+R47_GALLERY_IN(Started, Hero2Window_Skill) { OpenHeroes()->DynamicCall({"1"}); }
+
+// The sample account's skill books, one of which Guan Yu holds.
+void FeedSkillBooks() {
+    wire::SC_ItemBagInfo bag;
+    bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 81, .modelId = 4521, .count = 2}));
+    bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 82, .modelId = 4522, .count = 1}));
+    bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 83, .modelId = 5101, .count = 3}));
+    Manager<ItemManager>().OnBagInfoMessageGet(Share(std::move(bag)));
+}
+
+R47_GALLERY_IN(Started, SkillOperationWindow) {
+    FeedHeroes();
+    FeedSkillBooks();
+    UIManager::Instance().OpenWindow<SkillOperationWindow>(Unmasked)->Show(1003);
+}
+
+R47_GALLERY_IN(Started, SkillOperationWindow_Merge) {
+    FeedHeroes();
+    FeedSkillBooks();
+    const Handle<SkillOperationWindow> window =
+        UIManager::Instance().OpenWindow<SkillOperationWindow>();
+    window->ShowCompose();
+}
+
+R47_GALLERY_IN(Started, SkillInfoWindow) {
+    FeedHeroes();
+    UIManager::Instance().OpenWindow<SkillInfoWindow>(Unmasked)->Show(30031, 1003);
+}
 
 R47_GALLERY_IN(Started, HeroUpStarSuccess) {
     const Handle<Hero2Window> window = OpenHeroes();

@@ -4,9 +4,11 @@
 
 #include "engine/canvas/label.h"
 #include "engine/widgets/slider.h"
+#include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_star_view.h"
+#include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "net/wire/heroes.h"
@@ -230,6 +232,60 @@ TEST_F(HeroWindow, AStarUpComparesTheHeroBeforeAndAfterAndAShortCostShakes) {
     EXPECT_EQ(shaking, shortOnes);
     EXPECT_GE(shaking, 1);
     EXPECT_EQ(Sent<wire::CS_HeroUpStar>().Count(), 1);
+}
+
+TEST_F(HeroWindow, AnEmptySlotOpensTheBooksAndABookTeachesItsSkill) {
+    const Handle<Hero2Window> window = Open();
+    window->DynamicCall({"1"});
+    Settle();
+    const Ref<Hero> guanYu = Heroes().GetHeroById(1003);
+    const int empty = guanYu->skillList.FindIndex(
+        [](const Hero::Skill& slot) { return slot.unlock && slot.skillId == 0; });
+    ASSERT_GE(empty, 0);
+    window->Hero2SkillView->SkillClicked(empty);
+    const Handle<SkillOperationWindow> books =
+        UIManager::Instance().FindWindow<SkillOperationWindow>();
+    ASSERT_TRUE(books);
+    const Handle<EquipSkillPanel> panel = books->mEquipSkillPanel;
+    ASSERT_TRUE(panel->node()->ActiveInHierarchy());
+
+    const auto cellOf = [&](int modelId) {
+        return panel->skillUIItemList.Find(
+            [&](const Handle<SkillUIItem>& cell) { return cell->itemBase->ModelID() == modelId; });
+    };
+    // The book of a skill that he has cannot be chosen.
+    panel->ToggleSelected(cellOf(4521));
+    EXPECT_FALSE(panel->selectedItem);
+    panel->ToggleSelected(cellOf(4522));
+    ASSERT_TRUE(panel->selectedItem);
+    Pilot::Await(panel->ChangeSkill());
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_HeroLearnSkill>().Last()->heroId, 1003);
+    EXPECT_EQ(Heroes().GetHeroById(1003)->skillList[empty].skillId, 39011);
+    EXPECT_FALSE(panel->selectedItem);
+    EXPECT_FALSE(cellOf(4522));
+}
+
+TEST_F(HeroWindow, AWindowFromTheCacheTakesTheMergeOnlyLayoutAsTheFirstTime) {
+    const auto open = [] {
+        const Handle<SkillOperationWindow> books =
+            UIManager::Instance().OpenWindow<SkillOperationWindow>();
+        books->ShowCompose();
+        Pilot::Step();
+        return books;
+    };
+    const Handle<SkillOperationWindow> books = open();
+    const Vector3 first = books->mHeChengSkillPanel->node()->Parent()->LocalPosition();
+    EXPECT_FALSE(books->leftToggles->ActiveSelf());
+    EXPECT_TRUE(books->mHeChengSkillPanel->node()->ActiveSelf());
+    books->FinishWindow();
+    const Handle<SkillOperationWindow> again = open();
+    EXPECT_EQ(again->mHeChengSkillPanel->node()->Parent()->LocalPosition(), first);
+    // Opened for a hero, it has its toggles and the learn panel again.
+    again->Show(1003);
+    EXPECT_TRUE(again->leftToggles->ActiveSelf());
+    EXPECT_TRUE(again->mEquipSkillPanel->node()->ActiveSelf());
+    EXPECT_FALSE(again->mHeChengSkillPanel->node()->ActiveSelf());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_show.h"
@@ -48,7 +49,7 @@ R47_COMPONENT(Hero2Window, WindowBase,
                      StarRedPoint, EquipRedPoint, LvRedPoint, skillRedPoint, TrialsRedPoint,
                      AwakenRedPoint, ChangeHeroLeftBtn, ChangeHeroRightBtn),
               Optional(maskObj, lvUpEffct, startUpEffct, stateUI, heroNameTxt, ComposeBtnObj,
-                       HeroBaseAttributHaveHeroView, Hero2StarView),
+                       HeroBaseAttributHaveHeroView, Hero2StarView, Hero2SkillView),
               Methods(OnShowHeroDetailBtnClicked, OnBackButtonClicked, OnChangeHeroBtnClicked,
                       OnHeroDesBtn, OnComposeHeroBtnClick));
 
@@ -669,7 +670,10 @@ void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& hero,
         // TODO(hero tabs): else show HeroBaseAttributView(null, define).
         break;
     case RightViewEnum::Skill:
-        // TODO(hero tabs): show Hero2SkillView(hero).
+        if (hero && Hero2SkillView) {
+            Hero2SkillView->SetActive(true);
+            Hero2SkillView->Show(hero);
+        }
         break;
     case RightViewEnum::Star:
         if (hero && Hero2StarView) {

@@ -16,6 +16,7 @@ class Hero2Window;
 class HeroBaseAttributHaveHeroView;
 class HeroShowWithStar;
 class Hero2StarView;
+class Hero2SkillView;
 class Image;
 class ItemBase;
 class ItemShowView;
@@ -113,6 +114,7 @@ public:
     Handle<Label> heroNameTxt;
     Handle<r47::HeroBaseAttributHaveHeroView> HeroBaseAttributHaveHeroView;
     Handle<r47::Hero2StarView> Hero2StarView;
+    Handle<r47::Hero2SkillView> Hero2SkillView;
     // Shown with the fragments.
     Handle<Node> ComposeBtnObj;
 

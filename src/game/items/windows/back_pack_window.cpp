@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
+#include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_show_view.h"
 #include "game/items/windows/box_item_view.h"
@@ -429,7 +430,9 @@ Task<void> BackPackWindow::ComposeHero(Handle<BackPackWindow> window, Ref<ItemBa
 }
 
 void BackPackWindow::OnSkillBookCompose() {
-    // TODO(heroes): open the skill window on its compose view, SkillOperationWindow::ShowCompose.
+    if (const auto window = UIManager::Instance().OpenWindow<SkillOperationWindow>()) {
+        window->ShowCompose();
+    }
 }
 
 void BackPackWindow::OnGemMakeClick() {

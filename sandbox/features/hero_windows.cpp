@@ -1,0 +1,93 @@
+// What the server answers to the hero window's skill requests: teaching a hero the skill of a book,
+// and merging two books into one.
+#include "config/tables/heroes.h"
+#include "config/tables/items.h"
+#include "config/tabtoy_loader_extension.h"
+#include "net/wire/heroes.h"
+#include "sandbox/features/heroes.h"
+#include "sandbox/features/items.h"
+
+namespace r47::sandbox {
+namespace {
+
+// The passive slots that a hero's star has opened, in position order.
+List<int> OpenSlots(const wire::HeroInfoOne& hero) {
+    List<int> open;
+    int highest = 0;
+    for (const Ref<HeroUpDefine>& row : TabtoyLoader::Config().HeroUp) {
+        if (row->id == hero.heroId && row->star <= hero.star && row->unlockSkillGrid > highest) {
+            highest = row->unlockSkillGrid;
+            open.Add(highest);
+        }
+    }
+    return open;
+}
+
+// The book's row when it is a skill book in the bag.
+Ref<ItemDefine> BookOf(Session& session, std::int64_t uuid) {
+    const Ref<wire::SC_ItemAddUpdate> held = session.State<Bag>().Find(uuid);
+    const Ref<ItemDefine> row = held ? TabtoyLoaderExtension::ToItemDefine(held->modelId) : nullptr;
+    return row && held->count >= 1 && row->kind == static_cast<int>(wire::ItemType::ItemSkill)
+               ? row
+               : nullptr;
+}
+
+}  // namespace
+
+// The skill goes into the first open empty slot, else over the last open one.
+R47_SANDBOX_ANSWER(CS_HeroLearnSkill) {
+    const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(request.heroId);
+    const Ref<ItemDefine> book = BookOf(session, request.itemId);
+    const List<int> open = hero ? OpenSlots(*hero) : List<int>();
+    if (!book || open.IsEmpty()) {
+        session.ReplyState(Refused);
+        return;
+    }
+    const int skillId = ParseInt(book->data);
+    const auto at = [&](int pos) {
+        return hero->skills.FindIndex(
+            [&](const Ref<wire::HeroSkill>& skill) { return skill->pos == pos; });
+    };
+    if (hero->skills.Exists(
+            [&](const Ref<wire::HeroSkill>& skill) { return skill->skillId == skillId; })) {
+        session.ReplyState(Refused);
+        return;
+    }
+    int slot = open.Last();
+    for (const int pos : open) {
+        if (at(pos) < 0 || hero->skills[at(pos)]->skillId == 0) {
+            slot = pos;
+            break;
+        }
+    }
+    const Ref<wire::HeroInfoOne> taught = Share(*hero);
+    if (at(slot) >= 0) {
+        taught->skills[at(slot)] = Share(wire::HeroSkill{.pos = slot, .skillId = skillId});
+    } else {
+        taught->skills.Add(Share(wire::HeroSkill{.pos = slot, .skillId = skillId}));
+    }
+    List<Ref<wire::HeroInfoOne>>& owned = session.State<Heroes>().owned;
+    owned[owned.IndexOf(hero)] = taught;
+    ChangeBag(session, book->id, -1);
+    PushHero(session, taught);
+    session.ReplyState();
+}
+
+// Two books make the better of the two.
+R47_SANDBOX_ANSWER(CS_HeroSkillUp) {
+    const Ref<ItemDefine> first = BookOf(session, request.itemId1);
+    const Ref<ItemDefine> second = BookOf(session, request.itemId2);
+    if (!first || !second ||
+        (request.itemId1 == request.itemId2 &&
+         session.State<Bag>().Find(request.itemId1)->count < 2)) {
+        session.Push(wire::SC_HeroSkillUp{.result = 0});
+        return;
+    }
+    const Ref<ItemDefine> made = first->grade >= second->grade ? first : second;
+    ChangeBag(session, first->id, -1);
+    ChangeBag(session, second->id, -1);
+    ChangeBag(session, made->id, 1);
+    session.Push(wire::SC_HeroSkillUp{.itemId = made->id, .result = 1});
+}
+
+}  // namespace r47::sandbox
