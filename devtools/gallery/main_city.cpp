@@ -3,7 +3,8 @@
 #include "game/city/building_manager.h"
 #include "game/city/city_build_base.h"
 #include "game/city/city_scene_manager.h"
-#include "game/main_city/build_level_up_window.h"
+#include "game/main_city/city_openers.h"
+#include "game/main_city/free_lv_up_quick_btn.h"
 #include "game/main_city/main_city_window.h"
 #include "game/main_city/speed_up_window.h"
 #include "platform/login/login_manager.h"
@@ -49,7 +50,7 @@ R47_GALLERY_IN(Started, MainCityPopWindow) {
 
 R47_GALLERY_IN(Started, BuildLevelUpWindow) {
     EnterCity();
-    OpenBuildingLevelUpWindow(ViewOnLand(107));
+    UIUtils::OpenBuildingLevelUpWindow(ViewOnLand(107)->cityBuilding);
 }
 
 // The tavern's upgrade, begun for the picture.
@@ -57,6 +58,16 @@ R47_GALLERY_IN(Started, SpeedUpWindow) {
     EnterCity();
     Pilot::Await(Manager<BuildingManager>().Request_UpdagerBuilding(107));
     OpenSpeedUpWindow(New<BuildingUpLevelSpeedUpMenu>(ViewOnLand(107)));
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+R47_GALLERY_IN(Started, HospitalWindow) {
+    EnterCity();
+    UIUtils::GotoHospital();
+    Pilot::Expect("HospitalWindow/SoldierNumTxt");
 }
 
 }  // namespace r47

@@ -179,6 +179,9 @@ City::City(const Account& account) {
         }
         spaces.Add(1);
         wounded.Add(101, WoundedDemo);
+        // And those that the army's sample lord holds.
+        wounded.Add(102, 120);
+        wounded.Add(401, 40);
     } else {
         for (const auto& [landId, building] : NewCity) {
             place(landId, building.first, building.second);

@@ -2,9 +2,11 @@
 
 #include "engine/scene/time.h"
 #include "game/army/soldier_manager.h"
+#include "game/main_city/hospital_window.h"
 #include "game/main_city/speed_up_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
@@ -94,9 +96,7 @@ void HospitalManager::OnTreatResult(const Ref<wire::SC_TreatReult>&) {
     TellListeners();
 }
 
-void HospitalManager::openHospitalWindow() {
-    // TODO(hud): open HospitalWindow with the mask, hiding the window below.
-}
+void HospitalManager::openHospitalWindow() { UIManager::Instance().OpenWindow<HospitalWindow>(); }
 
 void HospitalManager::Tell(const Any&, const Handle<ISimActor>&) {
     throw std::logic_error("HospitalManager takes no messages");

@@ -127,18 +127,6 @@ Handle<CityBuildBase> ViewOf(const Ref<CityBuilding>& building) {
 
 }  // namespace
 
-void OpenBuildingLevelUpWindow(const Handle<CityBuildBase>& view) {
-    if (!view || !view->cityBuilding) {
-        return;
-    }
-    if (view->cityBuilding->buildingState == wire::BuildingState::BdstUpgrade) {
-        OpenSpeedUpWindow(New<BuildingUpLevelSpeedUpMenu>(view));
-    } else if (const Handle<BuildLevelUpWindow> window =
-                   UIManager::Instance().OpenWindow<BuildLevelUpWindow>(PopUp)) {
-        window->OpenBuildLevelupWindow(view->cityBuilding);
-    }
-}
-
 // A condition row.
 
 void BuildingLevelUpListViewItem::SetData(const Any& data, Handle<ListView> listView) {

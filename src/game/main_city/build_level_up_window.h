@@ -12,9 +12,6 @@ class CityBuildBase;
 class Image;
 class Label;
 
-// The level-up window of the building, or the speed-up window while it upgrades.
-void OpenBuildingLevelUpWindow(const Handle<CityBuildBase>& view);
-
 // One condition of the list.
 class BuildingLevelUpListViewItem : public BaseListViewItem {
 public:

@@ -16,6 +16,7 @@
 #include "game/city/warning_tower_manager.h"
 #include "game/city/windows/auxiliary_tool_window.h"
 #include "game/items/windows/back_pack_window.h"
+#include "game/main_city/hospital_window.h"
 #include "game/main_city/main_city_pop_window.h"
 #include "game/main_city/queue_content.h"
 #include "game/player/player_manager.h"
@@ -342,9 +343,7 @@ void MainCityWindow::OnGameSettingButtonClicked() {
     Windows().OpenWindow<GameSettingWindow>(PopUp);
 }
 
-void MainCityWindow::OpenHospital() {
-    // TODO(hud): open HospitalWindow, hiding the window below.
-}
+void MainCityWindow::OpenHospital() { Windows().OpenWindow<HospitalWindow>(); }
 
 void MainCityWindow::OpenWarningTower() {
     // TODO(hud): open WarningTowerWindow, hiding the window below, and ShowData.

@@ -15,6 +15,7 @@
 #include "game/army/windows/science_window.h"
 #include "game/city/building_manager.h"
 #include "game/items/item_openers.h"
+#include "game/main_city/city_openers.h"
 #include "game/player/additive_type_define.h"
 #include "game/player/player_manager.h"
 #include "net/server_connector.h"
@@ -245,7 +246,8 @@ void ScienceScrollItem::GotBtn() {
     const Handle<ScienceWindow> window = ScienceWindow::Open();
     switch (itemData.type) {
     case Row::Type::BuildLevel:
-        // TODO(city): open the academy's level-up window, UIUtils::OpenBuildingLevelUpWindow.
+        UIUtils::OpenBuildingLevelUpWindow(
+            Manager<BuildingManager>().GetBuildingDataById(BuildingType::Academy));
         break;
     case Row::Type::PreCondition:
         if (window && preData_) {

@@ -1,0 +1,84 @@
+#include "game/main_city/city_openers.h"
+
+#include "game/army/soldier_camp.h"
+#include "game/army/windows/soldier_camp_window.h"
+#include "game/city/building_manager.h"
+#include "game/city/city_build_base.h"
+#include "game/city/city_building.h"
+#include "game/city/city_scene_manager.h"
+#include "game/main_city/build_level_up_window.h"
+#include "game/main_city/hospital_window.h"
+#include "game/main_city/main_city_window.h"
+#include "game/main_city/speed_up_window.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/armies.h"
+
+namespace r47::UIUtils {
+
+void OpenBuildingLevelUpWindow(const Ref<CityBuilding>& building) {
+    if (!building) {
+        return;
+    }
+    if (building->buildingState != wire::BuildingState::BdstUpgrade) {
+        if (const Handle<BuildLevelUpWindow> window =
+                UIManager::Instance().OpenWindow<BuildLevelUpWindow>()) {
+            window->OpenBuildLevelupWindow(building);
+        }
+        return;
+    }
+    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+    const Handle<CityBuildBase> view =
+        scene ? scene->cityBuildDic.GetOr(building->buildingData->id) : nullptr;
+    if (view) {
+        OpenSpeedUpWindow(New<BuildingUpLevelSpeedUpMenu>(view));
+    }
+}
+
+void OpenMaxLevelBuildingLeveupWindow(int buildingConfigID) {
+    Ref<CityBuilding> kept;
+    for (const auto& [land, building] : Manager<BuildingManager>().CityBuildingDic) {
+        if (const Ref<BuildingConfigDefine> row = building->StaticData();
+            row && row->id == buildingConfigID) {
+            kept = building;
+        }
+    }
+    if (!kept) {
+        Log::Error("建筑不存在或者未解锁");
+        return;
+    }
+    OpenBuildingLevelUpWindow(kept);
+}
+
+void GotoHospital() { UIManager::Instance().OpenWindow<HospitalWindow>(); }
+
+void GotoSoldierCamp() {
+    const SoldierCampManager& camps = Manager<SoldierCampManager>();
+    if (camps.SoldierCampDic.IsEmpty()) {
+        Log::Error("There is no training camp.");
+        return;
+    }
+    int landId = camps.SoldierCampDic.Keys()[0];
+    for (const auto& [land, camp] : camps.SoldierCampDic) {
+        if (camp->isTraining()) {
+            landId = land;
+        }
+    }
+    if (const Handle<SoldierCampWindow> window =
+            UIManager::Instance().OpenWindow<SoldierCampWindow>()) {
+        window->Set(landId, GetSoldierTypeByLandId(landId), true, -1, nullptr, 0);
+    }
+}
+
+void OpenMainCityWindowTopBar(bool open) {
+    const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
+    if (!window) {
+        return;
+    }
+    if (open) {
+        window->OpenTopBar();
+    } else {
+        window->CloseTopBar();
+    }
+}
+
+}  // namespace r47::UIUtils
