@@ -1,5 +1,8 @@
+#include "config/tables/army.h"
 #include "devtools/drive/pilot.h"
+#include "engine/canvas/label.h"
 #include "game/army/drill_ground/drill_ground_window.h"
+#include "game/army/drill_ground/effect_change_animation.h"
 #include "game/army/drill_ground/general_edit.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/army/soldier_manager.h"
@@ -358,6 +361,77 @@ TEST_F(DrillGroundWindows, HeroesAreDraggedOntoTheGroundAndGeneralsBackOffIt) {
     Pilot::Drag("DrillGroundWindow/generals/leader", "@0.1,0.5");
     EXPECT_TRUE(team->CheckIsNull());
     Pilot::ExpectGone("DrillGroundWindow/generals/~\"Guan Yu\"");
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+struct BonusLines : StageTest {
+    Handle<EffectChangeAnimation> animation = Build(R"(
+        <Node class="EffectChangeAnimation" item="#line" stay="0.2" duration="1"
+              startPoint="0 0 0" endPoint="0 100 0" posCurve="linear 0 0, 1 1">
+          <Node name="line" class="EffectChangeItem" add="Image" background="#" desc="#desc"
+                value="#value" active="false">
+            <Label name="desc"/>
+            <Label name="value"/>
+          </Node>
+        </Node>)")
+                                                  ->GetComponent<EffectChangeAnimation>();
+
+    List<Handle<EffectChangeItem>> Lines() const {
+        return animation->node()->Find("Root")->GetComponentsInChildren<EffectChangeItem>();
+    }
+};
+
+TEST_F(BonusLines, LinesStartOneAfterAnotherBelowEachOtherAndEndAfterTheirDuration) {
+    animation->Play({"Formation_Wild goose_Add", "Bond:_Brothers_Add", "Trait:_Valour_Remove"});
+    const List<Handle<EffectChangeItem>> lines = Lines();
+    ASSERT_EQ(lines.Count(), 3);
+    EXPECT_EQ(lines[1]->start, Vector3(0, -25, 0));
+    EXPECT_EQ(lines[2]->end, Vector3(0, 50, 0));
+    EXPECT_EQ(lines[2]->color, animation->removeColor);
+    EXPECT_EQ(lines[0]->value->Text(), "Wild goose");
+    Pilot::Wait(0.5F);
+    EXPECT_NEAR(lines[0]->node()->LocalPosition().y, 50, 5);
+    EXPECT_NEAR(lines[2]->node()->LocalPosition().y, -50 + 10, 5);
+    Pilot::Wait(0.6F);
+    EXPECT_EQ(animation->Playing(), 2);
+    Pilot::Wait(0.4F);
+    EXPECT_EQ(animation->Playing(), 0);
+
+    animation->Play({"Formation_Tiger wing_Add"});
+    animation->Play({});
+    EXPECT_EQ(animation->Playing(), 0);
+}
+
+TEST_F(DrillGroundTeams, AChangeOfFormationIsAnnouncedWithTheBondsAndTraitsThatStand) {
+    const Ref<ArmyFormation> team = EditFirstTeam();
+    Drill().AddPoint(HeroOf(1003), 2003);
+    team->Edit(*HeroOf(1003), 101, 100);
+    Drill().AddPoint(HeroOf(1004), 0);
+    team->Edit(*HeroOf(1004), 301, 100);
+    const Ref<FomationDefine> row = team->FormationEffect();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->id, 51);
+    const Handle<EffectChangeAnimation> animation =
+        Build(R"(<Node class="EffectChangeAnimation" item="#line">
+                   <Node name="line" class="EffectChangeItem" add="Image" background="#"
+                         desc="#desc" value="#value" active="false">
+                     <Label name="desc"/><Label name="value"/>
+                   </Node>
+                 </Node>)")
+            ->GetComponent<EffectChangeAnimation>();
+    UIUtils::ShowEffectChange(animation, {1003, 1004}, ArmyFormationExtend::GetSoldiers(*team));
+    const List<Handle<EffectChangeItem>> lines =
+        animation->node()->Find("Root")->GetComponentsInChildren<EffectChangeItem>();
+    ASSERT_FALSE(lines.IsEmpty());
+    EXPECT_EQ(lines[0]->desc->Text(), "Formation");
+    EXPECT_EQ(lines[0]->value->Text(), "Wild-goose array Troop attack <color=#00FF00>9%</color>");
+    EXPECT_TRUE(lines.All(
+        [&](const Handle<EffectChangeItem>& line) { return line->color == animation->addColor; }));
 }
 
 }  // namespace

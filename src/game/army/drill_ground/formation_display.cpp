@@ -10,6 +10,7 @@
 #include "engine/widgets/toggle.h"
 #include "game/army/drill_ground/drill_ground_items.h"
 #include "game/army/drill_ground/drill_ground_window.h"
+#include "game/army/drill_ground/effect_change_animation.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/city/func_queue_manager.h"
 #include "game/heroes/hero.h"
@@ -48,8 +49,8 @@ R47_COMPONENT(FormationBuffList, Component, Fields(item, grid));
 R47_COMPONENT(FormationDisplay, Component,
               Fields(_generalObj, _formationPos, _power, _weight, _toggles, _toggleRow,
                      _formationBuffs, isCheck),
-              Optional(_locks, _armyStateHint, _dragLayer),
-              Methods(OnClick_SelectFormation, OnClick_HintMsg));
+              Optional(_locks, _armyStateHint, _dragLayer, _effectAnimation),
+              Methods(OnClick_SelectFormation, OnClick_HintMsg, OnClick_OpenTeamBuff));
 R47_COMPONENT(AidFormation, Component, Fields(tabTemplate, tabRow, display), Methods(Choose));
 
 Ref<FormationBuffData> FormationBuffUtils::ToFormationBuffData(const Ref<FomationDefine>& define) {
@@ -216,13 +217,19 @@ void FormationDisplay::CheckEffectChange() {
     }
     const Ref<ArmyFormation> team = Manager().GetSelectTeam();
     const Ref<FomationDefine> row = team ? team->FormationEffect() : nullptr;
+    bool changed = false;
     if (row && row->id != effectId) {
         AudioManagerExtension::PlaySound(AC_Audio::Items::hecheng);
         effectId = row->id;
+        changed = true;
     } else if (!row && effectId != -1) {
         effectId = -1;
+        changed = true;
     }
-    // TODO(army): announce a change of the bonuses with EffectChangeAnimation.
+    if (changed) {
+        UIUtils::ShowEffectChange(_effectAnimation, HeroIds(team),
+                                  ArmyFormationExtend::GetSoldiers(*team));
+    }
     ShowBuffs();
 }
 
@@ -293,6 +300,12 @@ void FormationDisplay::OnClick_HintMsg() {
         : type == TeamType::Garrison ? LanguageManager::ToLanguage(GarrisonHintText)
                                      : "";
     UIUtils::MsgWindowConfirm(text);
+}
+
+void FormationDisplay::OnClick_OpenTeamBuff() {
+    if (const Ref<ArmyFormation> team = Manager().GetSelectTeam(); team && team->GetTeamData()) {
+        UIUtils::OpenTeamBuffWindow(HeroIds(team), true, true, true);
+    }
 }
 
 void AidFormation::InitTeam(const List<Ref<ArmyFormation>>& teams) {

@@ -10,6 +10,7 @@ namespace r47 {
 class ArmyFormation;
 class DrillGroundGeneralItem;
 class DrillGroundWindow;
+class EffectChangeAnimation;
 class Image;
 class Label;
 class Toggle;
@@ -88,6 +89,7 @@ public:
     List<Handle<Toggle>> _toggles;
     Handle<Node> _toggleRow;
     Handle<FormationBuffList> _formationBuffs;
+    Handle<EffectChangeAnimation> _effectAnimation;
     bool isCheck = true;
 
     void RefreshFormation();
@@ -100,6 +102,7 @@ public:
     void InitToggleCallback(Action<int> callback) { toggleCallback = std::move(callback); }
     void OnClick_SelectFormation(int index);
     void OnClick_HintMsg();
+    void OnClick_OpenTeamBuff();
 
     bool isActualPower = true;
     int EffectId() const { return effectId; }
