@@ -15,6 +15,7 @@
 #include "game/army/soldier_manager.h"
 #include "game/army/windows/soldier_operation_panel.h"
 #include "game/army/windows/soldier_widgets.h"
+#include "game/player/player_manager.h"
 #include "net/wire/city.h"
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"
@@ -42,14 +43,10 @@ List<int> BarMaxima() {
     return ParseExcelStringTool::ToIntList(TabtoyLoader::GlobalConfig()->soldierPropMaxList);
 }
 
+// Idle and deployed.
 int OwnedCount(int soldierId) {
-    const Handle<SoldierManager> soldiers = FindManager<SoldierManager>();
-    if (!soldiers) {
-        return 0;
-    }
-    const Ref<Soldier> entry = soldiers->GetAllFineSoldier().Find(
-        [&](const Ref<Soldier>& soldier) { return soldier->soldierId == soldierId; });
-    return entry ? entry->num : 0;
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    return player ? player->GetActiveSoldierNumById(soldierId) : 0;
 }
 
 // The camp of the land in the second city's last state, or an empty one.
