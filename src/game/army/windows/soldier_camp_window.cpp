@@ -31,17 +31,9 @@ namespace {
 using namespace TabtoyLoaderExtension;
 using wire::propKey;
 
-// In the order of the bars, whose maxima the global constant lists.
-constexpr propKey MainProps[] = {propKey::Attack, propKey::MagicAttack, propKey::Defense,
-                                 propKey::MagicResistance, propKey::Hp};
 constexpr int NoCampText = 10740;
 constexpr int LockedText = 10435;
 constexpr int LevelPrefix = 6660;
-constexpr int UpkeepSuffix = 10738;
-
-List<int> BarMaxima() {
-    return ParseExcelStringTool::ToIntList(TabtoyLoader::GlobalConfig()->soldierPropMaxList);
-}
 
 // Idle and deployed.
 int OwnedCount(int soldierId) {
@@ -264,10 +256,11 @@ float SoldierCampWindow::GetPropOfSoldier(const Ref<Soldier>& s, int p) {
 }
 
 void SoldierCampWindow::ShowMainProps(const Ref<Soldier>& s) {
-    const List<int> maxima = BarMaxima();
+    const List<int> keys = SoldierSheet::MainPropKeys();
+    const List<int> maxima = SoldierSheet::BarMaxima();
     for (int i = 0; i < MainPropCount; ++i) {
-        const Ref<PropertyDefine> property = ToPropertyDefine(MainProps[i]);
-        const float value = GetPropOfSoldier(s, static_cast<int>(MainProps[i]));
+        const Ref<PropertyDefine> property = ToPropertyDefine(keys[i]);
+        const float value = GetPropOfSoldier(s, keys[i]);
         mainPropNames[i]->SetText(property ? LanguageManager::ToLanguage(property->nameId) : "");
         mainPropValues[i]->SetText(Format("{0}", value));
         const int maximum = maxima.GetOr(i, 0);
@@ -276,12 +269,10 @@ void SoldierCampWindow::ShowMainProps(const Ref<Soldier>& s) {
 }
 
 void SoldierCampWindow::ShowOtherProps(const Ref<Soldier>& s) {
-    const Ref<SoldierDefine>& row = s->staticData();
-    const List<std::string> values = {
-        Format("{0}", GetPropOfSoldier(s, static_cast<int>(propKey::SoldierBroke))),
-        Format("{0}", GetPropOfSoldier(s, static_cast<int>(propKey::SoldierWeight))),
-        std::to_string(row->speedMap),
-        Format("{0}", row->wages) + LanguageManager::ToLanguage(UpkeepSuffix)};
+    // Missing attributes are logged as the window reads them.
+    GetPropOfSoldier(s, static_cast<int>(propKey::SoldierBroke));
+    GetPropOfSoldier(s, static_cast<int>(propKey::SoldierWeight));
+    const List<std::string> values = SoldierSheet::OtherValues(s);
     for (int i = 0; i < otherPropValues.Count() && i < values.Count(); ++i) {
         otherPropValues[i]->SetText(values[i]);
     }

@@ -92,4 +92,26 @@ void SoldierAttrPanel::OnDestroy() {
     }
 }
 
+List<int> SoldierSheet::MainPropKeys() {
+    using wire::propKey;
+    return List<propKey>{propKey::Attack, propKey::MagicAttack, propKey::Defense,
+                         propKey::MagicResistance, propKey::Hp}
+        .Select([](propKey key) { return static_cast<int>(key); });
+}
+
+List<int> SoldierSheet::BarMaxima() {
+    return ParseExcelStringTool::ToIntList(TabtoyLoader::GlobalConfig()->soldierPropMaxList);
+}
+
+List<std::string> SoldierSheet::OtherValues(const Ref<Soldier>& soldier) {
+    constexpr int UpkeepSuffix = 10738;
+    const auto attribute = [&](wire::propKey key) {
+        return Format("{0}", soldier->baseAttrProps.GetOr(key));
+    };
+    const Ref<SoldierDefine>& row = soldier->staticData();
+    return {attribute(wire::propKey::SoldierBroke), attribute(wire::propKey::SoldierWeight),
+            std::to_string(row->speedMap),
+            Format("{0}", row->wages) + LanguageManager::ToLanguage(UpkeepSuffix)};
+}
+
 }  // namespace r47

@@ -64,4 +64,15 @@ private:
     Handle<SceneObjectPool> itemPool_;
 };
 
+// What the soldier windows show beside the figure.
+namespace SoldierSheet {
+
+// The attributes with bars, in their order, as property keys.
+List<int> MainPropKeys();
+// The bars' maxima, in the same order.
+List<int> BarMaxima();
+// Breaking power, load, speed and upkeep, as they are shown.
+List<std::string> OtherValues(const Ref<Soldier>& soldier);
+
+}  // namespace SoldierSheet
 }  // namespace r47

@@ -29,12 +29,9 @@ namespace {
 using namespace TabtoyLoaderExtension;
 using wire::propKey;
 
-constexpr propKey MainProps[] = {propKey::Attack, propKey::MagicAttack, propKey::Defense,
-                                 propKey::MagicResistance, propKey::Hp};
 constexpr int NothingChosenText = 11108;
 constexpr int NonePromotedText = 11109;
 constexpr int OwnedText = 11107;
-constexpr int UpkeepSuffix = 10738;
 
 SoldierManager& Soldiers() { return Manager<SoldierManager>(); }
 
@@ -193,18 +190,15 @@ void SoldierDetails::Init(const Ref<Soldier>& soldier) {
         SetSoldierTypePanel();
         inited_ = true;
     }
-    const List<int> maxima =
-        ParseExcelStringTool::ToIntList(TabtoyLoader::GlobalConfig()->soldierPropMaxList);
-    for (int i = 0; i < mainPropers.Count() && i < 5; ++i) {
-        const float value = Attribute(soldier, MainProps[i]);
+    const List<int> keys = SoldierSheet::MainPropKeys();
+    const List<int> maxima = SoldierSheet::BarMaxima();
+    for (int i = 0; i < mainPropers.Count() && i < keys.Count(); ++i) {
+        const float value = Attribute(soldier, static_cast<propKey>(keys[i]));
         mainPropers[i]->SetText(Value(value));
         const int maximum = maxima.GetOr(i, 0);
         mainPropersSlider[i]->SetValue(maximum > 0 ? value / static_cast<float>(maximum) : 0);
     }
-    const List<std::string> others = {
-        Value(Attribute(soldier, propKey::SoldierBroke)),
-        Value(Attribute(soldier, propKey::SoldierWeight)), std::to_string(row->speedMap),
-        Value(row->wages) + LanguageManager::ToLanguage(UpkeepSuffix)};
+    const List<std::string> others = SoldierSheet::OtherValues(soldier);
     for (int i = 0; i < otherPropers.Count() && i < others.Count(); ++i) {
         otherPropers[i]->SetText(others[i]);
     }
