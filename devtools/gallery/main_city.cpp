@@ -3,6 +3,7 @@
 #include "game/city/building_manager.h"
 #include "game/city/city_build_base.h"
 #include "game/city/city_scene_manager.h"
+#include "game/city/wall_manager.h"
 #include "game/main_city/city_openers.h"
 #include "game/main_city/free_lv_up_quick_btn.h"
 #include "game/main_city/main_city_window.h"
@@ -68,6 +69,16 @@ R47_GALLERY_IN(Started, HospitalWindow) {
     EnterCity();
     UIUtils::GotoHospital();
     Pilot::Expect("HospitalWindow/SoldierNumTxt");
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+R47_GALLERY_IN(Started, WallDefWindow) {
+    EnterCity();
+    Pilot::Await(Manager<WallManager>().Send_RequestData());
+    Pilot::Expect("WallDefWindow/hpCount");
 }
 
 }  // namespace r47

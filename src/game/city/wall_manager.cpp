@@ -1,8 +1,10 @@
 #include "game/city/wall_manager.h"
 
 #include "app/language_manager.h"
+#include "game/main_city/wall_def_window.h"
 #include "net/server_connector.h"
 #include "texts/city.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
@@ -15,9 +17,10 @@ constexpr int RepairDone = 1;
 }  // namespace
 
 Task<> WallManager::Send_RequestData() {
-    [[maybe_unused]] const auto reply =
-        co_await Request<wire::SC_WallDefenseInfo>(wire::CS_WallDefenseInfo{});
-    // TODO(hud): open WallDefWindow, hiding the window below, and Init it with the reply.
+    const auto reply = co_await Request<wire::SC_WallDefenseInfo>(wire::CS_WallDefenseInfo{});
+    if (const Handle<WallDefWindow> window = UIManager::Instance().OpenWindow<WallDefWindow>()) {
+        window->Init(reply);
+    }
 }
 
 Task<> WallManager::Send_Repair(int type) {
@@ -27,7 +30,10 @@ Task<> WallManager::Send_Repair(int type) {
         UIUtils::SimpleTips(Localized(Texts::WallRepairFailed));
         co_return;
     }
-    // TODO(hud): show the reply's data with WallDefWindow.UpdateDefValue, when the window is open.
+    if (const Handle<WallDefWindow> window = UIManager::Instance().FindWindow<WallDefWindow>();
+        window && reply->data) {
+        window->UpdateDefValue(reply->data);
+    }
 }
 
 Task<> WallManager::Send_WallSetting(int autoSoldier, int priority) {
