@@ -4,6 +4,8 @@
 #include "game/city/windows/auxiliary_tool_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "net/wire/army.h"
+#include "net/wire/common.h"
 #include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/widgets/choice_widgets.h"
@@ -50,6 +52,21 @@ R47_GALLERY_IN(Started, AuxiliaryToolWindow_Building) {
     Feed(wire::SC_AutoToolInfo{.buyBuild = Share(wire::BaseAutoToolInfo{.open = 1, .endTime = 0}),
                                .build = Share(wire::BaseAutoToolInfo{
                                    .type = wire::CustomSortType::TimeLow, .totalTime = 8})});
+}
+
+R47_GALLERY_IN(Started, AuxiliaryToolWindow_Gathering) {
+    Feed(wire::SC_ArmyNum{.attNum = 3});
+    Feed(wire::SC_ArmyInfo{.armyAll = {Share(wire::ArmyInfoOne{
+                               .teamId = 1,
+                               .armyInfo = {Share(wire::GroupInfo{
+                                   .pos = 1, .heroId = 1001, .soldId = 101, .soldNum = 800})}})}});
+    const Handle<AuxiliaryToolWindow> window = OpenTools();
+    window->LeftToggles->SelectMatch(
+        {window, [](const Ref<IToggleListData>& tab) { return tab->Name() == "Gathering"; }});
+    Feed(wire::SC_AutoToolInfo{
+        .gather = Share(wire::GatherAutoToolInfo{
+            .info = {Share(wire::GatherAutoConf{
+                .armyId = 1, .resType = 14, .resLevel = 3, .autoTime = 5})}})});
 }
 
 }  // namespace r47

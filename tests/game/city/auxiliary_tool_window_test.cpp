@@ -3,8 +3,12 @@
 #include "config/tables/army.h"
 #include "config/tabtoy_loader.h"
 #include "engine/widgets/toggle.h"
+#include "game/army/drill_ground_manager.h"
 #include "game/city/auxiliary_tool_manager.h"
+#include "game/city/func_queue_manager.h"
 #include "game/player/player_manager.h"
+#include "net/wire/army.h"
+#include "net/wire/common.h"
 #include "net/wire/player.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
@@ -99,6 +103,47 @@ TEST_F(AutoToolWindow, TheOverviewFollowsTheServerAndARefusedSwitchChangesNothin
     Pilot::Tap("AuxiliaryToolWindow/startBtn");
     Settle();
     Pilot::Expect("AuxiliaryToolWindow/\"Stopped\"");
+}
+
+struct AutoGathering : GameTest {
+    AutoGathering() {
+        Enter<PlayerManager, AuxiliaryToolManager, FuncQueueManager, DrillGroundManager>();
+    }
+};
+
+TEST_F(AutoGathering, TeamsThatCanGoAreTickedAndSentWithTheirChoices) {
+    Push(wire::SC_ArmyNum{.attNum = 2});
+    Push(wire::SC_ArmyInfo{.armyAll = {Share(wire::ArmyInfoOne{
+                               .teamId = 1,
+                               .armyInfo = {Share(wire::GroupInfo{
+                                   .pos = 1, .heroId = 1001, .soldId = 101, .soldNum = 500})}})}});
+    const auto window = UIManager::Instance().OpenWindow<AuxiliaryToolWindow>();
+    window->Show();
+    window->OnToggleSelected("Gathering");
+    Settle();
+    const auto panel = window->RightViews[3].As<AuxiliaryToolResource>();
+    ASSERT_EQ(panel->_items.Count(), 2);
+
+    panel->OnItemSelected(panel->_items[1]);
+    Pilot::Expect("\"This team has no soldiers.\"");
+    EXPECT_FALSE(panel->_items[1]->IsSelected());
+    panel->OnItemSelected(panel->_items[0]);
+    EXPECT_TRUE(panel->_items[0]->IsSelected());
+
+    // A stored distance without an option shows, and sends, the first one.
+    panel->_items[0]->Show(Share(wire::GatherAutoConf{
+        .armyId = 1, .resType = 15, .resLevel = 4, .disIndex = 9, .autoTime = 10}));
+    Pilot::Await(panel->SendMes());
+    const Ref<wire::CS_GatherAutoConf> sent =
+        Session().server->Received<wire::CS_GatherAutoConf>().Last();
+    ASSERT_EQ(sent->confs.Count(), 1);
+    EXPECT_EQ(sent->confs[0]->resType, 15);
+    EXPECT_EQ(sent->confs[0]->resLevel, 4);
+    EXPECT_EQ(sent->confs[0]->disIndex, 1);
+    EXPECT_EQ(sent->confs[0]->autoTime, 10);
+    Pilot::Expect("\"The gatherers have their orders.\"");
+
+    EXPECT_EQ(AuxiliaryToolResourceItemDataChoosen{}.GetSelected(), 0);
 }
 
 }  // namespace

@@ -5,20 +5,25 @@
 #include "config/tables/army.h"
 #include "config/tables/city.h"
 #include "config/tabtoy_loader.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/toggle.h"
+#include "game/army/army_formation.h"
+#include "game/army/drill_ground_manager.h"
 #include "game/army/science_manager.h"
 #include "game/city/auxiliary_tool_manager.h"
 #include "game/city/city_build_base.h"
 #include "game/city/city_building.h"
 #include "game/city/city_scene_manager.h"
+#include "game/city/func_queue_manager.h"
 #include "game/player/player_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/city.h"
+#include "texts/drill_ground.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
@@ -46,12 +51,27 @@ R47_COMPONENT(AuxiliaryToolBuildAndScience, AuxiliaryToolRightBase,
 R47_COMPONENT(AuxiliaryToolBuild, AuxiliaryToolBuildAndScience);
 R47_COMPONENT(AuxiliaryToolScience, AuxiliaryToolBuildAndScience);
 R47_ENUM(AutoToolViewType, Building, Science);
+R47_RECORD(AuxiliaryToolResourceItemData, Fields(Id, Name));
+R47_RECORD(AuxiliaryToolResourceItemDataChoosen, Fields(ResNumSlide, ResNumSlideData));
+R47_COMPONENT(AuxiliaryToolResourceItem, Component,
+              Fields(Name, State, ResTypeSlide, ResLevelSlide, ResTimeSlide, ResDistanceSlide,
+                     ResNumSlide, Resource, SelectedImage),
+              Methods(OnSelectButtonClicked));
+R47_COMPONENT(AuxiliaryToolResource, AuxiliaryToolRightBase, Fields(ItemMod),
+              Methods(OnCommfirmClicked));
 
 namespace {
 
 constexpr int Opened = 1;
 constexpr int SmallestRuns = 1;
 constexpr int MostRuns = 20;
+// What a gathering row shows until the stored setting arrives: food, spots of level 1, two runs.
+constexpr int DefaultResource = 13;
+constexpr int DefaultLevel = 1;
+constexpr int DefaultRuns = 2;
+// The time selector always shows this option.
+constexpr int ShownTime = 2;
+
 // A dimmed control keeps a fifth of its alpha.
 constexpr float DimFactor = 5;
 
@@ -472,6 +492,191 @@ void AuxiliaryToolBuildAndScience::Dim(const List<Handle<Node>>& group, bool dim
                 drawn->SetAlpha(dimmed ? *alpha / DimFactor : *alpha);
             }
         }
+    }
+}
+
+int AuxiliaryToolResourceItemDataChoosen::GetSelected() const {
+    if (ResNumSlideData.IsEmpty()) {
+        return 0;
+    }
+    const int chosen = ResNumSlide ? ResNumSlide->Items.FindIndex(
+                                         [](const auto& item) { return item && item->IsSelected; })
+                                   : -1;
+    return ResNumSlideData.GetOr(std::max(0, chosen), ResNumSlideData.First()).Id;
+}
+
+void AuxiliaryToolResourceItem::SetIsSelected(bool value) {
+    if (!TeamOk()) {
+        return;
+    }
+    _isSelected = value;
+    SelectedImage->SetActive(value);
+}
+
+bool AuxiliaryToolResourceItem::TeamOk() {
+    const Handle<FuncQueueManager> queues = FindManager<FuncQueueManager>();
+    const int army = _info ? _info->armyId : Id;
+    if (queues && !queues->ArmyIsIdle(army)) {
+        Tip(Localized(Texts::TeamIsAway));
+        return false;
+    }
+    if (!Team || !Team->IsNotEmpty()) {
+        Tip(Localized(Texts::TeamIsEmpty));
+        return false;
+    }
+    return true;
+}
+
+void AuxiliaryToolResourceItem::Show(Ref<wire::GatherAutoConf> info) {
+    _info = std::move(info);
+    ShowSlider(ResTypeSlide, _info->resType);
+    ShowSlider(ResLevelSlide, _info->resLevel);
+    ShowSlider(ResTimeSlide, ShownTime);
+    ShowSlider(ResDistanceSlide, _info->disIndex);
+    ShowSlider(ResNumSlide, _info->autoTime);
+    Name->SetText(Team ? Team->GetTeamName() : "");
+    const Handle<FuncQueueManager> queues = FindManager<FuncQueueManager>();
+    const bool idle = !queues || queues->ArmyIsIdle(_info->armyId);
+    State->SetText(Localized(idle ? Texts::StateIdle : Texts::TeamAway));
+}
+
+void AuxiliaryToolResourceItem::ShowSlider(AuxiliaryToolResourceItemDataChoosen& slider,
+                                           int number) {
+    try {
+        slider.ResNumSlide->Show(slider.ResNumSlideData.Select(
+                                     [](const AuxiliaryToolResourceItemData& o) { return o.Name; }),
+                                 slider.OnItemChoose, 0, false);
+        const int position = slider.ResNumSlideData.FindIndex(
+            [&](const AuxiliaryToolResourceItemData& option) { return option.Id == number; });
+        slider.ResNumSlide->OnItemClicked(std::max(0, position));
+    } catch (const std::exception&) {
+        Log::Info("#");
+    }
+}
+
+void AuxiliaryToolResourceItem::OnSelectButtonClicked() {
+    if (Resource) {
+        Resource->OnItemSelected(this);
+    }
+}
+
+void AuxiliaryToolResource::OnEnable() {
+    if (const Handle<AuxiliaryToolManager> tools = FindManager<AuxiliaryToolManager>()) {
+        Listen(tools->OnAutoToolInfoAction, &AuxiliaryToolResource::OnAutoToolInfo);
+    }
+}
+
+void AuxiliaryToolResource::Refresh() {
+    Show(nullptr);
+    AskMes();
+}
+
+void AuxiliaryToolResource::AskMes() {
+    ServerConnector::SendToGameSvr(wire::CS_GetAutoToolInfo{.type = AutoConfigType});
+}
+
+void AuxiliaryToolResource::OnAutoToolInfo(const Ref<wire::SC_AutoToolInfo>& info) {
+    Show(info->gather);
+}
+
+GoPool<AuxiliaryToolResourceItem>& AuxiliaryToolResource::GetPool() {
+    if (!_pool) {
+        _pool.emplace(ItemMod);
+    }
+    return *_pool;
+}
+
+void AuxiliaryToolResource::Show(const Ref<wire::GatherAutoToolInfo>& info) {
+    GetPool().RecycleAll();
+    _items.Clear();
+    const Handle<DrillGroundManager> drill = FindManager<DrillGroundManager>();
+    List<Ref<ArmyFormation>> teams =
+        drill ? drill->GetTeams(TeamType::Regular) : List<Ref<ArmyFormation>>();
+    if (drill && teams.Count() > drill->AttackArmyNum()) {
+        teams = teams.GetRange(0, std::max(0, drill->AttackArmyNum()));
+    }
+    for (const Ref<ArmyFormation>& team : teams) {
+        const Handle<AuxiliaryToolResourceItem> row = GetPool().Get(true);
+        row->SetActive(true);
+        row->node()->SetAsLastSibling();
+        row->Id = team->GetTeamId();
+        row->Team = team;
+        row->Resource = this;
+        for (AuxiliaryToolResourceItemDataChoosen* selector :
+             {&row->ResTypeSlide, &row->ResLevelSlide, &row->ResTimeSlide, &row->ResDistanceSlide,
+              &row->ResNumSlide}) {
+            if (selector->ResNumSlide) {
+                selector->ResNumSlide->OnOpenInvoke = {this,
+                                                       &AuxiliaryToolResource::OnSlidDownOpen};
+            }
+        }
+        _items.Add(row);
+    }
+    if (_items.IsEmpty()) {
+        Tip(Localized(Texts::NoArmyTeam));
+        return;
+    }
+    List<Ref<wire::GatherAutoConf>> settings;
+    if (info) {
+        settings = info->info;
+    } else {
+        settings = _items.Select([](const Handle<AuxiliaryToolResourceItem>& row) {
+            return Share(wire::GatherAutoConf{.armyId = row->Id,
+                                              .resType = DefaultResource,
+                                              .resLevel = DefaultLevel,
+                                              .autoTime = DefaultRuns});
+        });
+    }
+    for (const Handle<AuxiliaryToolResourceItem>& row : _items) {
+        const Ref<wire::GatherAutoConf> stored =
+            settings.Find([&](const auto& conf) { return conf->armyId == row->Id; });
+        row->Show(stored ? stored : Share(wire::GatherAutoConf{.armyId = row->Id}));
+    }
+}
+
+void AuxiliaryToolResource::OnItemSelected(const Handle<AuxiliaryToolResourceItem>& item) {
+    if (item->IsSelected()) {
+        item->SetIsSelected(false);
+        return;
+    }
+    if (_items.Count([](const auto& row) { return row->IsSelected(); }) < MaxSelectedNum) {
+        item->SetIsSelected(true);
+        return;
+    }
+    Tip(Localized(Texts::TooManyTeams, MaxSelectedNum));
+}
+
+void AuxiliaryToolResource::OnSlidDownOpen(bool isOpen, const Handle<SlidDownUi>& item) {
+    if (!isOpen || item == _lastOpenedItem) {
+        return;
+    }
+    if (_lastOpenedItem) {
+        _lastOpenedItem->SetOpen(false);
+        if (const Handle<Canvas> canvas = _lastOpenedItem->node()->GetComponent<Canvas>()) {
+            canvas->SetSortingOrder(canvas->SortingOrder() - 1);
+        }
+    }
+    _lastOpenedItem = item;
+    if (const Handle<Canvas> canvas = item->node()->GetComponent<Canvas>()) {
+        canvas->SetSortingOrder(canvas->SortingOrder() + 1);
+    }
+}
+
+Task<> AuxiliaryToolResource::SendMes() {
+    wire::CS_GatherAutoConf message;
+    for (const Handle<AuxiliaryToolResourceItem>& row : _items) {
+        if (!row->IsSelected()) {
+            continue;
+        }
+        message.confs.Add(
+            Share(wire::GatherAutoConf{.armyId = row->Id,
+                                       .resType = row->ResTypeSlide.GetSelected(),
+                                       .resLevel = row->ResLevelSlide.GetSelected(),
+                                       .disIndex = row->ResDistanceSlide.GetSelected(),
+                                       .autoTime = row->ResNumSlide.GetSelected()}));
+    }
+    if (co_await UIUtils::NormalRequest(message)) {
+        Tip(Localized(Texts::GatheringSaved));
     }
 }
 

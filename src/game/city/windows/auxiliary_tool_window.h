@@ -196,4 +196,76 @@ public:
 
 class AuxiliaryToolScience : public AuxiliaryToolBuildAndScience {};
 
+class ArmyFormation;
+class AuxiliaryToolResource;
+
+// An option of a gathering selector: the value that is sent, and its name.
+struct AuxiliaryToolResourceItemData {
+    int Id = 0;
+    std::string Name;
+};
+
+// One selector of a gathering row.
+struct AuxiliaryToolResourceItemDataChoosen {
+    // The option of the chosen item; the first option when none is chosen.
+    int GetSelected() const;
+
+    Handle<SlidDownUi> ResNumSlide;
+    List<AuxiliaryToolResourceItemData> ResNumSlideData;
+    Action<int> OnItemChoose;
+};
+
+// One army team: what it gathers, where and how often, and whether it is sent.
+class AuxiliaryToolResourceItem : public Component {
+public:
+    bool IsSelected() const { return _isSelected; }
+    void SetIsSelected(bool value);
+    bool TeamOk();
+    void Show(Ref<wire::GatherAutoConf> info);
+    void ShowSlider(AuxiliaryToolResourceItemDataChoosen& slider, int number);
+    void OnSelectButtonClicked();
+
+    int Id = 0;
+    Ref<ArmyFormation> Team;
+    Handle<Label> Name;
+    Handle<Label> State;
+    AuxiliaryToolResourceItemDataChoosen ResTypeSlide;
+    AuxiliaryToolResourceItemDataChoosen ResLevelSlide;
+    AuxiliaryToolResourceItemDataChoosen ResTimeSlide;
+    AuxiliaryToolResourceItemDataChoosen ResDistanceSlide;
+    AuxiliaryToolResourceItemDataChoosen ResNumSlide;
+    Handle<AuxiliaryToolResource> Resource;
+    Handle<Node> SelectedImage;
+
+private:
+    bool _isSelected = false;
+    Ref<wire::GatherAutoConf> _info;
+};
+
+// Automatic gathering: a row for each regular army team, at most five of them sent.
+class AuxiliaryToolResource : public AuxiliaryToolRightBase {
+public:
+    static constexpr int MaxSelectedNum = 5;
+
+    void Refresh() override;
+    void AskMes();
+    void OnAutoToolInfo(const Ref<wire::SC_AutoToolInfo>& info);
+    void Show(const Ref<wire::GatherAutoToolInfo>& info);
+    GoPool<AuxiliaryToolResourceItem>& GetPool();
+    void OnItemSelected(const Handle<AuxiliaryToolResourceItem>& item);
+    void OnSlidDownOpen(bool isOpen, const Handle<SlidDownUi>& item);
+    void OnCommfirmClicked() { SendMes(); }
+    Task<> SendMes();
+
+    Handle<AuxiliaryToolResourceItem> ItemMod;
+    List<Handle<AuxiliaryToolResourceItem>> _items;
+
+protected:
+    void OnEnable() override;
+
+private:
+    std::optional<GoPool<AuxiliaryToolResourceItem>> _pool;
+    Handle<SlidDownUi> _lastOpenedItem;
+};
+
 }  // namespace r47
