@@ -83,9 +83,12 @@ void FeedFragments() {
     Manager<ItemManager>().OnBagInfoMessageGet(Share(std::move(bag)));
 }
 
+// A client that has signed in keeps the sandbox's heroes and bag.
 Handle<Hero2Window> OpenHeroes() {
-    FeedHeroes();
-    FeedFragments();
+    if (!Manager<HeroTrainManager>().HasHero()) {
+        FeedHeroes();
+        FeedFragments();
+    }
     const Handle<Hero2Window> window = UIManager::Instance().OpenWindow<Hero2Window>();
     window->Show(true);
     return window;
