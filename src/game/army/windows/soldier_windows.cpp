@@ -15,6 +15,7 @@
 #include "game/army/soldier_manager.h"
 #include "game/army/windows/soldier_camp_window.h"
 #include "game/army/windows/soldier_widgets.h"
+#include "game/main_city/city_openers.h"
 #include "net/wire/army.h"
 #include "net/wire/heroes.h"
 #include "ui/framework/ui_manager.h"
@@ -162,9 +163,7 @@ void SoldierUpgradeWindow::OnClick_GotoCamp() {
     UIManager::Instance().OpenWindowByStrAndParam("SoldierCampWindow");
 }
 
-void SoldierUpgradeWindow::OnClick_GotoHospital() {
-    // TODO(city): go to the infirmary, UIUtils::GotoHospital.
-}
+void SoldierUpgradeWindow::OnClick_GotoHospital() { UIUtils::GotoHospital(); }
 
 void SoldierDetails::OnAwake() {
     soldierItemPool_ = SceneObjectPool::CreateSetActivePool("soldierItemPool", node(), true);
