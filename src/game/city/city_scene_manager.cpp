@@ -2,7 +2,9 @@
 
 #include "catalog/ac_ui.h"
 #include "config/tables/army.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/render/camera.h"
+#include "game/army/drill_ground/train_soldier_generator.h"
 #include "game/army/soldier_manager.h"
 #include "game/city/building_manager.h"
 #include "game/city/city_build_base.h"
@@ -228,8 +230,14 @@ void CitySceneManager::HideTipMenu() {
     }
 }
 
-void CitySceneManager::GenerateTrainSoldier(int, int) {
-    // TODO(army): let the camp's TrainSoldierGenerator send the trained soldiers walking.
+void CitySceneManager::GenerateTrainSoldier(int pos, int soldierId) {
+    const Handle<TrainSoldierGenerator> generator =
+        node()->GetComponentsInChildren<TrainSoldierGenerator>().Find(
+            [pos](const Handle<TrainSoldierGenerator>& entry) { return entry->posId == pos; });
+    const Ref<SoldierDefine> row = TabtoyLoaderExtension::ToSoldierDefine(soldierId);
+    if (generator && row) {
+        generator->Generate(row->battleModel + "_low");
+    }
 }
 
 void CitySceneManager::DisableCamera() {

@@ -18,7 +18,7 @@ int GetBuildTypeByArmType(int armType);
 
 std::string GetSoldierCountDecs(int count);
 // TODO(army): add CheckArmy, which needs the player's heroes and soldiers.
-// TODO(army): add ShowEffectChange beside EffectChangeAnimation.
+// ShowEffectChange and OpenTeamBuffWindow stand beside EffectChangeAnimation, which they feed.
 
 // With `max` the most that the tables allow, and otherwise the least.
 int GetMonsterTeamPower(int monsterId, bool max);

@@ -4,9 +4,11 @@
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/drill_ground/effect_change_animation.h"
 #include "game/army/drill_ground/general_edit.h"
+#include "game/army/drill_ground/train_soldier_generator.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/army/soldier_manager.h"
 #include "game/city/building_manager.h"
+#include "game/city/city_decorations.h"
 #include "game/city/func_queue_manager.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
@@ -17,6 +19,7 @@
 #include "sandbox/session.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/widgets/character_container.h"
 
 namespace r47 {
 namespace {
@@ -432,6 +435,52 @@ TEST_F(DrillGroundTeams, AChangeOfFormationIsAnnouncedWithTheBondsAndTraitsThatS
     EXPECT_EQ(lines[0]->value->Text(), "Wild-goose array Troop attack <color=#00FF00>9%</color>");
     EXPECT_TRUE(lines.All(
         [&](const Handle<EffectChangeItem>& line) { return line->color == animation->addColor; }));
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+struct MarchingOut : StageTest {
+    Handle<TrainSoldierGenerator> generator = Build(R"(
+        <Node class="TrainSoldierGenerator" posId="103" citySoldier="#walker">
+          <Node name="path"><Node pos="0 0 0"/><Node pos="2 0 0"/></Node>
+          <Node name="walker" class="CitySoldier" path="#path" model="#figure" moveSpeed="4"
+                active="false">
+            <Node name="figure" class="CharacterContainer"/>
+          </Node>
+        </Node>)")
+                                                  ->GetComponent<TrainSoldierGenerator>();
+
+    // In the city's units, out of the canvas.
+    MarchingOut() {
+        generator->node()->SetParent(nullptr, false);
+        generator->node()->SetLocalScale(Vector3(1));
+    }
+
+    List<Handle<CitySoldier>> Walking() const {
+        return generator->node()->GetComponentsInChildren<CitySoldier>();
+    }
+};
+
+TEST_F(MarchingOut, ABatchSendsThreeFiguresASecondApartWhoVanishAtThePathsEnd) {
+    generator->Generate("soldier_1_1_low");
+    ASSERT_EQ(Walking().Count(), 1);
+    Pilot::Wait(0.2F);
+    EXPECT_GT(Walking().First()->node()->Position().x, 0.3F);
+    // A second batch joins the sending that runs, with its figures.
+    generator->Generate("soldier_3_1_low");
+    EXPECT_EQ(generator->Count(), 6);
+    Pilot::Wait(0.9F);
+    EXPECT_EQ(Walking().Count(), 1) << "the first has arrived and the second set out";
+    EXPECT_EQ(Walking().First()->model->GetComponent<CharacterContainer>()->ModelName,
+              "soldier_1_1_low");
+    Pilot::Wait(5.2F);
+    EXPECT_FALSE(generator->Executing());
+    Pilot::Wait(1);
+    EXPECT_TRUE(Walking().IsEmpty());
 }
 
 }  // namespace
