@@ -88,6 +88,8 @@ void DrillGroundWindow::OnAwake() { _formation->_window = this; }
 
 Task<> DrillGroundWindow::Init(Ref<DrillGroundData> data, TeamMode mode) {
     ShowWaiting(true);
+    // Also when a team is refused midway, or the window goes while its scene loads.
+    const ScopeExit hideWaiting([] { ShowWaiting(false); });
     aidWindow->node()->SetActive(false);
     selfWindow->SetActive(true);
     DrillGroundManager& manager = Manager();
@@ -114,7 +116,6 @@ Task<> DrillGroundWindow::Init(Ref<DrillGroundData> data, TeamMode mode) {
     _formation->InitEffect();
     co_await InitGenList();
     co_await LoadFormationScene();
-    ShowWaiting(false);
 }
 
 Task<> DrillGroundWindow::InitDefaultIdle() {
@@ -186,8 +187,8 @@ void DrillGroundWindow::InitDefaultAid(const List<Ref<ArmyFormation>>& teams) {
 
 Task<> DrillGroundWindow::LoadAidScene() {
     ShowWaiting(true);
+    const ScopeExit hideWaiting([] { ShowWaiting(false); });
     co_await LoadFormationScene();
-    ShowWaiting(false);
 }
 
 Task<> DrillGroundWindow::InitHeros() {

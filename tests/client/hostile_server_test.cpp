@@ -1,0 +1,375 @@
+// A server that sends rubbish: the signed-in client, with windows open, receives every message type
+// that a server may send, empty and filled at random, and frames that are no message at all. Errors
+// may be logged, but the client neither crashes nor hangs, and signing out and in again gives a
+// working city. The types come from the registry, so a new message comes under this by itself.
+//
+// The short run is a few rounds from a fixed seed. For a long one:
+//
+//     R47_HOSTILE_ROUNDS=200 R47_HOSTILE_SEED=7 build/asan/bin/client_tests \
+//         --gtest_filter='HostileServer*'
+#include <cstdlib>
+#include <limits>
+#include <random>
+
+#include "app/scene_director.h"
+#include "config/config_facade.h"
+#include "config/tabtoy_loader.h"
+#include "game/player/windows/game_setting_window.h"
+#include "game/player/windows/player_detail_window.h"
+#include "net/codec.h"
+#include "net/field_access.h"
+#include "net/frame.h"
+#include "net/message_hub.h"
+#include "net/registered_ids.h"
+#include "net/wire/army.h"
+#include "net/wire/common.h"
+#include "platform/login/login_manager.h"
+#include "tests/support/client/client_test.h"
+#include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/waiting_view.h"
+
+namespace r47 {
+namespace {
+
+// Message types whose handling is known to fail, with the reason; the run leaves them out.
+const Dict<std::string, std::string> LeftOut = {};
+
+std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+// The ids of what a server sends, by ascending id, with or without a body.
+List<MsgId> ServerMessageIds() {
+    List<MsgId> ids;
+    for (const RegisteredId& registered : RegisteredIds()) {
+        const std::string name = MessageHub::MsgIdToString(registered.id);
+        if ((name.starts_with("SC_") || name.starts_with("KC_")) && !LeftOut.ContainsKey(name)) {
+            ids.Add(registered.id);
+        }
+    }
+    return ids;
+}
+
+// Random records as a careless or malicious server would fill them.
+class Rubbish {
+public:
+    // Now and then a number is one of `ids`, so that the rubbish reaches what a real id leads to.
+    Rubbish(std::uint64_t seed, List<std::int64_t> ids) : random_(seed), ids_(std::move(ids)) {}
+
+    int Below(int count) { return static_cast<int>(random_() % count); }
+
+    // A record of the type with random values; sub-records are sometimes absent.
+    AnyMessage Filled(const RecordType& type) {
+        const AnyMessage message(type, type.Create());
+        Fill(type, message.Data(), 0);
+        return message;
+    }
+
+    // Bytes that are rarely a valid encoding.
+    std::string Bytes() {
+        std::string bytes(Below(4) == 0 ? 0 : 1 + Below(64), '\0');
+        for (char& byte : bytes) {
+            byte = static_cast<char>(random_());
+        }
+        return bytes;
+    }
+
+    MsgId UnknownId() {
+        for (;;) {
+            const auto id = static_cast<MsgId>(random_());
+            if (!FindRegisteredId(id)) {
+                return id;
+            }
+        }
+    }
+
+private:
+    void Fill(const RecordType& type, void* record, int depth) {
+        for (const RecordField& field : type.Fields()) {
+            if (Below(3) == 0) {
+                continue;
+            }
+            VisitKind(field.kind, [&]<class V>() {
+                if (!field.repeated) {
+                    field.In<V>(record) = Value<V>(field, depth);
+                    return;
+                }
+                const int count = depth >= 3       ? Below(2)
+                                  : Below(16) == 0 ? 20 + Below(20)
+                                                   : Below(5);
+                for (int n = 0; n < count; ++n) {
+                    V value = Value<V>(field, depth);
+                    if constexpr (std::is_same_v<V, Ref<Object>>) {
+                        // An element of a list is always there on the wire.
+                        if (!value) {
+                            value = field.recordType->Create();
+                        }
+                    }
+                    field.In<List<V>>(record).Add(std::move(value));
+                }
+            });
+        }
+    }
+
+    template <class V>
+    V Value(const RecordField& field, int depth) {
+        if constexpr (std::is_same_v<V, Ref<Object>>) {
+            if (depth >= 4 || Below(5) == 0) {
+                return nullptr;
+            }
+            Ref<Object> box = field.recordType->Create();
+            Fill(*field.recordType, RecordType::DataOf(box.Get()), depth + 1);
+            return box;
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            return Text(field.kind == FieldKind::Bytes);
+        } else if constexpr (std::is_same_v<V, bool>) {
+            return Below(2) == 0;
+        } else if constexpr (std::is_same_v<V, float>) {
+            constexpr float Odd[] = {0,
+                                     -1,
+                                     1e30F,
+                                     -1e30F,
+                                     std::numeric_limits<float>::infinity(),
+                                     -std::numeric_limits<float>::infinity(),
+                                     std::numeric_limits<float>::quiet_NaN()};
+            return Below(2) == 0 ? Odd[Below(std::size(Odd))] : static_cast<float>(Number()) / 7;
+        } else {
+            return static_cast<V>(Number());
+        }
+    }
+
+    // Small counts and indexes, ids of the tables and ids that no table has, negative and huge
+    // numbers.
+    std::int64_t Number() {
+        constexpr std::int64_t Extremes[] = {
+            std::numeric_limits<int>::max(),           std::numeric_limits<int>::min(),
+            std::numeric_limits<std::int64_t>::max(),  std::numeric_limits<std::int64_t>::min(),
+            std::numeric_limits<std::uint32_t>::max(), 1'000'000'000'000};
+        switch (Below(10)) {
+        case 0:
+            return 0;
+        case 1:
+            return -1 - Below(3);
+        case 2:
+        case 3:
+            return 1 + Below(12);
+        case 4:
+            return 1 + Below(200'000);
+        case 5:
+        case 6:
+            return ids_.IsEmpty() ? 0 : ids_[Below(static_cast<int>(ids_.Count()))];
+        case 7:
+            return Extremes[Below(std::size(Extremes))];
+        default:
+            return static_cast<std::int64_t>(random_()) >> Below(64);
+        }
+    }
+
+    std::string Text(bool bytes) {
+        if (bytes) {
+            return Bytes();
+        }
+        static const std::string Pieces[] = {"a",
+                                             "Lü",
+                                             "魏",
+                                             "🐎",
+                                             " ",
+                                             "\n",
+                                             "{0}",
+                                             "{99}",
+                                             "{",
+                                             "}",
+                                             "%s",
+                                             "%n",
+                                             "<color=red>",
+                                             "[b]",
+                                             "\\",
+                                             "1,2;3|4",
+                                             "-1",
+                                             "\xff",
+                                             "\xc3",
+                                             "\xed\xa0\x80",
+                                             "\xc0\xaf",
+                                             "\x80",
+                                             std::string(1, '\0')};
+        std::string text;
+        const int length = Below(20) == 0 ? 500 + Below(2000) : Below(6);
+        for (int n = 0; n < length; ++n) {
+            text += Pieces[Below(std::size(Pieces))];
+        }
+        return text;
+    }
+
+    std::mt19937_64 random_;
+    List<std::int64_t> ids_;
+};
+
+// The first column of every row of every table, which is its id.
+List<std::int64_t> TableIds() {
+    List<std::int64_t> ids;
+    for (const TableInfo& table : ConfigFacade::Tables()) {
+        const RecordField& first = table.rowType->Fields()[0];
+        for (const Ref<Object>& row : TabtoyLoader::Config().RowsOf(table)) {
+            const void* data = RecordType::DataOf(row.Get());
+            if (first.repeated) {
+                continue;
+            }
+            if (first.kind == FieldKind::Int32) {
+                ids.Add(first.In<int>(data));
+            } else if (first.kind == FieldKind::Int64) {
+                ids.Add(first.In<std::int64_t>(data));
+            }
+        }
+    }
+    return ids;
+}
+
+constexpr float Settling = 0.5F;
+
+struct HostileServerTest : ClientTest {
+    HostileServerTest() { TestLog::AllowErrors(); }
+
+    sandbox::GameServer& Server() { return *LiveClient::Servers().game; }
+
+    void EnterCity() {
+        Pilot::Type("LoginWindow/accountInput", "demo");
+        Pilot::Type("LoginWindow/pwdInput", "demo");
+        Pilot::Tap("LoginWindow/loginBtn");
+        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+        Pilot::Tap("ServerWindow/startBtn");
+        Pilot::Expect("MyCityUIInterface");
+        Pilot::Wait(Settling);
+    }
+
+    // The bag from its button, and over it the lord's details and the settings.
+    void OpenWindows() {
+        Pilot::Tap("MainCityWindow/bagBtn");
+        Pilot::Expect("BackPackWindow");
+        UIManager::Instance().OpenWindow<PlayerDetailWindow>();
+        UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
+        Pilot::Wait(Settling);
+    }
+
+    // Back at the login, from wherever the rubbish has left the client.
+    void SignOut() {
+        if (!SceneDirector::Instance().IsInLoginScene()) {
+            LoginManager::Logout();
+        }
+        Pilot::Expect("LoginWindow/loginBtn");
+    }
+
+    // In the city, connected and signed in, so that what is pushed reaches it.
+    bool Listening() {
+        return SceneDirector::Instance().IsInCityScene() &&
+               Server().Sessions().Exists(
+                   [](const Ref<sandbox::Session>& session) { return session->account; });
+    }
+
+    // The client may have been sent away, or lost its link: it is taken back into the city.
+    void Rejoin() {
+        Pilot::Wait(Settling);
+        if (!Listening()) {
+            ++rejoined;
+            SignOut();
+            EnterCity();
+            OpenWindows();
+        }
+    }
+
+    void Push(MsgId id, const std::string& body) {
+        Server().PushBytes(RawFrame(id, body));
+        Pilot::Step();
+    }
+
+    std::string RawFrame(MsgId id, const std::string& body) {
+        std::string frame(MinFrameSize, '\0');
+        const auto length = static_cast<std::uint32_t>(MinFrameSize + body.size());
+        for (int n = 0; n < HeaderBytesCount; ++n) {
+            frame[n] = static_cast<char>(length >> (8 * (HeaderBytesCount - 1 - n)));
+        }
+        frame[4] = static_cast<char>(static_cast<std::uint16_t>(id) >> 8);
+        frame[5] = static_cast<char>(id);
+        return frame + body;
+    }
+
+    // An empty message, then ones filled at random, of every type, in a new order each round.
+    void Barrage(Rubbish& rubbish, int rounds) {
+        const List<MsgId> registered = ServerMessageIds();
+        ASSERT_GT(registered.Count(), 100);
+        std::vector<MsgId> ids(registered.begin(), registered.end());
+        std::mt19937 order(rubbish.Below(1 << 30));
+        for (int round = 0; round < rounds; ++round) {
+            std::shuffle(ids.begin(), ids.end(), order);
+            for (const MsgId id : ids) {
+                const RecordType* type = FindRegisteredId(id)->type;
+                std::string body;
+                if (type && round > 0) {
+                    body = Encode(rubbish.Filled(*type));
+                    if (body.size() > MaxBufferSize / 2) {
+                        body.clear();
+                    }
+                }
+                Push(id, body);
+                ++pushed;
+                if (rubbish.Below(8) == 0) {
+                    Push(id, rubbish.Bytes());
+                    Push(rubbish.UnknownId(), rubbish.Bytes());
+                    pushed += 2;
+                }
+                if (!Listening()) {
+                    Rejoin();
+                }
+            }
+        }
+    }
+
+    int pushed = 0;
+    int rejoined = 0;
+};
+
+TEST_F(HostileServerTest, SurvivesEveryMessageTypeEmptyAndFilledAtRandom) {
+    const std::uint64_t seed = EnvironmentNumber("R47_HOSTILE_SEED", 47);
+    const int rounds = static_cast<int>(EnvironmentNumber("R47_HOSTILE_ROUNDS", 3));
+    RecordProperty("seed", std::to_string(seed));
+    try {
+        Rubbish rubbish(seed, TableIds());
+        EnterCity();
+        OpenWindows();
+
+        Barrage(rubbish, rounds);
+        std::printf(
+            "seed %llu, %d rounds: %d frames, %d errors logged, the city entered %d times "
+            "more\n",
+            static_cast<unsigned long long>(seed), rounds, pushed,
+            static_cast<int>(TestLog::Lines(LogLevel::Error).Count()), rejoined);
+
+        Pilot::Wait(Settling);
+        SignOut();
+        EnterCity();
+        Pilot::Tap("MainCityWindow/bagBtn");
+        Pilot::Expect("BackPackWindow/cell");
+    } catch (const PilotError& error) {
+        FAIL() << "seed " << seed << ": " << error.what() << "\n" << DescribeScreen();
+    }
+}
+
+// The garrison opens on a hero that no table knows: the window fails to show him, and the screen
+// that it blocked while it filled is free again.
+TEST_F(HostileServerTest, AWindowThatFailsToFillLeavesTheScreenFree) {
+    EnterCity();
+    const auto group = Share(wire::GroupInfo{.pos = 0, .heroId = -3});
+    Server().Push(wire::SC_WallArmyInfo{
+        .armyWall = {Share(wire::ArmyInfoOne{.teamId = 11, .armyInfo = {group}})}});
+    Pilot::Expect("DrillGroundWindow");
+    Pilot::Wait(Settling);
+    EXPECT_TRUE(TestLog::Has(LogLevel::Error, "a null HeroDefine"));
+    EXPECT_EQ(UICanvasRoot::Instance()->waitingView->IsWaiting(), 0);
+    Pilot::Back();
+    Pilot::Tap("MainCityWindow/bagBtn");
+    Pilot::Expect("BackPackWindow");
+}
+
+}  // namespace
+}  // namespace r47
