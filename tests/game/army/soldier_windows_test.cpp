@@ -4,6 +4,7 @@
 #include "game/army/drill_ground_manager.h"
 #include "game/army/soldier_camp.h"
 #include "game/army/soldier_manager.h"
+#include "game/army/windows/soldier_camp_window.h"
 #include "game/city/building_kinds.h"
 #include "game/city/building_manager.h"
 #include "game/player/player_manager.h"
@@ -48,6 +49,15 @@ TEST_F(DrillGround, SoldiersAreDismissedFromTheirDetails) {
     Pilot::ExpectGone("SoldierDismiss");
     EXPECT_EQ(Idle(101), before - 200);
     Pilot::Expect(Format(R"(SoldierDetails/~"{0}")", before - 200));
+}
+
+TEST_F(DrillGround, DetailsFromTheCacheShowTheArmTheyAreOpenedOn) {
+    Details(101)->FinishWindow();
+    Pilot::ExpectGone("SoldierDetails");
+    const auto spears = Details(201);
+    ASSERT_EQ(spears->listGo().Count(), 3);
+    EXPECT_EQ(spears->listGo()[0]->currSoldier->soldierId, 201);
+    Pilot::Expect(R"(SoldierDetails/"Veteran spear")");
 }
 
 TEST_F(DrillGround, NothingChosenSendsNothing) {

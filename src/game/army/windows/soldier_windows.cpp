@@ -169,6 +169,12 @@ void SoldierDetails::OnAwake() {
     soldierItemPool_ = SceneObjectPool::CreateSetActivePool("soldierItemPool", node(), true);
 }
 
+void SoldierDetails::DoEnable() {
+    // A window from the cache builds its strip anew for the arm that it is opened on.
+    inited_ = false;
+    currSoldier_ = nullptr;
+}
+
 void SoldierDetails::OnDestroy() {
     if (soldierItemPool_) {
         Destroy(soldierItemPool_->node());

@@ -87,9 +87,11 @@ public:
 
     const Ref<Soldier>& currSoldier() const { return currSoldier_; }
     List<Ref<Soldier>> soldierList;
+    const List<Handle<SoldierUIItem>>& listGo() const { return listGo_; }
 
 protected:
     void OnAwake() override;
+    void DoEnable() override;
     void OnDestroy() override;
 
 private:
