@@ -80,6 +80,38 @@ Handle<DrillGroundWindow> OpenDrillGround() {
 
 R47_GALLERY_IN(Started, DrillGroundWindow) { OpenDrillGround(); }
 
+// The defenders of a city: two armies of other lords, read-only.
+R47_GALLERY_IN(Started, DrillGroundWindow_Allies) {
+    FeedDrillGround();
+    const auto army = [](std::int64_t playerId, std::string name, int teamId,
+                         List<Ref<wire::GroupInfo>> groups) {
+        return Share(wire::OtherArmyInfo{
+            .playerId = playerId,
+            .name = std::move(name),
+            .head = "Head06",
+            .armyInfoOne = Share(wire::ArmyInfoOne{.teamId = teamId, .armyInfo = groups}),
+            .power = 24000});
+    };
+    Manager<DrillGroundManager>().ShowOtherArmyList(
+        {army(90001, "Sun Quan", 2,
+              {Share(wire::GroupInfo{.pos = 2004,
+                                     .heroId = 1008,
+                                     .soldId = 203,
+                                     .soldNum = 900,
+                                     .power = 5200,
+                                     .level = 40}),
+               Share(wire::GroupInfo{.pos = 6,
+                                     .heroId = 1009,
+                                     .soldId = 302,
+                                     .soldNum = 700,
+                                     .power = 4300,
+                                     .level = 36})}),
+         army(90002, "Liu Biao", 1,
+              {Share(wire::GroupInfo{
+                  .pos = 3001, .heroId = 1011, .soldId = 401, .soldNum = 500, .level = 22})})},
+        0);
+}
+
 R47_GALLERY_IN(Started, GeneralEdit) {
     const auto window = OpenDrillGround();
     window->OnClick_OpenUnitEdit(window->GetHeroById(1003));

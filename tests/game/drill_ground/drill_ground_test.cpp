@@ -102,6 +102,20 @@ TEST_F(DrillGroundTeams, PushesReplaceTheTeamOfTheirIdAndABadIdChangesNothing) {
     Drill().GetTeams(TeamType::Regular)[2]->RemoveAll();
     EXPECT_EQ(Drill().GetTeamCount(TeamType::Regular), 0);
 
+    // No reinforcements on the wall are told; no defenders of a city are not.
+    Push(wire::SC_WallArmyInfoHelp{});
+    Pilot::Expect("~\"No army is reinforcing\"");
+    Push(wire::SC_WallArmyInfoHelp{.helps = {Share(wire::OtherArmyInfo{
+                                       .playerId = 5'000'000'000,
+                                       .name = "Sun Quan",
+                                       .armyInfoOne = Record(2, {Group(0, 1011, 401, 50)})})}});
+    const Handle<DrillGroundWindow> allies = UIManager::Instance().FindWindow<DrillGroundWindow>();
+    ASSERT_TRUE(allies);
+    EXPECT_EQ(Drill().GetUseTeamType(), TeamType::Other);
+    EXPECT_TRUE(Drill().GetSelectTeam()->Contain(1011));
+    Pilot::Expect("DrillGroundWindow/~\"Sun Quan\"");
+    allies->Close();
+
     Push(wire::SC_ArmyNum{.attNum = 2, .defNum = 1});
     EXPECT_EQ(Drill().AttackArmyNum(), 2);
     EXPECT_EQ(Drill().DefenseArmyNum(), 1);

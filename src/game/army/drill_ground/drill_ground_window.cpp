@@ -74,6 +74,7 @@ int Leixing(Hero& hero) {
 R47_COMPONENT(DrillGroundWindow, WindowBase,
               Fields(selfWindow, aidWindow, _onekeyOperation, _onekeyParent, titleText,
                      confirmLabel, _genList, _formation, armyRayCaster),
+              Optional(confirmButton),
               Methods(OnClick_SaveFormationConfig, OnClick_CloseWindow, OnClick_OneKeyOperation));
 
 DrillGroundManager& DrillGroundWindow::Manager() const {
@@ -92,6 +93,9 @@ Task<> DrillGroundWindow::Init(Ref<DrillGroundData> data, TeamMode mode) {
     const ScopeExit hideWaiting([] { ShowWaiting(false); });
     aidWindow->node()->SetActive(false);
     selfWindow->SetActive(true);
+    if (confirmButton) {
+        confirmButton->SetActive(true);
+    }
     DrillGroundManager& manager = Manager();
     manager.TeamMode = mode;
     manager.CurTeamIndex = data->showArmyId;
@@ -177,6 +181,11 @@ void DrillGroundWindow::InitDefaultFight(Action<int> callback, std::string btnNa
 void DrillGroundWindow::InitDefaultAid(const List<Ref<ArmyFormation>>& teams) {
     aidWindow->node()->SetActive(true);
     selfWindow->SetActive(false);
+    // Other lords' armies are only looked at.
+    titleText->SetText(LanguageManager::ToLanguage(TeamTitleText));
+    if (confirmButton) {
+        confirmButton->SetActive(false);
+    }
     _formation->isActualPower = false;
     SetArmyRay(false);
     aidWindow->InitTeam(teams);

@@ -26,6 +26,8 @@ public:
     Handle<Node> _onekeyParent;
     Handle<Label> titleText;
     Handle<Label> confirmLabel;
+    // Shown while the window edits a team of the player's own.
+    Handle<Node> confirmButton;
     Handle<RecyclingList> _genList;
     Handle<FormationDisplay> _formation;
     // Shown, it keeps touches off the formation.

@@ -44,7 +44,8 @@ List<int> HeroIds(const Ref<ArmyFormation>& team) {
 
 using FormationBuffItemUI = FormationBuffItem::UI;
 R47_RECORD(FormationBuffItemUI, Fields(icon, icon1, icon2, icon3, hint));
-R47_COMPONENT(FormationBuffItem, Component, Fields(ui), Methods(OnClick_ShowHint));
+R47_COMPONENT(FormationBuffItem, Component, Fields(ui), Optional(hintPos),
+              Methods(OnClick_ShowHint));
 R47_COMPONENT(FormationBuffList, Component, Fields(item, grid));
 R47_COMPONENT(FormationDisplay, Component,
               Fields(_generalObj, _formationPos, _power, _weight, _toggles, _toggleRow,
@@ -96,8 +97,19 @@ void FormationBuffItem::UpdateUI() {
 }
 
 void FormationBuffItem::OnClick_ShowHint() {
+    if (ui.hint->node()->ActiveSelf()) {
+        ui.hint->node()->SetActive(false);
+        return;
+    }
+    ShowHint();
+}
+
+void FormationBuffItem::ShowHint() {
+    const Handle<Node> hint = ui.hint->node();
+    hint->SetActive(true);
     ui.hint->SetText("<b>" + data->name + "</b>\n" + data->effect);
-    ui.hint->node()->SetActive(!ui.hint->node()->ActiveSelf());
+    hint->SetParent(node(), false);
+    hint->SetLocalPosition(Vector3(hintPos, 0));
 }
 
 void FormationBuffList::SetData(const List<Ref<FormationBuffData>>& datas) {
@@ -321,10 +333,8 @@ void AidFormation::InitTeam(const List<Ref<ArmyFormation>>& teams) {
         if (labels.Count() > 1) {
             labels[1]->SetText(teams[i]->GetTeamName());
         }
-        if (const Handle<Image> icon = tab->GetComponentInChildren<Image>()) {
-            if (!teams[i]->OwnerIcon().empty()) {
-                icon->SetSprite(UIUtils::GetIconByString(teams[i]->OwnerIcon()));
-            }
+        if (const Handle<Node> icon = tab->Find("icon/face")) {
+            icon->GetComponent<Image>()->SetSprite(UIUtils::GetIconByString(teams[i]->OwnerIcon()));
         }
         if (const Handle<Toggle> toggle = tab->GetComponent<Toggle>()) {
             toggle->onValueChanged.Add(this, [this, i](bool on) {

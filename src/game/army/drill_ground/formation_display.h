@@ -47,14 +47,19 @@ public:
     };
 
     UI ui;
+    // Where the hint stands over the cell.
+    Vector2 hintPos{-20, 27.5F};
 
     void Init(const Ref<FormationBuffData>& data);
+    // A second tap puts the hint away.
     void OnClick_ShowHint();
+    void HideHint() {}
 
     Ref<FormationBuffData> data;
 
 private:
     void UpdateUI();
+    void ShowHint();
 };
 
 class FormationBuffList : public Component {
