@@ -5,6 +5,8 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
+#include "game/player/windows/power_window.h"
+#include "game/tutorial/guide_manager.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -149,9 +151,9 @@ std::optional<HeroTrainManager::PowerChange> HeroTrainManager::TryShowHeroLvAttr
     }
     change.deltPower =
         ToInt(PropOf(now, propKey::CombatPower) - PropOf(startLvupHeroData, propKey::CombatPower));
-    // TODO(ui): open the power-change window, UIUtils::OpenPowerChangeWindow(change.props,
-    // change.deltPower, 3.5 s once the mandatory guide has ended and 2 s before, closing by
-    // itself).
+    const Handle<GuideManager> guide = FindManager<GuideManager>();
+    const float autoTime = !guide || guide->IsGuideEnd() ? 3.5F : 2.0F;
+    UIUtils::OpenPowerChangeWindow(change.props, change.deltPower, autoTime, true);
     SetStartLvupHeroId(-1);
     startLvupHeroLv = 0;
     return change;

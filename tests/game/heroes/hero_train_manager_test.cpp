@@ -174,6 +174,7 @@ TEST_F(HeroPushes, TheLevelUpPopupComparesWithTheRecordFromBefore) {
                 testing::AllOf(testing::HasSubstr("-2"), testing::HasSubstr("C3362F")));
     EXPECT_THAT(change->props[1].y, testing::HasSubstr("+0"));
     EXPECT_EQ(change->deltPower, 400);
+    Pilot::Expect(R"(~"400")");
     EXPECT_EQ(Heroes().startLvupHeroId(), -1);
     EXPECT_FALSE(Heroes().startLvupHeroData);
 }
