@@ -499,3 +499,47 @@ TEST_F(MarchingOut, ABatchSendsThreeFiguresASecondApartWhoVanishAtThePathsEnd) {
 
 }  // namespace
 }  // namespace r47
+
+namespace r47 {
+namespace {
+
+TEST_F(DrillGroundWindows, AMarchOfADisloyalHeroIsAskedForAndARefusalPicksNothing) {
+    // Wei Yan's loyalty is 40.
+    Push(wire::SC_ArmyInfoOne{.armyInfoOne = Record(1, {Group(0, 1008, 101, 100)})});
+    List<int> picked;
+    const auto pick = [&] {
+        const Handle<DrillGroundWindow> window = Open();
+        window->InitDefaultFight({window, [&](int id) { picked.Add(id); }}, "出 征", false, true);
+        Pilot::Expect("~\"March\"");
+        window->OnClick_SaveFormationConfig();
+        Pilot::Expect("MsgWindow/~\"Wei Yan\"");
+    };
+    pick();
+    Pilot::Tap(R"(MsgWindow/"Cancel")");
+    Pilot::Step(5);
+    EXPECT_TRUE(picked.IsEmpty());
+    pick();
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    EXPECT_EQ(picked, List<int>({1}));
+}
+
+TEST_F(DrillGroundWindows, ARefillSavesTheEditsAndTopsTheHeroesUp) {
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    Drill().AddPoint(window->GetHeroById(1003), 2003);
+    Drill().GetSelectTeam()->Edit(*window->GetHeroById(1003), 101, 100);
+    window->OnClick_OneKeyOperation(3);
+    Pilot::WaitUntil(
+        [&] {
+            const Ref<ArmyFormation> team = Drill().GetTeams(TeamType::Regular).First();
+            return team->CheckIsSave() && team->baseData->armyInfo.First()->soldNum > 100 &&
+                   !Pool().Exists([](const IntPair& p) { return p.x == 101; });
+        },
+        "the refill, and the pool without the blades that went");
+    // All 1200 recruits of the city, which his troop size takes in full.
+    EXPECT_EQ(Drill().GetTeams(TeamType::Regular).First()->baseData->armyInfo.First()->soldNum,
+              1200);
+}
+
+}  // namespace
+}  // namespace r47
