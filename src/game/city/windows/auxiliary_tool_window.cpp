@@ -214,11 +214,15 @@ void AutoToolBaner::OnEnable() {
 }
 
 void AutoToolBaner::Update() {
+    UpdateMes();
+    UpdateTime();
+}
+
+void AutoToolBaner::UpdateMes() {
     if (needAskMes && PlayerManager::IsServerDataInitComplete()) {
         needAskMes = false;
         AskMes();
     }
-    UpdateTime();
 }
 
 Task<> AutoToolBaner::AskMes() {

@@ -108,6 +108,7 @@ protected:
 
 private:
     void Update() override;
+    void UpdateMes();
     void UpdateTime();
     void ShowTime(int seconds);
 
