@@ -2,6 +2,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "devtools/gallery/gallery.h"
 #include "game/heroes/windows/hero2_window.h"
+#include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/hero_star_view.h"
 #include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
@@ -131,6 +132,8 @@ R47_GALLERY_IN(Started, SkillInfoWindow) {
     FeedHeroes();
     UIManager::Instance().OpenWindow<SkillInfoWindow>(Unmasked)->Show(30031, 1003);
 }
+
+R47_GALLERY_IN(Started, HeroGainWindow) { UIUtils::OpenHeroGainWindow(1003); }
 
 R47_GALLERY_IN(Started, HeroUpStarSuccess) {
     const Handle<Hero2Window> window = OpenHeroes();

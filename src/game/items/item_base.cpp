@@ -6,6 +6,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
 #include "game/heroes/hero_train_manager.h"
+#include "game/heroes/windows/hero_gain_window.h"
 #include "game/items/item_manager.h"
 #include "net/wire/equipment.h"
 #include "texts/items.h"
@@ -123,7 +124,7 @@ Task<void> ItemBase::ComposeHero(Ref<ItemBase> item) {
     }
     const Ref<HeroDefine> hero = ToHeroDefine(HeroIdOfFragment(item->ItemDefine()));
     UIUtils::SimpleTips(Localized(Texts::HeroComposed, LanguageManager::ToLanguage(hero->nameId)));
-    // TODO(heroes): open the hero gain window for him with UIUtils::OpenHeroGainWindow.
+    UIUtils::OpenHeroGainWindow(hero->id);
 }
 
 void BackPack::AddItem(const Ref<ItemBase>& item) {

@@ -7,6 +7,7 @@
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_attribute_views.h"
+#include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/hero_star_view.h"
 #include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
@@ -286,6 +287,39 @@ TEST_F(HeroWindow, AWindowFromTheCacheTakesTheMergeOnlyLayoutAsTheFirstTime) {
     EXPECT_TRUE(again->leftToggles->ActiveSelf());
     EXPECT_TRUE(again->mEquipSkillPanel->node()->ActiveSelf());
     EXPECT_FALSE(again->mHeChengSkillPanel->node()->ActiveSelf());
+}
+
+TEST_F(HeroWindow, TheTimedCloseOfOneRevealLeavesALaterOneOpen) {
+    int closed = 0;
+    UIUtils::OpenHeroGainWindow(1003, Unowned([&] { ++closed; }), true);
+    const Handle<HeroGainWindow> gain = UIManager::Instance().FindWindow<HeroGainWindow>();
+    ASSERT_TRUE(gain);
+    const auto seconds = [](float s) { Pilot::Step(static_cast<int>(s / Pilot::FrameSeconds)); };
+    seconds(3);
+    ASSERT_FALSE(gain->IsAnimating());
+    // Shown again for another hero, without a timed close: the first one's time must not end it.
+    gain->Show(1004, Unowned([&] { ++closed; }), false);
+    seconds(3);
+    EXPECT_TRUE(gain->node()->ActiveInHierarchy());
+    EXPECT_EQ(gain->shownId(), 1004);
+    EXPECT_EQ(closed, 0);
+    gain->Close();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<HeroGainWindow>());
+}
+
+TEST_F(HeroWindow, ARevealRefusesToCloseWhileTheHeroGrowsIn) {
+    UIUtils::OpenHeroGainWindow(1003);
+    const Handle<HeroGainWindow> gain = UIManager::Instance().FindWindow<HeroGainWindow>();
+    ASSERT_TRUE(gain);
+    Pilot::WaitUntil([&] { return gain->IsAnimating() && gain->shownId() == 1003; }, "the reveal");
+    Pilot::Step(4);
+    ASSERT_TRUE(gain->IsAnimating());
+    gain->Close();
+    EXPECT_TRUE(UIManager::Instance().FindWindow<HeroGainWindow>());
+    Pilot::WaitUntil([&] { return !gain->IsAnimating(); }, "the grow-in");
+    gain->Close();
+    EXPECT_FALSE(UIManager::Instance().FindWindow<HeroGainWindow>());
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(BagWindow, FragmentsComposeTheirHeroOnce) {
     const Handle<BackPackWindow> bag = Choose(3, ZhaoYunFragment);
     Pilot::Tap("BackPackWindow/ViewFragComposeButton");
     Pilot::Tap("MsgWindow/ConfirmBtn");
-    Pilot::Expect("~\"Zhao Yun has joined your cause!\"");
+    // The tip lies under the reveal of the new hero.
+    Pilot::Expect("HeroGainWindow/\"Zhao Yun\"");
     EXPECT_EQ(Held(ZhaoYunFragment), 4);
     Pilot::ExpectGone("BackPackWindow/ViewFragComposeButton");
     EXPECT_TRUE(Manager<HeroTrainManager>().heroList.Exists(

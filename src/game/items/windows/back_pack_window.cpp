@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
+#include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_show_view.h"
@@ -423,9 +424,15 @@ Task<void> BackPackWindow::ComposeHero(Handle<BackPackWindow> window, Ref<ItemBa
     const Ref<HeroDefine> hero = TabtoyLoaderExtension::ToHeroDefine(HeroOfFragment(item));
     UIUtils::SimpleTips(
         Localized(Texts::HeroComposed, hero ? LanguageManager::ToLanguage(hero->nameId) : ""));
-    // TODO(heroes): open UIUtils::OpenHeroGainWindow for him, with OnReload as its close action.
     if (window) {
         window->OnReload();
+    }
+    if (hero) {
+        UIUtils::OpenHeroGainWindow(hero->id, {window, [window] {
+                                                   if (window) {
+                                                       window->OnReload();
+                                                   }
+                                               }});
     }
 }
 

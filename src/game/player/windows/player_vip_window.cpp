@@ -8,6 +8,7 @@
 #include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
+#include "game/heroes/windows/hero_gain_window.h"
 #include "game/items/item_openers.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/ui_sprite.h"
@@ -225,8 +226,11 @@ Task<> PlayerVipWindow::OnBox2ItemGetClicked(int level) {
 }
 
 void PlayerVipWindow::ShowGain(const List<IntPair>& items, int heroId) {
-    // TODO(heroes): show the level's free hero with OpenHeroGainWindow before the items.
-    static_cast<void>(heroId);
+    if (heroId > 0) {
+        // The items follow once the hero's reveal closes.
+        UIUtils::OpenHeroGainWindow(heroId, {this, [items] { UIUtils::ShowItemGotWindow(items); }});
+        return;
+    }
     UIUtils::ShowItemGotWindow(items);
 }
 
