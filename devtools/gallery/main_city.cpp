@@ -8,6 +8,10 @@
 #include "game/main_city/free_lv_up_quick_btn.h"
 #include "game/main_city/main_city_window.h"
 #include "game/main_city/speed_up_window.h"
+#include "game/main_city/warning_tower_window.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/city.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
 
@@ -79,6 +83,29 @@ R47_GALLERY_IN(Started, WallDefWindow) {
     EnterCity();
     Pilot::Await(Manager<WallManager>().Send_RequestData());
     Pilot::Expect("WallDefWindow/hpCount");
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+// A march of the sample enemy against the city.
+R47_GALLERY_IN(Started, WarningTowerWindow) {
+    EnterCity();
+    const std::int64_t now = ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    ServerConnector::MsgDispatcher().Invoke(
+        wire::SC_WarningInfo::Type.msgId,
+        AnyMessage(Share(wire::SC_WarningInfo{
+            .warningInfo = Share(wire::WarningInfo{
+                .enemy = Share(wire::WarningPlayerInfo{
+                    .playerId = 30077, .name = "Yuan Shu", .fortress = "Shouchun", .power = 98000}),
+                .fromPos = Share(wire::WarningPosInfo{.x = 131, .y = 118, .name = "Wan"}),
+                .toPos = Share(wire::WarningPosInfo{.x = 120, .y = 120, .name = "Xinye"}),
+                .arriveTime = now + 300'000,
+                .heroNum = 2,
+                .id = 801})})));
+    UIManager::Instance().OpenWindow<WarningTowerWindow>()->ShowData();
+    Pilot::Expect("WarningTowerWindow/\"Yuan Shu\"");
 }
 
 }  // namespace r47

@@ -13,6 +13,7 @@
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/items/windows/item_by_and_use_window.h"
+#include "game/main_city/warning_tower_window.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -166,7 +167,10 @@ void CityBuildWarningTower::Unlocking() {
 }
 
 void CityBuildWarningTower::FunctionBtnClick_3() {
-    // TODO(hud): open WarningTowerWindow with the mask, hiding the window below, then ShowData.
+    if (const Handle<WarningTowerWindow> window =
+            UIManager::Instance().OpenWindow<WarningTowerWindow>()) {
+        window->ShowData();
+    }
 }
 
 void CityBuildWarningTower::WarningEffect() {

@@ -19,6 +19,7 @@
 #include "game/main_city/hospital_window.h"
 #include "game/main_city/main_city_pop_window.h"
 #include "game/main_city/queue_content.h"
+#include "game/main_city/warning_tower_window.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/game_setting_window.h"
 #include "game/player/windows/player_detail_window.h"
@@ -346,7 +347,9 @@ void MainCityWindow::OnGameSettingButtonClicked() {
 void MainCityWindow::OpenHospital() { Windows().OpenWindow<HospitalWindow>(); }
 
 void MainCityWindow::OpenWarningTower() {
-    // TODO(hud): open WarningTowerWindow, hiding the window below, and ShowData.
+    if (const Handle<WarningTowerWindow> window = Windows().OpenWindow<WarningTowerWindow>()) {
+        window->ShowData();
+    }
 }
 
 void MainCityWindow::OpenCamp() {
