@@ -543,3 +543,30 @@ TEST_F(DrillGroundWindows, ARefillSavesTheEditsAndTopsTheHeroesUp) {
 
 }  // namespace
 }  // namespace r47
+
+namespace r47 {
+namespace {
+
+TEST_F(DrillGroundWindows, ATabSwitchesTheTeamAskingFirstWhenItsEditsWouldBeLost) {
+    Push(wire::SC_ArmyNum{.attNum = 3, .defNum = 1});
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    Pilot::Tap(R"(DrillGroundWindow/tab1)");
+    EXPECT_EQ(Drill().CurTeamIndex, 1);
+    Drill().AddPoint(window->GetHeroById(1004), 0);
+    Pilot::Tap(R"(DrillGroundWindow/tab2)");
+    Pilot::Tap(R"(MsgWindow/"Cancel")");
+    EXPECT_EQ(Drill().CurTeamIndex, 1);
+    EXPECT_TRUE(Drill().GetSelectTeam()->Contain(1004));
+    Pilot::Tap(R"(DrillGroundWindow/tab2)");
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    EXPECT_EQ(Drill().CurTeamIndex, 2);
+    EXPECT_FALSE(Drill().GetTeams(TeamType::Regular)[1]->Contain(1004));
+    // The fourth army is not the lord's yet.
+    Pilot::Expect("DrillGroundWindow/lock3");
+    Pilot::Tap(R"(DrillGroundWindow/lock3)");
+    EXPECT_EQ(Drill().CurTeamIndex, 2);
+}
+
+}  // namespace
+}  // namespace r47

@@ -134,6 +134,16 @@ void FormationBuffList::Recycle() {
 
 void FormationBuffList::OnDisable() { Recycle(); }
 
+void FormationDisplay::Awake() {
+    for (int i = 0; i < _toggles.Count(); ++i) {
+        _toggles[i]->onValueChanged.Add(this, [this, i](bool on) {
+            if (on) {
+                OnClick_SelectFormation(i);
+            }
+        });
+    }
+}
+
 void FormationDisplay::OnEnable() { SetFormationTag(Manager().CurTeamIndex); }
 
 void FormationDisplay::InitFormation(const Ref<ArmyFormation>& team) {

@@ -114,6 +114,7 @@ public:
     int CurSelectToggle() const { return curSelectToggle; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
 
 private:
