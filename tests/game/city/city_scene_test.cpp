@@ -20,11 +20,13 @@
 #include "game/city/hospital_manager.h"
 #include "game/city/my_city_ui_interface.h"
 #include "game/city/warning_tower_manager.h"
+#include "game/main_city/main_city_window.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "net/wire/city.h"
 #include "sandbox/features/city.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -68,8 +70,12 @@ TEST_F(CityScene, EveryBuildingOfTheMirrorStandsOnItsLandInItsState) {
     EXPECT_TRUE(Scene().buildingSpaceLocks[1]->Lock->ActiveSelf());
 }
 
-TEST_F(CityScene, TheCityAndItsOverlaysTakeFewDrawCalls) {
-    EXPECT_LE(Rendering::Measure().drawCalls, 60);
+TEST_F(CityScene, TheCityWithItsMainWindowTakesFewDrawCalls) {
+    ASSERT_TRUE(UIManager::Instance().OpenWindow<MainCityWindow>());
+    Settle();
+    const int drawCalls = Rendering::Measure().drawCalls;
+    EXPECT_LE(drawCalls, 60);
+    EXPECT_GT(drawCalls, 1);
 }
 
 TEST_F(CityScene, ARemovedBuildingGivesItsLandBackAndANewOneRisesWithDust) {
