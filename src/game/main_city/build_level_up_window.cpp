@@ -44,10 +44,11 @@ R47_COMPONENT(BuildingLevelUpListViewItem, BaseListViewItem,
               Fields(viewText, viewIcon, viewEnough, viewNotEnough),
               Methods(OnNotEnougthButtonClicked));
 R47_COMPONENT(BuildLevelUpWindow, WindowBase,
-              Fields(viewBuildingName, viewBuildingLv, viewPowerAddThisLevel, viewPowerAddNextLevel,
-                     viewSpecialEffet, viewSpecialEffetMNext, viewBuildingTimeNeed,
-                     vBuildingMaxLevel, LevelUpAtOnceGoldText, AddResAtOnceGoldText, costObj,
-                     lvUpOnceName, listView, AddResToEnougth, LvUpAtOnce, freeBtnObj, lvUpBtnObj),
+              Fields(ViewRawImage, viewBuildingName, viewBuildingLv, viewPowerAddThisLevel,
+                     viewPowerAddNextLevel, viewSpecialEffet, viewSpecialEffetMNext,
+                     viewBuildingTimeNeed, vBuildingMaxLevel, LevelUpAtOnceGoldText,
+                     AddResAtOnceGoldText, costObj, lvUpOnceName, listView, AddResToEnougth,
+                     LvUpAtOnce, freeBtnObj, lvUpBtnObj),
               Methods(OnLvUpClicked, OnUseGoldLvUpClicked, OnAddResToEnoughClicked,
                       OpenMainBuildingWindow, OnClose));
 

@@ -8,8 +8,10 @@
 
 namespace r47 {
 
+class BuildingBaseDetail;
 class CityBuildBase;
 class Image;
+class RawImage;
 class Label;
 
 // One condition of the list.
@@ -42,6 +44,7 @@ public:
     static constexpr int askFoodLevel = 8;
     static constexpr int mainCityId = 1001;
 
+    Handle<RawImage> ViewRawImage;
     Handle<Label> viewBuildingName;
     Handle<Label> viewBuildingLv;
     Handle<Label> viewPowerAddThisLevel;
@@ -81,6 +84,7 @@ public:
     bool AllConditionOk() const;
     bool GoldConditionOk() const;
 
+    Ref<BuildingBaseDetail> buildingBaseDetail;
     Ref<CityBuilding> cityBuilding;
     Ref<CityBuilding> mainBuiding;
     int thisBuildingID = 0;
