@@ -11,6 +11,9 @@ namespace {
 thread_local std::vector<const Object*>* deferred = nullptr;
 thread_local int deferralDepth = 0;
 
+// Apart, so that releasing without a deferral stays a short call.
+[[gnu::noinline]] void Defer(const Object* object) { deferred->push_back(object); }
+
 }  // namespace
 
 struct detail::Lifetime::Tethers {
@@ -54,9 +57,15 @@ void Object::Release() const {
     }
     // The queue, or the destructor, now holds the object: a passing Ref must not free it again.
     count_.store(1, std::memory_order_relaxed);
-    const_cast<Object*>(this)->MarkDestroyed();
+    auto* self = const_cast<Object*>(this);
+    // Most objects were never watched, and have nobody to tell.
+    if (lifetime_.load(std::memory_order_acquire)) {
+        self->MarkDestroyed();
+    } else {
+        self->destroyed_ = true;
+    }
     if (deferred) {
-        deferred->push_back(this);
+        Defer(this);
     } else {
         delete this;
     }

@@ -450,8 +450,9 @@ struct TagBytes {
 };
 
 // Reads the values of a list that follow each other under one tag, the first of whose tag has been
-// read. They wait in a stack of the thread's and move to the list only when all are read, so that
-// the list takes its room once, and after its elements, which also suits the allocator.
+// read. They wait in a stack of the thread's, and the list takes its room once, when the last value
+// of the run is about to be read. That value lies after the list's storage, which then cannot free
+// into the end of the heap: that end would shrink and grow again with each message.
 template <class V, class ReadValue>
 const char* ReadRun(List<V>& list, std::uint32_t number, const char* at, const char* end,
                     ReadValue readValue) {
@@ -464,19 +465,18 @@ const char* ReadRun(List<V>& list, std::uint32_t number, const char* at, const c
     const TagBytes tag(number);
     for (;;) {
         const Delimited bytes = ReadDelimited(at, end);
-        V value = readValue(bytes);
-        waiting.push_back(std::move(value));
         at = bytes.end;
         if (!tag.StartsAt(at, end)) {
-            break;
+            list.Reserve(list.Count() + static_cast<int>(waiting.size() - base) + 1);
+            for (std::size_t i = base; i < waiting.size(); ++i) {
+                list.Add(std::move(waiting[i]));
+            }
+            list.Add(readValue(bytes));
+            return at;
         }
+        waiting.push_back(readValue(bytes));
         at += tag.size;
     }
-    list.Reserve(list.Count() + static_cast<int>(waiting.size() - base));
-    for (std::size_t i = base; i < waiting.size(); ++i) {
-        list.Add(std::move(waiting[i]));
-    }
-    return at;
 }
 
 [[gnu::noinline]] const char* ReadTextRun(std::uint8_t op, void* record, const Slot& slot,
@@ -531,8 +531,7 @@ void ReadFields(const Plan& plan, void* record, const char* at, const char* end,
             slot = &plan.At(number);
             at = tag.next;
         }
-        // Every op and wire type fit in seven bits.
-        switch (const auto op = static_cast<std::uint8_t>((slot->op | wireType) & 0x7F)) {
+        switch (const auto op = static_cast<std::uint8_t>(slot->op | wireType)) {
         case Case(Op::Int32, Varint): {
             const VarintRead read = ReadVarint(at, end);
             FieldAt<int>(record, *slot) = static_cast<int>(read.value);
@@ -628,10 +627,9 @@ void ReadFields(const Plan& plan, void* record, const char* at, const char* end,
     }
 }
 
-void ReadRecord(const Plan& plan, void* record, std::string_view bytes) {
+void ReadRecord(const Plan& plan, void* record, std::string_view bytes, bool pooled) {
     try {
-        ReadFields(plan, record, bytes.data(), bytes.data() + bytes.size(), 0,
-                   MessagePool::HasIdle());
+        ReadFields(plan, record, bytes.data(), bytes.data() + bytes.size(), 0, pooled);
     } catch (const DecodeError& error) {
         throw DecodeError(Format("malformed {0}: {1}", plan.type.name, error.what()));
     }
@@ -641,13 +639,14 @@ void ReadRecord(const Plan& plan, void* record, std::string_view bytes) {
 
 void MergeFrom(const RecordType& type, void* record, std::string_view bytes) {
     Reset(type, record);
-    ReadRecord(CachedPlanOf(type), record, bytes);
+    ReadRecord(CachedPlanOf(type), record, bytes, MessagePool::HasIdle());
 }
 
 AnyMessage Decode(const RecordType& type, std::string_view bytes) {
     const Plan& plan = CachedPlanOf(type);
-    AnyMessage message(type, BlankRecord(type, MessagePool::HasIdle()));
-    ReadRecord(plan, message.Data(), bytes);
+    const bool pooled = MessagePool::HasIdle();
+    AnyMessage message(type, BlankRecord(type, pooled));
+    ReadRecord(plan, message.Data(), bytes, pooled);
     return message;
 }
 
@@ -659,7 +658,7 @@ List<Ref<Object>> DecodeRows(const RecordType& rowType, std::string_view bytes) 
     Plan plan(file);
     plan.Fill([](const RecordType& sub) { return &PlanOf(sub); });
     List<Ref<Object>> rows;
-    ReadRecord(plan, &rows, bytes);
+    ReadRecord(plan, &rows, bytes, MessagePool::HasIdle());
     return rows;
 }
 
