@@ -123,8 +123,11 @@ Task<void> ItemBase::ComposeHero(Ref<ItemBase> item) {
         co_return;
     }
     const Ref<HeroDefine> hero = ToHeroDefine(HeroIdOfFragment(item->ItemDefine()));
-    UIUtils::SimpleTips(Localized(Texts::HeroComposed, LanguageManager::ToLanguage(hero->nameId)));
-    UIUtils::OpenHeroGainWindow(hero->id);
+    if (hero) {
+        UIUtils::SimpleTips(
+            Localized(Texts::HeroComposed, LanguageManager::ToLanguage(hero->nameId)));
+        UIUtils::OpenHeroGainWindow(hero->id);
+    }
 }
 
 void BackPack::AddItem(const Ref<ItemBase>& item) {
