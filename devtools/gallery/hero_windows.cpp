@@ -3,6 +3,7 @@
 #include "devtools/gallery/gallery.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_gain_window.h"
+#include "game/heroes/windows/hero_reset_window.h"
 #include "game/heroes/windows/hero_star_view.h"
 #include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
@@ -131,6 +132,16 @@ R47_GALLERY_IN(Started, SkillOperationWindow_Merge) {
 R47_GALLERY_IN(Started, SkillInfoWindow) {
     FeedHeroes();
     UIManager::Instance().OpenWindow<SkillInfoWindow>(Unmasked)->Show(30031, 1003);
+}
+
+R47_GALLERY_IN(Started, HeroResetWindow) {
+    FeedHeroes();
+    wire::SC_HeroRsestView preview;
+    for (const auto& [item, count] : {std::pair{4511, 24}, {4512, 6}, {4501, 30}}) {
+        preview.items.Add(Share(wire::Propertys{.key = item, .value = static_cast<float>(count)}));
+    }
+    UIManager::Instance().OpenWindow<HeroResetWindow>(PopUp)->Show(Share(std::move(preview)), 1003,
+                                                                   false);
 }
 
 R47_GALLERY_IN(Started, HeroGainWindow) { UIUtils::OpenHeroGainWindow(1003); }

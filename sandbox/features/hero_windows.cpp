@@ -4,6 +4,7 @@
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/heroes.h"
+#include "sandbox/features/goods.h"
 #include "sandbox/features/heroes.h"
 #include "sandbox/features/items.h"
 
@@ -88,6 +89,56 @@ R47_SANDBOX_ANSWER(CS_HeroSkillUp) {
     ChangeBag(session, second->id, -1);
     ChangeBag(session, made->id, 1);
     session.Push(wire::SC_HeroSkillUp{.itemId = made->id, .result = 1});
+}
+
+namespace {
+
+// A reset gives back a journal for every two levels above the first, and the stones of his stars.
+List<IntPair> ResetReturns(const wire::HeroInfoOne& hero) {
+    List<IntPair> back;
+    if (hero.level > 1) {
+        back.Add({4511, (hero.level - 1) / 2 + 1});
+    }
+    if (hero.star > 0) {
+        back.Add({4501, 10 * hero.star});
+    }
+    return back;
+}
+
+}  // namespace
+
+// 0 and 10 preview an ordinary reset and one of the awakening; 1 and 11 carry them out.
+R47_SANDBOX_ANSWER(CS_HeroRsest) {
+    const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(request.heroId);
+    if (!hero) {
+        session.ReplyState(Refused);
+        return;
+    }
+    const List<IntPair> back = ResetReturns(*hero);
+    if (request.isView == 0 || request.isView == 10) {
+        wire::SC_HeroRsestView preview;
+        for (const IntPair item : back) {
+            preview.items.Add(
+                Share(wire::Propertys{.key = item.x, .value = static_cast<float>(item.y)}));
+        }
+        session.Push(std::move(preview));
+        return;
+    }
+    const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine(hero->heroId);
+    if (back.IsEmpty() || !row || !Spend(session, ParseExcelStringTool::GetIntVec2(row->rsest))) {
+        session.ReplyState(Refused);
+        return;
+    }
+    const Ref<wire::HeroInfoOne> reset = Share(*hero);
+    reset->level = 1;
+    reset->star = 0;
+    reset->skills =
+        hero->skills.Where([](const Ref<wire::HeroSkill>& skill) { return skill->pos == 0; });
+    List<Ref<wire::HeroInfoOne>>& owned = session.State<Heroes>().owned;
+    owned[owned.IndexOf(hero)] = reset;
+    Grant(session, back);
+    PushHero(session, reset);
+    session.ReplyState();
 }
 
 }  // namespace r47::sandbox

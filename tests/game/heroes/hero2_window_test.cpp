@@ -8,6 +8,7 @@
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_gain_window.h"
+#include "game/heroes/windows/hero_reset_window.h"
 #include "game/heroes/windows/hero_star_view.h"
 #include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
@@ -320,6 +321,25 @@ TEST_F(HeroWindow, ARevealRefusesToCloseWhileTheHeroGrowsIn) {
     Pilot::WaitUntil([&] { return !gain->IsAnimating(); }, "the grow-in");
     gain->Close();
     EXPECT_FALSE(UIManager::Instance().FindWindow<HeroGainWindow>());
+}
+
+TEST_F(HeroWindow, AResetIsPreviewedAndCarriedOutAfterItsWindowHasClosed) {
+    const Handle<Hero2Window> window = Open();
+    window->SetSelectedId(1010);
+    window->OnShowHeroDetailBtnClicked();
+    Settle();
+    EXPECT_TRUE(window->stateLine().find("Idle") != std::string::npos) << window->stateLine();
+    Pilot::Await(window->OnHeroResetClick());
+    EXPECT_EQ(Sent<wire::CS_HeroRsest>().Last()->isView, 0);
+    const Handle<HeroResetWindow> reset = UIManager::Instance().FindWindow<HeroResetWindow>();
+    ASSERT_TRUE(reset);
+    ASSERT_TRUE(reset->isItemEnouph);
+    reset->OnResetClicked();
+    EXPECT_FALSE(UIManager::Instance().FindWindow<HeroResetWindow>());
+    Pilot::Tap("MsgWindow/ConfirmBtn");
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_HeroRsest>().Last()->isView, 1);
+    EXPECT_EQ(Heroes().GetHeroById(1010)->dynamicData()->level, 1);
 }
 
 }  // namespace

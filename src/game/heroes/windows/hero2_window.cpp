@@ -2,6 +2,8 @@
 
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
+#include "config/tables/city.h"
+#include "config/tables/common.h"
 #include "config/tables/heroes.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
@@ -14,6 +16,7 @@
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
+#include "game/heroes/windows/hero_reset_window.h"
 #include "game/heroes/windows/hero_show.h"
 #include "game/heroes/windows/hero_star_view.h"
 #include "game/items/item_base.h"
@@ -21,7 +24,9 @@
 #include "game/items/item_show_controler.h"
 #include "game/items/item_show_view.h"
 #include "net/server_connector.h"
+#include "net/server_time.h"
 #include "net/wire/heroes.h"
+#include "net/wire/officials.h"
 #include "texts/city.h"
 #include "texts/heroes.h"
 #include "texts/items.h"
@@ -29,7 +34,10 @@
 #include "ui/lists/toggle_groups.h"
 #include "ui/text/text_effects.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
+#include "ui/utils/items.h"
 #include "ui/utils/messages.h"
+#include "ui/utils/number_texts.h"
+#include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/gestures.h"
 #include "ui/widgets/help_panels.h"
@@ -37,6 +45,9 @@
 
 namespace r47 {
 
+R47_RECORD(HeroStateAndStateName, Fields(State, StateName, Color, StateNameId));
+R47_CLASS(HeroStateAndObjectsToShowProfile, Asset, Fields(HeroStateAndObjects));
+R47_RECORD(Hero2WindowObjBindState, Fields(Obj), Optional(ShowState));
 R47_COMPONENT(Hero2ListViewItem, BaseListViewItem,
               Fields(ItemView, HeroShow, RedPoint, CanStarObj, CanComposeObj, heroStateObj),
               Optional(Win, stateTxts), Methods(OnClicked, HighLight));
@@ -49,9 +60,11 @@ R47_COMPONENT(Hero2Window, WindowBase,
                      StarRedPoint, EquipRedPoint, LvRedPoint, skillRedPoint, TrialsRedPoint,
                      AwakenRedPoint, ChangeHeroLeftBtn, ChangeHeroRightBtn),
               Optional(maskObj, lvUpEffct, startUpEffct, stateUI, heroNameTxt, ComposeBtnObj,
-                       HeroBaseAttributHaveHeroView, Hero2StarView, Hero2SkillView),
+                       HeroBaseAttributHaveHeroView, Hero2StarView, Hero2SkillView, HeroStateText,
+                       HeroStateAndStateNameProfile, Hero2WindowObjBindStates),
               Methods(OnShowHeroDetailBtnClicked, OnBackButtonClicked, OnChangeHeroBtnClicked,
-                      OnHeroDesBtn, OnComposeHeroBtnClick));
+                      OnHeroDesBtn, OnComposeHeroBtnClick, OnHeroRansomButtonClicked,
+                      OnHeroResetClick));
 
 namespace {
 
@@ -266,7 +279,10 @@ void Hero2Window::DoDisable() {
     UIUtils::ResumeItemTips();
 }
 
-void Hero2Window::Update() { UpdateLoadHeroModel(); }
+void Hero2Window::Update() {
+    UpdateTime();
+    UpdateLoadHeroModel();
+}
 
 void Hero2Window::InstallToggleHandlers() {
     LeftToggle->OnSelect.Set({this, &Hero2Window::OnLeftToggle});
@@ -596,7 +612,7 @@ void Hero2Window::ShowHeroDetail(bool isNew) {
         AwakenRedPoint->SetActive(hero->canAwaken());
         ShowDetalRedPoint->SetActive(dress || exp || star);
     }
-    // TODO(hero state): ShowState(hero), the state panel and its actions.
+    ShowState(hero);
     if (heroNameTxt) {
         heroNameTxt->SetText(define ? HeroNameWithColor(define) : "");
     }
@@ -836,6 +852,141 @@ Handle<Hero2ListViewItem> Hero2Window::GetCanGemHeroItem() {
     const Handle<Hero2ListViewItem> row =
         FirstShownRow([](Hero2ListViewItem& r) { return r.data().Hero->CanGem(); });
     return row ? row : GetCanEquipOffHeroItem();
+}
+
+// --- the state panel -------------------------------------------------------------------------
+
+const List<HeroStateAndStateName>& Hero2Window::HeroStateAndStateNames() const {
+    static const List<HeroStateAndStateName> none;
+    return HeroStateAndStateNameProfile ? HeroStateAndStateNameProfile->HeroStateAndObjects : none;
+}
+
+void Hero2Window::ShowState(const Ref<Hero>& hero) {
+    if (stateUI) {
+        stateUI->SetActive(hero && !IsInSelectHeroView);
+    }
+    isTimeShow = false;
+    _hero = hero;
+    if (!hero) {
+        return;
+    }
+    const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
+    const HeroStateAndStateName* row = nullptr;
+    for (const HeroStateAndStateName& entry : HeroStateAndStateNames()) {
+        if (entry.State == record->state) {
+            row = &entry;
+            break;
+        }
+    }
+    std::string name = row ? LanguageManager::ToLanguage(row->StateNameId) : "";
+    if (record->state == wire::HeroState::JoinWar) {
+        switch (hero->IsInWar()) {
+        case 0:
+            name = Localized(Texts::HeroNotInTeam);
+            break;
+        case 1:
+            name = Localized(Texts::HeroInTeam) + std::to_string(record->armyId);
+            break;
+        default:
+            name = Localized(Texts::HeroTeamAway);
+            break;
+        }
+    }
+    std::string full = "【" + name + "】";
+    if (record->state == wire::HeroState::JoinArmy) {
+        full = Localized(Texts::HeroInArmy, name, record->armyId);
+    } else if (record->state == wire::HeroState::Dispatch) {
+        const Ref<BuildingConfigDefine> building = ToBuildingConfigDefine(record->buildType);
+        full = Format("【{0} {1}】", name,
+                      building ? LanguageManager::ToLanguage(building->nameId) : "");
+    }
+    stateLine_ = full;
+    stateColor_ = row ? row->Color : Colors::White;
+    HeroStateText->SetText(full);
+    HeroStateText->SetColor(stateColor_);
+    isTimeShow = true;
+    _waidiTineCountDown.reset();
+    UpdateTime();
+    AdapterUiObjects(hero);
+}
+
+void Hero2Window::UpdateTime() {
+    if (!isTimeShow || !_hero || !_hero->dynamicData()) {
+        return;
+    }
+    const std::int64_t left =
+        _hero->dynamicData()->stateTimeEnd - ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    const int seconds = static_cast<int>(left / 1000);
+    if (_waidiTineCountDown == seconds) {
+        return;
+    }
+    _waidiTineCountDown = seconds;
+    HeroStateText->SetText(seconds >= 0
+                               ? stateLine_ + "  " + UIUtils::ToTimespanFormatStr(seconds, false)
+                               : stateLine_);
+}
+
+void Hero2Window::AdapterUiObjects(const Ref<Hero>& hero) {
+    for (const Hero2WindowObjBindState& entry : Hero2WindowObjBindStates) {
+        entry.Obj->SetActive(hero && !entry.ShowState.IsEmpty() &&
+                             entry.ShowState.Contains(hero->dynamicData()->state));
+    }
+}
+
+void Hero2Window::OnHeroRansomButtonClicked() {
+    const Ref<Hero> hero = OwnedHeroOf(_selectedId);
+    if (!hero) {
+        return;
+    }
+    const int currency = TabtoyLoader::GlobalConfig()->captiveRansomId;
+    const int have = UIUtils::GetItemNumByConfigId(currency);
+    const int money = hero->dynamicData()->enemyData ? hero->dynamicData()->enemyData->money : 0;
+    const Ref<ItemDefine> item = ToItemDefine(currency);
+    const std::string itemName = item ? LanguageManager::ToLanguage(item->nameId) : "";
+    std::string text = Localized(Texts::RansomAsk, UIUtils::ResourceFormatByInt(money), itemName,
+                                 UIUtils::ResourceFormatByInt(have), itemName);
+    if (have < money) {
+        UIUtils::MsgWindowConfirm(text + Localized(Texts::RansomShort));
+        return;
+    }
+    UIUtils::MsgWindowConfirm(text + Localized(Texts::RansomPay),
+                              {this, &Hero2Window::SendRansonMes});
+}
+
+void Hero2Window::SendRansonMes() {
+    if (const Ref<Hero> hero = OwnedHeroOf(_selectedId)) {
+        ServerConnector::SendToGameSvr(wire::CS_PayRansom{.heroId = hero->Id()});
+    }
+}
+
+Task<> Hero2Window::OnHeroResetClick() {
+    const Ref<Hero> hero = OwnedHeroOf(_selectedId);
+    if (!hero) {
+        co_return;
+    }
+    if (hero->dynamicData()->godStar < 1) {
+        co_await DoReset(false);
+        co_return;
+    }
+    const Handle<Hero2Window> self = this;
+    if (co_await UIUtils::MsgWindowAskAwait(Localized(Texts::ResetAwakenedAsk)) && self) {
+        co_await DoReset(true);
+    }
+}
+
+Task<> Hero2Window::DoReset(bool god) {
+    const Handle<Hero2Window> self = this;
+    const int id = GetHeroIdByAnyId(_selectedId);
+    const auto reply = co_await ServerConnector::SendToGameSvr(
+                           wire::CS_HeroRsest{.isView = god ? 10 : 0, .heroId = id})
+                           .WithAwaiter<wire::SC_HeroRsestView>(true);
+    // The preview is taken only while the window is there.
+    if (!self || !reply.Result) {
+        co_return;
+    }
+    if (const auto window = UIManager::Instance().OpenWindow<HeroResetWindow>(PopUp)) {
+        window->Show(reply.Result, id, god);
+    }
 }
 
 }  // namespace r47

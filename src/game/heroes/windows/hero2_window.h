@@ -3,6 +3,7 @@
 // the list.
 #pragma once
 
+#include "engine/assets/asset.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
 #include "ui/framework/window_base.h"
@@ -23,6 +24,18 @@ class ItemShowView;
 class Label;
 class RenderTextureTool;
 class UIToggleGroup;
+
+// The state names and colours of the hero screens, one for each state.
+class HeroStateAndObjectsToShowProfile : public Asset {
+public:
+    List<HeroStateAndStateName> HeroStateAndObjects;
+};
+
+// An object shown only for a hero in one of these states.
+struct Hero2WindowObjBindState {
+    Handle<Node> Obj;
+    List<wire::HeroState> ShowState;
+};
 
 // One entry of the list: an owned hero, or a fragment of the item table, held or not.
 struct Hero2ListViewData {
@@ -111,6 +124,9 @@ public:
     Handle<Node> lvUpEffct;
     Handle<Node> startUpEffct;
     Handle<Node> stateUI;
+    Handle<Label> HeroStateText;
+    Ref<HeroStateAndObjectsToShowProfile> HeroStateAndStateNameProfile;
+    List<Hero2WindowObjBindState> Hero2WindowObjBindStates;
     Handle<Label> heroNameTxt;
     Handle<r47::HeroBaseAttributHaveHeroView> HeroBaseAttributHaveHeroView;
     Handle<r47::Hero2StarView> Hero2StarView;
@@ -162,6 +178,15 @@ public:
     void OnRightViewType(const std::string& type);
     void ShowTraitHeros(int traitId);
 
+    const List<HeroStateAndStateName>& HeroStateAndStateNames() const;
+    // The state line of the hero, and the actions that his state allows.
+    void ShowState(const Ref<Hero>& hero);
+    void UpdateTime();
+    void AdapterUiObjects(const Ref<Hero>& hero);
+    void OnHeroRansomButtonClicked();
+    Task<> OnHeroResetClick();
+    const std::string& stateLine() const { return stateLine_; }
+
     // The first shown row, in list order, whose hero passes; for the tutorial's pointer.
     Handle<Hero2ListViewItem> GetCanStarUpHeroItem();
     Handle<Hero2ListViewItem> GetCanEquipUpHeroItem();
@@ -206,6 +231,14 @@ private:
     bool _sholdRightAnimation = true;
     std::optional<int> _inShowModelHeroId;
     bool _inLoading = false;
+    Task<> DoReset(bool god);
+    void SendRansonMes();
+
+    Ref<Hero> _hero;
+    std::optional<int> _waidiTineCountDown;
+    bool isTimeShow = false;
+    std::string stateLine_;
+    r47::Color stateColor_;
     std::optional<GamePool<Image>> _traitPool;
     List<Handle<Image>> _traitsShown;
 };
