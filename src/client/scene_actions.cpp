@@ -22,6 +22,14 @@ SceneDirector& Director() { return SceneDirector::Instance(); }
 
 void FinishAllWindow() { UIManager::Instance().FinishAllWindow(); }
 
+// On the maps the main city window lies over the map's own window, which stays in sight.
+void OpenMainCityOverMap() {
+    if (const Handle<MainCityWindow> window =
+            UIManager::Instance().OpenWindow<MainCityWindow>(Unmasked)) {
+        window->InitButtonState(false);
+    }
+}
+
 Task<> OnExitGameStartScene() {
     FinishAllWindow();
     co_return;
@@ -64,7 +72,7 @@ Task<> OnExitCityScene() {
 
 Task<> OnEnterWorldMapScene() {
     // TODO(world): open the world map's window and build its map UI.
-    // TODO(hud): open the main city window over it, with its enter-world button hidden.
+    OpenMainCityOverMap();
     // TODO(world): await the loading of the map, then activate the background drag layer.
     PlayBgm(Music::world01);
     // TODO(world): listen through the map's audio listener in place of the sound system's.
@@ -83,7 +91,7 @@ Task<> OnExitWorldMapScene() {
 Task<> OnEnterGuideMapScene() {
     PlayBgm(Music::battle01);
     // TODO(world): open the world map's window and build its map UI.
-    // TODO(hud): open the main city window over it, with its enter-world button hidden.
+    OpenMainCityOverMap();
     co_return;
 }
 

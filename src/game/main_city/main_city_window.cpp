@@ -313,18 +313,18 @@ void MainCityWindow::SetOpenQueue() {
     // TODO(events): the day-dream event and the lottery, once a day each.
 }
 
-void MainCityWindow::Update() { StepOpenQueue(); }
+void MainCityWindow::Update() { StepOpenQueue(MainCityOpenQueue); }
 
-void MainCityWindow::StepOpenQueue() {
-    if (MainCityOpenQueue.IsEmpty()) {
+void MainCityWindow::StepOpenQueue(List<Ref<IMainCityOpenQueueElem>>& queue) {
+    if (queue.IsEmpty()) {
         return;
     }
-    const Ref<IMainCityOpenQueueElem> first = MainCityOpenQueue[0];
+    const Ref<IMainCityOpenQueueElem> first = queue[0];
     if (!first->GetRuned()) {
         first->RunAction();
     }
-    if (first->isCompleted && !MainCityOpenQueue.IsEmpty() && MainCityOpenQueue[0] == first) {
-        MainCityOpenQueue.RemoveAt(0);
+    if (first->isCompleted && !queue.IsEmpty() && queue[0] == first) {
+        queue.RemoveAt(0);
     }
 }
 

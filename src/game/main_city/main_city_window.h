@@ -142,6 +142,9 @@ public:
     void OnQueueTab(int index);
     Task<> OnShezhi();
 
+    // One step of the entry pop-ups: starts the first, and drops it once it is complete.
+    static void StepOpenQueue(List<Ref<IMainCityOpenQueueElem>>& queue);
+
     List<Ref<IMainCityOpenQueueElem>> MainCityOpenQueue;
 
 protected:
@@ -161,7 +164,6 @@ private:
     void OnCitySceneIn();
     void Layout();
     void SetOpenQueue();
-    void StepOpenQueue();
 
     MainCityPlayerBlock block_;
 };

@@ -139,3 +139,40 @@ TEST_F(SpeedUp, HealingHasNothingToCancelAndOnlyCloses) {
 
 }  // namespace
 }  // namespace r47
+
+namespace r47 {
+namespace {
+
+TEST(MainCityOpenQueue, StartsOneStepAFrameAndWaitsAtOneThatHasNotEnded) {
+    List<std::string> started;
+    List<Ref<IMainCityOpenQueueElem>> queue;
+    const auto step = [&](std::string name, bool endsAtOnce) {
+        auto elem = New<IMainCityOpenQueueElem>();
+        IMainCityOpenQueueElem* self = elem.Get();
+        elem->run = Unowned([&started, name, endsAtOnce, self] {
+            started.Add(name);
+            self->isCompleted = endsAtOnce;
+        });
+        queue.Add(elem);
+        return elem;
+    };
+    step("nothing to show", true);
+    const Ref<IMainCityOpenQueueElem> waiting = step("a pop-up", false);
+    step("after it", true);
+
+    MainCityWindow::StepOpenQueue(queue);
+    EXPECT_EQ(started, List<std::string>{"nothing to show"});
+    EXPECT_EQ(queue.Count(), 2);
+    MainCityWindow::StepOpenQueue(queue);
+    MainCityWindow::StepOpenQueue(queue);
+    EXPECT_EQ(started, (List<std::string>{"nothing to show", "a pop-up"}));
+    EXPECT_EQ(queue.Count(), 2);
+    waiting->isCompleted = true;
+    MainCityWindow::StepOpenQueue(queue);
+    MainCityWindow::StepOpenQueue(queue);
+    EXPECT_EQ(started, (List<std::string>{"nothing to show", "a pop-up", "after it"}));
+    EXPECT_TRUE(queue.IsEmpty());
+}
+
+}  // namespace
+}  // namespace r47
