@@ -17,7 +17,7 @@ int GetLandIdBySoldierType(int soldierType);
 int GetBuildTypeByArmType(int armType);
 
 std::string GetSoldierCountDecs(int count);
-// TODO(army): add CheckArmy, which needs the player's heroes and soldiers.
+// CheckArmy, which needs the player's heroes and soldiers, is in game/army/army_check.h.
 // ShowEffectChange and OpenTeamBuffWindow stand beside EffectChangeAnimation, which they feed.
 
 // With `max` the most that the tables allow, and otherwise the least.

@@ -1,5 +1,6 @@
 #include "net/wire/army.h"
 
+#include "game/army/army_check.h"
 #include "game/army/army_formation.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
@@ -238,6 +239,27 @@ TEST_F(Army, ARepeatedResearchResultIsNotShownTwice) {
     Push(result);
     EXPECT_FALSE(research.needShow);
     EXPECT_EQ(research.GetDataById(2001)->level(), 2);
+}
+
+TEST_F(Army, ACheckedArmyKeepsOwnedHeroesAndOnlyTheSoldiersStillFree) {
+    const int troops = HeroOf(1003).GetCurrAttrVal(wire::propKey::Troops);
+    ASSERT_GT(HeroOf(1004).GetCurrAttrVal(wire::propKey::Troops), 5);
+    // Ten blades serve in another team and count as the player's own; the injured do not.
+    Push(wire::SC_SoldInfo{.soldInfo = {Bean(101, troops - 5)}, .soldInjured = {Bean(101, 40)}});
+    Push(wire::SC_ArmyInfo{.armyAll = {Team(2, {Group(1, 1006, 101, 10)})}});
+    const Ref<wire::ArmyInfoOne> army =
+        Team(1, {Group(1, 1003, 101, troops + 100), Group(2, 9999, 101, 5),
+                 Group(3, 1004, 101, 100), Group(4, 1005, 777, 30), Group(5, 1007, 201, 8)});
+
+    TestLog::ExpectError("Unknown soldier in an army group, now 101");
+    EXPECT_EQ(UIUtils::CheckArmy(army), army);
+    const List<IntPair> groups = army->armyInfo.Select(
+        [](const Ref<GroupInfo>& group) { return IntPair{group->heroId, group->soldNum}; });
+    // The first takes what its hero can lead, the next the five left; the unknown soldier resets
+    // to the first row with none, and no spearmen are free.
+    EXPECT_EQ(groups, List<IntPair>({{1003, troops}, {1004, 5}, {1005, 0}, {1007, 0}}));
+    EXPECT_EQ(army->armyInfo[2]->soldId, 101);
+    EXPECT_EQ(army->armyInfo[1]->pos, 3);
 }
 
 }  // namespace
