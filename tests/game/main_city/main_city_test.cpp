@@ -1,6 +1,9 @@
 #include "core/color_utils.h"
+#include "game/army/soldier_manager.h"
+#include "game/city/hospital_manager.h"
 #include "game/main_city/build_level_up_window.h"
 #include "game/main_city/building_tips.h"
+#include "game/main_city/hospital_window.h"
 #include "game/main_city/main_city_pop_window.h"
 #include "game/main_city/main_city_window.h"
 #include "game/main_city/speed_up_window.h"
@@ -172,6 +175,55 @@ TEST(MainCityOpenQueue, StartsOneStepAFrameAndWaitsAtOneThatHasNotEnded) {
     MainCityWindow::StepOpenQueue(queue);
     EXPECT_EQ(started, (List<std::string>{"nothing to show", "a pop-up", "after it"}));
     EXPECT_TRUE(queue.IsEmpty());
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+struct Hospital : GameTest {
+    Hospital() { Enter<PlayerManager, BuffManager, SoldierManager, HospitalManager>(); }
+
+    static Handle<HospitalWindow> Open() {
+        const auto window = UIManager::Instance().OpenWindow<HospitalWindow>();
+        Settle();
+        return window;
+    }
+
+    static int ShownCostRows(const Handle<HospitalWindow>& window) {
+        int shown = 0;
+        for (const Ref<Node>& child : window->resMod->node()->Parent()->Children()) {
+            shown += child->ActiveSelf() && child->GetComponent<HospitalResItem>() &&
+                             child.Get() != window->resMod->node().Get()
+                         ? 1
+                         : 0;
+        }
+        return shown;
+    }
+};
+
+TEST_F(Hospital, RefillsItsCostRowsInPlaceAndCatchesUpOnReturn) {
+    const auto window = Open();
+    ASSERT_FALSE(window->leftList.IsEmpty());
+    const int rows = ShownCostRows(window);
+    EXPECT_GT(rows, 0);
+    const int pooled = window->resMod->node()->Parent()->ChildCount();
+    window->Refresh();
+    window->Refresh();
+    EXPECT_EQ(ShownCostRows(window), rows);
+    EXPECT_EQ(window->resMod->node()->Parent()->ChildCount(), pooled);
+
+    // A choice of nobody needs nothing; a change while the window is hidden shows on its return.
+    window->OnSelectAll();
+    EXPECT_EQ(ShownCostRows(window), 0);
+    window->HideWindow();
+    Manager<HospitalManager>().OnInjuredSoldierUpdate({});
+    window->RestoreWindow();
+    Settle();
+    EXPECT_TRUE(window->leftList.IsEmpty());
+    EXPECT_TRUE(window->emptyObj->ActiveSelf());
 }
 
 }  // namespace
