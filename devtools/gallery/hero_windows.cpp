@@ -4,6 +4,7 @@
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/hero_reset_window.h"
+#include "game/heroes/windows/hero_skill_up_window.h"
 #include "game/heroes/windows/hero_star_view.h"
 #include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
@@ -142,6 +143,12 @@ R47_GALLERY_IN(Started, HeroResetWindow) {
     }
     UIManager::Instance().OpenWindow<HeroResetWindow>(PopUp)->Show(Share(std::move(preview)), 1003,
                                                                    false);
+}
+
+R47_GALLERY_IN(Started, HeroSkillUpWindow) {
+    FeedHeroes();
+    UIManager::Instance().OpenWindow<HeroSkillUpWindow>(PopUp)->Show(
+        Manager<HeroTrainManager>().GetHeroById(1003), false);
 }
 
 R47_GALLERY_IN(Started, HeroGainWindow) { UIUtils::OpenHeroGainWindow(1003); }

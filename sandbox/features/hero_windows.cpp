@@ -141,4 +141,44 @@ R47_SANDBOX_ANSWER(CS_HeroRsest) {
     session.ReplyState();
 }
 
+namespace {
+
+// Raises the main skill one level if the hero's level allows and the bag pays.
+bool RaiseMainSkill(Session& session, int heroId) {
+    const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(heroId);
+    const int at = hero ? hero->skills.FindIndex(
+                              [](const Ref<wire::HeroSkill>& skill) { return skill->pos == 0; })
+                        : -1;
+    const Ref<SkillConifgDefine> row =
+        at >= 0 ? TabtoyLoaderExtension::ToSkillConfig(hero->skills[at]->skillId) : nullptr;
+    const Ref<SkillConifgDefine> next =
+        row ? TabtoyLoaderExtension::GetSkillDefineByGroupIdAndLv(row->groupid, row->skilllevel + 1)
+            : nullptr;
+    if (!next || row->skilllevel >= hero->level ||
+        !Spend(session, ParseExcelStringTool::GetIntVec2(row->lvCost))) {
+        return false;
+    }
+    const Ref<wire::HeroInfoOne> raised = Share(*hero);
+    raised->skills[at] = Share(wire::HeroSkill{.pos = 0, .skillId = next->id});
+    List<Ref<wire::HeroInfoOne>>& owned = session.State<Heroes>().owned;
+    owned[owned.IndexOf(hero)] = raised;
+    PushHero(session, raised);
+    return true;
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_SkillUpLevel) {
+    session.Push(wire::SC_SkillUpLevel{.success = RaiseMainSkill(session, request.heroId)});
+}
+
+// As many levels as the bag pays for.
+R47_SANDBOX_ANSWER(CS_SkillUpLevelOneKey) {
+    bool raised = false;
+    while (RaiseMainSkill(session, request.heroId)) {
+        raised = true;
+    }
+    session.Push(wire::SC_SkillUpLevelOneKey{.success = raised});
+}
+
 }  // namespace r47::sandbox

@@ -8,6 +8,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "game/heroes/windows/hero_skill_up_window.h"
 #include "game/heroes/windows/skill_operation_window.h"
 #include "texts/heroes.h"
 #include "ui/framework/ui_manager.h"
@@ -172,7 +173,12 @@ void Hero2SkillView::OnSkillHubBtn() {
 }
 
 void Hero2SkillView::OnLvUpButtonClicked() {
-    // TODO(hero skills): open HeroSkillUpWindow with the mask and Show(hero, false).
+    if (!_hero) {
+        return;
+    }
+    if (const auto window = UIManager::Instance().OpenWindow<HeroSkillUpWindow>(PopUp)) {
+        window->Show(_hero, false);
+    }
 }
 
 List<IntPair> Hero2SkillView::GetSkillUpCostList(const Ref<SkillConifgDefine>& skill) {

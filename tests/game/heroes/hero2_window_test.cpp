@@ -2,6 +2,8 @@
 // hero's stars allow, the arrows, and composing from the fragments.
 #include "game/heroes/windows/hero2_window.h"
 
+#include "config/tables/heroes.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/slider.h"
 #include "game/heroes/hero2_skill_view.h"
@@ -9,6 +11,7 @@
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/hero_reset_window.h"
+#include "game/heroes/windows/hero_skill_up_window.h"
 #include "game/heroes/windows/hero_star_view.h"
 #include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
@@ -340,6 +343,43 @@ TEST_F(HeroWindow, AResetIsPreviewedAndCarriedOutAfterItsWindowHasClosed) {
     Settle();
     EXPECT_EQ(Sent<wire::CS_HeroRsest>().Last()->isView, 1);
     EXPECT_EQ(Heroes().GetHeroById(1010)->dynamicData()->level, 1);
+}
+
+TEST_F(HeroWindow, OneKeyCountsTheLevelsThatTheBagPaysAndStopsAtTheLast) {
+    // Guan Yu's skill costs 5 and then 10 journals of war; its third level is its last. The sample
+    // account holds 40 of them.
+    const Ref<SkillConifgDefine> skill = TabtoyLoaderExtension::ToSkillConfig(30031);
+    const struct {
+        int start;
+        int heroLevel;
+        int reached;
+        List<IntPair> items;
+    } cases[] = {
+        {1, 60, 3, {{4502, 15}}},
+        {1, 2, 2, {{4502, 5}}},
+        {2, 60, 3, {{4502, 10}}},
+        {3, 60, -1, {}},
+    };
+    for (const auto& [start, heroLevel, reached, items] : cases) {
+        const HeroSkillUpWindow::OneKeyCost cost =
+            HeroSkillUpWindow::GetOneKeyUpCost(skill, start, heroLevel);
+        EXPECT_EQ(cost.level, reached) << start << " " << heroLevel;
+        EXPECT_EQ(cost.items, items) << start << " " << heroLevel;
+    }
+}
+
+TEST_F(HeroWindow, TheSkillRisesOneLevelFromTheSkillTab) {
+    const Handle<Hero2Window> window = Open();
+    window->DynamicCall({"1"});
+    Settle();
+    window->Hero2SkillView->OnLvUpButtonClicked();
+    const Handle<HeroSkillUpWindow> up = UIManager::Instance().FindWindow<HeroSkillUpWindow>();
+    ASSERT_TRUE(up);
+    ASSERT_TRUE(up->skillUpItemEnouph());
+    Pilot::Await(up->UpSkill());
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_SkillUpLevel>().Last()->heroId, 1003);
+    EXPECT_EQ(Heroes().GetHeroById(1003)->skillList.First().skillId, 30032);
 }
 
 }  // namespace
