@@ -7,13 +7,21 @@ namespace {
 
 Interpreter& TheInterpreter() { return AppState<Interpreter>(); }
 
-void PushPath(lua_State* state, std::string_view path) {
+// Pushes what the path leads to; false, with the stack in disorder, when it leads nowhere.
+bool TryPushPath(lua_State* state, std::string_view path) {
     lua_pushglobaltable(state);
     for (const std::string& name : Split(path, '.')) {
         if (!lua_istable(state, -1) || lua_getfield(state, -1, name.c_str()) == LUA_TNIL) {
-            throw KeyError(Format("the scripts have no {0}", path));
+            return false;
         }
         lua_remove(state, -2);
+    }
+    return true;
+}
+
+void PushPath(lua_State* state, std::string_view path) {
+    if (!TryPushPath(state, path)) {
+        throw KeyError(Format("the scripts have no {0}", path));
     }
 }
 
@@ -49,6 +57,12 @@ Any ScriptHost::Invoke(std::string_view className, std::string_view functionName
         result = TheInterpreter().CallTop(arguments);
     });
     return result;
+}
+
+bool ScriptHost::Has(std::string_view path) {
+    bool found = false;
+    TheInterpreter().Protect([&](lua_State* state) { found = TryPushPath(state, path); });
+    return found;
 }
 
 Ref<ScriptValue> ScriptHost::Instantiate(std::string_view className) {

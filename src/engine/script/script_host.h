@@ -39,6 +39,8 @@ void SetFieldReader(FieldReader reader);
 // `className` is a path of tables, such as "hot.HotUtils". Both throw when there is no such thing.
 Any Invoke(std::string_view className, std::string_view functionName,
            const List<Any>& arguments = {});
+// Whether a path of tables, such as "hot.HotUtils.OpenWiki", leads to something.
+bool Has(std::string_view path);
 // A new table that inherits from the class.
 Ref<ScriptValue> Instantiate(std::string_view className);
 

@@ -72,7 +72,11 @@ void ItemMarketCityBuilding::FunctionBtnClick_1() {
 
 void ItemMarketCityBuilding::FunctionBtnClick_3() { FunctionBtnClick_1(); }
 
+// The help comes with the downloaded scripts; without them the button does nothing.
 void DrillGroundOfCity::FunctionBtnClick_3() {
+    if (!ScriptHost::Has("hot.HotUtils.OpenWikiByGroupName")) {
+        return;
+    }
     ScriptHost::Invoke("hot.HotUtils", "OpenWikiByGroupName",
                        {LanguageManager::ToLanguage(Texts::DrillGroundHelpGroup)});
 }

@@ -26,7 +26,10 @@ constexpr int TrainingStarted = 1;
 constexpr auto Always = [](const auto&) { return true; };
 constexpr auto Nothing = [](const auto&) { return Any(); };
 constexpr auto Itself = [](const auto& message) { return message; };
-constexpr auto BuildingType = [](const auto& reply) { return reply->buildingData->buildingType; };
+// A reply to an upgrade paid in gold carries no building.
+constexpr auto BuildingType = [](const auto& reply) {
+    return reply->buildingData ? Any(reply->buildingData->buildingType) : Any();
+};
 
 class GlobalEvents : public Object {
 public:

@@ -25,6 +25,15 @@ TEST(ScriptHost, ReadsAndWritesFieldsCallsMethodsAndHearsEvents) {
     EXPECT_EQ(node->name, "open gate");
 }
 
+TEST(ScriptHost, TellsWhetherAPathLeadsAnywhere) {
+    ScriptHost::Run("test.lua", "hot.Help = {Open = function() end, count = 3}");
+    EXPECT_TRUE(ScriptHost::Has("hot.Help.Open"));
+    EXPECT_FALSE(ScriptHost::Has("hot.Help.Close"));
+    EXPECT_FALSE(ScriptHost::Has("hot.Help.count.Open"));
+    EXPECT_FALSE(ScriptHost::Has("hot.Absent.Open"));
+    ScriptHost::Invoke("hot.Help", "Open");
+}
+
 TEST(ScriptHost, HasNoWayOut) {
     EXPECT_FALSE(
         Evaluate("return io or os or package or require or debug or load or loadfile or dofile"));

@@ -81,6 +81,8 @@ TEST_F(GlobalEvents, AMessageSatisfiesTheWaitsThatNameIt) {
         {wire::SC_OperState{.msgId = 3005, .state = 2}, "ScOperStateSuccess", false},
         {upgrade(wire::BuildingUpgradeRetCode::UpSuceess), "ScBuildingUpgrade:7", true},
         {upgrade({}), "ScBuildingUpgrade", false},
+        {wire::SC_BuildingUpgrade{.retCode = wire::BuildingUpgradeRetCode::UpSuceess},
+         "ScBuildingUpgrade", true},
         {wire::SC_QuestsOne{.questsId = 4}, "ScQuestsOne", true},
         {wire::SC_QuestsOne{.questsId = 4}, "ScQuestsOne:5", false},
         {wire::SC_QuestsOne{.questsId = 4}, "ScQuestMainFinishOne:4", false},

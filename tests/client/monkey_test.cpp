@@ -1,0 +1,221 @@
+// A monkey: random taps, drags, holds and back keys against the sandbox, from a seed, with dropped
+// connections, a stalled server and withheld replies among them. The client never crashes; while
+// the sandbox is healthy it logs no error; and the main city window can always be reached again,
+// by back keys, or by a fresh login when the connection is lost or the client has been quit.
+//
+// The short run is a few thousand actions from a fixed seed. For a long one:
+//
+//     R47_MONKEY_ACTIONS=100000 R47_MONKEY_SEED=7 build/asan/bin/client_tests \
+//         --gtest_filter='Monkey*'
+#include <cstdlib>
+#include <random>
+
+#include "app/scene_director.h"
+#include "engine/input/event_system.h"
+#include "engine/scene/application.h"
+#include "tests/support/client/client_test.h"
+#include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/waiting_view.h"
+
+namespace r47 {
+namespace {
+
+std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+// How often the monkey must find its way back to the city, in actions.
+constexpr int HomeEvery = 300;
+// Back keys, a second apart, before the city counts as lost.
+constexpr int BackKeysHome = 12;
+
+enum class Fault { None, Drop, Stall, Withhold, Refuse };
+
+struct MonkeyTest : ClientTest {
+    MonkeyTest() { TestLog::AllowErrors(); }
+
+    sandbox::GameServer& Server() { return *LiveClient::Servers().game; }
+
+    int Below(int count) { return static_cast<int>(random() % count); }
+    float Fraction() { return std::uniform_real_distribution<float>(0, 1)(random); }
+    Vector2 AnyPoint() { return {Fraction(), Fraction()}; }
+    static std::string Target(Vector2 point) { return Format("@{0},{1}", point.x, point.y); }
+
+    // A point on something that takes a tap, found by trying a few at random; else any point.
+    Vector2 AnyControl() {
+        for (int attempt = 0; attempt < 24; ++attempt) {
+            const Vector2 point = AnyPoint();
+            const List<PointerHit> hits = EventSystem::RaycastAll(point * Vector2(Screen::Size()));
+            if (!hits.IsEmpty() && EventSystem::FindHandler(hits[0].node, PointerAction::Click)) {
+                return point;
+            }
+        }
+        return AnyPoint();
+    }
+
+    // The sample account's way from the login window into its city.
+    void EnterCity() {
+        Pilot::Type("LoginWindow/accountInput", "demo");
+        Pilot::Type("LoginWindow/pwdInput", "demo");
+        Pilot::Tap("LoginWindow/loginBtn");
+        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+        Pilot::Tap("ServerWindow/startBtn");
+        Pilot::Expect("MyCityUIInterface");
+        Pilot::Wait(1);
+    }
+
+    // The main city window is on top and free: nothing covers its bag button, nothing waits.
+    static bool AtHome() {
+        if (!SceneDirector::Instance().IsInCityScene() ||
+            UICanvasRoot::Instance()->waitingView->IsWaiting()) {
+            return false;
+        }
+        const List<Handle<Node>> buttons = Select("MainCityWindow/bagBtn");
+        if (buttons.IsEmpty()) {
+            return false;
+        }
+        const List<PointerHit> hits = EventSystem::RaycastAll(ScreenPointOf(buttons[0]));
+        return !hits.IsEmpty() && hits[0].node->IsChildOf(Select("MainCityWindow")[0]);
+    }
+
+    // Back keys first; a client that has quit is started again, and one at the login signs in.
+    void GoHome(std::string_view why) {
+        for (int attempt = 0; attempt <= BackKeysHome; ++attempt) {
+            if (Application::IsQuitting()) {
+                ++restarts;
+                LiveClient::Stop();
+                if (!Pilot::Await(LiveClient::Launch())) {
+                    throw PilotError("the client did not start again");
+                }
+            }
+            if (SceneDirector::Instance().IsInLoginScene() &&
+                !Select("LoginWindow/loginBtn").IsEmpty()) {
+                ++logins;
+                EnterCity();
+            }
+            if (AtHome()) {
+                return;
+            }
+            Pilot::Back();
+            Pilot::Wait(1);
+        }
+        throw PilotError(Format("the main city window is out of reach ({0})", why));
+    }
+
+    void StartFault() {
+        fault = static_cast<Fault>(1 + Below(4));
+        faultLeft = 5 + Below(60);
+        ++faults;
+        switch (fault) {
+        case Fault::Drop:
+            Server().Drop();
+            break;
+        case Fault::Stall:
+            Server().stalls = true;
+            break;
+        case Fault::Withhold:
+            // One of the requests that the client has made so far.
+            if (!Server().received.IsEmpty()) {
+                const AnyMessage& request = Server().received[Below(Server().received.Count())];
+                Server().withheld.Add(request.Type().msgId);
+            }
+            break;
+        case Fault::Refuse:
+            // Long enough for every try to reconnect to fail.
+            Server().SetRefusing(true);
+            Server().Drop();
+            faultLeft += 100;
+            break;
+        case Fault::None:
+            break;
+        }
+    }
+
+    // Heals the sandbox and goes home, and from there on no error may be logged.
+    void EndFault() {
+        Server().stalls = false;
+        Server().withheld.Clear();
+        Server().SetRefusing(false);
+        fault = Fault::None;
+        GoHome("after a fault");
+        healthyErrors = ErrorCount();
+    }
+
+    static int ErrorCount() { return static_cast<int>(TestLog::Lines(LogLevel::Error).Count()); }
+
+    void Act() {
+        const int roll = Below(100);
+        if (roll < 55) {
+            Pilot::Tap(Target(AnyControl()));
+        } else if (roll < 63) {
+            Pilot::Tap(Target(AnyPoint()));
+        } else if (roll < 75) {
+            const Vector2 by = {Fraction() - 0.5F, Fraction() - 0.5F};
+            Pilot::Drag(Target(AnyPoint()), Format("+{0},{1}", by.x, by.y), 0.1F + Fraction() / 2);
+        } else if (roll < 79) {
+            Pilot::Hold(Target(AnyControl()), 0.5F + Fraction());
+        } else if (roll < 81) {
+            Pilot::Wheel(Target(AnyPoint()), static_cast<float>(Below(7) - 3));
+        } else if (roll < 98) {
+            Pilot::Back();
+        } else if (fault == Fault::None) {
+            StartFault();
+        }
+        Pilot::Step(1 + Below(12));
+    }
+
+    void Run(int actions) {
+        healthyErrors = ErrorCount();
+        for (step = 0; step < actions; ++step) {
+            Act();
+            if (fault != Fault::None && --faultLeft <= 0) {
+                EndFault();
+            }
+            if (fault == Fault::None && ErrorCount() > healthyErrors) {
+                throw PilotError("an error with a healthy sandbox: " +
+                                 TestLog::Lines(LogLevel::Error).Last());
+            }
+            if (step % HomeEvery == HomeEvery - 1) {
+                if (fault != Fault::None) {
+                    EndFault();
+                } else {
+                    GoHome("on the way");
+                }
+            }
+        }
+        if (fault != Fault::None) {
+            EndFault();
+        }
+        GoHome("at the end");
+    }
+
+    std::mt19937_64 random;
+    int step = 0;
+    Fault fault = Fault::None;
+    int faultLeft = 0;
+    int healthyErrors = 0;
+    int faults = 0;
+    int logins = 0;
+    int restarts = 0;
+};
+
+TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
+    const std::uint64_t seed = EnvironmentNumber("R47_MONKEY_SEED", 47);
+    const int actions = static_cast<int>(EnvironmentNumber("R47_MONKEY_ACTIONS", 3000));
+    RecordProperty("seed", std::to_string(seed));
+    random.seed(seed);
+    try {
+        EnterCity();
+        Run(actions);
+        std::printf("seed %llu, %d actions: %d faults, %d logins, %d restarts, %d errors logged\n",
+                    static_cast<unsigned long long>(seed), actions, faults, logins, restarts,
+                    ErrorCount());
+    } catch (const PilotError& error) {
+        FAIL() << "seed " << seed << ", step " << step << ": " << error.what() << "\n"
+               << DescribeScreen();
+    }
+}
+
+}  // namespace
+}  // namespace r47
