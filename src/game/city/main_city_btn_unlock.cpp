@@ -13,8 +13,10 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/layout_element.h"
+#include "game/main_city/main_city_window.h"
 #include "game/tutorial/guide_manager.h"
 #include "ui/effects/ui_effects.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
 #include "ui/utils/activities.h"
 #include "ui/utils/realm_texts.h"
@@ -126,7 +128,10 @@ Task<> MainCityBtnState::OpenTopBar() {
     const Handle<UpdateSceneObject> bar =
         parent ? parent->GetComponent<UpdateSceneObject>() : nullptr;
     if (!bar) {
-        // TODO(hud): start the main city window's OpenPopWindow for this button.
+        if (const Handle<MainCityWindow> window =
+                UIManager::Instance().FindWindow<MainCityWindow>()) {
+            window->OpenPopWindow(node());
+        }
         co_return;
     }
     if (bar->Open()) {
