@@ -86,8 +86,9 @@ void HospitalInjuredListViewItem::Show(const Ref<HospitalSoldierData>& data) {
         viewSoldierAvatar->SetSprite(UIUtils::GetIconByString(row->iconName));
     }
     NumInputSlider->Set(0, data->max, this, data->curNum.Value(), 1);
-    data->curNum.OnValueChanged.Add(this, [this, data](int, int now) {
-        if (data_ == data) {
+    // The row's data holds this handler, so the handler knows the data by its address alone.
+    data->curNum.OnValueChanged.Add(this, [this, shown = data.Get()](int, int now) {
+        if (data_.Get() == shown) {
             NumInputSlider->ChangeValue(now);
         }
     });
