@@ -14,6 +14,10 @@
 #include "app/scene_director.h"
 #include "config/config_facade.h"
 #include "config/tabtoy_loader.h"
+#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/army/windows/science_window.h"
+#include "game/heroes/windows/hero2_window.h"
+#include "game/main_city/city_openers.h"
 #include "game/player/windows/game_setting_window.h"
 #include "game/player/windows/player_detail_window.h"
 #include "net/codec.h"
@@ -243,12 +247,30 @@ struct HostileServerTest : ClientTest {
         Pilot::Wait(Settling);
     }
 
-    // The bag from its button, and over it the lord's details and the settings.
+    // What a player may have open when the rubbish comes; each entry into the city opens the next.
     void OpenWindows() {
-        Pilot::Tap("MainCityWindow/bagBtn");
-        Pilot::Expect("BackPackWindow");
-        UIManager::Instance().OpenWindow<PlayerDetailWindow>();
-        UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
+        switch (entered++ % 4) {
+        case 0:
+            Pilot::Tap("MainCityWindow/bagBtn");
+            Pilot::Expect("BackPackWindow");
+            UIManager::Instance().OpenWindow<PlayerDetailWindow>();
+            UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
+            break;
+        case 1:
+            UIManager::Instance().OpenWindow<Hero2Window>()->Show(true);
+            Pilot::Expect("Hero2Window");
+            break;
+        case 2:
+            UIManager::Instance().OpenWindow<DrillGroundWindow>()->InitDefaultIdle();
+            Pilot::Expect("DrillGroundWindow");
+            break;
+        default:
+            UIUtils::GotoSoldierCamp();
+            Pilot::Expect("SoldierCampWindow");
+            UIManager::Instance().OpenWindow<ScienceWindow>()->ShowData();
+            Pilot::Expect("ScienceWindow");
+            break;
+        }
         Pilot::Wait(Settling);
     }
 
@@ -327,11 +349,12 @@ struct HostileServerTest : ClientTest {
 
     int pushed = 0;
     int rejoined = 0;
+    int entered = 0;
 };
 
 TEST_F(HostileServerTest, SurvivesEveryMessageTypeEmptyAndFilledAtRandom) {
     const std::uint64_t seed = EnvironmentNumber("R47_HOSTILE_SEED", 47);
-    const int rounds = static_cast<int>(EnvironmentNumber("R47_HOSTILE_ROUNDS", 3));
+    const int rounds = static_cast<int>(EnvironmentNumber("R47_HOSTILE_ROUNDS", 4));
     RecordProperty("seed", std::to_string(seed));
     try {
         Rubbish rubbish(seed, TableIds());
