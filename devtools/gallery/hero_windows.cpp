@@ -2,7 +2,9 @@
 #include "config/tabtoy_loader_extension.h"
 #include "devtools/gallery/gallery.h"
 #include "game/heroes/windows/hero2_window.h"
+#include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_gain_window.h"
+#include "game/heroes/windows/hero_loyal_panel.h"
 #include "game/heroes/windows/hero_reset_window.h"
 #include "game/heroes/windows/hero_skill_up_window.h"
 #include "game/heroes/windows/hero_star_view.h"
@@ -152,6 +154,16 @@ R47_GALLERY_IN(Started, HeroSkillUpWindow) {
 }
 
 R47_GALLERY_IN(Started, HeroGainWindow) { UIUtils::OpenHeroGainWindow(1003); }
+
+R47_GALLERY_IN(Started, HeroLoyalPanel) {
+    const Handle<Hero2Window> window = OpenHeroes();
+    window->DynamicCall({"0"});
+    wire::SC_ItemBagInfo bag;
+    bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 91, .modelId = 3004001, .count = 3}));
+    Manager<ItemManager>().OnBagInfoMessageGet(Share(std::move(bag)));
+    window->HeroBaseAttributHaveHeroView->HeroLoyalPanel->Show(
+        Manager<HeroTrainManager>().GetHeroById(1003));
+}
 
 R47_GALLERY_IN(Started, HeroUpStarSuccess) {
     const Handle<Hero2Window> window = OpenHeroes();

@@ -1,5 +1,6 @@
 // What the server answers to the hero window's skill requests: teaching a hero the skill of a book,
 // and merging two books into one.
+#include "config/tables/common.h"
 #include "config/tables/heroes.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
@@ -179,6 +180,64 @@ R47_SANDBOX_ANSWER(CS_SkillUpLevelOneKey) {
         raised = true;
     }
     session.Push(wire::SC_SkillUpLevelOneKey{.success = raised});
+}
+
+namespace {
+
+// The loyalty items that the bag holds, the largest first.
+List<int> HeldLoyaltyItems(Session& session) {
+    List<int> held;
+    for (const Ref<ItemDefine>& row : TabtoyLoader::Config().Item) {
+        if (row->kind == static_cast<int>(wire::ItemType::ItemLoyal) &&
+            session.State<Bag>().Count(row->id) > 0) {
+            held.Add(row->id);
+        }
+    }
+    return held;
+}
+
+}  // namespace
+
+// Raises loyalty by what the items give, never beyond the ceiling; 0 lets the server choose.
+R47_SANDBOX_ANSWER(CS_UseLoyalItem) {
+    const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(request.heroId);
+    const List<int> items = request.itemId != 0 ? List<int>{static_cast<int>(request.itemId)}
+                                                : HeldLoyaltyItems(session);
+    if (!hero || items.IsEmpty()) {
+        session.ReplyState(Refused);
+        return;
+    }
+    const int ceiling = TabtoyLoaderExtension::ToPropertyDefine(wire::propKey::Loyalty)->heroMax;
+    const int at = hero->props.FindIndex([](const Ref<wire::Propertys>& prop) {
+        return prop->key == static_cast<int>(wire::propKey::Loyalty);
+    });
+    float loyalty = at >= 0 ? hero->props[at]->value : 0;
+    int used = 0;
+    for (const int item : items) {
+        const float each = ParseFloat(TabtoyLoaderExtension::ToItemDefine(item)->data);
+        int count = request.itemId != 0 ? request.num : session.State<Bag>().Count(item);
+        count = std::min(count, session.State<Bag>().Count(item));
+        while (count > 0 && loyalty < static_cast<float>(ceiling) && each > 0) {
+            loyalty = std::min(loyalty + each, static_cast<float>(ceiling));
+            ChangeBag(session, item, -1);
+            --count;
+            ++used;
+        }
+    }
+    if (used == 0) {
+        session.ReplyState(Refused);
+        return;
+    }
+    const Ref<wire::HeroInfoOne> loyal = Share(*hero);
+    loyal->props = hero->props.Where([](const Ref<wire::Propertys>& prop) {
+        return prop->key != static_cast<int>(wire::propKey::Loyalty);
+    });
+    loyal->props.Add(
+        Share(wire::Propertys{.key = static_cast<int>(wire::propKey::Loyalty), .value = loyalty}));
+    List<Ref<wire::HeroInfoOne>>& owned = session.State<Heroes>().owned;
+    owned[owned.IndexOf(hero)] = loyal;
+    PushHero(session, loyal);
+    session.ReplyState();
 }
 
 }  // namespace r47::sandbox

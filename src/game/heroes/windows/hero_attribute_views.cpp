@@ -13,6 +13,7 @@
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero2_window.h"
+#include "game/heroes/windows/hero_loyal_panel.h"
 #include "game/heroes/windows/hero_up_grade_level.h"
 #include "texts/heroes.h"
 #include "ui/framework/ui_manager.h"
@@ -25,7 +26,7 @@ R47_COMPONENT(HeroBaseAttributHaveHeroView, Component,
               Fields(heroName, heroTypeIcon, heroDistanceTypeText, starParent, stars, stargodParent,
                      stargods, heroLevel, expSlider, heroExp, loyatySlider, loyatyText, baseAttrs,
                      otherAttrs, vSolder1, vSolder2, vSolder3, vSolder4, vSolder5),
-              Optional(lvUpRedPoint, win, expAnimationCurve, expAnimationTime),
+              Optional(lvUpRedPoint, win, HeroLoyalPanel, expAnimationCurve, expAnimationTime),
               Methods(OnLvUpBtnClick, OnloyatyAddButtonClick));
 
 namespace {
@@ -256,7 +257,9 @@ void HeroBaseAttributHaveHeroView::OnloyatyAddButtonClick() {
         return;
     }
     if (HeroTrainManager::CanHeroGrow(*_hero)) {
-        // TODO(hero loyalty): show HeroLoyalPanel for the hero.
+        if (HeroLoyalPanel) {
+            HeroLoyalPanel->Show(_hero);
+        }
     } else {
         UIUtils::SimpleTips(Localized(Texts::HeroBusyForLoyalty));
     }

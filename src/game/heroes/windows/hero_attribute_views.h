@@ -11,6 +11,7 @@ namespace r47 {
 
 class Hero;
 class Hero2Window;
+class HeroLoyalPanel;
 class Image;
 class Label;
 class Slider;
@@ -41,6 +42,7 @@ public:
     Handle<Label> vSolder5;
     Handle<Node> lvUpRedPoint;
     Handle<Hero2Window> win;
+    Handle<r47::HeroLoyalPanel> HeroLoyalPanel;
     Curve expAnimationCurve = Ease::OutCubic;
     float expAnimationTime = 0.8F;
 
