@@ -21,6 +21,7 @@ void WriteTo(MessageView record, std::span<char> buffer);
 std::string Encode(MessageView record);
 
 // Resets the record, then reads it. Its old sub-records go to the pool, unless others hold them.
+// The decoder keeps what it works out about each type for the run, so a type must live as long.
 void MergeFrom(const RecordType& type, void* record, std::string_view bytes);
 
 template <Record T>

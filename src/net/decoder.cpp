@@ -468,13 +468,14 @@ const char* ReadRun(List<V>& list, std::uint32_t number, const char* at, const c
         at = bytes.end;
         if (!tag.StartsAt(at, end)) {
             list.Reserve(list.Count() + static_cast<int>(waiting.size() - base) + 1);
-            for (std::size_t i = base; i < waiting.size(); ++i) {
-                list.Add(std::move(waiting[i]));
+            for (V* value = waiting.data() + base; value != waiting.data() + waiting.size();
+                 ++value) {
+                list.Add(std::move(*value));
             }
             list.Add(readValue(bytes));
             return at;
         }
-        waiting.push_back(readValue(bytes));
+        waiting.emplace_back(readValue(bytes));
         at += tag.size;
     }
 }
