@@ -48,6 +48,8 @@ bool Gallery::Add(std::string_view name, Setting setting, Entry entry) {
 
 List<std::string> Gallery::Names() { return Exhibits().Keys(); }
 
+Gallery::Setting Gallery::SettingOf(std::string_view name) { return Exhibits()[name].setting; }
+
 void Gallery::Prepare(std::string_view name, const std::filesystem::path& dataFolder) {
     switch (Exhibits()[name].setting) {
     case Setting::Stage:

@@ -21,6 +21,7 @@ using Entry = void (*)();
 
 bool Add(std::string_view name, Setting setting, Entry entry);
 List<std::string> Names();
+Setting SettingOf(std::string_view name);
 
 // Starts what the entry needs.
 void Prepare(std::string_view name, const std::filesystem::path& dataFolder);
