@@ -10,9 +10,13 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/game_controller.h"
 #include "app/scene_director.h"
+#include "app/simple_dialog.h"
+#include "engine/canvas/label.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/application.h"
+#include "engine/widgets/toggle.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/waiting_view.h"
@@ -29,6 +33,8 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
 constexpr int HomeEvery = 300;
 // Back keys, a second apart, before the city counts as lost.
 constexpr int BackKeysHome = 12;
+// Taps and keys in the login scene before its way in counts as lost.
+constexpr int SignInSteps = 20;
 
 enum class Fault { None, Drop, Stall, Withhold, Refuse };
 
@@ -65,42 +71,83 @@ struct MonkeyTest : ClientTest {
         Pilot::Wait(1);
     }
 
-    // The main city window is on top and free: nothing covers its bag button, nothing waits.
-    static bool AtHome() {
-        if (!SceneDirector::Instance().IsInCityScene() ||
-            UICanvasRoot::Instance()->waitingView->IsWaiting()) {
-            return false;
-        }
-        const List<Handle<Node>> buttons = Select("MainCityWindow/bagBtn");
-        if (buttons.IsEmpty()) {
-            return false;
-        }
-        const List<PointerHit> hits = EventSystem::RaycastAll(ScreenPointOf(buttons[0]));
-        return !hits.IsEmpty() && hits[0].node->IsChildOf(Select("MainCityWindow")[0]);
+    // Whether a finger on the node would land on it, and not on something over it.
+    static bool Reachable(const Handle<Node>& node) {
+        const List<PointerHit> hits = EventSystem::RaycastAll(ScreenPointOf(node));
+        return !hits.IsEmpty() && (hits[0].node == node || hits[0].node->IsChildOf(node));
     }
 
-    // Back keys first; a client that has quit is started again, and one at the login signs in.
+    static Handle<Node> FindReachable(std::string_view selector) {
+        return Select(selector).Find(&Reachable);
+    }
+
+    static void TapNode(const Handle<Node>& node) {
+        Pilot::Tap(Target(ScreenPointOf(node) / Vector2(Screen::Size())));
+    }
+
+    // The main city window is on top and free: nothing covers its bag button, nothing waits.
+    static bool AtHome() {
+        return SceneDirector::Instance().IsInCityScene() &&
+               !UICanvasRoot::Instance()->waitingView->IsWaiting() &&
+               FindReachable("MainCityWindow/bagBtn");
+    }
+
+    // One step of the way back in through the login scene, as a player would take it: away from
+    // the question whether to leave, out of a side view, and on through sign-in, notice, server and
+    // a new account's lord.
+    static void SignInStep() {
+        const Handle<Node> toggle = FindReachable("ServerWindow/protocolToggle");
+        if (const Handle<Node> cancel = FindReachable("MsgWindow/CancelBtn")) {
+            TapNode(cancel);
+        } else if (FindReachable("LoginWindow/loginBtn")) {
+            Pilot::Type("LoginWindow/accountInput", "demo");
+            Pilot::Type("LoginWindow/pwdInput", "demo");
+            Pilot::Tap("LoginWindow/loginBtn");
+        } else if (const Handle<Node> confirm = FindReachable("NoticeBoardWindow/\"Confirm\"")) {
+            TapNode(confirm);
+        } else if (toggle && !toggle->GetComponent<Toggle>()->IsOn()) {
+            TapNode(toggle);
+        } else if (const Handle<Node> start = FindReachable("ServerWindow/startBtn")) {
+            TapNode(start);
+        } else if (const Handle<Node> begin = FindReachable("CreateRoleWindow/startBtn")) {
+            // A new account, which the monkey has signed in with, first needs a lord.
+            TapNode(begin);
+        } else if (const Handle<Node> close = Select("close").FindLast(&Reachable)) {
+            TapNode(close);
+        } else {
+            Pilot::Back();
+        }
+    }
+
+    // Back keys in the game; a client that has quit is started again, and at the login it signs
+    // in again.
     void GoHome(std::string_view why) {
-        for (int attempt = 0; attempt <= BackKeysHome; ++attempt) {
+        int backKeys = 0;
+        int signInSteps = 0;
+        while (!AtHome()) {
+            const Handle<SimpleDialog> critical = GameController::Instance()->CriticalDialog;
             if (Application::IsQuitting()) {
                 ++restarts;
                 LiveClient::Stop();
                 if (!Pilot::Await(LiveClient::Launch())) {
                     throw PilotError("the client did not start again");
                 }
+            } else if (critical && critical->node()->ActiveInHierarchy()) {
+                TapNode(critical->confirmTxt->node());
+            } else if (SceneDirector::Instance().IsInLoginScene()) {
+                if (++signInSteps > SignInSteps) {
+                    throw PilotError(Format("the login leads nowhere ({0})", why));
+                }
+                SignInStep();
+            } else {
+                if (++backKeys > BackKeysHome) {
+                    throw PilotError(Format("the main city window is out of reach ({0})", why));
+                }
+                Pilot::Back();
             }
-            if (SceneDirector::Instance().IsInLoginScene() &&
-                !Select("LoginWindow/loginBtn").IsEmpty()) {
-                ++logins;
-                EnterCity();
-            }
-            if (AtHome()) {
-                return;
-            }
-            Pilot::Back();
             Pilot::Wait(1);
         }
-        throw PilotError(Format("the main city window is out of reach ({0})", why));
+        logins += signInSteps > 0;
     }
 
     void StartFault() {
