@@ -85,11 +85,20 @@ struct MonkeyTest : ClientTest {
         Pilot::Tap(Target(ScreenPointOf(node) / Vector2(Screen::Size())));
     }
 
-    // The main city window is on top and free: nothing covers its bag button, nothing waits.
+    // The main city window is on top and free: nothing of another covers its bag button, nothing
+    // waits. Its own menus may be open.
     static bool AtHome() {
-        return SceneDirector::Instance().IsInCityScene() &&
-               !UICanvasRoot::Instance()->waitingView->IsWaiting() &&
-               FindReachable("MainCityWindow/bagBtn");
+        if (!SceneDirector::Instance().IsInCityScene() ||
+            UICanvasRoot::Instance()->waitingView->IsWaiting()) {
+            return false;
+        }
+        const List<Handle<Node>> windows = Select("MainCityWindow");
+        const List<Handle<Node>> buttons = Select("MainCityWindow/bagBtn");
+        if (windows.IsEmpty() || buttons.IsEmpty()) {
+            return false;
+        }
+        const List<PointerHit> hits = EventSystem::RaycastAll(ScreenPointOf(buttons[0]));
+        return !hits.IsEmpty() && hits[0].node->IsChildOf(windows[0]);
     }
 
     // One step of the way back in through the login scene, as a player would take it: away from
@@ -258,6 +267,9 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
         std::printf("seed %llu, %d actions: %d faults, %d logins, %d restarts, %d errors logged\n",
                     static_cast<unsigned long long>(seed), actions, faults, logins, restarts,
                     ErrorCount());
+        for (const std::string& line : TestLog::Lines(LogLevel::Error)) {
+            std::printf("  during a fault: %s\n", line.c_str());
+        }
     } catch (const PilotError& error) {
         FAIL() << "seed " << seed << ", step " << step << ": " << error.what() << "\n"
                << DescribeScreen();
