@@ -37,7 +37,7 @@ Task<> OnExitGameStartScene() {
 
 Task<> OnEnterLoginScene() {
     PlayBgm(Music::login01);
-    // TODO(guide): stop the tutorial.
+    // TODO(tutorial): stop the tutorial.
     BtnUnlockController::Instance()->Release();
     FinishAllWindow();
     UIManager::Instance().ClearAllCachedWindow();

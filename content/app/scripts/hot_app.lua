@@ -10,6 +10,6 @@ end
 hot.HotUtils = hot.HotUtils or {}
 
 -- TODO(heroes): GetSkillDes(skill, hero, strength, intellect, onError).
--- TODO(worldmap): GetCitySkinById(skinId).
+-- TODO(world): GetCitySkinById(skinId).
 -- TODO(quests): HotQuestsQuickOpen(name, parameters).
 -- TODO(army): OpenWikiByGroupName(groupName).

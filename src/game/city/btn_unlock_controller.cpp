@@ -157,7 +157,7 @@ Task<> BtnUnlockController::ExcuteGuideBtnUnlock(Ref<CityBtnUnlockData> btnData)
         co_return;
     }
     co_await BackToMainCity();
-    // TODO(guide): await GuideController.StartGuideByType with the second part of `go`.
+    // TODO(tutorial): await GuideController.StartGuideByType with the second part of `go`.
     if (row->onlyGuide == ReportedAfterGuide) {
         co_await UIBtnUnlockUtils::SetUnlockIdToServer(row->id);
     }
@@ -175,7 +175,7 @@ Task<> BtnUnlockController::ExcuteGuideBtnUnlock(int id) {
     if (co_await UIBtnUnlockUtils::SetUnlockIdToServer(id)) {
         UpdateLockBtn();
         if (parts.Count() >= 2) {
-            // TODO(guide): await GuideController.StartGuideByType with the second part of `go`.
+            // TODO(tutorial): await GuideController.StartGuideByType with the second part of `go`.
         }
     }
 }
@@ -194,7 +194,7 @@ Task<> BtnUnlockController::BackToMainCity() {
 }
 
 Task<> BtnUnlockController::WaitForGuide() {
-    // TODO(guide): wait, frame by frame, while GuideController.IsGuide holds.
+    // TODO(tutorial): wait, frame by frame, while GuideController.IsGuide holds.
     co_return;
 }
 

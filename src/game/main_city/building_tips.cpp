@@ -126,7 +126,7 @@ void TipButtonMenu::Show(const Handle<CityBuildBase>& target) {
             ++index;
         }
     }
-    // TODO(guide): open the chapter's quick guide of this building once the tutorial has ended.
+    // TODO(tutorial): open the chapter's quick guide of this building once the tutorial has ended.
 }
 
 void TipButtonMenu::Hide() {

@@ -171,7 +171,7 @@ Ref<wire::PlayerData> MainCityWindow::playerData() const {
 void MainCityWindow::DoEnable() { Enable(); }
 
 Task<> MainCityWindow::Enable() {
-    // TODO(events): show the pending fast-horse events on the city, FastHorseManager.
+    // TODO(activity): show the pending fast-horse events on the city, FastHorseManager.
     MainCityOpenQueue.Clear();
     if (const Handle<WarningTowerManager> tower = FindManager<WarningTowerManager>()) {
         Listen(tower->FirstWarningAction, &MainCityWindow::FirstWarning);
@@ -183,9 +183,9 @@ Task<> MainCityWindow::Enable() {
     }
     // TODO(guild): follow the guild's help count and a removal from the guild.
     // TODO(quests): follow the quest chapter to switch the quest panels.
-    // TODO(rally): follow the team list to show the team button.
+    // TODO(pvp): follow the team list to show the team button.
     // TODO(shop): follow the chained packs' panel.
-    // TODO(social): follow the friends' badge.
+    // TODO(chat): follow the friends' badge.
     // TODO(escort): follow the guild convoy's state.
     // TODO(mail): follow the mail list and its reads for the banner.
     Refresh();
@@ -225,7 +225,7 @@ void MainCityWindow::OnRedpointUpdate() {
     if (const Handle<RedPointManager> badges = FindManager<RedPointManager>()) {
         badges->AskFor(List<int>(std::span<const int>(ButtonBadges)));
     }
-    // TODO(social): show the friends button's badge, FriendManager.red_MainBtn.
+    // TODO(chat): show the friends button's badge, FriendManager.red_MainBtn.
 }
 
 void MainCityWindow::Refresh() {
@@ -310,7 +310,7 @@ void MainCityWindow::SetOpenQueue() {
     MainCityOpenQueue.Clear();
     // TODO(campaign): ask whether to resume a scenario left running, ScenarioBattleManager.ReLoad.
     // TODO(shop): the first-recharge offer, once a day after the tutorial.
-    // TODO(events): the day-dream event and the lottery, once a day each.
+    // TODO(activity): the day-dream event and the lottery, once a day each.
 }
 
 void MainCityWindow::Update() { StepOpenQueue(MainCityOpenQueue); }

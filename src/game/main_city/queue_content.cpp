@@ -350,7 +350,7 @@ Task<> QueueOptionItem::Unlock() {
             }
         }
     } else if (config->guanzhi > 0) {
-        // TODO(officials): open the officials window at that post, UIUtils.OpenOfficalWindow.
+        // TODO(court): open the officials window at that post, UIUtils.OpenOfficalWindow.
     }
 }
 

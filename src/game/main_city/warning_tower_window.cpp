@@ -158,7 +158,7 @@ Task<> WarningTowerListItem::Help() {
     const Ref<wire::SC_WarnHelpInfoMore> info =
         co_await Manager<Tower>().GetHelpInfo(reply->playerId, reply->armyId);
     if (info) {
-        // TODO(social): share the help link in the guild's chat, UIUtils.HelpHref.
+        // TODO(chat): share the help link in the guild's chat, UIUtils.HelpHref.
     }
 }
 

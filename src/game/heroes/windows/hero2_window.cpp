@@ -332,7 +332,7 @@ void Hero2Window::ResetStates() {
     InstallToggleHandlers();
     SortToggle->SetActive(true);
     SortToggle2->SetActive(false);
-    // TODO(hero tabs): Reset() the attribute view of heroes not owned, and the treasure view.
+    // TODO(heroes): Reset() the attribute view of heroes not owned, and the treasure view.
     if (HeroBaseAttributHaveHeroView) {
         HeroBaseAttributHaveHeroView->Reset();
     }
@@ -634,7 +634,7 @@ void Hero2Window::ShowTraitHeros(int traitId) {
     if (!held) {
         return;
     }
-    // TODO(hero traits): open HeroTraitWindow and ShowHeros(traitId) once it is a window.
+    // TODO(heroes): open HeroTraitWindow and ShowHeros(traitId) once it is a window.
 }
 
 void Hero2Window::OnHeroDesBtn() {
@@ -683,7 +683,7 @@ void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& hero,
             HeroBaseAttributHaveHeroView->SetActive(true);
             HeroBaseAttributHaveHeroView->Show(hero);
         }
-        // TODO(hero tabs): else show HeroBaseAttributView(null, define).
+        // TODO(heroes): else show HeroBaseAttributView(null, define).
         break;
     case RightViewEnum::Skill:
         if (hero && Hero2SkillView) {
@@ -702,16 +702,16 @@ void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& hero,
         // TODO(forge): show Hero2EquipView(hero).
         break;
     case RightViewEnum::jiban:
-        // TODO(hero tabs): show Hero2JibanView(hero).
+        // TODO(heroes): show Hero2JibanView(hero).
         break;
     case RightViewEnum::treasure:
         // TODO(forge): show Hero2treasureView(hero).
         break;
     case RightViewEnum::Awaken:
-        // TODO(hero tabs): make HeroAwakenView on first use, and Show(hero).
+        // TODO(heroes): make HeroAwakenView on first use, and Show(hero).
         break;
     case RightViewEnum::Trials:
-        // TODO(hero tabs): make HeroTrialsView on first use, and Show(hero).
+        // TODO(heroes): make HeroTrialsView on first use, and Show(hero).
         break;
     }
 }

@@ -51,7 +51,7 @@ List<ItemPaths::Path> ItemPaths::ToItemDescAndPath(std::string_view getPath) {
 }
 
 void ItemPaths::Go([[maybe_unused]] std::string_view command) {
-    // TODO(ui): go there with UIUtils::QuestsQuickOpen(Split(command, ',')).
+    // TODO(quests): go there with UIUtils::QuestsQuickOpen(Split(command, ',')).
 }
 
 void ItemDetailVIewItem::ShowPath(std::string description, std::string command) {
