@@ -28,8 +28,7 @@ void AskToQuit() { UIUtils::MsgWindowAsk(Localized(Texts::AskQuitGame), Applicat
 
 // The name of what the player must not leave by the back key; empty for nothing.
 std::string FindBarrier(const std::string& window) {
-    // TODO(tutorial): "must guide" until GuideManager's IsGuideEnd, "force guide" during
-    // IsMustGuide.
+    // TODO(tutorial): "must guide" until IsGuideEnd, "force guide" during IsMustGuide.
     const AppSettings& settings = AppSettings::Value();
     if (settings.QuickReturnBlackWindow.Contains(window)) {
         return window;
