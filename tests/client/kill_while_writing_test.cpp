@@ -64,6 +64,8 @@ struct Kind {
     std::function<int()> read;
 };
 
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
+
 const List<std::string> PatchFiles = {"ui.bundle", "city.bundle", "all.manifest"};
 
 std::string PatchFileBytes(const std::string& name, int generation) {
@@ -224,6 +226,12 @@ TEST_P(KillWhileWriting, LeavesTheOldOrTheNewContent) {
     munmap(shared, sizeof(Progress));
     // The writer had time to finish something in most runs, or the kills proved little.
     EXPECT_GT(progressed, 0);
+
+    // The next write clears away what the killed ones left half done.
+    kind.write(stored + 1);
+    EXPECT_TRUE(Files::ListAll(Folders::Data()).All([](const fs::path& file) {
+        return !file.filename().string().starts_with('.');
+    })) << testing::PrintToString(Files::ListAll(Folders::Data()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLastingFile, KillWhileWriting, testing::ValuesIn(Kinds()),

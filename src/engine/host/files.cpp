@@ -1,6 +1,7 @@
 #include "engine/host/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +38,55 @@ bool WriteAll(int descriptor, std::string_view bytes) {
         } else if (errno != EINTR) {
             return false;
         }
+    }
+    return true;
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+// A file is written as a draft beside it, which its writer keeps locked until it has renamed it.
+constexpr std::string_view DraftPrefix = ".draft-";
+
+// Drafts whose writer was killed: nobody holds their lock any more.
+void RemoveAbandonedDrafts(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator at(folder, error), end; !error && at != end; at.increment(error)) {
+        if (!at->path().filename().string().starts_with(DraftPrefix)) {
+            continue;
+        }
+        const int descriptor = open(at->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor >= 0) {
+            if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+                unlink(at->path().c_str());
+            }
+            close(descriptor);
+        }
+    }
+}
+
+// True when it was done; false when another writer in the folder took the draft for abandoned
+// before it was locked, and it has to be written again.
+bool WriteThroughDraft(const fs::path& file, std::string_view bytes, Files::Access access) {
+    const fs::path draft =
+        fs::path(file).replace_filename(std::string(DraftPrefix) + ToHex(SecureRandomBytes(8)));
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                access == Files::Access::OwnerOnly ? 0600 : 0666);
+    if (descriptor < 0) {
+        Fail("write", file, LastError());
+    }
+    const ScopeExit closer([&] { close(descriptor); });
+    if (flock(descriptor, LOCK_EX) != 0 || !WriteAll(descriptor, bytes) ||
+        fdatasync(descriptor) != 0 || rename(draft.c_str(), file.c_str()) != 0) {
+        const std::error_code error = LastError();
+        unlink(draft.c_str());
+        std::error_code ignored;
+        if (error == std::errc::no_such_file_or_directory &&
+            fs::is_directory(FolderOf(file), ignored)) {
+            return false;
+        }
+        Fail("write", file, error);
     }
     return true;
 }
@@ -79,18 +129,11 @@ void Files::Write(const fs::path& file, std::string_view bytes, Access access) {
     if (error) {
         Fail("write", file, error);
     }
-    const fs::path draft = fs::path(file).replace_filename("." + ToHex(SecureRandomBytes(8)));
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                access == Access::OwnerOnly ? 0600 : 0666);
-    if (descriptor < 0) {
-        Fail("write", file, LastError());
-    }
-    const ScopeExit closer([&] { close(descriptor); });
-    if (!WriteAll(descriptor, bytes) || fdatasync(descriptor) != 0 ||
-        rename(draft.c_str(), file.c_str()) != 0) {
-        error = LastError();
-        unlink(draft.c_str());
-        Fail("write", file, error);
+    RemoveAbandonedDrafts(FolderOf(file));
+    for (int attempt = 0; !WriteThroughDraft(file, bytes, access); ++attempt) {
+        if (attempt == 3) {
+            Fail("write", file, std::make_error_code(std::errc::no_such_file_or_directory));
+        }
     }
 }
 

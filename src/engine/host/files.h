@@ -23,7 +23,8 @@ enum class Access { Everyone, OwnerOnly };
 bool Exists(const std::filesystem::path& file);
 std::string Read(const std::filesystem::path& file);
 
-// Makes missing folders. Whatever happens meanwhile, the file holds its old bytes or the new ones.
+// Makes missing folders. Whatever happens meanwhile, even a kill, the file holds its old bytes or
+// the new ones; what a killed write leaves beside it goes at the next write into that folder.
 void Write(const std::filesystem::path& file, std::string_view bytes,
            Access access = Access::Everyone);
 
