@@ -9,6 +9,7 @@
 //     R47_LEAK_ROUNDS=20 build/asan/bin/client_tests --gtest_filter='*Leak*'
 #include <cstdlib>
 
+#include "app/app_settings.h"
 #include "app/scene_director.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/scene/scenes.h"
@@ -21,17 +22,10 @@ namespace {
 
 // Windows that are known to keep something, with the reason; the run leaves them out.
 const Dict<std::string, std::string> LeftOut = {
-    {"ServerWindow", "the notice board is shown once a run, and the entry waits for it"},
-    {"ServerWindow_Terms", "the notice board is shown once a run, and the entry waits for it"},
-    {"ServerListView", "the notice board is shown once a run, and the entry waits for it"},
-    {"NoticeBoardWindow", "the notice board is shown once a run, and the entry waits for it"},
-    {"MainCityWindow", "signing in keeps 25 objects and 4 coroutine frames a round"},
-    {"MainCityWindow_Research", "signing in keeps 25 objects and 4 coroutine frames a round"},
-    {"BuildLevelUpWindow", "signing in keeps 25 objects and 4 coroutine frames a round"},
-    {"SpeedUpWindow", "signing in keeps 25 objects and 4 coroutine frames a round"},
-    {"HospitalWindow", "signing in keeps 25 objects and 4 coroutine frames a round"},
-    {"WallDefWindow", "signing in keeps 25 objects and 4 coroutine frames a round"},
-    {"WarningTowerWindow", "signing in keeps 25 objects and 4 coroutine frames a round"},
+    {"NoticeBoardWindow", "the notice board shows once a run, and the entry waits for it"},
+    {"ServerWindow", "the notice board shows once a run, and the entry waits for it"},
+    {"ServerWindow_Terms", "the notice board shows once a run, and the entry waits for it"},
+    {"ServerListView", "the notice board shows once a run, and the entry waits for it"},
     {"DrillGroundWindow_Allies", "keeps 1 object a round"},
     {"Hero2Window_Star", "keeps 3 objects a round"},
     {"Hero2Window_Skill", "keeps 3 objects a round"},
@@ -43,6 +37,14 @@ const Dict<std::string, std::string> LeftOut = {
     {"CommonTabPageWindow", "keeps 79 objects a round"},
     {"TipPanelWindow", "keeps 33 objects a round"},
 };
+
+// Signed out, what the last session began ends within a time: a reply's time-out, and the pings,
+// which notice the loss at the next one.
+void SettleAfterSigningOut() {
+    Pilot::Expect("LoginWindow/loginBtn");
+    Pilot::Wait(std::max(AppSettings::Value().MsgTimeOutConfig, AppSettings::Value().PingInternal) +
+                1);
+}
 
 int Rounds() {
     const char* value = std::getenv("R47_LEAK_ROUNDS");
@@ -61,11 +63,16 @@ std::ostream& operator<<(std::ostream& out, const Census& census) {
 }
 
 // Runs the round as often as asked, and expects each after the first to end where the first did.
+// The sandbox's record of the requests is cleared, since it is the test's and not the client's.
 void ExpectNoGrowth(const std::function<void()>& round) {
-    round();
+    const auto play = [&] {
+        round();
+        Stage::Server().received.Clear();
+    };
+    play();
     const Census warm;
     for (int n = 2; n <= Rounds(); ++n) {
-        round();
+        play();
         const Census now;
         ASSERT_EQ(now, warm) << "after round " << n << ", against the first";
     }
@@ -113,7 +120,7 @@ TEST_P(Leak, AWindowOpenedAndClosedAgainKeepsNothing) {
         if (Gallery::SettingOf(name) == Gallery::Setting::Started &&
             !SceneDirector::Instance().IsInLoginScene()) {
             LoginManager::Logout();
-            Pilot::Expect("LoginWindow/loginBtn");
+            SettleAfterSigningOut();
         }
         Pilot::Wait(1);
     });
@@ -121,6 +128,22 @@ TEST_P(Leak, AWindowOpenedAndClosedAgainKeepsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Gallery, Leak, testing::ValuesIn(WindowEntries()),
                          [](const auto& info) { return info.param; });
+
+struct LoginLeak : ClientTest {};
+
+TEST_F(LoginLeak, SigningOutAndInAgainKeepsNothing) {
+    ExpectNoGrowth([] {
+        Pilot::Type("LoginWindow/accountInput", "demo");
+        Pilot::Type("LoginWindow/pwdInput", "demo");
+        Pilot::Tap("LoginWindow/loginBtn");
+        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+        Pilot::Tap("ServerWindow/startBtn");
+        Pilot::Expect("MyCityUIInterface");
+        Pilot::Wait(1);
+        LoginManager::Logout();
+        SettleAfterSigningOut();
+    });
+}
 
 }  // namespace
 }  // namespace r47
