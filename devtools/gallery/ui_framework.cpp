@@ -67,9 +67,12 @@ R47_GALLERY(CommonTabPageWindow) {
          "Answer the riddles hung in the market; each right answer earns a token."},
         {"Exchange", "Trade tokens for speed-ups and hero fragments before the festival ends."},
     };
-    window->AddPageByCode(1, 0, 10572, "TabPageSample");
-    window->AddPageByCode(2, 5, 10572, "TabPageSample");
-    window->AddPageByCode(3, 5, 10572, "TabPageSample");
+    // A closed window keeps its pages, as the client's own that come from the hub.
+    if (window->Pages().IsEmpty()) {
+        window->AddPageByCode(1, 0, 10572, "TabPageSample");
+        window->AddPageByCode(2, 5, 10572, "TabPageSample");
+        window->AddPageByCode(3, 5, 10572, "TabPageSample");
+    }
     for (int i = 0; i < pages.Count(); ++i) {
         window->ShowPage(i + 1);
         const auto& page = window->Pages()[i];

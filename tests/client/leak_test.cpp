@@ -15,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -32,10 +33,7 @@ const Dict<std::string, std::string> LeftOut = {
     {"Hero2Window_Fragments", "keeps 4 objects a round"},
     {"ItemDetailWindow", "keeps 6 objects a round"},
     {"ItemByAndUseWindow", "keeps 8 objects a round"},
-    {"DynamicWindow", "keeps 5 objects a round"},
     {"GameSettingWindow_Notices", "keeps 2 objects a round"},
-    {"CommonTabPageWindow", "keeps 79 objects a round"},
-    {"TipPanelWindow", "keeps 33 objects a round"},
 };
 
 // Signed out, what the last session began ends within a time: a reply's time-out, and the pings,
@@ -55,14 +53,17 @@ struct Census {
     int objects = Object::LiveCount();
     int frames = Tasks::LiveFrames();
 
-    bool operator==(const Census&) const = default;
+    // Fewer is no leak: the first round may have held what it was only starting, and let go later.
+    bool IsWithin(const Census& other) const {
+        return objects <= other.objects && frames <= other.frames;
+    }
 };
 
 std::ostream& operator<<(std::ostream& out, const Census& census) {
     return out << census.objects << " objects and " << census.frames << " coroutine frames";
 }
 
-// Runs the round as often as asked, and expects each after the first to end where the first did.
+// Runs the round as often as asked, and expects none after the first to end above where it did.
 // The sandbox's record of the requests is cleared, since it is the test's and not the client's.
 void ExpectNoGrowth(const std::function<void()>& round) {
     const auto play = [&] {
@@ -74,7 +75,8 @@ void ExpectNoGrowth(const std::function<void()>& round) {
     for (int n = 2; n <= Rounds(); ++n) {
         play();
         const Census now;
-        ASSERT_EQ(now, warm) << "after round " << n << ", against the first";
+        EXPECT_TRUE(now.IsWithin(warm))
+            << "after round " << n << ": " << now << ", against " << warm << " after the first";
     }
 }
 
@@ -106,14 +108,22 @@ TEST_P(Leak, AWindowOpenedAndClosedAgainKeepsNothing) {
     const std::string& name = GetParam();
     Gallery::Prepare(name, TestFolder());
     Pilot::Wait(10);
+    const Handle<Node> samples = UICanvasRoot::Instance()->StaticUI;
     ExpectNoGrowth([&] {
         const List<Handle<WindowBase>> before = ShownWindows();
+        const List<Ref<Node>> placed = samples->Children();
         Gallery::Show(name);
         const List<Handle<WindowBase>> opened =
             ShownWindows().Where([&](const auto& window) { return !before.Contains(window); });
         for (int n = opened.Count() - 1; n >= 0; --n) {
             if (opened[n]) {
                 opened[n]->FinishWindow();
+            }
+        }
+        // What the entry placed to open its window from is the entry's.
+        for (const Ref<Node>& sample : List<Ref<Node>>(samples->Children())) {
+            if (!placed.Contains(sample)) {
+                Destroy(sample);
             }
         }
         // An entry of the started client may have signed in to show its window.
