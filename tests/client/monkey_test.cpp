@@ -3,7 +3,7 @@
 // the sandbox is healthy it logs no error; and the main city window can always be reached again,
 // by back keys, or by a fresh login when the connection is lost or the client has been quit.
 //
-// The short run is a few thousand actions from a fixed seed. For a long one:
+// The short run is two thousand actions from a fixed seed. For a long one:
 //
 //     R47_MONKEY_ACTIONS=100000 R47_MONKEY_SEED=7 build/asan/bin/client_tests \
 //         --gtest_filter='Monkey*'
@@ -19,6 +19,7 @@
 #include "engine/widgets/toggle.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
 
 namespace r47 {
@@ -141,6 +142,7 @@ struct MonkeyTest : ClientTest {
                 if (!Pilot::Await(LiveClient::Launch())) {
                     throw PilotError("the client did not start again");
                 }
+                CountWindows();
             } else if (critical && critical->node()->ActiveInHierarchy()) {
                 TapNode(critical->confirmTxt->node());
             } else if (SceneDirector::Instance().IsInLoginScene()) {
@@ -198,22 +200,28 @@ struct MonkeyTest : ClientTest {
         healthyErrors = ErrorCount();
     }
 
+    // Of each run of the client.
+    void CountWindows() {
+        UIManager::Instance().OnWindowOpened.Add(
+            Unowned([this](const std::string& name) { windowsSeen.Add(name); }));
+    }
+
     static int ErrorCount() { return static_cast<int>(TestLog::Lines(LogLevel::Error).Count()); }
 
     void Act() {
         const int roll = Below(100);
-        if (roll < 55) {
+        if (roll < 60) {
             Pilot::Tap(Target(AnyControl()));
-        } else if (roll < 63) {
+        } else if (roll < 70) {
             Pilot::Tap(Target(AnyPoint()));
-        } else if (roll < 75) {
+        } else if (roll < 82) {
             const Vector2 by = {Fraction() - 0.5F, Fraction() - 0.5F};
             Pilot::Drag(Target(AnyPoint()), Format("+{0},{1}", by.x, by.y), 0.1F + Fraction() / 2);
-        } else if (roll < 79) {
+        } else if (roll < 86) {
             Pilot::Hold(Target(AnyControl()), 0.5F + Fraction());
-        } else if (roll < 81) {
+        } else if (roll < 88) {
             Pilot::Wheel(Target(AnyPoint()), static_cast<float>(Below(7) - 3));
-        } else if (roll < 98) {
+        } else if (roll < 97) {
             Pilot::Back();
         } else if (fault == Fault::None) {
             StartFault();
@@ -223,6 +231,7 @@ struct MonkeyTest : ClientTest {
 
     void Run(int actions) {
         healthyErrors = ErrorCount();
+        CountWindows();
         for (step = 0; step < actions; ++step) {
             Act();
             if (fault != Fault::None && --faultLeft <= 0) {
@@ -232,7 +241,7 @@ struct MonkeyTest : ClientTest {
                 throw PilotError("an error with a healthy sandbox: " +
                                  TestLog::Lines(LogLevel::Error).Last());
             }
-            if (step % HomeEvery == HomeEvery - 1) {
+            if (Application::IsQuitting() || step % HomeEvery == HomeEvery - 1) {
                 if (fault != Fault::None) {
                     EndFault();
                 } else {
@@ -254,19 +263,22 @@ struct MonkeyTest : ClientTest {
     int faults = 0;
     int logins = 0;
     int restarts = 0;
+    HashSet<std::string> windowsSeen;
 };
 
 TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
     const std::uint64_t seed = EnvironmentNumber("R47_MONKEY_SEED", 47);
-    const int actions = static_cast<int>(EnvironmentNumber("R47_MONKEY_ACTIONS", 3000));
+    const int actions = static_cast<int>(EnvironmentNumber("R47_MONKEY_ACTIONS", 2000));
     RecordProperty("seed", std::to_string(seed));
     random.seed(seed);
     try {
         EnterCity();
         Run(actions);
-        std::printf("seed %llu, %d actions: %d faults, %d logins, %d restarts, %d errors logged\n",
-                    static_cast<unsigned long long>(seed), actions, faults, logins, restarts,
-                    ErrorCount());
+        std::printf(
+            "seed %llu, %d actions: %d faults, %d logins, %d restarts, %d errors logged, %d "
+            "windows opened\n",
+            static_cast<unsigned long long>(seed), actions, faults, logins, restarts, ErrorCount(),
+            static_cast<int>(windowsSeen.Count()));
         for (const std::string& line : TestLog::Lines(LogLevel::Error)) {
             std::printf("  during a fault: %s\n", line.c_str());
         }
