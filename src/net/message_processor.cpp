@@ -2,6 +2,7 @@
 
 #include "core/debug_utils.h"
 #include "engine/scene/main_thread.h"
+#include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "net/frame.h"
 #include "net/game_network_setting.h"
@@ -175,7 +176,12 @@ void MessageProcessor::ProcessPromise(MsgId msgId, const AnyMessage& message) {
 
 Task<> MessageProcessor::MessageTimeout(Ref<MessagePromise> promise) {
     const float seconds = GameNetworkSetting::Value()->GetMsgTimeout();
-    co_await Wait::Seconds(seconds);
+    const double deadline = Time::Now() + seconds;
+    // Ends with the reply, so that an answered request holds nothing for the rest of its time.
+    co_await Wait::NextFrame();
+    co_await Wait::Until({this, [promise, deadline] {
+                              return !promise->source.IsPending() || Time::Now() >= deadline;
+                          }});
     if (!promise->source.IsPending()) {
         co_return;
     }
