@@ -278,15 +278,29 @@ R47_SANDBOX_ANSWER(CS_BuyRes) {
     }
 }
 
-R47_SANDBOX_ANSWER(CS_FastBuyItemById) {
-    const Ref<ItemDefine> row = ToItemDefine.Find(request.itemId);
-    const bool bought =
-        row && request.itemNum > 0 &&
-        Spend(session, {{IdOf(wire::ItemResType::Gold), GoldFor(row, request.itemNum)}});
+namespace {
+
+// Whether the items were bought for gold and put in the bag.
+bool FastBuy(Session& session, int itemId, int itemNum) {
+    const Ref<ItemDefine> row = ToItemDefine.Find(itemId);
+    const bool bought = row && itemNum > 0 &&
+                        Spend(session, {{IdOf(wire::ItemResType::Gold), GoldFor(row, itemNum)}});
     if (bought) {
-        Grant(session, {{row->id, request.itemNum}});
+        Grant(session, {{row->id, itemNum}});
     }
+    return bought;
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_FastBuyItemById) {
+    const bool bought = FastBuy(session, request.itemId, request.itemNum);
     session.Push(wire::SC_FastBuyItemById{.result = bought ? 1 : 0});
+}
+
+R47_SANDBOX_ANSWER(CS_FastBuyItem) {
+    const bool bought = FastBuy(session, request.itemId, request.itemNum);
+    session.Push(wire::SC_FastBuyItem{.result = bought ? 1 : 0});
 }
 
 }  // namespace r47::sandbox

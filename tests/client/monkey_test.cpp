@@ -143,8 +143,9 @@ struct MonkeyTest : ClientTest {
                     throw PilotError("the client did not start again");
                 }
                 CountWindows();
-            } else if (critical && critical->node()->ActiveInHierarchy()) {
-                TapNode(critical->confirmTxt->node());
+            } else if (const Handle<Node> ok = FindReachable("OkButton");
+                       critical && critical->node()->ActiveInHierarchy() && ok) {
+                TapNode(ok);
             } else if (SceneDirector::Instance().IsInLoginScene()) {
                 if (++signInSteps > SignInSteps) {
                     throw PilotError(Format("the login leads nowhere ({0})", why));
