@@ -56,6 +56,12 @@ R47_GALLERY(WaitingView) {
     UIUtils::SimpleTips("Not enough timber.");
 }
 
+// The clouds between two maps, closed over a window.
+R47_GALLERY(CloudTransition) {
+    UIUtils::ShowMessageBox("On provisions", "The army sets out for the northern pass at dawn.");
+    UICanvasRoot::Instance()->ShowCloud();
+}
+
 R47_GALLERY(CommonTabPageWindow) {
     // The tabs of pages whose events have closed hide.
     Facts().isActivityOpen = [](int) { return true; };

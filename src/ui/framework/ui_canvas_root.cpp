@@ -1,11 +1,14 @@
 #include "ui/framework/ui_canvas_root.h"
 
+#include "core/await_patch_extension.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "ui/framework/scroll_tips.h"
 #include "ui/framework/tips_item_msg.h"
 #include "ui/framework/tips_msg.h"
+#include "ui/framework/ui_touch_effect.h"
 #include "ui/framework/waiting_view.h"
 #include "ui/widgets/gestures.h"
 
@@ -14,7 +17,15 @@ namespace r47 {
 R47_COMPONENT(UICanvasRoot, Component,
               Fields(canvas, UICamera, MaskGo, BackgroundUI, FrontUI, StaticUI, root, tipsMsg,
                      tipsItemMsg, scrollTips, waitingView),
-              Optional(BackgroundDrag));
+              Optional(BackgroundDrag, TouchEffect, cloudAnimation));
+
+namespace {
+
+constexpr std::string_view CloudsClose = "ui_scene_dituqiehuan_01";
+constexpr std::string_view CloudsPart = "ui_scene_dituqiehuan_02";
+constexpr float CloudsPartSeconds = 1.5F;
+
+}  // namespace
 
 void UICanvasRoot::OpenMask() {
     Log::Warning("UICanvas Mask has opened!");
@@ -36,6 +47,31 @@ void UICanvasRoot::PutInFrontUI(const Handle<Node>& go) {
 void UICanvasRoot::ClearFrontUI() {
     for (const Ref<Node>& child : FrontUI->Children()) {
         Destroy(child);
+    }
+}
+
+void UICanvasRoot::ShowCloud() {
+    if (!cloudAnimation) {
+        return;
+    }
+    ++cloudsShown_;
+    cloudAnimation->SetActive(true);
+    cloudAnimation->Play(CloudsClose);
+}
+
+void UICanvasRoot::CloseCloud() {
+    if (!cloudAnimation) {
+        return;
+    }
+    cloudAnimation->SetActive(true);
+    cloudAnimation->Play(CloudsPart);
+    PutCloudAway(cloudsShown_);
+}
+
+Task<> UICanvasRoot::PutCloudAway(int shown) {
+    co_await AwaitPatchExtension::WaitForSeconds(this, CloudsPartSeconds);
+    if (cloudAnimation && shown == cloudsShown_) {
+        cloudAnimation->SetActive(false);
     }
 }
 

@@ -5,12 +5,14 @@
 
 namespace r47 {
 
+class Animator;
 class BackgroundDrag;
 class Camera;
 class Canvas;
 class ScrollTips;
 class TipsItemMsg;
 class TipsMsg;
+class UITouchEffect;
 class WaitingView;
 
 class UICanvasRoot : public Component {
@@ -39,12 +41,27 @@ public:
     Handle<WaitingView> waitingView;
     // The world map's surface of drags and taps, behind everything; off until a map turns it on.
     Handle<r47::BackgroundDrag> BackgroundDrag;
+    Handle<UITouchEffect> TouchEffect;
+    // Clouds that cover the screen while one map gives way to another.
+    Handle<Animator> cloudAnimation;
 
     void PutInFrontUI(const Handle<Node>& go);
     void ClearFrontUI();
 
+    // Both return at once. The clouds close over the screen and stay, until CloseCloud parts them
+    // and puts them away. Without a cloud animation neither does anything.
+    void ShowCloud();
+    void CloseCloud();
+
 protected:
     void Awake() override;
+
+private:
+    Task<> PutCloudAway(int shown);
+
+    // Counts the times the clouds were called up, so that parting clouds that are called up again
+    // stay.
+    int cloudsShown_ = 0;
 };
 
 }  // namespace r47

@@ -3,7 +3,9 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/wait.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_touch_effect.h"
 #include "ui/utils/motion.h"
 #include "ui/utils/tips.h"
 
@@ -44,7 +46,10 @@ void WindowBase::CloseTipsItem() {
 }
 
 void WindowBase::CloseTouchEffect() {
-    // TODO(ui): hide the canvas root's touch effect.
+    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
+    if (root && root->TouchEffect) {
+        root->TouchEffect->HideEffect();
+    }
 }
 
 void WindowBase::Awake() {
