@@ -3,6 +3,7 @@
 #include "game/city/building_manager.h"
 #include "game/city/city_build_base.h"
 #include "game/city/city_scene_manager.h"
+#include "game/city/my_city_ui_interface.h"
 #include "game/city/wall_manager.h"
 #include "game/main_city/city_openers.h"
 #include "game/main_city/free_lv_up_quick_btn.h"
@@ -106,6 +107,30 @@ R47_GALLERY_IN(Started, WarningTowerWindow) {
                 .id = 801})})));
     UIManager::Instance().OpenWindow<WarningTowerWindow>()->ShowData();
     Pilot::Expect("WarningTowerWindow/\"Yuan Shu\"");
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+R47_GALLERY_IN(Started, BuildDetailsWindow) {
+    EnterCity();
+    UIUtils::OpenBuildingDetailWindow(106, ViewOnLand(106));
+    Pilot::Expect("BuildDetailsWindow/\"Academy\"");
+}
+
+R47_GALLERY_IN(Started, BuildDetailsWindow_Levels) {
+    EnterCity();
+    UIUtils::OpenBuildingDetailWindow(101, ViewOnLand(101));
+    Pilot::Tap("BuildDetailsWindow/\"Levels\"");
+    Pilot::Expect("BuildDetailsWindow/viewTab2");
+}
+
+// The empty land by the farms.
+R47_GALLERY_IN(Started, BuildingChooseWindow) {
+    EnterCity();
+    MyCityUIInterface::Instance()->ShowBuildingChoose({1016, 1017, 1018, 1019}, 120);
+    Pilot::Expect("BuildingChooseWindow/\"Farm\"");
 }
 
 }  // namespace r47

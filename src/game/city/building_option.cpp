@@ -17,6 +17,7 @@ namespace r47 {
 
 R47_COMPONENT(BuildingOpention, BaseListViewItem, Fields(txt_name, txt_des, num_max, img, button),
               Optional(chooseWindow), Methods(Click));
+R47_COMPONENT(BuildingChoose, Component, Fields(buildingOpentionListView), Methods(Show, Hide));
 
 namespace {
 
@@ -89,5 +90,12 @@ Task<> BuildingOpention::Click() {
         chooseWindow->FinishWindow();
     }
 }
+
+void BuildingChoose::Show(const List<int>& list) {
+    node()->SetActive(true);
+    buildingOpentionListView->UpdateList(list);
+}
+
+void BuildingChoose::Hide() { node()->SetActive(false); }
 
 }  // namespace r47

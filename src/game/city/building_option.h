@@ -31,4 +31,14 @@ protected:
     void Awake() override;
 };
 
+// The same choice as a panel of the city's own interface. The client opens the choice as a
+// window instead, so nothing shows this panel.
+class BuildingChoose : public Component {
+public:
+    void Show(const List<int>& list);
+    void Hide();
+
+    Handle<ListView> buildingOpentionListView;
+};
+
 }  // namespace r47

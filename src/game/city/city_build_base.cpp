@@ -14,6 +14,7 @@
 #include "game/city/my_city_ui_interface.h"
 #include "game/city/tip_progress_behavior.h"
 #include "game/main_city/build_level_up_window.h"
+#include "game/main_city/city_openers.h"
 #include "game/main_city/speed_up_window.h"
 #include "game/player/game_setting_manager.h"
 #include "texts/city.h"
@@ -202,7 +203,7 @@ void CityBuildBase::BuildingClick() { UIUtils::SimpleTips(Localized(Texts::Nothi
 
 void CityBuildBase::FunctionBtnClick_1() {
     AudioManagerExtension::PlaySound(Sound::tips_tanchu);
-    // TODO(hud): open the building detail window for this land.
+    UIUtils::OpenBuildingDetailWindow(landId, this);
 }
 
 void CityBuildBase::FunctionBtnClick_2() {

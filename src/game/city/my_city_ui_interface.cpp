@@ -11,9 +11,11 @@
 #include "game/city/city_space.h"
 #include "game/city/tip_progress_behavior.h"
 #include "game/city/tip_ui.h"
+#include "game/main_city/building_choose_window.h"
 #include "game/main_city/building_tips.h"
 #include "game/player/additive_type_define.h"
 #include "game/player/buff_manager.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
@@ -149,14 +151,20 @@ void MyCityUIInterface::HideBuildingLockSpaceTip(const Handle<BuildingLock>& loc
     }
 }
 
-void MyCityUIInterface::ShowBuildingChoose(const List<int>&, int id) {
+void MyCityUIInterface::ShowBuildingChoose(const List<int>& list, int id) {
     selectedSpaceId = id;
-    // TODO(hud): open BuildingChooseWindow and show it the types of the list.
+    buildingChoose = UIManager::Instance().OpenWindow<BuildingChooseWindow>();
+    if (buildingChoose) {
+        buildingChoose->Show(list);
+    }
 }
 
 void MyCityUIInterface::HideBuildingChoose() {
     selectedSpaceId = 0;
-    // TODO(hud): finish the building choice window when one was opened.
+    if (buildingChoose) {
+        buildingChoose->FinishWindow();
+        buildingChoose = nullptr;
+    }
 }
 
 void MyCityUIInterface::ShowTipMenu(const Handle<CityBuildBase>& b) {

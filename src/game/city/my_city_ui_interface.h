@@ -8,6 +8,7 @@
 namespace r47 {
 
 class BuildeText;
+class BuildingChooseWindow;
 class BuildingLock;
 class CityBuildBase;
 class CitySpace;
@@ -57,6 +58,8 @@ public:
     Dict<int, Handle<Node>> SpaceLockDic;
     Dict<int, Handle<Node>> BuildingLockSpaceDic;
     int selectedSpaceId = 0;
+    // The choice window that ShowBuildingChoose opened, while it stands.
+    Handle<BuildingChooseWindow> buildingChoose;
     bool upgrading = false;
 
 protected:

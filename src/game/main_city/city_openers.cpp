@@ -6,6 +6,7 @@
 #include "game/city/city_build_base.h"
 #include "game/city/city_building.h"
 #include "game/city/city_scene_manager.h"
+#include "game/main_city/build_details_window.h"
 #include "game/main_city/build_level_up_window.h"
 #include "game/main_city/hospital_window.h"
 #include "game/main_city/main_city_window.h"
@@ -47,6 +48,13 @@ void OpenMaxLevelBuildingLeveupWindow(int buildingConfigID) {
         return;
     }
     OpenBuildingLevelUpWindow(kept);
+}
+
+void OpenBuildingDetailWindow(int buidingID, const Handle<CityBuildBase>& building) {
+    if (const Handle<BuildDetailsWindow> window =
+            UIManager::Instance().OpenWindow<BuildDetailsWindow>(PopUp)) {
+        window->OpenBuildDescription(buidingID, building);
+    }
 }
 
 void GotoHospital() { UIManager::Instance().OpenWindow<HospitalWindow>(); }

@@ -5,6 +5,7 @@
 
 namespace r47 {
 
+class CityBuildBase;
 class CityBuilding;
 
 namespace UIUtils {
@@ -14,6 +15,8 @@ namespace UIUtils {
 void OpenBuildingLevelUpWindow(const Ref<CityBuilding>& building);
 // The same for the building of that type met last; an error in the log when there is none.
 void OpenMaxLevelBuildingLeveupWindow(int buildingConfigID);
+// The details of the building on that land, over the window below.
+void OpenBuildingDetailWindow(int buidingID, const Handle<CityBuildBase>& building);
 void GotoHospital();
 // On the last camp that trains, else on the first camp.
 void GotoSoldierCamp();
