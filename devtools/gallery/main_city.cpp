@@ -1,5 +1,6 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "engine/canvas/label.h"
 #include "game/city/building_manager.h"
 #include "game/city/city_build_base.h"
 #include "game/city/city_scene_manager.h"
@@ -9,9 +10,11 @@
 #include "game/main_city/free_lv_up_quick_btn.h"
 #include "game/main_city/main_city_window.h"
 #include "game/main_city/speed_up_window.h"
+#include "game/main_city/wall_windows.h"
 #include "game/main_city/warning_tower_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "net/wire/army.h"
 #include "net/wire/city.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -131,6 +134,39 @@ R47_GALLERY_IN(Started, BuildingChooseWindow) {
     EnterCity();
     MyCityUIInterface::Instance()->ShowBuildingChoose({1016, 1017, 1018, 1019}, 120);
     Pilot::Expect("BuildingChooseWindow/\"Farm\"");
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+// The garrison as the rally hall's button brings it: its editor, with the orders beside it.
+R47_GALLERY_IN(Started, WallArmyWindow) {
+    EnterCity();
+    ServerConnector::MsgDispatcher().Invoke(
+        wire::SC_WallArmyInfo::Type.msgId,
+        AnyMessage(Share(wire::SC_WallArmyInfo{
+            .info = Share(wire::WallSetInfo{.autoSold = 1, .battleSort = 0})})));
+    Pilot::Expect("WallArmyWindow/\"Garrison orders\"");
+}
+
+R47_GALLERY_IN(Started, WallRepairWindow) {
+    EnterCity();
+    const Handle<WallRepairWindow> window =
+        UIManager::Instance().OpenWindow<WallRepairWindow>(PopUp);
+    const int needs[] = {40'000, 1'200'000, 9'000, 250'000, 2'000'000};
+    for (int index = 0; index < window->costs.Count(); ++index) {
+        window->SetCost(window->costs[index], index, needs[index]);
+    }
+}
+
+// A repair option whose free repair comes back in an hour.
+R47_GALLERY_IN(Started, WallDefItem) {
+    EnterCity();
+    const Handle<WallDefItem> item = Gallery::Place("WallDefItem")->GetComponent<WallDefItem>();
+    item->repairCost->SetText("120");
+    item->durable->SetText("8400/14000");
+    item->SetTime(3600);
 }
 
 }  // namespace r47

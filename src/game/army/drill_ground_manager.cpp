@@ -7,6 +7,7 @@
 #include "game/army/windows/soldier_windows.h"
 #include "game/city/wall_manager.h"
 #include "game/heroes/hero.h"
+#include "game/main_city/wall_windows.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -321,7 +322,9 @@ void DrillGroundManager::SC_PushWallArmy(const Ref<wire::SC_WallArmyInfo>& messa
     for (const Ref<ArmyInfoOne>& record : message->armyWall) {
         Replace(garrisonTeams_, record->teamId - FirstGarrisonTeam, MakeTeam(record));
     }
-    // TODO(hud): stop here while WallArmyWindow is open.
+    if (UIManager::Instance().FindWindow<WallArmyWindow>()) {
+        return;
+    }
     const Ref<DrillGroundData> data = New<DrillGroundData>();
     data->title = LanguageManager::ToLanguage(GarrisonTitleText);
     data->teamType = TeamType::Garrison;
@@ -329,16 +332,23 @@ void DrillGroundManager::SC_PushWallArmy(const Ref<wire::SC_WallArmyInfo>& messa
                          Manager<WallManager>().Send_SaveWallArmy(team->GetTeamId(),
                                                                   team->GetTeamData()->armyInfo);
                      }};
-    // TODO(hud): close WallArmyWindow too when it is open.
     data->cancel = {this, [](const Ref<ArmyFormation>&) {
                         UIManager::Instance().FinishWindow<DrillGroundWindow>();
+                        UIManager::Instance().FinishWindow<WallArmyWindow>();
                     }};
-    if (const Handle<DrillGroundWindow> window =
-            UIManager::Instance().OpenWindow<DrillGroundWindow>(
-                {.loadMaskLayer = false, .oldTop = OldTop::Hide})) {
-        window->Init(data, TeamMode::Multi);
+    const Handle<DrillGroundWindow> window = UIManager::Instance().OpenWindow<DrillGroundWindow>(
+        {.loadMaskLayer = false, .oldTop = OldTop::Hide});
+    if (!window) {
+        return;
     }
-    // TODO(hud): open WallArmyWindow over it and InitSwitch(info.autoSold, info.battleSort).
+    window->Init(data, TeamMode::Multi);
+    if (const Handle<WallArmyWindow> panel =
+            UIManager::Instance().OpenWindow<WallArmyWindow>(Unmasked)) {
+        panel->CloseWith(window);
+        if (message->info) {
+            panel->InitSwitch(message->info->autoSold, message->info->battleSort);
+        }
+    }
 }
 
 void DrillGroundManager::SC_PushWallArmyHelp(const Ref<wire::SC_WallArmyInfoHelp>& message) {

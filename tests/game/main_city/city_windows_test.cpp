@@ -1,9 +1,14 @@
 // The city's smaller windows over the sample city: the building details, the choice of what to
 // build on an empty land, the wall's panels and the resource boosts.
 #include "app/scene_director.h"
+#include "catalog/ac_ui.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/widgets/list_row.h"
+#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/army/drill_ground_manager.h"
 #include "game/army/soldier_manager.h"
 #include "game/city/building_manager.h"
 #include "game/city/building_option.h"
@@ -11,15 +16,23 @@
 #include "game/city/city_space.h"
 #include "game/city/hospital_manager.h"
 #include "game/city/my_city_ui_interface.h"
+#include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
+#include "game/heroes/hero_train_manager.h"
 #include "game/main_city/build_details_window.h"
 #include "game/main_city/building_choose_window.h"
 #include "game/main_city/city_openers.h"
+#include "game/main_city/wall_windows.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
+#include "net/wire/army.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/items.h"
+#include "ui/utils/number_texts.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -34,6 +47,17 @@ struct CityWindows : GameTest {
 
     static CitySceneManager& Scene() { return *CitySceneManager::Instance(); }
     static Handle<CityBuildBase> View(int land) { return Scene().GetCityBuildBase(land); }
+
+    template <class T>
+    static List<Ref<T>> Sent() {
+        return Session().server->Received<T>();
+    }
+
+    // Where a switch's gold plate stands, over its first position or its second.
+    static int SwitchShows(const Handle<TagSwitchButton>& button) {
+        const float x = button->tagValue->node()->Parent()->LocalPosition().x;
+        return std::abs(x - button->btns[1]->node()->Parent()->LocalPosition().x) < 0.5F ? 1 : 0;
+    }
 };
 
 TEST_F(CityWindows, TheDetailsDescribeTheBuildingListItsLevelsAndLetGoOfTheCamera) {
@@ -89,6 +113,88 @@ TEST_F(CityWindows, AnEmptyLandOffersItsTypesInRowsNamedByTheirPlace) {
     Settle();
     EXPECT_FALSE(UIManager::Instance().FindWindow<BuildingChooseWindow>());
     EXPECT_EQ(MyCityUIInterface::Instance()->SelectedSpaceId(), 0);
+}
+
+TEST_F(CityWindows, TheGarrisonsOrdersSendOneSettingAtATimeAndGoWithItsEditor) {
+    Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, HeroTrainManager,
+          DrillGroundManager, WallManager>();
+    Push(wire::SC_WallArmyInfo{.info = Share(wire::WallSetInfo{.autoSold = 1, .battleSort = 0})});
+    const Handle<WallArmyWindow> panel = UIManager::Instance().FindWindow<WallArmyWindow>();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(UIManager::Instance().FindWindow<DrillGroundWindow>());
+    EXPECT_EQ(SwitchShows(panel->autoSoldier), 1);
+    EXPECT_EQ(SwitchShows(panel->priority), 0);
+    // A value that no position shows leaves the switch alone.
+    panel->InitSwitch(7, -3);
+    EXPECT_EQ(SwitchShows(panel->autoSoldier), 1);
+
+    panel->OnClick_AutoSoldier(0);
+    panel->OnClick_Priority(1);
+    Settle();
+    Pilot::Wait(0.5F);
+    const List<Ref<wire::CS_WallArmySet>> sent = Sent<wire::CS_WallArmySet>();
+    ASSERT_EQ(sent.Count(), 2);
+    EXPECT_EQ(sent[0]->info->autoSold, 0);
+    EXPECT_EQ(sent[0]->info->battleSort, -1);
+    EXPECT_EQ(sent[1]->info->autoSold, -1);
+    EXPECT_EQ(sent[1]->info->battleSort, 1);
+    EXPECT_EQ(SwitchShows(panel->autoSoldier), 0);
+    EXPECT_EQ(SwitchShows(panel->priority), 1);
+
+    // A second push while the orders stand opens nothing more; closing the editor takes them.
+    Push(wire::SC_WallArmyInfo{.info = Share(wire::WallSetInfo{.autoSold = 0})});
+    EXPECT_EQ(SwitchShows(panel->autoSoldier), 0);
+    UIManager::Instance().FindWindow<DrillGroundWindow>()->FinishWindow();
+    Pilot::WaitUntil([] { return !UIManager::Instance().FindWindow<WallArmyWindow>(); },
+                     "the orders to go");
+    Pilot::WaitUntil([] { return !UIManager::Instance().FindWindow<DrillGroundWindow>(); },
+                     "the editor to go");
+}
+
+TEST_F(CityWindows, ARepairsCostMarksWhatIsShortAndItsConfirmationRunsOnce) {
+    const Handle<WallRepairWindow> window =
+        UIManager::Instance().OpenWindow<WallRepairWindow>(PopUp);
+    ASSERT_EQ(window->costs.Count(), 5);
+    const int grain = UIUtils::GetItemNumByConfigId(13);
+    window->SetCost(window->costs[1], 1, grain + 1);
+    EXPECT_TRUE(window->costs[1].btn->ActiveSelf());
+    EXPECT_EQ(window->costs[1].yes->sprite()->name, "TY097_Cha01");
+    window->SetCost(window->costs[1], 1, grain);
+    EXPECT_FALSE(window->costs[1].btn->ActiveSelf());
+    EXPECT_EQ(window->costs[1].yes->sprite()->name, "TY096_GouXuan02");
+    EXPECT_EQ(window->costs[1].cost->Text(),
+              UIUtils::ResourceFormatByInt(grain) + "/" + UIUtils::ResourceFormatByInt(grain));
+
+    int confirmed = 0;
+    window->callback = {window, [&confirmed] { ++confirmed; }};
+    window->OnClick_Confirm();
+    Settle();
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<WallRepairWindow>());
+}
+
+TEST_F(CityWindows, ARepairOptionCountsDownAndItsQuickRepairAsksFirst) {
+    Enter<PlayerManager, BuildingManager, WallManager>();
+    const Handle<WallDefItem> item =
+        AC_UI::GetAssetFromUI<Node>("WallDefItem", UICanvasRoot::Instance()->StaticUI)
+            ->GetComponent<WallDefItem>();
+    Settle();
+    EXPECT_TRUE(item->manager);
+    item->SetTime(3);
+    Pilot::Wait(1.1F);
+    EXPECT_EQ(item->countDown->Text(), UIUtils::ToTimespanFormatStrInShort(3, false));
+    EXPECT_EQ(item->countTime, 2);
+    Pilot::Wait(3);
+    EXPECT_EQ(item->countTime, 0);
+    item->node()->SetActive(false);
+    EXPECT_FALSE(item->timer);
+
+    item->repairCost->SetText("120");
+    item->OnClick_QuickRepair();
+    Pilot::Tap("MsgWindow/~\"Spend 120\"");
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    Pilot::WaitUntil([] { return !Sent<wire::CS_WallDefenseFix>().IsEmpty(); }, "the repair");
+    EXPECT_EQ(Sent<wire::CS_WallDefenseFix>()[0]->fixType, 2);
 }
 
 }  // namespace
