@@ -10,6 +10,7 @@
 #include "net/wire/items.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/requests.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -19,8 +20,6 @@ using Row = ScienceScrollItemData;
 // The academy.
 constexpr int ResearchBuilding = 1003;
 constexpr int Accepted = 2;
-
-std::int64_t ServerNow() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
 
 int Held(int resourceId) {
     const Handle<PlayerManager> player = FindManager<PlayerManager>();
@@ -63,7 +62,7 @@ float ScienceBlockData::needTime() const {
     if (levelUpTime < 1) {
         return 0;
     }
-    return static_cast<float>((levelUpTime - ServerNow()) / 1000);
+    return static_cast<float>((levelUpTime - UIUtils::ClientTimeMillisecond()) / 1000);
 }
 
 bool ScienceBlockData::isMaxLevel() const { return level_ == scienceDefine->maxLevel; }
@@ -293,7 +292,7 @@ void ScienceManager::ApplySpeedUp(const wire::SC_ScienceSpeedup& reply) {
     }
     node->levelUpTime = reply.needTime;
     // A research whose result has come already has its new level.
-    if (node->learning && reply.needTime - ServerNow() < 1) {
+    if (node->learning && reply.needTime - UIUtils::ClientTimeMillisecond() < 1) {
         node->SetLevel(node->level() + 1);
     }
     OnScienceSpeedUpChange.Invoke();

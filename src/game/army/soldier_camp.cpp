@@ -8,13 +8,13 @@
 #include "game/city/city_scene_manager.h"
 #include "game/player/player_manager.h"
 #include "net/message_dispatcher.h"
-#include "net/server_connector.h"
 #include "net/server_time.h"
 #include "net/wire/army.h"
 #include "net/wire/city.h"
 #include "net/wire/items.h"
 #include "ui/utils/armies.h"
 #include "ui/utils/game_facts.h"
+#include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -71,8 +71,7 @@ void SoldierCamp::UpdateTrainingCampData(const Ref<wire::TrainingCampData>& data
 
 int SoldierCamp::TrainingTime() const {
     const std::int64_t left =
-        (trainingCampData->needTime - ServerConnector::GameSvrTime().ClientTimeMillisecond()) /
-        1000;
+        (trainingCampData->needTime - UIUtils::ClientTimeMillisecond()) / 1000;
     return static_cast<int>(std::max<std::int64_t>(0, left));
 }
 

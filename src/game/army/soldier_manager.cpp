@@ -68,10 +68,8 @@ Ref<Soldier> SoldierManager::GetSoldierById(const Ref<SoldierDefine>& defines) c
 }
 
 Task<bool> SoldierManager::AskSecondCity(int cityId) {
-    const auto request =
-        co_await ServerConnector::SendToGameSvr(wire::CS_CitySimulate{.cityId = cityId})
-            .WithAwaiter<wire::SC_CitySimulate>(true);
-    co_return request.IsSuccess();
+    co_return co_await Request<wire::SC_CitySimulate>(wire::CS_CitySimulate{.cityId = cityId},
+                                                      OnFailure::GiveNull) != nullptr;
 }
 
 std::string SoldierManager::DebugSoldier() const {

@@ -14,14 +14,14 @@ void BarManager::AddListener(MessageDispatcher& dispatcher) {
 }
 
 Task<> BarManager::RequestRoleCardInfo() {
+    // The whole outcome is logged, a failure too, so this one waits on the awaiter itself.
     const auto request = co_await ServerConnector::SendToGameSvr(wire::CS_RollCardInfo{})
                              .WithAwaiter<wire::SC_RollCardInfo>(true);
     Log::Info(request.ToString());
 }
 
 Task<> BarManager::RequestRoleCard() {
-    co_await ServerConnector::SendToGameSvr(wire::CS_RollCard{})
-        .WithAwaiter<wire::SC_RollCard>(true);
+    co_await Request<wire::SC_RollCard>(wire::CS_RollCard{}, OnFailure::GiveNull);
 }
 
 }  // namespace r47

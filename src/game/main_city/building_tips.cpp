@@ -25,6 +25,7 @@
 #include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
+#include "ui/utils/requests.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
@@ -41,8 +42,6 @@ R47_COMPONENT(BuildeText, TipUI,
               Optional(MarketObj), Methods(IconClick, OnClick_Gather));
 
 namespace {
-
-std::int64_t ServerNowMs() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
 
 int FreeSeconds() {
     const Handle<BuffManager> buffs = FindManager<BuffManager>();
@@ -423,7 +422,7 @@ Task<> BuildeText::Gather() {
     }
     const Ref<wire::SC_OperState> reply = co_await Request<wire::SC_OperState>(
         wire::CS_HandRes{.resType = resType}, OnFailure::GiveNull, this);
-    if (reply && reply->state == 1) {
+    if (reply && reply->state == UIUtils::OperSuccess) {
         Log::Info("播放收取动画");
         co_return;
     }
@@ -460,7 +459,7 @@ void BuildeText::UpdateMarketTime() {
     if (!buildings || !buildings->marketData) {
         return;
     }
-    const std::int64_t now = ServerNowMs();
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
     for (const Ref<wire::MarketNotice>& notice : buildings->marketData->notice) {
         if (notice->time > 0 && notice->time <= now && notice->state == 0) {
             notice->state = 1;
@@ -476,7 +475,7 @@ void BuildeText::UpdateMarketTime() {
 void BuildeText::LateUpdate() {
     UpdateMarketTime();
     if (data) {
-        const std::int64_t now = ServerNowMs();
+        const std::int64_t now = UIUtils::ClientTimeMillisecond();
         gatherObj->SetActive((now - data->pretime) / 1000 >
                              TabtoyLoader::GlobalConfig()->handResWaitTime);
         SetGatherState(now >= data->endtime ? GatherState::End : GatherState::Start);

@@ -13,6 +13,7 @@
 #include "game/player/buff_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/city.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 
@@ -55,7 +56,7 @@ std::int64_t FreeLvUpQuickBtn::GetBuildLvUpEndMilliSecondTime(const Ref<Function
 }
 
 std::int64_t FreeLvUpQuickBtn::GetServerMilliSecondTime() {
-    return ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    return UIUtils::ClientTimeMillisecond();
 }
 
 float FreeLvUpQuickBtn::GetFreeSecondTime() {

@@ -27,7 +27,6 @@
 #include "game/player/player_manager.h"
 #include "game/player/windows/player_vip_window.h"
 #include "game/tutorial/guide_manager.h"
-#include "net/server_connector.h"
 #include "texts/main_city.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/armies.h"
@@ -51,8 +50,6 @@ using wire::QueueState;
 using wire::QueueType;
 
 constexpr int ResearchLand = 106;
-
-std::int64_t ServerNowMs() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
 
 Task<> EnterCity() {
     co_await SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, true);
@@ -160,7 +157,8 @@ float QueueOptionItem::GetTime() {
         break;
     }
     case QueueType::QtArmy:
-        t = static_cast<float>(std::max<std::int64_t>(0, (work->time - ServerNowMs()) / 1000));
+        t = static_cast<float>(
+            std::max<std::int64_t>(0, (work->time - UIUtils::ClientTimeMillisecond()) / 1000));
         break;
     case QueueType::QtTrain: {
         const Handle<SoldierCampManager> camps = FindManager<SoldierCampManager>();
@@ -182,7 +180,7 @@ bool QueueOptionItem::GetActivityStatus() {
     if (!data) {
         return false;
     }
-    return ServerNowMs() < data->staticData->overtime || GetTime() > 0;
+    return UIUtils::ClientTimeMillisecond() < data->staticData->overtime || GetTime() > 0;
 }
 
 void QueueOptionItem::SetLock() {

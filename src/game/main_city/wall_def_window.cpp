@@ -16,6 +16,7 @@
 #include "ui/effects/ui_effects.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
+#include "ui/utils/requests.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/sliders.h"
@@ -29,8 +30,6 @@ R47_COMPONENT(WallDefWindow, WindowBase,
               Methods(OnClick_Repair, OnAddClick));
 
 namespace {
-
-std::int64_t ServerNowMs() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
 
 int MaxDurability(const Ref<BuildingWallDefine>& row) { return row ? row->defenseNum : 0; }
 
@@ -79,7 +78,7 @@ void WallDefWindow::InitUI(float fly) {
 
 void WallDefWindow::UpdateDefValue(const Ref<wire::WallDefenseData>& d) {
     const int max = MaxDurability(wallDefine);
-    if (d->hp < max && ServerNowMs() < d->normalFreeTime) {
+    if (d->hp < max && UIUtils::ClientTimeMillisecond() < d->normalFreeTime) {
         fastBtnCountdownObj->SetActive(true);
         UIUtils::SetCountDownTimeWithEnd(fastBtnCountdown, d->normalFreeTime + 500,
                                          {this, [this] {
@@ -122,7 +121,7 @@ Task<> WallDefWindow::BuyFly() {
     }
     const Ref<wire::SC_OperState> reply =
         co_await Request<wire::SC_OperState>(wire::CS_BuyWallFly{}, OnFailure::GiveNull, this);
-    if (reply && reply->state == 1) {
+    if (reply && reply->state == UIUtils::OperSuccess) {
         UIUtils::SimpleTips(Texts::WallFlyBought);
     }
     co_await Manager<WallManager>().Send_RequestData();

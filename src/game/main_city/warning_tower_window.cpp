@@ -10,7 +10,6 @@
 #include "engine/canvas/label.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/player/player_manager.h"
-#include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
@@ -40,9 +39,7 @@ namespace {
 
 using Tower = WarningTowerManager;
 
-std::int64_t ServerNowSeconds() {
-    return ServerConnector::GameSvrTime().ClientTimeMillisecond() / 1000;
-}
+std::int64_t ServerNowSeconds() { return UIUtils::ClientTimeMillisecond() / 1000; }
 
 }  // namespace
 

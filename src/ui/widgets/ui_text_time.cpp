@@ -1,15 +1,9 @@
 #include "ui/widgets/ui_text_time.h"
 
 #include "engine/scene/time.h"
-#include "net/server_connector.h"
-#include "net/server_time.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
-namespace {
-
-std::int64_t ServerNow() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
-
-}  // namespace
 
 R47_COMPONENT(UITextTime, Component, Methods(Stop));
 
@@ -20,12 +14,14 @@ void UITextTime::SetTimeWithTarMilliTimestamp(std::int64_t tarTime, Tick callBac
 }
 
 void UITextTime::SetTimeWithRemainMillisecond(std::int64_t remainTime, Tick callBack) {
-    SetTimeWithTarMilliTimestamp(ServerNow() + remainTime, std::move(callBack));
+    SetTimeWithTarMilliTimestamp(UIUtils::ClientTimeMillisecond() + remainTime,
+                                 std::move(callBack));
 }
 
 void UITextTime::UpdateTime(std::int64_t tarTime) {
     // A copy, because the callback may start the next count-down.
-    const std::int64_t remaining = std::max<std::int64_t>(0, tarTime - ServerNow());
+    const std::int64_t remaining =
+        std::max<std::int64_t>(0, tarTime - UIUtils::ClientTimeMillisecond());
     remainTime_ = remaining;
     remainTimeAction_(remaining);
 }

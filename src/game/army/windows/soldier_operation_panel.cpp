@@ -65,8 +65,6 @@ float Held(ItemResType type) {
     return entry ? static_cast<float>(entry->Num()) : 0;
 }
 
-std::int64_t ServerNow() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
-
 }  // namespace
 
 R47_COMPONENT(SoldierOperationPanel, Component,
@@ -225,7 +223,7 @@ void SoldierOperationPanel::Update() {
     if (!camp || camp->soldId == 0) {
         return;
     }
-    std::int64_t left = camp->endTime - ServerNow();
+    std::int64_t left = camp->endTime - UIUtils::ClientTimeMillisecond();
     const double span = static_cast<double>(camp->endTime - camp->startTime);
     trainingSlider->SetValue(span > 0 ? static_cast<float>(1 - static_cast<double>(left) / span)
                                       : 1);
@@ -353,12 +351,12 @@ Task<> SoldierOperationPanel::TrainInSecondCity() {
     if (!camp) {
         co_return;
     }
-    co_await ServerConnector::SendToGameSvr(
+    co_await Request<wire::SC_CitySimulate>(
         wire::CS_CitySimulateCampMake{.cityId = cityId,
                                       .pos = camp->pos,
                                       .soldId = currSelectedSoldier_->soldierId,
-                                      .soldNum = productNum})
-        .WithAwaiter<wire::SC_CitySimulate>(true, this);
+                                      .soldNum = productNum},
+        OnFailure::GiveNull, this);
     if (const Handle<SoldierManager> soldiers = FindManager<SoldierManager>()) {
         co_await soldiers->AskSecondCity(cityId);
     }

@@ -914,8 +914,7 @@ void Hero2Window::UpdateTime() {
     if (!isTimeShow || !_hero || !_hero->dynamicData()) {
         return;
     }
-    const std::int64_t left =
-        _hero->dynamicData()->stateTimeEnd - ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    const std::int64_t left = _hero->dynamicData()->stateTimeEnd - UIUtils::ClientTimeMillisecond();
     const int seconds = static_cast<int>(left / 1000);
     if (_waidiTineCountDown == seconds) {
         return;
@@ -977,15 +976,14 @@ Task<> Hero2Window::OnHeroResetClick() {
 Task<> Hero2Window::DoReset(bool god) {
     const Handle<Hero2Window> self = this;
     const int id = GetHeroIdByAnyId(_selectedId);
-    const auto reply = co_await ServerConnector::SendToGameSvr(
-                           wire::CS_HeroRsest{.isView = god ? 10 : 0, .heroId = id})
-                           .WithAwaiter<wire::SC_HeroRsestView>(true);
+    const auto reply = co_await Request<wire::SC_HeroRsestView>(
+        wire::CS_HeroRsest{.isView = god ? 10 : 0, .heroId = id}, OnFailure::GiveNull);
     // The preview is taken only while the window is there.
-    if (!self || !reply.Result) {
+    if (!self || !reply) {
         co_return;
     }
     if (const auto window = UIManager::Instance().OpenWindow<HeroResetWindow>(PopUp)) {
-        window->Show(reply.Result, id, god);
+        window->Show(reply, id, god);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "ui/lists/grid_count.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
+#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -153,11 +154,10 @@ void HeroLoyalPanel::RefreshDynamicUI() {
 
 Task<> HeroLoyalPanel::Request(int itemId, int num) {
     const Ref<Hero> shown = hero;
-    const auto reply =
-        co_await ServerConnector::SendToGameSvr(
-            wire::CS_UseLoyalItem{.itemId = itemId, .num = num, .heroId = shown->Id()})
-            .WithAwaiter<wire::SC_OperState>(true);
-    if (reply.Result && reply.Result->state == 1) {
+    const auto reply = co_await Request<wire::SC_OperState>(
+        wire::CS_UseLoyalItem{.itemId = itemId, .num = num, .heroId = shown->Id()},
+        OnFailure::GiveNull);
+    if (reply && reply->state == UIUtils::OperSuccess) {
         UIUtils::SimpleTips(shown->NameWithColor() + Localized(Texts::LoyaltyRaised));
         // A reply after the panel has closed still tells the player, and takes the hero anew.
         hero = Manager<HeroTrainManager>().GetHeroById(shown->Id());
@@ -204,8 +204,8 @@ Task<> HeroLoyalPanel::UseGoldUp() {
         co_return;
     }
     // The reply shows nothing: the hero's push brings the loyalty.
-    co_await ServerConnector::SendToGameSvr(wire::CS_UseLoyalBuyQuick{.heroId = heroId})
-        .WithAwaiter<wire::SC_OperState>(true);
+    co_await Request<wire::SC_OperState>(wire::CS_UseLoyalBuyQuick{.heroId = heroId},
+                                         OnFailure::GiveNull);
 }
 
 }  // namespace r47

@@ -16,6 +16,7 @@
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
+#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -87,11 +88,10 @@ void HeroResetWindow::OnResetClicked() {
 }
 
 Task<> HeroResetWindow::Reset(Ref<wire::SC_HeroRsestView> preview, int heroId, bool god) {
-    const auto reply = co_await ServerConnector::SendToGameSvr(
-                           wire::CS_HeroRsest{.isView = (god ? GodResetView : ResetView) + Perform,
-                                              .heroId = heroId})
-                           .WithAwaiter<wire::SC_OperState>(true);
-    if (!reply.Result || reply.Result->state != 1 || !preview) {
+    const auto reply = co_await Request<wire::SC_OperState>(
+        wire::CS_HeroRsest{.isView = (god ? GodResetView : ResetView) + Perform, .heroId = heroId},
+        OnFailure::GiveNull);
+    if (!reply || reply->state != UIUtils::OperSuccess || !preview) {
         co_return;
     }
     for (const Ref<wire::Propertys>& item : preview->items) {

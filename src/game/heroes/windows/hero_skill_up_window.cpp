@@ -215,13 +215,12 @@ void HeroSkillUpWindow::Up(bool isOneKey) {
 Task<> HeroSkillUpWindow::UpSkill() {
     const Handle<HeroSkillUpWindow> self = this;
     maskObj->SetActive(true);
-    const auto reply =
-        co_await ServerConnector::SendToGameSvr(wire::CS_SkillUpLevel{.heroId = _hero->Id()})
-            .WithAwaiter<wire::SC_SkillUpLevel>(true);
+    const auto reply = co_await Request<wire::SC_SkillUpLevel>(
+        wire::CS_SkillUpLevel{.heroId = _hero->Id()}, OnFailure::GiveNull);
     if (!self) {
         co_return;
     }
-    if (reply.Result && reply.Result->success) {
+    if (reply && reply->success) {
         OnSucUp();
     } else {
         UIUtils::SimpleTips(Localized(Texts::SkillUpFailed));
@@ -232,14 +231,13 @@ Task<> HeroSkillUpWindow::UpSkill() {
 Task<> HeroSkillUpWindow::OneKeyUp() {
     const Handle<HeroSkillUpWindow> self = this;
     maskObj->SetActive(true);
-    const auto reply =
-        co_await ServerConnector::SendToGameSvr(wire::CS_SkillUpLevelOneKey{.heroId = _hero->Id()})
-            .WithAwaiter<wire::SC_SkillUpLevelOneKey>(true);
+    const auto reply = co_await Request<wire::SC_SkillUpLevelOneKey>(
+        wire::CS_SkillUpLevelOneKey{.heroId = _hero->Id()}, OnFailure::GiveNull);
     // Taken only while the window is there.
     if (!self) {
         co_return;
     }
-    if (reply.Result && reply.Result->success) {
+    if (reply && reply->success) {
         OnSucUp();
     } else {
         UIUtils::SimpleTips(Localized(Texts::SkillUpFailed));

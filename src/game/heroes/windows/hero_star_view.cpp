@@ -26,6 +26,7 @@
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/utils/items.h"
 #include "ui/utils/number_texts.h"
+#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/display_widgets.h"
 
@@ -263,12 +264,11 @@ Task<> Hero2StarView::UpStar() {
     const Handle<Hero2StarView> self = this;
     HeroUpStarSuccess->SetOldHero(New<Hero>(hero->dynamicData()), nextStarProps);
     const int heroId = hero->dynamicData()->heroId;
-    const auto reply =
-        co_await ServerConnector::SendToGameSvr(wire::CS_HeroUpStar{.heroId = heroId})
-            .WithAwaiter<wire::SC_OperState>(true);
+    const auto reply = co_await Request<wire::SC_OperState>(wire::CS_HeroUpStar{.heroId = heroId},
+                                                            OnFailure::GiveNull);
     // The tab may have closed with its window meanwhile: then nothing more is shown.
-    if (!self || !reply.Result || reply.Result->state != 1 ||
-        reply.Result->msgId != wire::CS_HeroUpStar::Id) {
+    if (!self || !reply || reply->state != UIUtils::OperSuccess ||
+        reply->msgId != wire::CS_HeroUpStar::Id) {
         co_return;
     }
     const Ref<Hero> newHero = Manager<HeroTrainManager>().GetHeroById(heroId);

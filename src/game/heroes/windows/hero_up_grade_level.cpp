@@ -20,6 +20,7 @@
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"
 #include "ui/utils/icons.h"
+#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -178,11 +179,11 @@ Task<bool> HeroUpGradeLevel::Send(int heroId, std::int64_t itemId, int count) {
     HeroTrainManager& heroes = Manager<HeroTrainManager>();
     heroes.SetStartLvupHeroId(heroId);
     heroes.startLvupHeroLv = hero_->dynamicData()->level;
-    const auto reply = co_await ServerConnector::SendToGameSvr(
-                           wire::CS_HeroUpLv{.heroId = heroId, .itemId = itemId, .itemNum = count})
-                           .WithAwaiter<wire::SC_OperState>(true);
-    co_return reply.Result&& reply.Result->state == 1 &&
-        reply.Result->msgId == wire::CS_HeroUpLv::Id;
+    const auto reply = co_await Request<wire::SC_OperState>(
+        wire::CS_HeroUpLv{.heroId = heroId, .itemId = itemId, .itemNum = count},
+        OnFailure::GiveNull);
+    co_return reply && reply->state == UIUtils::OperSuccess &&
+        reply->msgId == wire::CS_HeroUpLv::Id;
 }
 
 Task<> HeroUpGradeLevel::UpLevel() {

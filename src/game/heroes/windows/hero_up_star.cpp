@@ -15,6 +15,7 @@
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
 #include "ui/utils/icons.h"
+#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -126,11 +127,9 @@ void HeroUpStar::UpStar() {
 
 Task<> HeroUpStar::Request() {
     const int heroId = hero_->dynamicData()->heroId;
-    const auto reply =
-        co_await ServerConnector::SendToGameSvr(wire::CS_HeroUpStar{.heroId = heroId})
-            .WithAwaiter<wire::SC_OperState>(true);
-    if (!reply.Result || reply.Result->state != 1 ||
-        reply.Result->msgId != wire::CS_HeroUpStar::Id) {
+    const auto reply = co_await Request<wire::SC_OperState>(wire::CS_HeroUpStar{.heroId = heroId},
+                                                            OnFailure::GiveNull);
+    if (!reply || reply->state != UIUtils::OperSuccess || reply->msgId != wire::CS_HeroUpStar::Id) {
         co_return;
     }
     hero_ = Manager<HeroTrainManager>().GetHeroById(heroId);

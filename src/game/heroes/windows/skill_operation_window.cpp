@@ -23,6 +23,7 @@
 #include "ui/utils/hero_texts.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
+#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -297,10 +298,9 @@ Task<> EquipSkillPanel::ChangeSkill() {
     if (!hasRoom && !co_await UIUtils::MsgWindowAskAwait(Localized(Texts::ReplaceSkillAsk))) {
         co_return;
     }
-    const auto reply = co_await ServerConnector::SendToGameSvr(
-                           wire::CS_HeroLearnSkill{.heroId = hero->Id(), .itemId = book->id})
-                           .WithAwaiter<wire::SC_OperState>(true);
-    if (!self || !reply.Result || reply.Result->state != 1) {
+    const auto reply = co_await Request<wire::SC_OperState>(
+        wire::CS_HeroLearnSkill{.heroId = hero->Id(), .itemId = book->id}, OnFailure::GiveNull);
+    if (!self || !reply || reply->state != UIUtils::OperSuccess) {
         co_return;
     }
     currHero = Manager<HeroTrainManager>().GetHeroById(hero->Id());
@@ -448,11 +448,11 @@ Task<> HeChengSkillPanel::HeCheng() {
         co_return;
     }
     const Handle<HeChengSkillPanel> self = this;
-    const auto reply = co_await ServerConnector::SendToGameSvr(
-                           wire::CS_HeroSkillUp{.itemId1 = selectSkillUI[0]->itemBase->id,
-                                                .itemId2 = selectSkillUI[1]->itemBase->id})
-                           .WithAwaiter<wire::SC_HeroSkillUp>(true);
-    if (!self || !reply.Result || reply.Result->result != 1) {
+    const auto reply = co_await Request<wire::SC_HeroSkillUp>(
+        wire::CS_HeroSkillUp{.itemId1 = selectSkillUI[0]->itemBase->id,
+                             .itemId2 = selectSkillUI[1]->itemBase->id},
+        OnFailure::GiveNull);
+    if (!self || !reply || reply->result != 1) {
         co_return;
     }
     AudioManagerExtension::PlaySound(AC_Audio::Items::jineng_hecheng);
@@ -462,7 +462,7 @@ Task<> HeChengSkillPanel::HeCheng() {
     Clear();
     Refresh();
     if (const Ref<ItemBase> made =
-            Manager<ItemManager>().GetItemBaseByModelID(static_cast<int>(reply.Result->itemId))) {
+            Manager<ItemManager>().GetItemBaseByModelID(static_cast<int>(reply->itemId))) {
         selectSkillUI_result->ShowItem(made, true);
         if (selectSkillUI_result->go_select) {
             selectSkillUI_result->go_select->SetActive(false);

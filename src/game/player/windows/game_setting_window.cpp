@@ -183,12 +183,10 @@ Task<> GameSettingWindow::OnGiftCodeButtonClicked() {
         co_return;
     }
     isSending_ = true;
-    const MessageAwaitRequest<wire::SC_LibaoNumber> reply =
-        co_await ServerConnector::SendToGameSvr(wire::CS_LibaoNumber{.number = code})
-            .WithAwaiter<wire::SC_LibaoNumber>(true, this);
+    const Ref<wire::SC_LibaoNumber> answer = co_await Request<wire::SC_LibaoNumber>(
+        wire::CS_LibaoNumber{.number = code}, OnFailure::GiveNull, this);
     isSending_ = false;
-    const Ref<wire::SC_LibaoNumber>& answer = reply.Result;
-    if (!reply.IsSuccess() || !answer) {
+    if (!answer) {
         co_return;
     }
     static constexpr int Tips[] = {Texts::GiftCodeAccepted, Texts::GiftCodeInvalid,

@@ -247,12 +247,10 @@ void PlayerDetailWindow::OnChangSignButtonClicked() {
 }
 
 Task<> PlayerDetailWindow::OnClickHot(std::string text, bool) {
-    const MessageAwaitRequest<> reply =
-        co_await ServerConnector::SendToGameSvr(wire::CS_ChangeSign{.sign = text})
-            .WithAwaiter(wire::SC_ChangeSign::Type.msgId, true);
-    const Ref<wire::SC_ChangeSign> answer = reply.Result.As<wire::SC_ChangeSign>();
-    UIUtils::SimpleTips(Localized(
-        reply.IsSuccess() && answer && answer->result == 1 ? Texts::SignDone : Texts::SignFailed));
+    const Ref<wire::SC_ChangeSign> answer = co_await Request<wire::SC_ChangeSign>(
+        wire::CS_ChangeSign{.sign = text}, OnFailure::GiveNull);
+    UIUtils::SimpleTips(
+        Localized(answer && answer->result == 1 ? Texts::SignDone : Texts::SignFailed));
 }
 
 void PlayerDetailWindow::OnChangeShowButtonClicked() {

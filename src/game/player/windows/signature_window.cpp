@@ -20,10 +20,9 @@ Task<> SignatureWindow::OnClick_Confirm() {
 }
 
 Task<bool> SignatureWindow::Send_ChangeSignature(std::string signature) {
-    const MessageAwaitRequest<wire::SC_ChangeSign> reply =
-        co_await ServerConnector::SendToGameSvr(wire::CS_ChangeSign{.sign = signature})
-            .WithAwaiter<wire::SC_ChangeSign>(true);
-    co_return reply.IsSuccess() && reply.Result&& reply.Result->result != 0;
+    const Ref<wire::SC_ChangeSign> reply = co_await Request<wire::SC_ChangeSign>(
+        wire::CS_ChangeSign{.sign = signature}, OnFailure::GiveNull);
+    co_return reply && reply->result != 0;
 }
 
 }  // namespace r47

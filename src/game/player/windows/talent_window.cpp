@@ -19,6 +19,7 @@
 #include "ui/utils/edition.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
+#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -257,7 +258,7 @@ Task<bool> TalentWindow::SaveTalent() {
     const Ref<wire::SC_OperState> reply = co_await Request<wire::SC_OperState>(
         wire::CS_LearnMoreTalent{.groupId = GetInUseGroup(), .talentId = editList},
         OnFailure::GiveNull, this);
-    if (reply && reply->state == 1) {
+    if (reply && reply->state == UIUtils::OperSuccess) {
         Talents().AllDataOrigin = Talents().DeepCloneAllData();
         editList.Clear();
         UIUtils::SimpleTips(Localized(Texts::Success));
