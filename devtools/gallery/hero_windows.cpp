@@ -1,9 +1,13 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "devtools/gallery/gallery.h"
+#include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
+#include "game/heroes/windows/hero_detail_window.h"
 #include "game/heroes/windows/hero_gain_window.h"
+#include "game/heroes/windows/hero_handbook_detail.h"
+#include "game/heroes/windows/hero_handbook_window.h"
 #include "game/heroes/windows/hero_loyal_panel.h"
 #include "game/heroes/windows/hero_reset_window.h"
 #include "game/heroes/windows/hero_skill_up_window.h"
@@ -178,6 +182,63 @@ R47_GALLERY_IN(Started, HeroUpStarSuccess) {
 
 R47_GALLERY_IN(Started, Hero2Window_Fragments) {
     OpenHeroes()->LeftToggle->Select(static_cast<int>(Hero2Window::LeftToggleEnum::Frag));
+}
+
+namespace {
+
+// The handbook: Guan Yu and the awakened Zhang Fei of Wei owned, Zhuge Liang's fragments enough to
+// combine him, Fa Zheng's not; Wei's first bonus active and its first reward to claim.
+Handle<HeroHandbookWindow> OpenHandbook() {
+    Feed(wire::SC_HerosInfo{.props = {Record({1003, 32, 3, 18'400, 1}),
+                                      Record({1004, 28, 5, 16'900, 0, 2}),
+                                      Record({1006, 18, 1, 9'800}), Record({1010, 9, 0, 3'900})}});
+    wire::SC_ItemBagInfo bag;
+    bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 61, .modelId = 4605, .count = 30}));
+    bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 62, .modelId = 4609, .count = 12}));
+    Manager<ItemManager>().OnBagInfoMessageGet(Share(std::move(bag)));
+    HeroHandbookManager& handbook = Manager<HeroHandbookManager>();
+    handbook.Data_HeroShowPanel = Share(
+        wire::SC_HeroShowPanel{.reward = {Share(wire::HeroShowRewardData{.id = 1, .state = 1}),
+                                          Share(wire::HeroShowRewardData{.id = 2, .state = 0})},
+                               .id = {1}});
+    const Handle<HeroHandbookWindow> window =
+        UIManager::Instance().OpenWindow<HeroHandbookWindow>(PopUp);
+    window->ShowUI(CountryType::WEI);
+    return window;
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, HeroHandbookWindow) { OpenHandbook(); }
+
+R47_GALLERY_IN(Started, HeroHandbookDetail) {
+    OpenHandbook();
+    List<Ref<HeroHandbookClientData>>& wei =
+        Manager<HeroHandbookManager>().GetHerosByCity(CountryType::WEI);
+    const Ref<HeroHandbookClientData> entry =
+        wei.Find([](const Ref<HeroHandbookClientData>& hero) { return hero->Config->id == 1003; });
+    UIManager::Instance().OpenWindow<HeroHandbookDetail>()->ShowUI(entry);
+}
+
+R47_GALLERY_IN(Started, HeroHandbookDetail_NotOwned) {
+    OpenHandbook();
+    List<Ref<HeroHandbookClientData>>& wei =
+        Manager<HeroHandbookManager>().GetHerosByCity(CountryType::WEI);
+    const Ref<HeroHandbookClientData> entry =
+        wei.Find([](const Ref<HeroHandbookClientData>& hero) { return hero->Config->id == 1005; });
+    UIManager::Instance().OpenWindow<HeroHandbookDetail>()->ShowUI(entry);
+}
+
+R47_GALLERY_IN(Started, HeroDetailWindow) {
+    FeedHeroes();
+    UIManager::Instance().OpenWindow<HeroDetailWindow>(PopUp)->ShowHeroDetails(1003, false);
+}
+
+// Guan Yu at level 32, against level 22.
+R47_GALLERY_IN(Started, HeroLvAttrsWindow) {
+    FeedHeroes();
+    UIManager::Instance().OpenWindow<HeroLvAttrsWindow>(PopUp)->Show(
+        Manager<HeroTrainManager>().GetHeroById(1003), 32, 22);
 }
 
 }  // namespace r47

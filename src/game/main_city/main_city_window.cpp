@@ -11,10 +11,14 @@
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "game/army/drill_ground/drill_ground_window.h"
 #include "game/city/btn_unlock_controller.h"
 #include "game/city/city_scene_manager.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/city/windows/auxiliary_tool_window.h"
+#include "game/heroes/hero_handbook_manager.h"
+#include "game/heroes/windows/hero2_window.h"
+#include "game/heroes/windows/hero_handbook_window.h"
 #include "game/items/windows/back_pack_window.h"
 #include "game/main_city/hospital_window.h"
 #include "game/main_city/main_city_pop_window.h"
@@ -47,7 +51,7 @@ R47_COMPONENT(MainCityWindow, WindowBase,
               Methods(OpenbackPack, OpenPlayerDetail, OnVipButtonClicked,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
-                      OnQueueTab));
+                      OnQueueTab, OpenGeneral, OpenArmy, OnOpenHandbook));
 
 namespace {
 
@@ -342,6 +346,30 @@ void MainCityWindow::OnVipButtonClicked() {
 
 void MainCityWindow::OnGameSettingButtonClicked() {
     Windows().OpenWindow<GameSettingWindow>(PopUp);
+}
+
+void MainCityWindow::OpenGeneral() {
+    if (const Handle<Hero2Window> window = Windows().OpenWindow<Hero2Window>()) {
+        window->Show(true);
+    }
+}
+
+Task<> MainCityWindow::OpenArmy() {
+    if (const Handle<DrillGroundWindow> window =
+            Windows().OpenWindow<DrillGroundWindow>({.loadMaskLayer = false})) {
+        co_await window->InitDefaultIdle();
+    }
+}
+
+// The handbook opens on its first country once the server has told what is collected.
+Task<> MainCityWindow::OnOpenHandbook() {
+    if (!co_await Manager<HeroHandbookManager>().Send_CS_HeroShowPanel()) {
+        Log::Error("获取数据失败");
+        co_return;
+    }
+    if (const Handle<HeroHandbookWindow> window = Windows().OpenWindow<HeroHandbookWindow>(PopUp)) {
+        window->ShowUI(CountryType::WEI);
+    }
 }
 
 void MainCityWindow::OpenHospital() { Windows().OpenWindow<HospitalWindow>(); }

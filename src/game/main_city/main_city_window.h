@@ -133,6 +133,9 @@ public:
     void OpenPlayerDetail();
     void OnVipButtonClicked();
     void OnGameSettingButtonClicked();
+    void OpenGeneral();
+    Task<> OpenArmy();
+    Task<> OnOpenHandbook();
     void OpenHospital();
     void OpenWarningTower();
     void OpenCamp();

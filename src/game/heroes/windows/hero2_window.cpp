@@ -16,6 +16,7 @@
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
+#include "game/heroes/windows/hero_base_attribut_view.h"
 #include "game/heroes/windows/hero_reset_window.h"
 #include "game/heroes/windows/hero_show.h"
 #include "game/heroes/windows/hero_star_view.h"
@@ -51,20 +52,19 @@ R47_RECORD(Hero2WindowObjBindState, Fields(Obj), Optional(ShowState));
 R47_COMPONENT(Hero2ListViewItem, BaseListViewItem,
               Fields(ItemView, HeroShow, RedPoint, CanStarObj, CanComposeObj, heroStateObj),
               Optional(Win, stateTxts), Methods(OnClicked, HighLight));
-R47_COMPONENT(Hero2Window, WindowBase,
-              Fields(ListView, LeftToggle, MidUpToggle, SortToggle, SortToggle2, RightViewToggle,
-                     ShowHeroDetailBtnObj, ShowHeroDetailBtnObj2, clickNoDragPanel, BgImg,
-                     RenderTextureTool, HeroShow, HeroOnRightParent, HeroOnLeftParent, NotEmptyObjs,
-                     EmptyObjs, ViewsWhenSelectHero, LeftSideHeroAndFrag, HeroList,
-                     RighyViewsParentTran, HeroFightTxt, TraitImgMod, ShowDetalRedPoint,
-                     StarRedPoint, EquipRedPoint, LvRedPoint, skillRedPoint, TrialsRedPoint,
-                     AwakenRedPoint, ChangeHeroLeftBtn, ChangeHeroRightBtn),
-              Optional(maskObj, lvUpEffct, startUpEffct, stateUI, heroNameTxt, ComposeBtnObj,
-                       HeroBaseAttributHaveHeroView, Hero2StarView, Hero2SkillView, HeroStateText,
-                       HeroStateAndStateNameProfile, Hero2WindowObjBindStates),
-              Methods(OnShowHeroDetailBtnClicked, OnBackButtonClicked, OnChangeHeroBtnClicked,
-                      OnHeroDesBtn, OnComposeHeroBtnClick, OnHeroRansomButtonClicked,
-                      OnHeroResetClick));
+R47_COMPONENT(
+    Hero2Window, WindowBase,
+    Fields(ListView, LeftToggle, MidUpToggle, SortToggle, SortToggle2, RightViewToggle,
+           ShowHeroDetailBtnObj, ShowHeroDetailBtnObj2, clickNoDragPanel, BgImg, RenderTextureTool,
+           HeroShow, HeroOnRightParent, HeroOnLeftParent, NotEmptyObjs, EmptyObjs,
+           ViewsWhenSelectHero, LeftSideHeroAndFrag, HeroList, RighyViewsParentTran, HeroFightTxt,
+           TraitImgMod, ShowDetalRedPoint, StarRedPoint, EquipRedPoint, LvRedPoint, skillRedPoint,
+           TrialsRedPoint, AwakenRedPoint, ChangeHeroLeftBtn, ChangeHeroRightBtn),
+    Optional(maskObj, lvUpEffct, startUpEffct, stateUI, heroNameTxt, ComposeBtnObj,
+             HeroBaseAttributHaveHeroView, HeroBaseAttributView, Hero2StarView, Hero2SkillView,
+             HeroStateText, HeroStateAndStateNameProfile, Hero2WindowObjBindStates),
+    Methods(OnShowHeroDetailBtnClicked, OnBackButtonClicked, OnChangeHeroBtnClicked, OnHeroDesBtn,
+            OnComposeHeroBtnClick, OnHeroRansomButtonClicked, OnHeroResetClick));
 
 namespace {
 
@@ -332,7 +332,10 @@ void Hero2Window::ResetStates() {
     InstallToggleHandlers();
     SortToggle->SetActive(true);
     SortToggle2->SetActive(false);
-    // TODO(heroes): Reset() the attribute view of heroes not owned, and the treasure view.
+    // TODO(forge): Reset() the treasure view.
+    if (HeroBaseAttributView) {
+        HeroBaseAttributView->Reset();
+    }
     if (HeroBaseAttributHaveHeroView) {
         HeroBaseAttributHaveHeroView->Reset();
     }
@@ -676,14 +679,16 @@ void Hero2Window::OnRightViewType(const std::string& type) {
 }
 
 void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& hero,
-                                const Ref<HeroDefine>& /*define*/) {
+                                const Ref<HeroDefine>& define) {
     switch (type) {
     case RightViewEnum::Attri:
         if (hero && HeroBaseAttributHaveHeroView) {
             HeroBaseAttributHaveHeroView->SetActive(true);
             HeroBaseAttributHaveHeroView->Show(hero);
+        } else if (!hero && define && HeroBaseAttributView) {
+            HeroBaseAttributView->SetActive(true);
+            HeroBaseAttributView->Show(nullptr, define);
         }
-        // TODO(heroes): else show HeroBaseAttributView(null, define).
         break;
     case RightViewEnum::Skill:
         if (hero && Hero2SkillView) {

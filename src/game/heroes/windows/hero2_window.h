@@ -15,6 +15,7 @@ namespace r47 {
 class AnimatableText;
 class Hero2Window;
 class HeroBaseAttributHaveHeroView;
+class HeroBaseAttributView;
 class HeroShowWithStar;
 class Hero2StarView;
 class Hero2SkillView;
@@ -129,6 +130,7 @@ public:
     List<Hero2WindowObjBindState> Hero2WindowObjBindStates;
     Handle<Label> heroNameTxt;
     Handle<r47::HeroBaseAttributHaveHeroView> HeroBaseAttributHaveHeroView;
+    Handle<r47::HeroBaseAttributView> HeroBaseAttributView;
     Handle<r47::Hero2StarView> Hero2StarView;
     Handle<r47::Hero2SkillView> Hero2SkillView;
     // Shown with the fragments.

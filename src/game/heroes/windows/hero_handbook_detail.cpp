@@ -1,0 +1,238 @@
+#include "game/heroes/windows/hero_handbook_detail.h"
+
+#include "app/language_manager.h"
+#include "catalog/ac_ui.h"
+#include "config/tables/common.h"
+#include "config/tables/heroes.h"
+#include "config/tabtoy_loader_extension.h"
+#include "engine/animation/tween.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/render/sprite.h"
+#include "engine/widgets/button.h"
+#include "game/heroes/windows/hero2_window.h"
+#include "game/heroes/windows/hero_attribute_views.h"
+#include "game/heroes/windows/hero_base_attribut_view.h"
+#include "net/server_connector.h"
+#include "net/server_time.h"
+#include "texts/heroes.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+#include "ui/text/text_effects.h"
+#include "ui/utils/time_texts.h"
+#include "ui/utils/tips.h"
+#include "ui/widgets/help_panels.h"
+#include "ui/widgets/render_texture_tool.h"
+
+namespace r47 {
+
+R47_COMPONENT(HeroHandbookDetail, WindowBase,
+              Fields(RenderTextureTool, RighyViewsParentTran, toggleGroup, TraitImgMod,
+                     property_base, property_have, text_power, obj_state, text_state,
+                     HeroStateAndStateNameProfile, tipMsgPanel, tipMsgPanelText,
+                     tipMsgPanelTitleText),
+              Methods(OnHeroDesBtn, TipMsgShow, HideTip));
+
+namespace {
+
+using namespace TabtoyLoaderExtension;
+
+constexpr float SlideFrom = 500;
+constexpr float SlideTime = 0.3F;
+
+}  // namespace
+
+void HeroHandbookDetail::DoEnable() {
+    toggleGroup->OnSelect.Set({this, [this](const std::string& value) {
+                                   OnToggleChange(TryParseInt(value).value_or(0));
+                               }});
+}
+
+void HeroHandbookDetail::DoDisable() { toggleGroup->OnSelect.Clear(); }
+
+void HeroHandbookDetail::Update() {
+    UpdateLoadHeroModel();
+    UpdateTime();
+}
+
+void HeroHandbookDetail::ShowUI(const Ref<HeroHandbookClientData>& hero) {
+    currentHero = hero;
+    if (toShowheroModelHeroId != hero->Config->id) {
+        toShowheroModelHeroId = hero->Config->id;
+    }
+    toggleGroup->Select(0);
+    if (!_traitPool) {
+        _traitPool.emplace(TraitImgMod->node(), TraitImgMod->node()->Parent(), 0);
+    }
+    for (const Handle<Image>& icon : traitsShown_) {
+        _traitPool->RecycleItem(icon);
+    }
+    traitsShown_.Clear();
+    for (const int trait : hero->Config->texin) {
+        const Ref<HeroTeXinDefine> row = TabtoyLoader::Config().HeroTeXin.Find(
+            [&](const Ref<HeroTeXinDefine>& r) { return r->texin == trait; });
+        if (!row) {
+            Log::Error("HeroTeXin 中找不到特性 {0}", trait);
+            continue;
+        }
+        const Handle<Image> icon = _traitPool->GetItem();
+        icon->node()->SetAsLastSibling();
+        icon->SetSprite(
+            AC_UI::Container()->GetAsset<Sprite>(LanguageManager::ToLanguageAssetName(row->icon)));
+        if (const Handle<Button> button = icon->node()->GetComponent<Button>()) {
+            button->onClick.Set({this, [this, trait] { ShowTraitHeros(trait); }});
+        }
+        traitsShown_.Add(icon);
+    }
+    _traitPool->ClearTmpRecycledItem();
+    text_power->SetNum(HeroTrainManager::GetFight(hero->Config, hero->HeroData.Get()), false);
+    ShowState(hero->HeroData);
+}
+
+void HeroHandbookDetail::OnToggleChange(int index) {
+    Log::Info("OnToggleChange " + std::to_string(index));
+    if (index == 1) {
+        ShowMagical();
+    } else if (index == 0) {
+        ShowProperty();
+    }
+    RighyViewsParentTran->SetLocalPosition(Vector3(SlideFrom, 0, 0));
+    Tweens::LocalMove(RighyViewsParentTran, Vector3(), SlideTime);
+}
+
+void HeroHandbookDetail::ShowProperty() {
+    if (!currentHero) {
+        return;
+    }
+    if (currentHero->HeroData) {
+        property_base->SetActive(false);
+        property_have->SetActive(true);
+        property_have->Show(currentHero->HeroData);
+    } else {
+        property_base->SetActive(true);
+        property_have->SetActive(false);
+        property_base->Show(nullptr, currentHero->Config);
+    }
+}
+
+void HeroHandbookDetail::ShowMagical() {
+    property_base->SetActive(false);
+    property_have->SetActive(false);
+    // TODO(forge): show the hero's exclusive treasures, MagicalView.Show(currentHero).
+}
+
+void HeroHandbookDetail::ShowTraitHeros(int id) {
+    const bool held = TabtoyLoader::Config().Hero.Exists(
+        [&](const Ref<HeroDefine>& row) { return row->texin.Contains(id); });
+    if (!held) {
+        return;
+    }
+    // TODO(heroes): open HeroTraitWindow and ShowHeros(traitId) once it is a window.
+}
+
+void HeroHandbookDetail::OnHeroDesBtn() {
+    if (!currentHero || !currentHero->Config) {
+        return;
+    }
+    if (const auto tip = UIManager::Instance().OpenWindow<TipPanelColorWindow>(PopUp)) {
+        tip->Show(LanguageManager::ToLanguage(currentHero->Config->biographyId),
+                  LanguageManager::ToLanguage(currentHero->Config->nameId));
+    }
+}
+
+void HeroHandbookDetail::TipMsgShow(int msgId) {
+    const Ref<TipMsgDefine> row = UIUtils::GetTipMsgDefineById(msgId);
+    if (!row) {
+        return;
+    }
+    tipMsgPanel->SetActive(true);
+    tipMsgPanelText->SetText(LanguageManager::ToLanguage(row->contentId));
+    tipMsgPanelTitleText->SetText(LanguageManager::ToLanguage(row->titleId));
+}
+
+void HeroHandbookDetail::HideTip() { tipMsgPanel->SetActive(false); }
+
+const List<HeroStateAndStateName>& HeroHandbookDetail::HeroStateAndStateNames() const {
+    static const List<HeroStateAndStateName> none;
+    return HeroStateAndStateNameProfile ? HeroStateAndStateNameProfile->HeroStateAndObjects : none;
+}
+
+void HeroHandbookDetail::ShowState(const Ref<Hero>& hero) {
+    obj_state->SetActive(hero != nullptr);
+    isTimeShow = false;
+    if (!hero) {
+        return;
+    }
+    const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
+    const HeroStateAndStateName* entry = nullptr;
+    for (const HeroStateAndStateName& row : HeroStateAndStateNames()) {
+        if (row.State == record->state) {
+            entry = &row;
+            break;
+        }
+    }
+    // A state that the profile lacks shows empty brackets in white.
+    std::string name = entry ? LanguageManager::ToLanguage(entry->StateNameId) : "";
+    if (record->state == wire::HeroState::JoinWar) {
+        const int war = hero->IsInWar();
+        if (war == 0) {
+            name = Localized(Texts::HeroNotInTeam);
+        } else if (war == 2) {
+            name = Localized(Texts::HeroTeamAway);
+        }
+    }
+    stateLine_ = "【" + name + "】";
+    text_state->SetText(stateLine_);
+    text_state->SetColor(entry ? entry->Color : Colors::White);
+    isTimeShow = true;
+    _waidiTineCountDown.OnValueChanged.Clear();
+    _waidiTineCountDown.OnValueChanged.Add(this, [this](int, int seconds) {
+        text_state->SetText(seconds >= 0
+                                ? stateLine_ + "  " + UIUtils::ToTimespanFormatStr(seconds, false)
+                                : stateLine_);
+    });
+    UpdateTime();
+}
+
+void HeroHandbookDetail::UpdateTime() {
+    if (!isTimeShow || !currentHero || !currentHero->HeroData) {
+        return;
+    }
+    const std::int64_t left = currentHero->HeroData->dynamicData()->stateTimeEnd -
+                              ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    _waidiTineCountDown.SetValue(static_cast<int>(left / 1000));
+}
+
+void HeroHandbookDetail::UpdateLoadHeroModel() {
+    if (!_inShowModelHeroId) {
+        _inShowModelHeroId = 0;
+    }
+    if (_inLoading || *_inShowModelHeroId == toShowheroModelHeroId) {
+        return;
+    }
+    _inShowModelHeroId = toShowheroModelHeroId;
+    if (const Ref<HeroDefine> row = ToHeroDefine(toShowheroModelHeroId)) {
+        LoadHeroByName(row->model);
+    }
+}
+
+Task<> HeroHandbookDetail::LoadHeroByName(std::string model) {
+    _inLoading = true;
+    const Handle<HeroHandbookDetail> self = this;
+    RenderTextureTool->SetActive(true);
+    try {
+        co_await RenderTextureTool->SetModelAsync(model, 1, true, false);
+        if (self) {
+            if (const Handle<Node> shown = RenderTextureTool->CurrGo()) {
+                shown->SetLocalRotation(Quaternion(1, 0, 0, 0));
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("武将模型加载失败: {0}", error.what());
+    }
+    if (self) {
+        _inLoading = false;
+    }
+}
+
+}  // namespace r47

@@ -1,0 +1,59 @@
+#include "game/heroes/windows/hero_state_actions.h"
+
+#include "app/language_manager.h"
+#include "config/tables/common.h"
+#include "config/tables/items.h"
+#include "config/tabtoy_loader_extension.h"
+#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/heroes/hero.h"
+#include "game/heroes/hero_train_manager.h"
+#include "net/server_connector.h"
+#include "net/wire/officials.h"
+#include "texts/heroes.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/items.h"
+#include "ui/utils/messages.h"
+#include "ui/utils/number_texts.h"
+#include "ui/utils/requests.h"
+
+namespace r47::HeroStateActions {
+
+void AskRansom(const Ref<Hero>& hero, const Handle<Object>& owner) {
+    if (!hero) {
+        return;
+    }
+    const int currency = TabtoyLoader::GlobalConfig()->captiveRansomId;
+    const int have = UIUtils::GetItemNumByConfigId(currency);
+    const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
+    const int money = record->enemyData ? record->enemyData->money : 0;
+    const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine(currency);
+    const std::string itemName = item ? LanguageManager::ToLanguage(item->nameId) : "";
+    const std::string text = Localized(Texts::RansomAsk, UIUtils::ResourceFormatByInt(money),
+                                       itemName, UIUtils::ResourceFormatByInt(have), itemName);
+    if (have < money) {
+        UIUtils::MsgWindowConfirm(text + Localized(Texts::RansomShort));
+        return;
+    }
+    const int heroId = hero->Id();
+    UIUtils::MsgWindowConfirm(text + Localized(Texts::RansomPay),
+                              {owner, [heroId] { SendRansom(heroId); }});
+}
+
+void SendRansom(int heroId) {
+    ServerConnector::SendToGameSvr(wire::CS_PayRansom{.heroId = heroId});
+}
+
+void PickArmyFor(int heroId, std::string caption) {
+    if (const auto window = UIManager::Instance().OpenWindow<DrillGroundWindow>()) {
+        window->InitDefaultFight(
+            {&Manager<HeroTrainManager>(), [heroId](int armyId) { Attak(armyId, heroId); }},
+            std::move(caption), true, true);
+    }
+}
+
+Task<> Attak(int armyId, int heroId) {
+    // The reply changes nothing here: the hero's pushes tell what became of him.
+    co_await UIUtils::NormalRequest(wire::CS_Revenge{.heroId = heroId, .armyId = armyId});
+}
+
+}  // namespace r47::HeroStateActions
