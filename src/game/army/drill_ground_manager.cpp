@@ -14,6 +14,8 @@
 #include "net/wire/army.h"
 #include "net/wire/common.h"
 #include "net/wire/map_operations.h"
+#include "texts/army.h"
+#include "texts/drill_ground.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
@@ -31,19 +33,7 @@ constexpr int FirstGarrisonTeam = 11;
 constexpr int LastRegularTeamId = 9;
 constexpr int MultiHeroes = 5;
 
-constexpr int NoHelpText = 10441;
-constexpr int HeroBusyText = 10442;
-constexpr int TeamFullText = 10443;
-constexpr int HeroInTeamText = 10444;
-constexpr int NoRoomText = 10445;
 constexpr int NoRoomLogText = 10446;
-constexpr int LevelUpDoneText = 10447;
-constexpr int LevelUpFailedText = 10448;
-constexpr int DismissDoneText = 10449;
-constexpr int DismissFailedText = 10450;
-constexpr int EmptyTeamSavedText = 10451;
-constexpr int TeamSavedText = 10452;
-constexpr int GarrisonTitleText = 10453;
 
 // Replaces the team at the record's place in the list; a place outside it throws.
 void Replace(List<Ref<ArmyFormation>>& teams, int index, Ref<ArmyFormation> team) {
@@ -242,15 +232,15 @@ bool DrillGroundManager::AddPointCheck(Hero& hero) {
     const List<Ref<GroupInfo>>& groups = team->GetTeamData()->armyInfo;
     const int heroId = hero.Id();
     if (groups.Exists([&](const Ref<GroupInfo>& group) { return group->heroId == heroId; })) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(HeroInTeamText));
+        UIUtils::SimpleTips(Localized(Texts::HeroAlreadyInTeam));
         return false;
     }
     if (hero.dynamicData()->state != wire::HeroState::Idle) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(HeroBusyText));
+        UIUtils::SimpleTips(Localized(Texts::HeroNotIdle));
         return false;
     }
     if (groups.Count() >= (TeamMode == TeamMode::Multi ? MultiHeroes : 1)) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(TeamFullText));
+        UIUtils::SimpleTips(Localized(Texts::TeamFull));
         return false;
     }
     return true;
@@ -265,7 +255,7 @@ void DrillGroundManager::AddPoint(const Ref<Hero>& hero, int point) {
         UpdatePoint();
         return;
     }
-    UIUtils::SimpleTips(LanguageManager::ToLanguage(NoRoomText));
+    UIUtils::SimpleTips(Localized(Texts::NoRoomOnGrid));
     const Ref<HeroDefine>& row = hero->staticData();
     Log::Error(Format(LanguageManager::ToLanguage(NoRoomLogText),
                       row ? LanguageManager::ToLanguage(row->nameId) : "", point));
@@ -326,7 +316,7 @@ void DrillGroundManager::SC_PushWallArmy(const Ref<wire::SC_WallArmyInfo>& messa
         return;
     }
     const Ref<DrillGroundData> data = New<DrillGroundData>();
-    data->title = LanguageManager::ToLanguage(GarrisonTitleText);
+    data->title = Localized(Texts::GarrisonTitle);
     data->teamType = TeamType::Garrison;
     data->confirm = {this, [](const Ref<ArmyFormation>& team) {
                          Manager<WallManager>().Send_SaveWallArmy(team->GetTeamId(),
@@ -381,7 +371,7 @@ void DrillGroundManager::ShowOtherArmyList(const List<Ref<wire::OtherArmyInfo>>&
     if (!alliesTeams_.IsEmpty()) {
         OpenAidWindow({.loadMaskLayer = true, .oldTop = OldTop::Hide});
     } else if (type == 1) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(NoHelpText));
+        UIUtils::SimpleTips(Localized(Texts::NoWallHelp));
     }
 }
 
@@ -406,7 +396,7 @@ Task<bool> DrillGroundManager::Send_SaveFormationConfig(Ref<ArmyFormation> army)
         co_return false;
     }
     UIUtils::SimpleTips(LanguageManager::ToLanguage(
-        army->GetTeamData()->armyInfo.IsEmpty() ? EmptyTeamSavedText : TeamSavedText));
+        army->GetTeamData()->armyInfo.IsEmpty() ? Texts::EmptyTeamSaved : Texts::TeamSaved));
     co_return true;
 }
 
@@ -419,7 +409,8 @@ Task<bool> DrillGroundManager::Send_OneKeySupply(int armyId) {
 Task<> DrillGroundManager::Send_SoldierLevelUp(wire::CS_SoldUpLevel message, Action<> callback) {
     const auto reply = co_await Request<wire::SC_OperState>(message);
     const bool done = reply->state == UIUtils::OperSuccess;
-    UIUtils::SimpleTips(LanguageManager::ToLanguage(done ? LevelUpDoneText : LevelUpFailedText));
+    UIUtils::SimpleTips(LanguageManager::ToLanguage(done ? Texts::SoldiersLevelledUp
+                                                         : Texts::SoldiersNotLevelledUp));
     if (done && callback) {
         callback();
     }
@@ -428,7 +419,8 @@ Task<> DrillGroundManager::Send_SoldierLevelUp(wire::CS_SoldUpLevel message, Act
 Task<> DrillGroundManager::Send_SoldierDismiss(wire::CS_SoldCastOff message, Action<> callback) {
     const auto reply = co_await Request<wire::SC_OperState>(message);
     const bool done = reply->state == UIUtils::OperSuccess;
-    UIUtils::SimpleTips(LanguageManager::ToLanguage(done ? DismissDoneText : DismissFailedText));
+    UIUtils::SimpleTips(
+        LanguageManager::ToLanguage(done ? Texts::SoldiersDismissed : Texts::SoldiersNotDismissed));
     if (done && callback) {
         callback();
     }

@@ -15,6 +15,7 @@
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
+#include "texts/config.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 
@@ -360,9 +361,7 @@ Ref<Sprite> Hero::GetHeroTypeSprite(const Ref<HeroDefine>& heroDef) {
 }
 
 std::string Hero::GetHeroTypeString(const Ref<HeroDefine>& heroDef) {
-    constexpr int WarriorText = 10413;
-    constexpr int RangerText = 10414;
-    const int fighting = heroDef->leixing == 1 ? WarriorText : RangerText;
+    const int fighting = heroDef->leixing == 1 ? Texts::Melee : Texts::Ranged;
     int kind = 10465;
     switch (heroDef->kind) {
     case 1:

@@ -4,14 +4,11 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader.h"
 #include "core/date_time_utils.h"
+#include "texts/heroes.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
-namespace {
-
-constexpr int FavourFullText = 10392;
-
-}  // namespace
+namespace {}  // namespace
 
 float HeroPartyData::GetTimeCountDown() const {
     return static_cast<float>(lastTime -
@@ -71,7 +68,7 @@ Task<> HeroPartyManager::GiveItemToHero(int /*heroId*/, int /*ItemId*/) {
         throw NullError("No guest is chosen");
     }
     if (GetHeroFeel(guest->id) >= guest->needFeel) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(FavourFullText));
+        UIUtils::SimpleTips(Localized(Texts::FavourFull));
     }
     co_return;
 }

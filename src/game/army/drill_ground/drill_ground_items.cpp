@@ -20,6 +20,7 @@
 #include "game/army/drill_ground_manager.h"
 #include "game/heroes/hero.h"
 #include "net/wire/common.h"
+#include "texts/city.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -32,7 +33,6 @@ namespace {
 using namespace TabtoyLoaderExtension;
 using wire::HeroState;
 
-constexpr int LevelText = 10660;
 constexpr int SoldierTypeTip = 20305;
 constexpr int BadSoldierTypeText = 11067;
 // Over this share of the screen from the left, a general let go leaves his team.
@@ -89,7 +89,7 @@ void DrillGroundListItem::Init(const Ref<Hero>& data) {
     hero = data;
     const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
     _name->SetText(hero->NameWithColor() + " <size=16>" + std::to_string(record->level) + " " +
-                   LanguageManager::ToLanguage(LevelText) + "</size>");
+                   Localized(Texts::LevelSuffix) + "</size>");
     _icon->SetSprite(hero->HeadSprite());
     const Ref<HeroDefine>& row = hero->staticData();
     heroIconBg->SetSprite(
@@ -214,7 +214,7 @@ void DrillGroundGeneralItem::Init(const Ref<Hero>& data) {
     heroData = data;
     _generalInfo[0]->SetText(heroData->NameWithColor());
     _generalInfo[1]->SetText(
-        Format("{0} {1}", heroData->dynamicData()->level, LanguageManager::ToLanguage(LevelText)));
+        Format("{0} {1}", heroData->dynamicData()->level, Localized(Texts::LevelSuffix)));
     _generalInfo[2]->SetText("0");
     const Ref<HeroDefine>& row = heroData->staticData();
     const bool figure = row && !row->model.empty();

@@ -22,6 +22,7 @@
 #include "game/tutorial/guide_manager.h"
 #include "net/codec.h"
 #include "net/wire/common.h"
+#include "texts/drill_ground.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
@@ -34,16 +35,6 @@ using namespace TabtoyLoaderExtension;
 using wire::GroupInfo;
 using wire::HeroState;
 
-constexpr int WaitingText = 11068;
-constexpr int TeamTitleText = 11069;
-constexpr int ConfirmText = 11070;
-constexpr int MarchText = 11071;
-constexpr int NoPoolText = 11075;
-constexpr int UnchangedText = 11077;
-constexpr int EmptyTeamText = 11079;
-constexpr int NoSoldiersText = 11081;
-constexpr int NotIdleText = 11082;
-constexpr int ArmyOutText = 17306;
 constexpr std::string_view DefaultMarchLabel = "出 征";
 
 constexpr int Melee = 1;
@@ -55,7 +46,7 @@ constexpr int MeleeFirst = 2;
 void ShowWaiting(bool open) {
     if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance()) {
         root->waitingView->Set(WaitingView::WaitType::Buzhen, open,
-                               open ? LanguageManager::ToLanguage(WaitingText) : "");
+                               open ? Localized(Texts::DrillGroundWaiting) : "");
     }
 }
 
@@ -103,7 +94,7 @@ Task<> DrillGroundWindow::Init(Ref<DrillGroundData> data, TeamMode mode) {
     calldata = data;
     titleText->SetText(data->title);
     confirmLabel->SetText(data->confirmName ? *data->confirmName
-                                            : LanguageManager::ToLanguage(ConfirmText));
+                                            : Localized(Texts::DrillGroundSave));
     _onekeyParent->SetActive(manager.TeamMode != TeamMode::Single);
     if (data->teamType == TeamType::Regular) {
         _formation->ShowToggle();
@@ -124,8 +115,8 @@ Task<> DrillGroundWindow::Init(Ref<DrillGroundData> data, TeamMode mode) {
 
 Task<> DrillGroundWindow::InitDefaultIdle() {
     const Ref<DrillGroundData> data = New<DrillGroundData>();
-    data->title = LanguageManager::ToLanguage(TeamTitleText);
-    data->confirmName = LanguageManager::ToLanguage(ConfirmText);
+    data->title = Localized(Texts::DrillGroundTitle);
+    data->confirmName = Localized(Texts::DrillGroundSave);
     data->checkArmy = true;
     data->checkIdle = true;
     data->teamType = TeamType::Regular;
@@ -161,10 +152,10 @@ Task<> PickTeam(Ref<ArmyFormation> team, Action<int> callback, bool checkLoyalty
 void DrillGroundWindow::InitDefaultFight(Action<int> callback, std::string btnName, bool checkIdle,
                                          bool checkLoyalty) {
     if (btnName == DefaultMarchLabel) {
-        btnName = LanguageManager::ToLanguage(MarchText);
+        btnName = Localized(Texts::DrillGroundMarch);
     }
     const Ref<DrillGroundData> data = New<DrillGroundData>();
-    data->title = LanguageManager::ToLanguage(TeamTitleText);
+    data->title = Localized(Texts::DrillGroundTitle);
     data->confirmName = btnName;
     data->autoClose = true;
     data->checkArmy = true;
@@ -182,7 +173,7 @@ void DrillGroundWindow::InitDefaultAid(const List<Ref<ArmyFormation>>& teams) {
     aidWindow->node()->SetActive(true);
     selfWindow->SetActive(false);
     // Other lords' armies are only looked at.
-    titleText->SetText(LanguageManager::ToLanguage(TeamTitleText));
+    titleText->SetText(Localized(Texts::DrillGroundTitle));
     if (confirmButton) {
         confirmButton->SetActive(false);
     }
@@ -332,7 +323,7 @@ bool DrillGroundWindow::CheckIsNotNull() {
     if (team && team->IsNotEmpty()) {
         return true;
     }
-    UIUtils::SimpleTips(LanguageManager::ToLanguage(EmptyTeamText));
+    UIUtils::SimpleTips(Localized(Texts::TeamEmpty));
     return false;
 }
 
@@ -341,7 +332,7 @@ bool DrillGroundWindow::CheckIsReady() {
     if (team && team->CheckIsReady()) {
         return true;
     }
-    UIUtils::SimpleTips(LanguageManager::ToLanguage(NoSoldiersText));
+    UIUtils::SimpleTips(Localized(Texts::HeroWithoutSoldiers));
     return false;
 }
 
@@ -350,7 +341,7 @@ bool DrillGroundWindow::CheckIsIdle() {
     if (team && ArmyIdle(team->GetTeamId())) {
         return true;
     }
-    UIUtils::SimpleTips(LanguageManager::ToLanguage(NotIdleText));
+    UIUtils::SimpleTips(Localized(Texts::TeamNotIdle));
     return false;
 }
 
@@ -390,7 +381,7 @@ void DrillGroundWindow::OnClick_OneKeyOperation(int id) {
         return;
     }
     if (Manager().GetUseTeamType() == TeamType::Regular && !ArmyIdle(team->GetTeamId())) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(ArmyOutText));
+        UIUtils::SimpleTips(Localized(Texts::ArmyOutNoOneKey));
         return;
     }
     switch (id) {
@@ -473,7 +464,7 @@ void DrillGroundWindow::OneKeyDeploy() {
     }
     if (manager.soldiers->IsEmpty()) {
         manager.UpdateFormationShow();
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(NoPoolText));
+        UIUtils::SimpleTips(Localized(Texts::NoSoldiersToDeploy));
         return;
     }
     if (const int total = melee.Count() + ranged.Count(); total <= TeamSize - 1) {
@@ -555,7 +546,7 @@ void DrillGroundWindow::OneKeyDeploy() {
     }
     manager.UpdatePoint();
     if (!team->CheckFormationChange()) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(UnchangedText));
+        UIUtils::SimpleTips(Localized(Texts::DeployUnchanged));
         return;
     }
     if (calldata && calldata->autoSave) {

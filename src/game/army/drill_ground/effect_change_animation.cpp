@@ -9,6 +9,7 @@
 #include "game/army/army_formation.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/heroes/hero_trait_window.h"
+#include "texts/drill_ground.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/bonuses.h"
 #include "ui/utils/tips.h"
@@ -24,12 +25,6 @@ constexpr std::string_view GainColor = "00FF00";
 constexpr int FormationLineText = 11086;
 constexpr int BondLineText = 11087;
 constexpr int TraitLineText = 11088;
-constexpr int FormationHeading = 11101;
-constexpr int BondHeading = 11102;
-constexpr int TraitHeading = 11103;
-constexpr int NoBonusTip = 11104;
-constexpr int TeamBuffTitle = 11105;
-constexpr int NoneText = 1835;
 
 }  // namespace
 
@@ -157,7 +152,7 @@ void UIUtils::OpenTeamBuffWindow(const List<int>& heros, bool showEffect, bool s
     const auto section = [&](int heading, const List<std::string>& entries) {
         text += LanguageManager::ToLanguage(heading) + "\n";
         if (entries.IsEmpty()) {
-            text += LanguageManager::ToLanguage(NoneText) + "\n";
+            text += Localized(Texts::NoneYet) + "\n";
         }
         for (const std::string& entry : entries) {
             text += entry + "\n";
@@ -172,20 +167,20 @@ void UIUtils::OpenTeamBuffWindow(const List<int>& heros, bool showEffect, bool s
                 formation.Add(LanguageManager::ToLanguage(row->desId));
             }
         }
-        section(FormationHeading, formation);
+        section(Texts::TeamBuffFormation, formation);
     }
     if (showJiBan) {
-        section(BondHeading, bonds);
+        section(Texts::TeamBuffBonds, bonds);
     }
     if (showTeXing) {
-        section(TraitHeading, traits);
+        section(Texts::TeamBuffTraits, traits);
     }
     if (text.empty()) {
-        SimpleTips(LanguageManager::ToLanguage(NoBonusTip));
+        SimpleTips(Localized(Texts::NoTeamBuff));
         return;
     }
     if (const auto window = UIManager::Instance().OpenWindow<TipPanelColorWindow>(PopUp)) {
-        window->Show(text, LanguageManager::ToLanguage(TeamBuffTitle));
+        window->Show(text, Localized(Texts::TeamBuffTitle));
     }
 }
 

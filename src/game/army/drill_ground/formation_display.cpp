@@ -17,6 +17,7 @@
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/hero_trait_window.h"
 #include "net/wire/common.h"
+#include "texts/drill_ground.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
 
@@ -24,9 +25,6 @@ namespace r47 {
 namespace {
 
 using wire::GroupInfo;
-
-constexpr int RegularHintText = 11099;
-constexpr int GarrisonHintText = 11100;
 
 DrillGroundManager& Manager() { return r47::Manager<DrillGroundManager>(); }
 
@@ -317,10 +315,9 @@ void FormationDisplay::OnClick_SelectFormation(int index) {
 
 void FormationDisplay::OnClick_HintMsg() {
     const TeamType type = Manager().GetUseTeamType();
-    const std::string text =
-        type == TeamType::Regular    ? LanguageManager::ToLanguage(RegularHintText)
-        : type == TeamType::Garrison ? LanguageManager::ToLanguage(GarrisonHintText)
-                                     : "";
+    const std::string text = type == TeamType::Regular    ? Localized(Texts::RegularTeamHint)
+                             : type == TeamType::Garrison ? Localized(Texts::GarrisonTeamHint)
+                                                          : "";
     UIUtils::MsgWindowConfirm(text);
 }
 

@@ -11,13 +11,13 @@
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/heroes/hero.h"
+#include "texts/city.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/widgets/render_texture_tool.h"
 
 namespace r47 {
 namespace {
 
-constexpr int LevelText = 10660;
 constexpr int CountText = 11106;
 // The labels of the five aptitudes: spear, blade, bow, horse, engines.
 constexpr int AptitudeTexts[] = {10417, 10415, 10416, 10418, 10412};
@@ -46,7 +46,7 @@ void GeneralEdit::Init(const Ref<Hero>& hero, const Ref<ArmyFormation>& army) {
     army_ = army;
     heroName->SetText(hero->NameWithColor());
     heroLevel->SetText(
-        Format("{0} {1}", hero->dynamicData()->level, LanguageManager::ToLanguage(LevelText)));
+        Format("{0} {1}", hero->dynamicData()->level, Localized(Texts::LevelSuffix)));
     const Ref<HeroDefine>& row = hero->staticData();
     heroType->SetText(Hero::GetHeroTypeString(row));
     if (row) {

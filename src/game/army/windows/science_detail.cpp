@@ -22,6 +22,7 @@
 #include "net/server_time.h"
 #include "net/wire/army.h"
 #include "net/wire/items.h"
+#include "texts/army.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/bonuses.h"
 #include "ui/utils/icons.h"
@@ -41,23 +42,6 @@ using Row = ScienceScrollItemData;
 constexpr int ResearchBuilding = 1003;
 constexpr int ResearchLand = 106;
 constexpr int GoldId = 10;
-
-constexpr int BuildingRowText = 10795;
-constexpr int AllOfText = 10797;
-constexpr int AnyOfText = 10799;
-constexpr int PreConditionRowText = 10801;
-constexpr int OtherResearchText = 10802;
-constexpr int ResearchingText = 10768;
-constexpr int ResearchCompleteText = 10769;
-constexpr int MaxLevelText = 10945;
-constexpr int AlreadyCompleteText = 10771;
-constexpr int FinishedText = 10770;
-constexpr int ConfirmCancelText = 10772;
-constexpr int CancelledText = 10775;
-constexpr int ConfirmAtOnceText = 10782;
-constexpr int IncludesResourcesText = 10780;
-constexpr int RefusedText = 10766;
-constexpr int StartedText = 10785;
 
 ScienceManager& Sciences() { return Manager<ScienceManager>(); }
 
@@ -172,7 +156,7 @@ void ScienceScrollItem::SetData(const ScienceScrollItemData& data, bool isFinish
         const Ref<CityBuilding> academy = Academy();
         iconImg->SetSprite(AC_UI::GetAsset<Sprite>(AC_UI::Items::TB0048_IconJianzhu01));
         const Ref<BuildingConfigDefine> config = ToBuildingConfigDefine(ResearchBuilding);
-        descriptionLbl->SetText(Format(LanguageManager::ToLanguage(BuildingRowText),
+        descriptionLbl->SetText(Format(Localized(Texts::ArmyNeedsBuildingLevel),
                                        config ? LanguageManager::ToLanguage(config->nameId) : "",
                                        data.needCount));
         ShowComplete(finish || (academy && academy->buildingData->level >= data.needCount));
@@ -187,9 +171,10 @@ void ScienceScrollItem::SetData(const ScienceScrollItemData& data, bool isFinish
         iconImg->SetSprite(AC_UI::GetAssetFromUI<Sprite>(preData_->scienceDefine->icon));
         const Ref<ScienceBlockData> opened = research.currentData;
         const bool all = opened && opened->conditionLevel.IsAnd;
-        descriptionLbl->SetText(Format(LanguageManager::ToLanguage(PreConditionRowText),
-                                       LanguageManager::ToLanguage(all ? AllOfText : AnyOfText),
-                                       NameOf(preData_), data.needCount));
+        descriptionLbl->SetText(
+            Format(Localized(Texts::NeedsTechnology),
+                   LanguageManager::ToLanguage(all ? Texts::AllOfJoin : Texts::AnyOfJoin),
+                   NameOf(preData_), data.needCount));
         ShowComplete(finish || preData_->level() >= data.needCount);
         break;
     }
@@ -231,9 +216,9 @@ void ScienceScrollItem::SetData(const ScienceScrollItemData& data, bool isFinish
 }
 
 void ScienceScrollItem::ShowOther(int seconds) {
-    descriptionLbl->SetText(Format(
-        LanguageManager::ToLanguage(OtherResearchText), NameOf(otherData_), otherData_->level() + 1,
-        UIUtils::ToTimespanFormatStrInShort(std::max(0, seconds), true)));
+    descriptionLbl->SetText(
+        Format(Localized(Texts::OtherResearchRunning), NameOf(otherData_), otherData_->level() + 1,
+               UIUtils::ToTimespanFormatStrInShort(std::max(0, seconds), true)));
 }
 
 void ScienceScrollItem::ShowComplete(bool b) {
@@ -395,9 +380,9 @@ void ScienceResearhWindow::ReseaarchImmediatelyBtn() {
     if (!scienceData) {
         return;
     }
-    const std::string note = needRes ? LanguageManager::ToLanguage(IncludesResourcesText) : "";
-    UIUtils::MsgWindowAsk(Format(LanguageManager::ToLanguage(ConfirmAtOnceText), ToInt(goldPrice),
-                                 note, NameOf(scienceData)),
+    const std::string note = needRes ? Localized(Texts::PriceIncludesResources) : "";
+    UIUtils::MsgWindowAsk(Format(Localized(Texts::ConfirmResearchAtOnce), ToInt(goldPrice), note,
+                                 NameOf(scienceData)),
                           {this, [this] { Research(ScienceManager::AtOnce); }});
 }
 
@@ -408,15 +393,15 @@ Task<> ScienceResearhWindow::Research(int mode) {
     }
     const bool accepted = co_await Sciences().LearnScienceAsync(node->Id, mode);
     if (!accepted) {
-        Tip(RefusedText, node);
+        Tip(Texts::ResearchRefused, node);
         co_return;
     }
     if (mode == ScienceManager::AtOnce) {
         UpdateData();
-        Tip(FinishedText, node);
+        Tip(Texts::ResearchFinished, node);
         co_return;
     }
-    Tip(StartedText, node);
+    Tip(Texts::ResearchStarted, node);
     if (const auto window = UIManager::Instance().OpenWindow<ScienceResearhingWindow>(
             {.loadMaskLayer = true, .oldTop = OldTop::Close})) {
         window->SetData(node);
@@ -437,7 +422,7 @@ void ScienceResearhingWindow::SetData(const Ref<ScienceBlockData>& data) {
     currentLevelDefine = data->level() > 0 ? LevelRow(data, data->level()) : nullptr;
     if (data->isMaxLevel()) {
         FinishWindow();
-        Tip(MaxLevelText, data);
+        Tip(Texts::ResearchAtMaximum, data);
         return;
     }
     nextLevelDefine = LevelRow(data, data->level() + 1);
@@ -445,7 +430,7 @@ void ScienceResearhingWindow::SetData(const Ref<ScienceBlockData>& data) {
 }
 
 void ScienceResearhingWindow::InitData() {
-    researchLbl->SetText(LanguageManager::ToLanguage(ResearchingText));
+    researchLbl->SetText(Localized(Texts::Researching));
     topInfo->SetData(scienceData, currentLevelDefine, nextLevelDefine);
     itemDatas = Sciences().GetItemDatas(scienceData, nextLevelDefine);
     scrollInfo->SetData(itemDatas, true);
@@ -474,7 +459,7 @@ void ScienceResearhingWindow::OnTick(std::int64_t milliseconds) {
 void ScienceResearhingWindow::CountDownComplete() {
     isComplete = true;
     time->node()->SetActive(false);
-    researchLbl->SetText(LanguageManager::ToLanguage(ResearchCompleteText));
+    researchLbl->SetText(Localized(Texts::ResearchTimeUp));
 }
 
 void ScienceResearhingWindow::UpdateData() {
@@ -491,7 +476,7 @@ void ScienceResearhingWindow::UpdateData() {
 
 void ScienceResearhingWindow::SpeedBtn() {
     if (isComplete) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(AlreadyCompleteText));
+        UIUtils::SimpleTips(Localized(Texts::ResearchAlreadyDone));
         return;
     }
     OpenSpeedUpWindow(New<ScienceSpeedUpMenu>(
@@ -502,32 +487,31 @@ void ScienceResearhingWindow::SpeedMenuCallBack(bool done) {
     if (!done) {
         return;
     }
-    Tip(FinishedText, scienceData);
+    Tip(Texts::ResearchFinished, scienceData);
     scienceData = Sciences().GetDataById(scienceData->Id);
     FinishWindow();
 }
 
 void ScienceResearhingWindow::CancleBtn() {
     if (isComplete) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(AlreadyCompleteText));
+        UIUtils::SimpleTips(Localized(Texts::ResearchAlreadyDone));
         return;
     }
-    UIUtils::MsgWindowAsk(
-        Format(LanguageManager::ToLanguage(ConfirmCancelText), NameOf(scienceData)),
-        {this, [this] { Cancle(); }});
+    UIUtils::MsgWindowAsk(Format(Localized(Texts::ConfirmCancelResearch), NameOf(scienceData)),
+                          {this, [this] { Cancle(); }});
 }
 
 Task<> ScienceResearhingWindow::Cancle() {
     const Ref<ScienceBlockData> node = scienceData;
     if (co_await Sciences().LearnScienceAsync(node->Id, ScienceManager::Cancel)) {
-        Tip(CancelledText, node);
+        Tip(Texts::ResearchCancelled, node);
         FinishWindow();
     }
 }
 
 void ScienceResearhingWindow::LearnComplete() {
     if (scienceData) {
-        Tip(FinishedText, scienceData);
+        Tip(Texts::ResearchFinished, scienceData);
     }
     FinishWindow();
 }

@@ -14,14 +14,12 @@
 #include "game/player/additive_type_define.h"
 #include "game/player/buff_manager.h"
 #include "game/player/player_manager.h"
+#include "texts/army.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
 namespace {
-
-constexpr int HelpAskedText = 10776;
-constexpr int HelpRefusedText = 10778;
 
 ScienceManager& Research() { return Manager<ScienceManager>(); }
 
@@ -92,7 +90,8 @@ void ScienceItem::HelpBtn() { AskHelp(); }
 
 Task<> ScienceItem::AskHelp() {
     const bool asked = co_await Research().ScienceGangHelp(scienceData()->Id);
-    UIUtils::SimpleTips(LanguageManager::ToLanguage(asked ? HelpAskedText : HelpRefusedText));
+    UIUtils::SimpleTips(
+        LanguageManager::ToLanguage(asked ? Texts::ScienceHelpAsked : Texts::ScienceHelpRefused));
     if (asked && helpBtn) {
         helpBtn->node()->SetActive(false);
     }

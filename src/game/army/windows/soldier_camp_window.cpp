@@ -19,6 +19,9 @@
 #include "net/wire/city.h"
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"
+#include "texts/army.h"
+#include "texts/city.h"
+#include "texts/heroes.h"
 #include "ui/utils/armies.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/time_texts.h"
@@ -30,10 +33,6 @@ namespace {
 
 using namespace TabtoyLoaderExtension;
 using wire::propKey;
-
-constexpr int NoCampText = 10740;
-constexpr int LockedText = 10435;
-constexpr int LevelPrefix = 6660;
 
 // Idle and deployed.
 int OwnedCount(int soldierId) {
@@ -77,8 +76,8 @@ void SoldierUIItem::Set(const Ref<Soldier>& soldier, Action<Handle<SoldierUIItem
     icon->SetSprite(AC_UI::GetAssetFromUI<Sprite>(row->iconName));
     soldierName->SetText(
         trainable ? LanguageManager::ToLanguage(row->nameId)
-                  : Format(LanguageManager::ToLanguage(LockedText),
-                           LanguageManager::ToLanguage(LevelPrefix) + std::to_string(row->unlock)));
+                  : Format(Localized(Texts::NeedBuildingLevel),
+                           Localized(Texts::HeroLevelPrefix) + std::to_string(row->unlock)));
     lock_go->SetActive(!trainable);
     iconBg->SetSprite(UIUtils::GetItemIconBgByQuatity(row->quality, ItemIconType::Sold));
     callback_ = std::move(callback);
@@ -176,7 +175,7 @@ void SoldierCampWindow::DynamicCall(const List<std::string>& parameters) {
     const Ref<SoldierCamp> camp = camps ? camps->GetTrainingAndMaxLvCamp(type) : nullptr;
     if (!camp) {
         FinishWindow();
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(NoCampText));
+        UIUtils::SimpleTips(Localized(Texts::NoTrainingCamp));
         return;
     }
     const int landType = UIUtils::GetSoldierTypeByLandId(camp->LandId());

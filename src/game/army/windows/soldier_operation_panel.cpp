@@ -24,6 +24,7 @@
 #include "net/wire/army.h"
 #include "net/wire/city.h"
 #include "net/wire/items.h"
+#include "texts/army.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
@@ -40,15 +41,6 @@ constexpr int MakesoldUse = 218;
 constexpr int TimeBuffByArm[] = {213, 214, 215, 216};
 constexpr int CostBuffByArm[] = {237, 238, 239, 240};
 constexpr double SecondCityAskInterval = 2;
-
-constexpr int CannotTrainText = 10742;
-constexpr int ShortOfResourcesText = 10750;
-constexpr int ShortOfGoldText = 10743;
-constexpr int GoldButShortText = 10745;
-constexpr int ConfirmGoldText = 10748;
-constexpr int TrainedText = 10592;
-constexpr int ConfirmCancelText = 10755;
-constexpr int CancelledText = 10756;
 
 BuffData Buff(int type) {
     const Handle<BuffManager> buffs = FindManager<BuffManager>();
@@ -245,11 +237,11 @@ void SoldierOperationPanel::BeginTrainSoldier() {
         return;
     }
     if (!Trainable()) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(CannotTrainText));
+        UIUtils::SimpleTips(Localized(Texts::SoldierNotUnlocked));
         return;
     }
     if (CheckRes()) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(ShortOfResourcesText));
+        UIUtils::SimpleTips(Localized(Texts::ResourcesShortToTrain));
         return;
     }
     if (IsMainCity()) {
@@ -293,7 +285,7 @@ Task<> SoldierOperationPanel::Train(int mode) {
     }
     if (mode == 1) {
         const Ref<SoldierDefine> row = TabtoyLoaderExtension::ToSoldierDefine(soldierId);
-        UIUtils::SimpleTips(Format(LanguageManager::ToLanguage(TrainedText),
+        UIUtils::SimpleTips(Format(Localized(Texts::TrainingFinished),
                                    row ? LanguageManager::ToLanguage(row->nameId) : "", count));
         if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
             scene->GenerateTrainSoldier(position, soldierId);
@@ -308,27 +300,26 @@ void SoldierOperationPanel::GoldBeginTrainSoldierClick() {
         return;
     }
     if (!currSelectedSoldier_->CanTraining()) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(CannotTrainText));
+        UIUtils::SimpleTips(Localized(Texts::SoldierNotUnlocked));
         return;
     }
     if (Held(ItemResType::Gold) < static_cast<float>(goldCost)) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(ShortOfGoldText));
+        UIUtils::SimpleTips(Localized(Texts::NotEnoughGoldToTrain));
         return;
     }
     if (CheckRes()) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(GoldButShortText));
+        UIUtils::SimpleTips(Localized(Texts::ResourcesShortForGold));
         return;
     }
     AudioManager::PlaySound("tips_tanchu");
-    UIUtils::MsgWindowAsk(Format(LanguageManager::ToLanguage(ConfirmGoldText), goldCost),
+    UIUtils::MsgWindowAsk(Format(Localized(Texts::ConfirmTrainWithGold), goldCost),
                           {this, [this] { UseGoldSpeedUpTrain(); }});
 }
 
 Task<> SoldierOperationPanel::UseGoldSpeedUpTrain() { co_await Train(1); }
 
 void SoldierOperationPanel::CancelTrain() {
-    UIUtils::MsgWindowAsk(LanguageManager::ToLanguage(ConfirmCancelText),
-                          {this, [this] { Cancel(); }});
+    UIUtils::MsgWindowAsk(Localized(Texts::ConfirmCancelTraining), {this, [this] { Cancel(); }});
 }
 
 Task<> SoldierOperationPanel::Cancel() {
@@ -341,7 +332,7 @@ Task<> SoldierOperationPanel::Cancel() {
         OnFailure::GiveNull);
     if (Apply(reply)) {
         Refresh();
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(CancelledText));
+        UIUtils::SimpleTips(Localized(Texts::TrainingCancelled));
     }
 }
 

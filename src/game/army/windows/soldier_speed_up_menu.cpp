@@ -6,13 +6,10 @@
 #include "game/city/building_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/army.h"
+#include "texts/army.h"
 
 namespace r47 {
-namespace {
-
-constexpr int BatchSuffix = 8363;
-
-}  // namespace
+namespace {}  // namespace
 
 SoldierCampSpeedUpMenu::SoldierCampSpeedUpMenu(int soldierCampId)
     : soldierCamp(Manager<SoldierCampManager>().GetSoldierCamp(soldierCampId)) {
@@ -29,7 +26,7 @@ int SoldierCampSpeedUpMenu::RemainingTime() const { return soldierCamp->Training
 
 std::string SoldierCampSpeedUpMenu::ProductName() const {
     return LanguageManager::ToLanguage(soldierCamp->CurrProductSoldier()->staticData()->nameId) +
-           LanguageManager::ToLanguage(BatchSuffix);
+           Localized(Texts::BatchInTraining);
 }
 
 std::string SoldierCampSpeedUpMenu::ProductNum() const {

@@ -9,6 +9,7 @@
 #include "engine/canvas/label.h"
 #include "game/army/soldier.h"
 #include "net/wire/heroes.h"
+#include "texts/army.h"
 #include "ui/utils/icons.h"
 
 namespace r47 {
@@ -104,14 +105,12 @@ List<int> SoldierSheet::BarMaxima() {
 }
 
 List<std::string> SoldierSheet::OtherValues(const Ref<Soldier>& soldier) {
-    constexpr int UpkeepSuffix = 10738;
     const auto attribute = [&](wire::propKey key) {
         return Format("{0}", soldier->baseAttrProps.GetOr(key));
     };
     const Ref<SoldierDefine>& row = soldier->staticData();
     return {attribute(wire::propKey::SoldierBroke), attribute(wire::propKey::SoldierWeight),
-            std::to_string(row->speedMap),
-            Format("{0}", row->wages) + LanguageManager::ToLanguage(UpkeepSuffix)};
+            std::to_string(row->speedMap), Format("{0}", row->wages) + Localized(Texts::PerHour)};
 }
 
 }  // namespace r47

@@ -18,6 +18,7 @@
 #include "game/main_city/city_openers.h"
 #include "net/wire/army.h"
 #include "net/wire/heroes.h"
+#include "texts/army.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/tips.h"
@@ -29,10 +30,6 @@ namespace {
 
 using namespace TabtoyLoaderExtension;
 using wire::propKey;
-
-constexpr int NothingChosenText = 11108;
-constexpr int NonePromotedText = 11109;
-constexpr int OwnedText = 11107;
 
 SoldierManager& Soldiers() { return Manager<SoldierManager>(); }
 
@@ -132,14 +129,14 @@ bool SoldierUpgradeWindow::CheckCount(const List<Ref<wire::SoldBean>>& list) {
     if (list.Exists([](const Ref<wire::SoldBean>& bean) { return bean->soldNum > 0; })) {
         return true;
     }
-    UIUtils::SimpleTips(LanguageManager::ToLanguage(NothingChosenText));
+    UIUtils::SimpleTips(Localized(Texts::NoSoldiersChosen));
     return false;
 }
 
 bool SoldierUpgradeWindow::CheckLv(List<Ref<wire::SoldBean>>& list) const {
     const List<Ref<Soldier>>& idle = Soldiers().GetIdleSoldier();
     if (!idle.Exists([](const Ref<Soldier>& soldier) { return soldier->CanPromoted(); })) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(NonePromotedText));
+        UIUtils::SimpleTips(Localized(Texts::NoSoldierToPromote));
         return false;
     }
     list.RemoveAll([&](const Ref<wire::SoldBean>& bean) {
@@ -187,7 +184,7 @@ void SoldierDetails::Init(const Ref<Soldier>& soldier) {
     const Ref<SoldierDefine>& row = soldier->staticData();
     soldierName->SetText(LanguageManager::ToLanguage(row->nameId));
     soldierDesc->SetText(row->solStr);
-    soldierCount->SetText(LanguageManager::ToLanguage(OwnedText) +
+    soldierCount->SetText(Localized(Texts::SoldiersInCity) +
                           Format(":<color=#ffffff>      {0}</color>", soldier->num));
     renderTextureTool->SetModelAsync(row->model, 1, true, false);
     if (!inited_) {
@@ -360,7 +357,7 @@ bool SoldierDismiss::CheckLv(const List<Ref<wire::SoldBean>>& list) const {
         })) {
         return true;
     }
-    UIUtils::SimpleTips(LanguageManager::ToLanguage(NonePromotedText));
+    UIUtils::SimpleTips(Localized(Texts::NoSoldierToPromote));
     return false;
 }
 

@@ -7,13 +7,10 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "game/heroes/hero.h"
+#include "texts/heroes.h"
 
 namespace r47 {
-namespace {
-
-constexpr int LevelPrefix = 6660;
-
-}  // namespace
+namespace {}  // namespace
 
 R47_COMPONENT(HeroLvAttribute, Component, Fields(Name, cur, add));
 R47_COMPONENT(HeroTrainHead, BaseListViewItem, Fields(txt_Name, txt_Lv, image),
@@ -29,8 +26,7 @@ void HeroTrainHead::SetData(const Any& data, Handle<ListView> listView) {
 void HeroTrainHead::Refresh() {
     image->SetSprite(AC_UI::GetAssetFromUI<Sprite>(hero->staticData()->icon));
     txt_Name->SetText(hero->NameWithColor());
-    txt_Lv->SetText(LanguageManager::ToLanguage(LevelPrefix) +
-                    std::to_string(hero->dynamicData()->level));
+    txt_Lv->SetText(Localized(Texts::HeroLevelPrefix) + std::to_string(hero->dynamicData()->level));
 }
 
 }  // namespace r47

@@ -19,6 +19,7 @@
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"
+#include "texts/heroes.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
@@ -28,14 +29,8 @@ namespace {
 
 using wire::propKey;
 
-constexpr int LevelPrefix = 6660;
-constexpr int AtLevelCapText = 11262;
-constexpr int NoItemChosenText = 11267;
-constexpr int NoCountText = 11268;
-constexpr int NoExperienceText = 11272;
-
 std::string LevelText(int level) {
-    return LanguageManager::ToLanguage(LevelPrefix) + std::to_string(level);
+    return Localized(Texts::HeroLevelPrefix) + std::to_string(level);
 }
 
 void Tip(int textId) { UIUtils::SimpleTips(LanguageManager::ToLanguage(textId)); }
@@ -106,7 +101,7 @@ void HeroUpGradeLevel::Show(const Ref<Hero>& sourHero) {
 
 void HeroUpGradeLevel::Refresh() {
     if (hero_->dynamicData()->level >= Hero::ToCanLevelUpMaxLevel()) {
-        Tip(AtLevelCapText);
+        Tip(Texts::HeroAtLevelCap);
         Close();
         return;
     }
@@ -164,11 +159,11 @@ void HeroUpGradeLevel::RefreshDynamicUI() {
 
 void HeroUpGradeLevel::HeroUpLevel() {
     if (!currSelectItem) {
-        Tip(NoItemChosenText);
+        Tip(Texts::ChooseExperienceItem);
         return;
     }
     if (currPropNum < 1) {
-        Tip(NoCountText);
+        Tip(Texts::ChooseExperienceCount);
         return;
     }
     UpLevel();
@@ -198,7 +193,7 @@ Task<> HeroUpGradeLevel::UpLevel() {
 
 void HeroUpGradeLevel::OneKeyHeroUpLevel() {
     if (Manager<ItemManager>().GetItemsByItemType(wire::ItemType::ItemHeroexp).IsEmpty()) {
-        Tip(NoExperienceText);
+        Tip(Texts::NoExperienceItems);
         return;
     }
     OneKey();

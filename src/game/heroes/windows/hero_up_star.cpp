@@ -14,15 +14,13 @@
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
+#include "texts/heroes.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
 namespace {
-
-constexpr int ShortOfItemsText = 11273;
-constexpr int NoCostYetText = 11274;
 
 Ref<HeroUpDefine> StarRow(int heroId, int star) {
     return TabtoyLoader::Config().HeroUp.Find(
@@ -113,7 +111,7 @@ List<IntPair> HeroUpStar::StarGains(int heroId, int star) {
 void HeroUpStar::UpStar() {
     for (const Handle<UIItem>& cost : uIItems) {
         if (cost->node()->ActiveSelf() && !cost->enaugh) {
-            UIUtils::SimpleTips(LanguageManager::ToLanguage(ShortOfItemsText));
+            UIUtils::SimpleTips(Localized(Texts::StarItemsShort));
             return;
         }
     }
@@ -148,7 +146,7 @@ void HeroUpStar::Close() { node()->SetActive(false); }
 
 void HeroUpStar::BuyItem(int btnIndex) {
     if (item0Id_ == 0 || item1Id_ == 0) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(NoCostYetText));
+        UIUtils::SimpleTips(Localized(Texts::StarCostUnknown));
         return;
     }
     UIUtils::OpenItemDetailWindow(btnIndex == 0 ? item0Id_ : item1Id_, false);
