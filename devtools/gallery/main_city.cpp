@@ -9,6 +9,7 @@
 #include "game/main_city/city_openers.h"
 #include "game/main_city/free_lv_up_quick_btn.h"
 #include "game/main_city/main_city_window.h"
+#include "game/main_city/res_add_buff_window.h"
 #include "game/main_city/speed_up_window.h"
 #include "game/main_city/wall_windows.h"
 #include "game/main_city/warning_tower_window.h"
@@ -16,6 +17,7 @@
 #include "net/server_connector.h"
 #include "net/wire/army.h"
 #include "net/wire/city.h"
+#include "net/wire/player.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
 
@@ -167,6 +169,22 @@ R47_GALLERY_IN(Started, WallDefItem) {
     item->repairCost->SetText("120");
     item->durable->SetText("8400/14000");
     item->SetTime(3600);
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+// The grain boosts: the lesser one running, the great one neither held nor running.
+R47_GALLERY_IN(Started, ResAddBuffWindow) {
+    EnterCity();
+    ServerConnector::MsgDispatcher().Invoke(
+        wire::SC_CommonBuffList::Type.msgId,
+        AnyMessage(
+            Share(wire::SC_CommonBuffList{.buffData = {Share(wire::CommonBuffData{
+                                              .buffId = 21, .time = 5 * 3600, .itemId = 2401})}})));
+    UIManager::Instance().OpenWindow<ResAddBuffWindow>(PopUp)->Show(13);
+    Pilot::Expect("ResAddBuffWindow/\"Harvest Incense\"");
 }
 
 }  // namespace r47

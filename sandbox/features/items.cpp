@@ -1,6 +1,7 @@
 #include "sandbox/features/items.h"
 
 #include "config/tables/items.h"
+#include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/common.h"
 #include "net/wire/equipment.h"
@@ -73,6 +74,16 @@ bool ApplyUse(Session& session, const Ref<ItemDefine>& row, int num) {
         Grant(session, gives);
         return true;
     }
+    case ItemDrugBuff: {
+        // A boost of production: its buff's own length for each item used.
+        const Ref<CommonBuffDefine> buff =
+            TabtoyLoaderExtension::ToCommonBuffDefines.Find(TryParseInt(row->data).value_or(0));
+        if (!buff) {
+            return false;
+        }
+        GrantBuff(session, buff->id, buff->time * num, row->id);
+        return true;
+    }
     case ItemDxBox:
     case ItemHerosp:
     case ItemOutfit:
@@ -108,7 +119,7 @@ Bag::Bag(const Account& account) {
         {3001, 1},  {3002, 2}, {3003, 4}, {3005, 1},  {3006, 12}, {3007, 40},   {3008, 2},
         {3010, 25}, {3011, 6}, {3012, 1}, {3014, 3},  {3015, 1},  {3004001, 4}, {4001, 1},
         {4101, 12}, {4201, 7}, {4301, 1}, {5001, 34}, {5002, 12}, {5101, 2},    {5201, 1},
-        {6001, 2},  {6002, 3}, {6003, 1}};
+        {6001, 2},  {6002, 3}, {6003, 1}, {2401, 6},  {2411, 2},  {2421, 1}};
     for (const auto& [modelId, count] : start) {
         NewRecord(*this, modelId, count);
     }

@@ -280,6 +280,22 @@ R47_SANDBOX_ON_ENTER(11) {
     PushTalents(session);
 }
 
+void GrantBuff(Session& session, int buffId, int seconds, int itemId) {
+    List<wire::CommonBuffData>& buffs = session.State<LordExtras>().buffs;
+    if (const int running = buffs.FindIndex(
+            [&](const wire::CommonBuffData& buff) { return buff.buffId == buffId; });
+        running >= 0) {
+        buffs[running].time += seconds;
+    } else {
+        buffs.Add({.buffId = buffId, .time = seconds, .itemId = itemId});
+    }
+    wire::SC_CommonBuffList list;
+    for (const wire::CommonBuffData& buff : buffs) {
+        list.buffData.Add(Share(buff));
+    }
+    session.Push(list);
+}
+
 R47_SANDBOX_ANSWER(CS_PlayerTitlePanel) { PushTitles(session); }
 
 R47_SANDBOX_ANSWER(CS_UsePlayerTitle) {

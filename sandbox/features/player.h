@@ -32,5 +32,7 @@ private:
 // After a change to the Lord.
 void PushLord(Session& session);
 void PushVip(Session& session);
+// Lengthens the buff, or starts it, and pushes the lord's buffs.
+void GrantBuff(Session& session, int buffId, int seconds, int itemId);
 
 }  // namespace r47::sandbox

@@ -2,10 +2,13 @@
 // build on an empty land, the wall's panels and the resource boosts.
 #include "app/scene_director.h"
 #include "catalog/ac_ui.h"
+#include "config/tables/items.h"
+#include "config/tabtoy_loader.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/list_row.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/drill_ground_manager.h"
@@ -19,13 +22,16 @@
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/heroes/hero_train_manager.h"
+#include "game/items/item_manager.h"
 #include "game/main_city/build_details_window.h"
 #include "game/main_city/building_choose_window.h"
 #include "game/main_city/city_openers.h"
+#include "game/main_city/res_add_buff_window.h"
 #include "game/main_city/wall_windows.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "net/wire/army.h"
+#include "net/wire/player.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -195,6 +201,81 @@ TEST_F(CityWindows, ARepairOptionCountsDownAndItsQuickRepairAsksFirst) {
     Pilot::Tap("MsgWindow/\"Confirm\"");
     Pilot::WaitUntil([] { return !Sent<wire::CS_WallDefenseFix>().IsEmpty(); }, "the repair");
     EXPECT_EQ(Sent<wire::CS_WallDefenseFix>()[0]->fixType, 2);
+}
+
+struct ResourceBoosts : GameTest {
+    ResourceBoosts() { Enter<PlayerManager, ItemManager>(); }
+
+    static Handle<ResAddBuffWindow> Open(int resId) {
+        const Handle<ResAddBuffWindow> window =
+            UIManager::Instance().OpenWindow<ResAddBuffWindow>(PopUp);
+        window->Show(resId);
+        return window;
+    }
+};
+
+TEST_F(ResourceBoosts, TheTableGivesEachResourceItsBoostsAndAFaultSpoilsItsRow) {
+    TabtoyLoader::Config().ResBuffItem.Add(
+        Share(ResBuffItemDefine{.resId = 9001, .addBuffItems = "99999,2411,2401"}));
+    TabtoyLoader::Config().ResBuffItem.Add(
+        Share(ResBuffItemDefine{.resId = 9002, .addBuffItems = "2401,x"}));
+    EXPECT_EQ(ResAddBuffWindow::BoostItems(13), (List<int>{2401, 2402}));
+    // An id that is no item is passed over; a piece that is no number spoils the whole row.
+    EXPECT_EQ(ResAddBuffWindow::BoostItems(9001), (List<int>{2411, 2401}));
+    TestLog::ExpectError("ResBuffItem.xls中resId为9002");
+    EXPECT_TRUE(ResAddBuffWindow::BoostItems(9002).IsEmpty());
+    EXPECT_TRUE(ResAddBuffWindow::BoostItems(10).IsEmpty());
+}
+
+TEST(ResAddBuffItem, KeepsTheCountWithinWhatIsHeldInOneCorrection) {
+    struct Case {
+        std::string typed;
+        int held;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"50", 12, "12"}, {"0", 12, "1"}, {"", 12, "1"}, {"-4", 12, "1"},
+        {"x", 12, "1"},   {"7", 12, "7"}, {"3", 0, "1"}, {"0", 0, "1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ResAddBuffItem::CorrectedCount(c.typed, c.held), c.shown)
+            << '"' << c.typed << "\" holding " << c.held;
+    }
+}
+
+TEST_F(ResourceBoosts, ARunningBoostShowsItsTimeAndAUseRefillsTheRows) {
+    Push(wire::SC_CommonBuffList{
+        .buffData = {Share(wire::CommonBuffData{.buffId = 21, .time = 3600, .itemId = 2401})}});
+    const Handle<ResAddBuffWindow> window = Open(13);
+    EXPECT_EQ(window->Tittle->Text(), "Grain");
+    ASSERT_EQ(window->_rows.Count(), 2);
+    const Handle<ResAddBuffItem> lesser = window->_rows[0];
+    const Handle<ResAddBuffItem> great = window->_rows[1];
+    EXPECT_EQ(lesser->_itemId, 2401);
+    EXPECT_TRUE(lesser->InBuffItems[0]->ActiveSelf());
+    EXPECT_NEAR(lesser->_time.Value(), 3600, 2);
+    EXPECT_EQ(lesser->timeTxt->Text(), UIUtils::ToTimespanFormatStr(lesser->_time.Value(), false));
+    EXPECT_TRUE(lesser->numInput->node()->ActiveSelf());
+    // The great one goes one at a time, and is not held.
+    EXPECT_FALSE(great->InBuffItems[0]->ActiveSelf());
+    EXPECT_FALSE(great->numInput->node()->ActiveSelf());
+
+    lesser->numInput->SetText("50");
+    EXPECT_EQ(lesser->numInput->Text(), "6");
+    lesser->numInput->SetText("2");
+    lesser->OnUseBtnClick();
+    Pilot::WaitUntil([&] { return lesser->_itemNum == 4; }, "the bag to follow");
+    EXPECT_EQ(window->_rows.Count(), 2);
+    EXPECT_EQ(window->_rows[0]->numInputS, "2");
+    EXPECT_EQ(window->_rows[0]->itemNumTxt->Text(), "4");
+    // The sandbox starts the buff anew: two items of eight hours each.
+    EXPECT_NEAR(window->_rows[0]->_time.Value(), 2 * 28800, 2);
+
+    // Holding none, a count ends as 1, and the use shows where the item is found.
+    great->numInput->SetText("5");
+    EXPECT_EQ(great->numInput->Text(), "1");
+    great->OnUseBtnClick();
+    EXPECT_TRUE(UIManager::Instance().FindWindow("ItemDetailWindow"));
 }
 
 }  // namespace
