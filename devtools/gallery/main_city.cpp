@@ -8,10 +8,13 @@
 #include "game/city/wall_manager.h"
 #include "game/main_city/city_openers.h"
 #include "game/main_city/free_lv_up_quick_btn.h"
+#include "game/main_city/hero_select_to_dispatch_window.h"
 #include "game/main_city/main_city_window.h"
+#include "game/main_city/overview_window.h"
 #include "game/main_city/res_add_buff_window.h"
 #include "game/main_city/speed_up_window.h"
 #include "game/main_city/wall_windows.h"
+#include "game/main_city/warehouse_window.h"
 #include "game/main_city/warning_tower_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -185,6 +188,59 @@ R47_GALLERY_IN(Started, ResAddBuffWindow) {
                                               .buffId = 21, .time = 5 * 3600, .itemId = 2401})}})));
     UIManager::Instance().OpenWindow<ResAddBuffWindow>(PopUp)->Show(13);
     Pilot::Expect("ResAddBuffWindow/\"Harvest Incense\"");
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+R47_GALLERY_IN(Started, WarehouseWindow) {
+    EnterCity();
+    UIManager::Instance().OpenWindow<WarehouseWindow>();
+    Pilot::Expect("WarehouseWindow/stores");
+}
+
+// The overview on each of its tabs.
+R47_GALLERY_IN(Started, OverviewWindow) {
+    EnterCity();
+    UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
+    Pilot::Expect("OverviewWindow/resources/row");
+}
+
+R47_GALLERY_IN(Started, OverviewWindow_Buildings) {
+    EnterCity();
+    UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
+    Pilot::Tap("OverviewWindow/tabs/\"Buildings\"");
+    Pilot::Expect("OverviewWindow/buildings/row");
+}
+
+R47_GALLERY_IN(Started, OverviewWindow_Research) {
+    EnterCity();
+    UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
+    Pilot::Tap("OverviewWindow/tabs/\"Research\"");
+    Pilot::Expect("OverviewWindow/research/row");
+}
+
+R47_GALLERY_IN(Started, OverviewWindow_Heroes) {
+    EnterCity();
+    UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
+    Pilot::Tap("OverviewWindow/tabs/\"Heroes\"");
+    Pilot::Expect("OverviewWindow/heroes/row");
+}
+
+R47_GALLERY_IN(Started, OverviewWindow_Soldiers) {
+    EnterCity();
+    UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
+    Pilot::Tap("OverviewWindow/tabs/\"Soldiers\"");
+    Pilot::Expect("OverviewWindow/soldiers/row");
+}
+
+// The academy's officer, with a second hero chosen.
+R47_GALLERY_IN(Started, HeroSelectToDispatchWindow) {
+    EnterCity();
+    UIUtils::ShowSelectHeroWindowsForDispatch(ViewOnLand(106)->cityBuilding->buildingData);
+    Pilot::Tap("HeroSelectToDispatchWindow/list/\"Ma Chao\"");
+    Pilot::Expect("HeroSelectToDispatchWindow/next/\"Ma Chao\"");
 }
 
 }  // namespace r47

@@ -178,6 +178,9 @@ City::City(const Account& account) {
             place(landId, building.first, building.second);
         }
         spaces.Add(1);
+        // The hero whom the sample lord has dispatched to the academy.
+        buildings[106]->generalId = 1005;
+        buildings[106]->additive = 12;
         wounded.Add(101, WoundedDemo);
         // And those that the army's sample lord holds.
         wounded.Add(102, 120);

@@ -13,6 +13,8 @@
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/items/windows/item_by_and_use_window.h"
+#include "game/main_city/overview_window.h"
+#include "game/main_city/warehouse_window.h"
 #include "game/main_city/warning_tower_window.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"
@@ -38,7 +40,9 @@ void MainCityBuilding::FunctionBtnClick_3() {
 }
 
 void MainCityBuilding::FunctionBtnClick_4() {
-    // TODO(hud): open OverviewWindow with the mask, then its MainGate.
+    if (const auto window = UIManager::Instance().OpenWindow<OverviewWindow>(PopUp)) {
+        window->MainGate();
+    }
 }
 
 void BarCityBuilding::FunctionBtnClick_3() {
@@ -63,7 +67,7 @@ void ResourceBuild::FunctionBtnClick_3() {
 }
 
 void WarehouseBuilding::FunctionBtnClick_3() {
-    // TODO(hud): open WarehouseWindow with the mask, hiding the window below.
+    UIManager::Instance().OpenWindow<WarehouseWindow>();
 }
 
 void ItemMarketCityBuilding::FunctionBtnClick_1() {

@@ -22,6 +22,7 @@
 #include "game/items/windows/back_pack_window.h"
 #include "game/main_city/hospital_window.h"
 #include "game/main_city/main_city_pop_window.h"
+#include "game/main_city/overview_window.h"
 #include "game/main_city/queue_content.h"
 #include "game/main_city/warning_tower_window.h"
 #include "game/player/player_manager.h"
@@ -392,7 +393,9 @@ void MainCityWindow::OnAutoToolButtonClicked() {
 }
 
 void MainCityWindow::OnOverviewButtonClicked() {
-    // TODO(hud): open OverviewWindow, hiding the window below, and MainGate.
+    if (const auto window = UIManager::Instance().OpenWindow<OverviewWindow>()) {
+        window->MainGate();
+    }
 }
 
 void MainCityWindow::OpenTip() { UIUtils::SimpleTips(Texts::FeatureComingSoon); }

@@ -1,0 +1,196 @@
+#include "config/tables/army.h"
+#include "core/color_utils.h"
+#include "engine/canvas/label.h"
+#include "game/army/science_manager.h"
+#include "game/army/soldier_manager.h"
+#include "game/city/building_manager.h"
+#include "game/heroes/hero.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/items/item_manager.h"
+#include "game/main_city/hero_select_to_dispatch_window.h"
+#include "game/main_city/overview_building.h"
+#include "game/main_city/overview_hero.h"
+#include "game/main_city/overview_res.h"
+#include "game/main_city/overview_science.h"
+#include "game/main_city/overview_solder.h"
+#include "game/main_city/overview_window.h"
+#include "game/main_city/warehouse_window.h"
+#include "game/player/additive_type_define.h"
+#include "game/player/buff_manager.h"
+#include "game/player/player_manager.h"
+#include "net/wire/heroes.h"
+#include "net/wire/player.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+using enum wire::ItemResType;
+
+// The fill time's hours take their word from the language file.
+using OverviewResTexts = StageTest;
+
+TEST_F(OverviewResTexts, RoundTheRateHalfToEvenAndWriteTheFillTime) {
+    const std::pair<float, std::string> rates[] = {
+        {0.125F, "112%"}, {0.375F, "138%"}, {0.126F, "113%"}, {0, "100%"}, {-0.2F, "80%"}};
+    for (const auto& [rate, text] : rates) {
+        EXPECT_EQ(OverviewResItem::AddRateText(rate), text) << rate;
+    }
+    // 1500 / 1000.001 is 1.4999985 hours: one hour and 29 whole minutes.
+    EXPECT_EQ(OverviewResItem::FillTimeText(1500, 1000), "1h29m");
+    EXPECT_NE(OverviewResItem::FillTimeText(3000, 1000).find('2'), std::string::npos);
+    EXPECT_EQ(OverviewResItem::FillTimeText(3000, 1000).find('m'), std::string::npos);
+    EXPECT_EQ(OverviewResItem::FillTimeText(3000, -40), "--");
+    EXPECT_EQ(OverviewResItem::FillTimeText(0, 500), "--");
+}
+
+TEST(OverviewWindow, ReadsItsTabsFromOneText) {
+    const auto tabs = OverviewWindow::ParseTabs("1:Resources,3:Research:extra,9:");
+    ASSERT_EQ(tabs.Count(), 3);
+    EXPECT_EQ(tabs[0], std::make_pair(1, std::string("Resources")));
+    EXPECT_EQ(tabs[1], std::make_pair(3, std::string("Research")));
+    EXPECT_EQ(tabs[2], std::make_pair(9, std::string()));
+}
+
+TEST(DispatchHeroInfoPreview, PreviewsTheBonusByTheBuildingsFormula) {
+    EXPECT_EQ(DispatchHeroInfoPreview::PreviewAdditive(150, 100, 0.1F, 0.02F), 17);
+    EXPECT_EQ(DispatchHeroInfoPreview::PreviewAdditive(150, 0, 0.1F, 0.02F), 0);
+    EXPECT_EQ(DispatchHeroInfoPreview::PreviewAdditive(150, 0.0005F, 1, 1), 0);
+}
+
+TEST(OverViewSolderItem, CountsTheUpkeepOfIdleSoldiersOnly) {
+    EXPECT_EQ(OverViewSolderItem::Upkeep(0.5F, 30), 15);
+    EXPECT_EQ(OverViewSolderItem::Upkeep(0.3F, 9), 2);
+    EXPECT_EQ(OverViewSolderItem::Upkeep(2, 0), 0);
+}
+
+struct Overview : GameTest {
+    Overview() {
+        Enter<PlayerManager, BuffManager, ItemManager, BuildingManager, ScienceManager,
+              SoldierManager, HeroTrainManager>();
+    }
+
+    static void Bonus(int type, int value, int valuePer) {
+        Push(wire::SC_Additives{
+            .all = {Share(wire::Additive{.type = type, .value = value, .valuePer = valuePer})}});
+    }
+
+    static Ref<wire::ResourceData> Food() {
+        return Manager<PlayerManager>().ResourceDataDic[wire::ItemResType::Food]->data;
+    }
+
+    static Handle<OverviewWindow> Open() {
+        const Handle<OverviewWindow> window = UIManager::Instance().OpenWindow<OverviewWindow>();
+        window->MainGate();
+        Settle();
+        return window;
+    }
+};
+
+TEST_F(Overview, NetProductionTakesBothBonusesAndClampsTheRateAtMinusOne) {
+    const Ref<wire::ResourceData> food = Food();
+    food->baseProduce = 1000;
+    food->consume = 300;
+    Bonus(AdditiveTypeDefine::ProduceFood, 50, 2500);
+    EXPECT_FLOAT_EQ(OverviewResItem::GetResProduce(wire::ItemResType::Food, 0), 1250 + 50 - 300);
+    Bonus(AdditiveTypeDefine::Produce, 0, -30000);
+    EXPECT_FLOAT_EQ(OverviewResItem::GetAddRate(wire::ItemResType::Food), -3);
+    EXPECT_FLOAT_EQ(OverviewResItem::GetResProduce(wire::ItemResType::Food, 0), -300);
+    // Copper has no bonus of its own, and takes the general one alone.
+    Bonus(AdditiveTypeDefine::Produce, 7, 1000);
+    EXPECT_FLOAT_EQ(OverviewResItem::GetAddRate(wire::ItemResType::Copper), 0.1F);
+    EXPECT_EQ(OverviewResItem::GetAddValue(wire::ItemResType::Copper), 7);
+}
+
+TEST_F(Overview, SwitchesPanelsOnlyForANewTabAndSlidesInEvenForAnUnknownOne) {
+    const Handle<OverviewWindow> window = Open();
+    EXPECT_EQ(window->SelectedType(), 1);
+    EXPECT_TRUE(window->OverviewRes->node()->ActiveSelf());
+    window->OnToggleSelected(4);
+    Settle();
+    EXPECT_FALSE(window->OverviewRes->node()->ActiveSelf());
+    EXPECT_TRUE(window->OverViewHero->node()->ActiveSelf());
+    window->rightTra->SetLocalPosition({5, 0, 0});
+    window->OnToggleSelected(4);
+    EXPECT_EQ(window->rightTra->LocalPosition().x, 5) << "the same tab slides nothing";
+    window->OnToggleSelected(9);
+    EXPECT_EQ(window->rightTra->LocalPosition().x, OverviewWindow::SlideFrom);
+    for (const Handle<Node>& panel : {window->OverviewRes->node(), window->OverViewBuilding->node(),
+                                      window->OverViewScience->node(), window->OverViewHero->node(),
+                                      window->OverViewSolder->node()}) {
+        EXPECT_FALSE(panel->ActiveSelf()) << panel->name;
+    }
+    // Opened again, the first tab is the one shown and nothing changes.
+    window->OnToggleSelected(1);
+    window->MainGate();
+    EXPECT_TRUE(window->OverviewRes->node()->ActiveSelf());
+}
+
+TEST_F(Overview, ResourceRowsFollowTheBonusesWhileTheirTabIsShown) {
+    const Handle<OverviewWindow> window = Open();
+    const Ref<wire::ResourceData> food = Food();
+    food->baseProduce = 0;
+    food->consume = 0;
+    Bonus(AdditiveTypeDefine::AdditiveNull, 0, 0);
+    const Handle<OverviewResItem> row =
+        window->OverviewRes->node()->GetComponentInChildren<OverviewResItem>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->ResType, wire::ItemResType::Food);
+    EXPECT_EQ(row->SoldierUse->Text(), "- -");
+    EXPECT_TRUE(row->Produce->Text().starts_with("0")) << row->Produce->Text();
+    EXPECT_EQ(row->Produce->color(), ColorUtils::RED);
+    EXPECT_EQ(row->LastTime->Text(), "");
+    food->consume = 40;
+    food->baseProduce = 100;
+    Bonus(AdditiveTypeDefine::ProduceFood, 0, 1000);
+    EXPECT_TRUE(row->SoldierUse->Text().starts_with("-40")) << row->SoldierUse->Text();
+    EXPECT_EQ(row->AddRate->Text(), "110%");
+    EXPECT_EQ(row->Produce->color(), ColorUtils::WHITE);
+    // Hidden, the tab no longer follows.
+    window->OnToggleSelected(2);
+    food->consume = 0;
+    Bonus(AdditiveTypeDefine::ProduceFood, 0, 2000);
+    EXPECT_EQ(row->AddRate->Text(), "110%");
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+struct Choice : Object {
+    std::optional<int> heroId;
+};
+
+Task<> Choose(Ref<wire::BuildingData> building, Ref<Choice> choice) {
+    choice->heroId = co_await UIUtils::ShowSelectHeroWindowsForDispatch(building);
+}
+
+struct Dispatch : Overview {
+    static Ref<wire::BuildingData> Academy() {
+        return Manager<BuildingManager>().CityBuildingDic[106]->buildingData;
+    }
+};
+
+TEST_F(Dispatch, ThePreviewFollowsTheChoiceAndTheWindowAnswersWhomItConfirmed) {
+    const auto choice = New<Choice>();
+    Choose(Academy(), choice);
+    Settle();
+    const Handle<HeroSelectToDispatchWindow> window =
+        UIManager::Instance().FindWindow<HeroSelectToDispatchWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->CurrentHeroInfoPreview->CurHeroId(), 1005);
+    EXPECT_EQ(window->NextHeroInfoPreview->CurHeroId(), 0);
+    DispatchSelectHeroItemView::SelectedHeroId() = 1003;
+    Settle();
+    EXPECT_EQ(window->NextHeroInfoPreview->CurHeroId(), 1003);
+    window->OnClickConfirm();
+    Settle();
+    EXPECT_EQ(choice->heroId, 1003);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<HeroSelectToDispatchWindow>());
+}
+
+}  // namespace
+}  // namespace r47
