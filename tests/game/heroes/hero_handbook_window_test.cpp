@@ -1,0 +1,195 @@
+// The hero handbook's window against the sample account: the grid's two orders, the cells of owned
+// heroes and of fragments, composing, the bonus texts, the reward bar and the country tabs.
+#include "game/heroes/windows/hero_handbook_window.h"
+
+#include "config/tables/heroes.h"
+#include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/widgets/list_row.h"
+#include "engine/widgets/recycling_list.h"
+#include "engine/widgets/toggle.h"
+#include "game/heroes/hero_handbook_manager.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/heroes/windows/hero_handbook_detail.h"
+#include "game/heroes/windows/hero_handbook_layout.h"
+#include "game/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "net/wire/equipment.h"
+#include "net/wire/heroes.h"
+#include "net/wire/items.h"
+#include "sandbox/features/goods.h"
+#include "sandbox/game_server.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+using namespace TabtoyLoaderExtension;
+
+Ref<HeroHandbookClientData> Entry(int id, int grade, bool owned, int fragments) {
+    const Ref<HeroHandbookClientData> entry = New<HeroHandbookClientData>();
+    entry->Config = Share(HeroDefine{.id = id, .grade = grade});
+    entry->HeroData = owned ? New<Hero>() : nullptr;
+    entry->OwnNum = fragments;
+    entry->ActivNum = 30;
+    return entry;
+}
+
+List<int> Ids(const List<Ref<HeroHandbookClientData>>& list) {
+    return list.Select([](const Ref<HeroHandbookClientData>& e) { return e->Config->id; });
+}
+
+struct HandbookWindow : GameTest {
+    HandbookWindow() {
+        Enter<PlayerManager, ItemManager, HeroTrainManager, HeroHandbookManager>();
+        Pilot::Await(Manager<HeroHandbookManager>().Send_CS_HeroShowPanel());
+    }
+
+    static Handle<HeroHandbookWindow> Open(CountryType type = CountryType::WEI) {
+        const Handle<HeroHandbookWindow> window =
+            UIManager::Instance().OpenWindow<HeroHandbookWindow>(PopUp);
+        window->ShowUI(type);
+        Pilot::Wait(1);
+        return window;
+    }
+
+    static List<Handle<HeroHandbookItem>> Cells(const Handle<HeroHandbookWindow>& window) {
+        List<Handle<HeroHandbookItem>> cells;
+        for (const Handle<ListRow>& row : window->listview->ShownRows()) {
+            for (const Handle<HeroHandbookItem>& cell :
+                 row->node()->GetComponent<HeroHandbookLineItem>()->mItemList) {
+                if (cell->node()->ActiveSelf()) {
+                    cells.Add(cell);
+                }
+            }
+        }
+        return cells;
+    }
+
+    static Handle<HeroHandbookItem> CellOf(const Handle<HeroHandbookWindow>& window, int id) {
+        return Cells(window).Find(
+            [&](const Handle<HeroHandbookItem>& cell) { return cell->data->Config->id == id; });
+    }
+};
+
+TEST_F(HandbookWindow, QualitySortsByGradeAndCollectionPutsOwnedAndFragmentsFirst) {
+    const List<Ref<HeroHandbookClientData>> entries = {Entry(4, 1, true, 0), Entry(2, 5, false, 10),
+                                                       Entry(1, 5, false, 10),
+                                                       Entry(3, 3, false, 20)};
+    List<Ref<HeroHandbookClientData>> byGrade = entries;
+    HeroHandbookWindow::Sort(byGrade, true);
+    EXPECT_EQ(Ids(byGrade), List<int>({1, 2, 3, 4}));
+    List<Ref<HeroHandbookClientData>> byCollection = entries;
+    HeroHandbookWindow::Sort(byCollection, false);
+    // An owned grade-1 hero before the rest; then more fragments; equal ones by id.
+    EXPECT_EQ(Ids(byCollection), List<int>({4, 3, 1, 2}));
+}
+
+TEST_F(HandbookWindow, OwnedHeroesShowStarsAndLevelAndOthersTheirFragmentsInGrey) {
+    // Of Wu the lord owns Wei Yan; Fa Zheng's fragments are 12 of 30.
+    sandbox::Grant(Session(), {{4609, 12}});
+    Settle();
+    const Handle<HeroHandbookWindow> window = Open(CountryType::WU);
+    EXPECT_EQ(Cells(window).Count(), 2);
+    const Handle<HeroHandbookItem> owned = CellOf(window, 1008);
+    ASSERT_TRUE(owned);
+    EXPECT_TRUE(owned->obj_stars->ActiveSelf());
+    EXPECT_FALSE(owned->text_num->node()->ActiveSelf());
+    EXPECT_FALSE(owned->img_head->Grey());
+    EXPECT_NE(owned->text_name->Text().find("20"), std::string::npos);
+    const Handle<HeroHandbookItem> lacking = CellOf(window, 1009);
+    ASSERT_TRUE(lacking);
+    EXPECT_EQ(lacking->text_num->Text(), "<color=#FF0000>12</color>/30");
+    EXPECT_FALSE(lacking->obj_active->ActiveSelf());
+    EXPECT_TRUE(lacking->img_head->Grey());
+    EXPECT_FALSE(lacking->obj_stars->ActiveSelf());
+    // Too few fragments: the cell shows the hero.
+    Pilot::Tap("HeroHandbookWindow/heroes/~\"Fa Zheng\"");
+    Pilot::Expect("HeroHandbookDetail/base/~\"Fa Zheng\"");
+}
+
+TEST_F(HandbookWindow, EnoughFragmentsAskToComposeAndTheGridFollows) {
+    sandbox::Grant(Session(), {{4609, 30}});
+    Settle();
+    const Handle<HeroHandbookWindow> window = Open(CountryType::WU);
+    const Handle<HeroHandbookItem> cell = CellOf(window, 1009);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text_num->Text(), "<color=#00FF00>30</color>/30");
+    EXPECT_TRUE(cell->obj_active->ActiveSelf());
+    Pilot::Tap("HeroHandbookWindow/heroes/~\"Fa Zheng\"");
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    Settle();
+    const List<Ref<wire::CS_ItemFragMake>> sent =
+        Session().server->Received<wire::CS_ItemFragMake>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->index, 4609);
+    EXPECT_EQ(sent[0]->num, 1);
+    Pilot::Wait(1);
+    EXPECT_TRUE(CellOf(window, 1009)->data->HeroData);
+    EXPECT_EQ(window->awardNum->Text(), "2");
+}
+
+TEST_F(HandbookWindow, BonusesShowTheirTotalsAndRewardsSitAtTheirShareOfTheBar) {
+    const Handle<HeroHandbookWindow> window = Open(CountryType::WEI);
+    // Wei's second tier adds its 200 to the first's 100, in hundredths of a percent.
+    const Handle<ListRow> second = window->addListview->ShownRow(1);
+    ASSERT_TRUE(second);
+    const Handle<HeroHandbookAddItem> tier = second->node()->GetComponent<HeroHandbookAddItem>();
+    EXPECT_NE(tier->text_jiacheng->Text().find("+3%"), std::string::npos);
+    EXPECT_FALSE(tier->img_back->ActiveSelf());
+    // Rewards for one and for three of Wei's three heroes.
+    ASSERT_EQ(window->awardInsList().Count(), 2);
+    const float width = window->rect_layout->Size().x;
+    EXPECT_NEAR(window->awardInsList()[0]->node()->AnchoredPosition().x, -width / 2 + width / 3,
+                0.5F);
+    EXPECT_NEAR(window->awardInsList()[1]->node()->AnchoredPosition().x, width / 2, 0.5F);
+    EXPECT_EQ(window->img_progress->FillAmount(), 1.0F);
+    EXPECT_TRUE(window->awardInsList()[0]->obj_canget->ActiveSelf());
+    // A claim turns the box to claimed without a new panel.
+    Pilot::Await(window->awardInsList()[0]->Recieve({{10, 100}}));
+    EXPECT_TRUE(window->awardInsList()[0]->obj_received->ActiveSelf());
+}
+
+TEST_F(HandbookWindow, TheTabsSlideToAnotherCountryAndTheWindowReopensOnWei) {
+    const Handle<HeroHandbookWindow> window = Open(CountryType::WEI);
+    const Handle<HeroHandbookLayout> bar = window->heroLayout;
+    EXPECT_EQ(bar->view->SiblingIndex(), 1);
+    Pilot::Tap("HeroHandbookWindow/wu");
+    EXPECT_TRUE(bar->isMoveing);
+    // Taps during the move are dropped.
+    bar->OnBtnClick(CountryType::QUN);
+    Pilot::Wait(1.5F);
+    EXPECT_FALSE(bar->isMoveing);
+    EXPECT_EQ(bar->currentType, CountryType::WU);
+    EXPECT_EQ(bar->view->SiblingIndex(), 3);
+    EXPECT_EQ(window->currentType, CountryType::WU);
+    EXPECT_EQ(Cells(window).Count(), 2);
+    window->OnClose();
+    Pilot::Wait(0.5F);
+    const Handle<HeroHandbookWindow> again = Open(CountryType::WEI);
+    EXPECT_EQ(again->currentType, CountryType::WEI);
+    EXPECT_EQ(again->heroLayout->view->SiblingIndex(), 1);
+    EXPECT_TRUE(again->toggle_pinzhi->IsOn());
+}
+
+TEST_F(HandbookWindow, TheDetailShowsAnOwnedHerosStateAndTheChartOfOneNotOwned) {
+    Open(CountryType::WU);
+    Pilot::Tap("HeroHandbookWindow/heroes/~\"Wei Yan\"");
+    const Handle<HeroHandbookDetail> detail =
+        UIManager::Instance().FindWindow<HeroHandbookDetail>();
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(detail->obj_state->ActiveSelf());
+    EXPECT_EQ(detail->text_state->Text().substr(0, 3), "【");
+    detail->FinishWindow();
+    Pilot::Wait(1);
+    Pilot::Tap("HeroHandbookWindow/heroes/~\"Fa Zheng\"");
+    Pilot::Expect("HeroHandbookDetail/base/~\"Fa Zheng\"");
+    EXPECT_FALSE(detail->obj_state->ActiveSelf());
+    // The five base attributes of his row, strength first.
+    Pilot::Expect("HeroHandbookDetail/base/radar/\"60\"");
+}
+
+}  // namespace
+}  // namespace r47
