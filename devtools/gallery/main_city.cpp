@@ -1,3 +1,5 @@
+#include "catalog/ac_ui.h"
+#include "config/tabtoy_loader_extension.h"
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/canvas/label.h"
@@ -7,6 +9,7 @@
 #include "game/city/my_city_ui_interface.h"
 #include "game/city/wall_manager.h"
 #include "game/main_city/city_openers.h"
+#include "game/main_city/city_skin_window.h"
 #include "game/main_city/free_lv_up_quick_btn.h"
 #include "game/main_city/hero_select_to_dispatch_window.h"
 #include "game/main_city/main_city_window.h"
@@ -241,6 +244,22 @@ R47_GALLERY_IN(Started, HeroSelectToDispatchWindow) {
     UIUtils::ShowSelectHeroWindowsForDispatch(ViewOnLand(106)->cityBuilding->buildingData);
     Pilot::Tap("HeroSelectToDispatchWindow/list/\"Ma Chao\"");
     Pilot::Expect("HeroSelectToDispatchWindow/next/\"Ma Chao\"");
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+// The frame with the bonuses of a skin, as the downloaded window lists them in it.
+R47_GALLERY_IN(Started, CitySkinWindow) {
+    EnterCity();
+    const Handle<CitySkinWindow> window = UIManager::Instance().OpenWindow<CitySkinWindow>(PopUp);
+    const Handle<Node> body = window->node()->FindDescendant("ui");
+    for (const int bonus : {93601, 93603, 93606}) {
+        const Handle<Node> row = AC_UI::GetAssetFromUI<Node>("CitySkinBuffListItem", body);
+        row->GetComponent<CitySkinBuffListItem>()->SetData(
+            Any(TabtoyLoaderExtension::ToAdditiveDefine.Find(bonus)));
+    }
 }
 
 }  // namespace r47

@@ -2,6 +2,7 @@
 
 #include "config/tables/army.h"
 #include "config/tabtoy_loader.h"
+#include "engine/input/event_system.h"
 #include "engine/widgets/toggle.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/city/auxiliary_tool_manager.h"
@@ -70,6 +71,13 @@ TEST_F(AutoToolWindow, PicksAreSentInTheListsOrderAndAtMostFive) {
     EXPECT_EQ(panel->GetScienceMes().ids.Count(), 5);
     panel->OnSelectItemRemove(0);
     EXPECT_EQ(panel->GetScienceMes().ids.First(), ScienceId(1));
+
+    // Focusing the first mode's toggle changes nothing of what would be sent.
+    const wire::CS_ScienceAutoConf before = panel->GetScienceMes();
+    panel->TestSt();
+    EXPECT_EQ(EventSystem::Selected(), panel->Item1Toggle->node());
+    EXPECT_EQ(panel->GetScienceMes().ids, before.ids);
+    EXPECT_EQ(panel->GetScienceMes().type, before.type);
 }
 
 TEST_F(AutoToolWindow, ARuleIsChosenByItsNumberAndAnUnknownOneFallsToTheFirst) {

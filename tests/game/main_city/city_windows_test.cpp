@@ -4,6 +4,7 @@
 #include "catalog/ac_ui.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
@@ -26,6 +27,7 @@
 #include "game/main_city/build_details_window.h"
 #include "game/main_city/building_choose_window.h"
 #include "game/main_city/city_openers.h"
+#include "game/main_city/city_skin_window.h"
 #include "game/main_city/res_add_buff_window.h"
 #include "game/main_city/wall_windows.h"
 #include "game/player/player_manager.h"
@@ -225,6 +227,17 @@ TEST_F(ResourceBoosts, TheTableGivesEachResourceItsBoostsAndAFaultSpoilsItsRow) 
     TestLog::ExpectError("ResBuffItem.xls中resId为9002");
     EXPECT_TRUE(ResAddBuffWindow::BoostItems(9002).IsEmpty());
     EXPECT_TRUE(ResAddBuffWindow::BoostItems(10).IsEmpty());
+}
+
+TEST_F(ResourceBoosts, ASkinsBonusShowsItsValueAndABonusWithoutADivisorIsAnError) {
+    const Handle<Node> row =
+        AC_UI::GetAssetFromUI<Node>("CitySkinBuffListItem", UICanvasRoot::Instance()->StaticUI);
+    const Handle<CitySkinBuffListItem> item = row->GetComponent<CitySkinBuffListItem>();
+    item->SetData(Any(TabtoyLoaderExtension::ToAdditiveDefine.Find(93601)));
+    EXPECT_EQ(item->buffName->Text(), "Grain production +20%");
+    EXPECT_EQ(item->buffValue->Text(), "+20%");
+    item->define = Share(AdditiveDefine{.id = 77, .value = 5, .descId = 93730, .format = 0});
+    EXPECT_THROW(item->UpdateUI(), Error);
 }
 
 TEST(ResAddBuffItem, KeepsTheCountWithinWhatIsHeldInOneCorrection) {

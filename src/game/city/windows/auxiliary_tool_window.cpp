@@ -9,6 +9,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/input/event_system.h"
 #include "engine/widgets/toggle.h"
 #include "game/army/army_formation.h"
 #include "game/army/drill_ground_manager.h"
@@ -47,7 +48,7 @@ R47_COMPONENT(AuxiliaryToolBuildAndScience, AuxiliaryToolRightBase,
               Fields(AutoToolViewType, Item1Mask, Item2Mask, Item1Toggle, Item2Toggle, Item1Slide,
                      Item2Slide, Slider1, Slider2, UseItemSlider, AutoToolSortItems,
                      AuxiliaryToolBuildSelectedItemViewMod, Item1List, Item2List),
-              Methods(OnToggle1ValueChange, OnToggle2ValueChange, OnConfirmClicked));
+              Methods(OnToggle1ValueChange, OnToggle2ValueChange, OnConfirmClicked, TestSt));
 R47_COMPONENT(AuxiliaryToolBuild, AuxiliaryToolBuildAndScience);
 R47_COMPONENT(AuxiliaryToolScience, AuxiliaryToolBuildAndScience);
 R47_ENUM(AutoToolViewType, Building, Science);
@@ -683,5 +684,7 @@ Task<> AuxiliaryToolResource::SendMes() {
         Tip(Localized(Texts::GatheringSaved));
     }
 }
+
+void AuxiliaryToolBuildAndScience::TestSt() { EventSystem::SetSelected(Item1Toggle->node()); }
 
 }  // namespace r47

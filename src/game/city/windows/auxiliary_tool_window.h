@@ -151,6 +151,8 @@ public:
     void OnToggle1ValueChange() { RefreshState(1); }
     void OnToggle2ValueChange() { RefreshState(2); }
     void OnConfirmClicked() { SendMes(); }
+    // Gives the first mode's toggle the input focus; nothing else changes.
+    void TestSt();
     wire::CS_BuildAutoConf GetBuildMes() const;
     wire::CS_ScienceAutoConf GetScienceMes() const;
     Task<> SendMes();
