@@ -368,6 +368,12 @@ TEST_F(HostileServerTest, SurvivesEveryMessageTypeEmptyAndFilledAtRandom) {
             static_cast<unsigned long long>(seed), rounds, pushed,
             static_cast<int>(TestLog::Lines(LogLevel::Error).Count()), rejoined);
 
+        if (std::getenv("R47_HOSTILE_ERRORS")) {
+            for (const std::string& line : TestLog::Lines(LogLevel::Error)) {
+                std::printf("  %s\n", line.c_str());
+            }
+        }
+
         Pilot::Wait(Settling);
         SignOut();
         EnterCity();

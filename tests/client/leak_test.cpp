@@ -11,7 +11,9 @@
 
 #include "app/app_settings.h"
 #include "app/scene_director.h"
+#include "core/audio_manager.h"
 #include "devtools/gallery/gallery.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
@@ -21,19 +23,16 @@
 namespace r47 {
 namespace {
 
-// Windows that are known to keep something, with the reason; the run leaves them out.
+constexpr const char* ShownOnce =
+    "the notice board shows when the server screen is made, once a run, and the entry waits for it";
+
+// Windows that are known to keep something, or cannot be opened twice, with the reason; the run
+// leaves them out.
 const Dict<std::string, std::string> LeftOut = {
-    {"NoticeBoardWindow", "the notice board shows once a run, and the entry waits for it"},
-    {"ServerWindow", "the notice board shows once a run, and the entry waits for it"},
-    {"ServerWindow_Terms", "the notice board shows once a run, and the entry waits for it"},
-    {"ServerListView", "the notice board shows once a run, and the entry waits for it"},
-    {"DrillGroundWindow_Allies", "keeps 1 object a round"},
-    {"Hero2Window_Star", "keeps 3 objects a round"},
-    {"Hero2Window_Skill", "keeps 3 objects a round"},
-    {"Hero2Window_Fragments", "keeps 4 objects a round"},
-    {"ItemDetailWindow", "keeps 6 objects a round"},
-    {"ItemByAndUseWindow", "keeps 8 objects a round"},
-    {"GameSettingWindow_Notices", "keeps 2 objects a round"},
+    {"NoticeBoardWindow", ShownOnce},
+    {"ServerWindow", ShownOnce},
+    {"ServerWindow_Terms", ShownOnce},
+    {"ServerListView", ShownOnce},
 };
 
 // Signed out, what the last session began ends within a time: a reply's time-out, and the pings,
@@ -44,13 +43,44 @@ void SettleAfterSigningOut() {
                 1);
 }
 
+// Sounds of one round that still play in the next would be counted with it.
+void SettleSounds() {
+    Pilot::WaitUntil(
+        [] {
+            return !Scenes::FindComponents<AudioSource>().Exists(
+                [](const Handle<AudioSource>& source) {
+                    return !source->loop && source->IsPlaying();
+                });
+        },
+        "the sounds to end", 60);
+}
+
 int Rounds() {
     const char* value = std::getenv("R47_LEAK_ROUNDS");
     return std::max(2, value && *value ? std::atoi(value) : 3);
 }
 
+// The effects channel keeps as many players as have ever sounded at once, by design, and each its
+// last clip. A window opened anew has its buttons click from its second frame on, and a cached one
+// at once, so a later round may sound more at once than the first: the players and their clips are
+// not counted.
+int SoundObjects() {
+    if (!AudioManager::IsInited()) {
+        return 0;
+    }
+    const List<Handle<AudioSource>> players =
+        AudioManager::GetAudioListener()->node()->GetComponents<AudioSource>();
+    HashSet<const AudioClip*> clips;
+    for (const Handle<AudioSource>& player : players) {
+        if (player->clip()) {
+            clips.Add(player->clip().Get());
+        }
+    }
+    return players.Count() + static_cast<int>(clips.Count());
+}
+
 struct Census {
-    int objects = Object::LiveCount();
+    int objects = Object::LiveCount() - SoundObjects();
     int frames = Tasks::LiveFrames();
 
     // Fewer is no leak: the first round may have held what it was only starting, and let go later.
@@ -68,6 +98,7 @@ std::ostream& operator<<(std::ostream& out, const Census& census) {
 void ExpectNoGrowth(const std::function<void()>& round) {
     const auto play = [&] {
         round();
+        SettleSounds();
         Stage::Server().received.Clear();
     };
     play();

@@ -119,10 +119,12 @@ void SoldierManager::OnArmyInfoOne(const Ref<wire::SC_ArmyInfoOne>& message) {
 
 void SoldierManager::TakeTeams(const List<Ref<wire::ArmyInfoOne>>& teams) {
     for (const Ref<wire::ArmyInfoOne>& team : teams) {
-        const Ref<wire::ArmyInfoOne> known = deployedArmys.Find(
+        // A team of a team id and its groups: the new record takes the known one's place. The
+        // known one is not changed, since other managers may hold it from an earlier message.
+        const int known = deployedArmys.FindIndex(
             [&](const Ref<wire::ArmyInfoOne>& entry) { return entry->teamId == team->teamId; });
-        if (known) {
-            known->armyInfo = team->armyInfo;
+        if (known >= 0) {
+            deployedArmys[known] = team;
         } else {
             deployedArmys.Add(team);
         }

@@ -71,6 +71,30 @@ TEST_F(ItemWindows, TheDetailListsItsWaysAndBuysForGold) {
     EXPECT_EQ(Held(IdOf(wire::ItemResType::Gold)), gold - 200);
 }
 
+// Each refill takes the rows in their order on screen: the ways stay above the gold rows, and a
+// row keeps its kind.
+TEST_F(ItemWindows, ARefilledDetailKeepsItsRowsInOrder) {
+    const auto kinds = [] {
+        const Handle<ItemDetailWindow> window =
+            UIManager::Instance().FindWindow<ItemDetailWindow>();
+        std::string order;
+        for (const Ref<Node>& child : window->Mod->node()->Parent()->Children()) {
+            const Handle<ItemDetailVIewItem> row = child->GetComponent<ItemDetailVIewItem>();
+            if (row && child->ActiveSelf()) {
+                order += row->goldObj->ActiveSelf() ? 'g' : 'w';
+            }
+        }
+        return order;
+    };
+    for (int round = 0; round < 3; ++round) {
+        UIUtils::OpenItemDetailWindow(GrainSack, true);
+        Pilot::Expect("ItemDetailWindow/\"Gathered on the world map.\"");
+        EXPECT_EQ(kinds(), "wgg") << "round " << round;
+        UIManager::Instance().FinishWindow<ItemDetailWindow>();
+        Pilot::ExpectGone("ItemDetailWindow");
+    }
+}
+
 TEST_F(ItemWindows, TheUseDialogStaysWithinTheBatchAndTheCount) {
     const auto dialog = UIManager::Instance().OpenWindow<ItemUseDialogWindow>(PopUp);
     int used = -1;

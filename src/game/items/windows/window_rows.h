@@ -8,14 +8,16 @@ namespace r47 {
 template <class T>
 class WindowRows {
 public:
-    // Gives every row back; the template becomes the pool's at the first refill.
+    // Gives every row back; the template becomes the pool's at the first refill. The pool hands
+    // back the row given last first, so they go back from the bottom up: each refill then takes
+    // them in their order on screen, and a row keeps its place and its kind.
     void Begin(const Handle<T>& model) {
         if (!made_) {
             pool_.Init(model->node(), model->node()->Parent(), 0);
             made_ = true;
         }
-        for (const Handle<T>& row : rows_) {
-            pool_.RecycleItem(row);
+        for (int n = rows_.Count() - 1; n >= 0; --n) {
+            pool_.RecycleItem(rows_[n]);
         }
         rows_.Clear();
     }
