@@ -5,6 +5,7 @@
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/heroes.h"
+#include "net/wire/officials.h"
 #include "sandbox/features/goods.h"
 #include "sandbox/features/heroes.h"
 #include "sandbox/features/items.h"
@@ -238,6 +239,16 @@ R47_SANDBOX_ANSWER(CS_UseLoyalItem) {
     owned[owned.IndexOf(hero)] = loyal;
     PushHero(session, loyal);
     session.ReplyState();
+}
+
+// An army sent to rescue a captured hero or to avenge a beheaded or exiled one sets out; the
+// sample world has no march to show for it.
+R47_SANDBOX_ANSWER(CS_Revenge) {
+    const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(request.heroId);
+    const bool fallen =
+        hero && (hero->state == wire::HeroState::Captured ||
+                 hero->state == wire::HeroState::Cuthead || hero->state == wire::HeroState::Exile);
+    session.ReplyState(fallen && request.armyId > 0 ? Accepted : Refused);
 }
 
 }  // namespace r47::sandbox

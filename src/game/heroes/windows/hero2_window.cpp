@@ -20,6 +20,7 @@
 #include "game/heroes/windows/hero_reset_window.h"
 #include "game/heroes/windows/hero_show.h"
 #include "game/heroes/windows/hero_star_view.h"
+#include "game/heroes/windows/hero_state_actions.h"
 #include "game/items/item_base.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_show_controler.h"
@@ -62,9 +63,11 @@ R47_COMPONENT(
            TrialsRedPoint, AwakenRedPoint, ChangeHeroLeftBtn, ChangeHeroRightBtn),
     Optional(maskObj, lvUpEffct, startUpEffct, stateUI, heroNameTxt, ComposeBtnObj,
              HeroBaseAttributHaveHeroView, HeroBaseAttributView, Hero2StarView, Hero2SkillView,
-             HeroStateText, HeroStateAndStateNameProfile, Hero2WindowObjBindStates),
+             HeroStateText, HeroStateAndStateNameProfile, Hero2WindowObjBindStates, tipMsgPanel,
+             tipMsgPanelText, tipMsgPanelTitleText),
     Methods(OnShowHeroDetailBtnClicked, OnBackButtonClicked, OnChangeHeroBtnClicked, OnHeroDesBtn,
-            OnComposeHeroBtnClick, OnHeroRansomButtonClicked, OnHeroResetClick));
+            OnComposeHeroBtnClick, OnHeroRansomButtonClicked, OnHeroResetClick,
+            OnAttakButtonClicked, OnHeroRebirthClicked, OnHeroSaveClicked, TipMsgShow, HideTip));
 
 namespace {
 
@@ -938,28 +941,47 @@ void Hero2Window::AdapterUiObjects(const Ref<Hero>& hero) {
 }
 
 void Hero2Window::OnHeroRansomButtonClicked() {
-    const Ref<Hero> hero = OwnedHeroOf(_selectedId);
-    if (!hero) {
-        return;
-    }
-    const int currency = TabtoyLoader::GlobalConfig()->captiveRansomId;
-    const int have = UIUtils::GetItemNumByConfigId(currency);
-    const int money = hero->dynamicData()->enemyData ? hero->dynamicData()->enemyData->money : 0;
-    const Ref<ItemDefine> item = ToItemDefine(currency);
-    const std::string itemName = item ? LanguageManager::ToLanguage(item->nameId) : "";
-    std::string text = Localized(Texts::RansomAsk, UIUtils::ResourceFormatByInt(money), itemName,
-                                 UIUtils::ResourceFormatByInt(have), itemName);
-    if (have < money) {
-        UIUtils::MsgWindowConfirm(text + Localized(Texts::RansomShort));
-        return;
-    }
-    UIUtils::MsgWindowConfirm(text + Localized(Texts::RansomPay),
-                              {this, &Hero2Window::SendRansonMes});
+    HeroStateActions::AskRansom(OwnedHeroOf(_selectedId), this);
 }
 
 void Hero2Window::SendRansonMes() {
     if (const Ref<Hero> hero = OwnedHeroOf(_selectedId)) {
-        ServerConnector::SendToGameSvr(wire::CS_PayRansom{.heroId = hero->Id()});
+        HeroStateActions::SendRansom(hero->Id());
+    }
+}
+
+void Hero2Window::OnAttakButtonClicked(const std::string& type) {
+    const Ref<Hero> hero = OwnedHeroOf(_selectedId);
+    if (!hero) {
+        return;
+    }
+    const int caption = type == "营救"   ? Texts::RescueCaption
+                        : type == "复仇" ? Texts::RevengeCaption
+                                         : Texts::WarningOfAttack;
+    HeroStateActions::PickArmyFor(hero->Id(), Localized(caption));
+}
+
+void Hero2Window::OnHeroRebirthClicked() {
+    // TODO(court): open HeroReBirthWindow with the mask and Show(hero, 1).
+}
+
+void Hero2Window::OnHeroSaveClicked() {
+    // TODO(court): open HeroReBirthWindow with the mask and Show(hero, 2).
+}
+
+void Hero2Window::TipMsgShow(int msgId) {
+    const Ref<TipMsgDefine> row = UIUtils::GetTipMsgDefineById(msgId);
+    if (!row || !tipMsgPanel) {
+        return;
+    }
+    tipMsgPanel->SetActive(true);
+    tipMsgPanelText->SetText(LanguageManager::ToLanguage(row->contentId));
+    tipMsgPanelTitleText->SetText(LanguageManager::ToLanguage(row->titleId));
+}
+
+void Hero2Window::HideTip() {
+    if (tipMsgPanel) {
+        tipMsgPanel->SetActive(false);
     }
 }
 

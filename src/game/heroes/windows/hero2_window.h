@@ -126,6 +126,9 @@ public:
     Handle<Node> startUpEffct;
     Handle<Node> stateUI;
     Handle<Label> HeroStateText;
+    Handle<Node> tipMsgPanel;
+    Handle<Label> tipMsgPanelText;
+    Handle<Label> tipMsgPanelTitleText;
     Ref<HeroStateAndObjectsToShowProfile> HeroStateAndStateNameProfile;
     List<Hero2WindowObjBindState> Hero2WindowObjBindStates;
     Handle<Label> heroNameTxt;
@@ -186,6 +189,12 @@ public:
     void UpdateTime();
     void AdapterUiObjects(const Ref<Hero>& hero);
     void OnHeroRansomButtonClicked();
+    // "营救" rescues, "复仇" avenges: the army picker's caption follows it.
+    void OnAttakButtonClicked(const std::string& type);
+    void OnHeroRebirthClicked();
+    void OnHeroSaveClicked();
+    void TipMsgShow(int msgId);
+    void HideTip();
     Task<> OnHeroResetClick();
     const std::string& stateLine() const { return stateLine_; }
 
