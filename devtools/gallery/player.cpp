@@ -1,6 +1,7 @@
 #include "net/wire/player.h"
 
 #include "app/language_manager.h"
+#include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/widgets/toggle.h"
 #include "game/player/player_manager.h"
@@ -191,6 +192,8 @@ R47_GALLERY_IN(Started, PowerWindow) {
                                     {2, "<color=#67D940FF>+9</color>"},
                                     {3, "<color=#67D940FF>+4</color>"}},
                                    1260, 2, false);
+    // The rows pop in once the band has opened.
+    Pilot::Wait(1.5F);
 }
 
 R47_GALLERY_IN(Started, TitleWindow) {
