@@ -116,7 +116,7 @@ bool GameQuit::LoginSceneFunction(const Handle<WindowBase>& window) {
 }
 
 bool GameQuit::MainCityFunction() {
-    // TODO(city): in the city and on the world map, collapse the main window's expanded queue bar.
+    // TODO(hud): in the city and on the world map, collapse the main window's expanded queue bar.
     return false;
 }
 

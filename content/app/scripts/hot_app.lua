@@ -12,4 +12,5 @@ hot.HotUtils = hot.HotUtils or {}
 -- TODO(heroes): GetSkillDes(skill, hero, strength, intellect, onError).
 -- TODO(world): GetCitySkinById(skinId).
 -- TODO(quests): HotQuestsQuickOpen(name, parameters).
--- TODO(army): OpenWikiByGroupName(groupName).
+-- The help pages of OpenWikiByGroupName(groupName) are the live game's own scripts; the sample
+-- has none, so the drill ground's help button does nothing here.
