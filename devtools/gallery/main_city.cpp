@@ -15,6 +15,7 @@
 #include "game/main_city/main_city_window.h"
 #include "game/main_city/overview_window.h"
 #include "game/main_city/res_add_buff_window.h"
+#include "game/main_city/roll_item_window.h"
 #include "game/main_city/speed_up_window.h"
 #include "game/main_city/wall_windows.h"
 #include "game/main_city/warehouse_window.h"
@@ -197,6 +198,8 @@ R47_GALLERY_IN(Started, ResAddBuffWindow) {
 
 namespace r47 {
 
+// The warehouse, the overview, the choice of an officer and the luck of a harvest.
+
 R47_GALLERY_IN(Started, WarehouseWindow) {
     EnterCity();
     UIManager::Instance().OpenWindow<WarehouseWindow>();
@@ -244,6 +247,34 @@ R47_GALLERY_IN(Started, HeroSelectToDispatchWindow) {
     UIUtils::ShowSelectHeroWindowsForDispatch(ViewOnLand(106)->cityBuilding->buildingData);
     Pilot::Tap("HeroSelectToDispatchWindow/list/\"Ma Chao\"");
     Pilot::Expect("HeroSelectToDispatchWindow/next/\"Ma Chao\"");
+}
+
+// The luck of a harvest, as the harvest's answer brings it.
+void HarvestLuck() {
+    wire::SC_HandRes harvest{.info = {Share(wire::HandResGetInfo{.pos = 124, .num = 600})}};
+    const std::pair<int, int> prizes[] = {{13, 20'000}, {14, 15'000}, {16, 5'000}, {10, 50}};
+    for (int pos = 0; pos < 4; ++pos) {
+        harvest.luck.Add(Share(wire::HandResLuck{
+            .itemId = prizes[pos].first, .itemNum = prizes[pos].second, .pos = pos}));
+    }
+    ServerConnector::MsgDispatcher().Invoke(wire::SC_HandRes::Type.msgId,
+                                            AnyMessage(Share(std::move(harvest))));
+}
+
+R47_GALLERY_IN(Started, RollItemWindow) {
+    EnterCity();
+    HarvestLuck();
+    Pilot::Expect("RollItemWindow/card/back");
+}
+
+// The first pick won, and the other cards shown; drawn here without the server.
+R47_GALLERY_IN(Started, RollItemWindow_Revealed) {
+    EnterCity();
+    HarvestLuck();
+    Pilot::Expect("RollItemWindow/card/back");
+    UIManager::Instance().FindWindow<RollItemWindow>()->isTest = true;
+    Pilot::Tap("RollItemWindow/card[2]");
+    Pilot::Expect("RollItemWindow/again");
 }
 
 }  // namespace r47

@@ -65,6 +65,19 @@ Ref<BuildingTimeDefine> LevelRow(int type, int level) {
     return nullptr;
 }
 
+// What a luck draw lays out: grain, timber, iron and gold, by place.
+List<Ref<wire::HandResLuck>> LuckCards() {
+    using enum wire::ItemResType;
+    const std::pair<wire::ItemResType, int> prizes[] = {
+        {Food, 20'000}, {Wood, 15'000}, {Iron, 5'000}, {Gold, 50}};
+    List<Ref<wire::HandResLuck>> cards;
+    for (int pos = 0; pos < static_cast<int>(std::size(prizes)); ++pos) {
+        cards.Add(Share(wire::HandResLuck{
+            .itemId = IdOf(prizes[pos].first), .itemNum = prizes[pos].second, .pos = pos}));
+    }
+    return cards;
+}
+
 bool IsUpgrading(const Ref<wire::BuildingData>& building) {
     return building->state.Contains(BdstUpgrade);
 }
@@ -478,12 +491,34 @@ R47_SANDBOX_ANSWER(CS_HandRes) {
         return;
     }
     Grant(session, {{request.resType, total}});
+    // A stone harvest comes with a luck draw.
+    if (request.resType == IdOf(wire::ItemResType::Stone)) {
+        city.luck = LuckCards();
+        city.luckWon.Clear();
+        gains.luck = city.luck;
+    }
     session.Push(gains);
     session.Push(fresh);
     session.ReplyState();
 }
 
-R47_SANDBOX_ANSWER(CS_RollResLuck) { session.Push(wire::SC_RollResLuck{.result = 0}); }
+// Each pick wins the card left with the lowest place, for the gold that the pick costs.
+R47_SANDBOX_ANSWER(CS_RollResLuck) {
+    City& city = session.State<City>();
+    const Ref<wire::HandResLuck> card =
+        city.luck.Find([&](const Ref<wire::HandResLuck>& c) { return !city.luckWon.Contains(c); });
+    const List<IntPair> costs =
+        ParseExcelStringTool::GetIntVec2(TabtoyLoader::GlobalConfig()->resLuckRollCost);
+    const int cost =
+        costs.IsEmpty() ? 0 : costs[std::min(city.luckWon.Count(), costs.Count() - 1)].y;
+    if (!card || !Spend(session, {{IdOf(wire::ItemResType::Gold), cost}})) {
+        session.Push(wire::SC_RollResLuck{.result = 0});
+        return;
+    }
+    city.luckWon.Add(card);
+    Grant(session, {{card->itemId, card->itemNum}});
+    session.Push(wire::SC_RollResLuck{.result = 4, .luck = card});
+}
 
 R47_SANDBOX_ANSWER(CS_ChangeMarketNotice) {
     session.Push(wire::SC_MarketNotice{

@@ -19,6 +19,9 @@ struct City {
     Dict<int, Ref<wire::BuildingData>> buildings;
     List<int> spaces;
     Dict<int, Ref<wire::HandResData>> harvests;
+    // The cards of the last harvest's luck draw, and those already won.
+    List<Ref<wire::HandResLuck>> luck;
+    List<Ref<wire::HandResLuck>> luckWon;
     // Wounded soldiers by soldier id, and the treatment that runs.
     Dict<int, int> wounded;
     Ref<wire::SC_HospitalInfo> hospital;

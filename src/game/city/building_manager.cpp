@@ -9,6 +9,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "game/city/city_build_base.h"
 #include "game/city/city_scene_manager.h"
+#include "game/main_city/roll_item_window.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "net/codec.h"
@@ -17,6 +18,7 @@
 #include "net/wire/common.h"
 #include "texts/city.h"
 #include "texts/ui_utils.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/time_texts.h"
@@ -431,7 +433,9 @@ void BuildingManager::OnHandRes(const Ref<wire::SC_HandRes>& message) {
         [](const auto& card) { return card->itemId >= 1 && card->itemNum >= 1; });
     const Handle<GuideManager> guide = FindManager<GuideManager>();
     if (guide && guide->IsGuideEnd() && hasCard) {
-        // TODO(hud): open RollItemWindow and show it the whole message.
+        if (const auto window = UIManager::Instance().OpenWindow<RollItemWindow>(PopUp)) {
+            window->Show(message);
+        }
     }
     if (matched) {
         OnPlayResGotSound.Invoke();

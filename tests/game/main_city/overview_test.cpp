@@ -14,12 +14,16 @@
 #include "game/main_city/overview_science.h"
 #include "game/main_city/overview_solder.h"
 #include "game/main_city/overview_window.h"
+#include "game/main_city/roll_item_window.h"
 #include "game/main_city/warehouse_window.h"
 #include "game/player/additive_type_define.h"
 #include "game/player/buff_manager.h"
 #include "game/player/player_manager.h"
+#include "game/tutorial/guide_manager.h"
+#include "net/wire/city.h"
 #include "net/wire/heroes.h"
 #include "net/wire/player.h"
+#include "sandbox/features/city.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 
@@ -190,6 +194,100 @@ TEST_F(Dispatch, ThePreviewFollowsTheChoiceAndTheWindowAnswersWhomItConfirmed) {
     Settle();
     EXPECT_EQ(choice->heroId, 1003);
     EXPECT_FALSE(UIManager::Instance().FindWindow<HeroSelectToDispatchWindow>());
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+Ref<wire::SC_HandRes> LuckTable() {
+    wire::SC_HandRes harvest;
+    const std::pair<int, int> prizes[] = {{13, 20'000}, {14, 15'000}, {16, 5'000}, {10, 50}};
+    for (int pos = 0; pos < 4; ++pos) {
+        harvest.luck.Add(Share(wire::HandResLuck{
+            .itemId = prizes[pos].first, .itemNum = prizes[pos].second, .pos = pos}));
+    }
+    return Share(std::move(harvest));
+}
+
+struct HarvestLuck : Overview {
+    HarvestLuck() {
+        sandbox::City& city = Session().State<sandbox::City>();
+        city.luck = LuckTable()->luck;
+        city.luckWon.Clear();
+    }
+
+    static Handle<RollItemWindow> Open() {
+        const Handle<RollItemWindow> window = UIManager::Instance().OpenWindow<RollItemWindow>();
+        window->Show(LuckTable());
+        Settle();
+        return window;
+    }
+
+    static List<int> Shown(const Handle<RollItemWindow>& window) {
+        return window->itemList.Select([](const Handle<RollItemItem>& card) {
+            return card->lukGot() ? card->lukGot()->itemId : 0;
+        });
+    }
+};
+
+TEST_F(HarvestLuck, APickTurnsTheWonCardAndThenTheOthersInTheReplysOrder) {
+    const Handle<RollItemWindow> window = Open();
+    EXPECT_FALSE(window->isTest);
+    window->OnCardClicked(window->itemList[2]);
+    EXPECT_EQ(window->state, RollItemWindow::Asking);
+    window->OnCardClicked(window->itemList[1]);
+    Pilot::WaitUntil([&] { return window->state == RollItemWindow::Revealed; }, "the reveal");
+    // The sandbox gives the card of the lowest place: grain.
+    EXPECT_EQ(Shown(window), (List<int>{14, 16, 13, 10}));
+    EXPECT_TRUE(window->itemList[2]->isOpened);
+    EXPECT_TRUE(window->itemList[2]->Goted->ActiveSelf());
+    EXPECT_FALSE(window->itemList[0]->Goted->ActiveSelf());
+    EXPECT_EQ(window->rollIndex, 1);
+    EXPECT_EQ(window->itemList[0]->costName->Text(), ToString(RollItemWindow::RollCost(1)));
+    EXPECT_TRUE(window->showWhenWaitClick[0]->ActiveSelf());
+}
+
+TEST_F(HarvestLuck, AnotherPickShufflesTheCardsLeftAndAShownTableStartsAfresh) {
+    const Handle<RollItemWindow> window = Open();
+    window->OnCardClicked(window->itemList[0]);
+    Pilot::WaitUntil([&] { return window->state == RollItemWindow::Revealed; }, "the reveal");
+    window->OnAginClicked();
+    Pilot::WaitUntil([&] { return window->state == RollItemWindow::WaitingForPick; },
+                     "the shuffle");
+    List<int> places;
+    for (const Handle<RollItemItem>& card : window->itemList) {
+        EXPECT_EQ(card->isFront, card->isOpened);
+        if (!card->isOpened) {
+            places.Add(card->index);
+        }
+    }
+    places.Sort();
+    EXPECT_EQ(places, (List<int>{0, 1, 2}));
+    // The same cards, shown again from the pool, lie face down and unwon.
+    window->Show(LuckTable());
+    for (const Handle<RollItemItem>& card : window->itemList) {
+        EXPECT_FALSE(card->isOpened || card->isFront || card->Goted->ActiveSelf());
+    }
+}
+
+TEST_F(HarvestLuck, ARefusedPickClosesTheWindow) {
+    Session().State<sandbox::City>().luck.Clear();
+    const Handle<RollItemWindow> window = Open();
+    window->OnCardClicked(window->itemList[1]);
+    Settle();
+    EXPECT_FALSE(UIManager::Instance().FindWindow<RollItemWindow>());
+}
+
+TEST_F(HarvestLuck, AHarvestWithValidCardsOpensTheTable) {
+    Enter<PlayerManager, BuffManager, ItemManager, BuildingManager, GuideManager>();
+    wire::SC_HandRes empty{.luck = {Share(wire::HandResLuck{.itemId = 13, .itemNum = 0})}};
+    Push(empty);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<RollItemWindow>());
+    Push(*LuckTable());
+    EXPECT_TRUE(UIManager::Instance().FindWindow<RollItemWindow>());
 }
 
 }  // namespace
