@@ -9,15 +9,20 @@
 #include "game/heroes/windows/hero_handbook_detail.h"
 #include "game/heroes/windows/hero_handbook_window.h"
 #include "game/heroes/windows/hero_loyal_panel.h"
+#include "game/heroes/windows/hero_party_window.h"
 #include "game/heroes/windows/hero_reset_window.h"
 #include "game/heroes/windows/hero_skill_up_window.h"
 #include "game/heroes/windows/hero_star_view.h"
+#include "game/heroes/windows/hero_visit_reward.h"
+#include "game/heroes/windows/role_card_window.h"
 #include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
+#include "game/items/windows/hero_and_item_reward.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"
+#include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 
@@ -239,6 +244,58 @@ R47_GALLERY_IN(Started, HeroLvAttrsWindow) {
     FeedHeroes();
     UIManager::Instance().OpenWindow<HeroLvAttrsWindow>(PopUp)->Show(
         Manager<HeroTrainManager>().GetHeroById(1003), 32, 22);
+}
+
+namespace {
+
+// The tavern's stock: three visiting cards, copper and gold.
+void FeedVisitItems() {
+    wire::SC_ItemBagInfo bag;
+    bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 101, .modelId = 3009, .count = 3}));
+    Manager<ItemManager>().OnBagInfoMessageGet(Share(std::move(bag)));
+    Feed(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.gold = 8600, .copper = 64000})});
+}
+
+// The common visit has its free roll ready; the noble one waits an hour and a half for its next.
+Handle<RoleCardWindow> OpenRecruitment() {
+    FeedVisitItems();
+    const Handle<RoleCardWindow> window = UIManager::Instance().OpenWindow<RoleCardWindow>();
+    window->ShowTop();
+    window->ShowCard({Share(wire::RollTypeInfo{.type = 1, .freeTime = 1}),
+                      Share(wire::RollTypeInfo{.type = 2, .freeTime = 1, .nextFreeTime = 5400})});
+    return window;
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, RoleCardWindow) { OpenRecruitment(); }
+
+R47_GALLERY_IN(Started, HeroVisitReward) {
+    const Handle<RoleCardWindow> recruitment = OpenRecruitment();
+    const auto reward = [](int id, int count, int type) {
+        return Share(wire::RollReward{.rwId = id, .rwNum = count, .type = type});
+    };
+    wire::SC_RollCard roll{.result = 2,
+                           .reward = {reward(1005, 1, 1), reward(12, 5000, 0), reward(1003, 1, 2),
+                                      reward(3009, 1, 0), reward(1008, 1, 1)}};
+    const auto window = UIManager::Instance().OpenWindow<HeroVisitReward>(PopUp);
+    window->Show(Share(std::move(roll)), 2, recruitment->RoleCards[1], 1);
+    window->rewardView->OnSkip();
+}
+
+// Four guests, one of them won over already and one whose favour is full; gifts in the bag.
+R47_GALLERY_IN(Started, HeroPartyWindow) {
+    FeedHeroes();
+    wire::SC_ItemBagInfo bag;
+    bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 111, .modelId = 4531, .count = 12}));
+    bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 112, .modelId = 3008, .count = 2}));
+    Manager<ItemManager>().OnBagInfoMessageGet(Share(std::move(bag)));
+    const Handle<HeroPartyWindow> window = UIManager::Instance().OpenWindow<HeroPartyWindow>();
+    const auto guest = [](int heroId, int feel, int costTime) {
+        return Share(wire::PartyHeroInfo{.heroId = heroId, .feel = feel, .costTime = costTime});
+    };
+    Feed(wire::SC_PartyInfo{.info = {guest(1009, 620, 4), guest(1011, 880, 2), guest(1005, 1200, 1),
+                                     guest(1003, 900, -1)}});
 }
 
 }  // namespace r47

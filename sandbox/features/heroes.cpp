@@ -141,7 +141,9 @@ R47_SANDBOX_ON_ENTER(15) {
                                          {4512, 12},
                                          {4513, 3},
                                          {4521, 1},
-                                         {4522, 1}}) {
+                                         {4522, 1},
+                                         {4531, 20},
+                                         {4532, 6}}) {
         const std::int64_t uuid = bag.nextUuid++;
         bag.items.Add(
             uuid, Share(wire::SC_ItemAddUpdate{.id = uuid, .modelId = modelId, .count = count}));

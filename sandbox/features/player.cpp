@@ -39,6 +39,8 @@ wire::PlayerData DemoProfile() {
             .gatherNum = 2364000,
             .scienceNum = 37,
             .achievement = 52,
+            // Past the first tiger draw, so that the tavern recruits.
+            .tiggerVisitState = 2,
             .trueGuanzhi = 8};
 }
 

@@ -12,6 +12,8 @@
 #include "game/city/tip_progress_behavior.h"
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
+#include "game/heroes/windows/hero_party_window.h"
+#include "game/heroes/windows/role_card_window.h"
 #include "game/items/windows/item_by_and_use_window.h"
 #include "game/main_city/overview_window.h"
 #include "game/main_city/warehouse_window.h"
@@ -46,12 +48,12 @@ void MainCityBuilding::FunctionBtnClick_4() {
 }
 
 void BarCityBuilding::FunctionBtnClick_3() {
-    // TODO(heroes): open RoleCardWindow with the mask, hiding the window below, then Show it.
+    if (const auto window = UIManager::Instance().OpenWindow<RoleCardWindow>()) {
+        window->Show();
+    }
 }
 
-void BarCityBuilding::FunctionBtnClick_4() {
-    // TODO(heroes): open HeroPartyWindow with the mask, hiding the window below.
-}
+void BarCityBuilding::FunctionBtnClick_4() { UIManager::Instance().OpenWindow<HeroPartyWindow>(); }
 
 void ResourceBuild::FunctionBtnClick_3() {
     if (!cityBuilding) {
