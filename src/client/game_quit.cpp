@@ -7,6 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/application.h"
 #include "engine/scene/wait.h"
+#include "game/main_city/main_city_window.h"
+#include "game/main_city/queue_content.h"
 #include "texts/app.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -116,8 +118,17 @@ bool GameQuit::LoginSceneFunction(const Handle<WindowBase>& window) {
 }
 
 bool GameQuit::MainCityFunction() {
-    // TODO(hud): in the city and on the world map, collapse the main window's expanded queue bar.
-    return false;
+    if (!Director().IsInCityScene() && !Director().IsInWorldMapScene()) {
+        return false;
+    }
+    // Only the bar that can be seen: a window over the main window takes the key first.
+    const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
+    if (!window || UIManager::Instance().ReturnPeekWin() != window || !window->queueContent ||
+        window->queueContent->IsOut()) {
+        return false;
+    }
+    window->queueContent->HideQueueContent();
+    return true;
 }
 
 bool GameQuit::WorldMapFunction() {

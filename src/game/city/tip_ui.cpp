@@ -5,8 +5,10 @@
 #include "config/tables/officials.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "game/city/building_manager.h"
 #include "game/city/city_camera.h"
@@ -71,6 +73,36 @@ void TipUI::SetPos() {
         place.z = node()->Position().z;
         node()->SetPosition(place);
     }
+}
+
+void TipUI::KeepInsideScreen() {
+    if (!target || !sceneCamera || !UICamera) {
+        return;
+    }
+    const Rect box = Canvases::ScreenRect(node());
+    const float width = static_cast<float>(Screen::Size().x);
+    float shift = 0;
+    if (box.x + box.width > width) {
+        shift = width - (box.x + box.width);
+    }
+    if (box.x + shift < 0) {
+        shift = -box.x;
+    }
+    const float point = sceneCamera->WorldToScreenPoint(target->Position()).x;
+    shift = std::clamp(shift, point - (box.x + box.width), point - box.x);
+    if (shift == 0) {
+        return;
+    }
+    const Vector3 from = UICamera->ScreenToWorldPoint({box.x, box.y, 1});
+    const Vector3 to = UICamera->ScreenToWorldPoint({box.x + shift, box.y, 1});
+    Vector3 place = node()->Position();
+    place.x += to.x - from.x;
+    node()->SetPosition(place);
+}
+
+void TipLockBuildingSpace::SetPos() {
+    TipUI::SetPos();
+    KeepInsideScreen();
 }
 
 void TipLockBuildingSpace::Show(const Handle<BuildingLock>& lock) {

@@ -29,12 +29,17 @@ public:
 
 protected:
     void LateUpdate() override;
+    // Slides the tip sideways as far as it must to stand within the screen, but never so far
+    // that it stops covering the point of its target.
+    void KeepInsideScreen();
 };
 
-// The condition that opens a block of lands, over its cloud.
+// The condition that opens a block of lands, over its cloud. The clouds lie at the city's edges,
+// so the tip keeps within the screen.
 class TipLockBuildingSpace : public TipUI {
 public:
     void Show(const Handle<BuildingLock>& lock);
+    void SetPos() override;
 
     Handle<Label> lockText;
 };

@@ -254,8 +254,12 @@ void MainCityWindow::FirstWarning() {
     }
 }
 
+// By the scene that is loaded: the window opens while the director still names the scene it
+// leaves.
 void MainCityWindow::OnCitySceneIn() {
-    const bool inCity = SceneDirector::Instance().IsInCityScene();
+    const Handle<Scene> active = Scenes::Active();
+    const bool inCity =
+        active && active->name == AC_Scenes::ToStringQuick(AC_Scenes::Items::MyCity);
     OverviewObj->SetActive(inCity);
     AutoToolObj->SetActive(inCity);
 }

@@ -46,6 +46,9 @@ R47_COMPONENT(QueueContent, Component, Fields(itemTemplate), Optional(tabIndex),
 
 namespace {
 
+// The kinds of slot that have a tab: building, research, armies and training.
+constexpr int TabCount = 4;
+
 using wire::QueueState;
 using wire::QueueType;
 
@@ -421,12 +424,47 @@ void QueueContent::OnEnable() {
         queues->functionQueueEvent.Add(
             WhileEnabled(), [this](const List<Ref<FunctionQueue>>&) { RefreshQueues(); });
     }
+    if (!autoShown_) {
+        autoShown_ = true;
+        AutoShowQueue();
+    }
     RefreshQueues();
 }
 
+void QueueContent::AutoShowQueue() {
+    const Handle<FuncQueueManager> manager = FindManager<FuncQueueManager>();
+    if (!manager) {
+        return;
+    }
+    // In place: from now on the slots are read in the order of their ids.
+    List<Ref<FunctionQueue>>& queues = manager->functionQueueList;
+    queues.Sort(
+        [](const Ref<FunctionQueue>& a, const Ref<FunctionQueue>& b) { return a->id() < b->id(); });
+    const Ref<FunctionQueue> busy = queues.Find([](const Ref<FunctionQueue>& queue) {
+        return queue->data && queue->data->state != wire::QueueState::QsIdel;
+    });
+    const Ref<QueueConfigDefine> config = busy ? busy->configData() : nullptr;
+    if (config && config->kind >= 1 && config->kind <= TabCount) {
+        tabIndex = config->kind - 1;
+        isOut = false;
+    }
+}
+
 void QueueContent::OnTab(int index) {
-    tabIndex = index;
+    if (index < 0) {
+        isOut = !isOut;
+    } else {
+        tabIndex = index;
+        isOut = false;
+    }
     RefreshQueues();
+}
+
+void QueueContent::HideQueueContent() {
+    if (!isOut) {
+        isOut = true;
+        RefreshQueues();
+    }
 }
 
 void QueueContent::RefreshQueues() {
@@ -440,6 +478,9 @@ void QueueContent::RefreshQueues() {
     rows_.Clear();
     const Handle<FuncQueueManager> manager = FindManager<FuncQueueManager>();
     if (!manager) {
+        return;
+    }
+    if (isOut) {
         return;
     }
     List<Ref<FunctionQueue>> queues = manager->GetQueuesByType(tabIndex + 1);

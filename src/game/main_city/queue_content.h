@@ -73,15 +73,25 @@ public:
     // Slots of kind index + 1.
     int tabIndex = 0;
 
+    // True while the rows are folded away, which is how the bar starts.
+    bool isOut = true;
+
     void RefreshQueues();
+    // A tab chooses its kind and unfolds the rows; a negative index folds or unfolds them.
     void OnTab(int index);
     Handle<QueueOptionItem> GetQueueItem(int type, int id) const;
-    void HideQueueContent() { node()->SetActive(false); }
+    // Folds the rows away when they are out.
+    void HideQueueContent();
+    bool IsOut() const { return isOut; }
 
 protected:
     void OnEnable() override;
 
 private:
+    // Once, when the bar first appears: unfolds the kind of the first busy slot.
+    void AutoShowQueue();
+
+    bool autoShown_ = false;
     std::optional<GamePool<QueueOptionItem>> pool_;
     List<Handle<QueueOptionItem>> rows_;
 };
