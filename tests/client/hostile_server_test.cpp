@@ -395,7 +395,11 @@ TEST_F(HostileServerTest, AWindowThatFailsToFillLeavesTheScreenFree) {
     Pilot::Wait(Settling);
     EXPECT_TRUE(TestLog::Has(LogLevel::Error, "a null HeroDefine"));
     EXPECT_EQ(UICanvasRoot::Instance()->waitingView->IsWaiting(), 0);
+    // The garrison's orders stand beside it: the back key closes them, and then the window.
     Pilot::Back();
+    Pilot::ExpectGone("WallArmyWindow");
+    Pilot::Back();
+    Pilot::ExpectGone("DrillGroundWindow");
     Pilot::Tap("MainCityWindow/bagBtn");
     Pilot::Expect("BackPackWindow");
 }

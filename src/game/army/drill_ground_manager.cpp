@@ -35,8 +35,14 @@ constexpr int MultiHeroes = 5;
 
 constexpr int NoRoomLogText = 10446;
 
-// Replaces the team at the record's place in the list; a place outside it throws.
+// Replaces the team at the record's place in the list. A team whose place lies outside it is
+// refused, with a logged error, and the list stays as it was.
 void Replace(List<Ref<ArmyFormation>>& teams, int index, Ref<ArmyFormation> team) {
+    if (index < 0 || index >= teams.Count()) {
+        Log::Error("The server sent a team that the drill ground has no place for: {0}",
+                   team->GetTeamId());
+        return;
+    }
     teams[index] = std::move(team);
 }
 
@@ -297,6 +303,10 @@ void DrillGroundManager::SC_PushArmyInfo(const Ref<wire::SC_ArmyInfo>& message) 
 
 void DrillGroundManager::SC_PushArmyOneInfo(const Ref<wire::SC_ArmyInfoOne>& message) {
     const Ref<ArmyInfoOne> record = message->armyInfoOne;
+    if (!record) {
+        Log::Error("The server sent no team in SC_ArmyInfoOne");
+        return;
+    }
     if (record->teamId <= LastRegularTeamId) {
         Replace(regularTeams_, record->teamId - FirstRegularTeam, MakeTeam(record));
     } else {
@@ -366,6 +376,10 @@ void DrillGroundManager::ShowOtherArmyList(const List<Ref<wire::OtherArmyInfo>>&
                                            int type) {
     alliesTeams_.Clear();
     for (const Ref<wire::OtherArmyInfo>& info : armyInfos) {
+        if (!info->armyInfoOne) {
+            Log::Error("The server sent {0}'s army without its team", info->name);
+            continue;
+        }
         alliesTeams_.Add(New<ArmyFormation>(info));
     }
     if (!alliesTeams_.IsEmpty()) {

@@ -263,8 +263,10 @@ void SoldierCampManager::AllTrainCampInfo(const Ref<wire::SC_AllTrainCampInfo>& 
 }
 
 void SoldierCampManager::TrainingResult(const Ref<wire::SC_TrainingResult>& push) {
-    const Ref<SoldierCamp> camp = GetSoldierCamp(push->buildingData->id);
-    if (camp) {
+    // A result without its building still brings the camp's new training.
+    const Ref<SoldierCamp> camp =
+        push->buildingData ? GetSoldierCamp(push->buildingData->id) : nullptr;
+    if (camp && camp->trainingCampData) {
         if (const Ref<SoldierDefine> row = camp->CurrProductSoldierDefine()) {
             UIUtils::SimpleTips(Format(LanguageManager::ToLanguage(10592),
                                        LanguageManager::ToLanguage(row->nameId),

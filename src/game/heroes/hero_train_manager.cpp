@@ -171,12 +171,19 @@ void HeroTrainManager::SC_HeroesInfo_Listen(const Ref<wire::SC_HerosInfo>& data)
 }
 
 void HeroTrainManager::SC_HeroInfoOne_Listen(const Ref<wire::SC_HeroInfoOne>& data) {
-    const Ref<Hero> hero = Take(data->heroInfoOne);
-    SortHeroList();
-    oneHeroEvent.Invoke(hero);
+    if (const Ref<Hero> hero = Take(data->heroInfoOne)) {
+        SortHeroList();
+        oneHeroEvent.Invoke(hero);
+    }
 }
 
 Ref<Hero> HeroTrainManager::Take(const Ref<wire::HeroInfoOne>& record) {
+    // A hero is read whole or not at all, so that a bad record changes no hero.
+    if (!record || !ToHeroDefine(record->heroId)) {
+        Log::Error("The server sent a hero that no table knows: {0}",
+                   record ? ToString(record->heroId) : "none");
+        return nullptr;
+    }
     if (const Ref<Hero> known = GetHeroById(record->heroId)) {
         known->Set(record);
         return known;

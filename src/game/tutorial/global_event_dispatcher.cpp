@@ -46,16 +46,21 @@ public:
              [](auto& reply) { return reply->retCode == wire::UpgradeResultRetCode::UprSuccess; });
         Bind(
             ScTraining, on.onSC_Training, [](auto& reply) { return reply->trainData->soldId; },
-            [](auto& reply) { return reply->result == TrainingStarted; });
+            [](auto& reply) { return reply->result == TrainingStarted && reply->trainData; });
         Bind(ScQuestMainFinishOne, on.onSC_QuestMainFinishOne,
              [](auto& push) { return push->mainId; });
         Bind(ScQuestsOne, on.onSC_QuestsOne, [](auto& push) { return push->questsId; });
         Bind(ScQuestChapterInfo, on.onSC_QuestChapterInfo,
              [](auto& push) { return push->chapterId; });
-        Bind(ScHeroInfoOne, on.onSC_HeroInfoOne,
-             [](auto& push) { return push->heroInfoOne->heroId; });
-        Bind(ScArmyInfoOne, on.onSC_ArmyInfoOne,
-             [](auto& push) { return push->armyInfoOne->teamId; });
+        // A push without its record is no event.
+        Bind(
+            ScHeroInfoOne, on.onSC_HeroInfoOne,
+            [](auto& push) { return push->heroInfoOne->heroId; },
+            [](auto& push) { return push->heroInfoOne != nullptr; });
+        Bind(
+            ScArmyInfoOne, on.onSC_ArmyInfoOne,
+            [](auto& push) { return push->armyInfoOne->teamId; },
+            [](auto& push) { return push->armyInfoOne != nullptr; });
         Bind(ScTrainingResult, on.onSC_TrainingResult, Nothing);
         Bind(ScSearch, on.onSC_Search, Nothing);
         Bind(ScPushArmyOne, on.onSC_PushArmyOne, Nothing);

@@ -157,6 +157,12 @@ TEST_F(Army, ATrainingResultIsToldAndWaitsForTheMainCity) {
                                  .buildingData = Share(wire::BuildingData{.id = 104})});
     EXPECT_TRUE(camps.needShow);
     EXPECT_EQ(heard, 1);
+
+    // One without its building still brings the camp's training.
+    Push(wire::SC_TrainingResult{
+        .trainData = Share(wire::TrainingCampData{.position = 104, .soldId = 102})});
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(camps.GetSoldierCamp(104)->trainingCampData->soldId, 102);
 }
 
 TEST_F(Army, TrainingLimitsAddTheBonusesAndResourcesCapTheCount) {

@@ -119,6 +119,16 @@ TEST_F(DrillGroundTeams, PushesReplaceTheTeamOfTheirIdAndABadIdChangesNothing) {
     Push(wire::SC_ArmyNum{.attNum = 2, .defNum = 1});
     EXPECT_EQ(Drill().AttackArmyNum(), 2);
     EXPECT_EQ(Drill().DefenseArmyNum(), 1);
+
+    // A list takes its other teams past one out of place; a push without its team changes none.
+    Push(wire::SC_ArmyInfo{
+        .armyAll = {Record(99, {Group(0, 1006)}), Record(2, {Group(0, 1005, 101, 10)})}});
+    EXPECT_TRUE(Drill().GetTeams(TeamType::Regular)[1]->Contain(1005));
+    Push(wire::SC_WallArmyInfo{
+        .armyWall = {Record(-1, {Group(0, 1006)}), Record(13, {Group(0, 1007, 101, 10)})}});
+    EXPECT_TRUE(Drill().GetTeams(TeamType::Garrison)[2]->Contain(1007));
+    Push(wire::SC_ArmyInfoOne{});
+    EXPECT_TRUE(Drill().GetTeams(TeamType::Regular)[1]->Contain(1005));
 }
 
 TEST_F(DrillGroundTeams, AHeroTakesTheFirstFreeBlockOfThePointOrToItsLeftOrAbove) {

@@ -55,6 +55,26 @@ TEST_F(HeroPushes, TheListKeepsOneHeroEachInGradePowerAndIdOrder) {
     EXPECT_FALSE(Heroes().GetHeroById(-1));
 }
 
+// A hero that no table knows, or a push without its hero, is refused whole: the heroes beside it
+// are taken, the list stays sorted, and no hero changes or is announced.
+TEST_F(HeroPushes, ABadHeroRecordIsRefusedAndChangesNoHero) {
+    int heard = 0;
+    Heroes().oneHeroEvent.Add(Unowned([&](const Ref<Hero>&) { ++heard; }));
+    TestLog::ExpectError("no table knows");
+    Push(wire::SC_HerosInfo{.props = {Record(1006, 20, {Prop(propKey::CombatPower, 1)}),
+                                      Record(-3, 50), Record(1009, 1)}});
+    EXPECT_FALSE(Heroes().GetHeroById(-3));
+    EXPECT_TRUE(Heroes().GetHeroById(1009));
+    EXPECT_EQ(Heroes().GetHeroById(1006)->dynamicData()->level, 20);
+    EXPECT_GT(Order().IndexOf(1006), Order().IndexOf(1007));
+
+    const List<int> order = Order();
+    Push(wire::SC_HeroInfoOne{.heroInfoOne = Record(-3, 50)});
+    Push(wire::SC_HeroInfoOne{});
+    EXPECT_EQ(Order(), order);
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(HeroPushes, ASnapshotKeepsTheRecordThatAPushReplaces) {
     const Ref<Hero> owned = Heroes().GetHeroById(1003);
     const Hero before(owned->dynamicData());
