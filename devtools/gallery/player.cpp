@@ -4,6 +4,7 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/widgets/toggle.h"
+#include "game/city/building_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/talant_manager.h"
 #include "game/player/title_system_manager.h"
@@ -21,6 +22,7 @@
 #include "game/player/windows/vip_get_point_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "net/wire/city.h"
 #include "net/wire/items.h"
 #include "texts/player.h"
 #include "ui/framework/ui_manager.h"
@@ -114,8 +116,18 @@ void FeedBuffs() {
                      Share(wire::CommonBuffData{.buffId = 6, .time = 1200})}});
 }
 
+// The palace, whose level the detail window shows.
+void FeedPalace() {
+    if (Manager<BuildingManager>().BuildingCount() > 0) {
+        return;
+    }
+    Feed(wire::SC_TerritoryInfo{.buildingData = {Share(wire::BuildingData{
+                                    .id = 101, .buildingType = 1001, .level = 8})}});
+}
+
 void FeedLordAndMore() {
     FeedLord();
+    FeedPalace();
     FeedVip();
     FeedTitles();
 }
