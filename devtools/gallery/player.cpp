@@ -121,8 +121,8 @@ void FeedPalace() {
     if (Manager<BuildingManager>().BuildingCount() > 0) {
         return;
     }
-    Feed(wire::SC_TerritoryInfo{.buildingData = {Share(wire::BuildingData{
-                                    .id = 101, .buildingType = 1001, .level = 8})}});
+    Feed(wire::SC_TerritoryInfo{
+        .buildingData = {Share(wire::BuildingData{.id = 101, .buildingType = 1001, .level = 8})}});
 }
 
 void FeedLordAndMore() {
