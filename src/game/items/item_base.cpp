@@ -10,6 +10,7 @@
 #include "game/items/item_manager.h"
 #include "net/wire/equipment.h"
 #include "texts/items.h"
+#include "ui/utils/items.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -20,10 +21,6 @@ using namespace TabtoyLoaderExtension;
 constexpr int MaxEquipLevel = 98;
 constexpr int MaxQhLevel = 8;
 constexpr int LowestStrengthenedGrade = 4;
-
-int HeroIdOfFragment(const Ref<ItemDefine>& item) {
-    return ParseInt(Split(item->data, ':').First());
-}
 
 Ref<EquipFMExtDefine> FumoSlotsOfGrade(int grade) {
     return TabtoyLoader::Config().EquipFMExt.Find(
@@ -108,7 +105,7 @@ int ItemBase::GetHeroFragNumNeed(const Ref<r47::ItemDefine>& item) {
 
 bool ItemBase::CanCompseHero() const {
     const Ref<r47::ItemDefine> define = ItemDefine();
-    const int heroId = HeroIdOfFragment(define);
+    const int heroId = UIUtils::HeroIdOfItem(define);
     if (ItemNumer() < GetHeroFragNumNeed(define)) {
         return false;
     }
@@ -122,7 +119,7 @@ Task<void> ItemBase::ComposeHero(Ref<ItemBase> item) {
     if (!co_await Manager<ItemManager>().ComposeHero(item, 1)) {
         co_return;
     }
-    const Ref<HeroDefine> hero = ToHeroDefine(HeroIdOfFragment(item->ItemDefine()));
+    const Ref<HeroDefine> hero = ToHeroDefine(UIUtils::HeroIdOfItem(item->ItemDefine()));
     if (hero) {
         UIUtils::SimpleTips(
             Localized(Texts::HeroComposed, LanguageManager::ToLanguage(hero->nameId)));

@@ -266,7 +266,7 @@ void ItemIconAndBack::ShowData(int itemid, int num, bool showeff, float scale) {
     ItemIconType iconType = ItemIconType::Item;
     if (IsKind(item, ItemType::ItemHerosp)) {
         CutToJigsaw(img_icon);
-        img_icon->SetSprite(UIUtils::GetHeroHeadIcon(ParseInt(Split(item->data, ':').First())));
+        img_icon->SetSprite(UIUtils::GetHeroHeadIcon(UIUtils::HeroIdOfItem(item)));
         iconType = ItemIconType::ItemFrag;
     } else if (IsKind(item, ItemType::ItemFrag)) {
         // A piece of gear's fragment names the item it makes, not a hero: it shows its own icon.

@@ -132,7 +132,7 @@ void ItemShowControler::ShowItem(int configID) {
     Handle<Image> icon = heroStyle ? cell->GetHeroItemImageView() : cell->GetNomalItemImageView();
     if (icon) {
         icon->SetSprite(IsKind(item, ItemType::ItemHerosp)
-                            ? UIUtils::GetHeroHeadIcon(ParseInt(Split(item->data, ':').First()))
+                            ? UIUtils::GetHeroHeadIcon(UIUtils::HeroIdOfItem(item))
                             : UIUtils::GetItemIconByConfigID(configID));
     }
     SetImgHide(cell->GetItemSelectedImg(), !isSelected);

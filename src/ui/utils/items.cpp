@@ -48,6 +48,10 @@ void UIUtils::SortReward(List<IntPair>& rewards) {
     });
 }
 
+int UIUtils::HeroIdOfItem(const Ref<ItemDefine>& item) {
+    return item ? ParseInt(Split(item->data, ':').First()) : 0;
+}
+
 int UIUtils::GetEquipType(const Ref<ItemDefine>& item) {
     const std::optional<int> type = TryParseInt(Split(item->data, ',').First());
     if (!type) {

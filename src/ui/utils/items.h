@@ -29,6 +29,9 @@ void SortReward(List<IntPair>& rewards);
 
 // Logs a malformed row and gives 0.
 int GetEquipType(const Ref<ItemDefine>& item);
+// The hero that a hero card or fragment makes: the number before the first ':' of its data. 0
+// without a row.
+int HeroIdOfItem(const Ref<ItemDefine>& item);
 // The positive numbers of "3|5|3", each once.
 List<int> GetUseIds(std::string_view id);
 

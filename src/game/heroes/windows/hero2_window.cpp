@@ -86,10 +86,6 @@ constexpr int ThirdWeight = 50;
 
 int Cmp(float a, float b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-int FragmentHero(const Ref<ItemDefine>& item) {
-    return item ? ParseInt(Split(item->data, ':').First()) : 0;
-}
-
 bool IsFragment(const Ref<ItemDefine>& item) {
     return item && item->kind == static_cast<int>(ItemType::ItemHerosp);
 }
@@ -105,7 +101,9 @@ int Hero2ListViewData::FragNum() const { return ItemBase ? ItemBase->ItemNumer()
 
 std::int64_t Hero2ListViewData::Id() const { return Hero ? Hero->Id() : (Item ? Item->id : 0); }
 
-int Hero2ListViewData::HeroId() const { return IsHero && Hero ? Hero->Id() : FragmentHero(Item); }
+int Hero2ListViewData::HeroId() const {
+    return IsHero && Hero ? Hero->Id() : UIUtils::HeroIdOfItem(Item);
+}
 
 int Hero2ListViewData::ComparerNum(const Hero2ListViewData& x, const Hero2ListViewData& y,
                                    const Dict<int, int>& sortWightMap,
@@ -488,7 +486,7 @@ int Hero2Window::GetHeroIdByAnyId(std::int64_t id) const {
     }
     const Handle<ItemManager> items = Items();
     const Ref<ItemDefine> row = items ? items->GetItemDefineByID(static_cast<int>(id)) : nullptr;
-    return FragmentHero(row);
+    return UIUtils::HeroIdOfItem(row);
 }
 
 Ref<HeroDefine> Hero2Window::GetHeroDefById(std::int64_t id) const {

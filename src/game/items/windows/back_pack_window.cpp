@@ -60,10 +60,6 @@ bool IsKind(const Ref<ItemBase>& item, ItemType kind) {
     return item->ItemDefine()->kind == static_cast<int>(kind);
 }
 
-int HeroOfFragment(const Ref<ItemBase>& item) {
-    return ParseInt(Split(item->ItemDefine()->data, ':').First());
-}
-
 ItemManager& Items() { return Manager<ItemManager>(); }
 
 }  // namespace
@@ -421,7 +417,8 @@ Task<void> BackPackWindow::ComposeHero(Handle<BackPackWindow> window, Ref<ItemBa
     if (!co_await Manager<ItemManager>().ComposeHero(item, 1)) {
         co_return;
     }
-    const Ref<HeroDefine> hero = TabtoyLoaderExtension::ToHeroDefine(HeroOfFragment(item));
+    const Ref<HeroDefine> hero =
+        TabtoyLoaderExtension::ToHeroDefine(UIUtils::HeroIdOfItem(item->ItemDefine()));
     UIUtils::SimpleTips(
         Localized(Texts::HeroComposed, hero ? LanguageManager::ToLanguage(hero->nameId) : ""));
     if (window) {
