@@ -16,6 +16,7 @@
 #include "game/main_city/overview_window.h"
 #include "game/main_city/res_add_buff_window.h"
 #include "game/main_city/roll_item_window.h"
+#include "game/main_city/second_city_window.h"
 #include "game/main_city/speed_up_window.h"
 #include "game/main_city/wall_windows.h"
 #include "game/main_city/warehouse_window.h"
@@ -198,6 +199,22 @@ R47_GALLERY_IN(Started, ResAddBuffWindow) {
 
 namespace r47 {
 
+// The frame with the bonuses of a skin, as the downloaded window lists them in it.
+R47_GALLERY_IN(Started, CitySkinWindow) {
+    EnterCity();
+    const Handle<CitySkinWindow> window = UIManager::Instance().OpenWindow<CitySkinWindow>(PopUp);
+    const Handle<Node> body = window->node()->FindDescendant("ui");
+    for (const int bonus : {93601, 93603, 93606}) {
+        const Handle<Node> row = AC_UI::GetAssetFromUI<Node>("CitySkinBuffListItem", body);
+        row->GetComponent<CitySkinBuffListItem>()->SetData(
+            Any(TabtoyLoaderExtension::ToAdditiveDefine.Find(bonus)));
+    }
+}
+
+}  // namespace r47
+
+namespace r47 {
+
 // The warehouse, the overview, the choice of an officer and the luck of a harvest.
 
 R47_GALLERY_IN(Started, WarehouseWindow) {
@@ -277,20 +294,12 @@ R47_GALLERY_IN(Started, RollItemWindow_Revealed) {
     Pilot::Expect("RollItemWindow/again");
 }
 
-}  // namespace r47
-
-namespace r47 {
-
-// The frame with the bonuses of a skin, as the downloaded window lists them in it.
-R47_GALLERY_IN(Started, CitySkinWindow) {
+// A county city whose blade camp trains, with its resources to collect.
+R47_GALLERY_IN(Started, SecondCityWindow) {
     EnterCity();
-    const Handle<CitySkinWindow> window = UIManager::Instance().OpenWindow<CitySkinWindow>(PopUp);
-    const Handle<Node> body = window->node()->FindDescendant("ui");
-    for (const int bonus : {93601, 93603, 93606}) {
-        const Handle<Node> row = AC_UI::GetAssetFromUI<Node>("CitySkinBuffListItem", body);
-        row->GetComponent<CitySkinBuffListItem>()->SetData(
-            Any(TabtoyLoaderExtension::ToAdditiveDefine.Find(bonus)));
-    }
+    UIUtils::OpenSmallCity(6001);
+    Pilot::Expect("SecondCityWindow/\"Wancheng\"");
+    Pilot::Expect("SecondCityWindow/food/Button");
 }
 
 }  // namespace r47

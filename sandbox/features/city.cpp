@@ -152,11 +152,15 @@ void PushAutoTools(Session& session) {
                                        .gather = city.autoGather});
 }
 
-Ref<wire::SC_CitySimulate> SecondCity(int cityId) {
+Ref<wire::SC_CitySimulate> SecondCity(Session& session, int cityId) {
     const std::int64_t now = NowMilliseconds();
+    Dict<int, std::int64_t>& starts = session.State<City>().countyStart;
+    if (!starts.ContainsKey(cityId)) {
+        starts.Add(cityId, now - HourInMilliseconds);
+    }
     return Share(
         wire::SC_CitySimulate{.cityId = cityId,
-                              .startTime = now - HourInMilliseconds,
+                              .startTime = starts[cityId],
                               .camps = {Share(wire::CitySimulateCamp{.pos = 103,
                                                                      .startTime = now - 60'000,
                                                                      .endTime = now + 540'000,
@@ -724,13 +728,20 @@ R47_SANDBOX_ANSWER(CS_BuildBuyAuto) {
     session.ReplyState();
 }
 
-R47_SANDBOX_ANSWER(CS_CitySimulate) { session.Push(*SecondCity(request.cityId)); }
+R47_SANDBOX_ANSWER(CS_CitySimulate) { session.Push(*SecondCity(session, request.cityId)); }
 
-R47_SANDBOX_ANSWER(CS_CitySimulateCampMake) { session.Push(*SecondCity(request.cityId)); }
+R47_SANDBOX_ANSWER(CS_CitySimulateCampMake) { session.Push(*SecondCity(session, request.cityId)); }
 
 R47_SANDBOX_ANSWER(CS_CitySimulateRes) {
-    Grant(session, {{IdOf(wire::ItemResType::Food), 2000}, {IdOf(wire::ItemResType::Wood), 2000}});
-    session.Push(*SecondCity(request.cityId));
+    City& city = session.State<City>();
+    const std::int64_t start = SecondCity(session, request.cityId)->startTime;
+    const int wait = TabtoyLoader::GlobalConfig()->handResWaitTime;
+    if ((NowMilliseconds() - start) / 1000 >= wait) {
+        Grant(session,
+              {{IdOf(wire::ItemResType::Food), 2000}, {IdOf(wire::ItemResType::Wood), 2000}});
+        city.countyStart[request.cityId] = NowMilliseconds();
+    }
+    session.Push(*SecondCity(session, request.cityId));
 }
 
 }  // namespace r47::sandbox

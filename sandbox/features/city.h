@@ -19,6 +19,8 @@ struct City {
     Dict<int, Ref<wire::BuildingData>> buildings;
     List<int> spaces;
     Dict<int, Ref<wire::HandResData>> harvests;
+    // Since when each county city of the lord's has gathered resources.
+    Dict<int, std::int64_t> countyStart;
     // The cards of the last harvest's luck draw, and those already won.
     List<Ref<wire::HandResLuck>> luck;
     List<Ref<wire::HandResLuck>> luckWon;

@@ -1,5 +1,6 @@
 #include "config/tables/army.h"
 #include "core/color_utils.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_manager.h"
@@ -7,6 +8,7 @@
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/item_manager.h"
+#include "game/items/windows/items_gain_window.h"
 #include "game/main_city/hero_select_to_dispatch_window.h"
 #include "game/main_city/overview_building.h"
 #include "game/main_city/overview_hero.h"
@@ -15,6 +17,7 @@
 #include "game/main_city/overview_solder.h"
 #include "game/main_city/overview_window.h"
 #include "game/main_city/roll_item_window.h"
+#include "game/main_city/second_city_window.h"
 #include "game/main_city/warehouse_window.h"
 #include "game/player/additive_type_define.h"
 #include "game/player/buff_manager.h"
@@ -288,6 +291,89 @@ TEST_F(HarvestLuck, AHarvestWithValidCardsOpensTheTable) {
     EXPECT_FALSE(UIManager::Instance().FindWindow<RollItemWindow>());
     Push(*LuckTable());
     EXPECT_TRUE(UIManager::Instance().FindWindow<RollItemWindow>());
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+struct CountyCity : Overview {
+    static constexpr int Wancheng = 6001;
+
+    static Handle<SecondCityWindow> Open() {
+        UIUtils::OpenSmallCity(Wancheng);
+        Settle();
+        return UIManager::Instance().FindWindow<SecondCityWindow>();
+    }
+
+    static bool Collectable(const Handle<SecondCityWindow>& window) {
+        return window->resButtons[0]->resImg->node()->Parent()->ActiveSelf();
+    }
+};
+
+TEST(SecondCityWindow, OffersTheResourcesOnceTheWaitHasPassed) {
+    EXPECT_FALSE(SecondCityWindow::CanCollect(0, 59'999, 60));
+    EXPECT_TRUE(SecondCityWindow::CanCollect(0, 60'000, 60));
+    EXPECT_TRUE(SecondCityWindow::CanCollect(0, 61'000, 60));
+}
+
+TEST_F(CountyCity, CampsCountDownWhatTheyTrainAndOtherwiseShowTheirBuilding) {
+    const Handle<SecondCityWindow> window = Open();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->CityName->Text(), "Wancheng");
+    const Handle<SecondCitySoldierCamp> blades = window->camps[0];
+    EXPECT_EQ(blades->pos, 103);
+    EXPECT_GT(blades->TrainTime(), 0);
+    EXPECT_NE(blades->campName->Text(), blades->campNameStr);
+    const Handle<SecondCitySoldierCamp> cavalry = window->camps[3];
+    EXPECT_EQ(cavalry->pos, 102);
+    EXPECT_EQ(cavalry->TrainTime(), -1);
+    EXPECT_EQ(cavalry->campName->Text(), cavalry->campNameStr);
+    EXPECT_FALSE(cavalry->campNameStr.empty());
+    // A camp that trains nothing counts as idle, and a state for another city changes nothing.
+    const auto idle = Share(wire::SC_CitySimulate{
+        .cityId = Wancheng, .camps = {Share(wire::CitySimulateCamp{.pos = 103, .soldId = 0})}});
+    EXPECT_EQ(SecondCitySoldierCamp::GetCampData(103, idle)->soldId, 0);
+    Push(wire::SC_CitySimulate{.cityId = 6002});
+    EXPECT_GT(blades->TrainTime(), 0);
+    Push(*idle);
+    EXPECT_EQ(blades->TrainTime(), -1);
+    EXPECT_EQ(blades->campName->Text(), blades->campNameStr);
+}
+
+TEST_F(CountyCity, ACollectionReportsWhatItGaveAndWaitsForTheCityToProduceAgain) {
+    const Handle<SecondCityWindow> window = Open();
+    EXPECT_TRUE(Collectable(window));
+    window->OnResGot();
+    Settle();
+    EXPECT_TRUE(UIManager::Instance().FindWindow<ItemsGainWindow>());
+    EXPECT_FALSE(Collectable(window));
+    UIManager::Instance().FindWindow<ItemsGainWindow>()->FinishWindow();
+    Settle();
+    window->OnResGot();
+    Settle();
+    EXPECT_FALSE(UIManager::Instance().FindWindow<ItemsGainWindow>());
+}
+
+TEST_F(CountyCity, AsksForTheCityAtMostOnceInThreeSeconds) {
+    const Handle<SecondCityWindow> window = Open();
+    const std::int64_t first = window->mes->startTime;
+    Session().State<sandbox::City>().countyStart[Wancheng] = first + 5000;
+    window->AskSecondCampData();
+    Settle();
+    window->AskSecondCampData();
+    Settle();
+    EXPECT_EQ(window->mes->startTime, first + 5000);
+    Session().State<sandbox::City>().countyStart[Wancheng] = first + 9000;
+    window->AskSecondCampData();
+    Settle();
+    EXPECT_EQ(window->mes->startTime, first + 5000);
+    Pilot::Wait(3.1F);
+    window->AskSecondCampData();
+    Settle();
+    EXPECT_EQ(window->mes->startTime, first + 9000);
 }
 
 }  // namespace
