@@ -211,6 +211,7 @@ void BuildLevelUpWindow::OpenBuildLevelupWindow(const Ref<CityBuilding>& buildin
     cityBuilding = building;
     thisBuildingID = building->buildingData->id;
     buildingDetail = New<BuildingBaseDetail>(thisBuildingID, viewBuildingName, viewBuildingLv);
+    buildingDetail->rawImg = ViewRawImage;
     buildingDetail->showView();
     mainBuiding = nullptr;
     for (const auto& [land, each] : Manager<BuildingManager>().CityBuildingDic) {
