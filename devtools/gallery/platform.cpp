@@ -43,6 +43,7 @@ R47_GALLERY_IN(Started, ServerListView) {
     SignInAsDemo();
     Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
     Pilot::Tap("\"Servers\"");
+    Pilot::Tap("ServerListView/\"All servers\"");
 }
 
 R47_GALLERY(CreateRoleWindow) { Windows().OpenWindow<CreateRoleWindow>(); }

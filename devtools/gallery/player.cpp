@@ -39,6 +39,16 @@ void Feed(Message message) {
                                             AnyMessage(Share(std::move(message))));
 }
 
+wire::ResourceInfo LordsResources() {
+    using enum wire::ItemResType;
+    wire::ResourceInfo resources;
+    for (const auto& [type, amount] :
+         {std::pair{Food, 128400}, {Wood, 96400}, {Stone, 41000}, {Iron, 12800}}) {
+        resources.resData.Add(Share(wire::ResourceData{.resType = type, .num = amount}));
+    }
+    return resources;
+}
+
 // The entries fill in only what the server has not sent, so that journeys show the real data.
 void FeedLord() {
     if (Manager<PlayerManager>().mPlayerData()) {
@@ -60,7 +70,8 @@ void FeedLord() {
                                              .gatherNum = 2364000,
                                              .scienceNum = 37,
                                              .achievement = 52}),
-        .currency = Share(wire::Currency{.gold = 8600, .silver = 2400, .copper = 1250000})});
+        .currency = Share(wire::Currency{.gold = 8600, .silver = 2400, .copper = 1250000}),
+        .resource = Share(LordsResources())});
 }
 
 void FeedTitles() {
@@ -191,6 +202,8 @@ R47_GALLERY_IN(Started, VipGetPointWindow) {
 
 R47_GALLERY_IN(Started, MyCityResView) {
     FeedLord();
+    Feed(wire::SC_ItemBagInfo{
+        .bags = {Share(wire::SC_ItemAddUpdate{.id = 901, .modelId = 3014, .count = 7})}});
     Gallery::Place("MyCityResViewSample");
 }
 
