@@ -4,6 +4,8 @@
 #include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
+#include "game/heroes/windows/hero_awaken_add_window.h"
+#include "game/heroes/windows/hero_awaken_success.h"
 #include "game/heroes/windows/hero_detail_window.h"
 #include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/hero_handbook_detail.h"
@@ -296,6 +298,47 @@ R47_GALLERY_IN(Started, HeroPartyWindow) {
     };
     Feed(wire::SC_PartyInfo{.info = {guest(1009, 620, 4), guest(1011, 880, 2), guest(1005, 1200, 1),
                                      guest(1003, 900, -1)}});
+}
+
+// Zhang Fei, of five stars and one god star, on the step to the second.
+R47_GALLERY_IN(Started, Hero2Window_Awaken) {
+    const Handle<Hero2Window> window = OpenHeroes();
+    window->DynamicCall({"0"});
+    window->SetSelectedId(1004);
+    window->RightViewToggle->Select(static_cast<int>(RightViewEnum::Awaken));
+}
+
+namespace {
+
+Ref<wire::HeroInfoOne> FiveStarMaChao() { return Record({1006, 18, 5, 9'800}); }
+
+}  // namespace
+
+// Ma Chao at five stars before his trials, too young for them and without his weapon.
+R47_GALLERY_IN(Started, Hero2Window_Trials) {
+    OpenHeroes();
+    Feed(wire::SC_HeroInfoOne{.heroInfoOne = FiveStarMaChao()});
+    const Handle<Hero2Window> window = UIManager::Instance().FindWindow<Hero2Window>();
+    window->DynamicCall({"0"});
+    window->SetSelectedId(1006);
+    window->RightViewToggle->Select(static_cast<int>(RightViewEnum::Trials));
+}
+
+R47_GALLERY_IN(Started, HeroAwakenAddWindow) {
+    FeedHeroes();
+    UIManager::Instance().OpenWindow<HeroAwakenAddWindow>(PopUp)->ShowUI(
+        Manager<HeroTrainManager>().GetHeroById(1003));
+}
+
+R47_GALLERY_IN(Started, HeroAwakenSuccess) {
+    FeedHeroes();
+    const Ref<Hero> hero = Manager<HeroTrainManager>().GetHeroById(1004);
+    Ref<wire::HeroInfoOne> risen = Share(*hero->dynamicData());
+    risen->godStar += 1;
+    risen->props = risen->props.Select([](const Ref<wire::Propertys>& prop) {
+        return Share(wire::Propertys{.key = prop->key, .value = prop->value + 20});
+    });
+    UIManager::Instance().OpenWindow<HeroAwakenSuccess>(PopUp)->ShowUI(hero, New<Hero>(risen));
 }
 
 }  // namespace r47

@@ -16,11 +16,13 @@
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
+#include "game/heroes/windows/hero_awaken_view.h"
 #include "game/heroes/windows/hero_base_attribut_view.h"
 #include "game/heroes/windows/hero_reset_window.h"
 #include "game/heroes/windows/hero_show.h"
 #include "game/heroes/windows/hero_star_view.h"
 #include "game/heroes/windows/hero_state_actions.h"
+#include "game/heroes/windows/hero_trials_view.h"
 #include "game/items/item_base.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_show_controler.h"
@@ -714,10 +716,24 @@ void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& hero,
         // TODO(forge): show Hero2treasureView(hero).
         break;
     case RightViewEnum::Awaken:
-        // TODO(heroes): make HeroAwakenView on first use, and Show(hero).
+        if (!awakenView_) {
+            awakenView_ = AC_UI::Container()->GetAsset<HeroAwakenView>("HeroAwakenView",
+                                                                       RighyViewsParentTran);
+        }
+        if (awakenView_) {
+            awakenView_->SetActive(true);
+            awakenView_->Show(hero);
+        }
         break;
     case RightViewEnum::Trials:
-        // TODO(heroes): make HeroTrialsView on first use, and Show(hero).
+        if (!trialsView_) {
+            trialsView_ = AC_UI::Container()->GetAsset<HeroTrialsView>("HeroTrialsView",
+                                                                       RighyViewsParentTran);
+        }
+        if (trialsView_) {
+            trialsView_->SetActive(true);
+            trialsView_->Show(hero);
+        }
         break;
     }
 }

@@ -16,6 +16,8 @@ class AnimatableText;
 class Hero2Window;
 class HeroBaseAttributHaveHeroView;
 class HeroBaseAttributView;
+class HeroAwakenView;
+class HeroTrialsView;
 class HeroShowWithStar;
 class Hero2StarView;
 class Hero2SkillView;
@@ -246,6 +248,9 @@ private:
     void SendRansonMes();
 
     Ref<Hero> _hero;
+    // Made on first use.
+    Handle<HeroAwakenView> awakenView_;
+    Handle<HeroTrialsView> trialsView_;
     std::optional<int> _waidiTineCountDown;
     bool isTimeShow = false;
     std::string stateLine_;
