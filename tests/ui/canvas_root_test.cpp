@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -10,7 +11,9 @@
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_click_to_scene.h"
 #include "ui/framework/ui_touch_effect.h"
+#include "ui/framework/waiting_view.h"
 #include "ui/framework/window_base.h"
+#include "ui/utils/messages.h"
 
 namespace r47 {
 namespace {
@@ -28,6 +31,47 @@ struct CanvasRoot : StageTest {
     Handle<Node> Burst() const { return root->TouchEffect->effect; }
     Vector2 CanvasSize() const { return root->canvas->node()->Size(); }
 };
+
+TEST_F(CanvasRoot, TheWaitingViewShowsWhileAnyReasonHoldsWithTheLatestText) {
+    using enum WaitingView::WaitType;
+    const Handle<WaitingView> view = root->waitingView;
+    view->Set(Message, true, "Sending");
+    view->Set(Network, true, "Connecting");
+    view->Set(Message, false);
+    EXPECT_EQ(view->IsWaiting(), static_cast<int>(Network));
+    EXPECT_TRUE(view->node()->ActiveSelf());
+    EXPECT_EQ(view->WaitingTxt->Text(), "");
+
+    // Clearing a reason that is not set changes only the text.
+    view->Set(Buzhen, false, "Setting out");
+    EXPECT_EQ(view->IsWaiting(), static_cast<int>(Network));
+    EXPECT_EQ(view->WaitingTxt->Text(), "Setting out");
+    view->Set(Network, false);
+    EXPECT_FALSE(view->node()->ActiveSelf());
+}
+
+TEST_F(CanvasRoot, TheMaskIsNotCountedAndTheFrontLayerClearsAloneWithoutTheWindows) {
+    UICanvasRoot::OpenMask();
+    UICanvasRoot::OpenMask();
+    EXPECT_TRUE(root->MaskGo->ActiveSelf());
+    UICanvasRoot::HideMask();
+    EXPECT_FALSE(root->MaskGo->ActiveSelf());
+
+    const Handle<Node> label =
+        Build("<Label text=\"Wei army\" scale=\"3\" pos=\"40 40\" active=\"false\"/>");
+    root->PutInFrontUI(label);
+    EXPECT_EQ(label->Parent(), root->FrontUI);
+    EXPECT_EQ(label->LocalPosition(), Vector3(0));
+    EXPECT_EQ(label->LocalScale(), Vector3(1));
+    EXPECT_TRUE(label->ActiveSelf());
+    UIUtils::ShowMessageBox("On provisions", "Fill the granary.");
+    Pilot::Step();
+    root->ClearFrontUI();
+    Pilot::Step();
+    EXPECT_FALSE(label);
+    EXPECT_EQ(root->FrontUI->ChildCount(), 0);
+    Pilot::Expect("MessageBoxWindow");
+}
 
 TEST_F(CanvasRoot, WideScreensKeepTheHeightAndNarrowOnesTheWidth) {
     struct Case {
