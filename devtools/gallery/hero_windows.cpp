@@ -1,12 +1,14 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "devtools/gallery/gallery.h"
+#include "game/city/building_manager.h"
 #include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_awaken_add_window.h"
 #include "game/heroes/windows/hero_awaken_success.h"
 #include "game/heroes/windows/hero_detail_window.h"
+#include "game/heroes/windows/hero_dispatch_window.h"
 #include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/hero_handbook_detail.h"
 #include "game/heroes/windows/hero_handbook_window.h"
@@ -22,6 +24,7 @@
 #include "game/items/windows/hero_and_item_reward.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "net/wire/city.h"
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"
 #include "net/wire/player.h"
@@ -339,6 +342,21 @@ R47_GALLERY_IN(Started, HeroAwakenSuccess) {
         return Share(wire::Propertys{.key = prop->key, .value = prop->value + 20});
     });
     UIManager::Instance().OpenWindow<HeroAwakenSuccess>(PopUp)->ShowUI(hero, New<Hero>(risen));
+}
+
+// The palace, the academy with Zhuge Liang in it, and the farms, one of which stands for them.
+R47_GALLERY_IN(Started, HeroDispatchWindow) {
+    FeedHeroes();
+    const auto at = [](int pos, int type, int level, int hero = 0) {
+        return Share(
+            wire::BuildingData{.id = pos, .buildingType = type, .level = level, .generalId = hero});
+    };
+    Manager<BuildingManager>().InitBuilding(
+        {at(101, 1001, 8), at(106, 1003, 4, 1005), at(118, 1016, 6), at(121, 1016, 4)});
+    const Handle<HeroDispatchWindow> window =
+        UIManager::Instance().OpenWindow<HeroDispatchWindow>();
+    window->ToggleGroup->SelectWithoutCallback(0);
+    window->OnUpdateTab(0);
 }
 
 }  // namespace r47

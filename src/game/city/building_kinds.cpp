@@ -12,6 +12,7 @@
 #include "game/city/tip_progress_behavior.h"
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
+#include "game/heroes/windows/hero_dispatch_window.h"
 #include "game/heroes/windows/hero_party_window.h"
 #include "game/heroes/windows/role_card_window.h"
 #include "game/items/windows/item_by_and_use_window.h"
@@ -38,7 +39,7 @@ R47_COMPONENT(CityBuildScience, CityBuildBase);
 R47_COMPONENT(CityBuildWarningTower, CityBuildBase, Optional(fireEffect));
 
 void MainCityBuilding::FunctionBtnClick_3() {
-    // TODO(heroes): open HeroDispatchWindow with the mask.
+    UIManager::Instance().OpenWindow<HeroDispatchWindow>();
 }
 
 void MainCityBuilding::FunctionBtnClick_4() {
