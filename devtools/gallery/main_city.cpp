@@ -10,6 +10,7 @@
 #include "game/city/wall_manager.h"
 #include "game/main_city/city_openers.h"
 #include "game/main_city/city_skin_window.h"
+#include "game/main_city/dispatch_building_item_view.h"
 #include "game/main_city/free_lv_up_quick_btn.h"
 #include "game/main_city/hero_select_to_dispatch_window.h"
 #include "game/main_city/main_city_window.h"
@@ -300,6 +301,15 @@ R47_GALLERY_IN(Started, SecondCityWindow) {
     UIUtils::OpenSmallCity(6001);
     Pilot::Expect("SecondCityWindow/\"Wancheng\"");
     Pilot::Expect("SecondCityWindow/food/Button");
+}
+
+// The academy as the list of officers shows it, with its officer and his bonus.
+R47_GALLERY_IN(Started, DispatchBuildingItemView) {
+    EnterCity();
+    const Handle<DispatchBuildingItemView> row =
+        Gallery::Place("DispatchBuildingItemView")->GetComponent<DispatchBuildingItemView>();
+    row->SetData(Any(ViewOnLand(106)->cityBuilding->buildingData), nullptr);
+    Pilot::Expect("DispatchBuildingItemView/\"Zhuge Liang\"");
 }
 
 }  // namespace r47

@@ -1,10 +1,12 @@
 #include "config/tables/army.h"
+#include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_manager.h"
 #include "game/city/building_manager.h"
+#include "game/city/city_building.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/item_manager.h"
@@ -23,12 +25,15 @@
 #include "game/player/buff_manager.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
+#include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "net/wire/heroes.h"
 #include "net/wire/player.h"
 #include "sandbox/features/city.h"
 #include "tests/support/game/game_test.h"
+#include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/widgets/panels.h"
 
 namespace r47 {
 namespace {
@@ -374,6 +379,211 @@ TEST_F(CountyCity, AsksForTheCityAtMostOnceInThreeSeconds) {
     window->AskSecondCampData();
     Settle();
     EXPECT_EQ(window->mes->startTime, first + 9000);
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+Ref<Hero> SampleHero(int heroId, int power, int level) {
+    return New<Hero>(Share(wire::HeroInfoOne{
+        .heroId = heroId,
+        .level = level,
+        .props = {Share(wire::Propertys{.key = static_cast<int>(wire::propKey::CombatPower),
+                                        .value = static_cast<float>(power)})}}));
+}
+
+List<int> Ids(const List<Ref<Hero>>& heroes) {
+    return heroes.Select([](const Ref<Hero>& hero) { return hero->Id(); });
+}
+
+List<HeroPropertySortData> Keys(std::initializer_list<int> mostSignificantFirst, int direction) {
+    List<HeroPropertySortData> keys;
+    for (const int id : mostSignificantFirst) {
+        keys.Insert(0, {.Id = id, .Vector = direction});
+    }
+    return keys;
+}
+
+TEST_F(Overview, HeroesSortByAChainOfKeysEachOutweighingThoseBelow) {
+    // Guan Yu and Zhang Fei are of quality 11, Zhuge Liang of 9, Liao Hua of 5.
+    const List<Ref<Hero>> heroes = {SampleHero(1003, 500, 10), SampleHero(1005, 500, 20),
+                                    SampleHero(1010, 900, 5), SampleHero(1004, 500, 30)};
+    const struct {
+        std::initializer_list<int> keys;
+        int direction;
+        List<int> order;
+    } cases[] = {
+        {{502, -3, -1}, -1, {1010, 1004, 1003, 1005}},
+        {{-3, 502, -1}, -1, {1004, 1003, 1005, 1010}},
+        {{502, -3, -1}, 1, {1005, 1003, 1004, 1010}},
+        {{-4, 502}, -1, {1010, 1003, 1005, 1004}},
+    };
+    for (const auto& c : cases) {
+        List<Ref<Hero>> sorted = heroes;
+        List<HeroPropertySortData> keys = Keys(c.keys, c.direction);
+        OverViewHero::SortByKeys(sorted, keys);
+        EXPECT_EQ(Ids(sorted), c.order) << c.direction;
+        const List<int> weights = {1, 3, 9};
+        for (int i = 0; i < keys.Count(); ++i) {
+            EXPECT_EQ(keys[i].Wight, weights[i]);
+        }
+    }
+    EXPECT_EQ(OverViewHero::KeyName(-4), "");
+    EXPECT_EQ(OverViewHero::KeyName(-2), "Stars");
+}
+
+TEST_F(Overview, TheHeroesTabMakesTheChosenKeyFirstAndATurnRestoresTheDefaultChain) {
+    const Handle<OverviewWindow> window = Open();
+    window->OnToggleSelected(4);
+    Settle();
+    const Handle<OverViewHero> heroes = window->OverViewHero;
+    const auto ids = [&] {
+        return heroes->PropertySort.Select([](const HeroPropertySortData& k) { return k.Id; });
+    };
+    EXPECT_EQ(ids(), (List<int>{-1, -3, 502}));
+    // The drop-down lists the most significant first: power, quality, level.
+    heroes->OnSlidSelected(1);
+    EXPECT_EQ(ids(), (List<int>{-1, 502, -3}));
+    EXPECT_EQ(heroes->OrderSlide->MainLable->Text(), "Quality");
+    heroes->OnSortDirChange();
+    EXPECT_EQ(heroes->SortDir(), 1);
+    EXPECT_EQ(ids(), (List<int>{-1, -3, 502}));
+    EXPECT_EQ(heroes->PropertySort[0].Vector, 1);
+}
+
+TEST_F(Overview, SoldiersSortByArmThenTraitsAndEachHeadTurnsItsKey) {
+    const Handle<OverviewWindow> window = Open();
+    window->OnToggleSelected(5);
+    Settle();
+    const Handle<OverViewSolder> soldiers = window->OverViewSolder;
+    Dict<int, OverViewSolderData> data;
+    for (const int id : {401, 103, 201, 101}) {
+        data.Add(id, {.SolderId = id, .Soldier = TabtoyLoaderExtension::ToSoldierDefine(id)});
+    }
+    const auto order = [&] {
+        return soldiers->GetSortedList(data).Select(
+            [](const OverViewSolderData& d) { return d.SolderId; });
+    };
+    EXPECT_EQ(order(), (List<int>{101, 103, 201, 401}));
+    soldiers->OnLevelSortClicked();
+    EXPECT_EQ(order(), (List<int>{103, 401, 201, 101}));
+    soldiers->OnLevelSortClicked();
+    EXPECT_EQ(order(), (List<int>{101, 201, 401, 103}));
+    soldiers->OnTypeSortClicked();
+    EXPECT_EQ(order().First(), 401);
+}
+
+TEST_F(Overview, TheBuildingsTabLeavesOutHonoursAndLockedTypesAndShowsTheUpgrade) {
+    const List<Ref<CityBuilding>> shown = OverViewBuilding::ShownBuildings();
+    ASSERT_FALSE(shown.IsEmpty());
+    int previous = std::numeric_limits<int>::max();
+    for (const Ref<CityBuilding>& building : shown) {
+        const int type = building->buildingData->buildingType;
+        EXPECT_NE(type, 1012);
+        EXPECT_NE(type, 1013);
+        EXPECT_TRUE(Manager<BuildingManager>().IsUnlock(type)) << type;
+        EXPECT_LE(building->buildingData->level, previous);
+        previous = building->buildingData->level;
+    }
+    EXPECT_TRUE(OverViewBuildingItem::HasOfficerSlot(1, 1001));
+    for (const int type : {1016, 1017, 1018, 1019}) {
+        EXPECT_FALSE(OverViewBuildingItem::HasOfficerSlot(1, type)) << type;
+    }
+    EXPECT_FALSE(OverViewBuildingItem::HasOfficerSlot(0, 1001));
+
+    const Handle<OverviewWindow> window = Open();
+    window->OnToggleSelected(2);
+    Settle();
+    const auto rowOf = [&](int landId) {
+        return window->OverViewBuilding->node()
+            ->GetComponentsInChildren<OverViewBuildingItem>()
+            .Find([&](const Handle<OverViewBuildingItem>& row) {
+                return row->_building && row->_building->buildingData->id == landId;
+            });
+    };
+    const std::int64_t now = ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    Push(wire::SC_RefreshOneBuild{
+        .build = Share(wire::BuildingData{.id = 106,
+                                          .buildingType = 1003,
+                                          .level = 4,
+                                          .state = {wire::BuildingState::BdstUpgrade},
+                                          .generalId = 1005,
+                                          .totalTime = 600,
+                                          .needTime = now + 90'000})});
+    Pilot::Step();
+    const Handle<OverViewBuildingItem> academy = rowOf(106);
+    ASSERT_TRUE(academy);
+    EXPECT_TRUE(academy->InLevelUpState->node()->ActiveSelf());
+    EXPECT_FALSE(academy->LevelUpButton->node()->Parent()->ActiveSelf());
+    EXPECT_NE(academy->LevelUpTime->Text(), "--");
+    EXPECT_TRUE(academy->HeroHead->node()->Parent()->ActiveSelf());
+    EXPECT_EQ(academy->HeroName->Text(), "Zhuge Liang");
+    Push(wire::SC_RefreshOneBuild{
+        .build = Share(wire::BuildingData{.id = 106, .buildingType = 1003, .level = 5})});
+    Pilot::Step();
+    EXPECT_EQ(rowOf(106)->LevelUpTime->Text(), "--");
+    EXPECT_TRUE(rowOf(106)->HeroAdd->node()->ActiveSelf());
+}
+
+TEST_F(Overview, WarehouseRowsShowTheCapacityAndTheNetProductionInRedBelowOne) {
+    const Ref<wire::ResourceData> food = Food();
+    food->capacity = 0;
+    food->baseProduce = 1;
+    food->consume = 0;
+    Bonus(AdditiveTypeDefine::ProduceFood, 0, -1000);
+    const Handle<WarehouseWindow> window = UIManager::Instance().OpenWindow<WarehouseWindow>();
+    Settle();
+    ASSERT_EQ(window->wareHouseResItems.Count(), 5);
+    const Handle<WareHouseResItem> grain = window->wareHouseResItems[0];
+    EXPECT_EQ(grain->protectRes->Text(), "");
+    EXPECT_TRUE(grain->produceHour->Text().starts_with("0")) << grain->produceHour->Text();
+    EXPECT_EQ(grain->produceHour->color(), ColorUtils::RED);
+    food->consume = 100;
+    window->Init();
+    EXPECT_TRUE(window->wareHouseResInfoItems[0]->produceHour->Text().starts_with("-99"));
+    // Copper is no resource of the warehouse's records, and its rows stay as they were.
+    EXPECT_EQ(window->wareHouseResItems[4]->currRes->Text(), "--");
+    EXPECT_EQ(window->wareHouseResInfoItems[4]->iconName->Text(), "");
+}
+
+TEST_F(Dispatch, LeavingOrClosingTheWindowChoosesNobody) {
+    const auto left = New<Choice>();
+    Choose(Academy(), left);
+    Settle();
+    UIManager::Instance().FindWindow<HeroSelectToDispatchWindow>()->OnClickExit();
+    Settle();
+    EXPECT_EQ(left->heroId, 0);
+    const auto closed = New<Choice>();
+    Choose(Academy(), closed);
+    Settle();
+    DispatchSelectHeroItemView::SelectedHeroId() = 1003;
+    UIManager::Instance().FindWindow<HeroSelectToDispatchWindow>()->FinishWindow();
+    Pilot::Step(3);
+    EXPECT_EQ(closed->heroId, 0);
+}
+
+TEST_F(Dispatch, ListsOnlyIdleHeroesByTheAttributeThatCounts) {
+    const auto config = TabtoyLoaderExtension::ToBuildingConfigDefine(1003);
+    List<Ref<Hero>> idle = HeroSelectToDispatchWindow::IdleHeroesFor(config);
+    ASSERT_FALSE(idle.IsEmpty());
+    for (int i = 0; i < idle.Count(); ++i) {
+        EXPECT_EQ(idle[i]->dynamicData()->state, wire::HeroState::Idle);
+        if (i > 0) {
+            EXPECT_GE(idle[i - 1]->GetCurrAttrVal(wire::propKey::Intellect),
+                      idle[i]->GetCurrAttrVal(wire::propKey::Intellect));
+        }
+    }
+    for (const Ref<Hero>& hero : Manager<HeroTrainManager>().heroList) {
+        hero->dynamicData()->state = wire::HeroState::Visiting;
+    }
+    const auto choice = New<Choice>();
+    Choose(Academy(), choice);
+    Settle();
+    EXPECT_TRUE(
+        UIManager::Instance().FindWindow<HeroSelectToDispatchWindow>()->EmptyObj->ActiveSelf());
 }
 
 }  // namespace
