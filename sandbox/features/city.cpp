@@ -30,6 +30,7 @@ constexpr std::pair<int, std::pair<int, int>> DemoCity[] = {
     {106, {1003, 4}}, {107, {1004, 5}},  {108, {1005, 6}},  {109, {1007, 7}},  {110, {1008, 4}},
     {111, {1011, 3}}, {112, {1015, 5}},  {114, {1006, 3}},  {115, {1012, 2}},  {117, {1014, 4}},
     {123, {1010, 3}}, {118, {1016, 6}},  {119, {1017, 5}},  {121, {1016, 4}},  {124, {1018, 2}},
+    {116, {1026, 3}},
 };
 
 constexpr std::pair<int, std::pair<int, int>> NewCity[] = {
@@ -173,8 +174,9 @@ Ref<wire::SC_CitySimulate> SecondCity(Session& session, int cityId) {
 City::City(const Account& account) {
     const bool demo = account.IsDemo();
     for (const Ref<BuildingSpaceConfigDefine>& row : TabtoyLoader::Config().BuildingSpaceConfig) {
-        const bool open = row->unlockConditionType == 0 ||
-                          (demo && (row->id == 124 || row->id == 125 || row->id == 114));
+        const bool open =
+            row->unlockConditionType == 0 ||
+            (demo && (row->id == 124 || row->id == 125 || row->id == 114 || row->id == 116));
         lands.Add(row->id,
                   Share(wire::LandData{
                       .id = row->id, .defaultBuildID = NoBuilding, .defaultUnlock = open ? 1 : 0}));
