@@ -191,6 +191,16 @@ R47_GALLERY_IN(Started, PlayerVipWindow) {
     UIManager::Instance().OpenWindow<PlayerVipWindow>();
 }
 
+// The seventh level's page, whose showcase is a hero.
+R47_GALLERY_IN(Started, PlayerVipWindow_Hero) {
+    FeedLordAndMore();
+    const auto window = UIManager::Instance().OpenWindow<PlayerVipWindow>();
+    for (int tries = 0; tries < 8 && window->ThisViewVipLevel < 7; ++tries) {
+        window->OnNext();
+        Pilot::Wait(0.6F);
+    }
+}
+
 R47_GALLERY_IN(Started, VipGetPointWindow) {
     FeedLord();
     const auto item = [](std::int64_t uuid, int model, int count) {

@@ -192,11 +192,11 @@ int PlayerManager::GetBossFightNum() const { return BossNumMes ? BossNumMes->num
 int PlayerManager::GetBossFightBuyNum() const { return BossNumMes ? BossNumMes->buynum : 0; }
 
 bool PlayerManager::IsFirstAward(int id, bool monster) const {
-    return !(monster ? awardedMonsterIds_ : awardedCityIds_).Contains(id);
+    return !(monster ? monsterIds : cityIds).Contains(id);
 }
 
 int PlayerManager::GetMonsterKillLevel(int bigType) const {
-    return killMonsterLv_.GetOr(bigType, std::numeric_limits<int>::max());
+    return killMonsterLv.GetOr(bigType, std::numeric_limits<int>::max());
 }
 
 bool PlayerManager::CanAttackMonster(int bigType, int lv) const {
@@ -211,8 +211,8 @@ void PlayerManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_MapFirstAward.Add(this, &PlayerManager::OnFirstAward);
     dispatcher.onSC_OpenServerTime.Add(this, &PlayerManager::OnOpenServerTime);
     dispatcher.onSC_KillMonsterLv.Add(this, &PlayerManager::OnMonsterKill);
-    dispatcher.onSC_BossNum.Add(this, &PlayerManager::OnBossNum);
-    dispatcher.onSC_DayDreamPanel.Add(this, &PlayerManager::OnDayDreamPanel);
+    dispatcher.onSC_BossNum.Add(this, &PlayerManager::OnSC_BossNum);
+    dispatcher.onSC_DayDreamPanel.Add(this, &PlayerManager::OnSC_DayDreamPanel);
     dispatcher.onSC_SoldInfo.Add(this, &PlayerManager::GetSoldInfo);
     dispatcher.onSC_Kickout.Add(this, &PlayerManager::OnScKickout);
     dispatcher.onSC_PlayerLevelChange.Add(this, &PlayerManager::OnPlayerLevelChange);
@@ -229,22 +229,34 @@ void PlayerManager::GetPlayerBaseInfo(const Ref<wire::SC_PlayerBaseInfo>& info) 
     }
     if (info->currency) {
         currency_ = info->currency;
-        TakeCurrency(wire::ItemResType::Gold, currency_->gold);
-        TakeCurrency(wire::ItemResType::Silver, currency_->silver);
-        TakeCurrency(wire::ItemResType::Copper, currency_->copper);
+        SetResourceInfoItemDic(currency_);
         currencyEvent.Invoke(currency_);
     }
     if (info->resource) {
         resource = info->resource;
-        for (const Ref<wire::ResourceData>& record : resource->resData) {
-            TakeResource(record);
-        }
+        SetResourceInfoItemDic(resource);
         resourceEvent.Invoke(ResourceDataDic);
     }
     OnPlayerOrSourceChange.Invoke();
 }
 
-void PlayerManager::TakeCurrency(wire::ItemResType type, int count) {
+void PlayerManager::SetResourceInfoItemDic(const Ref<wire::Currency>& currency) {
+    CurrencyToResourceDataDic(wire::ItemResType::Gold, currency->gold);
+    CurrencyToResourceDataDic(wire::ItemResType::Silver, currency->silver);
+    CurrencyToResourceDataDic(wire::ItemResType::Copper, currency->copper);
+}
+
+void PlayerManager::SetResourceInfoItemDic(const Ref<wire::ResourceInfo>& resources) {
+    for (const Ref<wire::ResourceData>& record : resources->resData) {
+        if (const Ref<ResourceInfoItem> entry = ResourceDataDic.GetOr(record->resType)) {
+            entry->data = record;
+        } else {
+            ResourceDataDic.Add(record->resType, New<ResourceInfoItem>(record));
+        }
+    }
+}
+
+void PlayerManager::CurrencyToResourceDataDic(wire::ItemResType type, int count) {
     const Ref<ResourceInfoItem> entry = ResourceDataDic.GetOr(type);
     if (!entry) {
         ResourceDataDic.Add(type, New<ResourceInfoItem>(type, count));
@@ -252,14 +264,6 @@ void PlayerManager::TakeCurrency(wire::ItemResType type, int count) {
         entry->data->num = count;
     } else {
         entry->SetNum(count);
-    }
-}
-
-void PlayerManager::TakeResource(const Ref<wire::ResourceData>& record) {
-    if (const Ref<ResourceInfoItem> entry = ResourceDataDic.GetOr(record->resType)) {
-        entry->data = record;
-    } else {
-        ResourceDataDic.Add(record->resType, New<ResourceInfoItem>(record));
     }
 }
 
@@ -285,8 +289,8 @@ void PlayerManager::OnCommonBuffData(const Ref<wire::SC_CommonBuffList>& message
 }
 
 void PlayerManager::OnFirstAward(const Ref<wire::SC_MapFirstAward>& message) {
-    awardedMonsterIds_ = message->mons;
-    awardedCityIds_ = message->citys;
+    monsterIds = message->mons;
+    cityIds = message->citys;
 }
 
 void PlayerManager::OnOpenServerTime(const Ref<wire::SC_OpenServerTime>& message) {
@@ -404,11 +408,13 @@ void PlayerManager::OnPlayerLevelChange(const Ref<wire::SC_PlayerLevelChange>& m
 
 void PlayerManager::OnMonsterKill(const Ref<wire::SC_KillMonsterLv>& message) {
     for (const Ref<wire::Xiaohao>& kill : message->xiaohao) {
-        killMonsterLv_.Set(kill->itemId, kill->itemNum);
+        AddToMonsterLvDic(kill->itemId, kill->itemNum);
     }
 }
 
-void PlayerManager::OnBossNum(const Ref<wire::SC_BossNum>& message) {
+void PlayerManager::AddToMonsterLvDic(int bigType, int level) { killMonsterLv.Set(bigType, level); }
+
+void PlayerManager::OnSC_BossNum(const Ref<wire::SC_BossNum>& message) {
     BossNumMes = message;
     OnScBossNumChange.Invoke();
 }

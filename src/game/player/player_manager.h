@@ -140,8 +140,8 @@ private:
     void OnFirstAward(const Ref<wire::SC_MapFirstAward>& message);
     void OnOpenServerTime(const Ref<wire::SC_OpenServerTime>& message);
     void OnMonsterKill(const Ref<wire::SC_KillMonsterLv>& message);
-    void OnBossNum(const Ref<wire::SC_BossNum>& message);
-    void OnDayDreamPanel(const Ref<wire::SC_DayDreamPanel>& message) { dayDreamMes = message; }
+    void OnSC_BossNum(const Ref<wire::SC_BossNum>& message);
+    void OnSC_DayDreamPanel(const Ref<wire::SC_DayDreamPanel>& message) { dayDreamMes = message; }
     void OnScKickout(const Ref<wire::SC_Kickout>& message);
     void OnPlayerLevelChange(const Ref<wire::SC_PlayerLevelChange>& message);
     void OnSCDialog(const Ref<wire::SC_Dialog>& message);
@@ -151,8 +151,10 @@ private:
     // Loaded at the first profile, for its player.
     RoleMilestones& Milestones();
 
-    void TakeCurrency(wire::ItemResType type, int count);
-    void TakeResource(const Ref<wire::ResourceData>& record);
+    void SetResourceInfoItemDic(const Ref<wire::Currency>& currency);
+    void SetResourceInfoItemDic(const Ref<wire::ResourceInfo>& resources);
+    void CurrencyToResourceDataDic(wire::ItemResType type, int count);
+    void AddToMonsterLvDic(int bigType, int level);
 
     Ref<wire::PlayerData> player_;
     Ref<wire::Currency> currency_;
@@ -160,9 +162,9 @@ private:
     // When the opening day and the buffs came, in seconds of the device's clock.
     double openTimeGetTime_ = 0;
     double lastBuffRefreshTime_ = 0;
-    List<int> awardedMonsterIds_;
-    List<int> awardedCityIds_;
-    Dict<int, int> killMonsterLv_;
+    List<int> monsterIds;
+    List<int> cityIds;
+    Dict<int, int> killMonsterLv;
     std::optional<RoleMilestones> milestones_;
 };
 

@@ -14,6 +14,7 @@
 #include "texts/player.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/utils/icons.h"
+#include "ui/widgets/render_texture_tool.h"
 
 namespace r47 {
 namespace {
@@ -30,7 +31,7 @@ R47_COMPONENT(VipDetailShow, HListViewItem,
                      _box1PriceNew, _box2Price, _box1Button, _box2Button, _box1NameText,
                      _box2NameText, ButtonRedPoint, leftImg, GemBg, leftTittle, leftDes, leftDesImg,
                      GetRewardButton, HaveGetReward, ItemBg, rewardMod, rawImg, ItemMod),
-              Optional(_playerVipWindow, Box1Text, Box2Text),
+              Optional(_playerVipWindow, Box1Text, Box2Text, RenderTextureTool),
               Methods(OnBox1Click, Onbox2Click, OnBox1ItemGetClick, OnBox2ItemGetClick));
 
 bool VipDetailShow::IsLevelCanGetItem(int index, int mask) {
@@ -52,6 +53,7 @@ std::string VipDetailShow::PrivilegeText(std::string_view buffName, int value) {
 
 void VipDetailShow::OnEnable() {
     // A page that comes back shows its level again, as the state may have changed meanwhile.
+    lastHeroName_.clear();
     if (index_ > 0 && _playerVipWindow) {
         SetData(index_);
     }
@@ -124,9 +126,20 @@ void VipDetailShow::SetData(int index) {
     rawImg->SetActive(!picture);
     if (picture) {
         PlayerUi::ShowSprite(leftImg, row->leftShowAsset, false);
+    } else {
+        ShowHero(row->leftShowAsset);
     }
-    // TODO(heroes): film the hero of leftShowAsset with a RenderTextureTool for a showcase of
-    // type 1.
+}
+
+void VipDetailShow::ShowHero(std::string_view heroId) {
+    const std::optional<int> id = TryParseInt(heroId);
+    const Ref<HeroDefine> hero = id ? TabtoyLoaderExtension::ToHeroDefine.Find(*id) : nullptr;
+    if (!hero || !RenderTextureTool || hero->model == lastHeroName_) {
+        return;
+    }
+    lastHeroName_ = hero->model;
+    RenderTextureTool->node()->SetActive(true);
+    RenderTextureTool->SetModelAsync(hero->model, 1, false, false);
 }
 
 void VipDetailShow::ShowPrivileges(int level) {

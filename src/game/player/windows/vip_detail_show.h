@@ -11,6 +11,7 @@ class ItemShowView;
 class Image;
 class Label;
 class PlayerVipWindow;
+class RenderTextureTool;
 
 class VipDetailLeftItem : public Component {
 public:
@@ -47,6 +48,8 @@ public:
     Handle<ItemShowView> rewardMod;
     Handle<Node> rawImg;
     Handle<VipDetailLeftItem> ItemMod;
+    // Films the hero of a showcase of type 1.
+    Handle<RenderTextureTool> RenderTextureTool;
 
     static bool IsLevelCanGetItem(int index, int mask);
     // The privilege's name with its value in place of "_".
@@ -65,9 +68,11 @@ protected:
 
 private:
     void ShowPrivileges(int level);
+    void ShowHero(std::string_view heroId);
 
     int thisLevel_ = 0;
     int index_ = -1;
+    std::string lastHeroName_;
     List<Handle<Node>> rewards_;
     List<Handle<VipDetailLeftItem>> privileges_;
 };
