@@ -191,8 +191,7 @@ void OverViewHeroItem::SetData(const Any& data, Handle<r47::ListView> listView) 
         return;
     }
     const Ref<wire::HeroInfoOne>& info = _hero->dynamicData();
-    const Handle<r47::OverViewHero> panel =
-        OverViewHero ? OverViewHero : node()->GetComponentInParent<r47::OverViewHero>();
+    const Handle<r47::OverViewHero> panel = Panel();
     if (panel && panel->HeroStateAndStateNameProfile) {
         for (const HeroStateAndStateName& entry :
              panel->HeroStateAndStateNameProfile->HeroStateAndObjects) {
@@ -232,13 +231,15 @@ bool OverViewHeroItem::MayGrow() {
     return true;
 }
 
+Handle<OverViewHero> OverViewHeroItem::Panel() const {
+    return OverViewHero ? OverViewHero : node()->GetComponentInParent<r47::OverViewHero>();
+}
+
 void OverViewHeroItem::OnLevelUpButtonClicked() {
     if (!MayGrow()) {
         return;
     }
-    const Handle<r47::OverViewHero> panel =
-        OverViewHero ? OverViewHero : node()->GetComponentInParent<r47::OverViewHero>();
-    if (panel) {
+    if (const Handle<r47::OverViewHero> panel = Panel()) {
         panel->CurrentHero = _hero->Id();
     }
     if (const auto window = UIManager::Instance().OpenWindow<HeroUpGradeLevel>(PopUp)) {
@@ -250,9 +251,7 @@ void OverViewHeroItem::OnLoyaltyAddClicked() {
     if (!MayGrow()) {
         return;
     }
-    const Handle<r47::OverViewHero> panel =
-        OverViewHero ? OverViewHero : node()->GetComponentInParent<r47::OverViewHero>();
-    if (panel) {
+    if (const Handle<r47::OverViewHero> panel = Panel()) {
         panel->CurrentHero = _hero->Id();
         if (panel->HeroLoyalPanel) {
             panel->HeroLoyalPanel->Show(_hero);

@@ -43,6 +43,7 @@ public:
 private:
     // False, with the tip, for a hero who cannot grow now.
     bool MayGrow();
+    Handle<r47::OverViewHero> Panel() const;
 };
 
 class OverViewHero : public Component {

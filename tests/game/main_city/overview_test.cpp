@@ -588,3 +588,33 @@ TEST_F(Dispatch, ListsOnlyIdleHeroesByTheAttributeThatCounts) {
 
 }  // namespace
 }  // namespace r47
+
+namespace r47 {
+namespace {
+
+TEST_F(Overview, ResearchRowsCountDownWhatIsLearntAndShowDashesOtherwise) {
+    const Handle<OverviewWindow> window = Open();
+    window->OnToggleSelected(3);
+    Settle();
+    const auto rows = [&] {
+        return window->OverViewScience->node()->GetComponentsInChildren<OverViewScienceItem>();
+    };
+    ASSERT_FALSE(rows().IsEmpty());
+    const Handle<OverViewScienceItem> first = rows()[0];
+    ASSERT_TRUE(first->_data);
+    EXPECT_EQ(first->LastTime->Text(), "--");
+    EXPECT_FALSE(first->SpeedUp->ActiveSelf());
+    first->_data->learning = true;
+    first->_data->levelUpTime = ServerConnector::GameSvrTime().ClientTimeMillisecond() + 125'000;
+    Manager<ScienceManager>().DataChange.Invoke();
+    Pilot::Step();
+    EXPECT_NE(first->LastTime->Text(), "--");
+    EXPECT_TRUE(first->SpeedUp->ActiveSelf());
+    EXPECT_TRUE(first->State->node()->ActiveSelf());
+    const std::string shown = first->LastTime->Text();
+    Pilot::Wait(2);
+    EXPECT_NE(first->LastTime->Text(), shown);
+}
+
+}  // namespace
+}  // namespace r47
