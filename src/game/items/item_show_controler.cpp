@@ -9,11 +9,13 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/heroes/windows/hero_detail_window.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_openers.h"
 #include "game/player/game_setting_manager.h"
 #include "net/wire/equipment.h"
 #include "texts/items.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 #include "ui/utils/number_texts.h"
@@ -286,7 +288,12 @@ void UIUtils::ShowHeroToItemShow(const Ref<HeroDefine>& hero, IItemShowView& vie
     }
     if (const Handle<LongPressEventTrigger> trigger = view.GetLongPressEventTrigger()) {
         trigger->onLongPress.Clear();
-        // TODO(heroes): open the hero's detail window on a long press.
+        const int heroId = hero->id;
+        trigger->onLongPress.Add(trigger, [heroId] {
+            if (const auto window = UIManager::Instance().OpenWindow<HeroDetailWindow>(PopUp)) {
+                window->ShowHeroDetails(heroId, false);
+            }
+        });
     }
     controler->ShowParticularEffect(hero->grade);
 }

@@ -14,6 +14,7 @@
 #include "engine/canvas/label.h"
 #include "game/heroes/bar_manager.h"
 #include "game/heroes/hero_train_manager.h"
+#include "game/heroes/windows/hero_detail_window.h"
 #include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/hero_show.h"
 #include "game/items/item_manager.h"
@@ -454,7 +455,9 @@ void HeroPartyWindow::OnGetHero() { GetHero(); }
 void HeroPartyWindow::OnClose() { FinishWindow(); }
 
 void HeroPartyWindow::OnHeroDetailClicked() {
-    // TODO(heroes): open the hero detail window and ShowHeroDetails(SelectedHeroID(), false).
+    if (const auto window = UIManager::Instance().OpenWindow<HeroDetailWindow>(PopUp)) {
+        window->ShowHeroDetails(SelectedHeroID(), false);
+    }
 }
 
 void HeroPartyWindow::OnClick_OpenHeroList() {
