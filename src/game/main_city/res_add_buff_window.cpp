@@ -123,8 +123,10 @@ void ResAddBuffItem::Show(int addItemId) {
     }
 
     numInput->onValueChanged.RemoveAll(this);
+    numInput->onEndEdit.RemoveAll(this);
     numInput->SetTextWithoutNotify(numInputS);
     numInput->onValueChanged.Add(this, &ResAddBuffItem::OnNumEdited);
+    numInput->onEndEdit.Add(this, &ResAddBuffItem::OnNumEndEdit);
 }
 
 void ResAddBuffItem::UpdateTime() {
@@ -142,10 +144,18 @@ std::string ResAddBuffItem::CorrectedCount(std::string_view text, int held) {
 }
 
 // The rules are applied together, once: applied one after another to their own corrections they
-// would never end for an item that is not held.
+// would never end for an item that is not held. A field emptied to type a new count stays empty
+// until the typing ends.
 void ResAddBuffItem::OnNumEdited(const std::string& text) {
-    numInputS = CorrectedCount(text, _itemNum);
+    numInputS = text.empty() ? text : CorrectedCount(text, _itemNum);
     if (numInputS != text) {
+        numInput->SetTextWithoutNotify(numInputS);
+    }
+}
+
+void ResAddBuffItem::OnNumEndEdit(const std::string& text) {
+    if (text.empty()) {
+        OnNumEdited(CorrectedCount(text, _itemNum));
         numInput->SetTextWithoutNotify(numInputS);
     }
 }

@@ -42,6 +42,7 @@ public:
 
 private:
     void OnNumEdited(const std::string& text);
+    void OnNumEndEdit(const std::string& text);
 };
 
 class ResAddBuffWindow : public WindowBase {

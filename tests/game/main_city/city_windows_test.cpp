@@ -275,6 +275,11 @@ TEST_F(ResourceBoosts, ARunningBoostShowsItsTimeAndAUseRefillsTheRows) {
 
     lesser->numInput->SetText("50");
     EXPECT_EQ(lesser->numInput->Text(), "6");
+    // Emptied to type anew, the field waits for the typing to end.
+    lesser->numInput->SetText("");
+    EXPECT_EQ(lesser->numInput->Text(), "");
+    lesser->numInput->onEndEdit.Invoke("");
+    EXPECT_EQ(lesser->numInput->Text(), "1");
     lesser->numInput->SetText("2");
     lesser->OnUseBtnClick();
     Pilot::WaitUntil([&] { return lesser->_itemNum == 4; }, "the bag to follow");
