@@ -17,15 +17,15 @@ void RowPool::Adopt(const Handle<Node>& parent) {
             // It came along when a list in use was cloned.
             Destroy(child);
         } else {
-            templates_.Add(child);
+            templates_.Add({child->name, child});
         }
     }
 }
 
 Handle<ListRow> RowPool::Take(std::string_view templateName, int index, int axis) {
-    const Handle<Node> model = Template(templateName);
+    const Model& model = Template(templateName);
     const auto fits = [&](const Handle<ListRow>& row) {
-        return row && row->madeFrom == model->name;
+        return row && row->madeFrom == model.name;
     };
     const int same = lent_.FindIndex(
         [&](const Handle<ListRow>& row) { return fits(row) && row->index_ == index; });
@@ -57,20 +57,20 @@ void RowPool::GiveBackLent() {
     }
 }
 
-Handle<Node> RowPool::Template(std::string_view name) const {
-    const Handle<Node> model = templates_.Find(
-        [&](const Handle<Node>& node) { return node && (name.empty() || node->name == name); });
-    if (!model) {
+const RowPool::Model& RowPool::Template(std::string_view name) const {
+    const int found = templates_.FindIndex(
+        [&](const Model& model) { return model.node && (name.empty() || model.name == name); });
+    if (found < 0) {
         throw KeyError(Format("{0} has no row template \"{1}\"", parent_->Path(), name));
     }
-    return model;
+    return templates_[found];
 }
 
-Handle<ListRow> RowPool::Make(const Handle<Node>& model, int axis) const {
-    const Ref<Node> node = CloneDetached(model);
+Handle<ListRow> RowPool::Make(const Model& model, int axis) const {
+    const Ref<Node> node = CloneDetached(model.node);
     const Handle<LayoutElement> element = node->GetOrAddComponent<LayoutElement>();
     const Handle<ListRow> row = node->GetOrAddComponent<ListRow>();
-    row->madeFrom = model->name;
+    row->madeFrom = model.name;
     row->stretches_ = element->Given(1 - axis) == 0;
     if (element->Given(axis) == 0) {
         const Handle<SizeFitter> fitter = node->GetOrAddComponent<SizeFitter>();

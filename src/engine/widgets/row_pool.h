@@ -20,11 +20,18 @@ public:
     void GiveBackLent();
 
 private:
-    Handle<Node> Template(std::string_view name) const;
-    Handle<ListRow> Make(const Handle<Node>& model, int axis) const;
+    // A template goes by the name it had when adopted, so that renaming the list's children (as
+    // scripts do, to address rows by their place) loses none.
+    struct Model {
+        std::string name;
+        Handle<Node> node;
+    };
+
+    const Model& Template(std::string_view name) const;
+    Handle<ListRow> Make(const Model& model, int axis) const;
 
     Handle<Node> parent_;
-    List<Handle<Node>> templates_;
+    List<Model> templates_;
     List<Handle<ListRow>> idle_;
     List<Handle<ListRow>> lent_;
 };

@@ -115,7 +115,8 @@ void ListView::MakeLineTemplate() {
         return;
     }
     const Handle<Node> model = ListViewItem->node();
-    if (model->Parent() && model->Parent()->name == LineName &&
+    // Known by its component rather than its name, which scripts may have changed.
+    if (model->Parent() && model->Parent()->GetComponent<ListViewLine>() &&
         model->Parent()->Parent() == content) {
         return;
     }

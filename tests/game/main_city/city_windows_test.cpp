@@ -116,6 +116,13 @@ TEST_F(CityWindows, AnEmptyLandOffersItsTypesInRowsNamedByTheirPlace) {
     }
     const Handle<BuildingOpention> third = children[3]->GetComponentInChildren<BuildingOpention>();
     EXPECT_EQ(third->txt_name->Text(), "Quarry");
+    // The renamed template still gives the rows of the next showing.
+    window->Show({1017, 1016});
+    EXPECT_EQ(window->buildingOpentionListView->DataCount(), 2);
+    const List<Handle<ListRow>>& rows = window->buildingOpentionListView->ShownRows();
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_EQ(rows[0]->node()->GetComponentInChildren<BuildingOpention>()->txt_name->Text(),
+              "Lumber Camp");
 
     MyCityUIInterface::Instance()->HideBuildingChoose();
     Settle();
