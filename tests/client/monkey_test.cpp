@@ -238,16 +238,19 @@ struct MonkeyTest : ClientTest {
             if (fault != Fault::None && --faultLeft <= 0) {
                 EndFault();
             }
-            if (fault == Fault::None && ErrorCount() > healthyErrors) {
+            // Quitting cuts the requests in flight short, and their callers may log that.
+            const bool quitting = Application::IsQuitting();
+            if (fault == Fault::None && !quitting && ErrorCount() > healthyErrors) {
                 throw PilotError("an error with a healthy sandbox: " +
                                  TestLog::Lines(LogLevel::Error).Last());
             }
-            if (Application::IsQuitting() || step % HomeEvery == HomeEvery - 1) {
+            if (quitting || step % HomeEvery == HomeEvery - 1) {
                 if (fault != Fault::None) {
                     EndFault();
                 } else {
                     GoHome("on the way");
                 }
+                healthyErrors = quitting ? ErrorCount() : healthyErrors;
             }
         }
         if (fault != Fault::None) {
