@@ -42,7 +42,8 @@ R47_COMPONENT(QueueOptionItem, Component,
                      commonShowObj, tempShowObj, tempFlagObj, activityTime),
               Methods(SpeedUpClick, OpentionClick, LockBtnClick, IdleJumpBtnClick,
                       OnClick_ActivityTemp));
-R47_COMPONENT(QueueContent, Component, Fields(itemTemplate), Optional(tabIndex), Methods(OnTab));
+R47_COMPONENT(QueueContent, Component, Fields(itemTemplate), Optional(tabIndex, openBtn),
+              Methods(OnTab));
 
 namespace {
 
@@ -479,6 +480,9 @@ void QueueContent::RefreshQueues() {
     const Handle<FuncQueueManager> manager = FindManager<FuncQueueManager>();
     if (!manager) {
         return;
+    }
+    if (openBtn) {
+        openBtn->SetLocalRotation(FromEuler({0, 0, isOut ? 180.0F : 0.0F}));
     }
     if (isOut) {
         return;

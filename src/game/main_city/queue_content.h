@@ -73,6 +73,8 @@ public:
     // Slots of kind index + 1.
     int tabIndex = 0;
 
+    // Its arrow points up while the rows are out, down while they are folded away.
+    Handle<Node> openBtn;
     // True while the rows are folded away, which is how the bar starts.
     bool isOut = true;
 
