@@ -84,8 +84,7 @@ void PlayerDetailWindow::DoEnable() {
     Listen(player.playerDataEvent, &PlayerDetailWindow::OnPlayerDataChange);
     Listen(player.OnVipInfoRefresh, &PlayerDetailWindow::OnVipChange);
     Listen(Manager<TitleSystemManager>().OnDataReceive, &PlayerDetailWindow::OnTitleChange);
-    SignatureEditButton->onClick.RemoveAll(this);
-    SignatureEditButton->onClick.Add(this, &PlayerDetailWindow::OnChangSignButtonClicked);
+    Listen(SignatureEditButton->onClick, &PlayerDetailWindow::OnChangSignButtonClicked);
     BaseInfomationObj->SetActive(true);
     MoreInfomationObj->SetActive(false);
     SetNaverCafe();

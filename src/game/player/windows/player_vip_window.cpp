@@ -62,10 +62,8 @@ const VipBuffsConfig& PlayerVipWindow::GetVipBuffsConfig() {
 
 void PlayerVipWindow::DoEnable() {
     Listen(Manager<PlayerManager>().OnVipInfoRefresh, &PlayerVipWindow::OnVipDataRefresh);
-    _morePointButton->onClick.RemoveAll(this);
-    _morePointButton->onClick.Add(this, &PlayerVipWindow::OpenMorePoints);
-    _helpButton->onClick.RemoveAll(this);
-    _helpButton->onClick.Add(this, &PlayerVipWindow::OpenHelp);
+    Listen(_morePointButton->onClick, &PlayerVipWindow::OpenMorePoints);
+    Listen(_helpButton->onClick, &PlayerVipWindow::OpenHelp);
     HListView->ListenersFacecade.AddListener(this);
     if (const auto page = HListView->ListViewItem.As<VipDetailShow>()) {
         page->_playerVipWindow = this;
