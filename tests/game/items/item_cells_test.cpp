@@ -1,15 +1,23 @@
 #include "game/items/item_cells.h"
 
+#include "app/language_manager.h"
+#include "config/tables/heroes.h"
+#include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "game/heroes/hero.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/heroes/windows/hero_detail_window.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_show_view.h"
 #include "game/player/player_manager.h"
 #include "net/wire/equipment.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
+#include "ui/widgets/gestures.h"
 
 namespace r47 {
 namespace {
@@ -68,6 +76,25 @@ TEST_F(ItemCells, TheIconWidgetReadsAGearFragmentAsAnItem) {
     EXPECT_EQ(icon->img_back->sprite(), UIUtils::GetItemIconBgByQuatity(5, ItemIconType::ItemFrag));
     icon->ShowData(ZhaoYunFragment, 3);
     EXPECT_EQ(icon->img_icon->sprite(), UIUtils::GetHeroHeadIcon(1001));
+}
+
+// The demo lord, who has heroes.
+struct HeroCell : GameTest {
+    HeroCell() { Enter<PlayerManager, HeroTrainManager, ItemManager>(); }
+};
+
+TEST_F(HeroCell, OpensTheHerosDetailOnALongPress) {
+    const Ref<Hero> hero = Manager<HeroTrainManager>().heroList.First();
+    const Handle<ItemShowView> cell = ItemCells::Cell();
+    const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine(hero->Id());
+    UIUtils::ShowHeroToItemShow(row, *cell, -1);
+    UIUtils::ShowHeroToItemShow(row, *cell, -1);
+    EXPECT_EQ(cell->vNomalItemImg->sprite(), UIUtils::GetHeroHeadIcon(hero->Id()));
+    EXPECT_EQ(cell->vNum->Text(), "");
+    EXPECT_EQ(cell->vLongPressEventTrigger->onLongPress.Count(), 1);
+
+    cell->vLongPressEventTrigger->onLongPress.Invoke();
+    Pilot::Expect(Format("HeroDetailWindow/\"{0}\"", LanguageManager::ToLanguage(row->nameId)));
 }
 
 }  // namespace

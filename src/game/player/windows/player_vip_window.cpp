@@ -173,7 +173,7 @@ void PlayerVipWindow::OnIndexChange(int, int newIndex) {
     }
     LeftRedPoint->SetActive(left);
     RightRedPoint->SetActive(right);
-    // TODO(heroes): play a voice of the showcase's hero when the level's leftShowType is 1.
+    // TODO(battle): play a random voice of the showcase hero's model on a level of type 1.
 }
 
 void PlayerVipWindow::OnBox1Clicked(int level) {
