@@ -5,10 +5,12 @@
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/application.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/list_row.h"
 #include "game/army/drill_ground/drill_ground_window.h"
@@ -20,6 +22,7 @@
 #include "game/city/city_space.h"
 #include "game/city/hospital_manager.h"
 #include "game/city/my_city_ui_interface.h"
+#include "game/city/tip_ui.h"
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/heroes/hero_train_manager.h"
@@ -128,6 +131,20 @@ TEST_F(CityWindows, AnEmptyLandOffersItsTypesInRowsNamedByTheirPlace) {
     Settle();
     EXPECT_FALSE(UIManager::Instance().FindWindow<BuildingChooseWindow>());
     EXPECT_EQ(MyCityUIInterface::Instance()->SelectedSpaceId(), 0);
+}
+
+TEST_F(CityWindows, TheCloudsConditionStaysOnTheScreenOverItsCloud) {
+    const Handle<Node> tip = MyCityUIInterface::Instance()->BuildingLockSpaceDic.GetOr(2);
+    ASSERT_TRUE(tip);
+    Pilot::Wait(0.2F);
+    const float width = static_cast<float>(Screen::Size().x);
+    const Rect box = Canvases::ScreenRect(tip);
+    EXPECT_LE(box.x + box.width, width + 0.5F);
+    EXPECT_GE(box.x, -0.5F);
+    const Handle<TipLockBuildingSpace> follower = tip->GetComponent<TipLockBuildingSpace>();
+    const float cloud = follower->sceneCamera->WorldToScreenPoint(follower->target->Position()).x;
+    EXPECT_GE(cloud, box.x - 0.5F);
+    EXPECT_LE(cloud, box.x + box.width + 0.5F);
 }
 
 TEST_F(CityWindows, TheGarrisonsOrdersSendOneSettingAtATimeAndGoWithItsEditor) {
