@@ -161,10 +161,10 @@ void MyCityUIInterface::ShowBuildingChoose(const List<int>& list, int id) {
 
 void MyCityUIInterface::HideBuildingChoose() {
     selectedSpaceId = 0;
-    if (buildingChoose) {
+    if (buildingChoose && buildingChoose->IsOnStack()) {
         buildingChoose->FinishWindow();
-        buildingChoose = nullptr;
     }
+    buildingChoose = nullptr;
 }
 
 void MyCityUIInterface::ShowTipMenu(const Handle<CityBuildBase>& b) {

@@ -62,6 +62,10 @@ void ResAddBuffWindow::DoEnable() {
     if (const Handle<ItemManager> items = FindManager<ItemManager>()) {
         items->OnItemChangeAction.Add(WhileEnabled(), [this] { OnBuffDataChange(); });
     }
+    // Back from under another window, it catches up with what changed meanwhile.
+    if (_resId != 0) {
+        Show(_resId);
+    }
 }
 
 void ResAddBuffWindow::Show(int resId) {
