@@ -72,7 +72,6 @@ List<Ref<wire::BuildingData>> HeroDispatchWindow::DispatchBuildings() {
 }
 
 void HeroDispatchWindow::DoEnable() {
-    ToggleGroup->SelectWithoutCallback(0);
     ToggleGroup->OnSelect.Set({this, &HeroDispatchWindow::OnSelectToggle});
     if (const Handle<BuildingManager> buildings = FindManager<BuildingManager>()) {
         Listen(buildings->OnBuildingDataChanged, &HeroDispatchWindow::UpdateCurrentTab);
@@ -86,6 +85,7 @@ Task<> HeroDispatchWindow::ShowFirstTab() {
     const Handle<HeroDispatchWindow> self = this;
     co_await AwaitPatchExtension::WaitForUpdate(this);
     if (self) {
+        ToggleGroup->SelectWithoutCallback(0);
         OnUpdateTab(0);
     }
 }
