@@ -310,6 +310,7 @@ void HeroHandbookWindow::OnStart() {
     }
 }
 
+// The subscriptions end by themselves when the window goes.
 void HeroHandbookWindow::DoEnable() {
     Listen(heroLayout->AnimationCall, &HeroHandbookWindow::OnAnimationCall);
     Listen(toggle_pinzhi->onValueChanged, &HeroHandbookWindow::OnToggleChange);
@@ -318,8 +319,6 @@ void HeroHandbookWindow::DoEnable() {
         Listen(handbook->onHeroMake, &HeroHandbookWindow::OnHeroMake);
     }
 }
-
-void HeroHandbookWindow::DoDisable() {}
 
 void HeroHandbookWindow::ShowUI(CountryType type) {
     SetType(type);
@@ -456,10 +455,12 @@ Task<> HeroHandbookWindow::ShowLayoutEff() {
     obj_View2->SetActive(true);
 }
 
-void HeroHandbookWindow::OnClose() {
+void HeroHandbookWindow::OnClose() { FinishWindow(); }
+
+void HeroHandbookWindow::FinishWindow() {
     currentType = CountryType::NONE;
     heroLayout->ResetViewPos();
-    FinishWindow();
+    WindowBase::FinishWindow();
 }
 
 // --- bonuses and rewards ---------------------------------------------------------------------

@@ -126,6 +126,8 @@ public:
 
     void ShowUI(CountryType type);
     void OnClose();
+    // However the window goes, the next ShowUI loads its country anew.
+    void FinishWindow() override;
     void SetType(CountryType type);
     void UpdateShowView();
     void Sort();
@@ -148,7 +150,6 @@ protected:
     void OnAwake() override;
     void OnStart() override;
     void DoEnable() override;
-    void DoDisable() override;
 
 private:
     // The manager's own lists, sorted in place.
