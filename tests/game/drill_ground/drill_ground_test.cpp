@@ -1,8 +1,11 @@
 #include "config/tables/army.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/application.h"
+#include "game/army/drill_ground/drill_ground_items.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/drill_ground/effect_change_animation.h"
+#include "game/army/drill_ground/formation_display.h"
 #include "game/army/drill_ground/general_edit.h"
 #include "game/army/drill_ground/train_soldier_generator.h"
 #include "game/army/drill_ground_manager.h"
@@ -381,7 +384,14 @@ TEST_F(DrillGroundWindows, HeroesAreDraggedOntoTheGroundAndGeneralsBackOffIt) {
     Pilot::Drag("DrillGroundWindow/genList/~\"Guan Yu\"", "DrillGroundWindow/p07");
     Pilot::Expect("~\"already in the army\"");
 
-    // He follows the pointer point by point, and stays where he is let go.
+    // He follows the pointer point by point, lit while he moves, and stays where he is let go.
+    const Handle<DragImage> general =
+        window->_formation->node()->GetComponentInChildren<DragImage>(Search::Active);
+    general->OnBeginDrag(PointerEvent{});
+    EXPECT_TRUE(general->selectEffectObj->ActiveSelf());
+    general->OnEndDrag(PointerEvent{.position = Vector2(Screen::Size()) * 0.6F});
+    EXPECT_FALSE(general->selectEffectObj->ActiveSelf());
+    EXPECT_EQ(Positions(team), List<int>({2003}));
     Pilot::Drag("DrillGroundWindow/generals/leader", "DrillGroundWindow/p45", 0.6F);
     EXPECT_EQ(Positions(team), List<int>({4005}));
 

@@ -37,6 +37,8 @@ constexpr int SoldierTypeTip = 20305;
 constexpr int BadSoldierTypeText = 11067;
 // Over this share of the screen from the left, a general let go leaves his team.
 constexpr float HeroListShare = 0.2F;
+// Where a hero dragged out of the list is still over it.
+constexpr float ListShare = 0.25F;
 
 DrillGroundManager& Manager() { return r47::Manager<DrillGroundManager>(); }
 
@@ -73,7 +75,8 @@ R47_COMPONENT(DrillGroundListItem, ListRow,
               Fields(_status, _name, _icon, _statusBg, heroIconBg, _edit, heroTypeIcon,
                      heroDistanceTypeText, loyalSlider, loyalValue),
               Methods(OnClick_Edit));
-R47_COMPONENT(DragImage, Component, Fields(Index, IsDragSelf), Optional(scrollTarget));
+R47_COMPONENT(DragImage, Component, Fields(Index, IsDragSelf),
+              Optional(scrollTarget, selectEffectObj));
 R47_COMPONENT(DropImage, Component, Fields(Index));
 R47_COMPONENT(DrillGroundGeneralItem, Component, Fields(_dragImage, _generalInfo, _leader, _info),
               Optional(_soldiers, _portrait));
@@ -127,37 +130,45 @@ void DragImage::OnBeginDrag(const PointerEvent& event) {
     if (IsDragSelf) {
         node()->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
         Manager().SetStartPoint(Index);
+        if (selectEffectObj) {
+            selectEffectObj->SetActive(true);
+        }
         return;
     }
     const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
     if (!root) {
         return;
     }
-    ghost_ = Instantiate(node(), root->root);
-    ghost_->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
-    ghost_->SetSize(node()->Size());
+    dragedObj = Instantiate(node(), root->root);
+    dragedObj->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
+    dragedObj->SetSize(node()->Size());
     OnDrag(event);
 }
 
 void DragImage::OnDrag(const PointerEvent& event) {
-    if (!ghost_) {
+    if (!dragedObj) {
         return;
     }
+    // Over the list the copy hides, so that the hero seems to stay in it.
+    dragedObj->SetActive(event.position.x >= static_cast<float>(Screen::Size().x) * ListShare);
     if (const std::optional<Vector2> local =
-            Canvases::ScreenToLocal(ghost_->Parent(), event.position)) {
-        ghost_->SetLocalPosition(Vector3(local->x, local->y, 0));
+            Canvases::ScreenToLocal(dragedObj->Parent(), event.position)) {
+        dragedObj->SetLocalPosition(Vector3(local->x, local->y, 0));
     }
 }
 
 void DragImage::OnEndDrag(const PointerEvent& event) {
-    if (ghost_) {
-        Destroy(ghost_);
-        ghost_ = nullptr;
+    if (dragedObj) {
+        Destroy(dragedObj);
+        dragedObj = nullptr;
     }
     if (!IsDragSelf) {
         return;
     }
     node()->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = true;
+    if (selectEffectObj) {
+        selectEffectObj->SetActive(false);
+    }
     DrillGroundManager& manager = Manager();
     if (event.position.x < static_cast<float>(Screen::Size().x) * HeroListShare) {
         manager.RemovePoint(manager.GetStartPoint());

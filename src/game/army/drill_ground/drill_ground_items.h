@@ -51,14 +51,15 @@ public:
     bool IsDragSelf = false;
     // The list that a drag over its left part scrolls instead.
     Handle<Node> scrollTarget;
+    // Lit while a general is moved on the grid.
+    Handle<Node> selectEffectObj;
+    // The copy of a hero of the list that follows the pointer.
+    Handle<Node> dragedObj;
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     bool WantsDrag(const PointerEvent& event) override;
-
-private:
-    Handle<Node> ghost_;
 };
 
 // One point of the formation grid, where heroes are dropped.

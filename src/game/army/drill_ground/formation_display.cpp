@@ -50,7 +50,7 @@ R47_COMPONENT(FormationDisplay, Component,
                      _formationBuffs, isCheck),
               Optional(_locks, _armyStateHint, _dragLayer, _effectAnimation),
               Methods(OnClick_SelectFormation, OnClick_HintMsg, OnClick_OpenTeamBuff));
-R47_COMPONENT(AidFormation, Component, Fields(tabTemplate, tabRow, display), Methods(Choose));
+R47_COMPONENT(AidFormation, Component, Fields(formation, target, tabTemplate), Methods(Choose));
 
 Ref<FormationBuffData> FormationBuffUtils::ToFormationBuffData(const Ref<FomationDefine>& define) {
     if (!define) {
@@ -328,20 +328,28 @@ void FormationDisplay::OnClick_OpenTeamBuff() {
 }
 
 void AidFormation::InitTeam(const List<Ref<ArmyFormation>>& teams) {
-    for (const Handle<Node>& tab : tabs_) {
+    Manager().SetUseTeamType(TeamType::Other);
+    SetToggles(teams);
+    Choose(0);
+}
+
+void AidFormation::SetToggles(const List<Ref<ArmyFormation>>& armies) {
+    for (const Handle<Node>& tab : listObj) {
         Destroy(tab);
     }
-    tabs_.Clear();
-    for (int i = 0; i < teams.Count(); ++i) {
-        const Handle<Node> tab = Instantiate(tabTemplate, tabRow);
+    listObj.Clear();
+    for (int i = 0; i < armies.Count(); ++i) {
+        const Handle<Node> tab = Instantiate(tabTemplate, target);
         tab->SetActive(true);
-        const List<Handle<Label>> labels = tab->GetComponentsInChildren<Label>();
-        labels[0]->SetText(teams[i]->OwnerName());
-        if (labels.Count() > 1) {
-            labels[1]->SetText(teams[i]->GetTeamName());
+        if (const Handle<Node> icon = tab->FindDescendant("Icon")) {
+            icon->GetComponent<Image>()->SetSprite(
+                UIUtils::GetIconByString(armies[i]->OwnerIcon()));
         }
-        if (const Handle<Node> icon = tab->Find("icon/face")) {
-            icon->GetComponent<Image>()->SetSprite(UIUtils::GetIconByString(teams[i]->OwnerIcon()));
+        if (const Handle<Node> name = tab->FindDescendant("Name")) {
+            name->GetComponent<Label>()->SetText(armies[i]->OwnerName());
+        }
+        if (const Handle<Node> army = tab->FindDescendant("ArmyName")) {
+            army->GetComponent<Label>()->SetText(armies[i]->GetTeamName());
         }
         if (const Handle<Toggle> toggle = tab->GetComponent<Toggle>()) {
             toggle->onValueChanged.Add(this, [this, i](bool on) {
@@ -350,21 +358,19 @@ void AidFormation::InitTeam(const List<Ref<ArmyFormation>>& teams) {
                 }
             });
         }
-        tabs_.Add(tab);
+        listObj.Add(tab);
     }
-    Manager().SetUseTeamType(TeamType::Other);
-    Choose(0);
 }
 
 void AidFormation::Choose(int index) {
     Manager().CurTeamIndex = index;
     Manager().SetUseTeamType(TeamType::Other);
-    for (int i = 0; i < tabs_.Count(); ++i) {
-        if (const Handle<Toggle> toggle = tabs_[i]->GetComponent<Toggle>()) {
+    for (int i = 0; i < listObj.Count(); ++i) {
+        if (const Handle<Toggle> toggle = listObj[i]->GetComponent<Toggle>()) {
             toggle->SetOnWithoutNotify(i == index);
         }
     }
-    display->RefreshFormation();
+    formation->RefreshFormation();
 }
 
 }  // namespace r47

@@ -130,15 +130,17 @@ private:
 // Other players' armies: one tab each, the first chosen.
 class AidFormation : public Component {
 public:
+    Handle<FormationDisplay> formation;
+    // The parent of the tabs, and the template of one: its "Icon", "Name" and "ArmyName" show
+    // the army's owner and the army.
+    Handle<Node> target;
     Handle<Node> tabTemplate;
-    Handle<Node> tabRow;
-    Handle<FormationDisplay> display;
+    List<Handle<Node>> listObj;
 
     void InitTeam(const List<Ref<ArmyFormation>>& teams);
+    // One tab for each army.
+    void SetToggles(const List<Ref<ArmyFormation>>& armies);
     void Choose(int index);
-
-private:
-    List<Handle<Node>> tabs_;
 };
 
 }  // namespace r47

@@ -19,25 +19,27 @@ namespace r47 {
 namespace {
 
 constexpr int CountText = 11106;
-// The labels of the five aptitudes: spear, blade, bow, horse, engines.
-constexpr int AptitudeTexts[] = {10417, 10415, 10416, 10418, 10412};
+constexpr int CountEntry = 5;
+// The labels of the aptitudes for the arms 1 to 5: blades, spears, bows, horse and siege engines.
+constexpr int AptitudeTexts[] = {10415, 10417, 10416, 10418, 75033};
 
 DrillGroundManager& Manager() { return r47::Manager<DrillGroundManager>(); }
 
 }  // namespace
 
 R47_COMPONENT(GeneralEdit, WindowBase,
-              Fields(heroName, heroLevel, heroType, adaptations, soldierCount, model, tabs,
-                     soldierList, emptyHint),
+              Fields(heroName, heroLevel, heroType, adaptation, model, tab, soldierList, emptyHint),
               Optional(portrait), Methods(SetTab, OnClick_Save, OnClick_Close));
 
 void GeneralEdit::OnAwake() {
-    for (int i = 0; i < tabs.Count(); ++i) {
-        tabs[i]->onValueChanged.Add(this, [this, i](bool on) {
-            if (on) {
-                ShowKind(i + 1);
-            }
-        });
+    for (const Handle<Toggle>& toggle : tab) {
+        toggle->onValueChanged.Add(this, [this, toggle](bool) { OnClick_TabSwitch(toggle); });
+    }
+}
+
+void GeneralEdit::OnClick_TabSwitch(const Handle<Toggle>& toggle) {
+    if (toggle->IsOn()) {
+        RefreshSoldierWindow(ParseInt(toggle->node()->name));
     }
 }
 
@@ -50,10 +52,9 @@ void GeneralEdit::Init(const Ref<Hero>& hero, const Ref<ArmyFormation>& army) {
     const Ref<HeroDefine>& row = hero->staticData();
     heroType->SetText(Hero::GetHeroTypeString(row));
     if (row) {
-        const std::string grades[] = {row->qiang, row->dao, row->gong, row->qibing, row->qixie};
-        for (int i = 0; i < adaptations.Count() && i < 5; ++i) {
-            adaptations[i]->SetText(LanguageManager::ToLanguage(AptitudeTexts[i]) + " " +
-                                    grades[i]);
+        const std::string grades[] = {row->dao, row->qiang, row->gong, row->qibing, row->qixie};
+        for (int i = 0; i < adaptation.Count() && i < CountEntry; ++i) {
+            adaptation[i]->SetText(LanguageManager::ToLanguage(AptitudeTexts[i]) + " " + grades[i]);
         }
     }
     model->node()->SetActive(row && !row->model.empty());
@@ -68,22 +69,21 @@ void GeneralEdit::Init(const Ref<Hero>& hero, const Ref<ArmyFormation>& army) {
 }
 
 void GeneralEdit::SetTab(int index) {
-    const Handle<Toggle> tab = tabs.GetOr(std::max(index, 0));
-    if (!tab) {
+    const Handle<Toggle> toggle = tab.GetOr(std::max(index, 0));
+    if (!toggle) {
         return;
     }
-    if (tab->IsOn()) {
-        ShowKind(index + 1);
+    if (toggle->IsOn()) {
+        OnClick_TabSwitch(toggle);
     } else {
-        tab->SetOn(true);
+        toggle->SetOn(true);
     }
 }
 
-void GeneralEdit::ShowKind(int kind) {
-    kind_ = kind;
-    shown_ = Manager().soldiers->Where([kind](const Ref<Soldier>& soldier) {
+void GeneralEdit::RefreshSoldierWindow(int type) {
+    shown_ = Manager().soldiers->Where([type](const Ref<Soldier>& soldier) {
         const Ref<SoldierDefine>& row = soldier->staticData();
-        return soldier->num > 0 && row && row->type == kind;
+        return soldier->num > 0 && row && row->type == type;
     });
     shown_.Sort(
         [](const Ref<Soldier>& a, const Ref<Soldier>& b) { return a->soldierId > b->soldierId; });
@@ -99,14 +99,20 @@ void GeneralEdit::ShowKind(int kind) {
 
 void GeneralEdit::RefreshSoldierCount(int count) {
     const int troop = hero_ ? hero_->dynamicData()->troop : 0;
-    soldierCount->SetText(Format(LanguageManager::ToLanguage(CountText), count, troop));
+    if (const Handle<Label> label = adaptation.GetOr(CountEntry)) {
+        label->SetText(Format(LanguageManager::ToLanguage(CountText), count, troop));
+    }
+}
+
+void GeneralEdit::TeamEdit(const Ref<Hero>& hero) {
+    const DrillGroundManager& manager = Manager();
+    if (army_ && hero) {
+        army_->Edit(*hero, manager.curSelectSoldier, manager.curSelectSoldierCount);
+    }
 }
 
 void GeneralEdit::OnClick_Save() {
-    DrillGroundManager& manager = Manager();
-    if (army_ && hero_) {
-        army_->Edit(*hero_, manager.curSelectSoldier, manager.curSelectSoldierCount);
-    }
+    TeamEdit(hero_);
     FinishWindow();
     if (const auto window = UIManager::Instance().FindWindow<DrillGroundWindow>()) {
         window->RefreshTeam();

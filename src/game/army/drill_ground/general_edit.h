@@ -20,21 +20,25 @@ public:
     Handle<Label> heroName;
     Handle<Label> heroLevel;
     Handle<Label> heroType;
-    List<Handle<Label>> adaptations;
-    Handle<Label> soldierCount;
+    // The aptitudes for the arms 1 to 5, then the count of soldiers chosen.
+    List<Handle<Label>> adaptation;
     Handle<RenderTextureTool> model;
     // The head, for a hero whose row names no figure.
     Handle<Image> portrait;
-    // Named by the arms 1 to 4.
-    List<Handle<Toggle>> tabs;
+    // Each named by the arm it shows.
+    List<Handle<Toggle>> tab;
     Handle<RecyclingList> soldierList;
     Handle<Node> emptyHint;
 
     void Init(const Ref<Hero>& hero, const Ref<ArmyFormation>& army);
     void SetTab(int index);
     void RefreshSoldierCount(int count);
+    // The pool's soldiers of one arm.
+    void RefreshSoldierWindow(int type);
+    void TeamEdit(const Ref<Hero>& hero);
     void OnClick_Save();
     void OnClick_Close();
+    void OnClick_TabSwitch(const Handle<Toggle>& toggle);
 
     // The pool's soldiers of the tab's arm, highest id first.
     const List<Ref<Soldier>>& Shown() const { return shown_; }
@@ -43,12 +47,9 @@ protected:
     void OnAwake() override;
 
 private:
-    void ShowKind(int kind);
-
     Ref<Hero> hero_;
     Ref<ArmyFormation> army_;
     List<Ref<Soldier>> shown_;
-    int kind_ = 1;
 };
 
 }  // namespace r47
