@@ -21,13 +21,7 @@ using Row = ScienceScrollItemData;
 constexpr int ResearchBuilding = 1003;
 constexpr int Accepted = 2;
 
-int Held(int resourceId) {
-    const Handle<PlayerManager> player = FindManager<PlayerManager>();
-    const Ref<ResourceInfoItem> entry =
-        player ? player->ResourceDataDic.GetOr(static_cast<wire::ItemResType>(resourceId))
-               : nullptr;
-    return entry ? entry->Num() : 0;
-}
+int Held(int resourceId) { return PlayerResourceNum(static_cast<wire::ItemResType>(resourceId)); }
 
 }  // namespace
 

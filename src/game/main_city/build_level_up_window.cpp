@@ -66,11 +66,7 @@ BuffData Buff(int type) {
     return buffs ? buffs->GetBuffPairByType(type) : BuffData{.Type = type};
 }
 
-std::int64_t Holding(ItemResType type) {
-    const Handle<PlayerManager> player = FindManager<PlayerManager>();
-    const Ref<ResourceInfoItem> item = player ? player->ResourceDataDic.GetOr(type) : nullptr;
-    return item ? item->Num() : 0;
-}
+std::int64_t Holding(ItemResType type) { return PlayerResourceNum(type); }
 
 int VipLevel() {
     const Handle<PlayerManager> player = FindManager<PlayerManager>();

@@ -111,9 +111,7 @@ void HospitalResItem::Init(wire::ItemResType type) {
 }
 
 void HospitalResItem::UpdataData() {
-    const Handle<PlayerManager> player = FindManager<PlayerManager>();
-    const Ref<ResourceInfoItem> held = player ? player->ResourceDataDic.GetOr(resType) : nullptr;
-    _resHave = held ? held->Num() : 0;
+    _resHave = PlayerResourceNum(resType);
     IsEnough = _aimNum <= _resHave;
     EnoughObj->SetActive(IsEnough);
     NotEnoughButton->Parent()->SetActive(!IsEnough);

@@ -45,12 +45,7 @@ constexpr int GoldId = 10;
 constexpr int ButtonsAtOpen = 1;
 constexpr int ButtonsWithFree = 2;
 
-int PlayerGold() {
-    const Handle<PlayerManager> player = FindManager<PlayerManager>();
-    const Ref<ResourceInfoItem> gold =
-        player ? player->ResourceDataDic.GetOr(wire::ItemResType::Gold) : nullptr;
-    return gold ? gold->Num() : 0;
-}
+int PlayerGold() { return PlayerResourceNum(wire::ItemResType::Gold); }
 
 float BuffValue(int type) {
     const Handle<BuffManager> buffs = FindManager<BuffManager>();

@@ -419,4 +419,10 @@ void PlayerManager::OnSC_BossNum(const Ref<wire::SC_BossNum>& message) {
     OnScBossNumChange.Invoke();
 }
 
+int PlayerResourceNum(wire::ItemResType type) {
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    const Ref<ResourceInfoItem> entry = player ? player->ResourceDataDic.GetOr(type) : nullptr;
+    return entry ? entry->Num() : 0;
+}
+
 }  // namespace r47

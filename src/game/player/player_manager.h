@@ -168,4 +168,7 @@ private:
     std::optional<RoleMilestones> milestones_;
 };
 
+// What the player holds of one resource: 0 before the server has told it, or outside a login.
+int PlayerResourceNum(wire::ItemResType type);
+
 }  // namespace r47

@@ -53,13 +53,7 @@ void Tip(int textId, const Ref<ScienceBlockData>& node) {
     UIUtils::SimpleTips(Format(LanguageManager::ToLanguage(textId), NameOf(node)));
 }
 
-int Held(int resourceId) {
-    const Handle<PlayerManager> player = FindManager<PlayerManager>();
-    const Ref<ResourceInfoItem> entry =
-        player ? player->ResourceDataDic.GetOr(static_cast<wire::ItemResType>(resourceId))
-               : nullptr;
-    return entry ? entry->Num() : 0;
-}
+int Held(int resourceId) { return PlayerResourceNum(static_cast<wire::ItemResType>(resourceId)); }
 
 Ref<CityBuilding> Academy() {
     const Handle<BuildingManager> buildings = FindManager<BuildingManager>();

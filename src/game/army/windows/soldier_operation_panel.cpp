@@ -51,11 +51,7 @@ BuffData ArmBuff(const int (&byArm)[4], int armType) {
     return armType >= 1 && armType <= 4 ? Buff(byArm[armType - 1]) : BuffData{};
 }
 
-float Held(ItemResType type) {
-    const Handle<PlayerManager> player = FindManager<PlayerManager>();
-    const Ref<ResourceInfoItem> entry = player ? player->ResourceDataDic.GetOr(type) : nullptr;
-    return entry ? static_cast<float>(entry->Num()) : 0;
-}
+float Held(ItemResType type) { return static_cast<float>(PlayerResourceNum(type)); }
 
 }  // namespace
 

@@ -41,11 +41,7 @@ namespace {
 
 constexpr int GoldId = static_cast<int>(wire::ItemResType::Gold);
 
-int HeldOfResource(wire::ItemResType type) {
-    const Handle<PlayerManager> player = FindManager<PlayerManager>();
-    const Ref<ResourceInfoItem> entry = player ? player->ResourceDataDic.GetOr(type) : nullptr;
-    return entry ? entry->Num() : 0;
-}
+int HeldOfResource(wire::ItemResType type) { return PlayerResourceNum(type); }
 
 std::string NameOf(int itemId) {
     const Ref<ItemDefine> row = TabtoyLoaderExtension::ToItemDefine(itemId);
