@@ -10,12 +10,14 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/app_settings.h"
 #include "app/game_controller.h"
 #include "app/scene_director.h"
 #include "app/simple_dialog.h"
 #include "engine/canvas/label.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/application.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/toggle.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -191,13 +193,15 @@ struct MonkeyTest : ClientTest {
         }
     }
 
-    // Heals the sandbox and goes home, and from there on no error may be logged.
+    // Heals the sandbox and goes home. A request of the fault's time may still time out, and what
+    // that logs is the fault's; from then on no error may be logged.
     void EndFault() {
         Server().stalls = false;
         Server().withheld.Clear();
         Server().SetRefusing(false);
         fault = Fault::None;
         GoHome("after a fault");
+        echoEnds = Time::UnixMilliseconds() + (AppSettings::Value().MsgTimeOutConfig + 1) * 1000;
         healthyErrors = ErrorCount();
     }
 
@@ -238,6 +242,10 @@ struct MonkeyTest : ClientTest {
             if (fault != Fault::None && --faultLeft <= 0) {
                 EndFault();
             }
+            // A request of a fault's time may still time out after it, and that is the fault's.
+            if (fault == Fault::None && Time::UnixMilliseconds() < echoEnds) {
+                healthyErrors = ErrorCount();
+            }
             // Quitting cuts the requests in flight short, and their callers may log that.
             const bool quitting = Application::IsQuitting();
             if (fault == Fault::None && !quitting && ErrorCount() > healthyErrors) {
@@ -264,6 +272,7 @@ struct MonkeyTest : ClientTest {
     Fault fault = Fault::None;
     int faultLeft = 0;
     int healthyErrors = 0;
+    std::int64_t echoEnds = 0;
     int faults = 0;
     int logins = 0;
     int restarts = 0;
@@ -287,7 +296,11 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
             std::printf("  during a fault: %s\n", line.c_str());
         }
     } catch (const PilotError& error) {
+        const Handle<WindowBase> top = UIManager::Instance().ReturnPeekWin();
         FAIL() << "seed " << seed << ", step " << step << ": " << error.what() << "\n"
+               << UIManager::Instance().WindowCount() << " windows on the stack, the top one "
+               << (top ? top->WinName() : "none") << "; in scene "
+               << static_cast<int>(SceneDirector::Instance().CurrentScene()) << "\n"
                << DescribeScreen();
     }
 }

@@ -131,6 +131,14 @@ TEST_F(CityWindows, AnEmptyLandOffersItsTypesInRowsNamedByTheirPlace) {
     Settle();
     EXPECT_FALSE(UIManager::Instance().FindWindow<BuildingChooseWindow>());
     EXPECT_EQ(MyCityUIInterface::Instance()->SelectedSpaceId(), 0);
+
+    // Opened again, the list still finds its template line under the name it was given.
+    Scene().GetCitySpace(120)->Click();
+    Settle();
+    const Handle<BuildingChooseWindow> again =
+        UIManager::Instance().FindWindow<BuildingChooseWindow>();
+    ASSERT_TRUE(again);
+    Pilot::Expect("BuildingChooseWindow/\"Quarry\"");
 }
 
 TEST_F(CityWindows, TheCloudsConditionStaysOnTheScreenOverItsCloud) {

@@ -1,0 +1,175 @@
+// What a player waits for: the program's start up to the login window, a frame of the city with
+// its main window, and a window opened; and the memory that the city takes. The city is the
+// sample account's, signed in to the sandbox, which runs in the same process and on the same clock.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "devtools/drive/live_client.h"
+#include "devtools/drive/pilot.h"
+#include "engine/render/rendering.h"
+#include "game/items/windows/back_pack_window.h"
+#include "ui/framework/ui_manager.h"
+
+extern char** environ;
+
+namespace r47 {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path MakeFolder() {
+    std::string pattern = fs::temp_directory_path() / "r47-bench-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        throw Error("cannot make the folder " + pattern);
+    }
+    return pattern;
+}
+
+double Seconds(const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; }
+
+// The program beside this one, from its exec to the end of its start-up, where the login window
+// shows, and its quitting at once. Wall time; its CPU time is the counter `cpu`.
+void StartToLogin(benchmark::State& state) {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "r47";
+    const fs::path data = MakeFolder();
+    const std::string dataText = data.string();
+    std::vector<char*> arguments = {const_cast<char*>(program.c_str()),
+                                    const_cast<char*>("--data"),
+                                    const_cast<char*>(dataText.c_str()),
+                                    const_cast<char*>("--frames"),
+                                    const_cast<char*>("0"),
+                                    nullptr};
+    // Without a display the program draws off screen, as in a container.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+    double cpu = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        pid_t child = 0;
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) !=
+            0) {
+            state.SkipWithError("cannot start r47");
+            break;
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("r47 did not start cleanly");
+            break;
+        }
+        cpu += Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+    }
+    state.counters["cpu"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    fs::remove_all(data);
+}
+
+// The process's resident memory, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::strtod(line.c_str() + 6, nullptr) / 1024;
+        }
+    }
+    return 0;
+}
+
+// The client signed in as the sample account and standing in its city, once for the process.
+class City {
+public:
+    static City& Get() {
+        static City city;
+        return city;
+    }
+
+    bool ok = false;
+
+private:
+    City() {
+        folder_ = MakeFolder();
+        setenv("XDG_DATA_HOME", (folder_ / "data-home").c_str(), 1);
+        Log::SetHandler([](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) {
+                Log::WriteToConsole(level, text);
+            }
+        });
+        ok = Guard("entering the city", [&] {
+            LiveClient::Start({.data = folder_});
+            Pilot::Type("LoginWindow/accountInput", "demo");
+            Pilot::Type("LoginWindow/pwdInput", "demo");
+            Pilot::Tap("LoginWindow/loginBtn");
+            Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+            Pilot::Tap("ServerWindow/startBtn");
+            Pilot::Expect("MainCityWindow/bagBtn");
+            Pilot::Wait(3);
+            // Drawn once, so that the graphics driver and the textures take their memory.
+            Rendering::Capture();
+        });
+    }
+
+    fs::path folder_;
+};
+
+// A frame of the city with its main window: the frame's work, and the list of what it draws,
+// without the graphics driver. Also the resident memory once the city has been drawn.
+void CityFrame(benchmark::State& state) {
+    if (!City::Get().ok) {
+        state.SkipWithError("the city could not be entered");
+        return;
+    }
+    RenderStats stats;
+    for (auto _ : state) {
+        Pilot::Step();
+        stats = Rendering::Measure();
+    }
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["residentMB"] = ResidentMegabytes();
+}
+
+// The bag opened over the city, and the frame that shows it; with `fresh`, from its template
+// rather than from the windows kept after closing.
+void OpenBag(benchmark::State& state, bool fresh) {
+    if (!City::Get().ok) {
+        state.SkipWithError("the city could not be entered");
+        return;
+    }
+    UIManager& windows = UIManager::Instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        windows.FinishWindow<BackPackWindow>();
+        Pilot::Step();
+        if (fresh) {
+            windows.ClearAllCachedWindow();
+        }
+        Pilot::Step();
+        state.ResumeTiming();
+        windows.OpenWindow<BackPackWindow>();
+        Pilot::Step();
+        Rendering::Measure();
+    }
+    windows.FinishWindow<BackPackWindow>();
+    Pilot::Step();
+}
+
+BENCHMARK(StartToLogin)
+    ->Name("Client/StartToLogin")
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CityFrame)->Name("City/Frame")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenBag, , false)->Name("Window/OpenCached")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenBag, , true)->Name("Window/OpenNew")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace r47
