@@ -7,6 +7,7 @@
 #include "engine/host/settings.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroller.h"
 #include "engine/widgets/toggle.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/talent_show.h"
@@ -246,7 +247,26 @@ Task<> TalentWindow::RenderTalent() {
     BlockManager->SetData(cells);
 }
 
-void TalentWindow::OnTanlentClictd(int talentId) { TalentShow->Show(SelectedGroup, talentId); }
+void TalentWindow::OnTanlentClictd(int talentId) {
+    TalentShow->Show(SelectedGroup, talentId);
+    KeepInView(talentId);
+}
+
+Task<> TalentWindow::KeepInView(int talentId) {
+    co_await Wait::NextFrame(node());
+    int column = 0;
+    int lastColumn = 0;
+    for (const Ref<TalentDefine>& row : TabtoyLoader::Config().Talent) {
+        if (row->bigType == static_cast<int>(selectType_)) {
+            lastColumn = std::max(lastColumn, row->pos.GetOr(0));
+            column = row->id == talentId ? row->pos.GetOr(0) : column;
+        }
+    }
+    const Handle<Scroller> tree = BlockManager->node()->GetComponent<Scroller>();
+    if (tree && lastColumn > 0) {
+        tree->SetHorizontalPosition(static_cast<float>(column) / static_cast<float>(lastColumn));
+    }
+}
 
 Task<bool> TalentWindow::SaveTalent() {
     if (editList.IsEmpty()) {

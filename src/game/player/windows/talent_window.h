@@ -85,6 +85,8 @@ protected:
 private:
     void InitTopToggle();
     Task<> RenderTalent();
+    // The open panel narrows the tree; the tree then brings the chosen talent back into sight.
+    Task<> KeepInView(int talentId);
     Task<> ResetTalent();
     Task<> SwitchGroup();
 
