@@ -186,6 +186,12 @@ R47_GALLERY_IN(Started, GameSettingWindow_Notices) {
     window->ToggleGroup[1]->SetOn(true);
 }
 
+R47_GALLERY_IN(Started, GameSettingWindow_About) {
+    FeedLord();
+    const auto window = UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
+    window->ToggleGroup[2]->SetOn(true);
+}
+
 R47_GALLERY_IN(Started, PlayerVipWindow) {
     FeedLordAndMore();
     UIManager::Instance().OpenWindow<PlayerVipWindow>();
