@@ -7,6 +7,7 @@
 #include "engine/widgets/slider.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
+#include "game/heroes/windows/dimension_props_panel.h"
 #include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
@@ -39,6 +40,11 @@ TEST_F(AttributePanel, ShowsStarsLoyaltyAndASkillCellForEachSlot) {
     EXPECT_EQ(panel->zhongcheng->Text(), "92/100");
     EXPECT_NEAR(panel->mSlider_zhongcheng->Value(), 0.92F, 1e-4);
     EXPECT_EQ(panel->skillUIItems().Count(), hero->skillList.Count());
+    // The radar prints his base strength and, in green, what he has gained on it.
+    const std::string strength = panel->dimensionPropsPanel->propVal[0]->Text();
+    EXPECT_EQ(strength.substr(0, strength.find('<')),
+              std::to_string(hero->GetBaseAttrVal(wire::propKey::Strength)));
+    EXPECT_NE(strength.find("<color=#67D940FF> +"), std::string::npos);
     // A hero of full loyalty takes no more.
     Ref<wire::HeroInfoOne> loyal = Share(*hero->dynamicData());
     loyal->props = {
