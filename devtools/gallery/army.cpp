@@ -98,6 +98,14 @@ R47_GALLERY_IN(Started, ScienceWindow) {
     UIManager::Instance().OpenWindow<ScienceWindow>()->ShowData();
 }
 
+// Five minutes of research are free, which covers what is left of Horse Breeding.
+R47_GALLERY_IN(Started, ScienceWindow_Free) {
+    FeedStores();
+    FeedResearch();
+    Feed(wire::SC_Additives{.all = {Share(wire::Additive{.type = 4, .value = 300})}});
+    UIManager::Instance().OpenWindow<ScienceWindow>()->ShowData();
+}
+
 R47_GALLERY_IN(Started, ScienceResearhWindow) {
     FeedStores();
     FeedResearch();
