@@ -68,9 +68,9 @@ void HeroResetWindow::Show(const Ref<wire::SC_HeroRsestView>& data, int heroId, 
     const int needed = cost.Count() >= 2 ? ParseInt(cost[1]) : 0;
     const int held = UIUtils::GetItemNumByConfigId(costId);
     isItemEnouph = held >= needed;
-    itemNeedTxt->SetText("<color=" + std::string(held < needed ? "#ff0000" : "#00ff00") + ">" +
-                         UIUtils::ResourceFormatByInt(needed) + "</color>/" +
-                         UIUtils::ResourceFormatByInt(held));
+    itemNeedTxt->SetText(ColorUtils::withColor(UIUtils::ResourceFormatByInt(needed),
+                                               held < needed ? "ff0000" : "00ff00") +
+                         "/" + UIUtils::ResourceFormatByInt(held));
     Icon->SetSprite(UIUtils::GetItemIconByConfigID(costId));
 }
 

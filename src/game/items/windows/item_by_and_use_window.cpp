@@ -4,6 +4,7 @@
 #include "catalog/ac_ui.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
+#include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
@@ -118,7 +119,7 @@ void UseItemHint::SetCost(std::string_view costInfo) {
     } else {
         ui.costIcon->SetSprite(UIUtils::GetItemIconByConfigID(GoldId));
         const bool poor = UIUtils::GetItemNumByConfigId(GoldId) < cost.gold;
-        ui.costItem->SetText(poor ? Format("<color=#C3362F>{0}</color>", cost.gold)
+        ui.costItem->SetText(poor ? ColorUtils::withColor(ToString(cost.gold), "C3362F")
                                   : ToString(cost.gold));
     }
     Layout::ForceRebuild(*ui.layout);

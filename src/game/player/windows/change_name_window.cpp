@@ -2,6 +2,7 @@
 
 #include "app/language_manager.h"
 #include "base/pattern.h"
+#include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
@@ -17,8 +18,8 @@ namespace {
 
 constexpr float ParagraphHeight = 190;
 
-std::string Colored(std::string text, bool good) {
-    return Format("<color={0}>{1}</color>", good ? "#2F7A3C" : "#A82F24", text);
+std::string Colored(std::string_view text, bool good) {
+    return ColorUtils::withColor(text, good ? "2F7A3C" : "A82F24");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/language_manager.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
+#include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
@@ -84,8 +85,9 @@ void MyCityResView::Show(int newNum, bool showAnimation) {
         return;
     }
     const int change = newNum - oldNum_;
-    AddNumText->SetText(Format("<color={0}>{1}{2}</color>", change >= 0 ? "#7CD06A" : "#F0604F",
-                               change >= 0 ? "+" : "", UIUtils::ResourceFormatByInt(change)));
+    AddNumText->SetText(
+        ColorUtils::withColor((change >= 0 ? "+" : "") + UIUtils::ResourceFormatByInt(change),
+                              change >= 0 ? "7CD06A" : "F0604F"));
     newNum_ = newNum;
     if (showAnimation) {
         if (!isShowing_) {

@@ -3,6 +3,7 @@
 #include "app/language_manager.h"
 #include "config/tables/common.h"
 #include "config/tabtoy_loader_extension.h"
+#include "core/color_utils.h"
 #include "core/date_time_utils.h"
 #include "core/timer.h"
 #include "engine/canvas/image.h"
@@ -39,8 +40,8 @@ bool IsOwned(const PlayerTitleClientData& data) {
 
 std::string AdditiveDes(const Ref<AdditiveDefine>& define) {
     const int value = define->format != 0 ? define->value / define->format : define->value;
-    return Localized(define->descId) + "<color=#5AE12E>" + Format(define->valueFormat, value) +
-           "</color>";
+    return Localized(define->descId) +
+           ColorUtils::withColor(Format(define->valueFormat, value), "5AE12E");
 }
 
 std::string BonusesOf(const std::string& column) {
