@@ -19,6 +19,7 @@
 #include "net/wire/heroes.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 
@@ -237,6 +238,21 @@ TEST_F(HeroWindow, AStarUpComparesTheHeroBeforeAndAfterAndAShortCostShakes) {
     EXPECT_EQ(shaking, shortOnes);
     EXPECT_GE(shaking, 1);
     EXPECT_EQ(Sent<wire::CS_HeroUpStar>().Count(), 1);
+}
+
+// A window closed while its star-up success still stands over the mask takes the mask with it.
+TEST_F(HeroWindow, AStarUpSuccessClosedWithItsWindowFreesTheScreen) {
+    const Handle<Hero2Window> window = Open();
+    window->DynamicCall({"2"});
+    Settle();
+    window->Hero2StarView->HeroUpStarSuccess->Show(Heroes().GetHeroById(1003));
+    const Handle<Node> mask = UICanvasRoot::Instance()->MaskGo;
+    ASSERT_TRUE(mask->ActiveSelf());
+    window->FinishWindow();
+    Settle();
+    EXPECT_FALSE(mask->ActiveSelf());
+    Pilot::Step(static_cast<int>(3 / Pilot::FrameSeconds));
+    EXPECT_FALSE(mask->ActiveSelf());
 }
 
 TEST_F(HeroWindow, AnEmptySlotOpensTheBooksAndABookTeachesItsSkill) {

@@ -125,17 +125,27 @@ void HeroUpStarSuccess::SetOldHero(const Ref<Hero>& hero, const List<IntPair>& n
 
 Task<> HeroUpStarSuccess::Show(Ref<Hero> hero) {
     UICanvasRoot::OpenMask();
+    holdsMask_ = true;
     newHero = hero;
     SetActive(true);
     newheroUpStarHead->Show(hero, 0);
     starDes->SetText(Localized(Texts::StarReached, hero->dynamicData()->star));
     co_await AwaitPatchExtension::WaitForSeconds(this, MaskTime);
-    UICanvasRoot::HideMask();
+    HideMask();
 }
 
+// The mask goes with the panel even when it is closed within its first moments, by its button or
+// with its window, whose going would otherwise leave the screen covered for good.
+void HeroUpStarSuccess::HideMask() {
+    if (std::exchange(holdsMask_, false)) {
+        UICanvasRoot::HideMask();
+    }
+}
+
+void HeroUpStarSuccess::OnDisable() { HideMask(); }
+
 Task<> HeroUpStarSuccess::Close() {
-    // The mask goes with the panel even when it is closed within its first moments.
-    UICanvasRoot::HideMask();
+    HideMask();
     SetActive(false);
     if (const Handle<BtnUnlockController> unlock = BtnUnlockController::Instance()) {
         co_await unlock->ExcuteGuideBtnUnlock(StarUpUnlock);

@@ -69,6 +69,15 @@ public:
     void SetOldHero(const Ref<Hero>& hero, const List<IntPair>& newStarProps = {});
     Task<> Show(Ref<Hero> hero);
     Task<> Close();
+
+protected:
+    void OnDisable() override;
+
+private:
+    void HideMask();
+
+    // Whether the screen's mask, which Show opens for a moment, is still this panel's to hide.
+    bool holdsMask_ = false;
 };
 
 class Hero2StarView : public Component {
