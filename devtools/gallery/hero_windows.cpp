@@ -3,6 +3,7 @@
 #include "devtools/gallery/gallery.h"
 #include "game/city/building_manager.h"
 #include "game/heroes/hero_handbook_manager.h"
+#include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_awaken_add_window.h"
@@ -122,6 +123,9 @@ R47_GALLERY_IN(Started, Hero2Window_Detail) { OpenHeroes()->DynamicCall({"0"}); 
 R47_GALLERY_IN(Started, Hero2Window_Star) { OpenHeroes()->DynamicCall({"2"}); }
 
 R47_GALLERY_IN(Started, Hero2Window_Skill) { OpenHeroes()->DynamicCall({"1"}); }
+
+// Guan Yu's bonds: the sworn brothers, and his feud with Wei Yan.
+R47_GALLERY_IN(Started, Hero2Window_Bonds) { OpenHeroes()->DynamicCall({"4"}); }
 
 // The sample account's skill books, one of which Guan Yu holds.
 void FeedSkillBooks() {
@@ -357,6 +361,12 @@ R47_GALLERY_IN(Started, HeroDispatchWindow) {
         UIManager::Instance().OpenWindow<HeroDispatchWindow>();
     window->ToggleGroup->SelectWithoutCallback(0);
     window->OnUpdateTab(0);
+}
+
+// The strategists: Zhuge Liang and Pang Tong owned, the others not.
+R47_GALLERY_IN(Started, HeroTraitWindow) {
+    FeedHeroes();
+    UIManager::Instance().OpenWindow<HeroTraitWindow>(PopUp)->ShowHeros(3);
 }
 
 }  // namespace r47

@@ -15,6 +15,7 @@
 #include "engine/widgets/button.h"
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_trait_window.h"
+#include "game/heroes/windows/hero2_jiban_view.h"
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_awaken_view.h"
 #include "game/heroes/windows/hero_base_attribut_view.h"
@@ -65,8 +66,8 @@ R47_COMPONENT(
            TrialsRedPoint, AwakenRedPoint, ChangeHeroLeftBtn, ChangeHeroRightBtn),
     Optional(maskObj, lvUpEffct, startUpEffct, stateUI, heroNameTxt, ComposeBtnObj,
              HeroBaseAttributHaveHeroView, HeroBaseAttributView, Hero2StarView, Hero2SkillView,
-             HeroStateText, HeroStateAndStateNameProfile, Hero2WindowObjBindStates, tipMsgPanel,
-             tipMsgPanelText, tipMsgPanelTitleText),
+             Hero2JibanView, HeroStateText, HeroStateAndStateNameProfile, Hero2WindowObjBindStates,
+             tipMsgPanel, tipMsgPanelText, tipMsgPanelTitleText),
     Methods(OnShowHeroDetailBtnClicked, OnBackButtonClicked, OnChangeHeroBtnClicked, OnHeroDesBtn,
             OnComposeHeroBtnClick, OnHeroRansomButtonClicked, OnHeroResetClick,
             OnAttakButtonClicked, OnHeroRebirthClicked, OnHeroSaveClicked, TipMsgShow, HideTip));
@@ -592,6 +593,7 @@ void Hero2Window::ShowHeroDetail(bool isNew) {
             }
             const Handle<Image> icon = _traitPool->GetItem();
             icon->node()->SetAsLastSibling();
+            icon->node()->name = Format("trait{0}", trait);
             icon->SetSprite(AC_UI::Container()->GetAsset<Sprite>(
                 LanguageManager::ToLanguageAssetName(row->icon)));
             if (const Handle<Button> button = icon->node()->GetComponent<Button>()) {
@@ -640,7 +642,9 @@ void Hero2Window::ShowTraitHeros(int traitId) {
     if (!held) {
         return;
     }
-    // TODO(heroes): open HeroTraitWindow and ShowHeros(traitId) once it is a window.
+    if (const auto window = UIManager::Instance().OpenWindow<HeroTraitWindow>(PopUp)) {
+        window->ShowHeros(traitId);
+    }
 }
 
 void Hero2Window::OnHeroDesBtn() {
@@ -710,7 +714,10 @@ void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& hero,
         // TODO(forge): show Hero2EquipView(hero).
         break;
     case RightViewEnum::jiban:
-        // TODO(heroes): show Hero2JibanView(hero).
+        if (hero && Hero2JibanView) {
+            Hero2JibanView->SetActive(true);
+            Hero2JibanView->Show(hero);
+        }
         break;
     case RightViewEnum::treasure:
         // TODO(forge): show Hero2treasureView(hero).

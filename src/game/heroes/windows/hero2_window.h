@@ -19,6 +19,7 @@ class HeroBaseAttributView;
 class HeroAwakenView;
 class HeroTrialsView;
 class HeroShowWithStar;
+class Hero2JibanView;
 class Hero2StarView;
 class Hero2SkillView;
 class Image;
@@ -137,6 +138,7 @@ public:
     Handle<r47::HeroBaseAttributHaveHeroView> HeroBaseAttributHaveHeroView;
     Handle<r47::HeroBaseAttributView> HeroBaseAttributView;
     Handle<r47::Hero2StarView> Hero2StarView;
+    Handle<r47::Hero2JibanView> Hero2JibanView;
     Handle<r47::Hero2SkillView> Hero2SkillView;
     // Shown with the fragments.
     Handle<Node> ComposeBtnObj;

@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_base_attribut_view.h"
@@ -127,7 +128,9 @@ void HeroHandbookDetail::ShowTraitHeros(int id) {
     if (!held) {
         return;
     }
-    // TODO(heroes): open HeroTraitWindow and ShowHeros(traitId) once it is a window.
+    if (const auto window = UIManager::Instance().OpenWindow<HeroTraitWindow>(PopUp)) {
+        window->ShowHeros(id);
+    }
 }
 
 void HeroHandbookDetail::OnHeroDesBtn() {

@@ -3,12 +3,15 @@
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
 #include "config/tables/heroes.h"
+#include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "game/heroes/hero.h"
 #include "texts/heroes.h"
+#include "texts/items.h"
+#include "ui/effects/ui_special_effect.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/widget_chores.h"
 
@@ -16,6 +19,7 @@ namespace r47 {
 
 R47_COMPONENT(HeroShow, Component, Fields(vHeadIcon, vSelectedBG, vRecommend),
               Optional(HeroHeadBgIcon, vLevel, vName));
+R47_COMPONENT(HeroShowView, Component, Fields(Bg, Head, Name, Lv));
 R47_COMPONENT(HeroShowWithStar, Component, Fields(BgImg, HeroImg, LvTxt, nameTxt, Stars, SelectImg),
               Optional(Img_god, StarBg, starObj));
 
@@ -26,6 +30,24 @@ constexpr int GodGrade = 13;
 constexpr float StarEffectScale = 0.56F;
 
 }  // namespace
+
+void HeroShowView::SetHero(int heroId, int heroLv) {
+    const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine(heroId);
+    if (!row) {
+        Log::Error("配置 找不到该英雄:ID={0}", heroId);
+        return;
+    }
+    Bg->SetSprite(UIUtils::GetItemIconBgByQuatity(row->grade, ItemIconType::Hero));
+    Head->SetSprite(UIUtils::GetHeroHeadIcon(heroId));
+    Lv->SetText(Localized(Texts::ItemLevel, heroLv));
+    Name->SetText(ColorUtils::withColor(LanguageManager::ToLanguage(row->nameId), row->grade));
+}
+
+void HeroShowView::SetGray(bool isGray) {
+    const float saturation = isGray ? 0.0F : 1.0F;
+    UISpecialEffectExtension::SetSaturation(Head, saturation);
+    UISpecialEffectExtension::SetSaturation(Bg, saturation);
+}
 
 void HeroShow::SetHero(const Ref<r47::Hero>& hero) {
     Hero = hero;

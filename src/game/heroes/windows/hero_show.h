@@ -32,6 +32,19 @@ public:
     void ShowRecommend(bool show);
 };
 
+// A small portrait filled by hero id: frame, head, coloured name and level line; it can be greyed.
+class HeroShowView : public Component {
+public:
+    Handle<Image> Bg;
+    Handle<Image> Head;
+    Handle<Label> Name;
+    Handle<Label> Lv;
+
+    // Keeps what it showed for an id without a hero row.
+    void SetHero(int heroId, int heroLv);
+    void SetGray(bool isGray);
+};
+
 class HeroShowWithStar : public Component {
 public:
     Handle<Image> BgImg;
