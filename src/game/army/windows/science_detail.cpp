@@ -301,13 +301,16 @@ int ScienceResearhWindow::ResearchTime(const Ref<ScienceLevelDefine>& next) {
 
 void ScienceResearhWindow::DoEnable() {
     if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
-        player->resourceEvent.Add(WhileEnabled(), [this](const PlayerManager::Resources&) {
-            if (scienceData && !scienceData->isMaxLevel()) {
-                SetSpecialLable();
-            }
-        });
+        player->resourceEvent.Add(WhileEnabled(),
+                                  [this](const PlayerManager::Resources&) { UpdateGoldPrice(); });
     }
     Listen(Sciences().DataChange, &ScienceResearhWindow::UpdateData);
+}
+
+void ScienceResearhWindow::UpdateGoldPrice() {
+    if (scienceData && !scienceData->isMaxLevel()) {
+        SetSpecialLable();
+    }
 }
 
 void ScienceResearhWindow::SetData(const Ref<ScienceBlockData>& data) {
@@ -377,8 +380,10 @@ void ScienceResearhWindow::ReseaarchImmediatelyBtn() {
     const std::string note = needRes ? Localized(Texts::PriceIncludesResources) : "";
     UIUtils::MsgWindowAsk(Format(Localized(Texts::ConfirmResearchAtOnce), ToInt(goldPrice), note,
                                  NameOf(scienceData)),
-                          {this, [this] { Research(ScienceManager::AtOnce); }});
+                          {this, [this] { ReseaarchImmediately(); }});
 }
+
+Task<> ScienceResearhWindow::ReseaarchImmediately() { co_await Research(ScienceManager::AtOnce); }
 
 Task<> ScienceResearhWindow::Research(int mode) {
     const Ref<ScienceBlockData> node = scienceData;

@@ -98,6 +98,7 @@ public:
     void UpdateData();
     void ResearchBtn();
     void ReseaarchImmediatelyBtn();
+    Task<> ReseaarchImmediately();
     void CloseBtn() { FinishWindow(); }
 
     // The seconds that the next level takes, after bonuses.
@@ -119,6 +120,8 @@ private:
     void ShowMax(bool b);
     void InitBottom();
     void SetSpecialLable();
+    // The player's resources changed, and with them the price of research at once.
+    void UpdateGoldPrice();
     Task<> Research(int mode);
 };
 
