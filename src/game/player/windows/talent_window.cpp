@@ -30,8 +30,6 @@ using enum TalantManager::TalentActiveState;
 
 constexpr int GoldId = 10;
 constexpr int Price = 100;
-constexpr Color NameNormal = Color::FromBytes(115, 144, 181);
-constexpr Color NameSelected = Color::FromBytes(234, 240, 242);
 constexpr Color Green{0, 1, 0, 1};
 constexpr Color Red{1, 0, 0, 1};
 constexpr Color Orange{1, 0.5F, 0, 1};
@@ -148,7 +146,7 @@ void TalentWindow::InitTopToggle() {
         button->HighLightImg->SetActive(false);
         button->InUseImage->SetActive(false);
         button->Name->SetText(Localized(row->nameId));
-        button->Name->SetColor(NameNormal);
+        button->Name->SetColor(_topButtonTexNormal);
         button->Button->onClick.Add(button, [this, row, open] {
             if (open) {
                 SelectAGroup(row->id);
@@ -166,12 +164,12 @@ void TalentWindow::InitTopToggle() {
 void TalentWindow::SelectAGroup(int groupId) {
     if (const Handle<TalentTopButton> old = TopToggleItems.GetOr(SelectedGroup)) {
         old->HighLightImg->SetActive(false);
-        old->Name->SetColor(NameNormal);
+        old->Name->SetColor(_topButtonTexNormal);
     }
     SelectedGroup = groupId;
     if (const Handle<TalentTopButton> chosen = TopToggleItems.GetOr(groupId)) {
         chosen->HighLightImg->SetActive(true);
-        chosen->Name->SetColor(NameSelected);
+        chosen->Name->SetColor(_topButtonTexSelect);
     }
     Refresh();
 }

@@ -83,6 +83,10 @@ protected:
     void DoDisable() override;
 
 private:
+    // The names of the page buttons, and of the one shown.
+    static constexpr Color _topButtonTexNormal = Color::FromBytes(115, 144, 181);
+    static constexpr Color _topButtonTexSelect = Color::FromBytes(234, 240, 242);
+
     void InitTopToggle();
     Task<> RenderTalent();
     // The open panel narrows the tree; the tree then brings the chosen talent back into sight.
