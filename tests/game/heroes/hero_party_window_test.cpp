@@ -31,12 +31,6 @@ struct BanquetWindow : GameTest {
         Pilot::Step();
         return window;
     }
-
-    template <class T>
-    static List<Ref<T>> Sent() {
-        Settle();
-        return Session().server->Received<T>();
-    }
 };
 
 TEST(BanquetChance, RisesFromTwentyAtFiveHundredAndStopsAtAHundred) {
@@ -49,6 +43,12 @@ TEST(BanquetChance, RisesFromTwentyAtFiveHundredAndStopsAtAHundred) {
     for (const auto& [feel, need, chance] : cases) {
         EXPECT_EQ(HeroPartyWindow::RecruitChance(feel, need), chance) << feel << "/" << need;
     }
+}
+
+TEST_F(BanquetWindow, TheGuestListGoesFromTheWorthiestPoolDown) {
+    const List<int> ids =
+        HeroPartyWindow::GuestPool().Select([](const Ref<HeroDefine>& hero) { return hero->id; });
+    EXPECT_EQ(ids, (List<int>{1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012}));
 }
 
 TEST_F(BanquetWindow, AGiftGoesToTheChosenGuestAndItsPushKeepsTheChoice) {

@@ -32,12 +32,6 @@ struct Recruitment : GameTest {
         return window;
     }
 
-    template <class T>
-    static List<Ref<T>> Sent() {
-        Settle();
-        return Session().server->Received<T>();
-    }
-
     // The server answers every roll with this.
     static void AnswerRolls(wire::SC_RollCard answer) {
         Session().server->intercept = Unowned([answer](sandbox::Session& session, AnyMessage m) {

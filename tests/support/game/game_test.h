@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/game_document.h"
+#include "sandbox/game_server.h"
 #include "tests/support/ui/stage_test.h"
 
 namespace r47 {
@@ -26,6 +27,13 @@ struct GameTest : StageTest {
     static sandbox::Session& Session();
     // Lets the client handle what was sent through it.
     static void Settle();
+
+    // The requests of a type that the server has had, once it has had all that the client sent.
+    template <class T>
+    static List<Ref<T>> Sent() {
+        Settle();
+        return Session().server->template Received<T>();
+    }
 
 private:
     static void LogIn(const std::string& userId);

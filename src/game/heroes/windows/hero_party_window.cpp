@@ -460,7 +460,7 @@ void HeroPartyWindow::OnHeroDetailClicked() {
     }
 }
 
-void HeroPartyWindow::OnClick_OpenHeroList() {
+List<Ref<HeroDefine>> HeroPartyWindow::GuestPool() {
     List<Ref<HeroDefine>> heroes;
     for (const int group : GuestGroups) {
         const Ref<PartyRewardDefine> pool = TabtoyLoaderExtension::ToPartyRewardDefine(group);
@@ -471,8 +471,12 @@ void HeroPartyWindow::OnClick_OpenHeroList() {
             }
         }
     }
+    return heroes;
+}
+
+void HeroPartyWindow::OnClick_OpenHeroList() {
+    [[maybe_unused]] const List<Ref<HeroDefine>> heroes = GuestPool();
     // TODO(heroes): open the hero picker and ShowHeros(heroes, text PartyHeroListTitle).
-    (void)heroes;
 }
 
 void HeroPartyWindow::OnInviteItemNeedButtonClicked() {

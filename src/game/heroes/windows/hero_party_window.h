@@ -121,6 +121,8 @@ public:
     Task<> GiveItemToHero(int itemId);
     Task<> ShowIdleAfterTime(float seconds, Action<> action);
     std::string GoldItemName() const;
+    // The heroes that may come as guests, the worthiest pools first.
+    static List<Ref<HeroDefine>> GuestPool();
     // The chance in percent that the guest accepts at this favour.
     static int RecruitChance(int feel, int needFeel);
 

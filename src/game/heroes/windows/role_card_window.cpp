@@ -46,7 +46,6 @@ constexpr int RollClosed = 0;
 constexpr int RollRefused = 1;
 // The part of a pool entry that names a visit reward row.
 constexpr std::string_view HeroPoolKind = "1";
-constexpr std::string_view HeroListTitle = "武将列表";
 
 void SetVisible(const Handle<Node>& node, bool visible) {
     if (node) {
@@ -356,9 +355,7 @@ void RoleCardItem::OnHeroListButtonClicked() {
         UIUtils::SimpleTips(Localized(Texts::RollPoolBroken));
         return;
     }
-    // TODO(heroes): open HeroSelectWindow with the mask, and once it is loaded ShowHeros(*heroes,
-    // HeroListTitle).
-    (void)HeroListTitle;
+    // TODO(heroes): open HeroSelectWindow and ShowHeros(*heroes, "武将列表") once loaded.
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -378,8 +375,7 @@ Task<> RoleCardWindow::Show() {
     const Ref<wire::PlayerData> player = Manager<PlayerManager>().mPlayerData();
     if (!player || player->tiggerVisitState != 2) {
         FinishWindow();
-        // TODO(activity): open RollTigerWindow with the mask, keeping the windows below, and once
-        // it is loaded Show(false).
+        // TODO(activity): open RollTigerWindow over the windows below, and Show(false) it.
         co_return;
     }
     const auto reply = co_await ServerConnector::SendToGameSvr(wire::CS_RollCardInfo{})
