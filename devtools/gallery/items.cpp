@@ -1,6 +1,7 @@
 #include "texts/items.h"
 
 #include "app/language_manager.h"
+#include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_openers.h"
@@ -141,6 +142,8 @@ R47_GALLERY_IN(Started, HeroAndItemRewardWindow) {
                  nullptr, Localized(Texts::DrawOnce));
     window->SetOnceCost(3009, 1, UIUtils::ClientTimeMillisecond() + 3'600'000);
     window->rewardView->OnSkip();
+    // The sparks of the last reward die down.
+    Pilot::Wait(1.5F);
 }
 
 }  // namespace r47
