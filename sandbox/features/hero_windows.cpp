@@ -251,4 +251,23 @@ R47_SANDBOX_ANSWER(CS_Revenge) {
     session.ReplyState(fallen && request.armyId > 0 ? Accepted : Refused);
 }
 
+// The owner of a captured hero pays the ransom put on him, in the item that the game names for
+// ransoms, and has him back idle. Nothing is answered: the hero's push tells.
+R47_SANDBOX_ANSWER(CS_PayRansom) {
+    List<Ref<wire::HeroInfoOne>>& owned = session.State<Heroes>().owned;
+    const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(request.heroId);
+    if (!hero || hero->state != wire::HeroState::Captured) {
+        return;
+    }
+    const int money = hero->enemyData ? hero->enemyData->money : 0;
+    if (money > 0 && !Spend(session, {{TabtoyLoader::GlobalConfig()->captiveRansomId, money}})) {
+        return;
+    }
+    const Ref<wire::HeroInfoOne> freed = Share(*hero);
+    freed->state = wire::HeroState::Idle;
+    freed->enemyData = nullptr;
+    owned[owned.IndexOf(hero)] = freed;
+    PushHero(session, freed);
+}
+
 }  // namespace r47::sandbox

@@ -66,6 +66,18 @@ TEST_F(HeroStates, ACapturedHeroIsRescuedByAnArmyAndTheStateTipExplains) {
     EXPECT_EQ(window->tipMsgPanelTitleText->Text(), "A hero's state");
 }
 
+// The ransom is paid from the confirmation, and the hero comes home idle.
+TEST_F(HeroStates, APaidRansomBringsTheCapturedHeroBack) {
+    const Handle<Hero2Window> window = OpenOn(1012);
+    HeroStateActions::AskRansom(Manager<HeroTrainManager>().GetHeroById(1012), window);
+    Pilot::Tap("MsgWindow/ConfirmBtn");
+    Settle();
+    ASSERT_EQ(Session().server->Received<wire::CS_PayRansom>().Count(), 1);
+    EXPECT_EQ(Manager<HeroTrainManager>().GetHeroById(1012)->dynamicData()->state,
+              wire::HeroState::Idle);
+    Pilot::ExpectGone("Hero2Window/rescueBtn");
+}
+
 TEST_F(HeroStates, AnIdleHeroOffersTheResetAndNoArmy) {
     OpenOn(1003);
     Pilot::Expect("Hero2Window/resetBtn");
