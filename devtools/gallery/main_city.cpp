@@ -62,6 +62,16 @@ R47_GALLERY_IN(Started, MainCityWindow_Research) {
     Pilot::Tap("MainCityWindow/researchTab");
 }
 
+// The quarry's stone gathered: the widest amounts of the strip.
+R47_GALLERY_IN(Started, MainCityWindow_Harvest) {
+    EnterCity();
+    Pilot::Drag("@0.3,0.5", "@0.6,0.6");
+    Pilot::Wait(1);
+    Pilot::Tap("1018/gatherObj");
+    Pilot::Tap("RollItemWindow/close");
+    Pilot::Expect("MainCityWindow/\"318.6K\"");
+}
+
 R47_GALLERY_IN(Started, MainCityPopWindow) {
     EnterCity();
     Pilot::Tap("MainCityWindow/moreBtn");
