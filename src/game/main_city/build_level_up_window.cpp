@@ -271,16 +271,16 @@ void BuildLevelUpWindow::ShowCondition() {
     }
     isMaxLevel = false;
     vBuildingMaxLevel->SetActive(false);
-    bool allBusy = true;
-    AddQueueRows(allBusy);
+    bool isAllQuereNotIdle = true;
+    AddQueueRows(isAllQuereNotIdle);
     AddBuildingRows();
     for (const ItemResType type :
          {ItemResType::Wood, ItemResType::Food, ItemResType::Stone, ItemResType::Iron}) {
-        AddResRow(type);
+        if (const Ref<Condition> row = GetResEntity(type, cityBuilding->buildingData->level)) {
+            conditionList.Add(row);
+        }
     }
-    if (allBusy) {
-        AddVipRow();
-    }
+    BuildingQuenVipCondition(isAllQuereNotIdle);
     listView->UpdateList(conditionList);
     bool enough = true;
     double worth = 0;
@@ -299,10 +299,14 @@ void BuildLevelUpWindow::ShowCondition() {
     SetGoldText(levelUpAtOnceGoldNeed, LevelUpAtOnceGoldText);
 }
 
+List<Ref<FunctionQueue>> BuildLevelUpWindow::GetBuildingQueens() {
+    return Manager<FuncQueueManager>().GetQueuesByType(1);
+}
+
 void BuildLevelUpWindow::AddQueueRows(bool& allBusy) {
     List<Ref<Condition>> rows;
     allBusy = true;
-    for (const Ref<FunctionQueue>& queue : Manager<FuncQueueManager>().GetQueuesByType(1)) {
+    for (const Ref<FunctionQueue>& queue : GetBuildingQueens()) {
         const bool open = queue->staticData && queue->staticData->state == 0;
         if (open && queue->IsIdle()) {
             allBusy = false;
@@ -355,21 +359,22 @@ void BuildLevelUpWindow::AddBuildingRows() {
     }
 }
 
-void BuildLevelUpWindow::AddResRow(ItemResType type) {
-    const int level = cityBuilding->buildingData->level;
+double BuildLevelUpWindow::GetNeedRes(ItemResType t, int level) const {
     const int buildingType = cityBuilding->buildingData->buildingType;
     const Ref<BuildingTimeDefine> now = RowOfLevel(LevelRows(buildingType), level);
-    double base = 0;
     if (!now) {
         Log::Error("{0}{1}", Localized(Texts::NoLevelRow, buildingType, level),
                    Localized(Texts::CheckTheTable));
-    } else {
-        base = ResourceCost(now, type);
+        return 0;
     }
+    return ResourceCost(now, t);
+}
+
+Ref<BuildingLevelupConsitionEntity> BuildLevelUpWindow::GetResEntity(ItemResType type, int level) {
     const BuffData buff = Buff(AdditiveTypeDefine::UseBuild);
-    const std::int64_t need = ReducedCost(base, buff.Value, buff.ValuePer);
+    const std::int64_t need = ReducedCost(GetNeedRes(type, level), buff.Value, buff.ValuePer);
     if (need <= 0) {
-        return;
+        return nullptr;
     }
     const std::int64_t have = Holding(type);
     const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine.Find(static_cast<int>(type));
@@ -386,13 +391,20 @@ void BuildLevelUpWindow::AddResRow(ItemResType type) {
     row->IsEnough = enough;
     if (!enough) {
         row->OnNotEnoughButtonClicted = {
-            this,
-            [type, need] { UIUtils::OpenResourceSupplyWindow(static_cast<double>(need), type); }};
+            this, [this, type, need] { OpenResWindow(type, static_cast<double>(need)); }};
     }
-    conditionList.Add(row);
+    return row;
 }
 
-void BuildLevelUpWindow::AddVipRow() {
+void BuildLevelUpWindow::OpenResWindow(ItemResType t, double need) {
+    UIUtils::OpenResourceSupplyWindow(need, t);
+}
+
+// Only when every building queue is busy: the VIP level that opens another.
+void BuildLevelUpWindow::BuildingQuenVipCondition(bool isAllQuereNotIdle) {
+    if (!isAllQuereNotIdle) {
+        return;
+    }
     int needed = 0;
     for (const Ref<QueueConfigDefine>& row : TabtoyLoader::Config().QueueConfig) {
         if (row->id == 2 && row->kind == 1) {
@@ -584,9 +596,11 @@ void BuildLevelUpWindow::OpenMainBuildingWindow() { AskMainBuilding(); }
 
 Task<> BuildLevelUpWindow::AskMainBuilding() {
     if (co_await UIUtils::MsgWindowAskAwait(Localized(Texts::AskGoToMainBuilding))) {
-        GotoBuildingWindow(mainBuiding);
+        GotoMainBuidingWindow();
     }
 }
+
+void BuildLevelUpWindow::GotoMainBuidingWindow() { GotoBuildingWindow(mainBuiding); }
 
 void BuildLevelUpWindow::DynamicCall(const List<std::string>& param) {
     WindowBase::DynamicCall(param);

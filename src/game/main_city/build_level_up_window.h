@@ -10,6 +10,7 @@ namespace r47 {
 
 class BuildingBaseDetail;
 class CityBuildBase;
+class FunctionQueue;
 class Image;
 class RawImage;
 class Label;
@@ -76,6 +77,8 @@ public:
 
     void GotoBuildingWindow(const Ref<CityBuilding>& building);
     void GotoBuildingWindowByLandId(int landId);
+    void GotoMainBuidingWindow();
+    void OpenResWindow(wire::ItemResType t, double need);
 
     // The seconds of an upgrade after the player's time bonus.
     static int UpgradeSeconds(int baseSeconds, int flat, float percent);
@@ -103,10 +106,15 @@ private:
     void ShowLevelEffec();
     void ShowCondition();
     void SetBtnState(int seconds);
+    // The function queues that build.
+    static List<Ref<FunctionQueue>> GetBuildingQueens();
     void AddQueueRows(bool& allBusy);
     void AddBuildingRows();
-    void AddResRow(wire::ItemResType type);
-    void AddVipRow();
+    // What a level costs of a resource before the player's bonus.
+    double GetNeedRes(wire::ItemResType t, int level) const;
+    // The resource's row, or none when the level costs none of it.
+    Ref<BuildingLevelupConsitionEntity> GetResEntity(wire::ItemResType type, int level);
+    void BuildingQuenVipCondition(bool isAllQuereNotIdle);
     void SetGoldText(int goldNeed, const Handle<Label>& text) const;
     Task<bool> CheckIsMainCity8(int buildId, int level);
     Task<> LevelUp();

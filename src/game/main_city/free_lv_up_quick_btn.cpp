@@ -21,8 +21,7 @@ R47_COMPONENT(FreeLvUpQuickBtn, Component, Fields(btn, count), Methods(FreeSpeed
 
 void FreeLvUpQuickBtn::OnEnable() {
     if (const Handle<FuncQueueManager> queues = FindManager<FuncQueueManager>()) {
-        queues->functionQueueEvent.Add(
-            WhileEnabled(), [this](const List<Ref<FunctionQueue>>&) { AnalysisQueue(); });
+        Listen(queues->functionQueueEvent, &FreeLvUpQuickBtn::OnQueueChange);
     }
     if (const Handle<BuildingManager> buildings = FindManager<BuildingManager>()) {
         buildings->OnBuildSpeedUp.Add(WhileEnabled(), [this] { AnalysisQueue(); });
@@ -106,14 +105,23 @@ Task<> FreeLvUpQuickBtn::QuestToServerFromFunction(Ref<FunctionQueue> queue) {
 
 void FreeLvUpQuickBtn::FreeSpeedUpSuccess(int buildPos,
                                           const Ref<wire::SC_BuildingSpeedUp>& result) {
-    if (SceneDirector::Instance().IsInCityScene()) {
-        const Handle<CitySceneManager> scene = CitySceneManager::Instance();
-        const Handle<CityBuildBase> view =
-            scene ? scene->GetCityBuildBaseByLandId(buildPos) : nullptr;
-        if (const Handle<MyCityUIInterface> ui = MyCityUIInterface::Instance(); ui && view) {
-            ui->MoveToBuild(view);
-        }
+    MoveCameraToBuild(buildPos);
+    UpdateSpeedUpTime(buildPos, result);
+}
+
+void FreeLvUpQuickBtn::MoveCameraToBuild(int buildPos) {
+    if (!SceneDirector::Instance().IsInCityScene()) {
+        return;
     }
+    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+    const Handle<CityBuildBase> view = scene ? scene->GetCityBuildBaseByLandId(buildPos) : nullptr;
+    if (const Handle<MyCityUIInterface> ui = MyCityUIInterface::Instance(); ui && view) {
+        ui->MoveToBuild(view);
+    }
+}
+
+void FreeLvUpQuickBtn::UpdateSpeedUpTime(int buildPos,
+                                         const Ref<wire::SC_BuildingSpeedUp>& result) {
     Manager<BuildingManager>().SpeedUp(buildPos, result->upgradeTime);
     AnalysisQueue();
 }

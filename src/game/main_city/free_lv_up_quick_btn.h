@@ -42,7 +42,10 @@ protected:
 private:
     void Update() override;
     Task<> QuestToServerFromFunction(Ref<FunctionQueue> queue);
+    void OnQueueChange(const List<Ref<FunctionQueue>>&) { AnalysisQueue(); }
     void FreeSpeedUpSuccess(int buildPos, const Ref<wire::SC_BuildingSpeedUp>& result);
+    void MoveCameraToBuild(int buildPos);
+    void UpdateSpeedUpTime(int buildPos, const Ref<wire::SC_BuildingSpeedUp>& result);
 };
 
 }  // namespace r47

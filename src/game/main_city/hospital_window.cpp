@@ -144,11 +144,10 @@ void HospitalWindow::OnStart() {
 
 void HospitalWindow::DoEnable() {
     if (const Ref<Hospital> hospital = TheHospital()) {
-        hospital->HospitalDataChangeAction.Add(WhileEnabled(), [this] { Refresh(); });
+        Listen(hospital->HospitalDataChangeAction, &HospitalWindow::OnHospitalChange);
     }
     if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
-        player->resourceEvent.Add(WhileEnabled(),
-                                  [this](const PlayerManager::Resources&) { RefreshRes(); });
+        Listen(player->resourceEvent, &HospitalWindow::OnResChange);
     }
     // Changes that came while the window was hidden are shown on its return.
     if (started_) {

@@ -5,6 +5,7 @@
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lists.h"
 #include "core/bindable_property.h"
+#include "game/player/player_manager.h"
 #include "net/wire/items.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/game_pool.h"
@@ -89,6 +90,8 @@ public:
 
     void Refresh();
     void RefreshRes();
+    void OnHospitalChange() { Refresh(); }
+    void OnResChange(const PlayerManager::Resources&) { RefreshRes(); }
     void OnSelectAll();
     void OnCureBtnClick();
     void OnQuikCureBtnClick();

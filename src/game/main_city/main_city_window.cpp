@@ -105,17 +105,17 @@ void MainCityPlayerBlock::OnVipInfo(const Ref<wire::SC_VipInfo>& info) {
 }
 
 void MainCityPlayerBlock::InitNaturalResources() {
-    if (!pool_) {
-        pool_.emplace(ResView->node(), ResView->node()->Parent(), 0);
+    if (!_resViewPool) {
+        _resViewPool.emplace(ResView->node(), ResView->node()->Parent(), 0);
     }
     for (const Handle<MyCityResView>& view : inUse_) {
-        pool_->RecycleItem(view);
+        _resViewPool->RecycleItem(view);
     }
-    pool_->ClearTmpRecycledItem();
+    _resViewPool->ClearTmpRecycledItem();
     inUse_.Clear();
     _resViewDic.Clear();
     for (const int id : ShowResId) {
-        const Handle<MyCityResView> view = pool_->GetItem();
+        const Handle<MyCityResView> view = _resViewPool->GetItem();
         view->node()->SetAsLastSibling();
         view->Init(id);
         inUse_.Add(view);

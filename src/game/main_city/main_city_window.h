@@ -44,7 +44,7 @@ public:
     Dict<int, Handle<MyCityResView>> _resViewDic;
 
 private:
-    std::optional<GamePool<MyCityResView>> pool_;
+    std::optional<GamePool<MyCityResView>> _resViewPool;
     List<Handle<MyCityResView>> inUse_;
 };
 

@@ -359,6 +359,23 @@ void SpeedUpWindow::Show(const Ref<ISpeedUpMenuLogic>& logic) {
     uGUIListView->UpdateList(SetSpeedOption());
 }
 
+// Within the lord's free time the free-finish button shows, once.
+void SpeedUpWindow::BuildFreeLvUp(int currentTime) {
+    if (isBuildingLevelUp && BtnSelect && !freeShown_ &&
+        BuffValue(AdditiveTypeDefine::BuildFreeTime) >= static_cast<float>(currentTime)) {
+        freeShown_ = true;
+        BtnSelect->Show(ButtonsWithFree);
+    }
+}
+
+void SpeedUpWindow::ScienceFreeLvUp(int currentTime) {
+    if (isScienceLevelUp && BtnSelect && !freeShown_ &&
+        BuffValue(AdditiveTypeDefine::KejiFreeTime) >= static_cast<float>(currentTime)) {
+        freeShown_ = true;
+        BtnSelect->Show(ButtonsWithFree);
+    }
+}
+
 void SpeedUpWindow::Update() {
     if (!speedUpMenu) {
         return;
@@ -368,14 +385,8 @@ void SpeedUpWindow::Update() {
     speedUpCostNum->SetText(
         ToString(UIUtils::GetValueByTimeToResOrMoney(static_cast<float>(currentTime), GoldId)));
     time->SetText(UIUtils::ToTimespanFormatStrInShort(std::max(currentTime, 0)));
-    const int freeType = isBuildingLevelUp  ? AdditiveTypeDefine::BuildFreeTime
-                         : isScienceLevelUp ? AdditiveTypeDefine::KejiFreeTime
-                                            : 0;
-    if (freeType != 0 && BtnSelect && !freeShown_ &&
-        BuffValue(freeType) >= static_cast<float>(currentTime)) {
-        freeShown_ = true;
-        BtnSelect->Show(ButtonsWithFree);
-    }
+    BuildFreeLvUp(currentTime);
+    ScienceFreeLvUp(currentTime);
     if (currentTime < 1) {
         const Ref<ISpeedUpMenuLogic> ended = speedUpMenu;
         speedUpMenu = nullptr;

@@ -134,6 +134,8 @@ public:
     void FreeLevelUp();
     List<Ref<SpeedUpOption::Option>> SetSpeedOption() const;
     static int GetItemSpeedUpSec(const Ref<ItemDefine>& define);
+    void BuildFreeLvUp(int currentTime);
+    void ScienceFreeLvUp(int currentTime);
 
     Ref<ISpeedUpMenuLogic> speedUpMenu;
     float sum = 0;

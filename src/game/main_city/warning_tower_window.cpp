@@ -24,10 +24,11 @@
 
 namespace r47 {
 
+R47_RECORD(WarningTowerListItem::TransformInfoData,
+           Fields(headSp, nameLbl, belongLbl, fightLbl, vec2Lbl));
 R47_COMPONENT(WarningTowerListItem, Component,
-              Fields(timeLbl, helpLbl, arrivedLbl, helpBtn, enemyInfoBtn, enemyHead, enemyName,
-                     enemyBelong, enemyFight, enemyVec2, myHead, myName, myBelong, myFight, myVec2,
-                     timeTrans, targetTrans, typeSelect),
+              Fields(timeLbl, helpLbl, arrivedLbl, helpBtn, enemyInfoBtn, enemy, myself, timeTrans,
+                     targetTrans, typeSelect),
               Methods(AskForHelp, EnemyInfo, ToSelfCord, ToTargetCord));
 R47_COMPONENT(WarningTowerEnemyInfoListItem, Component,
               Fields(headBg, headImg, lvLbl, heroName, soldierType, soldierCount));
@@ -56,23 +57,25 @@ void WarningTowerListItem::InitData() {
         return;
     }
     const Ref<wire::WarningInfo> info = data->warningInfo;
-    const Ref<wire::WarningPlayerInfo> enemy = info->enemy;
-    enemyName->SetText(Tower::GetString(enemy ? enemy->name : ""));
-    enemyBelong->SetText(Tower::GetString(enemy ? enemy->fortress : ""));
-    enemyFight->SetText(Tower::GetInt(enemy ? enemy->power : 0));
-    enemyVec2->SetText(info->fromPos ? UIUtils::GetPositionWithUnderLine(info->fromPos, true) : "");
+    const Ref<wire::WarningPlayerInfo> from = info->enemy;
+    enemy.nameLbl->SetText(Tower::GetString(from ? from->name : ""));
+    enemy.belongLbl->SetText(Tower::GetString(from ? from->fortress : ""));
+    enemy.fightLbl->SetText(Tower::GetInt(from ? from->power : 0));
+    enemy.vec2Lbl->SetText(info->fromPos ? UIUtils::GetPositionWithUnderLine(info->fromPos, true)
+                                         : "");
     if (const Ref<Sprite> head = UIUtils::GetIconByString(info->avatar)) {
-        enemyHead->SetSprite(head);
+        enemy.headSp->SetSprite(head);
     }
-    myName->SetText(Tower::GetString(info->toPos ? info->toPos->name : ""));
+    myself.nameLbl->SetText(Tower::GetString(info->toPos ? info->toPos->name : ""));
     // TODO(guild): show the player's guild name, GangManager.GangName.
-    myBelong->SetText(Tower::GetString(""));
+    myself.belongLbl->SetText(Tower::GetString(""));
     const Handle<PlayerManager> player = FindManager<PlayerManager>();
     const Ref<wire::PlayerData> lord = player ? player->mPlayerData() : nullptr;
-    myFight->SetText(ToString(lord ? lord->power : 0));
-    myVec2->SetText(info->toPos ? UIUtils::GetPositionWithUnderLine(info->toPos, true) : "");
+    myself.fightLbl->SetText(ToString(lord ? lord->power : 0));
+    myself.vec2Lbl->SetText(info->toPos ? UIUtils::GetPositionWithUnderLine(info->toPos, true)
+                                        : "");
     if (const Ref<Sprite> head = UIUtils::GetMyselfHeadIcon()) {
-        myHead->SetSprite(head);
+        myself.headSp->SetSprite(head);
     }
     TimerExtension::TryKill(countDownTimer_);
     if (info->arriveTime < 1) {

@@ -17,6 +17,15 @@ struct WarningTowerEnemyInfoTeamData;
 
 class WarningTowerListItem : public Component {
 public:
+    // One side of a warning: who, of which guild or fortress, how strong, and from where.
+    struct TransformInfoData {
+        Handle<Image> headSp;
+        Handle<Label> nameLbl;
+        Handle<Label> belongLbl;
+        Handle<Label> fightLbl;
+        Handle<Label> vec2Lbl;
+    };
+
     static constexpr int TimeHeighCenter = 0;
     static constexpr int TimeHeighUp = 38;
     static constexpr int TimeWidthCenter = 277;
@@ -28,16 +37,8 @@ public:
     Handle<Label> arrivedLbl;
     Handle<Node> helpBtn;
     Handle<Node> enemyInfoBtn;
-    Handle<Image> enemyHead;
-    Handle<Label> enemyName;
-    Handle<Label> enemyBelong;
-    Handle<Label> enemyFight;
-    Handle<Label> enemyVec2;
-    Handle<Image> myHead;
-    Handle<Label> myName;
-    Handle<Label> myBelong;
-    Handle<Label> myFight;
-    Handle<Label> myVec2;
+    TransformInfoData enemy;
+    TransformInfoData myself;
     Handle<Node> timeTrans;
     Handle<Node> targetTrans;
     Handle<UISelectGroup> typeSelect;
