@@ -143,8 +143,11 @@ TEST_F(CanvasRoot, TheTouchEffectTakesNoTapFromTheWidgetsBelow) {
     int clicks = 0;
     const auto button = Build("<Button size=\"300 120\" text=\"Muster\"/>");
     button->GetComponent<Button>()->onClick.Add(Unowned([&] { ++clicks; }));
+    // The second tap comes while the first one's burst is still there.
     Pilot::Tap("\"Muster\"");
-    EXPECT_EQ(clicks, 1);
+    Pilot::Tap("\"Muster\"");
+    EXPECT_TRUE(Burst()->ActiveSelf());
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(CanvasRoot, TheCloudsCloseAndStayAndPartAndGo) {
