@@ -17,6 +17,7 @@
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/windows/science_window.h"
 #include "game/heroes/windows/hero2_window.h"
+#include "game/heroes/windows/hero_party_window.h"
 #include "game/main_city/city_openers.h"
 #include "game/player/windows/game_setting_window.h"
 #include "game/player/windows/player_detail_window.h"
@@ -259,6 +260,7 @@ struct HostileServerTest : ClientTest {
         case 1:
             UIManager::Instance().OpenWindow<Hero2Window>()->Show(true);
             Pilot::Expect("Hero2Window");
+            UIManager::Instance().OpenWindow<HeroPartyWindow>(PopUp);
             break;
         case 2:
             UIManager::Instance().OpenWindow<DrillGroundWindow>()->InitDefaultIdle();

@@ -245,8 +245,9 @@ void HeroTraitWindow::ShowHeros(int traitType) {
     if (!_traitDesPool) {
         _traitDesPool.emplace(TraitMod->node(), TraitMod->node()->Parent(), 0);
     }
-    for (const Handle<TraitDesItem>& item : _traitDes) {
-        _traitDesPool->RecycleItem(item);
+    // Given back last first, they come out again in their order, each to the level it had.
+    for (int i = _traitDes.Count() - 1; i >= 0; --i) {
+        _traitDesPool->RecycleItem(_traitDes[i]);
     }
     _traitDes.Clear();
     for (int i = 0; i < levels.Count(); ++i) {
@@ -280,8 +281,8 @@ void TraitDesItem::Show(const Ref<HeroTeXinDefine>& t, int index) {
     desText->SetText(Localized(Texts::TraitLevelDesc, t->heroNum,
                                LanguageManager::ToLanguage(t->nameId),
                                HeroTraitWindow::GetTraiTarByDefine(t)));
-    for (const Handle<TraitDesPropItem>& item : _items) {
-        _pool->RecycleItem(item);
+    for (int i = _items.Count() - 1; i >= 0; --i) {
+        _pool->RecycleItem(_items[i]);
     }
     _items.Clear();
     for (const Vec2<int, std::string>& prop : HeroTraitWindow::GetTraitProps(t)) {

@@ -53,7 +53,7 @@ std::string Hero2JibanView::FlatText(float value) {
 }
 
 std::string Hero2JibanView::PercentText(float value) {
-    return (value > 0 ? "+" : "") + std::to_string(static_cast<int>(std::trunc(value / 100))) + "%";
+    return (value > 0 ? "+" : "") + std::to_string(ToInt(value / 100)) + "%";
 }
 
 void Hero2JibanView::Show(const Ref<Hero>& hero) {

@@ -293,7 +293,7 @@ void HeroPartyWindow::showItemToGive() {
          ParseExcelStringTool::ParseItemStrToListParas(row->addGoodFeelItem)) {
         itemToGiveList.Add({.showContoler = ItemShowControler::Make()->SetConfigID(
                                 gift.key, UIUtils::GetItemNumByConfigId(gift.key)),
-                            .ItemFeelNumber = static_cast<int>(gift.val),
+                            .ItemFeelNumber = ToInt(gift.val),
                             .Window = Handle<HeroPartyWindow>(this)});
     }
     for (const Handle<PartyItemsListViewItems>& cell : ItemToGiveItems) {
@@ -412,7 +412,7 @@ Task<> HeroPartyWindow::ShowIdleAfterTime(float seconds, Action<> action) {
 int HeroPartyWindow::RecruitChance(int feel, int needFeel) {
     const float span = static_cast<float>(needFeel - RecruitFloor) / ChanceSpan;
     const float share = static_cast<float>(feel - RecruitFloor) / span * 100;
-    return std::min(100, static_cast<int>(std::trunc(share)) + static_cast<int>(BaseChance));
+    return std::min(100, ToInt(share) + ToInt(BaseChance));
 }
 
 Task<> HeroPartyWindow::OnRecruitClicked() {

@@ -166,7 +166,7 @@ void RoleCardButton::Show(Handle<RoleCardItem> panel, Action<> onClick) {
         _askMes = Localized(Texts::RollCoinAsk, cost.coinNum, ItemName(cost.coinId));
     }
     useGold = useGold && LevelType == GoldRollType;
-    _timeCountDown.SetValue(static_cast<int>(item->GetTimeCountDown()));
+    _timeCountDown.SetValue(ToInt(item->GetTimeCountDown()));
     _timeCountDown.invokeThisValue();
 }
 
@@ -206,7 +206,7 @@ void RoleCardButton::OnFreeTimeChanged(int /*oldValue*/, int newValue) {
 
 void RoleCardButton::Update() {
     if (_isInited && item) {
-        _timeCountDown.SetValue(static_cast<int>(item->GetTimeCountDown()));
+        _timeCountDown.SetValue(ToInt(item->GetTimeCountDown()));
     }
 }
 
