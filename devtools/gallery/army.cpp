@@ -9,27 +9,19 @@
 #include "game/army/windows/soldier_camp_window.h"
 #include "game/army/windows/soldier_windows.h"
 #include "game/city/building_manager.h"
-#include "net/message_dispatcher.h"
-#include "net/server_connector.h"
 #include "net/server_time.h"
 #include "net/wire/city.h"
 #include "net/wire/items.h"
 #include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
 
 using wire::ItemResType;
 
-// Hands the managers a message as though the server had sent it.
-template <class Message>
-void Feed(Message message) {
-    ServerConnector::MsgDispatcher().Invoke(Message::Type.msgId,
-                                            AnyMessage(Share(std::move(message))));
-}
-
-std::int64_t Now() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
+using Gallery::Feed;
 
 void FeedStores() {
     List<Ref<wire::ResourceData>> stores;
@@ -49,12 +41,14 @@ void FeedCamps(bool bladesTraining) {
     for (const int land : {102, 104, 105}) {
         camps.Add(Share(wire::TrainingCampData{.position = land}));
     }
-    camps.Add(Share(bladesTraining ? wire::TrainingCampData{.position = 103,
-                                                            .produce = 240,
-                                                            .trainTime = 2880,
-                                                            .soldId = 102,
-                                                            .needTime = Now() + 1'720'000}
-                                   : wire::TrainingCampData{.position = 103}));
+    camps.Add(
+        Share(bladesTraining
+                  ? wire::TrainingCampData{.position = 103,
+                                           .produce = 240,
+                                           .trainTime = 2880,
+                                           .soldId = 102,
+                                           .needTime = UIUtils::ClientTimeMillisecond() + 1'720'000}
+                  : wire::TrainingCampData{.position = 103}));
     Feed(wire::SC_AllTrainCampInfo{.trainDatas = camps});
     Feed(wire::SC_SoldInfo{.soldInfo = {Share(wire::SoldBean{.soldId = 101, .soldNum = 1200}),
                                         Share(wire::SoldBean{.soldId = 102, .soldNum = 800})}});
@@ -85,8 +79,10 @@ void FeedResearch() {
          {std::pair{1001, 2}, {1002, 1}, {1003, 1}, {2001, 1}, {3001, 3}, {3002, 1}}) {
         sciences.Add(Share(wire::ScienceData{.scienceId = id, .level = level}));
     }
-    sciences.Add(Share(wire::ScienceData{
-        .scienceId = 1004, .level = 0, .learning = 1, .needTime = Now() + 95'000}));
+    sciences.Add(Share(wire::ScienceData{.scienceId = 1004,
+                                         .level = 0,
+                                         .learning = 1,
+                                         .needTime = UIUtils::ClientTimeMillisecond() + 95'000}));
     Feed(wire::SC_CollegeInfo{.scienceData = sciences});
 }
 

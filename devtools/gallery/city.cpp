@@ -2,8 +2,6 @@
 
 #include "devtools/gallery/gallery.h"
 #include "game/city/windows/auxiliary_tool_window.h"
-#include "net/message_dispatcher.h"
-#include "net/server_connector.h"
 #include "net/wire/army.h"
 #include "net/wire/common.h"
 #include "net/wire/player.h"
@@ -15,12 +13,7 @@ namespace {
 
 using wire::AutoConfigType;
 
-// Hands the managers a message as though the server had sent it.
-template <class Message>
-void Feed(Message message) {
-    ServerConnector::MsgDispatcher().Invoke(Message::Type.msgId,
-                                            AnyMessage(Share(std::move(message))));
-}
+using Gallery::Feed;
 
 Handle<AuxiliaryToolWindow> OpenTools() {
     Feed(wire::SC_VipInfo{.vipInfo = Share(wire::VipInfo{.level = 4})});

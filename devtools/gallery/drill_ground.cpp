@@ -5,8 +5,6 @@
 #include "game/city/building_manager.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
-#include "net/message_dispatcher.h"
-#include "net/server_connector.h"
 #include "net/wire/army.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"
@@ -19,11 +17,7 @@ namespace {
 using wire::HeroState;
 using wire::propKey;
 
-template <class Message>
-void Feed(Message message) {
-    ServerConnector::MsgDispatcher().Invoke(Message::Type.msgId,
-                                            AnyMessage(Share(std::move(message))));
-}
+using Gallery::Feed;
 
 Ref<wire::HeroInfoOne> SampleHero(int heroId, int level, HeroState state, float loyalty,
                                   float power) {

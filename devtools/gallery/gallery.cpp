@@ -10,6 +10,8 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/control.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
 #include "ui/framework/ui_canvas_root.h"
 
 namespace r47 {
@@ -66,6 +68,10 @@ void Gallery::Prepare(std::string_view name, const std::filesystem::path& dataFo
 void Gallery::Show(std::string_view name) {
     Exhibits()[name].entry();
     Pilot::Wait(SettlingSeconds);
+}
+
+void Gallery::Feed(const AnyMessage& message) {
+    ServerConnector::MsgDispatcher().Invoke(message.Type().msgId, message);
 }
 
 Handle<Node> Gallery::Place(std::string_view templateName) {

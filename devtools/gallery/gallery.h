@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/scene/node.h"
+#include "net/record.h"
 
 namespace r47::Gallery {
 
@@ -30,6 +31,9 @@ void Show(std::string_view name);
 
 // For entries that are no windows: an instance of a template of the UI container, on the canvas.
 Handle<Node> Place(std::string_view templateName);
+
+// Hands the managers a message as though the server had sent it.
+void Feed(const AnyMessage& message);
 
 // What is wrong with the screen as it stands: texts out of their boxes, controls off its edges.
 List<std::string> Flaws();

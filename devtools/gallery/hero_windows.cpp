@@ -23,8 +23,6 @@
 #include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
 #include "game/items/windows/hero_and_item_reward.h"
-#include "net/message_dispatcher.h"
-#include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"
@@ -38,11 +36,7 @@ namespace {
 using wire::HeroState;
 using wire::propKey;
 
-template <class Message>
-void Feed(Message message) {
-    ServerConnector::MsgDispatcher().Invoke(Message::Type.msgId,
-                                            AnyMessage(Share(std::move(message))));
-}
+using Gallery::Feed;
 
 struct SampleHero {
     int id;

@@ -3,8 +3,6 @@
 #include "devtools/gallery/gallery.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_up_grade_level.h"
-#include "net/message_dispatcher.h"
-#include "net/server_connector.h"
 #include "net/wire/items.h"
 #include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
@@ -14,11 +12,7 @@ namespace {
 
 using wire::propKey;
 
-template <class Message>
-void Feed(Message message) {
-    ServerConnector::MsgDispatcher().Invoke(Message::Type.msgId,
-                                            AnyMessage(Share(std::move(message))));
-}
+using Gallery::Feed;
 
 Ref<wire::Propertys> Prop(propKey key, float value) {
     return Share(wire::Propertys{.key = static_cast<int>(key), .value = value});

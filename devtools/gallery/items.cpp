@@ -14,8 +14,6 @@
 #include "game/items/windows/items_gain_window.h"
 #include "game/items/windows/reward_view.h"
 #include "game/player/player_manager.h"
-#include "net/message_dispatcher.h"
-#include "net/server_connector.h"
 #include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
@@ -24,12 +22,7 @@
 namespace r47 {
 namespace {
 
-// Hands the managers a message as though the server had sent it.
-template <class Message>
-void Feed(Message message) {
-    ServerConnector::MsgDispatcher().Invoke(Message::Type.msgId,
-                                            AnyMessage(Share(std::move(message))));
-}
+using Gallery::Feed;
 
 // A bag of one of each kind that the bag treats apart, the lord's resources, and the level that
 // the bag's unlock rule asks for. Only what the server has not sent, so that journeys show the

@@ -22,13 +22,12 @@
 #include "game/main_city/wall_windows.h"
 #include "game/main_city/warehouse_window.h"
 #include "game/main_city/warning_tower_window.h"
-#include "net/message_dispatcher.h"
-#include "net/server_connector.h"
 #include "net/wire/army.h"
 #include "net/wire/city.h"
 #include "net/wire/player.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -117,18 +116,16 @@ namespace r47 {
 // A march of the sample enemy against the city.
 R47_GALLERY_IN(Started, WarningTowerWindow) {
     EnterCity();
-    const std::int64_t now = ServerConnector::GameSvrTime().ClientTimeMillisecond();
-    ServerConnector::MsgDispatcher().Invoke(
-        wire::SC_WarningInfo::Type.msgId,
-        AnyMessage(Share(wire::SC_WarningInfo{
-            .warningInfo = Share(wire::WarningInfo{
-                .enemy = Share(wire::WarningPlayerInfo{
-                    .playerId = 30077, .name = "Yuan Shu", .fortress = "Shouchun", .power = 98000}),
-                .fromPos = Share(wire::WarningPosInfo{.x = 131, .y = 118, .name = "Wan"}),
-                .toPos = Share(wire::WarningPosInfo{.x = 120, .y = 120, .name = "Xinye"}),
-                .arriveTime = now + 300'000,
-                .heroNum = 2,
-                .id = 801})})));
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    Gallery::Feed(wire::SC_WarningInfo{
+        .warningInfo = Share(wire::WarningInfo{
+            .enemy = Share(wire::WarningPlayerInfo{
+                .playerId = 30077, .name = "Yuan Shu", .fortress = "Shouchun", .power = 98000}),
+            .fromPos = Share(wire::WarningPosInfo{.x = 131, .y = 118, .name = "Wan"}),
+            .toPos = Share(wire::WarningPosInfo{.x = 120, .y = 120, .name = "Xinye"}),
+            .arriveTime = now + 300'000,
+            .heroNum = 2,
+            .id = 801})});
     UIManager::Instance().OpenWindow<WarningTowerWindow>()->ShowData();
     Pilot::Expect("WarningTowerWindow/\"Yuan Shu\"");
 }
@@ -164,10 +161,8 @@ namespace r47 {
 // The garrison as the rally hall's button brings it: its editor, with the orders beside it.
 R47_GALLERY_IN(Started, WallArmyWindow) {
     EnterCity();
-    ServerConnector::MsgDispatcher().Invoke(
-        wire::SC_WallArmyInfo::Type.msgId,
-        AnyMessage(Share(wire::SC_WallArmyInfo{
-            .info = Share(wire::WallSetInfo{.autoSold = 1, .battleSort = 0})})));
+    Gallery::Feed(
+        wire::SC_WallArmyInfo{.info = Share(wire::WallSetInfo{.autoSold = 1, .battleSort = 0})});
     Pilot::Expect("WallArmyWindow/\"Garrison orders\"");
 }
 
@@ -197,11 +192,8 @@ namespace r47 {
 // The grain boosts: the lesser one running, the great one neither held nor running.
 R47_GALLERY_IN(Started, ResAddBuffWindow) {
     EnterCity();
-    ServerConnector::MsgDispatcher().Invoke(
-        wire::SC_CommonBuffList::Type.msgId,
-        AnyMessage(
-            Share(wire::SC_CommonBuffList{.buffData = {Share(wire::CommonBuffData{
-                                              .buffId = 21, .time = 5 * 3600, .itemId = 2401})}})));
+    Gallery::Feed(wire::SC_CommonBuffList{
+        .buffData = {Share(wire::CommonBuffData{.buffId = 21, .time = 5 * 3600, .itemId = 2401})}});
     UIManager::Instance().OpenWindow<ResAddBuffWindow>(PopUp)->Show(13);
     Pilot::Expect("ResAddBuffWindow/\"Harvest Incense\"");
 }
@@ -285,8 +277,7 @@ void HarvestLuck() {
         harvest.luck.Add(Share(wire::HandResLuck{
             .itemId = prizes[pos].first, .itemNum = prizes[pos].second, .pos = pos}));
     }
-    ServerConnector::MsgDispatcher().Invoke(wire::SC_HandRes::Type.msgId,
-                                            AnyMessage(Share(std::move(harvest))));
+    Gallery::Feed(std::move(harvest));
 }
 
 R47_GALLERY_IN(Started, RollItemWindow) {

@@ -20,24 +20,18 @@
 #include "game/player/windows/title_get_new_window.h"
 #include "game/player/windows/title_window.h"
 #include "game/player/windows/vip_get_point_window.h"
-#include "net/message_dispatcher.h"
-#include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "net/wire/items.h"
 #include "texts/player.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
 
 constexpr std::int64_t Hour = 3'600'000;
 
-// Hands the managers a message as though the server had sent it.
-template <class Message>
-void Feed(Message message) {
-    ServerConnector::MsgDispatcher().Invoke(Message::Type.msgId,
-                                            AnyMessage(Share(std::move(message))));
-}
+using Gallery::Feed;
 
 wire::ResourceInfo LordsResources() {
     using enum wire::ItemResType;
@@ -78,7 +72,7 @@ void FeedTitles() {
     if (!Manager<TitleSystemManager>().titleDatas.IsEmpty()) {
         return;
     }
-    const std::int64_t now = ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
     Feed(wire::SC_PlayerTitlePanel{
         .title = {Share(wire::PlayerTitleData{.id = 2, .time = now + 30 * Hour}),
                   Share(wire::PlayerTitleData{.id = 4, .time = -1}),

@@ -37,8 +37,6 @@ namespace {
 // The resources of a county city, in the order of the report of a collection.
 constexpr int CityResources[] = {12, 13, 14, 15, 16};
 
-std::int64_t ServerNow() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
-
 Handle<SecondCityWindow> WindowOf(const Handle<SecondCitySoldierCamp>& camp) {
     return camp->win ? camp->win : camp->node()->GetComponentInParent<SecondCityWindow>();
 }
@@ -88,7 +86,8 @@ void SecondCitySoldierCamp::Update() {
         trainTime_->SetValue(-1);
         return;
     }
-    trainTime_->SetValue(static_cast<int>((mesData->endTime - ServerNow()) / 1000));
+    trainTime_->SetValue(
+        static_cast<int>((mesData->endTime - UIUtils::ClientTimeMillisecond()) / 1000));
 }
 
 void SecondCitySoldierCamp::OnClick() {
@@ -148,8 +147,8 @@ void SecondCityWindow::Update() {
     if (!mes) {
         return;
     }
-    const bool ready =
-        CanCollect(mes->startTime, ServerNow(), TabtoyLoader::GlobalConfig()->handResWaitTime);
+    const bool ready = CanCollect(mes->startTime, UIUtils::ClientTimeMillisecond(),
+                                  TabtoyLoader::GlobalConfig()->handResWaitTime);
     for (const Handle<SecondCityRes>& button : resButtons) {
         button->resImg->node()->Parent()->SetActive(ready);
     }

@@ -16,7 +16,6 @@
 #include "game/heroes/windows/hero_state_actions.h"
 #include "game/heroes/windows/hero_up_grade_level.h"
 #include "game/items/item_manager.h"
-#include "net/server_connector.h"
 #include "net/server_time.h"
 #include "texts/city.h"
 #include "texts/heroes.h"
@@ -158,8 +157,7 @@ void HeroBaseAttributView::UpdateTime() {
     if (!isTimeShow || !_hero) {
         return;
     }
-    const std::int64_t left =
-        _hero->dynamicData()->stateTimeEnd - ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    const std::int64_t left = _hero->dynamicData()->stateTimeEnd - UIUtils::ClientTimeMillisecond();
     _waidiTineCountDown.SetValue(static_cast<int>(left / 1000));
 }
 
