@@ -20,10 +20,12 @@ struct Sample {
     int star;
     HeroState state;
     float loyalty;
+    int godStar = 0;
 };
 
+// Zhang Fei has all five stars and his first god star, and awakens further.
 constexpr Sample DemoHeroes[] = {
-    {1003, 32, 3, HeroState::Idle, 92},     {1004, 28, 2, HeroState::Idle, 80},
+    {1003, 32, 3, HeroState::Idle, 92},     {1004, 28, 5, HeroState::Idle, 80, 1},
     {1005, 30, 2, HeroState::Dispatch, 75}, {1006, 18, 1, HeroState::Idle, 64},
     {1007, 12, 1, HeroState::Visiting, 58}, {1008, 20, 2, HeroState::Idle, 40},
     {1010, 9, 0, HeroState::Idle, 70},      {1012, 5, 0, HeroState::Captured, 30},
@@ -66,7 +68,8 @@ Ref<wire::HeroInfoOne> MakeHero(const Sample& sample) {
                                    .state = sample.state,
                                    .props = PropsOf(row, sample.level, sample.loyalty),
                                    .skills = skills,
-                                   .buildType = sample.state == HeroState::Dispatch ? 1003 : 0});
+                                   .buildType = sample.state == HeroState::Dispatch ? 1003 : 0,
+                                   .godStar = sample.godStar});
 }
 
 }  // namespace
@@ -136,7 +139,7 @@ R47_SANDBOX_ON_ENTER(15) {
     Bag& bag = session.State<Bag>();
     for (const auto& [modelId, count] : {std::pair{4501, 60},
                                          {4502, 40},
-                                         {4503, 25},
+                                         {4503, 60},
                                          {4511, 30},
                                          {4512, 12},
                                          {4513, 3},
@@ -488,14 +491,47 @@ R47_SANDBOX_ANSWER(CS_HeroInfoOne) {
     }
 }
 
+namespace {
+
+// What a god star adds to each attribute over the one before: its flat values, and its raise of
+// the growth over the levels gained.
+Dict<int, float> AwakeningGain(const wire::HeroInfoOne& hero, const Ref<HeroStarGodDefine>& before,
+                               const Ref<HeroStarGodDefine>& after) {
+    using ParseExcelStringTool::GetIntVec2;
+    const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine(hero.heroId);
+    const Dict<int, float> growth =
+        ParseExcelStringTool::ParseAttrToNewDic<int>(row->propsUp, "Hero.propsUp");
+    const auto entry = [](const List<IntPair>& pairs, int key) {
+        const int at = pairs.FindIndex([&](IntPair pair) { return pair.x == key; });
+        return at >= 0 ? static_cast<float>(pairs[at].y) : 0.0F;
+    };
+    Dict<int, float> gain;
+    const List<IntPair> flatBefore = before ? GetIntVec2(before->prop) : List<IntPair>();
+    const List<IntPair> preBefore = before ? GetIntVec2(before->propPre) : List<IntPair>();
+    for (const IntPair flat : GetIntVec2(after->prop)) {
+        gain.GetOrAdd(flat.x) += static_cast<float>(flat.y) - entry(flatBefore, flat.x);
+    }
+    for (const IntPair pre : GetIntVec2(after->propPre)) {
+        gain.GetOrAdd(pre.x) += growth.GetOr(pre.x) *
+                                (static_cast<float>(pre.y) - entry(preBefore, pre.x)) / 100 *
+                                static_cast<float>(hero.level - 1);
+    }
+    return gain;
+}
+
+Ref<HeroStarGodDefine> StarGodRow(int heroId, int star) {
+    return TabtoyLoader::Config().HeroStarGod.Find([&](const Ref<HeroStarGodDefine>& entry) {
+        return entry->heroId == heroId && entry->star == star;
+    });
+}
+
+}  // namespace
+
 R47_SANDBOX_ANSWER(CS_HeroGodStarUp) {
     const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(request.heroId);
-    const Ref<HeroStarGodDefine> row =
-        hero ? TabtoyLoader::Config().HeroStarGod.Find([&](const Ref<HeroStarGodDefine>& entry) {
-            return entry->heroId == hero->heroId && entry->star == hero->godStar + 1;
-        })
-             : nullptr;
-    if (!row || hero->level < row->needLv ||
+    const Ref<HeroStarGodDefine> row = hero ? StarGodRow(hero->heroId, hero->godStar + 1) : nullptr;
+    // Only the trials of the first god star ask for a level.
+    if (!row || (row->star == 1 && hero->level < row->needLv) ||
         !Spend(session, ParseExcelStringTool::GetIntVec2(row->consume))) {
         session.ReplyState(Refused);
         return;
@@ -503,6 +539,22 @@ R47_SANDBOX_ANSWER(CS_HeroGodStarUp) {
     // A record is replaced, never changed: the client's snapshots keep the old one.
     const Ref<wire::HeroInfoOne> awakened = Share(*hero);
     awakened->godStar += 1;
+    const Dict<int, float> gain =
+        AwakeningGain(*hero, StarGodRow(hero->heroId, hero->godStar), row);
+    float power = 0;
+    awakened->props = hero->props.Select([&](const Ref<wire::Propertys>& prop) {
+        const float added = gain.GetOr(prop->key);
+        if (const Ref<PropertyDefine> property =
+                TabtoyLoaderExtension::ToPropertyDefine(prop->key)) {
+            power += added * property->combatRatio;
+        }
+        return Share(wire::Propertys{.key = prop->key, .value = prop->value + added});
+    });
+    for (const Ref<wire::Propertys>& prop : awakened->props) {
+        if (prop->key == static_cast<int>(propKey::CombatPower)) {
+            prop->value = std::floor(prop->value + power);
+        }
+    }
     List<Ref<wire::HeroInfoOne>>& owned = session.State<Heroes>().owned;
     owned[owned.IndexOf(hero)] = awakened;
     PushHero(session, awakened);

@@ -58,8 +58,8 @@ TEST_F(Awakening, TheAwakenTabLaysTheChangesTwoToARowAndAShortItemShakes) {
     const Handle<HeroAwakenView> view = AC_UI::Container()->GetAsset<HeroAwakenView>(
         "HeroAwakenView", UIManager::Instance().OpenWindow<Hero2Window>()->node());
     ASSERT_TRUE(view);
-    // At his first god star the second costs 40 jade, of which the lord holds 25.
-    Session().State<sandbox::Heroes>().Find(1003)->godStar = 1;
+    // At his third god star the fourth costs 80 jade, of which the lord holds 60.
+    Session().State<sandbox::Heroes>().Find(1003)->godStar = 3;
     Push(wire::SC_HeroInfoOne{.heroInfoOne = Session().State<sandbox::Heroes>().Find(1003)});
     Settle();
     view->Show(Guan());
@@ -110,20 +110,17 @@ TEST_F(Awakening, AnAwakeningShowsOnlyTheAttributesThatChanged) {
     Session().State<sandbox::Heroes>().Find(1003)->level = 45;
     Settle();
     const Ref<Hero> before = Guan();
-    TestLog::ExpectError("执行觉醒");
     ASSERT_TRUE(Pilot::Await(HeroAwakening::Awaken(before)));
     const Handle<HeroAwakenSuccess> window = UIManager::Instance().FindWindow<HeroAwakenSuccess>();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->ui.text_tip->Text(), "恭喜您！升至神1品");
-    // The sandbox changes only the god star: nothing to list.
-    EXPECT_TRUE(window->currentList.IsEmpty());
-    Ref<wire::HeroInfoOne> risen = Share(*Guan()->dynamicData());
-    risen->props = {Prop(propKey::Strength, 500)};
-    const List<AwakenAddData> changed = HeroAwakenSuccess::Changed(*before, *New<Hero>(risen));
-    ASSERT_FALSE(changed.IsEmpty());
-    EXPECT_TRUE(
-        changed.Exists([](const AwakenAddData& d) { return d.type == 1 && d.newvalue == 500; }));
-    EXPECT_FALSE(changed.Exists([](const AwakenAddData& d) { return d.type == 0; }));
+    // The first god star adds 20 strength and leadership, and raises their growth.
+    const List<AwakenAddData>& changed = window->currentList;
+    const int strength = changed.FindIndex([](const AwakenAddData& d) { return d.type == 1; });
+    ASSERT_GE(strength, 0);
+    EXPECT_GT(changed[strength].newvalue, changed[strength].oldvalue + 20);
+    EXPECT_TRUE(changed.Exists([](const AwakenAddData& d) { return d.type == 5; }));
+    EXPECT_FALSE(changed.Exists([](const AwakenAddData& d) { return d.type == 0 || d.type == 2; }));
 }
 
 }  // namespace

@@ -248,7 +248,8 @@ bool HeroAwakening::CheckItems(const List<Handle<HeroStarItemNeedView>>& cells, 
 }
 
 Task<bool> HeroAwakening::Awaken(Ref<Hero> hero) {
-    Log::Error("执行觉醒");
+    // A note of the request, not a fault: the client's checks hold every logged error for one.
+    Log::Info("执行觉醒");
     const Ref<Hero> old = New<Hero>(hero->dynamicData());
     if (!co_await Manager<HeroTrainManager>().Send_CS_HeroGodStarUp(hero->Id())) {
         co_return false;
