@@ -33,6 +33,7 @@ const Dict<std::string, std::string> LeftOut = {
     {"ServerWindow", ShownOnce},
     {"ServerWindow_Terms", ShownOnce},
     {"ServerListView", ShownOnce},
+    {"MainCityWindow_Harvest", "a harvest empties the quarry, whose sign comes back only in time"},
 };
 
 // Signed out, what the last session began ends within a time: a reply's time-out, and the pings,

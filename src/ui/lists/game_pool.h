@@ -37,6 +37,15 @@ public:
 
     void RecycleItem(const Handle<T>& item) { mTmpPoolList.Add(item); }
 
+    // Files the items of a list, last first, so that the takes that follow get them back in the
+    // list's order: each item shows again what it showed, and nothing is made for a change of
+    // places.
+    void RecycleItems(const List<Handle<T>>& items) {
+        for (int n = items.Count() - 1; n >= 0; --n) {
+            RecycleItem(items[n]);
+        }
+    }
+
     // Hides the items given back.
     void ClearTmpRecycledItem() {
         for (const Handle<T>& item : mTmpPoolList) {

@@ -8,17 +8,14 @@ namespace r47 {
 template <class T>
 class WindowRows {
 public:
-    // Gives every row back; the template becomes the pool's at the first refill. The pool hands
-    // back the row given last first, so they go back from the bottom up: each refill then takes
-    // them in their order on screen, and a row keeps its place and its kind.
+    // Gives every row back; the template becomes the pool's at the first refill. Each refill
+    // takes them again in their order on screen, so that a row keeps its place and its kind.
     void Begin(const Handle<T>& model) {
         if (!made_) {
             pool_.Init(model->node(), model->node()->Parent(), 0);
             made_ = true;
         }
-        for (int n = rows_.Count() - 1; n >= 0; --n) {
-            pool_.RecycleItem(rows_[n]);
-        }
+        pool_.RecycleItems(rows_);
         rows_.Clear();
     }
 
