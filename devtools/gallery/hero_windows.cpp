@@ -16,6 +16,7 @@
 #include "game/heroes/windows/hero_loyal_panel.h"
 #include "game/heroes/windows/hero_party_window.h"
 #include "game/heroes/windows/hero_reset_window.h"
+#include "game/heroes/windows/hero_select_window.h"
 #include "game/heroes/windows/hero_skill_up_window.h"
 #include "game/heroes/windows/hero_star_view.h"
 #include "game/heroes/windows/hero_visit_reward.h"
@@ -361,6 +362,12 @@ R47_GALLERY_IN(Started, HeroDispatchWindow) {
 R47_GALLERY_IN(Started, HeroTraitWindow) {
     FeedHeroes();
     UIManager::Instance().OpenWindow<HeroTraitWindow>(PopUp)->ShowHeros(3);
+}
+
+// The heroes of the table under the usual title, the first marked.
+R47_GALLERY_IN(Started, HeroSelectWindow) {
+    UIManager::Instance().OpenWindow<HeroSelectWindow>(PopUp)->ShowHeros(
+        List<Ref<HeroDefine>>(TabtoyLoader::Config().Hero), "武将列表");
 }
 
 }  // namespace r47

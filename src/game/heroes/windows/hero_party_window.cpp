@@ -16,6 +16,7 @@
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_detail_window.h"
 #include "game/heroes/windows/hero_gain_window.h"
+#include "game/heroes/windows/hero_select_window.h"
 #include "game/heroes/windows/hero_show.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_openers.h"
@@ -475,8 +476,9 @@ List<Ref<HeroDefine>> HeroPartyWindow::GuestPool() {
 }
 
 void HeroPartyWindow::OnClick_OpenHeroList() {
-    [[maybe_unused]] const List<Ref<HeroDefine>> heroes = GuestPool();
-    // TODO(heroes): open the hero picker and ShowHeros(heroes, text PartyHeroListTitle).
+    if (const auto window = UIManager::Instance().OpenWindow<HeroSelectWindow>(PopUp)) {
+        window->ShowHeros(GuestPool(), Localized(Texts::PartyHeroListTitle));
+    }
 }
 
 void HeroPartyWindow::OnInviteItemNeedButtonClicked() {

@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/time.h"
 #include "game/heroes/hero_trait_window.h"
+#include "game/heroes/windows/hero_select_window.h"
 #include "game/heroes/windows/hero_show.h"
 #include "game/heroes/windows/scene_object_tree_fade.h"
 #include "ui/effects/ui_special_effect.h"
@@ -35,7 +36,7 @@ void HeroVisitListViewItem::SetData(const Any& row, Handle<ListView> list) {
 
 void HeroVisitListViewItem::OnHeroClicted() {
     if (data.contoler) {
-        // TODO(heroes): call the picker's SelectHero(data) once HeroSelectWindow stands.
+        data.contoler->SelectHero(data);
     }
 }
 

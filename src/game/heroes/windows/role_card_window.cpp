@@ -10,6 +10,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
+#include "game/heroes/windows/hero_select_window.h"
 #include "game/heroes/windows/hero_visit_reward.h"
 #include "game/items/item_cells.h"
 #include "game/items/item_manager.h"
@@ -355,7 +356,9 @@ void RoleCardItem::OnHeroListButtonClicked() {
         UIUtils::SimpleTips(Localized(Texts::RollPoolBroken));
         return;
     }
-    // TODO(heroes): open HeroSelectWindow and ShowHeros(*heroes, "武将列表") once loaded.
+    if (const auto window = UIManager::Instance().OpenWindow<HeroSelectWindow>(PopUp)) {
+        window->ShowHeros(*heroes, "武将列表");
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
