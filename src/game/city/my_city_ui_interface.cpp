@@ -20,9 +20,9 @@
 namespace r47 {
 
 R47_COMPONENT(MyCityUIInterface, Component,
-              Fields(buildtextParent, spaceLockParent, spaceLockPoolTemplate,
-                     buildingLockSpaceParent, buildingLockSpacePoolTemplate, buildTextTemplate,
-                     progressParent, progressTemplate, tipButtonMenu));
+              Fields(buildeTextParent, spaceLockParent, spaceLockPoolTemplate,
+                     buildingLockSpaceParent, buildingLockSpacePoolTemplate, buildeTextTemplate,
+                     tipUpGradingParent, tipUpGradingTemplate, tipButtonMenu));
 
 namespace {
 
@@ -42,12 +42,14 @@ Handle<MyCityUIInterface> MyCityUIInterface::Instance() {
 
 void MyCityUIInterface::Awake() {
     AppState<Handle<MyCityUIInterface>>() = this;
-    buildtextParent->SetActive(true);
+    buildeTextParent->SetActive(true);
     spaceLockPoolTemplate->SetActive(false);
     buildingLockSpacePoolTemplate->SetActive(false);
     spaceLockPool = SceneObjectPool::CreateSetActivePool("spaceLockPool", node(), true);
     buildingLockSpacePool =
         SceneObjectPool::CreateSetActivePool("BuildingLockSpacePool", node(), true);
+    buildTextPool = SceneObjectPool::CreateSetActivePool("buildTextPool", node(), true);
+    tipUpGradingUIPool = SceneObjectPool::CreateSetActivePool("tipUpGradingUIPool", node(), true);
     tipButtonMenu->node()->SetActive(false);
     // TODO(guild): show the last progress bar's help button again when the guild changes.
     if (const Handle<BuildingManager> manager = FindManager<BuildingManager>()) {
@@ -56,7 +58,8 @@ void MyCityUIInterface::Awake() {
 }
 
 void MyCityUIInterface::OnDestroy() {
-    for (const Handle<SceneObjectPool>& pool : {spaceLockPool, buildingLockSpacePool}) {
+    for (const Handle<SceneObjectPool>& pool :
+         {spaceLockPool, buildingLockSpacePool, buildTextPool, tipUpGradingUIPool}) {
         if (pool) {
             Destroy(pool->node());
         }
@@ -67,21 +70,22 @@ void MyCityUIInterface::OnDestroy() {
 }
 
 void MyCityUIInterface::ShowBuildName(const Handle<CityBuildBase>& b) {
-    Handle<BuildeText> label = buildTextDic.GetOr(b->landId);
+    Handle<BuildeText> label = BuildeTextDic.GetOr(b->landId);
     if (!label) {
-        label = Instantiate(buildTextTemplate->node(), buildtextParent)->GetComponent<BuildeText>();
-        buildTextDic.Set(b->landId, label);
+        label = buildTextPool->Get(buildeTextTemplate->node(), buildeTextParent)
+                    ->GetComponent<BuildeText>();
+        BuildeTextDic.Set(b->landId, label);
     }
     label->Show(b);
 }
 
 void MyCityUIInterface::HideBuildName(const Handle<CityBuildBase>& b) {
-    if (const Handle<BuildeText> label = buildTextDic.GetOr(b->landId)) {
+    if (const Handle<BuildeText> label = BuildeTextDic.GetOr(b->landId)) {
         label->Hide();
     }
 }
 
-void MyCityUIInterface::CloseAllNameText() { buildtextParent->SetActive(false); }
+void MyCityUIInterface::CloseAllNameText() { buildeTextParent->SetActive(false); }
 
 void MyCityUIInterface::ShowProgress(const Handle<CityBuildBase>& b,
                                      const Ref<ITipProgressBehavior>& behavior, bool isUpgrading) {
@@ -89,13 +93,11 @@ void MyCityUIInterface::ShowProgress(const Handle<CityBuildBase>& b,
     if (!behavior) {
         return;
     }
-    Handle<TipProgress> bar = progressDic.GetOr(b->landId);
+    Handle<TipProgress> bar = UpGradingDic.GetOr(b->landId);
     if (!bar) {
-        bar =
-            freeProgress_.IsEmpty()
-                ? Instantiate(progressTemplate->node(), progressParent)->GetComponent<TipProgress>()
-                : freeProgress_.RemoveLast();
-        progressDic.Set(b->landId, bar);
+        bar = tipUpGradingUIPool->Get(tipUpGradingTemplate->node(), tipUpGradingParent)
+                  ->GetComponent<TipProgress>();
+        UpGradingDic.Set(b->landId, bar);
     }
     bar->node()->SetActive(true);
     bar->Show(b, behavior);
@@ -113,12 +115,25 @@ void MyCityUIInterface::ShowProgress(const Handle<CityBuildBase>& b,
 }
 
 void MyCityUIInterface::HideUpGrading(const Handle<CityBuildBase>& b) {
-    if (const Handle<TipProgress> bar = progressDic.GetOr(b->landId)) {
+    if (const Handle<TipProgress> bar = UpGradingDic.GetOr(b->landId)) {
         bar->tipProgressBehavior = nullptr;
         bar->node()->SetActive(false);
-        progressDic.Remove(b->landId);
-        freeProgress_.Add(bar);
+        UpGradingDic.Remove(b->landId);
+        tipUpGradingUIPool->Release(bar->node());
     }
+}
+
+Handle<Node> MyCityUIInterface::GetSpeedUpObj(int buildType) const {
+    const std::string wanted = ToString(buildType);
+    for (const auto& [land, bar] : UpGradingDic) {
+        const Handle<CityBuildBase> building = bar->cityBuildBase;
+        if (building && building->cityBuilding && building->cityBuilding->buildingData &&
+            ToString(building->cityBuilding->buildingData->buildingType).find(wanted) !=
+                std::string::npos) {
+            return bar->speedUpButton;
+        }
+    }
+    return nullptr;
 }
 
 void MyCityUIInterface::ShowHelpBtn() {

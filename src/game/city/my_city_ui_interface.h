@@ -27,6 +27,9 @@ public:
     void ShowProgress(const Handle<CityBuildBase>& b, const Ref<ITipProgressBehavior>& behavior,
                       bool upgrading);
     void HideUpGrading(const Handle<CityBuildBase>& b);
+    // The speed-up button of the first progress bar over a building whose type holds the digits of
+    // `buildType`, for the tutorial to point at.
+    Handle<Node> GetSpeedUpObj(int buildType) const;
     void ShowHelpBtn();
     // This client shows no condition over a locked land.
     void ShowSpaceLockCondition(const Handle<CitySpace>&) {}
@@ -42,17 +45,19 @@ public:
     Task<> PlaySound();
     int SelectedSpaceId() const { return selectedSpaceId; }
 
-    Handle<Node> buildtextParent;
-    Handle<BuildeText> buildTextTemplate;
-    Handle<Node> progressParent;
-    Handle<TipProgress> progressTemplate;
+    Handle<Node> buildeTextParent;
+    Handle<BuildeText> buildeTextTemplate;
+    Handle<Node> tipUpGradingParent;
+    Handle<TipProgress> tipUpGradingTemplate;
     Handle<TipButtonMenu> tipButtonMenu;
-    Dict<int, Handle<BuildeText>> buildTextDic;
-    Dict<int, Handle<TipProgress>> progressDic;
+    Dict<int, Handle<BuildeText>> BuildeTextDic;
+    Dict<int, Handle<TipProgress>> UpGradingDic;
     Handle<Node> spaceLockParent;
     Handle<Node> spaceLockPoolTemplate;
     Handle<Node> buildingLockSpaceParent;
     Handle<Node> buildingLockSpacePoolTemplate;
+    Handle<SceneObjectPool> buildTextPool;
+    Handle<SceneObjectPool> tipUpGradingUIPool;
     Handle<SceneObjectPool> spaceLockPool;
     Handle<SceneObjectPool> buildingLockSpacePool;
     Dict<int, Handle<Node>> SpaceLockDic;
@@ -69,7 +74,6 @@ protected:
 private:
     void OnHarvested();
 
-    List<Handle<TipProgress>> freeProgress_;
     Handle<TipProgress> lastProgress_;
 };
 

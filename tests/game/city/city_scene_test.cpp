@@ -20,6 +20,7 @@
 #include "game/city/hospital_manager.h"
 #include "game/city/my_city_ui_interface.h"
 #include "game/city/warning_tower_manager.h"
+#include "game/main_city/building_tips.h"
 #include "game/main_city/main_city_window.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
@@ -97,8 +98,16 @@ TEST_F(CityScene, AnUpgradeShowsItsScaffoldAndItsEndCelebrates) {
     EXPECT_EQ(View(106)->state, CityBuildBaseState::UpLeveling);
     ASSERT_TRUE(View(106)->upGradeEffect);
     EXPECT_TRUE(View(106)->upGradeEffect->ActiveSelf());
+    // The tutorial finds the bar's speed-up button by the digits of a building type.
+    const Handle<MyCityUIInterface> ui = MyCityUIInterface::Instance();
+    const Handle<Node> speedUp = ui->GetSpeedUpObj(1003);
+    ASSERT_TRUE(speedUp);
+    EXPECT_EQ(speedUp, ui->UpGradingDic.GetOr(106)->speedUpButton);
+    EXPECT_EQ(ui->GetSpeedUpObj(3), speedUp);
+    EXPECT_FALSE(ui->GetSpeedUpObj(1004));
 
     Push(wire::SC_UpgradeResult{.buildingData = Record(106, 1003, 5)});
+    EXPECT_FALSE(ui->GetSpeedUpObj(1003));
     EXPECT_EQ(View(106)->state, CityBuildBaseState::Idling);
     EXPECT_FALSE(View(106)->upGradeEffect->ActiveSelf());
     EXPECT_TRUE(View(106)->node()->FindDescendant("jianzhushengji_xiao_1(Clone)"));
