@@ -21,22 +21,30 @@ namespace {
 constexpr float SmallestView = 3.9F;
 constexpr float GlideSeconds = 0.5F;
 
+// The type rows by id and the level rows by type, built once for the life of the tables.
 struct DetailMaps {
+    Dict<int, Ref<BuildingConfigDefine>> BuidingMap;
+    Dict<int, List<Ref<BuildingTimeDefine>>> BuildingTimeListMap;
     bool built = false;
-    Dict<int, Ref<BuildingConfigDefine>> types;
-    Dict<int, List<Ref<BuildingTimeDefine>>> levels;
 };
+
+// A type listed twice is a fault of the table, and stops the build.
+void initBuidingMap(DetailMaps& maps) {
+    maps.BuidingMap.Clear();
+    maps.BuildingTimeListMap.Clear();
+    for (const Ref<BuildingConfigDefine>& row : TabtoyLoader::Config().BuildingConfig) {
+        maps.BuidingMap.Add(row->id, row);
+    }
+    for (const Ref<BuildingTimeDefine>& row : TabtoyLoader::Config().BuildingTime) {
+        maps.BuildingTimeListMap.GetOrAdd(row->type).Add(row);
+    }
+    maps.built = true;
+}
 
 DetailMaps& Maps() {
     DetailMaps& maps = AppState<DetailMaps>();
     if (!maps.built) {
-        for (const Ref<BuildingConfigDefine>& row : TabtoyLoader::Config().BuildingConfig) {
-            maps.types.Add(row->id, row);
-        }
-        for (const Ref<BuildingTimeDefine>& row : TabtoyLoader::Config().BuildingTime) {
-            maps.levels.GetOrAdd(row->type).Add(row);
-        }
-        maps.built = true;
+        initBuidingMap(maps);
     }
     return maps;
 }
@@ -96,11 +104,11 @@ void BuildingBaseDetail::CloseCam() {
 }
 
 const Dict<int, Ref<BuildingConfigDefine>>& BuildingBaseDetail::GetBuidingMap() {
-    return Maps().types;
+    return Maps().BuidingMap;
 }
 
 const Dict<int, List<Ref<BuildingTimeDefine>>>& BuildingBaseDetail::GetBuildingTimeListMap() {
-    return Maps().levels;
+    return Maps().BuildingTimeListMap;
 }
 
 }  // namespace r47

@@ -6,14 +6,12 @@
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
+#include "net/wire/worldmap.h"
 #include "ui/utils/requests.h"
 
 namespace r47 {
 
 namespace {
-
-// The army's state while it waits in a team.
-constexpr int TeamWait = 10;
 
 int KindOf(const Ref<FunctionQueue>& queue) {
     const Ref<QueueConfigDefine> row = queue->configData();
@@ -88,8 +86,9 @@ FuncQueueManager::ArmyState FuncQueueManager::GetArmyState(int armyId) const {
     if (!slot) {
         return ArmyState::Idle;
     }
-    return slot->data->armyQueueData->state == TeamWait ? ArmyState::InTheTeam
-                                                        : ArmyState::InTheTask;
+    return slot->data->armyQueueData->state == static_cast<int>(wire::ArmyState::TeamWait)
+               ? ArmyState::InTheTeam
+               : ArmyState::InTheTask;
 }
 
 Task<> FuncQueueManager::ActivityTempQueue(int configId) {
