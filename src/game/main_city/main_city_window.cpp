@@ -52,7 +52,7 @@ R47_COMPONENT(MainCityWindow, WindowBase,
               Methods(OpenbackPack, OpenPlayerDetail, OnVipButtonClicked,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
-                      OnQueueTab, OpenGeneral, OpenArmy, OnOpenHandbook));
+                      OpenGeneral, OpenArmy, OnOpenHandbook));
 
 namespace {
 
@@ -405,7 +405,5 @@ void MainCityWindow::OnOverviewButtonClicked() {
 void MainCityWindow::OpenTip() { UIUtils::SimpleTips(Texts::FeatureComingSoon); }
 
 Task<> MainCityWindow::OnShezhi() { co_await popWindow->Open(shezhiBtn); }
-
-void MainCityWindow::OnQueueTab(int index) { queueContent->OnTab(index); }
 
 }  // namespace r47

@@ -142,7 +142,6 @@ public:
     void OnOverviewButtonClicked();
     void OnAutoToolButtonClicked();
     void OpenTip();
-    void OnQueueTab(int index);
     Task<> OnShezhi();
 
     // One step of the entry pop-ups: starts the first, and drops it once it is complete.

@@ -2,6 +2,7 @@
 
 #include "app/language_manager.h"
 #include "app/scene_director.h"
+#include "bundles/scene_object_pool.h"
 #include "config/tables/city.h"
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
@@ -42,13 +43,12 @@ R47_COMPONENT(QueueOptionItem, Component,
                      commonShowObj, tempShowObj, tempFlagObj, activityTime),
               Methods(SpeedUpClick, OpentionClick, LockBtnClick, IdleJumpBtnClick,
                       OnClick_ActivityTemp));
-R47_COMPONENT(QueueContent, Component, Fields(itemTemplate), Optional(tabIndex, openBtn),
-              Methods(OnTab));
+R47_COMPONENT(QueueContent, Component,
+              Fields(tabBtns, tabEffects, buidlingCountTxt, kejiCountTxt, xingjunTxt, zhenchaTxt,
+                     queueItemTemplate, queuePoolParent),
+              Optional(currTabIndex, openBtn, autoToolBaner), Methods(TabBtnClick));
 
 namespace {
-
-// The kinds of slot that have a tab: building, research, armies and training.
-constexpr int TabCount = 4;
 
 using wire::QueueState;
 using wire::QueueType;
@@ -420,17 +420,37 @@ Task<> QueueOptionItem::ActivateTemp() {
 
 // The bar.
 
+// The panel.
+
+void QueueContent::Awake() {
+    pool = SceneObjectPool::CreateSetScalePool(poolName, nullptr, true);
+    for (const Handle<Node>& marker : tabBtns) {
+        marker->SetActive(false);
+    }
+    SetEffectOn();
+    Refresh();
+    AutoShowQueue();
+}
+
 void QueueContent::OnEnable() {
     if (const Handle<FuncQueueManager> queues = FindManager<FuncQueueManager>()) {
-        queues->functionQueueEvent.Add(
-            WhileEnabled(), [this](const List<Ref<FunctionQueue>>&) { RefreshQueues(); });
+        Listen(queues->functionQueueEvent, &QueueContent::DataListener);
     }
-    if (!autoShown_) {
-        autoShown_ = true;
-        AutoShowQueue();
-    }
-    RefreshQueues();
+    QueueRefresh();
 }
+
+void QueueContent::OnDestroy() {
+    if (pool) {
+        Destroy(pool->node());
+    }
+}
+
+List<Ref<FunctionQueue>> QueueContent::Slots() const {
+    const Handle<FuncQueueManager> manager = FindManager<FuncQueueManager>();
+    return manager ? manager->functionQueueList : List<Ref<FunctionQueue>>();
+}
+
+void QueueContent::DataListener(const List<Ref<FunctionQueue>>&) { QueueRefresh(); }
 
 void QueueContent::AutoShowQueue() {
     const Handle<FuncQueueManager> manager = FindManager<FuncQueueManager>();
@@ -446,60 +466,111 @@ void QueueContent::AutoShowQueue() {
     });
     const Ref<QueueConfigDefine> config = busy ? busy->configData() : nullptr;
     if (config && config->kind >= 1 && config->kind <= TabCount) {
-        tabIndex = config->kind - 1;
-        isOut = false;
+        TabBtnClick(config->kind - 1);
     }
+    SetEffectOn();
 }
 
-void QueueContent::OnTab(int index) {
+void QueueContent::TabBtnClick(int index) {
     if (index < 0) {
         isOut = !isOut;
     } else {
-        tabIndex = index;
+        currTabIndex = index;
         isOut = false;
     }
-    RefreshQueues();
+    QueueRefresh();
 }
 
 void QueueContent::HideQueueContent() {
     if (!isOut) {
-        isOut = true;
-        RefreshQueues();
+        TabBtnClick(-1);
     }
 }
 
-void QueueContent::RefreshQueues() {
-    if (!pool_) {
-        pool_.emplace(itemTemplate->node(), node(), 0);
+void QueueContent::QueueRefresh() {
+    for (int i = 0; i < tabBtns.Count(); ++i) {
+        tabBtns[i]->SetActive(!isOut && i == currTabIndex);
     }
-    for (const Handle<QueueOptionItem>& row : rows_) {
-        pool_->RecycleItem(row);
-    }
-    pool_->ClearTmpRecycledItem();
-    rows_.Clear();
-    const Handle<FuncQueueManager> manager = FindManager<FuncQueueManager>();
-    if (!manager) {
-        return;
+    if (autoToolBaner) {
+        autoToolBaner->SetActive(!isOut && currTabIndex == 0);
     }
     if (openBtn) {
         openBtn->SetLocalRotation(FromEuler({0, 0, isOut ? 180.0F : 0.0F}));
     }
-    if (isOut) {
-        return;
+    Refresh();
+    SetEffectOn();
+}
+
+List<Ref<FunctionQueue>> QueueContent::SortedSlots(List<Ref<FunctionQueue>> slots) {
+    const auto key = [](const Ref<FunctionQueue>& slot) {
+        const Ref<QueueConfigDefine> config = slot->configData();
+        return std::tuple(config && config->isTime == 1, slot->staticData->state, slot->IsIdle(),
+                          slot->id());
+    };
+    slots.Sort(
+        [&](const Ref<FunctionQueue>& a, const Ref<FunctionQueue>& b) { return key(a) < key(b); });
+    return slots;
+}
+
+void QueueContent::Refresh() {
+    const List<Ref<FunctionQueue>> slots =
+        SortedSlots(Slots().Where([this](const Ref<FunctionQueue>& slot) {
+            const Ref<QueueConfigDefine> config = slot->configData();
+            return config && config->kind == currTabIndex + 1;
+        }));
+    // Folded away, the bar keeps its tabs and counts and lets its rows go.
+    queueOptionItemsList = pool->ConstrainAndGetList<QueueOptionItem>(
+        queueItemTemplate->node(), queuePoolParent, isOut ? 0 : slots.Count(),
+        {this, [&](Handle<QueueOptionItem> row, int i) { row->Set(slots[i]); }});
+    const Handle<Label> counts[] = {buidlingCountTxt, kejiCountTxt, xingjunTxt, zhenchaTxt};
+    for (int kind = 1; kind <= TabCount; ++kind) {
+        int busy = 0;
+        int sum = 0;
+        GetTypeCount(kind, busy, sum);
+        counts[kind - 1]->SetText(Format("{0}/{1}", busy, sum));
     }
-    List<Ref<FunctionQueue>> queues = manager->GetQueuesByType(tabIndex + 1);
-    queues.Sort(
-        [](const Ref<FunctionQueue>& a, const Ref<FunctionQueue>& b) { return a->id() < b->id(); });
-    for (const Ref<FunctionQueue>& queue : queues) {
-        const Handle<QueueOptionItem> row = pool_->GetItem();
-        row->node()->SetAsLastSibling();
-        row->Set(queue);
-        rows_.Add(row);
+}
+
+void QueueContent::GetTypeCount(int type, int& currNum, int& sum) const {
+    currNum = 0;
+    sum = 0;
+    for (const Ref<FunctionQueue>& slot : Slots()) {
+        const Ref<QueueConfigDefine> config = slot->configData();
+        if (!config || config->kind != type) {
+            continue;
+        }
+        ++sum;
+        if (slot->data && slot->data->state != wire::QueueState::QsIdel &&
+            slot->data->state != wire::QueueState::QsNull) {
+            ++currNum;
+        }
+    }
+}
+
+bool QueueContent::GetTypeUseCount(int type) const {
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    return Slots().Exists([&](const Ref<FunctionQueue>& slot) {
+        const Ref<QueueConfigDefine> config = slot->configData();
+        if (!config || config->kind != type || slot->data || slot->staticData->state != 0) {
+            return false;
+        }
+        return config->isTime != 1 || slot->staticData->overtime > now;
+    });
+}
+
+bool QueueContent::GetEffectActive(int index) const {
+    return index >= 0 && index < TabCount && GetTypeUseCount(index + 1);
+}
+
+void QueueContent::SetEffectOn() {
+    for (int i = 0; i < tabEffects.Count(); ++i) {
+        const bool chosen = i < tabBtns.Count() && tabBtns[i]->ActiveSelf();
+        tabEffects[i]->SetActive(GetEffectActive(i) && !chosen);
     }
 }
 
 Handle<QueueOptionItem> QueueContent::GetQueueItem(int type, int id) const {
-    for (const Handle<QueueOptionItem>& row : rows_) {
+    for (const Handle<QueueOptionItem>& row : queueOptionItemsList) {
         if (row->IsEqualId(type, id)) {
             return row;
         }

@@ -5,13 +5,13 @@
 #include "config/table_lists.h"
 #include "engine/scene/node.h"
 #include "net/wire/city.h"
-#include "ui/lists/game_pool.h"
 
 namespace r47 {
 
 class FunctionQueue;
 class Image;
 class Label;
+class SceneObjectPool;
 class Slider;
 
 class QueueOptionItem : public Component {
@@ -67,35 +67,64 @@ private:
     void ToSoldierCampWindow();
 };
 
+// Four tabs, one for each kind of slot that builds, researches, marches or trains, each with how
+// many of its slots are busy; the rows of the chosen kind; and a glow on a tab whose kind has a
+// slot free.
 class QueueContent : public Component {
 public:
-    Handle<QueueOptionItem> itemTemplate;
-    // Slots of kind index + 1.
-    int tabIndex = 0;
+    static constexpr int TabCount = 4;
 
+    // The marker of each tab that shows it chosen, and its glow.
+    List<Handle<Node>> tabBtns;
+    List<Handle<Node>> tabEffects;
+    // The busy and all slots of building, research, armies and training.
+    Handle<Label> buidlingCountTxt;
+    Handle<Label> kejiCountTxt;
+    Handle<Label> xingjunTxt;
+    Handle<Label> zhenchaTxt;
+    Handle<QueueOptionItem> queueItemTemplate;
+    Handle<Node> queuePoolParent;
+    std::string poolName = "QueueContentUIPool";
+    Handle<SceneObjectPool> pool;
+    // The building tab's banner of automatic building.
+    Handle<Node> autoToolBaner;
     // Its arrow points up while the rows are out, down while they are folded away.
     Handle<Node> openBtn;
+    // Slots of kind currTabIndex + 1.
+    int currTabIndex = 0;
     // True while the rows are folded away, which is how the bar starts.
     bool isOut = true;
+    List<Handle<QueueOptionItem>> queueOptionItemsList;
 
-    void RefreshQueues();
     // A tab chooses its kind and unfolds the rows; a negative index folds or unfolds them.
-    void OnTab(int index);
+    void TabBtnClick(int index);
+    void QueueRefresh();
+    // The rows of the chosen tab, and the four counts.
+    void Refresh();
+    void DataListener(const List<Ref<FunctionQueue>>& data);
     Handle<QueueOptionItem> GetQueueItem(int type, int id) const;
     // Folds the rows away when they are out.
     void HideQueueContent();
     bool IsOut() const { return isOut; }
 
+    // The slots of a kind, and those of them at work.
+    void GetTypeCount(int type, int& currNum, int& sum) const;
+    // Whether a kind has an open slot free, and not run out.
+    bool GetTypeUseCount(int type) const;
+    bool GetEffectActive(int index) const;
+    void SetEffectOn();
+    // The chosen kind's rows: lasting slots first, open before locked, busy before idle, by id.
+    static List<Ref<FunctionQueue>> SortedSlots(List<Ref<FunctionQueue>> slots);
+
 protected:
+    void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     // Once, when the bar first appears: unfolds the kind of the first busy slot.
     void AutoShowQueue();
-
-    bool autoShown_ = false;
-    std::optional<GamePool<QueueOptionItem>> pool_;
-    List<Handle<QueueOptionItem>> rows_;
+    List<Ref<FunctionQueue>> Slots() const;
 };
 
 }  // namespace r47

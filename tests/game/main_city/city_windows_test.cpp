@@ -20,6 +20,7 @@
 #include "game/city/building_option.h"
 #include "game/city/city_scene_manager.h"
 #include "game/city/city_space.h"
+#include "game/city/func_queue_manager.h"
 #include "game/city/hospital_manager.h"
 #include "game/city/my_city_ui_interface.h"
 #include "game/city/tip_ui.h"
@@ -31,6 +32,8 @@
 #include "game/main_city/building_choose_window.h"
 #include "game/main_city/city_openers.h"
 #include "game/main_city/city_skin_window.h"
+#include "game/main_city/main_city_window.h"
+#include "game/main_city/queue_content.h"
 #include "game/main_city/res_add_buff_window.h"
 #include "game/main_city/wall_windows.h"
 #include "game/player/player_manager.h"
@@ -51,7 +54,7 @@ namespace {
 struct CityWindows : GameTest {
     CityWindows() {
         Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, HospitalManager,
-              WarningTowerManager>();
+              WarningTowerManager, FuncQueueManager>();
         Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, false));
         Settle();
     }
@@ -326,6 +329,70 @@ TEST_F(ResourceBoosts, ARunningBoostShowsItsTimeAndAUseRefillsTheRows) {
     EXPECT_EQ(great->numInput->Text(), "1");
     great->OnUseBtnClick();
     EXPECT_TRUE(UIManager::Instance().FindWindow("ItemDetailWindow"));
+}
+
+struct QueueRows : GameTest {};
+
+TEST_F(QueueRows, ListLastingOpenBusySlotsFirstThenById) {
+    const auto slot = [](int id, int state, bool busy) {
+        auto queue = New<FunctionQueue>(Share(wire::QueueInfo{.id = id, .state = state}));
+        if (busy) {
+            queue->data = Share(wire::Queue{.state = wire::QueueState::QsUpgrade});
+        }
+        return queue;
+    };
+    // Slot 2 is lent for a time; the others last. Locked slots go after open ones, idle after busy.
+    const List<Ref<FunctionQueue>> sorted =
+        QueueContent::SortedSlots({slot(2, 0, true), slot(7, 1, false), slot(6, 0, false),
+                                   slot(5, 0, true), slot(1, 0, false)});
+    EXPECT_EQ(sorted.Select([](const Ref<FunctionQueue>& each) { return each->id(); }),
+              (List<int>{5, 1, 6, 7, 2}));
+}
+
+TEST_F(CityWindows, TheQueueBarCountsEachKindAndGlowsOverAKindWithASlotFree) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    ASSERT_TRUE(window);
+    Settle();
+    const Handle<QueueContent> bar = window->queueContent;
+    // A builder at work on the academy; the lent builder's time is over; the third army slot is
+    // locked.
+    Push(wire::SC_Queues{
+        .queues = {Share(wire::Queue{.state = wire::QueueState::QsUpgrade,
+                                     .typeId = 106,
+                                     .type = wire::QueueType::QtUpgrade})},
+        .info = {Share(wire::QueueInfo{.id = 1}), Share(wire::QueueInfo{.id = 2, .overtime = 1}),
+                 Share(wire::QueueInfo{.id = 3}), Share(wire::QueueInfo{.id = 4}),
+                 Share(wire::QueueInfo{.id = 5}), Share(wire::QueueInfo{.id = 7, .state = 1})}});
+    EXPECT_EQ(bar->buidlingCountTxt->Text(), "1/2");
+    EXPECT_EQ(bar->kejiCountTxt->Text(), "0/1");
+    EXPECT_EQ(bar->xingjunTxt->Text(), "0/2");
+    EXPECT_EQ(bar->zhenchaTxt->Text(), "0/1");
+    // Folded away, no tab is marked; every kind with an open slot free glows, and the builders'
+    // only free slot has run out.
+    EXPECT_TRUE(bar->IsOut());
+    EXPECT_FALSE(
+        bar->tabBtns.Exists([](const Handle<Node>& marker) { return marker->ActiveSelf(); }));
+    EXPECT_EQ(bar->tabEffects.Select([](const Handle<Node>& glow) { return glow->ActiveSelf(); }),
+              (List<bool>{false, true, true, true}));
+
+    // The research tab is chosen, marked, unfolded and no longer glows.
+    bar->TabBtnClick(1);
+    EXPECT_FALSE(bar->IsOut());
+    EXPECT_TRUE(bar->tabBtns[1]->ActiveSelf());
+    EXPECT_FALSE(bar->tabEffects[1]->ActiveSelf());
+    EXPECT_EQ(bar->queueOptionItemsList.Count(), 1);
+    EXPECT_FALSE(bar->autoToolBaner->ActiveSelf());
+
+    // The builders' tab lists the busy slot first, and shows the banner of automatic building.
+    bar->TabBtnClick(0);
+    ASSERT_EQ(bar->queueOptionItemsList.Count(), 2);
+    EXPECT_EQ(bar->queueOptionItemsList[0]->data->id(), 1);
+    EXPECT_TRUE(bar->GetQueueItem(1, 1003));
+    EXPECT_TRUE(bar->autoToolBaner->ActiveSelf());
+
+    bar->HideQueueContent();
+    EXPECT_TRUE(bar->IsOut());
+    EXPECT_FALSE(bar->tabBtns[0]->ActiveSelf());
 }
 
 }  // namespace
