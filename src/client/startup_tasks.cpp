@@ -15,12 +15,14 @@
 #include "ui/pages/tab_page_hub.h"
 #include "ui/scripting/dynamic_window.h"
 #include "ui/unlock/windows_condition_register.h"
+#include "ui/utils/hero_texts.h"
 
 namespace r47 {
 namespace {
 
 void StartScripts() {
     DynamicWindow::ExposeToScripts();
+    UIUtils::ExposeSkillTexts();
     if (!HotMgr::Start()) {
         throw Error("hotMgr 警告: 修复程序运行失败");
     }

@@ -1,12 +1,14 @@
 #include "app/game_document.h"
 #include "app/hot_mgr.h"
 #include "catalog/ac_ilassembly.h"
+#include "config/tables/heroes.h"
 #include "engine/assets/text_asset.h"
 #include "engine/script/script_host.h"
 #include "engine/script/script_slots.h"
 #include "net/wire/login.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/hero_texts.h"
 
 namespace r47 {
 namespace {
@@ -23,6 +25,26 @@ TEST_F(Scripts, FillASlotAndDriveAWindow) {
     Pilot::Expect("\"2 / 2\"");
     Pilot::Tap("close");
     EXPECT_EQ(UIManager::Instance().WindowCount(), 0);
+}
+
+TEST_F(Scripts, WriteASkillsDescriptionWithTheHerosStrength) {
+    UIUtils::ExposeSkillTexts();
+    ASSERT_TRUE(HotMgr::Start());
+    // "Strikes the nearest foes for {(* sh 1.2)} damage."
+    const auto skill = Share(SkillConifgDefine{.descriptionId = 74130});
+    EXPECT_EQ(UIUtils::GetSkillDes(skill, nullptr, 95, 40),
+              "Strikes the nearest foes for 114 damage.");
+    // The client asks the script, whose answer it takes as it is.
+    ScriptHost::Run("skills.lua", R"(
+        function hot.HotUtils.GetSkillDes(skill, hero, strength, intellect, onError)
+          onError("no hero")
+          return r47.RenderSkillLisp("{(+ zl 1)} of " .. skill.descriptionId, strength, intellect)
+        end)");
+    std::string error;
+    EXPECT_EQ(UIUtils::GetSkillDes(skill, nullptr, 95, 40,
+                                   Unowned([&](std::string text) { error = std::move(text); })),
+              "41 of 74130");
+    EXPECT_EQ(error, "no hero");
 }
 
 TEST_F(Scripts, AreRefusedWithOneByteChanged) {

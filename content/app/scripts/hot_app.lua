@@ -9,7 +9,12 @@ end
 
 hot.HotUtils = hot.HotUtils or {}
 
--- TODO(heroes): GetSkillDes(skill, hero, strength, intellect, onError).
+-- A skill's description: its text with the hero's strength ("sh") and intellect ("zl") in its
+-- formulas.
+function hot.HotUtils.GetSkillDes(skill, hero, strength, intellect, onError)
+  return r47.RenderSkillLisp(r47.Text(skill.descriptionId), strength, intellect, 0)
+end
+
 -- TODO(world): GetCitySkinById(skinId).
 -- TODO(quests): HotQuestsQuickOpen(name, parameters).
 -- The help pages of OpenWikiByGroupName(groupName) are the live game's own scripts; the sample

@@ -6,7 +6,7 @@
 #include "config/tables/common.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/formula/void_lisp.h"
-#include "engine/script/script_slots.h"
+#include "engine/script/script_host.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/items.h"
 
@@ -123,9 +123,17 @@ float UIUtils::GetHeroPropById(int prop, int id, bool isHeroHave) {
 std::string UIUtils::GetSkillDes(const Ref<SkillConifgDefine>& skillDef,
                                  const Ref<HeroDefine>& heroDef, float wuli, float zhili,
                                  Action<std::string> OnExeption) {
-    if (const auto text = ScriptSlots::Ask<std::string>("hot.HotUtils.GetSkillDes", skillDef,
-                                                        heroDef, wuli, zhili, OnExeption)) {
-        return *text;
+    if (ScriptHost::Has("hot.HotUtils.GetSkillDes")) {
+        Any onError;
+        if (OnExeption) {
+            onError = NativeFunction(Unowned([OnExeption](const List<Any>& given) {
+                OnExeption(given.GetOr(0) ? FromAny<std::string>(given[0]) : std::string());
+                return Any();
+            }));
+        }
+        return FromAny<std::string>(ScriptHost::Invoke(
+            "hot.HotUtils", "GetSkillDes",
+            {ToAny(skillDef), ToAny(heroDef), ToAny(wuli), ToAny(zhili), onError}));
     }
     if (!LanguageManager::HasText(skillDef->descriptionId)) {
         return "";
@@ -143,6 +151,13 @@ std::string UIUtils::RenderSkillLisp(std::string_view skillDes, float dam, float
         const Ref<Met> value = lisp.Eval(match.groups[1]);
         return value->Type == MetType::Number ? ToString(RoundHalfAwayToInt(value->Num))
                                               : value->ToString();
+    });
+}
+
+void UIUtils::ExposeSkillTexts() {
+    ScriptHost::Expose("RenderSkillLisp", [](const List<Any>& given) -> Any {
+        const auto number = [&](int at) { return given.GetOr(at) ? FromAny<float>(given[at]) : 0; };
+        return RenderSkillLisp(given[0].As<std::string>(), number(1), number(2), number(3));
     });
 }
 

@@ -37,12 +37,14 @@ std::string GetTeXinHeroNames(const List<int>& armyIds, int teXinType);
 // With `isHeroHave`, that of the player's own hero if there is one; otherwise the table's.
 float GetHeroPropById(int prop, int id, bool isHeroHave);
 
-// A script writes it. Without one it is the row's description, rendered with the hero's strength
-// and intellect.
+// The scripts' hot.HotUtils.GetSkillDes writes it. Without that it is the row's description,
+// rendered with the hero's strength and intellect.
 std::string GetSkillDes(const Ref<SkillConifgDefine>& skillDef, const Ref<HeroDefine>& heroDef,
                         float wuli, float zhili, Action<std::string> OnExeption = nullptr);
 // Replaces each formula in braces, such as "{(* sh 1.5)}", with its value. `dam` is called "sh".
 std::string RenderSkillLisp(std::string_view skillDes, float dam, float zl, float nl);
+// Offers RenderSkillLisp to the scripts as r47.RenderSkillLisp(text, dam, zl, nl).
+void ExposeSkillTexts();
 
 }  // namespace UIUtils
 }  // namespace r47
