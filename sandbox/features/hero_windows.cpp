@@ -197,6 +197,28 @@ List<int> HeldLoyaltyItems(Session& session) {
     return held;
 }
 
+// The item whose price in gold buys loyalty, and whose data is how much.
+constexpr int GoldLoyaltyItem = 3004001;
+
+float LoyaltyOf(const wire::HeroInfoOne& hero) {
+    const int at = hero.props.FindIndex([](const Ref<wire::Propertys>& prop) {
+        return prop->key == static_cast<int>(wire::propKey::Loyalty);
+    });
+    return at >= 0 ? hero.props[at]->value : 0;
+}
+
+void SetLoyalty(Session& session, const Ref<wire::HeroInfoOne>& hero, float loyalty) {
+    const Ref<wire::HeroInfoOne> loyal = Share(*hero);
+    loyal->props = hero->props.Where([](const Ref<wire::Propertys>& prop) {
+        return prop->key != static_cast<int>(wire::propKey::Loyalty);
+    });
+    loyal->props.Add(
+        Share(wire::Propertys{.key = static_cast<int>(wire::propKey::Loyalty), .value = loyalty}));
+    List<Ref<wire::HeroInfoOne>>& owned = session.State<Heroes>().owned;
+    owned[owned.IndexOf(hero)] = loyal;
+    PushHero(session, loyal);
+}
+
 }  // namespace
 
 // Raises loyalty by what the items give, never beyond the ceiling; 0 lets the server choose.
@@ -209,10 +231,7 @@ R47_SANDBOX_ANSWER(CS_UseLoyalItem) {
         return;
     }
     const int ceiling = TabtoyLoaderExtension::ToPropertyDefine(wire::propKey::Loyalty)->heroMax;
-    const int at = hero->props.FindIndex([](const Ref<wire::Propertys>& prop) {
-        return prop->key == static_cast<int>(wire::propKey::Loyalty);
-    });
-    float loyalty = at >= 0 ? hero->props[at]->value : 0;
+    float loyalty = LoyaltyOf(*hero);
     int used = 0;
     for (const int item : items) {
         const float each = ParseFloat(TabtoyLoaderExtension::ToItemDefine(item)->data);
@@ -229,15 +248,27 @@ R47_SANDBOX_ANSWER(CS_UseLoyalItem) {
         session.ReplyState(Refused);
         return;
     }
-    const Ref<wire::HeroInfoOne> loyal = Share(*hero);
-    loyal->props = hero->props.Where([](const Ref<wire::Propertys>& prop) {
-        return prop->key != static_cast<int>(wire::propKey::Loyalty);
-    });
-    loyal->props.Add(
-        Share(wire::Propertys{.key = static_cast<int>(wire::propKey::Loyalty), .value = loyalty}));
-    List<Ref<wire::HeroInfoOne>>& owned = session.State<Heroes>().owned;
-    owned[owned.IndexOf(hero)] = loyal;
-    PushHero(session, loyal);
+    SetLoyalty(session, hero, loyalty);
+    session.ReplyState();
+}
+
+// Buys with gold as many of the gold loyalty item as fill the hero up to the ceiling, as the
+// client asked the player to pay.
+R47_SANDBOX_ANSWER(CS_UseLoyalBuyQuick) {
+    const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(request.heroId);
+    const Ref<ItemDefine> unit = TabtoyLoaderExtension::ToItemDefine(GoldLoyaltyItem);
+    const float each = unit ? ParseFloat(unit->data) : 0;
+    const float loyalty = hero ? LoyaltyOf(*hero) : 0;
+    const int ceiling = TabtoyLoaderExtension::ToPropertyDefine(wire::propKey::Loyalty)->heroMax;
+    const int count =
+        each > 0 ? static_cast<int>((static_cast<float>(ceiling) - loyalty) / each) : 0;
+    if (!hero || count < 1 ||
+        !Spend(session, {{IdOf(wire::ItemResType::Gold),
+                          CeilToInt(unit->gold * static_cast<float>(count))}})) {
+        session.ReplyState(Refused);
+        return;
+    }
+    SetLoyalty(session, hero, loyalty + each * static_cast<float>(count));
     session.ReplyState();
 }
 

@@ -10,6 +10,7 @@
 #include "sandbox/features/heroes.h"
 #include "tests/support/game/game_test.h"
 #include "ui/utils/game_facts.h"
+#include "ui/utils/requests.h"
 
 namespace r47 {
 namespace {
@@ -138,6 +139,18 @@ TEST_F(HeroPushes, LoyaltyItemsFillUpToTheCeiling) {
     EXPECT_EQ(Hero::HeroAddLoyalGetMaxNum(90, 5, 4), 3);
     EXPECT_EQ(Hero::HeroAddLoyalGetMaxNum(90, 2, 4), 3);
     EXPECT_EQ(Hero::HeroAddLoyalGetMaxNum(90, 0, 4), 1);
+}
+
+// The sandbox sells the loyalty that fills the hero up, 10 a unit for 20 gold.
+TEST_F(HeroPushes, LoyaltyBoughtWithGoldFillsTheHeroUp) {
+    const int loyalty = Heroes().GetHeroById(1010)->GetCurrAttrVal(propKey::Loyalty);
+    ASSERT_LT(loyalty, 90);
+    const int gold = sandbox::Held(Session(), sandbox::IdOf(wire::ItemResType::Gold));
+    const int units = (100 - loyalty) / 10;
+    EXPECT_TRUE(Pilot::Await(UIUtils::NormalRequest(wire::CS_UseLoyalBuyQuick{.heroId = 1010})));
+    Settle();
+    EXPECT_EQ(Heroes().GetHeroById(1010)->GetCurrAttrVal(propKey::Loyalty), loyalty + 10 * units);
+    EXPECT_EQ(sandbox::Held(Session(), sandbox::IdOf(wire::ItemResType::Gold)), gold - 20 * units);
 }
 
 TEST_F(HeroPushes, OnlyFreeOrDispatchedHeroesGrowAndOnlyFreeOnesChangeEquipment) {
