@@ -76,9 +76,8 @@ void ResAddBuffWindow::Show(int resId) {
     if (!_pool) {
         _pool.emplace(ResAddBuffItemMod->node(), ResAddBuffItemMod->node()->Parent(), 0);
     }
-    for (const Handle<ResAddBuffItem>& row : _rows) {
-        _pool->RecycleItem(row);
-    }
+    // Each row comes back to the same item, with the count typed in it.
+    _pool->RecycleItems(_rows);
     _rows.Clear();
     for (const int id : ids) {
         const Handle<ResAddBuffItem> row = _pool->GetItem();
@@ -124,6 +123,9 @@ void ResAddBuffItem::Show(int addItemId) {
         });
         UpdateTime();
         _time.invokeThisValue();
+    } else {
+        timeTxt->SetText("");
+        slider->SetValue(0);
     }
 
     numInput->onValueChanged.RemoveAll(this);

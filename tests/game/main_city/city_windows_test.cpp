@@ -13,6 +13,7 @@
 #include "engine/scene/application.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/list_row.h"
+#include "engine/widgets/slider.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/army/soldier_manager.h"
@@ -329,6 +330,26 @@ TEST_F(ResourceBoosts, ARunningBoostShowsItsTimeAndAUseRefillsTheRows) {
     EXPECT_EQ(great->numInput->Text(), "1");
     great->OnUseBtnClick();
     EXPECT_TRUE(UIManager::Instance().FindWindow("ItemDetailWindow"));
+}
+
+TEST_F(ResourceBoosts, EachRowKeepsItsItemOverARefreshAndAnEndedBoostLeavesNoTimeBehind) {
+    const auto running = wire::SC_CommonBuffList{
+        .buffData = {Share(wire::CommonBuffData{.buffId = 21, .time = 3600, .itemId = 2401})}};
+    Push(running);
+    const Handle<ResAddBuffWindow> window = Open(13);
+    const Handle<ResAddBuffItem> lesser = window->_rows[0];
+    lesser->numInput->SetText("3");
+    Push(running);
+    // The row that the count was typed in still shows the same item, and the time stays there.
+    ASSERT_EQ(window->_rows.Count(), 2);
+    EXPECT_EQ(window->_rows[0], lesser);
+    EXPECT_EQ(lesser->numInput->Text(), "3");
+    EXPECT_EQ(window->_rows[1]->timeTxt->Text(), "");
+
+    Push(wire::SC_CommonBuffList{});
+    EXPECT_FALSE(lesser->InBuffItems[0]->ActiveSelf());
+    EXPECT_EQ(lesser->timeTxt->Text(), "");
+    EXPECT_EQ(lesser->slider->Value(), 0);
 }
 
 struct QueueRows : GameTest {};
