@@ -71,6 +71,15 @@ R47_GALLERY_IN(Started, MainCityWindow_Harvest) {
     Pilot::Expect("MainCityWindow/\"318.6K\"");
 }
 
+// The banner of a research just finished.
+R47_GALLERY_IN(Started, MainCityWindow_Researched) {
+    EnterCity();
+    Gallery::Feed(wire::SC_LearnScienceResult{
+        .scienceData = Share(wire::ScienceData{.scienceId = 1001, .level = 3})});
+    Pilot::Expect("MainCityWindow/banner/\"Research complete\"");
+    Pilot::Wait(0.5F);
+}
+
 R47_GALLERY_IN(Started, MainCityPopWindow) {
     EnterCity();
     Pilot::Tap("MainCityWindow/moreBtn");

@@ -6,12 +6,15 @@
 #include "config/tabtoy_loader_extension.h"
 #include "core/await_patch_extension.h"
 #include "core/color_utils.h"
+#include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "game/army/drill_ground/drill_ground_window.h"
+#include "game/army/science_manager.h"
+#include "game/army/soldier_camp.h"
 #include "game/city/btn_unlock_controller.h"
 #include "game/city/city_scene_manager.h"
 #include "game/city/warning_tower_manager.h"
@@ -21,6 +24,7 @@
 #include "game/heroes/windows/hero_handbook_window.h"
 #include "game/items/windows/back_pack_window.h"
 #include "game/main_city/hospital_window.h"
+#include "game/main_city/main_city_mail_pop_window.h"
 #include "game/main_city/main_city_pop_window.h"
 #include "game/main_city/overview_window.h"
 #include "game/main_city/queue_content.h"
@@ -48,7 +52,7 @@ R47_COMPONENT(MainCityWindow, WindowBase,
               Fields(headIcon, powerTxt, vip, level, playerName, expSlider, enterWroldBtn, ResView,
                      queueContent, LeftObg, longScreenPostX, normalScreenPostX, OverviewObj,
                      AutoToolObj, TopUpdate, DownUpdate, popWindow, shezhiBtn),
-              Optional(EventMaskObj),
+              Optional(EventMaskObj, mailPopWindow),
               Methods(OpenbackPack, OpenPlayerDetail, OnVipButtonClicked,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
@@ -193,6 +197,12 @@ Task<> MainCityWindow::Enable() {
     // TODO(chat): follow the friends' badge.
     // TODO(escort): follow the guild convoy's state.
     // TODO(mail): follow the mail list and its reads for the banner.
+    if (const Handle<ScienceManager> science = FindManager<ScienceManager>()) {
+        Listen(science->LearnComplete, &MainCityWindow::OnBannerNews);
+    }
+    if (const Handle<SoldierCampManager> camps = FindManager<SoldierCampManager>()) {
+        Listen(camps->OnTrainingResult, &MainCityWindow::OnBannerNews);
+    }
     Refresh();
     if (const Handle<CitySceneManager> scene = CitySceneManager::Instance();
         scene && scene->mCityCamera) {
@@ -202,6 +212,7 @@ Task<> MainCityWindow::Enable() {
     Layout();
     ShowEventMask(!IsGuideEnd());
     OnRedpointUpdate();
+    ShowMailPopWindow();
     popWindow->ShowOpenBtn();
     co_await AwaitPatchExtension::WaitForUpdate(this);
     co_await BtnUnlockController::Instance()->OnBtnUnlock();
@@ -223,7 +234,7 @@ Task<> MainCityWindow::Reactive() {
     ShowEventMask(!IsGuideEnd());
     OnRedpointUpdate();
     popWindow->ShowOpenBtn();
-    co_return;
+    ShowMailPopWindow();
 }
 
 void MainCityWindow::OnRedpointUpdate() {
@@ -311,6 +322,45 @@ std::string MainCityWindow::PackageResourcesString(int totalVal) {
     const std::string text =
         (totalVal >= 0 ? "+" : "") + UIUtils::ResourceFormatByInt(totalVal) + "/h";
     return ColorUtils::withColor(text, totalVal >= 0 ? ColorUtils::GREEN : ColorUtils::RED);
+}
+
+// The banner.
+
+// One piece of news at a time: a finished research waits for the banner to close before a finished
+// training shows.
+Task<> MainCityWindow::ShowMailPopWindow() {
+    if (!mailPopWindow) {
+        co_return;
+    }
+    // TODO(mail): first the newest battle report, MailManager.GetCurrentPopMailInfo, and its close.
+    if (const Handle<ScienceManager> science = FindManager<ScienceManager>();
+        science && science->needShow) {
+        science->needShow = false;
+        if (mailPopWindow->ShowScience(science->currentResearchData)) {
+            ShowPopMailWindowAnimation();
+            co_await WaitForPopMailWindowClose();
+        }
+    }
+    if (const Handle<SoldierCampManager> camps = FindManager<SoldierCampManager>();
+        camps && camps->needShow && mailPopWindow) {
+        camps->needShow = false;
+        if (mailPopWindow->ShowSoldier(camps->currentTrainingData)) {
+            ShowPopMailWindowAnimation();
+        }
+    }
+}
+
+void MainCityWindow::ShowPopMailWindowAnimation() {
+    const Handle<Node> banner = mailPopWindow->node();
+    banner->SetActive(true);
+    banner->SetLocalScale(0);
+    Tweens::Scale(banner, 1, 0.3F)->SetEase(Ease::OutBack);
+}
+
+Task<> MainCityWindow::WaitForPopMailWindowClose() {
+    while (mailPopWindow && mailPopWindow->node()->ActiveSelf()) {
+        co_await AwaitPatchExtension::WaitForUpdate(this);
+    }
 }
 
 // The entry pop-ups.

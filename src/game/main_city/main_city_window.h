@@ -11,6 +11,7 @@ namespace r47 {
 class AnimatableText;
 class Image;
 class Label;
+class MainCityMailPopWindow;
 class MainCityPopWindow;
 class QueueContent;
 class RectNode;
@@ -113,6 +114,7 @@ public:
     Handle<Node> TopUpdate;
     Handle<Node> DownUpdate;
     Handle<MainCityPopWindow> popWindow;
+    Handle<MainCityMailPopWindow> mailPopWindow;
     Handle<Node> shezhiBtn;
 
     Ref<wire::PlayerData> playerData() const;
@@ -166,6 +168,10 @@ private:
     void OnCitySceneIn();
     void Layout();
     void SetOpenQueue();
+    void OnBannerNews() { ShowMailPopWindow(); }
+    Task<> ShowMailPopWindow();
+    void ShowPopMailWindowAnimation();
+    Task<> WaitForPopMailWindowClose();
 
     MainCityPlayerBlock block_;
 };

@@ -16,6 +16,8 @@
 #include "engine/widgets/slider.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/drill_ground_manager.h"
+#include "game/army/science_manager.h"
+#include "game/army/soldier_camp.h"
 #include "game/army/soldier_manager.h"
 #include "game/city/building_manager.h"
 #include "game/city/building_option.h"
@@ -33,6 +35,7 @@
 #include "game/main_city/building_choose_window.h"
 #include "game/main_city/city_openers.h"
 #include "game/main_city/city_skin_window.h"
+#include "game/main_city/main_city_mail_pop_window.h"
 #include "game/main_city/main_city_window.h"
 #include "game/main_city/queue_content.h"
 #include "game/main_city/res_add_buff_window.h"
@@ -55,7 +58,7 @@ namespace {
 struct CityWindows : GameTest {
     CityWindows() {
         Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, HospitalManager,
-              WarningTowerManager, FuncQueueManager>();
+              WarningTowerManager, FuncQueueManager, ScienceManager, SoldierCampManager>();
         Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, false));
         Settle();
     }
@@ -414,6 +417,42 @@ TEST_F(CityWindows, TheQueueBarCountsEachKindAndGlowsOverAKindWithASlotFree) {
     bar->HideQueueContent();
     EXPECT_TRUE(bar->IsOut());
     EXPECT_FALSE(bar->tabBtns[0]->ActiveSelf());
+}
+
+TEST_F(CityWindows, TheBannerTellsAFinishedResearchAndThenAFinishedTrainingEachForAWhile) {
+    // A training waits to be told when a research finishes: the research comes first.
+    const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
+    ASSERT_TRUE(window);
+    SoldierCampManager& camps = Manager<SoldierCampManager>();
+    camps.currentTrainingData =
+        Share(wire::SC_TrainingResult{.trainData = Share(wire::TrainingCampData{.position = 103})});
+    camps.needShow = true;
+    Push(wire::SC_LearnScienceResult{.scienceData =
+                                         Share(wire::ScienceData{.scienceId = 1001, .level = 3})});
+    Settle();
+    const Handle<MainCityMailPopWindow> banner = window->mailPopWindow;
+    ASSERT_TRUE(banner->node()->ActiveSelf());
+    EXPECT_EQ(banner->title->Text(), "Research complete");
+    EXPECT_EQ(banner->content->Text(), "Sharpened Blades has reached Lv.3.");
+    EXPECT_FALSE(Manager<ScienceManager>().needShow);
+    EXPECT_TRUE(Manager<SoldierCampManager>().needShow);
+
+    Pilot::Wait(banner->autoCloseTime + 0.5F);
+    ASSERT_TRUE(banner->node()->ActiveSelf());
+    EXPECT_EQ(banner->title->Text(), "Training complete");
+    EXPECT_EQ(banner->content->Text(), "New soldiers stand ready at the Infantry Barracks.");
+    Pilot::Wait(banner->autoCloseTime + 0.5F);
+    EXPECT_FALSE(banner->node()->ActiveSelf());
+
+    // The same research told again is no news; a training on a land that no table knows closes it.
+    Push(wire::SC_LearnScienceResult{.scienceData =
+                                         Share(wire::ScienceData{.scienceId = 1001, .level = 3})});
+    Settle();
+    EXPECT_FALSE(banner->node()->ActiveSelf());
+    banner->node()->SetActive(true);
+    Push(wire::SC_TrainingResult{.trainData = Share(wire::TrainingCampData{.position = 999})});
+    Settle();
+    EXPECT_FALSE(banner->node()->ActiveSelf());
 }
 
 }  // namespace
