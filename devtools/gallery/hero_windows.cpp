@@ -316,9 +316,12 @@ Ref<wire::HeroInfoOne> FiveStarMaChao() { return Record({1006, 18, 5, 9'800}); }
 
 }  // namespace
 
-// Ma Chao at five stars before his trials, too young for them and without his weapon.
+// Ma Chao at five stars before his trials, too young for them and without his weapon; the lord's
+// level opens the trials.
 R47_GALLERY_IN(Started, Hero2Window_Trials) {
     OpenHeroes();
+    Feed(wire::SC_PlayerBaseInfo{.playerData =
+                                     Share(wire::PlayerData{.id = 10001, .playerLevel = 24})});
     Feed(wire::SC_HeroInfoOne{.heroInfoOne = FiveStarMaChao()});
     const Handle<Hero2Window> window = UIManager::Instance().FindWindow<Hero2Window>();
     window->DynamicCall({"0"});
