@@ -20,7 +20,7 @@
 namespace r47 {
 
 R47_COMPONENT(MyCityUIInterface, Component,
-              Fields(buildeTextParent, spaceLockParent, spaceLockPoolTemplate,
+              Fields(buildtextParent, buildeTextParent, spaceLockParent, spaceLockPoolTemplate,
                      buildingLockSpaceParent, buildingLockSpacePoolTemplate, buildeTextTemplate,
                      tipUpGradingParent, tipUpGradingTemplate, tipButtonMenu));
 
@@ -42,7 +42,7 @@ Handle<MyCityUIInterface> MyCityUIInterface::Instance() {
 
 void MyCityUIInterface::Awake() {
     AppState<Handle<MyCityUIInterface>>() = this;
-    buildeTextParent->SetActive(true);
+    buildtextParent->SetActive(true);
     spaceLockPoolTemplate->SetActive(false);
     buildingLockSpacePoolTemplate->SetActive(false);
     spaceLockPool = SceneObjectPool::CreateSetActivePool("spaceLockPool", node(), true);
@@ -85,7 +85,7 @@ void MyCityUIInterface::HideBuildName(const Handle<CityBuildBase>& b) {
     }
 }
 
-void MyCityUIInterface::CloseAllNameText() { buildeTextParent->SetActive(false); }
+void MyCityUIInterface::CloseAllNameText() { buildtextParent->SetActive(false); }
 
 void MyCityUIInterface::ShowProgress(const Handle<CityBuildBase>& b,
                                      const Ref<ITipProgressBehavior>& behavior, bool isUpgrading) {

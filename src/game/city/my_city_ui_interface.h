@@ -45,6 +45,8 @@ public:
     Task<> PlaySound();
     int SelectedSpaceId() const { return selectedSpaceId; }
 
+    // All the name labels, and the parent of each.
+    Handle<Node> buildtextParent;
     Handle<Node> buildeTextParent;
     Handle<BuildeText> buildeTextTemplate;
     Handle<Node> tipUpGradingParent;
