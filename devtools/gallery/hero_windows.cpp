@@ -152,6 +152,7 @@ R47_GALLERY_IN(Started, SkillInfoWindow) {
 
 R47_GALLERY_IN(Started, HeroResetWindow) {
     FeedHeroes();
+    Feed(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.copper = 48'000})});
     wire::SC_HeroRsestView preview;
     for (const auto& [item, count] : {std::pair{4511, 24}, {4512, 6}, {4501, 30}}) {
         preview.items.Add(Share(wire::Propertys{.key = item, .value = static_cast<float>(count)}));
@@ -160,8 +161,10 @@ R47_GALLERY_IN(Started, HeroResetWindow) {
                                                                    false);
 }
 
+// Enough skill scrolls for two levels, which the one-key side sums up.
 R47_GALLERY_IN(Started, HeroSkillUpWindow) {
     FeedHeroes();
+    Feed(wire::SC_ItemAddUpdate{.id = 91, .modelId = 4502, .count = 18});
     UIManager::Instance().OpenWindow<HeroSkillUpWindow>(PopUp)->Show(
         Manager<HeroTrainManager>().GetHeroById(1003), false);
 }
