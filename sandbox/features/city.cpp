@@ -9,6 +9,7 @@
 #include "net/wire/army.h"
 #include "net/wire/common.h"
 #include "sandbox/features/goods.h"
+#include "sandbox/features/heroes.h"
 #include "sandbox/features/player.h"
 
 namespace r47::sandbox {
@@ -199,7 +200,8 @@ City::City(const Account& account) {
         spaces.Add(1);
         // The hero whom the sample lord has dispatched to the academy.
         buildings[106]->generalId = 1005;
-        buildings[106]->additive = 12;
+        // What his intellect of 177 gives by the academy's formula.
+        buildings[106]->additive = 90;
         wounded.Add(101, WoundedDemo);
         // And those that the army's sample lord holds.
         wounded.Add(102, 120);
@@ -402,14 +404,45 @@ R47_SANDBOX_ANSWER(CS_BuildGangHelp) {
     session.ReplyState();
 }
 
+namespace {
+
+// What an officer gives his building: the building type's formula over the attribute it counts.
+int OfficerBonus(const Ref<wire::HeroInfoOne>& hero, int buildingType) {
+    const Ref<BuildingConfigDefine> config = ToBuildingConfigDefine.Find(buildingType);
+    if (!hero || !config || std::abs(config->numA) < 0.001F) {
+        return 0;
+    }
+    const Ref<wire::Propertys> prop = hero->props.Find(
+        [&](const Ref<wire::Propertys>& each) { return each->key == config->prefer; });
+    const float attribute = prop ? std::floor(prop->value) : 0;
+    return FloorToInt((attribute / config->numA * config->numB + config->numC) * 100.0F);
+}
+
+}  // namespace
+
 R47_SANDBOX_ANSWER(CS_HeroDispatch) {
     const Ref<wire::BuildingData> building = session.State<City>().Building(request.id);
-    if (!building) {
+    Heroes& heroes = session.State<Heroes>();
+    const Ref<wire::HeroInfoOne> officer =
+        request.heroId == 0 ? nullptr : heroes.Find(request.heroId);
+    if (!building ||
+        (request.heroId != 0 && (!officer || officer->state != wire::HeroState::Idle))) {
         session.ReplyState(Refused);
         return;
     }
+    // The officer who leaves goes back to being free.
+    if (const Ref<wire::HeroInfoOne> former = heroes.Find(building->generalId)) {
+        former->state = wire::HeroState::Idle;
+        former->buildType = 0;
+        PushHero(session, former);
+    }
+    if (officer) {
+        officer->state = wire::HeroState::Dispatch;
+        officer->buildType = building->buildingType;
+        PushHero(session, officer);
+    }
     building->generalId = request.heroId;
-    building->additive = request.heroId == 0 ? 0 : 12;
+    building->additive = OfficerBonus(officer, building->buildingType);
     PushBuilding(session, building);
     session.ReplyState();
 }

@@ -565,6 +565,28 @@ TEST_F(Dispatch, LeavingOrClosingTheWindowChoosesNobody) {
     EXPECT_EQ(closed->heroId, 0);
 }
 
+TEST_F(Dispatch, AnAppointedOfficerGivesWhatThePreviewPromisedAndFreesTheOneBefore) {
+    HeroTrainManager& heroes = Manager<HeroTrainManager>();
+    const auto config = TabtoyLoaderExtension::ToBuildingConfigDefine(1003);
+    const auto promised = [&](int heroId) {
+        return DispatchHeroInfoPreview::PreviewAdditive(
+            heroes.GetHeroById(heroId)->GetCurrAttrVal(wire::propKey::Intellect), config->numA,
+            config->numB, config->numC);
+    };
+    EXPECT_EQ(Academy()->additive, promised(1005));
+    const int newcomer = HeroSelectToDispatchWindow::IdleHeroesFor(config)[0]->Id();
+    Pilot::Await(Manager<BuildingManager>().DispatchHero(newcomer, Academy()->id));
+    Settle();
+    EXPECT_EQ(Academy()->generalId, newcomer);
+    EXPECT_EQ(Academy()->additive, promised(newcomer));
+    EXPECT_EQ(heroes.GetHeroById(newcomer)->dynamicData()->state, wire::HeroState::Dispatch);
+    EXPECT_EQ(heroes.GetHeroById(1005)->dynamicData()->state, wire::HeroState::Idle);
+    // A hero who is away already is not appointed.
+    Pilot::Await(Manager<BuildingManager>().DispatchHero(newcomer, 101));
+    Settle();
+    EXPECT_NE(Manager<BuildingManager>().CityBuildingDic[101]->buildingData->generalId, newcomer);
+}
+
 TEST_F(Dispatch, ListsOnlyIdleHeroesByTheAttributeThatCounts) {
     const auto config = TabtoyLoaderExtension::ToBuildingConfigDefine(1003);
     List<Ref<Hero>> idle = HeroSelectToDispatchWindow::IdleHeroesFor(config);
