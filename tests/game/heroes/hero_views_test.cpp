@@ -24,6 +24,9 @@ using HeroViews = StageTest;
 TEST_F(HeroViews, ARadarPutsEachCornerAlongItsAxis) {
     Radar radar;
     radar.vertexList = {{0, 100}, {95, 31}, {59, -81}, {-59, -81}, {-95, 31}};
+    // Until values come, a backdrop keeps the shape it was given.
+    radar.startValue = {0.5F, 0.5F, 0.5F, 0.5F, 0.5F};
+    EXPECT_EQ(radar.Corner(0), Vector2(0, 50));
     radar.SetValue({1, 0.5F, 0, 2, -1});
     const List<Vector2> expected = {
         {0, 100}, {47.5F, 15.5F}, {0.59F, -0.81F}, {-59, -81}, {-0.95F, 0.31F}};

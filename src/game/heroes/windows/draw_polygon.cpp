@@ -4,7 +4,7 @@
 
 namespace r47 {
 
-R47_COMPONENT(DrawPolygon, Graphic, Fields(vertexList, colors));
+R47_COMPONENT(DrawPolygon, Graphic, Fields(vertexList, colors, startValue));
 
 void DrawPolygon::SetValue(const List<float>& listValue) {
     if (listValue.Count() < vertexList.Count()) {
@@ -16,7 +16,8 @@ void DrawPolygon::SetValue(const List<float>& listValue) {
 }
 
 Vector2 DrawPolygon::Corner(int i) const {
-    return vertexList[i] * std::clamp(abilityvalue_.GetOr(i, 0), 0.01F, 1.0F);
+    const List<float>& values = abilityvalue_.IsEmpty() ? startValue : abilityvalue_;
+    return vertexList[i] * std::clamp(values.GetOr(i, 0), 0.01F, 1.0F);
 }
 
 void DrawPolygon::PopulateMesh(GraphicMesh& mesh) {

@@ -12,6 +12,8 @@ public:
     List<Vector2> vertexList;
     // One for each axis end; the graphic's own colour is the centre's.
     List<Color> colors;
+    // The shape until values are set, such as the full axes of the chart's backdrop.
+    List<float> startValue;
 
     // Values from 0 to 1, one for each axis; fewer are refused and the shape stays.
     void SetValue(const List<float>& listValue);
