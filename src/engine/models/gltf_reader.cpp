@@ -216,7 +216,7 @@ private:
         const Ref<Material> material = New<Material>(Shader::Find(Shaders::Lit));
         material->SetMainColor(Displayed(VectorOr(source.baseColorFactor, Vector4(1))));
         if (const int picture = source.baseColorTexture.index; picture >= 0) {
-            const Ref<Texture> texture = New<Texture>(Bitmap::Decode(file_.PictureBytes(picture)));
+            const Ref<Texture> texture = Texture::Decode(std::string(file_.PictureBytes(picture)));
             texture->wrap = TextureWrap::Repeat;
             texture->filter = TextureFilter::Mipmapped;
             material->SetMainTexture(texture);

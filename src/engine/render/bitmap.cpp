@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -35,6 +36,75 @@ void CheckPngSize(std::string_view bytes) {
             throw FormatError("bad picture: it is too large");
         }
     }
+}
+
+// The checksum of PNG chunks: CRC-32, least significant bit first.
+constexpr std::array<std::uint32_t, 256> CrcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < table.size(); ++n) {
+        std::uint32_t c = n;
+        for (int bit = 0; bit < 8; ++bit) {
+            c = c & 1 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+        }
+        table[n] = c;
+    }
+    return table;
+}();
+
+std::uint32_t Crc(std::string_view bytes) {
+    std::uint32_t c = 0xFFFFFFFFU;
+    for (const char byte : bytes) {
+        c = CrcTable[(c ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (c >> 8);
+    }
+    return c ^ 0xFFFFFFFFU;
+}
+
+std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return SDL_SwapBE32(value);
+}
+
+// Walks the chunks from the header to the end, as a decoder would before it inflates them.
+Vector2Int CheckPngChunks(std::string_view bytes) {
+    constexpr std::string_view FullSignature = "\x89PNG\r\n\x1A\n";
+    constexpr std::size_t SignatureSize = FullSignature.size();
+    constexpr std::size_t HeaderSize = 13;
+    const auto damaged = [] { return FormatError("bad picture: it is damaged"); };
+    if (!bytes.starts_with(FullSignature)) {
+        throw damaged();
+    }
+    Vector2Int size;
+    bool ended = false;
+    for (std::size_t at = SignatureSize; !ended;) {
+        if (bytes.size() - at < 12) {
+            throw damaged();
+        }
+        const std::size_t length = ReadBigEndian(bytes, at);
+        if (length > bytes.size() - at - 12) {
+            throw damaged();
+        }
+        const std::string_view type = bytes.substr(at + 4, 4);
+        const std::string_view data = bytes.substr(at + 8, length);
+        if ((at == SignatureSize) != (type == "IHDR")) {
+            throw damaged();
+        }
+        if (type == "IHDR") {
+            if (length != HeaderSize) {
+                throw damaged();
+            }
+            size = Vector2Int(ReadBigEndian(data, 0), ReadBigEndian(data, 4));
+            if (size.x < 1 || size.y < 1) {
+                throw damaged();
+            }
+        }
+        if (Crc(bytes.substr(at + 4, length + 4)) != ReadBigEndian(bytes, at + 8 + length)) {
+            throw damaged();
+        }
+        ended = type == "IEND";
+        at += length + 12;
+    }
+    return size;
 }
 
 Surface Load(std::string_view bytes) {
@@ -83,6 +153,14 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
         std::memcpy(&bitmap.At(0, y), RowFromBottom(*surface, y), bitmap.width_ * sizeof(Rgba));
     }
     return bitmap;
+}
+
+std::optional<Vector2Int> Bitmap::SizeOf(std::string_view bytes) {
+    if (!bytes.starts_with(PngSignature)) {
+        return std::nullopt;
+    }
+    CheckPngSize(bytes);
+    return CheckPngChunks(bytes);
 }
 
 std::string Bitmap::EncodePng() const {

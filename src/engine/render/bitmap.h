@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ public:
 
     // Reads PNG or JPEG; throws a FormatError.
     static Bitmap Decode(std::string_view bytes);
+    // The size of a PNG file whose chunks are all there with their checksums right, found
+    // without decoding it; nothing for any other file, which only decoding can judge. Throws a
+    // FormatError for what Decode would refuse.
+    static std::optional<Vector2Int> SizeOf(std::string_view bytes);
     std::string EncodePng() const;
 
     int Width() const { return width_; }

@@ -44,7 +44,7 @@ Ref<Texture> LoadTexture(const AssetFile& file, pugi::xml_node element, const ch
 }
 
 Assets DecodePicture(const AssetFile& file) {
-    const Ref<Texture> texture = New<Texture>(Bitmap::Decode(file.bytes));
+    const Ref<Texture> texture = Texture::Decode(file.bytes);
     return {texture, New<Sprite>(texture)};
 }
 

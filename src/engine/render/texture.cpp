@@ -42,9 +42,47 @@ Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.Width(), bitmap.Height()
     std::memcpy(bytes_.data(), bitmap.Pixels().data(), bytes_.size());
 }
 
+Texture::Texture(File file, Vector2Int size) : Texture(size) { file_ = std::move(file.bytes); }
+
+Ref<Texture> Texture::Decode(std::string file) {
+    if (const std::optional<Vector2Int> size = Bitmap::SizeOf(file)) {
+        return New<Texture>(File{std::move(file)}, *size);
+    }
+    const Ref<Texture> texture = New<Texture>(Bitmap::Decode(file));
+    texture->file_ = std::move(file);
+    return texture;
+}
+
+std::span<const std::uint8_t> Texture::Bytes() const {
+    if (!bytes_.empty() || file_.empty()) {
+        return bytes_;
+    }
+    bytes_.resize(sizeof(Rgba) * width_ * height_);
+    try {
+        const Bitmap bitmap = Bitmap::Decode(file_);
+        if (bitmap.Width() != width_ || bitmap.Height() != height_) {
+            throw FormatError("bad picture: its size changed");
+        }
+        std::memcpy(bytes_.data(), bitmap.Pixels().data(), bytes_.size());
+    } catch (const FormatError& error) {
+        // Its chunks were whole, so only a broken encoder gets here; it stays transparent.
+        Log::Error(Format("the texture {0} cannot be decoded: {1}", name, error.what()));
+        file_.clear();
+    }
+    return bytes_;
+}
+
+void Texture::ReleasePixels() const {
+    if (!file_.empty()) {
+        std::vector<std::uint8_t>().swap(bytes_);
+    }
+}
+
 Ref<Texture> Texture::White() { return AppState<WhiteTexture>().texture; }
 
 std::span<std::uint8_t> Texture::EditRows(int first, int count) {
+    Bytes();
+    std::string().swap(file_);
     ++version_;
     rowVersions_.Resize(height_);
     for (int row = 0; row < count; ++row) {
@@ -55,12 +93,13 @@ std::span<std::uint8_t> Texture::EditRows(int first, int count) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    if (bytes_.empty()) {
+    const std::span<const std::uint8_t> bytes = Bytes();
+    if (bytes.empty()) {
         return Colors::Clear;
     }
     const std::size_t index =
         std::size_t(Clamp(y, 0, height_ - 1)) * width_ + Clamp(x, 0, width_ - 1);
-    const std::uint8_t* pixel = &bytes_[index * BytesPerPixel(format_)];
+    const std::uint8_t* pixel = &bytes[index * BytesPerPixel(format_)];
     switch (format_) {
     case TextureFormat::Alpha:
         return Color::FromBytes(255, 255, 255, pixel[0]);

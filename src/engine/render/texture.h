@@ -1,9 +1,11 @@
 // Pictures that shaders sample. Their pixels stay in main memory and reach the graphics card only
-// when something is drawn with them, so making and changing one needs no GL context.
+// when something is drawn with them, so making and changing one needs no GL context. One read from
+// a picture file holds the file instead, and its pixels only while they are wanted.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "base/callback.h"
@@ -22,10 +24,20 @@ enum class TextureFilter { Point, Bilinear, Mipmapped };
 enum class TextureWrap { Clamp, Repeat };
 
 class Texture : public Asset {
+    struct File {
+        std::string bytes;
+    };
+
 public:
     // Starts with all bytes zero. Throws a RangeError for a side below 1 or above Bitmap::MaxSide.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
     explicit Texture(const Bitmap& bitmap);
+    // For Decode.
+    Texture(File file, Vector2Int size);
+
+    // Reads a PNG or JPEG file, and keeps it to decode its pixels when they are first wanted and
+    // again after ReleasePixels. A PNG file is only checked here. Throws a FormatError.
+    static Ref<Texture> Decode(std::string file);
 
     // One opaque white pixel, which stands in wherever a texture is missing.
     static Ref<Texture> White();
@@ -36,8 +48,9 @@ public:
     TextureFormat PixelFormat() const { return format_; }
 
     // Rows from the bottom up, without padding.
-    std::span<const std::uint8_t> Bytes() const { return bytes_; }
-    // The same for changing; the next drawing shows the result.
+    std::span<const std::uint8_t> Bytes() const;
+    // The same for changing; the next drawing shows the result. A texture of a file keeps its
+    // pixels once they have been changed.
     std::span<std::uint8_t> EditBytes() { return EditRows(0, height_); }
     // Some rows only, which spares sending the others to the graphics card again.
     std::span<std::uint8_t> EditRows(int first, int count);
@@ -47,6 +60,11 @@ public:
 
     // The nearest pixel inside the texture.
     Color GetPixel(int x, int y) const;
+
+    // Frees the pixels when the file can give them again, as it can once the graphics card has
+    // its copy; what wants them next decodes the file anew.
+    void ReleasePixels() const;
+    bool HoldsPixels() const { return !bytes_.empty(); }
 
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
@@ -59,7 +77,9 @@ private:
     int width_;
     int height_;
     TextureFormat format_ = TextureFormat::Rgba;
-    std::vector<std::uint8_t> bytes_;
+    // A texture of a file decodes and releases its pixels without changing what it shows.
+    mutable std::vector<std::uint8_t> bytes_;
+    mutable std::string file_;
     int version_ = 0;
     List<int> rowVersions_;
 };

@@ -88,6 +88,29 @@ TEST_F(Drawing, TexturesStandUprightFlipAndFollowEdits) {
     EXPECT_THAT(At(), Shows(Gray));
 }
 
+TEST_F(Drawing, APictureFileGivesUpItsPixelsOnceDrawnAndDecodesThemAgain) {
+    Bitmap bitmap(2, 2, Rgba::From(Blue));
+    bitmap.At(0, 1) = Rgba::From(Red);
+    const Ref<Texture> texture = Texture::Decode(bitmap.EncodePng());
+    texture->filter = TextureFilter::Point;
+    EXPECT_FALSE(texture->HoldsPixels());
+    const auto show = [&] {
+        Add<SpriteRenderer>({}, 200)->sprite = New<Sprite>(texture);
+        return List<Rgba>{At(-1, 1), At(1, 1)};
+    };
+    EXPECT_THAT(show(), testing::ElementsAre(Shows(Red), Shows(Blue)));
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(texture->GetPixel(0, 1), Red);
+
+    // A new context has none of the old one's copies.
+    ResetAppState();
+    SetUp();
+    EXPECT_THAT(show(), testing::ElementsAre(Shows(Red), Shows(Blue)));
+    std::memcpy(texture->EditRows(1, 1).data(), &bitmap.At(1, 0), sizeof(Rgba));
+    EXPECT_THAT(show(), testing::ElementsAre(Shows(Blue), Shows(Blue)));
+    EXPECT_TRUE(texture->HoldsPixels());
+}
+
 TEST_F(Drawing, SlicesKeepTheirBorderAndTilesRepeat) {
     Bitmap bitmap(3, 3, Rgba::From(Red));
     bitmap.At(1, 1) = Rgba::From(Green);

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/assets/asset_store.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -68,6 +70,7 @@ TEST(RenderAssets, DamageIsAnErrorThatNamesTheFile) {
         {"a.png", "", "bad picture"},
         {"a.png", png.substr(0, png.size() / 2), "bad picture"},
         {"a.png", std::string(png).replace(16, 1, "\x7F"), "too large"},
+        {"a.png", std::string(png).replace(png.size() - 20, 1, "?"), "damaged"},
         {"a.jpg", "\xFF\xD8 nonsense", "bad picture"},
         {"a.atlas", "<Atlas><Page", ""},
         {"a.atlas", R"(<Atlas><Page texture="gone"/></Atlas>)", "gone"},
@@ -84,6 +87,36 @@ TEST(RenderAssets, DamageIsAnErrorThatNamesTheFile) {
         const auto decode = [&] { Decode(path, bytes); };
         EXPECT_THAT(decode, testing::AllOf(Fails<AssetError>(path), Fails(reason))) << bytes;
     }
+}
+
+// PNG's checksum, so that a test can damage what lies beneath it.
+std::uint32_t Crc(std::string_view bytes) {
+    std::uint32_t crc = ~0U;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = crc & 1 ? 0xEDB88320U ^ (crc >> 1) : crc >> 1;
+        }
+    }
+    return ~crc;
+}
+
+TEST(RenderAssets, APictureThatFailsOnlyWhenDecodedStaysClear) {
+    std::string png = Bitmap(64, 64, {255, 0, 0, 255}).EncodePng();
+    // The compressed pixels are spoilt, and their checksum made to match.
+    const std::size_t type = png.find("IDAT");
+    std::uint32_t length = 0;
+    std::memcpy(&length, png.data() + type - 4, 4);
+    length = __builtin_bswap32(length);
+    png.replace(type + 6, 8, 8, '\0');
+    const std::uint32_t crc = __builtin_bswap32(Crc(png.substr(type, length + 4)));
+    png.replace(type + 4 + length, 4, reinterpret_cast<const char*>(&crc), 4);
+
+    const auto texture = FirstOfType<Texture>(Decode("broken.png", png));
+    EXPECT_EQ(texture->Size(), Vector2(64, 64));
+    TestLog::ExpectError("the texture broken cannot be decoded");
+    EXPECT_EQ(texture->GetPixel(3, 3), Colors::Clear);
+    EXPECT_TRUE(texture->HoldsPixels());
 }
 
 TEST(Meshes, RefuseStrayIndicesAndKeepTheirFrontWhenMergedMirrored) {

@@ -51,14 +51,28 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage) 
 Handle<Object> Watch(const Object& object) { return const_cast<Object*>(&object); }
 
 // Filtering straight alpha would bleed the colour of transparent pixels into edges.
-std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> straight) {
-    std::vector<std::uint8_t> bytes(straight.begin(), straight.end());
+void Premultiply(std::span<const std::uint8_t> straight, std::vector<std::uint8_t>& bytes) {
+    bytes.assign(straight.begin(), straight.end());
     for (std::uint8_t* pixel = bytes.data(); pixel != bytes.data() + bytes.size(); pixel += 4) {
         for (int channel = 0; channel < 3; ++channel) {
             pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
         }
     }
-    return bytes;
+}
+
+// Sends rows of straight colour a band at a time, so that a large picture needs no second copy
+// of its size in main memory.
+void SendRows(const Texture& texture, int first, int end) {
+    constexpr std::size_t BandBytes = 256 << 10;
+    const std::size_t rowBytes = texture.Width() * sizeof(Rgba);
+    const int bandRows = static_cast<int>(std::max<std::size_t>(BandBytes / rowBytes, 1));
+    std::vector<std::uint8_t> band;
+    for (int row = first; row < end; row += bandRows) {
+        const int rows = std::min(bandRows, end - row);
+        Premultiply(texture.Bytes().subspan(row * rowBytes, rows * rowBytes), band);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
+    }
 }
 
 void Upload(const Texture& texture) {
@@ -68,7 +82,8 @@ void Upload(const Texture& texture) {
     };
     switch (texture.PixelFormat()) {
     case TextureFormat::Rgba:
-        return upload(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, Premultiplied(texture.Bytes()).data());
+        upload(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        return SendRows(texture, 0, texture.Height());
     case TextureFormat::Float:
         return upload(GL_RGBA32F, GL_RGBA, GL_FLOAT, texture.Bytes().data());
     case TextureFormat::Alpha:
@@ -84,15 +99,12 @@ void Update(const Texture& texture, int oldVersion) {
     if (oldVersion < 0 || texture.PixelFormat() != TextureFormat::Rgba) {
         return Upload(texture);
     }
-    const std::size_t rowBytes = texture.Width() * sizeof(Rgba);
     for (int first = 0, end = 0; first < texture.Height(); first = ++end) {
         while (texture.RowChangedSince(end, oldVersion)) {
             ++end;
         }
         if (end > first) {
-            const auto rows = texture.Bytes().subspan(first * rowBytes, (end - first) * rowBytes);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RGBA,
-                            GL_UNSIGNED_BYTE, Premultiplied(rows).data());
+            SendRows(texture, first, end);
         }
     }
 }
@@ -149,6 +161,7 @@ void GlStore::BindTexture(const Texture& texture) {
     if (!copy.flat && copy.version != texture.Version()) {
         Update(texture, std::exchange(copy.version, texture.Version()));
         copy.hasMipmaps = false;
+        texture.ReleasePixels();
     }
     const TextureFilter filter =
         texture.PixelFormat() == TextureFormat::Float ? TextureFilter::Point : texture.filter;
