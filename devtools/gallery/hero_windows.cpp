@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "devtools/gallery/gallery.h"
@@ -246,9 +248,16 @@ R47_GALLERY_IN(Started, HeroDetailWindow) {
     UIManager::Instance().OpenWindow<HeroDetailWindow>(PopUp)->ShowHeroDetails(1003, false);
 }
 
-// Guan Yu at level 32, against level 22.
+// Guan Yu at level 32, with the attributes that his row grows to there, against level 22.
 R47_GALLERY_IN(Started, HeroLvAttrsWindow) {
     FeedHeroes();
+    const Ref<wire::HeroInfoOne> record =
+        Share(wire::HeroInfoOne(*Manager<HeroTrainManager>().GetHeroById(1003)->dynamicData()));
+    for (const auto& [key, value] : HeroLvAttrsWindow::GetLvPropByLv(32, *New<Hero>(record))) {
+        record->props.RemoveAll([&](const Ref<wire::Propertys>& prop) { return prop->key == key; });
+        record->props.Add(Share(wire::Propertys{.key = key, .value = std::floor(value)}));
+    }
+    Feed(wire::SC_HeroInfoOne{.heroInfoOne = record});
     UIManager::Instance().OpenWindow<HeroLvAttrsWindow>(PopUp)->Show(
         Manager<HeroTrainManager>().GetHeroById(1003), 32, 22);
 }
