@@ -2,6 +2,7 @@
 // heroes and of fragments, composing, the bonus texts, the reward bar and the country tabs.
 #include "game/heroes/windows/hero_handbook_window.h"
 
+#include "config/tables/common.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/image.h"
@@ -150,6 +151,17 @@ TEST_F(HandbookWindow, BonusesShowTheirTotalsAndRewardsSitAtTheirShareOfTheBar) 
     // A claim turns the box to claimed without a new panel.
     Pilot::Await(window->awardInsList()[0]->Recieve({{10, 100}}));
     EXPECT_TRUE(window->awardInsList()[0]->obj_received->ActiveSelf());
+
+    // A share without a divisor shows 0 rather than spoiling the row.
+    TabtoyLoader::Config().Additive.Add(Share(AdditiveDefine{
+        .id = 99201, .value = 200, .fixOrPre = 1, .descId = 74990, .valueFormat = "{0}%"}));
+    const Ref<HeroHandbookAddData> undivided = New<HeroHandbookAddData>();
+    undivided->City = 1;
+    undivided->LanguageId = 74992;
+    undivided->AddId = {99201};
+    undivided->prveAllValues = {300};
+    tier->SetItemData(undivided, 0);
+    EXPECT_NE(tier->text_jiacheng->Text().find("+0%"), std::string::npos);
 }
 
 TEST_F(HandbookWindow, TheTabsSlideToAnotherCountryAndTheWindowReopensOnWei) {

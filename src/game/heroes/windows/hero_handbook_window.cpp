@@ -229,7 +229,10 @@ void HeroHandbookAddItem::SetItemData(const Ref<HeroHandbookAddData>& data, int 
             continue;
         }
         const int value = row->value + data->prveAllValues.GetOr(j, 0);
-        const int shown = row->fixOrPre == 0 ? value : Divide(value, row->format);
+        // A share without a divisor shows 0.
+        const int shown = row->fixOrPre == 0 ? value
+                          : row->format == 0 ? 0
+                                             : Divide(value, row->format);
         if (j > 0) {
             bonus += "\n";
         }
