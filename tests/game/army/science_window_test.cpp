@@ -6,6 +6,9 @@
 #include "game/items/item_manager.h"
 #include "game/player/buff_manager.h"
 #include "game/player/player_manager.h"
+#include "net/wire/army.h"
+#include "net/wire/items.h"
+#include "sandbox/features/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 
@@ -67,6 +70,17 @@ TEST_F(Academy, TheLastLevelShowsOnlyTheHeader) {
     Pilot::Tap(R"(MsgWindow/"Confirm")");
     Pilot::Expect(R"(ScienceResearhWindow/"Fully researched")");
     Pilot::ExpectGone(R"(ScienceResearhWindow/"Research")");
+}
+
+TEST_F(Academy, ALevelPastTheLastRowShowsTheTopViewAndIsNotPriced) {
+    Push(wire::SC_CollegeInfo{
+        .scienceData = {Share(wire::ScienceData{.scienceId = 1004, .level = 4})}});
+    Open();
+    Pilot::Tap("ScienceWindow/1004/frame");
+    Pilot::Expect(R"(ScienceResearhWindow/"Fully researched")");
+    sandbox::Grant(Session(), {{static_cast<int>(wire::ItemResType::Wood), 100}});
+    Settle();
+    Pilot::Expect(R"(ScienceResearhWindow/"Fully researched")");
 }
 
 TEST_F(Academy, TheAcademyOpensTheWindow) {

@@ -308,7 +308,8 @@ void ScienceResearhWindow::DoEnable() {
 }
 
 void ScienceResearhWindow::UpdateGoldPrice() {
-    if (scienceData && !scienceData->isMaxLevel()) {
+    // A level past the table's last shows the top view, which has no price.
+    if (scienceData && !scienceData->isMaxLevel() && nextLevelDefine) {
         SetSpecialLable();
     }
 }
