@@ -54,7 +54,8 @@ public:
 
 protected:
     void OnAwake() override;
-    void OnStart() override { Init(); }
+    // A window that comes back from the cache reads the resources afresh.
+    void DoEnable() override { Init(); }
 };
 
 }  // namespace r47

@@ -549,6 +549,17 @@ TEST_F(Overview, WarehouseRowsShowTheCapacityAndTheNetProductionInRedBelowOne) {
     EXPECT_EQ(window->wareHouseResInfoItems[4]->iconName->Text(), "");
 }
 
+TEST_F(Overview, TheWarehouseOpenedAgainShowsTheCapacityOfNow) {
+    const Handle<WarehouseWindow> window = UIManager::Instance().OpenWindow<WarehouseWindow>();
+    Settle();
+    window->FinishWindow();
+    Settle();
+    Food()->capacity = 2'000'000;
+    const Handle<WarehouseWindow> again = UIManager::Instance().OpenWindow<WarehouseWindow>();
+    Settle();
+    EXPECT_EQ(again->wareHouseResItems[0]->protectRes->Text(), "2000000");
+}
+
 TEST_F(Dispatch, LeavingOrClosingTheWindowChoosesNobody) {
     const auto left = New<Choice>();
     Choose(Academy(), left);
