@@ -27,7 +27,7 @@ Dict<propKey, float> ParseRow(const Ref<HeroDefine>& hero) {
         hero->props, LanguageManager::ToLanguage(hero->nameId));
 }
 
-float PropOf(const Ref<wire::HeroInfoOne>& record, propKey key) {
+float GetPropOfHero(const Ref<wire::HeroInfoOne>& record, propKey key) {
     const Ref<wire::Propertys> prop = record->props.Find(
         [&](const Ref<wire::Propertys>& entry) { return entry->key == static_cast<int>(key); });
     return prop ? prop->value : 0;
@@ -144,13 +144,13 @@ std::optional<HeroTrainManager::PowerChange> HeroTrainManager::TryShowHeroLvAttr
     PowerChange change;
     for (const propKey key : {propKey::Strength, propKey::Intellect, propKey::Physical,
                               propKey::Endurance, propKey::Leader}) {
-        const int diff = ToInt(PropOf(now, key) - PropOf(startLvupHeroData, key));
+        const int diff = ToInt(GetPropOfHero(now, key) - GetPropOfHero(startLvupHeroData, key));
         change.props.Add({static_cast<int>(key),
                           diff >= 0 ? ColorUtils::withColor(Format("+{0}", diff), ColorUtils::GREEN)
                                     : ColorUtils::withColor(Format("{0}", diff), ColorUtils::RED)});
     }
-    change.deltPower =
-        ToInt(PropOf(now, propKey::CombatPower) - PropOf(startLvupHeroData, propKey::CombatPower));
+    change.deltPower = ToInt(GetPropOfHero(now, propKey::CombatPower) -
+                             GetPropOfHero(startLvupHeroData, propKey::CombatPower));
     const Handle<GuideManager> guide = FindManager<GuideManager>();
     const float autoTime = !guide || guide->IsGuideEnd() ? 3.5F : 2.0F;
     UIUtils::OpenPowerChangeWindow(change.props, change.deltPower, autoTime, true);

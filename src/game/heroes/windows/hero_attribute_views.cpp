@@ -34,6 +34,9 @@ namespace {
 using namespace TabtoyLoaderExtension;
 using wire::propKey;
 
+// The stars' glitter drawn small enough to stay off the name above them.
+constexpr float StarGlowScale = 0.5F;
+
 // The label of a row's place among its texts.
 Handle<Label> RowText(const Handle<Node>& row, int index) {
     const List<Handle<Label>> texts = row->GetComponentsInChildren<Label>();
@@ -92,7 +95,9 @@ void HeroBaseAttributHaveHeroView::Show(const Ref<Hero>& hero) {
         for (int i = 0; i < stars.Count(); ++i) {
             const bool lit = i < record->star;
             stars[i]->SetActive(lit);
-            UIUtils::ShowHeroStarEff(stars[i], lit);
+            if (const Handle<Node> glow = UIUtils::ShowHeroStarEff(stars[i], lit)) {
+                glow->SetLocalScale(StarGlowScale);
+            }
         }
     } else {
         starParent->SetActive(false);
