@@ -39,6 +39,7 @@
 #include "game/main_city/main_city_window.h"
 #include "game/main_city/queue_content.h"
 #include "game/main_city/res_add_buff_window.h"
+#include "game/main_city/wall_def_window.h"
 #include "game/main_city/wall_windows.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
@@ -196,6 +197,45 @@ TEST_F(CityWindows, TheGarrisonsOrdersSendOneSettingAtATimeAndGoWithItsEditor) {
                      "the orders to go");
     Pilot::WaitUntil([] { return !UIManager::Instance().FindWindow<DrillGroundWindow>(); },
                      "the editor to go");
+}
+
+TEST_F(CityWindows, AFullWallNeedsNoRepairAndSupportAsksBeforePassingAHundred) {
+    Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, WallManager>();
+    Pilot::Await(Manager<WallManager>().Send_RequestData());
+    const Handle<WallDefWindow> window = UIManager::Instance().FindWindow<WallDefWindow>();
+    ASSERT_TRUE(window);
+    const int full = window->wallDefine->defenseNum;
+    const int step = window->flyAddCost.y;
+    ASSERT_GT(step, 1);
+    const auto show = [&](int hp, int fly) {
+        window->Init(Share(wire::SC_WallDefenseInfo{
+            .data = Share(wire::WallDefenseData{
+                .normalFreeTime = UIUtils::ClientTimeMillisecond() + 60'000, .hp = hp}),
+            .currFly = fly}));
+    };
+
+    // Full: no countdown even with the rest still running, a grey quick repair, and a tip.
+    show(full, 0);
+    EXPECT_FALSE(window->fastBtnCountdownObj->ActiveSelf());
+    window->OnClick_Repair(1);
+    Pilot::Expect("~\"full durability\"");
+    EXPECT_TRUE(Sent<wire::CS_WallDefenseFix>().IsEmpty());
+    show(full - 1, 0);
+    EXPECT_TRUE(window->fastBtnCountdownObj->ActiveSelf());
+
+    show(full, 100);
+    window->OnAddClick();
+    Pilot::Expect("~\"meter is full\"");
+    show(full, 101 - step);
+    window->OnAddClick();
+    Pilot::Tap("MsgWindow/\"Cancel\"");
+    Settle();
+    EXPECT_TRUE(Sent<wire::CS_BuyWallFly>().IsEmpty());
+    // Up to a hundred exactly, it buys without asking.
+    show(full, 100 - step);
+    window->OnAddClick();
+    Pilot::WaitUntil([] { return !Sent<wire::CS_BuyWallFly>().IsEmpty(); }, "the purchase");
+    EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
 }
 
 TEST_F(CityWindows, ARepairsCostMarksWhatIsShortAndItsConfirmationRunsOnce) {
