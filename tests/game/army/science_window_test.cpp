@@ -1,11 +1,13 @@
 #include "game/army/windows/science_window.h"
 
+#include "engine/canvas/image.h"
 #include "game/army/windows/science_detail.h"
 #include "game/city/building_kinds.h"
 #include "game/city/building_manager.h"
 #include "game/items/item_manager.h"
 #include "game/player/buff_manager.h"
 #include "game/player/player_manager.h"
+#include "game/player/windows/science_block_manager.h"
 #include "net/wire/army.h"
 #include "net/wire/items.h"
 #include "sandbox/features/goods.h"
@@ -33,6 +35,76 @@ struct Academy : GameTest {
         return window->blockManager->GetObjByData(Research().GetDataById(id));
     }
 };
+
+TEST(ScienceTree, PathsRunAlongTheStartsRowTurnAtTheMiddleColumnAndEndOnTheEndsRow) {
+    using Cells = List<Vector2>;
+    const struct {
+        Vector2 from, to;
+        Cells cells;
+    } cases[] = {
+        {{0, 0}, {1, 0}, Cells{{0, 0}, {1, 0}}},
+        {{0, 0}, {4, 2}, Cells{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 2}, {4, 2}}},
+        {{3, 0}, {0, -2}, Cells{{3, 0}, {2, 0}, {1, 0}, {1, -1}, {1, -2}, {0, -2}}},
+        // The middle column rounds toward zero.
+        {{-3, 0}, {0, 2}, Cells{{-3, 0}, {-2, 0}, {-1, 0}, {-1, 1}, {-1, 2}, {0, 2}}},
+        {{2, 3}, {2, 1}, Cells{{2, 3}, {2, 2}, {2, 1}}},
+    };
+    for (const auto& [from, to, cells] : cases) {
+        EXPECT_EQ(ScienceBlockManager::PathCells(from, to), cells)
+            << from.x << "," << from.y << " to " << to.x << "," << to.y;
+    }
+    EXPECT_EQ(ScienceBlock::GetForward({4, 2}, {3, 2}), ScienceLineForward::Right);
+    EXPECT_EQ(ScienceBlock::GetForward({3, 3}, {3, 2}), ScienceLineForward::Up);
+    EXPECT_EQ(ScienceBlock::GetForward({3, 2}, {3, 2}), ScienceLineForward::Right);
+}
+
+TEST(ScienceTree, LevelConditionsSkipWhatNamesNoNodeAndLevel) {
+    const BlockPreConditionLevel needs({"101:3", "x:2", "0:5", "7"});
+    EXPECT_EQ(needs.dics.Count(), 1);
+    EXPECT_EQ(needs.dics.GetOr(101), 3);
+    EXPECT_THROW(BlockPreConditionLevel({"101:3", "101:4"}), Error);
+    EXPECT_EQ(BlockPreCondition({"1001", "", "1002"}).lists, (List<int>{1001, 1002}));
+}
+
+TEST_F(Academy, TheTreeJoinsEachTechnologyToWhatItNeedsAndReusesItsJoints) {
+    const auto window = Open();
+    ScienceBlockManager& tree = *window->blockManager;
+    // Blades to Manuals and to Armour share their first joint; both lead on to Horse Breeding,
+    // which leads to War Drums.
+    const List<Handle<ScienceBlock>> joints = tree.ShownBlocks();
+    List<std::pair<float, float>> cells = joints.Select([](const Handle<ScienceBlock>& joint) {
+        return std::pair(joint->Pos().x, joint->Pos().y);
+    });
+    cells.Sort();
+    EXPECT_EQ(cells, (List<std::pair<float, float>>{
+                         {1, 0}, {1, 1}, {1, 2}, {3, 0}, {3, 1}, {3, 2}, {5, 1}}));
+    const Handle<ScienceBlock> beforeDrums = joints.Find(
+        [](const Handle<ScienceBlock>& joint) { return joint->Pos() == Vector2{5, 1}; });
+    ASSERT_TRUE(beforeDrums);
+    const Handle<BlockLineBase> arrow =
+        beforeDrums->node()->Find("Right")->GetComponent<BlockLineBase>();
+    EXPECT_TRUE(arrow->arrowImg->node()->ActiveSelf());
+    // Horse Breeding is not learned yet; Manuals and Armour are, and lead to it while it can be.
+    EXPECT_TRUE(arrow->IsGray());
+    const Handle<ScienceBlock> beforeHorses = joints.Find(
+        [](const Handle<ScienceBlock>& joint) { return joint->Pos() == Vector2{3, 1}; });
+    EXPECT_FALSE(beforeHorses->node()->Find("Right")->GetComponent<BlockLineBase>()->IsGray());
+    EXPECT_FALSE(beforeDrums->node()
+                     ->Find("Left")
+                     ->GetComponent<BlockLineBase>()
+                     ->arrowImg->node()
+                     ->ActiveSelf());
+    EXPECT_EQ(tree.content->Size().x,
+              6.0F * static_cast<float>(tree.Width) + static_cast<float>(tree.offsetWidth));
+
+    tree.SetData({});
+    EXPECT_TRUE(tree.ShownBlocks().IsEmpty());
+    EXPECT_EQ(tree.content->Size().x, static_cast<float>(tree.offsetWidth));
+    Pilot::Tap(R"(ScienceWindow/"Support")");
+    EXPECT_EQ(tree.ShownBlocks().Count(), joints.Count());
+    EXPECT_TRUE(tree.ShownBlocks().All(
+        [&](const Handle<ScienceBlock>& joint) { return joints.Contains(joint); }));
+}
 
 TEST_F(Academy, ACellOpensItsResearchAndAResearchOpensItsCountdown) {
     Open();
