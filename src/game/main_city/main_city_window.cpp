@@ -16,6 +16,7 @@
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
 #include "game/city/btn_unlock_controller.h"
+#include "game/city/main_city_btn_unlock.h"
 #include "game/city/city_scene_manager.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/city/windows/auxiliary_tool_window.h"
@@ -52,7 +53,7 @@ R47_COMPONENT(MainCityWindow, WindowBase,
               Fields(headIcon, powerTxt, vip, level, playerName, expSlider, enterWroldBtn, ResView,
                      queueContent, LeftObg, longScreenPostX, normalScreenPostX, OverviewObj,
                      AutoToolObj, TopUpdate, DownUpdate, popWindow, shezhiBtn),
-              Optional(EventMaskObj, mailPopWindow),
+              Optional(EventMaskObj, mailPopWindow, unlockManager),
               Methods(OpenbackPack, OpenPlayerDetail, OnVipButtonClicked,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,

@@ -11,6 +11,7 @@ namespace r47 {
 class AnimatableText;
 class Image;
 class Label;
+class MainCityBtnUnlockManager;
 class MainCityMailPopWindow;
 class MainCityPopWindow;
 class QueueContent;
@@ -115,6 +116,7 @@ public:
     Handle<Node> DownUpdate;
     Handle<MainCityPopWindow> popWindow;
     Handle<MainCityMailPopWindow> mailPopWindow;
+    Handle<MainCityBtnUnlockManager> unlockManager;
     Handle<Node> shezhiBtn;
 
     Ref<wire::PlayerData> playerData() const;

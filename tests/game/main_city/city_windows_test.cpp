@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/application.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/layout_element.h"
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/slider.h"
 #include "game/army/drill_ground/drill_ground_window.h"
@@ -25,6 +26,7 @@
 #include "game/city/city_space.h"
 #include "game/city/func_queue_manager.h"
 #include "game/city/hospital_manager.h"
+#include "game/city/main_city_btn_unlock.h"
 #include "game/city/my_city_ui_interface.h"
 #include "game/city/tip_ui.h"
 #include "game/city/wall_manager.h"
@@ -493,6 +495,29 @@ TEST_F(CityWindows, TheBannerTellsAFinishedResearchAndThenAFinishedTrainingEachF
     Push(wire::SC_TrainingResult{.trainData = Share(wire::TrainingCampData{.position = 999})});
     Settle();
     EXPECT_FALSE(banner->node()->ActiveSelf());
+}
+
+TEST_F(CityWindows, ButtonsOfTheMainWindowWaitForTheLordsLevelBehindTheirTiles) {
+    const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
+    ASSERT_TRUE(window);
+    const Handle<MainCityBtnUnlockManager> buttons = window->unlockManager;
+    ASSERT_EQ(buttons->cityBtns.Count(), 2);
+    // The sample lord has passed both levels: the buttons stand, and only functions still to
+    // come show their tiles.
+    EXPECT_TRUE(window->OverviewObj->FindDescendant("overviewBtn")->ActiveSelf());
+    EXPECT_TRUE(window->AutoToolObj->FindDescendant("autoToolBtn")->ActiveSelf());
+    EXPECT_FALSE(buttons->lockBtns.ContainsKey(9101) || buttons->lockBtns.ContainsKey(9102));
+    EXPECT_TRUE(buttons->btnLockParent->ActiveSelf());
+    EXPECT_FALSE(buttons->lockBtns.IsEmpty());
+
+    // At level 10 the overview stands, and the automation leaves its place in the bar.
+    Manager<PlayerManager>().mPlayerData()->playerLevel = 10;
+    for (const Handle<MainCityBtnState>& button : buttons->cityBtns) {
+        button->InitData();
+    }
+    EXPECT_TRUE(window->OverviewObj->FindDescendant("overviewBtn")->ActiveSelf());
+    EXPECT_FALSE(window->AutoToolObj->FindDescendant("autoToolBtn")->ActiveSelf());
+    EXPECT_TRUE(window->AutoToolObj->GetComponent<LayoutElement>()->IgnoreLayout());
 }
 
 }  // namespace
