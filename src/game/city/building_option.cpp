@@ -77,7 +77,9 @@ Task<> BuildingOpention::Click() {
     }
     Log::Info("data.RetCode{0}", static_cast<int>(reply->retCode));
     if (static_cast<int>(reply->retCode) != BuildSucceeded) {
-        UIUtils::SimpleTips(Localized(Texts::BuildRefused));
+        // The text ends where the server's code is to follow.
+        UIUtils::SimpleTips(LanguageManager::ToLanguage(Texts::BuildRefused) +
+                            ToString(static_cast<int>(reply->retCode)));
         co_return;
     }
     if (reply->landData) {

@@ -151,6 +151,20 @@ TEST_F(CityWindows, AnEmptyLandOffersItsTypesInRowsNamedByTheirPlace) {
     Pilot::Expect("BuildingChooseWindow/\"Quarry\"");
 }
 
+TEST_F(CityWindows, ARefusedBuildTellsTheServersCode) {
+    // The palace's land carries a building already.
+    MyCityUIInterface::Instance()->ShowBuildingChoose({1017}, 101);
+    Settle();
+    const Handle<BuildingChooseWindow> window =
+        UIManager::Instance().FindWindow<BuildingChooseWindow>();
+    ASSERT_TRUE(window);
+    const List<Handle<ListRow>>& rows = window->buildingOpentionListView->ShownRows();
+    ASSERT_EQ(rows.Count(), 1);
+    rows[0]->node()->GetComponentInChildren<BuildingOpention>()->Click();
+    Pilot::Expect("~\"could not be started: 5\"");
+    EXPECT_TRUE(UIManager::Instance().FindWindow<BuildingChooseWindow>());
+}
+
 TEST_F(CityWindows, TheCloudsConditionStaysOnTheScreenOverItsCloud) {
     const Handle<Node> tip = MyCityUIInterface::Instance()->BuildingLockSpaceDic.GetOr(2);
     ASSERT_TRUE(tip);
