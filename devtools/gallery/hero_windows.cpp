@@ -105,6 +105,8 @@ Handle<Hero2Window> OpenHeroes() {
     if (!Manager<HeroTrainManager>().HasHero()) {
         FeedHeroes();
         FeedFragments();
+        // Copper enough for the next star, though too few of its stones.
+        Feed(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.copper = 52'000})});
     }
     const Handle<Hero2Window> window = UIManager::Instance().OpenWindow<Hero2Window>();
     window->Show(true);

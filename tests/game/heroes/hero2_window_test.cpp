@@ -237,6 +237,12 @@ TEST_F(HeroWindow, AStarUpComparesTheHeroBeforeAndAfterAndAShortCostShakes) {
         [](const Handle<HeroStarItemNeedView>& cell) { return !cell->isEnough; });
     EXPECT_EQ(shaking, shortOnes);
     EXPECT_GE(shaking, 1);
+    // The held count is red where it falls short and green where it suffices.
+    for (const Handle<HeroStarItemNeedView>& cell : tab->costCells()) {
+        EXPECT_TRUE(cell->ItemNeedTxt->Text().starts_with(cell->isEnough ? "<color=#00FF00>"
+                                                                         : "<color=#FF0000>"))
+            << cell->ItemNeedTxt->Text();
+    }
     EXPECT_EQ(Sent<wire::CS_HeroUpStar>().Count(), 1);
 }
 

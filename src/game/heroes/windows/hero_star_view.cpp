@@ -67,9 +67,9 @@ bool HeroStarItemNeedView::Show(int id, int need) {
     const int held = UIUtils::GetItemNumByConfigId(id);
     isEnough = held >= need;
     ItemShowControler::Make()->SetConfigID(id, 0)->ShowItemToView(*ItemView);
-    ItemNeedTxt->SetText(ColorUtils::withColor(UIUtils::ResourceFormatByInt(held),
-                                               isEnough ? "#00FF00" : "#FF0000") +
-                         "/" + std::to_string(need));
+    ItemNeedTxt->SetText(
+        ColorUtils::withColor(UIUtils::ResourceFormatByInt(held), isEnough ? "00FF00" : "FF0000") +
+        "/" + std::to_string(need));
     ResetAnimAtion();
     return isEnough;
 }
