@@ -7,6 +7,7 @@
 #include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero2_window.h"
+#include "game/heroes/windows/hero_attribute_panel.h"
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_awaken_add_window.h"
 #include "game/heroes/windows/hero_awaken_success.h"
@@ -55,8 +56,12 @@ Ref<wire::HeroInfoOne> Record(const SampleHero& sample) {
     const auto add = [&](propKey key, float value) {
         props.Add(Share(wire::Propertys{.key = static_cast<int>(key), .value = value}));
     };
-    add(propKey::Strength, 60.0F + static_cast<float>(sample.level));
-    add(propKey::Intellect, 50.0F + static_cast<float>(sample.level));
+    // The five base attributes as the hero's row grows them to his level.
+    const Ref<Hero> bare =
+        New<Hero>(Share(wire::HeroInfoOne{.heroId = sample.id, .level = sample.level}));
+    for (const auto& [key, value] : HeroLvAttrsWindow::GetLvPropByLv(sample.level, *bare)) {
+        add(static_cast<propKey>(key), std::floor(value));
+    }
     add(propKey::Troops, static_cast<float>(500 + 40 * sample.level));
     add(propKey::Loyalty, 80);
     add(propKey::CombatPower, static_cast<float>(sample.power));
@@ -245,21 +250,24 @@ R47_GALLERY_IN(Started, HeroHandbookDetail_NotOwned) {
     UIManager::Instance().OpenWindow<HeroHandbookDetail>()->ShowUI(entry);
 }
 
+// Guan Yu in the compact panel, with his stars, radar, loyalty and skills.
+R47_GALLERY_IN(Started, HeroAttributePanel) {
+    FeedHeroes();
+    // Alone, without the sign-in window that the client shows at this point.
+    UIManager::Instance().FinishAllWindow();
+    Gallery::Place("HeroAttributePanel")
+        ->GetComponent<HeroAttributePanel>()
+        ->Set(Manager<HeroTrainManager>().GetHeroById(1003));
+}
+
 R47_GALLERY_IN(Started, HeroDetailWindow) {
     FeedHeroes();
     UIManager::Instance().OpenWindow<HeroDetailWindow>(PopUp)->ShowHeroDetails(1003, false);
 }
 
-// Guan Yu at level 32, with the attributes that his row grows to there, against level 22.
+// Guan Yu at level 32, against level 22.
 R47_GALLERY_IN(Started, HeroLvAttrsWindow) {
     FeedHeroes();
-    const Ref<wire::HeroInfoOne> record =
-        Share(wire::HeroInfoOne(*Manager<HeroTrainManager>().GetHeroById(1003)->dynamicData()));
-    for (const auto& [key, value] : HeroLvAttrsWindow::GetLvPropByLv(32, *New<Hero>(record))) {
-        record->props.RemoveAll([&](const Ref<wire::Propertys>& prop) { return prop->key == key; });
-        record->props.Add(Share(wire::Propertys{.key = key, .value = std::floor(value)}));
-    }
-    Feed(wire::SC_HeroInfoOne{.heroInfoOne = record});
     UIManager::Instance().OpenWindow<HeroLvAttrsWindow>(PopUp)->Show(
         Manager<HeroTrainManager>().GetHeroById(1003), 32, 22);
 }
