@@ -2,6 +2,8 @@
 // the server's clock; speed-ups and gold finish them at once.
 #include "config/tables/army.h"
 
+#include "config/tables/common.h"
+#include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/army.h"
 #include "net/wire/city.h"
@@ -9,6 +11,7 @@
 #include "sandbox/features/army.h"
 #include "sandbox/features/city.h"
 #include "sandbox/features/goods.h"
+#include "sandbox/features/player.h"
 
 namespace r47::sandbox {
 namespace {
@@ -16,7 +19,9 @@ namespace {
 using ParseExcelStringTool::GetIntVec2;
 
 constexpr int ScienceAccepted = 2;
-constexpr int GoldPerMinute = 5;
+// The academy's land, and the lord's bonus to the speed of research.
+constexpr int ResearchLand = 106;
+constexpr int TimeScience = 220;
 
 struct Army {
     explicit Army(const Account& account) {
@@ -87,6 +92,36 @@ int CampOfArm(int arm) {
 
 Ref<wire::ScienceData> Copy(const Ref<wire::ScienceData>& data) { return Share(*data); }
 
+// What the academy's officer and the lord's bonus leave of a level's research time.
+int ResearchSeconds(Session& session, const ScienceLevelDefine& row) {
+    const Ref<wire::BuildingData> academy = session.State<City>().Building(ResearchLand);
+    const float land = academy ? static_cast<float>(academy->additive) / 100 : 0.0F;
+    const float lord =
+        std::abs(static_cast<float>(LordBonus(session, TimeScience).valuePer) / 10000);
+    return static_cast<int>(static_cast<float>(row.needTime) / (land + lord + 1));
+}
+
+float Worth(int itemId) {
+    const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine(itemId);
+    return item ? item->cost : 0.0F;
+}
+
+// Research at once takes what is held of the level's resources, and gold for the rest and for
+// the time: the worth of both in whole gold, any fraction dropped.
+Goods ResearchAtOnceCost(Session& session, const ScienceLevelDefine& row) {
+    Goods cost;
+    float worth = TabtoyLoader::GlobalConfig()->timeToWorth *
+                  static_cast<float>(ResearchSeconds(session, row));
+    for (const IntPair need : GetIntVec2(row.consume)) {
+        const int paid = std::clamp(Held(session, need.x), 0, need.y);
+        cost.Add({need.x, paid});
+        worth += Worth(need.x) * static_cast<float>(need.y - paid);
+    }
+    const int gold = IdOf(wire::ItemResType::Gold);
+    cost.Add({gold, static_cast<int>(std::floor(worth / Worth(gold)))});
+    return cost;
+}
+
 }  // namespace
 
 Dict<int, int>& IdleSoldiers(Session& session) { return session.State<Army>().idle; }
@@ -124,7 +159,11 @@ R47_SANDBOX_ANSWER(CS_Training) {
         }
         const int seconds = static_cast<int>(row->makeTime * static_cast<float>(request.produce));
         if (request.trainMode == 1) {
-            cost.Add({IdOf(wire::ItemResType::Gold), std::max(1, seconds / 60 * GoldPerMinute)});
+            // The worth of the time in whole gold, rounded up.
+            const int gold = IdOf(wire::ItemResType::Gold);
+            cost.Add(
+                {gold, static_cast<int>(std::ceil(TabtoyLoader::GlobalConfig()->timeToWorth *
+                                                  static_cast<float>(seconds) / Worth(gold)))});
         }
         if ((camp->soldId != 0 && request.trainMode == 0) || !Spend(session, cost)) {
             session.Push(wire::SC_Training{.result = 0});
@@ -255,11 +294,9 @@ R47_SANDBOX_ANSWER(CS_LearnScience) {
     } else {
         const bool busy = army.sciences.Values().Exists(
             [](const Ref<wire::ScienceData>& entry) { return entry->learning == 1; });
-        List<IntPair> cost = next ? GetIntVec2(next->consume) : List<IntPair>();
-        if (request.mode == 2) {
-            cost.Add({IdOf(wire::ItemResType::Gold),
-                      std::max(1, next ? next->needTime / 60 * GoldPerMinute : 1)});
-        }
+        const Goods cost = !next               ? Goods()
+                           : request.mode == 2 ? ResearchAtOnceCost(session, *next)
+                                               : GetIntVec2(next->consume);
         const bool built = !next || session.State<City>().LevelOf(next->bdId) >= next->bdlevel;
         if (!next || !built || (busy && request.mode == 1) || !Spend(session, cost)) {
             refuse();
@@ -267,7 +304,7 @@ R47_SANDBOX_ANSWER(CS_LearnScience) {
         }
         if (request.mode == 1) {
             data->learning = 1;
-            data->needTime = NowMilliseconds() + next->needTime * 1000LL;
+            data->needTime = NowMilliseconds() + ResearchSeconds(session, *next) * 1000LL;
         } else {
             data->level += 1;
         }

@@ -282,6 +282,13 @@ R47_SANDBOX_ON_ENTER(11) {
     PushTalents(session);
 }
 
+wire::Additive LordBonus(Session& session, int type) {
+    const List<wire::Additive>& additives = session.State<LordExtras>().additives;
+    const int index =
+        additives.FindIndex([&](const wire::Additive& additive) { return additive.type == type; });
+    return index >= 0 ? additives[index] : wire::Additive{.type = type};
+}
+
 void GrantBuff(Session& session, int buffId, int seconds, int itemId) {
     List<wire::CommonBuffData>& buffs = session.State<LordExtras>().buffs;
     if (const int running = buffs.FindIndex(

@@ -32,6 +32,8 @@ private:
 // After a change to the Lord.
 void PushLord(Session& session);
 void PushVip(Session& session);
+// The lord's bonus of a type, zero without one.
+wire::Additive LordBonus(Session& session, int type);
 // Lengthens the buff, or starts it, and pushes the lord's buffs.
 void GrantBuff(Session& session, int buffId, int seconds, int itemId);
 

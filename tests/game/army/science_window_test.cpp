@@ -135,6 +135,36 @@ TEST_F(Academy, ResearchAtOnceFinishesItAndOpensTheNext) {
     Pilot::WaitUntil([&] { return !drums->Find("lock")->ActiveSelf(); }, "War Drums to open");
 }
 
+TEST_F(Academy, ResearchAtOnceBuysTheMissingResourcesAtTheirWorthAndDropsTheFraction) {
+    using wire::ItemResType;
+    const auto held = [](ItemResType type) {
+        return Manager<PlayerManager>().ResourceDataDic[type]->Num();
+    };
+    // Horse Breeding's first level needs 1200 grain, 800 timber and 50 iron, worth 1.2, 0.8 and
+    // 0.4 gold.
+    ASSERT_TRUE(sandbox::Spend(Session(), {{13, held(ItemResType::Food)},
+                                           {14, held(ItemResType::Wood)},
+                                           {16, held(ItemResType::Iron)}}));
+    Settle();
+    Open();
+    Pilot::Tap("ScienceWindow/1004/frame");
+    const auto window = UIManager::Instance().FindWindow<ScienceResearhWindow>();
+    ASSERT_TRUE(window);
+    const int seconds = ScienceResearhWindow::ResearchTime(window->nextLevelDefine);
+    const int price = FloorToInt(0.05F * static_cast<float>(seconds) + 2.4F);
+    EXPECT_EQ(window->goldPrice, static_cast<float>(price));
+    EXPECT_TRUE(window->needRes);
+
+    const int gold = held(ItemResType::Gold);
+    Pilot::Tap(R"(ScienceResearhWindow/~"At once")");
+    Pilot::Expect(Format(R"(MsgWindow/"Spend {0} gold (with the missing resources) to research )"
+                         R"(Horse Breeding at once?")",
+                         price));
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::WaitUntil([] { return Research().GetDataById(1004)->level() == 1; }, "the new level");
+    EXPECT_EQ(held(ItemResType::Gold), gold - price);
+}
+
 TEST_F(Academy, TheLastLevelShowsOnlyTheHeader) {
     Open();
     Pilot::Tap("ScienceWindow/1001/frame");
