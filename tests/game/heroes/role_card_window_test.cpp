@@ -3,6 +3,7 @@
 // again.
 #include "game/heroes/windows/role_card_window.h"
 
+#include "app/language_manager.h"
 #include "config/tables/heroes.h"
 #include "engine/canvas/label.h"
 #include "game/heroes/bar_manager.h"
@@ -14,6 +15,7 @@
 #include "net/wire/heroes.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
+#include "texts/heroes.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -183,6 +185,28 @@ TEST_F(Recruitment, TheRewardsRollAgainOnlyOnceTheyAreAllShown) {
     window->Show(roll);
     EXPECT_EQ(window->rect_surebtn->AnchoredPosition().x, 0);
     EXPECT_FALSE(window->Button->node()->ActiveSelf());
+}
+
+// The reward window's one button serves single rolls and ten rolls in turn; a ten roll never takes
+// on the free state of the single roll it served before.
+TEST_F(Recruitment, ARollAgainButtonThatServedASingleRollPricesTheTenRollItServesNext) {
+    Sign();
+    // The common visit has a free roll ready.
+    const Handle<RoleCardItem> panel = Open()->RoleCards[0];
+    const auto roll = Share(wire::SC_RollCard{.result = 2});
+    const Handle<HeroVisitReward> window = UIManager::Instance().OpenWindow<HeroVisitReward>(PopUp);
+    window->Show(roll, 1, panel, 0);
+    EXPECT_TRUE(window->Button->FreeText->ActiveSelf());
+
+    window->Show(roll, 1, panel, 1);
+    EXPECT_FALSE(window->Button->FreeText->ActiveSelf());
+    EXPECT_FALSE(window->Button->CanClicke);
+    EXPECT_NE(window->Button->askMes(), Localized(Texts::RollFreeAsk));
+    window->rewardView->OnSkip();
+    Pilot::Step();
+    Pilot::Tap("HeroVisitReward/again/\"Visit ten more\"");
+    Pilot::Expect("~\"You lack the items for this.\"");
+    EXPECT_TRUE(Sent<wire::CS_RollCard>().IsEmpty());
 }
 
 TEST_F(Recruitment, TheHeroesOnOfferAreThoseOfTheRollTypesPoolsBestFirst) {

@@ -119,8 +119,12 @@ void RoleCardButton::Show(Handle<RoleCardItem> panel, Action<> onClick) {
     _isInited = true;
     TimeText->SetText("");
     ShowName();
+    // Only a single roll turns free. The reward window's button serves both kinds in turn, and as
+    // a ten roll it must not keep the handler of the single roll before it.
     if (TimeType == 0) {
         _timeCountDown.OnValueChanged.Set({this, &RoleCardButton::OnFreeTimeChanged});
+    } else {
+        _timeCountDown.OnValueChanged.Clear();
     }
     FreeText->SetActive(false);
     const Handle<Node> costGroup = ItemNum->node()->Parent();
