@@ -10,6 +10,7 @@
 #include "game/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lists/center_on_child.h"
 #include "ui/widgets/sliders.h"
 
 namespace r47 {
@@ -58,6 +59,14 @@ TEST_F(DrillGround, DetailsFromTheCacheShowTheArmTheyAreOpenedOn) {
     ASSERT_EQ(spears->listGo().Count(), 3);
     EXPECT_EQ(spears->listGo()[0]->currSoldier->soldierId, 201);
     Pilot::Expect(R"(SoldierDetails/"Veteran spear")");
+}
+
+TEST_F(DrillGround, TheStripGlidesToTheSoldierChosen) {
+    const auto details = Details(102);
+    EXPECT_EQ(details->centerOnChild->CurCenterChildIndex(), 1);
+    details->SelectSoldier(details->listGo()[0]);
+    EXPECT_EQ(details->centerOnChild->CurCenterChildIndex(), 0);
+    Pilot::Expect(R"(SoldierDetails/soldierName/"Recruit blade")");
 }
 
 TEST_F(DrillGround, NothingChosenSendsNothing) {

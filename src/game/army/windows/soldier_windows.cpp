@@ -9,6 +9,8 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/army/soldier_camp.h"
@@ -20,6 +22,7 @@
 #include "net/wire/heroes.h"
 #include "texts/army.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lists/center_on_child.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/render_texture_tool.h"
@@ -55,7 +58,7 @@ R47_COMPONENT(SoldierUpgradeWindow, WindowBase,
 R47_COMPONENT(SoldierDetails, WindowBase,
               Fields(soldierName, soldierDesc, soldierCount, renderTextureTool, soldierAttrPanel,
                      mainPropers, mainPropersSlider, otherPropers, soldierItemTemplate,
-                     soldierItemPoolParent, dismissBtn),
+                     soldierItemPoolParent, dismissBtn, mScrollRect, centerOnChild),
               Methods(OnClick_Close, OnClick_Dismiss, OnClick_LevelUp, OnClick_OpenAttrPanel));
 R47_COMPONENT(SoldierLevelUp, WindowBase,
               Fields(left, right, rigthCount, power, atk, def, bag, hp, speed, nextPower, nextAtk,
@@ -231,7 +234,13 @@ void SoldierDetails::SetSoldierTypePanel() {
     const int index = currSoldier_->staticData()->level - 1;
     if (listGo_.HasIndex(index)) {
         listGo_[index]->SelectState();
+        CenterOn(listGo_[index]);
     }
+}
+
+void SoldierDetails::CenterOn(const Handle<SoldierUIItem>& cell) {
+    Layout::ForceRebuild(*soldierItemPoolParent);
+    centerOnChild->Center(cell->node()->SiblingIndex());
 }
 
 void SoldierDetails::SelectSoldier(const Handle<SoldierUIItem>& item) {
@@ -241,6 +250,7 @@ void SoldierDetails::SelectSoldier(const Handle<SoldierUIItem>& item) {
     for (const Handle<SoldierUIItem>& cell : listGo_) {
         cell->ResetState();
     }
+    CenterOn(item);
     Init(item->currSoldier);
 }
 

@@ -13,11 +13,13 @@ class Image;
 class Label;
 class RenderTextureTool;
 class SceneObjectPool;
+class ScrollView;
 class Slider;
 class SliderPro;
 class Soldier;
 class SoldierAttrPanel;
 class SoldierUIItem;
+class UGUICenterOnChild;
 
 namespace wire {
 struct SoldBean;
@@ -75,6 +77,8 @@ public:
     Handle<Node> soldierItemTemplate;
     Handle<Node> soldierItemPoolParent;
     Handle<Button> dismissBtn;
+    Handle<ScrollView> mScrollRect;
+    Handle<UGUICenterOnChild> centerOnChild;
 
     void Init(const Ref<Soldier>& soldier);
     void SelectSoldier(const Handle<SoldierUIItem>& item);
@@ -97,6 +101,8 @@ protected:
 private:
     void InitSoldierDic();
     void SetSoldierTypePanel();
+    // Glides the strip until the cell stands in its middle.
+    void CenterOn(const Handle<SoldierUIItem>& cell);
 
     Ref<Soldier> currSoldier_;
     List<Handle<SoldierUIItem>> listGo_;
