@@ -186,6 +186,35 @@ TEST_F(HandbookWindow, TheTabsSlideToAnotherCountryAndTheWindowReopensOnWei) {
     EXPECT_TRUE(again->toggle_pinzhi->IsOn());
 }
 
+TEST_F(HandbookWindow, AMoveCutShortByClosingLeavesTheTabsFreeAndThePageOpen) {
+    const Handle<HeroHandbookWindow> window = Open(CountryType::WEI);
+    const Handle<HeroHandbookLayout> bar = window->heroLayout;
+    Pilot::Tap("HeroHandbookWindow/wu");
+    Pilot::Wait(1.5F);
+    // Back to Wei moves two buttons, a moment apart; the window closes in that moment.
+    Pilot::Tap("HeroHandbookWindow/wei");
+    ASSERT_TRUE(bar->isMoveing);
+    window->OnClose();
+    Pilot::Wait(1);
+    const Handle<HeroHandbookWindow> again = Open(CountryType::WEI);
+    EXPECT_FALSE(bar->isMoveing);
+    EXPECT_EQ(bar->mask->SizeDelta(), bar->view->Size());
+    EXPECT_TRUE(again->obj_View1->ActiveSelf());
+    Pilot::Tap("HeroHandbookWindow/shu");
+    Pilot::Wait(1.5F);
+    EXPECT_EQ(again->currentType, CountryType::SHU);
+
+    // A window that hides the handbook mid-move leaves the tabs on the page still shown.
+    Pilot::Tap("HeroHandbookWindow/qun");
+    ASSERT_TRUE(bar->isMoveing);
+    UIManager::Instance().OpenWindow<HeroHandbookDetail>()->FinishWindow();
+    Pilot::Wait(1.5F);
+    EXPECT_FALSE(bar->isMoveing);
+    EXPECT_EQ(bar->currentType, CountryType::SHU);
+    EXPECT_EQ(bar->view->SiblingIndex(), 2);
+    EXPECT_EQ(again->currentType, CountryType::SHU);
+}
+
 TEST_F(HandbookWindow, TheDetailShowsAnOwnedHerosStateAndTheChartOfOneNotOwned) {
     Open(CountryType::WU);
     Pilot::Tap("HeroHandbookWindow/heroes/~\"Wei Yan\"");

@@ -81,6 +81,8 @@ Task<> HeroHandbookLayout::SetLayout(CountryType type) {
         co_return;
     }
     isMoveing = true;
+    const int move = ++moves_;
+    movingFrom_ = currentType;
     const bool forward = currentType < type;
     currentType = type;
     if (hLayout) {
@@ -98,13 +100,16 @@ Task<> HeroHandbookLayout::SetLayout(CountryType type) {
             if (i == 0) {
                 Tweens::SizeDelta(mask, folded, MoveTime)->SetEase(Ease::InExpo);
             }
-            const Handle<Tween> move =
+            const Handle<Tween> step =
                 Tweens::AnchoredMoveX(button, button->AnchoredPosition().x - viewWidth, MoveTime)
                     ->SetEase(Ease::InExpo);
             if (i == target - v - 1) {
-                co_await move;
+                co_await step;
             } else {
                 co_await AwaitPatchExtension::WaitForSeconds(this, Stagger);
+            }
+            if (move != moves_) {
+                co_return;
             }
         }
     } else {
@@ -113,13 +118,16 @@ Task<> HeroHandbookLayout::SetLayout(CountryType type) {
             if (i == v - 1) {
                 Tweens::SizeDelta(mask, folded, MoveTime)->SetEase(Ease::InExpo);
             }
-            const Handle<Tween> move =
+            const Handle<Tween> step =
                 Tweens::AnchoredMoveX(button, button->AnchoredPosition().x + viewWidth, MoveTime)
                     ->SetEase(Ease::InExpo);
             if (i == target) {
-                co_await move;
+                co_await step;
             } else {
                 co_await AwaitPatchExtension::WaitForSeconds(this, Stagger);
+            }
+            if (move != moves_) {
+                co_return;
             }
         }
     }
@@ -129,6 +137,23 @@ Task<> HeroHandbookLayout::SetLayout(CountryType type) {
         hLayout->SetEnabled(true);
     }
     AnimationCall.Invoke(currentType);
+    isMoveing = false;
+}
+
+void HeroHandbookLayout::OnDisable() {
+    if (!isMoveing) {
+        return;
+    }
+    ++moves_;
+    Tweens::Kill(mask);
+    for (const Handle<Button>& button : btns) {
+        Tweens::Kill(button->node());
+    }
+    currentType = movingFrom_;
+    mask->SetSizeDelta(view->Size());
+    if (hLayout) {
+        hLayout->SetEnabled(true);
+    }
     isMoveing = false;
 }
 

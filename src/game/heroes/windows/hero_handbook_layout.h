@@ -39,12 +39,18 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // A move that the window's closing or hiding cuts short is undone: its waits are given up
+    // with the window, and the bar would stay folded and deaf to its buttons.
+    void OnDisable() override;
 
 private:
     void FitMask();
 
     Handle<Node> mRect;
     Handle<HorizontalLayout> hLayout;
+    // The country that the running move left, and a count that tells a move undone.
+    CountryType movingFrom_ = CountryType::NONE;
+    int moves_ = 0;
 };
 
 }  // namespace r47
