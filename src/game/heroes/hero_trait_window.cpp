@@ -69,7 +69,9 @@ std::string PropertyName(int key) {
 List<HeroTraitWindow::ActiveTrait> HeroTraitWindow::GetTraitAndHeros(const List<int>& heros) {
     Dict<int, List<int>> holders;
     for (const int heroId : heros) {
-        for (const int type : ToHeroDefine(heroId)->texin) {
+        // A team of the server's may name a hero that no table knows; he holds no trait.
+        const Ref<HeroDefine> hero = ToHeroDefine(heroId);
+        for (const int type : hero ? hero->texin : List<int>()) {
             holders.GetOrAdd(type).Add(heroId);
         }
     }
@@ -149,7 +151,8 @@ Bonuses HeroTraitWindow::GetJibansInArmy(const List<int>& heros) {
     }();
     List<int> candidates;
     for (const int heroId : heros) {
-        for (const int bond : ToHeroDefine(heroId)->jiban) {
+        const Ref<HeroDefine> hero = ToHeroDefine(heroId);
+        for (const int bond : hero ? hero->jiban : List<int>()) {
             if (!candidates.Contains(bond)) {
                 candidates.Add(bond);
             }
@@ -190,8 +193,12 @@ List<std::string> HeroTraitWindow::GetTraitDesWithHeroNameTuple(const Ref<HeroTe
                                                                 const List<int>& heros) {
     const List<std::string> bonuses = GetTraitProps(def).Select(
         [](const Vec2<int, std::string>& prop) { return PropertyName(prop.x) + prop.y; });
-    const List<std::string> names =
-        heros.Select([](int heroId) { return HeroNameWithColor(ToHeroDefine(heroId)); });
+    List<std::string> names;
+    for (const int heroId : heros) {
+        if (const Ref<HeroDefine> hero = ToHeroDefine(heroId)) {
+            names.Add(HeroNameWithColor(hero));
+        }
+    }
     return {GetTraiTarByDefine(def), Join(",", bonuses), "(" + Join(",", names) + ")"};
 }
 

@@ -57,7 +57,10 @@ List<std::string> UIUtils::GetHeroRelationDesc(const List<int>& selfArmyIds,
 List<std::string> UIUtils::GetTeamRelationDesc(const List<int>& heros) {
     List<int> ids;
     for (const int heroId : heros) {
-        AddToTarList(ToHeroDefine(heroId)->jiban, ids);
+        // A hero that no table knows, as a team of the server's may name, has no bonds.
+        if (const Ref<HeroDefine> hero = ToHeroDefine(heroId)) {
+            AddToTarList(hero->jiban, ids);
+        }
     }
     return ids.Select(ToJiBanData)
         .Where(

@@ -262,6 +262,20 @@ TEST_F(Traits, OnlyBondsWithoutAnOpponentCountForAnArmy) {
     EXPECT_EQ(UIUtils::GetTeamBuffStr({1003, 1004}).first.Count(), 1);
 }
 
+// A team comes from the server, which may name a hero that no table knows: he holds no trait and
+// no bond, and the others still count.
+TEST_F(Traits, AHeroThatNoTableKnowsCountsForNothingInAnArmy) {
+    const List<int> army = {1003, 424242, 1004, 1008};
+    EXPECT_EQ(HeroTraitWindow::GetTraitAndHeros(army).Last().second, List<int>({1003, 1004, 1008}));
+    EXPECT_EQ(HeroTraitWindow::GetJibansInArmy(army)[6].x, 40);
+    const auto [bonds, traits] = UIUtils::GetTeamBuffStr(army);
+    EXPECT_EQ(bonds.Count(), 1);
+    ASSERT_EQ(traits.Count(), 2);
+    EXPECT_THAT(traits[1], testing::EndsWith("Wei Yan</color>)"));
+    const Ref<HeroTeXinDefine> level = HeroTraitWindow::GetTraitAndHeros(army).First().first;
+    EXPECT_THAT(HeroTraitWindow::GetTraitDesWithHeroName(level, {424242}), testing::EndsWith("()"));
+}
+
 TEST_F(Traits, ARowThatDoesNotParseGivesNoBonuses) {
     TestLog::ExpectError("特性id=9的配置有问题");
     TestLog::ExpectError("Not a pair");
