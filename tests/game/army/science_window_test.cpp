@@ -5,6 +5,7 @@
 #include "game/city/building_kinds.h"
 #include "game/city/building_manager.h"
 #include "game/items/item_manager.h"
+#include "game/main_city/speed_up_window.h"
 #include "game/player/buff_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/science_block_manager.h"
@@ -12,7 +13,9 @@
 #include "net/wire/items.h"
 #include "sandbox/features/goods.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -163,6 +166,29 @@ TEST_F(Academy, ResearchAtOnceBuysTheMissingResourcesAtTheirWorthAndDropsTheFrac
     Pilot::Tap(R"(MsgWindow/"Confirm")");
     Pilot::WaitUntil([] { return Research().GetDataById(1004)->level() == 1; }, "the new level");
     EXPECT_EQ(held(ItemResType::Gold), gold - price);
+}
+
+TEST_F(Academy, AResearchWhoseTimeIsUpIsNeitherSpedUpNorCancelled) {
+    // Half a second over: still researching until the result comes.
+    Push(wire::SC_CollegeInfo{.scienceData = {Share(wire::ScienceData{
+                                  .scienceId = 1004,
+                                  .learning = 1,
+                                  .needTime = UIUtils::ClientTimeMillisecond() - 500})}});
+    Open();
+    Pilot::Tap("ScienceWindow/1004/frame");
+    Pilot::Expect(R"(ScienceResearhingWindow/"Research complete")");
+    for (const char* button :
+         {R"(ScienceResearhingWindow/"Speed up")", R"(ScienceResearhingWindow/"Cancel")"}) {
+        Pilot::Tap(button);
+        Pilot::Expect(R"(~"This research is already complete.")");
+    }
+    EXPECT_FALSE(UIManager::Instance().FindWindow<SpeedUpWindow>());
+    EXPECT_FALSE(UIManager::Instance().FindWindow<MsgWindow>());
+
+    // The result of any research closes it.
+    Push(wire::SC_LearnScienceResult{.scienceData =
+                                         Share(wire::ScienceData{.scienceId = 2001, .level = 2})});
+    Pilot::ExpectGone("ScienceResearhingWindow");
 }
 
 TEST_F(Academy, TheLastLevelShowsOnlyTheHeader) {

@@ -1,6 +1,7 @@
 #include "game/army/windows/soldier_windows.h"
 
 #include "engine/canvas/label.h"
+#include "engine/widgets/button.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/army/soldier_camp.h"
 #include "game/army/soldier_manager.h"
@@ -67,6 +68,11 @@ TEST_F(DrillGround, TheStripGlidesToTheSoldierChosen) {
     details->SelectSoldier(details->listGo()[0]);
     EXPECT_EQ(details->centerOnChild->CurCenterChildIndex(), 0);
     Pilot::Expect(R"(SoldierDetails/soldierName/"Recruit blade")");
+    // None of the elites is owned: they cannot be dismissed.
+    EXPECT_TRUE(details->dismissBtn->TakesInput());
+    details->SelectSoldier(details->listGo()[2]);
+    Pilot::Expect(R"(SoldierDetails/soldierCount/~"0")");
+    EXPECT_FALSE(details->dismissBtn->TakesInput());
 }
 
 TEST_F(DrillGround, NothingChosenSendsNothing) {
