@@ -115,6 +115,8 @@ Surface Load(std::string_view bytes) {
     if (png) {
         CheckPngSize(bytes);
     }
+    // Once for the process, however many threads decode at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const ScopeExit close([&] { SDL_RWclose(stream); });
     return Own(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));

@@ -88,6 +88,7 @@ void DrawCamera(const Ref<Camera>& camera, const Target& target, RenderStats& st
     device.Clear(*target, fills ? std::optional(camera->backgroundColor) : std::nullopt);
 
     const Gathering gathering(*camera);
+    device.Prepare(gathering.batches);
     const DrawView view{camera->ProjectionMatrix() * camera->ViewMatrix(),
                         camera->node()->Forward()};
     const auto draw = [&](bool transparent) {

@@ -1,6 +1,8 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 namespace r47 {
 namespace {
@@ -13,6 +15,22 @@ std::size_t BytesPerPixel(TextureFormat format) {
         return sizeof(Color);
     default:
         return sizeof(Rgba);
+    }
+}
+
+// Writes the pixels of a file of this size, and tells what went wrong when it cannot. It may run
+// on any thread.
+std::optional<std::string> DecodeInto(std::string_view file, Vector2Int size,
+                                      std::span<std::uint8_t> bytes) noexcept {
+    try {
+        const Bitmap bitmap = Bitmap::Decode(file);
+        if (bitmap.Width() != size.x || bitmap.Height() != size.y) {
+            return "bad picture: its size changed";
+        }
+        std::memcpy(bytes.data(), bitmap.Pixels().data(), bytes.size());
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
     }
 }
 
@@ -53,23 +71,58 @@ Ref<Texture> Texture::Decode(std::string file) {
     return texture;
 }
 
-std::span<const std::uint8_t> Texture::Bytes() const {
-    if (!bytes_.empty() || file_.empty()) {
-        return bytes_;
-    }
-    bytes_.resize(sizeof(Rgba) * width_ * height_);
-    try {
-        const Bitmap bitmap = Bitmap::Decode(file_);
-        if (bitmap.Width() != width_ || bitmap.Height() != height_) {
-            throw FormatError("bad picture: its size changed");
+void Texture::DecodeAll(std::span<const Texture* const> textures) {
+    struct Job {
+        const Texture* texture;
+        std::span<std::uint8_t> room;
+        std::optional<std::string> failure;
+    };
+    std::vector<Job> jobs;
+    for (const Texture* texture : textures) {
+        if (texture->NeedsDecoding()) {
+            jobs.push_back({texture, texture->MakeRoom(), std::nullopt});
         }
-        std::memcpy(bytes_.data(), bitmap.Pixels().data(), bytes_.size());
-    } catch (const FormatError& error) {
-        // Its chunks were whole, so only a broken encoder gets here; it stays transparent.
-        Log::Error(Format("the texture {0} cannot be decoded: {1}", name, error.what()));
-        file_.clear();
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            const Texture& texture = *jobs[i].texture;
+            jobs[i].failure =
+                DecodeInto(texture.file_, {texture.width_, texture.height_}, jobs[i].room);
+        }
+    };
+    {
+        const std::size_t threads =
+            std::min<std::size_t>(jobs.size(), std::max(std::thread::hardware_concurrency(), 1U));
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 1; i < threads; ++i) {
+            helpers.emplace_back(work);
+        }
+        work();
+    }
+    for (const Job& job : jobs) {
+        job.texture->Decoded(job.failure);
+    }
+}
+
+std::span<const std::uint8_t> Texture::Bytes() const {
+    if (NeedsDecoding()) {
+        Decoded(DecodeInto(file_, {width_, height_}, MakeRoom()));
     }
     return bytes_;
+}
+
+std::span<std::uint8_t> Texture::MakeRoom() const {
+    bytes_.resize(sizeof(Rgba) * width_ * height_);
+    return bytes_;
+}
+
+void Texture::Decoded(const std::optional<std::string>& failure) const {
+    if (failure) {
+        // Its chunks were whole, so only a broken encoder gets here.
+        Log::Error(Format("the texture {0} cannot be decoded: {1}", name, *failure));
+        file_.clear();
+    }
 }
 
 void Texture::ReleasePixels() const {

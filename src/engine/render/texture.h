@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     // Reads a PNG or JPEG file, and keeps it to decode its pixels when they are first wanted and
     // again after ReleasePixels. A PNG file is only checked here. Throws a FormatError.
     static Ref<Texture> Decode(std::string file);
+
+    // Decodes the files of those that lack their pixels, each on a thread of its own, as a frame
+    // does before it draws pictures that it is the first to show.
+    static void DecodeAll(std::span<const Texture* const> textures);
 
     // One opaque white pixel, which stands in wherever a texture is missing.
     static Ref<Texture> White();
@@ -74,6 +79,12 @@ protected:
     explicit Texture(Vector2Int size);
 
 private:
+    bool NeedsDecoding() const { return bytes_.empty() && !file_.empty(); }
+    // Makes room for the pixels that decoding will write.
+    std::span<std::uint8_t> MakeRoom() const;
+    // After decoding: a file that failed is given up, and the texture stays transparent.
+    void Decoded(const std::optional<std::string>& failure) const;
+
     int width_;
     int height_;
     TextureFormat format_ = TextureFormat::Rgba;

@@ -112,11 +112,28 @@ TEST(RenderAssets, APictureThatFailsOnlyWhenDecodedStaysClear) {
     const std::uint32_t crc = __builtin_bswap32(Crc(png.substr(type, length + 4)));
     png.replace(type + 4 + length, 4, reinterpret_cast<const char*>(&crc), 4);
 
-    const auto texture = FirstOfType<Texture>(Decode("broken.png", png));
-    EXPECT_EQ(texture->Size(), Vector2(64, 64));
+    const auto broken = FirstOfType<Texture>(Decode("broken.png", png));
+    EXPECT_EQ(broken->Size(), Vector2(64, 64));
     TestLog::ExpectError("the texture broken cannot be decoded");
-    EXPECT_EQ(texture->GetPixel(3, 3), Colors::Clear);
-    EXPECT_TRUE(texture->HoldsPixels());
+    EXPECT_EQ(broken->GetPixel(3, 3), Colors::Clear);
+    EXPECT_TRUE(broken->HoldsPixels());
+}
+
+TEST(RenderAssets, PicturesDecodedTogetherGetTheirOwnPixels) {
+    List<Ref<Texture>> textures;
+    for (const std::uint8_t shade : {0, 60, 120, 180, 240}) {
+        textures.Add(Texture::Decode(Bitmap(40 + shade, 30, {shade, 0, 0, 255}).EncodePng()));
+    }
+    std::vector<const Texture*> all;
+    for (const Ref<Texture>& texture : textures) {
+        all.push_back(texture.Get());
+    }
+    all.push_back(all.front());
+    Texture::DecodeAll(all);
+    for (const Ref<Texture>& texture : textures) {
+        EXPECT_TRUE(texture->HoldsPixels());
+        EXPECT_EQ(Rgba::From(texture->GetPixel(39, 29)).r, texture->Width() - 40);
+    }
 }
 
 TEST(Meshes, RefuseStrayIndicesAndKeepTheirFrontWhenMergedMirrored) {

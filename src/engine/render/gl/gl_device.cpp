@@ -9,6 +9,17 @@
 namespace r47 {
 namespace {
 
+// What a texture property of the item's shader samples.
+const Texture& SampledTexture(const DrawItem& item, int property) {
+    // Every shader's first property is its main texture.
+    const Texture* texture =
+        property == 0 && item.texture
+            ? item.texture
+            : item.material->Resolve(item.material->shader()->properties[property], item.block)
+                  .texture.Get();
+    return texture ? *texture : *Texture::White();
+}
+
 // The low bits of the stencil count masks; the top one marks what a `once` pass has covered.
 constexpr GLuint MaskBits = 0x7F;
 constexpr GLuint OnceBit = 0x80;
@@ -140,6 +151,23 @@ void GlDevice::Draw(const DrawBatch& batch, const RenderTexture& target, const D
                             static_cast<GLsizei>(batch.instances.size()));
 }
 
+void GlDevice::Prepare(std::span<const DrawBatch> batches) {
+    std::vector<const Texture*> fresh;
+    for (const DrawBatch& batch : batches) {
+        const GlProgram& program = programs_.For(batch);
+        const List<Shader::Property>& properties = batch.item->material->shader()->properties;
+        for (int i = 0; program.id && i < properties.Count(); ++i) {
+            if (program.properties[i] >= 0 && properties[i].type == Shader::PropertyType::Texture) {
+                const Texture& texture = SampledTexture(*batch.item, i);
+                if (!store_.IsCurrent(texture)) {
+                    fresh.push_back(&texture);
+                }
+            }
+        }
+    }
+    Texture::DecodeAll(fresh);
+}
+
 void GlDevice::SetProperties(const GlProgram& program, const DrawItem& item) {
     const List<Shader::Property>& properties = item.material->shader()->properties;
     int unit = 0;
@@ -148,17 +176,17 @@ void GlDevice::SetProperties(const GlProgram& program, const DrawItem& item) {
         if (location < 0) {
             continue;
         }
+        if (properties[i].type == Shader::PropertyType::Texture) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            store_.BindTexture(SampledTexture(item, i));
+            glUniform1i(location, unit++);
+            continue;
+        }
         const ShaderValue& value = item.material->Resolve(properties[i], item.block);
         if (properties[i].type == Shader::PropertyType::Float) {
             glUniform1f(location, value.numbers.x);
-        } else if (properties[i].type != Shader::PropertyType::Texture) {
-            glUniform4fv(location, 1, &value.numbers.x);
         } else {
-            // Every shader's first property is its main texture.
-            const Texture* texture = i == 0 && item.texture ? item.texture : value.texture.Get();
-            glActiveTexture(GL_TEXTURE0 + unit);
-            store_.BindTexture(texture ? *texture : *Texture::White());
-            glUniform1i(location, unit++);
+            glUniform4fv(location, 1, &value.numbers.x);
         }
     }
 }

@@ -21,6 +21,8 @@ public:
     // Clears depth and stencil, and the colour if one is given.
     void Clear(const RenderTexture& target, std::optional<Color> color);
     void Draw(const DrawBatch& batch, const RenderTexture& target, const DrawView& view);
+    // Decodes together the pictures that these batches are the first to send to the card.
+    void Prepare(std::span<const DrawBatch> batches);
 
     // The colours come premultiplied.
     Bitmap Read(const RenderTexture& target);

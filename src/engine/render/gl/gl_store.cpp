@@ -171,6 +171,11 @@ void GlStore::BindTexture(const Texture& texture) {
     SetSampling(filter, texture.wrap);
 }
 
+bool GlStore::IsCurrent(const Texture& texture) const {
+    const TextureCopy* copy = textures_.Find(Watch(texture).Identity());
+    return copy && copy->texture && (copy->flat || copy->version == texture.Version());
+}
+
 void GlStore::BindForDrawing(const RenderTexture& target) {
     TextureCopy& copy = CopyOf(target);
     copy.unresolved = copy.smooth != 0;

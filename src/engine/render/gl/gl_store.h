@@ -15,6 +15,8 @@ public:
 
     // Binds it to the active texture unit, up to date. This may change the bound framebuffer.
     void BindTexture(const Texture& texture);
+    // Whether its copy is there and up to date.
+    bool IsCurrent(const Texture& texture) const;
     // Binds the framebuffer that draws into it.
     void BindForDrawing(const RenderTexture& target);
     // Binds the framebuffer from which its finished pixels can be read.
