@@ -154,8 +154,9 @@ R47_GALLERY_IN(Started, SkillOperationWindow_Merge) {
     window->ShowCompose();
 }
 
+// Held down on Guan Yu's main skill in his skill tab.
 R47_GALLERY_IN(Started, SkillInfoWindow) {
-    FeedHeroes();
+    OpenHeroes()->DynamicCall({"1"});
     UIManager::Instance().OpenWindow<SkillInfoWindow>(Unmasked)->Show(30031, 1003);
 }
 
