@@ -80,6 +80,34 @@ TEST_F(Bonds, ABondAgainstHeroesShowsThemInFullColourUnderItsOwnCaption) {
     EXPECT_EQ(tab->Toggles->Items.Count(), 2);
 }
 
+// The bracket is drawn from where the row has placed the cards: a bar from the first card's middle
+// to the last one's, and a stroke down to each.
+TEST_F(Bonds, TheBracketJoinsEachOfSeveralCardsWhereTheRowPlacedIt) {
+    const Handle<Hero2JibanView> tab = Tab(1003);
+    const auto toggle = New<Hero2JibanView::ToggleData>();
+    toggle->heroRelation =
+        New<HeroRelation>(Share(HeroJiBanDefine{
+        .iD = 990, .nameId = 74160, .hero = "1:1003,1:1004,1:1006,1:1008", .desId = 74161}));
+    toggle->view = tab;
+    toggle->Selected();
+    Pilot::Step(3);
+
+    List<float> middles;
+    for (const Handle<HeroShowView>& card :
+         tab->TopLayOut->GetComponentsInChildren<HeroShowView>()) {
+        const Vector2 middle = card->node()->Size() * (Vector2(0.5F) - card->node()->Pivot());
+        middles.Add(card->node()->TransformPoint({middle.x, middle.y, 0}).x);
+    }
+    ASSERT_EQ(middles.Count(), 3);
+    ASSERT_EQ(tab->linesShown(), 5);
+    const float bar = (middles[2] - middles[0]) / tab->uiScale;
+    EXPECT_GT(bar, 100);
+    EXPECT_NEAR(tab->_lines[1]->node()->SizeDelta().x, bar, 0.5F);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(tab->_lines[2 + i]->node()->Position().x, middles[i], 0.01F) << i;
+    }
+}
+
 TEST_F(Bonds, AHeroWithoutBondsShowsTheEmptyState) {
     // Pang Tong's row lists no bond.
     const Handle<Hero2JibanView> tab = Tab(1007);

@@ -11,6 +11,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/wait.h"
+#include "engine/widgets/layout.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_show.h"
@@ -147,7 +148,8 @@ Task<> Hero2JibanView::ShowLines(List<Handle<Node>> cards, bool isEnemy) {
     TopLayOut->SetActive(false);
     co_await Wait::EndOfFrame(node());
     TopLayOut->SetActive(true);
-    co_await Wait::NextFrame(node());
+    // The row places its cards only before the next drawing, and the bracket is read from them.
+    Layout::ForceRebuild(*TopLayOut);
     for (const Handle<Image>& line : _lines) {
         line->SetActive(false);
     }
