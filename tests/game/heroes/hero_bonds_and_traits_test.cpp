@@ -85,8 +85,7 @@ TEST_F(Bonds, ABondAgainstHeroesShowsThemInFullColourUnderItsOwnCaption) {
 TEST_F(Bonds, TheBracketJoinsEachOfSeveralCardsWhereTheRowPlacedIt) {
     const Handle<Hero2JibanView> tab = Tab(1003);
     const auto toggle = New<Hero2JibanView::ToggleData>();
-    toggle->heroRelation =
-        New<HeroRelation>(Share(HeroJiBanDefine{
+    toggle->heroRelation = New<HeroRelation>(Share(HeroJiBanDefine{
         .iD = 990, .nameId = 74160, .hero = "1:1003,1:1004,1:1006,1:1008", .desId = 74161}));
     toggle->view = tab;
     toggle->Selected();
