@@ -16,6 +16,7 @@
 #include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
+#include "net/wire/equipment.h"
 #include "net/wire/heroes.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
@@ -162,6 +163,14 @@ TEST_F(HeroWindow, TheComposeButtonFindsTheHeldFragmentsOfTheChosenRow) {
     window->SetSelectedId(5001);
     Pilot::Tap("Hero2Window/ComposeBtnObj");
     Pilot::Expect("MsgWindow/~\"into a hero\"");
+    // The player may decline: cancelling combines nothing.
+    Pilot::Tap("MsgWindow/CancelBtn");
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_ItemFragMake>().Count(), 0);
+    Pilot::Tap("Hero2Window/ComposeBtnObj");
+    Pilot::Tap("MsgWindow/ConfirmBtn");
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_ItemFragMake>().Count(), 1);
 }
 
 // A record of Guan Yu at a level, with this much of the level's experience earned.

@@ -235,9 +235,9 @@ void Hero2ListViewItem::OnClicked() {
     }
     const Ref<HeroDefine> hero = ToHeroDefine(_data.HeroId());
     const Ref<r47::ItemBase> item = _data.ItemBase;
-    UIUtils::MsgWindowConfirm(Localized(Texts::AskComposeFragment, ItemNameWithColor(_data.Item),
-                                        hero ? HeroNameWithColor(hero) : ""),
-                              {Win, [item] { ItemBase::ComposeHero(item); }});
+    UIUtils::MsgWindowAsk(Localized(Texts::AskComposeFragment, ItemNameWithColor(_data.Item),
+                                    hero ? HeroNameWithColor(hero) : ""),
+                          {Win, [item] { ItemBase::ComposeHero(item); }});
 }
 
 void Hero2ListViewItem::HighLight() { HeroShow->nameTxt->SetText("=="); }
@@ -784,7 +784,7 @@ void Hero2Window::OnComposeHeroBtnClick() {
     }
     const int need = ItemBase::GetHeroFragNumNeed(item->ItemDefine());
     if (item->ItemNumer() >= need) {
-        UIUtils::MsgWindowConfirm(
+        UIUtils::MsgWindowAsk(
             Localized(Texts::AskComposeHero, need, ItemNameWithColor(item->ItemDefine())),
             {this, [item] { ItemBase::ComposeHero(item); }});
     } else {

@@ -35,8 +35,8 @@ void AskRansom(const Ref<Hero>& hero, const Handle<Object>& owner) {
         return;
     }
     const int heroId = hero->Id();
-    UIUtils::MsgWindowConfirm(text + Localized(Texts::RansomPay),
-                              {owner, [heroId] { SendRansom(heroId); }});
+    UIUtils::MsgWindowAsk(text + Localized(Texts::RansomPay),
+                          {owner, [heroId] { SendRansom(heroId); }});
 }
 
 void SendRansom(int heroId) {
