@@ -88,8 +88,17 @@ void Hero2SigleSkill::ShowRow(const Ref<SkillConifgDefine>& row, const Ref<HeroD
 }
 
 void Hero2SigleSkill::ShowMainSkill(const Ref<HeroDefine>& hero, int skillLv) {
+    const Ref<SkillConifgDefine> main = hero->skill > 0 ? ToSkillConfig(hero->skill) : nullptr;
     const Ref<SkillConifgDefine> row =
-        GetSkillDefineByGroupIdAndLv(ToSkillConfig(hero->skill)->groupid, skillLv);
+        main ? GetSkillDefineByGroupIdAndLv(main->groupid, skillLv) : nullptr;
+    if (!row) {
+        // A hero without a main skill, or without that level of it, shows an empty cell.
+        NameTxx->SetText("");
+        if (DesTxt) {
+            DesTxt->SetText("");
+        }
+        return;
+    }
     ShowRow(row, hero, UIUtils::GetHeroPropById(StrengthKey, hero->id, true),
             UIUtils::GetHeroPropById(IntellectKey, hero->id, true), false);
 }

@@ -9,6 +9,7 @@
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_attribute_views.h"
+#include "game/heroes/windows/hero_base_attribut_view.h"
 #include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/hero_reset_window.h"
 #include "game/heroes/windows/hero_skill_up_window.h"
@@ -109,6 +110,24 @@ TEST_F(HeroWindow, FiltersKeepTheirFightingTypeAndChooseTheFirstAnew) {
     EXPECT_EQ(window->SelectedId(), window->listViewDatas().First().Id());
     EXPECT_FALSE(window->listViewDatas().Exists(
         [](const Hero2ListViewData& data) { return data.HeroId() == 1005; }));
+}
+
+// The detail of a hero not owned, chosen by his fragment, shows his table row; a row without a
+// main skill leaves the skill cell empty.
+TEST_F(HeroWindow, AFragmentsHeroWithoutAMainSkillShowsAnEmptySkill) {
+    const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine(1002);
+    ASSERT_TRUE(row);
+    const int skill = row->skill;
+    row->skill = 0;
+    const Handle<Hero2Window> window = Open();
+    window->LeftToggle->Select(static_cast<int>(Left::Frag));
+    window->SetSelectedId(5002);
+    window->OnShowHeroDetailBtnClicked();
+    Settle();
+    const Handle<HeroBaseAttributView> view = window->HeroBaseAttributView;
+    ASSERT_TRUE(view->node()->ActiveInHierarchy());
+    EXPECT_EQ(view->Skill->NameTxx->Text(), "");
+    row->skill = skill;
 }
 
 TEST_F(HeroWindow, TheArrowsStepThroughTheListAndStopAtItsEnds) {
