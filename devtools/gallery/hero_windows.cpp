@@ -206,6 +206,14 @@ R47_GALLERY_IN(Started, Hero2Window_Fragments) {
     OpenHeroes()->LeftToggle->Select(static_cast<int>(Hero2Window::LeftToggleEnum::Frag));
 }
 
+// Fa Zheng, not yet recruited, in detail from his fragments: his table row and his main skill.
+R47_GALLERY_IN(Started, Hero2Window_NotOwned) {
+    const Handle<Hero2Window> window = OpenHeroes();
+    window->LeftToggle->Select(static_cast<int>(Hero2Window::LeftToggleEnum::Frag));
+    window->SetSelectedId(4609);
+    window->OnShowHeroDetailBtnClicked();
+}
+
 namespace {
 
 // The handbook: Guan Yu and the awakened Zhang Fei of Wei owned, Zhuge Liang's fragments enough to
