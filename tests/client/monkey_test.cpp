@@ -193,15 +193,19 @@ struct MonkeyTest : ClientTest {
         }
     }
 
-    // Heals the sandbox and goes home. A request of the fault's time may still time out, and what
-    // that logs is the fault's; from then on no error may be logged.
+    // Heals the sandbox and goes home. A ping of the fault's time may still time out and drop the
+    // link, and what that fails and logs is the fault's; from then on no error may be logged.
     void EndFault() {
         Server().stalls = false;
         Server().withheld.Clear();
         Server().SetRefusing(false);
         fault = Fault::None;
         GoHome("after a fault");
-        echoEnds = Time::UnixMilliseconds() + (AppSettings::Value().MsgTimeOutConfig + 1) * 1000;
+        const AppSettings& settings = AppSettings::Value();
+        echoEnds =
+            Time::UnixMilliseconds() +
+            static_cast<std::int64_t>(settings.PingInternal + 2 * settings.MsgTimeOutConfig + 4) *
+                1000;
         healthyErrors = ErrorCount();
     }
 
