@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <array>
 #include <cstring>
@@ -107,6 +108,17 @@ Vector2Int CheckPngChunks(std::string_view bytes) {
     return size;
 }
 
+// Once for the process, however many threads decode at once.
+bool PrepareDecoders() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+#ifdef M_MMAP_THRESHOLD
+    // Decoding makes and frees pictures of megabytes, on several threads. Blocks that large go
+    // straight back to the system, rather than stay behind in the heaps of those threads.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+    return true;
+}
+
 Surface Load(std::string_view bytes) {
     const bool png = bytes.starts_with(PngSignature);
     if (!png && !bytes.starts_with(JpegSignature)) {
@@ -115,8 +127,7 @@ Surface Load(std::string_view bytes) {
     if (png) {
         CheckPngSize(bytes);
     }
-    // Once for the process, however many threads decode at once.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const bool prepared = PrepareDecoders();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const ScopeExit close([&] { SDL_RWclose(stream); });
     return Own(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));

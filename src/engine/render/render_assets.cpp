@@ -43,8 +43,27 @@ Ref<Texture> LoadTexture(const AssetFile& file, pugi::xml_node element, const ch
     return texture;
 }
 
-Assets DecodePicture(const AssetFile& file) {
+// The pictures in use by their paths. Bundles that are to be usable apart may each hold the same
+// file, and one texture serves them all, which spares decoding and a copy on the card.
+struct PicturesInUse {
+    Dict<std::string, List<Handle<Texture>>> byPath;
+};
+
+Ref<Texture> SharedTexture(const AssetFile& file) {
+    List<Handle<Texture>>& same = AppState<PicturesInUse>().byPath.GetOrAdd(file.path);
+    same.RemoveAll([](const Handle<Texture>& texture) { return !texture; });
+    for (const Handle<Texture>& texture : same) {
+        if (texture->Shows(file.bytes)) {
+            return texture.Get();
+        }
+    }
     const Ref<Texture> texture = Texture::Decode(file.bytes);
+    same.Add(texture.Get());
+    return texture;
+}
+
+Assets DecodePicture(const AssetFile& file) {
+    const Ref<Texture> texture = SharedTexture(file);
     return {texture, New<Sprite>(texture)};
 }
 

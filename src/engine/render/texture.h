@@ -70,6 +70,8 @@ public:
     // its copy; what wants them next decodes the file anew.
     void ReleasePixels() const;
     bool HoldsPixels() const { return !bytes_.empty(); }
+    // Whether it shows this file as it is, unchanged.
+    bool Shows(std::string_view file) const { return file_ == file; }
 
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;

@@ -119,6 +119,20 @@ TEST(RenderAssets, APictureThatFailsOnlyWhenDecodedStaysClear) {
     EXPECT_TRUE(broken->HoldsPixels());
 }
 
+TEST(RenderAssets, BundlesThatHoldTheSameFileShareItsTexture) {
+    const std::string red = Bitmap(4, 4, {255, 0, 0, 255}).EncodePng();
+    const auto load = [](std::string path, std::string bytes) {
+        return New<LooseFiles>(Dict<std::string, std::string>{{path, bytes}})
+            ->Load<Texture>(Split(path, '.').First());
+    };
+    const Ref<Texture> first = load("a.png", red);
+    EXPECT_EQ(load("a.png", red), first);
+    EXPECT_NE(load("b.png", red), first);
+    EXPECT_NE(load("a.png", Bitmap(4, 4).EncodePng()), first);
+    first->EditBytes()[0] = 0;
+    EXPECT_NE(load("a.png", red), first);
+}
+
 TEST(RenderAssets, PicturesDecodedTogetherGetTheirOwnPixels) {
     List<Ref<Texture>> textures;
     for (const std::uint8_t shade : {0, 60, 120, 180, 240}) {
