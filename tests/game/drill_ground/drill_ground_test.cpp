@@ -2,6 +2,7 @@
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/application.h"
+#include "engine/widgets/toggle.h"
 #include "game/army/drill_ground/drill_ground_items.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/drill_ground/effect_change_animation.h"
@@ -586,6 +587,30 @@ TEST_F(DrillGroundWindows, ATabSwitchesTheTeamAskingFirstWhenItsEditsWouldBeLost
     Pilot::Expect("DrillGroundWindow/lock3");
     Pilot::Tap(R"(DrillGroundWindow/lock3)");
     EXPECT_EQ(Drill().CurTeamIndex, 2);
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+// A reopened window starts on the first team, and its tab says so.
+TEST_F(DrillGroundWindows, AReopenedWindowShowsTheTabOfTheTeamItShows) {
+    Push(wire::SC_ArmyNum{.attNum = 3, .defNum = 1});
+    Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    Pilot::Tap(R"(DrillGroundWindow/tab2)");
+    EXPECT_EQ(Drill().CurTeamIndex, 2);
+    window->OnClick_CloseWindow();
+    Pilot::Step(2);
+    window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    Pilot::Step(2);
+    EXPECT_EQ(Drill().CurTeamIndex, 0);
+    EXPECT_EQ(window->_formation->CurSelectToggle(), 0);
+    EXPECT_TRUE(window->_formation->_toggles[0]->IsOn());
+    EXPECT_FALSE(window->_formation->_toggles[2]->IsOn());
 }
 
 }  // namespace

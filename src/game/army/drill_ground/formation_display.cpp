@@ -6,6 +6,7 @@
 #include "config/tables/heroes.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/toggle.h"
 #include "game/army/drill_ground/drill_ground_items.h"
@@ -142,7 +143,13 @@ void FormationDisplay::Awake() {
     }
 }
 
-void FormationDisplay::OnEnable() { SetFormationTag(Manager().CurTeamIndex); }
+void FormationDisplay::OnEnable() { SelectShownTeamTag(); }
+
+// The window sets up its team after showing the widget: the tab follows a frame later.
+Task<> FormationDisplay::SelectShownTeamTag() {
+    co_await Wait::NextFrame(node());
+    SetFormationTag(Manager().CurTeamIndex);
+}
 
 void FormationDisplay::InitFormation(const Ref<ArmyFormation>& team) {
     items.Clear();

@@ -118,6 +118,7 @@ protected:
     void OnEnable() override;
 
 private:
+    Task<> SelectShownTeamTag();
     void InitFormation(const Ref<ArmyFormation>& team);
     void ShowBuffs();
 
