@@ -615,3 +615,36 @@ TEST_F(DrillGroundWindows, AReopenedWindowShowsTheTabOfTheTeamItShows) {
 
 }  // namespace
 }  // namespace r47
+
+namespace r47 {
+namespace {
+
+// The garrison's editor looks the same whatever the window showed before it.
+TEST_F(DrillGroundWindows, TheGarrisonKeepsItsTabsAndOneKeysAfterOtherUses) {
+    Push(wire::SC_ArmyNum{.attNum = 3, .defNum = 1});
+    Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    window->OnClick_CloseWindow();
+    Pilot::Step(2);
+    Push(wire::SC_WallArmyInfoHelp{.helps = {Share(wire::OtherArmyInfo{
+                                       .name = "Sun Quan",
+                                       .armyInfoOne = Record(2, {Group(0, 1011, 401, 50)})})}});
+    Pilot::Expect("DrillGroundWindow/~\"Sun Quan\"");
+    UIManager::Instance().FindWindow<DrillGroundWindow>()->OnClick_CloseWindow();
+    Pilot::Step(2);
+
+    window = Open();
+    const Ref<DrillGroundData> data = New<DrillGroundData>();
+    data->teamType = TeamType::Garrison;
+    Pilot::Await(window->Init(data, TeamMode::Multi));
+    for (const Handle<Toggle>& tab : window->_formation->_toggles) {
+        EXPECT_TRUE(tab->node()->ActiveInHierarchy());
+    }
+    for (const Handle<Node>& lock : window->_formation->_locks) {
+        EXPECT_FALSE(lock->ActiveSelf());
+    }
+    EXPECT_TRUE(window->_onekeyOperation->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace r47

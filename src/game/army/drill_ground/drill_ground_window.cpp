@@ -104,6 +104,11 @@ Task<> DrillGroundWindow::Init(Ref<DrillGroundData> data, TeamMode mode) {
         _formation->HideToggle();
         _onekeyOperation->SetActive(false);
         manager.SetTempTeams({data->team});
+    } else {
+        // Another team type looks as on a first showing, not as the window's last use left it.
+        _formation->ShowToggle();
+        _onekeyOperation->SetActive(true);
+        _formation->RefreshLockState(static_cast<int>(manager.GetTeams(data->teamType).Count()));
     }
     manager.SetUseTeamType(data->teamType);
     manager.UpdatePoint();
