@@ -626,9 +626,9 @@ TEST_F(DrillGroundWindows, TheGarrisonKeepsItsTabsAndOneKeysAfterOtherUses) {
     Pilot::Await(window->InitDefaultIdle());
     window->OnClick_CloseWindow();
     Pilot::Step(2);
-    Push(wire::SC_WallArmyInfoHelp{.helps = {Share(wire::OtherArmyInfo{
-                                       .name = "Sun Quan",
-                                       .armyInfoOne = Record(2, {Group(0, 1011, 401, 50)})})}});
+    Push(wire::SC_WallArmyInfoHelp{
+        .helps = {Share(wire::OtherArmyInfo{
+            .name = "Sun Quan", .armyInfoOne = Record(2, {Group(0, 1011, 401, 50)})})}});
     Pilot::Expect("DrillGroundWindow/~\"Sun Quan\"");
     UIManager::Instance().FindWindow<DrillGroundWindow>()->OnClick_CloseWindow();
     Pilot::Step(2);
