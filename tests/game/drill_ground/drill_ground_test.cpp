@@ -646,5 +646,28 @@ TEST_F(DrillGroundWindows, TheGarrisonKeepsItsTabsAndOneKeysAfterOtherUses) {
     EXPECT_TRUE(window->_onekeyOperation->ActiveInHierarchy());
 }
 
+// Other lords' armies come without call data: closing them runs nothing of the last opener's.
+TEST_F(DrillGroundWindows, ClosingTheAlliesRunsNoCancelOfAnEarlierOpener) {
+    int cancels = 0;
+    const Handle<DrillGroundWindow> window = Open();
+    const Ref<DrillGroundData> data = New<DrillGroundData>();
+    data->teamType = TeamType::Garrison;
+    data->cancel = {window, [&](const Ref<ArmyFormation>&) { ++cancels; }};
+    Pilot::Await(window->Init(data, TeamMode::Multi));
+    window->OnClick_CloseWindow();
+    Pilot::Step(2);
+    EXPECT_EQ(cancels, 1);
+    Push(wire::SC_WallArmyInfoHelp{
+        .helps = {Share(wire::OtherArmyInfo{
+            .name = "Sun Quan", .armyInfoOne = Record(2, {Group(0, 1011, 401, 50)})})}});
+    const Handle<DrillGroundWindow> allies = UIManager::Instance().FindWindow<DrillGroundWindow>();
+    ASSERT_TRUE(allies);
+    EXPECT_FALSE(allies->CallData());
+    allies->OnClick_CloseWindow();
+    Pilot::Step(2);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<DrillGroundWindow>());
+}
+
 }  // namespace
 }  // namespace r47

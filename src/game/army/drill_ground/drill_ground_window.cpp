@@ -175,6 +175,8 @@ void DrillGroundWindow::InitDefaultFight(Action<int> callback, std::string btnNa
 }
 
 void DrillGroundWindow::InitDefaultAid(const List<Ref<ArmyFormation>>& teams) {
+    // No opener's actions: those of the window's last use must not run on its close.
+    calldata = nullptr;
     aidWindow->node()->SetActive(true);
     selfWindow->SetActive(false);
     // Other lords' armies are only looked at.
