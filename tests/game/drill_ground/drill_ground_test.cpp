@@ -1,4 +1,5 @@
 #include "config/tables/army.h"
+#include "config/tables/heroes.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/application.h"
@@ -667,6 +668,53 @@ TEST_F(DrillGroundWindows, ClosingTheAlliesRunsNoCancelOfAnEarlierOpener) {
     Pilot::Step(2);
     EXPECT_EQ(cancels, 1);
     EXPECT_FALSE(UIManager::Instance().FindWindow<DrillGroundWindow>());
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+// The list leads with the team, then the heroes by their state, idle first, each state by grade; on
+// a mirror every hero counts as idle, and the player's own heroes keep their states.
+TEST_F(DrillGroundWindows, TheListLeadsWithTheTeamThenGoesByStateAndAMirrorCountsAllIdle) {
+    const auto busy = [](const Ref<Hero>& hero) {
+        return hero->dynamicData()->state != HeroState::Idle;
+    };
+    const auto grade = [](const Ref<Hero>& hero) { return hero->staticData()->grade; };
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    Drill().AddPoint(window->GetHeroById(1008), 0);
+    Drill().AddPoint(window->GetHeroById(1003), 2003);
+    Drill().UpdateFormationShow();
+    const List<Ref<Hero>> listed = window->Heroes();
+    ASSERT_GE(listed.Count(), 5);
+    EXPECT_EQ(listed[0]->Id(), 1008);
+    EXPECT_EQ(listed[1]->Id(), 1003);
+    EXPECT_EQ(listed[0]->StatusType(), HeroState::JoinWar);
+    EXPECT_EQ(listed[2]->StatusType(), HeroState::Idle);
+    ASSERT_TRUE(listed.Exists(busy));
+    const auto state = [](const Ref<Hero>& hero) { return hero->dynamicData()->state; };
+    for (int i = 3; i < listed.Count(); ++i) {
+        EXPECT_LE(state(listed[i - 1]), state(listed[i])) << listed[i]->Id();
+        if (state(listed[i - 1]) == state(listed[i])) {
+            EXPECT_GE(grade(listed[i - 1]), grade(listed[i])) << listed[i]->Id();
+        }
+    }
+    window->OnClick_CloseWindow();
+    Pilot::Step(2);
+
+    const Handle<DrillGroundWindow> mirror = Open();
+    const Ref<DrillGroundData> data = New<DrillGroundData>();
+    data->mirrorData = true;
+    data->teamType = TeamType::Regular;
+    Pilot::Await(mirror->Init(data, TeamMode::Multi));
+    EXPECT_FALSE(mirror->Heroes().Exists(busy));
+    for (int i = 1; i < mirror->Heroes().Count(); ++i) {
+        EXPECT_GE(grade(mirror->Heroes()[i - 1]), grade(mirror->Heroes()[i]));
+    }
+    EXPECT_TRUE(Manager<HeroTrainManager>().heroList.Exists(busy));
 }
 
 }  // namespace
