@@ -664,6 +664,9 @@ TEST_F(DrillGroundWindows, ClosingTheAlliesRunsNoCancelOfAnEarlierOpener) {
     const Handle<DrillGroundWindow> allies = UIManager::Instance().FindWindow<DrillGroundWindow>();
     ASSERT_TRUE(allies);
     EXPECT_FALSE(allies->CallData());
+    // Nor do they take touches.
+    Pilot::Step(2);
+    EXPECT_TRUE(allies->armyRayCaster->ActiveSelf());
     allies->OnClick_CloseWindow();
     Pilot::Step(2);
     EXPECT_EQ(cancels, 1);

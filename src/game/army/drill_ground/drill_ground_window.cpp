@@ -82,6 +82,7 @@ Task<> DrillGroundWindow::Init(Ref<DrillGroundData> data, TeamMode mode) {
     ShowWaiting(true);
     // Also when a team is refused midway, or the window goes while its scene loads.
     const ScopeExit hideWaiting([] { ShowWaiting(false); });
+    showsAllies = false;
     aidWindow->node()->SetActive(false);
     selfWindow->SetActive(true);
     if (confirmButton) {
@@ -185,6 +186,7 @@ void DrillGroundWindow::InitDefaultAid(const List<Ref<ArmyFormation>>& teams) {
         confirmButton->SetActive(false);
     }
     _formation->isActualPower = false;
+    showsAllies = true;
     SetArmyRay(false);
     aidWindow->InitTeam(teams);
     _formation->HideToggle();
@@ -589,7 +591,8 @@ void DrillGroundWindow::UnloadFormationScene() {
     sceneLoaded = false;
 }
 
-void DrillGroundWindow::SetArmyRay(bool on) { armyRayCaster->SetActive(!on); }
+// Other lords' armies take no touches, whichever of them is shown and however idle it is.
+void DrillGroundWindow::SetArmyRay(bool on) { armyRayCaster->SetActive(!on || showsAllies); }
 
 MaterialPool& DrillGroundWindow::GetMaterialPool() {
     if (!materialPool) {

@@ -89,6 +89,7 @@ private:
     List<Ref<Hero>> heroes;
     Ref<DrillGroundData> calldata;
     bool sceneLoaded = false;
+    bool showsAllies = false;
     std::unique_ptr<MaterialPool> materialPool;
     Ref<Hero> curEditHero;
 };
