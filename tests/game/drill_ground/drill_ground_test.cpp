@@ -18,6 +18,7 @@
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/player/player_manager.h"
+#include "game/tutorial/guide_manager.h"
 #include "net/wire/army.h"
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
@@ -718,6 +719,32 @@ TEST_F(DrillGroundWindows, TheListLeadsWithTheTeamThenGoesByStateAndAMirrorCount
         EXPECT_GE(grade(mirror->Heroes()[i - 1]), grade(mirror->Heroes()[i]));
     }
     EXPECT_TRUE(Manager<HeroTrainManager>().heroList.Exists(busy));
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+// Back from the soldier editor, the ground takes touches again, but not during the tutorial.
+TEST_F(DrillGroundWindows, BackFromTheEditorTheGroundTakesTouchesOnceTheTutorialIsOver) {
+    Enter<PlayerManager, SoldierManager, BuildingManager, HeroTrainManager, DrillGroundManager,
+          FuncQueueManager, GuideManager>();
+    Manager<GuideManager>().mustId = 0;
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    Drill().AddPoint(window->GetHeroById(1003), 2003);
+    const auto editAndClose = [&] {
+        window->OnClick_OpenUnitEdit(window->GetHeroById(1003));
+        EXPECT_TRUE(window->armyRayCaster->ActiveSelf());
+        UIManager::Instance().FindWindow<GeneralEdit>()->OnClick_Close();
+        Pilot::Step(2);
+        return window->armyRayCaster->ActiveSelf();
+    };
+    EXPECT_TRUE(editAndClose());
+    Manager<GuideManager>().mustId = GuideMilestone::End;
+    EXPECT_FALSE(editAndClose());
 }
 
 }  // namespace
