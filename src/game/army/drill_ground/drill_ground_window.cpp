@@ -607,6 +607,8 @@ void DrillGroundWindow::DoEnable() {
         root->BackgroundUI->SetActive(false);
     }
     _formation->node()->SetActive(true);
+    // At once, not a frame later: the set-up that follows may block a busy team's ground, and a
+    // late unblocking would undo that.
     SetArmyRay(true);
 }
 
