@@ -3,6 +3,7 @@
 #include "game/heroes/windows/hero2_window.h"
 
 #include "config/tables/heroes.h"
+#include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/slider.h"
@@ -19,6 +20,7 @@
 #include "game/player/player_manager.h"
 #include "net/wire/equipment.h"
 #include "net/wire/heroes.h"
+#include "net/wire/items.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -128,6 +130,27 @@ TEST_F(HeroWindow, AFragmentsHeroWithoutAMainSkillShowsAnEmptySkill) {
     ASSERT_TRUE(view->node()->ActiveInHierarchy());
     EXPECT_EQ(view->Skill->NameTxx->Text(), "");
     row->skill = skill;
+}
+
+// Every hero of the tables names a main skill that has a first level: the detail of a hero not
+// owned draws it, again at each push of the bag.
+TEST_F(HeroWindow, EveryHeroHasAMainSkillThatTheDetailOfHisFragmentsShows) {
+    for (const Ref<HeroDefine>& row : TabtoyLoader::Config().Hero) {
+        const Ref<SkillConifgDefine> main =
+            row->skill > 0 ? TabtoyLoaderExtension::ToSkillConfig(row->skill) : nullptr;
+        ASSERT_TRUE(main) << "hero " << row->id;
+        EXPECT_TRUE(TabtoyLoaderExtension::GetSkillDefineByGroupIdAndLv(main->groupid, 1))
+            << "hero " << row->id;
+    }
+    const Handle<Hero2Window> window = Open();
+    window->LeftToggle->Select(static_cast<int>(Left::Frag));
+    window->SetSelectedId(5001);
+    window->OnShowHeroDetailBtnClicked();
+    Settle();
+    Manager<ItemManager>().OnItemBodyHeroMes(Share(wire::SC_ItemBodyHero{}));
+    const Handle<HeroBaseAttributView> view = window->HeroBaseAttributView;
+    ASSERT_TRUE(view->node()->ActiveInHierarchy());
+    EXPECT_EQ(view->Skill->NameTxx->Text(), "Seven Charges");
 }
 
 TEST_F(HeroWindow, TheArrowsStepThroughTheListAndStopAtItsEnds) {
