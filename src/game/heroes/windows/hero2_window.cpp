@@ -900,13 +900,7 @@ void Hero2Window::ShowState(const Ref<Hero>& hero) {
         return;
     }
     const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
-    const HeroStateAndStateName* row = nullptr;
-    for (const HeroStateAndStateName& entry : HeroStateAndStateNames()) {
-        if (entry.State == record->state) {
-            row = &entry;
-            break;
-        }
-    }
+    const HeroStateAndStateName* row = HeroStateActions::FindState(HeroStateAndStateNames(), *hero);
     std::string name = row ? LanguageManager::ToLanguage(row->StateNameId) : "";
     if (record->state == wire::HeroState::JoinWar) {
         switch (hero->IsInWar()) {

@@ -100,23 +100,9 @@ void HeroBaseAttributView::Show(const Ref<Hero>& hero, const Ref<HeroDefine>& he
         dimensionPropsPanel->Show(*hero);
         loyalty = hero->GetCurrAttrVal(propKey::Loyalty);
         const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
-        const HeroStateAndStateName* entry = nullptr;
-        for (const HeroStateAndStateName& row : HeroStateAndStateNames()) {
-            if (row.State == record->state) {
-                entry = &row;
-                break;
-            }
-        }
-        std::string name = entry ? LanguageManager::ToLanguage(entry->StateNameId) : "";
-        if (record->state == wire::HeroState::JoinWar) {
-            const int war = hero->IsInWar();
-            if (war == 0) {
-                name = Localized(Texts::HeroNotInTeam);
-            } else if (war == 2) {
-                name = Localized(Texts::HeroTeamAway);
-            }
-        }
-        stateLine_ = "【" + name + "】";
+        const HeroStateAndStateName* entry =
+            HeroStateActions::FindState(HeroStateAndStateNames(), *hero);
+        stateLine_ = "【" + HeroStateActions::StateName(*hero, entry) + "】";
         SetText(StateText, stateLine_);
         if (record->state == wire::HeroState::Waididef) {
             isTimeShow = true;

@@ -14,6 +14,7 @@
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_base_attribut_view.h"
+#include "game/heroes/windows/hero_state_actions.h"
 #include "net/server_connector.h"
 #include "net/server_time.h"
 #include "texts/heroes.h"
@@ -166,25 +167,10 @@ void HeroHandbookDetail::ShowState(const Ref<Hero>& hero) {
     if (!hero) {
         return;
     }
-    const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
-    const HeroStateAndStateName* entry = nullptr;
-    for (const HeroStateAndStateName& row : HeroStateAndStateNames()) {
-        if (row.State == record->state) {
-            entry = &row;
-            break;
-        }
-    }
     // A state that the profile lacks shows empty brackets in white.
-    std::string name = entry ? LanguageManager::ToLanguage(entry->StateNameId) : "";
-    if (record->state == wire::HeroState::JoinWar) {
-        const int war = hero->IsInWar();
-        if (war == 0) {
-            name = Localized(Texts::HeroNotInTeam);
-        } else if (war == 2) {
-            name = Localized(Texts::HeroTeamAway);
-        }
-    }
-    stateLine_ = "【" + name + "】";
+    const HeroStateAndStateName* entry =
+        HeroStateActions::FindState(HeroStateAndStateNames(), *hero);
+    stateLine_ = "【" + HeroStateActions::StateName(*hero, entry) + "】";
     text_state->SetText(stateLine_);
     text_state->SetColor(entry ? entry->Color : Colors::White);
     isTimeShow = true;

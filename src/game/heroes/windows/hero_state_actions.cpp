@@ -18,6 +18,25 @@
 
 namespace r47::HeroStateActions {
 
+const HeroStateAndStateName* FindState(const List<HeroStateAndStateName>& names, const Hero& hero) {
+    const int found = names.FindIndex(
+        [&](const HeroStateAndStateName& row) { return row.State == hero.dynamicData()->state; });
+    return found >= 0 ? &names[found] : nullptr;
+}
+
+std::string StateName(Hero& hero, const HeroStateAndStateName* row) {
+    std::string name = row ? LanguageManager::ToLanguage(row->StateNameId) : "";
+    if (hero.dynamicData()->state == wire::HeroState::JoinWar) {
+        const int war = hero.IsInWar();
+        if (war == 0) {
+            name = Localized(Texts::HeroNotInTeam);
+        } else if (war == 2) {
+            name = Localized(Texts::HeroTeamAway);
+        }
+    }
+    return name;
+}
+
 void AskRansom(const Ref<Hero>& hero, const Handle<Object>& owner) {
     if (!hero) {
         return;

@@ -1,5 +1,6 @@
-// What the hero screens offer for a hero's state: paying his ransom, and sending an army to rescue
-// or avenge him. The main window and the attributes view share them.
+// What the hero screens show and offer for a hero's state: its name, paying his ransom, and sending
+// an army to rescue or avenge him. The main window, the attributes view and the handbook share
+// them.
 #pragma once
 
 #include "base/base.h"
@@ -7,8 +8,15 @@
 namespace r47 {
 
 class Hero;
+struct HeroStateAndStateName;
 
 namespace HeroStateActions {
+
+// The row of the hero's state among `names`; none where the profile lacks it.
+const HeroStateAndStateName* FindState(const List<HeroStateAndStateName>& names, const Hero& hero);
+// The state's name; a hero who has joined the war says whether a team holds him and whether it is
+// away. Empty for a state without a row.
+std::string StateName(Hero& hero, const HeroStateAndStateName* row);
 
 // The dialog that names the price and what the player holds; it pays only when he holds enough,
 // and only while `owner` lives.
