@@ -330,7 +330,10 @@ bool Hero::CanGem() {
     });
 }
 
-bool Hero::IsNew() { return IsRansom() || CanStar() || CanExpUp() || !CanDress().IsEmpty(); }
+bool Hero::IsNew() {
+    // TODO(forge): and when CanDress finds a slot to fill, once the gear tab dresses heroes.
+    return IsRansom() || CanStar() || CanExpUp();
+}
 
 IntPair Hero::GetAddPoints() {
     const Ref<HeroUpDefine> row = StarRow(Id(), dynamicData_->star);

@@ -195,6 +195,23 @@ TEST_F(HeroWindow, AnAwakenedHeroTradesTheStarTabForTheAwakening) {
     EXPECT_EQ(window->RightViewType, RightViewEnum::Awaken);
 }
 
+// The gear tab cannot dress a hero yet, so a free piece in the bag lights none of the badges that
+// lead to it, though the hero's model knows the piece would fit.
+TEST_F(HeroWindow, AFreePieceInTheBagLightsNoBadgeOfTheGearTab) {
+    const Ref<Hero> idle = Heroes().heroList.Find(
+        [](const Ref<Hero>& hero) { return HeroTrainManager::CanDress(*hero); });
+    ASSERT_TRUE(idle);
+    Push(wire::SC_ItemAddUpdate{.id = 9'001, .modelId = 4001, .count = 1});
+    ASSERT_FALSE(idle->CanDress().IsEmpty());
+    const bool grows = idle->CanExpUp() || idle->CanStar();
+    EXPECT_EQ(idle->IsNew(), grows || idle->IsRansom());
+    const Handle<Hero2Window> window = Open();
+    window->SetSelectedId(idle->Id());
+    window->Refresh();
+    EXPECT_FALSE(window->EquipRedPoint->ActiveSelf());
+    EXPECT_EQ(window->ShowDetalRedPoint->ActiveSelf(), grows);
+}
+
 TEST_F(HeroWindow, TheComposeButtonFindsTheHeldFragmentsOfTheChosenRow) {
     const Handle<Hero2Window> window = Open();
     window->LeftToggle->Select(static_cast<int>(Left::Frag));

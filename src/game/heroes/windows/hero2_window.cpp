@@ -609,7 +609,8 @@ void Hero2Window::ShowHeroDetail(bool isNew) {
     }
     const Ref<Hero> hero = OwnedHeroOf(_selectedId);
     if (LeftType != LeftToggleEnum::Frag && hero) {
-        const bool dress = !hero->CanDress().IsEmpty();
+        // TODO(forge): light the gear badges from CanDress once the gear tab dresses heroes.
+        const bool dress = false;
         const bool exp = hero->CanExpUp();
         const bool star = hero->CanStar();
         EquipRedPoint->SetActive(dress);
