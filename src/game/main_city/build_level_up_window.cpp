@@ -49,6 +49,7 @@ R47_COMPONENT(BuildLevelUpWindow, WindowBase,
                      viewBuildingTimeNeed, vBuildingMaxLevel, LevelUpAtOnceGoldText,
                      AddResAtOnceGoldText, costObj, lvUpOnceName, listView, AddResToEnougth,
                      LvUpAtOnce, freeBtnObj, lvUpBtnObj),
+              Optional(effectRow),
               Methods(OnLvUpClicked, OnUseGoldLvUpClicked, OnAddResToEnoughClicked,
                       OpenMainBuildingWindow, OnClose));
 
@@ -247,6 +248,10 @@ void BuildLevelUpWindow::ShowLevelEffec() {
                                                         : "");
     viewSpecialEffetMNext->SetText(next->effectId != 0 ? LanguageManager::ToLanguage(next->effectId)
                                                        : "");
+    if (effectRow) {
+        effectRow->SetActive(!viewSpecialEffet->Text().empty() ||
+                             !viewSpecialEffetMNext->Text().empty());
+    }
     viewBuildingTimeNeed->SetText(UIUtils::ToTimespanFormatStrInShort(seconds));
     SetBtnState(seconds);
 }

@@ -52,6 +52,8 @@ public:
     Handle<Label> viewPowerAddNextLevel;
     Handle<Label> viewSpecialEffet;
     Handle<Label> viewSpecialEffetMNext;
+    // The row of the two effects, hidden when neither level has one.
+    Handle<Node> effectRow;
     Handle<Label> viewBuildingTimeNeed;
     Handle<Node> vBuildingMaxLevel;
     Handle<Label> LevelUpAtOnceGoldText;
