@@ -75,6 +75,8 @@ void WallDefItem::OnDisable() { TimerExtension::TryKill(timer); }
 void WallDefItem::SetTime(int seconds) {
     countTime = seconds;
     TimerExtension::TryKill(timer);
+    // The time shows at once rather than after the first second.
+    Tick();
     timer = Timer::Repeat(static_cast<float>(seconds), 1, {this, &WallDefItem::Tick});
 }
 

@@ -283,11 +283,14 @@ TEST_F(CityWindows, ARepairOptionCountsDownAndItsQuickRepairAsksFirst) {
             ->GetComponent<WallDefItem>();
     Settle();
     EXPECT_TRUE(item->manager);
-    item->SetTime(3);
+    // The time shows at once, and each second after.
+    item->SetTime(3 * 60);
+    EXPECT_EQ(item->countDown->Text(), UIUtils::ToTimespanFormatStrInShort(3 * 60, false));
+    EXPECT_EQ(item->countTime, 3 * 60 - 1);
     Pilot::Wait(1.1F);
-    EXPECT_EQ(item->countDown->Text(), UIUtils::ToTimespanFormatStrInShort(3, false));
-    EXPECT_EQ(item->countTime, 2);
-    Pilot::Wait(3);
+    EXPECT_EQ(item->countTime, 3 * 60 - 2);
+    item->SetTime(3);
+    Pilot::Wait(3.1F);
     EXPECT_EQ(item->countTime, 0);
     item->node()->SetActive(false);
     EXPECT_FALSE(item->timer);
