@@ -1,7 +1,9 @@
 // A monkey: random taps, drags, holds and back keys against the sandbox, from a seed, with dropped
 // connections, a stalled server and withheld replies among them. The client never crashes; while
 // the sandbox is healthy it logs no error; and the main city window can always be reached again,
-// by back keys, or by a fresh login when the connection is lost or the client has been quit.
+// by back keys once the waiting view has gone, or by a fresh login when the connection is lost or
+// the client has been quit. The errors that a fault excuses are listed at the end, each with when
+// it came.
 //
 // The short run is two thousand actions from a fixed seed. For a long one:
 //
@@ -19,6 +21,9 @@
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/toggle.h"
+#include "net/server_connector.h"
+#include "net/tcp_socket_solution.h"
+#include "net/wire/login.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -40,9 +45,12 @@ constexpr int BackKeysHome = 12;
 constexpr int SignInSteps = 20;
 
 enum class Fault { None, Drop, Stall, Withhold, Refuse };
+R47_ENUM(Fault, None, Drop, Stall, Withhold, Refuse);
 
 struct MonkeyTest : ClientTest {
-    MonkeyTest() { TestLog::AllowErrors(); }
+    explicit MonkeyTest(const SettingOverrides& settings = {}) : ClientTest(settings) {
+        TestLog::AllowErrors();
+    }
 
     sandbox::GameServer& Server() { return *LiveClient::Servers().game; }
 
@@ -131,31 +139,60 @@ struct MonkeyTest : ClientTest {
         }
     }
 
+    // The longest that the waiting view may rightly stay up once the sandbox is healthy: a request
+    // or a ping of a fault's time runs out, and then each try to reconnect may last its
+    // connection's and its login's time-outs, with the pauses between the tries.
+    static float LongestWait() {
+        const AppSettings& settings = AppSettings::Value();
+        const AppSettings::ConnectConfig& connect = settings.ConnectParameters;
+        const float attempt = TCPSocketSolution::ConnectTimeOut + settings.MsgTimeOutConfig +
+                              connect.ContinueTryInterval;
+        return std::max(settings.MsgTimeOutConfig, settings.PlatformAPIRequestTimeout) +
+               static_cast<float>(std::max(connect.ContinueTryCount, 1)) * attempt + 5;
+    }
+
     // Back keys in the game; a client that has quit is started again, and at the login it signs
-    // in again.
+    // in again. While the waiting view is up the client rightly ignores the back key, so the
+    // monkey waits, as a player would, rather than spend its keys.
     void GoHome(std::string_view why) {
+        Log::Info("monkey, step {0}: going home {1}", step, why);
+        const int errorsBefore = ErrorCount();
+        // What the client logged on the way tells why it was lost, and is no fault's.
+        const auto lost = [&](std::string_view what) {
+            std::string text = Format("{0} ({1})", what, why);
+            const List<std::string> errors = TestLog::Lines(LogLevel::Error);
+            for (int i = errorsBefore; i < errors.Count(); ++i) {
+                text += "\n  logged on the way: " + errors[i];
+            }
+            return PilotError(text);
+        };
         int backKeys = 0;
         int signInSteps = 0;
+        float waited = 0;
         while (!AtHome()) {
             const Handle<SimpleDialog> critical = GameController::Instance()->CriticalDialog;
             if (Application::IsQuitting()) {
                 ++restarts;
                 LiveClient::Stop();
                 if (!Pilot::Await(LiveClient::Launch())) {
-                    throw PilotError("the client did not start again");
+                    throw lost("the client did not start again");
                 }
                 CountWindows();
             } else if (const Handle<Node> ok = FindReachable("OkButton");
                        critical && critical->node()->ActiveInHierarchy() && ok) {
                 TapNode(ok);
+            } else if (UICanvasRoot::Instance()->waitingView->IsWaiting()) {
+                if ((waited += 1) > LongestWait()) {
+                    throw lost("the waiting view stays up");
+                }
             } else if (SceneDirector::Instance().IsInLoginScene()) {
                 if (++signInSteps > SignInSteps) {
-                    throw PilotError(Format("the login leads nowhere ({0})", why));
+                    throw lost("the login leads nowhere");
                 }
                 SignInStep();
             } else {
                 if (++backKeys > BackKeysHome) {
-                    throw PilotError(Format("the main city window is out of reach ({0})", why));
+                    throw lost("the main city window is out of reach");
                 }
                 Pilot::Back();
             }
@@ -168,6 +205,7 @@ struct MonkeyTest : ClientTest {
         fault = static_cast<Fault>(1 + Below(4));
         faultLeft = 5 + Below(60);
         ++faults;
+        Log::Info("monkey, step {0}: {1} for {2} actions", step, fault, faultLeft);
         switch (fault) {
         case Fault::Drop:
             Server().Drop();
@@ -194,19 +232,38 @@ struct MonkeyTest : ClientTest {
     }
 
     // Heals the sandbox and goes home. A ping of the fault's time may still time out and drop the
-    // link, and what that fails and logs is the fault's; from then on no error may be logged.
+    // link, and what that fails and logs is the fault's, also while the monkey goes home; from then
+    // on no error may be logged. Each is listed at the end with the time it came in.
     void EndFault() {
+        Log::Info("monkey, step {0}: the sandbox is healthy again", step);
+        Excuse("during a fault");
         Server().stalls = false;
         Server().withheld.Clear();
         Server().SetRefusing(false);
         fault = Fault::None;
         GoHome("after a fault");
+        Excuse("on the way home after a fault");
         const AppSettings& settings = AppSettings::Value();
         echoEnds =
             Time::UnixMilliseconds() +
             static_cast<std::int64_t>(settings.PingInternal + 2 * settings.MsgTimeOutConfig + 4) *
                 1000;
-        healthyErrors = ErrorCount();
+    }
+
+    // Lets the errors logged since the last look pass, as what they are.
+    void Excuse(std::string_view when) {
+        const List<std::string> errors = TestLog::Lines(LogLevel::Error);
+        for (int i = healthyErrors; i < errors.Count(); ++i) {
+            excused.Add(Format("{0}, step {1}: {2}", when, step, errors[i]));
+        }
+        healthyErrors = errors.Count();
+    }
+
+    void ExpectNoNewError() const {
+        if (ErrorCount() > healthyErrors) {
+            throw PilotError("an error with a healthy sandbox: " +
+                             TestLog::Lines(LogLevel::Error)[healthyErrors]);
+        }
     }
 
     // Of each run of the client.
@@ -248,27 +305,35 @@ struct MonkeyTest : ClientTest {
             }
             // A request of a fault's time may still time out after it, and that is the fault's.
             if (fault == Fault::None && Time::UnixMilliseconds() < echoEnds) {
-                healthyErrors = ErrorCount();
+                Excuse("after a fault, as its requests ran out");
             }
             // Quitting cuts the requests in flight short, and their callers may log that.
             const bool quitting = Application::IsQuitting();
-            if (fault == Fault::None && !quitting && ErrorCount() > healthyErrors) {
-                throw PilotError("an error with a healthy sandbox: " +
-                                 TestLog::Lines(LogLevel::Error).Last());
+            if (fault == Fault::None && !quitting) {
+                ExpectNoNewError();
             }
             if (quitting || step % HomeEvery == HomeEvery - 1) {
+                if (quitting) {
+                    Excuse("as the client quit");
+                }
                 if (fault != Fault::None) {
                     EndFault();
                 } else {
                     GoHome("on the way");
                 }
-                healthyErrors = quitting ? ErrorCount() : healthyErrors;
+                if (quitting) {
+                    Excuse("on the way home after a quit");
+                }
             }
         }
         if (fault != Fault::None) {
             EndFault();
         }
         GoHome("at the end");
+        if (Time::UnixMilliseconds() < echoEnds) {
+            Excuse("after a fault, as its requests ran out");
+        }
+        ExpectNoNewError();
     }
 
     std::mt19937_64 random;
@@ -276,6 +341,7 @@ struct MonkeyTest : ClientTest {
     Fault fault = Fault::None;
     int faultLeft = 0;
     int healthyErrors = 0;
+    List<std::string> excused;
     std::int64_t echoEnds = 0;
     int faults = 0;
     int logins = 0;
@@ -288,49 +354,63 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
     const int actions = static_cast<int>(EnvironmentNumber("R47_MONKEY_ACTIONS", 2000));
     RecordProperty("seed", std::to_string(seed));
     random.seed(seed);
-    // Now and then, after a reconnection, the back key stops reaching the windows with nothing
-    // logged. Until that is found, a run that loses its way home so starts the client again once,
-    // on the next seed, and says so; a second loss, and every other fault, fails.
-    for (int attempt = 0;; ++attempt) {
-        try {
-            if (attempt == 0) {
-                EnterCity();
-            }
-            Run(actions);
-            std::printf(
-                "seed %llu, %d actions: %d faults, %d logins, %d restarts, %d errors logged, %d "
-                "windows opened\n",
-                static_cast<unsigned long long>(seed + attempt), actions, faults, logins, restarts,
-                ErrorCount(), static_cast<int>(windowsSeen.Count()));
-            for (const std::string& line : TestLog::Lines(LogLevel::Error)) {
-                std::printf("  during a fault: %s\n", line.c_str());
-            }
-            return;
-        } catch (const PilotError& error) {
-            const Handle<WindowBase> top = UIManager::Instance().ReturnPeekWin();
-            const std::string where = Format(
-                "seed {0}, step {1}: {2}\n{3} windows on the stack, the top one {4}; in "
-                "scene {5}\n",
-                seed + attempt, step, error.what(), UIManager::Instance().WindowCount(),
-                top ? top->WinName() : "none",
-                static_cast<int>(SceneDirector::Instance().CurrentScene()));
-            if (attempt == 0 && Contains(std::string(error.what()), "out of reach")) {
-                std::printf("the back key was lost: %sstarting again on the next seed\n",
-                            where.c_str());
-                Server().stalls = false;
-                Server().withheld.Clear();
-                Server().SetRefusing(false);
-                fault = Fault::None;
-                LiveClient::Stop();
-                ASSERT_TRUE(Pilot::Await(LiveClient::Launch()));
-                CountWindows();
-                GoHome("starting again");
-                random.seed(seed + 1);
-                continue;
-            }
-            FAIL() << where << DescribeScreen();
-            return;
-        }
+    try {
+        EnterCity();
+        Run(actions);
+    } catch (const PilotError& error) {
+        const Handle<WindowBase> top = UIManager::Instance().ReturnPeekWin();
+        FAIL() << Format(
+                      "seed {0}, step {1}: {2}\n{3} windows on the stack, the top one {4}; in "
+                      "scene {5}\n",
+                      seed, step, error.what(), UIManager::Instance().WindowCount(),
+                      top ? top->WinName() : "none",
+                      static_cast<int>(SceneDirector::Instance().CurrentScene()))
+               << DescribeScreen();
+    }
+    std::printf(
+        "seed %llu, %d actions: %d faults, %d logins, %d restarts, %d errors logged, %d windows "
+        "opened\n",
+        static_cast<unsigned long long>(seed), actions, faults, logins, restarts, ErrorCount(),
+        static_cast<int>(windowsSeen.Count()));
+    for (const std::string& line : excused) {
+        std::printf("  %s\n", line.c_str());
+    }
+}
+
+// The way home through a reconnection that a stall has set off: the server swallows the login of
+// the new link, so that, with the sandbox healed, the client waits out that login's time-out and
+// the pause before its next try. Back keys do nothing all that while, and afterwards each closes
+// the window on top, down to the main city window. A longer time-out than the sample's makes the
+// wait outlast the monkey's back keys by far.
+struct MonkeyReconnectionTest : MonkeyTest {
+    MonkeyReconnectionTest() : MonkeyTest({{"MsgTimeOutConfig", "12"}}) {}
+};
+
+TEST_F(MonkeyReconnectionTest, WaitsOutAReconnectionOnItsWayHome) {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/moreBtn");
+    Pilot::Tap("MainCityWindow/lordBtn");
+    Pilot::Tap("PlayerDetailWindow/\"VIP\"");
+    Pilot::Tap("PlayerVipWindow/_helpButton");
+    Pilot::Expect("TipPanelWindow");
+    const int windows = UIManager::Instance().WindowCount();
+    const int logins = Server().Received<wire::CS_Login>().Count();
+
+    Server().stalls = true;
+    Pilot::WaitUntil([&] { return Server().Received<wire::CS_Login>().Count() > logins; },
+                     "the login of a new link", 60);
+    Server().stalls = false;
+    Pilot::Back();
+    EXPECT_TRUE(UICanvasRoot::Instance()->waitingView->IsWaiting());
+    EXPECT_EQ(UIManager::Instance().WindowCount(), windows);
+    EXPECT_TRUE(TestLog::Has(LogLevel::Info, "network is waiting view!"));
+
+    GoHome("after a stall");
+    EXPECT_TRUE(ServerConnector::GameSvrConnector().IsValid());
+    EXPECT_EQ(UIManager::Instance().WindowCount(), 1);
+    for (const std::string_view gone :
+         {"TipPanelWindow", "PlayerVipWindow", "PlayerDetailWindow"}) {
+        EXPECT_TRUE(TestLog::Has(LogLevel::Info, Format("close window {0}!", gone))) << gone;
     }
 }
 
