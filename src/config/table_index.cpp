@@ -85,6 +85,14 @@ Object* TableIndex::FindRow(const RowKey& key, bool warn) const {
     return rows ? rows->First().GetObject() : nullptr;
 }
 
+Object* TableIndex::FindSentRow(const RowKey& key, std::string_view what) const {
+    Object* row = FindRow(key, false);
+    if (!row) {
+        Log::Error("The server sent {0} that no table knows: {1}", what, key.ToString());
+    }
+    return row;
+}
+
 const TableIndex::Rows& TableIndex::FindGroup(const RowKey& key) const {
     static const Rows None;
     const Rows* rows = Entries().Find(key);

@@ -49,6 +49,8 @@ protected:
     // These bake the tables if that has not happened yet.
     const Dict<RowKey, Rows>& Entries() const;
     Object* FindRow(const RowKey& key, bool warn) const;
+    // Logs a missing key as an error of the server's.
+    Object* FindSentRow(const RowKey& key, std::string_view what) const;
     const Rows& FindGroup(const RowKey& key) const;
 
 private:
@@ -77,6 +79,13 @@ public:
     // The same without the warning.
     Ref<Row> Find(const Keys&... keys) const {
         return Ref<Row>::FromObject(FindRow(RowKey(keys...), false));
+    }
+
+    // For a key that a server sent: null when no row has it, and then one error in the log that
+    // says what was sent, with `what` naming the row: "The server sent a hero that no table knows:
+    // 7". The caller refuses the record, or leaves out the part of it that needs the row.
+    Ref<Row> FromServer(std::string_view what, const Keys&... keys) const {
+        return Ref<Row>::FromObject(FindSentRow(RowKey(keys...), what));
     }
 };
 

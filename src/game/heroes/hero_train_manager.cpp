@@ -179,9 +179,11 @@ void HeroTrainManager::SC_HeroInfoOne_Listen(const Ref<wire::SC_HeroInfoOne>& da
 
 Ref<Hero> HeroTrainManager::Take(const Ref<wire::HeroInfoOne>& record) {
     // A hero is read whole or not at all, so that a bad record changes no hero.
-    if (!record || !ToHeroDefine(record->heroId)) {
-        Log::Error("The server sent a hero that no table knows: {0}",
-                   record ? ToString(record->heroId) : "none");
+    if (!record) {
+        Log::Error("The server sent a hero that no table knows: none");
+        return nullptr;
+    }
+    if (!ToHeroDefine.FromServer("a hero", record->heroId)) {
         return nullptr;
     }
     if (const Ref<Hero> known = GetHeroById(record->heroId)) {
