@@ -227,8 +227,9 @@ Task<Ref<wire::SC_ScienceSpeedup>> ScienceManager::ScienceSpeedUp(int scienceId,
     // The reply has passed the push handler on its way, which applied it already when it names
     // its technology; applying it again would raise the level twice.
     if (reply->scienceId <= 0) {
-        ApplySpeedUp(wire::SC_ScienceSpeedup{
-            .result = reply->result, .needTime = reply->needTime, .scienceId = scienceId});
+        if (const Ref<ScienceBlockData> node = GetDataById(scienceId)) {
+            ApplySpeedUp(node, reply->needTime);
+        }
     }
     co_return reply;
 }
@@ -276,17 +277,16 @@ void ScienceManager::OnScienceSpeedUp(const Ref<wire::SC_ScienceSpeedup>& messag
     if (!message || message->result != Accepted || message->scienceId <= 0) {
         return;
     }
-    ApplySpeedUp(*message);
+    // A technology that no table has is refused before anything changes.
+    if (TabtoyLoaderExtension::ScienceById.FromServer("a technology", message->scienceId)) {
+        ApplySpeedUp(GetDataById(message->scienceId), message->needTime);
+    }
 }
 
-void ScienceManager::ApplySpeedUp(const wire::SC_ScienceSpeedup& reply) {
-    const Ref<ScienceBlockData> node = GetDataById(reply.scienceId);
-    if (!node) {
-        throw RangeError(Format("No technology {0}", reply.scienceId));
-    }
-    node->levelUpTime = reply.needTime;
+void ScienceManager::ApplySpeedUp(const Ref<ScienceBlockData>& node, std::int64_t endTime) {
+    node->levelUpTime = endTime;
     // A research whose result has come already has its new level.
-    if (node->learning && reply.needTime - UIUtils::ClientTimeMillisecond() < 1) {
+    if (node->learning && endTime - UIUtils::ClientTimeMillisecond() < 1) {
         node->SetLevel(node->level() + 1);
     }
     OnScienceSpeedUpChange.Invoke();

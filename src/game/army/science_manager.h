@@ -101,7 +101,7 @@ private:
     void OnCollegeInfo(const Ref<wire::SC_CollegeInfo>& message);
     void OnLearnScienceResult(const Ref<wire::SC_LearnScienceResult>& message);
     void OnScienceSpeedUp(const Ref<wire::SC_ScienceSpeedup>& message);
-    void ApplySpeedUp(const wire::SC_ScienceSpeedup& reply);
+    void ApplySpeedUp(const Ref<ScienceBlockData>& node, std::int64_t endTime);
 
     Ref<ScienceBlockData> learningData_;
 };

@@ -14,6 +14,7 @@
 #include "sandbox/features/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/utils/game_facts.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -234,6 +235,40 @@ TEST_F(Army, ASpeedUpThatFinishesAResearchRaisesItsLevelOnce) {
     EXPECT_FALSE(research.GetActivity(node));
     EXPECT_FALSE(node->learning);
     EXPECT_FALSE(Pilot::Await(research.ScienceSpeedUp(1004, 0, 0, 0)));
+}
+
+// A speed-up that the server pushes is taken only with the result 2 for a technology. One that no
+// table knows is refused before anything changes, with one line in the log.
+TEST_F(Army, APushedSpeedUpMovesTheEndOfAKnownResearchAndOneOfAnUnknownIsRefused) {
+    ScienceManager& research = Research();
+    ASSERT_TRUE(Pilot::Await(research.LearnScienceAsync(1004, ScienceManager::Research)));
+    const Ref<ScienceBlockData> node = research.GetDataById(1004);
+    int told = 0;
+    research.OnScienceSpeedUpChange.Add(Unowned([&] { ++told; }));
+    const std::int64_t started = node->levelUpTime;
+    const std::int64_t sooner = UIUtils::ClientTimeMillisecond() + 10'000;
+    struct Step {
+        wire::SC_ScienceSpeedup push;
+        std::int64_t end;
+        int level;
+        int told;
+    };
+    const Step steps[] = {
+        {{.result = 0, .needTime = sooner, .scienceId = 1004}, started, 0, 0},
+        {{.result = 2, .needTime = sooner}, started, 0, 0},
+        {{.result = 2, .needTime = sooner, .scienceId = 167436}, started, 0, 0},
+        {{.result = 2, .needTime = sooner, .scienceId = 1004}, sooner, 0, 1},
+        {{.result = 2, .needTime = 0, .scienceId = 1004}, 0, 1, 2},
+    };
+    TestLog::ExpectError("The server sent a technology that no table knows: 167436");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(AnyMessage(Share(step.push)).ToString());
+        Push(step.push);
+        EXPECT_EQ(node->levelUpTime, step.end);
+        EXPECT_EQ(node->level(), step.level);
+        EXPECT_EQ(told, step.told);
+    }
+    EXPECT_EQ(TestLog::Lines(LogLevel::Error).Count(), 1);
 }
 
 TEST_F(Army, ARepeatedResearchResultIsNotShownTwice) {
