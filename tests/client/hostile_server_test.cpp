@@ -386,16 +386,17 @@ TEST_F(HostileServerTest, SurvivesEveryMessageTypeEmptyAndFilledAtRandom) {
     }
 }
 
-// The garrison opens on a hero that no table knows: the window fails to show him, and the screen
-// that it blocked while it filled is free again.
-TEST_F(HostileServerTest, AWindowThatFailsToFillLeavesTheScreenFree) {
+// The garrison opens on a hero that no table knows: the window says so once, shows the team without
+// him, and leaves the screen that it blocked while it filled free again.
+TEST_F(HostileServerTest, AGarrisonOfAHeroThatNoTableKnowsOpensWithoutHim) {
     EnterCity();
     const auto group = Share(wire::GroupInfo{.pos = 0, .heroId = -3});
     Server().Push(wire::SC_WallArmyInfo{
         .armyWall = {Share(wire::ArmyInfoOne{.teamId = 11, .armyInfo = {group}})}});
     Pilot::Expect("DrillGroundWindow");
     Pilot::Wait(Settling);
-    EXPECT_TRUE(TestLog::Has(LogLevel::Error, "a null HeroDefine"));
+    EXPECT_EQ(TestLog::Lines(LogLevel::Error),
+              List<std::string>{"The server sent a hero that no table knows: -3"});
     EXPECT_EQ(UICanvasRoot::Instance()->waitingView->IsWaiting(), 0);
     // The garrison's orders stand beside it: the back key closes them, and then the window.
     Pilot::Back();

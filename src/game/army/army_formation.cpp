@@ -27,6 +27,12 @@ Ref<Hero> OwnedHero(int heroId) {
     return heroes ? heroes->GetHeroById(heroId) : nullptr;
 }
 
+// The soldiers that a group leads; none for a group without, or with a kind that no table knows,
+// which the drill ground reported when the team came.
+Ref<SoldierDefine> SoldierOf(const GroupInfo& group) {
+    return group.soldId == 0 ? nullptr : ToSoldierDefine.Find(group.soldId);
+}
+
 bool SameGroup(const GroupInfo& a, const GroupInfo& b) {
     return a.heroId == b.heroId && a.pos == b.pos && a.soldId == b.soldId && a.soldNum == b.soldNum;
 }
@@ -62,9 +68,8 @@ ArmyFormation::ArmyFormation(const Ref<wire::OtherArmyInfo>& otherArmyInfo)
 std::string ArmyFormation::ActualPower() const {
     float sum = 0;
     for (const Ref<GroupInfo>& group : curData->armyInfo) {
-        if (group->soldId != 0) {
-            sum += static_cast<float>(
-                ToInt(ToSoldierDefine(group->soldId)->power * static_cast<float>(group->soldNum)));
+        if (const Ref<SoldierDefine> soldier = SoldierOf(*group)) {
+            sum += static_cast<float>(ToInt(soldier->power * static_cast<float>(group->soldNum)));
         }
         // A hero that the player lacks adds no power.
         if (const Ref<Hero> hero = OwnedHero(group->heroId)) {
@@ -85,8 +90,8 @@ std::string ArmyFormation::ServerPower() const {
 int ArmyFormation::SpaceSize() const {
     int load = 0;
     for (const Ref<GroupInfo>& group : curData->armyInfo) {
-        if (group->soldId != 0) {
-            load += ToSoldierDefine(group->soldId)->weight * group->soldNum;
+        if (const Ref<SoldierDefine> soldier = SoldierOf(*group)) {
+            load += soldier->weight * group->soldNum;
         }
     }
     return load;
@@ -285,12 +290,9 @@ Task<> ArmyFormation::CheckLoyalty(Action<> confirm) {
 List<int> ArmyFormationExtend::GetSoldiers(const ArmyFormation& team) {
     List<int> arms;
     for (const Ref<GroupInfo>& group : team.GetTeamData()->armyInfo) {
-        if (group->soldId == 0) {
-            continue;
-        }
-        const int arm = ToSoldierDefine(group->soldId)->type;
-        if (!arms.Contains(arm)) {
-            arms.Add(arm);
+        const Ref<SoldierDefine> soldier = SoldierOf(*group);
+        if (soldier && !arms.Contains(soldier->type)) {
+            arms.Add(soldier->type);
         }
     }
     return arms;

@@ -2,6 +2,7 @@
 
 #include "app/language_manager.h"
 #include "config/tables/heroes.h"
+#include "config/tabtoy_loader_extension.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/soldier_manager.h"
 #include "game/army/windows/soldier_windows.h"
@@ -35,6 +36,24 @@ constexpr int MultiHeroes = 5;
 
 constexpr int NoRoomLogText = 10446;
 
+// Logs what of a team of the server's the drill ground cannot show, which the formation leaves out:
+// a hero or a soldier that no table knows, a place off the grid. The team is kept as it came, so
+// that saving it gives the server back its own groups.
+void ReportUnknown(const Ref<ArmyInfoOne>& record) {
+    if (!record) {
+        return;
+    }
+    for (const Ref<GroupInfo>& group : record->armyInfo) {
+        TabtoyLoaderExtension::ToHeroDefine.FromServer("a hero", group->heroId);
+        if (group->soldId != 0) {
+            TabtoyLoaderExtension::ToSoldierDefine.FromServer("a soldier", group->soldId);
+        }
+        if (!DrillGroundManager::IsOnGrid(group->pos)) {
+            Log::Error("The server sent a hero at a place off the drill ground: {0}", group->pos);
+        }
+    }
+}
+
 // Replaces the team at the record's place in the list. A team whose place lies outside it is
 // refused, with a logged error, and the list stays as it was.
 void Replace(List<Ref<ArmyFormation>>& teams, int index, Ref<ArmyFormation> team) {
@@ -43,6 +62,7 @@ void Replace(List<Ref<ArmyFormation>>& teams, int index, Ref<ArmyFormation> team
                    team->GetTeamId());
         return;
     }
+    ReportUnknown(team->GetTeamData());
     teams[index] = std::move(team);
 }
 
@@ -75,6 +95,10 @@ void DrillGroundManager::OnGameDocInit() {
     if (const Handle<SoldierManager> soldierManager = FindManager<SoldierManager>()) {
         soldierManager->idleEvent.Add(this, &DrillGroundManager::RefreshSoldiers);
     }
+}
+
+bool DrillGroundManager::IsOnGrid(int point) {
+    return point >= 0 && point / 1000 <= Rows - 2 && point % 1000 <= Columns - 2;
 }
 
 Ref<ArmyFormation> DrillGroundManager::MakeTeam(Ref<ArmyInfoOne> record) const {
@@ -365,6 +389,7 @@ void DrillGroundManager::OpenAidWindow(OpenFlags flags) {
 void DrillGroundManager::ShowOtherArmy(const Ref<wire::OtherArmyInfo>& armyInfo, bool loadMaskLayer,
                                        bool closeOld, bool hideOld) {
     alliesTeams_.Clear();
+    ReportUnknown(armyInfo->armyInfoOne);
     alliesTeams_.Add(New<ArmyFormation>(armyInfo));
     OpenAidWindow({.loadMaskLayer = loadMaskLayer,
                    .oldTop = closeOld  ? OldTop::Close
@@ -380,6 +405,7 @@ void DrillGroundManager::ShowOtherArmyList(const List<Ref<wire::OtherArmyInfo>>&
             Log::Error("The server sent {0}'s army without its team", info->name);
             continue;
         }
+        ReportUnknown(info->armyInfoOne);
         alliesTeams_.Add(New<ArmyFormation>(info));
     }
     if (!alliesTeams_.IsEmpty()) {

@@ -40,6 +40,9 @@ public:
 
     DrillGroundManager();
 
+    // Whether a hero's block at this point lies within the formation.
+    static bool IsOnGrid(int point);
+
     // A new list each time, of the manager's own teams.
     List<Ref<ArmyFormation>> GetTeams(TeamType type) const;
     // The teams that have heroes both as edited and as the server holds them.

@@ -17,6 +17,7 @@
 #include "game/city/func_queue_manager.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
+#include "game/main_city/wall_windows.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "net/wire/army.h"
@@ -646,6 +647,55 @@ TEST_F(DrillGroundWindows, TheGarrisonKeepsItsTabsAndOneKeysAfterOtherUses) {
         EXPECT_FALSE(lock->ActiveSelf());
     }
     EXPECT_TRUE(window->_onekeyOperation->ActiveInHierarchy());
+}
+
+// A garrison of the server's may name a hero or a soldier that no table knows, or a place off the
+// grid. The drill ground says so once and opens on the rest: such a hero is not shown, such
+// soldiers add no power and no load, and the team is kept as it came.
+TEST_F(DrillGroundWindows, WhatNoTableKnowsIsLeftOutOfAGarrisonAndSaidOnce) {
+    struct Case {
+        Ref<GroupInfo> group;
+        std::string error;
+        List<int> shown;
+        // The group as the power and the load count it.
+        Ref<GroupInfo> counted;
+    };
+    const Case cases[] = {
+        {Group(0, -3), "a hero that no table knows: -3", {1003}, Group(0, -3)},
+        {Group(0, 1004, -1, 10), "a soldier that no table knows: -1", {1003, 1004}, Group(0, 1004)},
+        {Group(146420, 1004, 101, 10),
+         "a hero at a place off the drill ground: 146420",
+         {1003},
+         Group(146420, 1004, 101, 10)},
+        {Group(-1, 1004), "a hero at a place off the drill ground: -1", {1003}, Group(-1, 1004)},
+    };
+    TestLog::AllowErrors();
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.error);
+        const int before = static_cast<int>(TestLog::Lines(LogLevel::Error).Count());
+        const Ref<GroupInfo> good = Group(2002, 1003, 101, 10);
+        Push(wire::SC_WallArmyInfo{.armyWall = {Record(11, {good, bad.group})}});
+        const Handle<DrillGroundWindow> window =
+            UIManager::Instance().FindWindow<DrillGroundWindow>();
+        ASSERT_TRUE(window);
+        Pilot::Wait(0.5F);
+
+        const List<std::string> errors = TestLog::Lines(LogLevel::Error);
+        EXPECT_EQ(errors.GetRange(before, errors.Count() - before),
+                  List<std::string>{"The server sent " + bad.error});
+        EXPECT_EQ(
+            window->_formation->node()->GetComponentsInChildren<DrillGroundGeneralItem>().Select(
+                [](const Handle<DrillGroundGeneralItem>& cell) { return cell->heroData->Id(); }),
+            bad.shown);
+        const Ref<ArmyFormation> team = Drill().GetSelectTeam();
+        EXPECT_EQ(team->GetTeamData()->armyInfo.Count(), 2);
+        const ArmyFormation counted(Record(11, {good, bad.counted}), Drill().soldiers);
+        EXPECT_EQ(window->_formation->_power->Text(), counted.ActualPower());
+        EXPECT_EQ(window->_formation->_weight->Text(), std::to_string(counted.SpaceSize()));
+        UIManager::Instance().FinishWindow<WallArmyWindow>();
+        UIManager::Instance().FinishWindow<DrillGroundWindow>();
+        Pilot::Step(2);
+    }
 }
 
 // Other lords' armies come without call data: closing them runs nothing of the last opener's.

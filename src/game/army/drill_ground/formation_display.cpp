@@ -4,6 +4,7 @@
 #include "catalog/audio_manager_extension.h"
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/wait.h"
@@ -25,6 +26,7 @@
 namespace r47 {
 namespace {
 
+using TabtoyLoaderExtension::ToHeroDefine;
 using wire::GroupInfo;
 
 DrillGroundManager& Manager() { return r47::Manager<DrillGroundManager>(); }
@@ -165,6 +167,10 @@ void FormationDisplay::InitFormation(const Ref<ArmyFormation>& team) {
     if (team && team->GetTeamData()) {
         const Handle<HeroTrainManager> heroes = FindManager<HeroTrainManager>();
         for (const Ref<GroupInfo>& group : team->GetTeamData()->armyInfo) {
+            // The drill ground logged such a group when its team came; it is not shown.
+            if (!ToHeroDefine.Find(group->heroId) || !DrillGroundManager::IsOnGrid(group->pos)) {
+                continue;
+            }
             Ref<Hero> hero = heroes ? heroes->GetHeroById(group->heroId) : nullptr;
             if (!hero) {
                 hero = New<Hero>(
