@@ -7,6 +7,9 @@
 //
 //     R47_HOSTILE_ROUNDS=200 R47_HOSTILE_SEED=7 build/asan/bin/client_tests \
 //         --gtest_filter='HostileServer*'
+//
+// R47_HOSTILE_ERRORS=1 prints the errors that were logged, and R47_HOSTILE_TRACE=1 each exception
+// that was caught while a message was handled, with that message.
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -335,6 +338,11 @@ struct HostileServerTest : ClientTest {
                         body.clear();
                     }
                 }
+                PrintCaught();
+                if (recorder) {
+                    last = type && !body.empty() ? Decode(*type, body).ToString()
+                                                 : MessageHub::MsgIdToString(id);
+                }
                 Push(id, body);
                 ++pushed;
                 if (rubbish.Below(8) == 0) {
@@ -349,9 +357,42 @@ struct HostileServerTest : ClientTest {
         }
     }
 
+    // With R47_HOSTILE_TRACE, the exceptions that a boundary caught while a message was handled are
+    // printed with the message: those of a fault of ours rather than of refusing the rubbish.
+    void TraceCaughtErrors() {
+        if (!std::getenv("R47_HOSTILE_TRACE")) {
+            return;
+        }
+        recorder = Log::SetHandler(nullptr);
+        Log::SetHandler([this](LogLevel level, std::string_view text) {
+            recorder(level, text);
+            if (level == LogLevel::Error && Contains(text, "Error: ") &&
+                !Contains(text, "DecodeError") && !Contains(text, "sandbox:")) {
+                caught.Add(std::string(text));
+            }
+        });
+    }
+
+    // What was caught since the last message, which may have come in a later frame.
+    void PrintCaught() {
+        for (const std::string& line : caught) {
+            std::printf("  %s\n    after %s\n", line.c_str(), last.c_str());
+        }
+        caught.Clear();
+    }
+
+    ~HostileServerTest() override {
+        if (recorder) {
+            Log::SetHandler(recorder);
+        }
+    }
+
     int pushed = 0;
     int rejoined = 0;
     int entered = 0;
+    Log::Handler recorder;
+    List<std::string> caught;
+    std::string last;
 };
 
 TEST_F(HostileServerTest, SurvivesEveryMessageTypeEmptyAndFilledAtRandom) {
@@ -360,10 +401,12 @@ TEST_F(HostileServerTest, SurvivesEveryMessageTypeEmptyAndFilledAtRandom) {
     RecordProperty("seed", std::to_string(seed));
     try {
         Rubbish rubbish(seed, TableIds());
+        TraceCaughtErrors();
         EnterCity();
         OpenWindows();
 
         Barrage(rubbish, rounds);
+        PrintCaught();
         std::printf(
             "seed %llu, %d rounds: %d frames, %d errors logged, the city entered %d times "
             "more\n",
