@@ -52,6 +52,9 @@ R47_SANDBOX_ANSWER(CS_FunctionUnlock) {
     PushUnlocked(session);
 }
 
+// The answer to a scripted dialog is taken, and nothing is said back.
+R47_SANDBOX_ANSWER(CS_Dialog) {}
+
 R47_SANDBOX_ANSWER(CS_GetNewPlayerReward) {
     ClaimOnce(session, {{IdOf(wire::ItemResType::Gold), 100}});
 }
