@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/base.h"
+#include "engine/assets/file_reader.h"
 
 namespace r47 {
 
@@ -50,10 +51,14 @@ public:
 struct AssetFile {
     // The file's name without folders and extension.
     std::string Stem() const;
+    // What reads the file again; over the bytes in memory when it has no reader.
+    Ref<FileReader> Reader() const { return reader ? reader : New<HeldFile>(bytes); }
 
     std::string path;
     std::string bytes;
     Handle<AssetSource> source;
+    // Null when the file can only be had from `bytes`.
+    Ref<FileReader> reader = nullptr;
 };
 
 namespace AssetDecoders {

@@ -57,7 +57,8 @@ List<Ref<Asset>> AssetStore::LoadFile(std::string_view path) {
         throw AssetError(Format("{0} needs itself", path));
     }
     const ScopeExit done([&] { decoding_.Remove(path); });
-    const AssetFile file = {std::string(path), ReadFile(path), surroundings ? surroundings : this};
+    const AssetFile file = {std::string(path), ReadFile(path), surroundings ? surroundings : this,
+                            ReaderOf(path)};
     AppState<DecodingBudget>().Spend(file.bytes.size());
     return decoded_.Add(path, AssetDecoders::Decode(file));
 }

@@ -13,6 +13,8 @@ public:
     bool HasFile(std::string_view path) const { return paths_.Contains(path); }
     List<std::string> FilePaths() const { return paths_.ToList(); }
     virtual std::string ReadFile(std::string_view path) const = 0;
+    // What reads the file again after the store has gone; null when nothing can.
+    virtual Ref<FileReader> ReaderOf(std::string_view /*path*/) const { return nullptr; }
 
     // All the assets of one file; none when there is no such file.
     List<Ref<Asset>> LoadFile(std::string_view path);

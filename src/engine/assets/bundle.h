@@ -11,10 +11,12 @@ public:
     // Throws a FileError that names a missing or damaged file.
     explicit Bundle(const std::filesystem::path& path);
 
-    std::string ReadFile(std::string_view path) const override { return file_.Read(path); }
+    std::string ReadFile(std::string_view path) const override { return file_->Read(path); }
+    // It keeps the bundle file open for as long as an asset may read from it again.
+    Ref<FileReader> ReaderOf(std::string_view path) const override;
 
 private:
-    BundleFile file_;
+    std::shared_ptr<const BundleFile> file_;
 };
 
 }  // namespace r47

@@ -106,30 +106,116 @@ std::string BundleFile::Pack(const Dict<std::string, std::string>& entries) {
     return ReadAll(output.get());
 }
 
+void BundleFile::FailOn(std::string_view entry, std::string_view reason) const {
+    Fail(path_, Format("{0}: {1}", entry, reason));
+}
+
+// Holds the lock only while it calls the library, so that a long read on one thread keeps another
+// waiting for a block at most.
+class BundleFile::EntryStream final : public FileStream {
+public:
+    EntryStream(const BundleFile& bundle, std::string_view entry) : bundle_(bundle), entry_(entry) {
+        if (!bundle_.Has(entry_)) {
+            bundle_.FailOn(entry_, "no such entry");
+        }
+        const std::lock_guard lock(bundle_.lock_);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(bundle_.archive_, bundle_.indices_[entry_], 0, &stat) == 0) {
+            size_ = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
+            stored_ = (stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method == ZIP_CM_STORE;
+        }
+        OpenLocked();
+    }
+
+    EntryStream(std::shared_ptr<const BundleFile> owner, std::string_view entry)
+        : EntryStream(*owner, entry) {
+        owner_ = std::move(owner);
+    }
+
+    ~EntryStream() override {
+        const std::lock_guard lock(bundle_.lock_);
+        zip_fclose(file_);
+    }
+
+    std::size_t Read(std::span<char> room) override {
+        std::size_t filled = 0;
+        while (filled < room.size()) {
+            const std::lock_guard lock(bundle_.lock_);
+            const zip_int64_t count = zip_fread(file_, room.data() + filled, room.size() - filled);
+            if (count < 0) {
+                bundle_.FailOn(entry_, zip_file_strerror(file_));
+            }
+            if (count == 0) {
+                break;
+            }
+            filled += count;
+        }
+        position_ += filled;
+        return filled;
+    }
+
+    void Seek(std::uint64_t position) override {
+        if (stored_ && size_ > 0) {
+            position = std::min(position, size_);
+            const std::lock_guard lock(bundle_.lock_);
+            if (zip_fseek(file_, static_cast<zip_int64_t>(position), SEEK_SET) == 0) {
+                position_ = position;
+                return;
+            }
+        }
+        // Compressed data can only be read on from where it is.
+        if (position < position_) {
+            const std::lock_guard lock(bundle_.lock_);
+            zip_fclose(std::exchange(file_, nullptr));
+            OpenLocked();
+            position_ = 0;
+        }
+        char block[16384];
+        while (position_ < position) {
+            const std::size_t wanted = std::min<std::uint64_t>(sizeof(block), position - position_);
+            if (Read(std::span(block, wanted)) < wanted) {
+                break;
+            }
+        }
+    }
+
+    std::uint64_t Position() const override { return position_; }
+    std::uint64_t Size() const override { return size_; }
+
+private:
+    void OpenLocked() {
+        file_ = zip_fopen_index(bundle_.archive_, bundle_.indices_[entry_], 0);
+        if (!file_) {
+            bundle_.FailOn(entry_, zip_strerror(bundle_.archive_));
+        }
+    }
+
+    const BundleFile& bundle_;
+    std::shared_ptr<const BundleFile> owner_;
+    std::string entry_;
+    zip_file_t* file_ = nullptr;
+    std::uint64_t position_ = 0;
+    std::uint64_t size_ = 0;
+    bool stored_ = false;
+};
+
 std::string BundleFile::Read(std::string_view entry) const {
-    const auto fail = [&](std::string_view reason) {
-        Fail(path_, Format("{0}: {1}", entry, reason));
-    };
-    if (!Has(entry)) {
-        fail("no such entry");
-    }
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
-        zip_fopen_index(archive_, indices_[entry], 0), &zip_fclose);
-    if (!file) {
-        fail(zip_strerror(archive_));
-    }
+    EntryStream stream(*this, entry);
     // The stated size is not trusted, and the checksum is only tested by reading past the end.
     std::string bytes;
     char block[65536];
-    while (const zip_int64_t count = zip_fread(file.get(), block, sizeof(block))) {
-        if (count < 0) {
-            fail(zip_file_strerror(file.get()));
-        }
+    while (const std::size_t count = stream.Read(block)) {
         if (bytes.append(block, count).size() > MaxEntrySize) {
-            fail("too large");
+            FailOn(entry, "too large");
         }
     }
     return bytes;
+}
+
+std::unique_ptr<FileStream> BundleFile::OpenEntry(std::shared_ptr<const BundleFile> bundle,
+                                                  std::string_view entry) {
+    return std::make_unique<EntryStream>(std::move(bundle), entry);
 }
 
 }  // namespace r47

@@ -2,16 +2,19 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "base/dict.h"
+#include "engine/assets/file_reader.h"
 
 struct zip;
 
 namespace r47 {
 
-// Every failure is a FileError that names the file.
+// Every failure is a FileError that names the file. Its entries may be read on several threads.
 class BundleFile {
 public:
     // Refuses a file with an entry whose name leaves the bundle's folder.
@@ -28,11 +31,21 @@ public:
     List<std::string> EntryNames() const { return indices_.Keys(); }
     bool Has(std::string_view entry) const { return indices_.ContainsKey(entry); }
     std::string Read(std::string_view entry) const;
+    // Reads the entry a part at a time, from the bundle as it was when it was opened, and keeps
+    // the bundle open until the stream is gone.
+    static std::unique_ptr<FileStream> OpenEntry(std::shared_ptr<const BundleFile> bundle,
+                                                 std::string_view entry);
 
 private:
+    class EntryStream;
+
+    [[noreturn]] void FailOn(std::string_view entry, std::string_view reason) const;
+
     std::filesystem::path path_;
     zip* archive_ = nullptr;
     Dict<std::string, int> indices_;
+    // The library lets one thread at a time use an archive and the entries opened in it.
+    mutable std::mutex lock_;
 };
 
 }  // namespace r47

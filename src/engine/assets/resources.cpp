@@ -5,6 +5,17 @@
 namespace r47 {
 namespace {
 
+// Resources are never patched, so the file on disk stays what it was.
+class FolderFile final : public FileReader {
+public:
+    explicit FolderFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+    std::string Read() const override { return Files::Read(path_); }
+
+private:
+    std::filesystem::path path_;
+};
+
 struct BuiltIn {
     List<std::string> FilesOf(std::string_view path) const {
         return folder->FilePaths().Where([&](const std::string& file) {
@@ -28,6 +39,10 @@ std::string AssetFolder::ReadFile(std::string_view path) const {
         throw FileError(Format("{0} holds no file {1}", folder_.string(), path));
     }
     return Files::Read(folder_ / path);
+}
+
+Ref<FileReader> AssetFolder::ReaderOf(std::string_view path) const {
+    return HasFile(path) ? New<FolderFile>(folder_ / path) : nullptr;
 }
 
 List<Ref<Asset>> Resources::LoadAll(std::string_view path) {

@@ -14,6 +14,7 @@ public:
     explicit AssetFolder(std::filesystem::path folder);
 
     std::string ReadFile(std::string_view path) const override;
+    Ref<FileReader> ReaderOf(std::string_view path) const override;
 
 private:
     std::filesystem::path folder_;

@@ -57,7 +57,7 @@ Ref<Texture> SharedTexture(const AssetFile& file) {
             return texture.Get();
         }
     }
-    const Ref<Texture> texture = Texture::Decode(file.bytes);
+    const Ref<Texture> texture = Texture::Decode(file.bytes, file.Reader());
     same.Add(texture.Get());
     return texture;
 }

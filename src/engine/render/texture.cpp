@@ -60,35 +60,65 @@ Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.Width(), bitmap.Height()
     std::memcpy(bytes_.data(), bitmap.Pixels().data(), bytes_.size());
 }
 
-Texture::Texture(File file, Vector2Int size) : Texture(size) { file_ = std::move(file.bytes); }
+Texture::Texture(File file, Vector2Int size) : Texture(size) { file_ = std::move(file); }
 
 Ref<Texture> Texture::Decode(std::string file) {
+    const std::string_view bytes = file;
+    return Decode(bytes, New<HeldFile>(std::move(file)));
+}
+
+Ref<Texture> Texture::Decode(std::string_view file, Ref<FileReader> reader) {
+    File kept{std::move(reader), std::hash<std::string_view>()(file), file.size()};
     if (const std::optional<Vector2Int> size = Bitmap::SizeOf(file)) {
-        return New<Texture>(File{std::move(file)}, *size);
+        return New<Texture>(std::move(kept), *size);
     }
     const Ref<Texture> texture = New<Texture>(Bitmap::Decode(file));
-    texture->file_ = std::move(file);
+    texture->file_ = std::move(kept);
     return texture;
+}
+
+bool Texture::Shows(std::string_view file) const {
+    if (!file_.reader || file_.size != file.size() ||
+        file_.hash != std::hash<std::string_view>()(file)) {
+        return false;
+    }
+    std::optional<std::string> failure;
+    return ReadFile(failure) == file && !failure;
+}
+
+std::string Texture::ReadFile(std::optional<std::string>& failure) const {
+    try {
+        return file_.reader->Read();
+    } catch (const std::exception& error) {
+        failure = error.what();
+        return {};
+    }
 }
 
 void Texture::DecodeAll(std::span<const Texture* const> textures) {
     struct Job {
         const Texture* texture;
         std::span<std::uint8_t> room;
+        std::string file;
         std::optional<std::string> failure;
     };
     std::vector<Job> jobs;
     for (const Texture* texture : textures) {
         if (texture->NeedsDecoding()) {
-            jobs.push_back({texture, texture->MakeRoom(), std::nullopt});
+            Job& job = jobs.emplace_back(Job{texture, texture->MakeRoom(), {}, std::nullopt});
+            // Read one after another here, since a reader need not serve several threads.
+            job.file = texture->ReadFile(job.failure);
         }
     }
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            const Texture& texture = *jobs[i].texture;
-            jobs[i].failure =
-                DecodeInto(texture.file_, {texture.width_, texture.height_}, jobs[i].room);
+            Job& job = jobs[i];
+            const Texture& texture = *job.texture;
+            if (!job.failure) {
+                job.failure = DecodeInto(job.file, {texture.width_, texture.height_}, job.room);
+            }
+            std::string().swap(job.file);
         }
     };
     {
@@ -107,7 +137,10 @@ void Texture::DecodeAll(std::span<const Texture* const> textures) {
 
 std::span<const std::uint8_t> Texture::Bytes() const {
     if (NeedsDecoding()) {
-        Decoded(DecodeInto(file_, {width_, height_}, MakeRoom()));
+        std::optional<std::string> failure;
+        const std::string file = ReadFile(failure);
+        const std::span<std::uint8_t> room = MakeRoom();
+        Decoded(failure ? failure : DecodeInto(file, {width_, height_}, room));
     }
     return bytes_;
 }
@@ -119,14 +152,15 @@ std::span<std::uint8_t> Texture::MakeRoom() const {
 
 void Texture::Decoded(const std::optional<std::string>& failure) const {
     if (failure) {
-        // Its chunks were whole, so only a broken encoder gets here.
+        // Its chunks were whole when it was loaded, so only a broken encoder or a file that can
+        // no longer be read gets here.
         Log::Error(Format("the texture {0} cannot be decoded: {1}", name, *failure));
-        file_.clear();
+        file_ = {};
     }
 }
 
 void Texture::ReleasePixels() const {
-    if (!file_.empty()) {
+    if (file_.reader) {
         std::vector<std::uint8_t>().swap(bytes_);
     }
 }
@@ -135,7 +169,7 @@ Ref<Texture> Texture::White() { return AppState<WhiteTexture>().texture; }
 
 std::span<std::uint8_t> Texture::EditRows(int first, int count) {
     Bytes();
-    std::string().swap(file_);
+    file_ = {};
     ++version_;
     rowVersions_.Resize(height_);
     for (int row = 0; row < count; ++row) {

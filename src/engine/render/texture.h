@@ -1,6 +1,7 @@
 // Pictures that shaders sample. Their pixels stay in main memory and reach the graphics card only
 // when something is drawn with them, so making and changing one needs no GL context. One read from
-// a picture file holds the file instead, and its pixels only while they are wanted.
+// a picture file holds what reads the file again instead, and its pixels only while they are
+// wanted.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "base/callback.h"
 #include "engine/assets/asset.h"
+#include "engine/assets/file_reader.h"
 #include "engine/render/bitmap.h"
 
 namespace r47 {
@@ -26,7 +28,10 @@ enum class TextureWrap { Clamp, Repeat };
 
 class Texture : public Asset {
     struct File {
-        std::string bytes;
+        Ref<FileReader> reader;
+        // Of its bytes, to tell files apart without reading them.
+        std::size_t hash = 0;
+        std::size_t size = 0;
     };
 
 public:
@@ -39,6 +44,9 @@ public:
     // Reads a PNG or JPEG file, and keeps it to decode its pixels when they are first wanted and
     // again after ReleasePixels. A PNG file is only checked here. Throws a FormatError.
     static Ref<Texture> Decode(std::string file);
+    // The same, but only `reader` is kept, which reads the file again whenever its pixels are
+    // wanted. A file that it can no longer read leaves the texture transparent.
+    static Ref<Texture> Decode(std::string_view file, Ref<FileReader> reader);
 
     // Decodes the files of those that lack their pixels, each on a thread of its own, as a frame
     // does before it draws pictures that it is the first to show.
@@ -71,7 +79,7 @@ public:
     void ReleasePixels() const;
     bool HoldsPixels() const { return !bytes_.empty(); }
     // Whether it shows this file as it is, unchanged.
-    bool Shows(std::string_view file) const { return file_ == file; }
+    bool Shows(std::string_view file) const;
 
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
@@ -81,7 +89,9 @@ protected:
     explicit Texture(Vector2Int size);
 
 private:
-    bool NeedsDecoding() const { return bytes_.empty() && !file_.empty(); }
+    bool NeedsDecoding() const { return bytes_.empty() && file_.reader; }
+    // The file's bytes, or the reason why it cannot be read.
+    std::string ReadFile(std::optional<std::string>& failure) const;
     // Makes room for the pixels that decoding will write.
     std::span<std::uint8_t> MakeRoom() const;
     // After decoding: a file that failed is given up, and the texture stays transparent.
@@ -92,7 +102,7 @@ private:
     TextureFormat format_ = TextureFormat::Rgba;
     // A texture of a file decodes and releases its pixels without changing what it shows.
     mutable std::vector<std::uint8_t> bytes_;
-    mutable std::string file_;
+    mutable File file_;
     int version_ = 0;
     List<int> rowVersions_;
 };

@@ -1,5 +1,7 @@
 #include "engine/assets/bundle.h"
 
+#include <thread>
+
 #include "engine/assets/bundle_manifest.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
@@ -85,6 +87,45 @@ TEST(BundleTest, DamageAnywhereGivesAnErrorOrTheRightBytes) {
             }
         }
     }
+}
+
+// Reads in steps of an odd size, and back and forth, on another thread than the one that opened it.
+std::string ReadAround(FileStream& stream) {
+    std::string bytes;
+    std::thread([&] {
+        stream.Seek(stream.Size() - 5);
+        char block[7];
+        EXPECT_EQ(stream.Read(block), 5U);
+        stream.Seek(3);
+        stream.Seek(0);
+        for (std::size_t count; (count = stream.Read(block)) > 0;) {
+            bytes.append(block, count);
+        }
+        EXPECT_EQ(stream.Position(), bytes.size());
+    }).join();
+    return bytes;
+}
+
+TEST(BundleTest, ReadersOfItsFilesReadThemAgainAfterTheBundleAndItsFileHaveGone) {
+    // Pictures are stored as they are, and other files compressed.
+    const std::string text = Join(",", List<int>::Repeat(1234, 4000));
+    const std::string picture = std::string("\x89PNG") + text;
+    Ref<Bundle> bundle = Open({{"a.txt", text}, {"b.png", picture}});
+    const Ref<FileReader> compressed = bundle->ReaderOf("a.txt");
+    const Ref<FileReader> stored = bundle->ReaderOf("b.png");
+    EXPECT_FALSE(bundle->ReaderOf("missing.txt"));
+    bundle = nullptr;
+    // As a patch replaces it.
+    Files::Write(TestFolder() / "test.bundle", "rubbish");
+    Files::Delete(TestFolder() / "test.bundle");
+
+    EXPECT_EQ(compressed->Read(), text);
+    EXPECT_EQ(ReadAround(*compressed->Open()), text);
+    EXPECT_EQ(ReadAround(*stored->Open()), picture);
+    const std::unique_ptr<FileStream> stream = stored->Open();
+    stream->Seek(picture.size() + 10);
+    EXPECT_EQ(stream->Position(), picture.size());
+    EXPECT_EQ(ReadAround(*New<HeldFile>(text)->Open()), text);
 }
 
 TEST(BundleTest, AsynchronousLoadsWaitOnlyOnceAFrameHasDoneItsShare) {

@@ -1,5 +1,7 @@
 #include <cstring>
 
+#include "engine/assets/bundle.h"
+#include "engine/host/files.h"
 #include "engine/host/host_window.h"
 #include "engine/render/render_texture_pool.h"
 #include "engine/render/trail_renderer.h"
@@ -88,10 +90,14 @@ TEST_F(Drawing, TexturesStandUprightFlipAndFollowEdits) {
     EXPECT_THAT(At(), Shows(Gray));
 }
 
-TEST_F(Drawing, APictureFileGivesUpItsPixelsOnceDrawnAndDecodesThemAgain) {
+TEST_F(Drawing, APictureFileGivesUpItsPixelsOnceDrawnAndReadsItsBundleAgain) {
     Bitmap bitmap(2, 2, Rgba::From(Blue));
     bitmap.At(0, 1) = Rgba::From(Red);
-    const Ref<Texture> texture = Texture::Decode(bitmap.EncodePng());
+    const std::filesystem::path file = TestFolder() / "pictures.bundle";
+    Files::Write(file, BundleFile::Pack({{"square.png", bitmap.EncodePng()}}));
+    const Ref<Texture> texture = New<Bundle>(file)->Load<Texture>("square");
+    // A patch that replaces the bundle changes nothing for what was loaded from it.
+    Files::Write(file, BundleFile::Pack({{"square.png", Bitmap(2, 2).EncodePng()}}));
     texture->filter = TextureFilter::Point;
     EXPECT_FALSE(texture->HoldsPixels());
     const auto show = [&] {

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "engine/assets/asset_store.h"
+#include "engine/host/files.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
@@ -131,6 +132,49 @@ TEST(RenderAssets, BundlesThatHoldTheSameFileShareItsTexture) {
     EXPECT_NE(load("a.png", Bitmap(4, 4).EncodePng()), first);
     first->EditBytes()[0] = 0;
     EXPECT_NE(load("a.png", red), first);
+}
+
+// Counts its reads, and can be made to fail.
+class WatchedFile final : public FileReader {
+public:
+    explicit WatchedFile(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    std::string Read() const override {
+        ++reads;
+        if (lost) {
+            throw FileError("the bundle is gone");
+        }
+        return bytes_;
+    }
+
+    mutable int reads = 0;
+    bool lost = false;
+
+private:
+    std::string bytes_;
+};
+
+TEST(RenderAssets, APictureReadsItsFileEachTimeItsPixelsAreMadeAndNeverKeepsIt) {
+    const std::string red = Bitmap(4, 4, {255, 0, 0, 255}).EncodePng();
+    const Ref<WatchedFile> file = New<WatchedFile>(red);
+    std::vector<Ref<Texture>> textures = {Texture::Decode(red, file), Texture::Decode(red, file)};
+    EXPECT_EQ(file->reads, 0);
+    EXPECT_EQ(textures[0]->GetPixel(1, 1), Colors::Red);
+    const std::vector<const Texture*> both = {textures[0].Get(), textures[1].Get()};
+    Texture::DecodeAll(both);
+    EXPECT_EQ(file->reads, 2);
+    for (const Ref<Texture>& texture : textures) {
+        texture->ReleasePixels();
+        EXPECT_FALSE(texture->HoldsPixels());
+    }
+    EXPECT_TRUE(textures[0]->Shows(red));
+    EXPECT_FALSE(textures[0]->Shows(Bitmap(4, 4).EncodePng()));
+
+    file->lost = true;
+    TestLog::ExpectError("cannot be decoded: the bundle is gone");
+    Texture::DecodeAll(std::span(both).subspan(1));
+    EXPECT_EQ(textures[1]->GetPixel(1, 1), Colors::Clear);
+    EXPECT_FALSE(textures[1]->Shows(red));
 }
 
 TEST(RenderAssets, PicturesDecodedTogetherGetTheirOwnPixels) {
