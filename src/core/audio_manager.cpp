@@ -14,8 +14,8 @@ struct SoundSystem {
 
 }  // namespace
 
-AudioChannel::AudioChannel(Handle<Node> parent, Ref<IAudioLoader> loader, Type type)
-    : parent_(std::move(parent)), loader_(std::move(loader)), type_(type) {}
+AudioChannel::AudioChannel(Handle<Node> parent, Ref<IAudioLoader> loader, Type type, bool streamed)
+    : parent_(std::move(parent)), loader_(std::move(loader)), type_(type), streamed_(streamed) {}
 
 void AudioChannel::SetVolume(float volume) {
     volume_ = Clamp01(volume);
@@ -35,6 +35,7 @@ Handle<AudioSource> AudioChannel::Play(std::string_view clipName, bool loop) {
         source->Stop();
     }
     source->loop = loop;
+    source->streamed = streamed_;
     source->SetClip(clip);
     source->SetVolume(volume_);
     if (loop) {
@@ -67,7 +68,7 @@ void AudioManager::Init(const Ref<IAudioLoader>& loader) {
     system.instance = Node::Create("[AudioManager]");
     system.listener = system.instance->AddComponent<AudioListener>();
     Scenes::KeepAcrossLoads(system.instance);
-    system.bgm = New<AudioChannel>(system.instance, loader, AudioChannel::Type::Single);
+    system.bgm = New<AudioChannel>(system.instance, loader, AudioChannel::Type::Single, true);
     system.sfx = New<AudioChannel>(system.instance, loader, AudioChannel::Type::Multiply);
 }
 

@@ -19,8 +19,9 @@ public:
         Multiply,  // as many players as are busy at once
     };
 
-    // The players are added to `parent`.
-    AudioChannel(Handle<Node> parent, Ref<IAudioLoader> loader, Type type);
+    // The players are added to `parent`. Those of a streamed channel read a looping clip from its
+    // file as it plays, rather than decode it whole, as music is played.
+    AudioChannel(Handle<Node> parent, Ref<IAudioLoader> loader, Type type, bool streamed = false);
 
     float Volume() const { return volume_; }
     void SetVolume(float volume);
@@ -43,6 +44,7 @@ private:
     Handle<Node> parent_;
     Ref<IAudioLoader> loader_;
     Type type_;
+    bool streamed_;
 };
 
 // Features play catalogued sounds through AudioManagerExtension.

@@ -60,8 +60,19 @@ private:
     std::vector<std::int16_t> samples_;
 };
 
+std::vector<std::int16_t> DecodeWhole(MediaStream& stream) {
+    Resampler resampler;
+    while (const AVFrame* frame = stream.NextFrame()) {
+        resampler.Add(*frame);
+    }
+    std::vector<std::int16_t> samples = resampler.Finish();
+    // It grew in steps, and may hold twice what it needs.
+    samples.shrink_to_fit();
+    return samples;
+}
+
 List<Ref<Asset>> DecodeSound(const AssetFile& file) {
-    const Ref<AudioClip> clip = AudioClip::Decode(file.bytes);
+    const Ref<AudioClip> clip = AudioClip::Open(file.bytes, file.Reader());
     if (!clip) {
         throw FormatError("it holds no sound");
     }
@@ -81,11 +92,33 @@ Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {
     if (!stream.Exists()) {
         return nullptr;
     }
-    Resampler resampler;
-    while (const AVFrame* frame = stream.NextFrame()) {
-        resampler.Add(*frame);
+    return New<AudioClip>(DecodeWhole(stream));
+}
+
+Ref<AudioClip> AudioClip::Open(std::string_view bytes, Ref<FileReader> file) {
+    MediaStream stream(bytes, MediaStream::Kind::Sound);
+    if (!stream.Exists()) {
+        return nullptr;
     }
-    return New<AudioClip>(resampler.Finish());
+    // What is damaged at the start fails here, as it would when decoded whole.
+    stream.NextFrame();
+    return New<AudioClip>(std::move(file), static_cast<float>(stream.Duration()));
+}
+
+float AudioClip::Length() const {
+    return samples_ ? static_cast<float>(samples_->size()) / (SampleRate * Channels) : length_;
+}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+    if (!samples_) {
+        samples_.emplace();
+        Guard(Format("the sound {0}", name), [&] {
+            const std::string bytes = file_->Read();
+            MediaStream stream(bytes, MediaStream::Kind::Sound);
+            samples_ = DecodeWhole(stream);
+        });
+    }
+    return *samples_;
 }
 
 }  // namespace r47

@@ -34,7 +34,7 @@ void AudioSource::Play() {
     }
     if (!resumesClip && clip_ && IsActiveAndEnabled()) {
         voices_.Remove(clipVoice_.Lock());
-        clipVoice_ = voices_.Add(New<Voice>(clip_, loop, AudibleVolume()));
+        clipVoice_ = voices_.Add(New<Voice>(clip_, loop, AudibleVolume(), streamed));
     }
 }
 

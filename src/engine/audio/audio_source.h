@@ -32,8 +32,10 @@ public:
     // The volume as the listener hears it.
     float AudibleVolume() const;
 
-    // Counts from the next Play.
+    // These count from the next Play. A streamed clip is read from its file a part at a time, as
+    // music is played; see Voice.
     bool loop = false;
+    bool streamed = false;
     bool playOnEnable = false;
     // Above 0 the sound fades with its distance from the listener, to nothing at this distance.
     float range = 0;

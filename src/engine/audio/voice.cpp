@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/time.h"
 
@@ -15,6 +16,83 @@ constexpr int ChannelCount = 48;
 constexpr int BufferFrames = 1024;
 
 int MixerVolume(float volume) { return RoundHalfAwayToInt(Clamp01(volume) * MIX_MAX_VOLUME); }
+
+// The mixer reads music through this, on its own thread; nothing may be thrown back into it.
+FileStream& StreamOf(SDL_RWops* stream) {
+    return *static_cast<FileStream*>(stream->hidden.unknown.data1);
+}
+
+template <class Result>
+Result Failing(const std::exception& error, Result result) {
+    SDL_SetError("%s", error.what());
+    return result;
+}
+
+SDL_RWops* OpenForMixer(std::unique_ptr<FileStream> file) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) {
+        return nullptr;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = file.release();
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(StreamOf(self).Size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        FileStream& file = StreamOf(self);
+        const Sint64 from = whence == RW_SEEK_CUR   ? static_cast<Sint64>(file.Position())
+                            : whence == RW_SEEK_END ? static_cast<Sint64>(file.Size())
+                                                    : 0;
+        if (from + offset < 0) {
+            return SDL_SetError("cannot seek before the start");
+        }
+        try {
+            file.Seek(static_cast<std::uint64_t>(from + offset));
+            return static_cast<Sint64>(file.Position());
+        } catch (const std::exception& error) {
+            return Failing<Sint64>(error, -1);
+        }
+    };
+    stream->read = [](SDL_RWops* self, void* room, size_t size, size_t count) -> size_t {
+        if (size == 0) {
+            return 0;
+        }
+        try {
+            return StreamOf(self).Read(std::span(static_cast<char*>(room), size * count)) / size;
+        } catch (const std::exception& error) {
+            return Failing<size_t>(error, 0);
+        }
+    };
+    stream->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t {
+        SDL_SetError("music is not written");
+        return 0;
+    };
+    stream->close = [](SDL_RWops* self) {
+        delete &StreamOf(self);
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+// The kinds of file that the mixer streams; others are decoded whole.
+std::optional<Mix_MusicType> MusicTypeOf(FileStream& file) {
+    char start[12] = {};
+    const std::string_view head(start, file.Read(start));
+    file.Seek(0);
+    if (head.starts_with("RIFF") && head.substr(8).starts_with("WAVE")) {
+        return MUS_WAV;
+    }
+    if (head.starts_with("OggS")) {
+        return MUS_OGG;
+    }
+    if (head.starts_with("ID3") ||
+        (head.size() > 1 && static_cast<unsigned char>(head[0]) == 0xFF &&
+         (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0)) {
+        return MUS_MP3;
+    }
+    return std::nullopt;
+}
 
 class Mixer {
 public:
@@ -27,6 +105,7 @@ public:
                                                 AudioClip::Channels, BufferFrames, nullptr, 0) == 0;
         if (open_) {
             Mix_AllocateChannels(ChannelCount);
+            Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
         } else {
             Log::Warning("There will be no sound: {0}", SDL_GetError());
         }
@@ -34,7 +113,9 @@ public:
 
     ~Mixer() {
         if (open_) {
+            FreeMusic();
             Mix_CloseAudio();
+            Mix_Quit();
         }
         if (started_) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -42,34 +123,61 @@ public:
     }
 
     // With every channel busy the voice goes unheard.
-    void Start(const Voice& voice, const Ref<AudioClip>& clip, bool loop, float volume) {
-        const int free = open_ && !clip->samples.empty() ? Mix_GroupAvailable(-1) : -1;
+    void Start(const Voice& voice, const Ref<AudioClip>& clip, bool loop, float volume,
+               bool streamed) {
+        if (!open_ || (streamed && clip->File() && StartMusic(voice, clip, loop, volume))) {
+            return;
+        }
+        const int free = !clip->Samples().empty() ? Mix_GroupAvailable(-1) : -1;
         if (free < 0) {
             return;
         }
         Channel& channel = channels_.at(free) = {&voice, clip};
         channel.chunk.abuf =
-            reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples.data()));
-        channel.chunk.alen = static_cast<Uint32>(clip->samples.size() * sizeof(std::int16_t));
+            reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->Samples().data()));
+        channel.chunk.alen = static_cast<Uint32>(clip->Samples().size() * sizeof(std::int16_t));
         channel.chunk.volume = MIX_MAX_VOLUME;
         Mix_Volume(free, MixerVolume(volume));
         Mix_PlayChannel(free, &channel.chunk, loop ? -1 : 0);
     }
 
-    std::optional<int> ChannelOf(const Voice& voice) const {
-        for (int index = 0; index < ChannelCount; ++index) {
-            if (channels_[index].voice == &voice) {
-                return index;
-            }
+    void Pause(const Voice& voice) {
+        if (OwnsMusic(voice)) {
+            Mix_PauseMusic();
+        } else if (const std::optional<int> channel = ChannelOf(voice)) {
+            Mix_Pause(*channel);
         }
-        return std::nullopt;
     }
 
-    void Release(int index, bool cutOff) {
-        channels_.at(index).voice = nullptr;
-        if (cutOff) {
-            Mix_HaltChannel(index);
-            channels_.at(index).clip = nullptr;
+    void Resume(const Voice& voice) {
+        if (OwnsMusic(voice)) {
+            Mix_ResumeMusic();
+        } else if (const std::optional<int> channel = ChannelOf(voice)) {
+            Mix_Resume(*channel);
+        }
+    }
+
+    void SetVolume(const Voice& voice, float volume) {
+        if (OwnsMusic(voice)) {
+            Mix_VolumeMusic(MixerVolume(volume));
+        } else if (const std::optional<int> channel = ChannelOf(voice)) {
+            Mix_Volume(*channel, MixerVolume(volume));
+        }
+    }
+
+    // What has ended by the clock may still sound for a moment, and is let finish.
+    void Release(const Voice& voice, bool cutOff) {
+        if (OwnsMusic(voice)) {
+            music_.voice = nullptr;
+            if (cutOff) {
+                FreeMusic();
+            }
+        } else if (const std::optional<int> index = ChannelOf(voice)) {
+            channels_.at(*index).voice = nullptr;
+            if (cutOff) {
+                Mix_HaltChannel(*index);
+                channels_.at(*index).clip = nullptr;
+            }
         }
     }
 
@@ -81,22 +189,74 @@ private:
         Mix_Chunk chunk = {};
     };
 
+    struct Music {
+        const Voice* voice = nullptr;
+        Mix_Music* music = nullptr;
+    };
+
+    bool OwnsMusic(const Voice& voice) const { return music_.music && music_.voice == &voice; }
+
+    std::optional<int> ChannelOf(const Voice& voice) const {
+        for (int index = 0; index < ChannelCount; ++index) {
+            if (channels_[index].voice == &voice) {
+                return index;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // False when the file is of a kind that the mixer does not stream, or cannot be read.
+    bool StartMusic(const Voice& voice, const Ref<AudioClip>& clip, bool loop, float volume) {
+        std::unique_ptr<FileStream> file;
+        std::optional<Mix_MusicType> type;
+        const bool opened = Guard(Format("the music {0}", clip->name), [&] {
+            file = clip->File()->Open();
+            type = MusicTypeOf(*file);
+        });
+        if (!opened || !type) {
+            return false;
+        }
+        SDL_RWops* stream = OpenForMixer(std::move(file));
+        Mix_Music* music = stream ? Mix_LoadMUSType_RW(stream, *type, 1) : nullptr;
+        if (!music) {
+            Log::Warning("The music {0} is decoded whole: {1}", clip->name, SDL_GetError());
+            return false;
+        }
+        FreeMusic();
+        music_ = {&voice, music};
+        Mix_VolumeMusic(MixerVolume(volume));
+        if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+            Log::Warning("The music {0} cannot be played: {1}", clip->name, SDL_GetError());
+        }
+        return true;
+    }
+
+    void FreeMusic() {
+        if (music_.music) {
+            // This stops it, and closes its file once the mixer's thread has let go of it.
+            Mix_FreeMusic(std::exchange(music_, {}).music);
+        }
+    }
+
     std::array<Channel, ChannelCount> channels_;
+    Music music_;
     bool started_ = false;
     bool open_ = false;
 };
 
+Mixer* TheMixer() { return HasAppState<Mixer>() ? &AppState<Mixer>() : nullptr; }
+
 }  // namespace
 
-Voice::Voice(const Ref<AudioClip>& clip, bool loop, float volume)
-    : length_(clip->Length()), loop_(loop) {
-    AppState<Mixer>().Start(*this, clip, loop, volume);
+Voice::Voice(const Ref<AudioClip>& clip, bool loop, float volume, bool streamed) : loop_(loop) {
+    AppState<Mixer>().Start(*this, clip, loop, volume, streamed);
+    length_ = clip->Length();
     startedAt_ = Time::RealtimeSinceStartup();
 }
 
 Voice::~Voice() {
-    if (const std::optional<int> channel = Channel()) {
-        AppState<Mixer>().Release(*channel, IsPaused() || !HasEnded());
+    if (Mixer* mixer = TheMixer()) {
+        mixer->Release(*this, IsPaused() || !HasEnded());
     }
 }
 
@@ -107,31 +267,27 @@ float Voice::Position() const {
 
 void Voice::Pause() {
     pausedAt_ = Elapsed();
-    if (const std::optional<int> channel = Channel()) {
-        Mix_Pause(*channel);
+    if (Mixer* mixer = TheMixer()) {
+        mixer->Pause(*this);
     }
 }
 
 void Voice::Resume() {
     startedAt_ = Time::RealtimeSinceStartup() - Elapsed();
     pausedAt_.reset();
-    if (const std::optional<int> channel = Channel()) {
-        Mix_Resume(*channel);
+    if (Mixer* mixer = TheMixer()) {
+        mixer->Resume(*this);
     }
 }
 
 void Voice::SetVolume(float volume) {
-    if (const std::optional<int> channel = Channel()) {
-        Mix_Volume(*channel, MixerVolume(volume));
+    if (Mixer* mixer = TheMixer()) {
+        mixer->SetVolume(*this, volume);
     }
 }
 
 double Voice::Elapsed() const {
     return pausedAt_ ? *pausedAt_ : Time::RealtimeSinceStartup() - startedAt_;
-}
-
-std::optional<int> Voice::Channel() const {
-    return HasAppState<Mixer>() ? AppState<Mixer>().ChannelOf(*this) : std::nullopt;
 }
 
 }  // namespace r47

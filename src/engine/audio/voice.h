@@ -8,8 +8,10 @@ namespace r47 {
 
 class Voice final : public Object {
 public:
-    // Starts at once, and is cut off when it is freed.
-    Voice(const Ref<AudioClip>& clip, bool loop, float volume);
+    // Starts at once, and is cut off when it is freed. A streamed voice reads its clip's file a
+    // part at a time rather than decode it whole, as music does; of those, only the one started
+    // last sounds. A clip without a file, or one whose file cannot be streamed, plays decoded.
+    Voice(const Ref<AudioClip>& clip, bool loop, float volume, bool streamed = false);
     ~Voice() override;
 
     // Seconds into the clip.
@@ -24,10 +26,8 @@ public:
 
 private:
     double Elapsed() const;
-    // The mixer's channel on which it still sounds, if any.
-    std::optional<int> Channel() const;
 
-    float length_;
+    float length_ = 0;
     bool loop_;
     double startedAt_ = 0;
     std::optional<double> pausedAt_;
