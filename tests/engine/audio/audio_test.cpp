@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/assets/bundle.h"
 #include "engine/audio/audio_source.h"
 #include "engine/host/files.h"
 #include "engine/scene/frame_loop.h"
@@ -154,7 +155,10 @@ TEST(VoiceTest, StreamsMusicFromItsFileLoopsItAndLetsTheLatestSound) {
         unsetenv("SDL_AUDIODRIVER");
     });
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const Ref<AudioClip> tenth = AudioClip::Open(SteadyWav(0.1F), New<HeldFile>(SteadyWav(0.1F)));
+    // Sounds lie compressed in their bundle, which a stream can only read on from where it is.
+    Files::Write(TestFolder() / "music.bundle", BundleFile::Pack({{"tenth.wav", SteadyWav(0.1F)}}));
+    const Ref<AudioClip> tenth =
+        New<Bundle>(TestFolder() / "music.bundle")->Load<AudioClip>("tenth");
     Ref<Voice> music = New<Voice>(tenth, true, 0.5F, true);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_EQ(Mix_Playing(-1), 0);
