@@ -85,6 +85,15 @@ double ResidentMegabytes() {
     return 0;
 }
 
+// What the process has mapped, with the resident part of each mapping, for finding where the
+// memory goes; `R47_BENCH_SMAPS` names the file.
+void KeepMappings() {
+    if (const char* file = std::getenv("R47_BENCH_SMAPS")) {
+        std::ifstream mappings("/proc/self/smaps");
+        std::ofstream(file) << mappings.rdbuf();
+    }
+}
+
 // The client signed in as the sample account and standing in its city, once for the process.
 class City {
 public:
@@ -135,6 +144,7 @@ void CityFrame(benchmark::State& state) {
     }
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["residentMB"] = ResidentMegabytes();
+    KeepMappings();
 }
 
 // The bag opened over the city, and the frame that shows it; with `fresh`, from its template
