@@ -63,21 +63,24 @@ int Rounds() {
 
 // The effects channel keeps as many players as have ever sounded at once, by design, and each its
 // last clip. A window opened anew has its buttons click from its second frame on, and a cached one
-// at once, so a later round may sound more at once than the first: the players and their clips are
-// not counted.
+// at once, so a later round may sound more at once than the first: the players and their clips,
+// with what reads each clip's file, are not counted.
 int SoundObjects() {
     if (!AudioManager::IsInited()) {
         return 0;
     }
     const List<Handle<AudioSource>> players =
         AudioManager::GetAudioListener()->node()->GetComponents<AudioSource>();
-    HashSet<const AudioClip*> clips;
+    HashSet<const Object*> held;
     for (const Handle<AudioSource>& player : players) {
-        if (player->clip()) {
-            clips.Add(player->clip().Get());
+        if (const Ref<AudioClip>& clip = player->clip()) {
+            held.Add(clip.Get());
+            if (clip->File()) {
+                held.Add(clip->File().Get());
+            }
         }
     }
-    return players.Count() + static_cast<int>(clips.Count());
+    return players.Count() + static_cast<int>(held.Count());
 }
 
 struct Census {
