@@ -100,6 +100,10 @@ public:
         if (Time::IsManual()) {
             return;
         }
+        // SDL learns what the processor can do when first asked, with no lock. Asked meanwhile
+        // from another thread, as the device's may, it can answer that there is no SSE2, and
+        // the mixer then finds no conversion for streamed music. So it learns it here, first.
+        SDL_HasSSE2();
         started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         open_ = started_ && Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS,
                                                 AudioClip::Channels, BufferFrames, nullptr, 0) == 0;
