@@ -1,5 +1,6 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/text/text_layout.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
@@ -52,6 +53,25 @@ TEST_F(Texts, ADocumentBecomesAColumnOfTextsAndPictures) {
                  FormatError);
     Pilot::Step();
     EXPECT_EQ(parent->ChildCount(), before);
+}
+
+// A text of words wraps at its blanks; Chinese wraps anywhere, but never at a blank.
+TEST_F(Texts, ADocumentWrapsWordsAtTheirBlanks) {
+    const std::string words =
+        "A march that meets a stronger army turns back, and its wounded go to the hospital of "
+        "your city.";
+    const Handle<Node> root = XmlTextUIReanderer::Render(
+        Format("<xml><node type='text' marginTop='0' textValue='{0}'/><node type='text' "
+               "marginTop='0' textValue='天下大势 分久必合'/></xml>",
+               words),
+        parent, 260);
+    const TextLayout& layout = root->Child(0)->GetComponent<Label>()->Arranged();
+    ASSERT_GT(layout.Lines().Count(), 2);
+    for (int i = 1; i < layout.Lines().Count(); ++i) {
+        const int start = layout.Lines()[i].start;
+        EXPECT_EQ(layout.Characters()[start - 1].code, U' ') << start;
+    }
+    EXPECT_EQ(root->Child(1)->GetComponent<Label>()->Text(), "天下大势\u00A0分久必合");
 }
 
 TEST_F(Texts, APanelShowsAnyTextAsItStands) {

@@ -7,12 +7,29 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "engine/text/line_breaks.h"
 #include "engine/widgets/linear_layout.h"
 
 namespace r47 {
 namespace {
 
 constexpr Color FallbackGrey{193 / 255.0F, 195 / 255.0F, 195 / 255.0F, 1};
+
+bool HasIdeographs(std::string_view text) {
+    while (!text.empty()) {
+        if (IsIdeographic(Utf8::Next(text))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Chinese and Japanese break between any two characters, and there a blank is kept from ending a
+// line. A text of words written with blanks between them breaks at those blanks, where no-break
+// spaces would leave it only the breaks inside its words.
+std::string LineText(std::string_view text) {
+    return HasIdeographs(text) ? XmlTextUIReanderer::SpaceChange(text) : std::string(text);
+}
 
 int RequiredInt(const pugi::xml_node& node, const char* name) {
     const pugi::xml_attribute attribute = node.attribute(name);
@@ -25,7 +42,7 @@ int RequiredInt(const pugi::xml_node& node, const char* name) {
 void RenderTextNode(const pugi::xml_node& xml, const Handle<Node>& root, int index, float width) {
     const Handle<Node> node = Node::Create(Format("node{0}", index), root);
     const Handle<Label> label = node->AddComponent<Label>();
-    label->SetText(XmlTextUIReanderer::SpaceChange(xml.attribute("textValue").value()));
+    label->SetText(LineText(xml.attribute("textValue").value()));
     const pugi::xml_attribute color = xml.attribute("color");
     label->SetColor(color ? XmlTextUIReanderer::String2Color(color.value()) : Color{0, 0, 0, 0});
     if (const pugi::xml_attribute size = xml.attribute("fontSize")) {
