@@ -1,3 +1,4 @@
+#include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/canvas/label.h"
 #include "ui/framework/ask_with_img_window.h"
@@ -53,6 +54,8 @@ R47_GALLERY(MaskWindow) { UIManager::Instance().OpenWindow<MaskWindow>(); }
 
 R47_GALLERY(WaitingView) {
     UICanvasRoot::Instance()->waitingView->Set(WaitingView::WaitType::Loading, true, "Mustering…");
+    // The view fades in only after a moment, as a quick answer should not flash it.
+    Pilot::Wait(0.8F);
     UIUtils::SimpleTips("Not enough timber.");
 }
 
