@@ -165,6 +165,24 @@ TEST_F(TalentPanel, LearningIsRefusedOffThePageInUseAndWithoutPoints) {
     EXPECT_EQ(window->editList.Count(), 1);
 }
 
+// At its last level a talent shows what it gives, with no arrow towards a next level.
+TEST_F(TalentPanel, AMasteredTalentShowsItsValueAlone) {
+    TalentShow& show = *window->TalentShow;
+    Learnt(101, 5, 1);
+    show.Show(1, 101);
+    EXPECT_TRUE(show.MaxLevelObj->ActiveSelf());
+    EXPECT_FALSE(show.LearnButton->node()->ActiveSelf());
+    EXPECT_EQ(show.Level->Text(), "5/5");
+    EXPECT_TRUE(show.Line1Num1->node()->ActiveSelf());
+    EXPECT_FALSE(show.Line1Arrow->ActiveSelf());
+    EXPECT_FALSE(show.Line1Num2->node()->ActiveSelf());
+    EXPECT_FALSE(show.Line2Num2->node()->ActiveSelf());
+
+    show.Show(1, 102);
+    EXPECT_TRUE(show.Line1Arrow->ActiveSelf());
+    EXPECT_TRUE(show.Line1Num2->node()->ActiveSelf());
+}
+
 TEST_F(PlayerWindows, PrivilegeValuesAreShownInTheirUnits) {
     struct Case {
         std::string_view name;

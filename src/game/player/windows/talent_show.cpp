@@ -91,7 +91,8 @@ void TalentShow::Show(int groupId, int talentId) {
     Line1Num2->node()->SetActive(!maxed && row->type == 0);
     Line2Num2->node()->SetActive(!maxed);
     Line1Num1->node()->SetActive(row->type == 0);
-    Line1Arrow->SetActive(row->type == 0);
+    // At the last level the arrow would point at nothing.
+    Line1Arrow->SetActive(!maxed && row->type == 0);
     if (maxed || !next) {
         LearnButton->node()->SetActive(false);
         return;
