@@ -214,6 +214,8 @@ R47_GALLERY_IN(Started, MyCityResView) {
     FeedLord();
     Feed(wire::SC_ItemBagInfo{
         .bags = {Share(wire::SC_ItemAddUpdate{.id = 901, .modelId = 3014, .count = 7})}});
+    // Alone, as over the city, without the dimmed sign-in window that the client shows here.
+    UIManager::Instance().FinishAllWindow();
     Gallery::Place("MyCityResViewSample");
 }
 
@@ -223,6 +225,8 @@ R47_GALLERY_IN(Started, SignatureWindow) {
 }
 
 R47_GALLERY_IN(Started, PowerWindow) {
+    // Over the title picture, as over the city, rather than over the sign-in window's fields.
+    UIManager::Instance().FinishAllWindow();
     UIUtils::OpenPowerChangeWindow({{1, "<color=#67D940FF>+12</color>"},
                                     {2, "<color=#67D940FF>+9</color>"},
                                     {3, "<color=#67D940FF>+4</color>"}},
