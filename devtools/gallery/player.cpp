@@ -152,6 +152,8 @@ R47_GALLERY_IN(Started, PlayerDetailWindow_More) {
 
 R47_GALLERY_IN(Started, ChangeNameWindow) {
     FeedLord();
+    // Without the sign-in window, whose title bar stood out above the dialog.
+    UIManager::Instance().FinishAllWindow();
     UIUtils::OpenTextInputWindow(Localized(Texts::RenameTitle), Localized(Texts::RenameDescription),
                                  "^[a-zA-Z0-9\\u4e00-\\u9fa5]{1,7}$", nullptr, 5001001, nullptr,
                                  true, "Xinye", 1);
