@@ -24,6 +24,8 @@
 #include "net/server_connector.h"
 #include "net/tcp_socket_solution.h"
 #include "net/wire/login.h"
+#include "platform/login/login_manager.h"
+#include "platform/login/server_window.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -112,11 +114,43 @@ struct MonkeyTest : ClientTest {
         return !hits.IsEmpty() && hits[0].node->IsChildOf(windows[0]);
     }
 
+    static bool IsOpen(const LoginManager::ServerInfo& server) {
+        return server.serverState != ToString(LoginManager::ServerNotOpen);
+    }
+
+    // The chosen server takes no one yet: its start button only says so.
+    static bool ChosenServerClosed() {
+        const Ref<LoginManager::ServerInfo>& chosen = Manager<LoginManager>().server();
+        return chosen && !IsOpen(*chosen);
+    }
+
+    // A row of the server list that a finger would reach, of a server that is open.
+    static Handle<Node> OpenServerRow() {
+        for (const Handle<Node>& window : Select("ServerListView")) {
+            for (const Handle<ServerListViewItem>& row :
+                 window->GetComponentsInChildren<ServerListViewItem>()) {
+                if (row->info && IsOpen(*row->info) && Reachable(row->node())) {
+                    return row->node();
+                }
+            }
+        }
+        return {};
+    }
+
+    // The server list's tab of all servers, unless it is on.
+    static Handle<Node> AllServersTab() {
+        const Handle<Node> label = FindReachable("ServerListView/\"All servers\"");
+        const Handle<Toggle> tab = label ? label->GetComponentInParent<Toggle>() : Handle<Toggle>();
+        return tab && !tab->IsOn() ? label : Handle<Node>();
+    }
+
     // One step of the way back in through the login scene, as a player would take it: away from
     // the question whether to leave, out of a side view, and on through sign-in, notice, server and
-    // a new account's lord.
+    // a new account's lord. A chosen server that is not open yet is swapped, through the list, for
+    // one that is.
     static void SignInStep() {
         const Handle<Node> toggle = FindReachable("ServerWindow/protocolToggle");
+        const bool closed = ChosenServerClosed();
         if (const Handle<Node> cancel = FindReachable("MsgWindow/CancelBtn")) {
             TapNode(cancel);
         } else if (FindReachable("LoginWindow/loginBtn")) {
@@ -127,6 +161,13 @@ struct MonkeyTest : ClientTest {
             TapNode(confirm);
         } else if (toggle && !toggle->GetComponent<Toggle>()->IsOn()) {
             TapNode(toggle);
+        } else if (const Handle<Node> row = closed ? OpenServerRow() : Handle<Node>()) {
+            TapNode(row);
+        } else if (const Handle<Node> all = closed ? AllServersTab() : Handle<Node>()) {
+            TapNode(all);
+        } else if (const Handle<Node> list =
+                       closed ? FindReachable("ServerWindow/serverListBtn") : Handle<Node>()) {
+            TapNode(list);
         } else if (const Handle<Node> start = FindReachable("ServerWindow/startBtn")) {
             TapNode(start);
         } else if (const Handle<Node> begin = FindReachable("CreateRoleWindow/startBtn")) {
@@ -375,6 +416,49 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
     for (const std::string& line : excused) {
         std::printf("  %s\n", line.c_str());
     }
+}
+
+// The way in from a server screen whose chosen server is not open yet, which the start button only
+// tells: through the list of all servers to one that is open. With none open, a player could not
+// get in either, and the monkey must say so.
+struct MonkeyServerChoiceTest : MonkeyTest {
+    void ToServerScreen() {
+        Pilot::Type("LoginWindow/accountInput", "demo");
+        Pilot::Type("LoginWindow/pwdInput", "demo");
+        Pilot::Tap("LoginWindow/loginBtn");
+        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+        Pilot::Expect("ServerWindow/startBtn");
+    }
+};
+
+TEST_F(MonkeyServerChoiceTest, SwapsAServerThatIsNotOpenForOneThatIs) {
+    ToServerScreen();
+    Pilot::Tap("ServerWindow/serverListBtn");
+    Pilot::Tap("ServerListView/\"All servers\"");
+    Pilot::Tap("ServerListView/~\"Five Plains\"");
+    Pilot::Expect("ServerWindow/~\"Five Plains\"");
+    Pilot::Tap("ServerWindow/startBtn");
+    Pilot::Expect("~\"This realm opens next season.\"");
+
+    GoHome("from a server that is not open");
+    EXPECT_TRUE(AtHome());
+    EXPECT_NE(Manager<LoginManager>().server()->serverName, "Five Plains");
+}
+
+TEST_F(MonkeyServerChoiceTest, FindsNoWayInWhenNoServerIsOpen) {
+    LiveClient::Servers().platform->Edit([](sandbox::PlatformState& state) {
+        for (sandbox::ListedServer& server : state.servers) {
+            server.state = LoginManager::ServerNotOpen;
+        }
+    });
+    ToServerScreen();
+    try {
+        GoHome("with every server closed");
+        ADD_FAILURE() << "the monkey got in with every server closed";
+    } catch (const PilotError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("the login leads nowhere"));
+    }
+    EXPECT_TRUE(SceneDirector::Instance().IsInLoginScene());
 }
 
 // The way home through a reconnection that a stall has set off: the server swallows the login of
