@@ -170,6 +170,25 @@ Ref<wire::SC_CitySimulate> SecondCity(Session& session, int cityId) {
                                                                      .soldNum = 300})}});
 }
 
+// Whether the buildings of a type that takes heroes, with one land added or taken away, still have
+// one on a land that stands for the type once there are several: the hero dispatch list shows the
+// type by that one.
+bool KeepsItsStandIn(const City& city, int buildingType, int added, int removed) {
+    const Ref<BuildingConfigDefine> row = ToBuildingConfigDefine.Find(buildingType);
+    if (!row || row->bigType == 0) {
+        return true;
+    }
+    int count = added ? 1 : 0;
+    bool standIn = added && IsDispatchResBuildPos(added);
+    for (const auto& [landId, building] : city.buildings) {
+        if (building->buildingType == buildingType && landId != removed) {
+            ++count;
+            standIn = standIn || IsDispatchResBuildPos(landId);
+        }
+    }
+    return count <= 1 || standIn;
+}
+
 }  // namespace
 
 City::City(const Account& account) {
@@ -301,7 +320,8 @@ R47_SANDBOX_ANSWER(CS_Build) {
     if (!land || !place || !type || land->defaultUnlock == 0) {
         code = BdUnLock;
     } else if (land->defaultBuildID > NoBuilding ||
-               !place->canBuildID.Contains(request.buildingType)) {
+               !place->canBuildID.Contains(request.buildingType) ||
+               !KeepsItsStandIn(city, request.buildingType, request.id, 0)) {
         code = BdTypeError;
     } else if (type->unlockConditionType == 2 &&
                city.LevelOf(type->unlockNeedBuildingID) < type->unlockValue) {
@@ -453,7 +473,7 @@ R47_SANDBOX_ANSWER(CS_RemoveResBuild) {
     const Goods cost =
         ParseExcelStringTool::GetIntVec2(TabtoyLoader::GlobalConfig()->removeBuildConsume);
     if (!building || HarvestOf(building->buildingType) == 0 || IsUpgrading(building) ||
-        !Spend(session, cost)) {
+        !KeepsItsStandIn(city, building->buildingType, 0, request.pos) || !Spend(session, cost)) {
         session.ReplyState(Refused);
         return;
     }

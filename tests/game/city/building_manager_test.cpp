@@ -4,6 +4,7 @@
 #include "config/tables/city.h"
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
+#include "game/heroes/windows/hero_dispatch_window.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "net/server_connector.h"
@@ -201,6 +202,30 @@ TEST_F(Territory, ARefusedBuildSaysWhyAndAnAcceptedOneAddsTheBuilding) {
     EXPECT_EQ(Buildings().GetBuildingDataByLandId(120)->buildingData->buildingType, 1017);
     EXPECT_EQ(Buildings().GetLandDataById(120)->defaultBuildID, 1017);
     EXPECT_FALSE(Buildings().AddBuilding(Record(120, 1017, 1)));
+}
+
+// Of a type that takes heroes and stands on several lands the server keeps one on a land that
+// stands for the type, by which the dispatch list shows it: of the sample city's farms, the one at
+// 121.
+TEST_F(Territory, TheServerKeepsATypeOnSeveralLandsOnOneThatStandsForIt) {
+    sandbox::Grant(Session(), {{3005, 3}});
+    const auto build = [](int land, int type) {
+        return Pilot::Await(Buildings().BuildBuilding(land, type));
+    };
+    const auto remove = [](int land) { return Pilot::Await(Buildings().SendRemoveBuilding(land)); };
+    // One farm is left, at 118; a second goes on a land that stands for farms.
+    EXPECT_TRUE(remove(121));
+    EXPECT_FALSE(build(125, 1016));
+    EXPECT_TRUE(build(121, 1017));
+    EXPECT_TRUE(build(120, 1016));
+    EXPECT_TRUE(build(125, 1016));
+    EXPECT_FALSE(remove(120));
+    EXPECT_TRUE(remove(118));
+    Settle();
+    const List<Ref<wire::BuildingData>> listed = HeroDispatchWindow::DispatchBuildings();
+    EXPECT_TRUE(listed.Exists([](const Ref<wire::BuildingData>& data) { return data->id == 120; }));
+    EXPECT_TRUE(listed.Exists(
+        [](const Ref<wire::BuildingData>& data) { return data->buildingType == 1017; }));
 }
 
 TEST_F(Territory, TheGoldUpgradeWaitsForThePushToChangeTheRecord) {
