@@ -114,6 +114,18 @@ TEST_F(Bonds, AHeroWithoutBondsShowsTheEmptyState) {
     EXPECT_FALSE(tab->HaveJibanObg->ActiveSelf());
 }
 
+// Wei Yan stands in 903 only on the other side, so he has no bond of his own: the tab of Guan Yu
+// shown before leaves him no toggle of Guan Yu's bonds to tap.
+TEST_F(Bonds, AHeroWithoutBondsKeepsNoToggleOfTheHeroShownBefore) {
+    const Handle<Hero2JibanView> tab = Tab(1003);
+    ASSERT_EQ(tab->Toggles->Items.Count(), 2);
+    tab->Show(New<Hero>(Share(wire::HeroInfoOne{.heroId = 1008, .level = 10})));
+    Pilot::Step(3);
+    EXPECT_TRUE(tab->NoJibanObg->ActiveSelf());
+    EXPECT_FALSE(tab->HaveJibanObg->ActiveSelf());
+    EXPECT_TRUE(tab->Toggles->Items.IsEmpty());
+}
+
 TEST(BondTexts, FlatValuesStandAsTheyAreAndPercentagesAreCutTowardZero) {
     const struct {
         float value;

@@ -69,6 +69,9 @@ void Hero2JibanView::Show(const Ref<Hero>& hero) {
     NoJibanObg->SetActive(none);
     HaveJibanObg->SetActive(!none);
     if (none) {
+        // The toggles stand beside the bond, not in it: those of the hero shown before go, or a tap
+        // on one would draw his bond for this hero.
+        Toggles->Show({});
         return;
     }
     List<Ref<IToggleListData>> toggles;
