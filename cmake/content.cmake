@@ -36,7 +36,7 @@ function(r47_generate_texts)
     BYPRODUCTS ${headers}
     COMMAND r47-texts ${R47_CONTENT_DIR} ${folder}
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/texts.stamp
-    DEPENDS r47-texts ${tables}
+    DEPENDS r47-texts ${tables} ${R47_CONTENT_DIR}/text_ranges.txt
     COMMENT "Generating the text ids"
     VERBATIM)
   add_custom_target(r47_texts DEPENDS ${CMAKE_BINARY_DIR}/texts.stamp)

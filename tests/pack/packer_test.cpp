@@ -246,6 +246,11 @@ TEST_F(PackerTest, FaultsNameTheirFileAndLine) {
          "b/texts.tsv:2: the id 1 is already used at " + (content / "a/texts.tsv:1").string()},
         {{{"a/texts.tsv", "1\tOne\tx\n2\tOne\tx"}}, "a/texts.tsv:2: the name One is already"},
         {{{"a/texts.tsv", "1 One x"}}, "a/texts.tsv:1: a row is"},
+        {{{"a/texts.tsv", "200000\tOne\tx"}}, "a/texts.tsv:1: the id 200000 lies outside"},
+        {{{"text_ranges.txt", "a 200000 200009"}, {"b/texts.tsv", "200005\tOne\tx"}},
+         "b/texts.tsv:1: the id 200005 lies outside the range of b"},
+        {{{"text_ranges.txt", "a 200000 200009\nb 200009 200019"}}, "text_ranges.txt:2: this"},
+        {{{"text_ranges.txt", "a 100 200"}}, "text_ranges.txt:1: a line is a feature"},
         {{{"a/texts.tsv", "1\tOne\t\xff"}}, "a/texts.tsv:1: this is not UTF-8"},
         {{{"a/Bag.xml", "<Node>\n<Row>\n</Node>"}}, "a/Bag.xml:3: "},
         {{{"a/Bag.xml", "<Node/>"}, {"b/Bag.xml", "<Node/>"}}, "b/Bag.xml: UI already has Bag"},
@@ -271,7 +276,15 @@ TEST_F(PackerTest, FaultsNameTheirFileAndLine) {
         EXPECT_THAT([&] { Run(); }, Fails<ContentError>(message));
         std::filesystem::remove_all(content / "a");
         std::filesystem::remove_all(content / "b");
+        std::filesystem::remove(content / "text_ranges.txt");
     }
+}
+
+TEST_F(PackerTest, ATextOfARangeOfItsFeaturePasses) {
+    Write({{"text_ranges.txt", "# a comment\na 200000 200009\n"},
+           {"a/texts.tsv", "200009\tNine\tNine\n95000\tOld\tOld\n"}});
+    EXPECT_THAT(ReadTexts(content)["a"].Select([](const TextRow& row) { return row.id; }),
+                ElementsAre(200009, 95000));
 }
 
 }  // namespace

@@ -57,6 +57,46 @@ std::string Header(const std::string& feature, const List<TextRow>& rows) {
     return text + "\n}  // namespace r47::Texts\n";
 }
 
+// From this id on, a text that the game does not number itself lies in the range of its feature,
+// so that two features adding texts at once never take the same id.
+constexpr int FirstRangedId = 200000;
+
+struct IdRange {
+    int first = 0;
+    int last = 0;
+};
+
+// `content/text_ranges.txt`: a feature, its first id and its last, on each line.
+Dict<std::string, IdRange> ReadRanges(const Path& content) {
+    Dict<std::string, IdRange> ranges;
+    const Path file = content / "text_ranges.txt";
+    if (!std::filesystem::exists(file)) {
+        return ranges;
+    }
+    List<std::pair<IdRange, Place>> taken;
+    for (const Line& line : ReadLines(file)) {
+        const List<std::string> words =
+            Split(line.text, ' ').Where([](const std::string& word) { return !word.empty(); });
+        const std::optional<int> first = words.Count() == 3 ? TryParseInt(words[1]) : std::nullopt;
+        const std::optional<int> last = words.Count() == 3 ? TryParseInt(words[2]) : std::nullopt;
+        if (!first || !last || *first < FirstRangedId || *last < *first) {
+            throw ContentError(line.place, Format("a line is a feature, its first id and its last, "
+                                                  "from {0} on",
+                                                  FirstRangedId));
+        }
+        for (const auto& [other, place] : taken) {
+            if (*first <= other.last && other.first <= *last) {
+                throw ContentError(line.place, Format("this range overlaps the one at {0}", place));
+            }
+        }
+        if (!ranges.TryAdd(words[0], {*first, *last})) {
+            throw ContentError(line.place, Format("{0} has a range already", words[0]));
+        }
+        taken.Add({ranges[words[0]], line.place});
+    }
+    return ranges;
+}
+
 }  // namespace
 
 Dict<std::string, List<TextRow>> ReadTexts(const Path& content) {
@@ -67,15 +107,26 @@ Dict<std::string, List<TextRow>> ReadTexts(const Path& content) {
             throw ContentError(place, Format("the {0} is already used at {1}", what, taken[what]));
         }
     };
+    const Dict<std::string, IdRange> ranges = ReadRanges(content);
     for (const Path& file : FeatureFiles(content, "texts.tsv")) {
+        const std::string feature = file.parent_path().filename().string();
         const List<TextRow> rows = ReadLines(file).Select(ParseRow);
         for (const TextRow& row : rows) {
+            if (row.id >= FirstRangedId) {
+                const IdRange* range = ranges.Find(feature);
+                if (!range || row.id < range->first || row.id > range->last) {
+                    throw ContentError(row.place,
+                                       Format("the id {0} lies outside the range of {1} in "
+                                              "text_ranges.txt",
+                                              row.id, feature));
+                }
+            }
             take(Format("id {0}", row.id), row.place);
             if (!row.name.empty()) {
                 take("name " + row.name, row.place);
             }
         }
-        texts.Add(file.parent_path().filename().string(), rows);
+        texts.Add(feature, rows);
     }
     return texts;
 }
