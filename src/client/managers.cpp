@@ -1,5 +1,6 @@
 // Every manager, in the order in which they are made and hear of a message.
 #include "client/wiring.h"
+#include "game/activity/activity_manager.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
@@ -46,7 +47,7 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<WallManager>,
         // TODO(court): Make<CaptiveManager>,
         // TODO(pvp): Make<RankingManager>,
-        // TODO(activity): Make<ActivityManager>,
+        Make<ActivityManager>,
         // TODO(pvp): Make<MassManager>,
         // TODO(escort): Make<EscortManager>,
         Make<FuncQueueManager>,

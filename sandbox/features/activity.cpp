@@ -1,0 +1,57 @@
+// The activities of the sample week: which run, from when and until when. The week begins when the
+// account is first seen; each activity's times follow from it.
+#include "net/wire/activities.h"
+#include "sandbox/session.h"
+
+namespace r47::sandbox {
+namespace {
+
+constexpr std::int64_t Hour = 3'600'000;
+constexpr std::int64_t Day = 24 * Hour;
+
+struct Activities {
+    explicit Activities(const Account&) : weekStart(NowMilliseconds()) {}
+
+    // Running, about to open, or waiting for conditions; all within their whole run.
+    struct Entry {
+        int id = 0;
+        int state = 0;
+        // From the beginning of the week.
+        std::int64_t closeAfter = 0;
+        std::int64_t nextOpenAfter = 0;
+    };
+
+    List<Ref<wire::ActivityInfo>> List() const {
+        const std::initializer_list<Entry> entries = {
+            {.id = 1101, .state = 4, .closeAfter = 3 * Day},
+            {.id = 1102, .state = 1, .closeAfter = 0, .nextOpenAfter = Day + 2 * Hour},
+            {.id = 1103, .state = 4, .closeAfter = 5 * Day},
+            {.id = 1104, .state = 2, .closeAfter = 7 * Day},
+        };
+        r47::List<Ref<wire::ActivityInfo>> list;
+        for (const Entry& entry : entries) {
+            list.Add(Share(wire::ActivityInfo{
+                .actId = entry.id,
+                .state = entry.state,
+                .closeTime = entry.closeAfter ? weekStart + entry.closeAfter : 0,
+                .nextOpenTime = entry.nextOpenAfter ? weekStart + entry.nextOpenAfter : 0,
+                .bigBeginTime = weekStart - Hour,
+                .bigEndTime = weekStart + 7 * Day}));
+        }
+        return list;
+    }
+
+    std::int64_t weekStart;
+};
+
+void PushActivities(Session& session) {
+    session.Push(wire::SC_ActivityList{.data = session.State<Activities>().List()});
+}
+
+}  // namespace
+
+R47_SANDBOX_ON_ENTER(60) { PushActivities(session); }
+
+R47_SANDBOX_ANSWER(CS_ActivityList) { PushActivities(session); }
+
+}  // namespace r47::sandbox
