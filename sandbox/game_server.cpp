@@ -32,6 +32,30 @@ Ref<Account> GameServer::AccountOf(const std::string& userId) {
     return account;
 }
 
+namespace {
+
+// Where what the server does for an absent player goes.
+class AbsentSession : public Session {
+public:
+    void PushBytes(std::string) override {}
+    void Close() override {}
+    bool IsOpen() const override { return false; }
+};
+
+}  // namespace
+
+Ref<Session> GameServer::SessionOf(const Ref<Account>& account) {
+    if (const Ref<Session> open = sessions_.FindLast([&](const Ref<Session>& session) {
+            return session->account == account && session->IsOpen();
+        })) {
+        return open;
+    }
+    const auto absent = New<AbsentSession>();
+    absent->server = this;
+    absent->account = account;
+    return absent;
+}
+
 void GameServer::OnPacket(Session& session, std::string_view packet) {
     int offset = 0;
     session.requestId = NetBufferExtension::ReadInt16(packet, offset);

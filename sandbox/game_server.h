@@ -12,7 +12,8 @@ public:
 
     virtual int Port() const = 0;
 
-    // Deals with all that is ready, after waiting up to `seconds` for something to be.
+    // Deals with all that is ready, after waiting up to `seconds` for something to be: first what
+    // is due on its clock, then what the clients have sent.
     virtual void Poll(double seconds = 0) = 0;
 
     // While it refuses, new connections fail at once; those that stand go on.
@@ -46,6 +47,12 @@ public:
 
     // Made on first use.
     Ref<Account> AccountOf(const std::string& userId);
+
+    // The account's open connection, the latest if several; else one that pushes nowhere.
+    Ref<Session> SessionOf(const Ref<Account>& account);
+
+    // What is due runs at the start of each poll, before the requests that have come in.
+    ServerClock clock;
 
 protected:
     // A request without an answer is an error in the log.

@@ -23,6 +23,7 @@ public:
     // What has been pushed is still sent.
     void Close() override { closing_ = true; }
 
+    bool IsOpen() const override { return !closing_; }
     bool IsOver() const { return closing_ && outbox_.empty(); }
 
     void Read(FunctionRef<void(std::string_view)> onPacket) {
@@ -81,9 +82,13 @@ public:
     }
 
     void Poll(double seconds) override {
+        if (const std::optional<std::int64_t> due = clock.NextDue()) {
+            seconds = std::min(seconds, static_cast<double>(*due - NowMilliseconds()) / 1000);
+        }
         if (seconds > 0) {
             WaitForSockets(seconds);
         }
+        clock.RunDue();
         Accept();
         for (const Ref<Session>& any : sessions_) {
             const Ref<SocketSession> session = any.As<SocketSession>();

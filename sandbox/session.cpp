@@ -3,6 +3,7 @@
 #include "engine/scene/time.h"
 #include "net/frame.h"
 #include "net/wire/common.h"
+#include "sandbox/game_server.h"
 
 namespace r47::sandbox {
 namespace {
@@ -23,6 +24,27 @@ void Session::Push(MessageView message) { PushBytes(MakeFrame(message.Type().msg
 
 void Session::ReplyState(int state) {
     Push(wire::SC_OperState{.msgId = requestId, .state = state});
+}
+
+Ref<Scheduled> Session::At(double unixSeconds, Action<Session&> action) {
+    return server->clock.At(std::llround(unixSeconds * 1000), Later(std::move(action)));
+}
+
+Ref<Scheduled> Session::After(double seconds, Action<Session&> action) {
+    return server->clock.After(seconds, Later(std::move(action)));
+}
+
+Action<> Session::Later(Action<Session&> action) {
+    if (!account) {
+        return {this, [this, action] {
+                    if (IsOpen()) {
+                        action(*this);
+                    }
+                }};
+    }
+    return {server, [server = server.Get(), account = account, action] {
+                action(*server->SessionOf(account));
+            }};
 }
 
 void Session::EnterGame() {

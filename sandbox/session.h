@@ -5,6 +5,7 @@
 
 #include "base/base.h"
 #include "net/record.h"
+#include "sandbox/server_clock.h"
 
 namespace r47::sandbox {
 
@@ -47,6 +48,8 @@ class Session : public Object {
 public:
     virtual void PushBytes(std::string bytes) = 0;
     virtual void Close() = 0;
+    // False from Close on, and once the client has gone.
+    virtual bool IsOpen() const = 0;
 
     void Push(MessageView message);
     // Answers the request in hand with an SC_OperState. Changes are pushed before it.
@@ -60,13 +63,28 @@ public:
         return account->State<T>();
     }
 
+    // Runs `action` at that Unix time of the server's clock, or that many seconds from its now
+    // (see ServerClock), with the session that the account has then: the player's connection, or
+    // while he is away one that pushes nowhere, so that what the action changes in the account's
+    // state changes all the same. Before the login it belongs to this connection, and lapses with
+    // it. Cancel the result to call it off.
+    //
+    //     march.arrival = session.After(march.seconds, Unowned([id = march.id](Session& session) {
+    //         session.Push(session.State<Marches>().Arrive(id));
+    //     }));
+    Ref<Scheduled> At(double unixSeconds, Action<Session&> action);
+    Ref<Scheduled> After(double seconds, Action<Session&> action);
+
     Handle<GameServer> server;
     // Null until the login.
     Ref<Account> account;
     MsgId requestId = NoMsgId;
+
+private:
+    Action<> Later(Action<Session&> action);
 };
 
-// The server's clock.
+// The calendar; a server's ServerClock reads it too.
 std::int64_t NowMilliseconds();
 int NowSeconds();
 

@@ -44,7 +44,18 @@ R47_JOURNEY_COMMAND(sent) {
     received.RemoveAt(received.FindIndex(matches));
 }
 
+// `push M {...} after SECONDS` has the server send it that much later, to whoever is connected
+// then, as it would a march that arrives.
 R47_JOURNEY_COMMAND(push) {
+    const int count = line.arguments.Count();
+    if (count >= 3 && line.Word(count - 2) == "after") {
+        const AnyMessage message =
+            ParseMessage(line.Word(0), Join(" ", line.arguments.GetRange(1, count - 3)));
+        sandbox::GameServer& server = Stage::Server();
+        server.clock.After(line.Number(count - 1, 0),
+                           {&server, [&server, message] { server.Push(message); }});
+        return;
+    }
     const AnyMessage message = ParseMessage(line.Word(0), line.Rest(1));
     if (Stage::Server().Sessions().IsEmpty()) {
         throw PilotError("no client is connected");
