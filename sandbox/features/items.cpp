@@ -257,17 +257,6 @@ R47_SANDBOX_ANSWER(CS_ItemFragMake) {
     session.ReplyState();
 }
 
-R47_SANDBOX_ANSWER(CS_ItemDress) {
-    const Ref<wire::SC_ItemAddUpdate> record = session.State<Bag>().Find(request.id);
-    if (!record || !IsGear(record->modelId)) {
-        session.ReplyState(Refused);
-        return;
-    }
-    record->heroId = request.heroId;
-    session.Push(*record);
-    session.ReplyState();
-}
-
 R47_SANDBOX_ANSWER(CS_BuyAndUseItem) {
     const Ref<ItemDefine> row = ToItemDefine.Find(request.itemId);
     if (!row || request.itemNum < 1 ||

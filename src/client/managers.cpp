@@ -11,6 +11,7 @@
 #include "game/city/hospital_manager.h"
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
+#include "game/forge/blacksmith_manager.h"
 #include "game/heroes/bar_manager.h"
 #include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/hero_train_manager.h"
@@ -42,9 +43,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(shop): Make<ItemMarketManager>,
         // TODO(guild): Make<GangManager>,
         // TODO(chat): Make<ChatManager>,
-        Make<TalantManager>,
-        // TODO(forge): Make<BlackSmithManager>,
-        Make<WallManager>,
+        Make<TalantManager>, Make<BlackSmithManager>, Make<WallManager>,
         // TODO(court): Make<CaptiveManager>,
         // TODO(pvp): Make<RankingManager>,
         Make<ActivityManager>,

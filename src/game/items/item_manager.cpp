@@ -401,7 +401,7 @@ Task<bool> ItemManager::UpgradeGemInEquip(std::int64_t equipId, int pos) {
 
 Task<Ref<ItemBase>> ItemManager::ItemRequest(AnyMessage message, std::int64_t uuid) {
     const auto reply = co_await Request<wire::SC_OperState>(message, OnFailure::GiveNull);
-    if (!reply || reply->state == 0) {
+    if (!reply || reply->state != UIUtils::OperSuccess) {
         co_return nullptr;
     }
     // Ask anew: the pushes before the reply may have replaced the item, or a logout the manager.

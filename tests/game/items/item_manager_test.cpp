@@ -140,7 +140,10 @@ TEST_F(BagPushes, EquipmentLimitsFollowLevelsAndGrade) {
     EXPECT_TRUE(sword->IsMaxLevel());
     EXPECT_TRUE(sword->IsMaxQHLevel());
     EXPECT_TRUE(sword->CanIntensify());
-    EXPECT_TRUE(sword->PropsFumo().IsEmpty());
+    // A blue piece has one enchantment slot, empty.
+    const Dict<int, std::optional<FumoData>> fumos = sword->PropsFumo();
+    EXPECT_EQ(fumos.Keys(), List<int>{1});
+    EXPECT_FALSE(fumos.GetOr(1));
 }
 
 TEST_F(BagPushes, KindQueriesListEveryMatchAndGearComesBestFirst) {
@@ -197,7 +200,7 @@ TEST_F(BagRequests, TakingOffSendsHeroZeroAndARefusalAnswersFalse) {
     EXPECT_FALSE(refused.Result());
 }
 
-// The forge answers these, which is not in the sandbox; the tests answer for it.
+// The tests answer for the server here, to send what they choose.
 TEST_F(BagRequests, AFailedGemUpgradeSaysSo) {
     Session().server->withheld.Add(wire::CS_EquipGemUp::Type.msgId);
     const Task<bool> upgraded = Items().UpgradeGemInEquip(12345, 1);
@@ -211,10 +214,30 @@ TEST_F(BagRequests, AnEnhancementGivesTheItemAsTheStoreNowHoldsIt) {
     const Ref<ItemBase> sword = Items().GetItemBaseByModelID(Sword);
     const Task<Ref<ItemBase>> raised = Items().EquipUpLv(sword, 0);
     Push(*Record(sword->id, Sword, 1));
-    Push(wire::SC_OperState{.state = 2});
+    Push(wire::SC_OperState{.state = 1});
     ASSERT_TRUE(raised.Result());
     EXPECT_NE(raised.Result().Get(), sword.Get());
     EXPECT_EQ(raised.Result()->id, sword->id);
+}
+
+// Only state 1 says yes: a refusal of any other code gives no item, for each of the three.
+TEST_F(BagRequests, ARefusedEnhancementGivesNoItem) {
+    const Ref<ItemBase> sword = Items().GetItemBaseByModelID(Sword);
+    for (const int state : {0, 2, 3}) {
+        for (const MsgId id : {wire::CS_EquipUpLv::Type.msgId, wire::CS_EquipQHLv::Type.msgId,
+                               wire::CS_EquipFumo::Type.msgId}) {
+            Session().server->withheld.Add(id);
+        }
+        const Task<Ref<ItemBase>> raised = Items().EquipUpLv(sword, 0);
+        Push(wire::SC_OperState{.state = state});
+        EXPECT_FALSE(raised.Result()) << state;
+        const Task<Ref<ItemBase>> strengthened = Items().EquipQHLv(sword, 0);
+        Push(wire::SC_OperState{.state = state});
+        EXPECT_FALSE(strengthened.Result()) << state;
+        const Task<Ref<ItemBase>> enchanted = Items().EquipFumo(sword, 1);
+        Push(wire::SC_OperState{.state = state});
+        EXPECT_FALSE(enchanted.Result()) << state;
+    }
 }
 
 using Drops = StageTest;

@@ -1,0 +1,438 @@
+// Gear on the server's side: dressing heroes, levels, strengthening, enchantments and sockets. A
+// piece's attributes are those of its level and strengthening rows, its enchantments and its gems,
+// and a hero who wears it has them added to his own.
+#include "config/parse_excel_string_tool.h"
+#include "config/tables/equipment.h"
+#include "config/tables/items.h"
+#include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
+#include "net/wire/common.h"
+#include "net/wire/equipment.h"
+#include "sandbox/features/goods.h"
+#include "sandbox/features/heroes.h"
+#include "sandbox/features/items.h"
+
+namespace r47::sandbox {
+namespace {
+
+using TabtoyLoaderExtension::ToItemDefine;
+using wire::EquipCellBean;
+using wire::SC_ItemAddUpdate;
+
+// The codes of a refusal.
+constexpr int Unknown = 2;
+constexpr int Short = 3;
+constexpr int AtTop = 4;
+
+// What the sample account's heroes wear, and the gear and materials in its bag.
+struct Worn {
+    int heroId;
+    int modelId;
+    int level;
+    int qhLevel;
+    List<IntPair> gems;   // Socket and gem; gem 0 is open and empty.
+    List<IntPair> fumos;  // Slot and enchantment.
+};
+
+struct Forge {
+    bool stocked = false;
+    // The enchantment that a slot got last, so that the next is another.
+    int lastFumo = 0;
+};
+
+Ref<ItemDefine> RowOf(const Ref<SC_ItemAddUpdate>& record) {
+    return ToItemDefine.Find(record->modelId);
+}
+
+bool IsGear(const Ref<SC_ItemAddUpdate>& record) {
+    const Ref<ItemDefine> row = record ? RowOf(record) : nullptr;
+    return row && row->kind == static_cast<int>(wire::ItemType::ItemOutfit) && record->equip;
+}
+
+int TypeOf(const Ref<ItemDefine>& row) {
+    return TryParseInt(Split(row->data, ',').First()).value_or(0);
+}
+
+Ref<EquipUpDefine> LevelRow(const Ref<ItemDefine>& row, int lv) {
+    return TabtoyLoader::Config().EquipUp.Find([&](const Ref<EquipUpDefine>& level) {
+        return level->pos == row->position && level->type == TypeOf(row) && level->lv == lv;
+    });
+}
+
+Ref<EquipQHDefine> StrengthRow(const Ref<ItemDefine>& row, int lv) {
+    return TabtoyLoader::Config().EquipQH.Find([&](const Ref<EquipQHDefine>& level) {
+        return level->pos == row->position && level->lvevl == lv;
+    });
+}
+
+int StrengthCap(const Ref<ItemDefine>& row) {
+    int cap = 0;
+    for (const Ref<EquipQHDefine>& level : TabtoyLoader::Config().EquipQH) {
+        if (level->pos == row->position && level->qual <= row->grade) {
+            cap = std::max(cap, level->lvevl);
+        }
+    }
+    return std::min(cap, 9);
+}
+
+void AddProps(Dict<int, float>& to, std::string_view list) {
+    for (const ParseExcelStringTool::Paras& entry :
+         ParseExcelStringTool::ParseItemStrToListParas(list)) {
+        to.GetOrAdd(entry.key) += entry.val;
+    }
+}
+
+// The piece's attributes and power as its state gives them.
+void Recompute(const Ref<SC_ItemAddUpdate>& record) {
+    const Ref<ItemDefine> row = RowOf(record);
+    const Ref<wire::EquipInfo>& equip = record->equip;
+    Dict<int, float> props;
+    if (const Ref<EquipUpDefine> level = LevelRow(row, equip->level)) {
+        AddProps(props, level->prop);
+    }
+    if (const Ref<EquipQHDefine> strength = StrengthRow(row, equip->qhLevel)) {
+        AddProps(props, strength->prop);
+    }
+    for (const Ref<EquipCellBean>& fumo : equip->fumos) {
+        if (const Ref<EquipFMDefine> enchantment =
+                TabtoyLoaderExtension::ToEquipFMDefine.Find(fumo->valId)) {
+            AddProps(props, enchantment->prop);
+        }
+    }
+    for (const Ref<EquipCellBean>& gem : equip->gems) {
+        const Ref<ItemDefine> gemRow = gem->valId > 0 ? ToItemDefine.Find(gem->valId) : nullptr;
+        const List<std::string> parts = gemRow ? Split(gemRow->data, '#') : List<std::string>();
+        if (parts.Count() > 1) {
+            AddProps(props, parts[1]);
+        }
+    }
+    equip->props.Clear();
+    float power = 0;
+    for (const auto& [key, value] : props) {
+        equip->props.Add(Share(wire::Propertys{.key = key, .value = value}));
+        power += value * 3;
+    }
+    equip->power = static_cast<int>(power);
+}
+
+// Adds the piece's attributes to its hero's, or takes them away.
+void ApplyToHero(Session& session, const Ref<SC_ItemAddUpdate>& record, float sign) {
+    const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(record->heroId);
+    if (!hero) {
+        return;
+    }
+    for (const Ref<wire::Propertys>& prop : record->equip->props) {
+        Ref<wire::Propertys> own =
+            hero->props.Find([&](const Ref<wire::Propertys>& p) { return p->key == prop->key; });
+        if (!own) {
+            own = Share(wire::Propertys{.key = prop->key});
+            hero->props.Add(own);
+        }
+        own->value += sign * prop->value;
+    }
+    const Ref<wire::Propertys> power = hero->props.Find([](const Ref<wire::Propertys>& p) {
+        return p->key == static_cast<int>(wire::propKey::CombatPower);
+    });
+    if (power) {
+        power->value += sign * static_cast<float>(record->equip->power);
+    }
+}
+
+// Changes a piece through `change`, keeping its hero's attributes in step, and pushes both.
+void Change(Session& session, const Ref<SC_ItemAddUpdate>& record, FunctionRef<void()> change) {
+    ApplyToHero(session, record, -1);
+    change();
+    Recompute(record);
+    ApplyToHero(session, record, 1);
+    session.Push(*record);
+    if (const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(record->heroId)) {
+        PushHero(session, hero);
+    }
+}
+
+void PutOn(Session& session, const Ref<SC_ItemAddUpdate>& record, int heroId) {
+    const int was = record->heroId;
+    if (was == heroId) {
+        return;
+    }
+    if (heroId != 0) {
+        // What the hero wears in that slot goes back to the bag.
+        const int position = RowOf(record)->position;
+        for (const auto& [uuid, other] : session.State<Bag>().items) {
+            if (other != record && other->heroId == heroId && IsGear(other) &&
+                RowOf(other)->position == position) {
+                PutOn(session, other, 0);
+                break;
+            }
+        }
+    }
+    ApplyToHero(session, record, -1);
+    if (const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(was)) {
+        PushHero(session, hero);
+    }
+    record->heroId = heroId;
+    ApplyToHero(session, record, 1);
+    session.Push(*record);
+    if (const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(heroId)) {
+        PushHero(session, hero);
+    }
+}
+
+Ref<SC_ItemAddUpdate> Stock(Bag& bag, int modelId, int level) {
+    const auto record =
+        Share(SC_ItemAddUpdate{.id = bag.nextUuid++, .modelId = modelId, .count = 1});
+    record->equip = Share(wire::EquipInfo{.level = level});
+    bag.items.Add(record->id, record);
+    return record;
+}
+
+// Before the bag and the heroes are pushed.
+R47_SANDBOX_ON_ENTER(19) {
+    Forge& forge = session.State<Forge>();
+    if (!session.account->IsDemo() || forge.stocked) {
+        return;
+    }
+    forge.stocked = true;
+    Bag& bag = session.State<Bag>();
+    const Worn worn[] = {
+        {1003, 40107, 10, 4, {{1, 4211}, {2, 0}}, {{1, 2}}},
+        {1003, 40205, 7, 2, {{1, 0}}, {}},
+        {1003, 40309, 13, 7, {{1, 4221}}, {{1, 3}, {3, 6}}},
+        {0, 40207, 10, 0, {}, {}},
+        {0, 40505, 7, 1, {}, {}},
+        {0, 40403, 4, 0, {}, {}},
+        {0, 40611, 16, 0, {}, {}},
+        {0, 40103, 4, 0, {}, {}},
+        {0, 40409, 13, 0, {}, {}},
+        {0, 40601, 1, 0, {}, {}},
+        {0, 40513, 19, 0, {}, {}},
+    };
+    for (const Worn& piece : worn) {
+        const Ref<SC_ItemAddUpdate> record = Stock(bag, piece.modelId, piece.level);
+        record->equip->qhLevel = piece.qhLevel;
+        for (const IntPair& gem : piece.gems) {
+            record->equip->gems.Add(Share(EquipCellBean{.pos = gem.x, .valId = gem.y}));
+        }
+        for (const IntPair& fumo : piece.fumos) {
+            record->equip->fumos.Add(Share(EquipCellBean{.pos = fumo.x, .valId = fumo.y}));
+        }
+        Recompute(record);
+        // The sample heroes keep the attributes of their rows; changes of gear move them on.
+        record->heroId = piece.heroId;
+    }
+    const std::pair<int, int> materials[] = {{4401, 40}, {4402, 12}, {4403, 6},
+                                             {4211, 5},  {4221, 3},  {4231, 2}};
+    for (const auto& [modelId, count] : materials) {
+        bag.items.Add(bag.nextUuid, Share(SC_ItemAddUpdate{
+                                        .id = bag.nextUuid, .modelId = modelId, .count = count}));
+        ++bag.nextUuid;
+    }
+}
+
+Ref<SC_ItemAddUpdate> GearOf(Session& session, std::int64_t uuid) {
+    const Ref<SC_ItemAddUpdate> record = session.State<Bag>().Find(uuid);
+    return IsGear(record) ? record : nullptr;
+}
+
+R47_SANDBOX_ANSWER(CS_ItemDress) {
+    const Ref<SC_ItemAddUpdate> record = GearOf(session, request.id);
+    if (!record) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    PutOn(session, record, request.heroId);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_ItemDressAll) {
+    List<Ref<SC_ItemAddUpdate>> pieces;
+    for (const std::int64_t uuid : request.ids) {
+        const Ref<SC_ItemAddUpdate> record = GearOf(session, uuid);
+        if (!record || (request.heroId == 0 && record->heroId == 0)) {
+            session.ReplyState(Unknown);
+            return;
+        }
+        pieces.Add(record);
+    }
+    if (pieces.IsEmpty()) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    for (const Ref<SC_ItemAddUpdate>& record : pieces) {
+        PutOn(session, record, request.heroId);
+    }
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_EquipUpLv) {
+    const Ref<SC_ItemAddUpdate> record = GearOf(session, request.itemId);
+    if (!record) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    const Ref<ItemDefine> row = RowOf(record);
+    const Ref<EquipUpDefine> now = LevelRow(row, record->equip->level);
+    const Ref<EquipUpDefine> next = LevelRow(row, record->equip->level + 1);
+    if (!now || !next) {
+        session.ReplyState(AtTop);
+        return;
+    }
+    if (!Spend(session, ParseExcelStringTool::GetIntVec2(now->consume))) {
+        session.ReplyState(Short);
+        return;
+    }
+    Change(session, record, [&] {
+        record->equip->level = next->lv;
+        const int advance = next->quality > now->quality
+                                ? TryParseInt(Split(row->data, ',').GetOr(1, "0")).value_or(0)
+                                : 0;
+        if (advance > 0 && ToItemDefine.Find(advance)) {
+            record->modelId = advance;
+        }
+    });
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_EquipQHLv) {
+    const Ref<SC_ItemAddUpdate> record = GearOf(session, request.itemId);
+    if (!record) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    const Ref<ItemDefine> row = RowOf(record);
+    const int next = record->equip->qhLevel + 1;
+    const Ref<EquipQHDefine> level = StrengthRow(row, next);
+    if (!level || next > StrengthCap(row)) {
+        session.ReplyState(AtTop);
+        return;
+    }
+    if (!Spend(session, ParseExcelStringTool::GetIntVec2(level->consume))) {
+        session.ReplyState(Short);
+        return;
+    }
+    Change(session, record, [&] { record->equip->qhLevel = next; });
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_EquipFumo) {
+    const Ref<SC_ItemAddUpdate> record = GearOf(session, request.itemId);
+    const Ref<ItemDefine> row = record ? RowOf(record) : nullptr;
+    const Ref<EquipFMExtDefine> slots =
+        row ? TabtoyLoader::Config().EquipFMExt.Find(
+                  [&](const Ref<EquipFMExtDefine>& ext) { return ext->quality == row->grade; })
+            : nullptr;
+    if (!slots || request.pos < 1 || request.pos > slots->count) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    const List<Ref<EquipFMDefine>> fitting =
+        TabtoyLoader::Config().EquipFM.Where([&](const Ref<EquipFMDefine>& fm) {
+            return fm->pos.Contains(row->position) && fm->quality.Contains(row->grade);
+        });
+    if (fitting.IsEmpty()) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    if (!Spend(session, ParseExcelStringTool::GetIntVec2(slots->consume))) {
+        session.ReplyState(Short);
+        return;
+    }
+    Forge& forge = session.State<Forge>();
+    forge.lastFumo = (forge.lastFumo + 1) % fitting.Count();
+    const int chosen = fitting[forge.lastFumo]->id;
+    Change(session, record, [&] {
+        List<Ref<EquipCellBean>>& fumos = record->equip->fumos;
+        if (const Ref<EquipCellBean> slot = fumos.Find(
+                [&](const Ref<EquipCellBean>& bean) { return bean->pos == request.pos; })) {
+            slot->valId = chosen;
+        } else {
+            fumos.Add(Share(EquipCellBean{.pos = request.pos, .valId = chosen}));
+        }
+    });
+    session.ReplyState();
+}
+
+Ref<EquipCellBean> SocketOf(const Ref<SC_ItemAddUpdate>& record, int pos) {
+    return record->equip->gems.Find(
+        [&](const Ref<EquipCellBean>& bean) { return bean->pos == pos; });
+}
+
+int HolesOf(const Ref<ItemDefine>& row) {
+    const Ref<EquipGemDefine> gem = TabtoyLoaderExtension::EquipGemByQuality.Find(row->grade);
+    return gem ? gem->max : 0;
+}
+
+R47_SANDBOX_ANSWER(CS_EquipGemHole) {
+    const Ref<SC_ItemAddUpdate> record = GearOf(session, request.itemId);
+    if (!record || request.pos < 1 || request.pos > HolesOf(RowOf(record)) ||
+        SocketOf(record, request.pos)) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    const Ref<EquipGemXHDefine> hole = TabtoyLoader::Config().EquipGemXH.Find(
+        [&](const Ref<EquipGemXHDefine>& xh) { return xh->pos == request.pos; });
+    if (!hole || !Spend(session, ParseExcelStringTool::GetIntVec2(hole->consume))) {
+        session.ReplyState(Short);
+        return;
+    }
+    Change(session, record,
+           [&] { record->equip->gems.Add(Share(EquipCellBean{.pos = request.pos, .valId = 0})); });
+    session.ReplyState();
+}
+
+bool GemFits(const Ref<ItemDefine>& gem, int position) {
+    const List<std::string> parts = Split(gem->data, '#');
+    return ParseExcelStringTool::ToIntList(parts.First()).Contains(position);
+}
+
+R47_SANDBOX_ANSWER(CS_EquipGem) {
+    const Ref<SC_ItemAddUpdate> record = GearOf(session, request.itemId);
+    const Ref<EquipCellBean> socket = record ? SocketOf(record, request.pos) : nullptr;
+    if (!socket) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    int gemId = 0;
+    if (request.itemIdGem != 0) {
+        const Ref<SC_ItemAddUpdate> gem = session.State<Bag>().Find(request.itemIdGem);
+        const Ref<ItemDefine> gemRow = gem ? RowOf(gem) : nullptr;
+        if (!gemRow || gemRow->kind != static_cast<int>(wire::ItemType::ItemGem) ||
+            !GemFits(gemRow, RowOf(record)->position) || gem->count < 1) {
+            session.ReplyState(Unknown);
+            return;
+        }
+        gemId = gemRow->id;
+    } else if (socket->valId <= 0) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    const int old = socket->valId;
+    if (gemId != 0) {
+        ChangeBag(session, gemId, -1);
+    }
+    if (old > 0) {
+        ChangeBag(session, old, 1);
+    }
+    Change(session, record, [&] { socket->valId = gemId; });
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_EquipGemUp) {
+    const Ref<SC_ItemAddUpdate> record = GearOf(session, request.itemId);
+    const Ref<EquipCellBean> socket = record ? SocketOf(record, request.pos) : nullptr;
+    const Ref<GemMakeDefine> make =
+        socket ? TabtoyLoaderExtension::ToGemMakeDefine.Find(socket->valId) : nullptr;
+    if (!make) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    if (!Spend(session, {{make->lowId, make->num - 1}})) {
+        session.ReplyState(Short);
+        return;
+    }
+    Change(session, record, [&] { socket->valId = make->highId; });
+    session.ReplyState();
+}
+
+}  // namespace
+}  // namespace r47::sandbox

@@ -1,0 +1,304 @@
+#include "game/forge/blacksmith_manager.h"
+
+#include <cmath>
+
+#include "app/language_manager.h"
+#include "config/parse_excel_string_tool.h"
+#include "config/tables/common.h"
+#include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
+#include "core/date_time_utils.h"
+#include "game/items/item_base.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/common.h"
+#include "texts/forge.h"
+#include "texts/items.h"
+#include "texts/player.h"
+#include "ui/utils/items.h"
+#include "ui/utils/messages.h"
+#include "ui/utils/requests.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+
+using namespace TabtoyLoaderExtension;
+
+const Dict<int, float>& EquipBaseEntity::EquiAtrrs() {
+    if (!_equiAtrrs) {
+        _equiAtrrs.emplace();
+        for (const IntPair& pair : ParseExcelStringTool::GetIntVec2(DefineData->prop)) {
+            _equiAtrrs->Set(pair.x, static_cast<float>(pair.y));
+        }
+    }
+    return *_equiAtrrs;
+}
+
+BlackSmithManager::BlackSmithManager() {
+    for (const Ref<EquipUpDefine>& row : TabtoyLoader::Config().EquipUp) {
+        auto& levels =
+            _equipBaseEntityDic.GetOrAdd(row->pos).GetOrAdd(row->type).GetOrAdd(row->quality);
+        levels.TryAdd(row->lv, New<EquipBaseEntity>(row));
+    }
+}
+
+void BlackSmithManager::AddListener(MessageDispatcher& dispatcher) {
+    dispatcher.onSC_ItemMakeInfo.Add(this, &BlackSmithManager::OnItemMakeDataGet);
+}
+
+void BlackSmithManager::OnItemMakeDataGet(const Ref<wire::SC_ItemMakeInfo>& message) {
+    ItemMakeEntities.Clear();
+    const double now = DateTimeUtils::NowDateTimestampInSec();
+    for (const Ref<wire::ItemMakeData>& data : message->data) {
+        // A repeated id keeps its first place and the later record.
+        ItemMakeEntities.Set(data->generateId, {.ItemMakeData = data, .LastRefreshTine = now});
+    }
+    ListenersFacecade.ForEach(
+        [](IBlaskSmithListener& listener) { listener.OnItemMakeDataChange(); });
+}
+
+std::optional<ItemMakeEntity> BlackSmithManager::GetInMakeItemMakeData() const {
+    for (const auto& [id, entity] : ItemMakeEntities) {
+        return entity;
+    }
+    return std::nullopt;
+}
+
+int BlackSmithManager::GetNeedTimeSecond(const ItemMakeEntity& entity) {
+    const double left = entity.LastRefreshTine + entity.ItemMakeData->endTime -
+                        DateTimeUtils::NowDateTimestampInSec();
+    return static_cast<int>(left);
+}
+
+Task<bool> BlackSmithManager::MakeEquip(int itemMakeId, bool makeByGold) {
+    const auto reply = co_await Request<wire::SC_OperState>(
+        wire::CS_ItemMake{.index = itemMakeId, .mode = makeByGold ? 1 : 0}, OnFailure::GiveNull);
+    if (reply && reply->state == UIUtils::OperSuccess) {
+        co_return true;
+    }
+    UIUtils::SimpleTips(Texts::OperationFailed);
+    co_return false;
+}
+
+std::optional<int> BlackSmithManager::GoldForSeconds(double seconds) {
+    const float worth = UIUtils::GetValueByID(static_cast<int>(wire::ItemResType::Gold));
+    if (!(worth > 0)) {
+        Log::Error("The gold has no worth, so waiting has no price");
+        return std::nullopt;
+    }
+    const float timeToWorth = TabtoyLoader::GlobalConfig()->timeToWorth;
+    return static_cast<int>(std::ceil(timeToWorth * static_cast<float>(seconds) / worth));
+}
+
+void BlackSmithManager::SpeedUp(const ItemMakeEntity& entity, Action<bool> onSpeedUpEnd) {
+    const std::optional<int> needGold = GoldForSeconds(GetNeedTimeSecond(entity));
+    if (!needGold) {
+        return;
+    }
+    const int goldHave = UIUtils::GetItemNumByConfigId(static_cast<int>(wire::ItemResType::Gold));
+    ConfirmSpeedUp(entity.ItemMakeData->generateId, *needGold, goldHave, std::move(onSpeedUpEnd));
+}
+
+Task<> BlackSmithManager::ConfirmSpeedUp(std::int64_t generateId, int needGold, int goldHave,
+                                         Action<bool> onSpeedUpEnd) {
+    if (!co_await UIUtils::MsgWindowAskAwait(Localized(Texts::SpeedUpForGold, needGold))) {
+        co_return;
+    }
+    if (needGold > goldHave) {
+        UIUtils::SimpleTips(Texts::VipNotEnoughGold);
+        co_return;
+    }
+    const auto reply = co_await Request<wire::SC_OperState>(
+        wire::CS_ItemMakeSpeed{.generateId = generateId}, OnFailure::GiveNull);
+    const bool done = reply && reply->state == UIUtils::OperSuccess;
+    if (onSpeedUpEnd) {
+        onSpeedUpEnd(done);
+    }
+    if (done) {
+        if (const Handle<BlackSmithManager> manager = FindManager<BlackSmithManager>()) {
+            manager->OnItemMakeFinish();
+        }
+    }
+}
+
+std::optional<std::string> BlackSmithManager::GetAttrNameOfEquip(int attrId) {
+    const Ref<PropertyDefine> row = ToPropertyDefine(attrId);
+    if (!row) {
+        return std::nullopt;
+    }
+    return LanguageManager::ToLanguage(row->nameId);
+}
+
+Ref<EquipBaseEntity> BlackSmithManager::GetEquipAtr(int pos, int quatity, int type, int lv,
+                                                    bool showLoger) const {
+    const auto* types = _equipBaseEntityDic.Find(pos);
+    const auto* qualities = types ? types->Find(type) : nullptr;
+    const auto* levels = qualities ? qualities->Find(quatity) : nullptr;
+    const Ref<EquipBaseEntity>* entity = levels ? levels->Find(lv) : nullptr;
+    if (!entity) {
+        if (showLoger) {
+            Log::Error(" equipUp 中找不到 pos={0},quatity={1},type={2},lv={3}的数据", pos, quatity,
+                       type, lv);
+        }
+        return nullptr;
+    }
+    return *entity;
+}
+
+Ref<EquipBaseEntity> BlackSmithManager::GetEquipByLv(int pos, int type, int lv,
+                                                     bool showLoger) const {
+    const auto* types = _equipBaseEntityDic.Find(pos);
+    const auto* qualities = types ? types->Find(type) : nullptr;
+    if (!qualities) {
+        if (showLoger) {
+            Log::Error(" equipUp 中找不到 pos={0},type={1},lv={2}的数据", pos, type, lv);
+        }
+        return nullptr;
+    }
+    for (const auto& [quality, levels] : *qualities) {
+        if (const Ref<EquipBaseEntity>* entity = levels.Find(lv)) {
+            return *entity;
+        }
+    }
+    return nullptr;
+}
+
+Ref<EquipBaseEntity> BlackSmithManager::GetEquipBaseLvEntity(int pos, int quatity, int type) const {
+    const auto* types = _equipBaseEntityDic.Find(pos);
+    const auto* qualities = types ? types->Find(type) : nullptr;
+    const auto* levels = qualities ? qualities->Find(quatity) : nullptr;
+    if (levels) {
+        for (const auto& [lv, entity] : *levels) {
+            return entity;
+        }
+    }
+    Log::Error(" equipUp 中找不到 pos={0},quatity={1},type={2}的数据", pos, quatity, type);
+    return nullptr;
+}
+
+std::optional<GemDefineEntity> BlackSmithManager::GetGemEntity(const Ref<ItemDefine>& gem) {
+    GemDefineEntity entity{.GemDefine = gem};
+    const List<std::string> parts = Split(gem->data, '#');
+    const auto fail = [&] {
+        Log::Error("配置错误 宝石特殊数据配置错误，itemId:{gem.Id},item:{gem}");
+        return std::nullopt;
+    };
+    if (parts.Count() < 2) {
+        return fail();
+    }
+    const List<std::string> positions = Split(parts[0], ',');
+    if (positions.Count() >= 2) {
+        for (const std::string& piece : positions) {
+            const std::optional<int> pos = TryParseInt(piece);
+            if (!pos) {
+                return fail();
+            }
+            entity.PosList.Add(*pos);
+        }
+    } else if (!parts[0].empty()) {
+        if (const std::optional<int> pos = TryParseInt(parts[0])) {
+            entity.PosList.Add(*pos);
+        }
+    }
+    entity.AttrList = ParseExcelStringTool::GetIntVec2(parts[1]);
+    return entity;
+}
+
+std::optional<std::pair<std::string, int>> BlackSmithManager::GetAttrNameAndNumberOfGem(
+    const std::optional<GemDefineEntity>& gem) {
+    if (!gem || gem->AttrList.IsEmpty()) {
+        return std::nullopt;
+    }
+    const IntPair first = gem->AttrList.First();
+    return std::pair(GetAttrNameOfEquip(first.x).value_or(std::to_string(first.x)), first.y);
+}
+
+Ref<wire::EquipCellBean> BlackSmithManager::GetGemBean(const Ref<ItemBase>& item, int pos) {
+    if (!item || !item->itemData->equip) {
+        return nullptr;
+    }
+    return item->itemData->equip->gems.Find(
+        [&](const Ref<wire::EquipCellBean>& bean) { return bean->pos == pos; });
+}
+
+bool BlackSmithManager::IsCanHole(const Ref<ItemBase>&, int pos) {
+    return ParseExcelStringTool::GetIntVec2(EquipTables::GetHoleCosumByHoleIndex(pos))
+        .All([](const IntPair& cost) { return UIUtils::GetItemNumByConfigId(cost.x) >= cost.y; });
+}
+
+// --- the tables -------------------------------------------------------------------------------
+
+namespace EquipTables {
+
+Ref<EquipQHDefine> ToEquipQhDefineByLevel(int qhLevel, int position) {
+    return TabtoyLoader::Config().EquipQH.Find([&](const Ref<EquipQHDefine>& row) {
+        return row->pos == position && row->lvevl == qhLevel;
+    });
+}
+
+int FindEquipQHMaxLevelByQuality(int quality, int position) {
+    int most = 0;
+    for (const Ref<EquipQHDefine>& row : TabtoyLoader::Config().EquipQH) {
+        if (row->pos == position && row->qual <= quality) {
+            most = std::max(most, row->lvevl);
+        }
+    }
+    return most;
+}
+
+Ref<EquipGemDefine> ToEquipGemDefine(int grade) {
+    const Ref<EquipGemDefine> row = EquipGemByQuality.Find(grade);
+    if (!row) {
+        Log::Error("equipGm table is not correct ,can not find the line where grade =={0}", grade);
+    }
+    return row;
+}
+
+int GemHoles(int grade) {
+    const Ref<EquipGemDefine> row = ToEquipGemDefine(grade);
+    return row ? row->max : 0;
+}
+
+std::string GetHoleCosumByHoleIndex(int pos) {
+    const Ref<EquipGemXHDefine> row = TabtoyLoader::Config().EquipGemXH.Find(
+        [&](const Ref<EquipGemXHDefine>& hole) { return hole->pos == pos; });
+    return row ? row->consume : std::string();
+}
+
+int GetHoleRateByHoleIndex(int pos) {
+    const Ref<EquipGemXHDefine> row = TabtoyLoader::Config().EquipGemXH.Find(
+        [&](const Ref<EquipGemXHDefine>& hole) { return hole->pos == pos; });
+    return row ? row->rate : 0;
+}
+
+Ref<EquipFMExtDefine> FumoSlotsOf(int quality) {
+    return TabtoyLoader::Config().EquipFMExt.Find(
+        [&](const Ref<EquipFMExtDefine>& row) { return row->quality == quality; });
+}
+
+int GetEquitype(const Ref<ItemBase>& equip) {
+    const Ref<ItemDefine> row = equip->ItemDefine();
+    const std::optional<int> type = row ? TryParseInt(Split(row->data, ',').First()) : std::nullopt;
+    if (!type) {
+        Log::Error("道具id为{0}的装备没有类型信息", equip->ModelID());
+    }
+    return type.value_or(0);
+}
+
+std::string GetEquipTypeName(int type) {
+    switch (type) {
+    case 1:
+        return Localized(Texts::EquipTypeWarrior);
+    case 2:
+        return Localized(10465);
+    case 3:
+        return Localized(Texts::EquipTypeCommander);
+    case 4:
+        return Localized(Texts::EquipTypeMount);
+    default:
+        return Localized(Texts::EquipTypeCommon);
+    }
+}
+
+}  // namespace EquipTables
+}  // namespace r47
