@@ -47,6 +47,9 @@ public:
     bool IsInGameplayScene() const { return IsGameplayScene(currentScene_); }
     bool IsInCityScene() const { return IsCityScene(currentScene_); }
     bool IsInWorldMapScene() const { return IsWorldMapScene(currentScene_); }
+    // Whether what a server pushes may open a window now: not at the login, whose windows a push
+    // would cover with no way back, nor while a scene loads, whose own windows then come on top.
+    bool CanOpenForPush() const { return !isLoading_ && !IsInLoginScene(); }
 
     // Waits for any switch before it; entering the current scene does nothing. A failure ends the
     // switch where it is, and takes the loading view away.

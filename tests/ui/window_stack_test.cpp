@@ -33,6 +33,28 @@ TEST_F(WindowStack, OrdersMasksHidesAndRestores) {
     EXPECT_TRUE(bottom->IsActiveAndEnabled());
 }
 
+// A window that hides the one below hides all that that one kept in sight, and gives it back.
+TEST_F(WindowStack, AWindowThatHidesTheOneBelowHidesAllThatWasInSightUnderIt) {
+    const auto bottom = windows.OpenWindow<MessageBoxWindow>();
+    const auto popUp = windows.OpenWindow<AskWithImgWindow>(PopUp);
+    EXPECT_TRUE(bottom->IsActiveAndEnabled());
+    const auto screen = windows.OpenWindow<MsgWindow>();
+    EXPECT_FALSE(popUp->IsActiveAndEnabled());
+    EXPECT_FALSE(bottom->IsActiveAndEnabled());
+    screen->FinishWindow();
+    EXPECT_TRUE(popUp->IsActiveAndEnabled());
+    EXPECT_TRUE(bottom->IsActiveAndEnabled());
+
+    // Moved up from below, it hides the pop-up and what it stood over.
+    EXPECT_EQ(windows.OpenWindow<MessageBoxWindow>(), bottom);
+    EXPECT_FALSE(popUp->IsActiveAndEnabled());
+    // One that takes the place of the window it closes covers what that one covered.
+    windows.OpenWindow<MsgWindow>(PopUp);
+    windows.OpenWindow<AskWithImgWindow>({.oldTop = OldTop::Close});
+    EXPECT_EQ(windows.WindowCount(), 2);
+    EXPECT_TRUE(bottom->IsActiveAndEnabled());
+}
+
 TEST_F(WindowStack, ReusesWhatIsOpenOrCached) {
     const auto first = windows.OpenWindow<MessageBoxWindow>();
     const auto second = windows.OpenWindow<AskWithImgWindow>();

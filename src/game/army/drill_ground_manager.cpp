@@ -1,6 +1,7 @@
 #include "game/army/drill_ground_manager.h"
 
 #include "app/language_manager.h"
+#include "app/scene_director.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/army/drill_ground/drill_ground_window.h"
@@ -346,7 +347,8 @@ void DrillGroundManager::SC_PushWallArmy(const Ref<wire::SC_WallArmyInfo>& messa
     for (const Ref<ArmyInfoOne>& record : message->armyWall) {
         Replace(garrisonTeams_, record->teamId - FirstGarrisonTeam, MakeTeam(record));
     }
-    if (UIManager::Instance().FindWindow<WallArmyWindow>()) {
+    if (!SceneDirector::Instance().CanOpenForPush() ||
+        UIManager::Instance().FindWindow<WallArmyWindow>()) {
         return;
     }
     const Ref<DrillGroundData> data = New<DrillGroundData>();
@@ -376,7 +378,9 @@ void DrillGroundManager::SC_PushWallArmy(const Ref<wire::SC_WallArmyInfo>& messa
 }
 
 void DrillGroundManager::SC_PushWallArmyHelp(const Ref<wire::SC_WallArmyInfoHelp>& message) {
-    ShowOtherArmyList(message->helps, 1);
+    if (SceneDirector::Instance().CanOpenForPush()) {
+        ShowOtherArmyList(message->helps, 1);
+    }
 }
 
 void DrillGroundManager::OpenAidWindow(OpenFlags flags) {

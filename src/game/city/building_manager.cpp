@@ -1,6 +1,7 @@
 #include "game/city/building_manager.h"
 
 #include "app/language_manager.h"
+#include "app/scene_director.h"
 #include "catalog/ac_city_build.h"
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/common.h"
@@ -432,7 +433,7 @@ void BuildingManager::OnHandRes(const Ref<wire::SC_HandRes>& message) {
     const bool hasCard = message->luck.Exists(
         [](const auto& card) { return card->itemId >= 1 && card->itemNum >= 1; });
     const Handle<GuideManager> guide = FindManager<GuideManager>();
-    if (guide && guide->IsGuideEnd() && hasCard) {
+    if (guide && guide->IsGuideEnd() && hasCard && SceneDirector::Instance().CanOpenForPush()) {
         if (const auto window = UIManager::Instance().OpenWindow<RollItemWindow>(PopUp)) {
             window->Show(message);
         }

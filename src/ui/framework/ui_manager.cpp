@@ -75,7 +75,11 @@ Handle<WindowBase> UIManager::OpenWindowReturnWin(const std::string& winName, Op
         return nullptr;
     }
     AddWindow(window);
+    // A window that takes the place of one it closes covers what that one covered.
+    window->hidesBelow_ = flags.oldTop == OldTop::Hide ||
+                          (flags.oldTop == OldTop::Close && (!top || top->hidesBelow_));
     HandleTopWindow(top, flags.oldTop);
+    ShowWhatIsInSight();
     if (flags.loadMaskLayer) {
         LoadMaskLayer(window);
     }
@@ -142,6 +146,7 @@ void UIManager::OnBackPressed() {
         top->winStatus = WindowStatus::Active;
         top->RestoreWindow();
     }
+    ShowWhatIsInSight();
     if (top) {
         Guard(top->WinName(), [&] { top->DoReactive(); });
     }
@@ -190,6 +195,29 @@ void UIManager::HandleTopWindow(const Handle<WindowBase>& top, OldTop fate) {
         ClearDestroyedWindow();
     } else if (fate == OldTop::Hide) {
         top->HideWindow();
+    }
+}
+
+// A window is in sight when every window above it kept what lay below in sight; the others are
+// hidden. So a window that hides the one below also hides those that one had kept in sight, and
+// they come back together when it goes.
+void UIManager::ShowWhatIsInSight() {
+    const List<Handle<WindowBase>> stack = windowList_;
+    bool inSight = true;
+    for (int n = stack.Count() - 1; n >= 0; --n) {
+        const Handle<WindowBase>& window = stack[n];
+        if (!window || !window->isOnStack_) {
+            continue;
+        }
+        if (!CanWindowDestroy(window)) {
+            if (!inSight) {
+                window->HideWindow();
+            } else if (window->winStatus == WindowStatus::Hide) {
+                window->winStatus = WindowStatus::Active;
+                window->RestoreWindow();
+            }
+        }
+        inSight = inSight && !window->hidesBelow_;
     }
 }
 

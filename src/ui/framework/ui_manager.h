@@ -81,6 +81,7 @@ private:
     Handle<WindowBase> LoadWinBase(const std::string& name);
     void AddWindow(const Handle<WindowBase>& window);
     void HandleTopWindow(const Handle<WindowBase>& top, OldTop fate);
+    void ShowWhatIsInSight();
     void LoadMaskLayer(const Handle<WindowBase>& window);
     void ResetOrderLayer();
     void ClearDestroyedWindow();

@@ -79,6 +79,8 @@ private:
 
     bool isOnStack_ = false;
     int closings_ = 0;
+    // Whether it hid what lay below it when it opened, rather than keeping it in sight.
+    bool hidesBelow_ = true;
 };
 
 // A window that only blocks the screen.
