@@ -1,0 +1,64 @@
+// One system over many entities of two components: what a battle's per-frame pass costs for each
+// entity. The counter `perEntity` is the time of one entity.
+#include <benchmark/benchmark.h>
+
+#include "game/battle/ecs/game.h"
+
+namespace r47::battle {
+namespace {
+
+struct World {
+    GameContext context;
+    std::vector<Ref<GameEntity>> entities;
+
+    explicit World(int count) {
+        for (int i = 0; i < count; ++i) {
+            Ref<GameEntity> entity = context.CreateEntity();
+            entity->AddPosition({static_cast<float>(i), 0, 0});
+            entity->AddTickMovingSpeed({0.5F, 0, 0.25F});
+            // Others that the pass does not read, as a formation has.
+            entity->AddHp(100);
+            entities.push_back(std::move(entity));
+        }
+    }
+};
+
+// Moves every entity by its speed, writing the position in place.
+void EcsPass(benchmark::State& state) {
+    World world(static_cast<int>(state.range(0)));
+    ecs::Group& moving = world.context.GetGroup(
+        GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::TickMovingSpeed()}));
+    for (auto _ : state) {
+        for (ecs::Entity* entity : moving.entities()) {
+            auto& typed = static_cast<GameEntity&>(*entity);
+            typed.position().Pos += typed.tickMovingSpeed().Speed * 0.033F;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["perEntity"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * moving.count()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(EcsPass)->Name("Ecs/Pass")->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same through replacing, as battle systems write: a pooled component each, and the groups
+// of the position told.
+void EcsReplace(benchmark::State& state) {
+    World world(static_cast<int>(state.range(0)));
+    ecs::Group& moving = world.context.GetGroup(
+        GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::TickMovingSpeed()}));
+    for (auto _ : state) {
+        for (ecs::Entity* entity : moving.entities()) {
+            auto& typed = static_cast<GameEntity&>(*entity);
+            typed.ReplacePosition(typed.position().Pos + typed.tickMovingSpeed().Speed * 0.033F);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["perEntity"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * moving.count()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(EcsReplace)->Name("Ecs/Replace")->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace r47::battle

@@ -1,0 +1,580 @@
+#include "engine/ecs/ecs.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+
+namespace r47::ecs {
+namespace {
+
+void SetBit(ComponentMask& mask, int index) {
+    mask[index >> 6] |= std::uint64_t{1} << (index & 63);
+}
+
+bool Intersects(const ComponentMask& a, const ComponentMask& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] & b[i]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Contains(const ComponentMask& all, const ComponentMask& part) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if ((all[i] & part[i]) != part[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsEmpty(const ComponentMask& mask) {
+    return std::all_of(mask.begin(), mask.end(), [](std::uint64_t word) { return word == 0; });
+}
+
+std::vector<int> Sorted(std::vector<int> indices) {
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    return indices;
+}
+
+std::string NameOf(const std::vector<std::string>* names, int index) {
+    if (names && index >= 0 && index < static_cast<int>(names->size())) {
+        return (*names)[index];
+    }
+    return std::to_string(index);
+}
+
+}  // namespace
+
+EcsError::EcsError(const std::string& message, const std::string& hint)
+    : Error(message + "\n" + hint) {}
+
+// Entity
+
+Entity::Entity(std::span<IComponent*> slots) : slots_(slots) {}
+
+Entity::~Entity() = default;
+
+void Entity::DeleteComponents() {
+    for (IComponent*& component : slots_) {
+        delete component;
+        component = nullptr;
+    }
+}
+
+void Entity::CheckIndex(int index) const {
+    if (index < 0 || index >= totalComponents()) {
+        throw EcsError(Format("Index {0} lies outside the {1} components of {2}!", index,
+                              totalComponents(), ToString()),
+                       "The component index must come from the context's lookup.");
+    }
+}
+
+void Entity::ThrowMissing(int index, const char* action) const {
+    CheckIndex(index);
+    const std::string name = NameOf(&context_->info().componentNames, index);
+    throw EcsError(Format("Cannot {0} component '{1}' from {2}!", action, name, ToString()),
+                   Format("You should check if an entity has the component before {0} it.",
+                          std::string(action) == "get" ? "getting" : "removing"));
+}
+
+void Entity::ThrowDestroyed(int index, const char* action) const {
+    const std::string name = NameOf(&context_->info().componentNames, index);
+    throw EcsError(Format("Cannot {0} component '{1}' to {2}!", action, name, ToString()),
+                   "The entity was destroyed, and can no longer be changed.");
+}
+
+std::vector<int> Entity::GetComponentIndices() const {
+    std::vector<int> indices;
+    for (int index = 0; index < totalComponents(); ++index) {
+        if (slots_[index]) {
+            indices.push_back(index);
+        }
+    }
+    return indices;
+}
+
+void Entity::CheckTypeOrDelete(int index, IComponent* component) {
+    try {
+        context_->CheckType(index, *component);
+    } catch (...) {
+        delete component;
+        throw;
+    }
+}
+
+void Entity::Put(int index, IComponent* component) {
+    slots_[index] = component;
+    if (component) {
+        SetBit(mask_, index);
+    } else {
+        mask_[index >> 6] &= ~(std::uint64_t{1} << (index & 63));
+    }
+}
+
+void Entity::AddComponent(int index, IComponent* component) {
+    CheckIndex(index);
+    if (!enabled_) {
+        context_->ReturnToPool(index, component);
+        ThrowDestroyed(index, "add");
+    }
+    if (slots_[index]) {
+        context_->ReturnToPool(index, component);
+        const std::string name = NameOf(&context_->info().componentNames, index);
+        throw EcsError(Format("Cannot add component '{0}' to {1}!", name, ToString()),
+                       "You should check if an entity already has the component before adding it "
+                       "or use entity.ReplaceComponent().");
+    }
+    CheckTypeOrDelete(index, component);
+    Put(index, component);
+    context_->OnComponentAdded(*this, index);
+}
+
+void Entity::ReplaceComponent(int index, IComponent* component) {
+    CheckIndex(index);
+    if (!enabled_) {
+        context_->ReturnToPool(index, component);
+        ThrowDestroyed(index, "replace");
+    }
+    CheckTypeOrDelete(index, component);
+    IComponent* previous = slots_[index];
+    if (!previous) {
+        Put(index, component);
+        context_->OnComponentAdded(*this, index);
+        return;
+    }
+    Put(index, component);
+    context_->OnComponentReplaced(*this, index);
+    context_->ReturnToPool(index, previous);
+}
+
+void Entity::RemoveComponent(int index) {
+    CheckIndex(index);
+    if (!enabled_) {
+        ThrowDestroyed(index, "remove");
+    }
+    IComponent* previous = slots_[index];
+    if (!previous) {
+        ThrowMissing(index, "remove");
+    }
+    Put(index, nullptr);
+    context_->OnComponentRemoved(*this, index);
+    context_->ReturnToPool(index, previous);
+}
+
+void Entity::RemoveAllComponents() {
+    for (int index = 0; index < totalComponents(); ++index) {
+        if (slots_[index]) {
+            RemoveComponent(index);
+        }
+    }
+}
+
+void Entity::Destroy() {
+    if (!enabled_) {
+        throw EcsError(Format("Cannot destroy {0}!", ToString()),
+                       "The entity was destroyed already.");
+    }
+    context_->DestroyEntity(*this);
+}
+
+std::string Entity::ToString() const {
+    std::string text = "Entity_" + std::to_string(creationIndex_) + "(";
+    bool first = true;
+    for (int index = 0; index < totalComponents(); ++index) {
+        if (slots_[index]) {
+            text += (first ? "" : ", ") + NameOf(&context_->info().componentNames, index);
+            first = false;
+        }
+    }
+    return text + ")";
+}
+
+// Matcher
+
+Matcher Matcher::AllOf(std::span<const int> indices) {
+    Matcher matcher;
+    matcher.allOf_.assign(indices.begin(), indices.end());
+    matcher.Finish();
+    return matcher;
+}
+
+Matcher Matcher::AnyOf(std::span<const int> indices) {
+    Matcher matcher;
+    matcher.anyOf_.assign(indices.begin(), indices.end());
+    matcher.Finish();
+    return matcher;
+}
+
+Matcher Matcher::AllOf(std::span<const Matcher> matchers) {
+    Matcher matcher;
+    for (const Matcher& part : matchers) {
+        matcher.allOf_.insert(matcher.allOf_.end(), part.indices_.begin(), part.indices_.end());
+        matcher.names_ = matcher.names_ ? matcher.names_ : part.names_;
+    }
+    matcher.Finish();
+    return matcher;
+}
+
+Matcher Matcher::AnyOf(std::span<const Matcher> matchers) {
+    Matcher matcher;
+    for (const Matcher& part : matchers) {
+        matcher.anyOf_.insert(matcher.anyOf_.end(), part.indices_.begin(), part.indices_.end());
+        matcher.names_ = matcher.names_ ? matcher.names_ : part.names_;
+    }
+    matcher.Finish();
+    return matcher;
+}
+
+Matcher Matcher::NoneOf(std::span<const int> indices) const {
+    Matcher matcher = *this;
+    matcher.noneOf_.insert(matcher.noneOf_.end(), indices.begin(), indices.end());
+    matcher.Finish();
+    return matcher;
+}
+
+void Matcher::Finish() {
+    allOf_ = Sorted(allOf_);
+    anyOf_ = Sorted(anyOf_);
+    noneOf_ = Sorted(noneOf_);
+    std::vector<int> all = allOf_;
+    all.insert(all.end(), anyOf_.begin(), anyOf_.end());
+    all.insert(all.end(), noneOf_.begin(), noneOf_.end());
+    indices_ = Sorted(all);
+    allMask_ = anyMask_ = noneMask_ = {};
+    for (const auto& [indices, mask] :
+         {std::pair{&allOf_, &allMask_}, {&anyOf_, &anyMask_}, {&noneOf_, &noneMask_}}) {
+        for (const int index : *indices) {
+            if (index < 0 || index >= MaxComponents) {
+                throw EcsError(Format("A matcher names component {0}!", index),
+                               "Component indices come from the context's lookup.");
+            }
+            SetBit(*mask, index);
+        }
+    }
+}
+
+bool Matcher::Matches(const Entity& entity) const {
+    const ComponentMask& mask = entity.mask();
+    return Contains(mask, allMask_) && (IsEmpty(anyMask_) || Intersects(mask, anyMask_)) &&
+           !Intersects(mask, noneMask_);
+}
+
+std::string Matcher::Key() const {
+    std::string key;
+    for (const std::vector<int>* part : {&allOf_, &anyOf_, &noneOf_}) {
+        for (const int index : *part) {
+            key += std::to_string(index) + ",";
+        }
+        key += "|";
+    }
+    return key;
+}
+
+std::string Matcher::ToString() const {
+    std::string text;
+    for (const auto& [word, part] :
+         {std::pair{"AllOf", &allOf_}, {"AnyOf", &anyOf_}, {"NoneOf", &noneOf_}}) {
+        if (part->empty()) {
+            continue;
+        }
+        text += (text.empty() ? "" : ".") + std::string(word) + "(";
+        for (std::size_t i = 0; i < part->size(); ++i) {
+            text += (i ? ", " : "") + NameOf(names_, (*part)[i]);
+        }
+        text += ")";
+    }
+    return text;
+}
+
+// Group
+
+Entity* Group::GetSingleEntity() const {
+    if (entities_.empty()) {
+        return nullptr;
+    }
+    if (entities_.size() > 1) {
+        throw EcsError(Format("Cannot get the single entity from Group({0})!", matcher_.ToString()),
+                       Format("Group had {0} entities: it must hold at most one.", count()));
+    }
+    return entities_.front();
+}
+
+void Group::AddObserver(IGroupObserver* observer) {
+    if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
+        observers_.push_back(observer);
+    }
+}
+
+void Group::RemoveObserver(IGroupObserver* observer) {
+    const auto found = std::find(observers_.begin(), observers_.end(), observer);
+    if (found != observers_.end()) {
+        *found = nullptr;  // Notify skips it; it goes at the next change of the list.
+        std::erase(observers_, nullptr);
+    }
+}
+
+void Group::Notify(bool added, Entity& entity, int index) {
+    // An observer may leave while it is told; those after it are told from a copy.
+    const std::vector<IGroupObserver*> observers = observers_;
+    for (IGroupObserver* observer : observers) {
+        if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
+            continue;
+        }
+        if (added) {
+            observer->OnEntityAdded(*this, entity, index);
+        } else {
+            observer->OnEntityRemoved(*this, entity, index);
+        }
+    }
+}
+
+void Group::Add(Entity& entity) {
+    places_.emplace(&entity, count());
+    entities_.push_back(&entity);
+}
+
+void Group::Remove(Entity& entity) {
+    const auto found = places_.find(&entity);
+    const int place = found->second;
+    places_.erase(found);
+    Entity* last = entities_.back();
+    entities_.pop_back();
+    if (last != &entity) {
+        entities_[place] = last;
+        places_[last] = place;
+    }
+}
+
+void Group::HandleEntity(Entity& entity, int index) {
+    const bool matches = entity.isEnabled() && matcher_.Matches(entity);
+    const bool contained = ContainsEntity(entity);
+    if (matches && !contained) {
+        Add(entity);
+        if (!observers_.empty()) {
+            Notify(true, entity, index);
+        }
+    } else if (!matches && contained) {
+        Remove(entity);
+        if (!observers_.empty()) {
+            Notify(false, entity, index);
+        }
+    }
+}
+
+void Group::UpdateEntity(Entity& entity, int index) {
+    if (ContainsEntity(entity) && !observers_.empty()) {
+        Notify(false, entity, index);
+        Notify(true, entity, index);
+    }
+}
+
+void Group::HandleEntitySilently(Entity& entity) {
+    const bool matches = entity.isEnabled() && matcher_.Matches(entity);
+    const bool contained = ContainsEntity(entity);
+    if (matches && !contained) {
+        Add(entity);
+    } else if (!matches && contained) {
+        Remove(entity);
+    }
+}
+
+void Group::RemoveAllSilently() {
+    entities_.clear();
+    places_.clear();
+}
+
+// Collector
+
+Collector::Collector(Group& group, GroupEvent event) : group_(&group), event_(event) { Activate(); }
+
+Collector::~Collector() { Deactivate(); }
+
+void Collector::Activate() {
+    if (!active_) {
+        group_->AddObserver(this);
+        active_ = true;
+    }
+}
+
+void Collector::Deactivate() {
+    if (active_) {
+        group_->RemoveObserver(this);
+        active_ = false;
+    }
+    Clear();
+}
+
+void Collector::Clear() {
+    collected_.clear();
+    seen_.clear();
+}
+
+void Collector::Collect(Entity& entity) {
+    if (seen_.emplace(&entity, 0).second) {
+        collected_.emplace_back(&entity);
+    }
+}
+
+void Collector::OnEntityAdded(Group&, Entity& entity, int) {
+    if (event_ != GroupEvent::Removed) {
+        Collect(entity);
+    }
+}
+
+void Collector::OnEntityRemoved(Group&, Entity& entity, int) {
+    if (event_ != GroupEvent::Added) {
+        Collect(entity);
+    }
+}
+
+// Context
+
+Context::Context(ContextInfo info, int startCreationIndex, EntityFactory factory)
+    : info_(std::move(info)),
+      startCreationIndex_(startCreationIndex),
+      nextCreationIndex_(startCreationIndex),
+      factory_(factory) {
+    if (totalComponents() > MaxComponents ||
+        info_.componentTypes.size() != info_.componentNames.size()) {
+        throw EcsError(Format("Context {0} has {1} names and {2} types of components!", info_.name,
+                              info_.componentNames.size(), info_.componentTypes.size()),
+                       Format("A context holds at most {0} kinds, each with a name and a type.",
+                              MaxComponents));
+    }
+    groupsForIndex_.resize(totalComponents());
+    pools_.resize(totalComponents());
+}
+
+Context::~Context() {
+    for (const std::unique_ptr<Group>& group : groups_) {
+        group->RemoveAllSilently();
+    }
+    for (const Ref<Entity>& entity : entities_) {
+        // Components go back to the pools, which end after this.
+        for (int index = 0; index < entity->totalComponents(); ++index) {
+            if (IComponent* component = entity->slots_[index]) {
+                entity->Put(index, nullptr);
+                ReturnToPool(index, component);
+            }
+        }
+        entity->enabled_ = false;
+        entity->MarkDestroyed();
+    }
+    entities_.clear();
+}
+
+Ref<Entity> Context::CreateEntity() {
+    Ref<Entity> entity = factory_();
+    if (entity->totalComponents() != totalComponents()) {
+        throw EcsError(Format("An entity of {0} slots cannot join {1}!", entity->totalComponents(),
+                              info_.name),
+                       "The context's factory must make its own kind of entity.");
+    }
+    entity->context_ = this;
+    entity->creationIndex_ = nextCreationIndex_++;
+    entity->enabled_ = true;
+    entity->place_ = count();
+    entities_.push_back(entity);
+    return entity;
+}
+
+void Context::DestroyEntity(Entity& entity) {
+    entity.RemoveAllComponents();
+    entity.enabled_ = false;
+    const int place = entity.place_;
+    entity.place_ = -1;
+    Ref<Entity> kept = std::move(entities_[place]);
+    if (place != count() - 1) {
+        entities_[place] = std::move(entities_.back());
+        entities_[place]->place_ = place;
+    }
+    entities_.pop_back();
+    kept->MarkDestroyed();
+}
+
+void Context::DestroyAllEntities() {
+    while (!entities_.empty()) {
+        entities_.back()->Destroy();
+    }
+}
+
+void Context::Reset() {
+    DestroyAllEntities();
+    nextCreationIndex_ = startCreationIndex_;
+}
+
+Group& Context::GetGroup(const Matcher& matcher) {
+    const std::string key = matcher.Key();
+    if (const auto found = groupsByKey_.find(key); found != groupsByKey_.end()) {
+        return *found->second;
+    }
+    for (const int index : matcher.indices()) {
+        if (index >= totalComponents()) {
+            throw EcsError(Format("Context {0} has no component {1}!", info_.name, index),
+                           "Matchers of a context name its own components.");
+        }
+    }
+    Matcher named = matcher;
+    named.SetComponentNames(&info_.componentNames);
+    Group& group = *groups_.emplace_back(std::make_unique<Group>(std::move(named)));
+    groupsByKey_.emplace(key, &group);
+    for (const Ref<Entity>& entity : entities_) {
+        group.HandleEntitySilently(*entity);
+    }
+    for (const int index : matcher.indices()) {
+        groupsForIndex_[index].push_back(&group);
+    }
+    return group;
+}
+
+int Context::PooledCount(int index) const {
+    return index >= 0 && index < totalComponents() ? static_cast<int>(pools_[index].size()) : 0;
+}
+
+void Context::OnComponentAdded(Entity& entity, int index) {
+    for (Group* group : groupsForIndex_[index]) {
+        group->HandleEntity(entity, index);
+    }
+}
+
+void Context::OnComponentRemoved(Entity& entity, int index) {
+    for (Group* group : groupsForIndex_[index]) {
+        group->HandleEntity(entity, index);
+    }
+}
+
+void Context::OnComponentReplaced(Entity& entity, int index) {
+    for (Group* group : groupsForIndex_[index]) {
+        group->UpdateEntity(entity, index);
+    }
+}
+
+IComponent* Context::TakeFromPool(int index) {
+    std::vector<std::unique_ptr<IComponent>>& pool = pools_[index];
+    if (pool.empty()) {
+        return nullptr;
+    }
+    IComponent* component = pool.back().release();
+    pool.pop_back();
+    return component;
+}
+
+void Context::ReturnToPool(int index, IComponent* component) {
+    if (component) {
+        pools_[index].emplace_back(component);
+    }
+}
+
+void Context::CheckType(int index, const IComponent& component) const {
+    const std::type_info* expected = info_.componentTypes[index];
+    if (expected && typeid(component) != *expected) {
+        throw EcsError(Format("Component '{0}' of {1} cannot hold a {2}!",
+                              info_.componentNames[index], info_.name, TypeName(typeid(component))),
+                       Format("Its class is {0}.", TypeName(*expected)));
+    }
+}
+
+}  // namespace r47::ecs

@@ -1,0 +1,309 @@
+// An entity-component system: contexts of entities, whose components sit in numbered slots, groups
+// of the entities that a matcher accepts, and collectors of the entities whose components changed.
+//
+// A context's component kinds are fixed when it is made: a name and a class for each index. The
+// typed accessors are generated from a list of components (devtools/ecsgen); this layer addresses
+// components by index. Component objects are pooled per index: an add or a replace takes one from
+// the pool, a replace or a remove gives the old one back, so nothing keeps a component across them.
+//
+// Changes are announced at once: a group takes or drops an entity as soon as one of its components
+// comes or goes, and a replace counts as an addition for the collectors, also with equal values.
+// Misuse (a second add, a read or removal of a missing component, a change to a destroyed entity)
+// throws EcsError. Everything runs on one thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "base/error.h"
+#include "base/ref.h"
+
+namespace r47::ecs {
+
+// The base of every component class: public fields and nothing else.
+struct IComponent {
+    virtual ~IComponent() = default;
+};
+
+// Misuse of a context or an entity. Its text is the message, a line break and a hint.
+class EcsError : public Error {
+public:
+    EcsError(const std::string& message, const std::string& hint);
+};
+
+// At most this many component kinds in a context.
+inline constexpr int MaxComponents = 256;
+using ComponentMask = std::array<std::uint64_t, MaxComponents / 64>;
+
+// What a context holds: its name, and each component index's name and class.
+struct ContextInfo {
+    std::string name;
+    std::vector<std::string> componentNames;
+    std::vector<const std::type_info*> componentTypes;
+};
+
+class Context;
+class Group;
+
+class Entity : public Object {
+public:
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+    ~Entity() override;
+
+    int creationIndex() const { return creationIndex_; }
+    bool isEnabled() const { return enabled_; }
+    int totalComponents() const { return static_cast<int>(slots_.size()); }
+    const ComponentMask& mask() const { return mask_; }
+
+    // False for an index out of range, and for every index once the entity is destroyed.
+    bool HasComponent(int index) const {
+        return index >= 0 && index < totalComponents() && slots_[index] != nullptr;
+    }
+    IComponent& GetComponent(int index) const {
+        if (!HasComponent(index)) {
+            ThrowMissing(index, "get");
+        }
+        return *slots_[index];
+    }
+    // The indices of the components that it carries, in index order.
+    std::vector<int> GetComponentIndices() const;
+
+    // Each takes the component, which must be of the index's class and come from CreateComponent.
+    void AddComponent(int index, IComponent* component);
+    void ReplaceComponent(int index, IComponent* component);
+    void RemoveComponent(int index);
+    void RemoveAllComponents();
+
+    // A component object for the index: from its pool, or new.
+    template <class T>
+    T* CreateComponent(int index);
+
+    // Removes every component, announcing each, and disables the entity; handles to it go false.
+    void Destroy();
+
+    // "Entity_3(Position, Hp)"; a destroyed one is "Entity_3()".
+    std::string ToString() const;
+
+    Context& context() const { return *context_; }
+
+protected:
+    // `slots` lies in the derived class, so that the slots of an entity are part of it; they
+    // start empty, and its destructor calls DeleteComponents.
+    Entity(std::span<IComponent*> slots);
+    // What an entity still carries once its context has ended is its own.
+    void DeleteComponents();
+
+private:
+    friend class Context;
+
+    [[noreturn]] void ThrowMissing(int index, const char* action) const;
+    [[noreturn]] void ThrowDestroyed(int index, const char* action) const;
+    void CheckIndex(int index) const;
+    void Put(int index, IComponent* component);
+    void CheckTypeOrDelete(int index, IComponent* component);
+
+    Context* context_ = nullptr;
+    std::span<IComponent*> slots_;
+    ComponentMask mask_{};
+    int creationIndex_ = 0;
+    int place_ = -1;  // In the context's list.
+    bool enabled_ = false;
+};
+
+// Which entities belong to a group: all of some components, at least one of others, none of a
+// third set. Matchers with the same sets are equal and share one group of a context.
+class Matcher {
+public:
+    Matcher() = default;
+
+    static Matcher AllOf(std::span<const int> indices);
+    static Matcher AnyOf(std::span<const int> indices);
+    // Merges the components of the matchers into one set.
+    static Matcher AllOf(std::span<const Matcher> matchers);
+    static Matcher AnyOf(std::span<const Matcher> matchers);
+    Matcher NoneOf(std::span<const int> indices) const;
+
+    bool Matches(const Entity& entity) const;
+    // Every index that it names, sorted.
+    const std::vector<int>& indices() const { return indices_; }
+    const std::vector<int>& allOf() const { return allOf_; }
+    const std::vector<int>& anyOf() const { return anyOf_; }
+    const std::vector<int>& noneOf() const { return noneOf_; }
+
+    // Names for printing; without them the indices are printed.
+    void SetComponentNames(const std::vector<std::string>* names) { names_ = names; }
+    // "AllOf(LerpPos, Position)".
+    std::string ToString() const;
+
+    bool operator==(const Matcher& other) const {
+        return allOf_ == other.allOf_ && anyOf_ == other.anyOf_ && noneOf_ == other.noneOf_;
+    }
+    std::string Key() const;
+
+private:
+    void Finish();
+
+    std::vector<int> allOf_, anyOf_, noneOf_, indices_;
+    ComponentMask allMask_{}, anyMask_{}, noneMask_{};
+    const std::vector<std::string>* names_ = nullptr;
+};
+
+enum class GroupEvent { Added, Removed, AddedOrRemoved };
+
+// Told of a group's changes; it takes itself out before it ends.
+class IGroupObserver {
+public:
+    virtual void OnEntityAdded(Group& group, Entity& entity, int index) = 0;
+    virtual void OnEntityRemoved(Group& group, Entity& entity, int index) = 0;
+
+protected:
+    ~IGroupObserver() = default;
+};
+
+// The entities that a matcher accepts, kept current by the context. Their order is that of their
+// joining, but for a leaving entity, whose place the last one takes.
+class Group {
+public:
+    explicit Group(Matcher matcher) : matcher_(std::move(matcher)) {}
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+    const Matcher& matcher() const { return matcher_; }
+    int count() const { return static_cast<int>(entities_.size()); }
+    bool ContainsEntity(const Entity& entity) const { return places_.contains(&entity); }
+    // Not for a loop that changes the group: copy them first with GetEntities.
+    std::span<Entity* const> entities() const { return entities_; }
+    void GetEntities(std::vector<Entity*>& into) const {
+        into.assign(entities_.begin(), entities_.end());
+    }
+    // Null when it holds none; throws when it holds more than one.
+    Entity* GetSingleEntity() const;
+
+    void AddObserver(IGroupObserver* observer);
+    void RemoveObserver(IGroupObserver* observer);
+
+    // From the context.
+    void HandleEntity(Entity& entity, int index);
+    void UpdateEntity(Entity& entity, int index);
+    void HandleEntitySilently(Entity& entity);
+    void RemoveAllSilently();
+
+private:
+    void Add(Entity& entity);
+    void Remove(Entity& entity);
+    void Notify(bool added, Entity& entity, int index);
+
+    Matcher matcher_;
+    std::vector<Entity*> entities_;
+    std::unordered_map<const Entity*, int> places_;
+    std::vector<IGroupObserver*> observers_;
+};
+
+// Gathers the entities that join a group (and, by the event, that leave it), each once, in the
+// order in which they were first gathered, until it is cleared. A replace of a matched component
+// gathers the entity too. It holds them, so that a destroyed one can still be asked what it has.
+class Collector final : public IGroupObserver {
+public:
+    Collector(Group& group, GroupEvent event);
+    Collector(const Collector&) = delete;
+    Collector& operator=(const Collector&) = delete;
+    ~Collector();
+
+    void Activate();
+    void Deactivate();  // Also clears.
+    void Clear();
+    bool isActive() const { return active_; }
+    int count() const { return static_cast<int>(collected_.size()); }
+    const std::vector<Ref<Entity>>& collectedEntities() const { return collected_; }
+
+    void OnEntityAdded(Group& group, Entity& entity, int index) override;
+    void OnEntityRemoved(Group& group, Entity& entity, int index) override;
+
+private:
+    void Collect(Entity& entity);
+
+    Group* group_;
+    GroupEvent event_;
+    bool active_ = false;
+    std::vector<Ref<Entity>> collected_;
+    std::unordered_map<const Entity*, int> seen_;
+};
+
+class Context {
+public:
+    using EntityFactory = Ref<Entity> (*)();
+
+    Context(ContextInfo info, int startCreationIndex, EntityFactory factory);
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+    virtual ~Context();
+
+    const ContextInfo& info() const { return info_; }
+    int totalComponents() const { return static_cast<int>(info_.componentNames.size()); }
+    int count() const { return static_cast<int>(entities_.size()); }
+    bool HasEntity(const Entity& entity) const {
+        return entity.context_ == this && entity.enabled_;
+    }
+    std::vector<Ref<Entity>> GetEntities() const { return entities_; }
+
+    Ref<Entity> CreateEntity();
+    // Destroys every entity, and counts creation from the start again. Groups and pools stay.
+    void Reset();
+    void DestroyAllEntities();
+
+    // One group for each distinct matcher, made on the first request and then kept current.
+    Group& GetGroup(const Matcher& matcher);
+
+    // The component objects that wait in the pool of an index.
+    int PooledCount(int index) const;
+
+    // From entities.
+    void OnComponentAdded(Entity& entity, int index);
+    void OnComponentRemoved(Entity& entity, int index);
+    void OnComponentReplaced(Entity& entity, int index);
+    IComponent* TakeFromPool(int index);
+    void ReturnToPool(int index, IComponent* component);
+    void CheckType(int index, const IComponent& component) const;
+    void DestroyEntity(Entity& entity);
+
+private:
+    ContextInfo info_;
+    int startCreationIndex_;
+    int nextCreationIndex_;
+    EntityFactory factory_;
+    std::vector<Ref<Entity>> entities_;
+    std::vector<std::unique_ptr<Group>> groups_;
+    std::unordered_map<std::string, Group*> groupsByKey_;
+    std::vector<std::vector<Group*>> groupsForIndex_;
+    std::vector<std::vector<std::unique_ptr<IComponent>>> pools_;
+};
+
+// Calls `visit` with each entity that the group held when the loop began, and that is still
+// enabled when its turn comes; the group may change meanwhile.
+template <class TEntity, class F>
+void ForEach(const Group& group, F&& visit) {
+    std::vector<Ref<Entity>> entities(group.entities().begin(), group.entities().end());
+    for (const Ref<Entity>& entity : entities) {
+        if (entity->isEnabled()) {
+            visit(static_cast<TEntity&>(*entity));
+        }
+    }
+}
+
+template <class T>
+T* Entity::CreateComponent(int index) {
+    CheckIndex(index);
+    if (IComponent* pooled = context_->TakeFromPool(index)) {
+        return static_cast<T*>(pooled);
+    }
+    return new T();
+}
+
+}  // namespace r47::ecs

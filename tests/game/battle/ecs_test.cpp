@@ -1,0 +1,330 @@
+#include "game/battle/ecs/contexts.h"
+#include "game/battle/ecs/game.h"
+#include "tests/support/test.h"
+
+namespace r47::battle {
+namespace {
+
+using L = GameComponentsLookup;
+
+// Hears positions, statuses and stages, and writes down what it was told.
+class Recorder : public Object,
+                 public IPositionListener,
+                 public IStatusListener,
+                 public IHpDeltaListener,
+                 public IDirListener,
+                 public IBattleStageListener {
+public:
+    explicit Recorder(std::string name, List<std::string>* log)
+        : name_(std::move(name)), log_(log) {}
+
+    void OnPosition(GameEntity& entity, const Vector3& pos) override {
+        log_->Add(Format("{0} pos {1} {2}", name_, entity.creationIndex(), pos.x));
+    }
+    void OnStatus(GameEntity&, const wire::StatusEnum& status) override {
+        if (failOnStatus) {
+            throw Error("a view failed");
+        }
+        log_->Add(Format("{0} status {1}", name_, static_cast<int>(status)));
+    }
+    void OnHpDelta(GameEntity&, const std::int64_t& delta, const int& kind) override {
+        log_->Add(Format("{0} hp {1} {2}", name_, delta, kind));
+    }
+    void OnDir(GameEntity&, const float& angle) override {
+        log_->Add(Format("{0} dir {1}", name_, angle));
+    }
+    void OnBattleStage(GameEntity&, const BattleStage& stage) override {
+        log_->Add(Format("{0} stage {1}", name_, static_cast<int>(stage)));
+    }
+
+    bool failOnStatus = false;
+
+private:
+    std::string name_;
+    List<std::string>* log_;
+};
+
+class Ecs : public testing::Test {
+protected:
+    GameContext context;
+    List<std::string> log;
+};
+
+TEST_F(Ecs, TheIndexTableIsFixed) {
+    EXPECT_EQ(L::TotalComponents, 113);
+    EXPECT_EQ(L::componentNames().size(), 113U);
+    EXPECT_EQ(L::componentTypes().size(), 113U);
+    EXPECT_EQ(L::componentNames()[71], "LerpPos");
+    EXPECT_EQ(L::LerpPos, 71);
+    EXPECT_EQ(L::Position, 83);
+    EXPECT_EQ(L::PendingRemoveIndex, 82);
+    EXPECT_EQ(L::StatusListener, 112);
+    EXPECT_EQ(*L::componentTypes()[L::HeroGrade], typeid(HeroGrade));
+}
+
+TEST_F(Ecs, AddReplaceAndRemoveKeepTheirRulesAndReuseComponents) {
+    const Ref<GameEntity> entity = context.CreateEntity();
+    entity->AddHp(7);
+    EXPECT_THAT([&] { entity->AddHp(100); }, Fails<ecs::EcsError>("Cannot add component 'Hp'"));
+    EXPECT_EQ(entity->hp().Hp, 7);
+
+    const Ref<GameEntity> other = context.CreateEntity();
+    EXPECT_FALSE(other->hasHp());
+    EXPECT_THAT([&] { other->hp(); }, Fails<ecs::EcsError>("Cannot get component 'Hp'"));
+    EXPECT_THAT([&] { other->RemoveHp(); }, Fails<ecs::EcsError>("Cannot remove component 'Hp'"));
+    other->ReplaceHp(3);
+    EXPECT_EQ(other->hp().Hp, 3);
+
+    // A removed component waits in its pool and comes back, to any entity, with new values.
+    const HpComponent* removed = &entity->hp();
+    entity->RemoveHp();
+    EXPECT_EQ(context.PooledCount(L::Hp), 1);
+    const Ref<GameEntity> third = context.CreateEntity();
+    third->AddHp(5);
+    EXPECT_EQ(&third->hp(), removed);
+    EXPECT_EQ(third->hp().Hp, 5);
+    EXPECT_EQ(context.PooledCount(L::Hp), 0);
+
+    // A replace takes one and hands the old one back.
+    third->ReplaceHp(6);
+    EXPECT_EQ(third->hp().Hp, 6);
+    EXPECT_EQ(context.PooledCount(L::Hp), 1);
+    EXPECT_NE(&third->hp(), removed);
+}
+
+TEST_F(Ecs, FlagsAndTheirChangesAreAnnouncedOnce) {
+    const Ref<GameEntity> entity = context.CreateEntity();
+    ecs::Group& rushing = context.GetGroup(GameMatcher::RushFlag());
+    ecs::Collector collector(rushing, ecs::GroupEvent::AddedOrRemoved);
+    entity->isRushFlag(true);
+    entity->isRushFlag(true);
+    EXPECT_TRUE(entity->isRushFlag());
+    EXPECT_EQ(rushing.count(), 1);
+    EXPECT_EQ(collector.count(), 1);
+    collector.Clear();
+    const Ref<GameEntity> plain = context.CreateEntity();
+    plain->isRushFlag(false);
+    EXPECT_EQ(collector.count(), 0);
+    entity->isRushFlag(false);
+    EXPECT_EQ(rushing.count(), 0);
+    EXPECT_EQ(collector.count(), 1);
+}
+
+TEST_F(Ecs, ADestroyedEntityHasNothingAndCannotChange) {
+    const Ref<GameEntity> entity = context.CreateEntity();
+    entity->AddPosition({1, 0, 2});
+    entity->isPendingDestroy(true);
+    const Handle<GameEntity> handle = entity.Get();
+    ecs::Group& positioned = context.GetGroup(GameMatcher::Position());
+    EXPECT_EQ(positioned.count(), 1);
+    entity->Destroy();
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(entity->isEnabled());
+    EXPECT_FALSE(entity->hasPosition());
+    EXPECT_FALSE(entity->isPendingDestroy());
+    EXPECT_EQ(positioned.count(), 0);
+    EXPECT_EQ(context.count(), 0);
+    EXPECT_THAT([&] { entity->ReplacePosition({}); }, Fails<ecs::EcsError>("was destroyed"));
+    EXPECT_THAT([&] { entity->isRushFlag(true); }, Fails<ecs::EcsError>("was destroyed"));
+    entity->isRushFlag(false);
+}
+
+TEST_F(Ecs, ListenerListsKeepDuplicatesAndDropTheComponentWhenAsked) {
+    const Ref<GameEntity> entity = context.CreateEntity();
+    const auto listener = New<Recorder>("a", &log);
+    entity->AddStatusListener(listener.Get());
+    entity->AddStatusListener(listener.Get());
+    EXPECT_EQ(entity->statusListener().value.Count(), 2);
+    entity->RemoveStatusListener(listener.Get(), true);
+    EXPECT_EQ(entity->statusListener().value.Count(), 1);
+    entity->RemoveStatusListener(listener.Get(), false);
+    ASSERT_TRUE(entity->hasStatusListener());
+    EXPECT_EQ(entity->statusListener().value.Count(), 0);
+    entity->AddStatusListener(listener.Get());
+    entity->RemoveStatusListener(listener.Get(), true);
+    EXPECT_FALSE(entity->hasStatusListener());
+    EXPECT_THAT([&] { entity->RemoveStatusListener(listener.Get(), true); },
+                Fails<ecs::EcsError>("StatusListener"));
+}
+
+TEST_F(Ecs, MatchersAreSharedAndGroupsFollowThem) {
+    EXPECT_EQ(&GameMatcher::Position(), &GameMatcher::Position());
+    const ecs::Matcher* position = &GameMatcher::Position();
+    GameMatcher::LerpPos();
+    EXPECT_EQ(position, &GameMatcher::Position());
+    EXPECT_EQ(GameMatcher::AllOf({GameMatcher::LerpPos(), GameMatcher::Position()}).ToString(),
+              "AllOf(LerpPos, Position)");
+
+    ecs::Group& both =
+        context.GetGroup(GameMatcher::AllOf({GameMatcher::LerpPos(), GameMatcher::Position()}));
+    EXPECT_EQ(&both, &context.GetGroup(GameMatcher::AllOf({L::Position, L::LerpPos})));
+    ecs::Group& either =
+        context.GetGroup(GameMatcher::AnyOf({GameMatcher::LerpPos(), GameMatcher::Position()}));
+
+    const Ref<GameEntity> entity = context.CreateEntity();
+    entity->AddPosition({});
+    EXPECT_EQ(both.count(), 0);
+    EXPECT_EQ(either.count(), 1);
+    entity->AddLerpPos({}, 0, {}, 1, nullptr);
+    EXPECT_EQ(both.GetSingleEntity(), entity.Get());
+    entity->RemovePosition();
+    EXPECT_EQ(both.count(), 0);
+    EXPECT_EQ(either.count(), 1);
+
+    // A group made late finds the entities that exist.
+    EXPECT_EQ(context.GetGroup(GameMatcher::LerpPos()).count(), 1);
+    const Ref<GameEntity> second = context.CreateEntity();
+    second->AddLerpPos({}, 0, {}, 1, nullptr);
+    EXPECT_THAT([&] { context.GetGroup(GameMatcher::LerpPos()).GetSingleEntity(); },
+                Fails<ecs::EcsError>("Group had 2 entities"));
+}
+
+TEST_F(Ecs, AFeatureRunsItsMembersInOrderAndNamesChangeNothing) {
+    struct Step : ecs::System {
+        Step(std::string name, List<std::string>* log) : name(std::move(name)), log(log) {}
+        unsigned Kinds() const override { return ecs::ExecuteKind | ecs::CleanupKind; }
+        void Execute() override { log->Add(name); }
+        void Cleanup() override { log->Add(name + " clean"); }
+        std::string name;
+        List<std::string>* log;
+    };
+    Feature inner("inner");
+    const auto root = New<Feature>();
+    const auto nested = New<Feature>("nested");
+    nested->Add(New<Step>("b", &log));
+    root->Add(New<Step>("a", &log)).Add(nested).Add(New<Step>("c", &log));
+    root->Execute();
+    root->Cleanup();
+    EXPECT_EQ(log, (List<std::string>{"a", "b", "c", "a clean", "b clean", "c clean"}));
+}
+
+TEST_F(Ecs, EventsReachTheListenersOnceAFrameWithTheLatestValues) {
+    const auto events = New<GameEventSystems>(context);
+    const Ref<GameEntity> entity = context.CreateEntity();
+    const auto first = New<Recorder>("first", &log);
+    const auto second = New<Recorder>("second", &log);
+    entity->AddHpDelta(0, 0);
+    entity->AddPosition({});
+    entity->AddDir(0);
+    entity->AddHpDeltaListener(first.Get());
+    entity->AddHpDeltaListener(second.Get());
+    entity->AddPositionListener(first.Get());
+    entity->AddPositionListener(first.Get());
+    entity->AddDirListener(first.Get());
+    events->Execute();
+    log.Clear();
+
+    entity->ReplacePosition({1, 0, 0});
+    entity->ReplacePosition({2, 0, 0});
+    entity->ReplaceHpDelta(-30, 2);
+    entity->ReplaceDir(45);
+    events->Execute();
+    // By the table's order: the direction, then hit points, then the position; twice for a listener
+    // registered twice.
+    EXPECT_EQ(log, (List<std::string>{"first dir 45", "first hp -30 2", "second hp -30 2",
+                                      "first pos 0 2", "first pos 0 2"}));
+    log.Clear();
+
+    // Equal values are a change; nothing changed is nothing told.
+    entity->ReplaceDir(45);
+    events->Execute();
+    events->Execute();
+    EXPECT_EQ(log, (List<std::string>{"first dir 45"}));
+    log.Clear();
+
+    // A change before any listener is not told later; one before the pass is.
+    const Ref<GameEntity> quiet = context.CreateEntity();
+    quiet->AddPosition({5, 0, 0});
+    events->Execute();
+    quiet->AddPositionListener(first.Get());
+    events->Execute();
+    EXPECT_TRUE(log.Count() == 0);
+    quiet->ReplacePosition({6, 0, 0});
+    quiet->AddPositionListener(second.Get());
+    events->Execute();
+    EXPECT_EQ(log, (List<std::string>{"first pos 1 6", "second pos 1 6"}));
+}
+
+TEST_F(Ecs, AFailingListenerLeavesTheOthersToldAndDestroyedEntitiesAreSkipped) {
+    const auto events = New<GameEventSystems>(context);
+    const auto failing = New<Recorder>("failing", &log);
+    failing->failOnStatus = true;
+    const auto steady = New<Recorder>("steady", &log);
+    const Ref<GameEntity> a = context.CreateEntity();
+    const Ref<GameEntity> b = context.CreateEntity();
+    const Ref<GameEntity> gone = context.CreateEntity();
+    for (const Ref<GameEntity>& entity : {a, b, gone}) {
+        entity->AddStatus(wire::StatusEnum::SIdle);
+    }
+    a->AddStatusListener(failing.Get());
+    a->AddStatusListener(steady.Get());
+    b->AddStatusListener(steady.Get());
+    gone->AddStatusListener(steady.Get());
+    gone->Destroy();
+    TestLog::ExpectError("a view failed");
+    events->Execute();
+    EXPECT_EQ(log, (List<std::string>{"steady status 1", "steady status 1"}));
+}
+
+TEST_F(Ecs, UniqueComponentsLiveOnEntitiesOfTheirOwn) {
+    const Ref<GameEntity> stage = context.SetBattleStage(BattleStage::Ready);
+    // Made after the stage was set, as a battle's set-up does: Ready is never told.
+    const auto events = New<GameEventSystems>(context);
+    EXPECT_EQ(context.battleStageEntity(), stage.Get());
+    EXPECT_THAT([&] { context.SetBattleStage(BattleStage::End); },
+                Fails<ecs::EcsError>(
+                    "Could not set BattleStage!\nGame already has an entity with "
+                    "Gameplay.Data.BattleStageComponent!\nYou should check if the context already "
+                    "has a battleStageEntity before setting it or use "
+                    "context.ReplaceBattleStage()."));
+    EXPECT_EQ(context.battleStage().Stage, BattleStage::Ready);
+
+    const auto listener = New<Recorder>("view", &log);
+    stage->AddBattleStageListener(listener.Get());
+    events->Execute();
+    context.ReplaceBattleStage(BattleStage::Playing);
+    events->Execute();
+    context.ReplaceBattleStage(BattleStage::Playing);
+    events->Execute();
+    EXPECT_EQ(log, (List<std::string>{"view stage 1", "view stage 1"}));
+    EXPECT_EQ(context.battleStageEntity(), stage.Get());
+
+    EXPECT_FALSE(context.hasGameEnd());
+    context.ReplaceGameEnd(New<wire::GameEndEvent>());
+    GameEntity* end = context.gameEndEntity();
+    context.ReplaceGameEnd(New<wire::GameEndEvent>(wire::GameEndEvent{.winer = 1}));
+    EXPECT_EQ(context.gameEndEntity(), end);
+    EXPECT_EQ(context.gameEnd().GameEnd->winer, 1);
+
+    context.isPauseTick(true);
+    context.isPauseTick(true);
+    EXPECT_EQ(context.GetGroup(GameMatcher::PauseTick()).count(), 1);
+    context.isPauseTick(false);
+    context.isPauseTick(false);
+    EXPECT_FALSE(context.isPauseTick());
+
+    context.RemoveBattleStage();
+    EXPECT_FALSE(stage->hasBattleStageListener());
+    EXPECT_FALSE(context.hasBattleStage());
+
+    context.SetGameTime(3);
+    context.Reset();
+    EXPECT_FALSE(context.hasGameTime());
+    EXPECT_FALSE(context.hasGameEnd());
+    EXPECT_EQ(context.count(), 0);
+    EXPECT_EQ(context.CreateEntity()->creationIndex(), 0);
+    context.SetBattleStage(BattleStage::Ready);
+}
+
+TEST_F(Ecs, TheSharedContextsAreMadeOnceAndResetTogether) {
+    Contexts& contexts = Contexts::sharedInstance();
+    EXPECT_EQ(&contexts, &Contexts::sharedInstance());
+    EXPECT_EQ(contexts.allContexts().front(), &contexts.game);
+    EXPECT_EQ(contexts.input.totalComponents(), 0);
+    contexts.game.SetGameTime(1);
+    contexts.Reset();
+    EXPECT_FALSE(contexts.game.hasGameTime());
+}
+
+}  // namespace
+}  // namespace r47::battle
