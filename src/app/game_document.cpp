@@ -20,11 +20,12 @@ void Attempt(const std::string& name, BaseManager& manager, std::string_view ste
 }
 
 void TearDown(Document& document) {
+    // No manager can be reached while they go.
+    document.byType.Clear();
     for (const auto& [name, manager] : document.managers) {
         Attempt(name, *manager, "RemoveListener", &BaseManager::RemoveListener);
         Attempt(name, *manager, "OnGameDocRemove", &BaseManager::OnGameDocRemove);
     }
-    document.byType.Clear();
     for (const auto& [name, manager] : std::exchange(document.managers, {})) {
         manager->MarkDestroyed();
     }
@@ -47,11 +48,17 @@ void GameDocument::SetFactories(List<Factory> factories) {
 void GameDocument::Init() {
     Document& document = TheDocument();
     TearDown(document);
+    List<Ref<BaseManager>> made;
     for (const Factory factory : document.factories) {
         const Ref<BaseManager> manager = factory();
-        const BaseManager& made = *manager;
-        Register(TypeName(typeid(made)), manager);
-        document.byType.Add(typeid(made), manager);
+        const BaseManager& one = *manager;
+        Register(TypeName(typeid(one)), manager);
+        made.Add(manager);
+    }
+    // Only once all are made, so that no constructor finds the others.
+    for (const Ref<BaseManager>& manager : made) {
+        const BaseManager& one = *manager;
+        document.byType.Add(typeid(one), manager);
     }
     document.onReload.Invoke();
     for (const auto& [name, manager] : document.managers) {

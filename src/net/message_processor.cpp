@@ -94,12 +94,19 @@ Task<AnyMessage> MessageProcessor::WithPromise(MsgId expectedMsgId,
     const auto promise = Share(MessagePromise{lastSendMsgId_, expectedMsgId, resolver, {}});
     const Task<AnyMessage> reply = promise->source.GetTask();
 
-    const Ref<MessagePromise> older = pendingToResolve_.Find(
-        [&](const auto& other) { return other->ExpectedMsgId == expectedMsgId; });
-    pendingToResolve_.Add(promise);
-    if (older) {
+    const auto awaitsTheSame = [&](const auto& other) {
+        return other->ExpectedMsgId == expectedMsgId;
+    };
+    // The older wait fails before this one is added, so that the waiting state falls in between.
+    if (const Ref<MessagePromise> older = pendingToResolve_.Find(awaitsTheSame)) {
         Fail(older, std::make_exception_ptr(OperationOverride()));
     }
+    // Its caller may have asked again on hearing of it: that request is then the newer one.
+    if (pendingToResolve_.Exists(awaitsTheSame)) {
+        Fail(promise, std::make_exception_ptr(OperationOverride()));
+        return reply;
+    }
+    pendingToResolve_.Add(promise);
     if (sent) {
         MessageTimeout(promise);
     } else {

@@ -69,10 +69,22 @@ TEST_F(Requests, ASupersededCallerThatSendsAtOnceLeavesTheNewRequestAlone) {
     AskThen(older, [] { Sender().Send(wire::MapFavoriteData{}, true); });
     const Task<Outcome> newer = Ask();
     EXPECT_THAT(older.Result().ToString(), testing::HasSubstr("OperationOverride"));
+    // The older wait ends before the newer begins.
+    EXPECT_EQ(Join(" ", trace), "True False True");
 
     server->Push(wire::SC_OperState{});
     EXPECT_TRUE(Await(newer).IsSuccess());
     EXPECT_EQ(newer.Result().OverrideId(), "2009:1009");
+}
+
+TEST_F(Requests, ACallerThatAsksAgainWhenSupersededMakesTheNewestWait) {
+    Task<Outcome> again;
+    const Task<Outcome> older = Ask();
+    AskThen(older, {server, [&] { again = Ask(); }});
+    const Task<Outcome> newer = Ask();
+    EXPECT_THAT(newer.Result().ToString(), testing::HasSubstr("OperationOverride"));
+    server->Push(wire::SC_OperState{.state = 2});
+    EXPECT_EQ(Await(again).Result->state, 2);
 }
 
 TEST_F(Requests, OneTimeOutDoesNotTakeANewerWaitWithIt) {

@@ -23,7 +23,24 @@ struct Counter : BaseManager {
     int heard = 0;
 };
 
+// What a manager finds of the others while the managers are made and while they go.
+struct Looker : BaseManager {
+    Looker() { found.Add(FindManager<Counter>() ? "made" : "none"); }
+    void OnGameDocRemove() override { found.Add(FindManager<Counter>() ? "gone" : "none"); }
+
+    static inline List<std::string> found;
+};
+
 using Managers = StageTest;
+
+TEST_F(Managers, AreNotReachableWhileTheyAreMadeOrRemoved) {
+    Looker::found.Clear();
+    GameDocument::SetFactories({GameDocument::Make<Counter>, GameDocument::Make<Looker>});
+    GameDocument::Init();
+    EXPECT_TRUE(FindManager<Counter>());
+    GameDocument::Init();
+    EXPECT_EQ(Looker::found, (List<std::string>{"none", "none", "none"}));
+}
 
 TEST_F(Managers, AreMadeAnewAndHearEachMessageOnceDespiteOthersErrors) {
     TestLog::ExpectError("Clumsy在OnGameDocInit方法内报错");

@@ -78,6 +78,8 @@ std::string UIUtils::GetJiBanDes(const Ref<HeroRelation>& j) {
     for (const auto& [property, value] : ParseAttrToNewDic<int>(j->define->buffper, blame)) {
         bonuses.Add(BonusText(property, value, true));
     }
+    // A blank also between the flat bonuses and the percentages, which would otherwise run
+    // together: "Intellect+10Physique+15%".
     return name + ": " + Join(" ", bonuses);
 }
 
