@@ -140,7 +140,7 @@ bool GameQuit::FinishWindowFunction(const Handle<WindowBase>& window) {
     if (!window || window->WinName() == MainCityWindowName) {
         return false;
     }
-    window->FinishWindow();
+    window->CloseByBackKey();
     return true;
 }
 

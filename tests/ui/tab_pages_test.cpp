@@ -4,6 +4,7 @@
 #include "tests/support/ui/stage_test.h"
 #include "texts/ui.h"
 #include "ui/pages/common_tab_page_window.h"
+#include "ui/pages/spring_view_base.h"
 #include "ui/pages/tab_board_group.h"
 #include "ui/pages/tab_page_controller.h"
 #include "ui/pages/tab_page_hub.h"
@@ -64,7 +65,22 @@ public:
     void OnSwitchTitle(Handle<Component>) { ++switches; }
 };
 
+// A host of event views that remembers what its views asked of it.
+class DrillHost : public Component, public ISpringViewHost {
+public:
+    int ActiveId() const override { return 7; }
+    void SetItemShow(int num, const std::string& spriteName) override {
+        shown = Format("{0} {1}", num, spriteName);
+    }
+    void JumpToActive(int) override {}
+    void CloseUI() override { closed = true; }
+
+    std::string shown = "none";
+    bool closed = false;
+};
+
 R47_COMPONENT(DrillPage, Component);
+R47_COMPONENT(DrillHost, Component);
 R47_COMPONENT(DrillTitle, Component, Fields(page));
 R47_COMPONENT(DrillSwitch, Component, Methods(OnSwitchTitle));
 R47_COMPONENT(DrillTabWindow, CommonTabPageWindow);
@@ -145,6 +161,9 @@ TEST_F(TabPagesTest, APageIsMadeOnceAndAStubbornOneKeepsThePlayer) {
     EXPECT_TRUE(Pilot::Expect(Format("\"{0}\"", Localized(Texts::StayOnPage))));
     window->OnClickClose();
     EXPECT_TRUE(window->IsActiveAndEnabled());
+    static_cast<WindowBase&>(*window).CloseByBackKey();
+    Pilot::Step();
+    EXPECT_NE(window->winStatus, WindowStatus::End) << "the back key asks the page too";
 
     const Handle<Node> content = Shown();
     window->SetActive(false);
@@ -212,6 +231,19 @@ TEST_F(TabPagesTest, TheHubAsksTheActivitiesWhetherAPageIsOpen) {
     EXPECT_TRUE(TabPageHub::IsOpen(9, TabCaseCodeEnum::WeeklyGoal)) << "activity 72 decides";
     TestLog::ExpectError("TabPageHub::Open pageCode:4444 not found");
     TabPageHub::Open(4444);
+}
+
+TEST_F(TabPagesTest, AHostedViewHidesItsHostsCounterAndStandsAloneWithoutOne) {
+    const Handle<Node> node =
+        Build(R"(<Node class="DrillHost"><Node class="SpringViewBase"/></Node>)");
+    const auto host = node->GetComponent<DrillHost>();
+    const auto view = node->Child(0)->GetComponent<SpringViewBase>();
+    EXPECT_FALSE(view->Host());
+    view->Init(host, view);
+    EXPECT_EQ(view->Host()->ActiveId(), 7);
+    EXPECT_EQ(host->shown, "-1 ");
+    view->CloseWindow();
+    EXPECT_FALSE(host->closed) << "the base closes nothing by itself";
 }
 
 TEST_F(TabPagesTest, AControllerShowsThePageOfTheChosenTitle) {

@@ -39,6 +39,9 @@ public:
 
     // A window below the top is only marked, and goes when those above it have gone.
     virtual void FinishWindow();
+    // What the back key does to the window on top: a window that guards its close closes
+    // through that guard.
+    virtual void CloseByBackKey() { FinishWindow(); }
     // Gets the texts of an open that data asked for.
     virtual void DynamicCall(const List<std::string>&) {}
 

@@ -62,6 +62,7 @@ public:
     int CurrentPageCode() const { return curPageCode_; }
 
     void OnClickClose();
+    void CloseByBackKey() override { OnClickClose(); }
 
     bool IsLoading() const { return isLoading_; }
     void SetIsLoading(bool loading);
