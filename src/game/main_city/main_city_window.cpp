@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "game/activity/windows/activity_center_window.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
@@ -39,6 +40,7 @@
 #include "texts/main_city.h"
 #include "ui/badges/red_point_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/pages/tab_page_hub.h"
 #include "ui/text/text_effects.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/number_texts.h"
@@ -57,7 +59,8 @@ R47_COMPONENT(MainCityWindow, WindowBase,
               Methods(OpenbackPack, OpenPlayerDetail, OnVipButtonClicked,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
-                      OpenGeneral, OpenArmy, OnOpenHandbook));
+                      OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
+                      TimeLimitActivity));
 
 namespace {
 
@@ -452,6 +455,12 @@ void MainCityWindow::OnOverviewButtonClicked() {
         window->MainGate();
     }
 }
+
+void MainCityWindow::Activity() { Windows().OpenWindow<ActivityCenterWindow>(); }
+
+void MainCityWindow::DailyActivity() { TabPageHub::Open("DailyActivityWindow"); }
+
+void MainCityWindow::TimeLimitActivity() { TabPageHub::Open("OpeningActivityWindow"); }
 
 void MainCityWindow::OpenTip() { UIUtils::SimpleTips(Texts::FeatureComingSoon); }
 

@@ -146,6 +146,10 @@ public:
     void OnOverviewButtonClicked();
     void OnAutoToolButtonClicked();
     void OpenTip();
+    // The activity centre, and the daily and time-limited events on their first open page.
+    void Activity();
+    void DailyActivity();
+    void TimeLimitActivity();
     Task<> OnShezhi();
 
     // One step of the entry pop-ups: starts the first, and drops it once it is complete.
