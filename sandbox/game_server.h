@@ -1,4 +1,5 @@
-// The stand-in for the game server, on a loopback port. It has no thread: whoever runs it polls it.
+// The stand-in for the game server, on a loopback port or in the client's process. It has no
+// thread: whoever runs it polls it.
 #pragma once
 
 #include "sandbox/session.h"
@@ -9,6 +10,9 @@ class GameServer : public Object {
 public:
     // With port 0 the system picks one.
     static Ref<GameServer> Start(int port = 0);
+    // Reached by the links of this process to 127.0.0.1 and its port (see InProcessLinks), and
+    // stepped by its polls alone, so that a run on the manual clock repeats exactly.
+    static Ref<GameServer> StartInProcess();
 
     virtual int Port() const = 0;
 

@@ -11,7 +11,7 @@ std::string ListedAddress(const ServersOptions& options, const GameServer& own) 
 }  // namespace
 
 Servers::Servers(const ServersOptions& options)
-    : game(GameServer::Start(options.gamePort)),
+    : game(options.inProcess ? GameServer::StartInProcess() : GameServer::Start(options.gamePort)),
       platform(New<AccountPlatform>(ListedAddress(options, *game), options.platformPort)),
       patchHost(options.patches.empty() ? nullptr : New<PatchHost>(options.patches)) {
     game->checkToken = {platform, &AccountPlatform::GaveOut};

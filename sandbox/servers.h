@@ -16,6 +16,8 @@ struct ServersOptions {
     std::string listedGameServer;
     // The folder of the patch host. Without one, clients are not set to look for updates.
     std::filesystem::path patches;
+    // The game server is reached only from this process, and moves frames only when it is polled.
+    bool inProcess = false;
 };
 
 class Servers : public Object {

@@ -34,8 +34,10 @@ void Install(const Surroundings& surroundings) {
 
 void LiveClient::SetUp(const Options& options) {
     Pilot::TakeOverClock();
-    Install({options, New<sandbox::Servers>(sandbox::ServersOptions{
-                          .listedGameServer = options.gameServer, .patches = options.patches})});
+    Install({options,
+             New<sandbox::Servers>(sandbox::ServersOptions{.listedGameServer = options.gameServer,
+                                                           .patches = options.patches,
+                                                           .inProcess = true})});
 }
 
 sandbox::Servers& LiveClient::Servers() { return *AppState<Surroundings>().servers; }

@@ -34,7 +34,7 @@ void LetServerCatchUp() {
 void Stage::SetUp(const std::filesystem::path& dataFolder) {
     Pilot::TakeOverClock();
     Folders::SetData(dataFolder);
-    Attach(sandbox::GameServer::Start());
+    Attach(sandbox::GameServer::StartInProcess());
 
     AssetContainerCollector::Install();
     ConfigInitRuntime::Install();

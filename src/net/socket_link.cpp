@@ -179,7 +179,27 @@ private:
     Ref<Channel> channel_;
 };
 
+constexpr int FirstInProcessPort = 47;
+
+Dict<int, Handle<LinkPeer>>& InProcessPeers() {
+    static Dict<int, Handle<LinkPeer>> peers;
+    return peers;
+}
+
 }  // namespace
+
+int InProcessLinks::Listen(const Handle<LinkPeer>& peer) {
+    if (!MainThread::IsCurrent()) {
+        throw Error("in-process links are made on the main thread");
+    }
+    Dict<int, Handle<LinkPeer>>& peers = InProcessPeers();
+    int port = FirstInProcessPort;
+    while (peers.GetOr(port)) {
+        ++port;
+    }
+    peers.Set(port, peer);
+    return port;
+}
 
 Ref<SocketLink> SocketLink::Open(const std::string& tag, const std::string& address, int port,
                                  Event<std::string_view> onFrame, Reports reports) {
@@ -187,6 +207,11 @@ Ref<SocketLink> SocketLink::Open(const std::string& tag, const std::string& addr
     const asio::ip::address parsed = asio::ip::make_address(address, error);
     if (error || port < 0 || port > MaxPort) {
         throw FormatError(Format("{0}:{1} is no address and port", address, port));
+    }
+    if (parsed == asio::ip::address_v4::loopback()) {
+        if (const Handle<LinkPeer> peer = InProcessPeers().GetOr(port)) {
+            return peer->Accept(tag, std::move(onFrame), std::move(reports));
+        }
     }
     return New<AsioLink>(tag, asio::ip::tcp::endpoint(parsed, port), std::move(onFrame), reports);
 }

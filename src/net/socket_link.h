@@ -26,6 +26,27 @@ public:
     virtual void Close() = 0;
 };
 
+// A server in this process that stands in for one on a port of 127.0.0.1, as in tests: a link to it
+// carries the same frames as a socket, but the server steps it between frames, without the network
+// thread. Its reports still come at the start of a frame.
+class LinkPeer {
+public:
+    virtual Ref<SocketLink> Accept(const std::string& tag, Event<std::string_view> onFrame,
+                                   SocketLink::Reports reports) = 0;
+
+protected:
+    ~LinkPeer() = default;
+};
+
+namespace InProcessLinks {
+
+// Links opened to the port that it gives, the lowest from 47 on that no living peer has, reach the
+// peer until it is destroyed. Peers belong to the process, not to the application's state, since a
+// stand-in server outlasts the client that is stopped and started again beside it.
+int Listen(const Handle<LinkPeer>& peer);
+
+}  // namespace InProcessLinks
+
 namespace NetworkThread {
 
 // Returns once the thread has dealt with all that is ready for it. Whoever runs frames on a manual

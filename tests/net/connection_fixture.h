@@ -1,4 +1,5 @@
-// A client connection and a stand-in server, joined by real sockets and run on a manual clock.
+// A client connection and a stand-in server, joined by a link in the process or by real sockets,
+// and run on a manual clock. The connection must behave the same over both.
 #pragma once
 
 #include "engine/scene/frame_loop.h"
@@ -22,10 +23,18 @@ struct TestNetworkSetting : IGameNetworkSetting {
     float GetPingInternal() const override { return 10; }
 };
 
+enum class Link { InProcess, Socket };
+
+inline std::string LinkName(const testing::TestParamInfo<Link>& info) {
+    return info.param == Link::Socket ? "Socket" : "InProcess";
+}
+
 struct ConnectionFixture : testing::Test {
     static constexpr float FrameSeconds = 1.0F / 32;
 
-    ConnectionFixture() {
+    explicit ConnectionFixture(Link link = Link::InProcess)
+        : server(link == Link::Socket ? sandbox::GameServer::Start()
+                                      : sandbox::GameServer::StartInProcess()) {
         Time::UseManualClock(1'700'000'000'000);
         GameNetworkSetting::SetSetting(New<TestNetworkSetting>());
         LoginRetcodeEnumToStr::ToLanguage() = [](int id) { return ToString(id); };
@@ -79,7 +88,7 @@ struct ConnectionFixture : testing::Test {
 
     std::string TakeStates() { return Join(" ", std::exchange(states, {})); }
 
-    Ref<sandbox::GameServer> server = sandbox::GameServer::Start();
+    Ref<sandbox::GameServer> server;
     List<ServerState> states;
     int giveUps = 0;
 };

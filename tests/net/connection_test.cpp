@@ -9,7 +9,13 @@ namespace r47 {
 namespace {
 
 using testing::HasSubstr;
-using Connection = ConnectionFixture;
+
+struct Connection : ConnectionFixture, testing::WithParamInterface<Link> {
+    Connection() : ConnectionFixture(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Over, Connection, testing::Values(Link::InProcess, Link::Socket),
+                         LinkName);
 
 constexpr std::string_view Reconnected = "Connecting InVerification Verified";
 
@@ -60,7 +66,7 @@ TEST(Frames, AreCutRightWhereverTheStreamIsSplit) {
     }
 }
 
-TEST_F(Connection, DeliversFramesThatTrickleInOrComeAllAtOnce) {
+TEST_P(Connection, DeliversFramesThatTrickleInOrComeAllAtOnce) {
     LogIn();
     List<std::string> heard;
     ServerConnector::MsgDispatcher().onSC_Kickout.Add(
@@ -82,7 +88,7 @@ TEST_F(Connection, DeliversFramesThatTrickleInOrComeAllAtOnce) {
     EXPECT_EQ(TakeStates(), "");
 }
 
-TEST_F(Connection, SkipsFramesThatItCannotUse) {
+TEST_P(Connection, SkipsFramesThatItCannotUse) {
     LogIn();
     TestLog::ExpectError("DecodeError");
     const auto reply =
@@ -94,20 +100,25 @@ TEST_F(Connection, SkipsFramesThatItCannotUse) {
     EXPECT_EQ(Await(reply).As<wire::SC_Kickout>()->text, "whole");
 }
 
-struct BadLength : ConnectionFixture, testing::WithParamInterface<int> {};
+struct BadLength : ConnectionFixture, testing::WithParamInterface<std::tuple<Link, int>> {
+    BadLength() : ConnectionFixture(std::get<Link>(GetParam())) {}
+};
 
 TEST_P(BadLength, EndsTheLinkWhichIsThenMadeAgain) {
     LogIn();
-    TestLog::ExpectError(Format("tag:gameSvr, size: {0}", GetParam()));
-    const std::uint32_t length = htonl(GetParam());
+    const int size = std::get<int>(GetParam());
+    TestLog::ExpectError(Format("tag:gameSvr, size: {0}", size));
+    const std::uint32_t length = htonl(size);
     server->PushBytes(std::string(reinterpret_cast<const char*>(&length), sizeof length));
     Until([&] { return states.Contains(ServerState::Verified); });
     EXPECT_EQ(TakeStates(), Reconnected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, BadLength, testing::Values(-1, 0, 3, 4, 5, MaxBufferSize + 1));
+INSTANTIATE_TEST_SUITE_P(Each, BadLength,
+                         testing::Combine(testing::Values(Link::InProcess, Link::Socket),
+                                          testing::Values(-1, 0, 3, 4, 5, MaxBufferSize + 1)));
 
-TEST_F(Connection, IsVerifiedBeforeThePushesBehindTheLoginArrive) {
+TEST_P(Connection, IsVerifiedBeforeThePushesBehindTheLoginArrive) {
     MessageProcessor::Hooks().NeedToLog = true;
     server->intercept = [](sandbox::Session& session, const AnyMessage& request) {
         if (request.Is<wire::CS_Login>()) {
@@ -132,7 +143,7 @@ TEST_F(Connection, IsVerifiedBeforeThePushesBehindTheLoginArrive) {
     EXPECT_EQ(ServerConnector::GameSvrTime().ClientTime(), 1'800'000'003);
 }
 
-TEST_F(Connection, EveryFailedConnectEndsIdleWithItsReason) {
+TEST_P(Connection, EveryFailedConnectEndsIdleWithItsReason) {
     const DeafPort deaf;
     const auto refuseWith = [&](int code) {
         server->intercept = Unowned([code](sandbox::Session& session, const AnyMessage&) {
@@ -161,7 +172,7 @@ TEST_F(Connection, EveryFailedConnectEndsIdleWithItsReason) {
     EXPECT_EQ(giveUps, 0);
 }
 
-TEST_F(Connection, ACancelledConnectCannotSettleTheNext) {
+TEST_P(Connection, ACancelledConnectCannotSettleTheNext) {
     const DeafPort deaf;
     const auto solution = New<TCPSocketSolution>("test", false);
     const Task<> first = solution->Connect("127.0.0.1", server->Port());
@@ -179,7 +190,7 @@ TEST_F(Connection, ACancelledConnectCannotSettleTheNext) {
     EXPECT_THAT([&] { Await(third); }, Fails<Timeout>());
 }
 
-TEST_F(Connection, ALongBurstOfSendsArrivesWhole) {
+TEST_P(Connection, ALongBurstOfSendsArrivesWhole) {
     LogIn();
     server->stalls = true;
     constexpr int Count = 100;
@@ -192,7 +203,7 @@ TEST_F(Connection, ALongBurstOfSendsArrivesWhole) {
     EXPECT_EQ(server->Received<wire::CS_CreateRole>().Last()->name, std::string(100'000, 'v'));
 }
 
-TEST_F(Connection, ReconnectsWithPausesAndThenGivesUp) {
+TEST_P(Connection, ReconnectsWithPausesAndThenGivesUp) {
     LogIn();
     server->SetRefusing(true);
     server->Drop();
@@ -208,7 +219,7 @@ TEST_F(Connection, ReconnectsWithPausesAndThenGivesUp) {
               "Connecting Idle WaitForReconnect Connecting Idle WaitForReconnect Connecting Idle");
 }
 
-TEST_F(Connection, TooManyDropsEndIdle) {
+TEST_P(Connection, TooManyDropsEndIdle) {
     LogIn();
     for (int drop = 0; drop < 3; ++drop) {
         server->Drop();
@@ -220,7 +231,7 @@ TEST_F(Connection, TooManyDropsEndIdle) {
     EXPECT_EQ(TakeStates(), "Idle");
 }
 
-TEST_F(Connection, AnUnansweredPingResetsIt) {
+TEST_P(Connection, AnUnansweredPingResetsIt) {
     LogIn();
     EXPECT_EQ(server->Received<wire::CS_Ping>()[0]->pingCostTime, PingProcessor::OfflineValue);
     EXPECT_GT(ServerConnector::GameSvrPingProcessor().PingValue(), 0);

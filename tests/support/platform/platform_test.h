@@ -12,7 +12,8 @@ struct PlatformTest : StageTest {
     // Whether any line of the log, at any level, holds the text.
     static bool Logged(std::string_view part);
 
-    const Ref<sandbox::Servers> servers = New<sandbox::Servers>();
+    const Ref<sandbox::Servers> servers =
+        New<sandbox::Servers>(sandbox::ServersOptions{.inProcess = true});
     sandbox::AccountPlatform& platform = *servers->platform;
 };
 
