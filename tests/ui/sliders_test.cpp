@@ -103,6 +103,17 @@ TEST_F(Sliders, AModuleSnapsToItsAllowedValues) {
     EXPECT_EQ(capped->GetIntNum(), 0);
 }
 
+TEST_F(Sliders, AProSliderTakesATypedNumberAndAnythingElseAsNothing) {
+    const auto pro = Make<SliderPro>(R"(
+        <Column class="SliderPro" slider="#bar"><Progress name="bar" height="20"/></Column>)");
+    pro->Init(5, 0, 100);
+    for (const auto& [typed, value] :
+         List<std::pair<std::string, float>>{{"42", 42}, {"many", 0}, {"", 0}, {"7", 7}}) {
+        pro->SetValue(std::string_view(typed));
+        EXPECT_EQ(pro->GetValue(), value) << typed;
+    }
+}
+
 TEST_F(Sliders, ASelectionGlidesToTheNearestElement) {
     const Handle<Node> strip = Build(R"(
         <Node class="SliderSelection" Content="#content" touchablePanel="#pad" size="200 100">

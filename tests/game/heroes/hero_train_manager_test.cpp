@@ -5,11 +5,14 @@
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/player/player_manager.h"
+#include "game/player/windows/power_window.h"
+#include "game/tutorial/guide_manager.h"
 #include "net/wire/heroes.h"
 #include "sandbox/features/goods.h"
 #include "sandbox/features/heroes.h"
 #include "tests/support/game/game_test.h"
 #include "ui/utils/game_facts.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/requests.h"
 
 namespace r47 {
@@ -210,6 +213,31 @@ TEST_F(HeroPushes, TheLevelUpPopupComparesWithTheRecordFromBefore) {
     Pilot::Expect(R"(~"400")");
     EXPECT_EQ(Heroes().startLvupHeroId(), -1);
     EXPECT_FALSE(Heroes().startLvupHeroData);
+}
+
+// The popup closes itself sooner while the tutorial leads the lord on.
+struct HeroesInTheTutorial : GameTest {
+    HeroesInTheTutorial() { Enter<PlayerManager, HeroTrainManager, GuideManager>(); }
+};
+
+TEST_F(HeroesInTheTutorial, TheLevelUpPopupStaysLongerOnceItIsOver) {
+    const struct {
+        int milestone;
+        float seconds;
+    } cases[] = {{GuideMilestone::End, 3.5F}, {GuideMilestone::End - 1, 2.0F}};
+    int level = 20;
+    for (const auto& [milestone, seconds] : cases) {
+        Manager<GuideManager>().mustId = milestone;
+        Push(wire::SC_HeroInfoOne{.heroInfoOne = Record(1008, level)});
+        Heroes().SetStartLvupHeroId(1008);
+        Heroes().startLvupHeroLv = level;
+        Push(wire::SC_HeroInfoOne{.heroInfoOne = Record(1008, ++level)});
+        ASSERT_TRUE(Heroes().TryShowHeroLvAttriPanale(1008));
+        Pilot::Wait(seconds - 0.3F);
+        EXPECT_TRUE(UIManager::Instance().FindWindow<PowerWindow>()) << seconds;
+        Pilot::Wait(0.6F);
+        EXPECT_FALSE(UIManager::Instance().FindWindow<PowerWindow>()) << seconds;
+    }
 }
 
 TEST_F(HeroPushes, AwakeningNeedsTheServersYes) {

@@ -1,4 +1,5 @@
 // The bag and the windows around it, played by taps against the sandbox.
+#include "config/tabtoy_loader_extension.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/drop_manager.h"
 #include "game/items/item_manager.h"
@@ -76,6 +77,24 @@ TEST_F(BagWindow, AChoiceBoxGivesThePicksInTheirOrder) {
     EXPECT_EQ(Held(2101), hastes + 3);
     EXPECT_EQ(Sent<wire::CS_UseFreeBox>().Last()->itemIds, (List<int>{2101, 2014}));
     EXPECT_EQ(Held(ChestOfChoice), 2);
+}
+
+TEST_F(BagWindow, AChoiceOfOneMovesWithTheTapAndNoChoiceIsNotSent) {
+    TabtoyLoaderExtension::ToItemDefine.Find(ChestOfChoice)->data = "2013:5,2014:5,2101:3#1";
+    Choose(5, ChestOfChoice);
+    Pilot::Tap("BackPackWindow/viewUseButton");
+    Pilot::Tap("ItemUseDialogWindow/viewCosumeButton");
+    Pilot::Expect("BoxView/~\"Choose your rewards\"");
+    Pilot::Tap("BoxView/\"Confirm\"");
+    Pilot::Expect("~\"Choose a reward first.\"");
+    EXPECT_TRUE(Sent<wire::CS_UseFreeBox>().IsEmpty());
+
+    Pilot::Tap("BoxView/ItemMod[1]");
+    Pilot::Tap("BoxView/ItemMod[2]");
+    EXPECT_TRUE(Select("~\"You may choose only 1.\"").IsEmpty());
+    Pilot::Tap("BoxView/\"Confirm\"");
+    Pilot::WaitUntil([] { return !Sent<wire::CS_UseFreeBox>().IsEmpty(); }, "the choice");
+    EXPECT_EQ(Sent<wire::CS_UseFreeBox>().Last()->itemIds, (List<int>{2101}));
 }
 
 TEST_F(BagWindow, FragmentsComposeTheirHeroOnce) {
