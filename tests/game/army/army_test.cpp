@@ -183,6 +183,37 @@ TEST_F(Army, TrainingLimitsAddTheBonusesAndResourcesCapTheCount) {
     EXPECT_EQ(SoldierCamp::UseResoureCurrMaxProductNum(nullptr, 4), 0);
 }
 
+// An eighth off the 20 food of a recruit blade: each count's price is rounded up as a whole.
+TEST_F(Army, ACheaperTrainingRoundsTheWholePriceUp) {
+    Facts().buff = Unowned([](int type) -> std::optional<GameFacts::Buff> {
+        return type == 218 ? std::optional(GameFacts::Buff{.valuePer = 1250}) : std::nullopt;
+    });
+    const Ref<Soldier> recruit = New<Soldier>(101, 0);
+    const auto food = [] {
+        return Manager<PlayerManager>().ResourceDataDic[wire::ItemResType::Food]->Num();
+    };
+    for (const auto& [held, count] : List<IntPair>{{123, 7}, {122, 6}}) {
+        ASSERT_TRUE(sandbox::Spend(Session(), {{13, static_cast<int>(food() - held)}}));
+        Settle();
+        EXPECT_EQ(SoldierCamp::UseResoureCurrMaxProductNum(recruit, 4), count) << held;
+    }
+}
+
+// Among idle camps of one level, the one on the land of the kind asked for.
+TEST_F(Army, AKindOfSoldierOpensTheIdleCampOnItsOwnLand) {
+    SoldierCampManager& camps = Manager<SoldierCampManager>();
+    List<Ref<wire::TrainingCampData>> idle;
+    for (const int land : {102, 103, 104, 105}) {
+        idle.Add(Share(wire::TrainingCampData{.position = land}));
+    }
+    Push(wire::SC_AllTrainCampInfo{.trainDatas = idle});
+    for (const auto& [kind, land] : List<IntPair>{{1, 103}, {2, 104}, {3, 105}, {4, 102}}) {
+        const Ref<SoldierCamp> camp = camps.GetTrainingAndMaxLvCamp(kind);
+        ASSERT_TRUE(camp) << kind;
+        EXPECT_EQ(camp->LandId(), land) << kind;
+    }
+}
+
 TEST_F(Army, TechnologiesOpenByTheirPreconditions) {
     // 1004 needs 1002 or 1003 at level 1; 1005 needs 1004.
     ScienceManager& research = Research();

@@ -314,6 +314,46 @@ TEST_F(HeroWindow, AStarUpComparesTheHeroBeforeAndAfterAndAShortCostShakes) {
     EXPECT_EQ(Sent<wire::CS_HeroUpStar>().Count(), 1);
 }
 
+TEST_F(HeroWindow, TheStarTabNamesTheSlotItOpensStripesItsRowsAndWaitsForAFreeHero) {
+    const Handle<Hero2Window> window = Open();
+    window->DynamicCall({"2"});
+    Settle();
+    const Handle<Hero2StarView> tab = window->Hero2StarView;
+    const Ref<Hero> guanYu = Heroes().GetHeroById(1003);
+    const int star = guanYu->dynamicData()->star;
+    const Ref<HeroUpDefine> next = TabtoyLoader::Config().HeroUp.Find(
+        [&](const Ref<HeroUpDefine>& row) { return row->id == 1003 && row->star == star + 1; });
+    ASSERT_TRUE(next);
+    Hero::Skill& slot = guanYu->skillList.First();
+    const struct {
+        int position;
+        bool unlocked;
+        std::string text;
+    } cases[] = {
+        {slot.pos, false, "The next star opens skill slot " + std::to_string(slot.pos)},
+        {slot.pos, true, "The next star opens no new skill slot."},
+        {99, false, "The next star opens no new skill slot."},
+    };
+    for (const auto& [position, unlocked, text] : cases) {
+        next->unlockSkillGrid = position;
+        slot.unlock = unlocked;
+        tab->Show(guanYu);
+        EXPECT_EQ(tab->StarDescTxt->Text(), text) << position << unlocked;
+    }
+
+    ASSERT_GE(tab->attributeRows().Count(), 2);
+    for (int i = 0; i < tab->attributeRows().Count(); ++i) {
+        EXPECT_EQ(tab->attributeRows()[i]->BgObj->ActiveSelf(), i % 2 == 0) << i;
+    }
+
+    // Held captive he cannot rise, though the items are there.
+    ASSERT_TRUE(tab->isEnough);
+    guanYu->dynamicData()->state = wire::HeroState::Captured;
+    tab->OnStarButtonClick();
+    Pilot::Expect(R"(~"cannot rise a star")");
+    EXPECT_TRUE(Sent<wire::CS_HeroUpStar>().IsEmpty());
+}
+
 // A window closed while its star-up success still stands over the mask takes the mask with it.
 TEST_F(HeroWindow, AStarUpSuccessClosedWithItsWindowFreesTheScreen) {
     const Handle<Hero2Window> window = Open();

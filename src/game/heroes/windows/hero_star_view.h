@@ -103,6 +103,7 @@ public:
     void OnStarButtonClick();
     Task<> UpStar();
     const List<Handle<HeroStarItemNeedView>>& costCells() const { return _cells; }
+    const List<Handle<HeroStarAtrrAddView>>& attributeRows() const { return _rows; }
 
 protected:
     void OnEnable() override;
