@@ -9,6 +9,8 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroller.h"
 #include "engine/widgets/slider.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
@@ -46,7 +48,7 @@ R47_COMPONENT(QueueOptionItem, Component,
 R47_COMPONENT(QueueContent, Component,
               Fields(tabBtns, tabEffects, buidlingCountTxt, kejiCountTxt, xingjunTxt, zhenchaTxt,
                      queueItemTemplate, queuePoolParent),
-              Optional(currTabIndex, openBtn, autoToolBaner), Methods(TabBtnClick));
+              Optional(currTabIndex, openBtn, autoToolBaner, scrollRect), Methods(TabBtnClick));
 
 namespace {
 
@@ -498,6 +500,14 @@ void QueueContent::QueueRefresh() {
         openBtn->SetLocalRotation(FromEuler({0, 0, isOut ? 180.0F : 0.0F}));
     }
     Refresh();
+    queuePoolParent->SetActive(!isOut);
+    if (!isOut) {
+        // The rows may have come while the bar was folded: they are placed before they are seen.
+        Layout::ForceRebuild(*queuePoolParent);
+    }
+    if (scrollRect) {
+        scrollRect->SetVerticalPosition(1);
+    }
     SetEffectOn();
 }
 
@@ -518,9 +528,8 @@ void QueueContent::Refresh() {
             const Ref<QueueConfigDefine> config = slot->configData();
             return config && config->kind == currTabIndex + 1;
         }));
-    // Folded away, the bar keeps its tabs and counts and lets its rows go.
     queueOptionItemsList = pool->ConstrainAndGetList<QueueOptionItem>(
-        queueItemTemplate->node(), queuePoolParent, isOut ? 0 : slots.Count(),
+        queueItemTemplate->node(), queuePoolParent, slots.Count(),
         {this, [&](Handle<QueueOptionItem> row, int i) { row->Set(slots[i]); }});
     const Handle<Label> counts[] = {buidlingCountTxt, kejiCountTxt, xingjunTxt, zhenchaTxt};
     for (int kind = 1; kind <= TabCount; ++kind) {

@@ -12,6 +12,7 @@ class FunctionQueue;
 class Image;
 class Label;
 class SceneObjectPool;
+class Scroller;
 class Slider;
 
 class QueueOptionItem : public Component {
@@ -83,6 +84,8 @@ public:
     Handle<Label> xingjunTxt;
     Handle<Label> zhenchaTxt;
     Handle<QueueOptionItem> queueItemTemplate;
+    // The rows scroll inside it; each refresh of the bar brings them back to the top.
+    Handle<Scroller> scrollRect;
     Handle<Node> queuePoolParent;
     std::string poolName = "QueueContentUIPool";
     Handle<SceneObjectPool> pool;
@@ -92,7 +95,8 @@ public:
     Handle<Node> openBtn;
     // Slots of kind currTabIndex + 1.
     int currTabIndex = 0;
-    // True while the rows are folded away, which is how the bar starts.
+    // True while the rows are folded away, which is how the bar starts. Folded, the rows stay, out
+    // of sight, so that the tutorial still finds them.
     bool isOut = true;
     List<Handle<QueueOptionItem>> queueOptionItemsList;
 
@@ -115,6 +119,8 @@ public:
     void SetEffectOn();
     // The chosen kind's rows: lasting slots first, open before locked, busy before idle, by id.
     static List<Ref<FunctionQueue>> SortedSlots(List<Ref<FunctionQueue>> slots);
+    // Once, when the bar first appears: unfolds the kind of the first busy slot.
+    void AutoShowQueue();
 
 protected:
     void Awake() override;
@@ -122,8 +128,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Once, when the bar first appears: unfolds the kind of the first busy slot.
-    void AutoShowQueue();
     List<Ref<FunctionQueue>> Slots() const;
 };
 

@@ -11,8 +11,8 @@
 #include "sandbox/features/goods.h"
 #include "sandbox/features/heroes.h"
 #include "tests/support/game/game_test.h"
-#include "ui/utils/game_facts.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/game_facts.h"
 #include "ui/utils/requests.h"
 
 namespace r47 {

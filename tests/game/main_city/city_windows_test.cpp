@@ -14,6 +14,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/list_row.h"
+#include "engine/widgets/scroller.h"
 #include "engine/widgets/slider.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/drill_ground_manager.h"
@@ -473,9 +474,68 @@ TEST_F(CityWindows, TheQueueBarCountsEachKindAndGlowsOverAKindWithASlotFree) {
     EXPECT_TRUE(bar->GetQueueItem(1, 1003));
     EXPECT_TRUE(bar->autoToolBaner->ActiveSelf());
 
+    // Folded away, the rows are out of sight and still there for the tutorial to point at.
     bar->HideQueueContent();
     EXPECT_TRUE(bar->IsOut());
     EXPECT_FALSE(bar->tabBtns[0]->ActiveSelf());
+    EXPECT_FALSE(bar->queuePoolParent->ActiveSelf());
+    EXPECT_TRUE(bar->GetQueueItem(1, 1003));
+}
+
+// A slot counts as busy only while its work is neither idle nor nothing.
+TEST_F(CityWindows, TheQueueBarCountsOnlyWorkUnderWay) {
+    const Handle<QueueContent> bar =
+        UIManager::Instance().FindWindow<MainCityWindow>()->queueContent;
+    using enum wire::QueueState;
+    for (const auto& [state, count] : List<std::pair<wire::QueueState, std::string>>{
+             {QsUpgrade, "1/2"}, {QsIdel, "0/2"}, {QsNull, "0/2"}}) {
+        Push(wire::SC_Queues{
+            .queues = {Share(
+                wire::Queue{.state = state, .typeId = 106, .type = wire::QueueType::QtUpgrade})},
+            .info = {Share(wire::QueueInfo{.id = 1}), Share(wire::QueueInfo{.id = 2})}});
+        EXPECT_EQ(bar->buidlingCountTxt->Text(), count) << static_cast<int>(state);
+    }
+}
+
+// The bar opens on the kind of the first busy slot; the guards of the walls have no tab of
+// their own and leave it folded on the builders.
+TEST_F(CityWindows, TheQueueBarOpensOnTheFirstBusyKindThatHasATab) {
+    const Handle<QueueContent> bar =
+        UIManager::Instance().FindWindow<MainCityWindow>()->queueContent;
+    const struct {
+        wire::QueueType type;
+        int tab;
+        bool out;
+    } cases[] = {{wire::QueueType::QtArmy, 2, false}, {wire::QueueType::QtArmydef, 0, true}};
+    for (const auto& [type, tab, out] : cases) {
+        List<Ref<wire::QueueInfo>> info;
+        for (int id = 1; id <= 8; ++id) {
+            info.Add(Share(wire::QueueInfo{.id = id}));
+        }
+        Push(wire::SC_Queues{
+            .queues = {Share(wire::Queue{.state = wire::QueueState::QsMarch, .type = type})},
+            .info = info});
+        bar->currTabIndex = 0;
+        bar->isOut = true;
+        bar->AutoShowQueue();
+        EXPECT_EQ(bar->currTabIndex, tab) << static_cast<int>(type);
+        EXPECT_EQ(bar->IsOut(), out) << static_cast<int>(type);
+    }
+}
+
+// Each showing of the bar starts at the top of its rows.
+TEST_F(CityWindows, TheQueueBarShowsItsRowsFromTheTop) {
+    const Handle<QueueContent> bar =
+        UIManager::Instance().FindWindow<MainCityWindow>()->queueContent;
+    bar->scrollRect->node()->GetComponent<LayoutElement>()->SetMaxHeight(60);
+    bar->TabBtnClick(2);
+    Pilot::Step(2);
+    ASSERT_GE(bar->queueOptionItemsList.Count(), 2);
+    bar->scrollRect->SetVerticalPosition(0);
+    Pilot::Step(2);
+    ASSERT_LT(bar->scrollRect->NormalizedPosition().y, 0.5F);
+    bar->TabBtnClick(0);
+    EXPECT_FLOAT_EQ(bar->scrollRect->NormalizedPosition().y, 1);
 }
 
 TEST_F(CityWindows, TheBannerTellsAFinishedResearchAndThenAFinishedTrainingEachForAWhile) {
