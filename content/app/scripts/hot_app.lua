@@ -15,7 +15,12 @@ function hot.HotUtils.GetSkillDes(skill, hero, strength, intellect, onError)
   return r47.RenderSkillLisp(r47.Text(skill.descriptionId), strength, intellect, 0)
 end
 
--- TODO(world): GetCitySkinById(skinId).
+-- The world map's picture of a lord's city in a skin: "Map_1010" for the plain city, then one a
+-- skin.
+function hot.HotUtils.GetCitySkinById(skinId)
+  return "Map_" .. (1010 + skinId)
+end
+
 -- TODO(quests): HotQuestsQuickOpen(name, parameters).
 -- The help pages of OpenWikiByGroupName(groupName) are the live game's own scripts; the sample
 -- has none, so the drill ground's help button does nothing here.

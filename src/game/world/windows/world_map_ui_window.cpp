@@ -1,0 +1,198 @@
+#include "game/world/windows/world_map_ui_window.h"
+
+#include "app/language_manager.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/node.h"
+#include "game/player/player_manager.h"
+#include "game/world/world_map_control.h"
+#include "net/wire/player.h"
+#include "net/wire/worldmap.h"
+
+namespace r47 {
+namespace {
+
+// From this far the arrow points home; closer, the back button leaves the map.
+constexpr int HomeDistance = 7;
+// "{0} li": the distance home under the arrow.
+constexpr int DistanceText = 10493;
+
+}  // namespace
+
+R47_COMPONENT(WorldMapUIWindow, WindowBase,
+              Fields(_position, rangeUI, rangeText, rangeArrow, buttonPanel, btnTf, navigationGrid,
+                     navigationPoint),
+              Methods(OnClick_BackCity, OnClick_OpenCollection, OnClick_OpenOccupy,
+                      OnClick_OpenGoto, OnClick_OpenMiniMap, OnClick_OpenSearch,
+                      OnClick_SwitchState, OnAnimationComplete));
+
+Ref<wire::PlayerData> WorldMapUIWindow::PlayerData() {
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    return player ? player->mPlayerData() : nullptr;
+}
+
+void WorldMapUIWindow::DoEnable() {
+    if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
+        Listen(player->playerDataEvent, &WorldMapUIWindow::NavigationChange);
+    }
+    WorldMapControl& control = WorldMapControl::Instance();
+    Listen(control.OnSmallMapInfo, &WorldMapUIWindow::InitNavigationMap);
+    Listen(control.OnSmallMapAtt, &WorldMapUIWindow::InitNavigationEnemy);
+}
+
+void WorldMapUIWindow::CreateUI() {
+    updateRange = true;
+    if (rangeUI) {
+        rangeUI->SetActive(false);
+    }
+    // TODO(world): the object labels, the operation menu and the march labels of the map's
+    // windows join here.
+}
+
+void WorldMapUIWindow::DestroyUI() {
+    updateRange = false;
+    if (rangeUI) {
+        rangeUI->SetActive(false);
+    }
+}
+
+void WorldMapUIWindow::ShowPosition(const WorldMapIndex& index) {
+    if (!updateRange) {
+        return;
+    }
+    showPosition = {index.x - WorldMapTool::mapConfine, index.y - WorldMapTool::mapConfine};
+    const Ref<wire::PlayerData> profile = PlayerData();
+    if (profile) {
+        distance =
+            WorldMapTool::MapDistance(profile->x, profile->y, showPosition.x, showPosition.y);
+    }
+    if (showPosition.x != oldPosX || showPosition.y != oldPosY) {
+        oldPosX = showPosition.x;
+        oldPosY = showPosition.y;
+        if (_position) {
+            _position->SetText(WorldMapIndex::ToPosString(oldPosX, oldPosY));
+        }
+    }
+    if (!rangeUI || !profile) {
+        return;
+    }
+    const bool far = distance > HomeDistance;
+    rangeUI->SetActive(far);
+    if (!far) {
+        return;
+    }
+    if (rangeText) {
+        rangeText->SetText(Localized(DistanceText, distance));
+    }
+    if (rangeArrow) {
+        const Vector2 home = WorldMapIndex(profile->x, profile->y, true).ToVector2();
+        const float angle = WorldMapTool::PointAngle(index.ToVector2(), home);
+        rangeArrow->SetLocalEulerAngles({0, 0, angle});
+    }
+}
+
+void WorldMapUIWindow::OnClick_BackCity() {
+    if (distance < HomeDistance) {
+        WorldMapControl::ExitWorldMap();
+    } else {
+        WorldMapControl::BackMyCity();
+    }
+}
+
+void WorldMapUIWindow::OnClick_OpenCollection() {
+    // TODO(world): open WorldMapFavoriteWindow with the mask layer, hiding the window below.
+}
+
+void WorldMapUIWindow::OnClick_OpenOccupy() {
+    // TODO(world): UIUtils::ShowOwnCity, the held cities.
+}
+
+void WorldMapUIWindow::OnClick_OpenGoto() {
+    // TODO(world): open WorldMapGotoWindow at (oldPosX, oldPosY).
+}
+
+void WorldMapUIWindow::OnClick_OpenMiniMap() {
+    // TODO(world): open MiniMapWindow, shrink the main city window and detach the map's drag.
+}
+
+void WorldMapUIWindow::OnClick_OpenSearch() {
+    // TODO(world): open WorldMapSearchWindow with the mask layer.
+}
+
+void WorldMapUIWindow::OnClick_SwitchState() {
+    Fold(!switchFlag);
+    switchFlag = !switchFlag;
+}
+
+void WorldMapUIWindow::Fold(bool open) {
+    if (buttonPanel) {
+        buttonPanel->SetActive(open);
+    }
+    OnAnimationComplete();
+}
+
+void WorldMapUIWindow::OnAnimationComplete() {
+    if (btnTf) {
+        btnTf->SetLocalEulerAngles({0, 0, switchFlag ? 0.0F : 180.0F});
+    }
+}
+
+bool WorldMapUIWindow::OnCloseMinmap() {
+    if (!switchFlag) {
+        return false;
+    }
+    Fold(false);
+    switchFlag = false;
+    return true;
+}
+
+void WorldMapUIWindow::InitNavigationMap(Ref<wire::SC_SmallMapInfo> data) {
+    smallInfoData = std::move(data);
+    UpdateNavigation();
+}
+
+void WorldMapUIWindow::InitNavigationEnemy(Ref<wire::SC_SmallMapAtt> data) {
+    if (!data) {
+        return;
+    }
+    if (data->oper == 1) {
+        listAttData.Add(data);
+    } else {
+        const int found = listAttData.FindIndex(
+            [&](const Ref<wire::SC_SmallMapAtt>& one) { return one->playerId == data->playerId; });
+        if (found >= 0) {
+            listAttData.RemoveAt(found);
+        }
+    }
+    UpdateNavigation();
+}
+
+void WorldMapUIWindow::NavigationChange(Ref<wire::PlayerData> /*data*/) { UpdateNavigation(); }
+
+Vector2 WorldMapUIWindow::NavigationPosition(int x, int y, float width, float height) {
+    constexpr float Share = 0.001953125F;
+    return {width * Share * static_cast<float>(x + y - 512) * 0.5F + 50,
+            height * Share * static_cast<float>(x - y) * 0.5F};
+}
+
+void WorldMapUIWindow::UpdateNavigation() {
+    navigationList.Clear();
+    const Ref<wire::PlayerData> profile = PlayerData();
+    const std::int64_t gang = profile ? profile->gangId : 0;
+    if (smallInfoData) {
+        for (const Ref<wire::SmallMapCity>& city : smallInfoData->citys) {
+            if (city) {
+                const int kind = city->gangId != 0 && city->gangId == gang ? 0 : 3;
+                navigationList.Add({city->posX, city->posy, kind});
+            }
+        }
+    }
+    for (const Ref<wire::SC_SmallMapAtt>& attacker : listAttData) {
+        navigationList.Add({attacker->posx, attacker->posy, 1});
+    }
+    if (profile) {
+        navigationList.Add({profile->x, profile->y, 4});
+    }
+    // TODO(world): the navigation map's marks, NavigationMapPoint cells, go into navigationGrid.
+}
+
+}  // namespace r47

@@ -1,0 +1,89 @@
+// The heads-up window of the world map: the coordinates of the cell under the view's centre, the
+// arrow back to the own city, the folding row of map buttons, and the small navigation map with
+// its marks of cities, attackers and the own city.
+#pragma once
+
+#include "game/world/world_map_index.h"
+#include "ui/framework/window_base.h"
+
+namespace r47 {
+
+namespace wire {
+struct PlayerData;
+struct SC_ArmyJoinMoive;
+struct SC_SmallMapAtt;
+struct SC_SmallMapInfo;
+}  // namespace wire
+
+class Label;
+
+// One mark of the navigation map: a cell and its kind.
+struct NavigationMark {
+    int x = 0;
+    int y = 0;
+    // 0 a city of the lord's guild, 1 an attacker, 3 any other city, 4 the own city.
+    int kind = 0;
+    bool operator==(const NavigationMark&) const = default;
+};
+
+class WorldMapUIWindow : public WindowBase {
+public:
+    Handle<Label> _position;
+    // The arrow towards the own city and its distance.
+    Handle<Node> rangeUI;
+    Handle<Label> rangeText;
+    Handle<Node> rangeArrow;
+    // The folding panel of buttons and its arrow.
+    Handle<Node> buttonPanel;
+    Handle<Node> btnTf;
+    // Where the navigation marks go, and the mark that is copied for each.
+    Handle<Node> navigationGrid;
+    Handle<Node> navigationPoint;
+
+    // Makes the overlays once; a second call changes nothing.
+    void CreateUI();
+    void DestroyUI();
+    // The cell under the view's centre, as a grid index.
+    void ShowPosition(const WorldMapIndex& index);
+    void InitNavigationMap(Ref<wire::SC_SmallMapInfo> data);
+    void InitNavigationEnemy(Ref<wire::SC_SmallMapAtt> data);
+    void JoinMoiveHint(const Ref<wire::SC_ArmyJoinMoive>&) {}
+    // Folds the button panel if it is open, and tells whether it did.
+    bool OnCloseMinmap();
+    void NavigationChange(Ref<wire::PlayerData> data);
+    static Ref<wire::PlayerData> PlayerData();
+
+    void OnClick_BackCity();
+    void OnClick_OpenCollection();
+    void OnClick_OpenOccupy();
+    void OnClick_OpenGoto();
+    void OnClick_OpenMiniMap();
+    void OnClick_OpenSearch();
+    void OnClick_SwitchState();
+    void OnAnimationComplete();
+
+    const List<NavigationMark>& NavigationList() const { return navigationList; }
+
+    int distance = 0;
+    int oldPosX = -1;
+    int oldPosY = -1;
+    WorldMapIndex showPosition;
+    bool updateRange = false;
+    bool switchFlag = false;
+    Ref<wire::SC_SmallMapInfo> smallInfoData;
+    List<Ref<wire::SC_SmallMapAtt>> listAttData;
+    List<NavigationMark> navigationList;
+
+    // Marks drawn on a navigation map of this size, from a cell; the map is the diamond of the
+    // 512 cells.
+    static Vector2 NavigationPosition(int x, int y, float width, float height);
+
+protected:
+    void DoEnable() override;
+
+private:
+    void UpdateNavigation();
+    void Fold(bool open);
+};
+
+}  // namespace r47

@@ -1,0 +1,413 @@
+#include "game/world/world_map_control.h"
+
+#include "app/scene_director.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/wait.h"
+#include "game/main_city/main_city_window.h"
+#include "game/player/player_manager.h"
+#include "game/world/army_itinerary.h"
+#include "game/world/map_item_data.h"
+#include "game/world/world_map_item.h"
+#include "game/world/world_map_manager.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/common.h"
+#include "net/wire/player.h"
+#include "net/wire/worldmap.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+namespace {
+
+// Texts of the requests' tips.
+constexpr int ArmyNotFoundText = 10404;
+constexpr int NothingFoundText = 10406;
+constexpr int MigratedText = 10561;
+constexpr int MigrateFailedText = 10562;
+constexpr int PlayerInfoRefusedText = 10563;
+constexpr int SpyStartedTip = 16001;
+constexpr int SpyFailedTip = 16002;
+
+// The map's scene object, "WorldMap", with its map component.
+Handle<WorldMapManager> FindMapManager() {
+    const Handle<Node> map = Scenes::FindNode("WorldMap");
+    return map ? map->GetComponent<WorldMapManager>() : nullptr;
+}
+
+// How long a load waits for the map's scene object before it fails.
+constexpr int MostFramesToWait = 300;
+
+Ref<wire::PlayerData> Profile() { return MapItemData::playerData(); }
+
+void SendToServer(MessageView message) { ServerConnector::SendToGameSvr(message); }
+
+}  // namespace
+
+WorldMapControl& WorldMapControl::Instance() { return AppState<WorldMapControl>(); }
+
+void WorldMapControl::SetMenu(Handle<Object> owner, WorldMapSelectionMenu& menu) {
+    menuOwner_ = std::move(owner);
+    menu_ = &menu;
+}
+
+void WorldMapControl::SetLabels(Handle<Object> owner, WorldMapLabelLayer& labels) {
+    labelsOwner_ = std::move(owner);
+    labels_ = &labels;
+}
+
+Handle<WorldMapManager> WorldMapControl::MapManager() {
+    WorldMapControl& control = Instance();
+    if (!control.mapManager_) {
+        control.mapManager_ = FindMapManager();
+    }
+    return control.mapManager_;
+}
+
+Handle<WorldMapArmyItinerary> WorldMapControl::ArmyItinerary() {
+    const Handle<WorldMapManager> manager = MapManager();
+    return manager ? Handle<WorldMapArmyItinerary>(&manager->Marches()) : nullptr;
+}
+
+void WorldMapControl::SetOldSelectItem(Handle<WorldMapItem> item) {
+    WorldMapSelectionMenu* menu = Menu();
+    if ((selectItem_ && menu && menu->GetMenuState()) || !item) {
+        if (menu) {
+            menu->OnClick_CancelSelect();
+        }
+        selectItem_ = nullptr;
+        OnSelectionChanged.Invoke(nullptr);
+        return;
+    }
+    selectItem_ = item;
+    if (menu) {
+        menu->OnClick_SelectItem(*item);
+    }
+    OnSelectionChanged.Invoke(item);
+}
+
+Task<> WorldMapControl::EnterWorldMap(int posX, int posY, bool closeWindow) {
+    SceneDirector& director = SceneDirector::Instance();
+    if (director.IsInWorldMapScene() && closeWindow) {
+        UIManager::Instance().BackToWindow<MainCityWindow>();
+    } else {
+        co_await director.EnterScene(SceneDirector::SceneId::WorldMap, true);
+    }
+    if (posX >= 0 && posY >= 0) {
+        GotoTarget(posX, posY);
+    }
+}
+
+Task<> WorldMapControl::ExitWorldMap() {
+    co_await SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, true);
+}
+
+Task<> WorldMapControl::LoadWorldMap() {
+    mapManager_ = FindMapManager();
+    // Another party may set the map component; a map that never comes ends the load.
+    for (int frame = 0; !mapManager_ && frame < MostFramesToWait; ++frame) {
+        co_await Wait::NextFrame();
+        mapManager_ = FindMapManager();
+    }
+    if (!mapManager_) {
+        throw Error("The world map's scene has no map");
+    }
+    selectItem_ = nullptr;
+    SelectArmy = nullptr;
+    mapManager_->LoadMapData();
+    mapManager_->Marches().Init();
+    AddListener();
+    mapManager_->EnterWorldMap();
+    mapManager_->BeginRequest();
+    loaded_ = true;
+    OnMapLoaded.Invoke();
+}
+
+Task<> WorldMapControl::UnloadWorldMap() {
+    if (const Handle<WorldMapManager> manager = mapManager_) {
+        manager->StopRequest();
+        manager->LeaveWorldMap();
+    }
+    RemoveListener();
+    selectItem_ = nullptr;
+    SelectArmy = nullptr;
+    loaded_ = false;
+    OnMapUnloaded.Invoke();
+    co_return;
+}
+
+void WorldMapControl::AddListener() {
+    RemoveListener();
+    message_ = New<MessageDispatcher>();
+    listenOwner_ = New<Object>();
+    MessageDispatcher& events = *message_;
+    events.onSC_ViewMove.Add(this, &WorldMapControl::PushViewMove);
+    events.onSC_ViewMoveOne.Add(this, &WorldMapControl::PushViewMoveOne);
+    events.onSC_ViewMoveDel.Add(this, &WorldMapControl::PushViewMoveDel);
+    events.onSC_PushArmy.Add(this, &WorldMapControl::PushArmy);
+    events.onSC_PushArmyOne.Add(this, &WorldMapControl::PushArmyOne);
+    events.onSC_PushArmyDel.Add(this, &WorldMapControl::PushArmyDel);
+    events.onSC_ArmyJoinMoive.Add(this, [](const Ref<wire::SC_ArmyJoinMoive>&) {});
+    events.onSC_CheckGatherInfo.Add(
+        this, [this](const Ref<wire::SC_CheckGatherInfo>& data) { OnGatherInfo.Invoke(data); });
+    events.onSC_SmallMapInfo.Add(
+        this, [this](const Ref<wire::SC_SmallMapInfo>& data) { OnSmallMapInfo.Invoke(data); });
+    events.onSC_SmallMapAtt.Add(
+        this, [this](const Ref<wire::SC_SmallMapAtt>& data) { OnSmallMapAtt.Invoke(data); });
+    ServerConnector::MsgDispatcher() += events;
+    ServerConnector::GameSvrConnector().OnServerStateChanged.Add(
+        Handle<Object>(listenOwner_), [this](ServerState state) { OnServerState(state); });
+}
+
+void WorldMapControl::RemoveListener() {
+    if (message_) {
+        ServerConnector::MsgDispatcher() -= *message_;
+        message_ = nullptr;
+    }
+    listenOwner_ = nullptr;
+}
+
+void WorldMapControl::OnServerState(ServerState state) {
+    const Handle<WorldMapManager> manager = mapManager_;
+    if (state != ServerState::Verified || !manager) {
+        return;
+    }
+    const WorldMapIndex cell = manager->GetCurrentIndex(false);
+    SendMapData({.oper = wire::ViewMoveOper::OperMove, .posx = cell.x, .posy = cell.y});
+}
+
+void WorldMapControl::ClearSelectionAt(int x, int y) {
+    if (selectItem_ && selectItem_->data && selectItem_->data->Index() == WorldMapIndex(x, y)) {
+        SetOldSelectItem(nullptr);
+    }
+}
+
+void WorldMapControl::PushViewMove(const Ref<wire::SC_ViewMove>& data) {
+    if (const Handle<WorldMapManager> manager = mapManager_) {
+        manager->RefreshView(data);
+    }
+}
+
+void WorldMapControl::PushViewMoveOne(const Ref<wire::SC_ViewMoveOne>& data) {
+    if (const Handle<WorldMapManager> manager = mapManager_) {
+        manager->RefreshView(data);
+    }
+    if (data) {
+        ClearSelectionAt(data->x, data->y);
+    }
+}
+
+void WorldMapControl::PushViewMoveDel(const Ref<wire::SC_ViewMoveDel>& data) {
+    if (const Handle<WorldMapManager> manager = mapManager_) {
+        manager->RefreshView(data);
+    }
+    if (data) {
+        ClearSelectionAt(data->x, data->y);
+    }
+}
+
+void WorldMapControl::PushArmy(const Ref<wire::SC_PushArmy>& data) {
+    if (const Handle<WorldMapManager> manager = mapManager_; manager && data) {
+        manager->Marches().UpdateList(data->armys);
+    }
+}
+
+void WorldMapControl::PushArmyOne(const Ref<wire::SC_PushArmyOne>& data) {
+    const Handle<WorldMapManager> manager = mapManager_;
+    if (!manager || !data) {
+        return;
+    }
+    manager->Marches().AddOneArmy(data);
+    if (SelectArmy && SelectArmy->armyData && SelectArmy->armyData->roleId == data->roleId &&
+        SelectArmy->armyData->armyId == data->armyId) {
+        if (WorldMapSelectionMenu* menu = Menu()) {
+            menu->OnClick_CancelSelect();
+        }
+    }
+}
+
+void WorldMapControl::PushArmyDel(const Ref<wire::SC_PushArmyDel>& data) {
+    if (const Handle<WorldMapManager> manager = mapManager_; manager && data) {
+        manager->Marches().DelOneArmy(*data);
+    }
+}
+
+void WorldMapControl::GotoTarget(int posX, int posY) {
+    if (const Handle<WorldMapManager> manager = MapManager()) {
+        manager->GotoTargetPosition(posX, posY);
+    }
+}
+
+void WorldMapControl::BackMyCity() {
+    if (const Handle<WorldMapManager> manager = MapManager()) {
+        manager->GotoMyCity();
+    }
+}
+
+Handle<WorldMapItem> WorldMapControl::GetMapItem(std::int64_t id) {
+    const Handle<WorldMapManager> manager = MapManager();
+    if (!manager) {
+        return nullptr;
+    }
+    if (id == 0) {
+        return manager->Grid().ItemAt(manager->curIndex.x, manager->curIndex.y);
+    }
+    for (const Ref<WorldMapItem>& item : manager->Grid().ShownItems()) {
+        if (item->data && item->data->dynamicData && item->data->dynamicData->id == id) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+Handle<WorldMapItem> WorldMapControl::GetMapItem(int x, int y) {
+    const Handle<WorldMapManager> manager = MapManager();
+    if (!manager) {
+        return nullptr;
+    }
+    const WorldMapIndex grid(x, y, true);
+    return manager->Grid().ItemAt(grid.x, grid.y);
+}
+
+Handle<WorldMapItem> WorldMapControl::GetMyCityItem() {
+    const Ref<wire::PlayerData> profile = Profile();
+    return profile ? GetMapItem(profile->x, profile->y) : nullptr;
+}
+
+void WorldMapControl::SendGotoBattle(const MapItemData& target, int selectId,
+                                     wire::GotoType gotoType) {
+    if (!target.dynamicData) {
+        return;
+    }
+    const wire::SC_ViewMoveOne& object = *target.dynamicData;
+    SendToServer(wire::CS_GotoBattle{.posx = target.Index().x,
+                                     .posy = target.Index().y,
+                                     .sceneType = object.sceneTypeSub,
+                                     .id = object.id,
+                                     .armyId = selectId,
+                                     .gotoType = static_cast<int>(gotoType)});
+}
+
+void WorldMapControl::SendGotoBattle(int sceneType, std::int64_t targetId, int armyId,
+                                     wire::GotoType gotoType) {
+    SendToServer(wire::CS_GotoBattle{.sceneType = sceneType,
+                                     .id = targetId,
+                                     .armyId = armyId,
+                                     .gotoType = static_cast<int>(gotoType)});
+}
+
+void WorldMapControl::SendArmyRecall(const wire::CS_ArmyRecall& data) { SendToServer(data); }
+
+Task<Ref<wire::SC_GotoWorldArmy>> WorldMapControl::GetGotoArmy(int armyId) {
+    const Ref<wire::SC_GotoWorldArmy> answer = co_await Request<wire::SC_GotoWorldArmy>(
+        wire::CS_GotoWorldArmy{.armyId = armyId}, OnFailure::GiveNull);
+    if (!answer) {
+        co_return nullptr;
+    }
+    if (answer->state != 1) {
+        UIUtils::SimpleTips(ArmyNotFoundText);
+        co_return nullptr;
+    }
+    co_return answer;
+}
+
+void WorldMapControl::SendMapData(const wire::CS_ViewMove& data) { SendToServer(data); }
+
+void WorldMapControl::SendMigrate(int x, int y) { MigrateTask(x, y); }
+
+Task<> WorldMapControl::MigrateTask(int x, int y) {
+    const Ref<wire::SC_Migrate> answer =
+        co_await Request<wire::SC_Migrate>(wire::CS_Migrate{.posx = x, .posy = y});
+    if (answer->res != 1) {
+        UIUtils::SimpleTips(MigrateFailedText);
+        co_return;
+    }
+    UIUtils::SimpleTips(MigratedText);
+    SendMapData({.oper = wire::ViewMoveOper::OperMove, .posx = answer->posx, .posy = answer->posy});
+}
+
+void WorldMapControl::SendSpyon() {
+    const Handle<WorldMapItem> item = selectItem_;
+    if (!item || !item->data || !item->data->dynamicData) {
+        return;
+    }
+    SpyTask(item->data->dynamicData->id, item->data->dynamicData->sceneTypeSub);
+}
+
+Task<> WorldMapControl::SpyTask(std::int64_t id, int sceneType) {
+    const Ref<wire::SC_SpyOn> answer =
+        co_await Request<wire::SC_SpyOn>(wire::CS_SpyOn{.sceneType = sceneType, .id = id});
+    if (answer->id != 0) {
+        OnSpyOn.Invoke(answer);
+    }
+}
+
+void WorldMapControl::SendSpyConfirm(Action<> callback) {
+    const Handle<WorldMapItem> item = selectItem_;
+    if (!item || !item->data || !item->data->dynamicData) {
+        return;
+    }
+    sendCallback_ = std::move(callback);
+    SpyConfirmTask(item->data->dynamicData->id, item->data->dynamicData->sceneTypeSub);
+}
+
+Task<> WorldMapControl::SpyConfirmTask(std::int64_t id, int sceneType) {
+    const Ref<wire::SC_OperState> answer =
+        co_await Request<wire::SC_OperState>(wire::CS_SpyOnEnter{.sceneType = sceneType, .id = id});
+    if (answer->state != 1) {
+        UIUtils::SimpleTips(UIUtils::GetTipsById(SpyFailedTip));
+        co_return;
+    }
+    if (const Action<> callback = std::exchange(sendCallback_, nullptr)) {
+        callback();
+    }
+    UIUtils::SimpleTips(UIUtils::GetTipsById(SpyStartedTip));
+}
+
+void WorldMapControl::SendCheckPlayerInfo(std::int64_t id, int type) {
+    const Handle<WorldMapItem> item = selectItem_;
+    const bool selected = item && item->data && item->data->dynamicData;
+    if (!(id != 0 && type != 0) && !selected) {
+        Log::Warning("查看对象不存在");
+        return;
+    }
+    const std::int64_t target = id != 0 ? id : item->data->dynamicData->id;
+    const int sceneType = type != 0 ? type : item->data->dynamicData->sceneTypeSub;
+    PlayerInfoTask(target, sceneType);
+}
+
+Task<> WorldMapControl::PlayerInfoTask(std::int64_t id, int sceneType) {
+    const Ref<wire::SC_OperState> answer = co_await Request<wire::SC_OperState>(
+        wire::CS_CheckPlayerInfo{.sceneType = sceneType, .id = id});
+    if (answer->state != 1) {
+        UIUtils::SimpleTips(PlayerInfoRefusedText);
+    }
+}
+
+void WorldMapControl::SendSearch(const wire::CS_Search& data) { SearchTask(data); }
+
+Task<> WorldMapControl::SearchTask(wire::CS_Search data) {
+    const Ref<wire::SC_Search> answer = co_await Request<wire::SC_Search>(data);
+    if (answer->x == -1) {
+        UIUtils::SimpleTips(NothingFoundText);
+    } else {
+        GotoTarget(answer->x, answer->y);
+    }
+    OnSearchAnswered.Invoke();
+}
+
+void WorldMapControl::SendSearchCity(const wire::CS_Seach_City& data) { SearchCityTask(data); }
+
+Task<> WorldMapControl::SearchCityTask(wire::CS_Seach_City data) {
+    const Ref<wire::SC_Seach_City> answer = co_await Request<wire::SC_Seach_City>(data);
+    OnSearchCity.Invoke(answer);
+}
+
+Task<Ref<wire::SC_Search>> WorldMapControl::SearchTarget(int type, int level, int arg,
+                                                         int typeSub) {
+    co_return co_await Request<wire::SC_Search>(
+        wire::CS_Search{.sceneType = type, .level = level, .arg = arg, .typeSub = typeSub},
+        OnFailure::GiveNull);
+}
+
+}  // namespace r47

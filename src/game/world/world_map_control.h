@@ -1,0 +1,157 @@
+// The world map's controller: the one way into and out of the map scene, the keeper of the map's
+// selection, the router of the map's pushes while the map is loaded, and the sender of the map's
+// requests. It outlives scenes and logins.
+#pragma once
+
+#include "game/world/world_map_index.h"
+
+namespace r47 {
+
+namespace wire {
+enum class GotoType : int;
+struct CS_ArmyRecall;
+struct CS_Search;
+struct CS_Seach_City;
+struct CS_ViewMove;
+struct SC_CheckGatherInfo;
+struct SC_GotoWorldArmy;
+struct SC_Search;
+struct SC_Seach_City;
+struct SC_SmallMapAtt;
+struct SC_SmallMapInfo;
+struct SC_SpyOn;
+struct SC_ArmyJoinMoive;
+struct SC_ViewMove;
+struct SC_ViewMoveOne;
+struct SC_ViewMoveDel;
+struct SC_PushArmy;
+struct SC_PushArmyOne;
+struct SC_PushArmyDel;
+}  // namespace wire
+
+class ArmyItinerary;
+class MapItemData;
+class MessageDispatcher;
+class WorldMapArmyItinerary;
+class WorldMapItem;
+class WorldMapLabelLayer;
+class WorldMapManager;
+enum class ServerState;
+
+// What the map's windows do when the selection changes: the selection menu.
+class WorldMapSelectionMenu {
+public:
+    // A cell was selected: show its frame and its panel or menu.
+    virtual void OnClick_SelectItem(WorldMapItem& item) = 0;
+    // Hide the frame and the menu, whatever they belong to.
+    virtual void OnClick_CancelSelect() = 0;
+    // Whether the operation menu is shown.
+    virtual bool GetMenuState() const = 0;
+    // A march was tapped: show its menu at the army figure.
+    virtual void ShowMenu(ArmyItinerary& march) = 0;
+
+protected:
+    ~WorldMapSelectionMenu() = default;
+};
+
+class WorldMapControl : public Object {
+public:
+    static WorldMapControl& Instance();
+
+    // The selected cell. Setting one while the menu is shown, or null, cancels the selection.
+    Handle<WorldMapItem> OldSelectItem() const { return selectItem_; }
+    void SetOldSelectItem(Handle<WorldMapItem> item);
+    Handle<ArmyItinerary> SelectArmy;
+
+    static Handle<WorldMapManager> MapManager();
+    static Handle<WorldMapArmyItinerary> ArmyItinerary();
+    // The map's windows register their selection menu while it lives.
+    void SetMenu(Handle<Object> owner, WorldMapSelectionMenu& menu);
+    WorldMapSelectionMenu* Menu() const { return menuOwner_ ? menu_ : nullptr; }
+    // The HUD's object labels, while the HUD lives.
+    void SetLabels(Handle<Object> owner, WorldMapLabelLayer& labels);
+    WorldMapLabelLayer* Labels() const { return labelsOwner_ ? labels_ : nullptr; }
+
+    // Enters the map centred on a cell in map coordinates; (-1, -1) leaves the camera where the
+    // load puts it, on the lord's city.
+    static Task<> EnterWorldMap(int posX, int posY, bool closeWindow);
+    static Task<> ExitWorldMap();
+    // For the scene's enter and exit steps only.
+    Task<> LoadWorldMap();
+    Task<> UnloadWorldMap();
+    bool IsLoaded() const { return loaded_; }
+
+    // Map coordinates.
+    static void GotoTarget(int posX, int posY);
+    static void BackMyCity();
+    // The drawn cell whose object has that id; for 0, the cell under the camera.
+    static Handle<WorldMapItem> GetMapItem(std::int64_t id);
+    static Handle<WorldMapItem> GetMapItem(int x, int y);
+    static Handle<WorldMapItem> GetMyCityItem();
+
+    // Requests of the map's menus and windows.
+    void SendGotoBattle(const MapItemData& target, int selectId, wire::GotoType gotoType);
+    void SendGotoBattle(int sceneType, std::int64_t targetId, int armyId, wire::GotoType gotoType);
+    void SendArmyRecall(const wire::CS_ArmyRecall& data);
+    // Null when refused (with its tip) or unanswered.
+    Task<Ref<wire::SC_GotoWorldArmy>> GetGotoArmy(int armyId);
+    void SendMapData(const wire::CS_ViewMove& data);
+    void SendMigrate(int x, int y);
+    void SendSpyon();
+    void SendSpyConfirm(Action<> callback);
+    void SendCheckPlayerInfo(std::int64_t id, int type);
+    void SendSearch(const wire::CS_Search& data);
+    void SendSearchCity(const wire::CS_Seach_City& data);
+    Task<Ref<wire::SC_Search>> SearchTarget(int type, int level, int arg, int typeSub);
+
+    // What the map's windows show of the answers and pushes.
+    Event<Ref<wire::SC_SpyOn>> OnSpyOn;
+    Event<Ref<wire::SC_Seach_City>> OnSearchCity;
+    // A search has been answered: the search window closes.
+    Event<> OnSearchAnswered;
+    Event<Ref<wire::SC_SmallMapInfo>> OnSmallMapInfo;
+    Event<Ref<wire::SC_SmallMapAtt>> OnSmallMapAtt;
+    Event<Ref<wire::SC_CheckGatherInfo>> OnGatherInfo;
+    // The map has been loaded, and unloaded.
+    Event<> OnMapLoaded;
+    Event<> OnMapUnloaded;
+    // The selected cell changed; null when cleared.
+    Event<Handle<WorldMapItem>> OnSelectionChanged;
+
+    // Stored only.
+    bool OpenGmMode = false;
+    std::string SelectEditorItem;
+
+private:
+    void AddListener();
+    void RemoveListener();
+    void OnServerState(ServerState state);
+    void PushViewMove(const Ref<wire::SC_ViewMove>& data);
+    void PushViewMoveOne(const Ref<wire::SC_ViewMoveOne>& data);
+    void PushViewMoveDel(const Ref<wire::SC_ViewMoveDel>& data);
+    void ClearSelectionAt(int x, int y);
+    void PushArmy(const Ref<wire::SC_PushArmy>& data);
+    void PushArmyOne(const Ref<wire::SC_PushArmyOne>& data);
+    void PushArmyDel(const Ref<wire::SC_PushArmyDel>& data);
+
+    Task<> MigrateTask(int x, int y);
+    Task<> SpyTask(std::int64_t id, int sceneType);
+    Task<> SpyConfirmTask(std::int64_t id, int sceneType);
+    Task<> PlayerInfoTask(std::int64_t id, int sceneType);
+    Task<> SearchTask(wire::CS_Search data);
+    Task<> SearchCityTask(wire::CS_Seach_City data);
+
+    Handle<WorldMapItem> selectItem_;
+    Handle<WorldMapManager> mapManager_;
+    Ref<MessageDispatcher> message_;
+    Action<> sendCallback_;
+    // Owns the connection-state handler while the map is loaded.
+    Ref<Object> listenOwner_;
+    Handle<Object> menuOwner_;
+    WorldMapSelectionMenu* menu_ = nullptr;
+    Handle<Object> labelsOwner_;
+    WorldMapLabelLayer* labels_ = nullptr;
+    bool loaded_ = false;
+};
+
+}  // namespace r47

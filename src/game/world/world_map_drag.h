@@ -1,0 +1,43 @@
+// Moves the map camera by the drags of the background: the map follows the finger, glides to its
+// target, and is thrown at the end of a fast drag.
+#pragma once
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace r47 {
+
+class WorldMapDrag : public Component {
+public:
+    void AddListener();
+    void RemoveListener();
+    void SetTarget(Vector3 target, bool setCameraPositionRightNow);
+
+    void DragBegin();
+    // In hundredths of a pixel, as the background drag reports them.
+    void Drag(Vector3 vtr);
+    void DragEnd(Vector3 vtr);
+    void CheckPos();
+
+    float velocity = 0.25F;
+    float damping = 0.6F;
+    float baseDamping = 0.6F;
+    float startInertial = 5;
+    float inertialValue = 1;
+    float inertialDamping = 0.03F;
+    bool confineSwitch = false;
+    Vector2Int minPos{0};
+    Vector2Int maxPos{0};
+    Vector3 targetPos{0};
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void LateUpdate() override;
+
+    Ref<Object> listening_;
+};
+
+}  // namespace r47

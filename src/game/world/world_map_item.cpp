@@ -1,0 +1,262 @@
+#include "game/world/world_map_item.h"
+
+#include <cmath>
+
+#include "config/table_lookups.h"
+#include "config/tables/common.h"
+#include "config/tables/guild.h"
+#include "config/tabtoy_loader.h"
+#include "game/world/map_sprites.h"
+#include "game/world/world_map_control.h"
+#include "net/wire/player.h"
+#include "net/wire/worldmap.h"
+
+namespace r47 {
+namespace {
+
+constexpr float StandingTilt = -11;
+
+// Frames of a set: "Monster_" and the set's number with two digits of frame, from 01.
+List<Ref<Sprite>> FramesOf(const std::string& iconName) {
+    List<Ref<Sprite>> frames;
+    const std::size_t cut = iconName.find('_');
+    const std::optional<int> set =
+        cut == std::string::npos ? std::nullopt : TryParseInt(iconName.substr(cut + 1));
+    if (!set) {
+        // No frame set: the picture itself, when there is one.
+        if (const Ref<Sprite> still = GetSpriteInAtlas::Named(iconName)) {
+            frames.Add(still);
+        }
+        return frames;
+    }
+    for (int frame = 1; frame < 100; ++frame) {
+        const Ref<Sprite> sprite =
+            GetSpriteInAtlas::Named(Format("Monster_{0}{1:00}", *set, frame));
+        if (!sprite) {
+            break;
+        }
+        frames.Add(sprite);
+    }
+    return frames;
+}
+
+// A standing sprite is lifted so that its foot stays on the cell.
+Vector3 Lift(const CellSprite& layer, float offset) {
+    if (!layer.sprite) {
+        return {0, 0, 0};
+    }
+    const float h = layer.sprite->Bounds().Size().y * layer.scale;
+    const float q = std::sin(glm::radians(layer.tilt) / 2);
+    return {offset, -0.5F * h * q, 0.5F * h * q};
+}
+
+void SetSprite(CellSprite& layer, Ref<Sprite> sprite, bool standing, int order) {
+    layer.sprite = std::move(sprite);
+    if (order != -1) {
+        layer.sortingOrder = order;
+    }
+    layer.tilt = standing ? StandingTilt : 0;
+    layer.offset = standing ? Lift(layer, 0) : Vector3(0);
+}
+
+}  // namespace
+
+void WorldMapItem::Realize(Handle<WorldMapCells> cells, WorldMapIndex gridIndex, bool debugName) {
+    cells_ = std::move(cells);
+    gridIndex_ = gridIndex;
+    if (debugName) {
+        name = Format("Index: {0},{1}", gridIndex.x, gridIndex.y);
+    }
+}
+
+void WorldMapItem::SetBaseData(Ref<MapItemData> cell, int index) {
+    data = std::move(cell);
+    const MapTerrain& terrain = cells_ ? cells_->Terrain(gridIndex_.x, gridIndex_.y) : MapTerrain{};
+    baseLayer = {};
+    baseLayer.sprite = GetSpriteInAtlas::GetMapSprite(terrain.terrainLayer1 + 1);
+    baseLayer.size = WorldMapTool::MapBaseLayerSize;
+    baseLayer.sortingOrder = -32000;
+    colliderEnabled = data->LogicState() >= 0;
+    colliderOffset = Vector2(0);
+    colliderSize = 1;
+    terrainLayer = {};
+    if (terrain.terrainLayer2 != 0) {
+        SetSprite(terrainLayer, GetSpriteInAtlas::GetMapSprite(terrain.terrainLayer2), false,
+                  index);
+    }
+    landformLayer = {};
+    if (terrain.terrainLayer3 > 0) {
+        SetSprite(landformLayer, GetSpriteInAtlas::GetMapSprite(terrain.terrainLayer3),
+                  terrain.isStand, index);
+    }
+}
+
+void WorldMapItem::RefreshDynamicSprite() {
+    if (!data || !data->dynamicData || data->staticData.type == MapStaticData::Type::Unknown) {
+        return;
+    }
+    const MapStaticData& object = data->staticData;
+    const wire::SC_ViewMoveOne& pushed = *data->dynamicData;
+    const int size = std::max(1, object.size);
+    if (object.type == MapStaticData::Type::Monster || object.type == MapStaticData::Type::Npc) {
+        SetDLayerScale(0.4F);
+    } else {
+        animation.Clear();
+        dynamicLayer.sprite = GetSpriteInAtlas::Named(object.iconName);
+        dynamicLayer.scale = 0.7F;
+    }
+    float tilt = StandingTilt;
+    if (object.iconName == "Map_1006") {
+        tilt = -3;
+    } else if (object.iconName == "Map_1002" || object.iconName == "Map_1001") {
+        tilt = -5;
+    }
+    dynamicLayer.tilt = tilt;
+    dynamicLayer.sortingOrder = gridIndex_.y * 10 - gridIndex_.x + 1;
+    dynamicLayer.offset = Lift(dynamicLayer, static_cast<float>(size - 1));
+    colliderOffset = {static_cast<float>(size - 1), 0};
+    colliderSize = size;
+    CastleRangeCheck(object.type == MapStaticData::Type::GangTower);
+    if (pushed.proState == 1) {
+        LoadEffect(shieldEffect, "Effect_Shield");
+    } else {
+        shieldEffect = {};
+    }
+    const Ref<GlobalConfigDefine> global = TabtoyLoader::GlobalConfig();
+    const bool burning = pushed.sceneType == 10 && pushed.player &&
+                         pushed.player->jifeizhi < (global ? global->wallFireValue : 0);
+    if (burning) {
+        LoadEffect(fireEffect, "Effect_Fire");
+    } else {
+        fireEffect = {};
+    }
+    if (pushed.sceneType == 10) {
+        const int texiao = pushed.player && pushed.player->texiao ? pushed.player->texiao->id : 0;
+        const int skin = pushed.player ? pushed.player->skin : 0;
+        CityEffectCheck(skin == 4 ? 4 : texiao);
+    } else {
+        CityEffectCheck(0);
+    }
+}
+
+void WorldMapItem::SetDLayerScale(float scale) {
+    const bool boss = data->dynamicData->sceneType == 19;
+    animation = FramesOf(data->staticData.iconName);
+    dynamicLayer.sprite = animation.IsEmpty() ? nullptr : animation.First();
+    dynamicLayer.scale = boss ? 0.7F : scale;
+}
+
+void WorldMapItem::CastleRangeCheck(bool isCastle) {
+    if (!isCastle) {
+        castleEffect = {};
+        return;
+    }
+    const int level = std::max(data->dynamicData->level, 1);
+    const Ref<GangCastleDefine> castle = TabtoyLoaderExtension::ToGangCastleDefine.Find(level);
+    const int area = castle ? castle->area : 0;
+    LoadEffect(castleEffect, "Effect_CastleRange");
+    castleEffect.offset = {1, 0, 0.01F};
+    castleEffect.scale = static_cast<float>(data->staticData.size + 2 * area);
+    const Ref<wire::PlayerData> profile = MapItemData::playerData();
+    const std::int64_t own = profile ? profile->gangId : 0;
+    castleHostile = data->dynamicData->castle && data->dynamicData->castle->gangId != own;
+    castleEffect.color = castleHostile ? Color(1, 0.35F, 0.3F, 0.6F) : Color(0.4F, 0.8F, 1, 0.6F);
+}
+
+void WorldMapItem::CityEffectCheck(int id) {
+    cityEffectId = id;
+    if (id < 1) {
+        cityEffect = {};
+        return;
+    }
+    cityEffect = {};
+    LoadEffect(cityEffect, Format("Effect_{0}", 20000 + id));
+}
+
+void WorldMapItem::LoadEffect(CellSprite& slot, std::string_view sprite) {
+    if (slot.sprite) {
+        return;
+    }
+    const int size = data ? std::max(1, data->staticData.size) : 1;
+    slot.sprite = GetSpriteInAtlas::Named(sprite);
+    slot.offset = {static_cast<float>(size - 1), 0, -0.01F};
+    slot.scale = static_cast<float>(size) * 0.7F;
+    slot.sortingOrder = gridIndex_.y * 10 - gridIndex_.x + 2;
+}
+
+void WorldMapItem::UnloadAllEffect() {
+    shieldEffect = {};
+    fireEffect = {};
+    castleEffect = {};
+    cityEffect = {};
+    cityEffectId = 0;
+}
+
+void WorldMapItem::SetItemUI() {
+    WorldMapLabelLayer* labels = WorldMapControl::Instance().Labels();
+    if (!labels) {
+        return;
+    }
+    if (data && data->dynamicData && !itemUI) {
+        itemUI = labels->Instantiation(*this);
+    } else if (itemUI) {
+        labels->ShowItem(*itemUI, *this);
+    }
+}
+
+void WorldMapItem::RecycleItemUI() {
+    if (!itemUI) {
+        return;
+    }
+    if (WorldMapLabelLayer* labels = WorldMapControl::Instance().Labels()) {
+        labels->Recycle(*itemUI);
+    }
+    itemUI = nullptr;
+}
+
+void WorldMapItem::ClearDynamicSprite() {
+    if (data) {
+        data->ClearDynamicData();
+    }
+    dynamicLayer = {};
+    animation.Clear();
+    colliderOffset = Vector2(0);
+    colliderSize = 1;
+    UnloadAllEffect();
+}
+
+void WorldMapItem::ClearData() {
+    // The cells that the object covered are free again, not only the anchor.
+    if (data && data->dynamicData && CoversFootprint(data->dynamicData->sceneType) && cells_) {
+        const int size = std::max(1, data->staticData.size);
+        for (int i = 0; i < size; ++i) {
+            for (int j = 0; j < size; ++j) {
+                if (cells_->LogicState(gridIndex_.x + i, gridIndex_.y + j) == CellState::Covered) {
+                    cells_->SetLogicState(gridIndex_.x + i, gridIndex_.y + j, CellState::Free);
+                }
+            }
+        }
+    } else if (data && data->dynamicData && data->LogicState() == CellState::Covered) {
+        data->SetEditState(CellState::Free);
+    }
+    terrainLayer = {};
+    landformLayer = {};
+    baseLayer = {};
+    ClearDynamicSprite();
+    data = nullptr;
+}
+
+bool WorldMapItem::HitTest(Vector2 planePoint) const {
+    if (!colliderEnabled) {
+        return false;
+    }
+    const Vector3 centre = LocalPosition();
+    const Vector2 d = planePoint - Vector2(centre.x, centre.y) - colliderOffset;
+    const float half = static_cast<float>(std::max(1, colliderSize));
+    // Inside the diamond of half-width `half` and half-height `half / 2`.
+    return std::abs(d.x) / half + std::abs(d.y) / (half * 0.5F) <= 1.0F;
+}
+
+void WorldMapItem::OnPointerClick() { WorldMapControl::Instance().SetOldSelectItem(this); }
+
+}  // namespace r47

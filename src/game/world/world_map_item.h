@@ -1,0 +1,114 @@
+// The view of one drawn cell: its ground, terrain and landform, the server's object on it with
+// its marks (shield, fire, castle range, city effect), its label, and its tap area. Views are
+// pooled by the grid and drawn together by the map's sprite layer, so a view is no scene node:
+// it keeps what its sprites are and where, and the layer turns that into one batch.
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "game/world/map_item_data.h"
+
+namespace r47 {
+
+class WorldMapItem;
+
+// The object labels over the map (`WorldMapDynamicUI` of the HUD), which the map's windows build.
+class WorldMapLabelLayer {
+public:
+    // Takes a label for a view and shows it.
+    virtual Handle<Object> Instantiation(WorldMapItem& item) = 0;
+    virtual void ShowItem(Object& label, WorldMapItem& item) = 0;
+    virtual void Recycle(Object& label) = 0;
+
+protected:
+    ~WorldMapLabelLayer() = default;
+};
+
+// One sprite of a view, in the cell's own space.
+struct CellSprite {
+    Ref<Sprite> sprite;
+    // From the cell's centre.
+    Vector3 offset{0};
+    // Degrees about x; negative tilts the top towards the camera.
+    float tilt = 0;
+    float scale = 1;
+    // Drawn at this size when set, else at the sprite's own.
+    Vector2 size{0};
+    int sortingOrder = 0;
+    Color color;
+};
+
+class WorldMapItem : public Object {
+public:
+    // Taken from the grid's pool for a cell of the window.
+    void Realize(Handle<WorldMapCells> cells, WorldMapIndex gridIndex, bool debugName);
+
+    // Binds the cell's record and draws its ground, terrain and landform.
+    void SetBaseData(Ref<MapItemData> cell, int index);
+    // Draws the cell's object and its marks; nothing without one.
+    void RefreshDynamicSprite();
+    // Makes or refreshes the object's label.
+    void SetItemUI();
+    void RefreshItemUI() { SetItemUI(); }
+    void RecycleItemUI();
+    // Takes the object off the cell and the view.
+    void ClearDynamicSprite();
+    // Unbinds the view when its cell leaves the window.
+    void ClearData();
+
+    // A tap on the view's tap area selects it.
+    bool HitTest(Vector2 planePoint) const;
+    void OnPointerClick();
+
+    WorldMapIndex GridIndex() const { return gridIndex_; }
+    // Where the view stands in the map's plane.
+    Vector3 LocalPosition() const { return gridIndex_.ToVector3(0.0F); }
+
+    // Null while unbound.
+    Ref<MapItemData> data;
+    Handle<Object> itemUI;
+    std::string name;
+
+    CellSprite baseLayer;
+    CellSprite terrainLayer;
+    CellSprite landformLayer;
+    CellSprite dynamicLayer;
+    // The frames of an animated object, played on the dynamic layer.
+    List<Ref<Sprite>> animation;
+    float animationStart = 0;
+    // The tap outline's offset and size in cells; a disabled one takes no taps.
+    Vector2 colliderOffset{0};
+    int colliderSize = 1;
+    bool colliderEnabled = true;
+
+    // The marks, drawn over the object; an empty sprite is no mark.
+    CellSprite shieldEffect;
+    CellSprite fireEffect;
+    CellSprite castleEffect;
+    CellSprite cityEffect;
+    // The castle range is drawn hostile.
+    bool castleHostile = false;
+    int cityEffectId = 0;
+
+    // Its sprites in drawing order, for the map's sprite layer.
+    template <class Visit>
+    void ForEachSprite(Visit visit) const {
+        for (const CellSprite* layer : {&terrainLayer, &landformLayer, &castleEffect, &dynamicLayer,
+                                        &shieldEffect, &fireEffect, &cityEffect}) {
+            if (layer->sprite) {
+                visit(*layer);
+            }
+        }
+    }
+
+private:
+    void UnloadAllEffect();
+    void LoadEffect(CellSprite& slot, std::string_view sprite);
+    void CastleRangeCheck(bool isCastle);
+    void CityEffectCheck(int id);
+    void SetDLayerScale(float scale);
+
+    Handle<WorldMapCells> cells_;
+    WorldMapIndex gridIndex_;
+};
+
+}  // namespace r47

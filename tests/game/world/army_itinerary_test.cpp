@@ -1,0 +1,93 @@
+#include "game/world/army_itinerary.h"
+
+#include "net/wire/worldmap.h"
+#include "tests/support/config/test_tables.h"
+#include "tests/support/test.h"
+
+namespace r47 {
+namespace {
+
+Ref<wire::SC_PushArmyOne> March(int armyId, int state, int percent, int allTime) {
+    return Share(wire::SC_PushArmyOne{.armyId = armyId,
+                                      .roleId = 7,
+                                      .startx = 0,
+                                      .starty = 0,
+                                      .endx = 4,
+                                      .endy = 4,
+                                      .percent = percent,
+                                      .allTime = allTime,
+                                      .state = state});
+}
+
+struct Marches : testing::Test {
+    Marches() { TestTables::Install(); }
+};
+
+TEST_F(Marches, SlidesTheFigureAlongTheLineAsTheMarchTimePasses) {
+    ArmyItinerary line;
+    line.Init(March(1, 1, 5000, 8000));
+    ASSERT_TRUE(line.IsShown());
+    EXPECT_EQ(line.length, 8);
+    line.SetLine(0);
+    const float along =
+        (line.armyPosition.x - line.startMarker.x) / (line.endMarker.x - line.startMarker.x);
+    EXPECT_NEAR(along, 5.0 / 8.0, 1e-4);
+    for (int frame = 0; frame < 92; ++frame) {
+        line.SetLine(1.0F / 30);
+    }
+    // Three seconds later it has arrived and hides itself.
+    EXPECT_FALSE(line.IsShown());
+    EXPECT_EQ(line.armyData->percent, 8000);
+}
+
+TEST_F(Marches, HidesWhatItsStateHidesAndKeepsAWaitingMarchAtItsStart) {
+    ArmyItinerary returned;
+    returned.Init(March(1, 3, 0, 1000));
+    EXPECT_FALSE(returned.IsShown());
+
+    ArmyItinerary ended;
+    ended.Init(March(1, 1, 0, 0));
+    ended.SetLine(1.0F / 30);
+    EXPECT_FALSE(ended.IsShown());
+
+    ArmyItinerary waiting;
+    waiting.Init(March(1, 7, 0, 0));
+    waiting.SetLine(1.0F / 30);
+    EXPECT_TRUE(waiting.IsShown());
+    EXPECT_FALSE(waiting.armyVisible);
+    EXPECT_EQ(waiting.armyPosition, waiting.startMarker);
+}
+
+TEST(ArmyItinerary, ColoursAndFiguresByTheServersCodes) {
+    EXPECT_EQ(ArmyItinerary::ColourOf(3), Color(0, 0, 0, 1));
+    EXPECT_EQ(ArmyItinerary::ColourOf(8), Color(0, 0, 0, 1));
+    EXPECT_EQ(ArmyItinerary::ColourOf(2), Color(1, 0, 0, 1));
+    EXPECT_EQ(ArmyItinerary::FigureOf(3), ArmyItinerary::Figure::Scout);
+    EXPECT_EQ(ArmyItinerary::FigureOf(8), ArmyItinerary::Figure::Convoy);
+    EXPECT_EQ(ArmyItinerary::FigureOf(16), ArmyItinerary::Figure::GuildCar);
+    EXPECT_EQ(ArmyItinerary::FigureOf(9), ArmyItinerary::Figure::Army);
+}
+
+TEST_F(Marches, KeepsOneDrawingForEachMarchOfTheList) {
+    WorldMapArmyItinerary layer;
+    layer.Init();
+    // A march pushed before the first list starts one.
+    layer.AddOneArmy(March(1, 1, 0, 9000));
+    EXPECT_EQ(layer.Drawings().Count(), 1);
+    layer.UpdateList({March(1, 1, 0, 9000), March(2, 1, 0, 9000), March(3, 1, 0, 9000)});
+    ASSERT_EQ(layer.Drawings().Count(), 3);
+    layer.DelOneArmy(wire::SC_PushArmyDel{.armyId = 1, .roleId = 7});
+    ASSERT_EQ(layer.Drawings().Count(), 2);
+    EXPECT_EQ(layer.Drawings()[0]->armyData->armyId, 2);
+    EXPECT_EQ(layer.Drawings()[1]->armyData->armyId, 3);
+    // A removal of a march that is not there changes nothing.
+    layer.DelOneArmy(wire::SC_PushArmyDel{.armyId = 9, .roleId = 7});
+    EXPECT_EQ(layer.Datas().Count(), 2);
+    // A push of one shown changes it in place.
+    layer.AddOneArmy(March(3, 8, 0, 9000));
+    EXPECT_EQ(layer.Drawings()[1]->armyData->state, 8);
+    EXPECT_EQ(layer.Datas().Count(), 2);
+}
+
+}  // namespace
+}  // namespace r47
