@@ -18,6 +18,7 @@ constexpr int DistanceText = 10493;
 
 }  // namespace
 
+R47_COMPONENT(NavigationMapPoint, Component, Fields(points, width, height));
 R47_COMPONENT(WorldMapUIWindow, WindowBase,
               Fields(_position, rangeUI, rangeText, rangeArrow, buttonPanel, btnTf, navigationGrid,
                      navigationPoint),
@@ -168,10 +169,28 @@ void WorldMapUIWindow::InitNavigationEnemy(Ref<wire::SC_SmallMapAtt> data) {
 
 void WorldMapUIWindow::NavigationChange(Ref<wire::PlayerData> /*data*/) { UpdateNavigation(); }
 
-Vector2 WorldMapUIWindow::NavigationPosition(int x, int y, float width, float height) {
+void NavigationMapPoint::SetData(const NavigationMark& mark) {
+    data = mark;
+    UpdatePos(mark.x, mark.y);
+    UpdateType(mark.kind);
+}
+
+void NavigationMapPoint::UpdatePos(int posX, int posY) {
+    node()->SetLocalPosition({GetPos(posX, posY), 0});
+}
+
+Vector2 NavigationMapPoint::GetPos(int x, int y) const {
     constexpr float Share = 0.001953125F;
-    return {width * Share * static_cast<float>(x + y - 512) * 0.5F + 50,
-            height * Share * static_cast<float>(x - y) * 0.5F};
+    return {static_cast<float>(width) * Share * static_cast<float>(x + y - 512) * 0.5F + 50,
+            static_cast<float>(height) * Share * static_cast<float>(x - y) * 0.5F};
+}
+
+void NavigationMapPoint::UpdateType(int pointType) {
+    for (int i = 0; i < points.Count(); ++i) {
+        if (points[i]) {
+            points[i]->SetActive(i == pointType);
+        }
+    }
 }
 
 void WorldMapUIWindow::UpdateNavigation() {
@@ -192,7 +211,19 @@ void WorldMapUIWindow::UpdateNavigation() {
     if (profile) {
         navigationList.Add({profile->x, profile->y, 4});
     }
-    // TODO(world): the navigation map's marks, NavigationMapPoint cells, go into navigationGrid.
+    if (!navigationPoint || !navigationGrid) {
+        return;
+    }
+    while (marks_.Count() < navigationList.Count()) {
+        marks_.Add(Instantiate(navigationPoint, navigationGrid));
+    }
+    for (int i = 0; i < marks_.Count(); ++i) {
+        const bool shown = i < navigationList.Count();
+        marks_[i]->SetActive(shown);
+        if (shown) {
+            marks_[i]->SetData(navigationList[i]);
+        }
+    }
 }
 
 }  // namespace r47

@@ -26,6 +26,23 @@ struct NavigationMark {
     bool operator==(const NavigationMark&) const = default;
 };
 
+// A mark of the navigation map: it places itself from a cell and shows the symbol of its kind.
+class NavigationMapPoint : public Component {
+public:
+    // One symbol a kind; symbol i shows for kind i.
+    List<Handle<Node>> points;
+    // The navigation map's size in canvas units.
+    int width = 196;
+    int height = 104;
+
+    void SetData(const NavigationMark& mark);
+    void UpdatePos(int posX, int posY);
+    Vector2 GetPos(int x, int y) const;
+    void UpdateType(int pointType);
+
+    NavigationMark data;
+};
+
 class WorldMapUIWindow : public WindowBase {
 public:
     Handle<Label> _position;
@@ -38,7 +55,7 @@ public:
     Handle<Node> btnTf;
     // Where the navigation marks go, and the mark that is copied for each.
     Handle<Node> navigationGrid;
-    Handle<Node> navigationPoint;
+    Handle<NavigationMapPoint> navigationPoint;
 
     // Makes the overlays once; a second call changes nothing.
     void CreateUI();
@@ -74,16 +91,14 @@ public:
     List<Ref<wire::SC_SmallMapAtt>> listAttData;
     List<NavigationMark> navigationList;
 
-    // Marks drawn on a navigation map of this size, from a cell; the map is the diamond of the
-    // 512 cells.
-    static Vector2 NavigationPosition(int x, int y, float width, float height);
-
 protected:
     void DoEnable() override;
 
 private:
     void UpdateNavigation();
     void Fold(bool open);
+
+    List<Handle<NavigationMapPoint>> marks_;
 };
 
 }  // namespace r47
