@@ -10,6 +10,7 @@
 #include "game/player/title_system_manager.h"
 #include "game/player/windows/change_name_window.h"
 #include "game/player/windows/game_setting_window.h"
+#include "game/player/windows/gift_code_window.h"
 #include "game/player/windows/player_change_show_window.h"
 #include "game/player/windows/player_detail_window.h"
 #include "game/player/windows/player_level_up_window.h"
@@ -174,6 +175,13 @@ R47_GALLERY_IN(Started, TalentWindow) {
 R47_GALLERY_IN(Started, GameSettingWindow) {
     FeedLord();
     UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
+}
+
+R47_GALLERY_IN(Started, GiftCodeWindow) {
+    FeedLord();
+    // Without the sign-in window, whose title bar stood out above the dialog.
+    UIManager::Instance().FinishAllWindow();
+    UIManager::Instance().OpenWindow<GiftCodeWindow>(PopUp);
 }
 
 R47_GALLERY_IN(Started, GameSettingWindow_Notices) {

@@ -33,6 +33,7 @@
 #include "game/main_city/warning_tower_window.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/game_setting_window.h"
+#include "game/player/windows/gift_code_window.h"
 #include "game/player/windows/player_detail_window.h"
 #include "game/player/windows/player_vip_window.h"
 #include "game/tutorial/guide_manager.h"
@@ -57,10 +58,10 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                      AutoToolObj, TopUpdate, DownUpdate, popWindow, shezhiBtn),
               Optional(EventMaskObj, mailPopWindow, unlockManager),
               Methods(OpenbackPack, OpenPlayerDetail, OnVipButtonClicked,
-                      OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
-                      OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
-                      OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
-                      TimeLimitActivity));
+                      OnGameSettingButtonClicked, OnGiftCodeButtonClicked, OpenHospital,
+                      OpenWarningTower, OpenCamp, OnOverviewButtonClicked, OnAutoToolButtonClicked,
+                      OpenTip, OnShezhi, OpenGeneral, OpenArmy, OnOpenHandbook, Activity,
+                      DailyActivity, TimeLimitActivity));
 
 namespace {
 
@@ -406,6 +407,8 @@ void MainCityWindow::OnVipButtonClicked() {
 void MainCityWindow::OnGameSettingButtonClicked() {
     Windows().OpenWindow<GameSettingWindow>(PopUp);
 }
+
+void MainCityWindow::OnGiftCodeButtonClicked() { Windows().OpenWindow<GiftCodeWindow>(PopUp); }
 
 void MainCityWindow::OpenGeneral() {
     if (const Handle<Hero2Window> window = Windows().OpenWindow<Hero2Window>()) {

@@ -137,6 +137,7 @@ public:
     void OpenPlayerDetail();
     void OnVipButtonClicked();
     void OnGameSettingButtonClicked();
+    void OnGiftCodeButtonClicked();
     void OpenGeneral();
     Task<> OpenArmy();
     Task<> OnOpenHandbook();

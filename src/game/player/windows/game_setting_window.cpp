@@ -9,6 +9,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
 #include "game/player/game_setting_manager.h"
+#include "game/player/gift_codes.h"
 #include "game/player/player_manager.h"
 #include "net/server_connector.h"
 #include "platform/channels/base_channel.h"
@@ -177,25 +178,10 @@ Task<> GameSettingWindow::OnGiftCodeButtonClicked() {
     if (isSending_) {
         co_return;
     }
-    const std::string code = giftCodeInput->Text();
-    if (code.empty()) {
-        UIUtils::SimpleTips(Localized(Texts::GiftCodeEmpty));
-        co_return;
-    }
     isSending_ = true;
-    const Ref<wire::SC_LibaoNumber> answer = co_await Request<wire::SC_LibaoNumber>(
-        wire::CS_LibaoNumber{.number = code}, OnFailure::GiveNull, this);
+    const bool accepted = co_await GiftCodes::Redeem(giftCodeInput->Text(), this);
     isSending_ = false;
-    if (!answer) {
-        co_return;
-    }
-    static constexpr int Tips[] = {Texts::GiftCodeAccepted, Texts::GiftCodeInvalid,
-                                   Texts::GiftCodeExpired,  Texts::GiftCodeUsed,
-                                   Texts::GiftCodeLimit,    Texts::GiftCodeClosed};
-    if (answer->result >= 0 && answer->result < static_cast<int>(std::size(Tips))) {
-        UIUtils::SimpleTips(Localized(Tips[answer->result]));
-    }
-    if (answer->result == 0) {
+    if (accepted) {
         giftCodeInput->SetText("");
     }
 }
