@@ -288,17 +288,18 @@ void BuildLevelUpWindow::ShowCondition() {
     BuildingQuenVipCondition(isAllQuereNotIdle);
     listView->UpdateList(conditionList);
     bool enough = true;
-    double worth = 0;
+    // In single precision, as the server prices it.
+    float worth = 0;
     for (const Ref<Condition>& row : conditionList) {
         if (row->ConditionType == Type::Res && !row->IsEnough) {
             enough = false;
-            worth += static_cast<double>(UIUtils::GetValueByID(static_cast<int>(row->ResType))) *
-                     static_cast<double>(row->ResNeed - row->ResHave);
+            worth += UIUtils::GetValueByID(static_cast<int>(row->ResType)) *
+                     static_cast<float>(row->ResNeed - row->ResHave);
         }
     }
     AddResToEnougth->SetActive(!enough);
     LvUpAtOnce->SetActive(enough);
-    addResAtOnceGoldNeed = static_cast<int>(std::ceil(static_cast<float>(worth) / GoldWorth()));
+    addResAtOnceGoldNeed = static_cast<int>(std::ceil(worth / GoldWorth()));
     Log::Info("addResNeedGold:{0}", addResAtOnceGoldNeed);
     SetGoldText(addResAtOnceGoldNeed, AddResAtOnceGoldText);
     SetGoldText(levelUpAtOnceGoldNeed, LevelUpAtOnceGoldText);
