@@ -1,10 +1,15 @@
+#include "core/timer.h"
 #include "devtools/gallery/gallery.h"
 #include "game/activity/activity_manager.h"
+#include "game/activity/sign_in_manager.h"
 #include "game/activity/windows/activity_center_window.h"
+#include "game/activity/windows/daily_activity_window.h"
 #include "game/player/player_manager.h"
 #include "net/wire/activities.h"
 #include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/pages/tab_page_hub.h"
+#include "ui/utils/activities.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
@@ -26,7 +31,8 @@ void FeedActivities() {
     };
     Gallery::Feed(wire::SC_ActivityList{
         .data = {info(1101, 4, now + 72 * Hour, 0), info(1102, 1, 0, now + 26 * Hour),
-                 info(1103, 4, now + 120 * Hour, 0), info(1104, 2, now + 168 * Hour, 0)}});
+                 info(1103, 4, now + 120 * Hour, 0), info(1104, 2, now + 168 * Hour, 0),
+                 info(2001, 4, now + 168 * Hour, 0)}});
 }
 
 // A lord of the middle levels, whom the centre lets in.
@@ -40,6 +46,19 @@ void FeedLord() {
     }
 }
 
+// The fourth day of the week: the first and the third signed, the second missed, one box to go.
+Ref<wire::SC_GetLoginRwInfo> SignIns() {
+    wire::SC_GetLoginRwInfo reply{.id = 1, .addTime = 0, .signTime = 2};
+    for (const auto& [day, state] :
+         List<std::pair<int, int>>{{1, 2}, {2, 3}, {3, 2}, {4, 1}, {5, 0}, {6, 0}, {7, 0}}) {
+        reply.rw.Add(Share(wire::EachDayRwData{.day = day, .state = state}));
+    }
+    for (const auto& [need, state] : List<std::pair<int, int>>{{3, 0}, {5, 0}, {7, 0}}) {
+        reply.trw.Add(Share(wire::TotalDayRwInfo{.needDay = need, .state = state}));
+    }
+    return Share(std::move(reply));
+}
+
 }  // namespace
 
 R47_GALLERY_IN(Started, ActivityCenterWindow) {
@@ -48,6 +67,14 @@ R47_GALLERY_IN(Started, ActivityCenterWindow) {
     if (const auto window = UIManager::Instance().OpenWindow<ActivityCenterWindow>()) {
         window->Show();
     }
+}
+
+// The page asks the server, which the gallery has not: the answer comes once it has asked.
+R47_GALLERY_IN(Started, DailyActivityWindow) {
+    FeedLord();
+    FeedActivities();
+    TabPageHub::Open("DailyActivityWindow");
+    Timer::DelayAction(0.5F, Unowned([] { Manager<SignInManager>().Rebuild(SignIns()); }));
 }
 
 }  // namespace r47

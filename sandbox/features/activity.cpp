@@ -12,7 +12,8 @@ constexpr std::int64_t Day = 24 * Hour;
 struct Activities {
     explicit Activities(const Account&) : weekStart(NowMilliseconds()) {}
 
-    // Running, about to open, or waiting for conditions; all within their whole run.
+    // Running, about to open, or waiting for conditions; all within their whole run. The first four
+    // are entries of the activity centre, the others pages of the daily events.
     struct Entry {
         int id = 0;
         int state = 0;
@@ -27,6 +28,7 @@ struct Activities {
             {.id = 1102, .state = 1, .closeAfter = 0, .nextOpenAfter = Day + 2 * Hour},
             {.id = 1103, .state = 4, .closeAfter = 5 * Day},
             {.id = 1104, .state = 2, .closeAfter = 7 * Day},
+            {.id = 2001, .state = 4, .closeAfter = 7 * Day},
         };
         r47::List<Ref<wire::ActivityInfo>> list;
         for (const Entry& entry : entries) {

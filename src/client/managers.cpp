@@ -1,6 +1,7 @@
 // Every manager, in the order in which they are made and hear of a message.
 #include "client/wiring.h"
 #include "game/activity/activity_manager.h"
+#include "game/activity/sign_in_manager.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
@@ -56,7 +57,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(world): Make<GatherDetailManager>,
         Make<AuxiliaryToolManager>,
         // TODO(activity): Make<PrayManager>,
-        // TODO(activity): Make<SignInManager>,
+        Make<SignInManager>,
         // TODO(shop): Make<FundManager>,
         // TODO(activity): Make<WellbeingManager>,
         // TODO(shop): Make<CostRewardManager>,
