@@ -220,6 +220,12 @@ R47_SANDBOX_ON_ENTER(19) {
         // The sample heroes keep the attributes of their rows; changes of gear move them on.
         record->heroId = piece.heroId;
     }
+    // The bag's own gear is of level 1, with the attributes of that level.
+    for (const auto& [uuid, record] : bag.items) {
+        if (IsGear(record) && record->equip->props.IsEmpty()) {
+            Recompute(record);
+        }
+    }
     const std::pair<int, int> materials[] = {{4401, 40}, {4402, 12}, {4403, 6},
                                              {4211, 5},  {4221, 3},  {4231, 2}};
     for (const auto& [modelId, count] : materials) {

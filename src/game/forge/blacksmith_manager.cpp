@@ -271,6 +271,15 @@ int GetHoleRateByHoleIndex(int pos) {
     return row ? row->rate : 0;
 }
 
+int GetHoleMiniGrade() {
+    const List<Ref<EquipGemDefine>>& rows = TabtoyLoader::Config().EquipGem;
+    int least = rows.IsEmpty() ? 0 : rows.First()->quality;
+    for (const Ref<EquipGemDefine>& row : rows) {
+        least = std::min(least, row->quality);
+    }
+    return least;
+}
+
 Ref<EquipFMExtDefine> FumoSlotsOf(int quality) {
     return TabtoyLoader::Config().EquipFMExt.Find(
         [&](const Ref<EquipFMExtDefine>& row) { return row->quality == quality; });

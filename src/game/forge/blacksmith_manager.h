@@ -115,6 +115,8 @@ int GemHoles(int grade);
 // The cost and the chance, in hundredths of a percent, of opening a socket.
 std::string GetHoleCosumByHoleIndex(int pos);
 int GetHoleRateByHoleIndex(int pos);
+// The lowest grade whose pieces the blacksmith offers for sockets: the least of the socket rows.
+int GetHoleMiniGrade();
 // The enchantment slots row of a quality: the first in table order.
 Ref<EquipFMExtDefine> FumoSlotsOf(int quality);
 // The equipment type: the first number of the item's data; logged and 0 when there is none.

@@ -11,6 +11,7 @@
 #include "engine/render/sprite.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/city/func_queue_manager.h"
+#include "game/forge/blacksmith_manager.h"
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/item_manager.h"
@@ -325,15 +326,12 @@ bool Hero::CanStrenthUp() {
 bool Hero::CanGem() {
     return Worn(Id()).Exists([](const Ref<ItemBase>& item) {
         const Ref<ItemDefine> row = item->ItemDefine();
-        // TODO(forge): and of a grade from BlackSmithWindow::GetHoleMiniGrade up.
-        return row && row->kind == static_cast<int>(wire::ItemType::ItemOutfit) && item->CanGem();
+        return row && row->kind == static_cast<int>(wire::ItemType::ItemOutfit) &&
+               row->grade >= EquipTables::GetHoleMiniGrade() && item->CanGem();
     });
 }
 
-bool Hero::IsNew() {
-    // TODO(forge): and when CanDress finds a slot to fill, once the gear tab dresses heroes.
-    return IsRansom() || CanStar() || CanExpUp();
-}
+bool Hero::IsNew() { return IsRansom() || CanStar() || CanExpUp() || !CanDress().IsEmpty(); }
 
 IntPair Hero::GetAddPoints() {
     const Ref<HeroUpDefine> row = StarRow(Id(), dynamicData_->star);

@@ -197,19 +197,18 @@ TEST_F(HeroWindow, AnAwakenedHeroTradesTheStarTabForTheAwakening) {
 
 // The gear tab cannot dress a hero yet, so a free piece in the bag lights none of the badges that
 // lead to it, though the hero's model knows the piece would fit.
-TEST_F(HeroWindow, AFreePieceInTheBagLightsNoBadgeOfTheGearTab) {
+TEST_F(HeroWindow, AFreePieceInTheBagLightsTheGearBadges) {
     const Ref<Hero> idle = Heroes().heroList.Find(
         [](const Ref<Hero>& hero) { return HeroTrainManager::CanDress(*hero); });
     ASSERT_TRUE(idle);
     Push(wire::SC_ItemAddUpdate{.id = 9'001, .modelId = 4001, .count = 1});
     ASSERT_FALSE(idle->CanDress().IsEmpty());
-    const bool grows = idle->CanExpUp() || idle->CanStar();
-    EXPECT_EQ(idle->IsNew(), grows || idle->IsRansom());
+    EXPECT_TRUE(idle->IsNew());
     const Handle<Hero2Window> window = Open();
     window->SetSelectedId(idle->Id());
     window->Refresh();
-    EXPECT_FALSE(window->EquipRedPoint->ActiveSelf());
-    EXPECT_EQ(window->ShowDetalRedPoint->ActiveSelf(), grows);
+    EXPECT_TRUE(window->EquipRedPoint->ActiveSelf());
+    EXPECT_TRUE(window->ShowDetalRedPoint->ActiveSelf());
 }
 
 TEST_F(HeroWindow, TheComposeButtonFindsTheHeldFragmentsOfTheChosenRow) {

@@ -13,6 +13,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/forge/windows/hero2_equip_view.h"
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero2_jiban_view.h"
@@ -609,8 +610,7 @@ void Hero2Window::ShowHeroDetail(bool isNew) {
     }
     const Ref<Hero> hero = OwnedHeroOf(_selectedId);
     if (LeftType != LeftToggleEnum::Frag && hero) {
-        // TODO(forge): light the gear badges from CanDress once the gear tab dresses heroes.
-        const bool dress = false;
+        const bool dress = !hero->CanDress().IsEmpty();
         const bool exp = hero->CanExpUp();
         const bool star = hero->CanStar();
         EquipRedPoint->SetActive(dress);
@@ -712,7 +712,15 @@ void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& hero,
         }
         break;
     case RightViewEnum::Equip:
-        // TODO(forge): show Hero2EquipView(hero).
+        if (!equipView_) {
+            equipView_ = AC_UI::Container()->GetAsset<Hero2EquipView>("Hero2EquipView",
+                                                                      RighyViewsParentTran);
+        }
+        if (hero && equipView_) {
+            equipView_->Win = this;
+            equipView_->SetActive(true);
+            equipView_->Show(hero);
+        }
         break;
     case RightViewEnum::jiban:
         if (hero && Hero2JibanView) {

@@ -16,6 +16,7 @@ class AnimatableText;
 class Hero2Window;
 class HeroBaseAttributHaveHeroView;
 class HeroBaseAttributView;
+class Hero2EquipView;
 class HeroAwakenView;
 class HeroTrialsView;
 class HeroShowWithStar;
@@ -252,6 +253,7 @@ private:
     Ref<Hero> _hero;
     // Made on first use.
     Handle<HeroAwakenView> awakenView_;
+    Handle<Hero2EquipView> equipView_;
     Handle<HeroTrialsView> trialsView_;
     std::optional<int> _waidiTineCountDown;
     bool isTimeShow = false;

@@ -1,0 +1,131 @@
+#include "devtools/gallery/gallery.h"
+#include "game/forge/windows/blacksmith_gem_window.h"
+#include "game/forge/windows/equip_window.h"
+#include "game/forge/windows/hero2_equip_view.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/heroes/windows/hero2_window.h"
+#include "game/items/item_manager.h"
+#include "net/wire/equipment.h"
+#include "net/wire/heroes.h"
+#include "net/wire/items.h"
+#include "net/wire/player.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+
+namespace r47 {
+namespace {
+
+using Gallery::Feed;
+
+constexpr int GuanYu = 1003;
+
+Ref<wire::Propertys> Prop(int key, float value) {
+    return Share(wire::Propertys{.key = key, .value = value});
+}
+
+Ref<wire::EquipCellBean> Cell(int pos, int valId) {
+    return Share(wire::EquipCellBean{.pos = pos, .valId = valId});
+}
+
+Ref<wire::SC_ItemAddUpdate> Piece(std::int64_t uuid, int modelId, int heroId,
+                                  wire::EquipInfo equip) {
+    return Share(wire::SC_ItemAddUpdate{.id = uuid,
+                                        .modelId = modelId,
+                                        .heroId = heroId,
+                                        .count = 1,
+                                        .equip = Share(std::move(equip))});
+}
+
+// Guan Yu in a steel sword with a ruby and an enchantment, an iron helm and gilded armour; in the
+// bag a better helm, boots, greaves, a steed, the blacksmith's materials and gems.
+void FeedGear() {
+    Feed(wire::SC_HerosInfo{
+        .props = {Share(wire::HeroInfoOne{
+            .heroId = GuanYu,
+            .level = 32,
+            .star = 3,
+            .props = {Prop(1, 168), Prop(2, 122), Prop(3, 155), Prop(4, 144), Prop(5, 174),
+                      Prop(6, 240), Prop(7, 210), Prop(502, 18'400)}})}});
+    wire::SC_ItemBodyHero worn;
+    worn.body.Add(Piece(901, 40107, GuanYu,
+                        {.level = 10,
+                         .qhLevel = 4,
+                         .fumos = {Cell(1, 2)},
+                         .gems = {Cell(1, 4211), Cell(2, 0)},
+                         .props = {Prop(6, 214)},
+                         .power = 642}));
+    worn.body.Add(Piece(
+        902, 40205, GuanYu,
+        {.level = 7, .qhLevel = 2, .gems = {Cell(1, 0)}, .props = {Prop(7, 72)}, .power = 216}));
+    worn.body.Add(Piece(903, 40309, GuanYu,
+                        {.level = 13,
+                         .qhLevel = 7,
+                         .fumos = {Cell(1, 3), Cell(3, 6)},
+                         .gems = {Cell(1, 4221)},
+                         .props = {Prop(7, 240), Prop(1, 25)},
+                         .power = 795}));
+    wire::SC_ItemBagInfo bag;
+    bag.bags.Add(Piece(911, 40207, 0, {.level = 10, .props = {Prop(7, 80)}, .power = 240}));
+    bag.bags.Add(
+        Piece(912, 40505, 0, {.level = 7, .qhLevel = 1, .props = {Prop(9, 48)}, .power = 144}));
+    bag.bags.Add(Piece(913, 40403, 0, {.level = 4, .props = {Prop(8, 32)}, .power = 96}));
+    bag.bags.Add(
+        Piece(914, 40611, 0, {.level = 16, .props = {Prop(6, 96), Prop(9, 64)}, .power = 480}));
+    const std::pair<int, int> materials[] = {{4401, 40}, {4402, 12}, {4403, 6},
+                                             {4211, 5},  {4221, 3},  {3007, 40}};
+    std::int64_t uuid = 930;
+    for (const auto& [modelId, count] : materials) {
+        bag.bags.Add(
+            Share(wire::SC_ItemAddUpdate{.id = uuid++, .modelId = modelId, .count = count}));
+    }
+    Manager<ItemManager>().OnBagInfoMessageGet(Share(std::move(bag)));
+    Manager<ItemManager>().OnItemBodyHeroMes(Share(std::move(worn)));
+    Feed(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.copper = 52'000})});
+}
+
+Ref<Hero> GuanYuHero() { return Manager<HeroTrainManager>().GetHeroById(GuanYu); }
+
+Handle<EquipWindow> OpenEquip(int page) {
+    FeedGear();
+    const Ref<Hero> hero = GuanYuHero();
+    const Handle<EquipWindow> window = UIManager::Instance().OpenWindow<EquipWindow>(PopUp);
+    window->ShowData(Manager<ItemManager>().GetItemBaseByID(901), hero, page);
+    return window;
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, Hero2Window_Gear) {
+    FeedGear();
+    const Handle<Hero2Window> window = UIManager::Instance().OpenWindow<Hero2Window>();
+    window->Show(true);
+    window->DynamicCall({"3"});
+}
+
+R47_GALLERY_IN(Started, EquipWindow) { OpenEquip(0); }
+
+R47_GALLERY_IN(Started, EquipWindow_Strengthen) { OpenEquip(1); }
+
+R47_GALLERY_IN(Started, EquipWindow_Level) { OpenEquip(2); }
+
+R47_GALLERY_IN(Started, EquipWindow_Enchant) { OpenEquip(3); }
+
+R47_GALLERY_IN(Started, EquipWindow_Gems) { OpenEquip(10); }
+
+R47_GALLERY_IN(Started, ItemSelelctWindow) {
+    FeedGear();
+    const Handle<ItemSelelctWindow> picker =
+        UIManager::Instance().OpenWindow<ItemSelelctWindow>(PopUp);
+    picker->ShowEquip(wire::ItemType::ItemOutfit, ItemBase::BodyPart::Hat, nullptr,
+                      Manager<ItemManager>().GetItemByHeroPosition(ItemBase::BodyPart::Hat),
+                      GuanYuHero());
+}
+
+R47_GALLERY_IN(Started, BlackSmithGemWindow) {
+    FeedGear();
+    const Handle<BlackSmithGemWindow> window =
+        UIManager::Instance().OpenWindow<BlackSmithGemWindow>(PopUp);
+    window->Show(901, 1, nullptr);
+}
+
+}  // namespace r47

@@ -1,0 +1,188 @@
+// The gear tab and the equipment window against the sandbox's sample account.
+#include "catalog/ac_ui.h"
+#include "engine/canvas/label.h"
+#include "game/forge/blacksmith_manager.h"
+#include "game/forge/windows/equip_gem_view.h"
+#include "game/forge/windows/equip_pages.h"
+#include "game/forge/windows/equip_window.h"
+#include "game/forge/windows/hero2_equip_view.h"
+#include "game/heroes/hero.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "net/wire/common.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+constexpr int GuanYu = 1003;
+constexpr int LiaoHua = 1010;
+
+ItemManager& Items() { return Manager<ItemManager>(); }
+Ref<Hero> HeroOf(int id) { return Manager<HeroTrainManager>().GetHeroById(id); }
+
+Ref<wire::Propertys> Prop(int key, float value) {
+    return Share(wire::Propertys{.key = key, .value = value});
+}
+
+struct Gear : GameTest {
+    Gear() { Enter<PlayerManager, HeroTrainManager, ItemManager, BlackSmithManager>(); }
+
+    static Handle<Hero2EquipView> Tab() {
+        return AC_UI::Container()->GetAsset<Hero2EquipView>("Hero2EquipView",
+                                                            UICanvasRoot::Instance()->root);
+    }
+
+    static Handle<EquipWindow> Open(int modelId, int page) {
+        const Ref<ItemBase> piece = Items().GetItemBaseByModelID(modelId);
+        EXPECT_TRUE(piece) << modelId;
+        const Handle<EquipWindow> window = UIManager::Instance().OpenWindow<EquipWindow>(PopUp);
+        window->ShowData(piece, HeroOf(GuanYu), page);
+        Pilot::Step();
+        return window;
+    }
+};
+
+TEST(GearChanges, AreTruncatedSignedAndLeavePowerOut) {
+    const List<EquipChange> changes =
+        Hero2EquipView::Changes({Prop(6, 10), Prop(7, 5), Prop(502, 100), Prop(8, 3)},
+                                {Prop(6, 10.4F), Prop(7, 2.3F), Prop(502, 180), Prop(9, 12)});
+    ASSERT_EQ(changes.Count(), 4);
+    const struct {
+        int key;
+        std::string text;
+        bool rose;
+    } expected[] = {{6, "+0", true}, {7, "-2", false}, {8, "-3", false}, {9, "+12", true}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(changes[i].propKey, expected[i].key);
+        EXPECT_EQ(changes[i].text, expected[i].text) << expected[i].key;
+        EXPECT_EQ(changes[i].rose, expected[i].rose);
+        EXPECT_EQ(changes[i].index, i);
+        EXPECT_EQ(changes[i].count, 4);
+    }
+    EXPECT_TRUE(Hero2EquipView::Changes({Prop(502, 1)}, {Prop(502, 9)}).IsEmpty());
+}
+
+TEST_F(Gear, DressingAllPrefersTheHerosKindThenTheHigherLevel) {
+    const Handle<Hero2EquipView> tab = Tab();
+    tab->Show(HeroOf(LiaoHua));
+    const auto models = [&] {
+        return tab->GetCanChangeItems().Select(
+            [](const Ref<ItemBase>& item) { return static_cast<int>(item->ModelID()); });
+    };
+    // The bronze sword of another kind comes after the iron one of his and has the higher level;
+    // the dragon steed of another kind gives way to the later cloth one of his.
+    EXPECT_EQ(models(), (List<int>{40103, 40207, 40409, 40513, 40601}));
+    EXPECT_TRUE(tab->OneKeyDress->ActiveSelf());
+    EXPECT_FALSE(tab->OneKeyDisDress->ActiveSelf());
+
+    Pilot::Await(tab->OnOneKeyDress());
+    EXPECT_EQ(Sent<wire::CS_ItemDressAll>().Last()->heroId, LiaoHua);
+    EXPECT_EQ(Items().GetItemOnHero(LiaoHua).Count(), 5);
+    EXPECT_TRUE(tab->GetCanChangeItems().IsEmpty());
+    EXPECT_FALSE(tab->OneKeyDress->ActiveSelf());
+    EXPECT_GT(tab->equipUpShow->Queued() + tab->equipUpShow->Flying(), 0);
+
+    Pilot::Await(tab->OnOneKeyDisDress());
+    const Ref<wire::CS_ItemDressAll> undress = Sent<wire::CS_ItemDressAll>().Last();
+    EXPECT_EQ(undress->heroId, 0);
+    const List<int> positions = undress->ids.Select(
+        [](std::int64_t uuid) { return Items().GetItemBaseByID(uuid)->ItemDefine()->position; });
+    EXPECT_EQ(positions, (List<int>{1, 2, 4, 5, 6}));
+    EXPECT_TRUE(Items().GetItemOnHero(LiaoHua).IsEmpty());
+}
+
+TEST_F(Gear, ARefusedDressAllSaysSoAndRedraws) {
+    const Handle<Hero2EquipView> tab = Tab();
+    tab->Show(HeroOf(LiaoHua));
+    Session().server->withheld.Add(wire::CS_ItemDressAll::Type.msgId);
+    const Task<> dressing = tab->OnOneKeyDress();
+    Pilot::Step();
+    EXPECT_FALSE(tab->canRefresh);
+    Push(wire::SC_OperState{.state = 2});
+    Pilot::Await(dressing);
+    EXPECT_TRUE(tab->canRefresh);
+    Pilot::Expect("\"The gear could not be put on.\"");
+}
+
+TEST_F(Gear, TheWindowStepsThroughTheWornPiecesAndPassesOverOnesTakenOff) {
+    const Handle<EquipWindow> window = Open(40205, 0);
+    ASSERT_EQ(window->itemList.Count(), 3);
+    EXPECT_TRUE(window->leftBtnObj->ActiveSelf());
+    window->OnRightClick();
+    EXPECT_EQ(window->itemBase->ModelID(), 40309);
+    window->OnRightClick();
+    EXPECT_EQ(window->itemBase->ModelID(), 40107);
+    window->OnLeftClick();
+    EXPECT_EQ(window->itemBase->ModelID(), 40309);
+    // The helm goes back to the bag behind the window's back: it is passed over.
+    const std::int64_t helm = Items().GetItemBaseByModelID(40205)->id;
+    Push(wire::SC_ItemDelete{.itemId = helm});
+    window->OnRightClick();
+    EXPECT_EQ(window->itemBase->ModelID(), 40107);
+    window->OnRightClick();
+    EXPECT_EQ(window->itemBase->ModelID(), 40309);
+}
+
+TEST_F(Gear, ABagChangeKeepsThePageByItsNumber) {
+    const Handle<EquipWindow> window = Open(40107, 10);
+    EXPECT_TRUE(window->equipGemPanel->node()->ActiveSelf());
+    EXPECT_EQ(window->pageIndex, 10);
+    Push(wire::SC_ItemUpdateNum{.itemId = Items().GetItemBaseByModelID(4211)->id, .num = 9});
+    EXPECT_TRUE(window->equipGemPanel->node()->ActiveSelf());
+    EXPECT_EQ(window->pageIndex, 10);
+    window->OnSelect("not a page");
+    EXPECT_TRUE(window->infoPanel->node()->ActiveSelf());
+}
+
+TEST_F(Gear, StrengtheningStopsAtTheCapOfTheQuality) {
+    // A blue helm strengthens to 3: at 2 it shows 2 of 3 now and 3 next.
+    const Handle<EquipWindow> window = Open(40205, 1);
+    const Handle<EquipStengthenPanel> page = window->strengthPanel;
+    EXPECT_TRUE(page->ConsumObj->ActiveSelf());
+    Pilot::Await(page->EquipQHUpLevel(0));
+    EXPECT_EQ(Items().GetItemBaseByModelID(40205)->itemData->equip->qhLevel, 3);
+    EXPECT_FALSE(page->ConsumObj->ActiveSelf());
+    EXPECT_FALSE(UICanvasRoot::Instance()->MaskGo->ActiveSelf());
+    Pilot::Await(page->EquipQHUpLevel(0));
+    Pilot::Expect("\"Strengthened to the full.\"");
+}
+
+TEST_F(Gear, TheMaskGoesWhenThePageClosesDuringItsWait) {
+    const Handle<EquipWindow> window = Open(40107, 3);
+    const Handle<EquipMagicPanel> page = window->magicPanel;
+    const Task<> enchanting = page->FMClick();
+    Pilot::Expect("\"Choose a slot first.\"");
+    window->infoPanel->ShowData(Items().GetItemBaseByModelID(40107), HeroOf(GuanYu));
+    Session().server->withheld.Add(wire::CS_EquipFumo::Type.msgId);
+    Pilot::Tap("EquipWindow/magicPage/fmRows/fmRow");
+    const Task<> second = page->FMClick();
+    Pilot::Step();
+    EXPECT_TRUE(UICanvasRoot::Instance()->MaskGo->ActiveSelf());
+    window->FinishWindow();
+    Pilot::Step(2);
+    EXPECT_FALSE(UICanvasRoot::Instance()->MaskGo->ActiveSelf());
+}
+
+TEST_F(Gear, ALevelUpShowsTheNextLevelAndARefusalLeavesIt) {
+    const Handle<EquipWindow> window = Open(40107, 2);
+    const Handle<EquipLvUpPanel> page = window->lvPanel;
+    EXPECT_EQ(page->curLv->Text(), "Lv.10");
+    EXPECT_EQ(page->nextLv->Text(), "Lv.11");
+    Session().server->withheld.Add(wire::CS_EquipUpLv::Type.msgId);
+    const Task<> refused = page->EquipUpLevel(0);
+    Push(wire::SC_OperState{.state = 3});
+    Pilot::Await(refused);
+    EXPECT_EQ(page->curLv->Text(), "Lv.10");
+    Session().server->withheld.Remove(wire::CS_EquipUpLv::Type.msgId);
+    Pilot::Await(page->EquipUpLevel(0));
+    EXPECT_EQ(page->curLv->Text(), "Lv.11");
+    // Level 12 goes to a new grade, and the piece becomes the next item of its data.
+    EXPECT_EQ(page->nextLv->Text(), "Lv.12");
+}
+
+}  // namespace
+}  // namespace r47
