@@ -1,5 +1,6 @@
 // An HTTP server on a loopback port, for the stand-ins that speak HTTP. It answers on threads of
-// its own, so it needs no polling.
+// its own, so it needs no polling; or one in the client's process, which answers on the main
+// thread.
 #pragma once
 
 #include <functional>
@@ -36,6 +37,9 @@ public:
     using Handler = std::function<HttpReply(const HttpCall&)>;
 
     static Ref<HttpServer> Start(Handler handler, HttpServerOptions options = {});
+    // Reached by this process's requests to its URL (see InProcessHttp), with no thread or socket,
+    // so that a run on the manual clock repeats exactly.
+    static Ref<HttpServer> StartInProcess(Handler handler);
 
     // "http://127.0.0.1:port"
     virtual std::string Url() const = 0;

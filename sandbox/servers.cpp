@@ -12,7 +12,8 @@ std::string ListedAddress(const ServersOptions& options, const GameServer& own) 
 
 Servers::Servers(const ServersOptions& options)
     : game(options.inProcess ? GameServer::StartInProcess() : GameServer::Start(options.gamePort)),
-      platform(New<AccountPlatform>(ListedAddress(options, *game), options.platformPort)),
+      platform(New<AccountPlatform>(ListedAddress(options, *game), options.platformPort,
+                                    options.inProcess)),
       patchHost(options.patches.empty() ? nullptr : New<PatchHost>(options.patches)) {
     game->checkToken = {platform, &AccountPlatform::GaveOut};
 }

@@ -16,7 +16,9 @@ struct ServersOptions {
     std::string listedGameServer;
     // The folder of the patch host. Without one, clients are not set to look for updates.
     std::filesystem::path patches;
-    // The game server is reached only from this process, and moves frames only when it is polled.
+    // The game server and the account platform are reached only from this process: the one moves
+    // frames only when it is polled, the other answers on the main thread. The patch host still
+    // listens, since updates are tested over real downloads.
     bool inProcess = false;
 };
 

@@ -65,6 +65,7 @@ void LiveClient::Stop() {
     ResetAppState();
 
     Time::UseManualClock(now);
+    Pilot::SeedChance();
     Screen::SetSize(size);
     Install(surroundings);
 }

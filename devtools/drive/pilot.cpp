@@ -2,6 +2,7 @@
 
 #include "engine/host/files.h"
 #include "engine/input/event_system.h"
+#include "engine/math/random.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame_loop.h"
@@ -13,6 +14,8 @@ namespace {
 
 // A Wednesday, at noon UTC.
 constexpr std::int64_t StartOfTime = 1'718'798'400'000;
+// Of the client's own chances: the thunder over the city, particles, shakes.
+constexpr unsigned ChanceSeed = 47;
 // Real seconds; only a hung thread ever uses them up.
 constexpr double BackgroundPatience = 60;
 
@@ -62,7 +65,12 @@ void Flush() {
 
 }  // namespace
 
-void Pilot::TakeOverClock() { Time::UseManualClock(StartOfTime); }
+void Pilot::TakeOverClock() {
+    Time::UseManualClock(StartOfTime);
+    SeedChance();
+}
+
+void Pilot::SeedChance() { Random::Seed(ChanceSeed); }
 
 Event<>& Pilot::BeforeFrame() { return AppState<Hooks>().beforeFrame; }
 

@@ -21,8 +21,10 @@ constexpr float FrameSeconds = 1.0F / 30;
 // Of the manual clock, which runs as fast as the frames can be computed.
 constexpr float Patience = 20;
 
-// Stops the clocks at a fixed date, from where only frames advance them.
+// Stops the clocks at a fixed date, from where only frames advance them, and seeds chance.
 void TakeOverClock();
+// The same seed of the client's chances in every run, so that a run can be played again.
+void SeedChance();
 
 // Raised before every frame, so that a stand-in server can catch up with the client.
 Event<>& BeforeFrame();

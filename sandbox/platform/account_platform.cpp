@@ -8,6 +8,7 @@ namespace {
 constexpr int BadRequest = 400;
 constexpr int NotFound = 404;
 constexpr int ServiceUnavailable = 503;
+constexpr std::uint64_t RepeatableSeed = 47;
 
 constexpr int Maintenance = 100;
 constexpr int BadSignature = 101;
@@ -41,7 +42,7 @@ void SpoilServerList(Json& answer, PlatformFault fault) {
 R47_ENUM(PlatformFault, None, HangUp, Unavailable, MalformedJson, WrongShape, Refusal, NoServers,
          BadAddress);
 
-AccountPlatform::AccountPlatform(const std::string& gameServer, int port) {
+AccountPlatform::AccountPlatform(const std::string& gameServer, int port, bool inProcess) {
     state_.servers = {
         {.index = 1, .name = "Peach Garden", .address = gameServer, .state = 2},
         {.index = 2, .name = "Tiger Gate", .address = gameServer, .state = 1, .recommend = 2},
@@ -52,8 +53,12 @@ AccountPlatform::AccountPlatform(const std::string& gameServer, int port) {
          .state = 6,
          .closedMessage = "This realm opens next season."},
     };
+    if (inProcess) {
+        state_.repeatable.emplace(RepeatableSeed);
+    }
+    const auto serve = [this](const HttpCall& call) { return Serve(call); };
     server_ =
-        HttpServer::Start([this](const HttpCall& call) { return Serve(call); }, {.port = port});
+        inProcess ? HttpServer::StartInProcess(serve) : HttpServer::Start(serve, {.port = port});
 }
 
 AccountPlatform::~AccountPlatform() {

@@ -29,8 +29,9 @@ public:
     static constexpr const char* ClientId = "r47-sandbox";
     static constexpr const char* ClientSecret = "known-to-the-sandbox";
 
-    // All the servers that it lists are at `gameServer`, "host:port".
-    explicit AccountPlatform(const std::string& gameServer, int port = 0);
+    // All the servers that it lists are at `gameServer`, "host:port". In the process, it has no
+    // port of the system's (see HttpServer::StartInProcess).
+    explicit AccountPlatform(const std::string& gameServer, int port = 0, bool inProcess = false);
     ~AccountPlatform() override;
 
     std::string Url() const { return server_->Url(); }

@@ -88,8 +88,8 @@ Members Register(const Call& call) {
 }
 
 Members RegisterGuest(const Call& call) {
-    const Ref<User> user = call.state.AddUser("GUEST_" + ToUpper(ToHex(SecureRandomBytes(4))),
-                                              ToHex(SecureRandomBytes(6)));
+    const Ref<User> user =
+        call.state.AddUser("GUEST_" + ToUpper(call.state.RandomHex(4)), call.state.RandomHex(6));
     return {
         {"userId", user->userId}, {"passportId", user->passportId}, {"password", user->password}};
 }
@@ -255,7 +255,7 @@ auto& WorkOrder(const Call& call) {
 }
 
 Members SubmitQuestion(const Call& call) {
-    call.UserByToken()->workOrders.Add(ToHex(SecureRandomBytes(4)),
+    call.UserByToken()->workOrders.Add(call.state.RandomHex(4),
                                        {call.Text("quTitle"), {call.Text("question")}});
     return {};
 }

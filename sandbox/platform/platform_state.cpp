@@ -34,9 +34,20 @@ Ref<PlatformUser> PlatformState::FindUser(std::string PlatformUser::* field,
 }
 
 std::string PlatformState::NewToken(const PlatformUser& user) {
-    const std::string token = ToHex(SecureRandomBytes(16));
+    const std::string token = RandomHex(16);
     tokens.Add(token, user.userId);
     return token;
+}
+
+std::string PlatformState::RandomHex(int bytes) {
+    if (!repeatable) {
+        return ToHex(SecureRandomBytes(bytes));
+    }
+    std::string drawn(bytes, '\0');
+    for (char& byte : drawn) {
+        byte = static_cast<char>((*repeatable)());
+    }
+    return ToHex(drawn);
 }
 
 bool PlatformState::GaveOut(const std::string& userId, const std::string& token) const {

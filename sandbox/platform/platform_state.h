@@ -1,6 +1,8 @@
 // All that the stand-in account platform remembers, and how it answers each operation.
 #pragma once
 
+#include <random>
+
 #include "base/base.h"
 #include "engine/host/json.h"
 
@@ -54,6 +56,11 @@ struct PlatformState {
     Ref<PlatformUser> FindUser(std::string PlatformUser::* field, const std::string& value) const;
     std::string NewToken(const PlatformUser& user);
     bool GaveOut(const std::string& userId, const std::string& token) const;
+
+    // In hexadecimal, for names, passwords and tokens: unguessable, unless `repeatable` is set.
+    std::string RandomHex(int bytes);
+    // Where nobody outside the process reaches the platform, the same in every run from its seed.
+    std::optional<std::mt19937_64> repeatable;
 
     List<Ref<PlatformUser>> users;
     // Each token's user id.

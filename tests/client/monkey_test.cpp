@@ -498,5 +498,67 @@ TEST_F(MonkeyReconnectionTest, WaitsOutAReconnectionOnItsWayHome) {
     }
 }
 
+// A seed and a number of actions play a run again exactly: the same monkey once more, on a fresh
+// client, data folder and sandbox, as a new process would have them, logs the very lines that the
+// first run did, faults, reconnections and all.
+struct MonkeyReplayTest : MonkeyTest {
+    List<std::string> Play(std::uint64_t seed, int actions) {
+        random.seed(seed);
+        try {
+            EnterCity();
+            Run(actions);
+        } catch (const PilotError& error) {
+            ADD_FAILURE() << Format("seed {0}, step {1}: {2}", seed, step, error.what());
+        }
+        return TestLog::All().GetRange(logStart, TestLog::All().Count() - logStart);
+    }
+
+    void StartAfresh() {
+        Application::Quit();
+        ResetAppState();
+        for (const auto& entry : std::filesystem::directory_iterator(TestFolder())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        step = 0;
+        fault = Fault::None;
+        faultLeft = 0;
+        excused.Clear();
+        echoEnds = 0;
+        faults = logins = restarts = 0;
+        windowsSeen.Clear();
+        logStart = TestLog::All().Count();
+        LiveClient::Start({.data = TestFolder()});
+    }
+
+    int logStart = 0;
+};
+
+TEST_F(MonkeyReplayTest, PlaysTheSameRunTwiceFromOneSeed) {
+    constexpr std::uint64_t Seed = 47;
+    const int actions = static_cast<int>(EnvironmentNumber("R47_REPLAY_ACTIONS", 400));
+    const List<std::string> first = Play(Seed, actions);
+    const int firstFaults = faults;
+    StartAfresh();
+    const List<std::string> second = Play(Seed, actions);
+
+    EXPECT_GT(firstFaults, 0);
+    EXPECT_EQ(faults, firstFaults);
+    int same = 0;
+    while (same < std::min(first.Count(), second.Count()) && first[same] == second[same]) {
+        ++same;
+    }
+    if (same < first.Count() || same < second.Count()) {
+        std::ostringstream report;
+        report << "the runs part after " << same << " of " << first.Count() << " and "
+               << second.Count() << " lines\nboth:\n";
+        for (int i = std::max(same - 8, 0); i < same; ++i) {
+            report << "  " << first[i] << "\n";
+        }
+        report << "first:\n  " << first.GetOr(same, "(none)") << "\nsecond:\n  "
+               << second.GetOr(same, "(none)");
+        ADD_FAILURE() << report.str();
+    }
+}
+
 }  // namespace
 }  // namespace r47

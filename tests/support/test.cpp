@@ -75,6 +75,14 @@ List<std::string> TestLog::Lines(LogLevel level) {
         .Select([](const Line& line) { return line.text; });
 }
 
+List<std::string> TestLog::All() {
+    constexpr std::string_view Levels[] = {"info", "warning", "error"};
+    const std::scoped_lock lock(mutex);
+    return record.lines.Select([&](const Line& line) {
+        return Format("{0}: {1}", Levels[static_cast<int>(line.level)], line.text);
+    });
+}
+
 bool TestLog::Has(LogLevel level, std::string_view part) {
     return Lines(level).Exists([&](const std::string& line) { return Contains(line, part); });
 }

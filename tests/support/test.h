@@ -24,6 +24,9 @@ List<std::string> Lines(LogLevel level);
 
 bool Has(LogLevel level, std::string_view part);
 
+// Every line so far, in the order logged, each after its level: "warning: ...".
+List<std::string> All();
+
 }  // namespace TestLog
 
 // An empty folder that lasts as long as the test.

@@ -202,9 +202,69 @@ private:
     std::thread thread_;
 };
 
+// The answer of a peer in the process, which is whole from the start.
+class AnsweredTransfer final : public HttpTransfer {
+public:
+    explicit AnsweredTransfer(HttpResponse response) : response_(std::move(response)) {}
+
+    bool IsDone() const override { return !finished_.IsPending(); }
+    std::int64_t DownloadedBytes() const override {
+        return IsDone() ? static_cast<std::int64_t>(response_.body.size()) : 0;
+    }
+    Task<HttpResponse> Finished() const override { return finished_.GetTask(); }
+
+    // The next frame delivers it, also when nobody keeps the transfer.
+    void Post() {
+        MainThread::Post(
+            Unowned([self = Ref(this)] { self->finished_.SetResult(self->response_); }));
+    }
+
+private:
+    HttpResponse response_;
+    TaskSource<HttpResponse> finished_;
+};
+
+constexpr int FirstInProcessPort = 8047;
+constexpr std::string_view InProcessHost = "http://127.0.0.1:";
+
+Dict<int, Handle<HttpPeer>>& InProcessPeers() {
+    static Dict<int, Handle<HttpPeer>> peers;
+    return peers;
+}
+
+Handle<HttpPeer> InProcessPeer(const std::string& url) {
+    if (!url.starts_with(InProcessHost) || InProcessPeers().IsEmpty()) {
+        return {};
+    }
+    const std::string_view rest = std::string_view(url).substr(InProcessHost.size());
+    const std::string_view port = rest.substr(0, rest.find_first_of("/?#"));
+    const std::optional<int> number = TryParseInt(port);
+    return number ? InProcessPeers().GetOr(*number) : Handle<HttpPeer>();
+}
+
 }  // namespace
 
+int InProcessHttp::Listen(const Handle<HttpPeer>& peer) {
+    if (!MainThread::IsCurrent()) {
+        throw Error("in-process HTTP servers are made on the main thread");
+    }
+    Dict<int, Handle<HttpPeer>>& peers = InProcessPeers();
+    int port = FirstInProcessPort;
+    while (peers.GetOr(port)) {
+        ++port;
+    }
+    peers.Set(port, peer);
+    return port;
+}
+
 Ref<HttpTransfer> Http::Start(const HttpRequest& request) {
+    if (MainThread::IsCurrent()) {
+        if (const Handle<HttpPeer> peer = InProcessPeer(request.url)) {
+            const auto transfer = New<AnsweredTransfer>(peer->Answer(request));
+            transfer->Post();
+            return transfer;
+        }
+    }
     return AppState<Client>().Start(request);
 }
 

@@ -40,6 +40,27 @@ public:
     virtual Task<HttpResponse> Finished() const = 0;
 };
 
+// A server in this process that stands in for one at http://127.0.0.1 and a port, as in tests: it
+// answers what is sent there at once, on the main thread, and the answer comes at the start of the
+// next frame, as the network's would in a test that waits for background work. There is no socket
+// and no thread, so that a run on a manual clock goes the same way every time.
+class HttpPeer {
+public:
+    virtual HttpResponse Answer(const HttpRequest& request) = 0;
+
+protected:
+    ~HttpPeer() = default;
+};
+
+namespace InProcessHttp {
+
+// Requests to http://127.0.0.1 and the port that it gives, the lowest from 8047 on that no living
+// peer has, reach the peer until it is destroyed. Peers belong to the process, as a stand-in server
+// outlasts the client that is stopped and started again beside it.
+int Listen(const Handle<HttpPeer>& peer);
+
+}  // namespace InProcessHttp
+
 namespace Http {
 
 // For downloads that show their progress.
