@@ -23,16 +23,18 @@ struct World {
     }
 };
 
-// Moves every entity by its speed, writing the position in place.
+// Moves every entity by its speed, writing the position in place, row by row.
 void EcsPass(benchmark::State& state) {
     World world(static_cast<int>(state.range(0)));
     ecs::Group& moving = world.context.GetGroup(
         GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::TickMovingSpeed()}));
     for (auto _ : state) {
-        for (ecs::Entity* entity : moving.entities()) {
-            auto& typed = static_cast<GameEntity&>(*entity);
-            typed.position().Pos += typed.tickMovingSpeed().Speed * 0.033F;
-        }
+        ecs::Each<PositionComponent, TickMovingSpeedComponent>(
+            world.context, moving, GameComponentsLookup::Position,
+            GameComponentsLookup::TickMovingSpeed,
+            [](PositionComponent& position, const TickMovingSpeedComponent& speed) {
+                position.Pos += speed.Speed * 0.033F;
+            });
         benchmark::ClobberMemory();
     }
     state.counters["perEntity"] =

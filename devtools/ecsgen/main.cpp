@@ -304,8 +304,7 @@ std::string Header(const List& list, const std::string& listName) {
     code();
     code("class " + c + "Entity final : public ecs::Entity {");
     code("public:");
-    code("    " + c + "Entity() : Entity(slots_) {}");
-    code("    ~" + c + "Entity() override { DeleteComponents(); }");
+    code("    " + c + "Entity() : Entity(" + lookup + "::TotalComponents) {}");
     for (const Kind& kind : list.kinds) {
         const std::string stem = Lower(kind.name);
         const std::string index = lookup + "::" + kind.name;
@@ -366,9 +365,6 @@ std::string Header(const List& list, const std::string& listName) {
             code("    }");
         }
     }
-    code();
-    code("private:");
-    code("    std::array<ecs::IComponent*, " + lookup + "::TotalComponents> slots_{};");
     code("};");
     code();
     code("// The matcher of each component, made on first use, and their combinations.");

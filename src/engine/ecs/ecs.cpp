@@ -53,16 +53,7 @@ EcsError::EcsError(const std::string& message, const std::string& hint)
 
 // Entity
 
-Entity::Entity(std::span<IComponent*> slots) : slots_(slots) {}
-
 Entity::~Entity() = default;
-
-void Entity::DeleteComponents() {
-    for (IComponent*& component : slots_) {
-        delete component;
-        component = nullptr;
-    }
-}
 
 void Entity::CheckIndex(int index) const {
     if (index < 0 || index >= totalComponents()) {
@@ -72,16 +63,20 @@ void Entity::CheckIndex(int index) const {
     }
 }
 
+const std::vector<std::string>* Entity::Names() const {
+    return context_ ? &context_->info().componentNames : nullptr;
+}
+
 void Entity::ThrowMissing(int index, const char* action) const {
     CheckIndex(index);
-    const std::string name = NameOf(&context_->info().componentNames, index);
+    const std::string name = NameOf(Names(), index);
     throw EcsError(Format("Cannot {0} component '{1}' from {2}!", action, name, ToString()),
                    Format("You should check if an entity has the component before {0} it.",
                           std::string(action) == "get" ? "getting" : "removing"));
 }
 
 void Entity::ThrowDestroyed(int index, const char* action) const {
-    const std::string name = NameOf(&context_->info().componentNames, index);
+    const std::string name = NameOf(Names(), index);
     throw EcsError(Format("Cannot {0} component '{1}' to {2}!", action, name, ToString()),
                    "The entity was destroyed, and can no longer be changed.");
 }
@@ -89,24 +84,15 @@ void Entity::ThrowDestroyed(int index, const char* action) const {
 std::vector<int> Entity::GetComponentIndices() const {
     std::vector<int> indices;
     for (int index = 0; index < totalComponents(); ++index) {
-        if (slots_[index]) {
+        if (Slot(index)) {
             indices.push_back(index);
         }
     }
     return indices;
 }
 
-void Entity::CheckTypeOrDelete(int index, IComponent* component) {
-    try {
-        context_->CheckType(index, *component);
-    } catch (...) {
-        delete component;
-        throw;
-    }
-}
-
 void Entity::Put(int index, IComponent* component) {
-    slots_[index] = component;
+    context_->SetSlot(index, id_, component);
     if (component) {
         SetBit(mask_, index);
     } else {
@@ -120,14 +106,13 @@ void Entity::AddComponent(int index, IComponent* component) {
         context_->ReturnToPool(index, component);
         ThrowDestroyed(index, "add");
     }
-    if (slots_[index]) {
+    if (Slot(index)) {
         context_->ReturnToPool(index, component);
-        const std::string name = NameOf(&context_->info().componentNames, index);
+        const std::string name = NameOf(Names(), index);
         throw EcsError(Format("Cannot add component '{0}' to {1}!", name, ToString()),
                        "You should check if an entity already has the component before adding it "
                        "or use entity.ReplaceComponent().");
     }
-    CheckTypeOrDelete(index, component);
     Put(index, component);
     context_->OnComponentAdded(*this, index);
 }
@@ -138,8 +123,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         context_->ReturnToPool(index, component);
         ThrowDestroyed(index, "replace");
     }
-    CheckTypeOrDelete(index, component);
-    IComponent* previous = slots_[index];
+    IComponent* previous = Slot(index);
     if (!previous) {
         Put(index, component);
         context_->OnComponentAdded(*this, index);
@@ -155,7 +139,7 @@ void Entity::RemoveComponent(int index) {
     if (!enabled_) {
         ThrowDestroyed(index, "remove");
     }
-    IComponent* previous = slots_[index];
+    IComponent* previous = Slot(index);
     if (!previous) {
         ThrowMissing(index, "remove");
     }
@@ -166,7 +150,7 @@ void Entity::RemoveComponent(int index) {
 
 void Entity::RemoveAllComponents() {
     for (int index = 0; index < totalComponents(); ++index) {
-        if (slots_[index]) {
+        if (Slot(index)) {
             RemoveComponent(index);
         }
     }
@@ -184,8 +168,8 @@ std::string Entity::ToString() const {
     std::string text = "Entity_" + std::to_string(creationIndex_) + "(";
     bool first = true;
     for (int index = 0; index < totalComponents(); ++index) {
-        if (slots_[index]) {
-            text += (first ? "" : ", ") + NameOf(&context_->info().componentNames, index);
+        if (Slot(index)) {
+            text += (first ? "" : ", ") + NameOf(Names(), index);
             first = false;
         }
     }
@@ -334,6 +318,7 @@ void Group::Notify(bool added, Entity& entity, int index) {
 void Group::Add(Entity& entity) {
     places_.emplace(&entity, count());
     entities_.push_back(&entity);
+    rows_.push_back(entity.row());
 }
 
 void Group::Remove(Entity& entity) {
@@ -342,8 +327,11 @@ void Group::Remove(Entity& entity) {
     places_.erase(found);
     Entity* last = entities_.back();
     entities_.pop_back();
+    const int lastRow = rows_.back();
+    rows_.pop_back();
     if (last != &entity) {
         entities_[place] = last;
+        rows_[place] = lastRow;
         places_[last] = place;
     }
 }
@@ -383,6 +371,7 @@ void Group::HandleEntitySilently(Entity& entity) {
 
 void Group::RemoveAllSilently() {
     entities_.clear();
+    rows_.clear();
     places_.clear();
 }
 
@@ -446,6 +435,7 @@ Context::Context(ContextInfo info, int startCreationIndex, EntityFactory factory
     }
     groupsForIndex_.resize(totalComponents());
     pools_.resize(totalComponents());
+    columns_.resize(totalComponents());
 }
 
 Context::~Context() {
@@ -455,15 +445,25 @@ Context::~Context() {
     for (const Ref<Entity>& entity : entities_) {
         // Components go back to the pools, which end after this.
         for (int index = 0; index < entity->totalComponents(); ++index) {
-            if (IComponent* component = entity->slots_[index]) {
+            if (IComponent* component = Slot(index, entity->id_)) {
                 entity->Put(index, nullptr);
                 ReturnToPool(index, component);
             }
         }
         entity->enabled_ = false;
+        entity->id_ = -1;
+        entity->context_ = nullptr;
         entity->MarkDestroyed();
     }
     entities_.clear();
+}
+
+void Context::SetSlot(int index, int id, IComponent* component) {
+    std::vector<IComponent*>& column = columns_[index];
+    if (static_cast<unsigned>(id) >= column.size()) {
+        column.resize(std::max<std::size_t>(id + 1, column.size() * 2), nullptr);
+    }
+    column[id] = component;
 }
 
 Ref<Entity> Context::CreateEntity() {
@@ -474,6 +474,12 @@ Ref<Entity> Context::CreateEntity() {
                        "The context's factory must make its own kind of entity.");
     }
     entity->context_ = this;
+    if (freeIds_.empty()) {
+        entity->id_ = nextId_++;
+    } else {
+        entity->id_ = freeIds_.back();
+        freeIds_.pop_back();
+    }
     entity->creationIndex_ = nextCreationIndex_++;
     entity->enabled_ = true;
     entity->place_ = count();
@@ -484,6 +490,8 @@ Ref<Entity> Context::CreateEntity() {
 void Context::DestroyEntity(Entity& entity) {
     entity.RemoveAllComponents();
     entity.enabled_ = false;
+    freeIds_.push_back(entity.id_);
+    entity.id_ = -1;
     const int place = entity.place_;
     entity.place_ = -1;
     Ref<Entity> kept = std::move(entities_[place]);
@@ -553,11 +561,11 @@ void Context::OnComponentReplaced(Entity& entity, int index) {
 }
 
 IComponent* Context::TakeFromPool(int index) {
-    std::vector<std::unique_ptr<IComponent>>& pool = pools_[index];
+    std::vector<IComponent*>& pool = pools_[index];
     if (pool.empty()) {
         return nullptr;
     }
-    IComponent* component = pool.back().release();
+    IComponent* component = pool.back();
     pool.pop_back();
     return component;
 }
@@ -568,11 +576,11 @@ void Context::ReturnToPool(int index, IComponent* component) {
     }
 }
 
-void Context::CheckType(int index, const IComponent& component) const {
+void Context::CheckType(int index, const std::type_info& type) const {
     const std::type_info* expected = info_.componentTypes[index];
-    if (expected && typeid(component) != *expected) {
+    if (expected && type != *expected) {
         throw EcsError(Format("Component '{0}' of {1} cannot hold a {2}!",
-                              info_.componentNames[index], info_.name, TypeName(typeid(component))),
+                              info_.componentNames[index], info_.name, TypeName(type)),
                        Format("Its class is {0}.", TypeName(*expected)));
     }
 }

@@ -58,24 +58,19 @@ public:
     ~Entity() override;
 
     int creationIndex() const { return creationIndex_; }
+    // Its row in the context's columns of components; -1 once it is destroyed.
+    int row() const { return id_; }
     bool isEnabled() const { return enabled_; }
-    int totalComponents() const { return static_cast<int>(slots_.size()); }
+    int totalComponents() const { return total_; }
     const ComponentMask& mask() const { return mask_; }
 
     // False for an index out of range, and for every index once the entity is destroyed.
-    bool HasComponent(int index) const {
-        return index >= 0 && index < totalComponents() && slots_[index] != nullptr;
-    }
-    IComponent& GetComponent(int index) const {
-        if (!HasComponent(index)) {
-            ThrowMissing(index, "get");
-        }
-        return *slots_[index];
-    }
+    bool HasComponent(int index) const;
+    IComponent& GetComponent(int index) const;
     // The indices of the components that it carries, in index order.
     std::vector<int> GetComponentIndices() const;
 
-    // Each takes the component, which must be of the index's class and come from CreateComponent.
+    // Each takes the component, which must come from CreateComponent of the same index.
     void AddComponent(int index, IComponent* component);
     void ReplaceComponent(int index, IComponent* component);
     void RemoveComponent(int index);
@@ -94,11 +89,7 @@ public:
     Context& context() const { return *context_; }
 
 protected:
-    // `slots` lies in the derived class, so that the slots of an entity are part of it; they
-    // start empty, and its destructor calls DeleteComponents.
-    Entity(std::span<IComponent*> slots);
-    // What an entity still carries once its context has ended is its own.
-    void DeleteComponents();
+    explicit Entity(int totalComponents) : total_(totalComponents) {}
 
 private:
     friend class Context;
@@ -106,12 +97,14 @@ private:
     [[noreturn]] void ThrowMissing(int index, const char* action) const;
     [[noreturn]] void ThrowDestroyed(int index, const char* action) const;
     void CheckIndex(int index) const;
+    IComponent* Slot(int index) const;
+    const std::vector<std::string>* Names() const;
     void Put(int index, IComponent* component);
-    void CheckTypeOrDelete(int index, IComponent* component);
 
     Context* context_ = nullptr;
-    std::span<IComponent*> slots_;
     ComponentMask mask_{};
+    int total_;
+    int id_ = -1;
     int creationIndex_ = 0;
     int place_ = -1;  // In the context's list.
     bool enabled_ = false;
@@ -180,6 +173,8 @@ public:
     bool ContainsEntity(const Entity& entity) const { return places_.contains(&entity); }
     // Not for a loop that changes the group: copy them first with GetEntities.
     std::span<Entity* const> entities() const { return entities_; }
+    // The rows of the same entities, for passes that read the context's columns (Each).
+    std::span<const int> rows() const { return rows_; }
     void GetEntities(std::vector<Entity*>& into) const {
         into.assign(entities_.begin(), entities_.end());
     }
@@ -202,6 +197,7 @@ private:
 
     Matcher matcher_;
     std::vector<Entity*> entities_;
+    std::vector<int> rows_;
     std::unordered_map<const Entity*, int> places_;
     std::vector<IGroupObserver*> observers_;
 };
@@ -264,14 +260,28 @@ public:
     // The component objects that wait in the pool of an index.
     int PooledCount(int index) const;
 
+    // Component objects are made in chunks of this many, so that those of one index lie together.
+    static constexpr int ChunkSize = 64;
+    template <class T>
+    void FillPool(int index);
+
     // From entities.
     void OnComponentAdded(Entity& entity, int index);
     void OnComponentRemoved(Entity& entity, int index);
     void OnComponentReplaced(Entity& entity, int index);
     IComponent* TakeFromPool(int index);
     void ReturnToPool(int index, IComponent* component);
-    void CheckType(int index, const IComponent& component) const;
+    void CheckType(int index, const std::type_info& type) const;
     void DestroyEntity(Entity& entity);
+
+    // The component of an index on the entity of a row, or null.
+    IComponent* Slot(int index, int id) const {
+        const std::vector<IComponent*>& column = columns_[index];
+        return static_cast<unsigned>(id) < column.size() ? column[id] : nullptr;
+    }
+    void SetSlot(int index, int id, IComponent* component);
+    // Every entity of a group whose matcher requires the index has its row within the column.
+    IComponent* const* Column(int index) const { return columns_[index].data(); }
 
 private:
     ContextInfo info_;
@@ -282,8 +292,42 @@ private:
     std::vector<std::unique_ptr<Group>> groups_;
     std::unordered_map<std::string, Group*> groupsByKey_;
     std::vector<std::vector<Group*>> groupsForIndex_;
-    std::vector<std::vector<std::unique_ptr<IComponent>>> pools_;
+    std::vector<std::vector<IComponent*>> pools_;
+    std::vector<std::shared_ptr<void>> chunks_;
+    // By component index, then by an entity's row: a pass over a group reads them in order.
+    std::vector<std::vector<IComponent*>> columns_;
+    std::vector<int> freeIds_;
+    int nextId_ = 0;
 };
+
+inline IComponent* Entity::Slot(int index) const {
+    return context_ ? context_->Slot(index, id_) : nullptr;
+}
+
+template <class T>
+void Context::FillPool(int index) {
+    CheckType(index, typeid(T));
+    std::unique_ptr<T[]> chunk = std::make_unique<T[]>(ChunkSize);
+    T* items = chunk.get();
+    chunks_.emplace_back(chunk.release(), [](void* items) { delete[] static_cast<T*>(items); });
+    // Taken from the back: the first made goes first.
+    for (int i = ChunkSize - 1; i >= 0; --i) {
+        pools_[index].push_back(&items[i]);
+    }
+}
+
+inline bool Entity::HasComponent(int index) const {
+    return static_cast<unsigned>(index) < static_cast<unsigned>(total_) && Slot(index) != nullptr;
+}
+
+inline IComponent& Entity::GetComponent(int index) const {
+    IComponent* component =
+        static_cast<unsigned>(index) < static_cast<unsigned>(total_) ? Slot(index) : nullptr;
+    if (!component) {
+        ThrowMissing(index, "get");
+    }
+    return *component;
+}
 
 // Calls `visit` with each entity that the group held when the loop began, and that is still
 // enabled when its turn comes; the group may change meanwhile.
@@ -297,13 +341,27 @@ void ForEach(const Group& group, F&& visit) {
     }
 }
 
+// Calls `visit` with the components of indices `a` and `b` of each entity of the group, row by
+// row, which is the fastest pass. The group's matcher must require both; `visit` must not change
+// the group.
+template <class A, class B, class F>
+void Each(const Context& context, const Group& group, int a, int b, F&& visit) {
+    IComponent* const* first = context.Column(a);
+    IComponent* const* second = context.Column(b);
+    for (const int row : group.rows()) {
+        visit(*static_cast<A*>(first[row]), *static_cast<B*>(second[row]));
+    }
+}
+
 template <class T>
 T* Entity::CreateComponent(int index) {
     CheckIndex(index);
-    if (IComponent* pooled = context_->TakeFromPool(index)) {
-        return static_cast<T*>(pooled);
+    IComponent* pooled = context_->TakeFromPool(index);
+    if (!pooled) {
+        context_->FillPool<T>(index);
+        pooled = context_->TakeFromPool(index);
     }
-    return new T();
+    return static_cast<T*>(pooled);
 }
 
 }  // namespace r47::ecs

@@ -10,7 +10,7 @@ namespace r47::battle {
 
 class InputEntity final : public ecs::Entity {
 public:
-    InputEntity() : Entity({}) {}
+    InputEntity() : Entity(0) {}
 };
 
 class InputContext final : public ecs::Context {
