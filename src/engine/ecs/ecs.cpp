@@ -164,6 +164,10 @@ void Entity::Destroy() {
     context_->DestroyEntity(*this);
 }
 
+void Entity::AddDestroyCallback(std::function<void(Entity&)> callback) {
+    onDestroy_.push_back(std::move(callback));
+}
+
 std::string Entity::ToString() const {
     std::string text = "Entity_" + std::to_string(creationIndex_) + "(";
     bool first = true;
@@ -488,6 +492,12 @@ Ref<Entity> Context::CreateEntity() {
 }
 
 void Context::DestroyEntity(Entity& entity) {
+    const Ref<Entity> held(&entity);
+    std::vector<std::function<void(Entity&)>> callbacks = std::move(entity.onDestroy_);
+    entity.onDestroy_.clear();
+    for (const std::function<void(Entity&)>& callback : callbacks) {
+        callback(entity);
+    }
     entity.RemoveAllComponents();
     entity.enabled_ = false;
     freeIds_.push_back(entity.id_);

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -81,7 +82,9 @@ public:
     T* CreateComponent(int index);
 
     // Removes every component, announcing each, and disables the entity; handles to it go false.
+    // The destroy callbacks run first, in the order in which they were added.
     void Destroy();
+    void AddDestroyCallback(std::function<void(Entity&)> callback);
 
     // "Entity_3(Position, Hp)"; a destroyed one is "Entity_3()".
     std::string ToString() const;
@@ -107,6 +110,7 @@ private:
     int id_ = -1;
     int creationIndex_ = 0;
     int place_ = -1;  // In the context's list.
+    std::vector<std::function<void(Entity&)>> onDestroy_;
     bool enabled_ = false;
 };
 
