@@ -130,6 +130,8 @@ struct CanvasStats {
     int meshesBuilt = 0;
     int graphicsPlaced = 0;
     int canvasesBatched = 0;
+    // Where only some graphics had changed, and their batches could be patched.
+    int canvasesPatched = 0;
 };
 
 namespace Canvases {

@@ -20,4 +20,10 @@ void CanvasElement::NotifyLooks() {
     }
 }
 
+void CanvasElement::NotifyLooks(const Graphic& graphic) {
+    if (Canvas* canvas = listedBy_.Get()) {
+        canvas->list_->Touch(graphic);
+    }
+}
+
 }  // namespace r47

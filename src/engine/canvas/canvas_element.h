@@ -7,6 +7,7 @@
 namespace r47 {
 
 class Canvas;
+class Graphic;
 
 // A subclass that overrides one of these hooks calls the inherited one too.
 class CanvasElement : public Component {
@@ -18,8 +19,10 @@ protected:
 
     // The canvas must list its graphics anew.
     void NotifyOrder();
-    // The list holds, but something in it looks different.
+    // The list holds, but something in it looks different: what lies at and below the node...
     void NotifyLooks();
+    // ...or only this graphic, which is this element.
+    void NotifyLooks(const Graphic& graphic);
 
     // Setters assign through this, so that an unchanged value costs nothing.
     template <class T>

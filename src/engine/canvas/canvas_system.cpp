@@ -42,12 +42,17 @@ List<CanvasSystem::Sheet> CanvasSystem::SheetsOf(Canvas& root) {
     return sheets;
 }
 
-List<CanvasSystem::Sheet> CanvasSystem::BatchedSheetsOf(Canvas& root) {
+CanvasSpace CanvasSystem::SpaceOf(const Canvas& root) {
     CanvasSpace space{.fromWorld = root.node()->WorldToLocal(),
                       .pixelsPerUnit = root.ScaleFactor()};
     if (root.Mode() == CanvasMode::Screen) {
         space.pixelOrigin = root.node()->LocalRect().Min();
     }
+    return space;
+}
+
+List<CanvasSystem::Sheet> CanvasSystem::BatchedSheetsOf(Canvas& root) {
+    const CanvasSpace space = SpaceOf(root);
     List<Sheet> sheets = SheetsOf(root);
     for (const Sheet& sheet : sheets) {
         sheet.batches->Refresh(*sheet.list, space, sheet.alpha);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/placed_mesh.h"
 
 namespace r47 {
 
@@ -27,6 +28,8 @@ public:
     static List<Sheet> SheetsOf(Canvas& root);
     // The same with their batches up to date too.
     static List<Sheet> BatchedSheetsOf(Canvas& root);
+    // What the graphics under a root canvas are placed by.
+    static CanvasSpace SpaceOf(const Canvas& root);
 
     CanvasStats stats;
 

@@ -27,10 +27,40 @@ bool Take(T*& part, Component* component) {
 
 void DrawList::Invalidate() {
     valid_ = false;
-    touched_ = true;
+    Touch();
     scopes_.Clear();
     items_.Clear();
     nested_.Clear();
+}
+
+void DrawList::Touch() {
+    changes_.all = true;
+    changes_.items.clear();
+}
+
+void DrawList::Touch(const Graphic& graphic) {
+    if (changes_.all || !valid_) {
+        return;
+    }
+    // One that is not listed is not drawn, and is listed anew when it comes back.
+    const int index = graphic.listIndex_;
+    if (index < 0 || index >= items_.Count() || items_[index].graphic.Get() != &graphic) {
+        return;
+    }
+    changes_.items.push_back(index);
+    if (items_[index].pop >= 0) {
+        changes_.items.push_back(items_[index].pop);
+    }
+}
+
+DrawList::Changes DrawList::TakeChanges() {
+    Changes taken = std::exchange(changes_, {});
+    if (!taken.all) {
+        std::vector<int>& items = taken.items;
+        std::ranges::sort(items);
+        items.erase(std::ranges::unique(items).begin(), items.end());
+    }
+    return taken;
 }
 
 void DrawList::Refresh(Canvas& canvas) {
@@ -74,6 +104,10 @@ void DrawList::Walk(Node& node, Canvas& owner, int scope, std::uint8_t depth) {
             {scope, &node, parts.group, parts.rectMask != nullptr, parts.rectMask || masks});
         scope = scopes_.Count() - 1;
     }
+    const int first = items_.Count();
+    if (parts.graphic) {
+        parts.graphic->listIndex_ = first;
+    }
     if (masks) {
         items_.Add({parts.graphic, scope, {Stencil::Op::Push, depth, parts.mask->ShowGraphic()}});
     } else if (parts.graphic) {
@@ -85,6 +119,7 @@ void DrawList::Walk(Node& node, Canvas& owner, int scope, std::uint8_t depth) {
         }
     }
     if (masks) {
+        items_[first].pop = items_.Count();
         items_.Add({parts.graphic, scope, {Stencil::Op::Pop, depth}});
     }
 }

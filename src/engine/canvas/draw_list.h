@@ -23,6 +23,17 @@ public:
         Ref<Graphic> graphic;
         int scope = 0;
         Stencil stencil;
+        // For a Push, the place of its Pop.
+        int pop = -1;
+    };
+
+    // What has changed since the batches were last made: everything, or the looks of some items.
+    struct Changes {
+        bool all = false;
+        // In drawing order, each once.
+        std::vector<int> items;
+
+        bool Any() const { return all || !items.empty(); }
     };
 
     // A canvas below that has a list of its own.
@@ -33,9 +44,12 @@ public:
 
     // Also lets go of the graphics, which may be about to be destroyed.
     void Invalidate();
-    void Touch() { touched_ = true; }
-    // Whether anything has changed since this was last asked.
-    bool TakeTouched() { return std::exchange(touched_, false); }
+    // Something has changed that may reach every item, such as a group's alpha.
+    void Touch();
+    // Only this graphic looks different: its own mesh, tint or material.
+    void Touch(const Graphic& graphic);
+    // What has changed since this was last asked.
+    Changes TakeChanges();
 
     void Refresh(Canvas& canvas);
 
@@ -57,7 +71,7 @@ private:
     List<Item> items_;
     List<Nested> nested_;
     bool valid_ = false;
-    bool touched_ = true;
+    Changes changes_{.all = true};
 };
 
 }  // namespace r47

@@ -52,7 +52,7 @@ void Graphic::SetGrey(bool grey) {
 
 void Graphic::SetMaterial(Ref<Material> material) {
     if (Change(material_, std::move(material))) {
-        NotifyLooks();
+        NotifyLooks(*this);
     }
 }
 
@@ -65,7 +65,7 @@ void Graphic::SetMeshDirty() {
 
 void Graphic::SetPlacementDirty() {
     placementDirty_ = true;
-    NotifyLooks();
+    NotifyLooks(*this);
 }
 
 bool Graphic::IsMeshStale() const {

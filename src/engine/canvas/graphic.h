@@ -68,6 +68,7 @@ protected:
     void OnTransformChanged() override;
 
 private:
+    friend class DrawList;
     friend class PlacedMesh;
 
     bool HasGlyphs() const { return glyphGeneration_ != 0; }
@@ -90,6 +91,8 @@ private:
 
     Ref<PlacedMesh> placed_;
     bool placementDirty_ = true;
+    // Its place in the draw list of the canvas that last listed it.
+    int listIndex_ = -1;
     int movedFrame_ = -1;
 };
 

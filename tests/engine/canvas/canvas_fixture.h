@@ -71,7 +71,8 @@ protected:
         const CanvasStats& after = Canvases::Stats();
         return {after.meshesBuilt - before.meshesBuilt,
                 after.graphicsPlaced - before.graphicsPlaced,
-                after.canvasesBatched - before.canvasesBatched};
+                after.canvasesBatched - before.canvasesBatched,
+                after.canvasesPatched - before.canvasesPatched};
     }
 
     Handle<Camera> camera = Node::Create("Camera")->AddComponent<Camera>();

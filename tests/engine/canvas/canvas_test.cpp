@@ -38,7 +38,7 @@ TEST_F(CanvasTest, HoldsStillWhenItsCameraHangsBelowIt) {
     camera->node()->SetParent(root);
     NextWork();
     NextWork();
-    EXPECT_THAT(NextWork(), FieldsAre(0, 0, 0));
+    EXPECT_THAT(NextWork(), FieldsAre(0, 0, 0, 0));
     EXPECT_NEAR(camera->node()->Position().z, -100, 1e-3);
     EXPECT_THAT(HitsAt({}), ElementsAre(image));
 }
@@ -140,18 +140,18 @@ TEST_F(CanvasTest, RedoesOnlyWhatChanged) {
     const Handle<Image> image = Add(Middle);
     const Handle<Label> label = AddLabel("Gold", Middle);
     SortApart(AddLabel("Window", Middle)->node(), 10);
-    EXPECT_THAT(NextWork(), FieldsAre(3, 3, 2));
+    EXPECT_THAT(NextWork(), FieldsAre(3, 3, 2, 0));
     label->SetText("Gold");
-    EXPECT_THAT(NextWork(), FieldsAre(0, 0, 0));
+    EXPECT_THAT(NextWork(), FieldsAre(0, 0, 0, 0));
     label->SetText("Wood");
-    EXPECT_THAT(NextWork(), FieldsAre(1, 1, 1));
+    EXPECT_THAT(NextWork(), FieldsAre(1, 1, 0, 1));
     label->node()->SetAnchoredPosition({5, 5});
-    EXPECT_THAT(NextWork(), FieldsAre(0, 1, 1));
+    EXPECT_THAT(NextWork(), FieldsAre(0, 1, 0, 1));
     image->SetActive(false);
-    EXPECT_THAT(NextWork(), FieldsAre(0, 0, 1));
+    EXPECT_THAT(NextWork(), FieldsAre(0, 0, 1, 0));
     image->node()->SetWidth(300);
     image->SetActive(true);
-    EXPECT_THAT(NextWork(), FieldsAre(1, 1, 1));
+    EXPECT_THAT(NextWork(), FieldsAre(1, 1, 1, 0));
 }
 
 TEST_F(CanvasTest, GreysAndFades) {
