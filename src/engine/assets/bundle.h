@@ -12,11 +12,29 @@ public:
     explicit Bundle(const std::filesystem::path& path);
 
     std::string ReadFile(std::string_view path) const override { return file_->Read(path); }
-    // It keeps the bundle file open for as long as an asset may read from it again.
+    // It reads through this bundle while it is open, and afterwards opens the file again by its
+    // path, among a few that are kept open (ReopenedBundles). The entry must then be as it was:
+    // one that has changed or gone fails with a FileError.
     Ref<FileReader> ReaderOf(std::string_view path) const override;
 
 private:
     std::shared_ptr<const BundleFile> file_;
+};
+
+// The bundle files that were opened again for readers whose bundles had gone, the latest first.
+// A stream that is still reading keeps its own file open.
+class ReopenedBundles : public Object {
+public:
+    static constexpr std::size_t Capacity = 4;
+
+    // Throws a FileError when the file cannot be opened.
+    std::shared_ptr<const BundleFile> Open(const std::filesystem::path& path);
+    void Forget(const std::filesystem::path& path);
+    List<std::filesystem::path> Paths() const;
+
+private:
+    mutable std::mutex lock_;
+    std::vector<std::shared_ptr<const BundleFile>> recent_;
 };
 
 }  // namespace r47

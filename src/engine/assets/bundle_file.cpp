@@ -213,6 +213,20 @@ std::string BundleFile::Read(std::string_view entry) const {
     return bytes;
 }
 
+BundleFile::Stamp BundleFile::StampOf(std::string_view entry) const {
+    if (!Has(entry)) {
+        FailOn(entry, "no such entry");
+    }
+    const std::lock_guard lock(lock_);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive_, indices_[entry], 0, &stat) != 0 ||
+        (stat.valid & (ZIP_STAT_CRC | ZIP_STAT_SIZE)) != (ZIP_STAT_CRC | ZIP_STAT_SIZE)) {
+        FailOn(entry, zip_strerror(archive_));
+    }
+    return {stat.crc, stat.size};
+}
+
 std::unique_ptr<FileStream> BundleFile::OpenEntry(std::shared_ptr<const BundleFile> bundle,
                                                   std::string_view entry) {
     return std::make_unique<EntryStream>(std::move(bundle), entry);

@@ -27,10 +27,22 @@ public:
     // give the same bytes, so that a patch holds only what has changed.
     static std::string Pack(const Dict<std::string, std::string>& entries);
 
+    // What tells one content of an entry from another without reading it.
+    struct Stamp {
+        bool operator==(const Stamp&) const = default;
+
+        std::uint32_t crc = 0;
+        std::uint64_t size = 0;
+    };
+
+    const std::filesystem::path& Path() const { return path_; }
+
     // In the order in which they were packed.
     List<std::string> EntryNames() const { return indices_.Keys(); }
     bool Has(std::string_view entry) const { return indices_.ContainsKey(entry); }
     std::string Read(std::string_view entry) const;
+    // Of an entry that it has.
+    Stamp StampOf(std::string_view entry) const;
     // Reads the entry a part at a time, from the bundle as it was when it was opened, and keeps
     // the bundle open until the stream is gone.
     static std::unique_ptr<FileStream> OpenEntry(std::shared_ptr<const BundleFile> bundle,

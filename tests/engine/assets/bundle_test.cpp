@@ -106,7 +106,7 @@ std::string ReadAround(FileStream& stream) {
     return bytes;
 }
 
-TEST(BundleTest, ReadersOfItsFilesReadThemAgainAfterTheBundleAndItsFileHaveGone) {
+TEST(BundleTest, ReadersOfItsFilesReadThemAgainAfterTheBundleHasGone) {
     // Pictures are stored as they are, and other files compressed.
     const std::string text = Join(",", List<int>::Repeat(1234, 4000));
     const std::string picture = std::string("\x89PNG") + text;
@@ -114,18 +114,52 @@ TEST(BundleTest, ReadersOfItsFilesReadThemAgainAfterTheBundleAndItsFileHaveGone)
     const Ref<FileReader> compressed = bundle->ReaderOf("a.txt");
     const Ref<FileReader> stored = bundle->ReaderOf("b.png");
     EXPECT_FALSE(bundle->ReaderOf("missing.txt"));
+    std::unique_ptr<FileStream> stream = stored->Open();
     bundle = nullptr;
-    // As a patch replaces it.
-    Files::Write(TestFolder() / "test.bundle", "rubbish");
+    // A stream keeps the file that it began with.
     Files::Delete(TestFolder() / "test.bundle");
+    EXPECT_EQ(ReadAround(*stream), picture);
+    stream->Seek(picture.size() + 10);
+    EXPECT_EQ(stream->Position(), picture.size());
+    EXPECT_EQ(compressed->Read(), text);
+    stream = nullptr;
+    EXPECT_THROW(compressed->Read(), FileError);
 
+    // Packed again with other neighbours, the entries are the same.
+    Open({{"a.txt", text}, {"b.png", picture}, {"c.txt", "new"}});
     EXPECT_EQ(compressed->Read(), text);
     EXPECT_EQ(ReadAround(*compressed->Open()), text);
     EXPECT_EQ(ReadAround(*stored->Open()), picture);
-    const std::unique_ptr<FileStream> stream = stored->Open();
-    stream->Seek(picture.size() + 10);
-    EXPECT_EQ(stream->Position(), picture.size());
     EXPECT_EQ(ReadAround(*New<HeldFile>(text)->Open()), text);
+}
+
+TEST(BundleTest, ReadersOpenFewBundlesAgainAndRefuseAnEntryThatHasChanged) {
+    List<Ref<FileReader>> readers;
+    for (int i = 0; i < 10; ++i) {
+        const std::filesystem::path path = TestFolder() / Format("{0}.bundle", i);
+        Files::Write(path, BundleFile::Pack({{"a.txt", Format("text {0}", i)}}));
+        readers.Add(New<Bundle>(path)->ReaderOf("a.txt"));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(readers[i]->Read(), Format("text {0}", i));
+            EXPECT_LE(AppState<ReopenedBundles>().Paths().Count(), ReopenedBundles::Capacity);
+        }
+    }
+    EXPECT_EQ(AppState<ReopenedBundles>().Paths().First(), TestFolder() / "9.bundle");
+
+    // Replaced: the one that is kept open still gives what it gave, the others refuse.
+    Files::Write(TestFolder() / "9.bundle", BundleFile::Pack({{"a.txt", "other text"}}));
+    Files::Write(TestFolder() / "0.bundle", BundleFile::Pack({{"a.txt", "other text"}}));
+    EXPECT_EQ(readers[9]->Read(), "text 9");
+    try {
+        readers[0]->Read();
+        ADD_FAILURE() << "a changed entry was read";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("a.txt has changed"));
+    }
+    Files::Write(TestFolder() / "0.bundle", BundleFile::Pack({{"a.txt", "text 0"}}));
+    EXPECT_EQ(readers[0]->Read(), "text 0");
 }
 
 TEST(BundleTest, AsynchronousLoadsWaitOnlyOnceAFrameHasDoneItsShare) {

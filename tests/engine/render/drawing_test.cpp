@@ -95,9 +95,8 @@ TEST_F(Drawing, APictureFileGivesUpItsPixelsOnceDrawnAndReadsItsBundleAgain) {
     bitmap.At(0, 1) = Rgba::From(Red);
     const std::filesystem::path file = TestFolder() / "pictures.bundle";
     Files::Write(file, BundleFile::Pack({{"square.png", bitmap.EncodePng()}}));
+    // The bundle goes at once, and its file is opened again to read the picture.
     const Ref<Texture> texture = New<Bundle>(file)->Load<Texture>("square");
-    // A patch that replaces the bundle changes nothing for what was loaded from it.
-    Files::Write(file, BundleFile::Pack({{"square.png", Bitmap(2, 2).EncodePng()}}));
     texture->filter = TextureFilter::Point;
     EXPECT_FALSE(texture->HoldsPixels());
     const auto show = [&] {
@@ -112,8 +111,15 @@ TEST_F(Drawing, APictureFileGivesUpItsPixelsOnceDrawnAndReadsItsBundleAgain) {
     ResetAppState();
     SetUp();
     EXPECT_THAT(show(), testing::ElementsAre(Shows(Red), Shows(Blue)));
+
+    // A bundle that has been replaced since holds another picture, which is not shown.
+    Files::Write(file, BundleFile::Pack({{"square.png", Bitmap(2, 2).EncodePng()}}));
+    ResetAppState();
+    SetUp();
+    TestLog::ExpectError("square.png has changed");
+    EXPECT_THAT(show(), testing::ElementsAre(Shows(Black), Shows(Black)));
     std::memcpy(texture->EditRows(1, 1).data(), &bitmap.At(1, 0), sizeof(Rgba));
-    EXPECT_THAT(show(), testing::ElementsAre(Shows(Blue), Shows(Blue)));
+    EXPECT_THAT(show(), testing::ElementsAre(Shows(Blue), Shows(Black)));
     EXPECT_TRUE(texture->HoldsPixels());
 }
 
