@@ -7,6 +7,8 @@ namespace r47::pack {
 namespace {
 
 constexpr const char* LoginAtlas = "LoginAtlas";
+// The sprites that a few families share go with the largest of them while smaller than this.
+constexpr long long SmallAtlasArea = 512 * 512;
 constexpr const char* LoginAtlasPath = "Assets/StaticAssets/Login/LoginAtlas.spriteAtlas";
 
 Item ItemFor(const Plan& plan, const Recipe& recipe, const std::string& extension) {
@@ -102,25 +104,42 @@ void Cookbook::AddPicture(Plan& plan, const Recipe& recipe) {
     }
 }
 
+// A sprite goes to an atlas of the family of windows that draws it, so that a window brings no
+// pages of others' sprites to the graphics card. Those that several families draw, or that only
+// code names, share the bundle's own atlas; `atlas` chooses one by name.
 void Cookbook::AddSprite(Plan& plan, const Recipe& recipe, const Picture& picture) {
     Item item = ItemFor(plan, recipe, "");
-    item.atlas = recipe.Text("atlas").empty() ? item.bundle + "_atlas" : recipe.Text("atlas");
-    if (!atlases_.ContainsKey(item.atlas)) {
+    const SpriteSource sprite{.name = recipe.name,
+                              .picture = picture,
+                              .border = Spread(recipe, "border", 4),
+                              .pivot = Spread(recipe, "pivot", 2),
+                              .pixelsPerUnit = recipe.Number("unit")};
+    if (const std::string atlas = recipe.Text("atlas"); !atlas.empty() || item.container != "UI") {
+        plan.AddItem(item);
+        PlaceSprite(plan, item, sprite, atlas.empty() ? item.bundle + "_atlas" : atlas);
+        return;
+    }
+    // Held by its name, so that no pattern stands in for it.
+    plan.AddItem(item);
+    loose_.Add({item, sprite});
+}
+
+void Cookbook::PlaceSprite(Plan& plan, Item item, const SpriteSource& sprite,
+                           const std::string& atlas) {
+    if (!atlases_.ContainsKey(atlas)) {
         // An atlas lies in the bundle of its first sprite, and takes the others there.
         Item own = item;
-        own.name = std::exchange(own.atlas, "");
-        own.path = Path(item.path).replace_filename(own.name + ".atlas");
-        atlases_.Add(own.name, {.item = own});
+        own.name = atlas;
+        own.atlas = "";
+        own.path = Path(item.path).replace_filename(atlas + ".atlas");
+        atlases_.Add(atlas, {.item = own});
     }
-    Atlas& atlas = atlases_[item.atlas];
-    item.bundle = atlas.item.bundle;
-    item.path = atlas.item.path;
-    plan.AddItem(item);
-    atlas.sprites.Add({.name = recipe.name,
-                       .picture = picture,
-                       .border = Spread(recipe, "border", 4),
-                       .pivot = Spread(recipe, "pivot", 2),
-                       .pixelsPerUnit = recipe.Number("unit")});
+    Atlas& chosen = atlases_[atlas];
+    item.atlas = atlas;
+    item.bundle = chosen.item.bundle;
+    item.path = chosen.item.path;
+    plan.ReplaceItem(item);
+    chosen.sprites.Add(sprite);
 }
 
 void Cookbook::AddFromStencil(Plan& plan, const Recipe& recipe) const {
@@ -155,6 +174,34 @@ void Cookbook::AddFromMaker(Plan& plan, const Recipe& given) {
 }
 
 void Cookbook::AddAtlases(Plan& plan) {
+    const Dict<std::string, List<std::string>> families = FamiliesDrawing(plan);
+    const auto atlasFor = [](const std::string& bundle, const List<std::string>& drawing) {
+        return drawing.IsEmpty() ? bundle + "_atlas"
+                                 : Format("{0}_for_{1}", bundle, Join("_", drawing));
+    };
+    Dict<std::string, long long> areas;
+    for (const Loose& loose : loose_) {
+        const Picture& picture = loose.sprite.picture;
+        areas.GetOrAdd(atlasFor(loose.item.bundle, families.GetOr(loose.item.name))) +=
+            static_cast<long long>(picture.width) * picture.height;
+    }
+    for (const Loose& loose : loose_) {
+        const List<std::string> drawing = families.GetOr(loose.item.name);
+        std::string atlas = atlasFor(loose.item.bundle, drawing);
+        if (drawing.Count() > 1 && areas[atlas] < SmallAtlasArea) {
+            // A page of its own would cost the windows that draw it more calls than it saves.
+            long long most = 0;
+            atlas = atlasFor(loose.item.bundle, {});
+            for (const std::string& family : drawing) {
+                const std::string own = atlasFor(loose.item.bundle, {family});
+                if (areas.GetOr(own) > most) {
+                    most = areas[own];
+                    atlas = own;
+                }
+            }
+        }
+        PlaceSprite(plan, loose.item, loose.sprite, atlas);
+    }
     for (const auto& [name, atlas] : atlases_) {
         // Only a catalogued atlas is asked for by name.
         if (plan.catalogs()[atlas.item.container].ContainsKey(name)) {

@@ -25,6 +25,12 @@ private:
         List<SpriteSource> sprites;
     };
 
+    // A sprite whose atlas the windows that draw it choose, once all templates are known.
+    struct Loose {
+        Item item;
+        SpriteSource sprite;
+    };
+
     // A maker's file, made once for all equal recipes.
     struct Made {
         std::once_flag once;
@@ -35,6 +41,8 @@ private:
     void AddStandIns(Plan& plan);
     void AddPicture(Plan& plan, const Recipe& recipe);
     void AddSprite(Plan& plan, const Recipe& recipe, const Picture& picture);
+    // Puts the sprite of an item that the plan has into that atlas, which it starts if need be.
+    void PlaceSprite(Plan& plan, Item item, const SpriteSource& sprite, const std::string& atlas);
     void AddFromStencil(Plan& plan, const Recipe& recipe) const;
     void AddFromMaker(Plan& plan, const Recipe& recipe);
     void AddAtlases(Plan& plan);
@@ -50,6 +58,7 @@ private:
     // The name and the signature of every picture.
     List<std::pair<std::string, std::string>> drawn_;
     Dict<std::string, Atlas> atlases_;
+    List<Loose> loose_;
 };
 
 }  // namespace r47::pack

@@ -85,6 +85,8 @@ void Plan::AddItem(const Item& item) {
     }
 }
 
+void Plan::ReplaceItem(const Item& item) { items_[item.container][item.name] = item; }
+
 void Plan::AddEntry(const std::string& bundle, Entry entry) {
     const std::string path = entry.path;
     bundles_.GetOrAdd(bundle).Add(path, std::move(entry));

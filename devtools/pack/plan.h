@@ -64,6 +64,8 @@ public:
 
     // A name that its container has already is an error.
     void AddItem(const Item& item);
+    // One that was added before, moved.
+    void ReplaceItem(const Item& item);
     void AddEntry(const std::string& bundle, Entry entry);
     // An item that is a whole entry.
     void Add(const Item& item, Entry entry);

@@ -183,6 +183,43 @@ TEST_F(PackerTest, SpritesSpillOntoFurtherPages) {
     EXPECT_EQ(Sprite("land2").At(1099, 1099).r, 2);
 }
 
+TEST_F(PackerTest, SpritesGoToAtlasesOfTheFamiliesOfWindowsThatDrawThem) {
+    Files::Write(names / "UI.txt", "Bag window\nMail window\nShop window\nMap window\n");
+    Write({{"theme/recipes.txt",
+            "bell square\nloose square\nstar square w=40\nstamp square\ncoin square\n"
+            "big square w=600 h=600\nbanner square atlas=banners"},
+           {"theme/Button.xml", "<Image sprite='bell'/>"},
+           {"common/Cell.xml", "<Image sprite='coin'/>"},
+           {"items/Bag.xml",
+            "<Node><Cell/><Button/><Image sprite='star'/><Node open='Mail'/></Node>"},
+           {"mail/Mail.xml", "<Node><Cell/><Button/><Image sprite='stamp'/></Node>"},
+           {"shop/Shop.xml", "<Node><Button/><Image sprite='big'/><Image sprite='banner'/></Node>"},
+           {"map/Map.xml", "<Node><Button/><Image sprite='big'/></Node>"}});
+    Run();
+    const Dict<std::string, Json> items = Items("UI");
+    const struct {
+        const char* sprite;
+        const char* atlas;
+        int width;
+    } cases[] = {
+        // Every window draws the theme's button, and only code names the loose one.
+        {"bell", "theme_atlas", 8},
+        {"loose", "theme_atlas", 8},
+        {"star", "theme_for_items", 80},
+        // The bag names the mail window, which it opens and does not draw.
+        {"stamp", "theme_for_mail", 8},
+        // Too few pixels for a page of their own: with the largest family that draws them.
+        {"coin", "theme_for_items", 8},
+        {"big", "theme_for_map_shop", 1200},
+        {"banner", "banners", 8},
+    };
+    for (const auto& [sprite, atlas, width] : cases) {
+        EXPECT_EQ(items[sprite]["SpriteAtlasName"].AsString(), atlas) << sprite;
+        EXPECT_EQ(items[sprite]["AssetPath"].AsString(), Format("Assets/theme/{0}.atlas", atlas));
+        EXPECT_EQ(Sprite(sprite).width, width) << sprite;
+    }
+}
+
 TEST_F(PackerTest, EmojiKeepTheirColoursAndCharactersTakeTheShapes) {
     Write({{"theme/recipes.txt", "dot square w=20 h=20 glyph=🟢\none square w=20 h=20 glyph=■"}});
     Run();

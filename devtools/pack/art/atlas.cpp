@@ -30,7 +30,61 @@ Entry PageEntry(const std::string& path, const Page& page, const Cache& cache) {
             }};
 }
 
+// The feature of an entry that comes from a feature's folder, else nothing.
+std::string FeatureOf(const std::string& path) {
+    const List<std::string> steps = Split(path, '/');
+    return steps.Count() >= 3 && steps[0] == "Assets" ? steps[1] : "";
+}
+
 }  // namespace
+
+Dict<std::string, List<std::string>> FamiliesDrawing(const Plan& plan) {
+    List<const Entry*> templates;
+    Dict<std::string, HashSet<std::string>> families;
+    for (const auto& [bundle, entries] : plan.bundles()) {
+        for (const auto& [path, entry] : entries) {
+            if (const std::string feature = FeatureOf(path);
+                !feature.empty() && !entry.mentions.IsEmpty()) {
+                templates.Add(&entry);
+                families.GetOrAdd(entry.Stem()).Add(feature);
+            }
+        }
+    }
+    const Catalog ui = plan.catalogs().GetOr("UI");
+    for (bool spread = true; spread;) {
+        spread = false;
+        for (const Entry* entry : templates) {
+            const HashSet<std::string> own = families[entry->Stem()];
+            for (const std::string& name : entry->mentions) {
+                // A window that another names is opened from there, not drawn inside it.
+                if (ui.GetOr(name) == "window") {
+                    continue;
+                }
+                if (HashSet<std::string>* theirs = families.Find(name)) {
+                    for (const std::string& family : own) {
+                        spread = theirs->Add(family) || spread;
+                    }
+                }
+            }
+        }
+    }
+    Dict<std::string, HashSet<std::string>> drawnBy;
+    for (const Entry* entry : templates) {
+        for (const std::string& name : entry->mentions) {
+            HashSet<std::string>& those = drawnBy.GetOrAdd(name);
+            for (const std::string& family : families[entry->Stem()]) {
+                those.Add(family);
+            }
+        }
+    }
+    Dict<std::string, List<std::string>> few;
+    for (const auto& [name, those] : drawnBy) {
+        if (those.Count() <= MaxFamilies) {
+            few.Add(name, those.ToList()).Sort();
+        }
+    }
+    return few;
+}
 
 std::string Page::Key() const {
     std::string layout = Format("page {0}x{1}", width, height);

@@ -34,6 +34,14 @@ struct Page {
 // Puts the pictures in rows, the tallest first, on as many pages as they need.
 List<Page> LayOut(List<Picture> pictures);
 
+// A name that more families draw is everybody's.
+constexpr int MaxFamilies = 3;
+
+// For each name that templates mention, the families of windows that draw it in order, where they
+// are few. A window's family is its feature. Any other template's families are its own
+// feature and those of every template that names it, through any number of others.
+Dict<std::string, List<std::string>> FamiliesDrawing(const Plan& plan);
+
 // The atlas file at `path`, and its pages beside it.
 List<Entry> AtlasEntries(const std::string& path, const List<SpriteSource>& sprites,
                          const Cache& cache);
