@@ -11,6 +11,7 @@
 #include "core/components/bloom_bhv.h"
 #include "devtools/drive/pilot.h"
 #include "engine/host/files.h"
+#include "engine/scene/time.h"
 #include "net/server_connector.h"
 #include "net/wire/login.h"
 #include "ui/framework/ui_manager.h"
@@ -54,6 +55,19 @@ sandbox::GameServer& Stage::Server() { return *AppState<Ref<sandbox::GameServer>
 void Stage::Attach(const Ref<sandbox::GameServer>& server) {
     AppState<Ref<sandbox::GameServer>>() = server;
     Pilot::BeforeFrame().Add(LetServerCatchUp);
+}
+
+bool Stage::StepToNextDue() {
+    const std::optional<std::int64_t> due = Server().clock.NextDue();
+    if (!due) {
+        return false;
+    }
+    const double seconds = static_cast<double>(*due - Time::UnixMilliseconds()) / 1000;
+    Pilot::WaitUntil([&] { return Time::UnixMilliseconds() >= *due; }, "the server's clock",
+                     static_cast<float>(std::max(seconds, 0.0)) + 1);
+    // The poll before the next frame runs it, and the frame delivers what it pushed.
+    Pilot::Step();
+    return true;
 }
 
 void Stage::Connect() { ConnectAs("visitor"); }

@@ -15,6 +15,10 @@ void SetUp(const std::filesystem::path& dataFolder);
 sandbox::GameServer& Server();
 void Attach(const Ref<sandbox::GameServer>& server);
 
+// Steps the frames until what is due next on the server's clock has run and what it pushed has
+// reached the client's handlers, however far off that is; false when nothing is due.
+bool StepToNextDue();
+
 // Verifies the connection as a player without a role, so that nothing is pushed unasked.
 void Connect();
 // The same as a given account; "demo" has a role, and is sent all that a player gets on entering.

@@ -5,7 +5,9 @@
 // the client has been quit. The errors that a fault excuses are listed at the end, each with when
 // it came.
 //
-// The short run is two thousand actions from a fixed seed. For a long one:
+// The short run is two thousand actions from a fixed seed. A seed and a number of actions play the
+// same run every time (MonkeyReplayTest), so a failure's seed and step play it again. For a long
+// one:
 //
 //     R47_MONKEY_ACTIONS=100000 R47_MONKEY_SEED=7 build/asan/bin/client_tests \
 //         --gtest_filter='Monkey*'
@@ -406,6 +408,8 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
                       seed, step, error.what(), UIManager::Instance().WindowCount(),
                       top ? top->WinName() : "none",
                       static_cast<int>(SceneDirector::Instance().CurrentScene()))
+               << Format("R47_MONKEY_SEED={0} R47_MONKEY_ACTIONS={1} plays the run again\n", seed,
+                         step + 1)
                << DescribeScreen();
     }
     std::printf(
