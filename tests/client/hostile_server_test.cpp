@@ -407,6 +407,13 @@ TEST_F(HostileServerTest, SurvivesEveryMessageTypeEmptyAndFilledAtRandom) {
 
         Barrage(rubbish, rounds);
         PrintCaught();
+        // An id that the server sent and no table knows is said once, as the server's error; the
+        // warning of a missing key is for the ids of our own tables.
+        const List<std::string> missing =
+            TestLog::Lines(LogLevel::Warning).Where([](const std::string& line) {
+                return Contains(line, "字典里找不到Key");
+            });
+        EXPECT_TRUE(missing.IsEmpty()) << Join("\n", missing);
         std::printf(
             "seed %llu, %d rounds: %d frames, %d errors logged, the city entered %d times "
             "more\n",

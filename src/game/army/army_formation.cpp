@@ -112,7 +112,7 @@ std::string ArmyFormation::GetTeamName() const {
     if (!IsNotEmpty()) {
         return LanguageManager::ToLanguage(10439);
     }
-    const Ref<HeroDefine> hero = ToHeroDefine(curData->armyInfo.First()->heroId);
+    const Ref<HeroDefine> hero = ToHeroDefine.Find(curData->armyInfo.First()->heroId);
     return (hero ? LanguageManager::ToLanguage(hero->nameId) : "") +
            LanguageManager::ToLanguage(10438);
 }

@@ -30,9 +30,9 @@ Soldier::Soldier(int id, int count, Handle<SoldierCamp> soldierCamp)
 void Soldier::Init(int id, int count) {
     soldierId = id;
     num = count;
+    // A kind that no table knows was logged when the server sent it.
     const Ref<SoldierDefine>& row = staticData();
     if (!row) {
-        Log::Error("士兵静态数据为空，ID：{0}", id);
         return;
     }
     const std::string name = LanguageManager::ToLanguage(row->nameId);
@@ -43,7 +43,7 @@ void Soldier::Init(int id, int count) {
 
 const Ref<SoldierDefine>& Soldier::staticData() {
     if (!staticData_) {
-        staticData_ = TabtoyLoaderExtension::ToSoldierDefine(soldierId);
+        staticData_ = TabtoyLoaderExtension::ToSoldierDefine.Find(soldierId);
     }
     return staticData_;
 }

@@ -80,7 +80,7 @@ Ref<Soldier> SoldierCamp::CurrProductSoldier() const {
 }
 
 Ref<SoldierDefine> SoldierCamp::CurrProductSoldierDefine() const {
-    return trainingCampData->soldId == 0 ? nullptr : ToSoldierDefine(trainingCampData->soldId);
+    return trainingCampData->soldId == 0 ? nullptr : ToSoldierDefine.Find(trainingCampData->soldId);
 }
 
 int SoldierCamp::Level() const {
@@ -254,6 +254,9 @@ bool SoldierCampManager::SoldierIsPromoted(int soldierId) const {
 
 void SoldierCampManager::AllTrainCampInfo(const Ref<wire::SC_AllTrainCampInfo>& message) {
     for (const Ref<wire::TrainingCampData>& data : message->trainDatas) {
+        if (data->soldId != 0) {
+            ToSoldierDefine.FromServer("a soldier", data->soldId);
+        }
         if (const Ref<SoldierCamp> camp = GetSoldierCamp(data->position)) {
             camp->UpdateTrainingCampData(data);
         } else {

@@ -97,9 +97,11 @@ void SoldierManager::OnSoldInfo(const Ref<wire::SC_SoldInfo>& message) {
     idle.Clear();
     injured.Clear();
     for (const Ref<wire::SoldBean>& entry : message->soldInfo) {
+        TabtoyLoaderExtension::ToSoldierDefine.FromServer("a soldier", entry->soldId);
         idle.Add(New<Soldier>(entry->soldId, entry->soldNum));
     }
     for (const Ref<wire::SoldBean>& entry : message->soldInjured) {
+        TabtoyLoaderExtension::ToSoldierDefine.FromServer("a soldier", entry->soldId);
         injured.Add(New<Soldier>(entry->soldId, entry->soldNum));
     }
     idleEvent.Invoke(idle);

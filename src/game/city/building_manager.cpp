@@ -345,7 +345,8 @@ bool BuildingManager::IsUnlock(int buildTypeId) const {
 }
 
 bool BuildingManager::IsUnlock(int buildTypeId, std::string& conditionInfo) const {
-    const Ref<BuildingConfigDefine> row = ToBuildingConfigDefine(buildTypeId);
+    // A type that the server sent and no table knows was logged when it came.
+    const Ref<BuildingConfigDefine> row = ToBuildingConfigDefine.Find(buildTypeId);
     if (!row) {
         return false;
     }

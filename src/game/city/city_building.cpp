@@ -26,9 +26,11 @@ void CityBuilding::UpdateData(Ref<wire::BuildingData> data) {
         SetState();
         return;
     }
-    if (!StaticData()) {
-        Log::Error(
-            "building config找不到，请留意前一条警告。可能是因为服务器客户端配置不同步导致的!");
+    if (!staticData) {
+        staticData = ToBuildingConfigDefine.FromServer("a building", buildingData->buildingType);
+    }
+    for (const wire::BuildingState state : buildingData->state) {
+        ToBuildingFunctionDefine.FromServer("a building's state", static_cast<int>(state));
     }
     SetFunction();
     SetState();
@@ -36,7 +38,7 @@ void CityBuilding::UpdateData(Ref<wire::BuildingData> data) {
 
 Ref<BuildingConfigDefine> CityBuilding::StaticData() {
     if (!staticData) {
-        staticData = ToBuildingConfigDefine(buildingData->buildingType);
+        staticData = ToBuildingConfigDefine.Find(buildingData->buildingType);
     }
     return staticData;
 }
@@ -94,7 +96,6 @@ bool CityBuilding::StateSort(wire::BuildingState x, wire::BuildingState y) {
     const Ref<BuildingFunctionDefine> first = ToBuildingFunctionDefine.Find(static_cast<int>(x));
     const Ref<BuildingFunctionDefine> second = ToBuildingFunctionDefine.Find(static_cast<int>(y));
     if (!first || !second) {
-        Log::Error("x:{0} ,y:{1}", static_cast<int>(x), static_cast<int>(y));
         return false;
     }
     return first->priority < second->priority;

@@ -26,7 +26,7 @@ bool CarriesArmy(const Ref<FunctionQueue>& queue, int armyId) {
 }  // namespace
 
 Ref<QueueConfigDefine> FunctionQueue::configData() const {
-    return staticData ? TabtoyLoaderExtension::ToQueueConfigDefine(staticData->id) : nullptr;
+    return staticData ? TabtoyLoaderExtension::ToQueueConfigDefine.Find(staticData->id) : nullptr;
 }
 
 Ref<Sprite> FunctionQueue::FunImg() {
@@ -47,6 +47,7 @@ void FuncQueueManager::OnQueues(const Ref<wire::SC_Queues>& message) {
         functionQueueList.Clear();
     }
     for (const Ref<wire::QueueInfo>& info : message->info) {
+        TabtoyLoaderExtension::ToQueueConfigDefine.FromServer("a queue", info->id);
         Ref<FunctionQueue> slot =
             functionQueueList.Find([&](const auto& queue) { return queue->id() == info->id; });
         if (slot) {

@@ -275,7 +275,7 @@ bool Hero::CanUpgradeSkill() {
     if (!main || main->skilllevel >= level) {
         return false;
     }
-    const Ref<SkillConifgDefine> skill = ToSkillConfig(dynamicData_->skills.First()->skillId);
+    const Ref<SkillConifgDefine> skill = ToSkillConfig.Find(dynamicData_->skills.First()->skillId);
     if (!skill || !GetSkillDefineByGroupIdAndLv(skill->groupid, skill->skilllevel + 1)) {
         return false;
     }

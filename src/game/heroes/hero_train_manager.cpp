@@ -186,6 +186,9 @@ Ref<Hero> HeroTrainManager::Take(const Ref<wire::HeroInfoOne>& record) {
     if (!ToHeroDefine.FromServer("a hero", record->heroId)) {
         return nullptr;
     }
+    for (const Ref<wire::HeroSkill>& skill : record->skills) {
+        ToSkillConfig.FromServer("a skill", skill->skillId);
+    }
     if (const Ref<Hero> known = GetHeroById(record->heroId)) {
         known->Set(record);
         return known;

@@ -28,10 +28,6 @@ using UIUtils::NormalRequest;
 constexpr int PlainResource = 1;
 constexpr int HeroIconBackgrounds = 7;
 
-void LogUnknownModel(int modelId) {
-    Log::Error("服务端推送了客户端配置里没有的道具:ID={0}", modelId);
-}
-
 List<Ref<ItemBase>> BestFirst(List<Ref<ItemBase>> items) {
     items.SortBy([](const Ref<ItemBase>& item) { return -item->ItemDefine()->grade; });
     return items;
@@ -71,9 +67,7 @@ void ItemManager::AddListener(MessageDispatcher& dispatcher) {
 }
 
 Ref<ItemBase> ItemManager::MakeItem(const Ref<wire::SC_ItemAddUpdate>& record) const {
-    const Ref<ItemDefine> row = ItemConfigMap.GetOr(record->modelId);
-    if (!row) {
-        LogUnknownModel(record->modelId);
+    if (!ToItemDefine.FromServer("an item", record->modelId)) {
         return nullptr;
     }
     return New<NormItem>(record->id, record);
@@ -299,7 +293,8 @@ int ItemManager::GetPlayerPointNum(const Ref<ItemDefine>& itemDefine) const {
 }
 
 Ref<GemMakeDefine> ItemManager::HighGemIdByLowGemId(int lowId) const {
-    return ToGemMakeDefine(lowId);
+    // Most items are no gems.
+    return ToGemMakeDefine.Find(lowId);
 }
 
 void ItemManager::OpenBackPackWindow() {

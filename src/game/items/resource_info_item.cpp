@@ -5,9 +5,9 @@
 namespace r47 {
 
 ResourceInfoItem::ResourceInfoItem(const Ref<wire::ResourceData>& record)
-    : ResourceInfoItem(record->resType, 0) {
-    data = record;
-}
+    : configId(static_cast<int>(record->resType)),
+      itemDefine(TabtoyLoaderExtension::ToItemDefine.FromServer("a resource", configId)),
+      data(record) {}
 
 ResourceInfoItem::ResourceInfoItem(wire::ItemResType type, int amount)
     : configId(static_cast<int>(type)),

@@ -223,6 +223,10 @@ void PlayerManager::AddListener(MessageDispatcher& dispatcher) {
 
 void PlayerManager::GetPlayerBaseInfo(const Ref<wire::SC_PlayerBaseInfo>& info) {
     if (info->playerData) {
+        if (!info->playerData->avatar.empty()) {
+            TabtoyLoaderExtension::ToPlayerShowDefine.FromServer("a portrait",
+                                                                 info->playerData->avatar);
+        }
         player_ = info->playerData;
         playerDataEvent.Invoke(player_);
         Milestones().OnPlayerLevel(player_->playerLevel);
@@ -389,6 +393,7 @@ void PlayerManager::OnPlayerLevelChange(const Ref<wire::SC_PlayerLevelChange>& m
         Log::Error("mes receive a 'PlayerLevelChange' message without 'Level' field.");
         return;
     }
+    TabtoyLoaderExtension::ToPlayerLevelDefine.FromServer("a lord's level", message->level);
     SubmitSDKData();
     const SceneDirector::SceneId scene = SceneDirector::Instance().CurrentScene();
     if (SceneDirector::IsCityScene(scene) || SceneDirector::IsWorldMapScene(scene)) {

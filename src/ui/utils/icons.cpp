@@ -133,7 +133,7 @@ std::optional<UIUtils::BuildingIcon> UIUtils::SearchBuildingIcon(std::string_vie
 }
 
 Handle<Node> UIUtils::CreateSkeletonRole(const std::string& avator, const Handle<Node>& parent) {
-    const Ref<PlayerShowDefine> show = ToPlayerShowDefine(avator);
+    const Ref<PlayerShowDefine> show = ToPlayerShowDefine.Find(avator);
     return show ? AC_UI::GetAssetFromUI<Node>(show->spineName, parent) : nullptr;
 }
 

@@ -73,7 +73,6 @@ TEST_F(Army, SoldierKindsShowTheBadgeOfTheirArm) {
     EXPECT_NE(Soldier::GetSoldierSpriteByType(4), Soldier::GetSoldierSpriteByType(1));
     EXPECT_TRUE(Soldier::CanTraningCampLv(5, 102));
     EXPECT_FALSE(Soldier::CanTraningCampLv(4, 102));
-    TestLog::ExpectError("士兵静态数据为空");
     EXPECT_TRUE(New<Soldier>(999, 1)->trainCost.IsEmpty());
 }
 

@@ -125,9 +125,13 @@ TEST_F(Territory, TheMostImportantActivityShowsAndAStateWithoutARowCountsEqual) 
     camp->SetState(BdstUpgrade, false);
     EXPECT_EQ(camp->buildingState, BdstTrain);
 
-    TestLog::ExpectError(",y:");
-    camp->SetState(static_cast<wire::BuildingState>(3), true);
+    // A state that no table knows, said once when it comes, ranks with the others.
+    TestLog::ExpectError("The server sent a building's state that no table knows: 3");
+    Push(wire::SC_RefreshOneBuild{
+        .build = Record(105, camp->buildingData->buildingType, camp->buildingData->level,
+                        {BdstTrain, static_cast<wire::BuildingState>(3)})});
     EXPECT_EQ(camp->buildingState, BdstTrain);
+    EXPECT_EQ(TestLog::Lines(LogLevel::Error).Count(), 1);
 }
 
 TEST_F(Territory, ARebuiltLandGetsTheRowAndMenuOfItsNewType) {

@@ -74,7 +74,8 @@ TEST_F(BanquetWindow, AListWithoutTheChosenGuestChoosesTheFirst) {
     window->SetSelectedHeroID(window->leftList.Last().HeroConfig->id);
     Push(wire::SC_PartyInfo{.info = {Guest(1009, 100, 3), Guest(1010, 200, 3)}});
     EXPECT_EQ(window->SelectedHeroID(), 1009);
-    // A guest without a hero row is left out.
+    // A guest without a hero row is left out, and said once.
+    TestLog::ExpectError("The server sent a hero that no table knows: 77");
     Push(wire::SC_PartyInfo{.info = {Guest(77, 100, 3), Guest(1010, 200, 3)}});
     EXPECT_EQ(window->leftList.Count(), 1);
     EXPECT_EQ(window->SelectedHeroID(), 1010);

@@ -35,7 +35,7 @@ struct BagPushes : GameTest {
 };
 
 TEST_F(BagPushes, ARecordOfAnUnknownModelIsLeftOutOfTheWholeBag) {
-    TestLog::ExpectError("ID=99999");
+    TestLog::ExpectError("The server sent an item that no table knows: 99999");
     Push(wire::SC_ItemBagInfo{
         .bags = {Record(1, GrainSack, 3), Record(2, 99999, 1), Record(3, TimberBundle, 2)}});
     EXPECT_EQ(changes, 1);

@@ -157,6 +157,9 @@ void HeroPartyWindow::DoEnable() {
 void HeroPartyWindow::AskPartyInfo() { ServerConnector::SendToGameSvr(wire::CS_Party{}); }
 
 void HeroPartyWindow::OnPartyInfo(const Ref<wire::SC_PartyInfo>& info) {
+    for (const Ref<wire::PartyHeroInfo>& guest : info->info) {
+        TabtoyLoaderExtension::ToHeroDefine.FromServer("a hero", guest->heroId);
+    }
     _mes = info;
     RefreshAll();
 }
@@ -180,7 +183,7 @@ void HeroPartyWindow::ShowLeftList() {
     }
     leftList.Clear();
     for (const Ref<wire::PartyHeroInfo>& guest : _mes->info) {
-        if (const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine(guest->heroId)) {
+        if (const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine.Find(guest->heroId)) {
             leftList.Add({.HeroConfig = row, .controler = Handle<HeroPartyWindow>(this)});
         }
     }

@@ -208,9 +208,10 @@ void HeroAndItemReward::AddReward(const Ref<wire::RollReward>& reward) {
     const Ref<ItemShowControler> controler = ItemShowControler::Make();
     controler->IsShowTips = false;
     int grade = UnknownRewardGrade;
-    const Ref<HeroDefine> hero = reward->type == HeroReward || reward->type == HeroAsItems
-                                     ? TabtoyLoaderExtension::ToHeroDefine(reward->rwId)
-                                     : nullptr;
+    const Ref<HeroDefine> hero =
+        reward->type == HeroReward || reward->type == HeroAsItems
+            ? TabtoyLoaderExtension::ToHeroDefine.FromServer("a hero", reward->rwId)
+            : nullptr;
     if (reward->type == HeroAsItems && hero) {
         const Ref<IntPair> converted = ParseExcelStringTool::ToVec2(hero->visitConvert);
         if (converted) {
@@ -227,9 +228,11 @@ void HeroAndItemReward::AddReward(const Ref<wire::RollReward>& reward) {
         step->ShowHeroMode = true;
         grade = hero->grade;
     } else if (reward->type == ItemReward) {
-        controler->SetConfigID(reward->rwId, reward->rwNum)->ShowItemToView(*cell);
-        const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine(reward->rwId);
-        grade = item ? item->grade : grade;
+        if (const Ref<ItemDefine> item =
+                TabtoyLoaderExtension::ToItemDefine.FromServer("an item", reward->rwId)) {
+            controler->SetConfigID(reward->rwId, reward->rwNum)->ShowItemToView(*cell);
+            grade = item->grade;
+        }
     }
     step->Data = reward;
     step->ColorConfig = GetColorOfGrade(grade);
@@ -285,7 +288,7 @@ Task<void> HeroAndItemReward::ShowHero(Ref<RewardItem> item) {
     if (RenderTextureTool) {
         RenderTextureTool->node()->Parent()->SetActive(true);
     }
-    if (const Ref<HeroDefine> hero = TabtoyLoaderExtension::ToHeroDefine(item->Data->rwId)) {
+    if (const Ref<HeroDefine> hero = TabtoyLoaderExtension::ToHeroDefine.Find(item->Data->rwId)) {
         if (HeroName) {
             HeroName->SetText(
                 ColorUtils::withColor(LanguageManager::ToLanguage(hero->nameId), hero->grade));

@@ -30,7 +30,7 @@ void PlayerLevelUpWindow::DoDisable() {
 
 void PlayerLevelUpWindow::Show(int level) {
     PlayerLevel->SetText(ToString(level));
-    const Ref<PlayerLevelDefine> row = TabtoyLoaderExtension::ToPlayerLevelDefine(level);
+    const Ref<PlayerLevelDefine> row = TabtoyLoaderExtension::ToPlayerLevelDefine.Find(level);
     for (const Handle<Node>& cell : itemShows_) {
         Destroy(cell);
     }
