@@ -9,6 +9,7 @@
 #include "engine/scene/wait.h"
 #include "game/main_city/main_city_window.h"
 #include "game/main_city/queue_content.h"
+#include "game/world/windows/world_map_ui_window.h"
 #include "texts/app.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -132,8 +133,8 @@ bool GameQuit::MainCityFunction() {
 }
 
 bool GameQuit::WorldMapFunction() {
-    // TODO(world): on the world map, answer with the open WorldMapUIWindow's OnCloseMinmap.
-    return false;
+    const Handle<WorldMapUIWindow> hud = UIManager::Instance().FindWindow<WorldMapUIWindow>();
+    return hud && hud->OnCloseMinmap();
 }
 
 bool GameQuit::FinishWindowFunction(const Handle<WindowBase>& window) {

@@ -4,12 +4,17 @@
 #include "app/scene_director.h"
 #include "catalog/audio_manager_extension.h"
 #include "client/wiring.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/time.h"
 #include "game/city/btn_unlock_controller.h"
 #include "game/main_city/main_city_window.h"
+#include "game/world/windows/world_map_ui_window.h"
+#include "game/world/world_map_control.h"
+#include "game/world/world_map_manager.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/widgets/gestures.h"
 
 namespace r47 {
 namespace {
@@ -70,33 +75,64 @@ Task<> OnExitCityScene() {
     co_return;
 }
 
+// The map's own window, with its overlays, under the main window.
+void OpenMapWindow() {
+    if (const Handle<WorldMapUIWindow> window = UIManager::Instance().OpenWindow<WorldMapUIWindow>(
+            {.loadMaskLayer = false, .oldTop = OldTop::Hide})) {
+        window->CreateUI();
+    }
+}
+
+void CloseMapWindow() {
+    if (const Handle<WorldMapUIWindow> window =
+            UIManager::Instance().FindWindow<WorldMapUIWindow>()) {
+        window->DestroyUI();
+    }
+}
+
+void SetBackgroundDrag(bool active) {
+    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
+    if (root && root->BackgroundDrag) {
+        root->BackgroundDrag->SetActive(active);
+    }
+}
+
+// While the map is shown, sounds are heard from its camera.
+void ListenOnMap(bool onMap) {
+    const Handle<WorldMapManager> map = WorldMapControl::MapManager();
+    if (map && map->_listener) {
+        map->_listener->SetEnabled(onMap);
+    }
+}
+
 Task<> OnEnterWorldMapScene() {
-    // TODO(world): open the world map's window and build its map UI.
+    OpenMapWindow();
     OpenMainCityOverMap();
-    // TODO(world): await the loading of the map, then activate the background drag layer.
+    co_await WorldMapControl::Instance().LoadWorldMap();
+    SetBackgroundDrag(true);
     PlayBgm(Music::world01);
-    // TODO(world): listen through the map's audio listener in place of the sound system's.
+    ListenOnMap(true);
     Director().OnEnterMapSceneEvent.Invoke();
-    co_return;
 }
 
 Task<> OnExitWorldMapScene() {
-    // TODO(world): deactivate the background drag layer, and destroy the window's map UI.
+    SetBackgroundDrag(false);
+    CloseMapWindow();
     FinishAllWindow();
-    // TODO(world): await the unloading of the map, then go back to the sound system's listener.
+    co_await WorldMapControl::Instance().UnloadWorldMap();
+    ListenOnMap(false);
     Director().OnExitMapSceneEvent.Invoke();
-    co_return;
 }
 
 Task<> OnEnterGuideMapScene() {
     PlayBgm(Music::battle01);
-    // TODO(world): open the world map's window and build its map UI.
+    OpenMapWindow();
     OpenMainCityOverMap();
     co_return;
 }
 
 Task<> OnExitGuideMapScene() {
-    // TODO(world): destroy the window's map UI.
+    CloseMapWindow();
     FinishAllWindow();
     co_return;
 }

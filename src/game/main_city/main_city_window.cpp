@@ -37,6 +37,7 @@
 #include "game/player/windows/player_detail_window.h"
 #include "game/player/windows/player_vip_window.h"
 #include "game/tutorial/guide_manager.h"
+#include "game/world/world_map_control.h"
 #include "net/wire/player.h"
 #include "texts/main_city.h"
 #include "ui/badges/red_point_manager.h"
@@ -57,7 +58,7 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                      queueContent, LeftObg, longScreenPostX, normalScreenPostX, OverviewObj,
                      AutoToolObj, TopUpdate, DownUpdate, popWindow, shezhiBtn),
               Optional(EventMaskObj, mailPopWindow, unlockManager),
-              Methods(OpenbackPack, OpenPlayerDetail, OnVipButtonClicked,
+              Methods(OpenbackPack, OpenPlayerDetail, OnClick_EnterWorld, OnVipButtonClicked,
                       OnGameSettingButtonClicked, OnGiftCodeButtonClicked, OpenHospital,
                       OpenWarningTower, OpenCamp, OnOverviewButtonClicked, OnAutoToolButtonClicked,
                       OpenTip, OnShezhi, OpenGeneral, OpenArmy, OnOpenHandbook, Activity,
@@ -292,11 +293,9 @@ void MainCityWindow::Layout() {
     LeftObg->SetAnchoredPosition(place);
 }
 
-void MainCityWindow::InitButtonState(bool enterWorld) {
-    // TODO(world): show the world map's entry button when `enterWorld`; it enters the map.
-    static_cast<void>(enterWorld);
-    enterWroldBtn->SetActive(false);
-}
+void MainCityWindow::InitButtonState(bool enterWorld) { enterWroldBtn->SetActive(enterWorld); }
+
+void MainCityWindow::OnClick_EnterWorld() { WorldMapControl::EnterWorldMap(-1, -1, false); }
 
 void MainCityWindow::ShowEventMask(bool show) {
     if (EventMaskObj) {

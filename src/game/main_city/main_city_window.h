@@ -121,7 +121,9 @@ public:
 
     Ref<wire::PlayerData> playerData() const;
 
+    // Shows the button that enters the world map, which the maps hide.
     void InitButtonState(bool enterWorld);
+    void OnClick_EnterWorld();
     void ShowEventMask(bool show);
     void OpenTopBar();
     void CloseTopBar();

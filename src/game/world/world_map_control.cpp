@@ -31,8 +31,8 @@ constexpr int SpyFailedTip = 16002;
 
 // The map's scene object, "WorldMap", with its map component.
 Handle<WorldMapManager> FindMapManager() {
-    const Handle<Node> map = Scenes::FindNode("WorldMap");
-    return map ? map->GetComponent<WorldMapManager>() : nullptr;
+    return Scenes::FindComponents<WorldMapManager>().Find(
+        [](const Handle<WorldMapManager>& map) { return map->node()->name == "WorldMap"; });
 }
 
 // How long a load waits for the map's scene object before it fails.

@@ -69,6 +69,12 @@ void WorldMapDrag::CheckPos() {
 }
 
 void WorldMapDrag::LateUpdate() {
+    if (!drivenByMap) {
+        Glide();
+    }
+}
+
+void WorldMapDrag::Glide() {
     const Vector3 position = node()->LocalPosition();
     if (glm::distance(position, targetPos) > 0.005F) {
         node()->SetLocalPosition(glm::mix(position, targetPos, std::min(damping, 1.0F)));

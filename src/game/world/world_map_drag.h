@@ -18,6 +18,10 @@ public:
     void Drag(Vector3 vtr);
     void DragEnd(Vector3 vtr);
     void CheckPos();
+    // Moves the camera towards its target; the map calls it first in its frame, else the drag
+    // itself does.
+    void Glide();
+    bool drivenByMap = false;
 
     float velocity = 0.25F;
     float damping = 0.6F;

@@ -29,9 +29,9 @@ List<Ref<Sprite>> FramesOf(const std::string& iconName) {
         }
         return frames;
     }
-    for (int frame = 1; frame < 100; ++frame) {
-        const Ref<Sprite> sprite =
-            GetSpriteInAtlas::Named(Format("Monster_{0}{1:00}", *set, frame));
+    // A walk of up to four steps.
+    for (int frame = 1; frame <= 4; ++frame) {
+        const Ref<Sprite> sprite = GetSpriteInAtlas::Named(Format("Monster_{0}0{1}", *set, frame));
         if (!sprite) {
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "catalog/ac_world_map.h"
 #include "engine/assets/text_asset.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -14,7 +15,9 @@
 #include "game/world/world_map_item.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/widgets/gestures.h"
 
 namespace r47 {
 namespace {
@@ -30,9 +33,40 @@ constexpr int ClearingRadius = 10;
 
 }  // namespace
 
-R47_COMPONENT(WorldMapManager, Component, Fields(_camera), Optional(_mapDrag, _mapRender));
+R47_COMPONENT(WorldMapManager, Component, Fields(_camera),
+              Optional(_mapDrag, _mapRender, _listener, distanceLeft, distanceRight, distanceTop,
+                       distanceBottom));
 
-void WorldMapManager::Awake() { armies_ = New<WorldMapArmyItinerary>(); }
+void WorldMapManager::Awake() {
+    armies_ = New<WorldMapArmyItinerary>();
+    grid_->distanceLeft = distanceLeft;
+    grid_->distanceRight = distanceRight;
+    grid_->distanceTop = distanceTop;
+    grid_->distanceBottom = distanceBottom;
+}
+
+void WorldMapManager::Start() {
+    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
+    if (const Handle<BackgroundDrag> drag = root ? root->BackgroundDrag : nullptr) {
+        listening_ = New<Object>();
+        drag->click.Add(Handle<Object>(listening_), [this] { OnClick(); });
+    }
+}
+
+// A tap on the map selects the march or the cell under it.
+void WorldMapManager::OnClick() {
+    if (!Inited) {
+        return;
+    }
+    const Vector2 point = Input::MousePosition();
+    if (const Handle<ArmyItinerary> march = MarchAtScreen(point)) {
+        march->OnClick_Army();
+        return;
+    }
+    if (const Handle<WorldMapItem> item = ItemAtScreen(point)) {
+        item->OnPointerClick();
+    }
+}
 
 void WorldMapManager::LoadMapData() { LoadMapData(std::string(WorldMapData)); }
 
@@ -165,6 +199,10 @@ void WorldMapManager::GotoTargetPosition(int indexX, int indexY) {
 void WorldMapManager::LateUpdate() {
     if (!Inited || !_camera) {
         return;
+    }
+    if (_mapDrag) {
+        _mapDrag->drivenByMap = true;
+        _mapDrag->Glide();
     }
     SetCameraPosition(WorldMapTool::ConfineOfMap(CameraPosition(), startPoint, endPoint));
     curIndex.SetPosition(CameraPosition());
@@ -319,6 +357,25 @@ Handle<WorldMapItem> WorldMapManager::ItemAtScreen(Vector2 screenPoint) const {
         }
     }
     return best;
+}
+
+Handle<ArmyItinerary> WorldMapManager::MarchAtScreen(Vector2 screenPoint) const {
+    const Camera* camera = MapCamera();
+    if (!camera) {
+        return nullptr;
+    }
+    for (const Ref<ArmyItinerary>& march : armies_->Drawings()) {
+        if (!march->IsShown() || !march->armyVisible) {
+            continue;
+        }
+        const Vector3 at =
+            camera->WorldToScreenPoint(node()->Position() + march->ArmyWorldPosition());
+        // About the figure's size on the screen.
+        if (glm::distance(Vector2(at), screenPoint) < 40) {
+            return march;
+        }
+    }
+    return nullptr;
 }
 
 void WorldMapManager::CheckZoom() {

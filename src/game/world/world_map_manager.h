@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/world/army_itinerary.h"
 #include "game/world/world_map_grid.h"
 
 namespace r47 {
@@ -14,6 +15,8 @@ struct SC_ViewMoveOne;
 struct SC_ViewMoveDel;
 }  // namespace wire
 
+class AudioListener;
+class ArmyItinerary;
 class Camera;
 class MapItemData;
 class WorldMapArmyItinerary;
@@ -27,6 +30,8 @@ public:
     Handle<WorldMapDrag> _mapDrag;
     // The 2D map's output, on a 2D map only.
     Handle<Node> _mapRender;
+    // The map scene's ear, in place of the sound system's while the map is shown.
+    Handle<AudioListener> _listener;
 
     // Loads the world map's asset "map_data" with its logic layer.
     void LoadMapData();
@@ -62,6 +67,8 @@ public:
 
     // The cell under a point of the screen, by the map camera.
     std::optional<WorldMapIndex> CellAtScreen(Vector2 screenPoint) const;
+    // The march whose army figure is at a point of the screen, or null.
+    Handle<ArmyItinerary> MarchAtScreen(Vector2 screenPoint) const;
     // The drawn cell whose tap area holds a point of the screen, or null.
     Handle<WorldMapItem> ItemAtScreen(Vector2 screenPoint) const;
 
@@ -73,6 +80,12 @@ public:
     const WorldMapGrid& Grid() const { return *grid_; }
     const Ref<WorldMapCells>& Cells() const { return grid_->Cells(); }
     WorldMapArmyItinerary& Marches() { return *armies_; }
+
+    // The grid's window as the scene sets it.
+    int distanceLeft = 12;
+    int distanceRight = 12;
+    int distanceTop = 15;
+    int distanceBottom = 9;
 
     std::string dataName;
     int dataCount = 512;
@@ -95,9 +108,11 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void LateUpdate() override;
+    void OnClick();
     void LastRequest();
     void Bind(WorldMapItem& item, WorldMapIndex index);
     void ApplyOne(const Ref<wire::SC_ViewMoveOne>& data);
@@ -108,6 +123,7 @@ private:
 
     Ref<WorldMapGrid> grid_ = New<WorldMapGrid>();
     Ref<WorldMapArmyItinerary> armies_;
+    Ref<Object> listening_;
 };
 
 }  // namespace r47

@@ -45,6 +45,7 @@ void WorldMapUIWindow::CreateUI() {
     if (rangeUI) {
         rangeUI->SetActive(false);
     }
+    UpdateNavigation();
     // TODO(world): the object labels, the operation menu and the march labels of the map's
     // windows join here.
 }

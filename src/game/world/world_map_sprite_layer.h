@@ -1,0 +1,57 @@
+// Draws the map's drawn cells and its marches in a few batches: the grounds first, then the flat
+// terrain, then what stands on the cells from the far rows to the near ones, then the marches. The
+// quads are made again only when the window, an object or a frame of an animation changes.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace r47 {
+
+class WorldMapManager;
+struct CellSprite;
+class WorldMapItem;
+
+class WorldMapSpriteLayer : public Renderer {
+public:
+    WorldMapSpriteLayer() : Renderer(Shaders::Sprite) {}
+
+    void Submit(RenderQueue& queue) override;
+
+    // Frames a second of the objects' and marches' animations.
+    float frameRate = 4;
+
+    // What the last picture took, for the benchmarks.
+    int QuadCount() const { return static_cast<int>(vertices_.size() / 4); }
+
+private:
+    struct Standing {
+        const CellSprite* sprite = nullptr;
+        const WorldMapItem* item = nullptr;
+        Vector3 at;
+        float depth = 0;
+        int order = 0;
+    };
+
+    void Rebuild(const WorldMapManager& map);
+    void AddQuad(const Ref<Sprite>& sprite, Vector3 centre, Vector2 size, float tilt, Color tint,
+                 Vector2 pivot, float angle = 0, bool mirrorY = false);
+    void AddSprite(const CellSprite& layer, Vector3 at, const Ref<Sprite>& sprite);
+    void AddMarches(const WorldMapManager& map);
+
+    std::vector<Vertex> vertices_;
+    // Where each texture's run begins and ends, in quads.
+    struct Run {
+        const Texture* texture = nullptr;
+        int first = 0;
+        int count = 0;
+    };
+    std::vector<Run> runs_;
+    std::vector<Standing> standing_;
+    int builtVersion_ = -1;
+    int builtFrame_ = -1;
+};
+
+}  // namespace r47
