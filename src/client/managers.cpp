@@ -23,6 +23,7 @@
 #include "game/player/talant_manager.h"
 #include "game/player/title_system_manager.h"
 #include "game/tutorial/guide_manager.h"
+#include "game/world/world_managers.h"
 #include "platform/login/login_manager.h"
 #include "ui/badges/red_point_manager.h"
 #include "ui/framework/msg_manager.h"
@@ -37,7 +38,7 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<DrillGroundManager>, Make<GuideManager>, Make<ItemManager>, Make<HospitalManager>,
         Make<WarningTowerManager>, Make<BarManager>, Make<ScienceManager>,
         // TODO(mail): Make<MailManager>,
-        // TODO(world): Make<WorldMapFavoriteManager>,
+        Make<WorldMapFavoriteManager>,
         // TODO(quests): Make<QuestsManager>,
         Make<DropManager>,
         // TODO(quests): Make<AchievementManager>,
@@ -52,9 +53,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(escort): Make<EscortManager>,
         Make<FuncQueueManager>,
         // TODO(world): Make<CityBetManager>,
-        // TODO(world): Make<MiniMapManager>,
-        Make<BuffManager>,
-        // TODO(world): Make<GatherDetailManager>,
+        Make<MiniMapManager>, Make<BuffManager>, Make<GatherDetailManager>,
         Make<AuxiliaryToolManager>,
         // TODO(activity): Make<PrayManager>,
         Make<SignInManager>,
@@ -78,8 +77,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(world): Make<RelicManager>,
         // TODO(shop): Make<RmbShopManager>,
         // TODO(pvp): Make<PvpManager>,
-        // TODO(world): Make<WorldDeploymentManager>,
-        // TODO(world): Make<BossgardManager>,
+        Make<WorldDeploymentManager>, Make<BossgardManager>,
         // TODO(activity): Make<TiggerHeroManager>,
         // TODO(pvp): Make<TeamManager>,
         // TODO(activity): Make<SiegeTaskManager>,

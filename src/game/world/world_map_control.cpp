@@ -7,6 +7,7 @@
 #include "game/player/player_manager.h"
 #include "game/world/army_itinerary.h"
 #include "game/world/map_item_data.h"
+#include "game/world/world_managers.h"
 #include "game/world/world_map_item.h"
 #include "game/world/world_map_manager.h"
 #include "net/message_dispatcher.h"

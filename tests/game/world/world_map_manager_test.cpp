@@ -1,0 +1,80 @@
+#include "game/world/world_map_manager.h"
+
+#include "config/tables/worldmap.h"
+#include "engine/scene/node.h"
+#include "game/world/world_map_item.h"
+#include "net/wire/worldmap.h"
+#include "tests/game/world/map_bytes.h"
+#include "tests/support/config/test_tables.h"
+#include "tests/support/ui/stage_test.h"
+
+namespace r47 {
+namespace {
+
+struct MapViews : StageTest {
+    MapViews() {
+        ConfigFacade& tables = TestTables::Install();
+        tables.MapResDescription.Add(Share(MapResDescriptionDefine{.type = 10, .size = 2}));
+        tables.MapResDescription.Add(Share(MapResDescriptionDefine{.type = 12, .size = 1}));
+        TabtoyLoaderExtension::Bake();
+        root = Node::Create("WorldMap");
+        map = root->AddComponent<WorldMapManager>();
+        static const std::string logic = LogicBytes([](int) { return 0; });
+        static const std::string data = MapBytes(512, 20, nullptr);
+        map->LoadMapBytes("map_data", data, &logic);
+        map->Grid().SetPosition({120, 120});
+    }
+
+    ~MapViews() override { WorldMapTool::mapConfine = 0; }
+
+    static Ref<wire::SC_ViewMoveOne> City(int x, int y) {
+        return Share(wire::SC_ViewMoveOne{.sceneType = 10, .id = 5, .x = x, .y = y});
+    }
+
+    int State(int gx, int gy) const { return map->Cells()->LogicState(gx, gy); }
+
+    Handle<Node> root;
+    Handle<WorldMapManager> map;
+};
+
+TEST_F(MapViews, ACityCoversItsFootprintUntilItGoes) {
+    map->RefreshView(City(100, 100));
+    for (const auto [gx, gy] : {std::pair(120, 120), {121, 120}, {120, 121}, {121, 121}}) {
+        EXPECT_EQ(State(gx, gy), CellState::Covered) << gx << "," << gy;
+    }
+    EXPECT_EQ(State(122, 120), CellState::Free);
+    EXPECT_EQ(map->CellData(121, 121)->MapType(), MapObjectType::障碍);
+    EXPECT_FALSE(map->CheckDataLogic(121, 121));
+    map->RefreshView(Share(wire::SC_ViewMoveDel{.x = 100, .y = 100}));
+    EXPECT_EQ(State(121, 121), CellState::Free);
+    EXPECT_TRUE(map->CheckDataLogic(121, 121));
+    // A monster covers nothing, even one without its row.
+    TestLog::ExpectError("静态数据错误 怪物数据为空");
+    map->RefreshView(Share(wire::SC_ViewMoveOne{.sceneType = 12, .x = 101, .y = 101}));
+    EXPECT_EQ(State(121, 121), CellState::Free);
+}
+
+TEST_F(MapViews, ACityThatLeavesTheWindowFreesItsWholeFootprint) {
+    map->RefreshView(City(100, 100));
+    map->Grid().SetPosition({300, 300});
+    EXPECT_FALSE(map->Grid().ItemAt(120, 120));
+    for (const auto [gx, gy] : {std::pair(120, 120), {121, 120}, {120, 121}, {121, 121}}) {
+        EXPECT_EQ(State(gx, gy), CellState::Free) << gx << "," << gy;
+    }
+}
+
+TEST_F(MapViews, DropsPushesOutsideTheWindowAndReplacesWhatAnAnswerLeavesOut) {
+    map->RefreshView(City(250, 250));
+    EXPECT_EQ(State(270, 270), CellState::Free);
+    map->RefreshView(City(100, 100));
+    map->requestIndex = {120, 120};
+    map->RefreshView(Share(wire::SC_ViewMove{.infos = {City(102, 99)}}));
+    EXPECT_FALSE(map->Grid().ItemAt(120, 120)->data->HasObject());
+    EXPECT_EQ(State(121, 121), CellState::Free);
+    EXPECT_TRUE(map->Grid().ItemAt(122, 119)->data->HasObject());
+    TestLog::ExpectError("该对象数据未被实例，或已被删除。 ( 100,100 ) ");
+    map->RefreshView(Share(wire::SC_ViewMoveDel{.x = 100, .y = 100}));
+}
+
+}  // namespace
+}  // namespace r47
