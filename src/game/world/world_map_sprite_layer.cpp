@@ -112,35 +112,39 @@ void WorldMapSpriteLayer::Rebuild(const WorldMapManager& map) {
 }
 
 void WorldMapSpriteLayer::AddMarches(const WorldMapManager& map) {
-    const Ref<Sprite> line = GetSpriteInAtlas::Named("TY198_Route03");
-    const Ref<Sprite> head = GetSpriteInAtlas::Named("TY198_Route05");
+    const Ref<Sprite> line = GetSpriteInAtlas::Named("world_march_line");
+    const Ref<Sprite> head = GetSpriteInAtlas::Named("world_march_head");
     const int step = static_cast<int>(Time::Now() * frameRate) % 2 + 1;
-    for (const Ref<ArmyItinerary>& march : const_cast<WorldMapManager&>(map).Marches().Drawings()) {
-        if (!march->IsShown()) {
-            continue;
-        }
-        const float radians = glm::radians(march->angle);
-        const Vector3 axis(std::cos(radians), std::sin(radians), 0);
-        if (line) {
-            // The line runs back from its head, as long as its dashes have flowed.
-            const float width = std::max(0.0F, march->lineWidth);
-            const Vector3 centre =
-                march->linePosition + axis * (static_cast<float>(march->length) / 2 - width / 2);
-            AddQuad(line, centre, {width, LineHeight}, 0, march->color, Vector2(0.5F),
-                    march->angle);
-        }
-        if (head) {
-            AddQuad(head, march->linePosition + axis * march->endMarker.x, {0.3F, 0.3F}, 0,
-                    march->color, Vector2(0.5F), march->angle);
-        }
-        if (march->armyVisible) {
-            const Ref<Sprite> figure = GetSpriteInAtlas::Named(
-                std::string(FigureName(march->figure)) + std::to_string(step));
-            if (figure) {
-                const Vector2 size = figure->Bounds().Size();
-                const bool left = std::abs(march->angle) > 90;
-                AddQuad(figure, march->ArmyWorldPosition() - Vector3(0, 0, 0.02F),
-                        {left ? -size.x : size.x, size.y}, -11, Color(1, 1, 1, 1), figure->pivot);
+    const List<Ref<ArmyItinerary>>& marches =
+        const_cast<WorldMapManager&>(map).Marches().Drawings();
+    // The lines, then their heads, then the figures, so that each is one batch.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const Ref<ArmyItinerary>& march : marches) {
+            if (!march->IsShown()) {
+                continue;
+            }
+            const float radians = glm::radians(march->angle);
+            const Vector3 axis(std::cos(radians), std::sin(radians), 0);
+            if (pass == 0 && line) {
+                // The line runs back from its head, as long as its dashes have flowed.
+                const float width = std::max(0.0F, march->lineWidth);
+                const Vector3 centre = march->linePosition +
+                                       axis * (static_cast<float>(march->length) / 2 - width / 2);
+                AddQuad(line, centre, {width, LineHeight}, 0, march->color, Vector2(0.5F),
+                        march->angle);
+            } else if (pass == 1 && head) {
+                AddQuad(head, march->linePosition + axis * march->endMarker.x, {0.3F, 0.3F}, 0,
+                        march->color, Vector2(0.5F), march->angle);
+            } else if (pass == 2 && march->armyVisible) {
+                const Ref<Sprite> figure = GetSpriteInAtlas::Named(
+                    std::string(FigureName(march->figure)) + std::to_string(step));
+                if (figure) {
+                    const Vector2 size = figure->Bounds().Size();
+                    const bool left = std::abs(march->angle) > 90;
+                    AddQuad(figure, march->ArmyWorldPosition() - Vector3(0, 0, 0.02F),
+                            {left ? -size.x : size.x, size.y}, -11, Color(1, 1, 1, 1),
+                            figure->pivot);
+                }
             }
         }
     }

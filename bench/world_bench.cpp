@@ -1,0 +1,161 @@
+// The world map: loading its 304,704 cell records with the first view, and frames of the camera
+// panning over the map with its objects and 50 marches, with 840 cells drawn (the tutorial's
+// window) and with 84. They sign in and enter the map once, so run them on their own:
+// `--benchmark_filter=WorldMap/`.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "catalog/ac_world_map.h"
+#include "devtools/drive/live_client.h"
+#include "devtools/drive/pilot.h"
+#include "devtools/drive/stage.h"
+#include "engine/assets/text_asset.h"
+#include "engine/render/rendering.h"
+#include "engine/scene/node.h"
+#include "game/world/world_map_cells.h"
+#include "game/world/world_map_control.h"
+#include "game/world/world_map_drag.h"
+#include "game/world/world_map_manager.h"
+#include "game/world/world_map_sprite_layer.h"
+#include "net/wire/worldmap.h"
+#include "sandbox/game_server.h"
+
+namespace r47 {
+namespace {
+
+namespace fs = std::filesystem;
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::strtod(line.c_str() + 6, nullptr) / 1024;
+        }
+    }
+    return 0;
+}
+
+// The sample lord on the world map, once for the process.
+class World {
+public:
+    static World& Get() {
+        static World world;
+        return world;
+    }
+
+    bool ok = false;
+
+private:
+    World() {
+        std::string pattern = fs::temp_directory_path() / "r47-bench-XXXXXX";
+        folder_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
+        setenv("XDG_DATA_HOME", (folder_ / "data-home").c_str(), 1);
+        Log::SetHandler([](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) {
+                Log::WriteToConsole(level, text);
+            }
+        });
+        ok = Guard("entering the world map", [&] {
+            LiveClient::Start({.data = folder_});
+            Pilot::Type("LoginWindow/accountInput", "demo");
+            Pilot::Type("LoginWindow/pwdInput", "demo");
+            Pilot::Tap("LoginWindow/loginBtn");
+            Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+            Pilot::Tap("ServerWindow/startBtn");
+            Pilot::Expect("MainCityWindow/bagBtn");
+            Pilot::Tap("MainCityWindow/worldBtn");
+            Pilot::Expect("WorldMapUIWindow/position");
+            Pilot::Wait(2);
+            Rendering::Capture();
+        });
+    }
+
+    fs::path folder_;
+};
+
+// 50 marches that cross the view, of the lord and of others.
+wire::SC_PushArmy Marches(int x, int y) {
+    wire::SC_PushArmy push;
+    for (int i = 0; i < 50; ++i) {
+        push.armys.Add(Share(wire::SC_PushArmyOne{.armyId = i + 1,
+                                                  .roleId = 90000 + i,
+                                                  .startx = x - 12 + i % 7,
+                                                  .starty = y - 10 + i % 9,
+                                                  .startType = 10,
+                                                  .endx = x + 12 - i % 5,
+                                                  .endy = y + 9 - i % 8,
+                                                  .endType = 12,
+                                                  .percent = 0,
+                                                  .allTime = 600000,
+                                                  .state = 1,
+                                                  .colour = i % 8}));
+    }
+    return push;
+}
+
+// Loading the world map's data into its cells and drawing the first view.
+void Enter(benchmark::State& state) {
+    if (!World::Get().ok) {
+        state.SkipWithError("the world map could not be entered");
+        return;
+    }
+    const Handle<WorldMapManager> map = WorldMapControl::MapManager();
+    const Ref<TextAsset> data = AC_WorldMap::GetAssetFromWorldMap<TextAsset>("map_data");
+    const Ref<TextAsset> logic = AC_WorldMap::GetAssetFromWorldMap<TextAsset>("map_data_logic");
+    for (auto _ : state) {
+        map->LoadMapBytes("map_data", data->bytes, &logic->bytes);
+        map->GotoMyCity();
+        map->Grid().SetPosition(map->curIndex);
+    }
+    state.counters["cells"] = map->Cells()->Side() * map->Cells()->Side();
+    state.counters["recordsMB"] = static_cast<double>(map->Cells()->MemoryBytes()) / (1 << 20);
+}
+
+// A frame of the camera panning, with so many cells drawn; the frame's work and the list of what
+// it draws, without the graphics driver.
+void Pan(benchmark::State& state) {
+    if (!World::Get().ok) {
+        state.SkipWithError("the world map could not be entered");
+        return;
+    }
+    const Handle<WorldMapManager> map = WorldMapControl::MapManager();
+    WorldMapGrid& grid = map->Grid();
+    const bool wide = state.range(0) > 100;
+    grid.distanceLeft = wide ? 20 : 6;
+    grid.distanceRight = wide ? 20 : 6;
+    grid.distanceTop = wide ? 25 : 6;
+    grid.distanceBottom = wide ? 15 : 6;
+    map->GotoMyCity();
+    grid.SetPosition(map->curIndex);
+    Pilot::Step(3);
+    Stage::Server().Push(Marches(map->curIndex.x - 20, map->curIndex.y - 20));
+    Pilot::Step(3);
+    const Vector3 home = map->_camera->LocalPosition();
+    RenderStats stats;
+    int frame = 0;
+    for (auto _ : state) {
+        // Back and forth along the row, a tenth of a cell a frame.
+        const float along = static_cast<float>(frame++ % 400) * 0.1F;
+        const float offset = along < 20 ? along : 40 - along;
+        map->_camera->SetLocalPosition(home + Vector3(offset, 0, 0));
+        if (map->_mapDrag) {
+            map->_mapDrag->SetTarget(map->_camera->LocalPosition(), false);
+        }
+        Pilot::Step();
+        stats = Rendering::Measure();
+    }
+    state.counters["cells"] = grid.ShownCount();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["sprites"] = map->node()->GetComponent<WorldMapSpriteLayer>()->QuadCount();
+    Rendering::Capture();
+    state.counters["residentMB"] = ResidentMegabytes();
+}
+
+BENCHMARK(Enter)->Name("WorldMap/Enter")->Unit(benchmark::kMillisecond);
+BENCHMARK(Pan)->Name("WorldMap/Pan")->Arg(840)->Arg(84)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace r47
