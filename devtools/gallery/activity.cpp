@@ -32,7 +32,7 @@ void FeedActivities() {
     Gallery::Feed(wire::SC_ActivityList{
         .data = {info(1101, 4, now + 72 * Hour, 0), info(1102, 1, 0, now + 26 * Hour),
                  info(1103, 4, now + 120 * Hour, 0), info(1104, 2, now + 168 * Hour, 0),
-                 info(2001, 4, now + 168 * Hour, 0)}});
+                 info(2001, 4, now + 168 * Hour, 0), info(2002, 4, now + 168 * Hour, 0)}});
 }
 
 // A lord of the middle levels, whom the centre lets in.
@@ -75,6 +75,23 @@ R47_GALLERY_IN(Started, DailyActivityWindow) {
     FeedActivities();
     TabPageHub::Open("DailyActivityWindow");
     Timer::DelayAction(0.5F, Unowned([] { Manager<SignInManager>().Rebuild(SignIns()); }));
+}
+
+// A jar whose hour has passed, one to open now, one to come and one opened.
+R47_GALLERY_IN(Started, DailyActivityWindow_Chests) {
+    FeedLord();
+    FeedActivities();
+    TabPageHub::Open(2002);
+    Timer::DelayAction(
+        0.3F, Unowned([] {
+            const std::int64_t now = UIUtils::ClientTimeMillisecond();
+            const auto chest = [&](int id, int state) {
+                return Share(wire::OnlineLimitPanel{
+                    .id = id, .state = state, .start = now - Hour, .end = now + Hour});
+            };
+            Gallery::Feed(
+                wire::SC_OnlineLimitPanel{.state = {chest(1, 2), chest(2, 1), chest(3, 0)}});
+        }));
 }
 
 }  // namespace r47

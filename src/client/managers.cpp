@@ -1,6 +1,7 @@
 // Every manager, in the order in which they are made and hear of a message.
 #include "client/wiring.h"
 #include "game/activity/activity_manager.h"
+#include "game/activity/online_limit_manager.h"
 #include "game/activity/sign_in_manager.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/army/science_manager.h"
@@ -88,8 +89,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(harem): Make<HaremManager>,
         // TODO(chat): Make<FriendManager>,
         // TODO(activity): Make<MergeActivityManager>,
-        Make<HeroHandbookManager>,
-        // TODO(activity): Make<OnlineLimitManager>,
+        Make<HeroHandbookManager>, Make<OnlineLimitManager>,
         // TODO(escort): Make<BreadcarManager>,
         // TODO(vantor): Make<VantorManager>,
         // TODO(activity): Make<LotteryManager>,

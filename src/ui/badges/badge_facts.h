@@ -46,8 +46,8 @@ struct BadgeFacts {
     Callback<std::pair<int, int>()> guildScienceDonations;
     Callback<int()> guildHelpCount;
 
-    // TODO(activity): answer these, and follow the wish pool's and the online limit's events. Each
-    // is nothing without its feature's data.
+    // TODO(activity): answer the first two, and follow the wish pool's events. Each is nothing
+    // without its feature's data. The timed chests' follows their panels.
     Callback<std::optional<bool>()> prayDue;
     Callback<std::optional<Wish>()> wish;
     Callback<Task<bool>()> onlineLimitDue;
