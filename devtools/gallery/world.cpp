@@ -1,10 +1,27 @@
+#include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "game/world/windows/world_map_ui_window.h"
+#include "game/world/world_managers.h"
+#include "net/wire/common.h"
 #include "net/wire/worldmap.h"
+#include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
+
+// The sample lord on the world map, at his city.
+void EnterWorld() {
+    Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("ServerWindow/startBtn");
+    Pilot::Tap("MainCityWindow/worldBtn");
+    Pilot::Expect("WorldMapUIWindow/position");
+    Pilot::Wait(1);
+}
+
+// The map as the lord enters it, with its heads-up window.
+R47_GALLERY_IN(Started, WorldMapUIWindow_OnTheMap) { EnterWorld(); }
 
 // The heads-up window far from the lord's city, with the arrow home and the buttons unfolded.
 R47_GALLERY(WorldMapUIWindow) {
@@ -21,6 +38,25 @@ R47_GALLERY(WorldMapUIWindow) {
         hud->InitNavigationEnemy(
             Share(wire::SC_SmallMapAtt{.oper = 1, .playerId = 9, .posx = 400, .posy = 100}));
     }
+}
+
+// Halfway through a gathering of wood by an army of two slots.
+R47_GALLERY_IN(Started, GatherDetail) {
+    EnterWorld();
+    const Ref<wire::SC_CheckGatherInfo> gathering =
+        Share(wire::SC_CheckGatherInfo{.modelId = 2,
+                                       .store = 38000,
+                                       .syTime = 1'800'000,
+                                       .speed = 1200,
+                                       .tarGather = 9600,
+                                       .currGather = 3600,
+                                       .x = 118,
+                                       .y = 121,
+                                       .myArmyId = 1});
+    gathering->sold.Add(Share(wire::GroupInfo{.heroId = 1001, .soldId = 1, .soldNum = 1200}));
+    gathering->sold.Add(Share(wire::GroupInfo{.heroId = 1002, .soldId = 2, .soldNum = 800}));
+    Manager<GatherDetailManager>().OpenGatherDetail(gathering);
+    Pilot::Expect("GatherDetail");
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "engine/scene/node.h"
 #include "game/player/player_manager.h"
 #include "game/world/map_item_data.h"
+#include "game/world/windows/gather_detail.h"
 #include "net/protobuf_local_doc.h"
 #include "net/server_connector.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -147,7 +149,9 @@ void GatherDetailManager::OpenGatherDetail(const Ref<wire::SC_CheckGatherInfo>& 
     if (!data) {
         return;
     }
-    // TODO(world): open GatherDetail with the mask layer and show the gathering in it.
+    if (const Handle<GatherDetail> window = UIManager::Instance().OpenWindow<GatherDetail>(PopUp)) {
+        window->Init(data);
+    }
 }
 
 // World bosses.

@@ -1,0 +1,124 @@
+#include "game/world/windows/gather_detail.h"
+
+#include "app/language_manager.h"
+#include "config/table_lookups.h"
+#include "config/tables/army.h"
+#include "config/tables/heroes.h"
+#include "config/tables/worldmap.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/node.h"
+#include "game/world/map_sprites.h"
+#include "game/world/world_map_control.h"
+#include "game/world/world_map_index.h"
+#include "net/wire/common.h"
+#include "net/wire/worldmap.h"
+#include "ui/utils/icons.h"
+#include "ui/utils/time_texts.h"
+
+namespace r47 {
+namespace {
+
+// "Speed: {0}/h".
+constexpr int SpeedText = 10534;
+
+}  // namespace
+
+R47_RECORD(GatherDetail::UI, Fields(typeIcon, resourceIcon, miniIcon, name, position, reserves,
+                                    costTime, speed, targetCount, currentCount, armyRow, armyInfo));
+R47_COMPONENT(GatherDetail, WindowBase, Fields(ui), Methods(OnClick_Recall, OnClick_Close));
+
+void GatherDetail::Init(Ref<wire::SC_CheckGatherInfo> info) {
+    if (!info) {
+        return;
+    }
+    data = std::move(info);
+    currentArmyId = data->myArmyId;
+    RefreshInfo();
+    RefreshArmyInfo();
+}
+
+void GatherDetail::DoDisable() {
+    // The running count stops where it is.
+    TimerExtension::TryKill(animation_);
+}
+
+void GatherDetail::RefreshInfo() {
+    using namespace TabtoyLoaderExtension;
+    const Ref<ResourcesModelDefine> spot = ToResourceDefine(data->modelId);
+    if (spot) {
+        if (const Ref<Sprite> picture = GetSpriteInAtlas::Named(spot->imageName)) {
+            ui.typeIcon->SetSprite(picture);
+        }
+        const Ref<Sprite> icon = UIUtils::GetIconByString(spot->resIcon);
+        ui.resourceIcon->SetSprite(icon);
+        ui.miniIcon->SetSprite(icon);
+        ui.name->SetText(Localized(spot->nameId));
+    }
+    ui.position->SetText(WorldMapIndex::ToPosString(data->x, data->y));
+    ui.speed->SetText(Localized(SpeedText, data->speed));
+    ui.targetCount->SetText(std::to_string(data->tarGather));
+    ui.reserves->SetText(std::to_string(data->store));
+    ui.currentCount->SetText(std::to_string(data->currGather));
+    UIUtils::SetCountDownTimeWithDuration(ui.costTime, data->syTime, {this, [this] { Close(); }});
+    // A second gathering shown in the open window stops the count of the first.
+    TimerExtension::TryKill(animation_);
+    const int start = data->currGather;
+    const int end = data->tarGather;
+    const int store = data->store;
+    const auto seconds = static_cast<float>(data->syTime / 1000);
+    if (seconds <= 0 || start == end) {
+        return;
+    }
+    animation_ = Timer::Tween(
+        seconds, {this, [this, start, end, store](float share) {
+                      const int value =
+                          start + static_cast<int>(static_cast<float>(end - start) * share);
+                      data->currGather = value;
+                      ui.currentCount->SetText(std::to_string(value));
+                      ui.reserves->SetText(std::to_string(store + start - value));
+                  }});
+}
+
+void GatherDetail::RefreshArmyInfo() {
+    for (const Handle<Node>& row : rows_) {
+        if (row) {
+            row->SetActive(false);
+        }
+    }
+    using namespace TabtoyLoaderExtension;
+    int index = 0;
+    for (const Ref<wire::GroupInfo>& slot : data->sold) {
+        if (!slot) {
+            continue;
+        }
+        if (index >= rows_.Count()) {
+            rows_.Add(Instantiate(ui.armyRow, ui.armyInfo));
+        }
+        const Handle<Node> row = rows_[index++];
+        row->SetActive(true);
+        const Ref<SoldierDefine> soldier = ToSoldierDefine.Find(slot->soldId);
+        const Ref<HeroDefine> hero = ToHeroDefine.Find(slot->heroId);
+        if (const Handle<Image> head = row->FindDescendant("head")->GetComponent<Image>()) {
+            head->SetSprite(UIUtils::GetIconByString(soldier ? soldier->headIcon : ""));
+        }
+        row->FindDescendant("hero")->GetComponent<Label>()->SetText(hero ? Localized(hero->nameId)
+                                                                         : std::string());
+        row->FindDescendant("soldier")->GetComponent<Label>()->SetText(
+            soldier ? Localized(soldier->nameId) : std::string());
+        row->FindDescendant("count")->GetComponent<Label>()->SetText(std::to_string(slot->soldNum));
+    }
+}
+
+void GatherDetail::OnClick_Recall() {
+    Recall();
+    Close();
+}
+
+void GatherDetail::Recall() {
+    if (currentArmyId != 0) {
+        WorldMapControl::Instance().SendArmyRecall(wire::CS_ArmyRecall{.armyId = currentArmyId});
+    }
+}
+
+}  // namespace r47
