@@ -1,6 +1,7 @@
 #include "devtools/gallery/gallery.h"
 #include "game/forge/windows/blacksmith_gem_window.h"
 #include "game/forge/windows/equip_window.h"
+#include "game/forge/windows/gem_make_window.h"
 #include "game/forge/windows/hero2_equip_view.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero2_window.h"
@@ -126,6 +127,15 @@ R47_GALLERY_IN(Started, BlackSmithGemWindow) {
     const Handle<BlackSmithGemWindow> window =
         UIManager::Instance().OpenWindow<BlackSmithGemWindow>(PopUp);
     window->Show(901, 1, nullptr);
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+R47_GALLERY_IN(Started, GemMakeWindow) {
+    FeedGear();
+    UIManager::Instance().OpenWindow<GemMakeWindow>(PopUp)->Show(933);
 }
 
 }  // namespace r47

@@ -440,5 +440,21 @@ R47_SANDBOX_ANSWER(CS_EquipGemUp) {
     session.ReplyState();
 }
 
+R47_SANDBOX_ANSWER(CS_GemMake) {
+    const Ref<SC_ItemAddUpdate> low = session.State<Bag>().Find(request.lowId);
+    const Ref<GemMakeDefine> make =
+        low ? TabtoyLoaderExtension::ToGemMakeDefine.Find(low->modelId) : nullptr;
+    if (!make || request.num < 1) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    if (!Spend(session, {{make->lowId, make->num * request.num}})) {
+        session.ReplyState(Short);
+        return;
+    }
+    Grant(session, {{make->highId, request.num}});
+    session.ReplyState();
+}
+
 }  // namespace
 }  // namespace r47::sandbox

@@ -5,10 +5,12 @@
 #include "game/forge/windows/equip_gem_view.h"
 #include "game/forge/windows/equip_pages.h"
 #include "game/forge/windows/equip_window.h"
+#include "game/forge/windows/gem_make_window.h"
 #include "game/forge/windows/hero2_equip_view.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/item_manager.h"
+#include "game/items/item_show_view.h"
 #include "game/player/player_manager.h"
 #include "net/wire/common.h"
 #include "tests/support/game/game_test.h"
@@ -182,6 +184,22 @@ TEST_F(Gear, ALevelUpShowsTheNextLevelAndARefusalLeavesIt) {
     EXPECT_EQ(page->curLv->Text(), "Lv.11");
     // Level 12 goes to a new grade, and the piece becomes the next item of its data.
     EXPECT_EQ(page->nextLv->Text(), "Lv.12");
+}
+
+TEST_F(Gear, GemsComposeAsManyAsTheStackAllows) {
+    // Five rubies, three to a fine one: one at most, which is where the chooser starts.
+    const Ref<ItemBase> rubies = Items().GetItemBaseByModelID(4211);
+    const Handle<GemMakeWindow> window = UIManager::Instance().OpenWindow<GemMakeWindow>(PopUp);
+    window->Show(rubies->id);
+    Pilot::Step();
+    EXPECT_EQ(window->slider->Max(), 1);
+    EXPECT_EQ(window->slider->Num.Value(), 1);
+    EXPECT_EQ(window->lowGem->vNum->Text(), "3/5");
+    EXPECT_EQ(window->hightGem->vNum->Text(), "1");
+    Pilot::Await(window->OnConfirm());
+    EXPECT_EQ(Sent<wire::CS_GemMake>().Last()->num, 1);
+    EXPECT_EQ(Items().GetItemNumByConfigId(4212), 1);
+    EXPECT_EQ(Items().GetItemNumByConfigId(4211), 2);
 }
 
 }  // namespace

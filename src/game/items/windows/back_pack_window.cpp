@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
+#include "game/forge/windows/gem_make_window.h"
 #include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
@@ -440,7 +441,9 @@ void BackPackWindow::OnSkillBookCompose() {
 }
 
 void BackPackWindow::OnGemMakeClick() {
-    // TODO(forge): open GemMakeWindow::Show for the chosen gem.
+    if (const auto window = UIManager::Instance().OpenWindow<GemMakeWindow>(PopUp)) {
+        window->Show(ChosenItemId());
+    }
 }
 
 void BackPackWindow::OnBackButtonClicked() {
