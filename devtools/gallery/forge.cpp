@@ -1,5 +1,6 @@
 #include "devtools/gallery/gallery.h"
 #include "game/forge/windows/blacksmith_gem_window.h"
+#include "game/forge/windows/blacksmith_window.h"
 #include "game/forge/windows/equip_window.h"
 #include "game/forge/windows/gem_make_window.h"
 #include "game/forge/windows/hero2_equip_view.h"
@@ -81,7 +82,9 @@ void FeedGear() {
     }
     Manager<ItemManager>().OnBagInfoMessageGet(Share(std::move(bag)));
     Manager<ItemManager>().OnItemBodyHeroMes(Share(std::move(worn)));
-    Feed(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.copper = 52'000})});
+    Feed(wire::SC_PlayerBaseInfo{
+        .playerData = Share(wire::PlayerData{.id = 10001, .playerLevel = 22}),
+        .currency = Share(wire::Currency{.gold = 900, .copper = 52'000})});
 }
 
 Ref<Hero> GuanYuHero() { return Manager<HeroTrainManager>().GetHeroById(GuanYu); }
@@ -136,6 +139,47 @@ namespace r47 {
 R47_GALLERY_IN(Started, GemMakeWindow) {
     FeedGear();
     UIManager::Instance().OpenWindow<GemMakeWindow>(PopUp)->Show(933);
+}
+
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+Handle<BlackSmithWindow> OpenSmith(BlackSmithType tab) {
+    FeedGear();
+    const Handle<BlackSmithWindow> window = UIManager::Instance().OpenWindow<BlackSmithWindow>();
+    window->SetSelectedBlackSmithType(tab);
+    return window;
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, BlackSmithWindow) { OpenSmith(BlackSmithType::Make); }
+
+// A sword in the forge, half done.
+R47_GALLERY_IN(Started, BlackSmithWindow_Making) {
+    FeedGear();
+    Feed(wire::SC_ItemMakeInfo{
+        .data = {Share(wire::ItemMakeData{.generateId = 1, .index = 1, .endTime = 15})}});
+    UIManager::Instance().OpenWindow<BlackSmithWindow>();
+}
+
+R47_GALLERY_IN(Started, BlackSmithWindow_Gems) { OpenSmith(BlackSmithType::Gem); }
+
+R47_GALLERY_IN(Started, BlackSmithWindow_TakeApart) { OpenSmith(BlackSmithType::TakeOpart); }
+
+R47_GALLERY_IN(Started, BlackSmithWindow_Compose) {
+    FeedGear();
+    Manager<ItemManager>().OnItemAddUpdateMes(
+        Share(wire::SC_ItemAddUpdate{.id = 950, .modelId = 4101, .count = 12}));
+    OpenSmith(BlackSmithType::Composite);
+}
+
+R47_GALLERY_IN(Started, BlackSmithHoleWindow) {
+    FeedGear();
+    UIManager::Instance().OpenWindow<BlackSmithHoleWindow>(PopUp)->Show(
+        Manager<ItemManager>().GetItemBaseByID(901), 3);
 }
 
 }  // namespace r47

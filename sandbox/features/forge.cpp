@@ -1,13 +1,17 @@
 // Gear on the server's side: dressing heroes, levels, strengthening, enchantments and sockets. A
 // piece's attributes are those of its level and strengthening rows, its enchantments and its gems,
 // and a hero who wears it has them added to his own.
+#include "sandbox/features/forge.h"
+
 #include "config/parse_excel_string_tool.h"
+#include "config/tables/common.h"
 #include "config/tables/equipment.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/common.h"
 #include "net/wire/equipment.h"
+#include "sandbox/features/city.h"
 #include "sandbox/features/goods.h"
 #include "sandbox/features/heroes.h"
 #include "sandbox/features/items.h"
@@ -34,8 +38,16 @@ struct Worn {
     List<IntPair> fumos;  // Slot and enchantment.
 };
 
+struct Job {
+    Ref<wire::ItemMakeData> data;
+    std::int64_t end = 0;  // Unix seconds.
+    Ref<Scheduled> done;
+};
+
 struct Forge {
     bool stocked = false;
+    std::int64_t nextJob = 1;
+    List<Job> jobs;
     // The enchantment that a slot got last, so that the next is another.
     int lastFumo = 0;
 };
@@ -456,5 +468,221 @@ R47_SANDBOX_ANSWER(CS_GemMake) {
     session.ReplyState();
 }
 
+// --- the blacksmith ---------------------------------------------------------------------------
+
+constexpr int BlacksmithLand = 123;
+
+void PushJobs(Session& session) {
+    wire::SC_ItemMakeInfo info;
+    const std::int64_t now = NowSeconds();
+    for (const Job& job : session.State<Forge>().jobs) {
+        job.data->endTime = static_cast<int>(std::max<std::int64_t>(0, job.end - now));
+        info.data.Add(Share(*job.data));
+    }
+    session.Push(info);
+}
+
+void MarkMaking(Session& session, bool making) {
+    const Ref<wire::BuildingData> smithy = session.State<City>().Building(BlacksmithLand);
+    if (!smithy) {
+        return;
+    }
+    smithy->state.Remove(wire::BuildingState::BdstMake);
+    if (making) {
+        smithy->state.Add(wire::BuildingState::BdstMake);
+    }
+    PushBuilding(session, smithy);
+}
+
+// The job is done: it waits to be collected.
+void FinishJob(Session& session, std::int64_t generateId) {
+    Forge& forge = session.State<Forge>();
+    const int at =
+        forge.jobs.FindIndex([&](const Job& job) { return job.data->generateId == generateId; });
+    if (at < 0) {
+        return;
+    }
+    if (forge.jobs[at].done) {
+        forge.jobs[at].done->Cancel();
+    }
+    forge.jobs[at].end = std::min<std::int64_t>(forge.jobs[at].end, NowSeconds());
+    PushJobs(session);
+    MarkMaking(session, false);
+}
+
+R47_SANDBOX_ON_ENTER(21) { PushJobs(session); }
+
+float WorthOf(const Ref<SC_ItemAddUpdate>& record) {
+    float worth = 0;
+    for (const Ref<wire::Propertys>& prop : record->equip->props) {
+        const Ref<EquipWorthDefine> row = TabtoyLoaderExtension::ToEquipWorthDefine.Find(prop->key);
+        worth += (row ? row->value : 0) * prop->value;
+    }
+    return worth;
+}
+
+// What recycling a piece gives back: copper for its levels, whetstones for its strengthening.
+Goods RecoveryOf(const Ref<SC_ItemAddUpdate>& record) {
+    Goods goods;
+    const Ref<GlobalConfigDefine> global = TabtoyLoader::GlobalConfig();
+    goods.Add(
+        {IdOf(wire::ItemResType::Copper), record->equip->level * global->equipRecoveryCopper * 10});
+    int whetstones = 0;
+    for (int level = 1; level <= record->equip->qhLevel; ++level) {
+        whetstones += level;
+    }
+    if (whetstones * global->equipRecoveryQH / 100 > 0) {
+        goods.Add({4401, whetstones * global->equipRecoveryQH / 100});
+    }
+    return goods;
+}
+
+void RemovePiece(Session& session, const Ref<SC_ItemAddUpdate>& record) {
+    session.State<Bag>().items.Remove(record->id);
+    session.Push(wire::SC_ItemDelete{.itemId = record->id});
+}
+
+Ref<SC_ItemAddUpdate> FreePiece(Session& session, std::int64_t uuid) {
+    const Ref<SC_ItemAddUpdate> record = GearOf(session, uuid);
+    return record && record->heroId == 0 ? record : nullptr;
+}
+
+R47_SANDBOX_ANSWER(CS_ItemMake) {
+    Forge& forge = session.State<Forge>();
+    if (const Ref<ItemMakeDefine> recipe =
+            TabtoyLoaderExtension::ItemMakeById.Find(request.index)) {
+        const Goods materials = ParseExcelStringTool::GetIntVec2(recipe->items);
+        if (request.mode == 1 || recipe->rightNow == 1) {
+            Goods cost = materials;
+            if (request.mode == 1 && recipe->rightNow == 0) {
+                const float worth = ToItemDefine.Find(IdOf(wire::ItemResType::Gold))->cost;
+                cost.Add({IdOf(wire::ItemResType::Gold),
+                          static_cast<int>(TabtoyLoader::GlobalConfig()->timeToWorth *
+                                           static_cast<float>(recipe->time) / worth) +
+                              1});
+            }
+            if (!Spend(session, cost)) {
+                session.ReplyState(Short);
+                return;
+            }
+            Grant(session, {{recipe->itemId, 1}});
+            session.ReplyState();
+            return;
+        }
+        if (!forge.jobs.IsEmpty()) {
+            session.ReplyState(Unknown);
+            return;
+        }
+        if (!Spend(session, materials)) {
+            session.ReplyState(Short);
+            return;
+        }
+        Job job{
+            .data = Share(wire::ItemMakeData{.generateId = forge.nextJob++, .index = recipe->id}),
+            .end = NowSeconds() + recipe->time};
+        const std::int64_t id = job.data->generateId;
+        job.done =
+            session.After(recipe->time, Unowned([id](Session& later) { FinishJob(later, id); }));
+        forge.jobs.Add(job);
+        PushJobs(session);
+        MarkMaking(session, true);
+        session.ReplyState();
+        return;
+    }
+    // Composing gear from fragments.
+    const Ref<ItemDefine> fragment = ToItemDefine.Find(request.index);
+    const List<IntPair> parts =
+        fragment ? ParseExcelStringTool::GetIntVec2(fragment->data, '#', ':') : List<IntPair>();
+    if (!fragment || fragment->kind != static_cast<int>(wire::ItemType::ItemFrag) ||
+        parts.Count() < 2 || parts[0].y < 1) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    const int held = session.State<Bag>().Count(fragment->id);
+    const int pieces = request.mode == 1 ? 1 : held / parts[0].y;
+    if (pieces < 1 ||
+        !Spend(session, {{fragment->id, pieces * parts[0].y}, {parts[1].x, pieces * parts[1].y}})) {
+        session.ReplyState(Short);
+        return;
+    }
+    Grant(session, {{parts[0].x, pieces}});
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_ItemMakeSpeed) {
+    Forge& forge = session.State<Forge>();
+    const int at = forge.jobs.FindIndex(
+        [&](const Job& job) { return job.data->generateId == request.generateId; });
+    if (at < 0) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    const std::int64_t left = std::max<std::int64_t>(0, forge.jobs[at].end - NowSeconds());
+    const float worth = ToItemDefine.Find(IdOf(wire::ItemResType::Gold))->cost;
+    const int gold = static_cast<int>(
+        std::ceil(TabtoyLoader::GlobalConfig()->timeToWorth * static_cast<float>(left) / worth));
+    if (!Spend(session, {{IdOf(wire::ItemResType::Gold), gold}})) {
+        session.ReplyState(Short);
+        return;
+    }
+    FinishJob(session, request.generateId);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GetMakeItem) {
+    Forge& forge = session.State<Forge>();
+    const int at = forge.jobs.FindIndex(
+        [&](const Job& job) { return job.data->generateId == request.generateId; });
+    if (at < 0 || forge.jobs[at].end > NowSeconds()) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    const Ref<ItemMakeDefine> recipe =
+        TabtoyLoaderExtension::ItemMakeById.Find(forge.jobs[at].data->index);
+    forge.jobs.RemoveAt(at);
+    if (recipe) {
+        Grant(session, {{recipe->itemId, 1}});
+    }
+    PushJobs(session);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GetCutResult) {
+    wire::SC_GetCutResult result{.type = request.type};
+    if (const Ref<SC_ItemAddUpdate> record = FreePiece(session, request.itemId)) {
+        for (const IntPair& entry : RecoveryOf(record)) {
+            result.data.Add(Share(wire::CutResultData{.itemModelId = entry.x, .itemNum = entry.y}));
+        }
+    }
+    session.Push(result);
+}
+
+R47_SANDBOX_ANSWER(CS_EquipRecovery) {
+    const Ref<SC_ItemAddUpdate> record = FreePiece(session, request.itemId);
+    if (!record) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    const Goods goods = RecoveryOf(record);
+    RemovePiece(session, record);
+    Grant(session, goods);
+    session.ReplyState();
+}
+
 }  // namespace
+
+void CutGear(Session& session, const wire::CS_ItemCut& request) {
+    const Ref<SC_ItemAddUpdate> record = FreePiece(session, request.itemId);
+    if (!record) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    const int scrap = static_cast<int>(WorthOf(record));
+    RemovePiece(session, record);
+    if (scrap > 0) {
+        Grant(session, {{TabtoyLoader::GlobalConfig()->equipCutGet, scrap}});
+    }
+    session.ReplyState();
+}
+
 }  // namespace r47::sandbox

@@ -5,6 +5,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/common.h"
 #include "net/wire/equipment.h"
+#include "sandbox/features/forge.h"
 #include "sandbox/features/goods.h"
 #include "sandbox/features/heroes.h"
 #include "sandbox/features/player.h"
@@ -227,6 +228,10 @@ R47_SANDBOX_ANSWER(CS_UseFreeBox) {
 }
 
 R47_SANDBOX_ANSWER(CS_ItemCut) {
+    if (request.type == 1) {
+        CutGear(session, request);
+        return;
+    }
     const Ref<wire::SC_ItemAddUpdate> record = session.State<Bag>().Find(request.itemId);
     const Ref<ItemDefine> row = record ? ToItemDefine.Find(record->modelId) : nullptr;
     if (!row || row->kind != static_cast<int>(wire::ItemType::ItemHerosp) || request.num < 1 ||

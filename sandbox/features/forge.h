@@ -1,0 +1,12 @@
+// Gear on the server's side, as the bag's answers reach it.
+#pragma once
+
+#include "net/wire/equipment.h"
+#include "sandbox/session.h"
+
+namespace r47::sandbox {
+
+// Takes a piece of gear apart for the scrap that its attributes are worth.
+void CutGear(Session& session, const wire::CS_ItemCut& request);
+
+}  // namespace r47::sandbox

@@ -1,0 +1,126 @@
+// The blacksmith's window against the sandbox's sample account.
+#include "game/forge/windows/blacksmith_window.h"
+
+#include "config/tables/common.h"
+#include "config/tabtoy_loader.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/time.h"
+#include "game/forge/blacksmith_manager.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "net/wire/common.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/items.h"
+
+namespace r47 {
+namespace {
+
+ItemManager& Items() { return Manager<ItemManager>(); }
+BlackSmithManager& Smith() { return Manager<BlackSmithManager>(); }
+
+struct Smithy : GameTest {
+    Smithy() { Enter<PlayerManager, HeroTrainManager, ItemManager, BlackSmithManager>(); }
+
+    static Handle<BlackSmithWindow> Open() {
+        const Handle<BlackSmithWindow> window =
+            UIManager::Instance().OpenWindow<BlackSmithWindow>();
+        Pilot::Step();
+        return window;
+    }
+};
+
+TEST_F(Smithy, MakingAtOnceAddsOneToTheDroppedFraction) {
+    const float perGold = TabtoyLoader::GlobalConfig()->timeToWorth /
+                          UIUtils::GetValueByID(static_cast<int>(wire::ItemResType::Gold));
+    // 20 seconds a gold in the sample: 600 s cost 30 and one more, 590 s 29.5 dropped and one.
+    ASSERT_FLOAT_EQ(perGold, 0.05F);
+    EXPECT_EQ(BlackSmithWindow::MakeGoldPrice(600), 31);
+    EXPECT_EQ(BlackSmithWindow::MakeGoldPrice(590), 30);
+}
+
+TEST_F(Smithy, TheTabsFollowTheLordsLevelAndTheFirstIsChosen) {
+    const Handle<BlackSmithWindow> window = Open();
+    ASSERT_EQ(window->Toggles().Count(), 5);
+    EXPECT_EQ(window->SelectedBlackSmithType(), BlackSmithType::Make);
+    EXPECT_EQ(window->LeftData().Count(), 3);
+    EXPECT_EQ(window->SelectedEquipIndex(), 0);
+    // Scrap and copper for the first recipe, what is held against what is needed.
+    ASSERT_EQ(window->ItemRow().Count(), 2);
+    EXPECT_EQ(window->ItemRow()[0].NeedNum, 20);
+    EXPECT_EQ(window->ItemRow()[0].Num, Items().GetItemNumByConfigId(3007));
+    window->FinishWindow();
+
+    Push(wire::SC_PlayerBaseInfo{.playerData = Share(wire::PlayerData{.id = 1, .playerLevel = 4})});
+    const Handle<BlackSmithWindow> again = Open();
+    EXPECT_EQ(again->Toggles().Count(), 2);
+}
+
+TEST_F(Smithy, TheSelectionKeepsItsPlaceAndClampsWhenTheListShrinks) {
+    const Handle<BlackSmithWindow> window = Open();
+    window->SetSelectedBlackSmithType(BlackSmithType::TakeOpart);
+    const int count = window->LeftData().Count();
+    ASSERT_GE(count, 3);
+    window->SetSelectedEquipIndex(count - 1);
+    const std::int64_t last = window->GetSelectedEquip()->Item->id;
+    Push(wire::SC_ItemDelete{.itemId = last});
+    EXPECT_EQ(window->LeftData().Count(), count - 1);
+    EXPECT_EQ(window->SelectedEquipIndex(), count - 2);
+    // The same tab again keeps the place; another tab starts from the top.
+    window->SetSelectedBlackSmithType(BlackSmithType::TakeOpart);
+    EXPECT_EQ(window->SelectedEquipIndex(), count - 2);
+    window->SetSelectedBlackSmithType(BlackSmithType::Reciycling);
+    EXPECT_EQ(window->SelectedEquipIndex(), 0);
+}
+
+TEST_F(Smithy, TakingApartGivesTheWorthOfTheAttributes) {
+    const auto piece = New<ItemBase>(
+        9, Share(wire::SC_ItemAddUpdate{
+               .id = 9,
+               .modelId = 40105,
+               .count = 1,
+               .equip = Share(
+                   wire::EquipInfo{.props = {Share(wire::Propertys{.key = 1, .value = 11}),
+                                             Share(wire::Propertys{.key = 6, .value = 100}),
+                                             Share(wire::Propertys{.key = 502, .value = 900})}})}));
+    // 11 × 0.5 + 100 × 0.1, and power is worth nothing.
+    EXPECT_FLOAT_EQ(BlackSmithWindow::TakeApartWorth(piece), 15.5F);
+    const Handle<BlackSmithWindow> window = Open();
+    window->SetSelectedBlackSmithType(BlackSmithType::TakeOpart);
+    const Ref<ItemBase> shown = window->GetSelectedEquip()->Item;
+    ASSERT_EQ(window->ItemRow().Count(), 1);
+    EXPECT_EQ(window->ItemRow()[0].ItemDefine->id, TabtoyLoader::GlobalConfig()->equipCutGet);
+    EXPECT_EQ(window->ItemRow()[0].Num, static_cast<int>(BlackSmithWindow::TakeApartWorth(shown)));
+}
+
+TEST_F(Smithy, ComposingNeedsMoreThanTheResourceItUses) {
+    const Handle<BlackSmithWindow> window = Open();
+    const int copper = Items().GetItemNumByConfigId(12);
+    Pilot::Await(window->ComposeItem(4101, 2, 2000, 1000, true, 12));
+    Pilot::Expect("~\"You need more Copper\"");
+    EXPECT_TRUE(Sent<wire::CS_ItemMake>().IsEmpty());
+    Pilot::Await(window->ComposeItem(4101, 1, copper, 1000, false, 12));
+    EXPECT_EQ(Sent<wire::CS_ItemMake>().Last()->mode, 1);
+    // Twelve fragments, ten to a sword: one iron sword more.
+    EXPECT_EQ(Items().GetItemNumByConfigId(4101), 2);
+}
+
+TEST_F(Smithy, AJobCountsDownOnTheDeviceAndASecondIsRefused) {
+    Time::UseManualClock(1'719'835'200'000);
+    const Handle<BlackSmithWindow> window = Open();
+    EXPECT_TRUE(Pilot::Await(Smith().MakeEquip(1, false)));
+    Pilot::Step();
+    const Handle<BlackSmithInMakingItem> making = window->View.BlackSmithInMakingItem;
+    ASSERT_TRUE(making->node()->ActiveSelf());
+    EXPECT_EQ(making->State(), BlackSmithInMakingItem::InMakeingState::InTiming);
+    // Two seconds more than the job has left.
+    EXPECT_EQ(making->NeedTime(),
+              BlackSmithManager::GetNeedTimeSecond(*Smith().GetInMakeItemMakeData()) + 2);
+    EXPECT_GE(making->NeedTime(), 31);
+    EXPECT_FALSE(Pilot::Await(Smith().MakeEquip(2, false)));
+    Pilot::Expect("\"That did not work.\"");
+}
+
+}  // namespace
+}  // namespace r47
