@@ -1,6 +1,8 @@
 // The world map as the server keeps it: the objects that stand on the map, each in its cell, made
 // from the same land as the map's data so that none stands on a mountain or in a river; what the
 // player sees around the cell he looks at; and the marches that walk there and back.
+#include "sandbox/features/world.h"
+
 #include "config/tables/common.h"
 #include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"
@@ -203,14 +205,45 @@ void PushView(Session& session, int x, int y) {
     session.Push(view);
 }
 
+// The highest level killed of each kind, by the lord.
+struct KillLevels {
+    Dict<int, int> byKind;
+};
+
 }  // namespace
+
+namespace WorldObjects {
+
+Ref<wire::SC_ViewMoveOne> At(int x, int y) { return World().objects.GetOr(Vector2Int(x, y)); }
+
+bool Remove(const Ref<wire::SC_ViewMoveOne>& object) {
+    const Vector2Int cell(object->x, object->y);
+    if (World().objects.GetOr(cell) != object) {
+        return false;
+    }
+    World().objects.Remove(cell);
+    return true;
+}
+
+void Killed(Session& session, const wire::SC_ViewMoveOne& monster) {
+    Dict<int, int>& levels = session.State<KillLevels>().byKind;
+    const int kind = monster.sceneTypeSub;
+    levels.Set(kind, std::max(levels.GetOr(kind), monster.level));
+    wire::SC_KillMonsterLv push;
+    for (const auto& [type, level] : levels) {
+        push.xiaohao.Add(Share(wire::Xiaohao{.itemId = type, .itemNum = level}));
+    }
+    session.Push(push);
+}
+
+}  // namespace WorldObjects
 
 R47_SANDBOX_ANSWER(CS_ViewMove) {
     if (request.oper == wire::ViewMoveOper::OperEnter) {
         return;
     }
     if (request.oper == wire::ViewMoveOper::OperLeave) {
-        session.Push(wire::SC_PushArmy{});
+        PushMarches(session);
         wire::SC_SmallMapInfo marks;
         for (const Ref<wire::SC_ViewMoveOne>& city : World().cities) {
             marks.citys.Add(Share(wire::SmallMapCity{.cityId = city->id,

@@ -1,0 +1,23 @@
+// What the world map's answers share: the objects that stand on the map.
+#pragma once
+
+#include "net/wire/worldmap.h"
+#include "sandbox/session.h"
+
+namespace r47::sandbox {
+
+namespace WorldObjects {
+
+// The object whose anchor is the cell, or null.
+Ref<wire::SC_ViewMoveOne> At(int x, int y);
+// Whether it was there.
+bool Remove(const Ref<wire::SC_ViewMoveOne>& object);
+// Records a monster's death for the lord: his highest level of its kind.
+void Killed(Session& session, const wire::SC_ViewMoveOne& monster);
+
+}  // namespace WorldObjects
+
+// The lord's marches, as a full list.
+void PushMarches(Session& session);
+
+}  // namespace r47::sandbox

@@ -1,0 +1,179 @@
+// Marches on the stand-in server's clock: an army goes out to its target at a cell a second,
+// fights a monster for five seconds, kills it and walks home; at a resource spot it stays and
+// gathers until it is called back.
+#include "net/wire/common.h"
+#include "net/wire/worldmap.h"
+#include "sandbox/features/player.h"
+#include "sandbox/features/world.h"
+#include "sandbox/server_clock.h"
+
+namespace r47::sandbox {
+namespace {
+
+using wire::ArmyState;
+
+// Milliseconds a cell, and the least a march takes.
+constexpr int CellMilliseconds = 1000;
+constexpr int ShortestMarch = 3000;
+constexpr double FightSeconds = 5;
+
+struct March {
+    Ref<wire::SC_PushArmyOne> push;
+    Ref<Scheduled> next;
+    // What the march went for.
+    Ref<wire::SC_ViewMoveOne> target;
+};
+
+struct Marches {
+    Dict<int, March> byArmy;
+};
+
+int Duration(int fromX, int fromY, int toX, int toY) {
+    const double cells = std::hypot(toX - fromX, toY - fromY);
+    return std::max(ShortestMarch, static_cast<int>(cells * CellMilliseconds));
+}
+
+void Show(Session& session, const March& march) { session.Push(*march.push); }
+
+void Home(Session& session, int armyId);
+
+// Turns the march round where it stands and walks it home.
+void GoBack(Session& session, int armyId) {
+    March* march = session.State<Marches>().byArmy.Find(armyId);
+    if (!march) {
+        return;
+    }
+    const Lord& lord = session.State<Lord>();
+    wire::SC_PushArmyOne& push = *march->push;
+    const int time = Duration(push.endx, push.endy, lord.profile.x, lord.profile.y);
+    push.startx = push.endx;
+    push.starty = push.endy;
+    push.startType = push.endType;
+    push.endx = lord.profile.x;
+    push.endy = lord.profile.y;
+    push.endType = 10;
+    push.percent = 0;
+    push.allTime = time;
+    push.state = static_cast<int>(ArmyState::GoBack);
+    if (march->next) {
+        march->next->Cancel();
+    }
+    march->next =
+        session.After(time / 1000.0, Unowned([armyId](Session& later) { Home(later, armyId); }));
+    Show(session, *march);
+}
+
+void Home(Session& session, int armyId) {
+    Marches& marches = session.State<Marches>();
+    if (const March* march = marches.byArmy.Find(armyId)) {
+        session.Push(wire::SC_PushArmyDel{.armyId = armyId, .roleId = march->push->roleId});
+        marches.byArmy.Remove(armyId);
+    }
+}
+
+// The fight is over: the monster falls and the army turns home.
+void Won(Session& session, int armyId) {
+    March* march = session.State<Marches>().byArmy.Find(armyId);
+    if (!march) {
+        return;
+    }
+    if (march->target && WorldObjects::Remove(march->target)) {
+        session.Push(wire::SC_ViewMoveDel{.sceneType = 12,
+                                          .id = march->target->id,
+                                          .x = march->target->x,
+                                          .y = march->target->y});
+        WorldObjects::Killed(session, *march->target);
+    }
+    GoBack(session, armyId);
+}
+
+void Arrive(Session& session, int armyId) {
+    March* march = session.State<Marches>().byArmy.Find(armyId);
+    if (!march) {
+        return;
+    }
+    wire::SC_PushArmyOne& push = *march->push;
+    push.percent = push.allTime;
+    const Ref<wire::SC_ViewMoveOne>& target = march->target;
+    if (target && target->sceneType == 12) {
+        push.state = static_cast<int>(ArmyState::UsualFight);
+        march->next =
+            session.After(FightSeconds, Unowned([armyId](Session& later) { Won(later, armyId); }));
+        Show(session, *march);
+        return;
+    }
+    if (target && target->sceneType == 13 && target->gather) {
+        // It gathers here until it is called back.
+        push.state = static_cast<int>(ArmyState::GatherOccupy);
+        const Lord& lord = session.State<Lord>();
+        target->gather->playerId = lord.profile.id;
+        target->gather->armyId = armyId;
+        target->gather->playerName = lord.profile.name;
+        Show(session, *march);
+        session.Push(*target);
+        return;
+    }
+    GoBack(session, armyId);
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_GotoBattle) {
+    Marches& marches = session.State<Marches>();
+    if (marches.byArmy.ContainsKey(request.armyId)) {
+        return;
+    }
+    const Lord& lord = session.State<Lord>();
+    const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(request.posx, request.posy);
+    const int time = Duration(lord.profile.x, lord.profile.y, request.posx, request.posy);
+    const int troop = !target ? 10 : target->sceneType == 12 ? 1 : target->sceneType == 13 ? 9 : 10;
+    March march{
+        .push = Share(wire::SC_PushArmyOne{
+            .armyId = request.armyId,
+            .roleId = lord.profile.id,
+            .startx = lord.profile.x,
+            .starty = lord.profile.y,
+            .startType = 10,
+            .endx = request.posx,
+            .endy = request.posy,
+            .endType =
+                target ? (target->sceneType == 11 ? target->sceneTypeSub : target->sceneType) : 0,
+            .allTime = time,
+            .state = static_cast<int>(ArmyState::GoOut),
+            .colour = 0,
+            .roleName = lord.profile.name,
+            .troopType = troop,
+            .curHpPer = 100}),
+        .target = target};
+    const int armyId = request.armyId;
+    march.next =
+        session.After(time / 1000.0, Unowned([armyId](Session& later) { Arrive(later, armyId); }));
+    Show(session, march);
+    marches.byArmy.Add(armyId, std::move(march));
+}
+
+R47_SANDBOX_ANSWER(CS_ArmyRecall) {
+    March* march = session.State<Marches>().byArmy.Find(request.armyId);
+    if (!march) {
+        return;
+    }
+    // A gatherer leaves its spot free.
+    if (march->target && march->target->gather && march->target->gather->armyId == request.armyId) {
+        march->target->gather->playerId = 0;
+        march->target->gather->armyId = 0;
+        march->target->gather->playerName.clear();
+        session.Push(*march->target);
+    }
+    GoBack(session, request.armyId);
+}
+
+// The marches that are out when the lord looks at the map again.
+void PushMarches(Session& session) {
+    wire::SC_PushArmy all;
+    for (const auto& [armyId, march] : session.State<Marches>().byArmy) {
+        all.armys.Add(march.push);
+    }
+    session.Push(all);
+}
+
+}  // namespace r47::sandbox
