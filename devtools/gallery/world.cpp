@@ -1,5 +1,7 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "game/player/player_manager.h"
+#include "game/world/windows/monster_detail.h"
 #include "game/world/windows/world_map_ui_window.h"
 #include "game/world/world_managers.h"
 #include "net/wire/common.h"
@@ -57,6 +59,21 @@ R47_GALLERY_IN(Started, GatherDetail) {
     gathering->sold.Add(Share(wire::GroupInfo{.heroId = 1002, .soldId = 2, .soldNum = 800}));
     Manager<GatherDetailManager>().OpenGatherDetail(gathering);
     Pilot::Expect("GatherDetail");
+}
+
+// A tiger of level 5 that the lord may attack, and a wolf pack beyond his kills.
+R47_GALLERY_IN(Started, MonsterDetail) {
+    EnterWorld();
+    const Handle<MonsterDetail> panel = UIManager::Instance().OpenWindow<MonsterDetail>();
+    panel->Init(405, nullptr, 0);
+}
+
+R47_GALLERY_IN(Started, MonsterDetail_Locked) {
+    EnterWorld();
+    Gallery::Feed(
+        wire::SC_KillMonsterLv{.xiaohao = {Share(wire::Xiaohao{.itemId = 12001, .itemNum = 2})}});
+    const Handle<MonsterDetail> panel = UIManager::Instance().OpenWindow<MonsterDetail>();
+    panel->Init(105, nullptr, 52000);
 }
 
 }  // namespace
