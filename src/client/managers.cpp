@@ -1,6 +1,7 @@
 // Every manager, in the order in which they are made and hear of a message.
 #include "client/wiring.h"
 #include "game/activity/activity_manager.h"
+#include "game/activity/common_activity_manager.h"
 #include "game/activity/online_limit_manager.h"
 #include "game/activity/sign_in_manager.h"
 #include "game/army/drill_ground_manager.h"
@@ -84,7 +85,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(activity): Make<SiegeTaskManager>,
         // TODO(activity): Make<WishManager>,
         // TODO(shop): Make<DailyRechargeManager>,
-        // TODO(activity): Make<CommonActivityManager>,
+        Make<CommonActivityManager>,
         // TODO(world): Make<CountyManager>,
         // TODO(harem): Make<HaremManager>,
         // TODO(chat): Make<FriendManager>,

@@ -84,7 +84,10 @@ void CommonTabPageWindow::DoDisable() {
 void CommonTabPageWindow::DoReactive() {
     DoReactiveHot();
     OnReactive();
-    // TODO(activity): call CommonActivityPage::OnReactive of the current page's content.
+    const TabPage* page = FindPage(curPageCode_);
+    if (ITabPageTemplate* const current = page ? TemplateOf(page->Content) : nullptr) {
+        current->OnReactive();
+    }
 }
 
 // A page that cannot be found, made or awaited leaves the window as it was, and usable.

@@ -22,6 +22,8 @@ public:
     virtual bool AllowExit() { return true; }
     // Once, when its content has been made.
     virtual void OnAddPage(int /*pageCode*/, const Any& /*param*/) {}
+    // Its window is on top again, with this page shown.
+    virtual void OnReactive() {}
 };
 
 class CommonTabPageWindow : public WindowBase {

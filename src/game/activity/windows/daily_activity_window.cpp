@@ -3,5 +3,6 @@
 namespace r47 {
 
 R47_COMPONENT(DailyActivityWindow, CommonTabPageWindow);
+R47_COMPONENT(OpeningActivityWindow, CommonTabPageWindow);
 
 }  // namespace r47

@@ -1,0 +1,106 @@
+#include "engine/canvas/label.h"
+#include "engine/scene/scenes.h"
+#include "game/activity/activity_manager.h"
+#include "game/activity/common_activity_manager.h"
+#include "game/activity/windows/activity_center_window.h"
+#include "game/activity/windows/common_activity_page.h"
+#include "game/activity/windows/daily_activity_window.h"
+#include "game/items/drop_manager.h"
+#include "game/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/pages/tab_page_hub.h"
+
+namespace r47 {
+namespace {
+
+CommonActivityManager& Tasks() { return Manager<CommonActivityManager>(); }
+
+Ref<wire::TaskOneInfo> Task(std::int64_t id, int state, int value = 0, int goal = 0) {
+    return Share(wire::TaskOneInfo{
+        .id = id, .taskId = 21001, .state = state, .currVal = value, .maxVal = goal});
+}
+
+List<int> States(const List<Ref<wire::TaskOneInfo>>& tasks) {
+    return tasks.Select([](const Ref<wire::TaskOneInfo>& task) { return task->state; });
+}
+
+TEST(CommonActivityOrder, ClaimableFirstThenByState) {
+    const List<Ref<wire::TaskOneInfo>> tasks{Task(1, 1), Task(2, 3), Task(3, 2), Task(4, 4),
+                                             Task(5, 2)};
+    EXPECT_EQ(States(CommonActivityPage::Sorted(tasks)), (List<int>{2, 2, 1, 3, 4}));
+    EXPECT_EQ(States(tasks), (List<int>{1, 3, 2, 4, 2})) << "the kept list keeps its order";
+}
+
+struct TaskActivity : GameTest {
+    TaskActivity() {
+        Enter<PlayerManager, ItemManager, DropManager, ActivityManager, CommonActivityManager>();
+        TabPageHub::Init();
+    }
+
+    static Handle<CommonActivityPage> OpenDrive() {
+        TabPageHub::Open("OpeningActivityWindow");
+        Pilot::Wait(1);
+        const auto window = UIManager::Instance().FindWindow<OpeningActivityWindow>();
+        return window ? window->GetPage<CommonActivityPage>() : nullptr;
+    }
+
+    // The cells in sight, from the top down.
+    static List<Handle<CommonActivityListItem>> Cells(const Handle<CommonActivityPage>&) {
+        List<Handle<CommonActivityListItem>> cells =
+            Scenes::FindComponents<CommonActivityListItem>().Where(
+                [](const Handle<CommonActivityListItem>& cell) {
+                    return cell->node()->ActiveInHierarchy() && cell->data;
+                });
+        cells.SortBy(
+            [](const Handle<CommonActivityListItem>& cell) { return -cell->node()->Position().y; });
+        return cells;
+    }
+};
+
+TEST_F(TaskActivity, ThePageListsTheDrivesTasksAndAClaimMovesOneToTheClaimed) {
+    const Handle<CommonActivityPage> page = OpenDrive();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->activityId, 2101);
+    List<Handle<CommonActivityListItem>> cells = Cells(page);
+    ASSERT_GE(cells.Count(), 3) << "the rows in view";
+    EXPECT_EQ(cells[0]->ui.progress->Text(), "(<color=#00ff00>500</color> / 500)");
+    EXPECT_EQ(cells[2]->ui.progress->Text(), "(<color=#ff3b3b>1200</color> / 2000)");
+    EXPECT_TRUE(cells[0]->ui.getState->ActiveSelf());
+    EXPECT_TRUE(cells[2]->ui.gotoState->ActiveSelf());
+
+    cells[0]->OnClick_GetReward();
+    Settle();
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_TaskActivityAward>().Last()->taskId, 21001);
+    EXPECT_EQ(States(page->data->infos), (List<int>{3, 1, 3, 2, 4}));
+    cells = Cells(page);
+    EXPECT_TRUE(cells[0]->ui.getState->ActiveSelf()) << "the other claimable one comes first";
+    EXPECT_EQ(cells[0]->data->taskId, 21004);
+}
+
+TEST_F(TaskActivity, AClosedPageHearsNoLaterClaim) {
+    const Handle<CommonActivityPage> page = OpenDrive();
+    ASSERT_TRUE(page);
+    const auto window = UIManager::Instance().FindWindow<OpeningActivityWindow>();
+    window->OnClickClose();
+    Pilot::Wait(1);
+    Destroy(page->node());
+    Pilot::Step();
+    Tasks().OnTaskOne(Share(wire::SC_TaskOne{.info = Task(9001, 3)}));
+    EXPECT_EQ(Tasks().taskData->infos[0]->state, 3);
+}
+
+TEST_F(TaskActivity, TheWindowOnTopAgainAsksForTheTasksOfItsPage) {
+    ASSERT_TRUE(OpenDrive());
+    const int asked = Sent<wire::CS_TaskActivityInfo>().Count();
+    UIManager::Instance().OpenWindow<ActivityCenterWindow>(PopUp);
+    Pilot::Wait(1);
+    UIManager::Instance().FinishWindow<ActivityCenterWindow>();
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_TaskActivityInfo>().Count(), asked + 1);
+}
+
+}  // namespace
+}  // namespace r47
