@@ -7,6 +7,7 @@
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/items/item_manager.h"
+#include "game/items/windows/back_pack_window.h"
 #include "net/wire/equipment.h"
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"
@@ -180,6 +181,17 @@ R47_GALLERY_IN(Started, BlackSmithHoleWindow) {
     FeedGear();
     UIManager::Instance().OpenWindow<BlackSmithHoleWindow>(PopUp)->Show(
         Manager<ItemManager>().GetItemBaseByID(901), 3);
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+// The bag on the steel sword that Guan Yu wears: its stars, sockets and enchantments.
+R47_GALLERY_IN(Started, BackPackWindow_Gear) {
+    FeedGear();
+    const auto bag = UIManager::Instance().OpenWindow<BackPackWindow>();
+    bag->SetChosenItemId(911);
 }
 
 }  // namespace r47

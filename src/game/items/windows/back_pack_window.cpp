@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
+#include "game/forge/windows/equip_window.h"
 #include "game/forge/windows/gem_make_window.h"
 #include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/skill_operation_window.h"
@@ -42,7 +43,7 @@ R47_COMPONENT(BackPackWindow, WindowBase,
                      itemUseDialogItemDescribt, RightItemShowView, rightNormnalItems,
                      rightTreasureItems, rightEquipItems, EmptyHideObjectList, ArrowObj, itemShow,
                      BoxView, ViewKindImgs, KindRedPointImg),
-              Optional(RightAnimationTransform, TestItemView, TestBool),
+              Optional(RightAnimationTransform, TestItemView, TestBool, equipInfoPanel),
               Methods(OnItemKindButtonClicked, OnItemUseClicked, OnItemTakeApartButtonClicked,
                       OnOneKeyTakePartHeroClick, OnItemConposeHeroItemClick, OnSkillBookCompose,
                       OnGemMakeClick, OnBackButtonClicked, OnDialogItemUseButtonClicked,
@@ -232,10 +233,10 @@ void BackPackWindow::OnItemSelected(std::int64_t id) {
     ItemShowControler::Make()->SetItemUUID(id)->ShowItemToView(*RightItemShowView);
     const Ref<ItemDefine> row = item->ItemDefine();
     if (IsKind(item, ItemType::ItemOutfit)) {
-        // TODO(forge): show the piece in EquipInfoPanel::ShowData(item, no hero).
         for (const Handle<Node>& part : rightEquipItems) {
             part->SetActive(true);
         }
+        equipInfoPanel->ShowData(item, nullptr);
     } else if (IsKind(item, ItemType::ItemOutfitonly)) {
         for (const Handle<Node>& part : rightTreasureItems) {
             part->SetActive(true);

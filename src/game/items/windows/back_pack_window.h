@@ -8,6 +8,8 @@
 
 namespace r47 {
 
+class EquipInfoPanel;
+
 class BoxItemView;
 class Button;
 class Image;
@@ -82,6 +84,7 @@ public:
     List<Handle<Node>> rightNormnalItems;
     List<Handle<Node>> rightTreasureItems;
     List<Handle<Node>> rightEquipItems;
+    Handle<EquipInfoPanel> equipInfoPanel;
     List<Handle<Node>> EmptyHideObjectList;
     Handle<Node> ArrowObj;
     Handle<Node> itemShow;
