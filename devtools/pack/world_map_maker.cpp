@@ -1,5 +1,6 @@
 // The maker "worldmap": the world map's data asset (`WorldMapData`, layer=terrain) or its logic
-// layer (`WorldLogicLayer`, layer=logic), in protocol buffers, from the land of
+// layer (`WorldLogicLayer`, layer=logic), of a square of `side` cells with a `border`, in
+// protocol buffers, from the land of
 // game/world/world_terrain.h. Both are made when content is packed, and never committed.
 #include <string>
 
@@ -74,14 +75,15 @@ Layers LayersOf(Land land, int x, int y, std::uint32_t seed) {
 
 std::string MakeWorldMap(const Recipe& recipe) {
     const auto seed = static_cast<std::uint32_t>(recipe.Number("seed"));
-    constexpr int Border = WorldTerrain::Border;
-    constexpr int Full = WorldTerrain::Side + 2 * Border;
+    const int side = static_cast<int>(recipe.Number("side"));
+    const int border = static_cast<int>(recipe.Number("border"));
+    const int full = side + 2 * border;
     std::string out;
     if (recipe.Text("layer") == "logic") {
         std::string packed;
-        for (int x = 0; x < WorldTerrain::Side; ++x) {
-            for (int y = 0; y < WorldTerrain::Side; ++y) {
-                const int state = WorldTerrain::LogicState(WorldTerrain::At(x, y, seed));
+        for (int x = 0; x < side; ++x) {
+            for (int y = 0; y < side; ++y) {
+                const int state = WorldTerrain::LogicState(WorldTerrain::At(x, y, seed, side));
                 PutVarint(packed, static_cast<std::uint64_t>(state));
             }
         }
@@ -89,13 +91,13 @@ std::string MakeWorldMap(const Recipe& recipe) {
         PutVarint(out, packed.size());
         return out + packed;
     }
-    out.reserve(std::size_t{Full} * Full * 10);
+    out.reserve(static_cast<std::size_t>(full) * static_cast<std::size_t>(full) * 10);
     std::string record;
-    for (int gx = 0; gx < Full; ++gx) {
-        for (int gy = 0; gy < Full; ++gy) {
-            const int x = gx - Border;
-            const int y = gy - Border;
-            const Layers layers = LayersOf(WorldTerrain::At(x, y, seed), x, y, seed);
+    for (int gx = 0; gx < full; ++gx) {
+        for (int gy = 0; gy < full; ++gy) {
+            const int x = gx - border;
+            const int y = gy - border;
+            const Layers layers = LayersOf(WorldTerrain::At(x, y, seed, side), x, y, seed);
             record.clear();
             PutField(record, 1, layers.ground - 1);
             PutField(record, 2, layers.terrain);
@@ -106,14 +108,17 @@ std::string MakeWorldMap(const Recipe& recipe) {
             out += record;
         }
     }
-    PutField(out, 2, WorldTerrain::Side);
-    PutField(out, 3, WorldTerrain::Side);
-    PutField(out, 4, Border);
+    PutField(out, 2, side);
+    PutField(out, 3, side);
+    PutField(out, 4, border);
     return out;
 }
 
 const MakerRegistration Registration(
-    {"worldmap", ".bytes", {{"layer", "terrain"}, {"seed", "47"}}, MakeWorldMap});
+    {"worldmap",
+     ".bytes",
+     {{"layer", "terrain"}, {"seed", "47"}, {"side", "512"}, {"border", "20"}},
+     MakeWorldMap});
 
 }  // namespace
 }  // namespace r47::pack

@@ -1,12 +1,14 @@
 #include "game/world/world_map_control.h"
 
 #include "app/scene_director.h"
+#include "catalog/ac_world_map.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 #include "game/main_city/main_city_window.h"
 #include "game/player/player_manager.h"
 #include "game/world/army_itinerary.h"
 #include "game/world/map_item_data.h"
+#include "game/world/map_render_texture.h"
 #include "game/world/world_managers.h"
 #include "game/world/world_map_item.h"
 #include "game/world/world_map_manager.h"
@@ -135,6 +137,59 @@ Task<> WorldMapControl::UnloadWorldMap() {
     loaded_ = false;
     OnMapUnloaded.Invoke();
     co_return;
+}
+
+Task<> WorldMapControl::Load2DMapByName(std::string mapName, Handle<Node> root,
+                                        bool openTerrainOnly) {
+    WorldMapControl& control = Instance();
+    const Handle<Node> map =
+        co_await AC_WorldMap::GetAssetAsyncFromWorldMap<Node>("MapTemplate", nullptr, false);
+    if (!map) {
+        throw Error("The world map container has no MapTemplate");
+    }
+    control.MapObj = map;
+    if (root) {
+        map->SetParent(root, false);
+    }
+    // Whatever becomes of the load, the world map keeps its border.
+    const MapConfineScope keepBorder;
+    const Handle<Node> inner = map->FindDescendant("WorldMap");
+    control.map2dManager = inner ? inner->GetComponent<WorldMapManager>() : nullptr;
+    if (!control.map2dManager) {
+        throw Error("The 2D map has no map component");
+    }
+    control.map2dManager->openTerrainOnly = openTerrainOnly;
+    control.map2dManager->LoadMapData(mapName);
+    control.map2dManager->GotoTargetPosition(25, 25);
+}
+
+Task<> WorldMapControl::Unload2DMap() {
+    WorldMapControl& control = Instance();
+    if (control.map2dManager && control.map2dManager->_mapRender) {
+        if (const Handle<MapRenderTexture> output =
+                control.map2dManager->_mapRender->GetComponent<MapRenderTexture>()) {
+            output->Clear();
+        }
+    }
+    if (control.MapObj) {
+        Destroy(control.MapObj);
+    }
+    co_await Wait::NextFrame();
+}
+
+Ref<RenderTexture> WorldMapControl::GetMapTexture(int width, int height) {
+    const Handle<WorldMapManager> map = Instance().map2dManager;
+    if (!map || !map->_mapRender) {
+        return nullptr;
+    }
+    const Handle<MapRenderTexture> output = map->_mapRender->GetComponent<MapRenderTexture>();
+    return output ? output->GetTexture(width, height) : nullptr;
+}
+
+void WorldMapControl::Set2dMapState(bool sign) {
+    if (const Handle<Node> map = Instance().MapObj) {
+        map->SetActive(sign);
+    }
 }
 
 void WorldMapControl::AddListener() {

@@ -32,6 +32,8 @@ struct SC_PushArmyDel;
 class ArmyItinerary;
 class MapItemData;
 class MessageDispatcher;
+class Node;
+class RenderTexture;
 class WorldMapArmyItinerary;
 class WorldMapItem;
 class WorldMapLabelLayer;
@@ -88,6 +90,17 @@ public:
     static Handle<WorldMapItem> GetMapItem(std::int64_t id);
     static Handle<WorldMapItem> GetMapItem(int x, int y);
     static Handle<WorldMapItem> GetMyCityItem();
+
+    // The stand-alone 2D map that other features show behind their windows: loaded from a map
+    // data asset of its own, centred on cell (25, 25), and drawn into a texture. The world map's
+    // border stays as it was, also when the load fails.
+    static Task<> Load2DMapByName(std::string mapName, Handle<Node> root, bool openTerrainOnly);
+    static Task<> Unload2DMap();
+    // A new texture of the drawn 2D map; null without one.
+    static Ref<RenderTexture> GetMapTexture(int width, int height);
+    static void Set2dMapState(bool sign);
+    Handle<Node> MapObj;
+    Handle<WorldMapManager> map2dManager;
 
     // Requests of the map's menus and windows.
     void SendGotoBattle(const MapItemData& target, int selectId, wire::GotoType gotoType);

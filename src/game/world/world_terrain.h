@@ -64,9 +64,9 @@ inline float Fractal(float x, float y, std::uint32_t seed, int octaves) {
 
 // The height of the land at a cell of map coordinates, from 0 (sea) up: a country that falls to
 // the sea at its edges and rises into two ranges.
-inline float Height(int x, int y, std::uint32_t seed) {
-    const float u = static_cast<float>(x) / Side;
-    const float v = static_cast<float>(y) / Side;
+inline float Height(int x, int y, std::uint32_t seed, int side = Side) {
+    const float u = static_cast<float>(x) / static_cast<float>(side);
+    const float v = static_cast<float>(y) / static_cast<float>(side);
     float height = Fractal(u * 7, v * 7, seed, 5);
     // The ranges run across the country as ridges.
     const float ridge = 1 - std::abs(Fractal(u * 3 + 11, v * 3 + 7, seed + 7, 3) * 2 - 1);
@@ -77,16 +77,17 @@ inline float Height(int x, int y, std::uint32_t seed) {
     return height;
 }
 
-inline Land At(int x, int y, std::uint32_t seed) {
-    if (x < 0 || y < 0 || x >= Side || y >= Side) {
+// A square of another side has the same country, drawn smaller.
+inline Land At(int x, int y, std::uint32_t seed, int side = Side) {
+    if (x < 0 || y < 0 || x >= side || y >= side) {
         return Land::Sea;
     }
-    const float height = Height(x, y, seed);
+    const float height = Height(x, y, seed, side);
     if (height < 0.2F) {
         return Land::Sea;
     }
-    const float u = static_cast<float>(x) / Side;
-    const float v = static_cast<float>(y) / Side;
+    const float u = static_cast<float>(x) / static_cast<float>(side);
+    const float v = static_cast<float>(y) / static_cast<float>(side);
     // Rivers follow the zero lines of a slow noise, and stop in the mountains.
     const float river = std::abs(Fractal(u * 4 + 3, v * 4 + 5, seed + 31, 3) - 0.5F);
     if (river < 0.009F && height < 0.66F) {

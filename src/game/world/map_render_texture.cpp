@@ -1,0 +1,50 @@
+#include "game/world/map_render_texture.h"
+
+#include "engine/canvas/image.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+
+namespace r47 {
+
+R47_COMPONENT(MapRenderTexture, Component, Fields(ResolutionX, ResolutionY),
+              Optional(RenderCamera, RImag));
+
+void MapRenderTexture::Awake() {
+    if (RenderCamera && !tex_) {
+        RenderCamera->SetEnabled(false);
+    }
+}
+
+void MapRenderTexture::SetRenderTextureRect(int width, int height) {
+    Clear();
+    tex_ = RenderTexture::GetTemporary(width, height);
+    if (RenderCamera) {
+        RenderCamera->SetEnabled(true);
+        RenderCamera->targetTexture = tex_;
+    }
+    if (RImag) {
+        RImag->SetTexture(tex_);
+    }
+}
+
+Ref<RenderTexture> MapRenderTexture::GetTexture(int width, int height) {
+    SetRenderTextureRect(width, height);
+    return tex_;
+}
+
+void MapRenderTexture::Clear() {
+    if (!tex_) {
+        return;
+    }
+    if (RImag) {
+        RImag->SetTexture(nullptr);
+    }
+    if (RenderCamera) {
+        RenderCamera->targetTexture = nullptr;
+        RenderCamera->SetEnabled(false);
+    }
+    RenderTexture::ReleaseTemporary(tex_);
+    tex_ = nullptr;
+}
+
+}  // namespace r47
