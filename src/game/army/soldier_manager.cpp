@@ -78,7 +78,7 @@ std::string SoldierManager::DebugSoldier() const {
     }
     std::string text = " === \n";
     for (const Ref<wire::SoldBean>& entry : sc_data->soldInfo) {
-        const Ref<SoldierDefine> row = TabtoyLoaderExtension::ToSoldierDefine(entry->soldId);
+        const Ref<SoldierDefine> row = TabtoyLoaderExtension::ToSoldierDefine.Find(entry->soldId);
         const int idle = CountOf(GetIdleSoldier(), entry->soldId);
         const int deployed = CountOf(GetDeployedSoldier(), entry->soldId);
         text += Format("{0}:{1}  idle:{2}  dep:{3} all:{4}",

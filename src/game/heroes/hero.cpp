@@ -271,7 +271,7 @@ bool Hero::CanUpgradeSkill() {
     if (skillList.IsEmpty() || dynamicData_->skills.IsEmpty()) {
         return false;
     }
-    const Ref<SkillConifgDefine> main = ToSkillConfig(skillList.First().skillId);
+    const Ref<SkillConifgDefine> main = ToSkillConfig.Find(skillList.First().skillId);
     if (!main || main->skilllevel >= level) {
         return false;
     }

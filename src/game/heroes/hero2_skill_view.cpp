@@ -63,7 +63,7 @@ void Hero2SigleSkill::Show(const Hero::Skill& skill, const Ref<Hero>& hero) {
         if (DesTxt) {
             DesTxt->SetText(Localized(Texts::SkillSlotEmptyDesc));
         }
-    } else if (const Ref<SkillConifgDefine> row = ToSkillConfig(skill.skillId)) {
+    } else if (const Ref<SkillConifgDefine> row = ToSkillConfig.Find(skill.skillId)) {
         const int heroId = hero->Id();
         ShowRow(row, hero->staticData(), UIUtils::GetHeroPropById(StrengthKey, heroId, true),
                 UIUtils::GetHeroPropById(IntellectKey, heroId, true), skill.pos == 0);

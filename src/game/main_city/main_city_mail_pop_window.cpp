@@ -37,9 +37,9 @@ bool MainCityMailPopWindow::ShowScience(const Ref<wire::SC_LearnScienceResult>& 
 
 bool MainCityMailPopWindow::ShowSoldier(const Ref<wire::SC_TrainingResult>& result) {
     const Ref<BuildingSpaceConfigDefine> land =
-        result && result->trainData
-            ? TabtoyLoaderExtension::ToBuildingSpaceConfigDefine.Find(result->trainData->position)
-            : nullptr;
+        result && result->trainData ? TabtoyLoaderExtension::ToBuildingSpaceConfigDefine.FromServer(
+                                          "a land", result->trainData->position)
+                                    : nullptr;
     const Ref<BuildingConfigDefine> building =
         land ? TabtoyLoaderExtension::ToBuildingConfigDefine.Find(land->defaultBuildID) : nullptr;
     if (!building) {

@@ -227,6 +227,10 @@ void PlayerManager::GetPlayerBaseInfo(const Ref<wire::SC_PlayerBaseInfo>& info) 
             TabtoyLoaderExtension::ToPlayerShowDefine.FromServer("a portrait",
                                                                  info->playerData->avatar);
         }
+        if (info->playerData->playerLevel != 0) {
+            TabtoyLoaderExtension::ToPlayerLevelDefine.FromServer("a lord's level",
+                                                                  info->playerData->playerLevel);
+        }
         player_ = info->playerData;
         playerDataEvent.Invoke(player_);
         Milestones().OnPlayerLevel(player_->playerLevel);
@@ -287,6 +291,7 @@ void PlayerManager::OnCommonBuffData(const Ref<wire::SC_CommonBuffList>& message
     CommonBuffListMes = message;
     CommonBuffDataDic.Clear();
     for (const Ref<wire::CommonBuffData>& buff : message->buffData) {
+        TabtoyLoaderExtension::ToCommonBuffDefines.FromServer("a bonus", buff->buffId);
         CommonBuffDataDic.Set(buff->buffId, buff);
     }
     OnCommonBuffDataChange.Invoke();

@@ -76,6 +76,35 @@ TEST_F(Army, SoldierKindsShowTheBadgeOfTheirArm) {
     EXPECT_TRUE(New<Soldier>(999, 1)->trainCost.IsEmpty());
 }
 
+// An id that a message carries and no table knows is said once, where the message comes in,
+// however often what holds it is read afterwards.
+TEST_F(Army, AnIdThatNoTableKnowsIsSaidOnceWhenItComes) {
+    const struct {
+        std::function<void()> push;
+        std::string error;
+    } cases[] = {
+        {[] {
+             Push(wire::SC_HeroInfoOne{
+                 .heroInfoOne = Share(wire::HeroInfoOne{
+                     .heroId = 1001, .skills = {Share(wire::HeroSkill{.skillId = 777})}})});
+         },
+         "a skill that no table knows: 777"},
+        {[] { Push(wire::SC_SoldInfo{.soldInfo = {Share(wire::SoldBean{.soldId = 999})}}); },
+         "a soldier that no table knows: 999"},
+    };
+    for (const auto& [push, error] : cases) {
+        TestLog::ExpectError(error);
+        const int errors = TestLog::Lines(LogLevel::Error).Count();
+        const int warnings = TestLog::Lines(LogLevel::Warning).Count();
+        push();
+        Soldiers().GetIdleSoldier();
+        Soldiers().GetAllFineSoldier();
+        HeroOf(1001).CanUpgradeSkill();
+        EXPECT_EQ(TestLog::Lines(LogLevel::Error).Count(), errors + 1) << error;
+        EXPECT_EQ(TestLog::Lines(LogLevel::Warning).Count(), warnings) << error;
+    }
+}
+
 TEST_F(Army, EditsMoveSoldiersThroughThePoolAndAResetUndoesThem) {
     const Ref<SoldierPool> pool = New<SoldierPool>();
     pool->Add(New<Soldier>(101, 100));

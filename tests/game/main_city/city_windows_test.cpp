@@ -569,6 +569,7 @@ TEST_F(CityWindows, TheBannerTellsAFinishedResearchAndThenAFinishedTrainingEachF
     Settle();
     EXPECT_FALSE(banner->node()->ActiveSelf());
     banner->node()->SetActive(true);
+    TestLog::ExpectError("The server sent a land that no table knows: 999");
     Push(wire::SC_TrainingResult{.trainData = Share(wire::TrainingCampData{.position = 999})});
     Settle();
     EXPECT_FALSE(banner->node()->ActiveSelf());

@@ -79,7 +79,7 @@ void HeroSkillUpWindow::Show(const Ref<Hero>& hero, bool isRefresh) {
     _oneKeyUpItemNeed.reset();
     const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
     const Ref<SkillConifgDefine> skill =
-        record->skills.IsEmpty() ? nullptr : ToSkillConfig(record->skills.First()->skillId);
+        record->skills.IsEmpty() ? nullptr : ToSkillConfig.Find(record->skills.First()->skillId);
     if (!skill) {
         FinishWindow();
         return;

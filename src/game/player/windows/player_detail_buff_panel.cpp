@@ -98,7 +98,7 @@ void PlayerDetailBuffPanel::Show() {
     const Handle<PlayerManager> player = FindManager<PlayerManager>();
     if (player && player->CommonBuffListMes) {
         for (const Ref<wire::CommonBuffData>& data : player->CommonBuffListMes->buffData) {
-            const Ref<CommonBuffDefine> def = ToCommonBuffDefines(data->buffId);
+            const Ref<CommonBuffDefine> def = ToCommonBuffDefines.Find(data->buffId);
             if (!def) {
                 continue;
             }
