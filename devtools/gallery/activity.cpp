@@ -51,6 +51,9 @@ R47_GALLERY_IN(Started, DailyActivityWindow) { OpenPage(2001); }
 // A jar whose hour has passed, one to open now and one to come.
 R47_GALLERY_IN(Started, DailyActivityWindow_Chests) { OpenPage(2002); }
 
+// Ten heroes received of ten: the reward waits to be claimed.
+R47_GALLERY_IN(Started, DailyActivityWindow_Visits) { OpenPage(2003); }
+
 // The recruitment drive: two goals to claim, two under way and one claimed.
 R47_GALLERY_IN(Started, OpeningActivityWindow) {
     OpenPage(2101);

@@ -1,0 +1,103 @@
+#include "game/activity/windows/visit_activity_view.h"
+
+#include "app/language_manager.h"
+#include "config/parse_excel_string_tool.h"
+#include "config/table_lookups.h"
+#include "config/tables/common.h"
+#include "config/tables/items.h"
+#include "config/tabtoy_loader.h"
+#include "core/date_time_utils.h"
+#include "engine/canvas/label.h"
+#include "game/heroes/windows/role_card_window.h"
+#include "game/items/item_show_controler.h"
+#include "game/items/item_show_view.h"
+#include "net/server_connector.h"
+#include "texts/activity.h"
+#include "texts/items.h"
+#include "ui/effects/ui_effects.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+
+R47_COMPONENT(VisitActivityView, Component,
+              Fields(Btn, CountMaxText, CountCurText, TimeCountDownTxt, BtnTxt, itemMod, redpoint),
+              Methods(OnBtnClick, OnGotoVisitBtn));
+
+Task<bool> VisitActivityView::InitShow() {
+    const Ref<wire::SC_GetVisitRewardPanel> reply = co_await Request<wire::SC_GetVisitRewardPanel>(
+        wire::CS_GetVisitRewardPanel{}, OnFailure::GiveNull, this);
+    if (reply) {
+        _mesGetTime = DateTimeUtils::NowDateTimestampInSec();
+    }
+    Show(reply);
+    co_return reply != nullptr;
+}
+
+void VisitActivityView::Show(Ref<wire::SC_GetVisitRewardPanel> panel) {
+    if (!_pool) {
+        _pool.emplace(itemMod);
+    }
+    _pool->RecycleAll();
+    const List<Ref<DropGroupDefine>> rows =
+        TabtoyLoaderExtension::ToDropGroupDefine(TabtoyLoader::GlobalConfig()->visitReward);
+    // A pair that is not two numbers is left out.
+    for (const IntPair& pair :
+         ParseExcelStringTool::GetIntVec2(rows.IsEmpty() ? "" : rows.First()->items)) {
+        ItemShowControler::Make()->SetConfigID(pair.x, pair.y)->ShowItemToView(*_pool->Get(true));
+    }
+    _mes = panel;
+    if (!panel) {
+        return;
+    }
+    CountMaxText->SetText(ToString(panel->total));
+    CountCurText->SetText(Format("{0}/{1}", panel->now, panel->total));
+    Btn->SetStatus(panel->state != Claimable, panel->state != Claimable);
+    redpoint->SetActive(panel->state == Claimable);
+    BtnTxt->SetText(
+        Localized(panel->state == Taken ? Texts::VisitRewardTaken : Texts::RewardReceive));
+    _timeCountDown = New<BindableProperty<int>>();
+    _timeCountDown->OnValueChanged.Add(this, &VisitActivityView::OnCountDown);
+    _timeCountDown->invokeThisValue();
+}
+
+void VisitActivityView::UpdateTime() {
+    if (!_mes) {
+        return;
+    }
+    const double left = _mesGetTime + _mes->time - DateTimeUtils::NowDateTimestampInSec();
+    _timeCountDown->SetValue(std::max(static_cast<int>(left), 0));
+}
+
+void VisitActivityView::OnCountDown(int old, int now) {
+    if (old != 0 && now == 0) {
+        Show(nullptr);
+    }
+    TimeCountDownTxt->SetText(UIUtils::ToTimespanFormatStr(now, false));
+}
+
+// A second tap while the first claim waits would displace its answer, and report as failed a
+// claim that the server granted.
+Task<> VisitActivityView::Get() {
+    if (claiming_) {
+        co_return;
+    }
+    claiming_ = true;
+    const Ref<wire::SC_GetVisitReward> reply = co_await Request<wire::SC_GetVisitReward>(
+        wire::CS_GetVisitReward{}, OnFailure::GiveNull, this);
+    claiming_ = false;
+    if (reply && reply->result) {
+        co_await InitShow();
+    } else {
+        UIUtils::SimpleTips("领取失败");
+    }
+}
+
+void VisitActivityView::OnGotoVisitBtn() {
+    if (const auto window = UIManager::Instance().OpenWindow<RoleCardWindow>()) {
+        window->Show();
+    }
+}
+
+}  // namespace r47
