@@ -14,7 +14,8 @@ Servers::Servers(const ServersOptions& options)
     : game(options.inProcess ? GameServer::StartInProcess() : GameServer::Start(options.gamePort)),
       platform(New<AccountPlatform>(ListedAddress(options, *game), options.platformPort,
                                     options.inProcess)),
-      patchHost(options.patches.empty() ? nullptr : New<PatchHost>(options.patches)) {
+      patchHost(options.patches.empty() ? nullptr : New<PatchHost>(options.patches)),
+      chatReport(options.inProcess ? nullptr : New<ChatReportServer>()) {
     game->checkToken = {platform, &AccountPlatform::GaveOut};
 }
 
@@ -28,6 +29,9 @@ Dict<std::string, std::string> Servers::ClientSettings() const {
         {"AllPlatforms.0.ClientId", AccountPlatform::ClientId},
         {"AllPlatforms.0.ClientSecret", AccountPlatform::ClientSecret},
     };
+    if (chatReport) {
+        settings.Add("AllPlatforms.0.IMSDKServerUrl", chatReport->Address());
+    }
     if (patchHost) {
         settings.Add("VersionFlowConfig", "internal");
         settings.Add("DevelopmentUpdateUrl", patchHost->Url());

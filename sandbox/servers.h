@@ -2,6 +2,7 @@
 // a client that is stopped and started again in the same process.
 #pragma once
 
+#include "sandbox/chat_report_server.h"
 #include "sandbox/game_server.h"
 #include "sandbox/patch_host.h"
 #include "sandbox/platform/account_platform.h"
@@ -33,6 +34,9 @@ public:
     const Ref<GameServer> game;
     const Ref<AccountPlatform> platform;
     const Ref<PatchHost> patchHost;
+    // Only beside servers on sockets: the chat works without it, and its thread would make a run
+    // in the process unrepeatable.
+    const Ref<ChatReportServer> chatReport;
 };
 
 }  // namespace r47::sandbox

@@ -19,17 +19,23 @@ std::string Identifier(const std::string& name) {
 }
 
 std::string_view FolderOf(Package package) {
-    return package == Package::Wire ? "net/wire" : "config/tables";
+    return package == Package::Wire ? "net/wire"
+           : package == Package::Im ? "net/im"
+                                    : "config/tables";
 }
 
-std::string_view NameOf(Package package) { return package == Package::Wire ? "wire" : "tables"; }
+std::string_view NameOf(Package package) {
+    return package == Package::Wire ? "wire" : package == Package::Im ? "im" : "tables";
+}
 
 std::string HeaderOf(const File& file) {
     return fmt::format("{}/{}.h", FolderOf(file.package), file.feature);
 }
 
 std::string_view NamespaceOf(Package package) {
-    return package == Package::Wire ? "r47::wire" : "r47::inline tables";
+    return package == Package::Wire ? "r47::wire"
+           : package == Package::Im ? "r47::im"
+                                    : "r47::inline tables";
 }
 
 std::string Spell(const Name& type, Package from) {
@@ -173,6 +179,7 @@ void EmitRecords(const Schema& schema, Output& output) {
     }
     EmitSource(schema, Package::Wire, output["net/wire_records.cpp"]);
     EmitSource(schema, Package::Tables, output["config/table_records.cpp"]);
+    EmitSource(schema, Package::Im, output["net/im_records.cpp"]);
 }
 
 }  // namespace r47::schemagen

@@ -48,7 +48,9 @@ Field ReadField(const FieldProto& proto, const std::string& recordName) {
     return {.name = proto.name(),
             .number = proto.number(),
             .kind = Kinds.at(proto.type()),
-            .type = {type.starts_with(".r47.wire.") ? Package::Wire : Package::Tables,
+            .type = {type.starts_with(".r47.wire.") ? Package::Wire
+                     : type.starts_with(".r47.im.") ? Package::Im
+                                                    : Package::Tables,
                      type.substr(type.rfind('.') + 1)},
             .repeated = proto.label() == FieldProto::LABEL_REPEATED,
             .secret = FindOption(proto.options().unknown_fields(), SecretOption) == 1};
@@ -161,6 +163,8 @@ Schema ReadSchema(const std::string& descriptorSet, const std::string& tableList
             ReadFile(file, Package::Wire, schema);
         } else if (file.package() == "r47.tables") {
             ReadFile(file, Package::Tables, schema);
+        } else if (file.package() == "r47.im") {
+            ReadFile(file, Package::Im, schema);
         } else if (file.package() == "r47.ids") {
             ReadExtraIds(file, schema);
         }

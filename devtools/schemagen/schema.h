@@ -7,7 +7,8 @@
 
 namespace r47::schemagen {
 
-enum class Package { Wire, Tables };
+// Wire: the game server's messages; Tables: table rows; Im: the chat-report server's messages.
+enum class Package { Wire, Tables, Im };
 
 // A record or an enumeration, as another one refers to it.
 struct Name {
