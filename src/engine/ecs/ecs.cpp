@@ -1,6 +1,7 @@
 #include "engine/ecs/ecs.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/format.h"
 
@@ -149,9 +150,9 @@ void Entity::RemoveComponent(int index) {
 }
 
 void Entity::RemoveAllComponents() {
-    for (int index = 0; index < totalComponents(); ++index) {
-        if (Slot(index)) {
-            RemoveComponent(index);
+    for (std::size_t word = 0; word < mask_.size(); ++word) {
+        while (mask_[word] != 0) {
+            RemoveComponent(static_cast<int>(word * 64) + std::countr_zero(mask_[word]));
         }
     }
 }
@@ -298,37 +299,59 @@ void Group::AddObserver(IGroupObserver* observer) {
 
 void Group::RemoveObserver(IGroupObserver* observer) {
     const auto found = std::find(observers_.begin(), observers_.end(), observer);
-    if (found != observers_.end()) {
-        *found = nullptr;  // Notify skips it; it goes at the next change of the list.
-        std::erase(observers_, nullptr);
+    if (found == observers_.end()) {
+        return;
+    }
+    if (notifying_ > 0) {
+        *found = nullptr;
+        compact_ = true;
+    } else {
+        observers_.erase(found);
     }
 }
 
 void Group::Notify(bool added, Entity& entity, int index) {
-    // An observer may leave while it is told; those after it are told from a copy.
-    const std::vector<IGroupObserver*> observers = observers_;
-    for (IGroupObserver* observer : observers) {
-        if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
-            continue;
+    // An observer may leave while it is told: its place is then empty, and the list is
+    // compacted when no notification runs.
+    ++notifying_;
+    for (std::size_t i = 0; i < observers_.size(); ++i) {
+        if (IGroupObserver* observer = observers_[i]) {
+            if (added) {
+                observer->OnEntityAdded(*this, entity, index);
+            } else {
+                observer->OnEntityRemoved(*this, entity, index);
+            }
         }
-        if (added) {
-            observer->OnEntityAdded(*this, entity, index);
-        } else {
-            observer->OnEntityRemoved(*this, entity, index);
-        }
+    }
+    if (--notifying_ == 0 && compact_) {
+        std::erase(observers_, nullptr);
+        compact_ = false;
     }
 }
 
+bool Group::ContainsEntity(const Entity& entity) const {
+    const int row = entity.row();
+    if (row < 0 || static_cast<std::size_t>(row) >= places_.size()) {
+        return false;
+    }
+    const int place = places_[row];
+    return place >= 0 && entities_[place] == &entity;
+}
+
 void Group::Add(Entity& entity) {
-    places_.emplace(&entity, count());
+    const int row = entity.row();
+    if (static_cast<std::size_t>(row) >= places_.size()) {
+        places_.resize(std::max<std::size_t>(row + 1, places_.size() * 2), -1);
+    }
+    places_[row] = count();
     entities_.push_back(&entity);
-    rows_.push_back(entity.row());
+    rows_.push_back(row);
 }
 
 void Group::Remove(Entity& entity) {
-    const auto found = places_.find(&entity);
-    const int place = found->second;
-    places_.erase(found);
+    const int row = entity.row();
+    const int place = places_[row];
+    places_[row] = -1;
     Entity* last = entities_.back();
     entities_.pop_back();
     const int lastRow = rows_.back();
@@ -336,7 +359,7 @@ void Group::Remove(Entity& entity) {
     if (last != &entity) {
         entities_[place] = last;
         rows_[place] = lastRow;
-        places_[last] = place;
+        places_[lastRow] = place;
     }
 }
 
@@ -357,7 +380,7 @@ void Group::HandleEntity(Entity& entity, int index) {
 }
 
 void Group::UpdateEntity(Entity& entity, int index) {
-    if (ContainsEntity(entity) && !observers_.empty()) {
+    if (!observers_.empty() && ContainsEntity(entity)) {
         Notify(false, entity, index);
         Notify(true, entity, index);
     }
@@ -376,7 +399,7 @@ void Group::HandleEntitySilently(Entity& entity) {
 void Group::RemoveAllSilently() {
     entities_.clear();
     rows_.clear();
-    places_.clear();
+    std::fill(places_.begin(), places_.end(), -1);
 }
 
 // Collector
@@ -402,13 +425,24 @@ void Collector::Deactivate() {
 
 void Collector::Clear() {
     collected_.clear();
-    seen_.clear();
+    ++generation_;
 }
 
 void Collector::Collect(Entity& entity) {
-    if (seen_.emplace(&entity, 0).second) {
-        collected_.emplace_back(&entity);
+    const int row = entity.row();
+    if (row < 0) {
+        return;
     }
+    if (static_cast<std::size_t>(row) >= seen_.size()) {
+        seen_.resize(std::max<std::size_t>(row + 1, seen_.size() * 2));
+    }
+    // A row is taken by one entity at a time; one that a destroyed entity left may have a new one.
+    Mark& mark = seen_[row];
+    if (mark.generation == generation_ && collected_[mark.at].Get() == &entity) {
+        return;
+    }
+    mark = {generation_, static_cast<int>(collected_.size())};
+    collected_.emplace_back(&entity);
 }
 
 void Collector::OnEntityAdded(Group&, Entity& entity, int) {

@@ -174,7 +174,7 @@ public:
 
     const Matcher& matcher() const { return matcher_; }
     int count() const { return static_cast<int>(entities_.size()); }
-    bool ContainsEntity(const Entity& entity) const { return places_.contains(&entity); }
+    bool ContainsEntity(const Entity& entity) const;
     // Not for a loop that changes the group: copy them first with GetEntities.
     std::span<Entity* const> entities() const { return entities_; }
     // The rows of the same entities, for passes that read the context's columns (Each).
@@ -202,8 +202,11 @@ private:
     Matcher matcher_;
     std::vector<Entity*> entities_;
     std::vector<int> rows_;
-    std::unordered_map<const Entity*, int> places_;
+    // By the entity's row, its place in the lists; -1 for none.
+    std::vector<int> places_;
     std::vector<IGroupObserver*> observers_;
+    int notifying_ = 0;
+    bool compact_ = false;
 };
 
 // Gathers the entities that join a group (and, by the event, that leave it), each once, in the
@@ -233,7 +236,13 @@ private:
     GroupEvent event_;
     bool active_ = false;
     std::vector<Ref<Entity>> collected_;
-    std::unordered_map<const Entity*, int> seen_;
+    // By row: the generation in which the entity of that row was gathered, and its place.
+    struct Mark {
+        unsigned generation = 0;
+        int at = 0;
+    };
+    std::vector<Mark> seen_;
+    unsigned generation_ = 1;
 };
 
 class Context {
@@ -333,12 +342,15 @@ inline IComponent& Entity::GetComponent(int index) const {
     return *component;
 }
 
-// Calls `visit` with each entity that the group held when the loop began, and that is still
-// enabled when its turn comes; the group may change meanwhile.
+// Calls `visit` with each entity that the group held when the loop began; the group may change
+// meanwhile, but `visit` must not destroy entities (mark them, and destroy them later).
 template <class TEntity, class F>
 void ForEach(const Group& group, F&& visit) {
-    std::vector<Ref<Entity>> entities(group.entities().begin(), group.entities().end());
-    for (const Ref<Entity>& entity : entities) {
+    if (group.count() == 0) {
+        return;
+    }
+    const std::vector<Entity*> entities(group.entities().begin(), group.entities().end());
+    for (Entity* entity : entities) {
         if (entity->isEnabled()) {
             visit(static_cast<TEntity&>(*entity));
         }

@@ -52,7 +52,7 @@ BattleTest::BattleTest() {
                                                    .battleModel = "soldier_1",
                                                    .formationUnits = 4,
                                                    .shortAttackAction = 3,
-                                                   .longAttackAction = 9}));
+                                                   .longAttackAction = 0}));
     tables.Hero.Add(Share(tables::HeroDefine{
         .id = HeroId, .grade = 6, .model = "hero_a", .skill = SkillId, .headIcon = "Head02"}));
     tables.SkillConifg.Add(

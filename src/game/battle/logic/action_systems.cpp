@@ -78,7 +78,15 @@ int FigureElapsedEventCount(GameEntity& entity, ActionEnum action, bool isInit) 
         return 0;
     }
     const float period = record->duration / SpeedOf(entity, action);
-    const float elapsed = GameTime() - entity.actionPlayInfo().StartTime;
+    // A looping action is phased to game time 0 less the entity's offset. Its starting count is
+    // taken from that, and not from the play info, which an action that returns from a short one
+    // gets only in the next pass: counted from the short one's start, the index would lag, and
+    // the next pass would fire every event since the battle began at once.
+    float start = entity.actionPlayInfo().StartTime;
+    if (isInit && record->loop) {
+        start = entity.hasActionOffsetValue() ? -entity.actionOffsetValue().Offset : 0;
+    }
+    const float elapsed = GameTime() - start;
     // An action without a length (or at speed 0) has all its events due at once, and no loops.
     if (!(period > 0) || !std::isfinite(period)) {
         return elapsed >= 0 ? count : 0;

@@ -1,0 +1,38 @@
+// A small believable battle made up by the stand-in server: two sides close in, fight, cast skills
+// and fall, as ticks of events that the server would send.
+#pragma once
+
+#include "base/base.h"
+#include "net/wire/battle.h"
+
+namespace r47::sandbox {
+
+struct BattleSpec {
+    struct Side {
+        std::int64_t playerId = 0;
+        std::string name;
+        std::int64_t power = 0;
+        // One formation for each hero; the soldiers go with them in turn, and then alone.
+        List<int> heroes;
+        List<int> soldiers;
+        int skillId = 0;  // Of every hero of the side.
+    };
+
+    unsigned seed = 1;
+    float tickTime = 0.5F;
+    // The time limit; a side is wiped out before, unless the formations are too strong.
+    int totalTime = 90;
+    // Hit points of a formation: strong ones fight for the whole time.
+    int formationHp = 6000;
+    Side sides[2];
+};
+
+struct GeneratedBattle {
+    Ref<wire::BattleInitData> init;
+    List<Ref<wire::TickData>> ticks;  // From order 1, with the game end last.
+    int winner = 0;
+};
+
+GeneratedBattle GenerateBattle(const BattleSpec& spec);
+
+}  // namespace r47::sandbox
