@@ -1,6 +1,7 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "game/player/player_manager.h"
+#include "game/world/windows/migrate.h"
 #include "game/world/windows/monster_detail.h"
 #include "game/world/windows/world_map_ui_window.h"
 #include "game/world/world_managers.h"
@@ -74,6 +75,15 @@ R47_GALLERY_IN(Started, MonsterDetail_Locked) {
         wire::SC_KillMonsterLv{.xiaohao = {Share(wire::Xiaohao{.itemId = 12001, .itemNum = 2})}});
     const Handle<MonsterDetail> panel = UIManager::Instance().OpenWindow<MonsterDetail>();
     panel->Init(105, nullptr, 52000);
+}
+
+// The marker over the lord's own city, whose cells are taken.
+R47_GALLERY_IN(Started, Migrate) {
+    EnterWorld();
+    const Handle<Migrate> marker =
+        UIManager::Instance().OpenWindow<Migrate>({.loadMaskLayer = false, .oldTop = OldTop::Keep});
+    marker->Init(Migrate::MigrateType::City);
+    Pilot::Step(2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/world/world_terrain.h"
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
+#include "sandbox/features/goods.h"
 #include "sandbox/features/player.h"
 
 namespace r47::sandbox {
@@ -237,6 +238,30 @@ void Killed(Session& session, const wire::SC_ViewMoveOne& monster) {
 }
 
 }  // namespace WorldObjects
+
+// The city moves where there is room, for the relocation item.
+R47_SANDBOX_ANSWER(CS_Migrate) {
+    Lord& lord = session.State<Lord>();
+    const int item = TabtoyLoader::GlobalConfig()->migratedCityId;
+    const bool room = Free(request.posx, request.posy, 2) &&
+                      World()
+                          .Around(request.posx, request.posy)
+                          .All([&](const Ref<wire::SC_ViewMoveOne>& object) {
+                              return std::abs(object->x - request.posx) >= 2 ||
+                                     std::abs(object->y - request.posy) >= 2;
+                          });
+    if (!room || !Spend(session, {{item, 1}})) {
+        session.Push(wire::SC_Migrate{.res = 0});
+        return;
+    }
+    session.Push(wire::SC_ViewMoveDel{
+        .sceneType = 10, .id = lord.profile.id, .x = lord.profile.x, .y = lord.profile.y});
+    lord.profile.x = request.posx;
+    lord.profile.y = request.posy;
+    PushLord(session);
+    session.Push(*OwnCity(session));
+    session.Push(wire::SC_Migrate{.res = 1, .posx = request.posx, .posy = request.posy});
+}
 
 R47_SANDBOX_ANSWER(CS_ViewMove) {
     if (request.oper == wire::ViewMoveOper::OperEnter) {
