@@ -243,7 +243,10 @@ void ScienceManager::OnCollegeInfo(const Ref<wire::SC_CollegeInfo>& message) {
         return;
     }
     for (const Ref<wire::ScienceData>& entry : message->scienceData) {
-        const Ref<ScienceBlockData> node = entry ? GetDataById(entry->scienceId) : nullptr;
+        const Ref<ScienceBlockData> node =
+            entry && TabtoyLoaderExtension::ScienceById.FromServer("a technology", entry->scienceId)
+                ? GetDataById(entry->scienceId)
+                : nullptr;
         if (!node) {
             continue;
         }
@@ -257,7 +260,10 @@ void ScienceManager::OnCollegeInfo(const Ref<wire::SC_CollegeInfo>& message) {
 
 void ScienceManager::OnLearnScienceResult(const Ref<wire::SC_LearnScienceResult>& message) {
     const Ref<wire::ScienceData> data = message ? message->scienceData : nullptr;
-    const Ref<ScienceBlockData> node = data ? GetDataById(data->scienceId) : nullptr;
+    const Ref<ScienceBlockData> node =
+        data && TabtoyLoaderExtension::ScienceById.FromServer("a technology", data->scienceId)
+            ? GetDataById(data->scienceId)
+            : nullptr;
     if (!node) {
         return;
     }

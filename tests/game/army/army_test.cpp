@@ -91,6 +91,11 @@ TEST_F(Army, AnIdThatNoTableKnowsIsSaidOnceWhenItComes) {
          "a skill that no table knows: 777"},
         {[] { Push(wire::SC_SoldInfo{.soldInfo = {Share(wire::SoldBean{.soldId = 999})}}); },
          "a soldier that no table knows: 999"},
+        {[] {
+             Push(wire::SC_LearnScienceResult{
+                 .scienceData = Share(wire::ScienceData{.scienceId = 4242, .level = 2})});
+         },
+         "a technology that no table knows: 4242"},
     };
     for (const auto& [push, error] : cases) {
         TestLog::ExpectError(error);
