@@ -4,6 +4,7 @@
 #include "game/activity/common_activity_manager.h"
 #include "game/activity/online_limit_manager.h"
 #include "game/activity/sign_in_manager.h"
+#include "game/activity/wellbeing_manager.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
@@ -60,7 +61,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(activity): Make<PrayManager>,
         Make<SignInManager>,
         // TODO(shop): Make<FundManager>,
-        // TODO(activity): Make<WellbeingManager>,
+        Make<WellbeingManager>,
         // TODO(shop): Make<CostRewardManager>,
         // TODO(shop): Make<ZeroPackManager>,
         // TODO(activity): Make<BanditManager>,
