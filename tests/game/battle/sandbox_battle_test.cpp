@@ -1,0 +1,83 @@
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/battle.h"
+#include "tests/support/game/game_test.h"
+
+namespace r47 {
+namespace {
+
+// What the client hears of a battle on the stand-in server.
+class Heard : public Object {
+public:
+    Heard() {
+        MessageDispatcher& dispatcher = ServerConnector::SharedMsgDispatcher();
+        dispatcher.onSC_BattleInitData.Add(
+            this, [this](const Ref<wire::SC_BattleInitData>& m) { init = m; });
+        dispatcher.onSC_BattleTick.Add(this, [this](const Ref<wire::SC_BattleTick>& m) {
+            for (const Ref<wire::TickData>& tick : m->ticks) {
+                orders.Add(tick->order);
+                for (const Ref<wire::TickEvent>& event : tick->tickEvents) {
+                    if (event->gameEnd) {
+                        end = event->gameEnd;
+                    }
+                }
+            }
+        });
+        dispatcher.onSC_FightEnd.Add(this,
+                                     [this](const Ref<wire::SC_FightEnd>& m) { fightEnd = m; });
+        dispatcher.onSC_PlayerFightState.Add(
+            this, [this](const Ref<wire::SC_PlayerFightState>& m) { state = m->state; });
+    }
+
+    Ref<wire::SC_BattleInitData> init;
+    List<int> orders;
+    Ref<wire::GameEndEvent> end;
+    Ref<wire::SC_FightEnd> fightEnd;
+    int state = 0;
+};
+
+using SandboxBattle = GameTest;
+
+TEST_F(SandboxBattle, PushesALiveBattlesTicksInTimeAndThenItsOutcome) {
+    Enter<>();
+    const auto heard = New<Heard>();
+    ServerConnector::SendToGameSvr(wire::CS_ReadyJoinBattle{.id = 7});
+    Settle();
+    ASSERT_TRUE(heard->init);
+    EXPECT_EQ(heard->init->initData->groupDatas.Count(), 2);
+    EXPECT_EQ(heard->orders, (List<int>{1, 2}));
+    ServerConnector::SendToGameSvr(wire::CS_PlayerFightState{.id = 7});
+    Settle();
+    EXPECT_EQ(heard->state, 2);
+    // Two ticks of half a second at a push, in order, on the server's clock.
+    Pilot::Step(30);
+    EXPECT_EQ(heard->orders.Count(), 4);
+    ServerConnector::SendToGameSvr(wire::CS_TickRequest{.tickOrders = {2, 900}});
+    Settle();
+    EXPECT_EQ(heard->orders.Last(), 2);
+    Pilot::WaitUntil([&] { return heard->fightEnd != nullptr; }, "the outcome", 120);
+    ASSERT_TRUE(heard->end);
+    EXPECT_EQ(heard->fightEnd->end->win, heard->end->winer);
+    ServerConnector::SendToGameSvr(wire::CS_PlayerFightState{.id = 7});
+    Settle();
+    EXPECT_EQ(heard->state, 3);
+}
+
+TEST_F(SandboxBattle, LeavingWithdrawsAndLoses) {
+    Enter<>();
+    const auto heard = New<Heard>();
+    ServerConnector::SendToGameSvr(wire::CS_ReadyJoinBattle{.id = 8});
+    Settle();
+    ServerConnector::SendToGameSvr(wire::CS_LeaveFight{});
+    Settle();
+    ASSERT_TRUE(heard->end);
+    EXPECT_EQ(heard->end->run, 1);
+    ASSERT_TRUE(heard->fightEnd);
+    EXPECT_EQ(heard->fightEnd->end->win, 1);
+    const int count = heard->orders.Count();
+    Pilot::Step(90);
+    EXPECT_EQ(heard->orders.Count(), count);
+}
+
+}  // namespace
+}  // namespace r47
