@@ -4,7 +4,9 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "game/player/player_manager.h"
+#include "game/world/ops/windows/world_map_menu_ui.h"
 #include "game/world/world_map_control.h"
+#include "game/world/world_map_manager.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 
@@ -46,11 +48,14 @@ void WorldMapUIWindow::CreateUI() {
         rangeUI->SetActive(false);
     }
     UpdateNavigation();
-    // TODO(world): the object labels, the operation menu and the march labels of the map's
-    // windows join here.
+    if (const Handle<WorldMapManager> map = WorldMapControl::MapManager()) {
+        WorldMapMenu::Create(map->node());
+    }
+    // TODO(world): the object labels and the march labels of the map's windows join here.
 }
 
 void WorldMapUIWindow::DestroyUI() {
+    WorldMapMenu::Destroy();
     updateRange = false;
     if (rangeUI) {
         rangeUI->SetActive(false);
@@ -72,6 +77,10 @@ void WorldMapUIWindow::ShowPosition(const WorldMapIndex& index) {
         oldPosY = showPosition.y;
         if (_position) {
             _position->SetText(WorldMapIndex::ToPosString(oldPosX, oldPosY));
+        }
+        // The camera has left the cell: the selection goes with its menu.
+        if (WorldMapControl::Instance().OldSelectItem()) {
+            WorldMapControl::Instance().SetOldSelectItem(nullptr);
         }
     }
     if (!rangeUI || !profile) {

@@ -1,0 +1,489 @@
+#include "game/world/ops/map_menu_operation.h"
+
+#include "app/language_manager.h"
+#include "catalog/audio_manager_extension.h"
+#include "config/table_lookups.h"
+#include "config/tables/common.h"
+#include "config/tables/officials.h"
+#include "config/tables/worldmap.h"
+#include "config/tabtoy_loader.h"
+#include "core/color_utils.h"
+#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/main_city/second_city_window.h"
+#include "game/player/player_manager.h"
+#include "game/player/windows/signature_window.h"
+#include "game/world/army_itinerary.h"
+#include "game/world/map_item_data.h"
+#include "game/world/ops/windows/army_speed_up_window.h"
+#include "game/world/windows/monster_detail.h"
+#include "game/world/world_map_control.h"
+#include "game/world/world_map_item.h"
+#include "game/world/world_map_table.h"
+#include "net/wire/player.h"
+#include "net/wire/worldmap.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/unlock/ui_btn_unlock_utils.h"
+#include "ui/utils/edition.h"
+#include "ui/utils/messages.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+namespace {
+
+using namespace TabtoyLoaderExtension;
+
+// The army chooser's confirm label.
+constexpr const char* ExpeditionLabel = "出 征";
+// Tip rows: the target is shielded; going on loses the own shield.
+constexpr int TargetShieldedTip = 1000001;
+constexpr int OwnShieldTip = 1000002;
+// The lord's own protective shield.
+constexpr int OwnShieldBuff = 1013;
+// Unlock rules of attacking small cities, entering relics, attacking county towns.
+constexpr int SmallCityUnlock = 19;
+constexpr int RelicUnlock = 20;
+constexpr int CountyUnlock = 32;
+
+constexpr int SelectionGoneText = 10470;
+constexpr int RecallAskText = 10473;
+constexpr int PostTooLowText = 12791;
+
+constexpr int CitySceneType = 11;
+constexpr int CountyTown = 11003;
+constexpr int SmallCity = 11004;
+
+Ref<wire::PlayerData> Profile() { return MapItemData::playerData(); }
+
+void ClearSelection() { WorldMapControl::Instance().SetOldSelectItem(nullptr); }
+
+}  // namespace
+
+WorldMapMenuOperation::WorldMapMenuOperation() {
+    InitOperation();
+    InitMenu();
+}
+
+WorldMapMenuOperation& WorldMapMenuOperation::Instance() {
+    return AppState<WorldMapMenuOperation>();
+}
+
+void WorldMapMenuOperation::InitOperation() {
+    using Entry = void (WorldMapMenuOperation::*)();
+    static constexpr Entry Entries[] = {
+        &WorldMapMenuOperation::OnClick_Removal,
+        &WorldMapMenuOperation::OnClick_Scout,
+        &WorldMapMenuOperation::OnClick_Expedition,
+        &WorldMapMenuOperation::OnClick_Check,
+        &WorldMapMenuOperation::OnClick_Recall,
+        &WorldMapMenuOperation::OnClick_CheckInfo,
+        &WorldMapMenuOperation::OnClick_MassArmy,
+        &WorldMapMenuOperation::OnClick_ArmySpeedUp,
+        &WorldMapMenuOperation::OnClick_ArmyRecall,
+        &WorldMapMenuOperation::OnClick_GoToAllies,
+        &WorldMapMenuOperation::OnClick_EscortRob,
+        &WorldMapMenuOperation::OnClick_EscortInfo,
+        &WorldMapMenuOperation::OnClick_NpcEvent,
+        &WorldMapMenuOperation::OnClick_EnterMyCity,
+        &WorldMapMenuOperation::OnClick_OpenCityInfo,
+        &WorldMapMenuOperation::OnClick_GotoDefend,
+        &WorldMapMenuOperation::OnClick_Contend,
+        &WorldMapMenuOperation::OnClick_GangEscortRob,
+        &WorldMapMenuOperation::OnClick_Gather,
+        &WorldMapMenuOperation::OnClick_OpenBlackMarket,
+        &WorldMapMenuOperation::OnClick_GangEscortInfo,
+        &WorldMapMenuOperation::OnClick_GangCastleInfo,
+        &WorldMapMenuOperation::OnClick_GangBossAttack,
+        &WorldMapMenuOperation::OnClick_EnterRelic,
+        &WorldMapMenuOperation::OnClick_DefenceGangCastle,
+        &WorldMapMenuOperation::OnClick_RelicInfo,
+        &WorldMapMenuOperation::OnClick_ChangeSkin,
+        &WorldMapMenuOperation::OnClick_Signature,
+        &WorldMapMenuOperation::OnClick_AtkPlayer,
+        &WorldMapMenuOperation::OnClick_OpenDeployment,
+        &WorldMapMenuOperation::OnClick_Tactics,
+        &WorldMapMenuOperation::OnClick_CountyDeployment,
+        &WorldMapMenuOperation::OnClick_EnterCounty,
+        &WorldMapMenuOperation::OnClick_OpenBeautyUI,
+        &WorldMapMenuOperation::OnClick_OpenGangSysteamCar,
+    };
+    for (int number = 0; number < static_cast<int>(std::size(Entries)); ++number) {
+        dicOperation.Set(number, Action<>(this, Entries[number]));
+    }
+}
+
+void WorldMapMenuOperation::InitMenu() {
+    for (const auto& [menuId, menu] : WorldMapTable::GetMenuConfig()) {
+        List<MenuData> buttons;
+        for (const Ref<MapOperationDefine>& row : WorldMapTable::GetMenuOperationById(menuId)) {
+            const Action<> action = Operation(row->operation);
+            if (!action) {
+                Log::Warning(Format("The map operation {0} does {1}, which is no operation",
+                                    row->id, row->operation));
+                continue;
+            }
+            buttons.Add({.buttonNameId = row->nameId, .iconName = row->icon, .onClick = action});
+        }
+        dicMenu.Set(menuId, std::move(buttons));
+    }
+}
+
+Action<> WorldMapMenuOperation::Operation(int number) const {
+    const Action<>* found = dicOperation.Find(number);
+    return found ? *found : nullptr;
+}
+
+const List<WorldMapMenuOperation::MenuData>* WorldMapMenuOperation::GetMenuOperationById(
+    int menuId) {
+    return Instance().dicMenu.Find(menuId);
+}
+
+WorldMapMenuOperation::Target WorldMapMenuOperation::SelectedTarget() {
+    const Handle<WorldMapItem> item = WorldMapControl::Instance().OldSelectItem();
+    if (!item || !item->data) {
+        return {};
+    }
+    return {.cell = item->data, .object = item->data->dynamicData, .index = item->data->Index()};
+}
+
+Ref<wire::SC_PushArmyOne> WorldMapMenuOperation::SelectedMarch() {
+    const Handle<ArmyItinerary> march = WorldMapControl::Instance().SelectArmy;
+    return march ? march->armyData : nullptr;
+}
+
+// Checks.
+
+bool WorldMapMenuOperation::EnemyShieldCheck(const Target& target) {
+    if (!target.object || target.object->proState != 1) {
+        return false;
+    }
+    UIUtils::SimpleTips(UIUtils::GetTipsById(TargetShieldedTip));
+    return true;
+}
+
+bool WorldMapMenuOperation::AtkCityUnlockCheck(const Target& target) {
+    if (!target.object || target.object->sceneType != CitySceneType) {
+        return true;
+    }
+    for (const auto [sub, rule] :
+         {std::pair(CountyTown, CountyUnlock), {SmallCity, SmallCityUnlock}}) {
+        if (target.object->sceneTypeSub == sub && !UIBtnUnlockUtils::IsUnlockId(rule)) {
+            UIUtils::SimpleTips(UIBtnUnlockUtils::GetDesc(rule));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WorldMapMenuOperation::EnterRelicCheck() {
+    if (UIBtnUnlockUtils::IsUnlockId(RelicUnlock)) {
+        return true;
+    }
+    UIUtils::SimpleTips(UIBtnUnlockUtils::GetDesc(RelicUnlock));
+    return false;
+}
+
+Task<> WorldMapMenuOperation::SelfShieldCheck(Action<> action) {
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    if (player && player->GetBuffLastTime(OwnShieldBuff).active) {
+        co_await UIUtils::MsgWindowAsk(UIUtils::GetTipsById(OwnShieldTip), std::move(action));
+        co_return;
+    }
+    if (action) {
+        action();
+    }
+}
+
+// The march.
+
+void WorldMapMenuOperation::GotoTarget(wire::GotoType gotoType) {
+    GotoTarget(SelectedTarget(), gotoType);
+}
+
+void WorldMapMenuOperation::GotoTarget(Target target, wire::GotoType gotoType) {
+    const Handle<DrillGroundWindow> chooser = UIManager::Instance().OpenWindow<DrillGroundWindow>();
+    if (!chooser) {
+        return;
+    }
+    chooser->InitDefaultFight(
+        {this,
+         [target, gotoType](int armyId) {
+             // The target is the one chosen when the chooser opened, whatever the selection
+             // became since; a selection that has gone calls the march off.
+             if (!WorldMapControl::Instance().OldSelectItem() || !target.object) {
+                 UIUtils::SimpleTips(SelectionGoneText);
+                 UIManager::Instance().FinishWindow<DrillGroundWindow>();
+                 return;
+             }
+             MapItemData sent;
+             sent.SetIndex(WorldMapIndex(target.index.x, target.index.y, true));
+             sent.dynamicData = target.object;
+             WorldMapControl::Instance().SendGotoBattle(sent, armyId, gotoType);
+             AudioManagerExtension::PlaySound(AC_Audio::Items::xingjun_kaishi);
+         }},
+        ExpeditionLabel, true, true);
+}
+
+// The operations.
+
+void WorldMapMenuOperation::OnClick_Removal() {
+    const Target target = SelectedTarget();
+    if (target.cell) {
+        WorldMapControl::GotoTarget(target.index.x, target.index.y);
+    }
+    // TODO(world): open Migrate without mask and Init it for the own city (type City, value 0).
+    ClearSelection();
+}
+
+void WorldMapMenuOperation::OnClick_Scout() { Scout(SelectedTarget()); }
+
+Task<> WorldMapMenuOperation::Scout(Target target) {
+    if (EnemyShieldCheck(target)) {
+        co_return;
+    }
+    co_await SelfShieldCheck({this, [] { WorldMapControl::Instance().SendSpyon(); }});
+}
+
+void WorldMapMenuOperation::OnClick_Expedition() {
+    const Target target = SelectedTarget();
+    if (!target.object) {
+        ClearSelection();
+        return;
+    }
+    OpenMonsterDetail(*target.object);
+}
+
+void WorldMapMenuOperation::OpenMonsterDetail(const wire::SC_ViewMoveOne& monster) {
+    if (const Handle<MonsterDetail> panel = UIManager::Instance().OpenWindow<MonsterDetail>()) {
+        panel->Init(monster.modelId,
+                    {this, [this](wire::GotoType gotoType) { GotoTarget(gotoType); }},
+                    monster.power);
+    }
+}
+
+void WorldMapMenuOperation::OnClick_Check() {
+    UIManager::Instance().OpenWindowReturnWin("WorldMapResDesWindow");
+}
+
+void WorldMapMenuOperation::OnClick_Recall() {
+    const Target target = SelectedTarget();
+    const Ref<wire::PlayerData> profile = Profile();
+    if (!target.object || !profile) {
+        return;
+    }
+    std::optional<int> armyId;
+    if (target.object->gather) {
+        armyId = target.object->gather->armyId;
+    } else if (target.object->city) {
+        for (const Ref<wire::ViewCityArmys>& army : target.object->city->armys) {
+            if (army && army->playerId == profile->id) {
+                armyId = army->armyId;
+                break;
+            }
+        }
+    }
+    if (!armyId) {
+        return;
+    }
+    WorldMapControl::Instance().SendArmyRecall({.armyId = *armyId});
+    ClearSelection();
+}
+
+void WorldMapMenuOperation::OnClick_CheckInfo() {
+    WorldMapControl::Instance().SendCheckPlayerInfo(0, 0);
+}
+
+void WorldMapMenuOperation::OnClick_MassArmy() { MassArmy(SelectedTarget()); }
+
+Task<> WorldMapMenuOperation::MassArmy(Target target) {
+    if (EnemyShieldCheck(target)) {
+        co_return;
+    }
+    co_await SelfShieldCheck({this, [] {
+                                  // TODO(pvp): UIUtils::OpenMassWindow for the target, with its
+                                  // guild name or text 1835.
+                                  ClearSelection();
+                              }});
+}
+
+void WorldMapMenuOperation::OnClick_ArmySpeedUp() {
+    if (const Ref<wire::SC_PushArmyOne> march = SelectedMarch()) {
+        ArmySpeedUpWindow::Open(march);
+    }
+}
+
+void WorldMapMenuOperation::OnClick_ArmyRecall() { ArmyRecall(SelectedMarch()); }
+
+Task<> WorldMapMenuOperation::ArmyRecall(Ref<wire::SC_PushArmyOne> march) {
+    if (!march) {
+        co_return;
+    }
+    const int armyId = march->armyId;
+    co_await UIUtils::MsgWindowAsk(
+        Localized(RecallAskText),
+        {this, [armyId] { WorldMapControl::Instance().SendArmyRecall({.armyId = armyId}); }});
+}
+
+void WorldMapMenuOperation::OnClick_GoToAllies() { GotoTarget(wire::GotoType::GotoPy); }
+
+void WorldMapMenuOperation::OnClick_EscortRob() { Robbery(SelectedMarch(), false); }
+
+void WorldMapMenuOperation::OnClick_GangEscortRob() { Robbery(SelectedMarch(), true); }
+
+Task<> WorldMapMenuOperation::Robbery(Ref<wire::SC_PushArmyOne> march, bool /*guild*/) {
+    if (!march) {
+        co_return;
+    }
+    // The march and the kind of convoy are those of the tap.
+    co_await SelfShieldCheck({this, [this] {
+                                  const Handle<DrillGroundWindow> chooser =
+                                      UIManager::Instance().OpenWindow<DrillGroundWindow>();
+                                  if (!chooser) {
+                                      return;
+                                  }
+                                  chooser->InitDefaultFight({this,
+                                                             [](int /*armyId*/) {
+                                                                 // TODO(escort): CS_Rob, or
+                                                                 // CS_RobGangCar for a guild's
+                                                                 // convoy, of the march captured
+                                                                 // here with the army.
+                                                             }},
+                                                            ExpeditionLabel, true, true);
+                              }});
+}
+
+void WorldMapMenuOperation::OnClick_EscortInfo() {
+    // TODO(escort): WorldMapControl.SendEscortInfo of the selected march.
+}
+
+void WorldMapMenuOperation::OnClick_GangEscortInfo() {
+    // TODO(escort): WorldMapControl.SendGangEscortInfo of the selected march.
+}
+
+void WorldMapMenuOperation::OnClick_NpcEvent() {
+    // TODO(invasion): await ForeignMnager.GetPanel and open ForeignWindow by the event's funcType.
+}
+
+void WorldMapMenuOperation::OnClick_EnterMyCity() { WorldMapControl::ExitWorldMap(); }
+
+void WorldMapMenuOperation::OnClick_OpenCityInfo() {
+    // TODO(world): UIUtils.ShowCityInfo with the selected object's modelId.
+}
+
+void WorldMapMenuOperation::OnClick_GotoDefend() { GotoTarget(wire::GotoType::GotoDef); }
+
+void WorldMapMenuOperation::OnClick_Contend() {
+    // TODO(world): open CityBetWindow and SetDataById with the selected object's modelId.
+}
+
+void WorldMapMenuOperation::OnClick_Gather() {
+    const Target target = SelectedTarget();
+    const Ref<wire::PlayerData> profile = Profile();
+    if (target.object && profile) {
+        const Ref<ResourcesModelDefine> row = ToResourceDefine.Find(target.object->modelId);
+        if (row && profile->guanzhi < row->condition) {
+            const Ref<GuanZhiDefine> post = ToGuanZhiDefine.Find(row->condition);
+            const std::string postName =
+                post ? ColorUtils::withColor(Localized(post->nameId), post->grade) : "";
+            UIUtils::SimpleTips(Localized(PostTooLowText, postName));
+            return;
+        }
+    }
+    GotoTarget(target, wire::GotoType::GotoAtt);
+    UIUtils::UnlockAchievement(LeaderboardEventEnum::FirstGather);
+}
+
+void WorldMapMenuOperation::OnClick_OpenBlackMarket() {
+    // TODO(shop): UIUtils.OpenMarket on the shop type of the selected merchant alone.
+}
+
+void WorldMapMenuOperation::OnClick_GangCastleInfo() {
+    // TODO(guild): GangManager.GetGangFlagPanel of the castle's guild, then GangFlagWindow, else
+    // tip 10390.
+}
+
+void WorldMapMenuOperation::OnClick_GangBossAttack() { GangBossAttack(SelectedTarget()); }
+
+Task<> WorldMapMenuOperation::GangBossAttack(Target target) {
+    const Ref<wire::PlayerData> profile = Profile();
+    const std::int64_t bossGang =
+        target.object && target.object->monster ? target.object->monster->gangId : 0;
+    if (profile && bossGang == profile->gangId) {
+        GotoTarget(target, wire::GotoType::GotoGangboss);
+        co_return;
+    }
+    co_await SelfShieldCheck(
+        {this, [this, target] { GotoTarget(target, wire::GotoType::GotoGangboss); }});
+}
+
+void WorldMapMenuOperation::OnClick_EnterRelic() {
+    if (!EnterRelicCheck()) {
+        return;
+    }
+    // TODO(world): RelicManager.EnterRelicAsync.
+}
+
+void WorldMapMenuOperation::OnClick_DefenceGangCastle() {
+    // TODO(guild): GangManager.GetCastleArmy, then GangFlagTeamWindow whose join sends the
+    // captured castle a defence march, else tip 10390.
+}
+
+void WorldMapMenuOperation::OnClick_RelicInfo() { OnClick_Check(); }
+
+void WorldMapMenuOperation::OnClick_ChangeSkin() {
+    UIManager::Instance().OpenWindowReturnWin("HotCitySkinWindow");
+}
+
+void WorldMapMenuOperation::OnClick_Signature() {
+    if (const Handle<SignatureWindow> window =
+            UIManager::Instance().OpenWindow<SignatureWindow>()) {
+        window->Init();
+    }
+}
+
+void WorldMapMenuOperation::OnClick_AtkPlayer() { AtkPlayer(SelectedTarget()); }
+
+Task<> WorldMapMenuOperation::AtkPlayer(Target target) {
+    if (EnemyShieldCheck(target) || !AtkCityUnlockCheck(target)) {
+        co_return;
+    }
+    co_await SelfShieldCheck(
+        {this, [this, target] { GotoTarget(target, wire::GotoType::GotoAtt); }});
+}
+
+void WorldMapMenuOperation::OnClick_OpenDeployment() {
+    const Target target = SelectedTarget();
+    if (target.object) {
+        OpenDeployment(target.object->modelId);
+    }
+}
+
+Task<> WorldMapMenuOperation::OpenDeployment(int /*cityId*/) {
+    // TODO(world): WorldDeploymentManager.Send_RequestDeployment, then WorldDeploymentWindow.Init.
+    co_return;
+}
+
+void WorldMapMenuOperation::OnClick_Tactics() {
+    // TODO(court): UIUtils.OpenStategyWindow with the selected object's player part, id and name.
+}
+
+void WorldMapMenuOperation::OnClick_CountyDeployment() {
+    // TODO(world): CountyManager.OpenCityDef with the selected object's modelId.
+}
+
+void WorldMapMenuOperation::OnClick_EnterCounty() {
+    const Target target = SelectedTarget();
+    if (target.object) {
+        UIUtils::OpenSmallCity(target.object->modelId);
+    }
+}
+
+void WorldMapMenuOperation::OnClick_OpenBeautyUI() {
+    // TODO(harem): UIUtils.ShowBeautyList with the beauties of the city's haremDrop items.
+}
+
+void WorldMapMenuOperation::OnClick_OpenGangSysteamCar() {
+    // TODO(escort): BreadcarManager.Send_CS_GangSystemCarPanel, then BreadcarActive, else the tip
+    // "数据获取失败，请稍后再试".
+}
+
+}  // namespace r47

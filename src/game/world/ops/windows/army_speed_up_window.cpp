@@ -1,0 +1,111 @@
+#include "game/world/ops/windows/army_speed_up_window.h"
+
+#include "app/language_manager.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/time.h"
+#include "game/city/func_queue_manager.h"
+#include "net/server_connector.h"
+#include "net/wire/city.h"
+#include "net/wire/common.h"
+#include "net/wire/map_operations.h"
+#include "net/wire/worldmap.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+namespace {
+
+// The speed-up functions of the building function table: a march, and one between a city and a
+// monster.
+constexpr int MarchFunction = 18;
+constexpr int MonsterMarchFunction = 23;
+constexpr int MapBossType = 12060;
+constexpr int PlayerCityType = 10;
+// Types whose quotient by 1024 is this are the monsters'.
+constexpr int MonsterBand = 11;
+
+constexpr int TooLateText = 10716;
+constexpr int SpeedUpFailedText = 10717;
+constexpr int DescriptionText = 10718;
+constexpr int MarchText = 8362;
+constexpr int ReturnText = 8364;
+
+bool MonsterWay(int from, int to) { return from == PlayerCityType && to / 1024 == MonsterBand; }
+
+}  // namespace
+
+R47_COMPONENT(ArmySpeedUpWindow, SpeedUpWindow, Fields(targetName, targetPos), Optional(fightVal),
+              Methods(OnClick_OpenDescription, OnClick_CloseWindow));
+
+ArmySpeedUpMenu::ArmySpeedUpMenu(const wire::SC_PushArmyOne& moveArmy)
+    : armyData(Share(moveArmy)), timeFlag(Time::RealtimeSinceStartup()) {}
+
+float ArmySpeedUpMenu::TotalTime() const { return static_cast<float>(armyData->allTime / 1000); }
+
+int ArmySpeedUpMenu::RemainingTime() const {
+    const double left = static_cast<double>((armyData->allTime - armyData->percent) / 1000) -
+                        (Time::RealtimeSinceStartup() - timeFlag);
+    return static_cast<int>(left);
+}
+
+std::string ArmySpeedUpMenu::ProductName() const {
+    return Localized(armyData->state == static_cast<int>(wire::ArmyState::GoBack) ? ReturnText
+                                                                                  : MarchText);
+}
+
+int ArmySpeedUpMenu::FuncitonID() const {
+    const int from = armyData->startType;
+    const int to = armyData->endType;
+    if (from == MapBossType || to == MapBossType) {
+        return MarchFunction;
+    }
+    return MonsterWay(from, to) || MonsterWay(to, from) ? MonsterMarchFunction : MarchFunction;
+}
+
+Task<bool> ArmySpeedUpMenu::SpeedUp(int propId, int num) {
+    if (RemainingTime() < 10) {
+        UIUtils::SimpleTips(TooLateText);
+        co_return false;
+    }
+    const int armyId = armyData->armyId;
+    const Ref<wire::SC_OperState> answer = co_await Request<wire::SC_OperState>(
+        wire::CS_ArmySpeedUp{.type = 0, .armyId = armyId, .itemId = propId, .num = num},
+        OnFailure::GiveNull);
+    if (!answer || answer->state != 1) {
+        UIUtils::SimpleTips(SpeedUpFailedText);
+        co_return false;
+    }
+    if (const Handle<FuncQueueManager> queues = FindManager<FuncQueueManager>()) {
+        const Ref<FunctionQueue> queue = queues->GetQtArmyOfId(armyId);
+        if (queue && queue->data && queue->data->armyQueueData) {
+            armyData->allTime = queue->data->armyQueueData->allTime;
+            armyData->percent = queue->data->armyQueueData->percent;
+            timeFlag = Time::RealtimeSinceStartup();
+        }
+    }
+    co_return true;
+}
+
+Handle<ArmySpeedUpWindow> ArmySpeedUpWindow::Open(const Ref<wire::SC_PushArmyOne>& march) {
+    if (!march) {
+        return nullptr;
+    }
+    const Handle<ArmySpeedUpWindow> window =
+        UIManager::Instance().OpenWindow<ArmySpeedUpWindow>(PopUp);
+    if (window) {
+        window->Show(New<ArmySpeedUpMenu>(*march), "",
+                     Format("({0},{1})", march->endx, march->endy), Localized(MarchText));
+    }
+    return window;
+}
+
+void ArmySpeedUpWindow::Show(const Ref<ISpeedUpMenuLogic>& speedUpMenu, std::string name,
+                             std::string position, std::string /*fightValue*/) {
+    SpeedUpWindow::Show(speedUpMenu);
+    targetName->SetText(name);
+    targetPos->SetText(position);
+}
+
+void ArmySpeedUpWindow::OnClick_OpenDescription() { UIUtils::SimpleTips(DescriptionText); }
+
+}  // namespace r47

@@ -1,0 +1,223 @@
+#include "engine/canvas/label.h"
+#include "engine/scene/node.h"
+#include "engine/scene/time.h"
+#include "game/city/func_queue_manager.h"
+#include "game/player/player_manager.h"
+#include "game/world/map_item_data.h"
+#include "game/world/ops/map_menu_operation.h"
+#include "game/world/ops/windows/army_speed_up_window.h"
+#include "game/world/ops/windows/world_map_menu_ui.h"
+#include "game/world/world_map_control.h"
+#include "game/world/world_map_item.h"
+#include "net/wire/city.h"
+#include "net/wire/map_operations.h"
+#include "net/wire/player.h"
+#include "net/wire/worldmap.h"
+#include "tests/support/game/game_test.h"
+
+namespace r47 {
+namespace {
+
+using wire::TroopType;
+
+TEST(WorldMapMenuUI, LaysItsButtonsOnAShallowVWithDipsForThreeAndFive) {
+    EXPECT_EQ(WorldMapMenuUI::Layout(1, 100), (List<Vector2>{{0, -75}}));
+    EXPECT_TRUE(WorldMapMenuUI::Layout(0, 100).IsEmpty());
+    const float three = 100 * std::pow(0.95F, 3.0F);
+    const List<Vector2> threeButtons = WorldMapMenuUI::Layout(3, 100);
+    ASSERT_EQ(threeButtons.Count(), 3);
+    EXPECT_NEAR(threeButtons[0].x, -three, 1e-3);
+    EXPECT_NEAR(threeButtons[0].y, three / 3.2F - 10 - 75, 1e-3);
+    EXPECT_NEAR(threeButtons[1].y, -75, 1e-3);
+    const List<Vector2> five = WorldMapMenuUI::Layout(5, 100);
+    const float step = 100 * std::pow(0.95F, 5.0F);
+    EXPECT_NEAR(five[1].y, step / 3.2F - 10 - 75, 1e-3);
+    EXPECT_NEAR(five[0].y, 2 * step / 3.2F - 75, 1e-3);
+    EXPECT_NEAR(five[4].x, 2 * step, 1e-3);
+}
+
+struct MapOperations : GameTest {
+    MapOperations() { Enter<PlayerManager, FuncQueueManager>(); }
+
+    static Ref<wire::PlayerData> Lord() { return Manager<PlayerManager>().mPlayerData(); }
+
+    // A drawn cell holding an object, selected on the map.
+    Ref<WorldMapItem> Select(wire::SC_ViewMoveOne object) {
+        auto cell = New<MapItemData>();
+        cell->SetIndex({object.x, object.y});
+        cell->SetDynamicData(Share(object));
+        auto item = New<WorldMapItem>();
+        item->data = cell;
+        items.Add(item);
+        WorldMapControl::Instance().SetOldSelectItem(item);
+        return item;
+    }
+
+    List<Ref<WorldMapItem>> items;
+};
+
+TEST_F(MapOperations, EveryOperationNumberIsBoundAndMenusKeepTheTablesOrder) {
+    WorldMapMenuOperation& operations = WorldMapMenuOperation::Instance();
+    for (int number = 0; number <= 34; ++number) {
+        EXPECT_TRUE(operations.Operation(number)) << number;
+    }
+    EXPECT_FALSE(operations.Operation(35));
+    const List<WorldMapMenuOperation::MenuData>* enemy =
+        WorldMapMenuOperation::GetMenuOperationById(10011);
+    ASSERT_TRUE(enemy);
+    EXPECT_EQ(enemy->Select([](const auto& button) { return button.buttonNameId; }),
+              (List<int>{230012, 230011, 230015, 230016}));
+    EXPECT_FALSE(WorldMapMenuOperation::GetMenuOperationById(4242));
+}
+
+TEST_F(MapOperations, AMarchsMenuFollowsItsOwnerStateAndPurpose) {
+    const std::int64_t own = Lord()->id;
+    Lord()->gangName = "Wei";
+    struct Case {
+        std::int64_t owner;
+        std::string guild;
+        int state;
+        TroopType troop;
+        int menu;
+    };
+    const Case cases[] = {
+        {own, "", 2, TroopType::ToGather, 11},
+        {9, "", 2, TroopType::ToGather, 1},
+        {own, "", 1, TroopType::ToMonster, 10},
+        {9, "Wei", 1, TroopType::ToPlayer, 1},
+        {9, "", 1, TroopType::ToEscort, 14},
+        {own, "", 1, TroopType::ToEscort, 1},
+        {9, "Wei", 1, TroopType::ToRobgangescort, 1},
+        {9, "Wu", 1, TroopType::ToGangescort, 15},
+        {own, "", 1, TroopType::GangSystemCar, 12101},
+        {9, "", 1, TroopType::GangSystemCar, 12101},
+        {own, "", 1, TroopType::ToYiji, 1},
+        {own, "", 8, TroopType::ToMonster, 1},
+    };
+    for (const Case& c : cases) {
+        const wire::SC_PushArmyOne march{.roleId = c.owner,
+                                         .state = c.state,
+                                         .roleGangName = c.guild,
+                                         .troopType = static_cast<int>(c.troop)};
+        EXPECT_EQ(WorldMapMenu::GetArmyMenuOrder(march), c.menu)
+            << c.owner << " " << c.state << " " << static_cast<int>(c.troop);
+    }
+}
+
+TEST_F(MapOperations, ASelectionShowsTheMenuOfItsKindAndOneBlinkingFrame) {
+    const Handle<Node> map = Node::Create("WorldMap");
+    const Handle<WorldMapMenu> frame = WorldMapMenu::Create(map);
+    ASSERT_TRUE(frame && frame->menu);
+    Select({.sceneType = 10, .id = 777, .x = 30, .y = 40, .name = "Sun Ce"});
+    ASSERT_TRUE(frame->GetMenuState());
+    EXPECT_EQ(frame->menu->_position->Text(), " ( 30,40 ) ");
+    int shown = 0;
+    for (const Handle<WorldMapMenuItem>& item : frame->menu->menuItems) {
+        shown += item->node()->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 4);
+    EXPECT_TRUE(frame->menu->_menuBg->ActiveSelf());
+    EXPECT_FALSE(frame->menu->_resource->ActiveSelf());
+    // A tap on another cell while the menu is shown cancels; the next one selects again.
+    Select({.sceneType = 13,
+            .id = 5,
+            .modelId = 1,
+            .x = 31,
+            .y = 41,
+            .gather = Share(wire::ViewGather{.resSurplus = 4200})});
+    EXPECT_FALSE(frame->GetMenuState());
+    EXPECT_FALSE(frame->IsBlinking());
+    Select({.sceneType = 13,
+            .id = 5,
+            .modelId = 1,
+            .x = 31,
+            .y = 41,
+            .gather = Share(wire::ViewGather{.resSurplus = 4200})});
+    EXPECT_TRUE(frame->IsBlinking());
+    EXPECT_TRUE(frame->menu->_resource->ActiveSelf());
+    EXPECT_EQ(frame->menu->_resValue->Text(), "4200");
+    WorldMapControl::Instance().SetOldSelectItem(nullptr);
+    EXPECT_FALSE(frame->GetMenuState());
+    EXPECT_FALSE(frame->IsBlinking());
+    WorldMapMenu::Destroy();
+}
+
+TEST_F(MapOperations, ChecksStopAShieldedTargetAndLockedCountyTowns) {
+    using Target = WorldMapMenuOperation::Target;
+    const auto target = [](int sceneType, int sub, int shield) {
+        return Target{.object = Share(wire::SC_ViewMoveOne{
+                          .sceneType = sceneType, .sceneTypeSub = sub, .proState = shield})};
+    };
+    EXPECT_TRUE(WorldMapMenuOperation::EnemyShieldCheck(target(10, 0, 1)));
+    EXPECT_FALSE(WorldMapMenuOperation::EnemyShieldCheck(target(10, 0, 0)));
+    // The sample lord has not yet opened the county towns' attack.
+    EXPECT_FALSE(WorldMapMenuOperation::AtkCityUnlockCheck(target(11, 11003, 0)));
+    EXPECT_TRUE(WorldMapMenuOperation::AtkCityUnlockCheck(target(11, 11001, 0)));
+    EXPECT_TRUE(WorldMapMenuOperation::AtkCityUnlockCheck(target(10, 11003, 0)));
+}
+
+TEST_F(MapOperations, RecallFromASpotSendsTheGatheringArmyAndClearsTheSelection) {
+    Select({.sceneType = 13,
+            .id = 5,
+            .modelId = 1,
+            .x = 31,
+            .y = 41,
+            .gather = Share(wire::ViewGather{.playerId = Lord()->id, .armyId = 3})});
+    WorldMapMenuOperation::Instance().OnClick_Recall();
+    const List<Ref<wire::CS_ArmyRecall>> sent = Sent<wire::CS_ArmyRecall>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->armyId, 3);
+    EXPECT_FALSE(WorldMapControl::Instance().OldSelectItem());
+}
+
+Ref<wire::SC_PushArmyOne> March(int state, int percent, int allTime, int from = 10, int to = 13) {
+    return Share(wire::SC_PushArmyOne{.armyId = 2,
+                                      .startType = from,
+                                      .endType = to,
+                                      .percent = percent,
+                                      .allTime = allTime,
+                                      .state = state});
+}
+
+TEST_F(MapOperations, AMarchsSpeedUpCountsItsOwnCopyAndTakesTheServersNewTimes) {
+    const Ref<wire::SC_PushArmyOne> march = March(1, 500, 65'500);
+    const auto menu = New<ArmySpeedUpMenu>(*march);
+    EXPECT_EQ(menu->TotalTime(), 65);
+    EXPECT_EQ(menu->RemainingTime(), 65);
+    march->percent = 60'000;
+    EXPECT_EQ(menu->RemainingTime(), 65);
+    Pilot::Wait(1.5F);
+    EXPECT_EQ(menu->RemainingTime(), 63);
+    EXPECT_EQ(menu->ProductName(), "Marching");
+    EXPECT_EQ(ArmySpeedUpMenu(*March(2, 0, 1000)).ProductName(), "Returning");
+
+    Push(wire::SC_Queues{
+        .queues = {Share(wire::Queue{.state = wire::QueueState::QsMarch,
+                                     .typeId = 2,
+                                     .type = wire::QueueType::QtArmy,
+                                     .armyQueueData = Share(wire::ArmyQueueData{
+                                         .armyId = 2, .percent = 0, .allTime = 20'000})})},
+        .info = {Share(wire::QueueInfo{.id = 5})}});
+    EXPECT_TRUE(Pilot::Await(menu->SpeedUp(2101, 1)));
+    EXPECT_EQ(menu->RemainingTime(), 20);
+    EXPECT_EQ(Sent<wire::CS_ArmySpeedUp>().Count(), 1);
+
+    // Less than ten seconds left: nothing is asked.
+    const auto late = New<ArmySpeedUpMenu>(*March(1, 56'000, 65'500));
+    EXPECT_FALSE(Pilot::Await(late->SpeedUp(2101, 1)));
+    EXPECT_EQ(Sent<wire::CS_ArmySpeedUp>().Count(), 1);
+}
+
+TEST(ArmySpeedUpMenu, ChoosesTheMonsterMarchesItemsOnlyBetweenACityAndAMonster) {
+    const auto function = [](int from, int to) {
+        return ArmySpeedUpMenu(*March(1, 0, 1000, from, to)).FuncitonID();
+    };
+    EXPECT_EQ(function(10, 12003), 23);
+    EXPECT_EQ(function(12003, 10), 23);
+    EXPECT_EQ(function(10, 12060), 18);
+    EXPECT_EQ(function(10, 11003), 18);
+    EXPECT_EQ(function(13, 12003), 18);
+}
+
+}  // namespace
+}  // namespace r47
