@@ -57,6 +57,9 @@ R47_GALLERY_IN(Started, DailyActivityWindow_Visits) { OpenPage(2003); }
 // Four purchases: the first row claimed, the second to claim, the others short of their targets.
 R47_GALLERY_IN(Started, DailyActivityWindow_Welfare) { OpenPage(2004); }
 
+// The prefecture seats taken: their spoils wait to be claimed.
+R47_GALLERY_IN(Started, DailyActivityWindow_Siege) { OpenPage(2005); }
+
 // The recruitment drive: two goals to claim, two under way and one claimed.
 R47_GALLERY_IN(Started, OpeningActivityWindow) {
     OpenPage(2101);

@@ -32,6 +32,7 @@ struct Activities {
             {.id = 2002, .state = 4, .closeAfter = 7 * Day},
             {.id = 2003, .state = 4, .closeAfter = 7 * Day},
             {.id = 2004, .state = 4, .closeAfter = 7 * Day},
+            {.id = 2005, .state = 4, .closeAfter = 6 * Day},
             {.id = 2101, .state = 4, .closeAfter = 5 * Day},
         };
         r47::List<Ref<wire::ActivityInfo>> list;

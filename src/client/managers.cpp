@@ -3,6 +3,7 @@
 #include "game/activity/activity_manager.h"
 #include "game/activity/common_activity_manager.h"
 #include "game/activity/online_limit_manager.h"
+#include "game/activity/siege_task_manager.h"
 #include "game/activity/sign_in_manager.h"
 #include "game/activity/wellbeing_manager.h"
 #include "game/army/drill_ground_manager.h"
@@ -83,7 +84,7 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<WorldDeploymentManager>, Make<BossgardManager>,
         // TODO(activity): Make<TiggerHeroManager>,
         // TODO(pvp): Make<TeamManager>,
-        // TODO(activity): Make<SiegeTaskManager>,
+        Make<SiegeTaskManager>,
         // TODO(activity): Make<WishManager>,
         // TODO(shop): Make<DailyRechargeManager>,
         Make<CommonActivityManager>,
