@@ -125,6 +125,7 @@ const RowLookup<KingBuffDefine, int> ToKingBuff(&KingBuffDefine::id);
 const RowLookup<CommonBuffDefine, int> ToCommonBuffDefines(&CommonBuffDefine::id);
 const RowLookup<PlayerLevelDefine, int> ToPlayerLevelDefine(&PlayerLevelDefine::level);
 const RowLookup<PlayerShowDefine, std::string> ToPlayerShowDefine(&PlayerShowDefine::avatarName);
+const RowLookup<PlayerTitleDefine, int> ToPlayerTitleDefine(&PlayerTitleDefine::id);
 
 const RowLookup<HonorDefine, int> ToHonorDefine(&HonorDefine::id);
 const RowLookup<QuestsChapterDefine, int> ToQuestsChapterDefine(&QuestsChapterDefine::id);

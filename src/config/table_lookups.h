@@ -109,6 +109,7 @@ extern const RowLookup<KingBuffDefine, int> ToKingBuff;
 extern const RowLookup<CommonBuffDefine, int> ToCommonBuffDefines;
 extern const RowLookup<PlayerLevelDefine, int> ToPlayerLevelDefine;        // level
 extern const RowLookup<PlayerShowDefine, std::string> ToPlayerShowDefine;  // avatarName
+extern const RowLookup<PlayerTitleDefine, int> ToPlayerTitleDefine;
 
 // config/tables/quests.h
 extern const RowLookup<HonorDefine, int> ToHonorDefine;

@@ -3,6 +3,7 @@
 #include "app/scene_director.h"
 #include "config/tables/player.h"
 #include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/scene/wait.h"
 #include "game/player/windows/title_get_new_window.h"
 #include "net/message_dispatcher.h"
@@ -91,7 +92,8 @@ void TitleSystemManager::TitleTimeOut(int id) {
 }
 
 void TitleSystemManager::OnGetNewtitle(const Ref<wire::SC_NoticePlayerTitle>& request) {
-    if (!UIBtnUnlockUtils::IsUnlockId(TitleUnlockRule)) {
+    if (!UIBtnUnlockUtils::IsUnlockId(TitleUnlockRule) ||
+        !TabtoyLoaderExtension::ToPlayerTitleDefine.FromServer("a title", request->id)) {
         return;
     }
     if (!TitleIDs.Contains(request->id)) {

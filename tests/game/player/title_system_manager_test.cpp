@@ -66,6 +66,9 @@ TEST_F(TitleState, NoticesDuringAForcedStepAreShownOnceItIsOver) {
     Pilot::Step(3);
     Push(wire::SC_NoticePlayerTitle{.id = 3});
     Push(wire::SC_NoticePlayerTitle{.id = 1});
+    // A title that no table knows is said and not shown.
+    TestLog::ExpectError("The server sent a title that no table knows: 4242");
+    Push(wire::SC_NoticePlayerTitle{.id = 4242});
     Pilot::Step(3);
     EXPECT_FALSE(UIManager::Instance().FindWindow<TitleGetNewWindow>());
     EXPECT_EQ(Titles().TitleIDs, (List<int>{1, 3}));

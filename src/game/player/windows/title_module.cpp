@@ -3,6 +3,7 @@
 #include "app/language_manager.h"
 #include "config/tables/player.h"
 #include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
 #include "game/player/windows/ui_sprite.h"
 
 namespace r47 {
@@ -10,8 +11,7 @@ namespace r47 {
 R47_COMPONENT(TitleModule, Component, Fields(Img_Back, Img_Font));
 
 void TitleModule::SetTitle(int id) {
-    const Ref<PlayerTitleDefine> row = TabtoyLoader::Config().PlayerTitle.Find(
-        [&](const Ref<PlayerTitleDefine>& title) { return title->id == id; });
+    const Ref<PlayerTitleDefine> row = TabtoyLoaderExtension::ToPlayerTitleDefine.Find(id);
     node()->SetActive(row != nullptr);
     if (!row) {
         return;
