@@ -9,6 +9,7 @@
 #include "sandbox/features/goods.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -121,6 +122,42 @@ TEST_F(BagWindow, AShortfallIsMadeUpFromThePacksHeld) {
     EXPECT_EQ(Held(GrainSack), 1);
     Pilot::Tap("GameResourceSupllyWindow/\"Buy what is missing\"");
     Pilot::Expect("~\"You have enough already.\"");
+}
+
+// A row of the supply window: a lone pack is used at once, a pack bought only on a yes, and
+// neither once the lord holds enough.
+TEST_F(BagWindow, ASupplyRowUsesALonePackAtOnceAndBuysOnlyOnAYes) {
+    ASSERT_TRUE(sandbox::Spend(Session(), {{GrainSack, Held(GrainSack) - 1}}));
+    Settle();
+    const int grain = Held(IdOf(Food));
+    UIUtils::OpenResourceSupplyWindow(grain + 1500, Food);
+    Pilot::Tap(R"(GameResourceSupllyWindow/"Use")");
+    Pilot::WaitUntil([] { return Held(GrainSack) == 0; }, "the lone sack");
+    EXPECT_FALSE(UIManager::Instance().FindWindow("ItemUseDialogWindow"));
+    EXPECT_EQ(Sent<wire::CS_UseItem>().Last()->num, 1);
+
+    Pilot::Tap(R"(GameResourceSupllyWindow/"Buy and use")");
+    Pilot::Tap(R"(MsgWindow/"Cancel")");
+    Settle();
+    EXPECT_TRUE(Sent<wire::CS_BuyAndUseItem>().IsEmpty());
+    Pilot::Tap(R"(GameResourceSupllyWindow/"Buy and use")");
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::WaitUntil([] { return !Sent<wire::CS_BuyAndUseItem>().IsEmpty(); }, "the purchase");
+    UIManager::Instance().FindWindow("GameResourceSupllyWindow")->FinishWindow();
+    Settle();
+
+    sandbox::Grant(Session(), {{GrainSack, 2}});
+    Settle();
+    UIUtils::OpenResourceSupplyWindow(1, Food);
+    for (const char* button :
+         {R"(GameResourceSupllyWindow/"Buy and use")", R"(GameResourceSupllyWindow/"Use")"}) {
+        Pilot::Tap(button);
+        Pilot::Expect(R"(~"You have enough already.")");
+        EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow")) << button;
+        EXPECT_FALSE(UIManager::Instance().FindWindow("ItemUseDialogWindow")) << button;
+    }
+    EXPECT_EQ(Sent<wire::CS_BuyAndUseItem>().Count(), 1);
+    EXPECT_EQ(Sent<wire::CS_UseItem>().Count(), 1);
 }
 
 }  // namespace

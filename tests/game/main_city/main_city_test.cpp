@@ -1,6 +1,8 @@
 #include "core/color_utils.h"
+#include "engine/widgets/list_row.h"
 #include "game/army/soldier_manager.h"
 #include "game/city/hospital_manager.h"
+#include "game/items/item_manager.h"
 #include "game/main_city/build_level_up_window.h"
 #include "game/main_city/building_tips.h"
 #include "game/main_city/hospital_window.h"
@@ -9,10 +11,14 @@
 #include "game/main_city/speed_up_window.h"
 #include "game/player/buff_manager.h"
 #include "game/player/player_manager.h"
+#include "net/wire/items.h"
 #include "net/wire/player.h"
+#include "sandbox/features/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lists/list_view.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/items.h"
 
 namespace r47 {
 namespace {
@@ -78,7 +84,10 @@ public:
     std::string ProductNum() const override { return ""; }
     int SpeedUpNeedGold() const override { return 0; }
     void TimeOverCallBack() override { ++timeOvers; }
-    Task<bool> SpeedUp(int, int) override { co_return true; }
+    Task<bool> SpeedUp(int, int) override {
+        ++speedUps;
+        co_return true;
+    }
     void FreeSpeedUp() override {}
     Task<bool> Cancel() override { co_return true; }
     int FuncitonID() const override { return function; }
@@ -87,6 +96,7 @@ public:
     int remaining = 400;
     int function = 2;
     int timeOvers = 0;
+    int speedUps = 0;
 };
 
 struct SpeedUp : GameTest {
@@ -127,6 +137,46 @@ TEST_F(SpeedUp, ResearchAsksItsOwnBonusAndOtherWorkNeverFinishesFree) {
         window->FinishWindow();
         Settle();
     }
+}
+
+// A haste that is not held is bought for gold, after a yes, and used at once; a lord short of the
+// gold is told so and asked nothing.
+struct Hastes : GameTest {
+    Hastes() { Enter<PlayerManager, BuffManager, ItemManager>(); }
+};
+
+TEST_F(Hastes, AreBoughtOnlyWithTheGoldAndAYesAndThenUsed) {
+    const auto work = New<TimedWork>();
+    OpenSpeedUpWindow(work);
+    Settle();
+    const auto window = UIManager::Instance().FindWindow<SpeedUpWindow>();
+    Handle<SpeedUpOption> row;
+    for (const Handle<ListRow>& each : window->uGUIListView->ShownRows()) {
+        const auto option = each->node()->GetComponentInChildren<SpeedUpOption>();
+        if (option && option->option->price > 0 && !row) {
+            row = option;
+        }
+    }
+    ASSERT_TRUE(row);
+    const int price = row->option->price;
+    row->BuyItem();
+    Pilot::Tap(Format(R"(MsgWindow/~"Spend {0} ")", price));
+    Pilot::Tap(R"(MsgWindow/"Cancel")");
+    Settle();
+    EXPECT_TRUE(Sent<wire::CS_FastBuyItem>().IsEmpty());
+    row->BuyItem();
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::WaitUntil([&] { return work->speedUps == 1; }, "the haste to be used");
+    EXPECT_EQ(Sent<wire::CS_FastBuyItem>().Last()->itemId, row->option->define->id);
+
+    const int gold = UIUtils::GetItemNumByConfigId(10);
+    ASSERT_TRUE(sandbox::Spend(Session(), {{10, gold - price + 1}}));
+    Settle();
+    row->BuyItem();
+    Pilot::Expect(R"(~"Not enough gold to buy it.")");
+    EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
+    EXPECT_EQ(Sent<wire::CS_FastBuyItem>().Count(), 1);
+    EXPECT_EQ(work->speedUps, 1);
 }
 
 TEST_F(SpeedUp, HealingHasNothingToCancelAndOnlyCloses) {

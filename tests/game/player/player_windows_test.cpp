@@ -1,10 +1,12 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
+#include "game/items/item_manager.h"
 #include "game/player/game_setting_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/talant_manager.h"
@@ -15,14 +17,17 @@
 #include "game/player/windows/player_detail_buff_panel.h"
 #include "game/player/windows/player_detail_window.h"
 #include "game/player/windows/player_show_spines.h"
+#include "game/player/windows/player_vip_window.h"
 #include "game/player/windows/talent_show.h"
 #include "game/player/windows/talent_window.h"
 #include "game/player/windows/title_window.h"
 #include "game/player/windows/vip_detail_show.h"
 #include "net/server_connector.h"
+#include "sandbox/features/goods.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/items.h"
 #include "ui/widgets/choice_widgets.h"
 
 namespace r47 {
@@ -268,6 +273,41 @@ TEST_F(PlayerWindows, ABuffCountsDownInWholeSecondsAndRunsOutEmpty) {
     EXPECT_EQ(rows[1]->Time.Value(), 0);
     Pilot::Wait(2);
     EXPECT_EQ(rows[1]->Text2->Text(), "");
+}
+
+// The paid box of a VIP level asks its price first, and a lord short of the gold is told so
+// without a question; a box bought already is refused by the server and said to be.
+TEST_F(PlayerWindows, ThePaidVipBoxAsksItsPriceAndWantsTheGold) {
+    Enter<PlayerManager, ItemManager>();
+    const auto window = UIManager::Instance().OpenWindow<PlayerVipWindow>();
+    Settle();
+    EXPECT_EQ(window->_vipIcon->sprite()->name, "vip_badge_4");
+    const auto buys = [] { return Stage::Server().Received<wire::CS_BuyReward>(); };
+
+    window->OnBox1ItemGetClicked(4);
+    Pilot::Expect(R"(MsgWindow/~"Buy this box for 500 gold?")");
+    Pilot::Tap(R"(MsgWindow/"Cancel")");
+    Settle();
+    EXPECT_TRUE(buys().IsEmpty());
+    window->OnBox1ItemGetClicked(4);
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::Expect("ItemsGainWindow");
+    ASSERT_EQ(buys().Count(), 1);
+    EXPECT_EQ(buys()[0]->level, 4);
+    UIManager::Instance().FindWindow("ItemsGainWindow")->FinishWindow();
+
+    window->OnBox1ItemGetClicked(4);
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::Expect(R"(~"The box could not be bought.")");
+
+    const int gold = UIUtils::GetItemNumByConfigId(10);
+    ASSERT_TRUE(sandbox::Spend(Session(), {{10, gold - 499}}));
+    Settle();
+    window->OnBox1ItemGetClicked(4);
+    Pilot::Expect(R"(~"Not enough gold.")");
+    Settle();
+    EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
+    EXPECT_EQ(buys().Count(), 2);
 }
 
 }  // namespace
