@@ -1,5 +1,6 @@
 #include "devtools/pack/packer.h"
 
+#include "devtools/pack/battle.h"
 #include "devtools/pack/cookbook.h"
 #include "devtools/pack/tables.h"
 #include "devtools/pack/texts/texts.h"
@@ -15,9 +16,10 @@ constexpr const char* ResourcesFolder = "Resources";
 
 // The files and folders of a feature that are not packed as they are.
 bool IsSource(const std::string& name) {
-    static const List<std::string> Names = {"texts.tsv", "recipes.txt", "palette.txt",
-                                            "shapes",    "stencils",    "tables",
-                                            "scripts",   "README.md",   ResourcesFolder};
+    static const List<std::string> Names = {"texts.tsv",   "recipes.txt", "palette.txt",
+                                            "shapes",      "stencils",    "tables",
+                                            "scripts",     "README.md",   ResourcesFolder,
+                                            "actions.txt", "layouts.txt", "Gameplay.asset"};
     return Names.Contains(name);
 }
 
@@ -151,6 +153,7 @@ List<std::string> Pack(const Sources& sources, const Path& output) {
     const std::string scriptKey = PrivateKey(sources.key);
     PlanScripts(plan, sources.content, scriptKey);
     PlanTables(plan, sources.content, sources.schema);
+    PlanBattle(plan, sources.content);
     Cookbook(sources.content, Cache(sources.cache)).AddTo(plan);
     plan.Finish();
 

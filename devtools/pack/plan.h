@@ -16,6 +16,8 @@ constexpr const char* Login = "login";
 constexpr const char* LoginScene = "loginscene";
 constexpr const char* Font = "font";
 constexpr const char* Language = "languagebytes";
+constexpr const char* GameplayConfig = "gameplayconfig";
+constexpr const char* ActionInfos = "action_infos";
 
 }  // namespace Bundles
 

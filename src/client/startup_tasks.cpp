@@ -7,6 +7,8 @@
 #include "client/wiring.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/transf_utils.h"
+#include "game/battle/data/action_configs.h"
+#include "game/battle/data/gameplay_config.h"
 #include "game/city/city_build_offset_configs.h"
 #include "game/tutorial/global_event_dispatcher.h"
 #include "net/server_connector.h"
@@ -57,7 +59,8 @@ List<StartUpTask> StartUpTasks() {
         {"AudioManager", [] { AudioManager::Init(New<AudioManagerExtension::AudioLoader>()); }},
         {"Language", LanguageManager::Init},
         {"TabtoyLoaderExtension", TabtoyLoaderExtension::Bake},
-        // TODO(battle): "GameplayConfig" and "ActionConfigs".
+        {"GameplayConfig", battle::GameplayConfig::Load},
+        {"ActionConfigs", battle::ActionConfigs::Load},
         {"CityBuildOffsetConfigs", CityBuildOffsetConfigs::Load},
         {"GameDocument", GameDocument::Init},
         {"UIManager", [] { UIManager::Instance().Init(); }},

@@ -1,0 +1,45 @@
+#include "game/battle/data/action_configs.h"
+#include "game/battle/data/gameplay_config.h"
+#include "game/battle/data/stand_position_dao.h"
+#include "tests/support/ui/stage_test.h"
+
+namespace r47::battle {
+namespace {
+
+using BattleContent = StageTest;
+
+TEST_F(BattleContent, ThePackedConfigurationActionsAndLayoutsLoad) {
+    GameplayConfig::Load();
+    const GameplayConfig& config = GameplayConfig::Value();
+    // A live battle runs at real pace while a little is buffered, and faster when more is.
+    EXPECT_FLOAT_EQ(config.NetScaleCurve.Evaluate(30), 100);
+    EXPECT_GT(config.NetScaleCurve.Evaluate(200), 100);
+    EXPECT_FALSE(config.NoSoldierStandFormation.empty());
+
+    ActionConfigs::Load();
+    for (const int hero : {1003, 1012}) {
+        ASSERT_TRUE(ActionConfigs::HeroActionInfos().ContainsKey(hero));
+        EXPECT_TRUE(ActionConfigs::HeroActionInfos()[hero][static_cast<int>(ActionEnum::Idle)]);
+    }
+    const List<Ref<ActionInfo>>& archer = ActionConfigs::SoldierActionInfos()[301];
+    const Ref<ActionInfo> shot = archer[static_cast<int>(ActionEnum::Attack2)];
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->actionEvents.Count(), 1);
+    EXPECT_EQ(shot->actionEvents[0].bulletEffect, "diaochan_Attack_Bullet");
+
+    for (const std::string& name :
+         List<std::string>{"gongji", "yuanxing", "Sample", config.NoSoldierSkillFormation}) {
+        SCOPED_TRACE(name);
+        const Ref<StandPositionDAO> layout = StandPositionDAO::GetStandPositionDao(name, 0);
+        EXPECT_EQ(layout->Count(), 21);
+        // The hero's point is the middle.
+        EXPECT_EQ(layout->GetPoint(0), (Vector2{0, 0}));
+        for (int i = 1; i < layout->Count(); ++i) {
+            EXPECT_LE(std::abs(layout->GetPoint(i).x), 1);
+            EXPECT_LE(std::abs(layout->GetPoint(i).y), 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace r47::battle
