@@ -66,4 +66,7 @@ R47_GALLERY_IN(Started, OpeningActivityWindow) {
     Pilot::Wait(1);
 }
 
+// The bandit hunt: one band to claim, two under way and one claimed.
+R47_GALLERY_IN(Started, OpeningActivityWindow_Bandits) { OpenPage(2102); }
+
 }  // namespace r47

@@ -1,6 +1,7 @@
 // Every manager, in the order in which they are made and hear of a message.
 #include "client/wiring.h"
 #include "game/activity/activity_manager.h"
+#include "game/activity/bandit_manager.h"
 #include "game/activity/common_activity_manager.h"
 #include "game/activity/online_limit_manager.h"
 #include "game/activity/siege_task_manager.h"
@@ -65,7 +66,7 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<WellbeingManager>,
         // TODO(shop): Make<CostRewardManager>,
         // TODO(shop): Make<ZeroPackManager>,
-        // TODO(activity): Make<BanditManager>,
+        Make<BanditManager>,
         // TODO(shop): Make<MonthCardManager>,
         // TODO(shop): Make<TotalRechargeManager>,
         // TODO(shop): Make<FirstRechargeManager>,
