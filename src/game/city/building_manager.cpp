@@ -431,6 +431,11 @@ void BuildingManager::OnHandRes(const Ref<wire::SC_HandRes>& message) {
         }
         handRes.Set(gain->pos, gain);
     }
+    for (const Ref<wire::HandResLuck>& card : message->luck) {
+        if (card->itemId >= 1) {
+            ToItemDefine.FromServer("an item", card->itemId);
+        }
+    }
     const bool hasCard = message->luck.Exists(
         [](const auto& card) { return card->itemId >= 1 && card->itemNum >= 1; });
     const Handle<GuideManager> guide = FindManager<GuideManager>();

@@ -1,5 +1,6 @@
 #include "game/city/hospital_manager.h"
 
+#include "config/tabtoy_loader_extension.h"
 #include "engine/scene/time.h"
 #include "game/army/soldier_manager.h"
 #include "game/main_city/hospital_window.h"
@@ -77,6 +78,9 @@ void HospitalManager::OnInjuredSoldierUpdate(const List<Ref<Soldier>>& list) {
 }
 
 void HospitalManager::OnHospitalDataUpdate(const Ref<wire::SC_HospitalInfo>& info) {
+    for (const Ref<wire::SoldTreatData>& treated : info->treatData) {
+        TabtoyLoaderExtension::ToSoldierDefine.FromServer("a soldier", treated->soldId);
+    }
     hospital->nearlyMessage = info;
     if (!info->treatData.IsEmpty()) {
         hospital->inHeal = true;

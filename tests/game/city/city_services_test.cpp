@@ -99,7 +99,7 @@ TEST_F(Infirmary, TheTreatmentCountsDownByTheDeviceClockAndStopsAtZero) {
     EXPECT_EQ(changes, 0);
 
     Push(wire::SC_HospitalInfo{.treatTime = 600,
-                               .treatData = {Share(wire::SoldTreatData{.soldId = 1, .num = 3})}});
+                               .treatData = {Share(wire::SoldTreatData{.soldId = 101, .num = 3})}});
     EXPECT_TRUE(Ward()->inHeal);
     EXPECT_EQ(changes, 1);
     Time::SkipRealTime(100);
