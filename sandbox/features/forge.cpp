@@ -686,3 +686,226 @@ void CutGear(Session& session, const wire::CS_ItemCut& request) {
 }
 
 }  // namespace r47::sandbox
+
+// --- the lord's treasures -----------------------------------------------------------------------
+
+namespace r47::sandbox {
+namespace {
+
+struct Treasures {
+    explicit Treasures(const Account& account) {
+        for (const int id : {1, 2, 3}) {
+            owned.Add(Share(wire::PlayerTreasure{.id = id}));
+        }
+        for (const Ref<PlayerTreasurePosDefine>& row : TabtoyLoader::Config().PlayerTreasurePos) {
+            slots.Add(
+                Share(wire::PlayerTreasurePos{.pos = row->id, .state = row->lock == 1 ? 0 : 1}));
+        }
+        if (account.IsDemo()) {
+            // The tally is forged to blue and worn; the seal waits to be made.
+            owned[0]->grade = 3;
+            slots[0]->id = 1;
+            buffs.Add(Share(wire::PlayerTreasureBuff{.id = 1}));
+        }
+    }
+
+    Ref<wire::PlayerTreasure> Find(int id) const {
+        return owned.Find(
+            [&](const Ref<wire::PlayerTreasure>& treasure) { return treasure->id == id; });
+    }
+
+    List<Ref<wire::PlayerTreasure>> owned;
+    List<Ref<wire::PlayerTreasurePos>> slots;
+    List<Ref<wire::PlayerTreasureBuff>> buffs;
+    Dict<int, Ref<Scheduled>> forging;
+};
+
+Ref<PlayerTreasureDefine> TreasureRow(int id, int grade) {
+    return TabtoyLoader::Config().PlayerTreasure.Find(
+        [&](const Ref<PlayerTreasureDefine>& row) { return row->id == id && row->grade == grade; });
+}
+
+// The grade after this one on the quality ladder; the lowest is skipped.
+int NextGrade(int grade) {
+    const List<Ref<ItemQuatityDefine>>& levels = TabtoyLoader::Config().ItemQuatity;
+    if (grade == 0) {
+        return levels.HasIndex(1) ? levels[1]->level : -1;
+    }
+    const int at = levels.FindIndex(
+        [&](const Ref<ItemQuatityDefine>& level) { return level->level == grade; });
+    return at >= 0 && levels.HasIndex(at + 1) ? levels[at + 1]->level : -1;
+}
+
+Goods CostOf(const Ref<PlayerTreasureDefine>& row) {
+    Goods cost = ParseExcelStringTool::GetIntVec2(row->consume1);
+    cost.AddRange(ParseExcelStringTool::GetIntVec2(row->consume2));
+    cost.AddRange(ParseExcelStringTool::GetIntVec2(row->consume3));
+    return cost;
+}
+
+void Forged(Session& session, int id) {
+    Treasures& treasures = session.State<Treasures>();
+    const Ref<wire::PlayerTreasure> treasure = treasures.Find(id);
+    if (!treasure || treasure->time == 0) {
+        return;
+    }
+    treasure->grade = NextGrade(treasure->grade);
+    treasure->time = 0;
+    treasures.forging.Remove(id);
+    session.Push(wire::SC_PlayerTreasure{.treasure = Share(*treasure)});
+}
+
+R47_SANDBOX_ANSWER(CS_PlayerTreasurePanel) {
+    const Treasures& treasures = session.State<Treasures>();
+    wire::SC_PlayerTreasurePanel panel;
+    for (const auto& treasure : treasures.owned) {
+        panel.treasure.Add(Share(*treasure));
+    }
+    for (const auto& slot : treasures.slots) {
+        panel.pos.Add(Share(*slot));
+    }
+    for (const auto& buff : treasures.buffs) {
+        panel.buff.Add(Share(*buff));
+    }
+    session.Push(panel);
+}
+
+R47_SANDBOX_ANSWER(CS_PlayerTreasureDress) {
+    Treasures& treasures = session.State<Treasures>();
+    const Ref<wire::PlayerTreasure> treasure = treasures.Find(request.id);
+    const Ref<PlayerTreasureDefine> row =
+        treasure ? TreasureRow(treasure->id, treasure->grade) : nullptr;
+    if (!row) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    const Ref<wire::PlayerTreasurePos> slot = treasures.slots.Find(
+        [&](const Ref<wire::PlayerTreasurePos>& pos) { return pos->pos == row->pos; });
+    if (!slot || slot->state == 0) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    slot->id = slot->id == request.id ? 0 : request.id;
+    session.Push(wire::SC_PlayerTreasurePos{.pos = Share(*slot)});
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_PlayerTreasureUp) {
+    Treasures& treasures = session.State<Treasures>();
+    const Ref<wire::PlayerTreasure> treasure = treasures.Find(request.id);
+    const Ref<PlayerTreasureDefine> next =
+        treasure ? TreasureRow(treasure->id, NextGrade(treasure->grade)) : nullptr;
+    if (!next) {
+        session.ReplyState(AtTop);
+        return;
+    }
+    if (request.type == 1) {
+        // Finished at once for gold: a gold a minute left.
+        const std::int64_t left =
+            treasure->time > 0 ? (treasure->time - NowMilliseconds()) / 1000 : next->makeTime;
+        if (!Spend(session, {{IdOf(wire::ItemResType::Gold),
+                              static_cast<int>(std::max<std::int64_t>(1, left / 60))}})) {
+            session.ReplyState(Short);
+            return;
+        }
+        if (treasure->time == 0 && !Spend(session, CostOf(next))) {
+            session.ReplyState(Short);
+            return;
+        }
+        if (const Ref<Scheduled>* pending = treasures.forging.Find(request.id)) {
+            (*pending)->Cancel();
+        }
+        treasure->time = 1;
+        Forged(session, request.id);
+        session.ReplyState();
+        return;
+    }
+    if (treasure->time != 0) {
+        // A second tap cancels the forging, and the materials come back.
+        if (const Ref<Scheduled>* pending = treasures.forging.Find(request.id)) {
+            (*pending)->Cancel();
+        }
+        treasures.forging.Remove(request.id);
+        treasure->time = 0;
+        Grant(session, CostOf(next));
+        session.Push(wire::SC_PlayerTreasure{.treasure = Share(*treasure)});
+        session.ReplyState();
+        return;
+    }
+    if (!Spend(session, CostOf(next))) {
+        session.ReplyState(Short);
+        return;
+    }
+    treasure->time = NowMilliseconds() + next->makeTime * 1000LL;
+    const int id = request.id;
+    treasures.forging.Set(
+        id, session.After(next->makeTime, Unowned([id](Session& later) { Forged(later, id); })));
+    session.Push(wire::SC_PlayerTreasure{.treasure = Share(*treasure)});
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_PlayerTreasureMake) {
+    const Ref<PlayerTreasureItemDefine> row = TabtoyLoader::Config().PlayerTreasureItem.Find(
+        [&](const Ref<PlayerTreasureItemDefine>& item) { return item->id == request.itemId; });
+    const bool compose = request.type == 0;
+    if (!row || request.num < 1 || (compose ? row->make == 0 : row->cut == 0)) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    const int used = compose ? request.num * row->makeConsume : request.num;
+    if (!Spend(session, {{row->id, used}})) {
+        session.ReplyState(Short);
+        return;
+    }
+    Grant(session,
+          {{compose ? row->make : row->cut, compose ? request.num : request.num * row->cutNum}});
+    session.ReplyState();
+}
+
+void PushBuffs(Session& session) {
+    wire::SC_PlayerTreasureBuff push;
+    for (const auto& buff : session.State<Treasures>().buffs) {
+        push.buff.Add(Share(*buff));
+    }
+    session.Push(push);
+}
+
+R47_SANDBOX_ANSWER(CS_PlayerTreasureProtect) {
+    Treasures& treasures = session.State<Treasures>();
+    const Ref<PlayerTreasureBuffDefine> row = TabtoyLoader::Config().PlayerTreasureBuff.Find(
+        [&](const Ref<PlayerTreasureBuffDefine>& buff) { return buff->id == request.id; });
+    const Ref<wire::PlayerTreasureBuff> buff = treasures.buffs.Find(
+        [&](const Ref<wire::PlayerTreasureBuff>& known) { return known->id == request.id; });
+    if (!row || !buff ||
+        treasures.buffs.Exists([](const auto& known) { return known->time != 0; })) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    buff->use = 1;
+    buff->time = NowMilliseconds() + row->protectTime * 1000LL;
+    PushBuffs(session);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_TreasureProtectChange) {
+    Treasures& treasures = session.State<Treasures>();
+    const Ref<PlayerTreasureBuffDefine> row = TabtoyLoader::Config().PlayerTreasureBuff.Find(
+        [&](const Ref<PlayerTreasureBuffDefine>& buff) { return buff->id == request.id; });
+    const Ref<wire::PlayerTreasureBuff> buff = treasures.buffs.Find(
+        [&](const Ref<wire::PlayerTreasureBuff>& known) { return known->id == request.id; });
+    if (!row || !buff) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    for (const auto& known : treasures.buffs) {
+        known->use = 0;
+        known->time = 0;
+    }
+    buff->use = 1;
+    buff->time = NowMilliseconds() + row->protectTime * 1000LL;
+    PushBuffs(session);
+    session.ReplyState();
+}
+
+}  // namespace
+}  // namespace r47::sandbox

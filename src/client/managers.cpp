@@ -18,6 +18,7 @@
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/forge/blacksmith_manager.h"
+#include "game/forge/treasure_manager.h"
 #include "game/heroes/bar_manager.h"
 #include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/hero_train_manager.h"
@@ -99,7 +100,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(activity): Make<LotteryManager>,
         // TODO(campaign): Make<ScenarioBattleManager>,
         // TODO(activity): Make<FastHorseManager>,
-        // TODO(forge): Make<TreasureManager>,
+        Make<TreasureManager>,
         // TODO(activity): Make<RewardWeekManager>,
         // TODO(activity): Make<DiceManager>,
         // TODO(activity): Make<SpringActiveManager>,

@@ -7,6 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
+#include "game/forge/treasure_manager.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/title_system_manager.h"
@@ -131,9 +132,9 @@ void PlayerDetailWindow::RefreshView() {
     ShowMoreInfoData();
     Titlemodule->SetTitle(Manager<TitleSystemManager>().UseId);
     if (obj_TreasureRed) {
-        // TODO(forge): show while the treasure button is unclicked, a treasure can be collected
-        // and a better one can be worn.
-        obj_TreasureRed->SetActive(false);
+        const Handle<TreasureManager> treasures = FindManager<TreasureManager>();
+        obj_TreasureRed->SetActive(treasures && !treasures->Click_TreasureBtn &&
+                                   treasures->CanGetNew() && treasures->CanDressHight());
     }
 }
 

@@ -1,0 +1,142 @@
+// The mirror of the lord's treasures: the panel, the pushes and the queries of the treasure
+// windows.
+#include "game/forge/treasure_manager.h"
+
+#include "config/tables/equipment.h"
+#include "game/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "net/wire/common.h"
+#include "sandbox/features/goods.h"
+#include "tests/support/game/game_test.h"
+
+namespace r47 {
+namespace {
+
+TreasureManager& Treasures() { return Manager<TreasureManager>(); }
+
+Ref<wire::PlayerTreasure> Treasure(int id, int grade, std::int64_t time = 0) {
+    return Share(wire::PlayerTreasure{.id = id, .grade = grade, .time = time});
+}
+
+struct LordTreasures : GameTest {
+    LordTreasures() { Enter<PlayerManager, ItemManager, TreasureManager>(); }
+
+    // On the server's side, which pushes the change.
+    static void Give(int itemId, int count) {
+        sandbox::Grant(Session(), {{itemId, count}});
+        Settle();
+    }
+};
+
+TEST_F(LordTreasures, ThePanelIsAskedForUntilOneHasComeEvenAfterAPush) {
+    // A treasure pushed first is no panel: the slots are still unknown.
+    Push(wire::SC_PlayerTreasure{.treasure = Treasure(2, 3)});
+    EXPECT_TRUE(Treasures().posDic.IsEmpty());
+    EXPECT_TRUE(Pilot::Await(Treasures().Send_CS_PlayerTreasurePanel()));
+    EXPECT_EQ(Sent<wire::CS_PlayerTreasurePanel>().Count(), 1);
+    ASSERT_EQ(Treasures().posDic.Count(), 4);
+    EXPECT_EQ(Treasures().posDic.GetOr(1).id, 1);
+    EXPECT_EQ(Treasures().posDic.GetOr(4).state, 0);
+    // The panel's record replaced the pushed one.
+    EXPECT_EQ(Treasures().treasureDic.GetOr(2)->treasure.grade, 0);
+    EXPECT_TRUE(Pilot::Await(Treasures().Send_CS_PlayerTreasurePanel()));
+    EXPECT_EQ(Sent<wire::CS_PlayerTreasurePanel>().Count(), 1);
+}
+
+TEST_F(LordTreasures, StatesFollowSlotsGradesAndMaterials) {
+    Pilot::Await(Treasures().Send_CS_PlayerTreasurePanel());
+    const Ref<TreasureClientData> tally = Treasures().treasureDic.GetOr(1);
+    const Ref<TreasureClientData> seal = Treasures().treasureDic.GetOr(2);
+    EXPECT_EQ(tally->state(), 1);
+    EXPECT_EQ(tally->NextGrade, 5);
+    EXPECT_TRUE(tally->Showjinjie());
+    // Not owned: the row of the grade after the lowest, and short of shards.
+    EXPECT_EQ(seal->NextGrade, 3);
+    EXPECT_EQ(seal->define->grade, 3);
+    EXPECT_EQ(seal->state(), 4);
+    EXPECT_FALSE(Treasures().CanGetNew());
+    Give(4701, 4);
+    EXPECT_EQ(seal->state(), 2);
+    EXPECT_TRUE(Treasures().CanGetNew());
+    EXPECT_EQ(Treasures().GetForgingState(2, 3), 0);
+    EXPECT_EQ(Treasures().GetForgingState(2, 5), 3);
+    EXPECT_EQ(Treasures().GetForgingState(1, 1), 4);
+    EXPECT_EQ(Treasures().GetForgingState(1, 3), 2);
+    EXPECT_EQ(Treasures().GetForgingState(1, 5), 5);
+    EXPECT_EQ(Treasures().GetForgingState(1, 7), 3);
+    Push(wire::SC_PlayerTreasure{.treasure = Treasure(2, 0, 1'000)});
+    EXPECT_EQ(Treasures().GetForgingState(2, 3), 1);
+    EXPECT_EQ(Treasures().GetForgingData()->treasure.id, 2);
+    // The highest grade goes no further; the sample has no row for it.
+    TestLog::ExpectError("找不到对应的配置3 13 -1");
+    Push(wire::SC_PlayerTreasure{.treasure = Treasure(3, 13)});
+    EXPECT_EQ(Treasures().treasureDic.GetOr(3)->NextGrade, -1);
+    EXPECT_FALSE(Treasures().treasureDic.GetOr(3)->NextCanGet());
+}
+
+TEST_F(LordTreasures, ABetterUnwornTreasureOfASlotIsWorthWearing) {
+    Pilot::Await(Treasures().Send_CS_PlayerTreasurePanel());
+    EXPECT_FALSE(Treasures().CanDressHight());
+    // The mirror of slot 1, owned at blue beside the blue tally that is worn: no better.
+    Push(wire::SC_PlayerTreasure{.treasure = Treasure(3, 3)});
+    EXPECT_FALSE(Treasures().CanDressHight());
+    Push(wire::SC_PlayerTreasure{.treasure = Treasure(3, 5)});
+    EXPECT_TRUE(Treasures().CanDressHight());
+    EXPECT_EQ(Treasures().GetTreasuresByPos(1).Count(), 2);
+    EXPECT_EQ(Treasures().GetTreasureNumById(3, 5), 1);
+    EXPECT_EQ(Treasures().GetTreasureNumById(3, 3), 0);
+}
+
+TEST_F(LordTreasures, BuffsAreOneATypeAndThoseNotNamedAreLocked) {
+    Pilot::Await(Treasures().Send_CS_PlayerTreasurePanel());
+    ASSERT_EQ(Treasures().buffDic.Count(), 2);
+    ASSERT_TRUE(Treasures().buffDic.Find(1));
+    EXPECT_FALSE(Treasures().buffDic.Find(1)->locked);
+    const List<TreasureBuffClientData> list = Treasures().bufflist();
+    EXPECT_EQ(list[0].id, 1);
+    EXPECT_TRUE(list[1].locked);
+    EXPECT_EQ(list[1].id, 3);
+    EXPECT_EQ(list[0].per, (List<IntPair>{{1, 500}}));
+    Push(wire::SC_PlayerTreasureBuff{
+        .buff = {Share(wire::PlayerTreasureBuff{.id = 1, .use = 1, .time = 9'000}),
+                 Share(wire::PlayerTreasureBuff{.id = 2, .time = 0})},
+        .addValue = {Share(wire::TreasureAddValue{.addType = 1, .perValue = 500})}});
+    EXPECT_EQ(Treasures().buffDic.Find(1)->id, 2);
+    EXPECT_EQ(Treasures().GetBuffTime(), 0);
+    EXPECT_EQ(Treasures().addDic.GetOr(1).perValue, 500);
+    Push(wire::SC_PlayerTreasureBuff{});
+    EXPECT_TRUE(
+        Treasures().bufflist().All([](const TreasureBuffClientData& buff) { return buff.locked; }));
+    EXPECT_TRUE(Treasures().addDic.IsEmpty());
+}
+
+TEST_F(LordTreasures, AdditionsShowScaledOrPlainValues) {
+    Pilot::Await(Treasures().Send_CS_PlayerTreasurePanel());
+    const Ref<TreasureClientData> tally = Treasures().treasureDic.GetOr(1);
+    EXPECT_EQ(tally->addValueList, List<std::string>{"+5.00%"});
+    EXPECT_EQ(tally->addTypeList, List<int>{1});
+    EXPECT_EQ(Treasures().treasureDic.GetOr(2)->addValueList, List<std::string>{"+100"});
+    TestLog::ExpectError("找不到对应的配置7 0 3");
+    Push(wire::SC_PlayerTreasure{.treasure = Treasure(7, 0)});
+    EXPECT_FALSE(Treasures().treasureDic.GetOr(7)->define);
+}
+
+TEST_F(LordTreasures, TheRequestsAnswerTheServersYesAndItsPushesFollow) {
+    Pilot::Await(Treasures().Send_CS_PlayerTreasurePanel());
+    EXPECT_TRUE(Pilot::Await(Treasures().Send_CS_PlayerTreasureDress(1)));
+    EXPECT_EQ(Treasures().posDic.GetOr(1).id, 0);
+    // Not owned, so not worn: refused with a code of the server's own.
+    EXPECT_FALSE(Pilot::Await(Treasures().Send_CS_PlayerTreasureDress(2)));
+    Give(4701, 4);
+    EXPECT_TRUE(Pilot::Await(Treasures().Send_CS_PlayerTreasureUp(2, 0)));
+    EXPECT_GT(Treasures().treasureDic.GetOr(2)->treasure.time, 0);
+    EXPECT_TRUE(Pilot::Await(Treasures().Send_CS_PlayerTreasureUp(2, 0)));
+    EXPECT_EQ(Treasures().treasureDic.GetOr(2)->treasure.time, 0);
+    EXPECT_FALSE(Pilot::Await(Treasures().Send_CS_PlayerTreasureMake(4703, 1, 0)));
+    Give(4702, 3);
+    EXPECT_TRUE(Pilot::Await(Treasures().Send_CS_PlayerTreasureMake(4702, 1, 0)));
+    EXPECT_EQ(Manager<ItemManager>().GetItemNumByConfigId(4703), 1);
+}
+
+}  // namespace
+}  // namespace r47
