@@ -4,6 +4,7 @@
 #include "game/forge/windows/equip_window.h"
 #include "game/forge/windows/gem_make_window.h"
 #include "game/forge/windows/hero2_equip_view.h"
+#include "game/forge/windows/treasure_main.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/items/item_manager.h"
@@ -84,7 +85,7 @@ void FeedGear() {
     Manager<ItemManager>().OnBagInfoMessageGet(Share(std::move(bag)));
     Manager<ItemManager>().OnItemBodyHeroMes(Share(std::move(worn)));
     Feed(wire::SC_PlayerBaseInfo{
-        .playerData = Share(wire::PlayerData{.id = 10001, .playerLevel = 22}),
+        .playerData = Share(wire::PlayerData{.id = 10001, .playerLevel = 22, .avatar = "Role03"}),
         .currency = Share(wire::Currency{.gold = 900, .copper = 52'000})});
 }
 
@@ -192,6 +193,41 @@ R47_GALLERY_IN(Started, BackPackWindow_Gear) {
     FeedGear();
     const auto bag = UIManager::Instance().OpenWindow<BackPackWindow>();
     bag->SetChosenItemId(911);
+}
+
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+// The tally worn in the first slot, the seal and the mirror to make, shards for the seal.
+void FeedTreasures() {
+    FeedGear();
+    Manager<ItemManager>().OnItemAddUpdateMes(
+        Share(wire::SC_ItemAddUpdate{.id = 960, .modelId = 4701, .count = 5}));
+    List<Ref<wire::PlayerTreasurePos>> slots;
+    for (int pos = 1; pos <= 4; ++pos) {
+        slots.Add(Share(wire::PlayerTreasurePos{
+            .pos = pos, .state = pos <= 2 ? 1 : 0, .id = pos == 1 ? 1 : 0}));
+    }
+    Manager<TreasureManager>().OnSC_PlayerTreasurePanel(Share(
+        wire::SC_PlayerTreasurePanel{.treasure = {Share(wire::PlayerTreasure{.id = 1, .grade = 3}),
+                                                  Share(wire::PlayerTreasure{.id = 2}),
+                                                  Share(wire::PlayerTreasure{.id = 3, .grade = 5})},
+                                     .pos = slots,
+                                     .buff = {Share(wire::PlayerTreasureBuff{.id = 1})}}));
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, TreasureMain) {
+    FeedTreasures();
+    UIManager::Instance().OpenWindow<TreasureMain>()->ShowUI(0);
+}
+
+R47_GALLERY_IN(Started, TreasureMain_Filter) {
+    FeedTreasures();
+    UIManager::Instance().OpenWindow<TreasureMain>()->ShowUI(1);
 }
 
 }  // namespace r47

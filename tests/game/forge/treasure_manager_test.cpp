@@ -113,9 +113,9 @@ TEST_F(LordTreasures, BuffsAreOneATypeAndThoseNotNamedAreLocked) {
 TEST_F(LordTreasures, AdditionsShowScaledOrPlainValues) {
     Pilot::Await(Treasures().Send_CS_PlayerTreasurePanel());
     const Ref<TreasureClientData> tally = Treasures().treasureDic.GetOr(1);
-    EXPECT_EQ(tally->addValueList, List<std::string>{"+5.00%"});
+    EXPECT_EQ(tally->addValueList, List<std::string>{"5.00%"});
     EXPECT_EQ(tally->addTypeList, List<int>{1});
-    EXPECT_EQ(Treasures().treasureDic.GetOr(2)->addValueList, List<std::string>{"+100"});
+    EXPECT_EQ(Treasures().treasureDic.GetOr(2)->addValueList, List<std::string>{"100"});
     TestLog::ExpectError("找不到对应的配置7 0 3");
     Push(wire::SC_PlayerTreasure{.treasure = Treasure(7, 0)});
     EXPECT_FALSE(Treasures().treasureDic.GetOr(7)->define);

@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "game/forge/treasure_manager.h"
+#include "game/forge/windows/treasure_main.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/title_system_manager.h"
@@ -282,8 +283,15 @@ void PlayerDetailWindow::OnTalentButtonClicked() {
     TalentWindow::TalentCheck();
 }
 
-void PlayerDetailWindow::OnTreasureButtonClicked() {
-    // TODO(forge): open TreasureMain once TreasureManager's panel request has come back.
+void PlayerDetailWindow::OnTreasureButtonClicked() { OpenTreasures(); }
+
+Task<> PlayerDetailWindow::OpenTreasures() {
+    if (!co_await Manager<TreasureManager>().Send_CS_PlayerTreasurePanel()) {
+        co_return;
+    }
+    if (const auto window = UIManager::Instance().OpenWindow<TreasureMain>()) {
+        window->ShowUI(0);
+    }
 }
 
 }  // namespace r47

@@ -87,6 +87,8 @@ public:
     void OnGameSettingButtonClicked();
     void OnTalentButtonClicked();
     void OnTreasureButtonClicked();
+    // Once the treasure panel has come.
+    Task<> OpenTreasures();
     void OpenNaverCafe() {}
 
     // The request of a rename; its answer is told in a tip.
