@@ -1,9 +1,11 @@
 #include "devtools/gallery/gallery.h"
+#include "engine/scene/time.h"
 #include "game/forge/windows/blacksmith_gem_window.h"
 #include "game/forge/windows/blacksmith_window.h"
 #include "game/forge/windows/equip_window.h"
 #include "game/forge/windows/gem_make_window.h"
 #include "game/forge/windows/hero2_equip_view.h"
+#include "game/forge/windows/treasure_forging.h"
 #include "game/forge/windows/treasure_main.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero2_window.h"
@@ -228,6 +230,25 @@ R47_GALLERY_IN(Started, TreasureMain) {
 R47_GALLERY_IN(Started, TreasureMain_Filter) {
     FeedTreasures();
     UIManager::Instance().OpenWindow<TreasureMain>()->ShowUI(1);
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+// The seal's first forge, its shards held.
+R47_GALLERY_IN(Started, TreasureForging) {
+    FeedTreasures();
+    UIManager::Instance().OpenWindow<TreasureForging>(PopUp)->ShowUI(2, 3);
+}
+
+// The tally on its way to purple, half an hour to go.
+R47_GALLERY_IN(Started, TreasureForging_Running) {
+    FeedTreasures();
+    Manager<TreasureManager>().OnSC_PlayerTreasure(Share(wire::SC_PlayerTreasure{
+        .treasure = Share(wire::PlayerTreasure{
+            .id = 1, .grade = 3, .time = Time::UnixMilliseconds() + 1'500'000})}));
+    UIManager::Instance().OpenWindow<TreasureForging>(PopUp)->ShowUI(1, 5);
 }
 
 }  // namespace r47

@@ -238,8 +238,8 @@ R47_SANDBOX_ON_ENTER(19) {
             Recompute(record);
         }
     }
-    const std::pair<int, int> materials[] = {{4401, 40}, {4402, 12}, {4403, 6},
-                                             {4211, 5},  {4221, 3},  {4231, 2}};
+    const std::pair<int, int> materials[] = {{4401, 40}, {4402, 12}, {4403, 6},  {4211, 5},
+                                             {4221, 3},  {4231, 2},  {4701, 10}, {4702, 4}};
     for (const auto& [modelId, count] : materials) {
         bag.items.Add(bag.nextUuid, Share(SC_ItemAddUpdate{
                                         .id = bag.nextUuid, .modelId = modelId, .count = count}));

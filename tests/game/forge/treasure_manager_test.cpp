@@ -3,11 +3,15 @@
 #include "game/forge/treasure_manager.h"
 
 #include "config/tables/equipment.h"
+#include "engine/canvas/label.h"
+#include "engine/widgets/button.h"
+#include "game/forge/windows/treasure_forging.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "net/wire/common.h"
 #include "sandbox/features/goods.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -19,7 +23,12 @@ Ref<wire::PlayerTreasure> Treasure(int id, int grade, std::int64_t time = 0) {
 }
 
 struct LordTreasures : GameTest {
-    LordTreasures() { Enter<PlayerManager, ItemManager, TreasureManager>(); }
+    // Without the sample's treasure materials, which the tests give as they need.
+    LordTreasures() {
+        Enter<PlayerManager, ItemManager, TreasureManager>();
+        EXPECT_TRUE(sandbox::Spend(Session(), {{4701, 10}, {4702, 4}}));
+        Settle();
+    }
 
     // On the server's side, which pushes the change.
     static void Give(int itemId, int count) {
@@ -136,6 +145,30 @@ TEST_F(LordTreasures, TheRequestsAnswerTheServersYesAndItsPushesFollow) {
     Give(4702, 3);
     EXPECT_TRUE(Pilot::Await(Treasures().Send_CS_PlayerTreasureMake(4702, 1, 0)));
     EXPECT_EQ(Manager<ItemManager>().GetItemNumByConfigId(4703), 1);
+}
+
+TEST_F(LordTreasures, TheForgingCountdownStopsWhenTheForgeIsCalledOff) {
+    // A gold for 20 seconds, the fraction rounded up.
+    EXPECT_EQ(TreasureForging::GoldFor(600), 30);
+    EXPECT_EQ(TreasureForging::GoldFor(601), 31);
+    Pilot::Await(Treasures().Send_CS_PlayerTreasurePanel());
+    Give(4701, 4);
+    const Handle<TreasureForging> window = UIManager::Instance().OpenWindow<TreasureForging>(PopUp);
+    window->ShowUI(2, 3);
+    EXPECT_TRUE(window->ui.btn_duanzao->node()->ActiveSelf());
+    EXPECT_FALSE(window->CountingDown());
+    Pilot::Await(window->OnClick_Forging());
+    EXPECT_TRUE(window->ui.obj_progress->ActiveSelf());
+    EXPECT_TRUE(window->CountingDown());
+    // Called off from elsewhere: the next tick finds no forge and stops, without the effect.
+    Pilot::Await(Treasures().Send_CS_PlayerTreasureUp(2, 0));
+    Pilot::Wait(1.5F);
+    EXPECT_FALSE(window->CountingDown());
+    EXPECT_FALSE(window->ui.obj_progress->ActiveSelf());
+    EXPECT_FALSE(window->ui.obj_eff->ActiveSelf());
+    // Another grade shows what stands before it.
+    window->ChangeGrade(7);
+    EXPECT_EQ(window->ui.text_notic->Text(), "Forge the grades before this one first.");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/widgets/toggle.h"
 #include "game/city/building_manager.h"
 #include "game/city/city_building.h"
+#include "game/forge/windows/treasure_forging.h"
 #include "game/player/player_manager.h"
 #include "texts/forge.h"
 #include "ui/framework/ui_manager.h"
@@ -174,22 +175,24 @@ void TreasureItem::SetItemData(const Ref<TreasureClientData>& shown, int at,
     text_lv->SetText(
         Format(canWear ? "<color=#7795bc>{0} Lv.{1}</color>" : "<color=#de4646>{0} Lv.{1}</color>",
                Localized(Texts::TreasureWearLevel), row->dressLv));
-    // TODO(forge): show the advance and forge buttons, which open TreasureForging, once it is
-    // built.
     switch (shown->state()) {
     case 1:
         text_state->SetText(Localized(Texts::TreasureWorn));
         btn_xiexia->SetActive(true);
+        btn_jinjie->SetActive(shown->Showjinjie());
         break;
     case 2:
         text_state->SetText(Localized(Texts::TreasureMakeable));
+        btn_duanzao->SetActive(true);
         break;
     case 3:
         text_state->SetText("<color=#17ecff>" + Localized(11386) + "</color>");
         btn_chuandai->SetActive(canWear);
+        btn_jinjie->SetActive(shown->Showjinjie());
         break;
     default:
         text_state->SetText("");
+        btn_duanzao->SetActive(true);
         break;
     }
     for (int i = 0; i < addArray.Count(); ++i) {
@@ -234,11 +237,21 @@ Task<> TreasureItem::OnClick_Chuandai() {
 }
 
 void TreasureItem::OnClick_Jinjie() {
-    // TODO(forge): open TreasureForging at ShowUI(row id, NextGrade).
+    if (!data || !data->define) {
+        return;
+    }
+    if (const auto window = UIManager::Instance().OpenWindow<TreasureForging>(PopUp)) {
+        window->ShowUI(data->define->id, data->NextGrade);
+    }
 }
 
 void TreasureItem::OnClick_Duanzao() {
-    // TODO(forge): open TreasureForging at ShowUI(row id, row grade).
+    if (!data || !data->define) {
+        return;
+    }
+    if (const auto window = UIManager::Instance().OpenWindow<TreasureForging>(PopUp)) {
+        window->ShowUI(data->define->id, data->define->grade);
+    }
 }
 
 // --- the filter -------------------------------------------------------------------------------
