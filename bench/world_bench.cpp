@@ -149,7 +149,9 @@ void Pan(benchmark::State& state) {
     }
     state.counters["cells"] = grid.ShownCount();
     state.counters["drawCalls"] = stats.drawCalls;
-    state.counters["sprites"] = map->node()->GetComponent<WorldMapSpriteLayer>()->QuadCount();
+    const Handle<WorldMapSpriteLayer> layer = map->node()->GetComponent<WorldMapSpriteLayer>();
+    state.counters["sprites"] = layer->QuadCount();
+    state.counters["mapBatches"] = layer->BatchCount();
     Rendering::Capture();
     state.counters["residentMB"] = ResidentMegabytes();
 }

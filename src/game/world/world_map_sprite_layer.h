@@ -25,6 +25,8 @@ public:
 
     // What the last picture took, for the benchmarks.
     int QuadCount() const { return static_cast<int>(vertices_.size() / 4); }
+    // Runs of one texture; neighbours in the queue may still join.
+    int BatchCount() const { return static_cast<int>(runs_.size()); }
 
 private:
     struct Standing {
