@@ -22,6 +22,13 @@ struct March {
     Ref<Scheduled> next;
     // What the march went for.
     Ref<wire::SC_ViewMoveOne> target;
+    // When its present leg began, on the server's clock.
+    std::int64_t started = 0;
+
+    // The leg's time gone by, as the pushes tell it.
+    int Elapsed() const {
+        return static_cast<int>(std::min<std::int64_t>(NowMilliseconds() - started, push->allTime));
+    }
 };
 
 struct Marches {
@@ -55,6 +62,7 @@ void GoBack(Session& session, int armyId) {
     push.percent = 0;
     push.allTime = time;
     push.state = static_cast<int>(ArmyState::GoBack);
+    march->started = NowMilliseconds();
     if (march->next) {
         march->next->Cancel();
     }
@@ -167,10 +175,38 @@ R47_SANDBOX_ANSWER(CS_ArmyRecall) {
     GoBack(session, request.armyId);
 }
 
+// Where one of the lord's marches is, as far as it has walked.
+R47_SANDBOX_ANSWER(CS_GotoWorldArmy) {
+    const March* march = session.State<Marches>().byArmy.Find(request.armyId);
+    if (!march) {
+        session.Push(wire::SC_GotoWorldArmy{.armyId = request.armyId, .state = 2});
+        return;
+    }
+    wire::SC_PushArmyOne& push = *march->push;
+    if (push.state == static_cast<int>(ArmyState::GoOut) ||
+        push.state == static_cast<int>(ArmyState::GoBack)) {
+        push.percent = march->Elapsed();
+    }
+    const double share =
+        push.allTime > 0 ? std::clamp(static_cast<double>(push.percent) / push.allTime, 0.0, 1.0)
+                         : 1.0;
+    session.Push(wire::SC_GotoWorldArmy{
+        .playerId = push.roleId,
+        .armyId = push.armyId,
+        .posX = push.startx + static_cast<int>((push.endx - push.startx) * share),
+        .posY = push.starty + static_cast<int>((push.endy - push.starty) * share),
+        .state = 1,
+        .army = march->push});
+}
+
 // The marches that are out when the lord looks at the map again.
 void PushMarches(Session& session) {
     wire::SC_PushArmy all;
     for (const auto& [armyId, march] : session.State<Marches>().byArmy) {
+        if (march.push->state == static_cast<int>(ArmyState::GoOut) ||
+            march.push->state == static_cast<int>(ArmyState::GoBack)) {
+            march.push->percent = march.Elapsed();
+        }
         all.armys.Add(march.push);
     }
     session.Push(all);

@@ -10,9 +10,11 @@
 #include "game/player/game_setting_manager.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"
+#include "game/world/world_map_control.h"
 #include "net/connect_processor.h"
 #include "platform/login/login_manager.h"
 #include "ui/utils/messages.h"
+#include "ui/utils/routines.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -61,6 +63,9 @@ void InstallHooks() {
 
     SceneDirector::Instance().StopTips = StopAllTips;
     UIUtils::IsGuideRunning() = GuideManager::IsRunning;
+    UIUtils::WorldMapEntryState().enter = [](int x, int y, bool closeWindow) {
+        WorldMapControl::EnterWorldMap(x, y, closeWindow);
+    };
     EntryHooks& entry = EntryHooks::Value();
     entry.IsGuideReady = IsGuideReady;
     entry.FirstScene = FirstScene;

@@ -30,6 +30,8 @@
 #include "game/player/player_manager.h"
 #include "game/player/windows/player_vip_window.h"
 #include "game/tutorial/guide_manager.h"
+#include "game/world/world_map_control.h"
+#include "net/wire/worldmap.h"
 #include "texts/main_city.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/armies.h"
@@ -293,7 +295,12 @@ Task<> QueueOptionItem::Opention() {
         co_return;
     }
     if (upgradQueueType == QueueType::QtArmy) {
-        // TODO(world): enter the world map and go to the march's place.
+        // To the march's place on the world map.
+        const Ref<wire::SC_GotoWorldArmy> army =
+            co_await WorldMapControl::Instance().GetGotoArmy(data->data->typeId);
+        if (army) {
+            co_await WorldMapControl::EnterWorldMap(army->posX, army->posY, true);
+        }
         co_return;
     }
     co_await EnterCity();

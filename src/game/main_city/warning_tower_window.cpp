@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/player/player_manager.h"
+#include "game/world/world_map_control.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
@@ -163,11 +164,17 @@ Task<> WarningTowerListItem::Help() {
 }
 
 void WarningTowerListItem::ToSelfCord() {
-    // TODO(world): enter the world map at the player's side, WorldMapControl.EnterWorldMap.
+    if (data && data->warningInfo && data->warningInfo->toPos) {
+        WorldMapControl::EnterWorldMap(data->warningInfo->toPos->x, data->warningInfo->toPos->y,
+                                       true);
+    }
 }
 
 void WarningTowerListItem::ToTargetCord() {
-    // TODO(world): enter the world map at the enemy's origin, WorldMapControl.EnterWorldMap.
+    if (data && data->warningInfo && data->warningInfo->fromPos) {
+        WorldMapControl::EnterWorldMap(data->warningInfo->fromPos->x, data->warningInfo->fromPos->y,
+                                       true);
+    }
 }
 
 // The enemy's details.

@@ -9,6 +9,18 @@ struct SC_OpenFirstPayPannel;
 
 namespace r47::UIUtils {
 
+// Enters the world map centred on a cell of map coordinates, closing the open windows when asked;
+// the world map fills it, and until then it does nothing.
+struct WorldMapEntry {
+    Callback<void(int, int, bool)> enter;
+};
+inline WorldMapEntry& WorldMapEntryState() { return AppState<WorldMapEntry>(); }
+inline void EnterWorldMap(int x, int y, bool closeWindow) {
+    if (const auto& enter = WorldMapEntryState().enter) {
+        enter(x, y, closeWindow);
+    }
+}
+
 // IsCurrentDay is true when the key has *not* been saved today. Days change at midnight UTC.
 void SaveCurrentDay(std::string_view saveKey);
 bool IsCurrentDay(std::string_view saveKey);

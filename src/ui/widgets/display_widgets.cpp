@@ -14,6 +14,7 @@
 #include "engine/widgets/button.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/routines.h"
 
 namespace r47 {
 
@@ -148,7 +149,7 @@ void UIHeadItem::GoToCord() {
     if (!enableCord || x == Unset || y == Unset) {
         return;
     }
-    // TODO(world): enter the world map at (x, y), closing the windows.
+    UIUtils::EnterWorldMap(x, y, true);
 }
 
 // Label and value
