@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "config/table_lookups.h"
+#include "config/tables/worldmap.h"
 #include "core/timer.h"
 #include "game/player/player_manager.h"
 #include "game/world/world_map_control.h"
@@ -95,7 +97,7 @@ void ArmyItinerary::Draw(WorldMapIndex from, WorldMapIndex to) {
 }
 
 bool ArmyItinerary::SetStatus() {
-    if (!fightEffect) {
+    if (!fighting) {
         armyVisible = true;
     }
     switch (armyData->state) {
@@ -178,11 +180,15 @@ void ArmyItinerary::OnClick_Army() {
 
 void ArmyItinerary::LoadEffect() {
     UnloadEffect();
-    effectType = 3;
-    fightEffect = nullptr;
+    // An end with a description fights the first way, any other the second.
+    effectType = TabtoyLoaderExtension::ToMapResDesDefine.Find(armyData->endType) ? 3 : 4;
+    fighting = true;
 }
 
-void ArmyItinerary::UnloadEffect() { fightEffect = nullptr; }
+void ArmyItinerary::UnloadEffect() {
+    fightEffect = nullptr;
+    fighting = false;
+}
 
 void ArmyItinerary::Park() {
     TimerExtension::TryKill(fightTimer_);

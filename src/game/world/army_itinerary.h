@@ -61,6 +61,8 @@ public:
     Figure figure = Figure::Army;
     bool active = false;
     bool armyVisible = true;
+    // The fight at the end is shown.
+    bool fighting = false;
     // The fight at the march's end.
     Handle<Node> fightEffect;
     int effectType = 0;

@@ -114,17 +114,21 @@ void WorldMapSpriteLayer::Rebuild(const WorldMapManager& map) {
 void WorldMapSpriteLayer::AddMarches(const WorldMapManager& map) {
     const Ref<Sprite> line = GetSpriteInAtlas::Named("world_march_line");
     const Ref<Sprite> head = GetSpriteInAtlas::Named("world_march_head");
+    const Ref<Sprite> fight = GetSpriteInAtlas::Named("march_fight");
     const int step = static_cast<int>(Time::Now() * frameRate) % 2 + 1;
     const List<Ref<ArmyItinerary>>& marches =
         const_cast<WorldMapManager&>(map).Marches().Drawings();
-    // The lines, then their heads, then the figures, so that each is one batch.
+    // The lines, then their heads, then the figures and fights, so that each is one batch.
     for (int pass = 0; pass < 3; ++pass) {
         for (const Ref<ArmyItinerary>& march : marches) {
-            if (!march->IsShown()) {
+            if (!march->armyData || (!march->IsShown() && !march->fighting)) {
                 continue;
             }
             const float radians = glm::radians(march->angle);
             const Vector3 axis(std::cos(radians), std::sin(radians), 0);
+            if (!march->IsShown() && !(pass == 2 && march->fighting)) {
+                continue;
+            }
             if (pass == 0 && line) {
                 // The line runs back from its head, as long as its dashes have flowed.
                 const float width = std::max(0.0F, march->lineWidth);
@@ -133,8 +137,15 @@ void WorldMapSpriteLayer::AddMarches(const WorldMapManager& map) {
                 AddQuad(line, centre, {width, LineHeight}, 0, march->color, Vector2(0.5F),
                         march->angle);
             } else if (pass == 1 && head) {
-                AddQuad(head, march->linePosition + axis * march->endMarker.x, {0.3F, 0.3F}, 0,
-                        march->color, Vector2(0.5F), march->angle);
+                AddQuad(head,
+                        march->linePosition + axis * march->endMarker.x - Vector3(0, 0, 0.015F),
+                        {0.3F, 0.3F}, 0, march->color, Vector2(0.5F), march->angle);
+            } else if (pass == 2 && march->fighting && fight) {
+                // The fight flares at the end of the line while it lasts.
+                const float pulse = 1 + 0.15F * static_cast<float>(step - 1);
+                AddQuad(fight,
+                        march->linePosition + axis * march->endMarker.x - Vector3(0, 0, 0.03F),
+                        fight->Bounds().Size() * pulse, -11, Color(1, 1, 1, 1), fight->pivot);
             } else if (pass == 2 && march->armyVisible) {
                 const Ref<Sprite> figure = GetSpriteInAtlas::Named(
                     std::string(FigureName(march->figure)) + std::to_string(step));
