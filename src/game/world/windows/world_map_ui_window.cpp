@@ -9,6 +9,7 @@
 #include "game/world/world_map_manager.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "ui/widgets/sliders.h"
 
 namespace r47 {
 namespace {
@@ -21,6 +22,13 @@ constexpr int DistanceText = 10493;
 }  // namespace
 
 R47_COMPONENT(NavigationMapPoint, Component, Fields(points, width, height));
+R47_COMPONENT(CityDefPower, Component, Fields(ui));
+
+void CityDefPower::InitSlider(float value, float min, float max) {
+    if (ui) {
+        ui->Init(value, min, max);
+    }
+}
 R47_COMPONENT(WorldMapUIWindow, WindowBase,
               Fields(_position, rangeUI, rangeText, rangeArrow, buttonPanel, btnTf, navigationGrid,
                      navigationPoint),

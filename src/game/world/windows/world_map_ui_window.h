@@ -16,6 +16,7 @@ struct SC_SmallMapInfo;
 }  // namespace wire
 
 class Label;
+class SliderPro;
 
 // One mark of the navigation map: a cell and its kind.
 struct NavigationMark {
@@ -41,6 +42,14 @@ public:
     void UpdateType(int pointType);
 
     NavigationMark data;
+};
+
+// The defence bar of a map city's menu: its army now, from none to its most.
+class CityDefPower : public Component {
+public:
+    Handle<SliderPro> ui;
+
+    void InitSlider(float value, float min, float max);
 };
 
 class WorldMapUIWindow : public WindowBase {
