@@ -1,6 +1,7 @@
 #include "game/city/warning_tower_manager.h"
 
 #include "app/language_manager.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/scene/time.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -29,6 +30,19 @@ std::string KindName(const Ref<wire::WarningInfo>& info) {
                                                        : Texts::WarningOfOtherKind);
 }
 
+// The enemy's heroes and soldiers that are revealed; 0 stands for one that is not.
+void ReportUnknown(const Ref<wire::WarningInfo>& info) {
+    for (const Ref<wire::WarningGroupInfo>& group : info->groupInfo) {
+        if (group->heroInfoOne && group->heroInfoOne->heroId > 0) {
+            TabtoyLoaderExtension::ToHeroDefine.FromServer("a hero", group->heroInfoOne->heroId);
+        }
+        if (group->groupInfo && group->groupInfo->soldId > 0) {
+            TabtoyLoaderExtension::ToSoldierDefine.FromServer("a soldier",
+                                                              group->groupInfo->soldId);
+        }
+    }
+}
+
 }  // namespace
 
 void WarningTowerManager::InitManager() {
@@ -48,6 +62,7 @@ void WarningTowerManager::SC_WaringInfoListener(const Ref<wire::SC_WarningInfo>&
     if (!message->warningInfo) {
         return;
     }
+    ReportUnknown(message->warningInfo);
     const Ref<WarningTowerData> warning = New<WarningTowerData>(message->warningInfo);
     warning->isFirstWarning = !IsListOnScreen();
     Log::Info("【add】 【{0}】 {1}", message->warningInfo->id, KindName(message->warningInfo));
@@ -60,6 +75,7 @@ void WarningTowerManager::SC_WaringInfoListener(const Ref<wire::SC_WarningInfo>&
 void WarningTowerManager::SC_TowerInfoListener(const Ref<wire::SC_TowerInfo>& message) {
     for (const Ref<wire::TowerInfo>& tower : message->towerInfo) {
         if (tower->warningInfo) {
+            ReportUnknown(tower->warningInfo);
             datas.Set(tower->warningInfo->id, New<WarningTowerData>(tower));
         }
     }
