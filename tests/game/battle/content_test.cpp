@@ -1,6 +1,9 @@
+#include "engine/scene/time.h"
 #include "game/battle/data/action_configs.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/data/stand_position_dao.h"
+#include "game/battle/logic/gameplay_context.h"
+#include "sandbox/features/battle.h"
 #include "tests/support/ui/stage_test.h"
 
 namespace r47::battle {
@@ -39,6 +42,36 @@ TEST_F(BattleContent, ThePackedConfigurationActionsAndLayoutsLoad) {
             EXPECT_LE(std::abs(layout->GetPoint(i).y), 1);
         }
     }
+}
+
+TEST_F(BattleContent, AStandInBattlePlaysToItsEndOnTheSampleGame) {
+    GameplayContext::SetBattleType(1);
+    GameplayContext::SetTickRequestSender([](const wire::CS_TickRequest&) {});
+    sandbox::BattleSpec spec;
+    spec.totalTime = 30;
+    spec.sides[0] = {.playerId = 7, .name = "Wei", .heroes = {1003, 1004}, .soldiers = {101, 301}};
+    spec.sides[1] = {.playerId = 8, .name = "Shu", .heroes = {1005}, .soldiers = {201, 401}};
+    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(spec);
+    const Ref<ecs::Systems> systems =
+        GameplayContext::InitBattle(7, battle.init, BattleMode::Test, New<Feature>(), nullptr, 0);
+    GameplayContext::CreateFormation(*systems, *battle.init);
+    EXPECT_EQ(GameplayContext::GetActorEntityById(1)->formationChildren().Children.Count(), 17);
+    GameplayContext::AddTickCache(battle.ticks, false);
+    GameplayContext::StartPlay(0);
+    int frames = 0;
+    while (
+        (GameplayContext::Stage() != BattleStage::End || GameplayContext::IsRunningTillEndTime()) &&
+        frames < 30 * 60) {
+        Time::BeginFrame(1.0F / 30);
+        systems->Execute();
+        systems->Cleanup();
+        ++frames;
+    }
+    EXPECT_EQ(GameplayContext::Stage(), BattleStage::End);
+    EXPECT_EQ(GameplayContext::Game().gameEnd().GameEnd->winer, battle.winner);
+    systems->DeactivateReactiveSystems();
+    GameplayContext::ResetContext();
+    systems->TearDown();
 }
 
 }  // namespace
