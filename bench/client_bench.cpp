@@ -85,6 +85,18 @@ double ResidentMegabytes() {
     return 0;
 }
 
+// The bundle files that the process holds open.
+int OpenBundles() {
+    int count = 0;
+    std::error_code ignored;
+    for (const fs::directory_entry& held : fs::directory_iterator("/proc/self/fd", ignored)) {
+        if (fs::read_symlink(held.path(), ignored).extension() == ".bundle") {
+            ++count;
+        }
+    }
+    return count;
+}
+
 // What the process has mapped, with the resident part of each mapping, for finding where the
 // memory goes; `R47_BENCH_SMAPS` names the file.
 void KeepMappings() {
@@ -144,6 +156,7 @@ void CityFrame(benchmark::State& state) {
     }
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["residentMB"] = ResidentMegabytes();
+    state.counters["openBundles"] = OpenBundles();
     KeepMappings();
 }
 

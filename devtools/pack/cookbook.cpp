@@ -7,7 +7,7 @@ namespace r47::pack {
 namespace {
 
 constexpr const char* LoginAtlas = "LoginAtlas";
-// The sprites that a few families share go with the largest of them while smaller than this.
+// A family's atlas that would be smaller than this stays in a larger one.
 constexpr long long SmallAtlasArea = 512 * 512;
 constexpr const char* LoginAtlasPath = "Assets/StaticAssets/Login/LoginAtlas.spriteAtlas";
 
@@ -104,9 +104,8 @@ void Cookbook::AddPicture(Plan& plan, const Recipe& recipe) {
     }
 }
 
-// A sprite goes to an atlas of the family of windows that draws it, so that a window brings no
-// pages of others' sprites to the graphics card. Those that several families draw, or that only
-// code names, share the bundle's own atlas; `atlas` chooses one by name.
+// A sprite goes to an atlas of the families of windows that draw it (docs/art.md), so that a
+// window brings no pages of others' sprites to the graphics card; `atlas` chooses one by name.
 void Cookbook::AddSprite(Plan& plan, const Recipe& recipe, const Picture& picture) {
     Item item = ItemFor(plan, recipe, "");
     const SpriteSource sprite{.name = recipe.name,
@@ -185,16 +184,20 @@ void Cookbook::AddAtlases(Plan& plan) {
         areas.GetOrAdd(atlasFor(loose.item.bundle, families.GetOr(loose.item.name))) +=
             static_cast<long long>(picture.width) * picture.height;
     }
+    // A page of their own would cost the windows that draw them more calls than it saves: those
+    // of one family join the bundle's own atlas, those of a few that of the largest of them.
+    const auto small = [&](const std::string& atlas) {
+        return areas.GetOr(atlas) < SmallAtlasArea;
+    };
     for (const Loose& loose : loose_) {
         const List<std::string> drawing = families.GetOr(loose.item.name);
         std::string atlas = atlasFor(loose.item.bundle, drawing);
-        if (drawing.Count() > 1 && areas[atlas] < SmallAtlasArea) {
-            // A page of its own would cost the windows that draw it more calls than it saves.
+        if (!drawing.IsEmpty() && small(atlas)) {
             long long most = 0;
             atlas = atlasFor(loose.item.bundle, {});
             for (const std::string& family : drawing) {
                 const std::string own = atlasFor(loose.item.bundle, {family});
-                if (areas.GetOr(own) > most) {
+                if (drawing.Count() > 1 && !small(own) && areas[own] > most) {
                     most = areas[own];
                     atlas = own;
                 }

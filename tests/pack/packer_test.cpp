@@ -186,14 +186,16 @@ TEST_F(PackerTest, SpritesSpillOntoFurtherPages) {
 TEST_F(PackerTest, SpritesGoToAtlasesOfTheFamiliesOfWindowsThatDrawThem) {
     Files::Write(names / "UI.txt", "Bag window\nMail window\nShop window\nMap window\n");
     Write({{"theme/recipes.txt",
-            "bell square\nloose square\nstar square w=40\nstamp square\ncoin square\n"
-            "big square w=600 h=600\nbanner square atlas=banners"},
+            "bell square\nloose square\nstar square w=320 h=300\nstamp square w=300 h=300\n"
+            "coin square\nbig square w=600 h=600\ntiny square\nbanner square atlas=banners"},
            {"theme/Button.xml", "<Image sprite='bell'/>"},
            {"common/Cell.xml", "<Image sprite='coin'/>"},
            {"items/Bag.xml",
             "<Node><Cell/><Button/><Image sprite='star'/><Node open='Mail'/></Node>"},
            {"mail/Mail.xml", "<Node><Cell/><Button/><Image sprite='stamp'/></Node>"},
-           {"shop/Shop.xml", "<Node><Button/><Image sprite='big'/><Image sprite='banner'/></Node>"},
+           {"shop/Shop.xml",
+            "<Node><Button/><Image sprite='big'/><Image sprite='tiny'/><Image "
+            "sprite='banner'/></Node>"},
            {"map/Map.xml", "<Node><Button/><Image sprite='big'/></Node>"}});
     Run();
     const Dict<std::string, Json> items = Items("UI");
@@ -205,12 +207,14 @@ TEST_F(PackerTest, SpritesGoToAtlasesOfTheFamiliesOfWindowsThatDrawThem) {
         // Every window draws the theme's button, and only code names the loose one.
         {"bell", "theme_atlas", 8},
         {"loose", "theme_atlas", 8},
-        {"star", "theme_for_items", 80},
+        {"star", "theme_for_items", 640},
         // The bag names the mail window, which it opens and does not draw.
-        {"stamp", "theme_for_mail", 8},
-        // Too few pixels for a page of their own: with the largest family that draws them.
-        {"coin", "theme_for_items", 8},
+        {"stamp", "theme_for_mail", 600},
         {"big", "theme_for_map_shop", 1200},
+        // Too few pixels for a page of their own: with the largest family that draws them, or
+        // with everybody's.
+        {"coin", "theme_for_items", 8},
+        {"tiny", "theme_atlas", 8},
         {"banner", "banners", 8},
     };
     for (const auto& [sprite, atlas, width] : cases) {

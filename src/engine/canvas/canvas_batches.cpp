@@ -55,9 +55,13 @@ std::span<T> Resize(std::vector<T>& all, std::size_t first, std::size_t count, s
 }  // namespace
 
 void CanvasBatches::Refresh(DrawList& list, const CanvasSpace& space, float alpha) {
+    const bool sameGround =
+        space == space_ && alpha == alpha_ && GlyphGeneration() == glyphGeneration_;
+    if (sameGround && !list.HasChanges()) {
+        return;
+    }
     const DrawList::Changes changes = list.TakeChanges();
-    if (space == space_ && alpha == alpha_ && GlyphGeneration() == glyphGeneration_ &&
-        !changes.all && (changes.items.empty() || Patch(list, changes.items))) {
+    if (sameGround && !changes.all && Patch(list, changes.items)) {
         return;
     }
     Rebuild(list, space, alpha);

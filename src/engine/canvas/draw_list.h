@@ -48,6 +48,7 @@ public:
     void Touch();
     // Only this graphic looks different: its own mesh, tint or material.
     void Touch(const Graphic& graphic);
+    bool HasChanges() const { return changes_.Any(); }
     // What has changed since this was last asked.
     Changes TakeChanges();
 

@@ -61,6 +61,8 @@ TEST_F(CanvasBatchesTest, APatchDrawsWhatARebuildWould) {
     group->SetAlpha(0.5F);
     const Handle<Label> faded = Add<Label>({0, 0, 300, 100}, group->node());
     faded->SetText("faded");
+    const Handle<Label> apart = AddLabel("apart", {-100, 250, 200, 50});
+    apart->node()->AddComponent<Canvas>()->SetOverrideSorting(true);
     NextWork();
 
     const struct {
@@ -89,6 +91,8 @@ TEST_F(CanvasBatchesTest, APatchDrawsWhatARebuildWould) {
         {"switched off", [&] { icons[1]->SetActive(false); }, false},
         {"another texture", [&] { icons[5]->SetSprite(frame); }, false},
         {"the group fades", [&] { group->SetAlpha(0.25F); }, false},
+        {"on a canvas of its own", [&] { apart->SetText("apart still"); }, true},
+        {"reordered", [&] { frames[2]->node()->SetAsLastSibling(); }, false},
     };
     for (const auto& [step, change, patched] : steps) {
         change();
