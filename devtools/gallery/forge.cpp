@@ -2,6 +2,7 @@
 #include "engine/scene/time.h"
 #include "game/forge/windows/blacksmith_gem_window.h"
 #include "game/forge/windows/blacksmith_window.h"
+#include "game/forge/windows/equip_one_key_window.h"
 #include "game/forge/windows/equip_window.h"
 #include "game/forge/windows/gem_make_window.h"
 #include "game/forge/windows/hero2_equip_view.h"
@@ -249,6 +250,20 @@ R47_GALLERY_IN(Started, TreasureForging_Running) {
         .treasure = Share(wire::PlayerTreasure{
             .id = 1, .grade = 3, .time = Time::UnixMilliseconds() + 1'500'000})}));
     UIManager::Instance().OpenWindow<TreasureForging>(PopUp)->ShowUI(1, 5);
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+R47_GALLERY_IN(Started, EquipOneKeyWindow) {
+    FeedGear();
+    UIManager::Instance().OpenWindow<EquipOneKeyWindow>(PopUp)->Show(false, true, nullptr);
+}
+
+R47_GALLERY_IN(Started, EquipOneKeyWindow_Recycle) {
+    FeedGear();
+    UIManager::Instance().OpenWindow<EquipOneKeyWindow>(PopUp)->Show(false, false, nullptr);
 }
 
 }  // namespace r47

@@ -658,6 +658,25 @@ R47_SANDBOX_ANSWER(CS_GetCutResult) {
 }
 
 R47_SANDBOX_ANSWER(CS_EquipRecovery) {
+    if (!request.grade.IsEmpty()) {
+        Goods gives;
+        const List<Ref<SC_ItemAddUpdate>> chosen =
+            session.State<Bag>().items.Values().Where([&](const Ref<SC_ItemAddUpdate>& record) {
+                return IsGear(record) && record->heroId == 0 &&
+                       request.grade.Contains(RowOf(record)->grade);
+            });
+        for (const Ref<SC_ItemAddUpdate>& record : chosen) {
+            gives.AddRange(RecoveryOf(record));
+            RemovePiece(session, record);
+        }
+        if (chosen.IsEmpty()) {
+            session.ReplyState(Unknown);
+            return;
+        }
+        Grant(session, gives);
+        session.ReplyState();
+        return;
+    }
     const Ref<SC_ItemAddUpdate> record = FreePiece(session, request.itemId);
     if (!record) {
         session.ReplyState(Unknown);
@@ -669,9 +688,43 @@ R47_SANDBOX_ANSWER(CS_EquipRecovery) {
     session.ReplyState();
 }
 
+// Every free piece of gear, or every hero fragment, of the grades.
+void CutGrades(Session& session, const wire::CS_ItemCut& request) {
+    Bag& bag = session.State<Bag>();
+    const List<Ref<SC_ItemAddUpdate>> chosen =
+        bag.items.Values().Where([&](const Ref<SC_ItemAddUpdate>& record) {
+            const Ref<ItemDefine> row = RowOf(record);
+            return record->heroId == 0 && row && request.grade.Contains(row->grade) &&
+                   row->kind == static_cast<int>(request.type == 1 ? wire::ItemType::ItemOutfit
+                                                                   : wire::ItemType::ItemHerosp);
+        });
+    if (chosen.IsEmpty()) {
+        session.ReplyState(Unknown);
+        return;
+    }
+    Goods gives;
+    for (const Ref<SC_ItemAddUpdate>& record : chosen) {
+        if (request.type == 1) {
+            gives.Add(
+                {TabtoyLoader::GlobalConfig()->equipCutGet, static_cast<int>(WorthOf(record))});
+        } else {
+            const Ref<ItemQuatityDefine> quality =
+                TabtoyLoaderExtension::ToItemQuatityDefine(RowOf(record)->grade);
+            gives.Add({3010, record->count * (quality ? quality->heroSoulNumber : 1)});
+        }
+        RemovePiece(session, record);
+    }
+    Grant(session, gives.Where([](const IntPair& give) { return give.y > 0; }));
+    session.ReplyState();
+}
+
 }  // namespace
 
 void CutGear(Session& session, const wire::CS_ItemCut& request) {
+    if (!request.grade.IsEmpty()) {
+        CutGrades(session, request);
+        return;
+    }
     const Ref<SC_ItemAddUpdate> record = FreePiece(session, request.itemId);
     if (!record) {
         session.ReplyState(Unknown);

@@ -228,7 +228,7 @@ R47_SANDBOX_ANSWER(CS_UseFreeBox) {
 }
 
 R47_SANDBOX_ANSWER(CS_ItemCut) {
-    if (request.type == 1) {
+    if (request.type == 1 || !request.grade.IsEmpty()) {
         CutGear(session, request);
         return;
     }

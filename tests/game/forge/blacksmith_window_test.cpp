@@ -6,10 +6,12 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "game/forge/blacksmith_manager.h"
+#include "game/forge/windows/equip_one_key_window.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "net/wire/common.h"
+#include "net/wire/equipment.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/items.h"
@@ -120,6 +122,56 @@ TEST_F(Smithy, AJobCountsDownOnTheDeviceAndASecondIsRefused) {
     EXPECT_GE(making->NeedTime(), 31);
     EXPECT_FALSE(Pilot::Await(Smith().MakeEquip(2, false)));
     Pilot::Expect("\"That did not work.\"");
+}
+
+TEST_F(Smithy, OnlyGreenGearThatWasWorkedOnIsWorthRecycling) {
+    const auto piece = [](int modelId, int level, int qhLevel, int gem) {
+        auto equip = Share(wire::EquipInfo{.level = level, .qhLevel = qhLevel});
+        if (gem) {
+            equip->gems.Add(Share(wire::EquipCellBean{.pos = 1, .valId = gem}));
+        }
+        return New<ItemBase>(1, Share(wire::SC_ItemAddUpdate{
+                                    .id = 1, .modelId = modelId, .count = 1, .equip = equip}));
+    };
+    const struct {
+        int modelId, level, qhLevel, gem;
+        bool worth;
+    } cases[] = {{40103, 1, 1, 0, false},
+                 {40103, 1, 1, 4211, true},
+                 {40103, 2, 0, 0, true},
+                 {40103, 1, 2, 0, true},
+                 {40105, 1, 0, 0, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(EquipOneKeyItem::CanRecycle(piece(c.modelId, c.level, c.qhLevel, c.gem)), c.worth)
+            << c.modelId << " " << c.level << " " << c.qhLevel << " " << c.gem;
+    }
+}
+
+TEST_F(Smithy, TheOneKeyWindowSendsTheTickedGradesInRowOrderAndHoldsTheSmithyBack) {
+    const Handle<BlackSmithWindow> smithy = Open();
+    const Handle<EquipOneKeyWindow> window =
+        UIManager::Instance().OpenWindow<EquipOneKeyWindow>(PopUp);
+    window->Show(false, true, smithy);
+    EXPECT_TRUE(smithy->refreshBlock);
+    ASSERT_EQ(window->Rows().Count(), 4);
+    window->Rows()[3]->OnClick();
+    window->Rows()[1]->OnClick();
+    const Task<> confirm = window->OnCofirmClick();
+    Pilot::Tap("MsgWindow/ConfirmBtn");
+    Pilot::Await(confirm);
+    EXPECT_EQ(Sent<wire::CS_ItemCut>().Last()->grade, (List<int>{3, 7}));
+    window->FinishWindow();
+    Pilot::Step(2);
+    EXPECT_FALSE(smithy->refreshBlock);
+    // Of hero fragments the lord has none that are white: that row cannot be ticked.
+    const Handle<EquipOneKeyWindow> heroes =
+        UIManager::Instance().OpenWindow<EquipOneKeyWindow>(PopUp);
+    heroes->Show(true, true, nullptr);
+    EXPECT_EQ(heroes->Rows()[0]->Count(), 0);
+    heroes->Rows()[0]->OnClick();
+    EXPECT_FALSE(heroes->Rows()[0]->IsSelect);
+    EXPECT_EQ(heroes->Rows()[3]->Count(), Manager<ItemManager>().GetItemNumByConfigId(5001) +
+                                              Manager<ItemManager>().GetItemNumByConfigId(5002));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "game/forge/windows/blacksmith_gem_window.h"
+#include "game/forge/windows/equip_one_key_window.h"
 #include "game/heroes/windows/equip_attr_name_and_num.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_openers.h"
@@ -619,9 +620,8 @@ List<BlackSmithEquipListData> BlackSmithWindow::GetNewDataList(BlackSmithType bl
         }
         break;
     case BlackSmithType::Reciycling:
-        // TODO(forge): only what EquipOneKeyItem::CanRecycle accepts, once the one-key window is
-        // built.
-        for (const Ref<ItemBase>& item : byOrder(FreeGear(), true)) {
+        for (const Ref<ItemBase>& item :
+             byOrder(FreeGear().Where(&EquipOneKeyItem::CanRecycle), true)) {
             add(item->ItemDefine(), item, nullptr);
         }
         break;
@@ -876,6 +876,7 @@ float BlackSmithWindow::TakeApartWorth(const Ref<ItemBase>& piece) {
 void BlackSmithWindow::ShowTakeApart(const BlackSmithEquipListData& itemData) {
     ShowTakApartAndRecycle(itemData);
     View.TakeApartButton->node()->Parent()->SetActive(true);
+    View.OneKeyTakeApartButton->node()->Parent()->SetActive(true);
     const List<ScrollItemData> rewards = {
         {.ItemDefine = Items().GetItemDefineByID(TabtoyLoader::GlobalConfig()->equipCutGet),
          .Num = static_cast<int>(TakeApartWorth(itemData.Item))}};
@@ -890,7 +891,13 @@ void BlackSmithWindow::ShowTakeApart(const BlackSmithEquipListData& itemData) {
                      TakeApart(itemData, rewards);
                  }
              }});
-    // TODO(forge): show the one-key button, which opens EquipOneKeyWindow to take many apart.
+    Replace(
+        View.OneKeyTakeApartButton,
+        {this, [this] {
+             if (const auto window = UIManager::Instance().OpenWindow<EquipOneKeyWindow>(PopUp)) {
+                 window->Show(false, true, this);
+             }
+         }});
 }
 
 Task<> BlackSmithWindow::TakeApart(BlackSmithEquipListData itemData, List<ScrollItemData> rewards) {
@@ -913,6 +920,7 @@ Task<> BlackSmithWindow::ShowRecycleing(BlackSmithEquipListData itemData) {
     Replace(View.RecycleButton, nullptr);
     Replace(View.OneKeyRecycleButton, nullptr);
     View.RecycleButton->node()->Parent()->SetActive(true);
+    View.OneKeyRecycleButton->node()->Parent()->SetActive(true);
     const Ref<wire::SC_GetCutResult> reply = co_await Request<wire::SC_GetCutResult>(
         wire::CS_GetCutResult{.itemId = itemData.Item->id, .type = 2}, OnFailure::GiveNull, this);
     if (!reply) {
@@ -940,7 +948,13 @@ Task<> BlackSmithWindow::ShowRecycleing(BlackSmithEquipListData itemData) {
                                          RecycleEquip(itemData, rewards);
                                      }
                                  }});
-    // TODO(forge): show the one-key button, which opens EquipOneKeyWindow to recycle many.
+    Replace(
+        View.OneKeyRecycleButton,
+        {this, [this] {
+             if (const auto window = UIManager::Instance().OpenWindow<EquipOneKeyWindow>(PopUp)) {
+                 window->Show(false, false, this);
+             }
+         }});
 }
 
 Task<> BlackSmithWindow::RecycleEquip(BlackSmithEquipListData itemData,

@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
+#include "game/forge/windows/equip_one_key_window.h"
 #include "game/forge/windows/equip_window.h"
 #include "game/forge/windows/gem_make_window.h"
 #include "game/heroes/windows/hero_gain_window.h"
@@ -393,7 +394,9 @@ Task<void> BackPackWindow::TakeApartFrag(Ref<ItemBase> item, int num) {
 }
 
 void BackPackWindow::OnOneKeyTakePartHeroClick() {
-    // TODO(forge): open EquipOneKeyWindow::Show for hero items, in take-apart mode.
+    if (const auto window = UIManager::Instance().OpenWindow<EquipOneKeyWindow>(PopUp)) {
+        window->Show(true, true, nullptr);
+    }
 }
 
 void BackPackWindow::OnItemConposeHeroItemClick() {
