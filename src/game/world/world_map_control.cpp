@@ -15,6 +15,7 @@
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
+#include "net/wire/escort.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 #include "ui/framework/ui_manager.h"
@@ -31,6 +32,7 @@ constexpr int MigrateFailedText = 10562;
 constexpr int PlayerInfoRefusedText = 10563;
 constexpr int SpyStartedTip = 16001;
 constexpr int SpyFailedTip = 16002;
+constexpr int GuildConvoyRobbedText = 10405;
 
 // The map's scene object, "WorldMap", with its map component.
 Handle<WorldMapManager> FindMapManager() {
@@ -438,6 +440,50 @@ Task<> WorldMapControl::PlayerInfoTask(std::int64_t id, int sceneType) {
     if (answer->state != 1) {
         UIUtils::SimpleTips(PlayerInfoRefusedText);
     }
+}
+
+void WorldMapControl::SendEscortRob(Ref<wire::SC_PushArmyOne> data, int myArmyId) {
+    if (data) {
+        RobTask(
+            wire::CS_Rob{.myArmyId = myArmyId, .playerId = data->roleId, .armyId = data->armyId},
+            false);
+    }
+}
+
+void WorldMapControl::SendGangEscortRob(Ref<wire::SC_PushArmyOne> data, int myArmyId) {
+    if (data) {
+        RobTask(
+            wire::CS_RobGangCar{
+                .myArmyId = myArmyId, .playerId = data->roleId, .armyId = data->armyId},
+            true);
+    }
+}
+
+Task<> WorldMapControl::RobTask(AnyMessage request, bool guild) {
+    const Ref<wire::SC_Rob> answer = co_await Request<wire::SC_Rob>(std::move(request));
+    // The robbery of a personal convoy reports only the achievement hook, which does nothing.
+    if (answer->result == 1 && guild) {
+        UIUtils::SimpleTips(GuildConvoyRobbedText);
+    }
+}
+
+void WorldMapControl::SendEscortInfo(Ref<wire::SC_PushArmyOne> data) {
+    if (data) {
+        ConvoyInfoTask(wire::CS_SeeCar{.id = data->roleId, .armyId = data->armyId});
+    }
+}
+
+void WorldMapControl::SendGangEscortInfo(Ref<wire::SC_PushArmyOne> data) {
+    if (data) {
+        ConvoyInfoTask(wire::CS_SeeGangCar{.playerId = data->roleId, .armyId = data->armyId});
+    }
+}
+
+Task<> WorldMapControl::ConvoyInfoTask(AnyMessage request) {
+    const Ref<wire::SC_SeeCar> answer = co_await Request<wire::SC_SeeCar>(std::move(request));
+    // TODO(escort): open EscortInfoWindow with the mask layer, hiding the window below, and Init it
+    // with the answer.
+    static_cast<void>(answer);
 }
 
 void WorldMapControl::SendSearch(const wire::CS_Search& data) { SearchTask(data); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/world/world_map_index.h"
+#include "net/record.h"
 
 namespace r47 {
 
@@ -113,6 +114,12 @@ public:
     void SendSpyon();
     void SendSpyConfirm(Action<> callback);
     void SendCheckPlayerInfo(std::int64_t id, int type);
+    // Convoys, for the march menu of a convoy's march: robbing it with an army, and its
+    // information.
+    void SendEscortRob(Ref<wire::SC_PushArmyOne> data, int myArmyId);
+    void SendGangEscortRob(Ref<wire::SC_PushArmyOne> data, int myArmyId);
+    void SendEscortInfo(Ref<wire::SC_PushArmyOne> data);
+    void SendGangEscortInfo(Ref<wire::SC_PushArmyOne> data);
     void SendSearch(const wire::CS_Search& data);
     void SendSearchCity(const wire::CS_Seach_City& data);
     Task<Ref<wire::SC_Search>> SearchTarget(int type, int level, int arg, int typeSub);
@@ -152,6 +159,8 @@ private:
     Task<> SpyConfirmTask(std::int64_t id, int sceneType);
     Task<> PlayerInfoTask(std::int64_t id, int sceneType);
     Task<> SearchTask(wire::CS_Search data);
+    Task<> RobTask(AnyMessage request, bool guild);
+    Task<> ConvoyInfoTask(AnyMessage request);
     Task<> SearchCityTask(wire::CS_Seach_City data);
 
     Handle<WorldMapItem> selectItem_;
