@@ -255,6 +255,9 @@ struct HostileServerTest : ClientTest {
     void OpenWindows() {
         switch (entered++ % 4) {
         case 0:
+            // Over the world map, whose own handlers hear the map's messages while it is shown.
+            Pilot::Tap("MainCityWindow/worldBtn");
+            Pilot::Expect("WorldMapUIWindow/position");
             Pilot::Tap("MainCityWindow/bagBtn");
             Pilot::Expect("BackPackWindow");
             UIManager::Instance().OpenWindow<PlayerDetailWindow>();
@@ -269,6 +272,7 @@ struct HostileServerTest : ClientTest {
             UIManager::Instance().OpenWindow<DrillGroundWindow>()->InitDefaultIdle();
             Pilot::Expect("DrillGroundWindow");
             break;
+
         default:
             UIUtils::GotoSoldierCamp();
             Pilot::Expect("SoldierCampWindow");
@@ -289,7 +293,8 @@ struct HostileServerTest : ClientTest {
 
     // In the city, connected and signed in, so that what is pushed reaches it.
     bool Listening() {
-        return SceneDirector::Instance().IsInCityScene() &&
+        const SceneDirector& director = SceneDirector::Instance();
+        return (director.IsInCityScene() || director.IsInWorldMapScene()) &&
                Server().Sessions().Exists(
                    [](const Ref<sandbox::Session>& session) { return session->account; });
     }
