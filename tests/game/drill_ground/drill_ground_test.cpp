@@ -1,3 +1,4 @@
+#include "app/scene_director.h"
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
 #include "devtools/drive/pilot.h"
@@ -136,6 +137,18 @@ TEST_F(DrillGroundTeams, PushesReplaceTheTeamOfTheirIdAndABadIdChangesNothing) {
     EXPECT_TRUE(Drill().GetTeams(TeamType::Garrison)[2]->Contain(1007));
     Push(wire::SC_ArmyInfoOne{});
     EXPECT_TRUE(Drill().GetTeams(TeamType::Regular)[1]->Contain(1005));
+}
+
+// While a scene loads no push opens a window, for the scene's own would come on top of it; once
+// the scene stands, the garrison opens.
+TEST_F(DrillGroundTeams, NoPushOpensAWindowWhileASceneLoads) {
+    const Task<> entering =
+        SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, false);
+    EXPECT_FALSE(SceneDirector::Instance().CanOpenForPush());
+    Pilot::Await(entering);
+    EXPECT_TRUE(SceneDirector::Instance().CanOpenForPush());
+    Push(wire::SC_WallArmyInfo{});
+    EXPECT_TRUE(UIManager::Instance().FindWindow<WallArmyWindow>());
 }
 
 TEST_F(DrillGroundTeams, AHeroTakesTheFirstFreeBlockOfThePointOrToItsLeftOrAbove) {
