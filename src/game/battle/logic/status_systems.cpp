@@ -204,33 +204,70 @@ std::string ChongfengKeyword() {
     return AC_Battle::ToStringQuick(AC_Battle::Items::qibing_chongfeng);
 }
 
+namespace {
+
+void AddShakeCmd(GameEntity&, const std::string&, int) { Hooks().OnShake.Invoke(); }
+void AddSplash(GameEntity&, const std::string&, int) { Hooks().OnSplash.Invoke(); }
+
+void AddChongfengCmd(GameEntity& target, const std::string& cmdName, int fromActorId) {
+    AddEffect(target, cmdName, fromActorId);
+    SetFlagOnChildren(target, true);
+}
+
+void RemoveChongfengCmd(GameEntity& target, const std::string& cmdName) {
+    RemoveEffect(target, cmdName);
+    SetFlagOnChildren(target, false);
+}
+
+void AddSilentCmd(GameEntity& target, const std::string& cmdName, int fromActorId) {
+    AddEffect(target, cmdName, fromActorId);
+    target.isSilentFlag(true);
+}
+
+void RemoveSilentCmd(GameEntity& target, const std::string& cmdName) {
+    RemoveEffect(target, cmdName);
+    target.isSilentFlag(false);
+}
+
+// The commands that are not just an effect of their name.
+struct OverrideFunctions {
+    void (*AddFunc)(GameEntity&, const std::string&, int) = nullptr;
+    void (*RemoveFunc)(GameEntity&, const std::string&) = nullptr;
+};
+
+const Dict<std::string, OverrideFunctions>& OverrideDisplayCmdsDic() {
+    static const Dict<std::string, OverrideFunctions> commands = {
+        {PushKeyword,
+         {[](GameEntity& target, const std::string&, int from) { AddPushCmd(target, from); }}},
+        {ShakeKeyword, {&AddShakeCmd}},
+        {SplashKeyword, {&AddSplash}},
+        {ChongfengKeyword(), {&AddChongfengCmd, &RemoveChongfengCmd}},
+        {SilentKeyword(), {&AddSilentCmd, &RemoveSilentCmd}},
+    };
+    return commands;
+}
+
+}  // namespace
+
 void AddDisplayCmd(GameEntity& target, const std::string& cmdName, int fromActorId) {
-    if (cmdName == PushKeyword) {
-        AddPushCmd(target, fromActorId);
-    } else if (cmdName == ShakeKeyword) {
-        Hooks().OnShake.Invoke();
-    } else if (cmdName == SplashKeyword) {
-        Hooks().OnSplash.Invoke();
-    } else if (cmdName == ChongfengKeyword()) {
-        AddEffect(target, cmdName, fromActorId);
-        SetFlagOnChildren(target, true);
-    } else if (cmdName == SilentKeyword()) {
-        AddEffect(target, cmdName, fromActorId);
-        target.isSilentFlag(true);
+    const Dict<std::string, OverrideFunctions>& commands = OverrideDisplayCmdsDic();
+    if (commands.ContainsKey(cmdName)) {
+        if (const auto add = commands[cmdName].AddFunc) {
+            add(target, cmdName, fromActorId);
+        }
     } else {
         AddEffect(target, cmdName, fromActorId);
     }
 }
 
 void RemoveDisplayCmd(GameEntity& target, const std::string& cmdName) {
-    if (cmdName == PushKeyword || cmdName == ShakeKeyword || cmdName == SplashKeyword) {
-        return;
-    }
-    RemoveEffect(target, cmdName);
-    if (cmdName == ChongfengKeyword()) {
-        SetFlagOnChildren(target, false);
-    } else if (cmdName == SilentKeyword()) {
-        target.isSilentFlag(false);
+    const Dict<std::string, OverrideFunctions>& commands = OverrideDisplayCmdsDic();
+    if (commands.ContainsKey(cmdName)) {
+        if (const auto remove = commands[cmdName].RemoveFunc) {
+            remove(target, cmdName);
+        }
+    } else {
+        RemoveEffect(target, cmdName);
     }
 }
 

@@ -308,6 +308,9 @@ void HandleMissEvent(const wire::MissEvent& event) {
     }
 }
 
+// Buffs are the server's business; the client shows none of them.
+void HandleBuffEvent(const wire::BuffEvent&) {}
+
 void HandleDisplayCmd(const wire::DisplayCmdEvent& event) {
     if (event.actorId == 0 || event.cmdName.empty()) {
         return;
@@ -364,7 +367,7 @@ void Process(const wire::TickEvent& event) {
     } else if (event.miss) {
         HandleMissEvent(*event.miss);
     } else if (event.buff) {
-        // Buffs are the server's business.
+        HandleBuffEvent(*event.buff);
     } else if (event.displayCmd) {
         HandleDisplayCmd(*event.displayCmd);
     } else if (event.killer) {
