@@ -1,10 +1,13 @@
 // The activity windows over the sample city, with the sample week of the stand-in server.
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "engine/widgets/button.h"
 #include "game/activity/windows/activity_center_window.h"
 #include "game/activity/windows/daily_activity_window.h"
+#include "game/activity/windows/merge_activity_window.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lists/easy_tab_toggle.h"
 #include "ui/pages/tab_page_hub.h"
 
 namespace r47 {
@@ -68,5 +71,19 @@ R47_GALLERY_IN(Started, OpeningActivityWindow) {
 
 // The bandit hunt: one band to claim, two under way and one claimed.
 R47_GALLERY_IN(Started, OpeningActivityWindow_Bandits) { OpenPage(2102); }
+
+// The merged realms on their ranking: the first two places held, the lord seventh.
+R47_GALLERY_IN(Started, MergeActivityWindow) {
+    EnterCity();
+    const auto window = UIManager::Instance().OpenWindow<MergeActivityWindow>(PopUp);
+    window->InitTab();
+    Pilot::Wait(1);
+    for (const Handle<EasyTabToggle>& tab : window->ui.toggleGroup->toggles) {
+        if (tab->node()->name == "223") {
+            tab->button->onClick.Invoke();
+        }
+    }
+    Pilot::Wait(1.5F);
+}
 
 }  // namespace r47

@@ -13,7 +13,8 @@ struct Activities {
     explicit Activities(const Account&) : weekStart(NowMilliseconds()) {}
 
     // Running, about to open, or waiting for conditions; all within their whole run. The first four
-    // are entries of the activity centre, the others pages of the daily events.
+    // are entries of the activity centre, the others pages of the daily and time-limited events and
+    // the merged realms' activities.
     struct Entry {
         int id = 0;
         int state = 0;
@@ -35,6 +36,8 @@ struct Activities {
             {.id = 2005, .state = 4, .closeAfter = 6 * Day},
             {.id = 2101, .state = 4, .closeAfter = 5 * Day},
             {.id = 2102, .state = 4, .closeAfter = 3 * Day},
+            {.id = 222, .state = 4, .closeAfter = 6 * Day},
+            {.id = 223, .state = 4, .closeAfter = 6 * Day},
         };
         r47::List<Ref<wire::ActivityInfo>> list;
         for (const Entry& entry : entries) {

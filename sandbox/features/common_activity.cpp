@@ -27,6 +27,11 @@ struct ActivityTasks {
                 .id = ++id, .taskId = taskId, .state = state, .currVal = value, .maxVal = goal}));
         }
         byActivity.Add(2101, tasks);
+        byActivity.Add(
+            222, {Share(wire::TaskOneInfo{
+                      .id = 9101, .taskId = 21003, .state = 2, .currVal = 10, .maxVal = 10}),
+                  Share(wire::TaskOneInfo{
+                      .id = 9102, .taskId = 21005, .state = 1, .currVal = 300, .maxVal = 1000})});
     }
 
     Dict<int, List<Ref<wire::TaskOneInfo>>> byActivity;

@@ -3,6 +3,7 @@
 #include "game/activity/activity_manager.h"
 #include "game/activity/bandit_manager.h"
 #include "game/activity/common_activity_manager.h"
+#include "game/activity/merge_activity_manager.h"
 #include "game/activity/online_limit_manager.h"
 #include "game/activity/siege_task_manager.h"
 #include "game/activity/sign_in_manager.h"
@@ -93,8 +94,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(world): Make<CountyManager>,
         // TODO(harem): Make<HaremManager>,
         // TODO(chat): Make<FriendManager>,
-        // TODO(activity): Make<MergeActivityManager>,
-        Make<HeroHandbookManager>, Make<OnlineLimitManager>,
+        Make<MergeActivityManager>, Make<HeroHandbookManager>, Make<OnlineLimitManager>,
         // TODO(escort): Make<BreadcarManager>,
         // TODO(vantor): Make<VantorManager>,
         // TODO(activity): Make<LotteryManager>,

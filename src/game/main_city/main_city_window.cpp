@@ -13,6 +13,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "game/activity/windows/activity_center_window.h"
+#include "game/activity/windows/merge_activity_window.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
@@ -62,7 +63,7 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                       OnGameSettingButtonClicked, OnGiftCodeButtonClicked, OpenHospital,
                       OpenWarningTower, OpenCamp, OnOverviewButtonClicked, OnAutoToolButtonClicked,
                       OpenTip, OnShezhi, OpenGeneral, OpenArmy, OnOpenHandbook, Activity,
-                      DailyActivity, TimeLimitActivity));
+                      DailyActivity, TimeLimitActivity, OnClick_OpenMergeActivity));
 
 namespace {
 
@@ -463,6 +464,12 @@ void MainCityWindow::Activity() { Windows().OpenWindow<ActivityCenterWindow>(); 
 void MainCityWindow::DailyActivity() { TabPageHub::Open("DailyActivityWindow"); }
 
 void MainCityWindow::TimeLimitActivity() { TabPageHub::Open("OpeningActivityWindow"); }
+
+void MainCityWindow::OnClick_OpenMergeActivity() {
+    if (const auto window = Windows().OpenWindow<MergeActivityWindow>(PopUp)) {
+        window->InitTab();
+    }
+}
 
 void MainCityWindow::OpenTip() { UIUtils::SimpleTips(Texts::FeatureComingSoon); }
 

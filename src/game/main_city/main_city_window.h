@@ -153,6 +153,7 @@ public:
     void Activity();
     void DailyActivity();
     void TimeLimitActivity();
+    void OnClick_OpenMergeActivity();
     Task<> OnShezhi();
 
     // One step of the entry pop-ups: starts the first, and drops it once it is complete.
