@@ -6,6 +6,7 @@
 #include "game/forge/windows/equip_window.h"
 #include "game/forge/windows/gem_make_window.h"
 #include "game/forge/windows/hero2_equip_view.h"
+#include "game/forge/windows/treasure_combined.h"
 #include "game/forge/windows/treasure_forging.h"
 #include "game/forge/windows/treasure_main.h"
 #include "game/heroes/hero_train_manager.h"
@@ -264,6 +265,25 @@ R47_GALLERY_IN(Started, EquipOneKeyWindow) {
 R47_GALLERY_IN(Started, EquipOneKeyWindow_Recycle) {
     FeedGear();
     UIManager::Instance().OpenWindow<EquipOneKeyWindow>(PopUp)->Show(false, false, nullptr);
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+R47_GALLERY_IN(Started, TreasureCombined) {
+    FeedTreasures();
+    UIManager::Instance().OpenWindow<TreasureCombined>()->ShowUI();
+}
+
+// The stockade in force for another hour, the totals halfway to the great one.
+R47_GALLERY_IN(Started, TreasureCombined_InForce) {
+    FeedTreasures();
+    Manager<TreasureManager>().OnSC_PlayerTreasureBuff(Share(wire::SC_PlayerTreasureBuff{
+        .buff = {Share(wire::PlayerTreasureBuff{
+            .id = 1, .use = 1, .time = Time::UnixMilliseconds() + 3'600'000})},
+        .addValue = {Share(wire::TreasureAddValue{.addType = 1, .perValue = 750})}}));
+    UIManager::Instance().OpenWindow<TreasureCombined>()->ShowUI();
 }
 
 }  // namespace r47

@@ -5,6 +5,7 @@
 #include "config/tables/equipment.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
+#include "game/forge/windows/treasure_combined.h"
 #include "game/forge/windows/treasure_forging.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
@@ -169,6 +170,29 @@ TEST_F(LordTreasures, TheForgingCountdownStopsWhenTheForgeIsCalledOff) {
     // Another grade shows what stands before it.
     window->ChangeGrade(7);
     EXPECT_EQ(window->ui.text_notic->Text(), "Forge the grades before this one first.");
+}
+
+TEST_F(LordTreasures, AGuardPutInForceShowsItsTimeAtOnce) {
+    Pilot::Await(Treasures().Send_CS_PlayerTreasurePanel());
+    Push(wire::SC_PlayerTreasureBuff{
+        .buff = {Share(wire::PlayerTreasureBuff{.id = 1})},
+        .addValue = {Share(wire::TreasureAddValue{.addType = 1, .perValue = 250})}});
+    const Handle<TreasureCombined> window = UIManager::Instance().OpenWindow<TreasureCombined>();
+    window->ShowUI();
+    Pilot::Step();
+    const TreasureCombined::TCAddInfo& need = window->ui.addArray[0];
+    EXPECT_EQ(need.text_desc->Text(), "Attack of all troops 5.00%");
+    EXPECT_EQ(need.text_value->Text(), "(2.50%<color=#C1C3C3>/5.00%</color>)");
+    EXPECT_FALSE(need.img_gou->ActiveSelf());
+    EXPECT_FALSE(window->ui.addArray[1].obj->ActiveSelf());
+    EXPECT_TRUE(window->ui.btn_SHCC->ActiveSelf());
+    EXPECT_FALSE(window->ui.obj_time->ActiveSelf());
+    // The list is made anew after the yes, and the detail with it.
+    Pilot::Await(window->OnClick_Shouhu());
+    Pilot::Step();
+    EXPECT_TRUE(window->ui.obj_time->ActiveSelf());
+    EXPECT_FALSE(window->ui.btn_SHCC->ActiveSelf());
+    EXPECT_NE(window->ui.text_time->Text(), "");
 }
 
 }  // namespace

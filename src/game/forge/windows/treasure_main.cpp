@@ -14,6 +14,7 @@
 #include "engine/widgets/toggle.h"
 #include "game/city/building_manager.h"
 #include "game/city/city_building.h"
+#include "game/forge/windows/treasure_combined.h"
 #include "game/forge/windows/treasure_forging.h"
 #include "game/player/player_manager.h"
 #include "texts/forge.h"
@@ -509,7 +510,9 @@ bool TreasureMain::CheckAddId(const List<int>& list) const {
 }
 
 void TreasureMain::OnClick_Combined() {
-    // TODO(forge): open TreasureCombined, the guards, once it is built.
+    if (const auto window = UIManager::Instance().OpenWindow<TreasureCombined>()) {
+        window->ShowUI();
+    }
 }
 
 void TreasureMain::OnClick_Shaixuan() {
