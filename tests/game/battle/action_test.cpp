@@ -94,6 +94,22 @@ TEST_F(BattleActions, ASkillStretchesItsActionToTheServersTime) {
     EXPECT_GT(GetCurSkillCD(hero), 2.9F);
 }
 
+TEST_F(BattleActions, ASkillTimeNearZeroFiresAtMostOneLoopAFrame) {
+    Begin(SampleBattle());
+    GameEntity& hero = GetHeroFromFormation(Formation(1));
+    hero.actionConfig().Configs[static_cast<int>(ActionEnum::Skill)]->loop = true;
+    Feed({Tick(1, {{.status = Share(wire::StatusChangeEvent{
+                        .actorId = 1,
+                        .status = wire::StatusEnum::SSkill,
+                        .skillEventInfo = Share(wire::SkillEventInfo{
+                            .skillId = SkillId, .skillTarget = 3, .skillTime = 1e-20F})})}}),
+          Tick(2), Tick(3)});
+    const int before = Game().count();
+    Frames(20);
+    // Two events a frame at most, each with its projectile.
+    EXPECT_LE(Game().count() - before, 2 * 20 + 20);
+}
+
 TEST_F(BattleActions, DeathControlAndTargetsReachTheChildren) {
     Begin(SampleBattle());
     Feed({Tick(1, {{.formationTarget =

@@ -212,12 +212,17 @@ public:
             if (!record || record->actionEvents.Count() == 0) {
                 return;
             }
+            // A frame fires at most one loop's events: a play shorter than a frame (a skill time
+            // from the server near 0) would otherwise fire without end.
+            const int count = record->actionEvents.Count();
+            if (int& index = entity.actionEventIndex().Index; due - index > count) {
+                index = due - count;
+            }
             while (entity.hasActionEventIndex() && entity.actionEventIndex().Index < due) {
                 int& index = entity.actionEventIndex().Index;
                 const int position = index;
                 ++index;
-                HandleActionEvent(record->actionEvents[position % record->actionEvents.Count()],
-                                  entity, position);
+                HandleActionEvent(record->actionEvents[position % count], entity, position);
             }
         });
     }
