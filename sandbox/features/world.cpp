@@ -239,6 +239,75 @@ void Killed(Session& session, const wire::SC_ViewMoveOne& monster) {
 
 }  // namespace WorldObjects
 
+namespace {
+
+// The objects of the world that pass a test, the nearest to a cell first.
+List<Ref<wire::SC_ViewMoveOne>> Nearest(
+    int x, int y, const std::function<bool(const wire::SC_ViewMoveOne&)>& test) {
+    List<Ref<wire::SC_ViewMoveOne>> found;
+    for (const auto& [cell, object] : World().objects) {
+        if (test(*object)) {
+            found.Add(object);
+        }
+    }
+    found.SortBy([&](const Ref<wire::SC_ViewMoveOne>& object) {
+        return std::hypot(object->x - x, object->y - y);
+    });
+    return found;
+}
+
+wire::WorldInfo InfoOf(const wire::SC_ViewMoveOne& city) {
+    return {.cityId = static_cast<int>(city.id),
+            .cityType = city.sceneTypeSub,
+            .x = city.x,
+            .y = city.y,
+            .gangName = city.city ? city.city->gangName : std::string(),
+            .power = city.power};
+}
+
+}  // namespace
+
+// The nearest monster of a kind and level, or resource spot of a kind, to the lord's city.
+R47_SANDBOX_ANSWER(CS_Search) {
+    const Lord& lord = session.State<Lord>();
+    const int type = request.sceneType;
+    const List<Ref<wire::SC_ViewMoveOne>> found =
+        Nearest(lord.profile.x, lord.profile.y, [&](const wire::SC_ViewMoveOne& object) {
+            if (type >= 12000 && type < 13000) {
+                return object.sceneType == 12 && object.sceneTypeSub == type &&
+                       object.level == request.level;
+            }
+            if (type > 13000 && type < 14000) {
+                return object.sceneType == 13 && object.modelId == type - 13000 &&
+                       (request.level == 0 || object.level == request.level);
+            }
+            return object.sceneType == type || object.sceneTypeSub == type;
+        });
+    session.Push(found.IsEmpty() ? wire::SC_Search{.x = -1, .y = -1}
+                                 : wire::SC_Search{.x = found[0]->x, .y = found[0]->y});
+}
+
+R47_SANDBOX_ANSWER(CS_Seach_City) {
+    wire::SC_Seach_City answer;
+    for (const Ref<wire::SC_ViewMoveOne>& city : World().cities) {
+        if (city->sceneTypeSub == request.sceneType) {
+            answer.citys.Add(Share(InfoOf(*city)));
+        }
+    }
+    session.Push(answer);
+}
+
+R47_SANDBOX_ANSWER(CS_WorldInfo) {
+    wire::SC_WorldInfo answer;
+    for (const Ref<wire::SC_ViewMoveOne>& city : World().cities) {
+        answer.infos.Add(Share(InfoOf(*city)));
+    }
+    session.Push(answer);
+}
+
+// The sample lord has no guild, so no members.
+R47_SANDBOX_ANSWER(CS_WorldGangInfo) { session.Push(wire::SC_WorldGangInfo{}); }
+
 // The city moves where there is room, for the relocation item.
 R47_SANDBOX_ANSWER(CS_Migrate) {
     Lord& lord = session.State<Lord>();
