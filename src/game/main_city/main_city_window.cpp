@@ -34,7 +34,6 @@
 #include "game/main_city/warning_tower_window.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/game_setting_window.h"
-#include "game/player/windows/gift_code_window.h"
 #include "game/player/windows/player_detail_window.h"
 #include "game/player/windows/player_vip_window.h"
 #include "game/tutorial/guide_manager.h"
@@ -60,10 +59,10 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                      AutoToolObj, TopUpdate, DownUpdate, popWindow, shezhiBtn),
               Optional(EventMaskObj, mailPopWindow, unlockManager),
               Methods(OpenbackPack, OpenPlayerDetail, OnClick_EnterWorld, OnVipButtonClicked,
-                      OnGameSettingButtonClicked, OnGiftCodeButtonClicked, OpenHospital,
-                      OpenWarningTower, OpenCamp, OnOverviewButtonClicked, OnAutoToolButtonClicked,
-                      OpenTip, OnShezhi, OpenGeneral, OpenArmy, OnOpenHandbook, Activity,
-                      DailyActivity, TimeLimitActivity, OnClick_OpenMergeActivity));
+                      OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
+                      OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
+                      OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
+                      TimeLimitActivity, OnClick_OpenMergeActivity));
 
 namespace {
 
@@ -407,8 +406,6 @@ void MainCityWindow::OnVipButtonClicked() {
 void MainCityWindow::OnGameSettingButtonClicked() {
     Windows().OpenWindow<GameSettingWindow>(PopUp);
 }
-
-void MainCityWindow::OnGiftCodeButtonClicked() { Windows().OpenWindow<GiftCodeWindow>(PopUp); }
 
 void MainCityWindow::OpenGeneral() {
     if (const Handle<Hero2Window> window = Windows().OpenWindow<Hero2Window>()) {

@@ -139,7 +139,6 @@ public:
     void OpenPlayerDetail();
     void OnVipButtonClicked();
     void OnGameSettingButtonClicked();
-    void OnGiftCodeButtonClicked();
     void OpenGeneral();
     Task<> OpenArmy();
     Task<> OnOpenHandbook();

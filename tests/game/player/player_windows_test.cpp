@@ -12,7 +12,6 @@
 #include "game/player/talant_manager.h"
 #include "game/player/title_system_manager.h"
 #include "game/player/windows/game_setting_window.h"
-#include "game/player/windows/gift_code_window.h"
 #include "game/player/windows/player_change_show_window.h"
 #include "game/player/windows/player_detail_buff_panel.h"
 #include "game/player/windows/player_detail_window.h"
@@ -97,30 +96,6 @@ TEST_F(PlayerWindows, AGiftCodeIsSentOnceWhilePressedTwiceAndAsTyped) {
     EXPECT_FALSE(window->IsSending());
     // The sandbox refuses a code with spaces, and the code stays for mending.
     EXPECT_EQ(window->giftCodeInput->Text(), " AB12 ");
-}
-
-TEST_F(PlayerWindows, TheGiftCodeDialogSendsOneCodeAtATimeAndEmptiesOnlyForAnAcceptedOne) {
-    Enter<PlayerManager>();
-    const auto window = UIManager::Instance().OpenWindow<GiftCodeWindow>(PopUp);
-    window->OnCofirm();
-    Pilot::Expect("\"Enter a gift code first.\"");
-    window->input->SetText(" AB12 ");
-    window->OnCofirm();
-    window->OnCofirm();
-    EXPECT_TRUE(window->IsSending());
-    Settle();
-    Pilot::Step(2);
-    const auto sent = Stage::Server().Received<wire::CS_LibaoNumber>();
-    ASSERT_EQ(sent.Count(), 1);
-    EXPECT_EQ(sent[0]->number, " AB12 ");
-    EXPECT_FALSE(window->IsSending());
-    EXPECT_EQ(window->input->Text(), " AB12 ");
-
-    window->input->SetText("SPRING2026");
-    window->OnCofirm();
-    Settle();
-    Pilot::Expect("\"The gift is yours: look in your mail and bag.\"");
-    EXPECT_EQ(window->input->Text(), "");
 }
 
 TEST_F(PlayerWindows, AFigureIsFilmedIntoThePictureAtItsOffset) {

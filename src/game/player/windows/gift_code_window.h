@@ -1,4 +1,5 @@
-// A dialog for redeeming a gift code, reached from the city's menu.
+// A window of a gift-code field of its own. Its handlers do nothing and nothing opens it: gift
+// codes are redeemed in the settings window.
 #pragma once
 
 #include "ui/framework/window_base.h"
@@ -11,18 +12,11 @@ class GiftCodeWindow : public WindowBase {
 public:
     Handle<InputField> input;
 
-    // One request at a time: a press while one is out does nothing. An accepted code leaves the
-    // field empty; a refused one stays there to be mended.
-    Task<> OnCofirm();
+    void OnCofirm() {}
     void OnClose() { FinishWindow(); }
 
-    bool IsSending() const { return isSending_; }
-
 protected:
-    void DoEnable() override;
-
-private:
-    bool isSending_ = false;
+    void DoEnable() override {}
 };
 
 }  // namespace r47
