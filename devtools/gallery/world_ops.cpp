@@ -1,11 +1,19 @@
+#include "config/tables/worldmap.h"
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "game/city/city_scene_manager.h"
+#include "game/world/map_item_data.h"
 #include "game/world/ops/map_menu_operation.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
+#include "game/world/ops/windows/world_map_favorite_window.h"
 #include "game/world/ops/windows/world_map_menu_ui.h"
+#include "game/world/ops/windows/world_map_search_window.h"
+#include "game/world/ops/windows/world_map_small_windows.h"
+#include "game/world/world_managers.h"
+#include "game/world/world_map_table.h"
 #include "net/wire/worldmap.h"
 #include "platform/login/login_manager.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -46,6 +54,77 @@ R47_GALLERY_IN(Started, ArmySpeedUpWindow) {
                                                        .allTime = 150'000,
                                                        .state = 1,
                                                        .troopType = 9}));
+}
+
+// A scouting estimate of a guildless lord's city, the food short and the copper enough.
+R47_GALLERY_IN(Started, WorldMapScoutWindow) {
+    EnterCity();
+    WorldMapScoutWindow::Open(
+        Share(wire::SC_SpyOn{.sceneType = 10,
+                             .id = 50211,
+                             .time = 3725,
+                             .xiaohao = {Share(wire::Xiaohao{.itemId = 13, .itemNum = 2'000'000}),
+                                         Share(wire::Xiaohao{.itemId = 12, .itemNum = 300})},
+                             .iconName = "world_icon_city",
+                             .targetName = "Sun Ce",
+                             .influenceName = "XXX",
+                             .posX = 214,
+                             .posY = 187}));
+}
+
+R47_GALLERY_IN(Started, WorldMapRecallWindow) {
+    EnterCity();
+    UIManager::Instance().OpenWindow<WorldMapRecallWindow>(PopUp)->Show(1);
+}
+
+R47_GALLERY(WorldMapGotoWindow) {
+    UIManager::Instance().OpenWindow<WorldMapGotoWindow>()->Show(256, 311);
+}
+
+R47_GALLERY(WorldMapResDesWindow) { UIManager::Instance().OpenWindow<WorldMapResDesWindow>(); }
+
+// Opens on its first tab, the resource spots.
+R47_GALLERY_IN(Started, WorldMapSearchWindow) {
+    EnterCity();
+    UIManager::Instance().OpenWindow<WorldMapSearchWindow>(PopUp);
+}
+
+R47_GALLERY_IN(Started, WorldMapSearchWindow_Monsters) {
+    EnterCity();
+    const List<Ref<MapSearchDefine>>& monsters = WorldMapTable::GetSearchConfig(2);
+    UIManager::Instance().OpenWindow<WorldMapSearchWindow>(PopUp)->InitTagAndLv(2, 1, monsters[1]);
+}
+
+R47_GALLERY_IN(Started, WorldMapSearchCityWindow) {
+    EnterCity();
+    UIManager::Instance().OpenWindow<WorldMapSearchCityWindow>(PopUp)->Init(
+        Share(wire::SC_Seach_City{
+            .citys = {
+                Share(wire::WorldInfo{.cityId = 3001,
+                                      .cityType = 11003,
+                                      .x = 140,
+                                      .y = 152,
+                                      .gangName = "Wolves of Jing"}),
+                Share(wire::WorldInfo{.cityId = 3002, .cityType = 11003, .x = 301, .y = 96}),
+                Share(wire::WorldInfo{.cityId = 3003, .cityType = 11003, .x = 77, .y = 402})}}));
+}
+
+// Three saved places of the sample lord: a monster, a lord's city and open land.
+R47_GALLERY_IN(Started, WorldMapFavoriteWindow) {
+    EnterCity();
+    WorldMapFavoriteManager& favourites = Manager<WorldMapFavoriteManager>();
+    const auto save = [&](int x, int y, std::string name, Ref<wire::SC_ViewMoveOne> object) {
+        MapItemData cell;
+        cell.SetIndex({x, y});
+        cell.staticData.name = std::move(name);
+        cell.dynamicData = std::move(object);
+        favourites.AddFavorite(cell);
+    };
+    save(130, 211, "Wolf pack",
+         Share(wire::SC_ViewMoveOne{.sceneType = 12, .sceneTypeSub = 12001}));
+    save(214, 187, "Sun Ce", Share(wire::SC_ViewMoveOne{.sceneType = 10}));
+    save(256, 256, "Open land", nullptr);
+    UIManager::Instance().OpenWindow<WorldMapFavoriteWindow>();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "config/tables/worldmap.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
@@ -6,7 +7,10 @@
 #include "game/world/map_item_data.h"
 #include "game/world/ops/map_menu_operation.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
+#include "game/world/ops/windows/world_map_favorite_window.h"
 #include "game/world/ops/windows/world_map_menu_ui.h"
+#include "game/world/ops/windows/world_map_search_window.h"
+#include "game/world/ops/windows/world_map_small_windows.h"
 #include "game/world/world_map_control.h"
 #include "game/world/world_map_item.h"
 #include "net/wire/city.h"
@@ -14,6 +18,7 @@
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -217,6 +222,106 @@ TEST(ArmySpeedUpMenu, ChoosesTheMonsterMarchesItemsOnlyBetweenACityAndAMonster) 
     EXPECT_EQ(function(10, 12060), 18);
     EXPECT_EQ(function(10, 11003), 18);
     EXPECT_EQ(function(13, 12003), 18);
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+TEST(WorldMapScoutWindow, WritesItsTimeAsAClockAndColoursWhatIsShort) {
+    EXPECT_EQ(WorldMapScoutWindow::Duration(3725), "01:02:05");
+    EXPECT_EQ(WorldMapScoutWindow::Duration(90000), "1.01:00:00");
+    EXPECT_EQ(WorldMapScoutWindow::Duration(59), "00:00:59");
+    EXPECT_EQ(WorldMapScoutWindow::CostLine(600, 500), "<color=#FF5050>600/500</color>");
+    EXPECT_EQ(WorldMapScoutWindow::CostLine(600, 600), "<color=#50FF50>600/600</color>");
+    WorldMapScoutWindow window;
+    window.data = Share(wire::SC_SpyOn{.xiaohao = {Share(wire::Xiaohao{.itemNum = 40})}});
+    EXPECT_EQ(window.Cost(0), 40);
+    EXPECT_EQ(window.Cost(1), 0);
+}
+
+TEST(WorldMapGotoWindow, KeepsEachFieldToACellOfTheMap) {
+    for (const auto& [typed, cell] : {std::pair<std::string, int>("600", 511),
+                                      {"511", 511},
+                                      {"42", 42},
+                                      {"-", 0},
+                                      {"-5", 0},
+                                      {"a", 0},
+                                      {"", 0}}) {
+        EXPECT_EQ(WorldMapGotoWindow::Confine(typed), cell) << typed;
+    }
+}
+
+using FavouriteTabs = StageTest;
+
+TEST_F(FavouriteTabs, ListATabsKindAndOpenLandWithTheOthers) {
+    const auto entry = [](int type) { return Share(wire::MapFavoriteItem{.type = type}); };
+    const List<Ref<wire::MapFavoriteItem>> all = {entry(12), entry(0), entry(10), entry(14),
+                                                  entry(12)};
+    const auto types = [&](int tab) {
+        return WorldMapFavoriteWindow::OfTab(all, tab).Select(
+            [](const Ref<wire::MapFavoriteItem>& item) { return item->type; });
+    };
+    EXPECT_EQ(types(0), (List<int>{12, 0, 10, 14, 12}));
+    EXPECT_EQ(types(12), (List<int>{12, 12}));
+    EXPECT_EQ(types(14), (List<int>{0, 14}));
+    EXPECT_TRUE(types(13).IsEmpty());
+    EXPECT_EQ(WorldMapFavoriteWindow::GetShowType(14), "NPC");
+    EXPECT_EQ(WorldMapFavoriteWindow::GetShowType(99), WorldMapFavoriteWindow::GetShowType(0));
+}
+
+struct MapSearch : GameTest {
+    MapSearch() { Enter<PlayerManager>(); }
+};
+
+TEST_F(MapSearch, SendsTheMonsterSwitchOnlyForMonsterKindsAndNoLevelWithoutOne) {
+    const auto window = UIManager::Instance().OpenWindow<WorldMapSearchWindow>(PopUp);
+    Pilot::Step(2);
+    EXPECT_EQ(window->curIndex, 1);
+    ASSERT_TRUE(window->searchData);
+    EXPECT_EQ(window->searchLv, window->searchData->min);
+    window->OnClick_SwitchTag(2);
+    ASSERT_TRUE(window->searchData);
+    EXPECT_EQ(window->searchData->type, 12001);
+    EXPECT_TRUE(window->ui.monsterMode->ActiveSelf());
+    window->OnClick_SelectMonsterType(2);
+    window->SetLv(3.7F);
+    wire::CS_Search request = window->SearchRequest();
+    EXPECT_EQ(request.sceneType, 12001);
+    EXPECT_EQ(request.typeSub, 2);
+    EXPECT_EQ(request.level, 3);
+    // Back on resources the switch's side is not sent.
+    window->OnClick_SwitchTag(1);
+    request = window->SearchRequest();
+    EXPECT_EQ(request.typeSub, 0);
+    EXPECT_FALSE(window->ui.monsterMode->ActiveSelf());
+    // A kind without levels hides the slider and sends none.
+    window->RefreshData(Share(MapSearchDefine{.bigType = 3, .type = 11003}));
+    EXPECT_FALSE(window->ui.sliderObj->ActiveSelf());
+    EXPECT_EQ(window->SearchRequest().level, 0);
+}
+
+TEST_F(MapSearch, ACitySearchListsTheCitiesOfTheKindAndARowGoesThere) {
+    const auto window = UIManager::Instance().OpenWindow<WorldMapSearchWindow>(PopUp);
+    Pilot::Step(2);
+    window->OnClick_SwitchTag(3);
+    window->OnClick_SendSearch();
+    Pilot::WaitUntil(
+        [] {
+            return static_cast<bool>(UIManager::Instance().FindWindow<WorldMapSearchCityWindow>());
+        },
+        "the city list");
+    const auto list = UIManager::Instance().FindWindow<WorldMapSearchCityWindow>();
+    Pilot::Step(2);
+    const auto rows = list->node()->GetComponentsInChildren<SearchCityItem>();
+    ASSERT_FALSE(rows.IsEmpty());
+    for (const Handle<SearchCityItem>& row : rows) {
+        if (row->info) {
+            EXPECT_EQ(row->info->cityType, window->searchData->type);
+        }
+    }
 }
 
 }  // namespace

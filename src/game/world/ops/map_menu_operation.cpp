@@ -15,6 +15,7 @@
 #include "game/world/army_itinerary.h"
 #include "game/world/map_item_data.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
+#include "game/world/windows/migrate.h"
 #include "game/world/windows/monster_detail.h"
 #include "game/world/world_map_control.h"
 #include "game/world/world_map_item.h"
@@ -230,7 +231,9 @@ void WorldMapMenuOperation::OnClick_Removal() {
     if (target.cell) {
         WorldMapControl::GotoTarget(target.index.x, target.index.y);
     }
-    // TODO(world): open Migrate without mask and Init it for the own city (type City, value 0).
+    if (const Handle<Migrate> marker = UIManager::Instance().OpenWindow<Migrate>(Unmasked)) {
+        marker->Init(Migrate::MigrateType::City);
+    }
     ClearSelection();
 }
 

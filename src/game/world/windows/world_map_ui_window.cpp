@@ -4,11 +4,15 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "game/player/player_manager.h"
+#include "game/world/ops/windows/world_map_favorite_window.h"
 #include "game/world/ops/windows/world_map_menu_ui.h"
+#include "game/world/ops/windows/world_map_search_window.h"
+#include "game/world/ops/windows/world_map_small_windows.h"
 #include "game/world/world_map_control.h"
 #include "game/world/world_map_manager.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/widgets/sliders.h"
 
 namespace r47 {
@@ -57,7 +61,7 @@ void WorldMapUIWindow::CreateUI() {
     }
     UpdateNavigation();
     if (const Handle<WorldMapManager> map = WorldMapControl::MapManager()) {
-        WorldMapMenu::Create(map->node());
+        WorldMapMenu::Create(map->node(), mainRoot);
     }
     // TODO(world): the object labels and the march labels of the map's windows join here.
 }
@@ -118,7 +122,7 @@ void WorldMapUIWindow::OnClick_BackCity() {
 }
 
 void WorldMapUIWindow::OnClick_OpenCollection() {
-    // TODO(world): open WorldMapFavoriteWindow with the mask layer, hiding the window below.
+    UIManager::Instance().OpenWindow<WorldMapFavoriteWindow>();
 }
 
 void WorldMapUIWindow::OnClick_OpenOccupy() {
@@ -126,7 +130,10 @@ void WorldMapUIWindow::OnClick_OpenOccupy() {
 }
 
 void WorldMapUIWindow::OnClick_OpenGoto() {
-    // TODO(world): open WorldMapGotoWindow at (oldPosX, oldPosY).
+    if (const Handle<WorldMapGotoWindow> window =
+            UIManager::Instance().OpenWindow<WorldMapGotoWindow>()) {
+        window->Show(oldPosX, oldPosY);
+    }
 }
 
 void WorldMapUIWindow::OnClick_OpenMiniMap() {
@@ -134,7 +141,7 @@ void WorldMapUIWindow::OnClick_OpenMiniMap() {
 }
 
 void WorldMapUIWindow::OnClick_OpenSearch() {
-    // TODO(world): open WorldMapSearchWindow with the mask layer.
+    UIManager::Instance().OpenWindow<WorldMapSearchWindow>(PopUp);
 }
 
 void WorldMapUIWindow::OnClick_SwitchState() {

@@ -12,6 +12,7 @@
 #include "engine/widgets/button.h"
 #include "game/world/army_itinerary.h"
 #include "game/world/map_item_data.h"
+#include "game/world/ops/windows/world_map_small_windows.h"
 #include "game/world/world_managers.h"
 #include "game/world/world_map_item.h"
 #include "game/world/world_map_manager.h"
@@ -26,6 +27,8 @@ namespace r47 {
 namespace {
 
 constexpr int MostButtons = 5;
+// What the background leaves beside a button's centre.
+constexpr float ButtonRoom = 70;
 // How far below the widget's origin the buttons stand.
 constexpr float ButtonsDrop = 75;
 constexpr int MapBossType = 14001;
@@ -153,6 +156,10 @@ void WorldMapMenuUI::RefreshLayout() {
         shown[t]->node()->SetLocalPosition({places[t], 0});
     }
     _menuBg->SetActive(!shown.IsEmpty());
+    if (!shown.IsEmpty()) {
+        // It reaches a button's width beyond the outer two.
+        _menuBg->SetWidth(std::abs(places.Last().x - places[0].x) + 2 * ButtonRoom);
+    }
 }
 
 void WorldMapMenuUI::RefreshPosition() {
@@ -183,7 +190,8 @@ void WorldMapMenuUI::RefreshPosition() {
     }
     const Vector3 screen = camera->WorldToScreenPoint(map->node()->Position() + plane);
     Vector3 world = root->UICamera->ScreenToWorldPoint({screen.x, screen.y, 1});
-    world.z = 0;
+    // On the canvas's own plane, where taps find it.
+    world.z = node()->Position().z;
     node()->SetPosition(world);
 }
 
@@ -213,7 +221,7 @@ void WorldMapMenuUI::OnClick_Share() {
 
 // The frame.
 
-Handle<WorldMapMenu> WorldMapMenu::Create(Handle<Node> map) {
+Handle<WorldMapMenu> WorldMapMenu::Create(Handle<Node> map, Handle<Node> layer) {
     MenuOverlays& overlays = Overlays();
     if (overlays.frame || !map) {
         return overlays.frame;
@@ -223,16 +231,21 @@ Handle<WorldMapMenu> WorldMapMenu::Create(Handle<Node> map) {
     const Handle<SpriteRenderer> renderer = frameNode->AddComponent<SpriteRenderer>();
     const Handle<WorldMapMenu> frame = frameNode->AddComponent<WorldMapMenu>();
     frame->_select = renderer;
-    const Handle<Node> menuNode = AC_UI::GetAsset<Node>(AC_UI::Items::SelectMenu);
-    if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance(); root && menuNode) {
-        root->PutInFrontUI(menuNode);
-    }
+    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
+    const Handle<Node> menuNode =
+        AC_UI::GetAsset<Node>(AC_UI::Items::SelectMenu, layer  ? layer
+                                                        : root ? root->FrontUI
+                                                               : nullptr);
     if (menuNode) {
         frame->menu = menuNode->GetComponent<WorldMapMenuUI>();
         menuNode->SetActive(false);
     }
     overlays = {.frame = frame, .menu = menuNode};
-    WorldMapControl::Instance().SetMenu(Handle<Object>(frame), *frame);
+    WorldMapControl& control = WorldMapControl::Instance();
+    control.SetMenu(Handle<Object>(frame), *frame);
+    // The answers of the map's requests open their windows while the map is shown.
+    control.OnSpyOn.Add(frame,
+                        [](const Ref<wire::SC_SpyOn>& reply) { WorldMapScoutWindow::Open(reply); });
     return frame;
 }
 

@@ -82,8 +82,9 @@ public:
     Color color1{0.9F, 0.9F, 0.9F, 0.2F};
     Color color2{0.9F, 0.9F, 0.9F, 0.75F};
 
-    // Makes the frame under the map and the menu in front of the map's windows; one of each.
-    static Handle<WorldMapMenu> Create(Handle<Node> map);
+    // Makes the frame under the map and the menu on a layer of the map's windows, or in front of
+    // the scene without one; one of each.
+    static Handle<WorldMapMenu> Create(Handle<Node> map, Handle<Node> layer = nullptr);
     static void Destroy();
 
     void OnClick_SelectItem(WorldMapItem& item) override;

@@ -1,0 +1,236 @@
+#include "game/world/ops/windows/world_map_favorite_window.h"
+
+#include "app/language_manager.h"
+#include "core/timer.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/toggle.h"
+#include "game/world/map_item_data.h"
+#include "game/world/world_managers.h"
+#include "game/world/world_map_control.h"
+#include "net/wire/player.h"
+#include "net/wire/worldmap.h"
+#include "ui/utils/icons.h"
+#include "ui/utils/messages.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+namespace {
+
+constexpr int NpcTab = 14;
+constexpr float RowIconScale = 0.6F;
+constexpr int ShareAskText = 10490;
+constexpr int NoGuildText = 10492;
+constexpr int DeleteAllAskText = 10504;
+constexpr int DeletedText = 10505;
+
+}  // namespace
+
+R47_COMPONENT(FavoriteListItem, BaseListViewItem, Fields(icon, itemName, position),
+              Optional(selected), Methods(OnClick_Select));
+R47_COMPONENT(WorldMapFavoriteWindow, WindowBase,
+              Fields(_listView, _name, _pos, _type, _icon, _btn1, _btn2, _btn3, _hint, _details,
+                     _list, tabs),
+              Methods(OnClick_Back, OnClick_Tab, OnClick_AllDelete, OnClick_DeleteOne,
+                      OnClikc_ShareOnce, OnClick_Goto));
+
+// A row.
+
+void FavoriteListItem::SetData(const Any& data, Handle<ListView> listView) {
+    BaseListViewItem::SetData(data, std::move(listView));
+    entry = data.AsOr<Ref<wire::MapFavoriteItem>>();
+    if (!entry) {
+        return;
+    }
+    if (const Ref<Sprite> sprite = UIUtils::GetIconByString(entry->icon)) {
+        icon->SetSprite(sprite);
+    }
+    icon->node()->SetLocalScale(Vector3(RowIconScale, RowIconScale, 1));
+    itemName->SetText(entry->name);
+    position->SetText(WorldMapIndex::ToPosString(entry->posX, entry->posY));
+    if (const Handle<WorldMapFavoriteWindow> window =
+            node()->GetComponentInParent<WorldMapFavoriteWindow>();
+        window && selected) {
+        selected->SetActive(window->SelectData() == entry);
+    }
+}
+
+void FavoriteListItem::OnClick_Select() {
+    if (const Handle<WorldMapFavoriteWindow> window =
+            node()->GetComponentInParent<WorldMapFavoriteWindow>()) {
+        window->SetSelectData(entry);
+    }
+}
+
+// The window.
+
+void WorldMapFavoriteWindow::DoEnable() {
+    manager = FindManager<WorldMapFavoriteManager>();
+    for (const Handle<Toggle>& tab : tabs) {
+        tab->SetOnWithoutNotify(tab->node()->name == std::to_string(curType));
+    }
+    RefreshList();
+}
+
+void WorldMapFavoriteWindow::RefreshList() {
+    Timer::DelayActionNextFrame({this, [this] { RefreshList(curType); }});
+}
+
+List<Ref<wire::MapFavoriteItem>> WorldMapFavoriteWindow::OfTab(
+    const List<Ref<wire::MapFavoriteItem>>& all, int tab) {
+    return all.Where([tab](const Ref<wire::MapFavoriteItem>& entry) {
+        if (tab == 0) {
+            return true;
+        }
+        if (tab == NpcTab) {
+            return entry->type == 0 || entry->type == NpcTab;
+        }
+        return entry->type == tab;
+    });
+}
+
+void WorldMapFavoriteWindow::RefreshList(int tab) {
+    curData.Clear();
+    SetSelectData(nullptr);
+    if (manager) {
+        curData = OfTab(manager->Favorites(), tab);
+    }
+    _listView->UpdateList(curData);
+    RefreshState();
+    curType = tab;
+}
+
+void WorldMapFavoriteWindow::RefreshState() {
+    const bool empty = curData.IsEmpty();
+    _hint->SetActive(empty);
+    _details->SetActive(!empty);
+    _list->SetActive(!empty);
+    if (!empty) {
+        // The top row is the one chosen.
+        SetSelectData(curData[0]);
+    }
+}
+
+void WorldMapFavoriteWindow::SetSelectData(Ref<wire::MapFavoriteItem> entry) {
+    selectData = std::move(entry);
+    RefreshItem();
+    _listView->UpdateList(curData);
+}
+
+void WorldMapFavoriteWindow::RefreshItem() {
+    if (!selectData) {
+        _name->SetText("");
+        _pos->SetText("");
+        _type->SetText("");
+        ToolStatusSwitch(false);
+        return;
+    }
+    if (const Ref<Sprite> sprite = UIUtils::GetIconByString(selectData->icon)) {
+        _icon->SetSprite(sprite);
+        _icon->SetNativeSize();
+    }
+    _name->SetText(selectData->name);
+    _pos->SetText(WorldMapIndex::ToPosString(selectData->posX, selectData->posY));
+    _type->SetText(GetShowType(selectData->type));
+    ToolStatusSwitch(true);
+}
+
+void WorldMapFavoriteWindow::ToolStatusSwitch(bool shown) {
+    _icon->node()->SetActive(shown);
+    _btn1->SetActive(shown);
+    _btn2->SetActive(shown);
+    _btn3->SetActive(shown);
+}
+
+std::string WorldMapFavoriteWindow::GetShowType(int type) {
+    switch (type) {
+    case 10:
+        return Localized(10498);
+    case 11:
+        return Localized(4877);
+    case 12:
+        return Localized(10500);
+    case 13:
+        return Localized(4875);
+    case 14:
+        return "NPC";
+    case 15:
+        return Localized(10501);
+    case 16:
+        return Localized(10502);
+    case 17:
+        return Localized(10503);
+    case 18:
+        return Localized(11148);
+    default:
+        return Localized(10412);
+    }
+}
+
+void WorldMapFavoriteWindow::OnClick_Tab(bool on) {
+    if (!on) {
+        return;
+    }
+    for (const Handle<Toggle>& tab : tabs) {
+        if (!tab->IsOn()) {
+            continue;
+        }
+        const std::optional<int> type = TryParseInt(tab->node()->name);
+        if (type && *type != curType) {
+            RefreshList(*type);
+        }
+        return;
+    }
+}
+
+void WorldMapFavoriteWindow::OnClick_DeleteOne() {
+    if (!selectData || !manager) {
+        return;
+    }
+    manager->Remove(selectData->posX, selectData->posY);
+    RefreshList();
+    UIUtils::SimpleTips(DeletedText);
+}
+
+void WorldMapFavoriteWindow::OnClick_AllDelete() {
+    UIUtils::MsgWindowAsk(Localized(DeleteAllAskText),
+                          {this, [this] {
+                               if (manager) {
+                                   for (const Ref<wire::MapFavoriteItem>& entry : curData) {
+                                       manager->Remove(entry->posX, entry->posY);
+                                   }
+                               }
+                               RefreshList();
+                               UIUtils::SimpleTips(DeletedText);
+                           }});
+}
+
+void WorldMapFavoriteWindow::OnClikc_ShareOnce() {
+    const Ref<wire::PlayerData> profile = MapItemData::playerData();
+    if (!profile || profile->gangId < 1) {
+        UIUtils::SimpleTips(NoGuildText);
+        return;
+    }
+    UIUtils::MsgWindowAsk(Localized(ShareAskText), {this, [] {
+                                                        // TODO(chat): ChatManager.SendShareHref to
+                                                        // the guild of a pos link "x,y" shown as
+                                                        // "i13268_name_(x,y)".
+                                                    }});
+}
+
+void WorldMapFavoriteWindow::OnClick_Goto() {
+    if (selectData) {
+        WorldMapControl::GotoTarget(selectData->posX, selectData->posY);
+    }
+    CloseWindow();
+}
+
+void WorldMapFavoriteWindow::CloseWindow() {
+    if (manager) {
+        manager->Save();
+    }
+    FinishWindow();
+}
+
+}  // namespace r47
