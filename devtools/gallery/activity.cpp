@@ -63,6 +63,9 @@ R47_GALLERY_IN(Started, DailyActivityWindow_Welfare) { OpenPage(2004); }
 // The prefecture seats taken: their spoils wait to be claimed.
 R47_GALLERY_IN(Started, DailyActivityWindow_Siege) { OpenPage(2005); }
 
+// The free prayer ready, and the two offerings for gold.
+R47_GALLERY_IN(Started, DailyActivityWindow_Prayers) { OpenPage(63); }
+
 // The recruitment drive: two goals to claim, two under way and one claimed.
 R47_GALLERY_IN(Started, OpeningActivityWindow) {
     OpenPage(2101);

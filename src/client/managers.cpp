@@ -5,6 +5,7 @@
 #include "game/activity/common_activity_manager.h"
 #include "game/activity/merge_activity_manager.h"
 #include "game/activity/online_limit_manager.h"
+#include "game/activity/pray_manager.h"
 #include "game/activity/siege_task_manager.h"
 #include "game/activity/sign_in_manager.h"
 #include "game/activity/wellbeing_manager.h"
@@ -61,9 +62,7 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<FuncQueueManager>,
         // TODO(world): Make<CityBetManager>,
         Make<MiniMapManager>, Make<BuffManager>, Make<GatherDetailManager>,
-        Make<AuxiliaryToolManager>,
-        // TODO(activity): Make<PrayManager>,
-        Make<SignInManager>,
+        Make<AuxiliaryToolManager>, Make<PrayManager>, Make<SignInManager>,
         // TODO(shop): Make<FundManager>,
         Make<WellbeingManager>,
         // TODO(shop): Make<CostRewardManager>,

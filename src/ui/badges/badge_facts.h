@@ -19,7 +19,6 @@ struct BadgeFacts {
     };
 
     // Both are awaited before the client asks the server for all its badges.
-    // TODO(activity): answer this with PrayManager::GetPrayInfo.
     Callback<Task<>()> askPrayInfo;
     // The title panel, and the VIP boxes and items of the player.
     Callback<Task<>()> askTitlePanel;
@@ -46,8 +45,8 @@ struct BadgeFacts {
     Callback<std::pair<int, int>()> guildScienceDonations;
     Callback<int()> guildHelpCount;
 
-    // TODO(activity): answer the first two, and follow the wish pool's events. Each is nothing
-    // without its feature's data. The timed chests' follows their panels.
+    // Each is nothing without its feature's data. The timed chests' follows their panels.
+    // TODO(activity): answer the wish pool's, and follow its events.
     Callback<std::optional<bool>()> prayDue;
     Callback<std::optional<Wish>()> wish;
     Callback<Task<bool>()> onlineLimitDue;
