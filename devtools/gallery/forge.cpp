@@ -6,6 +6,7 @@
 #include "game/forge/windows/equip_window.h"
 #include "game/forge/windows/gem_make_window.h"
 #include "game/forge/windows/hero2_equip_view.h"
+#include "game/forge/windows/treasure_bag.h"
 #include "game/forge/windows/treasure_combined.h"
 #include "game/forge/windows/treasure_forging.h"
 #include "game/forge/windows/treasure_main.h"
@@ -284,6 +285,15 @@ R47_GALLERY_IN(Started, TreasureCombined_InForce) {
             .id = 1, .use = 1, .time = Time::UnixMilliseconds() + 3'600'000})},
         .addValue = {Share(wire::TreasureAddValue{.addType = 1, .perValue = 750})}}));
     UIManager::Instance().OpenWindow<TreasureCombined>()->ShowUI();
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+R47_GALLERY_IN(Started, TreasureBag) {
+    FeedTreasures();
+    UIManager::Instance().OpenWindow<TreasureBag>(PopUp)->ShowUI(3);
 }
 
 }  // namespace r47

@@ -16,10 +16,12 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/forge/windows/treasure_bag.h"
 #include "game/items/item_openers.h"
 #include "game/player/player_manager.h"
 #include "texts/forge.h"
 #include "ui/effects/ui_effects.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
@@ -333,6 +335,12 @@ Task<> TreasureForging::ShowEff() {
     co_await AwaitPatchExtension::WaitForSeconds(this, 1);
     ui.eff->Stop();
     ui.obj_eff->SetActive(false);
+}
+
+void TreasureForging::OnClick_Bag() {
+    if (const auto window = UIManager::Instance().OpenWindow<TreasureBag>(PopUp)) {
+        window->ShowUI(3);
+    }
 }
 
 Task<> TreasureForging::OnClick_Forging() {

@@ -99,9 +99,7 @@ public:
     void ShowTreasureInfo();
     void SetForgingState(int state);
     Task<> ShowEff();
-    // TODO(forge): open TreasureBag at ShowUI(3), once it is built; the window has no bag button
-    // yet.
-    void OnClick_Bag() {}
+    void OnClick_Bag();
     Task<> OnClick_Forging();
     Task<> OnClick_Finish();
     Task<> OnClick_AddSpeed();
