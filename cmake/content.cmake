@@ -50,10 +50,19 @@ endfunction()
 r47_add_packer()
 r47_generate_texts()
 
+# Content that programs of the client make: the battle records, played out by the stand-in
+# server's battle generator.
+add_executable(r47-battle-records ${CMAKE_SOURCE_DIR}/devtools/battlegen/main.cpp
+                                  ${CMAKE_SOURCE_DIR}/sandbox/features/battle_generator.cpp)
+r47_link_layers(r47-battle-records net)
+set(R47_MADE_CONTENT_DIR ${CMAKE_BINARY_DIR}/made_content)
+
 # It runs in every build: the packer finds what has changed more quickly than CMake would.
 add_custom_target(r47_content ALL
+  COMMAND r47-battle-records ${R47_MADE_CONTENT_DIR}
   COMMAND r47-pack --content ${R47_CONTENT_DIR} --names ${CMAKE_SOURCE_DIR}/src/catalog/names
           --schema ${R47_DESCRIPTOR_SET} --out ${CMAKE_BINARY_DIR}/content
+          --made ${R47_MADE_CONTENT_DIR}
   COMMENT "Packing content/"
   VERBATIM)
-add_dependencies(r47_content r47_schema)
+add_dependencies(r47_content r47_schema r47-battle-records)

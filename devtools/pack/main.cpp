@@ -15,6 +15,7 @@ Packs the content into bundles. Paths default to those of the checkout and build
   --schema FILE     the descriptor set of the schemas
   --out FOLDER      where the bundles go
   --key FILE        the private key that signs the scripts; made when it is missing
+  --made FOLDER     content that programs made, laid out as the content's sources are
   --sheet PATTERN   packs nothing, but draws the pictures of these names into sheet.png
 
 After packing it can make a patch; see docs/updates.md.
@@ -40,6 +41,7 @@ int Run(std::span<char*> arguments) {
                                               {"--schema", build / "generated/schema.desc"},
                                               {"--out", build / "content"},
                                               {"--key", Sources().key},
+                                              {"--made", ""},
                                               {"--sheet", ""},
                                               {"--patch", ""},
                                               {"--installed", ""},
@@ -53,8 +55,8 @@ int Run(std::span<char*> arguments) {
         options.Set(arguments[0], arguments[1]);
     }
 
-    const Sources sources{options["--content"], options["--names"], options["--schema"],
-                          Cache::DefaultFolder(), options["--key"]};
+    const Sources sources{options["--content"],   options["--names"], options["--schema"],
+                          Cache::DefaultFolder(), options["--key"],   options["--made"]};
     if (!options["--sheet"].empty()) {
         Files::Write(std::filesystem::absolute("sheet.png"),
                      DrawSheet(sources, options["--sheet"]));

@@ -150,6 +150,9 @@ List<std::string> Pack(const Sources& sources, const Path& output) {
     plan.AddEntry(Bundles::Language, Entry::Of("Assets/Etc/language.bytes",
                                                EncodeLanguageFile(ReadTexts(sources.content))));
     PlanFiles(plan, sources.content);
+    if (!sources.made.empty() && std::filesystem::is_directory(sources.made)) {
+        PlanFiles(plan, sources.made);
+    }
     const std::string scriptKey = PrivateKey(sources.key);
     PlanScripts(plan, sources.content, scriptKey);
     PlanTables(plan, sources.content, sources.schema);

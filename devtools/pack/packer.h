@@ -14,6 +14,8 @@ struct Sources {
     Path cache = Cache::DefaultFolder();
     // The private key that signs the scripts; made when it is missing.
     Path key = Cache::DefaultFolder() / "script.key";
+    // Content that programs made, laid out as content/ is; none when empty.
+    Path made = {};
 };
 
 // Writes only the bundles whose sources have changed since the last run, and gives their names.

@@ -1,8 +1,11 @@
+#include "catalog/ac_battle.h"
+#include "engine/assets/text_asset.h"
 #include "engine/scene/time.h"
 #include "game/battle/data/action_configs.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/data/stand_position_dao.h"
 #include "game/battle/logic/gameplay_context.h"
+#include "net/codec.h"
 #include "sandbox/features/battle.h"
 #include "tests/support/ui/stage_test.h"
 
@@ -41,6 +44,22 @@ TEST_F(BattleContent, ThePackedConfigurationActionsAndLayoutsLoad) {
             EXPECT_LE(std::abs(layout->GetPoint(i).x), 1);
             EXPECT_LE(std::abs(layout->GetPoint(i).y), 1);
         }
+    }
+}
+
+TEST_F(BattleContent, TheShippedRecordsHoldWholeBattles) {
+    for (const auto item : {AC_Battle::Items::TutorialRecord, AC_Battle::Items::TutorialFirstRecord,
+                            AC_Battle::Items::ResourceUnlockBattle, AC_Battle::Items::TestRecord}) {
+        SCOPED_TRACE(AC_Battle::ToStringQuick(item));
+        const Ref<TextAsset> file = AC_Battle::GetAsset<TextAsset>(item);
+        ASSERT_TRUE(file);
+        const Ref<wire::BattleRecord> record = Decode<wire::BattleRecord>(file->bytes);
+        EXPECT_EQ(record->battleType, 1);
+        EXPECT_GE(record->initData->groupDatas.Count(), 2);
+        ASSERT_GT(record->ticks.Count(), 10);
+        EXPECT_TRUE(record->ticks.Last()->tickEvents.Exists(
+            [](const Ref<wire::TickEvent>& event) { return event->gameEnd != nullptr; }));
+        EXPECT_TRUE(record->end);
     }
 }
 

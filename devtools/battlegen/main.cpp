@@ -1,0 +1,83 @@
+// Usage: r47-battle-records FOLDER
+//
+// Makes the battle records that the client ships, each a BattleRecord played out by the stand-in
+// server's battle generator, as FOLDER/battle/<name>.bytes for the packer: the short scripted
+// tutorial battle, the first tutorial battle, the resource tutorial battle and a test battle.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "net/codec.h"
+#include "sandbox/features/battle.h"
+
+namespace r47 {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Made {
+    const char* name;
+    unsigned seed;
+    int totalTime;
+    List<int> heroes;
+    List<int> soldiers;
+    List<int> enemyHeroes;
+    List<int> enemySoldiers;
+};
+
+std::string RecordBytes(const Made& made) {
+    sandbox::BattleSpec spec;
+    spec.seed = made.seed;
+    spec.totalTime = made.totalTime;
+    spec.sides[0] = {
+        .name = "Han", .power = 12000, .heroes = made.heroes, .soldiers = made.soldiers};
+    spec.sides[1] = {.name = "Yellow Turbans",
+                     .power = 9000,
+                     .heroes = made.enemyHeroes,
+                     .soldiers = made.enemySoldiers};
+    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(spec);
+    return Encode(wire::BattleRecord{.initData = battle.init,
+                                     .ticks = battle.ticks,
+                                     .end = Share(wire::FightEnd{.win = battle.winner}),
+                                     .battleType = 1});
+}
+
+// A file that keeps its time stamp causes no packing.
+void WriteIfChanged(const fs::path& path, const std::string& bytes) {
+    std::ifstream old(path, std::ios::binary);
+    std::ostringstream held;
+    held << old.rdbuf();
+    if (old && held.str() == bytes) {
+        return;
+    }
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+}  // namespace r47
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: r47-battle-records FOLDER\n");
+        return 2;
+    }
+    using r47::Made;
+    const Made records[] = {
+        {"TutorialRecord", 11, 40, {1003, 1004, 1005}, {101, 201, 301}, {1006}, {102, 202}},
+        {"TutorialFirstRecord", 12, 40, {1003, 1004}, {101, 301}, {}, {102, 202, 302}},
+        {"ResourceUnlockBattle", 13, 30, {1005}, {401}, {}, {101, 102}},
+        {"TestRecord", 14, 60, {1003, 1007}, {101, 401}, {1008, 1009}, {201, 301}},
+    };
+    try {
+        for (const Made& made : records) {
+            r47::WriteIfChanged(
+                std::filesystem::path(argv[1]) / "battle" / (std::string(made.name) + ".bytes"),
+                r47::RecordBytes(made));
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "r47-battle-records: %s\n", error.what());
+        return 1;
+    }
+}
