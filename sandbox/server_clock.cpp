@@ -9,6 +9,12 @@ bool IsPending(const Ref<Scheduled>& scheduled) { return scheduled->IsPending();
 
 }  // namespace
 
+ServerClock::~ServerClock() {
+    for (const Ref<Scheduled>& scheduled : pending_) {
+        scheduled->Cancel();
+    }
+}
+
 std::int64_t ServerClock::NowMilliseconds() const {
     return running_.value_or(Time::UnixMilliseconds());
 }

@@ -26,6 +26,12 @@ private:
 
 class ServerClock {
 public:
+    ServerClock() = default;
+    ServerClock(const ServerClock&) = delete;
+    ServerClock& operator=(const ServerClock&) = delete;
+    // Calls off what is still pending, whose actions may hold the accounts that hold them.
+    ~ServerClock();
+
     // Within an action, the time at which it was due; else the calendar. Times that features send
     // and schedule are best counted from here, so that a chain of ticks keeps its beat whatever
     // the frames.

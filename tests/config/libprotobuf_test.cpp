@@ -23,7 +23,8 @@ protected:
         ASSERT_TRUE(set.ParseFromIstream(&file));
         for (const pb::FileDescriptorProto& proto : set.file()) {
             ASSERT_TRUE(pool_.BuildFile(proto)) << proto.name();
-            if (proto.name().starts_with("wire/") || proto.name().starts_with("tables/")) {
+            if (proto.name().starts_with("wire/") || proto.name().starts_with("tables/") ||
+                proto.name().starts_with("im/")) {
                 recordCount += proto.message_type_size();
             }
         }
