@@ -1,6 +1,9 @@
 #include "game/army/windows/soldier_camp_window.h"
 
+#include "core/color_utils.h"
 #include "engine/canvas/label.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/slider.h"
 #include "game/army/soldier_camp.h"
 #include "game/army/soldier_manager.h"
 #include "game/army/windows/soldier_operation_panel.h"
@@ -11,9 +14,11 @@
 #include "game/player/player_manager.h"
 #include "net/wire/army.h"
 #include "net/wire/city.h"
+#include "sandbox/features/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -108,6 +113,42 @@ TEST_F(CampWindow, ASecondCityTakesNoBonusOfAMainCityLand) {
     window->SelectSoldier(window->listGo()[1]);
     Pilot::Type("SoldierCampWindow/NumInput", "10");
     EXPECT_EQ(panel.costSumTime->Text(), "00:02:10");
+}
+
+// Each resource that falls short of the batch offers its purchase beside its cost, in red.
+TEST_F(CampWindow, EachShortResourceOffersItsPurchase) {
+    const int food = Manager<PlayerManager>().ResourceDataDic[wire::ItemResType::Food]->Num();
+    ASSERT_TRUE(sandbox::Spend(Session(), {{13, food - 100}}));
+    Settle();
+    const auto window = Open(BladeCamp, 1);
+    window->SelectSoldier(window->listGo()[0]);
+    const Handle<SoldierOperationPanel> panel = window->soldierOperationPanel;
+    ASSERT_EQ(panel->buyResBtns.Count(), 4);
+    for (const auto& [count, foodShort] :
+         List<std::pair<std::string, bool>>{{"10", true}, {"5", false}}) {
+        Pilot::Type("SoldierCampWindow/NumInput", count);
+        EXPECT_EQ(panel->buyResBtns[0]->node()->ActiveSelf(), foodShort) << count;
+        EXPECT_EQ(panel->foods->color() == ColorUtils::RED, foodShort) << count;
+        for (int i = 1; i < 4; ++i) {
+            EXPECT_FALSE(panel->buyResBtns[i]->node()->ActiveSelf()) << count << " " << i;
+        }
+    }
+}
+
+// A camp at work counts its time down on the panel, and says so when its training is cancelled.
+TEST_F(CampWindow, ATrainingCountsItsTimeDownAndTellsItsCancelling) {
+    const auto window = Open(BladeCamp, 1);
+    Pilot::Tap(R"(SoldierCampWindow/"Train")");
+    Pilot::Expect(R"(SoldierCampWindow/"Speed up")");
+    const Ref<SoldierCamp> camp = Manager<SoldierCampManager>().GetSoldierCamp(BladeCamp);
+    const Handle<SoldierOperationPanel> panel = window->soldierOperationPanel;
+    Pilot::Wait(2);
+    EXPECT_EQ(panel->trainingSoldierTime->Text(),
+              UIUtils::ToTimespanFormatStr(camp->TrainingTime()));
+    EXPECT_GT(panel->trainingSlider->Value(), 0);
+    Pilot::Tap(R"(SoldierCampWindow/"Cancel")");
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::Expect(R"(~"The training has been cancelled.")");
 }
 
 }  // namespace

@@ -160,5 +160,43 @@ TEST_F(BagWindow, ASupplyRowUsesALonePackAtOnceAndBuysOnlyOnAYes) {
     EXPECT_EQ(Sent<wire::CS_UseItem>().Count(), 1);
 }
 
+// The tabs mark the one chosen, and a badge stands on each kind that holds something new.
+TEST_F(BagWindow, TheTabsMarkTheChosenKindAndEachKindWithSomethingNew) {
+    const Handle<BackPackWindow> bag = Choose(5, ChestOfChoice);
+    for (int tab = 0; tab < bag->ViewKindImgs.Count(); ++tab) {
+        EXPECT_EQ(bag->ViewKindImgs[tab]->Child(1)->ActiveSelf(), tab == 5) << tab;
+        EXPECT_EQ(bag->ViewKindImgs[tab]->Child(0)->ActiveSelf(), tab != 5) << tab;
+    }
+    for (Ref<ItemBase> item : Items().GetItemsInBag()) {
+        item->IsNew = false;
+    }
+    Items().GetItemBaseByModelID(ZhaoYunFragment)->IsNew = true;
+    bag->OnItemKindButtonClicked(bag->ViewKindImgs[1]);
+    Pilot::Step();
+    for (int kind = 1; kind <= bag->KindRedPointImg.Count(); ++kind) {
+        EXPECT_EQ(bag->KindRedPointImg[kind - 1]->ActiveSelf(), kind == 3) << kind;
+    }
+}
+
+// A chest that takes a key asks to be opened only while the keys are there; without them it
+// says so and opens nothing.
+TEST_F(BagWindow, AChestAsksForItsKeyAndStaysShutWithoutOne) {
+    for (const auto& [keys, opens] : List<std::pair<int, bool>>{{1, true}, {0, false}}) {
+        ASSERT_TRUE(sandbox::Spend(Session(), {{6003, Held(6003) - keys}}));
+        sandbox::Grant(Session(), {{6001, 2}});
+        Settle();
+        const int sent = Sent<wire::CS_UseItem>().Count();
+        Choose(5, 6001);
+        Pilot::Tap("BackPackWindow/viewUseButton");
+        Pilot::Type("ItemUseDialogWindow/NumInput", "1");
+        Pilot::Tap("ItemUseDialogWindow/viewCosumeButton");
+        Pilot::Expect(opens ? R"(MsgWindow/~"Open it?")"
+                            : R"(MsgWindow/~"You do not have enough.")");
+        Pilot::Tap(R"(MsgWindow/"Confirm")");
+        Settle();
+        EXPECT_EQ(Sent<wire::CS_UseItem>().Count(), sent + (opens ? 1 : 0)) << keys;
+    }
+}
+
 }  // namespace
 }  // namespace r47
