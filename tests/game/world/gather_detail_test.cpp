@@ -1,0 +1,38 @@
+#include "game/world/windows/gather_detail.h"
+
+#include "devtools/drive/pilot.h"
+#include "engine/canvas/label.h"
+#include "net/wire/worldmap.h"
+#include "tests/support/ui/stage_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+using Gathering = StageTest;
+
+TEST_F(Gathering, CountsTheAmountOnWhileTheReservesRunDown) {
+    const Handle<GatherDetail> window = UIManager::Instance().OpenWindow<GatherDetail>(PopUp);
+    ASSERT_TRUE(window);
+    window->Init(Share(wire::SC_CheckGatherInfo{
+        .modelId = 1, .store = 1000, .syTime = 10'000, .tarGather = 300, .currGather = 100}));
+    Pilot::Wait(5);
+    const int shown = std::stoi(window->ui.currentCount->Text());
+    EXPECT_NEAR(shown, 200, 4);
+    EXPECT_EQ(std::stoi(window->ui.reserves->Text()), 1000 + 100 - shown);
+    // A second gathering shown in the open window stops the first's count.
+    window->Init(Share(wire::SC_CheckGatherInfo{
+        .modelId = 1, .store = 50, .syTime = 60'000, .tarGather = 20, .currGather = 20}));
+    Pilot::Wait(2);
+    EXPECT_EQ(window->ui.currentCount->Text(), "20");
+    EXPECT_EQ(window->ui.reserves->Text(), "50");
+}
+
+TEST_F(Gathering, ClosesWhenTheTimeRunsOut) {
+    const Handle<GatherDetail> window = UIManager::Instance().OpenWindow<GatherDetail>(PopUp);
+    window->Init(Share(wire::SC_CheckGatherInfo{.modelId = 1, .syTime = 0}));
+    Pilot::ExpectGone("GatherDetail");
+}
+
+}  // namespace
+}  // namespace r47
