@@ -5,8 +5,10 @@
 #include "game/world/map_item_data.h"
 #include "game/world/ops/map_menu_operation.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
+#include "game/world/ops/windows/mini_map_window.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
 #include "game/world/ops/windows/world_map_menu_ui.h"
+#include "game/world/ops/windows/world_map_player_info_window.h"
 #include "game/world/ops/windows/world_map_search_window.h"
 #include "game/world/ops/windows/world_map_small_windows.h"
 #include "game/world/world_managers.h"
@@ -125,6 +127,29 @@ R47_GALLERY_IN(Started, WorldMapFavoriteWindow) {
     save(214, 187, "Sun Ce", Share(wire::SC_ViewMoveOne{.sceneType = 10}));
     save(256, 256, "Open land", nullptr);
     UIManager::Instance().OpenWindow<WorldMapFavoriteWindow>();
+}
+
+// The card of a lord of another guild, who is an enemy of the sample lord.
+R47_GALLERY_IN(Started, WorldMapPlayerInfoWindow) {
+    EnterCity();
+    WorldMapPlayerInfoWindow::Open(Share(wire::SC_CheckPlayerInfo{.name = "Sun Ce",
+                                                                  .vip = 3,
+                                                                  .power = 182'000,
+                                                                  .gang = "Jiangdong",
+                                                                  .cityLv = 14,
+                                                                  .id = 50211,
+                                                                  .icon = "head_sunce",
+                                                                  .level = 21,
+                                                                  .one = 12,
+                                                                  .two = 4,
+                                                                  .three = 150,
+                                                                  .four = 9,
+                                                                  .friendType = {3}}));
+}
+
+R47_GALLERY_IN(Started, MiniMapWindow) {
+    EnterCity();
+    MiniMapWindow::Open();
 }
 
 }  // namespace

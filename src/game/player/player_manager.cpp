@@ -14,6 +14,7 @@
 #include "game/player/game_setting_manager.h"
 #include "game/player/windows/player_level_up_window.h"
 #include "game/tutorial/guide_manager.h"
+#include "game/world/ops/windows/world_map_player_info_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/army.h"
@@ -218,7 +219,13 @@ void PlayerManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_PlayerLevelChange.Add(this, &PlayerManager::OnPlayerLevelChange);
     dispatcher.onSC_Dialog.Add(this, &PlayerManager::OnSCDialog);
     // TODO(battle): play an SC_LookBattleRecord, and join an SC_ReadyJoinBattle.
-    // TODO(world): open the other lord's card for an SC_CheckPlayerInfo.
+    dispatcher.onSC_CheckPlayerInfo.Add(this, &PlayerManager::OnCheckPlayerInfo);
+}
+
+void PlayerManager::OnCheckPlayerInfo(const Ref<wire::SC_CheckPlayerInfo>& message) {
+    if (SceneDirector::Instance().CanOpenForPush()) {
+        WorldMapPlayerInfoWindow::Open(message);
+    }
 }
 
 void PlayerManager::GetPlayerBaseInfo(const Ref<wire::SC_PlayerBaseInfo>& info) {

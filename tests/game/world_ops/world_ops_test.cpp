@@ -9,6 +9,7 @@
 #include "game/world/ops/windows/army_speed_up_window.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
 #include "game/world/ops/windows/world_map_menu_ui.h"
+#include "game/world/ops/windows/world_map_player_info_window.h"
 #include "game/world/ops/windows/world_map_search_window.h"
 #include "game/world/ops/windows/world_map_small_windows.h"
 #include "game/world/world_map_control.h"
@@ -322,6 +323,35 @@ TEST_F(MapSearch, ACitySearchListsTheCitiesOfTheKindAndARowGoesThere) {
             EXPECT_EQ(row->info->cityType, window->searchData->type);
         }
     }
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+struct LordsCard : GameTest {
+    LordsCard() { Enter<PlayerManager>(); }
+};
+
+TEST_F(LordsCard, OpensForTheServersCardWithItsRelations) {
+    Push(wire::SC_CheckPlayerInfo{.name = "Ma Teng", .id = 77, .friendType = {3}});
+    Pilot::Step(2);
+    const auto card = UIManager::Instance().FindWindow<WorldMapPlayerInfoWindow>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->ui.name->Text(), "Ma Teng");
+    EXPECT_EQ(card->ui.gang->Text(), "None");
+    EXPECT_TRUE(card->ui.obj_delete->ActiveSelf());
+    EXPECT_TRUE(card->ui.img_friend->ActiveSelf());
+    EXPECT_EQ(card->ui.text_friend->Text(), "Add friend");
+    EXPECT_EQ(card->ui.text_back->Text(), "Blacklist");
+    card->Show(Share(wire::SC_CheckPlayerInfo{.gang = "Xiliang", .friendType = {1, 2}}));
+    EXPECT_EQ(card->ui.gang->Text(), "Xiliang");
+    EXPECT_FALSE(card->ui.obj_delete->ActiveSelf());
+    EXPECT_TRUE(card->ui.img_friendcancel->ActiveSelf());
+    EXPECT_EQ(card->ui.text_friend->Text(), "Unfriend");
+    EXPECT_EQ(card->ui.text_back->Text(), "Unblock");
 }
 
 }  // namespace

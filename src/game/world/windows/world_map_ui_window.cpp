@@ -4,6 +4,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "game/player/player_manager.h"
+#include "game/world/ops/windows/mini_map_window.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
 #include "game/world/ops/windows/world_map_menu_ui.h"
 #include "game/world/ops/windows/world_map_search_window.h"
@@ -136,9 +137,7 @@ void WorldMapUIWindow::OnClick_OpenGoto() {
     }
 }
 
-void WorldMapUIWindow::OnClick_OpenMiniMap() {
-    // TODO(world): open MiniMapWindow, shrink the main city window and detach the map's drag.
-}
+void WorldMapUIWindow::OnClick_OpenMiniMap() { MiniMapWindow::Open(); }
 
 void WorldMapUIWindow::OnClick_OpenSearch() {
     UIManager::Instance().OpenWindow<WorldMapSearchWindow>(PopUp);

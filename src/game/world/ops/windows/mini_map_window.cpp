@@ -1,0 +1,213 @@
+#include "game/world/ops/windows/mini_map_window.h"
+
+#include "app/language_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
+#include "engine/input/input.h"
+#include "engine/scene/node.h"
+#include "game/main_city/main_city_window.h"
+#include "game/world/map_item_data.h"
+#include "game/world/world_managers.h"
+#include "game/world/world_map_control.h"
+#include "game/world/world_map_drag.h"
+#include "game/world/world_map_manager.h"
+#include "net/wire/player.h"
+#include "net/wire/worldmap.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+// The picture's centre lies this far right of its origin.
+constexpr float PictureShift = 50;
+constexpr int CellsAcross = 512;
+
+void SetMapDrags(bool on) {
+    const Handle<WorldMapManager> map = WorldMapControl::MapManager();
+    if (!map || !map->_mapDrag) {
+        return;
+    }
+    if (on) {
+        map->_mapDrag->AddListener();
+    } else {
+        map->_mapDrag->RemoveListener();
+    }
+}
+
+void ScaleMainWindow(float scale) {
+    if (const Handle<MainCityWindow> main = UIManager::Instance().FindWindow<MainCityWindow>()) {
+        main->ScaleWindow(scale);
+    }
+}
+
+}  // namespace
+
+R47_COMPONENT(MiniMapCityListItem, Component,
+              Fields(name, iconType1, iconType2, iconType3, nameObj, cityType, cityNameId,
+                     cityPosition),
+              Optional(window, gangName, gangObj), Methods(OnClick_GotoPosition));
+R47_COMPONENT(MiniMapGangListItem, UIGridItemBase);
+R47_RECORD(MiniMapWindow::UI, Fields(map, resource, member, myPosition, cityPos, gangPos));
+R47_COMPONENT(MiniMapWindow, WindowBase, Fields(ui, width, height),
+              Methods(OnClick_GotoPosition, OnClick_ResourceSwitch, OnClick_CitySwitch,
+                      OnClick_MemberSwitch, OnClick_Back));
+
+// A city marker.
+
+void MiniMapCityListItem::Start() {
+    if (!window) {
+        window = node()->GetComponentInParent<MiniMapWindow>();
+    }
+    name->SetText(Localized(cityNameId));
+    SetIcon(cityType);
+    node()->SetLocalPosition({MiniMapPos::GetMiniPos(cityPosition.x, cityPosition.y), 0});
+}
+
+void MiniMapCityListItem::SetIcon(CityType type) {
+    iconType1->SetActive(type == CityType::HuangCheng);
+    iconType2->SetActive(type == CityType::ZhouFu);
+    iconType3->SetActive(type == CityType::XianCheng);
+    // County towns show no name.
+    nameObj->SetActive(type != CityType::XianCheng);
+}
+
+void MiniMapCityListItem::OnClick_GotoPosition() {
+    if (window) {
+        window->GotoCity(cityPosition);
+    }
+}
+
+// A guild member.
+
+void MiniMapGangListItem::ShowData(const Any& value) {
+    SetData(value.AsOr<Ref<wire::WorldGangInfo>>());
+}
+
+void MiniMapGangListItem::SetData(const Ref<wire::WorldGangInfo>& info) {
+    data = info;
+    if (data) {
+        node()->SetLocalPosition({MiniMapPos::GetMiniPos(data->x, data->y), 0});
+    }
+}
+
+// The window.
+
+Handle<MiniMapWindow> MiniMapWindow::Open() {
+    return UIManager::Instance().OpenWindow<MiniMapWindow>(
+        {.loadMaskLayer = false, .oldTop = OldTop::Hide});
+}
+
+void MiniMapWindow::OnAwake() {
+    w = static_cast<float>(width) / CellsAcross;
+    h = static_cast<float>(height) / CellsAcross;
+    MiniMapPos::Instance().Init(w, h);
+}
+
+void MiniMapWindow::OnStart() {
+    if (const Handle<MiniMapManager> cities = FindManager<MiniMapManager>()) {
+        cities->Send_RequestCityData({this, [] {}});
+    }
+}
+
+void MiniMapWindow::DoEnable() {
+    MiniMapPos::Instance().Init(w, h);
+    if (const Handle<MiniMapManager> cities = FindManager<MiniMapManager>()) {
+        cities->InitData();
+    }
+    RefreshMyPos();
+    taken_ = true;
+    ScaleMainWindow(0);
+    SetMapDrags(false);
+}
+
+// However the window goes, by its button, a jump or the back key, the map is given back.
+void MiniMapWindow::DoDisable() { GiveBack(); }
+
+void MiniMapWindow::GiveBack() {
+    if (!taken_) {
+        return;
+    }
+    taken_ = false;
+    SetMapDrags(true);
+    ScaleMainWindow(1);
+}
+
+void MiniMapWindow::RefreshMyPos() {
+    const Ref<wire::PlayerData> profile = MapItemData::playerData();
+    if (profile && ui.myPosition) {
+        ui.myPosition->SetLocalPosition({MiniMapPos::GetMiniPos(profile->x, profile->y), 0});
+    }
+}
+
+void MiniMapWindow::OnClick_GotoPosition() { GotoTarget(Input::MousePosition()); }
+
+void MiniMapWindow::GotoTarget(Vector2 target) {
+    const std::optional<Vector2> local = Canvases::ScreenToLocal(ui.map, target);
+    if (!local) {
+        return;
+    }
+    pos = {local->x - PictureShift, local->y};
+    const WorldMapIndex cell = MiniMapPos::CellAt(*local, w, h);
+    // A corner of the picture outside the diamond is no cell of the map.
+    if (cell.x < 0 || cell.y < 0 || cell.x >= CellsAcross || cell.y >= CellsAcross) {
+        return;
+    }
+    WorldMapControl::GotoTarget(cell.x, cell.y);
+    OnClick_Back();
+}
+
+void MiniMapWindow::GotoCity(Vector2Int cell) {
+    WorldMapControl::GotoTarget(cell.x, cell.y);
+    OnClick_Back();
+}
+
+void MiniMapWindow::OnClick_ResourceSwitch(bool on) { ui.resource->SetActive(on); }
+
+void MiniMapWindow::OnClick_CitySwitch(bool on) {
+    // The markers are the template's: the filter changes none of them.
+    if (const Handle<MiniMapManager> cities = FindManager<MiniMapManager>()) {
+        cities->ShowCity(on ? 0 : 1);
+    }
+}
+
+void MiniMapWindow::OnClick_MemberSwitch(bool on) {
+    ui.member->SetActive(on);
+    if (!on) {
+        return;
+    }
+    if (const Handle<MiniMapManager> members = FindManager<MiniMapManager>()) {
+        members->Send_RequestGangData({this, [this](List<Ref<wire::WorldGangInfo>> list) {
+                                           RefreshGangPos(std::move(list));
+                                       }});
+    }
+}
+
+void MiniMapWindow::RefreshGangPos(List<Ref<wire::WorldGangInfo>> list) {
+    const Ref<wire::PlayerData> profile = MapItemData::playerData();
+    if (profile) {
+        const int own = list.FindIndex([&](const Ref<wire::WorldGangInfo>& info) {
+            return info && info->x == profile->x && info->y == profile->y;
+        });
+        if (own >= 0) {
+            list.RemoveAt(own);
+            // The kept list loses it too, as the manager keeps it.
+            if (const Handle<MiniMapManager> members = FindManager<MiniMapManager>()) {
+                const int kept =
+                    members->gangInfos.FindIndex([&](const Ref<wire::WorldGangInfo>& info) {
+                        return info && info->x == profile->x && info->y == profile->y;
+                    });
+                if (kept >= 0) {
+                    members->gangInfos.RemoveAt(kept);
+                }
+            }
+        }
+    }
+    ui.gangPos->SetCount(list);
+}
+
+void MiniMapWindow::OnClick_Back() {
+    GiveBack();
+    FinishWindow();
+}
+
+}  // namespace r47
