@@ -66,6 +66,9 @@ R47_GALLERY_IN(Started, DailyActivityWindow_Siege) { OpenPage(2005); }
 // The free prayer ready, and the two offerings for gold.
 R47_GALLERY_IN(Started, DailyActivityWindow_Prayers) { OpenPage(63); }
 
+// The treasure bowl, empty and ready to be filled.
+R47_GALLERY_IN(Started, DailyActivityWindow_Bowl) { OpenPage(2006); }
+
 // The recruitment drive: two goals to claim, two under way and one claimed.
 R47_GALLERY_IN(Started, OpeningActivityWindow) {
     OpenPage(2101);

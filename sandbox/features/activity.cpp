@@ -35,6 +35,7 @@ struct Activities {
             {.id = 2004, .state = 4, .closeAfter = 7 * Day},
             {.id = 2005, .state = 4, .closeAfter = 6 * Day},
             {.id = 63, .state = 4, .closeAfter = 7 * Day},
+            {.id = 2006, .state = 4, .closeAfter = 5 * Day},
             {.id = 2101, .state = 4, .closeAfter = 5 * Day},
             {.id = 2102, .state = 4, .closeAfter = 3 * Day},
             {.id = 222, .state = 4, .closeAfter = 6 * Day},
