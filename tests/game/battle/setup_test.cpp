@@ -99,6 +99,33 @@ TEST_F(BattleSetUp, ActorIdsOutsideTheBoundTakeNoPartAndNonNumbersStandAsZero) {
     EXPECT_TRUE(TestLog::Has(LogLevel::Error, "2147483647"));
 }
 
+TEST_F(BattleSetUp, RubbishFromTheServerIsLoggedAndLeftOut) {
+    TestLog::AllowErrors();
+    auto data = SampleBattle();
+    data->groupDatas.Add(nullptr);
+    data->actorDatas.Add(nullptr);
+    data->actorDatas.Add(Actor(-3, 0, 0, SoldierId, 1, 1));
+    data->actorDatas.Add(Actor(5, 9, 0, 999, 1, 1));
+    data->actorDatas[0]->squareHp = -50;
+    Begin(data);
+    EXPECT_EQ(AllGroupEntity().Count(), 3);
+    EXPECT_EQ(Formation(1).soldierProxy().Soldiers.Count(), 0);
+    EXPECT_FALSE(Formation(5).hasSoldierProxy());
+    // Events for actors and sides that are not there change nothing.
+    Feed({Tick(1, {{.damage = Share(wire::RaiseDamageEvent{.actorId = 5, .num = 10})},
+                   {.damage = Share(wire::RaiseDamageEvent{.actorId = 77, .num = 10, .useId = -1})},
+                   {.heal = Share(wire::HealEvent{.actorId = -3, .num = 10})},
+                   {.killer = Share(wire::KillEvent{.actorId = 2, .killerId = 99})},
+                   {.displayCmd = Share(wire::DisplayCmdEvent{
+                        .actorId = 2, .optionCmd = 1, .cmdName = "Push", .useId = 77})},
+                   {.status = Share(wire::StatusChangeEvent{
+                        .actorId = 1, .status = static_cast<wire::StatusEnum>(42)})},
+                   {}})});
+    Frames(3);
+    EXPECT_EQ(Formation(5).hp().Hp, 990);
+    EXPECT_EQ(CurTickOrder(), 1);
+}
+
 TEST_F(BattleSetUp, ABattleCanOnlyBeSetUpOnAResetContext) {
     Begin(SampleBattle());
     EXPECT_THAT([&] { InitBattle(7, SampleBattle(), BattleMode::Live, nullptr, nullptr, 0); },
