@@ -43,6 +43,14 @@ public:
     int y = 0;
 };
 
+// Coordinate pairs as plain tuples.
+namespace WorldMapIndexExtend {
+inline std::pair<int, int> ToTuple(const WorldMapIndex& index) { return {index.x, index.y}; }
+inline std::string ToPosString(std::pair<int, int> pair) {
+    return WorldMapIndex::ToPosString(pair.first, pair.second);
+}
+}  // namespace WorldMapIndexExtend
+
 namespace WorldMapTool {
 
 constexpr float ItemWidth = 2;

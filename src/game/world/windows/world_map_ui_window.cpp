@@ -1,6 +1,7 @@
 #include "game/world/windows/world_map_ui_window.h"
 
 #include "app/language_manager.h"
+#include "core/await_patch_extension.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "game/player/player_manager.h"
@@ -158,6 +159,13 @@ void WorldMapUIWindow::Fold(bool open) {
 void WorldMapUIWindow::OnAnimationComplete() {
     if (btnTf) {
         btnTf->SetLocalEulerAngles({0, 0, switchFlag ? 0.0F : 180.0F});
+    }
+}
+
+Task<> WorldMapUIWindow::CloseMoiveHint(Handle<WindowBase> window, float seconds) {
+    co_await AwaitPatchExtension::WaitForSeconds(this, seconds);
+    if (window) {
+        window->FinishWindow();
     }
 }
 

@@ -74,6 +74,8 @@ public:
     void InitNavigationMap(Ref<wire::SC_SmallMapInfo> data);
     void InitNavigationEnemy(Ref<wire::SC_SmallMapAtt> data);
     void JoinMoiveHint(const Ref<wire::SC_ArmyJoinMoive>&) {}
+    // Closes a message window after so many seconds of game time; with none it only waits.
+    Task<> CloseMoiveHint(Handle<WindowBase> window, float seconds);
     // Folds the button panel if it is open, and tells whether it did.
     bool OnCloseMinmap();
     void NavigationChange(Ref<wire::PlayerData> data);
