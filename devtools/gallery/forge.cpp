@@ -297,3 +297,19 @@ R47_GALLERY_IN(Started, TreasureBag) {
 }
 
 }  // namespace r47
+
+namespace r47 {
+
+// The bag on the exclusive treasure of Guan Yu and Zhang Fei at its first star.
+R47_GALLERY_IN(Started, BackPackWindow_Treasure) {
+    FeedGear();
+    Manager<ItemManager>().OnItemAddUpdateMes(Share(wire::SC_ItemAddUpdate{
+        .id = 970,
+        .modelId = 4301,
+        .count = 1,
+        .equipOnly = Share(wire::EquipOnlyInfo{
+            .star = 1, .power = 1200, .props = {Prop(6, 180), Prop(7, 90), Prop(17, 320)}})}));
+    UIManager::Instance().OpenWindow<BackPackWindow>()->SetChosenItemId(970);
+}
+
+}  // namespace r47

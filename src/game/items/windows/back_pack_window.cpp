@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
+#include "game/forge/equip_only.h"
 #include "game/forge/windows/equip_one_key_window.h"
 #include "game/forge/windows/equip_window.h"
 #include "game/forge/windows/gem_make_window.h"
@@ -44,7 +45,8 @@ R47_COMPONENT(BackPackWindow, WindowBase,
                      itemUseDialogItemDescribt, RightItemShowView, rightNormnalItems,
                      rightTreasureItems, rightEquipItems, EmptyHideObjectList, ArrowObj, itemShow,
                      BoxView, ViewKindImgs, KindRedPointImg),
-              Optional(RightAnimationTransform, TestItemView, TestBool, equipInfoPanel),
+              Optional(RightAnimationTransform, TestItemView, TestBool, equipInfoPanel,
+                       treasureInfoView),
               Methods(OnItemKindButtonClicked, OnItemUseClicked, OnItemTakeApartButtonClicked,
                       OnOneKeyTakePartHeroClick, OnItemConposeHeroItemClick, OnSkillBookCompose,
                       OnGemMakeClick, OnBackButtonClicked, OnDialogItemUseButtonClicked,
@@ -242,7 +244,7 @@ void BackPackWindow::OnItemSelected(std::int64_t id) {
         for (const Handle<Node>& part : rightTreasureItems) {
             part->SetActive(true);
         }
-        // TODO(forge): show the treasure in TreasureInfoView::Show(item).
+        treasureInfoView->Show(item);
     } else {
         for (const Handle<Node>& part : rightNormnalItems) {
             part->SetActive(true);

@@ -9,6 +9,7 @@
 namespace r47 {
 
 class EquipInfoPanel;
+class TreasureInfoView;
 
 class BoxItemView;
 class Button;
@@ -85,6 +86,7 @@ public:
     List<Handle<Node>> rightTreasureItems;
     List<Handle<Node>> rightEquipItems;
     Handle<EquipInfoPanel> equipInfoPanel;
+    Handle<TreasureInfoView> treasureInfoView;
     List<Handle<Node>> EmptyHideObjectList;
     Handle<Node> ArrowObj;
     Handle<Node> itemShow;
