@@ -6,6 +6,7 @@
 #include "game/activity/merge_activity_manager.h"
 #include "game/activity/online_limit_manager.h"
 #include "game/activity/pray_manager.h"
+#include "game/activity/reward_week_manager.h"
 #include "game/activity/siege_task_manager.h"
 #include "game/activity/sign_in_manager.h"
 #include "game/activity/wellbeing_manager.h"
@@ -99,8 +100,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(activity): Make<LotteryManager>,
         // TODO(campaign): Make<ScenarioBattleManager>,
         // TODO(activity): Make<FastHorseManager>,
-        Make<TreasureManager>,
-        // TODO(activity): Make<RewardWeekManager>,
+        Make<TreasureManager>, Make<RewardWeekManager>,
         // TODO(activity): Make<DiceManager>,
         // TODO(activity): Make<SpringActiveManager>,
     };
