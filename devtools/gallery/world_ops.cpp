@@ -7,11 +7,13 @@
 #include "game/world/ops/windows/army_speed_up_window.h"
 #include "game/world/ops/windows/mini_map_window.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
+#include "game/world/ops/windows/world_map_item_ui.h"
 #include "game/world/ops/windows/world_map_menu_ui.h"
 #include "game/world/ops/windows/world_map_player_info_window.h"
 #include "game/world/ops/windows/world_map_search_window.h"
 #include "game/world/ops/windows/world_map_small_windows.h"
 #include "game/world/world_managers.h"
+#include "game/world/world_map_item.h"
 #include "game/world/world_map_table.h"
 #include "net/wire/worldmap.h"
 #include "platform/login/login_manager.h"
@@ -42,6 +44,36 @@ R47_GALLERY(SelectMenu) {
         menu->SetButton(index, (*buttons)[index]);
     }
     menu->RefreshLayout();
+}
+
+// Labels of a lord's city of a guild, a wounded monster and a spot that a stranger gathers at.
+R47_GALLERY(MapWorldItemUI) {
+    static List<Ref<WorldMapItem>> items;
+    items.Clear();
+    const auto place = [](Vector2 at, wire::SC_ViewMoveOne object) {
+        auto item = New<WorldMapItem>();
+        item->data = New<MapItemData>();
+        item->data->dynamicData = Share(object);
+        items.Add(item);
+        const Handle<WorldMapItemUI> label =
+            Gallery::Place("MapWorldItemUI")->GetComponent<WorldMapItemUI>();
+        label->ShowItem(*item);
+        label->SetEnabled(false);
+        label->node()->SetLocalPosition({at, 0});
+    };
+    place({-300, 80}, {.sceneType = 10,
+                       .id = 9,
+                       .level = 21,
+                       .name = "Sun Ce",
+                       .player = Share(wire::ViewPlayer{.gangName = "Jiangdong", .chenghao = 2})});
+    place({0, 80}, {.sceneType = 12,
+                    .level = 4,
+                    .name = "Bandits",
+                    .monster = Share(wire::ViewMonster{.currHp = 620, .maxHp = 1000})});
+    place({300, 80}, {.sceneType = 13,
+                      .level = 2,
+                      .name = "Farmland",
+                      .gather = Share(wire::ViewGather{.playerId = 9, .playerName = "Sun Ce"})});
 }
 
 // A march of the lord's on its way to a resource spot, two minutes from it.

@@ -8,6 +8,7 @@
 #include "game/world/ops/map_menu_operation.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
+#include "game/world/ops/windows/world_map_item_ui.h"
 #include "game/world/ops/windows/world_map_menu_ui.h"
 #include "game/world/ops/windows/world_map_player_info_window.h"
 #include "game/world/ops/windows/world_map_search_window.h"
@@ -352,6 +353,50 @@ TEST_F(LordsCard, OpensForTheServersCardWithItsRelations) {
     EXPECT_TRUE(card->ui.img_friendcancel->ActiveSelf());
     EXPECT_EQ(card->ui.text_friend->Text(), "Unfriend");
     EXPECT_EQ(card->ui.text_back->Text(), "Unblock");
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+struct MapLabels : GameTest {
+    MapLabels() { Enter<PlayerManager>(); }
+};
+
+TEST_F(MapLabels, DeriveTheirNamesHealthBadgesAndBannersFromTheObject) {
+    const Ref<wire::PlayerData> lord = Manager<PlayerManager>().mPlayerData();
+    lord->gangId = 5;
+    using Data = WorldMapItemUI::Data;
+    const Data own = WorldMapItemUI::InitData({.sceneType = 10, .id = lord->id, .name = "x"});
+    EXPECT_EQ(own.name, "My city");
+    EXPECT_EQ(own.color, "#F0B450");
+    const Data hurt = WorldMapItemUI::InitData(
+        {.sceneType = 12, .monster = Share(wire::ViewMonster{.currHp = 500, .maxHp = 1000})});
+    EXPECT_FLOAT_EQ(hurt.percent, 0.5F);
+    EXPECT_EQ(WorldMapItemUI::Percent(hurt.percent), "50.00%");
+    EXPECT_EQ(WorldMapItemUI::Percent(0.756F), "75.60%");
+    const Data none = WorldMapItemUI::InitData(
+        {.sceneType = 12, .monster = Share(wire::ViewMonster{.currHp = 5, .maxHp = 0})});
+    EXPECT_EQ(none.percent, 0);
+    const Data mate = WorldMapItemUI::InitData(
+        {.sceneType = 13, .gather = Share(wire::ViewGather{.playerId = 9, .gangId = 5})});
+    EXPECT_TRUE(mate.occupation);
+    EXPECT_TRUE(mate.isSelf);
+    const Data stranger = WorldMapItemUI::InitData(
+        {.sceneType = 13, .gather = Share(wire::ViewGather{.playerId = 9, .gangId = 6})});
+    EXPECT_TRUE(stranger.occupation);
+    EXPECT_FALSE(stranger.isSelf);
+    EXPECT_FALSE(WorldMapItemUI::InitData({.sceneType = 13, .gather = Share(wire::ViewGather{})})
+                     .occupation);
+    const Data lordCity = WorldMapItemUI::InitData(
+        {.sceneType = 10,
+         .id = 9,
+         .player = Share(wire::ViewPlayer{.gangName = "Wu", .govId = 3, .chenghao = 2})});
+    EXPECT_EQ(lordCity.gangName, "Wu");
+    EXPECT_EQ(lordCity.govId, 3);
+    EXPECT_EQ(lordCity.titleId, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/player/player_manager.h"
 #include "game/world/ops/windows/mini_map_window.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
+#include "game/world/ops/windows/world_map_item_ui.h"
 #include "game/world/ops/windows/world_map_menu_ui.h"
 #include "game/world/ops/windows/world_map_search_window.h"
 #include "game/world/ops/windows/world_map_small_windows.h"
@@ -62,14 +63,16 @@ void WorldMapUIWindow::CreateUI() {
         rangeUI->SetActive(false);
     }
     UpdateNavigation();
+    WorldMapDynamicUI::Create(mainRoot);
     if (const Handle<WorldMapManager> map = WorldMapControl::MapManager()) {
         WorldMapMenu::Create(map->node(), mainRoot);
     }
-    // TODO(world): the object labels and the march labels of the map's windows join here.
+    // TODO(world): the marches' health labels of the map's windows join here.
 }
 
 void WorldMapUIWindow::DestroyUI() {
     WorldMapMenu::Destroy();
+    WorldMapDynamicUI::Destroy();
     updateRange = false;
     if (rangeUI) {
         rangeUI->SetActive(false);
