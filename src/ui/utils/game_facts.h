@@ -60,7 +60,7 @@ struct GameFacts {
     Callback<bool(int functionId)> isUnlockRecorded;
     Callback<Task<bool>(int functionId)> recordUnlock;
 
-    // TODO(activity): answer these. The period is that of the running activity of the sub-type.
+    // The period is that of the running activity of the sub-type.
     Callback<bool(int activityId)> isActivityOpen;
     Callback<std::optional<Period>(int subType)> activityPeriod;
 };
