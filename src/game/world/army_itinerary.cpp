@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "catalog/audio_manager_extension.h"
 #include "config/table_lookups.h"
 #include "config/tables/worldmap.h"
 #include "core/timer.h"
@@ -80,6 +81,7 @@ void ArmyItinerary::Init(Ref<wire::SC_PushArmyOne> data) {
         active = true;
         color = ColourOf(armyData->colour);
         figure = FigureOf(armyData->troopType);
+        PlayAudio();
     }
 }
 
@@ -178,8 +180,23 @@ void ArmyItinerary::OnClick_Army() {
     }
 }
 
+void ArmyItinerary::PlayAudio() {
+    if (Waits(armyData->state)) {
+        return;
+    }
+    // The march sets off a little after it is drawn, while its drawing still shows it.
+    TimerExtension::TryKill(soundTimer_);
+    soundTimer_ = Timer::DelayAction(
+        0.6F, {this, [this] {
+                   if (IsShown()) {
+                       AudioManagerExtension::PlaySound(AC_Audio::Items::xingjun_jingxing);
+                   }
+               }});
+}
+
 void ArmyItinerary::LoadEffect() {
     UnloadEffect();
+    AudioManagerExtension::PlaySound(AC_Audio::Items::world_fight);
     // An end with a description fights the first way, any other the second.
     effectType = TabtoyLoaderExtension::ToMapResDesDefine.Find(armyData->endType) ? 3 : 4;
     fighting = true;
@@ -192,6 +209,7 @@ void ArmyItinerary::UnloadEffect() {
 
 void ArmyItinerary::Park() {
     TimerExtension::TryKill(fightTimer_);
+    TimerExtension::TryKill(soundTimer_);
     UnloadEffect();
     active = false;
 }

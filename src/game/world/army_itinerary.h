@@ -70,8 +70,11 @@ public:
 private:
     void LoadEffect();
     void UnloadEffect();
+    // The marching sound, unless the march waits.
+    void PlayAudio();
 
     Handle<Timer> fightTimer_;
+    Handle<Timer> soundTimer_;
 };
 
 // The layer of marches: the pushed list, and a drawing for each of its entries.

@@ -2,7 +2,7 @@
 
 #include "net/wire/worldmap.h"
 #include "tests/support/config/test_tables.h"
-#include "tests/support/test.h"
+#include "tests/support/ui/stage_test.h"
 
 namespace r47 {
 namespace {
@@ -19,7 +19,7 @@ Ref<wire::SC_PushArmyOne> March(int armyId, int state, int percent, int allTime)
                                       .state = state});
 }
 
-struct Marches : testing::Test {
+struct Marches : StageTest {
     Marches() { TestTables::Install(); }
 };
 
