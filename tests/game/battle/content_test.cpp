@@ -47,6 +47,14 @@ TEST_F(BattleContent, ThePackedConfigurationActionsAndLayoutsLoad) {
     }
 }
 
+TEST_F(BattleContent, AModelSpeaksOneOfItsVoices) {
+    EXPECT_THAT(GameplayNameExtension::GetRandomSoundFromModeName("caocao"),
+                testing::StartsWith("caocao_Sound"));
+    EXPECT_EQ(GameplayNameExtension::GetRandomSoundFromModeName("nobody"), "");
+    EXPECT_EQ(GameplayNameExtension::GetLowModelName("caocao"), "caocao_low");
+    EXPECT_TRUE(GameplayNameExtension::ModelNameIsRider(GameplayNameExtension::GetHorseName("ma")));
+}
+
 TEST_F(BattleContent, TheShippedRecordsHoldWholeBattles) {
     for (const auto item : {AC_Battle::Items::TutorialRecord, AC_Battle::Items::TutorialFirstRecord,
                             AC_Battle::Items::ResourceUnlockBattle, AC_Battle::Items::TestRecord}) {

@@ -15,6 +15,7 @@
 #include "config/tables/battle.h"
 #include "config/tables/heroes.h"
 #include "game/battle/ecs/contexts.h"
+#include "ui/widgets/gameplay_name_extension.h"
 
 namespace r47::battle {
 
@@ -156,16 +157,5 @@ void AddPosPushEffect(GameEntity& target, Vector3 collisionPos);
 bool CheckNeedReverse(std::int64_t myPlayerId, const wire::BattleInitData& battleInitData);
 
 }  // namespace GameplayFactory
-
-namespace GameplayNameExtension {
-
-std::string GetLowModelName(std::string_view modelName);
-std::string GetHorseName(std::string_view modelName);
-bool ModelNameIsRider(std::string_view modelName);
-std::string GetBattleEffectConfigName(std::string_view effectName);
-// A random one of the model's voices in the characters catalogue; empty when it has none.
-std::string GetRandomSoundFromModeName(std::string_view modelName);
-
-}  // namespace GameplayNameExtension
 
 }  // namespace r47::battle
