@@ -6,6 +6,7 @@
 #include "game/world/ops/map_menu_operation.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
 #include "game/world/ops/windows/mini_map_window.h"
+#include "game/world/ops/windows/world_deployment_window.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
 #include "game/world/ops/windows/world_map_item_ui.h"
 #include "game/world/ops/windows/world_map_menu_ui.h"
@@ -18,6 +19,7 @@
 #include "net/wire/worldmap.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -182,6 +184,31 @@ R47_GALLERY_IN(Started, WorldMapPlayerInfoWindow) {
 R47_GALLERY_IN(Started, MiniMapWindow) {
     EnterCity();
     MiniMapWindow::Open();
+}
+
+// Xinye's own army, recruiting for another eight minutes.
+R47_GALLERY_IN(Started, WorldDeploymentWindow) {
+    EnterCity();
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    UIManager::Instance().OpenWindow<WorldDeploymentWindow>()->Init(Share(wire::SC_SysArmyDef{
+        .cityid = 3001,
+        .armyRobot = {Share(wire::SysArmyInfo{
+            .armyId = 1,
+            .soldEndTime = now + 8 * 60 * 1000,
+            .power = 86'000,
+            .xiaohao = {Share(wire::Xiaohao{.itemId = 16, .itemNum = 5000}),
+                        Share(wire::Xiaohao{.itemId = 13, .itemNum = 8000})},
+            .sold = {Share(wire::SysArmyGroupInfo{.heroId = 1003,
+                                                  .soldId = 101,
+                                                  .soldNum = 400,
+                                                  .soldNumMax = 1000,
+                                                  .level = 20}),
+                     Share(wire::SysArmyGroupInfo{.heroId = 1004,
+                                                  .soldId = 201,
+                                                  .soldNum = 250,
+                                                  .soldNumMax = 1000,
+                                                  .level = 18}),
+                     Share(wire::SysArmyGroupInfo{.heroId = 1006, .level = 15})}})}}));
 }
 
 }  // namespace

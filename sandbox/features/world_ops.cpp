@@ -1,10 +1,52 @@
-// The server's side of the map's operations: scouting estimates, another lord's card, and
-// speeding a march up.
+// The server's side of the map's operations: scouting estimates, another lord's card, speeding a
+// march up, and the system armies of the map cities with their recruitment.
 #include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/session.h"
 
 namespace r47::sandbox {
+namespace {
+
+// How long a recruitment with resources takes.
+constexpr std::int64_t RecruitMilliseconds = 10 * 60 * 1000;
+
+// The own army of each map city the lord has looked at: three generals with their soldiers.
+struct CityArmies {
+    Dict<int, Ref<wire::SysArmyInfo>> byCity;
+
+    const Ref<wire::SysArmyInfo>& Of(int cityId) {
+        if (!byCity.ContainsKey(cityId)) {
+            auto army = New<wire::SysArmyInfo>();
+            army->armyId = 1;
+            army->power = 86'000;
+            army->xiaohao = {Share(wire::Xiaohao{.itemId = 16, .itemNum = 5000}),
+                             Share(wire::Xiaohao{.itemId = 13, .itemNum = 8000}),
+                             Share(wire::Xiaohao{.itemId = 14, .itemNum = 6000}),
+                             Share(wire::Xiaohao{.itemId = 15, .itemNum = 3000})};
+            army->sold = {Share(wire::SysArmyGroupInfo{.pos = 1,
+                                                       .heroId = 1003,
+                                                       .soldId = 101,
+                                                       .soldNum = 400,
+                                                       .soldNumMax = 1000,
+                                                       .level = 20}),
+                          Share(wire::SysArmyGroupInfo{.pos = 2,
+                                                       .heroId = 1004,
+                                                       .soldId = 201,
+                                                       .soldNum = 250,
+                                                       .soldNumMax = 1000,
+                                                       .level = 18}),
+                          Share(wire::SysArmyGroupInfo{.pos = 3, .heroId = 1006, .level = 15})};
+            byCity.Set(cityId, army);
+        }
+        return byCity[cityId];
+    }
+};
+
+wire::SC_SysArmyDef ArmiesOf(Session& session, int cityId) {
+    return {.cityid = cityId, .armyRobot = {session.State<CityArmies>().Of(cityId)}};
+}
+
+}  // namespace
 
 // The items are the client's to have; the march's new times come with its next push.
 R47_SANDBOX_ANSWER(CS_ArmySpeedUp) { session.ReplyState(request.num > 0 ? Accepted : 0); }
@@ -34,6 +76,30 @@ R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
                                           .three = 150,
                                           .four = 9});
     session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_SysArmyDef) { session.Push(ArmiesOf(session, request.cityId)); }
+
+// Resources take their time and fill the ranks at its end; gold fills them at once.
+R47_SANDBOX_ANSWER(CS_SysArmyMake) {
+    const Ref<wire::SysArmyInfo>& army = session.State<CityArmies>().Of(request.cityid);
+    if (request.oper == 0 && army->soldEndTime == 0) {
+        army->soldEndTime = NowMilliseconds() + RecruitMilliseconds;
+        const int cityId = request.cityid;
+        session.After(RecruitMilliseconds / 1000.0, Unowned([cityId](Session& later) {
+                          const Ref<wire::SysArmyInfo>& done = later.State<CityArmies>().Of(cityId);
+                          done->soldEndTime = 0;
+                          for (const Ref<wire::SysArmyGroupInfo>& slot : done->sold) {
+                              slot->soldNum = slot->soldNumMax;
+                          }
+                      }));
+    } else if (request.oper == 1) {
+        army->soldEndTime = 0;
+        for (const Ref<wire::SysArmyGroupInfo>& slot : army->sold) {
+            slot->soldNum = slot->soldNumMax;
+        }
+    }
+    session.Push(ArmiesOf(session, request.cityid));
 }
 
 }  // namespace r47::sandbox

@@ -3,16 +3,19 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "game/city/func_queue_manager.h"
+#include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "game/world/map_item_data.h"
 #include "game/world/ops/map_menu_operation.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
+#include "game/world/ops/windows/world_deployment_window.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
 #include "game/world/ops/windows/world_map_item_ui.h"
 #include "game/world/ops/windows/world_map_menu_ui.h"
 #include "game/world/ops/windows/world_map_player_info_window.h"
 #include "game/world/ops/windows/world_map_search_window.h"
 #include "game/world/ops/windows/world_map_small_windows.h"
+#include "game/world/world_managers.h"
 #include "game/world/world_map_control.h"
 #include "game/world/world_map_item.h"
 #include "net/wire/city.h"
@@ -397,6 +400,48 @@ TEST_F(MapLabels, DeriveTheirNamesHealthBadgesAndBannersFromTheObject) {
     EXPECT_EQ(lordCity.gangName, "Wu");
     EXPECT_EQ(lordCity.govId, 3);
     EXPECT_EQ(lordCity.titleId, 2);
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+struct CityArmy : GameTest {
+    CityArmy() { Enter<PlayerManager, ItemManager, WorldDeploymentManager>(); }
+};
+
+TEST_F(CityArmy, TakesItsCostsByPlaceAndRecruitsThroughTheServer) {
+    const auto window = UIManager::Instance().OpenWindow<WorldDeploymentWindow>();
+    TestLog::ExpectError("收到的ArmyRobot消息错误，刷新界面失败");
+    window->Init(Share(wire::SC_SysArmyDef{.cityid = 1001}));
+    EXPECT_FALSE(window->data);
+    window->Init(
+        Share(wire::SC_SysArmyDef{.cityid = 1001,
+                                  .armyRobot = {Share(wire::SysArmyInfo{
+                                      .armyId = 1,
+                                      .xiaohao = {Share(wire::Xiaohao{.itemId = 16, .itemNum = 7}),
+                                                  Share(wire::Xiaohao{.itemId = 13, .itemNum = 9})},
+                                      .sold = {Share(wire::SysArmyGroupInfo{.heroId = 1003})}})}}));
+    EXPECT_EQ(window->ui.ironValue->Text(), "7");
+    EXPECT_EQ(window->ui.foodValue->Text(), "9");
+    EXPECT_EQ(window->ui.woodValue->Text(), "0");
+    EXPECT_EQ(window->ui.stoneValue->Text(), "0");
+    EXPECT_FALSE(window->ui.needTime->node()->ActiveSelf());
+    Pilot::Step(2);
+    const auto slots = window->node()->GetComponentsInChildren<DeploymentArmyItem>();
+    ASSERT_FALSE(slots.IsEmpty());
+    EXPECT_EQ(slots[0]->ui.soldierName->Text(), "No soldiers");
+    EXPECT_EQ(slots[0]->ui.soldierCount->Text(), "");
+    // The sample lord has the resources: a recruitment goes at once and its answer redraws.
+    window->OnClick_Recruit(0);
+    const List<Ref<wire::CS_SysArmyMake>> sent = Sent<wire::CS_SysArmyMake>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->oper, 0);
+    EXPECT_EQ(sent[0]->cityid, 1001);
+    Pilot::Step(3);
+    EXPECT_TRUE(window->ui.needTime->node()->ActiveSelf());
 }
 
 }  // namespace

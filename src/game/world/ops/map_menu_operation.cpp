@@ -15,6 +15,7 @@
 #include "game/world/army_itinerary.h"
 #include "game/world/map_item_data.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
+#include "game/world/ops/windows/world_deployment_window.h"
 #include "game/world/windows/migrate.h"
 #include "game/world/windows/monster_detail.h"
 #include "game/world/world_map_control.h"
@@ -460,9 +461,8 @@ void WorldMapMenuOperation::OnClick_OpenDeployment() {
     }
 }
 
-Task<> WorldMapMenuOperation::OpenDeployment(int /*cityId*/) {
-    // TODO(world): WorldDeploymentManager.Send_RequestDeployment, then WorldDeploymentWindow.Init.
-    co_return;
+Task<> WorldMapMenuOperation::OpenDeployment(int cityId) {
+    co_await WorldDeploymentWindow::OpenForCity(cityId);
 }
 
 void WorldMapMenuOperation::OnClick_Tactics() {
