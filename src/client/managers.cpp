@@ -14,6 +14,7 @@
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
 #include "game/army/soldier_manager.h"
+#include "game/chat/chat_manager.h"
 #include "game/city/auxiliary_tool_manager.h"
 #include "game/city/building_manager.h"
 #include "game/city/func_queue_manager.h"
@@ -53,8 +54,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(quests): Make<AchievementManager>,
         // TODO(shop): Make<ItemMarketManager>,
         // TODO(guild): Make<GangManager>,
-        // TODO(chat): Make<ChatManager>,
-        Make<TalantManager>, Make<BlackSmithManager>, Make<WallManager>,
+        Make<ChatManager>, Make<TalantManager>, Make<BlackSmithManager>, Make<WallManager>,
         // TODO(court): Make<CaptiveManager>,
         // TODO(pvp): Make<RankingManager>,
         Make<ActivityManager>,

@@ -59,7 +59,7 @@ struct BadgeFacts {
     Callback<bool()> newItem;
     // TODO(mail): answer this, and follow the mails' changes.
     Callback<int(int kind)> mailCount;
-    // TODO(chat): answer this, and follow the chat's action.
+    // Whether a chat channel has lines that the player has not seen.
     Callback<bool()> hasUnreadChat;
 };
 

@@ -48,10 +48,17 @@ EmojiText::Table EmojiText::ReadEmojiTable(std::string_view text) {
 const EmojiText::Table& EmojiText::EmojiIndex() {
     EmojiSheet& sheet = Sheet();
     if (!sheet.table) {
-        // TODO(chat): take the chat manager's emoji table.
+        // The chat manager reads the same rows for its picker.
         sheet.table = ReadEmojiTable(AC_UI::GetAssetFromUI<TextAsset>("emojiData")->Text());
     }
     return *sheet.table;
+}
+
+EmojiText::VoidOnHrefClick& EmojiText::LinkRunner() {
+    struct Runner : Object {
+        VoidOnHrefClick action;
+    };
+    return AppState<Runner>().action;
 }
 
 EmojiText::EmojiText() { raycastTarget = true; }
@@ -238,7 +245,9 @@ void EmojiText::OnPointerClick(const PointerEvent& event) {
         for (const Rect& box : href.boxes) {
             if (box.Contains(*point)) {
                 onHrefClick(href.content);
-                // TODO(chat): hand the link to the chat's link dispatcher.
+                if (const VoidOnHrefClick& run = LinkRunner()) {
+                    run(href.content);
+                }
                 return;
             }
         }

@@ -38,6 +38,9 @@ public:
     // in columns 3 to 5.
     static Table ReadEmojiTable(std::string_view text);
 
+    // Runs a tapped link's content for every emoji text; the chat fills it.
+    static VoidOnHrefClick& LinkRunner();
+
     VoidOnHrefClick onHrefClick;
 
     EmojiText();

@@ -1,0 +1,154 @@
+#include "game/chat/href_hub.h"
+
+#include "config/table_lookups.h"
+#include "config/tables/activities.h"
+#include "game/world/world_map_control.h"
+#include "texts/chat.h"
+#include "texts/city.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/activities.h"
+#include "ui/utils/tips.h"
+
+namespace r47::HrefHub {
+namespace {
+
+// The three numbers of a rally or a help request; none when there are fewer.
+bool HasThreeParts(const std::string& content, int tip) {
+    if (Split(content, ':').Count() < 3) {
+        UIUtils::SimpleTips(tip);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string TypeName(HrefEnum type) {
+    switch (type) {
+    case HrefEnum::pos:
+        return "pos";
+    case HrefEnum::report:
+        return "report";
+    case HrefEnum::mass:
+        return "mass";
+    case HrefEnum::escort:
+        return "escort";
+    case HrefEnum::help:
+        return "help";
+    case HrefEnum::joinGang:
+        return "joinGang";
+    case HrefEnum::joinTeam:
+        return "joinTeam";
+    case HrefEnum::kfPos:
+        return "kfPos";
+    }
+    return "";
+}
+
+std::string BuildHref(HrefEnum type, std::string_view content, std::string_view showText) {
+    return "{a href=" + TypeName(type) + "|" + std::string(content) + "}_" + std::string(showText) +
+           "_{/a}";
+}
+
+std::string ShowArgument(std::string_view text) {
+    std::string argument = Replace(Replace(Replace(text, "_", " "), "{", "("), "}", ")");
+    // A leading "i" would be read as a text id.
+    if (!argument.empty() && argument[0] == 'i') {
+        argument.insert(0, " ");
+    }
+    return argument;
+}
+
+void GoOut(const std::string& href) {
+    const List<std::string> parts = Split(href, '|');
+    if (parts.Count() < 2) {
+        return;
+    }
+    const std::string& type = parts[0];
+    const std::string& content = parts[1];
+    if (type == "pos") {
+        GotoWorld(content);
+    } else if (type == "report") {
+        GotoReport(content);
+    } else if (type == "mass") {
+        GotoMass(content);
+    } else if (type == "escort") {
+        GotoGangEscort(content);
+    } else if (type == "help") {
+        GotoHelp(content);
+    } else if (type == "joinGang") {
+        GotoJoinGang(content);
+    } else if (type == "joinTeam") {
+        JoinTeam(content);
+    } else if (type == "kfPos") {
+        KF_GotoPos(content);
+    }
+}
+
+void GotoWorld(const std::string& content) {
+    const List<std::string> parts = Split(content, ',');
+    const int x = ParseInt(parts[0]);
+    const int y = ParseInt(parts[1]);
+    WorldMapControl::EnterWorldMap(x, y, true);
+    if (const Handle<WindowBase> chat = UIManager::Instance().FindWindow("ChatWindow")) {
+        chat->FinishWindow();
+    }
+}
+
+void GotoReport(const std::string& content) {
+    // TODO(mail): MailUtils::Report(MailUtils::DecompressMailInfo(content), false).
+    static_cast<void>(content);
+}
+
+void GotoMass(const std::string& content) {
+    if (!HasThreeParts(content, Texts::ChatRallyLinkBroken)) {
+        return;
+    }
+    // TODO(pvp): UIUtils::OpenMassWindow(playerId, armyId, massId) of the three parts.
+}
+
+Task<> GotoGangEscort(std::string content) {
+    static_cast<void>(content);
+    std::string locked;
+    if (!UIUtils::AnalysisAllUnlockLevel(
+            TabtoyLoaderExtension::ToActivityDefine.Find(GangEscortActiveId), locked)) {
+        UIUtils::SimpleTips(locked);
+        co_return;
+    }
+    // TODO(escort): await EscortManager::Send_CheckJoin, and on true open GangEscortWindow with
+    // the mask layer, hiding the window below, and Init(0) it.
+}
+
+void GotoHelp(const std::string& content) {
+    if (!HasThreeParts(content, Texts::HelpRequestGone)) {
+        return;
+    }
+    // TODO(pvp): UIUtils::OpenMassHelpWindow(playerId, armyId, helpId) of the three parts.
+}
+
+Task<> GotoJoinGang(std::string content) {
+    const std::int64_t gangId = ParseLong(Split(content, ':')[0]);
+    // TODO(guild): ask with text 12807 whether to join, and on confirm JoinGang(gangId).
+    static_cast<void>(gangId);
+    co_return;
+}
+
+Task<> JoinGang(std::int64_t gangId) {
+    // TODO(guild): await GangManager::JoinGang(gangId, 1).
+    static_cast<void>(gangId);
+    co_return;
+}
+
+void JoinTeam(const std::string& content) {
+    const std::int64_t teamId = ParseLong(Split(content, ':')[0]);
+    // TODO(pvp): UIUtils::OpenTeamInfoWindow(teamId).
+    static_cast<void>(teamId);
+}
+
+void KF_GotoPos(const std::string& content) {
+    const int cityId = ParseInt(content);
+    // TODO(tripartite): WarMapManager::CameraGotoCity(cityId).
+    static_cast<void>(cityId);
+}
+
+}  // namespace r47::HrefHub

@@ -1,0 +1,184 @@
+#include "game/chat/chat_manager.h"
+
+#include "app/language_manager.h"
+#include "game/player/player_manager.h"
+#include "net/im/im_sdk.h"
+#include "tests/support/game/game_test.h"
+#include "texts/chat.h"
+
+namespace r47 {
+namespace {
+
+using enum wire::ChatChanel;
+
+ChatManager& Chat() { return Manager<ChatManager>(); }
+
+Ref<wire::ChatMsgNotice> Line(wire::ChatChanel chanel, std::string msg, bool link = false) {
+    return Share(wire::ChatMsgNotice{.chanel = chanel,
+                                     .msg = std::move(msg),
+                                     .link = link,
+                                     .type = wire::SpeakerType::PlayerSpk});
+}
+
+List<std::string> TextsOf(const List<Ref<wire::ChatMsgNotice>>& lines) {
+    return lines.Select([](const auto& line) { return line->msg; });
+}
+
+struct ChatState : GameTest {
+    ChatState() { Enter<PlayerManager, ChatManager>(); }
+};
+
+TEST_F(ChatState, AHistoryReplacesEveryLineAndEndsTheWorldAndGuildListsWithTheWelcome) {
+    EXPECT_EQ(Chat().worldChatMsgList.Count(), 4);  // The sample's three and the welcome.
+    int world = 0;
+    int guild = 0;
+    int system = 0;
+    int actions = 0;
+    Chat().worldMsgEvent.Add(Unowned([&](const auto&) { ++world; }));
+    Chat().gangMsgEvent.Add(Unowned([&](const auto&) { ++guild; }));
+    Chat().systemMsgEvent.Add(Unowned([&](const auto&) { ++system; }));
+    Chat().OnChatAction.Add(Unowned([&] { ++actions; }));
+
+    Push(wire::SC_ChatMsgRecord{.msg = {Line(WorldChanel, "a"), Line(GangChanel, "b"),
+                                        Line(SystemChanel, "c"), Line(NullCahnel, "d")}});
+    const std::string welcome = Localized(Texts::ChatWelcome);
+    EXPECT_EQ(TextsOf(Chat().worldChatMsgList), (List<std::string>{"a", welcome}));
+    EXPECT_EQ(TextsOf(Chat().gangMsgList), (List<std::string>{"b", welcome}));
+    EXPECT_EQ(TextsOf(Chat().sysMsgList), (List<std::string>{"c"}));
+    EXPECT_EQ(Chat().allMsgList.Count(), 6);
+    EXPECT_EQ(Chat().worldChatMsgList[1]->type, wire::SpeakerType::SysSpk);
+    EXPECT_EQ((List<int>{world, guild, system, actions}), (List<int>{2, 2, 1, 6}));
+    // The history is no news.
+    EXPECT_FALSE(Chat().worldFlag || Chat().organizationFlag || Chat().systemFlag);
+
+    Push(wire::SC_ChatMsgRecord{});
+    EXPECT_EQ(TextsOf(Chat().worldChatMsgList), (List<std::string>{welcome}));
+    EXPECT_TRUE(Chat().sysMsgList.IsEmpty());
+}
+
+TEST_F(ChatState, ANewLineRaisesTheFlagOfItsChannelOnly) {
+    Push(wire::SC_ChatMsgNotice{.msg = Line(GangChanel, "to arms")});
+    EXPECT_TRUE(Chat().organizationFlag);
+    EXPECT_FALSE(Chat().worldFlag);
+    Push(wire::SC_ChatMsgNotice{.msg = Line(NullCahnel, "nowhere")});
+    EXPECT_FALSE(Chat().worldFlag || Chat().systemFlag);
+    EXPECT_EQ(Chat().allMsgList.Last()->msg, "nowhere");
+    Push(wire::SC_ChatMsgNotice{.msg = Line(SystemChanel, "notice")});
+    EXPECT_TRUE(Chat().systemFlag);
+    EXPECT_EQ(Chat().gangMsgList.Last()->msg, "to arms");
+}
+
+TEST_F(ChatState, LinkedLinesAreExpandedInTheReadersLanguage) {
+    const std::string guild = Localized(Texts::ChatJoinGuildLink, "Red", "");
+    const std::string shared = Localized(13268);
+    for (const auto& [sent, shown] : List<std::pair<std::string, std::string>>{
+             {"{a href=joinGang|77}_i13032_Red__{/a}", "{a href=joinGang|77}" + guild + "{/a}"},
+             {"{a href=pos|1,2}_i13268_ ( 1,2 ) __{/a}", "{a href=pos|1,2}" + shared + "{/a}"},
+             // An argument that is a text id is shown in the reader's words.
+             {"x_i13032_i218001_!_y", "x" + Localized(13032, Localized(218001), "!") + "y"},
+             // A link to nowhere: what stands around the text stays.
+             {"_i13268_", shared},
+         }) {
+        Push(wire::SC_ChatMsgNotice{.msg = Line(WorldChanel, sent, true)});
+        EXPECT_EQ(Chat().worldChatMsgList.Last()->msg, shown) << sent;
+    }
+
+    // A plain line is shown as it came, mark-up and all.
+    Push(wire::SC_ChatMsgNotice{.msg = Line(WorldChanel, "i13268_x_y")});
+    EXPECT_EQ(Chat().worldChatMsgList.Last()->msg, "i13268_x_y");
+}
+
+TEST_F(ChatState, ALineThatCannotBeExpandedKeepsItsText) {
+    for (const std::string sent : {"no id at all", "{a href=joinGang|77}_i13032_iRed_{/a}",
+                                   "{a href=pos|1,2}_iabc_x_{/a}"}) {
+        Push(wire::SC_ChatMsgNotice{.msg = Line(GangChanel, sent, true)});
+        EXPECT_EQ(Chat().gangMsgList.Last()->msg, sent);
+    }
+}
+
+TEST_F(ChatState, APlayersLineGoesOutWithoutLinkMarkupAndComesBackFromTheServer) {
+    EXPECT_TRUE(
+        Pilot::Await(Chat().SendMsg("see {a href=report|QUJD}_i11137__{/a} here", WorldChanel)));
+    const List<Ref<wire::CS_PlayerChat>> sent = Sent<wire::CS_PlayerChat>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->msg, "see _i11137__ here");
+    EXPECT_FALSE(sent[0]->link);
+    Settle();
+    EXPECT_EQ(Chat().worldChatMsgList.Last()->msg, "see _i11137__ here");
+    EXPECT_FALSE(Chat().worldChatMsgList.Last()->link);
+}
+
+TEST_F(ChatState, EverySendOfAPlainLineStampsItsChannelWhateverTheAnswer) {
+    Chat().chatChanel(GangChanel);
+    EXPECT_EQ(Chat().chatIntervalTime, 3);
+    EXPECT_TRUE(Pilot::Await(Chat().SendMsg("first", GangChanel)));
+    const double stamp = Chat().shiliSendTime;
+    EXPECT_GT(stamp, 0);
+    EXPECT_EQ(Chat().worldSendTime, 0);
+    Pilot::Wait(1);
+    // Within the channel's pause the server refuses; the pause starts again all the same.
+    EXPECT_FALSE(Pilot::Await(Chat().SendMsg("second", GangChanel)));
+    EXPECT_GT(Chat().shiliSendTime, stamp);
+    EXPECT_EQ(Chat().currSendTime, Chat().shiliSendTime);
+
+    // The system channel and none count as the world's.
+    EXPECT_FALSE(Pilot::Await(Chat().SendMsg("third", SystemChanel)));
+    EXPECT_EQ(Chat().worldSendTime, Chat().currSendTime);
+    Chat().chatChanel(WorldChanel);
+    EXPECT_EQ(Chat().chatIntervalTime, 5);
+    EXPECT_EQ(Chat().currSendTime, Chat().worldSendTime);
+}
+
+TEST_F(ChatState, TheCoolDownStartsAtTheFirstQuestion) {
+    Chat().chatChanel(WorldChanel);
+    EXPECT_TRUE(Chat().SendMsgOverTime());
+    EXPECT_FALSE(Chat().SendMsgOverTime());
+    EXPECT_EQ(Chat().SendMsgRemainingTime(), 5);
+    Pilot::Wait(5.5F);
+    EXPECT_TRUE(Chat().SendMsgOverTime());
+    EXPECT_LE(Chat().SendMsgRemainingTime(), 0);
+}
+
+TEST_F(ChatState, SharedLinksGoOutMarkedAsLinksAndGetNoCopy) {
+    EXPECT_TRUE(Pilot::Await(
+        Chat().SendShareHref(HrefEnum::pos, "12,34", "i13268_ ( 12,34 ) _", WorldChanel)));
+    EXPECT_TRUE(Pilot::Await(Chat().SendJoinGangHref(HrefEnum::joinGang, "77", "i13032_Red_")));
+    const List<Ref<wire::CS_PlayerChat>> chats = Sent<wire::CS_PlayerChat>();
+    ASSERT_EQ(chats.Count(), 1);
+    EXPECT_EQ(chats[0]->msg, "{a href=pos|12,34}_i13268_ ( 12,34 ) __{/a}");
+    EXPECT_TRUE(chats[0]->link);
+    EXPECT_EQ(chats[0]->chanel, WorldChanel);
+    const auto joins = Sent<wire::CS_PlayerSendGang2World>();
+    ASSERT_EQ(joins.Count(), 1);
+    EXPECT_EQ(joins[0]->msg, "{a href=joinGang|77}_i13032_Red__{/a}");
+    EXPECT_EQ(Chat().worldSendTime, 0);
+}
+
+TEST_F(ChatState, WithoutAChatReportServerTheLoginWaitsAndLinesGoToTheGameOnly) {
+    Chat().ConnectIMSDK();
+    EXPECT_FALSE(Chat().IMSDKLogined());
+    EXPECT_TRUE(Chat().IMSDKLogining());
+    EXPECT_TRUE(Pilot::Await(Chat().SendMsg("hello", WorldChanel)));
+    EXPECT_FALSE(im::IMSDK::Instance().IsConnected());
+}
+
+TEST(ChatLinks, MarkupThatAPlayerTypesIsTakenOut) {
+    for (const auto& [typed, kept] : List<std::pair<std::string, std::string>>{
+             {"plain [smile]", "plain [smile]"},
+             {"{a href=joinGang|9}_i13032_x_{/a}", "_i13032_x_"},
+             {"a{a href=pos|1,2}b{/a}c{/a}", "abc"},
+             {"{a href={a href=pos|1}}x", "}x"},
+             {"cut {a href=pos|1,2", "cut "},
+         }) {
+        EXPECT_EQ(StripLinkMarkup(typed), kept) << typed;
+    }
+}
+
+TEST(ChatLinks, APlayersNameInAShowTextIsNeitherSplitNorReadAsATextId) {
+    EXPECT_EQ(HrefHub::ShowArgument("Red_Cliffs"), "Red Cliffs");
+    EXPECT_EQ(HrefHub::ShowArgument("iron{x}"), " iron(x)");
+    EXPECT_EQ(HrefHub::BuildHref(HrefEnum::kfPos, "7", "i1_a"), "{a href=kfPos|7}_i1_a_{/a}");
+}
+
+}  // namespace
+}  // namespace r47
