@@ -8,6 +8,7 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/chat/chat_shares.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/player/player_manager.h"
 #include "game/world/world_map_control.h"
@@ -159,7 +160,8 @@ Task<> WarningTowerListItem::Help() {
     const Ref<wire::SC_WarnHelpInfoMore> info =
         co_await Manager<Tower>().GetHelpInfo(reply->playerId, reply->armyId);
     if (info) {
-        // TODO(chat): share the help link in the guild's chat, UIUtils.HelpHref.
+        const Ref<wire::WarningPlayerInfo> enemyInfo = asked->warningInfo->enemy;
+        ChatShares::HelpHref(enemyInfo ? enemyInfo->name : Localized(10697), info);
     }
 }
 

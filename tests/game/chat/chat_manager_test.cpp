@@ -1,6 +1,7 @@
 #include "game/chat/chat_manager.h"
 
 #include "app/language_manager.h"
+#include "game/chat/chat_shares.h"
 #include "game/player/player_manager.h"
 #include "net/im/im_sdk.h"
 #include "tests/support/game/game_test.h"
@@ -160,6 +161,21 @@ TEST_F(ChatState, WithoutAChatReportServerTheLoginWaitsAndLinesGoToTheGameOnly) 
     EXPECT_TRUE(Chat().IMSDKLogining());
     EXPECT_TRUE(Pilot::Await(Chat().SendMsg("hello", WorldChanel)));
     EXPECT_FALSE(im::IMSDK::Instance().IsConnected());
+}
+
+TEST_F(ChatState, ACallForHelpGoesToTheGuildAsAHelpLinkThatNamesThePlace) {
+    Pilot::Await(ChatShares::HelpHref(
+        "Dong_Zhuo",
+        Share(wire::SC_WarnHelpInfoMore{
+            .posx = 210, .posy = 305, .attPlayerId = 20533, .attArmyId = 4, .id = 9})));
+    const List<Ref<wire::CS_PlayerChat>> sent = Sent<wire::CS_PlayerChat>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->msg, "{a href=help|20533:4:9}_i10677_(210,305)_Dong Zhuo_{/a}");
+    EXPECT_EQ(sent[0]->chanel, GangChanel);
+    Settle();
+    EXPECT_EQ(Chat().gangMsgList.Last()->msg,
+              "{a href=help|20533:4:9}" + Localized(Texts::ChatHelpLink, "(210,305)", "Dong Zhuo") +
+                  "{/a}");
 }
 
 TEST(ChatLinks, MarkupThatAPlayerTypesIsTakenOut) {

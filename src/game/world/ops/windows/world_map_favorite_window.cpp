@@ -6,6 +6,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/toggle.h"
+#include "game/chat/chat_manager.h"
 #include "game/world/map_item_data.h"
 #include "game/world/world_managers.h"
 #include "game/world/world_map_control.h"
@@ -212,11 +213,20 @@ void WorldMapFavoriteWindow::OnClikc_ShareOnce() {
         UIUtils::SimpleTips(NoGuildText);
         return;
     }
-    UIUtils::MsgWindowAsk(Localized(ShareAskText), {this, [] {
-                                                        // TODO(chat): ChatManager.SendShareHref to
-                                                        // the guild of a pos link "x,y" shown as
-                                                        // "i13268_name_(x,y)".
-                                                    }});
+    const Ref<wire::MapFavoriteItem> place = selectData;
+    if (!place) {
+        return;
+    }
+    UIUtils::MsgWindowAsk(Localized(ShareAskText),
+                          {this, [place] {
+                               if (const Handle<ChatManager> chat = FindManager<ChatManager>()) {
+                                   chat->SendShareHref(HrefEnum::pos,
+                                                       Format("{0},{1}", place->posX, place->posY),
+                                                       Format("i13268_{0}_({1},{2})",
+                                                              HrefHub::ShowArgument(place->name),
+                                                              place->posX, place->posY));
+                               }
+                           }});
 }
 
 void WorldMapFavoriteWindow::OnClick_Goto() {

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
+#include "game/chat/chat_manager.h"
 #include "game/world/army_itinerary.h"
 #include "game/world/map_item_data.h"
 #include "game/world/ops/windows/world_map_small_windows.h"
@@ -211,12 +212,19 @@ void WorldMapMenuUI::OnClick_Share() {
         UIUtils::SimpleTips(NoGuildText);
         return;
     }
-    UIUtils::MsgWindowAsk(Localized(ShareAskText), {this, [] {
-                                                        // TODO(chat): ChatManager.SendShareHref to
-                                                        // the guild of a pos link "x,y" shown as
-                                                        // "i13268_" and the selected cell's
-                                                        // position text.
-                                                    }});
+    const Handle<WorldMapItem> item = WorldMapControl::Instance().OldSelectItem();
+    if (!item || !item->data) {
+        return;
+    }
+    const WorldMapIndex cell = item->data->Index();
+    UIUtils::MsgWindowAsk(Localized(ShareAskText),
+                          {this, [cell] {
+                               if (const Handle<ChatManager> chat = FindManager<ChatManager>()) {
+                                   chat->SendShareHref(HrefEnum::pos,
+                                                       Format("{0},{1}", cell.x, cell.y),
+                                                       "i13268_" + cell.ToPosString() + "_");
+                               }
+                           }});
 }
 
 // The frame.
