@@ -6,6 +6,7 @@
 #include "client/wiring.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/time.h"
+#include "game/battle/view/gameplay_controller.h"
 #include "game/city/btn_unlock_controller.h"
 #include "game/main_city/main_city_window.h"
 #include "game/world/windows/world_map_ui_window.h"
@@ -140,14 +141,14 @@ Task<> OnExitGuideMapScene() {
 Task<> OnEnterBattleScene() {
     Director().SceneBeforeBattle = Director().CurrentScene();
     AppSettings::BattleContainerSetting();
-    // TODO(battle): await the battle controller's OnEnterScene.
+    co_await battle::GameplayController::OnEnterScene();
     Director().OnEnterBattleSceneEvent.Invoke();
     co_return;
 }
 
 Task<> OnExitBattleScene() {
     Time::SetTargetFrameRate(AppSettings::Value().DefaultFps);
-    // TODO(battle): await the battle controller's OnExitScene.
+    co_await battle::GameplayController::OnExitScene();
     AppSettings::CityContainerSetting();
     Director().OnExitBattleSceneEvent.Invoke();
     co_return;

@@ -5,11 +5,13 @@
 #include "app/scene_director.h"
 #include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
+#include "core/await_patch_extension.h"
 #include "core/date_time_utils.h"
 #include "core/property_str.h"
 #include "engine/scene/application.h"
 #include "game/army/soldier.h"
 #include "game/army/soldier_manager.h"
+#include "game/battle/view/gameplay_controller.h"
 #include "game/items/item_manager.h"
 #include "game/player/game_setting_manager.h"
 #include "game/player/windows/player_level_up_window.h"
@@ -26,11 +28,13 @@
 #include "platform/channels/account_info.h"
 #include "platform/channels/sdk_manager.h"
 #include "platform/login/login_manager.h"
+#include "texts/battle_scene.h"
 #include "texts/player.h"
 #include "ui/badges/badge_facts.h"
 #include "ui/badges/red_point_item.h"
 #include "ui/badges/red_point_manager.h"
 #include "ui/badges/red_point_type_utils.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/messages.h"
@@ -218,7 +222,8 @@ void PlayerManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_Kickout.Add(this, &PlayerManager::OnScKickout);
     dispatcher.onSC_PlayerLevelChange.Add(this, &PlayerManager::OnPlayerLevelChange);
     dispatcher.onSC_Dialog.Add(this, &PlayerManager::OnSCDialog);
-    // TODO(battle): play an SC_LookBattleRecord, and join an SC_ReadyJoinBattle.
+    dispatcher.onSC_ReadyJoinBattle.Add(this, &PlayerManager::OnScReadyJoinBattle);
+    dispatcher.onSC_LookBattleRecord.Add(this, &PlayerManager::OnScLookBattleRecord);
     dispatcher.onSC_CheckPlayerInfo.Add(this, &PlayerManager::OnCheckPlayerInfo);
 }
 
@@ -383,8 +388,33 @@ int PlayerManager::GetActiveSoldierNumById(int id) const {
 
 void PlayerManager::OnSCDialog(const Ref<wire::SC_Dialog>& message) { ShowDialog(message); }
 
+void PlayerManager::OnScReadyJoinBattle(const Ref<wire::SC_ReadyJoinBattle>& message) {
+    battle::GameplayController::JoinBattle(message);
+}
+
+void PlayerManager::OnScLookBattleRecord(const Ref<wire::SC_LookBattleRecord>& message) {
+    LookBattleRecord(message);
+}
+
+Task<> PlayerManager::LookBattleRecord(Ref<wire::SC_LookBattleRecord> message) {
+    // TODO(warboard): leave the record unplayed while GodsWarManager.InGodsWar.
+    // TODO(invasion): leave the record unplayed while ForeignMnager.InForeignReattack.
+    if (!message->record) {
+        Log::Error("The server pushed a battle record without its record");
+        co_return;
+    }
+    if (AppSettings::Value().QueryEnterBattle &&
+        !co_await UIUtils::MsgWindowAskAwait(Localized(Texts::BattleLookRecordAsk))) {
+        co_return;
+    }
+    co_await battle::GameplayController::PlayRecord(message->record);
+}
+
 Task<> PlayerManager::ShowDialog(Ref<wire::SC_Dialog> message) {
-    // TODO(battle): wait while GameplayController's battle is still running towards its end.
+    while (battle::GameplayController::IsUpdating() &&
+           battle::GameplayContext::IsRunningTillEndTime()) {
+        co_await AwaitPatchExtension::WaitForUpdate(UICanvasRoot::Instance());
+    }
     constexpr int DefaultHero = 10086;
     const int hero = message->type == 1 && message->heroId == 0 ? DefaultHero : message->heroId;
     const int beauty = message->beautyModelId;

@@ -4,6 +4,7 @@
 
 #include "app/base_manager.h"
 #include "game/items/resource_info_item.h"
+#include "net/wire/battle.h"
 #include "net/wire/player.h"
 #include "platform/analytics/role_milestones.h"
 
@@ -148,6 +149,9 @@ private:
     void OnScKickout(const Ref<wire::SC_Kickout>& message);
     void OnPlayerLevelChange(const Ref<wire::SC_PlayerLevelChange>& message);
     void OnSCDialog(const Ref<wire::SC_Dialog>& message);
+    void OnScReadyJoinBattle(const Ref<wire::SC_ReadyJoinBattle>& message);
+    void OnScLookBattleRecord(const Ref<wire::SC_LookBattleRecord>& message);
+    Task<> LookBattleRecord(Ref<wire::SC_LookBattleRecord> message);
     void GetSoldInfo(const Ref<wire::SC_SoldInfo>& message);
     Task<> ShowDialog(Ref<wire::SC_Dialog> message);
 

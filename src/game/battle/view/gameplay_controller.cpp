@@ -1,0 +1,879 @@
+#include "game/battle/view/gameplay_controller.h"
+
+#include <cmath>
+
+#include "app/base_manager.h"
+#include "app/language_manager.h"
+#include "bundles/asset_container.h"
+#include "catalog/ac_battle.h"
+#include "catalog/ac_characters.h"
+#include "catalog/audio_manager_extension.h"
+#include "config/table_lookups.h"
+#include "config/tabtoy_loader_extension.h"
+#include "core/await_patch_extension.h"
+#include "engine/audio/audio_source.h"
+#include "engine/math/random.h"
+#include "engine/render/shader_values.h"
+#include "engine/scene/layer_names.h"
+#include "engine/scene/time.h"
+#include "game/battle/data/gameplay_config.h"
+#include "game/battle/view/unit_views.h"
+#include "game/battle/view/windows/game_end_window.h"
+#include "game/battle/view/windows/gameplay_hud.h"
+#include "game/player/player_manager.h"
+#include "net/server_connector.h"
+#include "platform/login/login_manager.h"
+#include "texts/battle_scene.h"
+#include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/messages.h"
+#include "ui/utils/tips.h"
+
+namespace r47::battle {
+
+R47_COMPONENT(GameplayController, Component, Fields(LeftWithdrawPosParent, RightWithdrawPosParent),
+              Optional(GraphicInits, CameraTrans));
+
+namespace {
+
+constexpr float SlowMotionScale = 0.3F;
+
+// In hierarchy order, inactive ones too.
+void AddDescendantPositions(const Node& parent, List<Vector3>& into) {
+    for (const Ref<Node>& child : parent.Children()) {
+        into.Add(child->Position());
+        AddDescendantPositions(*child, into);
+    }
+}
+
+void SetLayerRecursively(Node& node, int layer) {
+    node.SetLayer(layer);
+    for (const Ref<Node>& child : node.Children()) {
+        SetLayerRecursively(*child, layer);
+    }
+}
+
+struct BattleViewState {
+    Handle<GameplayController> instance;
+    // A replay's scene entry under way, so that a second one does not pass the check too.
+    bool entering = false;
+    // Where the battle's instances are made.
+    Handle<Node> sceneObjectParent;
+};
+
+Handle<GameplayController>& InstanceSlot() { return AppState<BattleViewState>().instance; }
+bool& Entering() { return AppState<BattleViewState>().entering; }
+
+std::int64_t MyPlayerId() {
+    if (const auto player = FindManager<PlayerManager>()) {
+        if (const Ref<wire::PlayerData> data = player->mPlayerData()) {
+            return data->id;
+        }
+    }
+    return 0;
+}
+
+Task<> WaitAFrame() {
+    if (const Handle<GameplayController> controller = GameplayController::Instance()) {
+        co_await AwaitPatchExtension::WaitForUpdate(controller);
+    } else if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance()) {
+        co_await AwaitPatchExtension::WaitForUpdate(root);
+    }
+}
+
+}  // namespace
+
+// --- the loading handler ---
+
+GameplaySceneLoadingHandler::GameplaySceneLoadingHandler(Ref<wire::BattlePreview> preview)
+    : preview_(preview ? std::move(preview) : New<wire::BattlePreview>()) {}
+
+GameplaySceneLoadingHandler::GameplaySceneLoadingHandler(const wire::BattleInitData& initData)
+    : preview_(New<wire::BattlePreview>()) {
+    for (const Ref<wire::ActorData>& actor : initData.actorDatas) {
+        if (!actor) {
+            continue;
+        }
+        if (GameplayContext::HasHeroInFormation(*actor)) {
+            preview_->heroes.Add(actor->heroConfigId);
+        }
+        if (GameplayContext::HasSoldierInFormation(*actor)) {
+            preview_->soldiers.Add(actor->soldierConfigId);
+        }
+    }
+}
+
+List<std::string> GameplaySceneLoadingHandler::CharacterBundles() const {
+    using namespace TabtoyLoaderExtension;
+    List<std::string> bundles;
+    for (const int id : preview_->soldiers) {
+        const Ref<tables::SoldierDefine> soldier = ToSoldierDefine.Find(id);
+        if (!soldier) {
+            throw Error(Format("No soldier has the id {0}", id));
+        }
+        bundles.Add(ToLower(soldier->model));
+    }
+    const Handle<AssetContainer> characters = AC_Characters::Container();
+    for (const int id : preview_->heroes) {
+        const Ref<tables::HeroDefine> hero = ToHeroDefine.Find(id);
+        if (!hero) {
+            throw Error(Format("No hero has the id {0}", id));
+        }
+        if (!characters->AssetsDic.ContainsKey(hero->model)) {
+            throw Error(Format("The hero's model {0} has no bundle", hero->model));
+        }
+        bundles.Add(ToLower(characters->AssetsDic.GetOr(hero->model).AssetBundleName));
+    }
+    return bundles;
+}
+
+Task<> GameplaySceneLoadingHandler::StartSceneLoadingHandle(Handle<ILoadingView> loadingView) {
+    List<std::string> bundles;
+    try {
+        bundles = CharacterBundles();
+    } catch (const std::exception& error) {
+        Log::Error("战场预加载失败, 一般是英雄配置找不到，留意一下前面的警告: {0}", error.what());
+        UIUtils::SimpleTips(Localized(Texts::BattlePreloadFailed));
+        throw;
+    }
+    List<PreloadRequest> requests;
+    const Handle<AssetContainer> battle = AC_Battle::Container();
+    List<std::string> effects;
+    for (const AssetItem& item : battle->BundleAssets.GetOr("battle_effect")) {
+        effects.Add(item.ItemName);
+    }
+    requests.Add(PreloadRequest(battle, effects));
+    const List<PreloadRequest> characters =
+        AssetContainer::CreateRequestsByBundleList(bundles, {AC_Characters::Container()});
+    if (!characters.IsEmpty()) {
+        requests.Add(characters[0]);
+    }
+    co_await AssetContainer::PreLoadContainers(
+        {this,
+         [loadingView](float progress, const std::string&) {
+             if (loadingView) {
+                 loadingView->SetProgress(progress * 0.3F + 0.7F);
+             }
+         }},
+        requests);
+    Log::Info("PrepareAssets complete!");
+}
+
+// --- entry points ---
+
+Handle<GameplayController> GameplayController::Instance() { return InstanceSlot(); }
+
+bool GameplayController::IsUpdating() {
+    const Handle<GameplayController> controller = Instance();
+    return controller && controller->isUpdating_;
+}
+
+Task<> GameplayController::JoinBattle(Ref<wire::SC_ReadyJoinBattle> data) {
+    Log::Info("GameplayController::JoinBattle");
+    // A battle still playing towards its end, or one whose end window is up, is let finish first.
+    while (IsUpdating() && (GameplayContext::IsRunningTillEndTime() || Instance()->endStarted_)) {
+        co_await WaitAFrame();
+    }
+    while (Instance() && Instance()->endStarted_) {
+        co_await WaitAFrame();
+    }
+    AC_Scenes::Items scene{};
+    try {
+        scene = TabtoyLoaderExtension::ToBattleSceneItem(data->battleType);
+    } catch (const std::exception& error) {
+        Log::Error("The server sent a battle of a type that has no scene: {0} ({1})",
+                   data->battleType, error.what());
+        co_return;
+    }
+    const auto handler = New<GameplaySceneLoadingHandler>(data->preview);
+    GameplayContext::SetBattleType(data->battleType);
+    co_await SceneDirector::Instance().EnterScene(scene, true, handler);
+    if (const Handle<GameplayController> controller = Instance()) {
+        co_await controller->ReadyToBattle(data);
+    }
+}
+
+Task<> GameplayController::ReadyToBattle(Ref<wire::SC_ReadyJoinBattle> data) {
+    currentLiveBattleId_ = data->id;
+    ResetGameplay();
+    ServerConnector::SendToGameSvr(wire::CS_ReadyJoinBattle{.id = data->id});
+    ServerConnector::SendToGameSvr(wire::CS_PlayerFightState{.id = data->id});
+    co_return;
+}
+
+Task<> GameplayController::PlayRecord(std::string recordName) {
+    Log::Info("GameplayController::PlayRecord");
+    const Ref<wire::SC_GetBattleRecord> reply = co_await Request<wire::SC_GetBattleRecord>(
+        wire::CS_GetBattleRecord{.recordName = recordName}, OnFailure::GiveNull);
+    if (!reply || !reply->record) {
+        UIUtils::SimpleTips(Localized(Texts::BattleRecordMissing));
+        co_return;
+    }
+    co_await PlayRecord(reply->record);
+}
+
+Task<> GameplayController::PlayRecord(Ref<wire::BattleRecord> record) {
+    AC_Scenes::Items scene{};
+    try {
+        scene = TabtoyLoaderExtension::ToBattleSceneItem(record->battleType);
+    } catch (const std::exception& error) {
+        Log::Error("A record of a battle type that has no scene: {0} ({1})", record->battleType,
+                   error.what());
+        co_return;
+    }
+    co_await PlayRecord(record, scene, false);
+}
+
+Task<> GameplayController::PlayRecord(Ref<wire::BattleRecord> record, AC_Scenes::Items scene,
+                                      bool test) {
+    co_await PlayRecordWithOrder(std::move(record), scene, 0, test);
+}
+
+int GameplayController::StartOrderOf(std::int64_t milliseconds, float tickTime) {
+    if (!(tickTime > 0) || milliseconds <= 0) {
+        return 0;
+    }
+    // The caller counts milliseconds, a tick lasts seconds.
+    const double order = static_cast<double>(milliseconds) / 1000.0 / tickTime;
+    return static_cast<int>(std::min(order, 1e9));
+}
+
+Task<> GameplayController::PlayRecordWithOrder(std::string recordName, std::int64_t milliseconds) {
+    Log::Info("GameplayController::PlayRecordWithOrder");
+    const Ref<wire::SC_GetBattleRecord> reply = co_await Request<wire::SC_GetBattleRecord>(
+        wire::CS_GetBattleRecord{.recordName = recordName}, OnFailure::GiveNull);
+    if (!reply || !reply->record) {
+        UIUtils::SimpleTips(Localized(Texts::BattleRecordMissing));
+        co_return;
+    }
+    const Ref<tables::BattleConfigDefine> config = GameplayConfig::BattleConfigDefine();
+    const int order = StartOrderOf(milliseconds, config ? config->tickTime : 0);
+    co_await PlayRecordWithOrder(reply->record, AC_Scenes::Items::Gameplay3D, order, false);
+}
+
+Task<> GameplayController::PlayRecordWithOrder(Ref<wire::BattleRecord> record,
+                                               AC_Scenes::Items scene, int order, bool test) {
+    if ((Instance() || Entering()) && !test) {
+        Log::Error("is in battle, PlayRecord canceled!");
+        co_return;
+    }
+    if (!record || !record->initData) {
+        Log::Error("A battle record without its initial data cannot be played");
+        co_return;
+    }
+    const std::int64_t playerId = MyPlayerId();
+    GameplayContext::SetBattleType(record->battleType);
+    const auto handler = New<GameplaySceneLoadingHandler>(*record->initData);
+    Entering() = true;
+    struct Done {
+        ~Done() { Entering() = false; }
+    } done;
+    co_await SceneDirector::Instance().EnterScene(scene, true, handler);
+    if (const Handle<GameplayController> controller = Instance()) {
+        if (order > 0) {
+            controller->RunBattleRecordWithStartOrder(record, playerId, order);
+        } else {
+            controller->RunBattleRecord(record, playerId);
+        }
+    }
+}
+
+void GameplayController::ResetBattle() {
+    if (const Handle<GameplayController> controller = Instance()) {
+        controller->ResetGameplay();
+    }
+}
+
+// --- the scene ---
+
+void GameplayController::Start() {
+    InitGraphics();
+    InitScene();
+}
+
+void GameplayController::InitGraphics() {
+    if (GraphicInits.IsEmpty()) {
+        return;
+    }
+    int index = 0;
+    const Ref<tables::BattleScenesDefine> row =
+        TabtoyLoaderExtension::ToBattleSceneConfig.Find(GameplayContext::BattleType());
+    if (row && row->weatherIndex < 0) {
+        index = Random::Range(0, GraphicInits.Count());
+    } else if (row && row->weatherIndex < GraphicInits.Count()) {
+        index = row->weatherIndex;
+    } else if (row) {
+        // A variant that the scene lacks must not keep the loading view up: the first stands in.
+        Log::Error("The battle scene has no weather {0}; the first stands in", row->weatherIndex);
+    }
+    for (int i = 0; i < GraphicInits.Count(); ++i) {
+        if (GraphicInits[i]) {
+            GraphicInits[i]->SetActive(i == index);
+        }
+    }
+}
+
+void GameplayController::InitWithdrawPositions() {
+    if (!LeftWithdrawPosParent || !RightWithdrawPosParent) {
+        throw Error("LeftWithdrawPosParent == null || RightWithdrawPosParent == null");
+    }
+    const auto collect = [](const Handle<Node>& parent, List<Vector3>& into) {
+        into.Clear();
+        into.Add(parent->Position());
+        AddDescendantPositions(*parent, into);
+        parent->SetActive(false);
+    };
+    collect(LeftWithdrawPosParent, LeftWithdrawPosList);
+    collect(RightWithdrawPosParent, RightWithdrawPosList);
+    GameplayContext::SetWithdrawPoints(LeftWithdrawPosList, RightWithdrawPosList);
+}
+
+void GameplayController::InitScene() {
+    InitWithdrawPositions();
+    msgDispatcher_ = New<MessageDispatcher>();
+    msgDispatcher_->onSC_BattleInitData.Add(this, &GameplayController::OnScBattleInitData);
+    msgDispatcher_->onSC_BattleTick.Add(this, &GameplayController::OnScBattleTick);
+    msgDispatcher_->onSC_PlayerFightState.Add(this, &GameplayController::OnScPlayerFightState);
+    msgDispatcher_->onSC_FightEnd.Add(this, &GameplayController::OnScFightEnd);
+    ServerConnector::GameSvrConnector().OnServerStateChanged.Add(
+        this, &GameplayController::OnServerStateChanged);
+    ServerConnector::MsgDispatcher() += *msgDispatcher_;
+    UIManager::Instance().FinishAllWindow();
+    UIManager::Instance().OpenWindow<GameplayHud>({.loadMaskLayer = false});
+    AudioManagerExtension::PlayBgm(AC_Audio::Items::battle01);
+    InstanceSlot() = this;
+}
+
+void GameplayController::OnDestroy() {
+    if (InstanceSlot().Get() == this) {
+        InstanceSlot() = nullptr;
+    }
+    if (msgDispatcher_) {
+        ServerConnector::MsgDispatcher() -= *msgDispatcher_;
+        msgDispatcher_ = nullptr;
+    }
+}
+
+Task<> GameplayController::OnEnterScene() {
+    while (!Instance()) {
+        co_await AwaitPatchExtension::WaitForUpdate(UICanvasRoot::Instance());
+    }
+}
+
+Task<> GameplayController::OnExitScene() {
+    if (const Handle<GameplayController> controller = Instance()) {
+        controller->ResetGameplay();
+        InstanceSlot() = nullptr;
+        UIManager::Instance().FinishAllWindow();
+        ServerConnector::GameSvrConnector().OnServerStateChanged.RemoveAll(controller.Get());
+        if (controller->msgDispatcher_) {
+            ServerConnector::MsgDispatcher() -= *controller->msgDispatcher_;
+            controller->msgDispatcher_ = nullptr;
+        }
+    }
+    // The wipe-out's slow motion ends with the battle, however it was left.
+    Time::SetTimeScale(1);
+    co_return;
+}
+
+// --- building and running ---
+
+Ref<Feature> GameplayController::CreateViewSystems() {
+    GameContext& game = GameplayContext::Game();
+    const auto views = New<Feature>("ViewSystems");
+    views->Add(New<SceneObjectSystem>(game));
+    views->Add(New<AnimMapPlaySystem>());
+    views->Add(New<DelatGameTimeViewSystem>(game));
+    views->Add(New<UpdateHudSystem>());
+    return views;
+}
+
+void GameplayController::RunBattleLive(Ref<wire::BattleInitData> initData, bool isTest,
+                                       std::int64_t playerId) {
+    fightEnd_ = nullptr;
+    endStarted_ = false;
+    rootSystem_ = GameplayContext::InitBattle(playerId, initData,
+                                              isTest ? BattleMode::Test : BattleMode::Live,
+                                              CreateViewSystems(), this, 0);
+    GameplayContext::CreateFormation(*rootSystem_, *initData);
+    if (isTest) {
+        BattleStart(0);
+    }
+}
+
+void GameplayController::RunBattleRecord(Ref<wire::BattleRecord> record, std::int64_t playerId) {
+    RunBattleRecordWithStartOrder(std::move(record), playerId, 0);
+}
+
+void GameplayController::RunBattleRecordWithStartOrder(Ref<wire::BattleRecord> record,
+                                                       std::int64_t playerId, int startOrder) {
+    ResetGameplay();
+    endStarted_ = false;
+    const Ref<wire::BattleRecord> folded =
+        startOrder > 0 ? FoldRecord(*record, startOrder) : record;
+    fightEnd_ = folded->end;
+    // The sides are made from the folded data, so that their totals start where the replay does.
+    rootSystem_ = GameplayContext::InitBattle(playerId, folded->initData, BattleMode::Record,
+                                              CreateViewSystems(), this, startOrder);
+    GameplayContext::CreateFormation(*rootSystem_, *folded->initData);
+    GameplayContext::AddTickCache(folded->ticks, false);
+    BattleStart(startOrder);
+}
+
+Ref<wire::BattleRecord> GameplayController::FoldRecord(const wire::BattleRecord& record,
+                                                       int order) {
+    // A copy, so that a record kept by its caller can be played again.
+    const auto folded = Share(wire::BattleRecord(record));
+    folded->initData = Share(wire::BattleInitData(*record.initData));
+    List<Ref<wire::ActorData>> actors;
+    for (const Ref<wire::ActorData>& actor : folded->initData->actorDatas) {
+        actors.Add(actor ? Share(wire::ActorData(*actor)) : actor);
+    }
+    folded->initData->actorDatas = actors;
+    const auto find = [&](int actorId) -> wire::ActorData* {
+        if (actorId == 0) {
+            return nullptr;
+        }
+        for (const Ref<wire::ActorData>& actor : actors) {
+            if (actor && actor->formationActorId == actorId) {
+                return actor.Get();
+            }
+        }
+        return nullptr;
+    };
+    Dict<int, Vector3> moveSpeed;
+    List<Ref<wire::TickData>> kept;
+    for (const Ref<wire::TickData>& tick : record.ticks) {
+        if (!tick) {
+            continue;
+        }
+        // The tick of the start order is one that the replay regards as played.
+        if (tick->order > order) {
+            kept.Add(tick);
+            continue;
+        }
+        for (const Ref<wire::TickEvent>& event : tick->tickEvents) {
+            if (!event) {
+                continue;
+            }
+            if (const Ref<wire::RaiseDamageEvent>& damage = event->damage) {
+                if (wire::ActorData* actor = find(damage->actorId)) {
+                    const std::int64_t taken =
+                        std::clamp<std::int64_t>(damage->num, 0, actor->squareHp);
+                    actor->squareHp = static_cast<int>(actor->squareHp - taken);
+                }
+            } else if (const Ref<wire::HealEvent>& heal = event->heal) {
+                if (wire::ActorData* actor = find(heal->actorId)) {
+                    const std::int64_t room = std::max<std::int64_t>(
+                        0, std::int64_t{actor->squareMaxHp} - actor->squareHp);
+                    actor->squareHp = static_cast<int>(
+                        actor->squareHp + std::clamp<std::int64_t>(heal->num, 0, room));
+                }
+            } else if (const Ref<wire::MovingSpeedEvent>& move = event->move) {
+                if (move->actorId != 0 && move->speed) {
+                    moveSpeed.Set(move->actorId,
+                                  Vector3(GameplayContext::Finite(move->speed->x, "a speed"), 0,
+                                          GameplayContext::Finite(move->speed->y, "a speed")));
+                }
+            } else if (const Ref<wire::EnergyEvent>& energy = event->energy) {
+                if (wire::ActorData* actor = find(energy->actorId)) {
+                    actor->energy = static_cast<int>(std::trunc(std::clamp(
+                        GameplayContext::Finite(energy->num, "an energy"), -1e9F, 1e9F)));
+                }
+            }
+        }
+        for (const auto& [actorId, speed] : moveSpeed) {
+            if (wire::ActorData* actor = find(actorId)) {
+                actor->posX += speed.x;
+                actor->posY += speed.z;
+            }
+        }
+    }
+    folded->ticks = kept;
+    return folded;
+}
+
+void GameplayController::BattleStart(int order) {
+    GameplayContext::StartPlay(order);
+    isUpdating_ = true;
+}
+
+void GameplayController::Update() {
+    if (isUpdating_ && rootSystem_) {
+        rootSystem_->Execute();
+    }
+}
+
+void GameplayController::LateUpdate() {
+    if (isUpdating_ && rootSystem_) {
+        rootSystem_->Cleanup();
+    }
+}
+
+void GameplayController::ResetGameplay() {
+    Log::Info("ResetGameplay");
+    if (slowMotion_) {
+        slowMotion_ = false;
+        Time::SetTimeScale(1);
+    }
+    if (!GameplayContext::IsInit()) {
+        rootSystem_ = nullptr;
+        return;
+    }
+    StopPlayFightingSound();
+    isUpdating_ = false;
+    if (const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>()) {
+        hud->Reset();
+    }
+    const Ref<ecs::Systems> root = rootSystem_;
+    if (root) {
+        root->DeactivateReactiveSystems();
+    }
+    GameplayContext::ResetContext();
+    if (root) {
+        root->TearDown();
+    }
+    rootSystem_ = nullptr;
+    AnimMapBasedAnimator::ClearMaterials();
+    Log::Info("ResetGameplay Done");
+}
+
+// --- messages ---
+
+void GameplayController::OnScBattleInitData(const Ref<wire::SC_BattleInitData>& message) {
+    if (!message->initData) {
+        Log::Error("The server sent a battle's initial data without its data");
+        return;
+    }
+    if (GameplayContext::IsInit()) {
+        ResetGameplay();
+    }
+    RunBattleLive(message->initData, false, MyPlayerId());
+}
+
+void GameplayController::OnScBattleTick(const Ref<wire::SC_BattleTick>& message) {
+    // A tick of no battle that is set up, a late one of the last or a stray push, is dropped.
+    if (!GameplayContext::IsInit()) {
+        Log::Warning("A battle tick came while no battle is set up; it is dropped");
+        return;
+    }
+    if (!isUpdating_ && !endStarted_) {
+        BattleStart(0);
+    }
+    GameplayContext::AddTickCache(message->ticks, message->hasPreTick == 1);
+}
+
+void GameplayController::OnScPlayerFightState(const Ref<wire::SC_PlayerFightState>& message) {
+    if (message->state == 1) {
+        AskFightState(Texts::BattleFightStateOne);
+    } else if (message->state == 3) {
+        AskFightState(Texts::BattleFightStateOver);
+    }
+}
+
+Task<> GameplayController::AskFightState(int textId) {
+    co_await UIUtils::MsgWindowConfirm(Localized(textId), {this, [this] { Back(); }});
+}
+
+void GameplayController::OnScFightEnd(const Ref<wire::SC_FightEnd>& message) {
+    fightEnd_ = message->end;
+    if (!GameplayContext::IsInit()) {
+        Back();
+        return;
+    }
+    if (GameplayContext::Mode() == BattleMode::Live) {
+        FightEndAfterWait();
+    }
+}
+
+Task<> GameplayController::FightEndAfterWait() {
+    co_await AwaitPatchExtension::WaitForSeconds(this,
+                                                 GameplayConfig::Value().GameEndWindowWaitTime);
+    co_await ExecuteFightEnd(fightEnd_);
+}
+
+void GameplayController::OnServerStateChanged(ServerState state) {
+    if (state == ServerState::Verified && isUpdating_ && GameplayContext::IsInit() &&
+        GameplayContext::Mode() == BattleMode::Live) {
+        ServerConnector::SendToGameSvr(wire::CS_PlayerFightState{.id = currentLiveBattleId_});
+    }
+}
+
+// --- the end ---
+
+void GameplayController::OnBattleStage(GameEntity&, const BattleStage& stage) {
+    if (stage != BattleStage::End) {
+        return;
+    }
+    GameContext& game = GameplayContext::Game();
+    if (game.hasGameEnd() && game.gameEnd().GameEnd && game.gameEnd().GameEnd->run == 1) {
+        ShowGameEndWithdrawEffect();
+    } else {
+        ShowGameEndWipeoutEffct();
+    }
+    WaitForEnd();
+}
+
+Task<> GameplayController::WaitForEnd() {
+    while (isUpdating_) {
+        if (!GameplayContext::IsRunningTillEndTime() && fightEnd_) {
+            co_await ExecuteFightEnd(fightEnd_);
+            co_return;
+        }
+        co_await AwaitPatchExtension::WaitForUpdate(this);
+    }
+}
+
+Task<> GameplayController::ShowGameEndWipeoutEffct() {
+    slowMotion_ = true;
+    Time::SetTimeScale(SlowMotionScale);
+    co_await AwaitPatchExtension::WaitForSeconds(
+        this, GameplayConfig::Value().GameEndBulletTime * Time::TimeScale());
+    if (slowMotion_) {
+        slowMotion_ = false;
+        Time::SetTimeScale(1);
+    }
+}
+
+void GameplayController::ShowGameEndWithdrawEffect() {
+    if (const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>()) {
+        hud->ShowWithdrawUI();
+    }
+}
+
+Task<> GameplayController::ExecuteFightEnd(Ref<wire::FightEnd> fightEnd) {
+    // Both the stage and a live battle's SC_FightEnd lead here; the first ends the battle.
+    if (endStarted_) {
+        co_return;
+    }
+    endStarted_ = true;
+    const BattleMode mode = GameplayContext::IsInit() ? GameplayContext::Mode() : BattleMode::Live;
+    if (!fightEnd || fightEnd->notShow || mode == BattleMode::Tutorial ||
+        mode == BattleMode::FirstTutorial || mode == BattleMode::ResourceTutorial) {
+        if (co_await ServerConnector::EnsureNetworkState()) {
+            Back();
+        } else {
+            co_await LoginManager::Logout();
+        }
+        co_return;
+    }
+    // TODO(campaign): open BreakGameEndWindow for a fight with challenge stars.
+    const Handle<GameEndWindow> window = UIManager::Instance().OpenWindow<GameEndWindow>();
+    GameEndData data{.IsWinner = fightEnd->win == GameplayContext::MyGroupIndex(),
+                     .AddExp = fightEnd->addExp,
+                     .NowExp = fightEnd->nowExp,
+                     .NowLevel = fightEnd->nowLevel,
+                     .Items = fightEnd->items,
+                     .Star = fightEnd->challengeStar};
+    isUpdating_ = false;
+    StopPlayFightingSound();
+    if (window) {
+        co_await window->ShowGameEnd(data);
+    }
+    // Not awaited: leaving destroys this controller, and its waits with it.
+    Back();
+}
+
+Task<> GameplayController::Back() {
+    const BattleMode mode = GameplayContext::IsInit() ? GameplayContext::Mode() : BattleMode::Live;
+    Action<> onBack = std::move(onBattleBack_);
+    onBattleBack_ = nullptr;
+    return Leave(mode, std::move(onBack));
+}
+
+// Of no controller: the scene change that it makes destroys the controller.
+Task<> GameplayController::Leave(BattleMode mode, Action<> onBack) {
+    SceneDirector& director = SceneDirector::Instance();
+    if (director.IsInGameplayScene()) {
+        const bool tutorial =
+            mode == BattleMode::FirstTutorial || mode == BattleMode::ResourceTutorial;
+        const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
+        if (tutorial && root) {
+            root->ShowCloud();
+            co_await AwaitPatchExtension::WaitForSeconds(root, 1);
+        }
+        if (mode == BattleMode::FirstTutorial) {
+            co_await director.EnterScene(AC_Scenes::Items::GuideMap, true);
+        } else {
+            co_await director.BackSceneBeforeBattleWithWait();
+        }
+        if (tutorial && root) {
+            root->CloseCloud();
+        }
+    }
+    if (onBack) {
+        onBack();
+    }
+}
+
+void GameplayController::StartPlayFightingSound() {
+    if (!fightingSound_) {
+        fightingSound_ = AudioManagerExtension::PlaySound(AC_Audio::Items::zhandou_daji, true);
+    }
+}
+
+void GameplayController::StopPlayFightingSound() {
+    if (fightingSound_) {
+        fightingSound_->Stop();
+        fightingSound_ = nullptr;
+    }
+}
+
+// --- view systems ---
+
+Handle<AssetContainer> SceneObjectContainerExtension::GetAssetContainer(
+    SceneObjectContainerType type) {
+    return type == SceneObjectContainerType::Character ? AC_Characters::Container()
+                                                       : AC_Battle::Container();
+}
+
+namespace {
+Handle<Node>& ParentSlot() { return AppState<BattleViewState>().sceneObjectParent; }
+
+// The view that shows an entity of this kind, for a template that carries none.
+void AddDefaultView(const Handle<Node>& instance, const GameEntity& entity) {
+    if (instance->GetComponentInChildren<IGameEntityHandler>(Search::All) || !entity.hasObjTag()) {
+        return;
+    }
+    switch (entity.objTag().Tag) {
+    case ObjTag::Hero:
+        instance->AddComponent<HeroView>();
+        break;
+    case ObjTag::Soldier:
+        instance->AddComponent<SoldierView>();
+        break;
+    case ObjTag::Formation:
+        instance->AddComponent<FormationView>();
+        break;
+    case ObjTag::Effect:
+        instance->AddComponent<TransformListener>();
+        break;
+    }
+}
+}  // namespace
+
+SceneObjectSystem::SceneObjectSystem(GameContext& context)
+    : ReactiveSystem(context.GetGroup(GameMatcher::SceneObject())) {}
+
+Handle<Node> SceneObjectSystem::Parent() { return ParentSlot(); }
+
+void SceneObjectSystem::Initialize() {
+    if (!ParentSlot()) {
+        ParentSlot() = Node::Create("SceneObjectSystem");
+    }
+}
+
+void SceneObjectSystem::Execute(const std::vector<Ref<GameEntity>>& entities) {
+    for (const Ref<GameEntity>& entity : entities) {
+        SceneObjectComponent& object = entity->sceneObject();
+        if (object.SceneObject) {
+            continue;
+        }
+        const Handle<AssetContainer> container =
+            SceneObjectContainerExtension::GetAssetContainer(object.Container);
+        if (!container->IsInContainer(object.AssetName)) {
+            Log::Warning("{0} not found in the container {1}", object.AssetName,
+                         container->ConfigName);
+            continue;
+        }
+        const Handle<Node> instance = container->GetAsset<Node>(object.AssetName, ParentSlot());
+        if (!instance) {
+            continue;
+        }
+        SetLayerRecursively(*instance, Layers::Gameplay);
+        AddDefaultView(instance, *entity);
+        object.SceneObject = instance;
+        const SceneObjectContainerType type = object.Container;
+        entity->AddDestroyCallback([instance, type](ecs::Entity&) {
+            if (instance) {
+                SceneObjectContainerExtension::GetAssetContainer(type)->ReleaseToSceneObjectPool(
+                    instance);
+            }
+        });
+        if (const Handle<IGameEntityHandler> handler =
+                instance->GetComponentInChildren<IGameEntityHandler>(Search::All)) {
+            try {
+                handler->SetGameEntity(*entity);
+            } catch (const std::exception& error) {
+                Log::Error("A battle view could not be bound: {0}", error.what());
+            }
+        }
+    }
+}
+
+void SceneObjectSystem::TearDown() {
+    AC_Characters::Container()->ClearSceneObjectPool();
+    AC_Battle::Container()->ClearSceneObjectPool();
+    if (const Handle<Node> parent = ParentSlot()) {
+        Destroy(parent);
+    }
+    ParentSlot() = nullptr;
+}
+
+void AnimMapPlaySystem::Execute() {
+    ShaderGlobals().SetFloat("_AnimGlobalTime", GameplayContext::GameTime());
+}
+
+DelatGameTimeViewSystem::DelatGameTimeViewSystem(GameContext& context)
+    : group_(&context.GetGroup(GameMatcher::ViewNeedGameDeltaTime())) {}
+
+void DelatGameTimeViewSystem::Execute() {
+    const float delta = GameplayContext::GameDeltaTime();
+    std::vector<ecs::Entity*> entities;
+    group_->GetEntities(entities);
+    for (ecs::Entity* entity : entities) {
+        const auto& view = static_cast<GameEntity&>(*entity).viewNeedGameDeltaTime();
+        if (view.ViewNeedGameDeltaTime) {
+            view.ViewNeedGameDeltaTime->OnGameTimeUpdate(delta);
+        }
+    }
+}
+
+void UpdateHudSystem::Initialize() {
+    if (hud_) {
+        return;
+    }
+    hud_ = UIManager::Instance().FindWindow<GameplayHud>();
+    if (!hud_) {
+        return;
+    }
+    GameContext& game = GameplayContext::Game();
+    hud_->InitBattleMode(GameplayContext::Mode());
+    if (game.hasGroupArr()) {
+        for (const Ref<GameEntity>& group : game.groupArr().GroupArr) {
+            if (!group || !group->hasGroupData() || !group->groupData().GroupData) {
+                continue;
+            }
+            const std::int64_t maxHp =
+                group->hasGroupTotalHpMax() ? group->groupTotalHpMax().Hp : 0;
+            hud_->InitGroupData(*group->groupData().GroupData, GameplayContext::IsEnemy(*group),
+                                maxHp);
+            if (group->hasGroupTotalHp()) {
+                hud_->UpdateGroupTotalHp(group->groupTotalHp().Hp,
+                                         GameplayContext::IsEnemy(*group));
+            }
+            group->AddGroupTotalHpListener(Handle<IGroupTotalHpListener>(this));
+        }
+    }
+    // TODO(heroes): the formation and hero buffs of each side's panel.
+    hud_->Expand();
+}
+
+void UpdateHudSystem::Execute() {
+    if (!hud_) {
+        return;
+    }
+    GameContext& game = GameplayContext::Game();
+    const float total = game.hasBattleTotalTime() ? game.battleTotalTime().Time : 0;
+    const float now = GameplayContext::GameTime();
+    hud_->UpdateTime(static_cast<int>(std::max(0.0F, std::ceil(total - now))));
+    hud_->SetGameTime(now);
+}
+
+void UpdateHudSystem::OnGroupTotalHp(GameEntity& entity, const std::int64_t& Hp) {
+    if (hud_) {
+        hud_->UpdateGroupTotalHp(Hp, GameplayContext::IsEnemy(entity));
+    }
+}
+
+}  // namespace r47::battle

@@ -1,0 +1,177 @@
+// The battle scene's controller: it enters the scene of a battle, builds the battle with its view
+// systems, feeds it the server's messages, executes it each frame, plays the end effects, opens the
+// end window and returns to the scene before the battle. One exists while a battle scene is loaded.
+#pragma once
+
+#include "app/scene_director.h"
+#include "game/battle/logic/gameplay_context.h"
+#include "net/connect_processor.h"
+#include "net/message_dispatcher.h"
+#include "net/wire/battle.h"
+
+namespace r47 {
+class AudioSource;
+}
+
+namespace r47 {
+class GameplayHud;
+}
+
+namespace r47::battle {
+
+// Preloads the models of a coming battle and the battle's effects while the loading view shows.
+class GameplaySceneLoadingHandler final : public Object, public ISceneLoadingHandler {
+public:
+    explicit GameplaySceneLoadingHandler(Ref<wire::BattlePreview> preview);
+    explicit GameplaySceneLoadingHandler(const wire::BattleInitData& initData);
+
+    float HandlePercent() const override { return 0.3F; }
+    Task<> StartSceneLoadingHandle(Handle<ILoadingView> loadingView) override;
+
+    const wire::BattlePreview& Preview() const { return *preview_; }
+    // The bundles of the characters: the soldiers' models, then the heroes'.
+    List<std::string> CharacterBundles() const;
+
+private:
+    Ref<wire::BattlePreview> preview_;
+};
+
+class GameplayController final : public Component, public IBattleStageListener {
+public:
+    Handle<Node> LeftWithdrawPosParent;
+    Handle<Node> RightWithdrawPosParent;
+    List<Handle<Node>> GraphicInits;
+    Handle<Node> CameraTrans;
+
+    List<Vector3> LeftWithdrawPosList;
+    List<Vector3> RightWithdrawPosList;
+
+    static Handle<GameplayController> Instance();
+    static bool IsInBattle() { return static_cast<bool>(Instance()); }
+    static bool IsUpdating();
+    static int GetRandomBattleType() { return 0; }
+
+    // A live battle that the server announced.
+    static Task<> JoinBattle(Ref<wire::SC_ReadyJoinBattle> data);
+    static Task<> PlayRecord(std::string recordName);
+    static Task<> PlayRecord(Ref<wire::BattleRecord> record);
+    static Task<> PlayRecord(Ref<wire::BattleRecord> record, AC_Scenes::Items scene, bool test);
+    // From the moment `milliseconds` after the fight's start.
+    static Task<> PlayRecordWithOrder(std::string recordName, std::int64_t milliseconds);
+    static Task<> PlayRecordWithOrder(Ref<wire::BattleRecord> record, AC_Scenes::Items scene,
+                                      int order, bool test);
+    static void ResetBattle();
+    // The start order of a replay from `milliseconds`; 0 without a tick length.
+    static int StartOrderOf(std::int64_t milliseconds, float tickTime);
+    // Folds the ticks up to `order` into a copy of the record's initial data, and keeps the rest.
+    static Ref<wire::BattleRecord> FoldRecord(const wire::BattleRecord& record, int order);
+
+    // The scene director's actions of every battle scene.
+    static Task<> OnEnterScene();
+    static Task<> OnExitScene();
+
+    Task<> Back();
+    static Task<> Leave(BattleMode mode, Action<> onBack);
+    void InitGraphics();
+    void StartPlayFightingSound();
+    void StopPlayFightingSound();
+
+    void OnBattleStage(GameEntity& entity, const BattleStage& stage) override;
+
+    // For the tests and the tools.
+    void RunBattleLive(Ref<wire::BattleInitData> initData, bool isTest, std::int64_t playerId);
+    void RunBattleRecord(Ref<wire::BattleRecord> record, std::int64_t playerId);
+    void RunBattleRecordWithStartOrder(Ref<wire::BattleRecord> record, std::int64_t playerId,
+                                       int startOrder);
+    bool EndShown() const { return endStarted_; }
+    std::int64_t CurrentLiveBattleId() const { return currentLiveBattleId_; }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void InitScene();
+    void InitWithdrawPositions();
+    Ref<Feature> CreateViewSystems();
+    void BattleStart(int order);
+    void ResetGameplay();
+    Task<> ReadyToBattle(Ref<wire::SC_ReadyJoinBattle> data);
+    Task<> WaitForEnd();
+    Task<> ExecuteFightEnd(Ref<wire::FightEnd> fightEnd);
+    Task<> FightEndAfterWait();
+    Task<> ShowGameEndWipeoutEffct();
+    void ShowGameEndWithdrawEffect();
+    Task<> AskFightState(int textId);
+
+    void OnScBattleInitData(const Ref<wire::SC_BattleInitData>& message);
+    void OnScBattleTick(const Ref<wire::SC_BattleTick>& message);
+    void OnScPlayerFightState(const Ref<wire::SC_PlayerFightState>& message);
+    void OnScFightEnd(const Ref<wire::SC_FightEnd>& message);
+    void OnServerStateChanged(ServerState state);
+
+    Ref<ecs::Systems> rootSystem_;
+    bool isUpdating_ = false;
+    // The end step runs once a battle.
+    bool endStarted_ = false;
+    bool slowMotion_ = false;
+    Ref<wire::FightEnd> fightEnd_;
+    std::int64_t currentLiveBattleId_ = 0;
+    Ref<MessageDispatcher> msgDispatcher_;
+    Handle<AudioSource> fightingSound_;
+    Action<> onBattleBack_;
+};
+
+// Views that show the battle: scene objects for entities, the baked animation's clock, and the
+// game time step for the views that want it.
+class SceneObjectSystem final : public ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit SceneObjectSystem(GameContext& context);
+    unsigned Kinds() const override {
+        return ecs::InitializeKind | ecs::ExecuteKind | ecs::TearDownKind | ecs::ReactiveKind;
+    }
+    void Initialize() override;
+    void TearDown() override;
+
+    static Handle<Node> Parent();
+
+protected:
+    bool Filter(GameEntity& entity) override { return entity.hasSceneObject(); }
+    void Execute(const std::vector<Ref<GameEntity>>& entities) override;
+};
+
+class AnimMapPlaySystem final : public ecs::System {
+public:
+    unsigned Kinds() const override { return ecs::ExecuteKind; }
+    void Execute() override;
+};
+
+class DelatGameTimeViewSystem final : public ecs::System {
+public:
+    explicit DelatGameTimeViewSystem(GameContext& context);
+    unsigned Kinds() const override { return ecs::ExecuteKind; }
+    void Execute() override;
+
+private:
+    ecs::Group* group_;
+};
+
+// Fills the HUD's side panels once, follows the sides' hit points, and counts the time down.
+class UpdateHudSystem final : public ecs::System, public IGroupTotalHpListener {
+public:
+    unsigned Kinds() const override { return ecs::InitializeKind | ecs::ExecuteKind; }
+    void Initialize() override;
+    void Execute() override;
+    void OnGroupTotalHp(GameEntity& entity, const std::int64_t& Hp) override;
+
+private:
+    Handle<GameplayHud> hud_;
+};
+
+namespace SceneObjectContainerExtension {
+Handle<AssetContainer> GetAssetContainer(SceneObjectContainerType type);
+}
+
+}  // namespace r47::battle

@@ -1,0 +1,259 @@
+#include "game/battle/view/unit_views.h"
+
+#include "app/language_manager.h"
+#include "core/transf_utils.h"
+#include "engine/animation/animator.h"
+#include "engine/math/random.h"
+#include "engine/models/model.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "game/battle/data/gameplay_config.h"
+#include "game/battle/logic/battle_systems.h"
+#include "game/battle/logic/gameplay_context.h"
+#include "game/battle/view/gameplay_controller.h"
+#include "game/battle/view/windows/gameplay_hud.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47::battle {
+
+R47_COMPONENT(TransformListener, Component);
+R47_COMPONENT(BaseViewCharacter, TransformListener);
+R47_COMPONENT(SoldierView, BaseViewCharacter);
+R47_COMPONENT(HeroView, BaseViewCharacter);
+R47_COMPONENT(FormationView, Component);
+R47_COMPONENT(AnimMapBasedAnimator, Component);
+
+namespace {
+Dict<std::string, Ref<Material>>& BakedMaterials() {
+    return AppState<Dict<std::string, Ref<Material>>>();
+}
+}  // namespace
+
+bool AnimMapBasedAnimator::Bind() {
+    const Handle<ModelRoot> root = node()->GetComponent<ModelRoot>();
+    renderer_ = node()->GetComponentInChildren<MeshRenderer>(Search::All);
+    if (!root || !root->model || !root->model->baked || !renderer_) {
+        return false;
+    }
+    model_ = root->model.Lock();
+    return true;
+}
+
+void AnimMapBasedAnimator::PlayAnimation(ActionEnum action, float startTime, float endTime) {
+    if (!model_ || !renderer_) {
+        return;
+    }
+    std::string clip = BaseViewCharacter::StateOf(action);
+    if (!model_->FindClip(clip)) {
+        clip = "Idle";
+    }
+    const std::string key = model_->name + "/" + clip;
+    Ref<Material> material = BakedMaterials().GetOr(key);
+    if (!material) {
+        const Ref<AnimationClip> found = model_->FindClip(clip);
+        const Ref<Material>& base = model_->BakedSurface().material;
+        material = New<Material>(base->shader());
+        material->SetMainTexture(base->MainTexture());
+        material->SetTexture("_AnimMap", model_->BakedClip(clip));
+        material->SetFloat("_AnimLen", found ? found->length : 0);
+        BakedMaterials().Set(key, material);
+    }
+    renderer_->SetSharedMaterial(material);
+    renderer_->propertyBlock.SetFloat("_AnimStartTime", startTime);
+    // A looping action runs on; one that ends holds its last pose.
+    renderer_->propertyBlock.SetFloat("_AnimEndTime", endTime > startTime ? endTime : 60000);
+}
+
+void AnimMapBasedAnimator::PauseAnimation() {
+    if (renderer_) {
+        renderer_->propertyBlock.SetFloat("_AnimEndTime", GameplayContext::GameTime());
+    }
+}
+
+void AnimMapBasedAnimator::ClearMaterials() { BakedMaterials().Clear(); }
+int AnimMapBasedAnimator::MaterialCount() { return BakedMaterials().Count(); }
+
+void TransformListener::SetGameEntity(GameEntity& entity) {
+    entity.AddPositionListener(Handle<IPositionListener>(this));
+    entity.AddDirListener(Handle<IDirListener>(this));
+    entity.AddScaleListener(Handle<IScaleListener>(this));
+    entity.AddSetActiveSceneObjectListener(Handle<ISetActiveSceneObjectListener>(this));
+    if (entity.hasPosition()) {
+        OnPosition(entity, entity.position().Pos);
+    }
+    if (entity.hasDir()) {
+        OnDir(entity, entity.dir().Angle);
+    }
+}
+
+void TransformListener::OnPosition(GameEntity& entity, const Vector3&) {
+    node()->SetLocalPosition(GameplayContext::GetCorrectedPosition(entity));
+}
+
+void TransformListener::OnDir(GameEntity& entity, const float&) {
+    node()->SetLocalRotation(
+        TransfUtils::ToQuaterY(GameplayContext::GetCorrectedDir(entity), true));
+}
+
+void TransformListener::OnScale(GameEntity&, const Vector3& scale) { node()->SetLocalScale(scale); }
+
+void TransformListener::OnSetActiveSceneObject(GameEntity&, const bool& active) {
+    node()->SetActive(active);
+}
+
+void BaseViewCharacter::SetGameEntity(GameEntity& entity) {
+    // The animator first: a view without one takes no listeners that would fail on every action.
+    animator_ = node()->GetComponentInChildren<Animator>();
+    if (!animator_ && !baked_) {
+        const Handle<AnimMapBasedAnimator> baked =
+            node()->GetOrAddComponent<AnimMapBasedAnimator>();
+        if (baked->Bind()) {
+            baked_ = baked;
+        }
+    }
+    if (!animator_ && !baked_) {
+        throw Error(Format("IGameplayAnimator not found in {0}", node()->name));
+    }
+    TransformListener::SetGameEntity(entity);
+    gameEntity_ = Ref<GameEntity>(&entity);
+    if (GameEntity* stage = GameplayContext::Game().battleStageEntity()) {
+        stage->AddBattleStageListener(Handle<IBattleStageListener>(this));
+    }
+    entity.AddCurActionListener(Handle<ICurActionListener>(this));
+}
+
+std::string BaseViewCharacter::StateOf(ActionEnum action) {
+    static constexpr const char* Names[] = {
+        "None",    "Idle",  "Run",  "Attack", "Death",  "Charging", "Controlled", "Win",   "Skill",
+        "Attack2", "Idle2", "Run2", "Skill2", "Skill3", "Hit",      "Idle3",      "Idle4", "Idle5"};
+    const auto index = static_cast<std::size_t>(action);
+    return index < std::size(Names) ? Names[index] : "Idle";
+}
+
+void BaseViewCharacter::OnCurAction(GameEntity&, const ActionEnum& action,
+                                    const ActionPlayPriority&, const bool&) {
+    if (baked_) {
+        if (action == ActionEnum::None) {
+            baked_->PauseAnimation();
+        } else if (gameEntity_ && gameEntity_->hasActionPlayInfo()) {
+            baked_->PlayAnimation(action, gameEntity_->actionPlayInfo().StartTime,
+                                  gameEntity_->actionPlayInfo().EndTime);
+        } else {
+            baked_->PlayAnimation(action, GameplayContext::GameTime(), 0);
+        }
+        return;
+    }
+    if (!animator_) {
+        return;
+    }
+    if (action == ActionEnum::None) {
+        animator_->speed = 0;
+        return;
+    }
+    animator_->speed = 1;
+    const std::string state = StateOf(action);
+    if (animator_->FindClip(state)) {
+        animator_->CrossFade(state, 0.1F);
+    }
+}
+
+void BaseViewCharacter::OnBattleStage(GameEntity&, const BattleStage& stage) {
+    GameContext& game = GameplayContext::Game();
+    if (stage != BattleStage::End || !game.hasGameEnd() || !gameEntity_ ||
+        !gameEntity_->isEnabled()) {
+        return;
+    }
+    GameEntity& self = *gameEntity_;
+    if (self.isFormationChildRemoveFlag()) {
+        return;
+    }
+    const Ref<wire::GameEndEvent> end = game.gameEnd().GameEnd;
+    if (end && GameplayContext::IsWinner(self, end->winer)) {
+        ActionExtension::SetActionInHierarchy(self, ActionEnum::Win, ActionPlayPriority::Status,
+                                              false, false);
+        return;
+    }
+    self.isFormationChildRemoveFlag(true);
+    ActionExtension::SetActionInHierarchy(self, ActionEnum::Run, ActionPlayPriority::Status, false,
+                                          false);
+    const Handle<GameplayController> controller = GameplayController::Instance();
+    if (!controller) {
+        return;
+    }
+    const bool reversed = GameplayContext::IsReversePosition();
+    const bool leftSide = self.hasGroupFlag() && self.groupFlag().GroupIndex == 0;
+    const List<Vector3>& points =
+        leftSide != reversed ? controller->LeftWithdrawPosList : controller->RightWithdrawPosList;
+    if (points.IsEmpty()) {
+        return;
+    }
+    Vector3 to = points[static_cast<int>(Random::Range(0, points.Count()))];
+    if (reversed) {
+        to = GameplayContext::GetCorrectedPosition(to.x, to.y, to.z);
+    }
+    self.ReplaceManualMovePos(to, GameplayConfig::Value().WithdrawRunSpeedPerSec);
+}
+
+void SoldierView::SetGameEntity(GameEntity& entity) {
+    BaseViewCharacter::SetGameEntity(entity);
+    entity.AddStatusListener(Handle<IStatusListener>(this));
+}
+
+void SoldierView::OnStatus(GameEntity&, const wire::StatusEnum& status) {
+    if (status == wire::StatusEnum::SSkill && GameplayController::IsUpdating()) {
+        GameplayController::Instance()->StartPlayFightingSound();
+    }
+}
+
+void HeroView::SetGameEntity(GameEntity& entity) { BaseViewCharacter::SetGameEntity(entity); }
+
+void FormationView::SetGameEntity(GameEntity& entity) {
+    hud_ = UIManager::Instance().FindWindow<GameplayHud>();
+    entity_ = Ref<GameEntity>(&entity);
+    entity.AddHpDeltaListener(Handle<IHpDeltaListener>(this));
+    entity.AddMissFlagListener(Handle<IMissFlagListener>(this));
+    entity.AddDamageCountListener(Handle<IDamageCountListener>(this));
+    if (GameEntity* stage = GameplayContext::Game().battleStageEntity()) {
+        stage->AddBattleStageListener(Handle<IBattleStageListener>(this));
+    }
+    OnDamageCount(entity, 0, 0);
+}
+
+void FormationView::OnDamageCount(GameEntity& entity, const std::int64_t& attack,
+                                  const std::int64_t& skill) {
+    if (!hud_ || !entity.hasFormationChildren() || !entity.formationChildren().Hero ||
+        !entity.hasActor()) {
+        return;
+    }
+    const GameEntity& hero = *entity.formationChildren().Hero;
+    hud_->ShowDamageCount(entity.actor().ActorId,
+                          hero.hasHeroHead() ? hero.heroHead().headIcon : std::string(),
+                          hero.hasHeroGrade() ? hero.heroGrade().grade : 0, attack, skill,
+                          hero.hasHeroName() ? Localized(hero.heroName().heroName) : std::string(),
+                          !GameplayContext::IsEnemy(entity));
+}
+
+void FormationView::OnHpDelta(GameEntity& entity, const std::int64_t& delta, const int& kind) {
+    if (hud_) {
+        hud_->RaiseHpDelta(entity, delta, kind);
+    }
+}
+
+void FormationView::OnMissFlag(GameEntity& entity, const bool& isMiss) {
+    if (hud_ && isMiss) {
+        hud_->RaiseMiss(entity);
+    }
+}
+
+void FormationView::OnBattleStage(GameEntity&, const BattleStage& stage) {
+    GameContext& game = GameplayContext::Game();
+    if (stage != BattleStage::End || !game.hasGameEnd() || !entity_ || !entity_->isEnabled()) {
+        return;
+    }
+    const Ref<wire::GameEndEvent> end = game.gameEnd().GameEnd;
+    if (end && !GameplayContext::IsWinner(*entity_, end->winer)) {
+        DisplayCmdsProcessor::RemoveAllDisplayCmds(*entity_);
+    }
+}
+
+}  // namespace r47::battle

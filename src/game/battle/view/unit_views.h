@@ -1,0 +1,113 @@
+// The views of battle entities: each instance of a unit's template is bound to its entity once,
+// and from then on follows the entity's events.
+#pragma once
+
+#include "game/battle/ecs/contexts.h"
+
+namespace r47 {
+class Animator;
+class MeshRenderer;
+class Model;
+}  // namespace r47
+
+namespace r47 {
+class GameplayHud;
+
+}
+
+namespace r47::battle {
+
+class IGameEntityHandler {
+public:
+    virtual void SetGameEntity(GameEntity& entity) = 0;
+
+protected:
+    ~IGameEntityHandler() = default;
+};
+
+// Plays the clips of a crowd's baked model: each clip is a material of its own, which every
+// soldier in that clip shares, so that they are drawn as copies of one mesh; the game time of the
+// action's start and end go to the instanced values of the renderer.
+class AnimMapBasedAnimator final : public Component {
+public:
+    // False for a node without a baked model.
+    bool Bind();
+    void PlayAnimation(ActionEnum action, float startTime, float endTime);
+    void PauseAnimation();
+    // The materials of all baked clips, shared by every soldier; emptied when a battle ends.
+    static void ClearMaterials();
+    static int MaterialCount();
+
+private:
+    Handle<MeshRenderer> renderer_;
+    Ref<Model> model_;
+};
+
+// Places, turns, scales, shows and hides its node as the entity moves.
+class TransformListener : public Component,
+                          public IGameEntityHandler,
+                          public IPositionListener,
+                          public IDirListener,
+                          public IScaleListener,
+                          public ISetActiveSceneObjectListener {
+public:
+    void OnPosition(GameEntity& entity, const Vector3& pos) override;
+    void OnDir(GameEntity& entity, const float& angle) override;
+    void OnScale(GameEntity& entity, const Vector3& scale) override;
+    void OnSetActiveSceneObject(GameEntity& entity, const bool& active) override;
+    void SetGameEntity(GameEntity& entity) override;
+};
+
+// A character model that plays the entity's action, and cheers or runs off at the end.
+class BaseViewCharacter : public TransformListener,
+                          public ICurActionListener,
+                          public IBattleStageListener {
+public:
+    void SetGameEntity(GameEntity& entity) override;
+    void OnCurAction(GameEntity& entity, const ActionEnum& action,
+                     const ActionPlayPriority& priority, const bool& autoReturn) override;
+    void OnBattleStage(GameEntity& entity, const BattleStage& stage) override;
+    // The state of a model's animator that shows the action.
+    static std::string StateOf(ActionEnum action);
+
+protected:
+    Handle<Animator> animator_;
+    Handle<AnimMapBasedAnimator> baked_;
+    Ref<GameEntity> gameEntity_;
+};
+
+class SoldierView final : public BaseViewCharacter, public IStatusListener {
+public:
+    void SetGameEntity(GameEntity& entity) override;
+    void OnStatus(GameEntity& entity, const wire::StatusEnum& status) override;
+};
+
+class HeroView final : public BaseViewCharacter {
+public:
+    void SetGameEntity(GameEntity& entity) override;
+};
+
+// The invisible view of a formation: its damage numbers, misses and tally row.
+class FormationView final : public Component,
+                            public IGameEntityHandler,
+                            public IHpDeltaListener,
+                            public IMissFlagListener,
+                            public IBattleStageListener,
+                            public IDamageCountListener {
+public:
+    void SetGameEntity(GameEntity& entity) override;
+    void OnHpDelta(GameEntity& entity, const std::int64_t& delta, const int& kind) override;
+    void OnMissFlag(GameEntity& entity, const bool& isMiss) override;
+    void OnBattleStage(GameEntity& entity, const BattleStage& stage) override;
+    void OnDamageCount(GameEntity& entity, const std::int64_t& attack,
+                       const std::int64_t& skill) override;
+
+protected:
+    void OnDestroy() override { hud_ = nullptr; }
+
+private:
+    Ref<GameEntity> entity_;
+    Handle<GameplayHud> hud_;
+};
+
+}  // namespace r47::battle

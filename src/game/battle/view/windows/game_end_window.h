@@ -1,0 +1,70 @@
+// The result of a battle: the victory or defeat banner with its sound, the experience on a level
+// bar, the rewards popping in, then a tip to tap; ShowGameEnd ends with that tap.
+#pragma once
+
+#include "engine/animation/curve.h"
+#include "game/player/player_manager.h"
+#include "net/wire/battle.h"
+#include "ui/framework/window_base.h"
+
+namespace r47 {
+class GameEndItemContainer;
+class SkeletonGraphic;
+}  // namespace r47
+
+namespace r47 {
+
+class PlayerLevelBar;
+
+struct GameEndData {
+    bool IsWinner = false;
+    int AddExp = 0;
+    std::int64_t NowExp = 0;
+    int NowLevel = 0;
+    List<Ref<wire::ItemSturct>> Items;
+    int Star = 0;
+    Any userData;
+
+    bool HasExp() const { return AddExp != 0; }
+    bool HasItem() const { return Items.Count() > 0; }
+};
+
+class GameEndWindow : public WindowBase {
+public:
+    Curve SymbolAnimationCurve = Ease::OutBack;
+    Handle<SkeletonGraphic> skeletonWin;
+    Handle<SkeletonGraphic> skeletonLose;
+    Handle<PlayerLevelBar> LevelBar;
+    Handle<GameEndItemContainer> ItemContainer;
+    Handle<Node> TapScreenTip;
+    Handle<Node> ExpModel;
+    Handle<Node> ItemModel;
+    Handle<Node> SupperLoserNode;
+    Handle<Node> NormalNode;
+    bool isClicked = false;
+    Vector2 NormalMiddle02{0, -231.5F};
+    Vector2 NoExpMiddle02{0, -165};
+
+    // Ends on the first tap after the tip shows. An error on the way is logged, and the tip still
+    // comes, so that the player can always leave.
+    Task<> ShowGameEnd(GameEndData endData);
+    virtual Task<> ShowStars(GameEndData) { co_return; }
+    virtual Task<> HandleUserDate(GameEndData) { co_return; }
+    void HandleSound(bool isWinner);
+    void OnClickMask();
+    void OnGoto1Click();
+    void OnGoto2Click();
+
+    // The names of the banner's two animations for a prefix, "win" or "lose".
+    static std::pair<std::string, std::string> BannerAnimations(const SkeletonGraphic& skeleton,
+                                                                const std::string& prefix);
+
+private:
+    static Task<> Run(Handle<GameEndWindow> self, GameEndData endData);
+    void PlayBanner(bool isWinner);
+    void Layout(const GameEndData& endData);
+
+    PlayerManager::PlayerLevelCalculationOutput levelOutput_{};
+};
+
+}  // namespace r47

@@ -1,0 +1,447 @@
+#include "game/battle/view/windows/gameplay_hud.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/language_manager.h"
+#include "catalog/ac_ui.h"
+#include "catalog/audio_manager_extension.h"
+#include "core/await_patch_extension.h"
+#include "core/timer.h"
+#include "engine/animation/tween.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "game/battle/logic/gameplay_context.h"
+#include "game/battle/view/gameplay_controller.h"
+#include "game/player/windows/ui_sprite.h"
+#include "net/server_connector.h"
+#include "texts/battle_scene.h"
+#include "texts/items.h"
+#include "ui/framework/ui_canvas_root.h"
+#include "ui/lists/grid_count.h"
+#include "ui/utils/messages.h"
+#include "ui/utils/time_texts.h"
+#include "ui/widgets/choice_widgets.h"
+
+namespace r47 {
+
+using namespace battle;
+
+R47_COMPONENT(HudPlayerInfo, Component,
+              Fields(PlayerName, PlayerPower, PlayerHeadImg, HpBar, HpText),
+              Optional(TeamPlayersHead, TeamPlayersInfo));
+R47_COMPONENT(DamageCountItem, Component, Fields(Head, HeroName, AttackBar, SkillBar, DamageText));
+R47_COMPONENT(PlayerLevelBar, Component,
+              Fields(StartLevelText, DynamicLevelText, AddExpText, CurrentExpBar, DynamicExpBar),
+              Optional(SecSpeed));
+R47_COMPONENT(GameplayHud, WindowBase,
+              Fields(HeroStatusIndicators, HeroSkillIndicators, TimeText, MyHudPlayerInfo,
+                     EnemyHudPlayerInfo, ExitButton, WithdrawUI, LeftLoseEffectParent,
+                     RightLoseEffectParent, RaiseParent, left, right),
+              Optional(Tweeners, Bottom, LeftCount), Methods(OnExitClick));
+
+namespace {
+
+constexpr float RevealDelay = 0.5F;
+constexpr float RaiseSeconds = 0.9F;
+constexpr float RaiseHeight = 70;
+constexpr float WithdrawSeconds = 2.5F;
+// Rising texts shown at once at most; the oldest goes when another comes.
+constexpr int MaxRaises = 60;
+
+float Share(std::int64_t value, std::int64_t max) {
+    return max > 0 ? static_cast<float>(std::clamp<std::int64_t>(value, 0, max)) /
+                         static_cast<float>(max)
+                   : 0.0F;
+}
+
+}  // namespace
+
+std::string GameplayHud::FormatN0(std::int64_t value) {
+    const bool negative = value < 0;
+    std::string digits = std::to_string(negative ? -(value + 1) + 1 : value);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out += ',';
+        }
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+// --- the side panels ---
+
+void HudPlayerInfo::Init(const wire::GroupData& groupData, std::int64_t maxHp) {
+    Init(groupData.nameId >= 1 ? Localized(groupData.nameId) : groupData.name, groupData, maxHp);
+}
+
+void HudPlayerInfo::Init(const std::string& playerName, const wire::GroupData& groupData,
+                         std::int64_t maxHp) {
+    PlayerName->SetText(playerName);
+    const Ref<Sprite> head = PlayerUi::FindSprite(groupData.headImg);
+    PlayerHeadImg->SetSprite(head);
+    PlayerHeadImg->SetColor(head ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+    PlayerPower->SetText(GameplayHud::FormatN0(groupData.power));
+    SetTeammateInfo(groupData);
+    MaxHp = maxHp;
+    HpBar->SetPercent(1);
+}
+
+void HudPlayerInfo::SetTeammateInfo(const wire::GroupData& groupData) {
+    for (const Handle<Image>& head : TeamPlayersHead) {
+        head->SetActive(false);
+    }
+    for (const Handle<Label>& info : TeamPlayersInfo) {
+        info->SetActive(false);
+    }
+    for (int i = 0; i < groupData.teamPlayers.Count(); ++i) {
+        const Ref<wire::TeamPlayerInfo>& player = groupData.teamPlayers[i];
+        if (!player) {
+            continue;
+        }
+        if (i < TeamPlayersHead.Count()) {
+            TeamPlayersHead[i]->SetSprite(PlayerUi::FindSprite(player->headImg));
+            TeamPlayersHead[i]->SetActive(true);
+        }
+        if (i < TeamPlayersInfo.Count()) {
+            TeamPlayersInfo[i]->SetText(player->name);
+            TeamPlayersInfo[i]->SetActive(true);
+        }
+    }
+}
+
+void HudPlayerInfo::UpdateHp(std::int64_t hp) {
+    const std::int64_t shown = std::clamp<std::int64_t>(hp, 0, std::max<std::int64_t>(MaxHp, 0));
+    HpText->SetText(Format("{0} / {1}", shown, MaxHp));
+    // A side without hit points has an empty bar, not a bar of 0 / 0.
+    HpBar->FadeToPercent(Share(shown, MaxHp));
+}
+
+// --- the tally ---
+
+void DamageCountItem::ShowData(const DamageCount& data, std::int64_t max) {
+    PlayerUi::ShowSprite(Head, data.headIcon);
+    HeroName->SetText(data.heroName);
+    AttackBar->SetPercent(Share(data.attack + data.skill, max));
+    SkillBar->SetPercent(Share(data.skill, max));
+    DamageText->SetText(GameplayHud::FormatN0(data.attack + data.skill));
+}
+
+// --- the level bar ---
+
+void PlayerLevelBar::Init(int addExp, PlayerManager::PlayerLevelCalculationOutput output) {
+    StartLevelText->SetText(Localized(Texts::ItemLevel, output.StartLevel));
+    CurrentExpBar->SetPercent(output.StartPercent);
+    CurrentExpBar->SetActive(true);
+    AddExpText->SetText(Format("+{0}", addExp));
+    DynamicExpBar->SetPercent(0);
+    DynamicLevelText->SetText("");
+}
+
+void PlayerLevelBar::ShowValue(float value,
+                               const PlayerManager::PlayerLevelCalculationOutput& output) {
+    const int passed = static_cast<int>(std::floor(value));
+    CurrentExpBar->SetActive(passed == 0);
+    DynamicLevelText->SetText(Localized(Texts::ItemLevel, output.StartLevel + passed + 1));
+    DynamicExpBar->SetPercent(value - std::floor(value));
+}
+
+Task<> PlayerLevelBar::Show(int, PlayerManager::PlayerLevelCalculationOutput output) {
+    AudioManagerExtension::PlaySound(AC_Audio::Items::jingyan_zhengjia);
+    float value = output.StartPercent;
+    const float target =
+        static_cast<float>(output.EndLevel - output.StartLevel) + output.EndPercent;
+    const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 30;
+    while (true) {
+        ShowValue(value, output);
+        value = std::min(target, value + SecSpeed / static_cast<float>(rate));
+        co_await AwaitPatchExtension::WaitForUpdate(this);
+        if (std::abs(value - target) < 0.001F || value >= target) {
+            ShowValue(target, output);
+            co_return;
+        }
+    }
+}
+
+// --- rising texts ---
+
+RaiseObjViewController::RaiseObjViewController(Handle<Node> container, Handle<Node> leftLose,
+                                               Handle<Node> rightLose)
+    : container_(std::move(container)),
+      leftLose_(std::move(leftLose)),
+      rightLose_(std::move(rightLose)) {}
+
+int RaiseObjViewController::Count() const {
+    return container_ ? container_->Children().Count() : 0;
+}
+
+void RaiseObjViewController::Clear() {
+    if (container_) {
+        for (const Ref<Node>& child : container_->Children()) {
+            Destroy(Handle<Node>(child));
+        }
+    }
+}
+
+void RaiseObjViewController::Raise(Kind kind, const std::string& text, Vector3 worldPos,
+                                   bool isEnemy) {
+    if (!container_) {
+        return;
+    }
+    static constexpr std::pair<Kind, const char*> Templates[] = {
+        {Kind::Damage, "RaiseDamage"},
+        {Kind::SkillDamage, "RaiseSkillDamage"},
+        {Kind::Critical, "RaiseCriticalDamage"},
+        {Kind::Heal, "RaiseHeal"},
+        {Kind::Miss, "RaiseMiss"},
+        {Kind::SkillText, "RaiseSkillText"},
+        {Kind::SkillTalk, "RaiseSkillTalk"},
+        {Kind::Lose, "RaiseLoseText"}};
+    const char* name = "RaiseDamage";
+    for (const auto& [each, templateName] : Templates) {
+        if (each == kind) {
+            name = templateName;
+        }
+    }
+    if (container_->Children().Count() >= MaxRaises) {
+        Destroy(Handle<Node>(container_->Children()[0]));
+    }
+    const Handle<Node> raised = AC_UI::GetAssetFromUI<Node>(name, container_);
+    if (!raised) {
+        return;
+    }
+    if (const Handle<Label> label = raised->GetComponentInChildren<Label>()) {
+        label->SetText(text);
+        if (isEnemy && kind == Kind::SkillText) {
+            label->SetColor(Color::FromBytes(0xf0, 0x70, 0x50));
+        }
+    }
+    const Handle<Camera> world = Camera::Main();
+    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
+    if (world && root && root->UICamera) {
+        const Vector3 screen = world->WorldToScreenPoint(worldPos + Vector3(0, 2, 0));
+        const Vector3 ui = root->UICamera->ScreenToWorldPoint(screen);
+        raised->SetPosition({ui.x, ui.y, container_->Position().z});
+    }
+    const Vector3 at = raised->LocalPosition();
+    Tweens::LocalMove(raised, at + Vector3(0, RaiseHeight, 0), RaiseSeconds)
+        ->SetEase(Ease::OutQuad);
+    if (const Handle<Graphic> graphic = raised->GetComponentInChildren<Graphic>()) {
+        Tweens::Fade(graphic, 0, RaiseSeconds * 0.4F)->SetDelay(RaiseSeconds * 0.6F);
+    }
+    Destroy(raised, RaiseSeconds);
+}
+
+void RaiseObjViewController::RaiseLose(const std::string& text, bool isEnemy) {
+    const Handle<Node> parent = isEnemy ? rightLose_ : leftLose_;
+    if (!parent) {
+        return;
+    }
+    if (const Handle<Node> raised = AC_UI::GetAssetFromUI<Node>("RaiseLoseText", parent)) {
+        if (const Handle<Label> label = raised->GetComponentInChildren<Label>()) {
+            label->SetText(text);
+        }
+        Destroy(raised, 3);
+    }
+}
+
+// --- the window ---
+
+void GameplayHud::OnAwake() {
+    // The rising texts have a layer of their own, which clearing them empties.
+    raises_ = New<RaiseObjViewController>(RaiseParent, LeftLoseEffectParent, RightLoseEffectParent);
+}
+
+void GameplayHud::InitBattleMode(BattleMode mode) {
+    const bool exit = mode != BattleMode::Tutorial && mode != BattleMode::FirstTutorial &&
+                      mode != BattleMode::ResourceTutorial;
+    ExitButton->SetActive(exit);
+    if (LeftCount) {
+        LeftCount->SetActive(exit);
+    }
+}
+
+Handle<HudPlayerInfo> GameplayHud::GetHudPlayerInfo(bool isEnemy) const {
+    return isEnemy ? EnemyHudPlayerInfo : MyHudPlayerInfo;
+}
+
+void GameplayHud::InitGroupData(const wire::GroupData& groupData, bool isEnemy,
+                                std::int64_t maxHp) {
+    GetHudPlayerInfo(isEnemy)->Init(groupData, maxHp);
+}
+
+void GameplayHud::UpdateGroupTotalHp(std::int64_t hp, bool isEnemy) {
+    GetHudPlayerInfo(isEnemy)->UpdateHp(hp);
+}
+
+void GameplayHud::UpdateTime(int timeRemain) {
+    if (timeRemain == timeRemain_) {
+        return;
+    }
+    TimeText->SetText(UIUtils::ToTimespanFormatStr(timeRemain, true));
+    timeRemain_ = timeRemain;
+}
+
+Task<> GameplayHud::Reveal(Handle<GameplayHud> hud, bool bottom) {
+    co_await AwaitPatchExtension::WaitForUpdate(hud);
+    co_await AwaitPatchExtension::WaitForSeconds(hud, RevealDelay);
+    if (bottom) {
+        if (hud->Bottom && !hud->Bottom->ActiveSelf()) {
+            hud->Bottom->SetActive(true);
+        }
+        co_return;
+    }
+    for (const Handle<Node>& tweener : hud->Tweeners) {
+        tweener->SetActive(true);
+    }
+}
+
+void GameplayHud::Expand() { Reveal(this, false); }
+void GameplayHud::ExpandBottom() { Reveal(this, true); }
+
+Vector3 GameplayHud::WorldPosOf(GameEntity& entity) const {
+    const Vector3 battle = GameplayContext::GetCorrectedPosition(entity);
+    if (const Handle<Node> parent = SceneObjectSystem::Parent()) {
+        return Vector3(parent->LocalToWorld() * Vector4(battle, 1));
+    }
+    return battle;
+}
+
+void GameplayHud::RaiseHpDelta(GameEntity& entity, std::int64_t delta, int kind) {
+    using Kind = RaiseObjViewController::Kind;
+    if (delta == 0) {
+        return;
+    }
+    const bool enemy = GameplayContext::IsEnemy(entity);
+    if (delta > 0) {
+        raises_->Raise(Kind::Heal, Format("+{0}", delta), WorldPosOf(entity), enemy);
+        return;
+    }
+    const auto damage = static_cast<wire::DamageEnum>(kind);
+    const Kind shown = damage == wire::DamageEnum::Skill      ? Kind::SkillDamage
+                       : damage == wire::DamageEnum::Critical ? Kind::Critical
+                                                              : Kind::Damage;
+    raises_->Raise(shown, Format("-{0}", -delta), WorldPosOf(entity), enemy);
+    // TODO(battle): shake the camera by half after a skill or critical number, once the camera
+    // effects are built.
+}
+
+void GameplayHud::RaiseMiss(GameEntity& entity) {
+    raises_->Raise(RaiseObjViewController::Kind::Miss, Localized(Texts::BattleMiss),
+                   WorldPosOf(entity), GameplayContext::IsEnemy(entity));
+}
+
+void GameplayHud::RaiseSkillText(GameEntity& entity, const std::string& text) {
+    raises_->Raise(RaiseObjViewController::Kind::SkillText, text, WorldPosOf(entity),
+                   GameplayContext::IsEnemy(entity));
+}
+
+void GameplayHud::RaiseLoseText(GameEntity& entity, const std::string& text) {
+    raises_->RaiseLose(text, GameplayContext::IsEnemy(entity));
+}
+
+void GameplayHud::ShowDamageCount(int actorId, std::string icon, int grade, std::int64_t attack,
+                                  std::int64_t skill, std::string heroName, bool isSelf) {
+    DamageCount* entry = nullptr;
+    for (DamageCount& each : damageCount_) {
+        if (each.actor == actorId) {
+            entry = &each;
+        }
+    }
+    if (!entry) {
+        damageCount_.Add(DamageCount{});
+        entry = &damageCount_[damageCount_.Count() - 1];
+    }
+    *entry = DamageCount{.actor = actorId,
+                         .grade = grade,
+                         .headIcon = std::move(icon),
+                         .attack = attack,
+                         .skill = skill,
+                         .isSelf = isSelf,
+                         .heroName = std::move(heroName)};
+    SetGrid(isSelf ? left : right, damageCount_.Where([isSelf](const DamageCount& each) {
+        return each.isSelf == isSelf;
+    }));
+}
+
+void GameplayHud::SetGrid(const Handle<UIGridCount>& grid, List<DamageCount> lists) {
+    std::int64_t max = 0;
+    for (const DamageCount& each : lists) {
+        max = std::max(max, each.attack + each.skill);
+    }
+    lists.Sort([](const DamageCount& a, const DamageCount& b) {
+        return a.attack + a.skill > b.attack + b.skill;
+    });
+    grid->SetCount(lists.Count());
+    for (int i = 0; i < grid->ItemUsed.Count() && i < lists.Count(); ++i) {
+        const Handle<DamageCountItem> item = grid->ItemUsed[i]->GetComponent<DamageCountItem>();
+        if (!item) {
+            grid->ItemUsed[i]->SetActive(false);
+            continue;
+        }
+        item->ShowData(lists[i], max);
+    }
+}
+
+void GameplayHud::ShowWithdrawUI() {
+    WithdrawUI->SetActive(false);
+    WithdrawUI->SetActive(true);
+    const Handle<Node> banner = WithdrawUI;
+    Timer::DelayAction(WithdrawSeconds, {this, [banner] {
+                                             if (banner) {
+                                                 banner->SetActive(false);
+                                             }
+                                         }});
+}
+
+void GameplayHud::OnExitClick() {
+    UIUtils::MsgWindowAsk(
+        Localized(Texts::BattleLeaveAsk),
+        {this, [] {
+             const Handle<GameplayController> controller = GameplayController::Instance();
+             if (!controller) {
+                 return;
+             }
+             if (!GameplayContext::IsInit() || GameplayContext::Mode() != BattleMode::Live) {
+                 controller->Back();
+                 return;
+             }
+             ServerConnector::SendToGameSvr(wire::CS_LeaveFight{});
+         }});
+}
+
+void GameplayHud::Reset() {
+    for (const Handle<Node>& parent : {HeroStatusIndicators, HeroSkillIndicators}) {
+        if (!parent) {
+            continue;
+        }
+        for (const Ref<Node>& child : parent->Children()) {
+            Destroy(Handle<Node>(child));
+        }
+    }
+    UpdateTime(0);
+    ExitButton->SetActive(false);
+    // What the last battle revealed and tallied goes with it, also when the window stays open.
+    DoDisable();
+}
+
+void GameplayHud::DoDisable() {
+    if (Bottom) {
+        Bottom->SetActive(false);
+    }
+    for (const Handle<Node>& tweener : Tweeners) {
+        tweener->SetActive(false);
+    }
+    left->SetCount(0);
+    right->SetCount(0);
+    damageCount_.Clear();
+    if (raises_) {
+        raises_->Clear();
+    }
+}
+
+}  // namespace r47

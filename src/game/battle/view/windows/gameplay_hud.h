@@ -1,0 +1,159 @@
+// The window over a battle: the time left, a panel for each side with its hit points, the rising
+// numbers of damage and heals, the damage tally of both sides, the withdraw banner and the exit.
+#pragma once
+
+#include "game/battle/data/battle_types.h"
+#include "game/player/player_manager.h"
+#include "ui/framework/window_base.h"
+
+namespace r47 {
+class Image;
+class Label;
+class ProgressBar;
+class UIGridCount;
+}  // namespace r47
+
+namespace r47 {
+
+namespace battle {
+class GameEntity;
+}
+using battle::BattleMode;
+using battle::GameEntity;
+
+class HudPlayerInfo : public Component {
+public:
+    Handle<Label> PlayerName;
+    Handle<Label> PlayerPower;
+    Handle<Image> PlayerHeadImg;
+    Handle<ProgressBar> HpBar;
+    Handle<Label> HpText;
+    List<Handle<Image>> TeamPlayersHead;
+    List<Handle<Label>> TeamPlayersInfo;
+    std::int64_t MaxHp = 0;
+
+    void Init(const wire::GroupData& groupData, std::int64_t maxHp);
+    void Init(const std::string& playerName, const wire::GroupData& groupData, std::int64_t maxHp);
+    void SetTeammateInfo(const wire::GroupData& groupData);
+    void UpdateHp(std::int64_t hp);
+};
+
+// One hero's row of the tally.
+struct DamageCount {
+    int actor = 0;
+    int grade = 0;
+    std::string headIcon;
+    std::int64_t attack = 0;
+    std::int64_t skill = 0;
+    bool isSelf = false;
+    std::string heroName;
+};
+
+class DamageCountItem : public Component {
+public:
+    Handle<Image> Head;
+    Handle<Label> HeroName;
+    Handle<ProgressBar> AttackBar;
+    Handle<ProgressBar> SkillBar;
+    Handle<Label> DamageText;
+
+    // The bars are shares of `max`, the largest total of the column.
+    void ShowData(const DamageCount& data, std::int64_t max);
+};
+
+// The animated level and experience bar of the end window.
+class PlayerLevelBar : public Component {
+public:
+    float SecSpeed = 1;
+    Handle<Label> StartLevelText;
+    Handle<Label> DynamicLevelText;
+    Handle<Label> AddExpText;
+    Handle<ProgressBar> CurrentExpBar;
+    Handle<ProgressBar> DynamicExpBar;
+
+    void Init(int addExp, PlayerManager::PlayerLevelCalculationOutput output);
+    // Ends when the bar has reached the end level and fraction.
+    Task<> Show(int addExp, PlayerManager::PlayerLevelCalculationOutput output);
+    // One frame of the run: shows `value` levels past the start.
+    void ShowValue(float value, const PlayerManager::PlayerLevelCalculationOutput& output);
+};
+
+// The numbers and words that rise over the battle, each a copy of a template of the HUD.
+class RaiseObjViewController : public Object {
+public:
+    enum class Kind { Damage, SkillDamage, Critical, Heal, Miss, SkillText, SkillTalk, Lose };
+
+    RaiseObjViewController(Handle<Node> container, Handle<Node> leftLose, Handle<Node> rightLose);
+
+    void Raise(Kind kind, const std::string& text, Vector3 worldPos, bool isEnemy);
+    void RaiseLose(const std::string& text, bool isEnemy);
+    void Clear();
+    // Those shown now.
+    int Count() const;
+
+private:
+    Handle<Node> container_;
+    Handle<Node> leftLose_;
+    Handle<Node> rightLose_;
+};
+
+class GameplayHud : public WindowBase {
+public:
+    Handle<Node> HeroStatusIndicators;
+    Handle<Node> HeroSkillIndicators;
+    Handle<Label> TimeText;
+    Handle<HudPlayerInfo> MyHudPlayerInfo;
+    Handle<HudPlayerInfo> EnemyHudPlayerInfo;
+    Handle<Node> ExitButton;
+    Handle<Node> WithdrawUI;
+    List<Handle<Node>> Tweeners;
+    Handle<Node> Bottom;
+    Handle<Node> LeftLoseEffectParent;
+    Handle<Node> RightLoseEffectParent;
+    Handle<Node> RaiseParent;
+    Handle<UIGridCount> left;
+    Handle<UIGridCount> right;
+    Handle<Node> LeftCount;
+
+    void InitBattleMode(BattleMode mode);
+    void InitGroupData(const wire::GroupData& groupData, bool isEnemy, std::int64_t maxHp);
+    Handle<HudPlayerInfo> GetHudPlayerInfo(bool isEnemy) const;
+    void UpdateGroupTotalHp(std::int64_t hp, bool isEnemy);
+    void UpdateTime(int timeRemain);
+    void Expand();
+    void ExpandBottom();
+
+    void RaiseHpDelta(GameEntity& entity, std::int64_t delta, int kind);
+    void RaiseMiss(GameEntity& entity);
+    void RaiseSkillText(GameEntity& entity, const std::string& text);
+    void RaiseLoseText(GameEntity& entity, const std::string& text);
+    void ShowDamageCount(int actorId, std::string icon, int grade, std::int64_t attack,
+                         std::int64_t skill, std::string heroName, bool isSelf);
+    const List<DamageCount>& DamageCounts() const { return damageCount_; }
+    void ShowWithdrawUI();
+    void OnExitClick();
+    void Reset();
+
+    float GetGameTime() const { return gameTime_; }
+    void SetGameTime(float time) { gameTime_ = time; }
+    int TimeRemain() const { return timeRemain_; }
+    const Ref<RaiseObjViewController>& Raises() const { return raises_; }
+
+    static std::string FormatN0(std::int64_t value);
+
+protected:
+    void OnAwake() override;
+    void DoDisable() override;
+
+private:
+    static Task<> Reveal(Handle<GameplayHud> hud, bool bottom);
+    void SetGrid(const Handle<UIGridCount>& grid, List<DamageCount> lists);
+    Vector3 WorldPosOf(GameEntity& entity) const;
+
+    Ref<RaiseObjViewController> raises_;
+    int timeRemain_ = -1;
+    float gameTime_ = 0;
+    List<DamageCount> damageCount_;
+};
+
+}  // namespace r47
