@@ -191,7 +191,9 @@ Vector3 WorldPosTracker::CalculateUIPos(Vector3 worldPos) const {
 
 void WorldPosTracker::LateUpdate() {
     if (worldTarget_ && mainCamera_ && uiCamera_) {
-        node()->SetPosition(CalculateUIPos(worldTarget_->Position()));
+        // On the canvas's own plane, wherever the canvas lies in depth.
+        const Vector3 ui = CalculateUIPos(worldTarget_->Position());
+        node()->SetPosition({ui.x, ui.y, node()->Position().z});
     }
 }
 

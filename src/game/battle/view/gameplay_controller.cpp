@@ -73,6 +73,20 @@ std::int64_t MyPlayerId() {
     return 0;
 }
 
+// The scene of a battle type that the server named; none, with one error, for a type that no row
+// knows or whose scene is not catalogued.
+std::optional<AC_Scenes::Items> SceneOf(int battleType) {
+    if (!TabtoyLoaderExtension::ToBattleSceneConfig.FromServer("a battle type", battleType)) {
+        return std::nullopt;
+    }
+    try {
+        return TabtoyLoaderExtension::ToBattleSceneItem(battleType);
+    } catch (const std::exception& error) {
+        Log::Error("The battle type {0} has no scene: {1}", battleType, error.what());
+        return std::nullopt;
+    }
+}
+
 Task<> WaitAFrame() {
     if (const Handle<GameplayController> controller = GameplayController::Instance()) {
         co_await AwaitPatchExtension::WaitForUpdate(controller);
@@ -177,17 +191,13 @@ Task<> GameplayController::JoinBattle(Ref<wire::SC_ReadyJoinBattle> data) {
     while (Instance() && Instance()->endStarted_) {
         co_await WaitAFrame();
     }
-    AC_Scenes::Items scene{};
-    try {
-        scene = TabtoyLoaderExtension::ToBattleSceneItem(data->battleType);
-    } catch (const std::exception& error) {
-        Log::Error("The server sent a battle of a type that has no scene: {0} ({1})",
-                   data->battleType, error.what());
+    const std::optional<AC_Scenes::Items> scene = SceneOf(data->battleType);
+    if (!scene) {
         co_return;
     }
     const auto handler = New<GameplaySceneLoadingHandler>(data->preview);
     GameplayContext::SetBattleType(data->battleType);
-    co_await SceneDirector::Instance().EnterScene(scene, true, handler);
+    co_await SceneDirector::Instance().EnterScene(*scene, true, handler);
     if (const Handle<GameplayController> controller = Instance()) {
         co_await controller->ReadyToBattle(data);
     }
@@ -213,15 +223,14 @@ Task<> GameplayController::PlayRecord(std::string recordName) {
 }
 
 Task<> GameplayController::PlayRecord(Ref<wire::BattleRecord> record) {
-    AC_Scenes::Items scene{};
-    try {
-        scene = TabtoyLoaderExtension::ToBattleSceneItem(record->battleType);
-    } catch (const std::exception& error) {
-        Log::Error("A record of a battle type that has no scene: {0} ({1})", record->battleType,
-                   error.what());
+    if (!record) {
         co_return;
     }
-    co_await PlayRecord(record, scene, false);
+    const std::optional<AC_Scenes::Items> scene = SceneOf(record->battleType);
+    if (!scene) {
+        co_return;
+    }
+    co_await PlayRecord(record, *scene, false);
 }
 
 Task<> GameplayController::PlayRecord(Ref<wire::BattleRecord> record, AC_Scenes::Items scene,

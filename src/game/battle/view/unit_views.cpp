@@ -1,6 +1,8 @@
 #include "game/battle/view/unit_views.h"
 
 #include "app/language_manager.h"
+#include "config/table_lookups.h"
+#include "config/tabtoy_loader_extension.h"
 #include "core/transf_utils.h"
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
@@ -205,7 +207,127 @@ void SoldierView::OnStatus(GameEntity&, const wire::StatusEnum& status) {
     }
 }
 
-void HeroView::SetGameEntity(GameEntity& entity) { BaseViewCharacter::SetGameEntity(entity); }
+void HeroView::SetGameEntity(GameEntity& entity) {
+    BaseViewCharacter::SetGameEntity(entity);
+    GameEntity* formation = GameplayContext::GetFormationByReference(entity);
+    if (!formation) {
+        return;
+    }
+    formation->AddHpDeltaListener(Handle<IHpDeltaListener>(this));
+    formation->AddEnergyListener(Handle<IEnergyListener>(this));
+    formation->AddStatusListener(Handle<IStatusListener>(this));
+    entity.AddCurrentHeroSkillListener(Handle<ICurrentHeroSkillListener>(this));
+    entity.ReplaceViewNeedGameDeltaTime(Handle<IViewNeedGameDeltaTime>(this));
+    hud_ = UIManager::Instance().FindWindow<GameplayHud>();
+    isCharging_ = false;
+    skillIndicator_ = nullptr;
+    if (!hud_) {
+        return;
+    }
+    const Ref<wire::ActorData> actor =
+        formation->hasActor() ? formation->actor().ActorData : Ref<wire::ActorData>();
+    const Ref<tables::HeroDefine> row =
+        actor ? TabtoyLoaderExtension::ToHeroDefine.Find(actor->heroConfigId) : nullptr;
+    statusIndicator_ = hud_->GetHeroStatusIndicator();
+    if (statusIndicator_) {
+        const GameplayConfig& config = GameplayConfig::Value();
+        statusIndicator_->SetWorldTarget(
+            node(), row && row->type == 4 ? config.BossStatusBarOffset : config.StatusBarOffset);
+        statusIndicator_->Init(entity);
+    }
+    heroActiveSkillId_ = actor ? actor->squareSkillId : 0;
+    skillConfig_ = heroActiveSkillId_ != 0
+                       ? TabtoyLoaderExtension::ToSkillConfig.Find(heroActiveSkillId_)
+                       : nullptr;
+    GameContext& game = GameplayContext::Game();
+    if (GameplayContext::IsEnemy(entity) || heroActiveSkillId_ == 0 || !actor ||
+        actor->masterId != game.myPlayerId().Id) {
+        return;
+    }
+    skillIndicator_ = hud_->GetHeroSkillIndicator();
+    if (skillIndicator_) {
+        skillIndicator_->Init(entity);
+        skillIndicator_->UpdateEnergy(formation->hasEnergy() ? formation->energy().Energy : 0);
+        hud_->ExpandBottom();
+    }
+}
+
+void HeroView::OnDestroy() {
+    hud_ = nullptr;
+    if (statusIndicator_) {
+        statusIndicator_->Clear();
+    }
+    if (skillIndicator_) {
+        skillIndicator_->Clear();
+    }
+}
+
+float HeroView::ChargingProgress(float seconds, int forwardroll) {
+    return forwardroll > 0 ? seconds * 1000 / static_cast<float>(forwardroll) : 1.0F;
+}
+
+void HeroView::OnHpDelta(GameEntity& formation, const std::int64_t&, const int&) {
+    const std::int64_t hp = formation.hasHp() ? formation.hp().Hp : 0;
+    if (statusIndicator_) {
+        statusIndicator_->UpdateHp(hp);
+    }
+    if (skillIndicator_) {
+        skillIndicator_->UpdateHp(hp);
+    }
+}
+
+void HeroView::OnEnergy(GameEntity&, const float& energy) {
+    if (skillIndicator_) {
+        skillIndicator_->UpdateEnergy(energy);
+    }
+}
+
+void HeroView::OnGameTimeUpdate(float deltaGameTime) {
+    if (animator_ && gameEntity_ && gameEntity_->isEnabled()) {
+        animator_->speed = GameplayContext::GetCurActionSpeed(*gameEntity_);
+    }
+    // Without the skill's row there is no charge to show.
+    if (isCharging_ && skillConfig_ && statusIndicator_) {
+        curChargingGameTime_ += deltaGameTime;
+        statusIndicator_->UpdateChargingProgress(
+            ChargingProgress(curChargingGameTime_, skillConfig_->forwardroll));
+    }
+}
+
+void HeroView::OnStatus(GameEntity&, const wire::StatusEnum& status) {
+    const bool charging = status == wire::StatusEnum::SCharging;
+    if (charging == isCharging_) {
+        return;
+    }
+    isCharging_ = charging;
+    if (!statusIndicator_) {
+        return;
+    }
+    if (charging) {
+        curChargingGameTime_ = 0;
+        statusIndicator_->ShowChargingBar(true);
+        return;
+    }
+    statusIndicator_->ShowChargingBar(false);
+    statusIndicator_->ShowChargingBarDisappearEffect(
+        status == wire::StatusEnum::SSkill ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1});
+}
+
+void HeroView::OnCurrentHeroSkill(GameEntity& entity, const int& skillId, const float&) {
+    if (skillId != heroActiveSkillId_ || !skillConfig_ || !hud_) {
+        return;
+    }
+    hud_->RaiseSkillText(entity, Localized(skillConfig_->skillnameId));
+    if (entity.hasCurrentHeroSkillTalk() && !entity.currentHeroSkillTalk().talkContent.empty()) {
+        // TODO(tutorial): the first battle's third hero speaks the lines of its tutorial texts.
+        hud_->RaiseSkillTalk(entity, entity.currentHeroSkillTalk().talkContent);
+    }
+    // TODO(battle): blur and focus the camera on the lord's leading hero, once the camera
+    // effects are built.
+    if (skillIndicator_) {
+        skillIndicator_->ShowReleaseEffect();
+    }
+}
 
 void FormationView::SetGameEntity(GameEntity& entity) {
     hud_ = UIManager::Instance().FindWindow<GameplayHud>();

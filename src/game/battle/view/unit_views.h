@@ -2,6 +2,7 @@
 // and from then on follows the entity's events.
 #pragma once
 
+#include "config/tables/heroes.h"
 #include "game/battle/ecs/contexts.h"
 
 namespace r47 {
@@ -12,8 +13,10 @@ class Model;
 
 namespace r47 {
 class GameplayHud;
+class HeroSkillIndicator;
+class HeroStatusIndicator;
 
-}
+}  // namespace r47
 
 namespace r47::battle {
 
@@ -82,9 +85,38 @@ public:
     void OnStatus(GameEntity& entity, const wire::StatusEnum& status) override;
 };
 
-class HeroView final : public BaseViewCharacter {
+class HeroView final : public BaseViewCharacter,
+                       public IHpDeltaListener,
+                       public IEnergyListener,
+                       public IViewNeedGameDeltaTime,
+                       public ICurrentHeroSkillListener,
+                       public IStatusListener {
 public:
     void SetGameEntity(GameEntity& entity) override;
+    void OnHpDelta(GameEntity& entity, const std::int64_t& delta, const int& kind) override;
+    void OnEnergy(GameEntity& entity, const float& energy) override;
+    void OnGameTimeUpdate(float deltaGameTime) override;
+    void OnCurrentHeroSkill(GameEntity& entity, const int& skillId,
+                            const float& skillTime) override;
+    void OnStatus(GameEntity& entity, const wire::StatusEnum& status) override;
+    // The share of a charge that `seconds` make of a charge of `forwardroll` milliseconds; a
+    // charge of no length is full.
+    static float ChargingProgress(float seconds, int forwardroll);
+
+    Handle<HeroStatusIndicator> StatusIndicator() const { return statusIndicator_; }
+    Handle<HeroSkillIndicator> SkillIndicator() const { return skillIndicator_; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Handle<GameplayHud> hud_;
+    Handle<HeroStatusIndicator> statusIndicator_;
+    Handle<HeroSkillIndicator> skillIndicator_;
+    int heroActiveSkillId_ = 0;
+    Ref<tables::SkillConifgDefine> skillConfig_;
+    float curChargingGameTime_ = 0;
+    bool isCharging_ = false;
 };
 
 // The invisible view of a formation: its damage numbers, misses and tally row.

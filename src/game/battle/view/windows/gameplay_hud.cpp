@@ -6,6 +6,8 @@
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
 #include "catalog/audio_manager_extension.h"
+#include "config/table_lookups.h"
+#include "config/tabtoy_loader_extension.h"
 #include "core/await_patch_extension.h"
 #include "core/timer.h"
 #include "engine/animation/tween.h"
@@ -22,6 +24,7 @@
 #include "texts/items.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/lists/grid_count.h"
+#include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/time_texts.h"
 #include "ui/widgets/choice_widgets.h"
@@ -37,6 +40,13 @@ R47_COMPONENT(DamageCountItem, Component, Fields(Head, HeroName, AttackBar, Skil
 R47_COMPONENT(PlayerLevelBar, Component,
               Fields(StartLevelText, DynamicLevelText, AddExpText, CurrentExpBar, DynamicExpBar),
               Optional(SecSpeed));
+R47_COMPONENT(HeroStatusIndicator, WorldPosTracker,
+              Fields(HeadIcon, HeroBarImage, HeroFlag, SoldierKindIcon, HpBar, ChargingBar,
+                     ChargingBarParent, ChargingDisappearImage, HeroNameTxt, Content));
+R47_COMPONENT(HeroSkillIndicator, Component,
+              Fields(IconBg, HeadIcon, SoldierKindIcon, ReleaseEffect, DeadEffect, ControlledEffect,
+                     SkillCD, HeroLevel, SkillCDTxt, HpBar, EnergyBar),
+              Methods(OnPress));
 R47_COMPONENT(GameplayHud, WindowBase,
               Fields(HeroStatusIndicators, HeroSkillIndicators, TimeText, MyHudPlayerInfo,
                      EnemyHudPlayerInfo, ExitButton, WithdrawUI, LeftLoseEffectParent,
@@ -249,6 +259,174 @@ void RaiseObjViewController::RaiseLose(const std::string& text, bool isEnemy) {
     }
 }
 
+// --- the heroes' bars and icons ---
+
+namespace {
+
+const wire::ActorData* ActorOf(const GameEntity& formation) {
+    return formation.hasActor() && formation.actor().ActorData ? formation.actor().ActorData.Get()
+                                                               : nullptr;
+}
+
+void ShowKindIcon(const Handle<Image>& icon, const GameEntity& formation) {
+    const wire::ActorData* actor = ActorOf(formation);
+    const Ref<tables::SoldierDefine> soldier =
+        actor && GameplayContext::HasSoldierInFormation(*actor)
+            ? TabtoyLoaderExtension::ToSoldierDefine.Find(actor->soldierConfigId)
+            : nullptr;
+    icon->SetActive(static_cast<bool>(soldier));
+    if (soldier) {
+        PlayerUi::ShowSprite(icon, soldier->kindIcon);
+    }
+}
+
+}  // namespace
+
+void HeroStatusIndicator::Init(GameEntity& heroEntity) {
+    const bool enemy = GameplayContext::IsEnemy(heroEntity);
+    PlayerUi::ShowSprite(HeroBarImage, enemy ? "TY141_Xuetiao03" : "TY141_Xuetiao04");
+    PlayerUi::ShowSprite(HeroFlag, enemy ? "TY268_Flag02" : "TY268_Flag01");
+    GameEntity* formation = GameplayContext::GetFormationByReference(heroEntity);
+    if (!formation) {
+        return;
+    }
+    MaxHp = formation->hasMaxHp() ? static_cast<float>(formation->maxHp().MaxHp) : 0;
+    UpdateHp(formation->hasHp() ? formation->hp().Hp : 0);
+    const wire::ActorData* actor = ActorOf(*formation);
+    const Ref<tables::HeroDefine> hero =
+        actor ? TabtoyLoaderExtension::ToHeroDefine.Find(actor->heroConfigId) : nullptr;
+    const Ref<Sprite> head = hero ? PlayerUi::FindSprite(hero->headIcon) : nullptr;
+    HeadIcon->SetSprite(head);
+    HeadIcon->SetColor(head ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+    if (formation->hasHeroNick() && !formation->heroNick().NickName.empty()) {
+        HeroNameTxt->SetText(formation->heroNick().NickName);
+    } else {
+        HeroNameTxt->SetText(hero ? TabtoyLoaderExtension::HeroNameWithColor(hero) : "");
+    }
+    ShowKindIcon(SoldierKindIcon, *formation);
+    ShowChargingBar(false);
+    Content->SetActive(false);
+    const Handle<Node> content = Content;
+    TimerExtension::TryKill(timer_);
+    timer_ = Timer::DelayAction(0.5F, {this, [content] {
+                                           if (content) {
+                                               content->SetActive(true);
+                                           }
+                                       }});
+}
+
+void HeroStatusIndicator::OnDisable() {
+    if (Content) {
+        Content->SetActive(false);
+    }
+    TimerExtension::TryKill(timer_);
+    timer_ = nullptr;
+}
+
+void HeroStatusIndicator::UpdateHp(std::int64_t hp) {
+    HpBar->SetPercent(MaxHp > 0 ? static_cast<float>(hp) / MaxHp : 0);
+    node()->SetActive(hp > 0);
+}
+
+void HeroStatusIndicator::ShowChargingBar(bool show) { ChargingBarParent->SetActive(show); }
+
+void HeroStatusIndicator::UpdateChargingProgress(float percent) {
+    ChargingBar->SetPercent(percent);
+}
+
+void HeroStatusIndicator::ShowChargingBarDisappearEffect(Color color) {
+    ChargingDisappearImage->SetColor(color);
+    const Handle<Node> flash = ChargingDisappearImage->node();
+    flash->SetActive(false);
+    flash->SetActive(true);
+    Timer::DelayAction(0.4F, {this, [flash] {
+                                  if (flash) {
+                                      flash->SetActive(false);
+                                  }
+                              }});
+}
+
+float HeroSkillIndicator::EnergyShare(float energy, float cost) {
+    return cost > 0 ? std::clamp(energy / cost, 0.0F, 1.0F) : 1.0F;
+}
+
+void HeroSkillIndicator::Init(GameEntity& heroEntity) {
+    hero_ = Ref<GameEntity>(&heroEntity);
+    GameEntity* formation = GameplayContext::GetFormationByReference(heroEntity);
+    formation_ = formation ? Ref<GameEntity>(formation) : nullptr;
+    if (!formation) {
+        return;
+    }
+    const wire::ActorData* actor = ActorOf(*formation);
+    const Ref<tables::HeroDefine> row =
+        actor ? TabtoyLoaderExtension::ToHeroDefine.Find(actor->heroConfigId) : nullptr;
+    HeroLevel->SetText(actor ? ToString(actor->heroLevel) : "");
+    if (row) {
+        IconBg->SetSprite(UIUtils::GetItemIconBgByQuatity(row->grade, ItemIconType::Hero));
+        PlayerUi::ShowSprite(HeadIcon, row->headIcon);
+        heroSkillCost_ = static_cast<float>(row->energy);
+    }
+    heroMaxHp_ = formation->hasMaxHp() ? static_cast<float>(formation->maxHp().MaxHp) : 0;
+    ShowKindIcon(SoldierKindIcon, *formation);
+    UpdateHp(formation->hasHp() ? formation->hp().Hp : 0);
+}
+
+void HeroSkillIndicator::UpdateEnergy(float energy) {
+    Energy = energy;
+    EnergyBar->SetPercent(EnergyShare(energy, heroSkillCost_));
+}
+
+void HeroSkillIndicator::UpdateHp(std::int64_t hp) {
+    HpBar->SetPercent(heroMaxHp_ > 0 ? static_cast<float>(hp) / heroMaxHp_ : 0);
+}
+
+void HeroSkillIndicator::ShowReleaseEffect() {
+    const Handle<Node> effect = ReleaseEffect;
+    effect->SetActive(false);
+    effect->SetActive(true);
+    Timer::DelayAction(0.6F, {this, [effect] {
+                                  if (effect) {
+                                      effect->SetActive(false);
+                                  }
+                              }});
+}
+
+void HeroSkillIndicator::Clear() {
+    hero_ = nullptr;
+    formation_ = nullptr;
+}
+
+bool HeroSkillIndicator::IsAlive() const {
+    return formation_ && formation_->isEnabled() &&
+           !(formation_->hasStatus() && formation_->status().Status == wire::StatusEnum::SDeath);
+}
+
+bool HeroSkillIndicator::IsControlled() const {
+    return formation_ && formation_->isEnabled() &&
+           ((formation_->hasStatus() &&
+             formation_->status().Status == wire::StatusEnum::SControlled) ||
+            formation_->isSilentFlag());
+}
+
+bool HeroSkillIndicator::CanReleaseSkill() const {
+    return IsAlive() && IsEnergyEnough() && !IsControlled() && GameplayContext::IsInit() &&
+           GameplayContext::Stage() == BattleStage::Playing;
+}
+
+void HeroSkillIndicator::Update() {
+    if (!hero_ || !hero_->isEnabled() || !GameplayContext::IsInit()) {
+        return;
+    }
+    ControlledEffect->SetActive(IsControlled());
+    DeadEffect->SetActive(!IsAlive());
+    const float cd = GameplayContext::GetCurSkillCD(*hero_);
+    const bool cooling = cd > 0 && CanReleaseSkill();
+    SkillCD->SetActive(cooling);
+    if (cooling) {
+        SkillCDTxt->SetText(Format("{0:N1}", cd));
+    }
+}
+
 // --- the window ---
 
 void GameplayHud::OnAwake() {
@@ -298,6 +476,19 @@ Task<> GameplayHud::Reveal(Handle<GameplayHud> hud, bool bottom) {
     for (const Handle<Node>& tweener : hud->Tweeners) {
         tweener->SetActive(true);
     }
+}
+
+Handle<HeroStatusIndicator> GameplayHud::GetHeroStatusIndicator() {
+    return AC_UI::GetAssetFromUI<HeroStatusIndicator>("HeroStatusIndicator", HeroStatusIndicators);
+}
+
+Handle<HeroSkillIndicator> GameplayHud::GetHeroSkillIndicator() {
+    return AC_UI::GetAssetFromUI<HeroSkillIndicator>("HeroSkillIndicator", HeroSkillIndicators);
+}
+
+void GameplayHud::RaiseSkillTalk(GameEntity& entity, const std::string& text) {
+    raises_->Raise(RaiseObjViewController::Kind::SkillTalk, text, WorldPosOf(entity),
+                   GameplayContext::IsEnemy(entity));
 }
 
 void GameplayHud::Expand() { Reveal(this, false); }

@@ -5,10 +5,12 @@
 #include "game/battle/data/battle_types.h"
 #include "game/player/player_manager.h"
 #include "ui/framework/window_base.h"
+#include "ui/widgets/progressive_updater.h"
 
 namespace r47 {
 class Image;
 class Label;
+class Timer;
 class ProgressBar;
 class UIGridCount;
 }  // namespace r47
@@ -97,6 +99,75 @@ private:
     Handle<Node> rightLose_;
 };
 
+// The bar over a hero on the field: head, name, side, soldiers, hit points and the charge of a
+// skill.
+class HeroStatusIndicator : public WorldPosTracker {
+public:
+    Handle<Image> HeadIcon;
+    Handle<Image> HeroBarImage;
+    Handle<Image> HeroFlag;
+    Handle<Image> SoldierKindIcon;
+    Handle<ProgressBar> HpBar;
+    Handle<ProgressBar> ChargingBar;
+    Handle<Node> ChargingBarParent;
+    Handle<Image> ChargingDisappearImage;
+    Handle<Label> HeroNameTxt;
+    Handle<Node> Content;
+    float MaxHp = 0;
+
+    void Init(GameEntity& heroEntity);
+    void UpdateHp(std::int64_t hp);
+    void ShowChargingBar(bool show);
+    void UpdateChargingProgress(float percent);
+    void ShowChargingBarDisappearEffect(Color color);
+
+protected:
+    void OnDisable() override;
+
+private:
+    Handle<Timer> timer_;
+};
+
+// The icon of one of the lord's heroes with an active skill, in the HUD's bottom bar.
+class HeroSkillIndicator : public Component {
+public:
+    Handle<Image> IconBg;
+    Handle<Image> HeadIcon;
+    Handle<Image> SoldierKindIcon;
+    Handle<Node> ReleaseEffect;
+    Handle<Node> DeadEffect;
+    Handle<Node> ControlledEffect;
+    Handle<Node> SkillCD;
+    Handle<Label> HeroLevel;
+    Handle<Label> SkillCDTxt;
+    Handle<ProgressBar> HpBar;
+    Handle<ProgressBar> EnergyBar;
+    float Energy = 0;
+
+    void Init(GameEntity& heroEntity);
+    void UpdateEnergy(float energy);
+    void UpdateHp(std::int64_t hp);
+    void ShowReleaseEffect();
+    void OnPress() {}
+    void Clear();
+
+    bool IsEnergyEnough() const { return Energy >= heroSkillCost_; }
+    bool IsAlive() const;
+    bool IsControlled() const;
+    bool CanReleaseSkill() const;
+    // A share of the cost, full for a skill that costs nothing.
+    static float EnergyShare(float energy, float cost);
+
+protected:
+    void Update() override;
+
+private:
+    float heroSkillCost_ = 10;
+    float heroMaxHp_ = 0;
+    Ref<GameEntity> hero_;
+    Ref<GameEntity> formation_;
+};
+
 class GameplayHud : public WindowBase {
 public:
     Handle<Node> HeroStatusIndicators;
@@ -122,6 +193,9 @@ public:
     void UpdateTime(int timeRemain);
     void Expand();
     void ExpandBottom();
+    Handle<HeroStatusIndicator> GetHeroStatusIndicator();
+    Handle<HeroSkillIndicator> GetHeroSkillIndicator();
+    void RaiseSkillTalk(GameEntity& entity, const std::string& text);
 
     void RaiseHpDelta(GameEntity& entity, std::int64_t delta, int kind);
     void RaiseMiss(GameEntity& entity);
