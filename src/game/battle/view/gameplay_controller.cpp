@@ -17,6 +17,7 @@
 #include "engine/scene/layer_names.h"
 #include "engine/scene/time.h"
 #include "game/battle/data/gameplay_config.h"
+#include "game/battle/view/camera_effects.h"
 #include "game/battle/view/unit_views.h"
 #include "game/battle/view/windows/game_end_window.h"
 #include "game/battle/view/windows/gameplay_hud.h"
@@ -32,7 +33,7 @@
 namespace r47::battle {
 
 R47_COMPONENT(GameplayController, Component, Fields(LeftWithdrawPosParent, RightWithdrawPosParent),
-              Optional(GraphicInits, CameraTrans));
+              Optional(GraphicInits, CameraTrans, CameraEffect));
 
 namespace {
 
@@ -347,6 +348,11 @@ void GameplayController::InitScene() {
     ServerConnector::GameSvrConnector().OnServerStateChanged.Add(
         this, &GameplayController::OnServerStateChanged);
     ServerConnector::MsgDispatcher() += *msgDispatcher_;
+    GameplayContext::Hooks().OnShake.Add(this, [this] {
+        if (CameraEffect) {
+            CameraEffect->Shake();
+        }
+    });
     UIManager::Instance().FinishAllWindow();
     UIManager::Instance().OpenWindow<GameplayHud>({.loadMaskLayer = false});
     AudioManagerExtension::PlayBgm(AC_Audio::Items::battle01);
@@ -375,6 +381,7 @@ Task<> GameplayController::OnExitScene() {
         InstanceSlot() = nullptr;
         UIManager::Instance().FinishAllWindow();
         ServerConnector::GameSvrConnector().OnServerStateChanged.RemoveAll(controller.Get());
+        GameplayContext::Hooks().OnShake.RemoveAll(controller.Get());
         if (controller->msgDispatcher_) {
             ServerConnector::MsgDispatcher() -= *controller->msgDispatcher_;
             controller->msgDispatcher_ = nullptr;
@@ -645,6 +652,10 @@ Task<> GameplayController::ShowGameEndWipeoutEffct() {
 }
 
 void GameplayController::ShowGameEndWithdrawEffect() {
+    if (CameraEffect) {
+        CameraEffect->Shake();
+    }
+    // TODO(battle): frame the whole map once the camera framing is built.
     if (const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>()) {
         hud->ShowWithdrawUI();
     }

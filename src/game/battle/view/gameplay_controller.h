@@ -19,6 +19,8 @@ class GameplayHud;
 
 namespace r47::battle {
 
+class GameplayCameraEffect;
+
 // Preloads the models of a coming battle and the battle's effects while the loading view shows.
 class GameplaySceneLoadingHandler final : public Object, public ISceneLoadingHandler {
 public:
@@ -42,6 +44,7 @@ public:
     Handle<Node> RightWithdrawPosParent;
     List<Handle<Node>> GraphicInits;
     Handle<Node> CameraTrans;
+    Handle<GameplayCameraEffect> CameraEffect;
 
     List<Vector3> LeftWithdrawPosList;
     List<Vector3> RightWithdrawPosList;

@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "game/battle/logic/gameplay_context.h"
+#include "game/battle/view/camera_effects.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/player/windows/ui_sprite.h"
 #include "net/server_connector.h"
@@ -517,8 +518,12 @@ void GameplayHud::RaiseHpDelta(GameEntity& entity, std::int64_t delta, int kind)
                        : damage == wire::DamageEnum::Critical ? Kind::Critical
                                                               : Kind::Damage;
     raises_->Raise(shown, Format("-{0}", -delta), WorldPosOf(entity), enemy);
-    // TODO(battle): shake the camera by half after a skill or critical number, once the camera
-    // effects are built.
+    if (shown != Kind::Damage) {
+        if (const Handle<GameplayController> controller = GameplayController::Instance();
+            controller && controller->CameraEffect) {
+            controller->CameraEffect->ShakeHalf();
+        }
+    }
 }
 
 void GameplayHud::RaiseMiss(GameEntity& entity) {
