@@ -32,6 +32,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/talant_manager.h"
 #include "game/player/title_system_manager.h"
+#include "game/shop/rmb_shop_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "game/world/world_managers.h"
 #include "platform/login/login_manager.h"
@@ -82,7 +83,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(court): Make<OfficialManager>,
         // TODO(invasion): Make<ForeignMnager>,
         // TODO(world): Make<RelicManager>,
-        // TODO(shop): Make<RmbShopManager>,
+        Make<RmbShopManager>,
         // TODO(pvp): Make<PvpManager>,
         Make<WorldDeploymentManager>, Make<BossgardManager>,
         // TODO(activity): Make<TiggerHeroManager>,

@@ -23,6 +23,7 @@
 #include "net/protobuf_local_doc.h"
 #include "net/server_connector.h"
 #include "net/wire/login.h"
+#include "net/wire/shop.h"
 #include "platform/analytics/apps_flyer_controller.h"
 #include "platform/analytics/game_event_id.h"
 #include "platform/channels/firebase_channel.h"
@@ -209,7 +210,7 @@ Task<> LoginManager::EnterGame() {
     const EntryHooks& hooks = EntryHooks::Value();
     co_await WaitEvery(GuideCheckInterval, hooks.IsGuideReady);
     co_await WaitEvery(ManagersCheckInterval, GameDocument::AllManagerInitCompleted);
-    // TODO(shop): send CS_GetRmbShopInfo, without awaiting the answer.
+    ServerConnector::SendToGameSvr(wire::CS_GetRmbShopInfo{});
     if (const Handle<GameController> controller = GameController::Instance()) {
         controller->Guide();
     }
