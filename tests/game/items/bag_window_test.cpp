@@ -6,6 +6,7 @@
 #include "game/items/item_openers.h"
 #include "game/items/windows/back_pack_window.h"
 #include "game/player/player_manager.h"
+#include "net/wire/equipment.h"
 #include "sandbox/features/goods.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
@@ -195,6 +196,26 @@ TEST_F(BagWindow, AChestAsksForItsKeyAndStaysShutWithoutOne) {
         Pilot::Tap(R"(MsgWindow/"Confirm")");
         Settle();
         EXPECT_EQ(Sent<wire::CS_UseItem>().Count(), sent + (opens ? 1 : 0)) << keys;
+    }
+}
+
+// A lone fragment is broken after a question; of several, the count is chosen first.
+TEST_F(BagWindow, AFragmentBreaksAfterAQuestionWhenAloneAndByTheCountOtherwise) {
+    for (const auto& [held, chosen] : List<IntPair>{{3, 2}, {1, 1}}) {
+        ASSERT_TRUE(sandbox::Spend(Session(), {{ZhaoYunFragment, Held(ZhaoYunFragment) - held}}));
+        Settle();
+        const int sent = Sent<wire::CS_ItemCut>().Count();
+        Choose(3, ZhaoYunFragment);
+        Pilot::Tap("BackPackWindow/ViewFragTakeApartButton");
+        if (held > 1) {
+            Pilot::Type("ItemUseDialogWindow/NumInput", ToString(chosen));
+            Pilot::Tap("ItemUseDialogWindow/viewCosumeButton");
+        } else {
+            Pilot::Expect(R"(MsgWindow/~"Break one")");
+            Pilot::Tap("MsgWindow/ConfirmBtn");
+        }
+        Pilot::WaitUntil([&] { return Sent<wire::CS_ItemCut>().Count() == sent + 1; }, "the cut");
+        EXPECT_EQ(Sent<wire::CS_ItemCut>().Last()->num, chosen) << held;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/main_city/speed_up_window.h"
 #include "game/player/buff_manager.h"
 #include "game/player/player_manager.h"
+#include "net/wire/army.h"
 #include "net/wire/items.h"
 #include "net/wire/player.h"
 #include "sandbox/features/goods.h"
@@ -234,7 +235,9 @@ namespace r47 {
 namespace {
 
 struct Hospital : GameTest {
-    Hospital() { Enter<PlayerManager, BuffManager, SoldierManager, HospitalManager>(); }
+    Hospital() {
+        Enter<PlayerManager, BuffManager, SoldierManager, HospitalManager, ItemManager>();
+    }
 
     static Handle<HospitalWindow> Open() {
         const auto window = UIManager::Instance().OpenWindow<HospitalWindow>();
@@ -274,6 +277,50 @@ TEST_F(Hospital, RefillsItsCostRowsInPlaceAndCatchesUpOnReturn) {
     Settle();
     EXPECT_TRUE(window->leftList.IsEmpty());
     EXPECT_TRUE(window->emptyObj->ActiveSelf());
+}
+
+// Healing at once asks its price in gold, and is refused with a word for want of the gold or of
+// the resources, before anything is asked or sent.
+TEST_F(Hospital, HealingAtOnceAsksItsPriceAndWantsTheGoldAndTheResources) {
+    const auto window = Open();
+    ASSERT_FALSE(window->leftList.IsEmpty());
+    ASSERT_TRUE(window->isResEnough);
+    ASSERT_GT(window->goldNeed, 0);
+    const auto heals = [] { return Stage::Server().Received<wire::CS_Treatment>(); };
+    window->OnQuikCureBtnClick();
+    Pilot::Expect(Format(R"(MsgWindow/~"Spend {0} ")", window->goldNeed));
+    Pilot::Tap(R"(MsgWindow/"Cancel")");
+    Settle();
+    EXPECT_TRUE(heals().IsEmpty());
+
+    const int gold = UIUtils::GetItemNumByConfigId(10);
+    ASSERT_TRUE(sandbox::Spend(Session(), {{10, gold - window->goldNeed + 1}}));
+    Settle();
+    window->OnQuikCureBtnClick();
+    Pilot::Expect(R"(~"Not enough ")");
+    EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
+
+    window->isResEnough = false;
+    window->OnQuikCureBtnClick();
+    Pilot::Expect(R"(~"Not enough resources to heal them.")");
+    EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
+    Settle();
+    EXPECT_TRUE(heals().IsEmpty());
+}
+
+// The wounded are given up only after a yes.
+TEST_F(Hospital, GivesUpTheWoundedOnlyAfterAYes) {
+    const auto window = Open();
+    ASSERT_FALSE(window->leftList.IsEmpty());
+    window->leftList.First()->curNum.SetValue(1);
+    const auto given = [] { return Stage::Server().Received<wire::CS_GiveUpTreatMent>(); };
+    window->GiveUpSelectedSoldier();
+    Pilot::Tap(R"(MsgWindow/"Cancel")");
+    Settle();
+    EXPECT_TRUE(given().IsEmpty());
+    window->GiveUpSelectedSoldier();
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::WaitUntil([&] { return !given().IsEmpty(); }, "the wounded to be given up");
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(PlayerWindows, AFigureIsFilmedIntoThePictureAtItsOffset) {
 
 struct TalentPanel : GameTest {
     TalentPanel() {
-        Enter<PlayerManager, TalantManager, TitleSystemManager>();
+        Enter<PlayerManager, TalantManager, TitleSystemManager, ItemManager>();
         window = UIManager::Instance().OpenWindow<TalentWindow>();
         Pilot::Step(2);
     }
@@ -283,6 +283,37 @@ TEST_F(PlayerWindows, ThePaidVipBoxAsksItsPriceAndWantsTheGold) {
     Settle();
     EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
     EXPECT_EQ(buys().Count(), 2);
+}
+
+// A page not open yet says what opens it, with the VIP level where it takes one; an open page is
+// chosen.
+TEST_F(TalentPanel, ALockedPageSaysWhatOpensItAndAnOpenOneIsChosen) {
+    window->TopToggleItems[3]->Button->onClick.Invoke();
+    Pilot::Expect(R"(~"Opens at lord level 30 and VIP 3.")");
+    EXPECT_EQ(window->SelectedGroup, 1);
+    window->TopToggleItems[2]->Button->onClick.Invoke();
+    EXPECT_EQ(window->SelectedGroup, 2);
+}
+
+// Resetting a page asks its price first, and is refused with a word for want of the gold.
+TEST_F(TalentPanel, AResetAsksItsPriceAndWantsTheGold) {
+    const auto resets = [] { return Stage::Server().Received<wire::CS_ResetTalent>(); };
+    window->OnResetClicked();
+    Pilot::Tap(R"(MsgWindow/"Cancel")");
+    Settle();
+    EXPECT_TRUE(resets().IsEmpty());
+    window->OnResetClicked();
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::Expect(R"(~"The page has been reset.")");
+    ASSERT_EQ(resets().Count(), 1);
+
+    const int gold = UIUtils::GetItemNumByConfigId(10);
+    ASSERT_TRUE(sandbox::Spend(Session(), {{10, gold - 100 + 1}}));
+    Settle();
+    window->OnResetClicked();
+    Pilot::Expect(Format(R"(~"You need {0} gold to reset a page.")", 100));
+    EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
+    EXPECT_EQ(resets().Count(), 1);
 }
 
 }  // namespace
