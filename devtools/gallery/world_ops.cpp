@@ -5,6 +5,7 @@
 #include "game/world/map_item_data.h"
 #include "game/world/ops/map_menu_operation.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
+#include "game/world/ops/windows/bossgard_info_window.h"
 #include "game/world/ops/windows/mini_map_window.h"
 #include "game/world/ops/windows/world_deployment_window.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
@@ -16,6 +17,7 @@
 #include "game/world/world_managers.h"
 #include "game/world/world_map_item.h"
 #include "game/world/world_map_table.h"
+#include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -209,6 +211,30 @@ R47_GALLERY_IN(Started, WorldDeploymentWindow) {
                                                   .soldNumMax = 1000,
                                                   .level = 18}),
                      Share(wire::SysArmyGroupInfo{.heroId = 1006, .level = 15})}})}}));
+}
+
+// The dragon of the north, a quarter hurt, with a team of three against it.
+R47_GALLERY_IN(Started, BossgardInfoWindow) {
+    EnterCity();
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    const auto member = [](std::string name) {
+        return Share(wire::TeamUnitInfo{.name = std::move(name), .head = "hero_guanyu"});
+    };
+    BossgardInfoWindow::Open(
+        Share(wire::SC_BossInfo{
+            .bossId = 900001,
+            .modelId = 601,
+            .currHp = 3766,
+            .maxHp = 5000,
+            .power = 900'000,
+            .endTime = now + 40 * 60 * 1000,
+            .posx = 140,
+            .posy = 131,
+            .killAward = 9501,
+            .jionAward = 9502,
+            .teamInfo = Share(wire::TeamInfoMsg{
+                .units = {member("Guan Yu"), member("Sun Ce"), member("Ma Chao")}})}),
+        12, 12060);
 }
 
 }  // namespace

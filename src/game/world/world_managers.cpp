@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "game/player/player_manager.h"
 #include "game/world/map_item_data.h"
+#include "game/world/ops/windows/bossgard_info_window.h"
 #include "game/world/windows/gather_detail.h"
 #include "net/protobuf_local_doc.h"
 #include "net/server_connector.h"
@@ -161,7 +162,7 @@ Task<Ref<wire::SC_BossInfo>> BossgardManager::Send_RequestBossInfo(std::int64_t 
     const Ref<wire::SC_BossInfo> answer = co_await Request<wire::SC_BossInfo>(
         wire::CS_BossInfo{.bossId = bossId}, OnFailure::GiveNull);
     if (answer) {
-        // TODO(world): open BossgardInfoWindow with the answer, as the boss window's Init.
+        BossgardInfoWindow::Open(answer, type1, type2);
         OnBossInfo.Invoke(answer, type1, type2);
     }
     co_return answer;

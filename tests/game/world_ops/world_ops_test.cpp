@@ -8,6 +8,7 @@
 #include "game/world/map_item_data.h"
 #include "game/world/ops/map_menu_operation.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
+#include "game/world/ops/windows/bossgard_info_window.h"
 #include "game/world/ops/windows/world_deployment_window.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
 #include "game/world/ops/windows/world_map_item_ui.h"
@@ -442,6 +443,18 @@ TEST_F(CityArmy, TakesItsCostsByPlaceAndRecruitsThroughTheServer) {
     EXPECT_EQ(sent[0]->cityid, 1001);
     Pilot::Step(3);
     EXPECT_TRUE(window->ui.needTime->node()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+TEST(BossgardInfoWindow, ShowsTheBossesHealthInPercentAndNoneWithoutAMaximum) {
+    EXPECT_NEAR(BossgardInfoWindow::HealthPercent(1234, 5000), 24.68F, 1e-4);
+    EXPECT_EQ(BossgardInfoWindow::HealthPercent(5000, 5000), 100);
+    EXPECT_EQ(BossgardInfoWindow::HealthPercent(10, 0), 0);
 }
 
 }  // namespace
