@@ -1,14 +1,104 @@
-// What the battle does to the camera's picture as a whole: its shakes.
+// The battle camera: its rig, which frames every formation and pulls towards a hero's big skill,
+// and what the battle does to the picture as a whole, its shakes.
 #pragma once
 
 #include "base/base.h"
+#include "engine/animation/curve.h"
 #include "engine/scene/node.h"
+#include "game/battle/logic/battle_systems.h"
 
 namespace r47 {
 class Tween;
 }
 
 namespace r47::battle {
+
+// A box along the axes, from its least to its greatest corner.
+struct CameraBounds {
+    Vector3 min{0};
+    Vector3 max{0};
+
+    Vector3 Center() const { return (min + max) * 0.5F; }
+    void Encapsulate(Vector3 point);
+    // The sum of its sides, not its diagonal.
+    float Span() const;
+};
+
+// Moves the rig over the ground and the camera between its near and far presets.
+class CameraTrans final : public Component {
+public:
+    Handle<Node> MoveTransform;
+    Handle<Node> CameraTransform;
+    Vector3 NearCameraPos{0};
+    Vector3 FarCameraPos{0};
+    float NearCameraRotateEulerX = 45;
+    float FarCameraRotateEulerX = 55;
+    float CurrentDistance = 0;
+    float DistanceTrackSpeed = 1;
+    float PositionTrackSpeed = 10;
+
+    void SetCameraDistance(float distance) { targetDis_ = distance; }
+    void SetCameraPos(Vector3 pos) { targetPos_ = pos; }
+    float TargetDistance() const { return targetDis_; }
+    Vector3 TargetPos() const { return targetPos_; }
+    void ApplyCameraDistance(float distance);
+    void ApplyCameraPos(Vector3 pos);
+    void LoadNear() { ApplyCameraDistance(0); }
+    void LoadFar() { ApplyCameraDistance(1); }
+    // One frame's move towards the targets.
+    void Step(float deltaTime);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    Vector3 targetPos_{0};
+    float targetDis_ = 0;
+};
+
+// Turns the box of the formations into the rig's target position and zoom.
+class GameplayCameraTrans final : public Component {
+public:
+    float MinRatio = 0.2F;
+    Curve FocusCenterCurve = Curve::Linear({{0, 0}, {1, 1}});
+    Curve FocusOffsetCurve = Curve::Linear({{0, 0}, {1, 1}});
+    float FocusTime = 1.5F;
+    float MaxSpan = 100;
+    Vector3 CameraCenterPos{0};
+    float IdleDistanceTrackSpeed = 0.3F;
+    float IdlePosTrackSpeed = 6;
+    float FocusDistanceTrackSpeed = 1;
+    float FocusPosTrackSpeed = 20;
+
+    const CameraBounds& CurrentBounds() const { return bounds_; }
+    void SetBounds(CameraBounds bounds) { bounds_ = bounds; }
+    void SetFullBounds();
+    void SetMapConfig();
+    void SetCameraFocus(Vector3 focusCenter);
+    bool IsFocusing() const { return focusLeft_ > 0; }
+    // The zoom of a box of `span`, less a focus's `offset`: never below 0, and full without a span
+    // to measure by.
+    static float ZoomOf(float span, float maxSpan, float minRatio, float offset);
+    void Frame(float deltaTime);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    Handle<CameraTrans> cameraTrans_;
+    CameraBounds bounds_;
+    float focusLeft_ = 0;
+    Vector3 focusCenter_{0};
+};
+
+// Each frame of play, the box of the map's centre and every formation.
+class FormationRectCameraSystem final : public ExecuteGroupSystem {
+public:
+    explicit FormationRectCameraSystem(GameContext& context);
+    void Execute() override;
+};
 
 class GameplayCameraEffect final : public Component {
 public:

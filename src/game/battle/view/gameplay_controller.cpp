@@ -400,6 +400,7 @@ Ref<Feature> GameplayController::CreateViewSystems() {
     views->Add(New<SceneObjectSystem>(game));
     views->Add(New<AnimMapPlaySystem>());
     views->Add(New<DelatGameTimeViewSystem>(game));
+    views->Add(New<FormationRectCameraSystem>(game));
     views->Add(New<UpdateHudSystem>());
     return views;
 }
@@ -655,7 +656,9 @@ void GameplayController::ShowGameEndWithdrawEffect() {
     if (CameraEffect) {
         CameraEffect->Shake();
     }
-    // TODO(battle): frame the whole map once the camera framing is built.
+    if (CameraTrans) {
+        CameraTrans->SetFullBounds();
+    }
     if (const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>()) {
         hud->ShowWithdrawUI();
     }

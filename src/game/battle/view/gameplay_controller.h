@@ -20,6 +20,7 @@ class GameplayHud;
 namespace r47::battle {
 
 class GameplayCameraEffect;
+class GameplayCameraTrans;
 
 // Preloads the models of a coming battle and the battle's effects while the loading view shows.
 class GameplaySceneLoadingHandler final : public Object, public ISceneLoadingHandler {
@@ -43,7 +44,7 @@ public:
     Handle<Node> LeftWithdrawPosParent;
     Handle<Node> RightWithdrawPosParent;
     List<Handle<Node>> GraphicInits;
-    Handle<Node> CameraTrans;
+    Handle<GameplayCameraTrans> CameraTrans;
     Handle<GameplayCameraEffect> CameraEffect;
 
     List<Vector3> LeftWithdrawPosList;
