@@ -1,9 +1,15 @@
 #include "game/chat/chat_manager.h"
 
+#include <chrono>
+
+#include "app/app_settings.h"
+#include "app/game_document.h"
 #include "app/language_manager.h"
 #include "game/chat/chat_shares.h"
 #include "game/player/player_manager.h"
 #include "net/im/im_sdk.h"
+#include "platform/channels/sdk_manager.h"
+#include "sandbox/chat_report_server.h"
 #include "tests/support/game/game_test.h"
 #include "texts/chat.h"
 
@@ -176,6 +182,79 @@ TEST_F(ChatState, ACallForHelpGoesToTheGuildAsAHelpLinkThatNamesThePlace) {
     EXPECT_EQ(Chat().gangMsgList.Last()->msg,
               "{a href=help|20533:4:9}" + Localized(Texts::ChatHelpLink, "(210,305)", "Dong Zhuo") +
                   "{/a}");
+}
+
+// The chat-report client stepped by the test, against its stand-in.
+struct ChatReportLogin : ChatState {
+    ChatReportLogin() {
+        sdk.SetStepped(true);
+        AppSettings::Value().CurrentPlatform.IMSDKServerUrl = server->Address();
+        const auto account = New<AccountInfo>();
+        account->UserId = "uid-1";
+        account->Token = "token-7";
+        SDKManager::accountInfo() = account;
+    }
+    ~ChatReportLogin() override {
+        sdk.Dispose();
+        sdk.SetStepped(false);
+    }
+
+    void StepUntil(const std::function<bool()>& holds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!holds()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), end) << "waited too long";
+            sdk.Step(0.01);
+        }
+    }
+
+    im::IMSDK& sdk = im::IMSDK::Instance();
+    Ref<sandbox::ChatReportServer> server = New<sandbox::ChatReportServer>();
+};
+
+TEST_F(ChatReportLogin, APlainLineIsCopiedOnceTheChannelIsJoinedAndALostLinkSignsInAgain) {
+    Chat().ConnectIMSDK();
+    StepUntil([&] { return Chat().IMSDKLogined(); });
+    EXPECT_FALSE(Chat().IMSDKLogining());
+    const auto joined = server->Messages<im::JoinChannelRequest>();
+    ASSERT_EQ(joined.Count(), 1);
+    EXPECT_EQ(joined[0]->channelIds[0]->channelId, "TestInner");
+
+    EXPECT_TRUE(Pilot::Await(Chat().SendMsg("Onward", WorldChanel)));
+    EXPECT_TRUE(Pilot::Await(Chat().SendShareHref(HrefEnum::pos, "1,2", "i13268__")));
+    StepUntil([&] { return server->Messages<im::SendMsgRequest>().Count() == 1; });
+    const auto copies = server->Messages<im::SendMsgRequest>();
+    EXPECT_EQ(copies[0]->content, "Onward");
+    EXPECT_TRUE(copies[0]->justReported);
+
+    // A connection that the server closed for good leaves no half login behind: the next showing
+    // signs in anew.
+    server->Push(static_cast<int>(im::Command::Disconnect),
+                 im::CloseConnectNotice{.type = im::DisconnectType::OtherLogin});
+    StepUntil([&] { return !Chat().IMSDKLogined(); });
+    Chat().ConnectIMSDK();
+    StepUntil([&] { return Chat().IMSDKLogined(); });
+    EXPECT_EQ(server->Messages<im::LoginRequest>().Count(), 2);
+}
+
+TEST_F(ChatReportLogin, LeavingTheGameEndsTheClientAndItsSlotsEvenBeforeItConnected) {
+    // Nothing listens there any more, so the client goes on trying.
+    const std::string address = server->Address();
+    server = nullptr;
+    AppSettings::Value().CurrentPlatform.IMSDKServerUrl = address;
+    TestLog::ExpectError("Connection refused");
+    Chat().ConnectIMSDK();
+    sdk.Step(0.01);
+    ASSERT_NE(sdk.Session(), nullptr);
+    sdk.Step(0.01);
+    GameDocument::Init();
+    EXPECT_FALSE(sdk.IsConnected());
+    EXPECT_EQ(sdk.Session(), nullptr);
+    // No answer reaches the old manager's slots.
+    bool raised = false;
+    sdk.SetHandler([&](im::IMMsgHandler& handlers) {
+        raised = handlers.LoginResponse || handlers.JoinChannelResponse || handlers.Disconnection;
+    });
+    EXPECT_FALSE(raised);
 }
 
 TEST(ChatLinks, MarkupThatAPlayerTypesIsTakenOut) {
