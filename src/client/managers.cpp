@@ -23,6 +23,7 @@
 #include "game/city/warning_tower_manager.h"
 #include "game/forge/blacksmith_manager.h"
 #include "game/forge/treasure_manager.h"
+#include "game/guild/gang_manager.h"
 #include "game/heroes/bar_manager.h"
 #include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/hero_train_manager.h"
@@ -54,8 +55,8 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<DropManager>,
         // TODO(quests): Make<AchievementManager>,
         // TODO(shop): Make<ItemMarketManager>,
-        // TODO(guild): Make<GangManager>,
-        Make<ChatManager>, Make<TalantManager>, Make<BlackSmithManager>, Make<WallManager>,
+        Make<GangManager>, Make<ChatManager>, Make<TalantManager>, Make<BlackSmithManager>,
+        Make<WallManager>,
         // TODO(court): Make<CaptiveManager>,
         // TODO(pvp): Make<RankingManager>,
         Make<ActivityManager>,

@@ -11,6 +11,7 @@
 #include "game/city/city_space.h"
 #include "game/city/tip_progress_behavior.h"
 #include "game/city/tip_ui.h"
+#include "game/guild/gang_manager.h"
 #include "game/main_city/building_choose_window.h"
 #include "game/main_city/building_tips.h"
 #include "game/player/additive_type_define.h"
@@ -51,7 +52,9 @@ void MyCityUIInterface::Awake() {
     buildTextPool = SceneObjectPool::CreateSetActivePool("buildTextPool", node(), true);
     tipUpGradingUIPool = SceneObjectPool::CreateSetActivePool("tipUpGradingUIPool", node(), true);
     tipButtonMenu->node()->SetActive(false);
-    // TODO(guild): show the last progress bar's help button again when the guild changes.
+    if (const Handle<GangManager> gang = FindManager<GangManager>()) {
+        gang->OnGangChange.Add(this, &MyCityUIInterface::ShowHelpBtn);
+    }
     if (const Handle<BuildingManager> manager = FindManager<BuildingManager>()) {
         manager->OnPlayResGotSound.Add(this, &MyCityUIInterface::OnHarvested);
     }

@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "game/chat/chat_shares.h"
 #include "game/city/warning_tower_manager.h"
+#include "game/guild/gang_manager.h"
 #include "game/player/player_manager.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/city.h"
@@ -69,8 +70,8 @@ void WarningTowerListItem::InitData() {
         enemy.headSp->SetSprite(head);
     }
     myself.nameLbl->SetText(Tower::GetString(info->toPos ? info->toPos->name : ""));
-    // TODO(guild): show the player's guild name, GangManager.GangName.
-    myself.belongLbl->SetText(Tower::GetString(""));
+    const Handle<GangManager> gang = FindManager<GangManager>();
+    myself.belongLbl->SetText(Tower::GetString(gang ? gang->GangName() : ""));
     const Handle<PlayerManager> player = FindManager<PlayerManager>();
     const Ref<wire::PlayerData> lord = player ? player->mPlayerData() : nullptr;
     myself.fightLbl->SetText(ToString(lord ? lord->power : 0));

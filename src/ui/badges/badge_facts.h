@@ -37,8 +37,7 @@ struct BadgeFacts {
     Callback<bool()> allHonorsReceivable;
     Callback<bool(int day)> weeklyGoalDue;
 
-    // TODO(guild): answer these, and follow the guild's events for their badges. Salary and duty
-    // are nothing without the house's data and the guild's active info.
+    // Salary and duty are nothing without the house's data and the guild's active info.
     Callback<std::optional<int>()> guildSalary;
     Callback<std::optional<int>()> guildDuty;
     // Made and allowed.

@@ -38,7 +38,7 @@ struct GameFacts {
     // Nothing for a hero that the player lacks.
     Callback<std::optional<float>(int heroId, int property)> heroAttribute;
 
-    // TODO(guild): answer this from the warehouse's list of stones.
+    // The guild's fund, from its house's stores.
     Callback<int()> guildFund;
 
     // The level is nothing without such a building; the bonus a fraction.

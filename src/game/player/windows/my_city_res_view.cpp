@@ -8,6 +8,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
+#include "game/guild/gang_manager.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_openers.h"
 #include "game/items/resource_utils.h"
@@ -53,7 +54,9 @@ void MyCityResView::OnEnable() {
     if (const Handle<ItemManager> items = FindManager<ItemManager>()) {
         Listen(items->OnItemChangeAction, &MyCityResView::ResourceOrItemChangeEvent);
     }
-    // TODO(guild): follow GangManager's OnGangHouseChange too.
+    if (const Handle<GangManager> gang = FindManager<GangManager>()) {
+        Listen(gang->OnGangHouseChange, &MyCityResView::ResourceOrItemChangeEvent);
+    }
     Init(ResId);
 }
 

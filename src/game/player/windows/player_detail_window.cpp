@@ -9,6 +9,7 @@
 #include "engine/widgets/slider.h"
 #include "game/forge/treasure_manager.h"
 #include "game/forge/windows/treasure_main.h"
+#include "game/guild/gang_manager.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/title_system_manager.h"
@@ -105,8 +106,9 @@ void PlayerDetailWindow::RefreshView() {
     PlayerIcon->SetSprite(UIUtils::GetIconByString(data.avatar));
     AttakPowerNum->SetText(ToString(data.power));
     MainBuildingLv->SetText(ToString(Facts().buildingLevel(MainBuildingType).value_or(0)));
-    // TODO(guild): show GangManager's GangName.
-    Party->SetText(data.gangId != 0 ? data.gangName : Localized(Texts::NoGuild));
+    const Handle<GangManager> gang = FindManager<GangManager>();
+    Party->SetText(gang ? gang->GangName()
+                        : (data.gangId != 0 ? data.gangName : Localized(Texts::NoGuild)));
     Level->SetText(ToString(data.playerLevel));
     const Ref<PlayerLevelDefine> row = levelAndMaxExp_.GetOr(data.playerLevel);
     const Ref<wire::SC_VipInfo>& vip = Manager<PlayerManager>().VipInfo;
