@@ -316,5 +316,35 @@ TEST_F(TalentPanel, AResetAsksItsPriceAndWantsTheGold) {
     EXPECT_EQ(resets().Count(), 1);
 }
 
+// Putting another page in use asks first; once the free changes are spent it also asks the price,
+// and without the gold it says so and changes nothing.
+TEST_F(TalentPanel, PuttingAPageInUseAsksAndOnceNotFreeAsksThePrice) {
+    const auto changes = [] { return Stage::Server().Received<wire::CS_ChangeTalentGroup>(); };
+    window->SelectAGroup(2);
+    window->OnToggleGroup();
+    Pilot::Expect(R"(MsgWindow/~"Put this page in use?")");
+    Pilot::Tap(R"(MsgWindow/"Cancel")");
+    Settle();
+    EXPECT_TRUE(changes().IsEmpty());
+
+    Manager<TalantManager>().Info->free = 0;
+    window->OnToggleGroup();
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::Expect(R"(MsgWindow/~"costs 100 gold")");
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::WaitUntil([&] { return changes().Count() == 1; }, "the change of page");
+
+    const int gold = UIUtils::GetItemNumByConfigId(10);
+    ASSERT_TRUE(sandbox::Spend(Session(), {{10, gold - 99}}));
+    Settle();
+    Manager<TalantManager>().Info->free = 0;
+    window->SelectAGroup(1);
+    window->OnToggleGroup();
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::Expect(R"(~"You need 100 gold to change the page in use.")");
+    Settle();
+    EXPECT_EQ(changes().Count(), 1);
+}
+
 }  // namespace
 }  // namespace r47
