@@ -38,6 +38,18 @@ void OpenPage(int pageCode) {
         "the page");
 }
 
+// Opens the weekly event from the city and on the week's tab, or taps the tab of that label.
+void OpenWeek(const std::string& tab = "") {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/weekBtn");
+    Pilot::Expect("RewardWeekWindow/Item");
+    if (!tab.empty()) {
+        Pilot::Tap("RewardWeekWindow/tabs/" + tab);
+        Pilot::Expect("RewardWeekWindow/short");
+    }
+    Pilot::Wait(1);
+}
+
 }  // namespace
 
 // A visit that runs, a muster to come, and a banquet for guild members; the trial asks for a
@@ -91,5 +103,12 @@ R47_GALLERY_IN(Started, MergeActivityWindow) {
     }
     Pilot::Wait(1.5F);
 }
+
+// The week of heroes: 420 renown, the 300 threshold to claim, the 600 under way and the 100
+// claimed, with four days left.
+R47_GALLERY_IN(Started, RewardWeekWindow) { OpenWeek(); }
+
+// What was spent: 260 gold, the 100 threshold to claim, the others not yet reached.
+R47_GALLERY_IN(Started, RewardWeekWindow_Spending) { OpenWeek("\"Spending\""); }
 
 }  // namespace r47

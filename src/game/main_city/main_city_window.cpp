@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "game/activity/windows/activity_center_window.h"
 #include "game/activity/windows/merge_activity_window.h"
+#include "game/activity/windows/reward_week_window.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
@@ -62,7 +63,7 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
-                      TimeLimitActivity, OnClick_OpenMergeActivity));
+                      TimeLimitActivity, OnClick_OpenMergeActivity, OnClick_OpenRewardWeek));
 
 namespace {
 
@@ -467,6 +468,8 @@ void MainCityWindow::OnClick_OpenMergeActivity() {
         window->InitTab();
     }
 }
+
+void MainCityWindow::OnClick_OpenRewardWeek() { RewardWeekWindow::Open(); }
 
 void MainCityWindow::OpenTip() { UIUtils::SimpleTips(Texts::FeatureComingSoon); }
 

@@ -153,6 +153,8 @@ public:
     void DailyActivity();
     void TimeLimitActivity();
     void OnClick_OpenMergeActivity();
+    // The weekly themed event, on the running week's tab.
+    void OnClick_OpenRewardWeek();
     Task<> OnShezhi();
 
     // One step of the entry pop-ups: starts the first, and drops it once it is complete.

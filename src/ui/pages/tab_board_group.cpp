@@ -83,8 +83,14 @@ void TabBoardGroup::InitTabs(const List<TabInfo>& tablist, Action<bool, int> onS
         tabs.Add(tab);
     }
     if (!selectTab && !allowEmpty && !tabs.IsEmpty()) {
-        tabs.First()->SetSelect(true);
-        selectTab = tabs.First();
+        // A tab taken back from the pool may still be selected; it is chosen all the same.
+        const Handle<LeftTabBoard> first = tabs.First();
+        if (first->select()) {
+            first->OnSelectChange.Invoke(true, first->tabType);
+        } else {
+            first->SetSelect(true);
+        }
+        selectTab = first;
     }
 }
 
