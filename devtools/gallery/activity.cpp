@@ -111,4 +111,12 @@ R47_GALLERY_IN(Started, RewardWeekWindow) { OpenWeek(); }
 // What was spent: 260 gold, the 100 threshold to claim, the others not yet reached.
 R47_GALLERY_IN(Started, RewardWeekWindow_Spending) { OpenWeek("\"Spending\""); }
 
+// The week's ranking: three lords ahead, the lord fourth, each with the reward of his band.
+R47_GALLERY_IN(Started, RewardWeekRankWindow) {
+    OpenWeek();
+    Pilot::Tap("RewardWeekWindow/\"Ranking\"");
+    Pilot::Expect("RewardWeekRankWindow/\"Lord of Xinye\"");
+    Pilot::Wait(1);
+}
+
 }  // namespace r47

@@ -2,9 +2,12 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/scenes.h"
 #include "game/activity/reward_week_manager.h"
+#include "game/activity/windows/reward_week_rank_window.h"
 #include "game/items/drop_manager.h"
 #include "game/items/item_manager.h"
+#include "game/items/item_show_view.h"
 #include "game/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/badges/red_point_manager.h"
@@ -37,6 +40,13 @@ struct WeeklyWindow : GameTest {
     static List<int> TabTypes(const Handle<RewardWeekWindow>& window) {
         return window->ui.tabgroup->tabs.Select(
             [](const Handle<LeftTabBoard>& tab) { return tab->tabType; });
+    }
+
+    // Whether a text is in sight, as a tip is.
+    static bool Shown(const std::string& text) {
+        return Scenes::FindComponents<Label>().Exists([&](const Handle<Label>& label) {
+            return label->node()->ActiveInHierarchy() && label->Text() == text;
+        });
     }
 
     template <class View>
@@ -175,6 +185,55 @@ TEST_F(WeeklyWindow, TheThemePicturesFollowTheTabAndAMissingOneIsHidden) {
     EXPECT_FALSE(view->img_res[1]->node()->ActiveSelf()) << "an empty list changes nothing";
     view->SetTime(0);
     EXPECT_FALSE(view->obj_timeout->ActiveSelf());
+}
+
+TEST_F(WeeklyWindow, EachRankTakesTheRewardOfItsBand) {
+    for (const auto& [pos, band] : List<std::pair<int, int>>{
+             {1, 1}, {2, 3}, {3, 3}, {4, 10}, {10, 10}, {11, 50}, {50, 50}, {51, 0}, {0, 0}}) {
+        const Ref<PlayerRewardWeekRankDefine> row = RewardWeekRankBand(pos);
+        EXPECT_EQ(row ? row->id : 0, band) << pos;
+    }
+}
+
+TEST_F(WeeklyWindow, TheRankingShowsMedalsForTheFirstThreeAndTipsForNoReward) {
+    const auto week = Open();
+    ViewOf<RW_ViewType0>(week, 1)->OnClick_Rank();
+    Pilot::Wait(0.5F);
+    const auto window =
+        UIManager::Instance().FindWindow("RewardWeekRankWindow").As<RewardWeekRankWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->mType, 1);
+    EXPECT_EQ(window->ui.text_myscore->Text(), "4");
+    EXPECT_EQ(window->ui.text_score->Text(), "Renown");
+    const auto cells = window->ui.listview->node()->GetComponentsInChildren<RWRankItem>();
+    for (const Handle<RWRankItem>& cell : cells) {
+        const std::string& name = cell->text_name->Text();
+        if (name == "Sun Shangxiang") {
+            EXPECT_TRUE(cell->img_ranks[1]->node()->ActiveSelf());
+            EXPECT_FALSE(cell->img_ranks[0]->node()->ActiveSelf());
+            EXPECT_EQ(cell->text_rank->Text(), "");
+        } else if (name == "Lord of Xinye") {
+            EXPECT_EQ(cell->text_rank->Text(), "4");
+            EXPECT_FALSE(cell->img_ranks[2]->node()->ActiveSelf());
+            EXPECT_TRUE(cell->items[1]->node()->ActiveSelf());
+            EXPECT_FALSE(cell->items[2]->node()->ActiveSelf()) << "two pairs, four slots";
+        }
+    }
+
+    window->request->mypos = 51;
+    window->OnClick_MyAward();
+    Pilot::Wait(0.1F);
+    EXPECT_TRUE(Shown("Your place wins no reward yet."));
+    Pilot::Wait(2);
+    window->request->mypos = 0;
+    window->OnClick_MyAward();
+    Pilot::Wait(0.1F);
+    EXPECT_TRUE(Shown("You have no place in the ranking yet."));
+    EXPECT_FALSE(UIManager::Instance().FindWindow("RewardView"));
+    window->request->mypos = 4;
+    window->OnClick_MyAward();
+    Pilot::Wait(0.2F);
+    EXPECT_TRUE(UIManager::Instance().FindWindow("RewardView"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "game/activity/reward_week_manager.h"
+#include "game/activity/windows/reward_week_rank_window.h"
 #include "game/player/player_manager.h"
 #include "texts/activity.h"
 #include "ui/badges/red_point_manager.h"
@@ -216,8 +217,9 @@ Task<> RW_ViewType0::OpenRank() {
         Log::Error("获取数据失败");
         co_return;
     }
-    // TODO(activity): open RewardWeekRankWindow over the weekly window and ShowUI(reply,
-    // data->type) on it; until the ranking window is built nothing opens.
+    if (const auto window = UIManager::Instance().OpenWindow<RewardWeekRankWindow>()) {
+        window->ShowUI(reply, data ? data->type : 0);
+    }
 }
 
 // What was spent.
