@@ -294,10 +294,18 @@ void RewardWeekWindow::DoEnable() {
     Listen(Manager<RedPointManager>().OnPointChange, &RewardWeekWindow::OnPointChange);
 }
 
-void RewardWeekWindow::DoReactive() { Reread(); }
+// From the next frame, so that a window closed at once after it, as at a sign-out, asks nothing.
+void RewardWeekWindow::DoReactive() {
+    Timer::DelayActionNextFrame({WhileEnabled(), [this] { Reread(); }});
+}
 
 Task<> RewardWeekWindow::Reread() {
-    const Ref<wire::SC_RewardWeekPanel> reply = co_await Week().Send_CS_RewardWeekPanel();
+    const Ref<wire::SC_RewardWeekPanel> reply =
+        co_await Manager<RewardWeekManager>().Send_CS_RewardWeekPanel();
+    // Closed meanwhile, as at a sign-out: there is nothing left to show.
+    if (!IsActiveAndEnabled()) {
+        co_return;
+    }
     if (!reply) {
         Log::Error("获取数据为空");
         co_return;
