@@ -3,6 +3,7 @@
 #include "game/activity/activity_manager.h"
 #include "game/activity/bandit_manager.h"
 #include "game/activity/common_activity_manager.h"
+#include "game/activity/dice_manager.h"
 #include "game/activity/merge_activity_manager.h"
 #include "game/activity/online_limit_manager.h"
 #include "game/activity/pray_manager.h"
@@ -102,8 +103,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(activity): Make<LotteryManager>,
         // TODO(campaign): Make<ScenarioBattleManager>,
         // TODO(activity): Make<FastHorseManager>,
-        Make<TreasureManager>, Make<RewardWeekManager>,
-        // TODO(activity): Make<DiceManager>,
+        Make<TreasureManager>, Make<RewardWeekManager>, Make<DiceManager>,
         // TODO(activity): Make<SpringActiveManager>,
     };
 }
