@@ -644,6 +644,8 @@ Task<> GameplayController::WaitForEnd() {
 Task<> GameplayController::ShowGameEndWipeoutEffct() {
     slowMotion_ = true;
     Time::SetTimeScale(SlowMotionScale);
+    // TODO(battle): blur the picture towards the centre of the camera's box, once the renderer
+    // has a radial blur.
     co_await AwaitPatchExtension::WaitForSeconds(
         this, GameplayConfig::Value().GameEndBulletTime * Time::TimeScale());
     if (slowMotion_) {

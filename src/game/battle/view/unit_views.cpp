@@ -12,6 +12,7 @@
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/logic/battle_systems.h"
 #include "game/battle/logic/gameplay_context.h"
+#include "game/battle/view/camera_effects.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "ui/framework/ui_manager.h"
@@ -322,8 +323,13 @@ void HeroView::OnCurrentHeroSkill(GameEntity& entity, const int& skillId, const 
         // TODO(tutorial): the first battle's third hero speaks the lines of its tutorial texts.
         hud_->RaiseSkillTalk(entity, entity.currentHeroSkillTalk().talkContent);
     }
-    // TODO(battle): blur and focus the camera on the lord's leading hero, once the camera
-    // effects are built.
+    if (!GameplayContext::IsEnemy(entity) && entity.isTopLevelHeroFlag()) {
+        if (const Handle<GameplayController> controller = GameplayController::Instance();
+            controller && controller->CameraTrans) {
+            controller->CameraTrans->SetCameraFocus(GameplayContext::GetCorrectedPosition(entity));
+        }
+        // TODO(battle): blur the picture towards the hero, once the renderer has a radial blur.
+    }
     if (skillIndicator_) {
         skillIndicator_->ShowReleaseEffect();
     }

@@ -1,0 +1,133 @@
+// A frame of a battle under way in its scene, with its HUD: heroes, soldiers moving and fighting in
+// their formations, the numbers that rise over them. `Battle/Frame/1000` has 1,024 soldiers and
+// ten heroes, `/100` 96 soldiers and the same heroes. Both sign in once for the process, so run
+// them on their own: `--benchmark_filter=Battle/Frame`.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "devtools/drive/live_client.h"
+#include "devtools/drive/pilot.h"
+#include "engine/render/rendering.h"
+#include "game/battle/logic/gameplay_context.h"
+#include "game/battle/view/gameplay_controller.h"
+#include "game/battle/view/windows/gameplay_hud.h"
+#include "sandbox/features/battle.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47::battle {
+namespace {
+
+namespace fs = std::filesystem;
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::strtod(line.c_str() + 6, nullptr) / 1024;
+        }
+    }
+    return 0;
+}
+
+// Five heroes a side, each leading a formation of sixteen, and formations of soldiers alone for
+// the rest; strong enough to fight for the whole time.
+Ref<wire::BattleRecord> Record(int soldierFormationsASide) {
+    sandbox::BattleSpec spec;
+    spec.seed = 5;
+    spec.totalTime = 300;
+    spec.formationHp = 1000000;
+    for (int side = 0; side < 2; ++side) {
+        spec.sides[side].playerId = side == 0 ? 1 : 2;
+        spec.sides[side].name = side == 0 ? "Wei" : "Wu";
+        spec.sides[side].power = 100000;
+        spec.sides[side].heroes = {1003, 1004, 1005, 1003, 1004};
+        for (int i = 0; i < soldierFormationsASide; ++i) {
+            spec.sides[side].soldiers.Add(i % 2 == 0 ? 101 : 103);
+        }
+    }
+    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(spec);
+    return Share(
+        wire::BattleRecord{.initData = battle.init, .ticks = battle.ticks, .battleType = 1});
+}
+
+class Battlefield {
+public:
+    static Battlefield& Get() {
+        static Battlefield field;
+        return field;
+    }
+
+    bool ok = false;
+
+    // Plays a battle of that many formations of soldiers a side, some seconds into the fight.
+    bool Play(int soldierFormationsASide) {
+        return Guard("playing a battle", [&] {
+            GameplayController::PlayRecord(Record(soldierFormationsASide),
+                                           AC_Scenes::Items::Gameplay3D, true);
+            Pilot::Expect("GameplayHud/mine/name");
+            Pilot::Wait(12);
+            Rendering::Capture();
+        });
+    }
+
+private:
+    Battlefield() {
+        std::string pattern = fs::temp_directory_path() / "r47-bench-XXXXXX";
+        folder_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
+        setenv("XDG_DATA_HOME", (folder_ / "data-home").c_str(), 1);
+        Log::SetHandler([](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) {
+                Log::WriteToConsole(level, text);
+            }
+        });
+        ok = Guard("entering the city", [&] {
+            LiveClient::Start({.data = folder_});
+            Pilot::Type("LoginWindow/accountInput", "demo");
+            Pilot::Type("LoginWindow/pwdInput", "demo");
+            Pilot::Tap("LoginWindow/loginBtn");
+            Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+            Pilot::Tap("ServerWindow/startBtn");
+            Pilot::Expect("MainCityWindow/bagBtn");
+        });
+    }
+
+    fs::path folder_;
+};
+
+int Soldiers() {
+    int count = 0;
+    for (const Ref<GameEntity>& entity : GameplayContext::Game().GetEntities()) {
+        if (entity->hasObjTag() && entity->objTag().Tag == ObjTag::Soldier) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void BattleFrame(benchmark::State& state) {
+    Battlefield& field = Battlefield::Get();
+    // 5 formations of heroes a side take soldiers too; the rest are soldiers alone.
+    const int formations = static_cast<int>(state.range(0)) >= 1000 ? 32 : 3;
+    if (!field.ok || !field.Play(formations)) {
+        state.SkipWithError("the battle could not be played");
+        return;
+    }
+    RenderStats stats;
+    for (auto _ : state) {
+        Pilot::Step();
+        stats = Rendering::Measure();
+    }
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["soldiers"] = Soldiers();
+    const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>();
+    state.counters["texts"] = hud && hud->Raises() ? hud->Raises()->Count() : 0;
+    state.counters["residentMB"] = ResidentMegabytes();
+}
+
+BENCHMARK(BattleFrame)->Name("Battle/Frame")->Arg(1000)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace r47::battle
