@@ -257,6 +257,22 @@ TEST_F(ChatReportLogin, LeavingTheGameEndsTheClientAndItsSlotsEvenBeforeItConnec
     EXPECT_FALSE(raised);
 }
 
+TEST_F(ChatState, ARallyOrHelpLinkWithoutItsThreeNumbersSaysItIsGone) {
+    for (const auto& [href, tip] : List<std::pair<std::string, std::string>>{
+             {"mass|1:2", "rally can no longer"}, {"help|7", "call for help has ended"}}) {
+        HrefHub::GoOut(href);
+        Pilot::Expect(Format("~\"{0}\"", tip));
+        Pilot::Wait(3);
+        Pilot::ExpectGone(Format("~\"{0}\"", tip));
+    }
+    // Neither a type written otherwise nor a link without a type does anything.
+    for (const std::string href : {"Mass|1:2", "()", "mass", "mass|1:2:3:4"}) {
+        HrefHub::GoOut(href);
+        Pilot::Step();
+        Pilot::ExpectGone("~\"rally can no longer\"");
+    }
+}
+
 TEST(ChatLinks, MarkupThatAPlayerTypesIsTakenOut) {
     for (const auto& [typed, kept] : List<std::pair<std::string, std::string>>{
              {"plain [smile]", "plain [smile]"},
