@@ -132,7 +132,12 @@ bool GameQuit::MainCityFunction() {
     return true;
 }
 
+// Only in the own city, where the map's heads-up window is never open: on the map the back key
+// closes the window on top, as the mini map, and leaves the map's buttons as they are.
 bool GameQuit::WorldMapFunction() {
+    if (!Director().IsInCityScene()) {
+        return false;
+    }
     const Handle<WorldMapUIWindow> hud = UIManager::Instance().FindWindow<WorldMapUIWindow>();
     return hud && hud->OnCloseMinmap();
 }
