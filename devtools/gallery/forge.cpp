@@ -9,6 +9,7 @@
 #include "game/forge/windows/treasure_bag.h"
 #include "game/forge/windows/treasure_combined.h"
 #include "game/forge/windows/treasure_forging.h"
+#include "game/forge/windows/treasure_info_window.h"
 #include "game/forge/windows/treasure_main.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero2_window.h"
@@ -310,6 +311,55 @@ R47_GALLERY_IN(Started, BackPackWindow_Treasure) {
         .equipOnly = Share(wire::EquipOnlyInfo{
             .star = 1, .power = 1200, .props = {Prop(6, 180), Prop(7, 90), Prop(17, 320)}})}));
     UIManager::Instance().OpenWindow<BackPackWindow>()->SetChosenItemId(970);
+}
+
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+// Guan Yu wears the seal of the Green Dragon at its first star, part of the way up; another seal
+// and Zhuge Liang's tally lie in the bag with the materials of level-up and star-up.
+void FeedExclusiveTreasures() {
+    FeedGear();
+    const auto treasure = [](std::int64_t uuid, int modelId, int heroId, int star,
+                             List<Ref<wire::Propertys>> props) {
+        Manager<ItemManager>().OnItemAddUpdateMes(Share(
+            wire::SC_ItemAddUpdate{.id = uuid,
+                                   .modelId = modelId,
+                                   .heroId = heroId,
+                                   .count = 1,
+                                   .equipOnly = Share(wire::EquipOnlyInfo{
+                                       .star = star, .power = 1200, .props = std::move(props)})}));
+    };
+    treasure(971, 4301, GuanYu, 1,
+             {Prop(6, 250), Prop(8, 100), Prop(7, 150), Prop(9, 120), Prop(17, 500)});
+    treasure(972, 4301, 0, 1, {Prop(6, 100), Prop(8, 40), Prop(7, 60), Prop(9, 40), Prop(17, 200)});
+    treasure(973, 43012, 0, 2,
+             {Prop(6, 300), Prop(8, 120), Prop(7, 180), Prop(9, 120), Prop(17, 600)});
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, Hero2Window_Treasure) {
+    FeedExclusiveTreasures();
+    const Handle<Hero2Window> window = UIManager::Instance().OpenWindow<Hero2Window>();
+    window->Show(true);
+    window->DynamicCall({"5"});
+}
+
+R47_GALLERY_IN(Started, TreasureInfoWindow) {
+    FeedExclusiveTreasures();
+    UIManager::Instance().OpenWindow<TreasureInfoWindow>(PopUp)->Show(
+        Manager<ItemManager>().GetItemBaseByID(971));
+}
+
+R47_GALLERY_IN(Started, Hero2TreasureChangeWindow) {
+    FeedExclusiveTreasures();
+    const Handle<Hero2TreasureChangeWindow> window =
+        UIManager::Instance().OpenWindow<Hero2TreasureChangeWindow>(PopUp);
+    window->Show(GuanYuHero());
+    window->OnSelect(973);
 }
 
 }  // namespace r47

@@ -253,6 +253,9 @@ Ref<SC_ItemAddUpdate> GearOf(Session& session, std::int64_t uuid) {
 }
 
 R47_SANDBOX_ANSWER(CS_ItemDress) {
+    if (DressTreasure(session, request.id, request.heroId)) {
+        return;
+    }
     const Ref<SC_ItemAddUpdate> record = GearOf(session, request.id);
     if (!record) {
         session.ReplyState(Unknown);

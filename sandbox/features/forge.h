@@ -8,5 +8,8 @@ namespace r47::sandbox {
 
 // Takes a piece of gear apart for the scrap that its attributes are worth.
 void CutGear(Session& session, const wire::CS_ItemCut& request);
+// Puts an exclusive treasure on a hero, or takes it off for hero 0, and replies; false when the
+// item is no treasure.
+bool DressTreasure(Session& session, std::int64_t uuid, int heroId);
 
 }  // namespace r47::sandbox

@@ -1,6 +1,7 @@
 #include "game/forge/equip_only.h"
 
 #include "app/language_manager.h"
+#include "base/app_state.h"
 #include "config/tables/common.h"
 #include "config/tables/equipment.h"
 #include "config/tables/heroes.h"
@@ -8,6 +9,7 @@
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
+#include "game/forge/windows/hero2_treasure_view.h"
 #include "game/items/item_manager.h"
 #include "net/wire/equipment.h"
 #include "net/wire/heroes.h"
@@ -128,6 +130,20 @@ List<ParseExcelStringTool::Paras> EquipOnlyCatchData::StarUpCosumeItems() const 
 
 // --- the lookups ------------------------------------------------------------------------------
 
+namespace {
+
+// What the lookups found, kept for the rest of the run: the tables do not change after loading.
+struct TreasureCaches {
+    std::optional<Dict<int, List<int>>> equipOnlyHero;
+    std::optional<Dict<int, int>> heroEquipOnly;
+    Dict<int, Dict<int, Ref<EquipOnlyCatchData>>> equipOnlyData;
+    Dict<int, Hero2treasureView::TreasureItemData> treasureItemDatass;
+};
+
+TreasureCaches& Caches() { return AppState<TreasureCaches>(); }
+
+}  // namespace
+
 List<int> Hero2treasureView::GetBaseProps() { return {6, 8, 7, 9, 17}; }
 
 Ref<ItemBase> Hero2treasureView::GetTreasureOnHero(int heroId) {
@@ -142,31 +158,51 @@ Ref<ItemBase> Hero2treasureView::GetTreasureOnHero(int heroId) {
 }
 
 int Hero2treasureView::GetDelfaultTreasureOfHero(int heroId) {
-    Dict<int, int> owners;
-    for (const auto& [id, group] : GetEquipOnly()) {
-        if (group.IsEmpty()) {
-            continue;
-        }
-        for (const int hero : HeroesOf(group.First())) {
-            if (!owners.TryAdd(hero, group.First()->id)) {
-                Log::Error("有一个武将有多个专属道具:heroid:{0}", hero);
+    std::optional<Dict<int, int>>& owners = Caches().heroEquipOnly;
+    if (!owners) {
+        owners.emplace();
+        for (const auto& [id, group] : GetEquipOnly()) {
+            if (group.IsEmpty()) {
+                continue;
+            }
+            for (const int hero : HeroesOf(group.First())) {
+                if (!owners->TryAdd(hero, group.First()->id)) {
+                    Log::Error("有一个武将有多个专属道具:heroid:{0}", hero);
+                }
             }
         }
     }
-    if (const int* treasure = owners.Find(heroId)) {
+    if (const int* treasure = owners->Find(heroId)) {
         return *treasure;
     }
     Log::Error("id={0}的武将找不到专属道具", heroId);
     return -1;
 }
 
-List<int> Hero2treasureView::GetHeroListOfTreasure(int treasureId) {
-    const List<Ref<EquipOnlyDefine>>* group = GetEquipOnly().Find(treasureId);
-    return group && !group->IsEmpty() ? HeroesOf(group->First()) : List<int>();
+const List<int>& Hero2treasureView::GetHeroListOfTreasure(int treasureId) {
+    std::optional<Dict<int, List<int>>>& heroes = Caches().equipOnlyHero;
+    if (!heroes) {
+        heroes.emplace();
+        for (const auto& [id, group] : GetEquipOnly()) {
+            if (!group.IsEmpty()) {
+                heroes->Set(id, HeroesOf(group.First()));
+            }
+        }
+    }
+    static const List<int> none;
+    const List<int>* found = heroes->Find(treasureId);
+    return found ? *found : none;
 }
 
 std::optional<Hero2treasureView::TreasureItemData> Hero2treasureView::GetTreasureDataOfItem(
     const Ref<r47::ItemDefine>& item) {
+    if (!item) {
+        return std::nullopt;
+    }
+    Dict<int, TreasureItemData>& cache = Caches().treasureItemDatass;
+    if (const TreasureItemData* known = cache.Find(item->id)) {
+        return *known;
+    }
     const List<std::string> parts = Split(item->data, ',');
     const std::optional<int> id = parts.Count() >= 2 ? TryParseInt(parts[0]) : std::nullopt;
     const std::optional<int> next = parts.Count() >= 2 ? TryParseInt(parts[1]) : std::nullopt;
@@ -174,10 +210,16 @@ std::optional<Hero2treasureView::TreasureItemData> Hero2treasureView::GetTreasur
         Log::Error("the data of the item which id={0} is wrong(data == {1})", item->id, item->data);
         return std::nullopt;
     }
-    return TreasureItemData{.id = *id, .nextStarItemId = *next};
+    const TreasureItemData data{.id = *id, .nextStarItemId = *next};
+    cache.Set(item->id, data);
+    return data;
 }
 
 Ref<EquipOnlyCatchData> Hero2treasureView::GetData(int id, int star) {
+    Dict<int, Ref<EquipOnlyCatchData>>& stars = Caches().equipOnlyData.GetOrAdd(id);
+    if (const Ref<EquipOnlyCatchData>* known = stars.Find(star)) {
+        return *known;
+    }
     const List<Ref<EquipOnlyDefine>>* group = GetEquipOnly().Find(id);
     const Ref<EquipOnlyDefine> row =
         group ? group->Find([&](const Ref<EquipOnlyDefine>& each) { return each->star == star; })
@@ -186,7 +228,13 @@ Ref<EquipOnlyCatchData> Hero2treasureView::GetData(int id, int star) {
         Log::Error("找不到id={0} star = {1} 的equipOnly", id, star);
         return nullptr;
     }
-    return New<EquipOnlyCatchData>(row);
+    const Ref<EquipOnlyCatchData> data = New<EquipOnlyCatchData>(row);
+    stars.Set(star, data);
+    return data;
+}
+
+Ref<EquipOnlyCatchData> Hero2treasureView::GetData(const Ref<EquipOnlyDefine>& def) {
+    return GetData(def->id, def->star);
 }
 
 Ref<EquipOnlyCatchData> Hero2treasureView::GetData(const Ref<ItemBase>& item) {

@@ -38,26 +38,6 @@ private:
     std::optional<List<int>> _addProps;
 };
 
-// The lookups of exclusive treasures, which the hero window's treasure tab keeps. The tables are
-// small, so each is worked out when asked.
-class Hero2treasureView {
-public:
-    struct TreasureItemData {
-        int id = 0;
-        int nextStarItemId = 0;
-    };
-
-    static List<int> GetBaseProps();
-    static Ref<ItemBase> GetTreasureOnHero(int heroId);
-    // -1, logged, for a hero without one.
-    static int GetDelfaultTreasureOfHero(int heroId);
-    static List<int> GetHeroListOfTreasure(int treasureId);
-    static std::optional<TreasureItemData> GetTreasureDataOfItem(const Ref<ItemDefine>& item);
-    static Ref<EquipOnlyCatchData> GetData(int id, int star);
-    static Ref<EquipOnlyCatchData> GetData(const Ref<ItemBase>& item);
-    static Ref<EquipOnlyCatchData> GetData(const Ref<ItemDefine>& item);
-};
-
 // The star bonuses of a treasure, the unlocked ones bright.
 class HeroTreasureAddProps : public Component {
 public:

@@ -1,9 +1,8 @@
 // The lookups of the heroes' exclusive treasures.
-#include "game/forge/equip_only.h"
-
 #include "config/tables/equipment.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
+#include "game/forge/windows/hero2_treasure_view.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "tests/support/game/game_test.h"

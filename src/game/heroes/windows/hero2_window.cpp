@@ -14,6 +14,7 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
 #include "game/forge/windows/hero2_equip_view.h"
+#include "game/forge/windows/hero2_treasure_view.h"
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero2_jiban_view.h"
@@ -337,7 +338,9 @@ void Hero2Window::ResetStates() {
     InstallToggleHandlers();
     SortToggle->SetActive(true);
     SortToggle2->SetActive(false);
-    // TODO(forge): Reset() the treasure view.
+    if (treasureView_) {
+        treasureView_->Reset();
+    }
     if (HeroBaseAttributView) {
         HeroBaseAttributView->Reset();
     }
@@ -729,7 +732,14 @@ void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& hero,
         }
         break;
     case RightViewEnum::treasure:
-        // TODO(forge): show Hero2treasureView(hero).
+        if (!treasureView_) {
+            treasureView_ = AC_UI::Container()->GetAsset<Hero2treasureView>("Hero2treasureView",
+                                                                            RighyViewsParentTran);
+        }
+        if (hero && treasureView_) {
+            treasureView_->SetActive(true);
+            treasureView_->Show(hero);
+        }
         break;
     case RightViewEnum::Awaken:
         if (!awakenView_) {

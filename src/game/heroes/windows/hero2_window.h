@@ -17,6 +17,7 @@ class Hero2Window;
 class HeroBaseAttributHaveHeroView;
 class HeroBaseAttributView;
 class Hero2EquipView;
+class Hero2treasureView;
 class HeroAwakenView;
 class HeroTrialsView;
 class HeroShowWithStar;
@@ -254,6 +255,7 @@ private:
     // Made on first use.
     Handle<HeroAwakenView> awakenView_;
     Handle<Hero2EquipView> equipView_;
+    Handle<Hero2treasureView> treasureView_;
     Handle<HeroTrialsView> trialsView_;
     std::optional<int> _waidiTineCountDown;
     bool isTimeShow = false;

@@ -1,0 +1,237 @@
+// The exclusive treasure tab, its attribute rows, and the windows that show and change a treasure,
+// against the sandbox's sample account: Guan Yu wears the seal at its first star, three quarters
+// up.
+#include "catalog/ac_ui.h"
+#include "engine/canvas/label.h"
+#include "game/forge/windows/hero2_treasure_view.h"
+#include "game/forge/windows/treasure_info_window.h"
+#include "game/heroes/hero.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/items/item_cells.h"
+#include "game/items/item_manager.h"
+#include "game/items/item_show_view.h"
+#include "game/player/player_manager.h"
+#include "net/wire/common.h"
+#include "net/wire/equipment.h"
+#include "sandbox/features/items.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+constexpr int GuanYu = 1003;
+constexpr int MaChao = 1006;
+constexpr int Ruby = 4211;
+
+ItemManager& Items() { return Manager<ItemManager>(); }
+Ref<Hero> HeroOf(int id) { return Manager<HeroTrainManager>().GetHeroById(id); }
+
+struct TreasureTab : GameTest {
+    TreasureTab() { Enter<PlayerManager, HeroTrainManager, ItemManager>(); }
+
+    static Handle<Hero2treasureView> Tab() {
+        return AC_UI::Container()->GetAsset<Hero2treasureView>("Hero2treasureView",
+                                                               UICanvasRoot::Instance()->root);
+    }
+
+    static void HoldRubies(int count) {
+        Push(
+            wire::SC_ItemUpdateNum{.itemId = Items().GetItemBaseByModelID(Ruby)->id, .num = count});
+    }
+
+    static Ref<ItemBase> FreeTreasure(int modelId) {
+        return Items().GetItemBaseListByConfigId(modelId).Find(
+            [](const Ref<ItemBase>& item) { return item->itemData->heroId == 0; });
+    }
+};
+
+TEST_F(TreasureTab, LookupsAreKeptAndFailuresAskAgain) {
+    const Ref<EquipOnlyCatchData> first = Hero2treasureView::GetData(1, 1);
+    EXPECT_EQ(Hero2treasureView::GetData(1, 1), first);
+    EXPECT_EQ(&Hero2treasureView::GetHeroListOfTreasure(1),
+              &Hero2treasureView::GetHeroListOfTreasure(1));
+    for (int call = 0; call < 2; ++call) {
+        TestLog::ExpectError("找不到id=2 star = 3 的equipOnly");
+        EXPECT_FALSE(Hero2treasureView::GetData(2, 3));
+        TestLog::ExpectError("the data of the item which id=7 is wrong(data == 7)");
+        EXPECT_FALSE(
+            Hero2treasureView::GetTreasureDataOfItem(Share(ItemDefine{.id = 7, .data = "7"})));
+    }
+    EXPECT_EQ(Hero2treasureView::GetDelfaultTreasureOfHero(MaChao), 2);
+}
+
+TEST_F(TreasureTab, LevelsUpOnceOrTenTimesAgainstWhatTheBagHolds) {
+    const Handle<Hero2treasureView> tab = Tab();
+    tab->Show(HeroOf(GuanYu));
+    EXPECT_TRUE(tab->normalObj.First()->ActiveSelf());
+    EXPECT_FALSE(tab->maxPropObj.First()->ActiveSelf());
+    EXPECT_EQ(tab->props[0]->valTxt->Text(), "250");
+    EXPECT_EQ(tab->oneTimeConsume->Num->Text(), "<color=green>5</color>/2");
+    EXPECT_EQ(tab->tenTimeConsume->Num->Text(), "<color=red>5</color>/20");
+    tab->OnUpClick(10);
+    Pilot::Expect("\"You hold too few materials.\"");
+    EXPECT_TRUE(Sent<wire::CS_EquipOnlyUp>().IsEmpty());
+    tab->OnUpClick(1);
+    Pilot::Expect("\"The treasure has grown stronger.\"");
+    const Ref<wire::CS_EquipOnlyUp> sent = Sent<wire::CS_EquipOnlyUp>().Last();
+    EXPECT_EQ(sent->isQuick, 0);
+    EXPECT_EQ(sent->itemId, Hero2treasureView::GetTreasureOnHero(GuanYu)->id);
+    // One step fills every attribute: the star-up and its cost take the level-up's place.
+    tab->Show(HeroOf(GuanYu));
+    EXPECT_FALSE(tab->normalObj.First()->ActiveSelf());
+    EXPECT_TRUE(tab->maxPropObj.First()->ActiveSelf());
+    ASSERT_EQ(tab->CostCells().Count(), 1);
+    EXPECT_EQ(tab->CostCells()[0]->GetItemNameText()->Text(), "<color=green>12</color>/2");
+    for (const Handle<Hero2treasureBasePrrop>& row : tab->props) {
+        EXPECT_TRUE(row->isFull) << row->key;
+    }
+}
+
+TEST_F(TreasureTab, AFractionalCostIsShownCutAndCheckedRoundedUp) {
+    // Ma Chao's tally costs 2.5 rubies a step.
+    Pilot::Await(Items().DressItem(FreeTreasure(43021), MaChao));
+    const Handle<Hero2treasureView> tab = Tab();
+    HoldRubies(2);
+    tab->Show(HeroOf(MaChao));
+    EXPECT_EQ(tab->oneTimeConsume->Num->Text(), "<color=green>2</color>/2");
+    EXPECT_EQ(tab->tenTimeConsume->Num->Text(), "<color=red>2</color>/25");
+    tab->OnUpClick(1);
+    Pilot::Expect("\"You hold too few materials.\"");
+    HoldRubies(3);
+    tab->OnUpClick(1);
+    Pilot::Expect("\"The treasure has grown stronger.\"");
+    EXPECT_EQ(Sent<wire::CS_EquipOnlyUp>().Count(), 1);
+}
+
+TEST_F(TreasureTab, AHeroWithoutOneSeesHisOwnGreyAndEmpty) {
+    const Handle<Hero2treasureView> tab = Tab();
+    tab->Show(HeroOf(MaChao));
+    EXPECT_TRUE(tab->haveNoTreasureShowpObjs.First()->ActiveSelf());
+    EXPECT_FALSE(tab->haveTreasureShowpObjs.First()->ActiveSelf());
+    EXPECT_FALSE(tab->stars.First()->Parent()->Parent()->ActiveSelf());
+    for (const Handle<Hero2treasureBasePrrop>& row : tab->props) {
+        EXPECT_EQ(row->valTxt->Text(), "0");
+        EXPECT_FALSE(row->isFull);
+    }
+    tab->OnUpClick(1);
+    Pilot::Expect("\"This hero wears no treasure to level up.\"");
+    Pilot::Await(tab->OnStarUpClick());
+    Pilot::Expect("\"This hero wears no treasure to raise a star.\"");
+}
+
+TEST_F(TreasureTab, AStarUpTurnsTheSealIntoTheNextAndARefusalSaysSo) {
+    const Handle<Hero2treasureView> tab = Tab();
+    tab->Show(HeroOf(GuanYu));
+    Pilot::Await(tab->OnStarUpClick());
+    // Not full yet: the server refuses.
+    Pilot::Expect("\"The treasure could not gain a star.\"");
+    tab->OnUpClick(1);
+    Pilot::Step();
+    tab->Show(HeroOf(GuanYu));
+    Pilot::Await(tab->OnStarUpClick());
+    Pilot::Expect("\"The treasure has gained a star.\"");
+    EXPECT_EQ(Hero2treasureView::GetTreasureOnHero(GuanYu)->ModelID(), 43012);
+    tab->Show(HeroOf(GuanYu));
+    EXPECT_EQ(tab->props[0]->valTxt->Text(), "300");
+    // The presentation keeps the input away until the stars have popped.
+    Pilot::Wait(3);
+    for (int i = 0; i < tab->stars.Count(); ++i) {
+        EXPECT_EQ(tab->stars[i]->ActiveSelf(), i < 2) << i;
+    }
+}
+
+TEST_F(TreasureTab, RowsGaugeTheValueInsideTheStarsRange) {
+    const Handle<Hero2treasureBasePrrop> row = Tab()->props[0];
+    const Ref<EquipOnlyCatchData> data = Hero2treasureView::GetData(1, 1);  // Attack 100..300.
+    const struct {
+        int val;
+        float slider;
+        bool full;
+    } cases[] = {{0, 1, false}, {100, 1, false}, {200, 1.5F, false}, {300, 1.999F, true}};
+    for (const auto& each : cases) {
+        row->Show(6, nullptr, nullptr, data, each.val);
+        EXPECT_FLOAT_EQ(row->SliderVal, each.slider) << each.val;
+        EXPECT_EQ(row->isFull, each.full) << each.val;
+    }
+}
+
+TEST_F(TreasureTab, ARowOfTheSameTreasureShowsTheChangeAndRunsToIt) {
+    const Handle<Hero2treasureBasePrrop> row = Tab()->props[0];
+    const Ref<EquipOnlyCatchData> data = Hero2treasureView::GetData(1, 1);
+    const Ref<Hero> hero = HeroOf(GuanYu);
+    const Ref<ItemBase> seal = Hero2treasureView::GetTreasureOnHero(GuanYu);
+    const Handle<Label> change = row->node()->FindDescendant("AddNum")->GetComponent<Label>();
+    row->Show(6, hero, seal, data, 120);
+    Pilot::Step();
+    EXPECT_FALSE(change->node()->ActiveSelf());
+    EXPECT_FALSE(row->Animating());
+    row->Show(6, hero, seal, data, 135);
+    Pilot::Step();
+    EXPECT_TRUE(change->node()->ActiveSelf());
+    EXPECT_EQ(change->Text(), "+15");
+    EXPECT_EQ(change->color(), Colors::Green);
+    EXPECT_TRUE(row->Animating());
+    Pilot::Wait(1);
+    EXPECT_FALSE(row->Animating());
+    EXPECT_EQ(row->valTxt->Text(), "135");
+    // Another hero settles at once, with no change shown.
+    row->Show(6, HeroOf(1004), seal, data, 150);
+    Pilot::Step();
+    EXPECT_FALSE(change->node()->ActiveSelf());
+    EXPECT_FALSE(row->Animating());
+}
+
+TEST_F(TreasureTab, TheChangeWindowOffersTheFreeOnesOfTheHerosTreasureTheBestFirst) {
+    // The server's bag gets a seal of the second star, and Zhang Fei one of the third.
+    sandbox::Bag& bag = Session().State<sandbox::Bag>();
+    for (const auto& [uuid, modelId, heroId] :
+         {std::tuple<std::int64_t, int, int>{9001, 43012, 0}, {9002, 43013, 1004}}) {
+        const auto record =
+            Share(wire::SC_ItemAddUpdate{.id = uuid,
+                                         .modelId = modelId,
+                                         .heroId = heroId,
+                                         .count = 1,
+                                         .equipOnly = Share(wire::EquipOnlyInfo{.star = 2})});
+        bag.items.Add(uuid, record);
+        Push(*record);
+    }
+    const List<int> models = Hero2TreasureChangeWindow::Candidates(GuanYu).Select(
+        [](const Ref<ItemBase>& item) { return static_cast<int>(item->ModelID()); });
+    EXPECT_EQ(models, (List<int>{43012, 4301}));
+    const Handle<Hero2TreasureChangeWindow> window =
+        UIManager::Instance().OpenWindow<Hero2TreasureChangeWindow>(PopUp);
+    window->Show(HeroOf(GuanYu));
+    Pilot::Step();
+    EXPECT_FALSE(window->buttonObj->ActiveSelf());
+    window->OnSelect(9001);
+    EXPECT_TRUE(window->buttonObj->ActiveSelf());
+    Pilot::Await(window->OnChangeClick());
+    EXPECT_EQ(Sent<wire::CS_ItemDress>().Last()->heroId, GuanYu);
+    EXPECT_EQ(Hero2treasureView::GetTreasureOnHero(GuanYu)->id, 9001);
+    EXPECT_FALSE(window->node()->ActiveInHierarchy());
+}
+
+TEST_F(TreasureTab, AHeroWithNothingToWearIsToldSo) {
+    Pilot::Await(Items().DressItem(FreeTreasure(43021), MaChao));
+    const Handle<Hero2TreasureChangeWindow> window =
+        UIManager::Instance().OpenWindow<Hero2TreasureChangeWindow>(PopUp);
+    window->Show(HeroOf(MaChao));
+    Pilot::Expect("\"You hold no treasure that this hero can wear.\"");
+}
+
+TEST_F(TreasureTab, TheInfoWindowTakesTheTreasureOff) {
+    const Ref<ItemBase> seal = Hero2treasureView::GetTreasureOnHero(GuanYu);
+    const Handle<TreasureInfoWindow> window =
+        UIManager::Instance().OpenWindow<TreasureInfoWindow>(PopUp);
+    window->Show(seal);
+    EXPECT_EQ(window->power->Text(), std::to_string(seal->itemData->equipOnly->power));
+    Pilot::Await(window->OnDress(false));
+    EXPECT_EQ(Sent<wire::CS_ItemDress>().Last()->heroId, 0);
+    EXPECT_FALSE(Hero2treasureView::GetTreasureOnHero(GuanYu));
+    EXPECT_FALSE(window->node()->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace r47
