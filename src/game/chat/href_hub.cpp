@@ -1,12 +1,16 @@
 #include "game/chat/href_hub.h"
 
+#include "app/language_manager.h"
 #include "config/table_lookups.h"
 #include "config/tables/activities.h"
+#include "game/guild/gang_manager.h"
 #include "game/world/world_map_control.h"
 #include "texts/chat.h"
 #include "texts/city.h"
+#include "texts/guild.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/activities.h"
+#include "ui/utils/messages.h"
 #include "ui/utils/tips.h"
 
 namespace r47::HrefHub {
@@ -128,16 +132,12 @@ void GotoHelp(const std::string& content) {
 
 Task<> GotoJoinGang(std::string content) {
     const std::int64_t gangId = ParseLong(Split(content, ':')[0]);
-    // TODO(guild): ask with text 12807 whether to join, and on confirm JoinGang(gangId).
-    static_cast<void>(gangId);
-    co_return;
+    if (co_await UIUtils::MsgWindowAskAwait(Localized(Texts::GangAskJoin))) {
+        co_await JoinGang(gangId);
+    }
 }
 
-Task<> JoinGang(std::int64_t gangId) {
-    // TODO(guild): await GangManager::JoinGang(gangId, 1).
-    static_cast<void>(gangId);
-    co_return;
-}
+Task<> JoinGang(std::int64_t gangId) { co_await Manager<GangManager>().JoinGang(gangId, 1); }
 
 void JoinTeam(const std::string& content) {
     const std::int64_t teamId = ParseLong(Split(content, ':')[0]);

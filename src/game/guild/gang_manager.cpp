@@ -3,6 +3,7 @@
 #include "app/language_manager.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
+#include "game/chat/chat_manager.h"
 #include "game/player/player_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -241,7 +242,9 @@ void GangManager::ResetGang() {
 void GangManager::OnSC_GangBeKick(const Ref<wire::SC_GangBeKick>&) {
     ResetGang();
     UIUtils::SimpleTips(Localized(Texts::GangBeKicked), 0.6F, 1.2F);
-    // TODO(chat): empty the guild's chat list.
+    if (const Handle<ChatManager> chat = FindManager<ChatManager>()) {
+        chat->gangMsgList.Clear();
+    }
     OnBeKick.Invoke();
     OnGangChange.Invoke();
 }
@@ -446,7 +449,9 @@ Task<bool> GangManager::GangQuit() {
     GangManager& self = Manager<GangManager>();
     self.ResetGang();
     self.OnGangChange.Invoke();
-    // TODO(chat): empty the guild's chat list.
+    if (const Handle<ChatManager> chat = FindManager<ChatManager>()) {
+        chat->gangMsgList.Clear();
+    }
     co_return true;
 }
 
