@@ -2,6 +2,7 @@
 
 #include "app/language_manager.h"
 #include "app/scene_director.h"
+#include "catalog/ac_ui.h"
 #include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/await_patch_extension.h"
@@ -10,8 +11,10 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "game/activity/reward_week_manager.h"
 #include "game/activity/windows/activity_center_window.h"
 #include "game/activity/windows/merge_activity_window.h"
 #include "game/activity/windows/reward_week_window.h"
@@ -58,12 +61,12 @@ R47_COMPONENT(MainCityWindow, WindowBase,
               Fields(headIcon, powerTxt, vip, level, playerName, expSlider, enterWroldBtn, ResView,
                      queueContent, LeftObg, longScreenPostX, normalScreenPostX, OverviewObj,
                      AutoToolObj, TopUpdate, DownUpdate, popWindow, shezhiBtn),
-              Optional(EventMaskObj, mailPopWindow, unlockManager),
+              Optional(EventMaskObj, mailPopWindow, unlockManager, obj_RewardWeek, obj_RWRedPoint),
               Methods(OpenbackPack, OpenPlayerDetail, OnClick_EnterWorld, OnVipButtonClicked,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
-                      TimeLimitActivity, OnClick_OpenMergeActivity, OnClick_OpenRewardWeek));
+                      TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek));
 
 namespace {
 
@@ -223,6 +226,7 @@ Task<> MainCityWindow::Enable() {
     popWindow->ShowOpenBtn();
     co_await AwaitPatchExtension::WaitForUpdate(this);
     co_await BtnUnlockController::Instance()->OnBtnUnlock();
+    CheckBtn_RewardWeek();
     // TODO(shop): ask the chained packs' panel without waiting, LinkPackManager.
     SetOpenQueue();
 }
@@ -469,7 +473,38 @@ void MainCityWindow::OnClick_OpenMergeActivity() {
     }
 }
 
-void MainCityWindow::OnClick_OpenRewardWeek() { RewardWeekWindow::Open(); }
+void MainCityWindow::OnRewardWeek() { RewardWeekWindow::Open(); }
+
+void MainCityWindow::CheckBtn_RewardWeek() {
+    if (!obj_RewardWeek) {
+        return;
+    }
+    const Handle<RewardWeekManager> week = FindManager<RewardWeekManager>();
+    const Ref<wire::SC_RewardWeekPanel> panel = week ? week->RewardWeekPanel : nullptr;
+    if (!panel || panel->type == 0) {
+        obj_RewardWeek->SetActive(false);
+        return;
+    }
+    static constexpr std::pair<int, const char*> looks[] = {
+        {19629, "LH_xf001"}, {19630, "LH_xy001"}, {19631, "LH_lb001"}};
+    if (panel->type >= 1 && panel->type <= 3) {
+        const auto& [caption, picture] = looks[panel->type - 1];
+        if (const Handle<Label> label = obj_RewardWeek->GetComponentInChildren<Label>()) {
+            label->SetText(Localized(caption));
+        }
+        const std::string variant = LanguageManager::ToLanguageAssetName(picture, false);
+        const std::string name = AC_UI::IsIn_AC_UI(variant) ? variant : picture;
+        const Handle<Node> icon = obj_RewardWeek->Find("icon");
+        if (icon && AC_UI::IsIn_AC_UI(name)) {
+            icon->GetComponent<Image>()->SetSprite(AC_UI::GetAssetFromUI<Sprite>(name));
+        }
+    }
+    obj_RewardWeek->SetActive(true);
+    if (obj_RWRedPoint) {
+        obj_RWRedPoint->SetActive(week->RedPoint_First() || week->RedPoint_Active() ||
+                                  week->RedPoint_XFYL() || week->RedPoint_WXDH());
+    }
+}
 
 void MainCityWindow::OpenTip() { UIUtils::SimpleTips(Texts::FeatureComingSoon); }
 

@@ -118,6 +118,8 @@ public:
     Handle<MainCityMailPopWindow> mailPopWindow;
     Handle<MainCityBtnUnlockManager> unlockManager;
     Handle<Node> shezhiBtn;
+    Handle<Node> obj_RewardWeek;
+    Handle<Node> obj_RWRedPoint;
 
     Ref<wire::PlayerData> playerData() const;
 
@@ -153,8 +155,10 @@ public:
     void DailyActivity();
     void TimeLimitActivity();
     void OnClick_OpenMergeActivity();
-    // The weekly themed event, on the running week's tab.
-    void OnClick_OpenRewardWeek();
+    // The weekly themed event, on the running week's tab; its button shows while a week runs,
+    // with its theme's caption and picture.
+    void OnRewardWeek();
+    void CheckBtn_RewardWeek();
     Task<> OnShezhi();
 
     // One step of the entry pop-ups: starts the first, and drops it once it is complete.
