@@ -147,7 +147,7 @@ void JoinTeam(const std::string& content) {
 
 void KF_GotoPos(const std::string& content) {
     const int cityId = ParseInt(content);
-    // TODO(tripartite): WarMapManager::CameraGotoCity(cityId).
+    // TODO(vantor): WarMapManager::CameraGotoCity(cityId).
     static_cast<void>(cityId);
 }
 
