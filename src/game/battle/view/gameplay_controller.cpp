@@ -880,7 +880,7 @@ void UpdateHudSystem::Initialize() {
             group->AddGroupTotalHpListener(Handle<IGroupTotalHpListener>(this));
         }
     }
-    // TODO(heroes): the formation and hero buffs of each side's panel.
+    // The side panels show no formation or hero buffs yet.
     hud_->Expand();
 }
 
