@@ -56,6 +56,28 @@ Ref<Session> GameServer::SessionOf(const Ref<Account>& account) {
     return absent;
 }
 
+void GameServer::TakePayment(std::string userId, int productId) {
+    const std::scoped_lock lock(paymentsMutex_);
+    payments_.Add({std::move(userId), productId});
+}
+
+void GameServer::CreditPayments() {
+    List<std::pair<std::string, int>> paid;
+    {
+        const std::scoped_lock lock(paymentsMutex_);
+        std::swap(paid, payments_);
+    }
+    for (const auto& [userId, productId] : paid) {
+        const PurchaseCredit credit = FindPurchaseCredit();
+        if (!credit) {
+            Log::Error("The store was paid for product {0}, which nothing credits", productId);
+            continue;
+        }
+        const Ref<Session> session = SessionOf(AccountOf(userId));
+        Guard("sandbox", [&] { credit(*session, productId); });
+    }
+}
+
 void GameServer::OnPacket(Session& session, std::string_view packet) {
     int offset = 0;
     session.requestId = NetBufferExtension::ReadInt16(packet, offset);

@@ -2,6 +2,8 @@
 // thread: whoever runs it polls it.
 #pragma once
 
+#include <mutex>
+
 #include "sandbox/session.h"
 
 namespace r47::sandbox {
@@ -58,7 +60,13 @@ public:
     // What is due runs at the start of each poll, before the requests that have come in.
     ServerClock clock;
 
+    // The store's word that the player has paid for a product, from any thread. The purchase is
+    // credited at the next poll, before what is due.
+    void TakePayment(std::string userId, int productId);
+
 protected:
+    void CreditPayments();
+
     // A request without an answer is an error in the log.
     void OnPacket(Session& session, std::string_view packet);
 
@@ -66,6 +74,8 @@ protected:
 
 private:
     Dict<std::string, Ref<Account>> accounts_;
+    std::mutex paymentsMutex_;
+    List<std::pair<std::string, int>> payments_;
 };
 
 }  // namespace r47::sandbox

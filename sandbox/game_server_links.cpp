@@ -149,6 +149,7 @@ public:
 
     // Nothing here is waited for: all that is ready is dealt with at once.
     void Poll(double) override {
+        CreditPayments();
         clock.RunDue();
         AcceptWaiting();
         for (const Ref<Session>& any : sessions_) {

@@ -88,6 +88,7 @@ public:
         if (seconds > 0) {
             WaitForSockets(seconds);
         }
+        CreditPayments();
         clock.RunDue();
         Accept();
         for (const Ref<Session>& any : sessions_) {

@@ -17,6 +17,7 @@ Servers::Servers(const ServersOptions& options)
       patchHost(options.patches.empty() ? nullptr : New<PatchHost>(options.patches)),
       chatReport(options.inProcess ? nullptr : New<ChatReportServer>()) {
     game->checkToken = {platform, &AccountPlatform::GaveOut};
+    platform->Edit([&](PlatformState& state) { state.paid = {game, &GameServer::TakePayment}; });
 }
 
 Dict<std::string, std::string> Servers::ClientSettings() const {

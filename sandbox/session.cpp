@@ -18,6 +18,11 @@ List<std::pair<int, Greeting>>& Greetings() {
     return greetings;
 }
 
+PurchaseCredit& Credit() {
+    static PurchaseCredit credit = nullptr;
+    return credit;
+}
+
 }  // namespace
 
 void Session::Push(MessageView message) { PushBytes(MakeFrame(message.Type().msgId, message)); }
@@ -67,6 +72,13 @@ bool AddGreeting(int order, Greeting greeting) {
     Greetings().SortBy([](const auto& entry) { return entry.first; });
     return true;
 }
+
+bool SetPurchaseCredit(PurchaseCredit credit) {
+    Credit() = credit;
+    return true;
+}
+
+PurchaseCredit FindPurchaseCredit() { return Credit(); }
 
 Answer FindAnswer(MsgId requestId) { return Answers().GetOr(requestId); }
 

@@ -90,9 +90,13 @@ int NowSeconds();
 
 using Answer = void (*)(Session&, const AnyMessage&);
 using Greeting = void (*)(Session&);
+// Credits what the store says the player has paid for.
+using PurchaseCredit = void (*)(Session&, int productId);
 
 bool AddAnswer(MsgId requestId, Answer answer);
 bool AddGreeting(int order, Greeting greeting);
+bool SetPurchaseCredit(PurchaseCredit credit);
+PurchaseCredit FindPurchaseCredit();
 Answer FindAnswer(MsgId requestId);
 
 }  // namespace r47::sandbox
@@ -115,3 +119,11 @@ Answer FindAnswer(MsgId requestId);
     [[maybe_unused]] static const bool R47_JOIN(greets, order) =    \
         ::r47::sandbox::AddGreeting(order, R47_JOIN(Greet, order)); \
     static void R47_JOIN(Greet, order)(::r47::sandbox::Session & session)
+
+// How the game server credits a product that the store has been paid for; one feature gives it.
+#define R47_SANDBOX_ON_PURCHASE                                                   \
+    static void CreditPurchase(::r47::sandbox::Session&, int);                    \
+    [[maybe_unused]] static const bool purchaseIsCredited =                       \
+        ::r47::sandbox::SetPurchaseCredit(CreditPurchase);                        \
+    static void CreditPurchase([[maybe_unused]] ::r47::sandbox::Session& session, \
+                               [[maybe_unused]] int productId)

@@ -23,6 +23,8 @@ constexpr Refusal NoSuchUser = {300, "There is no such user."};
 constexpr Refusal WrongCode = {603, "The verification code is wrong."};
 constexpr Refusal BadIdCard = {607, "The identity number is not valid."};
 constexpr Refusal NoSuchWorkOrder = {808, "There is no such question."};
+constexpr Refusal NoSuchProduct = {901, "The store does not sell this product."};
+constexpr Refusal PaymentDeclined = {902, "The payment was declined: there is not enough money."};
 constexpr Refusal AccountTaken = {809, "This account is already taken."};
 
 void Require(bool holds, const Refusal& refusal) {
@@ -248,6 +250,37 @@ Members WriteSlot(const Call& call) {
     return {};
 }
 
+std::string PriceText(const StoreOffer& offer) {
+    return offer.currencyCode == "CNY" ? Format("¥{0:F2}", offer.price)
+                                       : Format("{0:F2} {1}", offer.price, offer.currencyCode);
+}
+
+// Like any store's catalogue, open to all.
+Members StoreProducts(const Call& call) {
+    Json products = Json::Array();
+    for (const auto& [id, offer] : call.state.store) {
+        products.Add(Json::Object({{"productId", id},
+                                   {"priceText", PriceText(offer)},
+                                   {"price", offer.price},
+                                   {"currencyCode", offer.currencyCode}}));
+    }
+    return {{"products", products}};
+}
+
+// Takes the money and tells the game server, which credits the goods by itself.
+Members StorePay(const Call& call) {
+    const Ref<User> user = call.UserByToken();
+    const int productId = call.request.data["productId"].AsInt();
+    const StoreOffer* offer = call.state.store.Find(productId);
+    Require(offer, NoSuchProduct);
+    Require(user->storeBalance >= offer->price, PaymentDeclined);
+    user->storeBalance -= offer->price;
+    if (call.state.paid) {
+        call.state.paid(user->userId, productId);
+    }
+    return {{"productId", productId}};
+}
+
 auto& WorkOrder(const Call& call) {
     auto& orders = call.UserByToken()->workOrders;
     Require(orders.ContainsKey(call.Text("woId")), NoSuchWorkOrder);
@@ -323,6 +356,8 @@ constexpr Operation Operations[] = {
     {"continue_question", ServiceApi, ContinueQuestion},
     {"del_woinfo", ServiceApi, DeleteQuestion},
     {"get_redpointflag", ServiceApi, Accept},
+    {"store/products", LoginApi, StoreProducts},
+    {"store/pay", LoginApi, StorePay},
     {"report/register", ReportApi, Accept},
     {"report/login", ReportApi, Accept},
     {"report/infoAddOrUpdate", ReportApi, Accept},

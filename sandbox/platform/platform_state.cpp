@@ -8,6 +8,10 @@ PlatformState::PlatformState() {
     const Ref<PlatformUser> demo = AddUser("demo", "demo");
     demo->userId = "demo";
     demo->isNew = false;
+    // The packs of the sample game's gold shop.
+    store = {{101, {.price = 6}},  {102, {.price = 30}}, {103, {.price = 98}},
+             {201, {.price = 12}}, {202, {.price = 30}}, {301, {.price = 6}},
+             {401, {.price = 30}}, {402, {.price = 98}}};
     notices = {
         "Welcome, my lord. The realm is divided, and its cities wait for one who can unite them. "
         "Raise your walls, gather your generals and march.",

@@ -22,6 +22,14 @@ struct PlatformUser {
     Dict<int, std::string> slots;
     // By id, each with its title and its questions.
     Dict<std::string, std::pair<std::string, List<std::string>>> workOrders;
+    // The test money that the store's payments draw on, in yuan.
+    double storeBalance = 60;
+};
+
+// A product of the store, which sells the game's packs by their ids.
+struct StoreOffer {
+    double price = 0;
+    std::string currencyCode = "CNY";
 };
 
 struct ListedServer {
@@ -69,6 +77,10 @@ struct PlatformState {
     List<ListedServer> servers;
     List<std::string> notices;
     bool protectsMinors = true;
+    // By product id.
+    Dict<int, StoreOffer> store;
+    // Told of each payment that the store has taken, with the user id.
+    Callback<void(std::string, int)> paid;
 };
 
 // The answer that refuses with this code.

@@ -50,6 +50,7 @@
 #include "ui/text/text_effects.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/number_texts.h"
+#include "ui/utils/routines.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -66,7 +67,8 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
-                      TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek));
+                      TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek,
+                      OnShopButtonClicked));
 
 namespace {
 
@@ -505,6 +507,8 @@ void MainCityWindow::CheckBtn_RewardWeek() {
                                   week->RedPoint_XFYL() || week->RedPoint_WXDH());
     }
 }
+
+void MainCityWindow::OnShopButtonClicked() { UIUtils::OpenShopWindow(); }
 
 void MainCityWindow::OpenTip() { UIUtils::SimpleTips(Texts::FeatureComingSoon); }
 

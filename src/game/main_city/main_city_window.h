@@ -159,6 +159,7 @@ public:
     // with its theme's caption and picture.
     void OnRewardWeek();
     void CheckBtn_RewardWeek();
+    void OnShopButtonClicked();
     Task<> OnShezhi();
 
     // One step of the entry pop-ups: starts the first, and drops it once it is complete.

@@ -34,6 +34,7 @@
 #include "platform/login/login_windows.h"
 #include "platform/login/register_windows.h"
 #include "platform/login/server_window.h"
+#include "platform/store/store.h"
 #include "texts/login.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
@@ -211,6 +212,7 @@ Task<> LoginManager::EnterGame() {
     co_await WaitEvery(GuideCheckInterval, hooks.IsGuideReady);
     co_await WaitEvery(ManagersCheckInterval, GameDocument::AllManagerInitCompleted);
     ServerConnector::SendToGameSvr(wire::CS_GetRmbShopInfo{});
+    Store::LoadProducts();
     if (const Handle<GameController> controller = GameController::Instance()) {
         controller->Guide();
     }

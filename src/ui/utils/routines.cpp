@@ -77,4 +77,10 @@ void UIUtils::OpenNoticeBoad(const std::string& text) {
     UIManager::Instance().OpenWindowByStrAndParam("NoticeBoardWindow", {text}, PopUp);
 }
 
+Task<> UIUtils::OpenShopWindow() {
+    if (co_await Request<wire::SC_GetRmbShopInfo>(wire::CS_GetRmbShopInfo{}, OnFailure::GiveNull)) {
+        UIManager::Instance().OpenWindowReturnWin("RmbShopWindow", PopUp);
+    }
+}
+
 }  // namespace r47

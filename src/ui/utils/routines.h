@@ -44,7 +44,8 @@ inline FirstCharge& FirstChargeState() { return AppState<FirstCharge>(); }
 // runs: at once when nothing shows, else when that window closes. The day counts as shown even
 // when the panel does not come.
 Task<> ShowFirstChargeWindow();
-// TODO(shop): add OpenShopWindow.
+// Asks for the gold shop's state, and opens its window over what is shown once the state came.
+Task<> OpenShopWindow();
 
 // Whether the main city window is on top.
 bool IsCityWindow();

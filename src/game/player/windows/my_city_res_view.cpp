@@ -14,6 +14,7 @@
 #include "game/items/resource_utils.h"
 #include "game/items/windows/item_by_and_use_window.h"
 #include "game/player/player_manager.h"
+#include "game/shop/windows/rmb_shop_window.h"
 #include "texts/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -136,7 +137,7 @@ void MyCityResView::RemoveBlockAndShow() {
 
 void MyCityResView::OnAddButtonClicked() {
     if (ResId == GoldId) {
-        // TODO(shop): open RmbShopWindow over this window.
+        UIManager::Instance().OpenWindow<RmbShopWindow>(PopUp);
         return;
     }
     const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine(ResId);

@@ -1,0 +1,43 @@
+#include "net/wire/shop.h"
+
+#include "devtools/drive/pilot.h"
+#include "devtools/gallery/gallery.h"
+#include "game/shop/windows/rmb_shop_window.h"
+#include "platform/store/store.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+#include "ui/utils/time_texts.h"
+
+namespace r47 {
+namespace {
+
+using Gallery::Feed;
+
+constexpr std::int64_t Day = 86'400'000;
+
+// The pack of 60 gold bought, so that its bonus is gone; a general's pack bought once of three;
+// the month card running for twelve more days.
+void OpenShop(int tab) {
+    Pilot::Await(Store::LoadProducts());
+    Feed(wire::SC_GetRmbShopInfo{
+        .goodsInfo = {Share(wire::GoodsLimitStruct{.id = 101, .buyNum = 1}),
+                      Share(wire::GoodsLimitStruct{.id = 202, .buyNum = 1})},
+        .monthCardsOverTime = {static_cast<std::int64_t>(UIUtils::ClientTime()) * 1000 +
+                               12 * Day}});
+    const auto window = UIManager::Instance().OpenWindow<RmbShopWindow>(PopUp);
+    Pilot::Step(2);
+    window->MyToggleGroup->Select(tab);
+    Pilot::Step(2);
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, RmbShopWindow) { OpenShop(0); }
+
+R47_GALLERY_IN(Started, RmbShopWindow_Packs) { OpenShop(1); }
+
+R47_GALLERY_IN(Started, RmbShopWindow_Limited) { OpenShop(2); }
+
+R47_GALLERY_IN(Started, RmbShopWindow_Cards) { OpenShop(3); }
+
+}  // namespace r47

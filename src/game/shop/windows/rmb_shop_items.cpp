@@ -1,0 +1,239 @@
+#include "game/shop/windows/rmb_shop_items.h"
+
+#include <cmath>
+
+#include "app/language_manager.h"
+#include "catalog/ac_ui.h"
+#include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/time.h"
+#include "game/items/item_show_view.h"
+#include "platform/store/store.h"
+#include "texts/shop.h"
+#include "ui/lists/grid_count.h"
+#include "ui/utils/edition.h"
+#include "ui/utils/number_texts.h"
+#include "ui/utils/time_texts.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+
+R47_COMPONENT(IRmbShopItem, Component, Methods(OnClickBuy));
+R47_COMPONENT(GoldRmbShopItem, IRmbShopItem, Fields(NameText, BonusText, Icon, BuyMoneyText));
+R47_COMPONENT(NormalRmbShopItem, IRmbShopItem,
+              Fields(NameText, VipText, ItemParent, OldPriceText, BuyMoneyText, GoodsValueText));
+R47_COMPONENT(CountLimitedRmbShopItem, IRmbShopItem,
+              Fields(NameText, GoldText, VipText, Icon, ItemParent, OldPriceText, BuyMoneyText,
+                     CountLimitText, ItemValueText));
+R47_COMPONENT(MonthCardRmbShopItem, IRmbShopItem,
+              Fields(NameText, PriceText, CurrencyCodeText, DailyCoin, DailyGold, TotalGold,
+                     EnjoyingSymbol, EnjoyingTimeParent, EnjoyingTimeText, ItemParent),
+              Optional(TimeUpdateInterval));
+
+namespace {
+
+constexpr int GoldItemId = 10;
+constexpr int MonthCardCoinId = 12;
+constexpr int WeekCardCoinId = 13;
+constexpr const char* Dong = "VNĐ";
+
+RmbShopManager& Shop() { return Manager<RmbShopManager>(); }
+
+std::string VipLine(int vipExp) {
+    return vipExp >= 1 ? Localized(Texts::ShopVipExp, UIUtils::ResourceFormatByInt(vipExp)) : "";
+}
+
+void SetIcon(Image& icon, const std::string& sprite) {
+    icon.SetSprite(AC_UI::Container()->GetAsset<Sprite>(sprite));
+}
+
+// In the Vietnamese edition the store's own text gives way to the amount in dong.
+void EditionPrice(Label& label, int id) {
+    if (UIUtils::IsVietnam()) {
+        if (const std::optional<StoreProduct> product = Store::ProductOf(id)) {
+            label.SetText(Format("{0} VNĐ", product->price));
+        }
+    }
+}
+
+Task<> Buy(int id) {
+    const BasePlatformOutput result = co_await Store::Purchase(id);
+    if (!PlatformInterface::IsSuccess(result)) {
+        UIUtils::SimpleTips(result.RetDesc().empty() ? Localized(Texts::ShopPurchaseFailed)
+                                                     : result.RetDesc());
+    }
+}
+
+}  // namespace
+
+void ShowGoods(UIGridCount& grid, const List<ParseExcelStringTool::Paras>& goods) {
+    grid.SetCount(goods.Count());
+    for (int i = 0; i < goods.Count(); ++i) {
+        if (const Handle<ItemShowView> cell = grid.ItemUsed[i]->GetComponent<ItemShowView>()) {
+            cell->SetConfigId(goods[i].key, static_cast<int>(goods[i].val), true);
+        }
+    }
+}
+
+std::string IRmbShopItem::PriceText(int id) {
+    const std::optional<StoreProduct> product = Store::ProductOf(id);
+    return product ? product->priceText : "";
+}
+
+int IRmbShopItem::OldPrice(int id, float valueSlogan) {
+    const std::optional<StoreProduct> product = Store::ProductOf(id);
+    return product ? static_cast<int>(std::ceil(product->price * valueSlogan)) : 0;
+}
+
+void IRmbShopItem::OnClickBuy() {
+    if (_config && CanBuy()) {
+        Buy(_config->id);
+    }
+}
+
+int GoldRmbShopItem::FindGoldNum(const std::string& goods) {
+    for (const ParseExcelStringTool::Paras& entry :
+         ParseExcelStringTool::ParseItemStrToListParas(goods)) {
+        if (entry.key == GoldItemId) {
+            return static_cast<int>(entry.val);
+        }
+    }
+    return 0;
+}
+
+void GoldRmbShopItem::SetData(const RmbShopDisplayRow& data) {
+    _config = data.row;
+    NameText->SetText(LanguageManager::ToLanguage(_config->nameId));
+    SetIcon(*Icon, _config->icon);
+    if (Shop().GetItemBuyNum(_config->id) != 0) {
+        BonusText->SetActive(false);
+    } else {
+        BonusText->SetActive(true);
+        try {
+            BonusText->SetText(
+                Format(LanguageManager::ToLanguage(_config->firstSlogan),
+                       FindGoldNum(_config->firstGoods) - FindGoldNum(_config->goods)));
+        } catch (const Error& error) {
+            Log::Error("{0}", error.what());
+            Log::Error("商城表黄金道具id {0} FirstSlogan {1} 配置出错!", _config->id,
+                       _config->firstSlogan);
+            BonusText->SetText("");
+        }
+    }
+    BuyMoneyText->SetText(PriceText(_config->id));
+    EditionPrice(*BuyMoneyText, _config->id);
+}
+
+void NormalRmbShopItem::SetData(const RmbShopDisplayRow& data) {
+    _config = data.row;
+    NameText->SetText(LanguageManager::ToLanguage(_config->nameId));
+    VipText->SetText(VipLine(_config->vipExp));
+    BuyMoneyText->SetText(PriceText(_config->id));
+    OldPriceText->SetText(ToString(OldPrice(_config->id, _config->valueSlogan)));
+    GoodsValueText->SetText(ToString(_config->goodsValue));
+    ShowGoods(*ItemParent, ParseExcelStringTool::ParseItemStrToListParas(_config->goods));
+    EditionPrice(*BuyMoneyText, _config->id);
+}
+
+void CountLimitedRmbShopItem::SetData(const RmbShopDisplayRow& data) {
+    _config = data.row;
+    NameText->SetText(LanguageManager::ToLanguage(_config->nameId));
+    List<ParseExcelStringTool::Paras> goods =
+        ParseExcelStringTool::ParseItemStrToListParas(_config->goods);
+    SetIcon(*Icon, _config->icon);
+    const int gold = goods.FindIndex(
+        [](const ParseExcelStringTool::Paras& entry) { return entry.key == GoldItemId; });
+    if (gold >= 0) {
+        GoldText->SetText(ToString(static_cast<int>(goods[gold].val)));
+        goods.RemoveAt(gold);
+    } else {
+        GoldText->SetText("0");
+    }
+    VipText->SetText(VipLine(_config->vipExp));
+    BuyMoneyText->SetText(PriceText(_config->id));
+    OldPriceText->SetText(ToString(OldPrice(_config->id, _config->valueSlogan)));
+    ItemValueText->SetText(Format("{0:P0}", _config->valueSlogan));
+    CountLimitText->SetText(Localized(Texts::ShopBuyLimit, _config->limitNum));
+    ShowGoods(*ItemParent, goods);
+    EditionPrice(*BuyMoneyText, _config->id);
+}
+
+bool CountLimitedRmbShopItem::CanBuy() const {
+    if (Shop().ValidateLimitBuyNum(_config->id)) {
+        return true;
+    }
+    Log::Info("ValidateLimitBuyNum failed!");
+    UIUtils::SimpleTips("ValidateLimitBuyNum failed!", 0.6F, 1.2F);
+    return false;
+}
+
+void MonthCardRmbShopItem::SetData(const RmbShopDisplayRow& data) {
+    _config = data.row;
+    if (!_config) {
+        Log::Error("MonthCardRmbShopItem::_config == null");
+        return;
+    }
+    const RmbShopManager& shop = Shop();
+    const bool monthCard = _config->type == RmbShopManager::TypeMonthCard;
+    const bool low =
+        (monthCard ? _config->vipCard : _config->weekCard) == RmbShopManager::MonthCardTypeLow;
+    if (monthCard) {
+        _endTime = low ? shop.LowMonthCardEndTimeInSec : shop.AdvanceMonthCardEndTimeInSec;
+    } else {
+        _endTime = low ? shop.LowWeekCardEndTimeInSec : shop.AdvanceWeekCardEndTimeInSec;
+    }
+    elapsed_ = 0;
+    timing_ = true;
+    NameText->SetText(LanguageManager::ToLanguage(_config->nameId));
+    ShowGoods(*ItemParent, ParseExcelStringTool::ParseItemStrToListParas(_config->goods));
+    const std::optional<StoreProduct> product = Store::ProductOf(_config->id);
+    PriceText->SetText(product ? product->priceText : "");
+    CurrencyCodeText->SetText(product ? product->currencyCode : "");
+
+    using namespace TabtoyLoaderExtension;
+    const int gold = monthCard ? (low ? LowMonthCardDailyGold() : AdvanceMonthCardDailyGold())
+                               : (low ? LowWeekCardDailyGold() : AdvanceWeekCardDailyGold());
+    const int coins = monthCard ? (low ? LowMonthCardDailyCoin() : AdvanceMonthCardDailyCoin())
+                                : (low ? LowWeekCardDailyCoin() : AdvanceWeekCardDailyCoin());
+    const int days = monthCard ? RmbShopManager::MonthCardDays : RmbShopManager::WeekCardDays;
+    TotalGold->SetText(ToString(gold * days));
+    DailyCoin->SetText(
+        UIUtils::GetItemNumStringByConfigId(monthCard ? MonthCardCoinId : WeekCardCoinId, coins));
+    DailyGold->SetText(ToString(gold));
+    if (UIUtils::IsVietnam() && product) {
+        PriceText->SetText(Format("{0}", product->price));
+        CurrencyCodeText->SetText(Dong);
+    }
+}
+
+void MonthCardRmbShopItem::Update() {
+    if (!timing_) {
+        return;
+    }
+    elapsed_ += Time::DeltaTime();
+    if (elapsed_ > TimeUpdateInterval) {
+        elapsed_ = 0;
+        TimeTriggerAction();
+    }
+}
+
+void MonthCardRmbShopItem::TimeTriggerAction() {
+    const int left = _endTime - UIUtils::ClientTime();
+    EnjoyingSymbol->SetActive(left > 0);
+    EnjoyingTimeParent->SetActive(left > 0);
+    if (left > 0) {
+        EnjoyingTimeText->SetText(UIUtils::ToTimespanFormatStr(left, ShowSec));
+    }
+}
+
+bool MonthCardRmbShopItem::CanBuy() const {
+    if (_endTime - UIUtils::ClientTime() < 1) {
+        return true;
+    }
+    UIUtils::SimpleTips(Localized(Texts::ShopCardRunning), 0.6F, 1.2F);
+    return false;
+}
+
+}  // namespace r47

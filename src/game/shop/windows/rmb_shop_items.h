@@ -1,0 +1,106 @@
+// The cells of the gold shop's pages, one kind for each kind of pack: the window makes each from
+// the template that its row names, and knows it only as an IRmbShopItem.
+#pragma once
+
+#include "game/shop/rmb_shop_manager.h"
+
+namespace r47 {
+
+class Image;
+class Label;
+class UIGridCount;
+
+class IRmbShopItem : public Component {
+public:
+    virtual void SetData(const RmbShopDisplayRow& data) = 0;
+    // The window's scroll view, for a cell that lets drags through to it.
+    virtual void SetScrollRect(const Handle<Node>&) {}
+    // Asks the store to sell the pack, after the cell's own checks.
+    void OnClickBuy();
+
+    // What the store asks for the pack, as it writes it; empty until the store has named it.
+    static std::string PriceText(int id);
+    // The price times the ratio, rounded up; 0 without a price.
+    static int OldPrice(int id, float valueSlogan);
+
+protected:
+    virtual bool CanBuy() const { return true; }
+    // The row of the pack that the cell shows; null when it shows none.
+    Ref<RmbShopDefine> _config;
+};
+
+class GoldRmbShopItem : public IRmbShopItem {
+public:
+    Handle<Label> NameText;
+    Handle<Label> BonusText;
+    Handle<Image> Icon;
+    Handle<Label> BuyMoneyText;
+
+    void SetData(const RmbShopDisplayRow& data) override;
+    // The count of the string's first gold entry, 0 without one.
+    static int FindGoldNum(const std::string& goods);
+};
+
+class NormalRmbShopItem : public IRmbShopItem {
+public:
+    Handle<Label> NameText;
+    Handle<Label> VipText;
+    Handle<UIGridCount> ItemParent;
+    Handle<Label> OldPriceText;
+    Handle<Label> BuyMoneyText;
+    Handle<Label> GoodsValueText;
+
+    void SetData(const RmbShopDisplayRow& data) override;
+};
+
+class CountLimitedRmbShopItem : public IRmbShopItem {
+public:
+    Handle<Label> NameText;
+    Handle<Label> GoldText;
+    Handle<Label> VipText;
+    Handle<Image> Icon;
+    Handle<UIGridCount> ItemParent;
+    Handle<Label> OldPriceText;
+    Handle<Label> BuyMoneyText;
+    Handle<Label> CountLimitText;
+    Handle<Label> ItemValueText;
+
+    void SetData(const RmbShopDisplayRow& data) override;
+
+protected:
+    bool CanBuy() const override;
+};
+
+class MonthCardRmbShopItem : public IRmbShopItem {
+public:
+    Handle<Label> NameText;
+    Handle<Label> PriceText;
+    Handle<Label> CurrencyCodeText;
+    Handle<Label> DailyCoin;
+    Handle<Label> DailyGold;
+    Handle<Label> TotalGold;
+    Handle<Node> EnjoyingSymbol;
+    Handle<Node> EnjoyingTimeParent;
+    Handle<Label> EnjoyingTimeText;
+    Handle<UIGridCount> ItemParent;
+    float TimeUpdateInterval = 0.5F;
+
+    static constexpr bool ShowSec = false;
+
+    void SetData(const RmbShopDisplayRow& data) override;
+    void TimeTriggerAction();
+
+protected:
+    bool CanBuy() const override;
+    void Update() override;
+
+private:
+    int _endTime = 0;
+    float elapsed_ = 0;
+    bool timing_ = false;
+};
+
+// Shows the goods of a goods string as item cells, the counts cut to whole numbers.
+void ShowGoods(UIGridCount& grid, const List<ParseExcelStringTool::Paras>& goods);
+
+}  // namespace r47
