@@ -1,0 +1,71 @@
+#include "game/shop/windows/rmb_shop_items.h"
+
+#include "config/table_lookups.h"
+#include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/label.h"
+#include "tests/support/game/game_test.h"
+#include "ui/lists/grid_count.h"
+#include "ui/utils/time_texts.h"
+
+namespace r47 {
+namespace {
+
+using namespace TabtoyLoaderExtension;
+
+struct RmbShopCells : GameTest {
+    RmbShopCells() { Enter<RmbShopManager>(); }
+
+    template <class Cell>
+    static Handle<Cell> Show(const std::string& templateName, int id) {
+        const Handle<Cell> cell = Build("<" + templateName + "/>")->GetComponentInChildren<Cell>();
+        cell->SetData({.templateName = templateName, .row = ToRmbShopDefine(id)});
+        return cell;
+    }
+};
+
+TEST_F(RmbShopCells, AGoldPackShowsItsBonusUntilItHasBeenBought) {
+    Push(wire::SC_GetRmbShopInfo{
+        .goodsInfo = {Share(wire::GoodsLimitStruct{.id = 101, .buyNum = 1})}});
+    for (const auto& [id, bonus] :
+         List<std::pair<int, std::string>>{{101, ""},
+                                           {102, "First purchase: 300 more gold"},
+                                           {103, "First purchase: 980 more gold"}}) {
+        const Handle<GoldRmbShopItem> cell = Show<GoldRmbShopItem>("RmbShopGoldItem", id);
+        EXPECT_EQ(cell->BonusText->node()->ActiveSelf(), !bonus.empty()) << id;
+        if (!bonus.empty()) {
+            EXPECT_EQ(cell->BonusText->Text(), bonus) << id;
+        }
+    }
+    EXPECT_EQ(GoldRmbShopItem::FindGoldNum("11:5,10:40,10:7"), 40);
+    EXPECT_EQ(GoldRmbShopItem::FindGoldNum("11:5"), 0);
+}
+
+TEST_F(RmbShopCells, ACountLimitedPackShowsItsGoldApartFromItsOtherGoods) {
+    const Handle<CountLimitedRmbShopItem> cell =
+        Show<CountLimitedRmbShopItem>("RmbShopLimitItem", 201);
+    EXPECT_EQ(cell->GoldText->Text(), "300");
+    EXPECT_EQ(cell->ItemParent->ItemUsed.Count(), 1);
+    EXPECT_EQ(cell->CountLimitText->Text(), "Limit: 1 per lord");
+    EXPECT_EQ(cell->ItemValueText->Text(), "400%");
+    EXPECT_EQ(cell->VipText->Text(), "VIP experience +30");
+
+    const Handle<NormalRmbShopItem> normal = Show<NormalRmbShopItem>("RmbShopNormalItem", 301);
+    EXPECT_EQ(normal->ItemParent->ItemUsed.Count(), 2) << "the ordinary pack lists its gold too";
+    EXPECT_EQ(normal->GoodsValueText->Text(), "800");
+}
+
+TEST_F(RmbShopCells, AMonthCardShowsItsTimeLeftOnlyWhileItRuns) {
+    Push(wire::SC_GetRmbShopInfo{
+        .monthCardsOverTime = {(static_cast<std::int64_t>(UIUtils::ClientTime()) + 3600) * 1000}});
+    const Handle<MonthCardRmbShopItem> low =
+        Show<MonthCardRmbShopItem>("RmbShopMonthCardItem", 401);
+    const Handle<MonthCardRmbShopItem> high =
+        Show<MonthCardRmbShopItem>("RmbShopMonthCardItem", 402);
+    Pilot::Wait(1);
+    EXPECT_TRUE(low->EnjoyingTimeParent->ActiveSelf());
+    EXPECT_FALSE(high->EnjoyingTimeParent->ActiveSelf());
+    EXPECT_EQ(low->TotalGold->Text(), ToString(LowMonthCardDailyGold() * 30));
+}
+
+}  // namespace
+}  // namespace r47
