@@ -5,6 +5,7 @@
 #include "config/tabtoy_loader.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "platform/store/store.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
@@ -33,8 +34,7 @@ ClientShopTriggerInfo::ClientShopTriggerInfo(Ref<wire::RMBShopInfo> record)
 }
 
 bool ClientShopTriggerInfo::HasProduct() const {
-    // TODO(shop): whether the store offers the product of define_shop; none is known until then.
-    return false;
+    return define_shop && Store::ProductOf(define_shop->id).has_value();
 }
 
 void ActivityManager::OnGameDocInit() {
