@@ -34,6 +34,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/talant_manager.h"
 #include "game/player/title_system_manager.h"
+#include "game/shop/item_market_manager.h"
 #include "game/shop/rmb_shop_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "game/world/world_managers.h"
@@ -55,9 +56,8 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(quests): Make<QuestsManager>,
         Make<DropManager>,
         // TODO(quests): Make<AchievementManager>,
-        // TODO(shop): Make<ItemMarketManager>,
-        Make<GangManager>, Make<ChatManager>, Make<TalantManager>, Make<BlackSmithManager>,
-        Make<WallManager>,
+        Make<ItemMarketManager>, Make<GangManager>, Make<ChatManager>, Make<TalantManager>,
+        Make<BlackSmithManager>, Make<WallManager>,
         // TODO(court): Make<CaptiveManager>,
         // TODO(pvp): Make<RankingManager>,
         Make<ActivityManager>,
