@@ -41,6 +41,7 @@ Task<> ItemMarketManager::Fetch(wire::MarketType marketType) {
         wire::CS_NewMarketInfo{.marketType = marketType}, OnFailure::GiveNull);
     ItemMarketManager& self = Manager<ItemMarketManager>();
     if (reply) {
+        Log::Info("请求商品返回：{0}", Dump(*reply));
         self.marketLockState_.Set(marketType, static_cast<MarketState>(reply->result));
         self.OnScNewMarketInfo(reply);
     } else {
@@ -96,6 +97,7 @@ Task<int> ItemMarketManager::GoldRequestData(wire::MarketType marketType) {
         Log::Error("connect 商店数据求情失败");
         co_return 0;
     }
+    Log::Info("刷新商品返回：{0}", Dump(*reply));
     if (reply->result == 1) {
         self.OnScNewMarketInfo(
             Share(wire::SC_NewMarketInfo{.result = 1, .marketData = reply->data}));
