@@ -11,6 +11,7 @@
 #include "game/forge/windows/treasure_forging.h"
 #include "game/forge/windows/treasure_info_window.h"
 #include "game/forge/windows/treasure_main.h"
+#include "game/forge/windows/treasure_make_window.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/items/item_manager.h"
@@ -360,6 +361,25 @@ R47_GALLERY_IN(Started, Hero2TreasureChangeWindow) {
         UIManager::Instance().OpenWindow<Hero2TreasureChangeWindow>(PopUp);
     window->Show(GuanYuHero());
     window->OnSelect(973);
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+// Opened for Guan Yu: his seal first, which the bag's materials can make.
+R47_GALLERY_IN(Started, TreasureMakeWindow) {
+    FeedExclusiveTreasures();
+    UIManager::Instance().OpenWindow<TreasureMakeWindow>(PopUp)->Show(GuanYu);
+}
+
+// Opened from the blacksmith, with the tally chosen, for which too few materials are held.
+R47_GALLERY_IN(Started, TreasureMakeWindow_Short) {
+    FeedExclusiveTreasures();
+    const Handle<TreasureMakeWindow> window =
+        UIManager::Instance().OpenWindow<TreasureMakeWindow>(PopUp);
+    window->Show(0);
+    window->SetSelecedId(103);
 }
 
 }  // namespace r47

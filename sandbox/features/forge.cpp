@@ -568,7 +568,9 @@ R47_SANDBOX_ANSWER(CS_ItemMake) {
                 session.ReplyState(Short);
                 return;
             }
-            Grant(session, {{recipe->itemId, 1}});
+            if (!GrantTreasure(session, recipe->itemId)) {
+                Grant(session, {{recipe->itemId, 1}});
+            }
             session.ReplyState();
             return;
         }

@@ -131,6 +131,25 @@ bool DressTreasure(Session& session, std::int64_t uuid, int heroId) {
     return true;
 }
 
+bool GrantTreasure(Session& session, int modelId) {
+    const Ref<ItemDefine> item = ToItemDefine.Find(modelId);
+    if (!item || item->kind != OutfitOnly) {
+        return false;
+    }
+    const int treasure = TreasureIdOf(item);
+    const Ref<EquipOnlyDefine> row =
+        TabtoyLoader::Config().EquipOnly.Find([&](const Ref<EquipOnlyDefine>& each) {
+            return each->id == treasure && each->qual == item->grade;
+        });
+    Bag& bag = session.State<Bag>();
+    const auto record =
+        Share(SC_ItemAddUpdate{.id = bag.nextUuid++, .modelId = modelId, .count = 1});
+    record->equipOnly = row ? StateAt(row, 0) : Share(wire::EquipOnlyInfo{.star = 1});
+    bag.items.Add(record->id, record);
+    session.Push(*record);
+    return true;
+}
+
 // Before the bag is pushed.
 R47_SANDBOX_ON_ENTER(18) {
     ExclusiveTreasures& treasures = session.State<ExclusiveTreasures>();

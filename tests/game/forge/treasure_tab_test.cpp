@@ -3,8 +3,10 @@
 // up.
 #include "catalog/ac_ui.h"
 #include "engine/canvas/label.h"
+#include "game/forge/blacksmith_manager.h"
 #include "game/forge/windows/hero2_treasure_view.h"
 #include "game/forge/windows/treasure_info_window.h"
+#include "game/forge/windows/treasure_make_window.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/item_cells.h"
@@ -29,7 +31,7 @@ ItemManager& Items() { return Manager<ItemManager>(); }
 Ref<Hero> HeroOf(int id) { return Manager<HeroTrainManager>().GetHeroById(id); }
 
 struct TreasureTab : GameTest {
-    TreasureTab() { Enter<PlayerManager, HeroTrainManager, ItemManager>(); }
+    TreasureTab() { Enter<PlayerManager, HeroTrainManager, ItemManager, BlackSmithManager>(); }
 
     static Handle<Hero2treasureView> Tab() {
         return AC_UI::Container()->GetAsset<Hero2treasureView>("Hero2treasureView",
@@ -231,6 +233,50 @@ TEST_F(TreasureTab, TheInfoWindowTakesTheTreasureOff) {
     EXPECT_EQ(Sent<wire::CS_ItemDress>().Last()->heroId, 0);
     EXPECT_FALSE(Hero2treasureView::GetTreasureOnHero(GuanYu));
     EXPECT_FALSE(window->node()->ActiveInHierarchy());
+}
+
+TEST_F(TreasureTab, TheMakeListPutsTheHerosOwnThenWhatCanBeMadeThenOwnedHeroes) {
+    const Handle<TreasureMakeWindow> window =
+        UIManager::Instance().OpenWindow<TreasureMakeWindow>(PopUp);
+    const auto order = [&](int hero) {
+        window->Show(hero);
+        return window->Shown().Select(
+            [](const Ref<TreasureListViewData>& entry) { return entry->def->id; });
+    };
+    // 101 the seal (can be made), 102 the tally (can be made), 103 the seal's second star (not).
+    EXPECT_EQ(order(GuanYu)[2], 102);
+    EXPECT_EQ(order(MaChao), (List<int>{102, 101, 103}));
+    // The first opening chose the first entry, and the choice stays.
+    EXPECT_EQ(window->SelecedId(), 101);
+    // From the blacksmith the makeable come first, and the selection stays as the bag changes.
+    EXPECT_EQ(order(0).Last(), 103);
+    window->SetSelecedId(103);
+    HoldRubies(1);
+    EXPECT_EQ(window->SelecedId(), 103);
+    EXPECT_EQ(order(0).First(), 102);
+}
+
+TEST_F(TreasureTab, MakingNeedsEveryMaterialInItsAmount) {
+    const Handle<TreasureMakeWindow> window =
+        UIManager::Instance().OpenWindow<TreasureMakeWindow>(PopUp);
+    window->Show(GuanYu);
+    window->SetSelecedId(101);  // Ten whetstones and two rubies.
+    HoldRubies(2);
+    EXPECT_EQ(window->costList[1]->GetItemNameText()->Text(), "<color=green>2/2</color>");
+    HoldRubies(1);
+    EXPECT_EQ(window->costList[1]->GetItemNameText()->Text(), "<color=red>1/2</color>");
+    window->OnMakeClicked();
+    Pilot::Expect("\"You hold too few materials to make this treasure.\"");
+    EXPECT_TRUE(Sent<wire::CS_ItemMake>().IsEmpty());
+    HoldRubies(2);
+    const int seals = Items().GetItemBaseListByConfigId(4301).Count();
+    window->OnMakeClicked();
+    Pilot::Wait(5);
+    const Ref<wire::CS_ItemMake> sent = Sent<wire::CS_ItemMake>().Last();
+    EXPECT_EQ(sent->index, 101);
+    EXPECT_EQ(sent->mode, 0);
+    EXPECT_EQ(Items().GetItemBaseListByConfigId(4301).Count(), seals + 1);
+    EXPECT_FALSE(window->Mask->ActiveSelf());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/widgets/slider.h"
 #include "game/forge/windows/blacksmith_gem_window.h"
 #include "game/forge/windows/equip_one_key_window.h"
+#include "game/forge/windows/treasure_make_window.h"
 #include "game/heroes/windows/equip_attr_name_and_num.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_openers.h"
@@ -72,7 +73,8 @@ R47_RECORD(BlackSmithWindow::BlackSmithView,
                   MakeArrow, ComposeArrow, TakeApartArrow, TakeApartButton, OneKeyTakeApartButton,
                   RecycleButton, OneKeyRecycleButton, CanNotRecycleLabel, GemObj, GemHoleMod,
                   HoleParent));
-R47_COMPONENT(BlackSmithWindow, WindowBase, Fields(View), Methods(OnCloseClicked));
+R47_COMPONENT(BlackSmithWindow, WindowBase, Fields(View),
+              Methods(OnCloseClicked, OnTreasureClicked));
 
 namespace {
 
@@ -1025,6 +1027,12 @@ Task<> BlackSmithWindow::ComposeItem(int fragItemId, int aimNumber, int resHave,
     if (co_await UIUtils::NormalRequest(
             wire::CS_ItemMake{.index = fragItemId, .mode = composeAll ? 0 : 1})) {
         AudioManagerExtension::PlaySound(Sound::hecheng);
+    }
+}
+
+void BlackSmithWindow::OnTreasureClicked() {
+    if (const auto window = UIManager::Instance().OpenWindow<TreasureMakeWindow>()) {
+        window->Show(0);
     }
 }
 

@@ -214,6 +214,7 @@ public:
     void OnItemChange();
     void OnItemMakeDataChange() override;
     void OnCloseClicked() { FinishWindow(); }
+    void OnTreasureClicked();
     BlackSmithType SelectedBlackSmithType() const { return _selectedBlackSmithType; }
     void SetSelectedBlackSmithType(BlackSmithType type);
     int SelectedEquipIndex() const { return _selectedEquipIndex; }

@@ -19,6 +19,7 @@
 #include "engine/scene/wait.h"
 #include "game/forge/windows/equip_cells.h"
 #include "game/forge/windows/treasure_info_window.h"
+#include "game/forge/windows/treasure_make_window.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/items/item_cells.h"
@@ -383,7 +384,12 @@ void Hero2treasureView::OnTreasureClicked() {
 }
 
 void Hero2treasureView::OnGotoMakeClicked() {
-    // TODO(forge): open the treasure make window for the hero.
+    if (!_hero) {
+        return;
+    }
+    if (const auto window = UIManager::Instance().OpenWindow<TreasureMakeWindow>(PopUp)) {
+        window->Show(_hero->Id());
+    }
 }
 
 void Hero2treasureView::OnUpClick(int num) {
