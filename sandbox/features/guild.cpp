@@ -123,7 +123,7 @@ List<Ref<wire::GangUnitMsg>> DemoMembers(const wire::PlayerData& lord) {
 // The player's guild, or none.
 struct Guild {
     wire::GangBaseInfo base;
-    int currExp = 3600;
+    int currExp = 12600;
     int honor = 1500;
     int feats = 640;
     int duty = LeaderDuty;

@@ -12,6 +12,7 @@
 #include "game/city/tip_progress_behavior.h"
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
+#include "game/guild/gang_manager.h"
 #include "game/heroes/windows/hero_dispatch_window.h"
 #include "game/heroes/windows/hero_party_window.h"
 #include "game/heroes/windows/role_card_window.h"
@@ -19,6 +20,7 @@
 #include "game/main_city/overview_window.h"
 #include "game/main_city/warehouse_window.h"
 #include "game/main_city/warning_tower_window.h"
+#include "game/player/player_manager.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -129,7 +131,8 @@ void CityBuildAchievement::BuildingClick() {
 }
 
 void CityBuildGang::FunctionBtnClick_3() {
-    // TODO(guild): open the guild window, or the list of guilds outside one.
+    const Ref<wire::PlayerData> profile = Manager<PlayerManager>().mPlayerData();
+    Manager<GangManager>().EnterGangWindow(profile && profile->gangId > 0);
 }
 
 void CityBuildMass::FunctionBtnClick_3() {

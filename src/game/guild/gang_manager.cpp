@@ -4,6 +4,7 @@
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/chat/chat_manager.h"
+#include "game/guild/windows/gang_window.h"
 #include "game/player/player_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -13,6 +14,7 @@
 #include "ui/badges/badge_facts.h"
 #include "ui/badges/red_point_item.h"
 #include "ui/badges/red_point_type_utils.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/edition.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/items.h"
@@ -304,7 +306,9 @@ Task<> GangManager::ToGangMain() {
         UIUtils::SimpleTips(Localized(Texts::GangMainFailed));
         co_return;
     }
-    // TODO(guild): open the guild panel.
+    if (const Handle<GangWindow> window = UIManager::Instance().OpenWindow<GangWindow>()) {
+        window->ShowMainView(reply);
+    }
 }
 
 Task<> GangManager::ToGangJoin() {

@@ -26,6 +26,7 @@
 #include "game/city/main_city_btn_unlock.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/city/windows/auxiliary_tool_window.h"
+#include "game/guild/gang_manager.h"
 #include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_handbook_window.h"
@@ -68,7 +69,7 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
                       TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek,
-                      OnShopButtonClicked));
+                      OnShopButtonClicked, OpenGang));
 
 namespace {
 
@@ -412,6 +413,11 @@ void MainCityWindow::OnVipButtonClicked() {
 
 void MainCityWindow::OnGameSettingButtonClicked() {
     Windows().OpenWindow<GameSettingWindow>(PopUp);
+}
+
+void MainCityWindow::OpenGang() {
+    const Ref<wire::PlayerData> profile = Manager<PlayerManager>().mPlayerData();
+    Manager<GangManager>().EnterGangWindow(profile && profile->gangId > 0);
 }
 
 void MainCityWindow::OpenGeneral() {

@@ -142,6 +142,8 @@ public:
     void OnVipButtonClicked();
     void OnGameSettingButtonClicked();
     void OpenGeneral();
+    // The guild panel, or the guilds to join outside one.
+    void OpenGang();
     Task<> OpenArmy();
     Task<> OnOpenHandbook();
     void OpenHospital();

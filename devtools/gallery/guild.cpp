@@ -1,0 +1,76 @@
+// The guild's windows, with the demo lord's guild.
+#include "net/wire/guild.h"
+
+#include "devtools/gallery/gallery.h"
+#include "game/guild/gang_manager.h"
+#include "game/guild/windows/gang_window.h"
+#include "game/player/player_manager.h"
+#include "net/wire/player.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+using Gallery::Feed;
+
+Ref<wire::SC_GangMain> SampleGuild(int duty) {
+    return Share(wire::SC_GangMain{
+        .gang = Share(wire::GangBaseInfo{
+            .gangId = 501,
+            .level = 3,
+            .flag = Share(wire::FlagData{.colour = 1, .picture = 11, .style = 21}),
+            .name = "Peach Garden",
+            .nameSimple = "P",
+            .notice = "Brothers in arms: gather at the castle at eight tonight. <b>Bring food.</b>",
+            .allPower = 1'720'420,
+            .unitCurr = 12,
+            .unitMax = 30,
+            .headId = 10001,
+            .headName = "Lord of Xinye"}),
+        .currExp = 3600,
+        .honor = 1500,
+        .feats = 640,
+        .duty = duty,
+        .cityNum = 1,
+        .castleLv = 1});
+}
+
+// The entries fill in only what the server has not sent, so that journeys show the real data.
+void FeedLord() {
+    if (Manager<PlayerManager>().mPlayerData()) {
+        return;
+    }
+    Feed(wire::SC_PlayerBaseInfo{
+        .playerData = Share(wire::PlayerData{.id = 10001,
+                                             .name = "Lord of Xinye",
+                                             .playerLevel = 22,
+                                             .avatar = "Role03",
+                                             .power = 186420,
+                                             .gangId = 501,
+                                             .gangName = "Peach Garden"}),
+        .resource = Share(wire::ResourceInfo{.gangHonor = 4200, .gangFeats = 1800})});
+}
+
+void ShowGuild(const Ref<wire::SC_GangMain>& guild) {
+    FeedLord();
+    Feed(wire::SC_GangActiveInfo{.gangId = 501, .duty = guild->duty});
+    Feed(*guild);
+    if (const auto window = UIManager::Instance().OpenWindow<GangWindow>()) {
+        window->ShowMainView(guild);
+    }
+}
+
+void ShowGuild(int duty) { ShowGuild(SampleGuild(duty)); }
+
+}  // namespace
+
+R47_GALLERY_IN(Started, GangWindow) { ShowGuild(1); }
+
+// A plain member: no level-up, flag, notice or rename, and the guild's notice still to write.
+R47_GALLERY_IN(Started, GangWindow_Member) {
+    const Ref<wire::SC_GangMain> guild = SampleGuild(8);
+    guild->gang->notice.clear();
+    ShowGuild(guild);
+}
+
+}  // namespace r47

@@ -1,0 +1,98 @@
+#include "game/guild/windows/gang_window.h"
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "game/guild/gang_manager.h"
+#include "game/player/player_manager.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+struct GuildPanel : GameTest {
+    GuildPanel() {
+        Enter<PlayerManager, GangManager>();
+        Manager<GangManager>().EnterGangWindow(true);
+        Pilot::Wait(1);
+        window = UIManager::Instance().FindWindow<GangWindow>();
+    }
+
+    const GangMainView::TransformData& Page() const { return window->mainView->data; }
+
+    Handle<GangWindow> window;
+};
+
+TEST_F(GuildPanel, TheLeaderSeesHisGuildWithEveryRightOfHisDuty) {
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Page().nameTxt->Text(), "Peach Garden");
+    EXPECT_EQ(Page().simpleName->Text(), "[P]");
+    EXPECT_EQ(Page().memberTxt->Text(), "12/30");
+    EXPECT_EQ(Page().expProgress->FillAmount(), 1.0F) << "12600 of 12000 fills the bar";
+    for (const Handle<Node>& button :
+         {Page().levelUpBtn, Page().flagEditBtn, Page().contentEditBtn, Page().changeNameBtn}) {
+        EXPECT_TRUE(button->ActiveSelf()) << button->name;
+    }
+}
+
+TEST_F(GuildPanel, DutiesRightsAndTheTopLevelDecideTheButtons) {
+    ASSERT_TRUE(window);
+    const Ref<wire::SC_GangMain> main = Manager<GangManager>().mainData;
+    struct Case {
+        int duty;
+        int level;
+        bool levelUp;
+        bool notice;
+    };
+    for (const Case& each : List<Case>{{1, 3, true, true},
+                                       {3, 3, false, false},
+                                       {8, 3, false, false},
+                                       {99, 3, false, false},
+                                       {2, 5, false, true}}) {
+        main->duty = each.duty;
+        main->gang->level = each.level;
+        Push(wire::SC_GangActiveInfo{.gangId = 501, .duty = each.duty});
+        window->mainView->ShowData(main);
+        EXPECT_EQ(Page().levelUpBtn->ActiveSelf(), each.levelUp) << each.duty << " " << each.level;
+        EXPECT_EQ(Page().contentEditBtn->ActiveSelf(), each.notice) << each.duty;
+        EXPECT_EQ(Page().flagEditBtn->ActiveSelf(), each.notice) << each.duty;
+        EXPECT_EQ(Page().changeNameBtn->ActiveSelf(), each.duty == 1) << each.duty;
+    }
+    EXPECT_EQ(Page().expTxt->Text(), "Highest level");
+    EXPECT_EQ(Page().expProgress->FillAmount(), 1.0F);
+    main->currExp = -5;
+    main->gang->level = 2;
+    window->mainView->ShowData(main);
+    EXPECT_EQ(Page().expTxt->Text(), "0/5000");
+}
+
+TEST_F(GuildPanel, ANoticeIsShownAsWrittenAndAnEmptyOneInOrange) {
+    ASSERT_TRUE(window);
+    const Ref<wire::SC_GangMain> main = Manager<GangManager>().mainData;
+    main->gang->notice = "<color=red>Obey</color>";
+    main->gang->name = "<b>Wei</b>";
+    window->mainView->ShowData(main);
+    EXPECT_EQ(Page().contentTxt->Text(), "<color=red>Obey</color>");
+    EXPECT_FALSE(Page().contentTxt->RichText());
+    EXPECT_FALSE(Page().nameTxt->RichText());
+    EXPECT_EQ(Page().contentTxt->color(), Color::FromBytes(255, 255, 255));
+    main->gang->notice.clear();
+    window->mainView->ShowData(main);
+    EXPECT_EQ(Page().contentTxt->Text(), "The leader has not written a notice yet.");
+    EXPECT_EQ(Page().contentTxt->color(), Color::FromBytes(251, 151, 54));
+}
+
+TEST_F(GuildPanel, ALevelUpConfirmedTwiceIsSentOnce) {
+    ASSERT_TRUE(window);
+    window->mainView->LevelUP();
+    window->mainView->LevelUP();
+    Settle();
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_GangLvUp>().Count(), 1);
+    EXPECT_EQ(Page().levelTxt->Text(), "4");
+    window->mainView->LevelUP();
+    EXPECT_EQ(Sent<wire::CS_GangLvUp>().Count(), 2) << "once answered, it may be asked again";
+}
+
+}  // namespace
+}  // namespace r47
