@@ -3,6 +3,7 @@
 
 #include "devtools/gallery/gallery.h"
 #include "game/guild/gang_manager.h"
+#include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_window.h"
 #include "game/player/player_manager.h"
 #include "net/wire/player.h"
@@ -71,6 +72,26 @@ R47_GALLERY_IN(Started, GangWindow_Member) {
     const Ref<wire::SC_GangMain> guild = SampleGuild(8);
     guild->gang->notice.clear();
     ShowGuild(guild);
+}
+
+R47_GALLERY_IN(Started, GangHistoryWindow) {
+    FeedLord();
+    List<Ref<wire::GangHistory>>& history = Manager<GangManager>().historyList;
+    if (history.IsEmpty()) {
+        const std::int64_t now = 1'767'000'000'000;
+        const List<std::pair<int, List<std::string>>> records = {
+            {5001, {"Zhang Yide", "3"}},      {5002, {"Xu Shu"}},
+            {5001, {"Zhuge Kongming", "12"}}, {5003, {"Zhao Zilong", "4"}},
+            {5002, {"<b>Liao Hua</b>"}},      {5001, {"Guan Yunchang", "7"}}};
+        int hour = 0;
+        for (const auto& [id, parm] : records) {
+            history.Add(Share(
+                wire::GangHistory{.id = id, .time = now - 3'600'000LL * ++hour, .parm = parm}));
+        }
+    }
+    if (const auto window = UIManager::Instance().OpenWindow<GangHistoryWindow>(PopUp)) {
+        window->ShowData();
+    }
 }
 
 }  // namespace r47

@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/force_flag.h"
+#include "game/guild/windows/gang_history_window.h"
 #include "game/main_city/main_city_window.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/change_name_window.h"
@@ -261,7 +262,9 @@ Task<> GangMainView::TreasureBtn() {
 Task<> GangMainView::HistoryBtn() {
     Manager<GangManager>().historyList.Clear();
     if (co_await Manager<GangManager>().GetHistory(0)) {
-        // TODO(guild): open the history window over the panel.
+        if (const auto window = UIManager::Instance().OpenWindow<GangHistoryWindow>(PopUp)) {
+            window->ShowData();
+        }
     }
 }
 
