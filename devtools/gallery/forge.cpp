@@ -1,3 +1,4 @@
+#include "config/tables/heroes.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/scene/time.h"
 #include "game/forge/windows/blacksmith_gem_window.h"
@@ -12,8 +13,10 @@
 #include "game/forge/windows/treasure_info_window.h"
 #include "game/forge/windows/treasure_main.h"
 #include "game/forge/windows/treasure_make_window.h"
+#include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero2_window.h"
+#include "game/heroes/windows/hero_handbook_detail.h"
 #include "game/items/item_manager.h"
 #include "game/items/windows/back_pack_window.h"
 #include "net/wire/equipment.h"
@@ -380,6 +383,25 @@ R47_GALLERY_IN(Started, TreasureMakeWindow_Short) {
         UIManager::Instance().OpenWindow<TreasureMakeWindow>(PopUp);
     window->Show(0);
     window->SetSelecedId(103);
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+// Guan Yu's page of the handbook: his seal at three stars, the first worn by him and another in
+// the bag, the second star held, the third not.
+R47_GALLERY_IN(Started, HeroHandbookDetail_Treasures) {
+    FeedExclusiveTreasures();
+    const Ref<HeroHandbookClientData> entry =
+        Manager<HeroHandbookManager>()
+            .GetHerosByCity(CountryType::WEI)
+            .Find(
+                [](const Ref<HeroHandbookClientData>& hero) { return hero->Config->id == GuanYu; });
+    const Handle<HeroHandbookDetail> window =
+        UIManager::Instance().OpenWindow<HeroHandbookDetail>();
+    window->ShowUI(entry);
+    window->toggleGroup->Select(1);
 }
 
 }  // namespace r47

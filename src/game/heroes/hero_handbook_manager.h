@@ -8,6 +8,7 @@
 namespace r47 {
 
 class Hero;
+class MagicalViewItem;
 
 namespace wire {
 struct SC_HeroShowPanel;
@@ -62,6 +63,8 @@ public:
     int GetAwardState(int id) const;
 
     Event<> onHeroMake;
+    // A cell of the exclusive treasure page was tapped.
+    Event<Handle<MagicalViewItem>> magicalItemClick;
     Ref<wire::SC_HeroShowPanel> Data_HeroShowPanel;
     Dict<CountryType, Ref<List<Ref<HeroHandbookClientData>>>> HeroDic;
     Dict<CountryType, Ref<List<Ref<HeroHandbookAddData>>>> AddDic;

@@ -2,12 +2,16 @@
 // against the sandbox's sample account: Guan Yu wears the seal at its first star, three quarters
 // up.
 #include "catalog/ac_ui.h"
+#include "config/tables/heroes.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "game/forge/blacksmith_manager.h"
 #include "game/forge/windows/hero2_treasure_view.h"
+#include "game/forge/windows/magical_view.h"
 #include "game/forge/windows/treasure_info_window.h"
 #include "game/forge/windows/treasure_make_window.h"
 #include "game/heroes/hero.h"
+#include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/item_cells.h"
 #include "game/items/item_manager.h"
@@ -31,7 +35,10 @@ ItemManager& Items() { return Manager<ItemManager>(); }
 Ref<Hero> HeroOf(int id) { return Manager<HeroTrainManager>().GetHeroById(id); }
 
 struct TreasureTab : GameTest {
-    TreasureTab() { Enter<PlayerManager, HeroTrainManager, ItemManager, BlackSmithManager>(); }
+    TreasureTab() {
+        Enter<PlayerManager, HeroTrainManager, ItemManager, BlackSmithManager,
+              HeroHandbookManager>();
+    }
 
     static Handle<Hero2treasureView> Tab() {
         return AC_UI::Container()->GetAsset<Hero2treasureView>("Hero2treasureView",
@@ -277,6 +284,46 @@ TEST_F(TreasureTab, MakingNeedsEveryMaterialInItsAmount) {
     EXPECT_EQ(sent->mode, 0);
     EXPECT_EQ(Items().GetItemBaseListByConfigId(4301).Count(), seals + 1);
     EXPECT_FALSE(window->Mask->ActiveSelf());
+}
+
+TEST_F(TreasureTab, TheHandbookPageListsEveryStarOfTheHerosTreasuresAndTellsTheirState) {
+    const Handle<MagicalView> page =
+        AC_UI::Container()->GetAsset<MagicalView>("MagicalView", UICanvasRoot::Instance()->root);
+    const auto show = [&](int hero) {
+        const auto entry = New<HeroHandbookClientData>();
+        entry->Config = TabtoyLoaderExtension::ToHeroDefine(hero);
+        page->Show(entry);
+        return page->currentList().Select(
+            [](const Ref<EquipOnlyDefine>& row) { return row->star; });
+    };
+    EXPECT_EQ(show(GuanYu), (List<int>{3, 2, 1}));
+    ASSERT_TRUE(page->selectItem());
+    EXPECT_EQ(page->selectItem()->index(), 0);
+    EXPECT_TRUE(page->selectItem()->Selected());
+    EXPECT_EQ(page->text_state->Text(), "Not held yet");
+    const List<Handle<MagicalViewItem>>& cells =
+        page->listview->ShownRows().First().As<MagicalViewLineItem>()->mItemList;
+    // The first star is worn by him, and another lies in the bag.
+    cells[2]->OnBtnClick();
+    EXPECT_EQ(page->selectItem(), cells[2]);
+    EXPECT_FALSE(cells[0]->Selected());
+    EXPECT_EQ(page->text_state->Text(), "Worn by this hero");
+    EXPECT_TRUE(cells[2]->obj_peidai->ActiveSelf());
+    EXPECT_FALSE(cells[2]->obj_suo->ActiveSelf());
+    EXPECT_TRUE(cells[0]->obj_suo->ActiveSelf());
+    EXPECT_EQ(page->attributes[0].text_num->Text(), "100");  // Attack, the lowest id first.
+    EXPECT_EQ(page->attributes[1].text_num->Text(), "60");   // Defence.
+    show(1004);
+    cells[2]->OnBtnClick();
+    EXPECT_EQ(page->text_state->Text(), "Held, not worn by this hero");
+    EXPECT_FALSE(cells[2]->obj_peidai->ActiveSelf());
+    // Ma Chao's tally has two stars: one row, its third cell hidden.
+    EXPECT_EQ(show(MaChao), (List<int>{2, 1}));
+    EXPECT_FALSE(cells[2]->node()->ActiveSelf());
+    // A hero without a treasure has an empty page.
+    EXPECT_TRUE(show(1010).IsEmpty());
+    EXPECT_FALSE(page->selectItem());
+    EXPECT_FALSE(page->text_state->node()->ActiveSelf());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/forge/windows/magical_view.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
@@ -103,6 +104,9 @@ void HeroHandbookDetail::OnToggleChange(int index) {
 }
 
 void HeroHandbookDetail::ShowProperty() {
+    if (magicalView_) {
+        magicalView_->SetActive(false);
+    }
     if (!currentHero) {
         return;
     }
@@ -120,7 +124,14 @@ void HeroHandbookDetail::ShowProperty() {
 void HeroHandbookDetail::ShowMagical() {
     property_base->SetActive(false);
     property_have->SetActive(false);
-    // TODO(forge): show the hero's exclusive treasures, MagicalView.Show(currentHero).
+    if (!magicalView_) {
+        magicalView_ =
+            AC_UI::Container()->GetAsset<MagicalView>("MagicalView", RighyViewsParentTran);
+    }
+    if (magicalView_ && currentHero) {
+        magicalView_->SetActive(true);
+        magicalView_->Show(currentHero);
+    }
 }
 
 void HeroHandbookDetail::ShowTraitHeros(int id) {

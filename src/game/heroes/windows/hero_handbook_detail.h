@@ -15,6 +15,7 @@ class HeroBaseAttributView;
 class HeroStateAndObjectsToShowProfile;
 class Image;
 class Label;
+class MagicalView;
 class RenderTextureTool;
 class UIToggleGroup;
 
@@ -53,6 +54,7 @@ public:
     const List<HeroStateAndStateName>& HeroStateAndStateNames() const;
 
     const std::string& stateLine() const { return stateLine_; }
+    const Handle<MagicalView>& magicalView() const { return magicalView_; }
     std::optional<int> InShowModelHeroId() const { return _inShowModelHeroId; }
 
 protected:
@@ -63,6 +65,7 @@ protected:
 private:
     std::optional<GamePool<Image>> _traitPool;
     List<Handle<Image>> traitsShown_;
+    Handle<MagicalView> magicalView_;
     std::optional<int> _inShowModelHeroId;
     bool _inLoading = false;
     BindableProperty<int> _waidiTineCountDown;
