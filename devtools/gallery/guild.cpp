@@ -3,6 +3,7 @@
 
 #include "devtools/gallery/gallery.h"
 #include "game/guild/gang_manager.h"
+#include "game/guild/windows/change_gang_name_window.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_window.h"
 #include "game/player/player_manager.h"
@@ -92,6 +93,14 @@ R47_GALLERY_IN(Started, GangHistoryWindow) {
     if (const auto window = UIManager::Instance().OpenWindow<GangHistoryWindow>(PopUp)) {
         window->ShowData();
     }
+}
+
+R47_GALLERY_IN(Started, ChangeGangNameWindow) {
+    FeedLord();
+    Feed(wire::SC_GangActiveInfo{.gangId = 501, .duty = 1});
+    // Without the sign-in window, whose frame stood out behind the dialog.
+    UIManager::Instance().FinishAllWindow();
+    ChangeGangNameWindow::ShowWindow();
 }
 
 }  // namespace r47

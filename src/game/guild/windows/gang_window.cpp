@@ -9,6 +9,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/guild/gang_manager.h"
+#include "game/guild/windows/change_gang_name_window.h"
 #include "game/guild/windows/force_flag.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/main_city/main_city_window.h"
@@ -289,8 +290,6 @@ void GangMainView::ShopBtn() {
     // TODO(shop): UIUtils::OpenMarket on the guild's market, MktpFortress.
 }
 
-void GangMainView::OnCHangeNameClicked() {
-    // TODO(guild): ChangeGangNameWindow::ShowWindow.
-}
+void GangMainView::OnCHangeNameClicked() { ChangeGangNameWindow::ShowWindow(); }
 
 }  // namespace r47

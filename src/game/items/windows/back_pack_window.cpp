@@ -14,6 +14,7 @@
 #include "game/forge/windows/equip_one_key_window.h"
 #include "game/forge/windows/equip_window.h"
 #include "game/forge/windows/gem_make_window.h"
+#include "game/guild/windows/change_gang_name_window.h"
 #include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/item_manager.h"
@@ -297,7 +298,7 @@ void BackPackWindow::OnItemUseClicked() {
     }
     const Ref<ItemDefine> row = item->ItemDefine();
     if (IsKind(item, ItemType::ItemGangname)) {
-        // TODO(guild): ask for the guild rename window with ChangeGangNameWindow::ShowWindow.
+        ChangeGangNameWindow::ShowWindow();
         return;
     }
     if (row->isBatch > 1 && item->ItemNumer() > 1) {
