@@ -13,6 +13,7 @@
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/hero_train_manager.h"
+#include "game/heroes/windows/hero2_window.h"
 #include "game/items/item_cells.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_show_view.h"
@@ -149,6 +150,24 @@ TEST_F(TreasureTab, AStarUpTurnsTheSealIntoTheNextAndARefusalSaysSo) {
     for (int i = 0; i < tab->stars.Count(); ++i) {
         EXPECT_EQ(tab->stars[i]->ActiveSelf(), i < 2) << i;
     }
+}
+
+TEST_F(TreasureTab, TheMaskGoesWhenTheWindowClosesDuringTheStarUpPresentation) {
+    const Handle<Hero2Window> window = UIManager::Instance().OpenWindow<Hero2Window>();
+    window->Show(true);
+    window->DynamicCall({"5"});
+    Pilot::Step();
+    const Handle<Hero2treasureView> tab = window->node()
+                                              ->FindDescendant("Hero2treasureView(Clone)")
+                                              ->GetComponent<Hero2treasureView>();
+    tab->OnUpClick(1);
+    Pilot::Step(3);
+    Pilot::Await(tab->OnStarUpClick());
+    Pilot::Step();
+    ASSERT_TRUE(window->maskObj->ActiveSelf());
+    window->FinishWindow();
+    Pilot::Wait(4);
+    EXPECT_FALSE(window->maskObj->ActiveSelf());
 }
 
 TEST_F(TreasureTab, RowsGaugeTheValueInsideTheStarsRange) {

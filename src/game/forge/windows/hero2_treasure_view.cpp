@@ -83,8 +83,8 @@ bool HoldsAll(const List<ParseExcelStringTool::Paras>& costs, float times) {
 
 Handle<Hero2Window> MainWindow() { return UIManager::Instance().FindWindow<Hero2Window>(); }
 
-void SetMask(bool shown) {
-    if (const Handle<Hero2Window> window = MainWindow(); window && window->maskObj) {
+void SetMask(const Handle<Hero2Window>& window, bool shown) {
+    if (window && window->maskObj) {
         window->maskObj->SetActive(shown);
     }
 }
@@ -442,12 +442,13 @@ Task<> Hero2treasureView::OnStarUpClick() {
 Task<> Hero2treasureView::UpStarEffect() {
     const Handle<Hero2treasureView> self = this;
     _inPresentation = true;
-    SetMask(true);
+    _maskWindow = MainWindow();
+    SetMask(_maskWindow, true);
     upStarEffect->SetActive(false);
     for (int i = 0; i < props.Count(); ++i) {
         co_await AwaitPatchExtension::WaitForSeconds(this, 0.1F);
         if (!self) {
-            SetMask(false);
+            SetMask(MainWindow(), false);
             co_return;
         }
         if (i + 1 < props.Count()) {
@@ -457,7 +458,7 @@ Task<> Hero2treasureView::UpStarEffect() {
         }
     }
     if (!self) {
-        SetMask(false);
+        SetMask(MainWindow(), false);
         co_return;
     }
     upStarEffect->SetActive(true);
@@ -471,13 +472,13 @@ Task<> Hero2treasureView::UpStarEffect() {
         co_await ShowStarAnim();
         _inPresentation = false;
     }
-    SetMask(false);
+    SetMask(MainWindow(), false);
 }
 
 void Hero2treasureView::OnDisable() {
     // The presentation's waits end with the tab, and would leave the window masked for good.
     if (std::exchange(_inPresentation, false)) {
-        SetMask(false);
+        SetMask(_maskWindow, false);
     }
     if (_mPool) {
         _mPool->Clear();

@@ -13,6 +13,7 @@
 namespace r47 {
 
 class Hero;
+class Hero2Window;
 class IconAndText;
 class Image;
 class ItemShowView;
@@ -126,6 +127,8 @@ private:
     Ref<EquipOnlyCatchData> _inShowData;
     bool _isInStarUp = false;
     bool _inPresentation = false;
+    // The window whose mask the presentation put up.
+    Handle<Hero2Window> _maskWindow;
     List<ParseExcelStringTool::Paras> _starUpCost;
     List<ParseExcelStringTool::Paras> _propUpCost;
     std::optional<GamePool<ItemShowView>> _costPool;
