@@ -4,6 +4,7 @@
 #include "devtools/gallery/gallery.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/change_gang_name_window.h"
+#include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_window.h"
 #include "game/player/player_manager.h"
@@ -101,6 +102,33 @@ R47_GALLERY_IN(Started, ChangeGangNameWindow) {
     // Without the sign-in window, whose frame stood out behind the dialog.
     UIManager::Instance().FinishAllWindow();
     ChangeGangNameWindow::ShowWindow();
+}
+
+R47_GALLERY_IN(Started, GangHelpWindow) {
+    FeedLord();
+    if (!Manager<GangManager>().helpInfo) {
+        const auto help = [](std::int64_t id, std::string player, std::string work, int level,
+                             int received) {
+            return Share(wire::GangHelpBeInfo{.playerId = id,
+                                              .type = 1,
+                                              .id = static_cast<int>(id % 100),
+                                              .level = level,
+                                              .playerName = std::move(player),
+                                              .name = std::move(work),
+                                              .currNum = received,
+                                              .maxNum = 10});
+        };
+        Feed(wire::SC_GangHelpInfo{
+            .currHonor = 40,
+            .maxHonor = 200,
+            .otherInfo = {help(40002, "Zhang Yide", "Barracks", 12, 3),
+                          help(40004, "Zhuge Kongming", "Infantry drill", 4, 6),
+                          help(40006, "Ma Mengqi", "Stables", 9, 9)},
+            .myInfo = {help(10001, "Lord of Xinye", "Palace", 9, 2)}});
+    }
+    if (const auto window = UIManager::Instance().OpenWindow<GangHelpWindow>()) {
+        window->ShowData();
+    }
 }
 
 }  // namespace r47

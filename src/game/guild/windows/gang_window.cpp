@@ -11,6 +11,7 @@
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/change_gang_name_window.h"
 #include "game/guild/windows/force_flag.h"
+#include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/main_city/main_city_window.h"
 #include "game/player/player_manager.h"
@@ -246,7 +247,9 @@ Task<> GangMainView::ScienceBtn() {
 
 Task<> GangMainView::TopBtn() {
     if (co_await Manager<GangManager>().GetHelpInfo()) {
-        // TODO(guild): open the help window.
+        if (const auto window = UIManager::Instance().OpenWindow<GangHelpWindow>()) {
+            window->ShowData();
+        }
     }
 }
 
