@@ -63,13 +63,14 @@ R47_COMPONENT(MainCityWindow, WindowBase,
               Fields(headIcon, powerTxt, vip, level, playerName, expSlider, enterWroldBtn, ResView,
                      queueContent, LeftObg, longScreenPostX, normalScreenPostX, OverviewObj,
                      AutoToolObj, TopUpdate, DownUpdate, popWindow, shezhiBtn),
-              Optional(EventMaskObj, mailPopWindow, unlockManager, obj_RewardWeek, obj_RWRedPoint),
+              Optional(EventMaskObj, mailPopWindow, unlockManager, obj_RewardWeek, obj_RWRedPoint,
+                       commendHelp),
               Methods(OpenbackPack, OpenPlayerDetail, OnClick_EnterWorld, OnVipButtonClicked,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
                       TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek,
-                      OnShopButtonClicked, OpenGang));
+                      OnShopButtonClicked, OpenGang, CommendHelp));
 
 namespace {
 
@@ -168,6 +169,32 @@ void MainCityTopBar::Refresh() {
     block_.RoleInfo(false);
 }
 
+bool MainCityWindow::GuildAsksForHelp() const {
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    const Ref<wire::PlayerData> profile = player ? player->mPlayerData() : nullptr;
+    const Handle<GangManager> gang = FindManager<GangManager>();
+    return profile && profile->gangId > 0 && gang && gang->gangHelpCount > 0;
+}
+
+// The count is read from the guild; the argument is not used.
+void MainCityWindow::OnHelpChange(int) {
+    if (commendHelp && FindManager<PlayerManager>() && Manager<PlayerManager>().mPlayerData()) {
+        commendHelp->SetActive(GuildAsksForHelp());
+    }
+}
+
+void MainCityWindow::ShowCommendHelp() {
+    if (commendHelp) {
+        commendHelp->SetActive(GuildAsksForHelp());
+    }
+}
+
+Task<> MainCityWindow::CommendHelp() {
+    if (co_await Manager<GangManager>().GangHelp(1, 0, 0, 0) && commendHelp) {
+        commendHelp->SetActive(false);
+    }
+}
+
 // The window.
 
 void MainCityWindow::OnAwake() {
@@ -203,7 +230,10 @@ Task<> MainCityWindow::Enable() {
         player->OnVipInfoRefresh.Add(
             WhileEnabled(), [this](const Ref<wire::SC_VipInfo>& info) { block_.OnVipInfo(info); });
     }
-    // TODO(guild): follow the guild's help count and a removal from the guild.
+    if (const Handle<GangManager> gang = FindManager<GangManager>()) {
+        Listen(gang->OnGangHelpCountChange, &MainCityWindow::OnHelpChange);
+        Listen(gang->OnBeKick, &MainCityWindow::ShowCommendHelp);
+    }
     // TODO(quests): follow the quest chapter to switch the quest panels.
     // TODO(pvp): follow the team list to show the team button.
     // TODO(shop): follow the chained packs' panel.
@@ -262,6 +292,7 @@ void MainCityWindow::Refresh() {
     block_.InitNaturalResources();
     FirstWarning();
     block_.RoleInfo(false);
+    OnHelpChange(0);
 }
 
 void MainCityWindow::PlayerDataEvent(const Ref<wire::PlayerData>&) { block_.RoleInfo(true); }

@@ -106,6 +106,7 @@ public:
     Handle<Node> enterWroldBtn;
     Handle<MyCityResView> ResView;
     Handle<QueueContent> queueContent;
+    Handle<Node> commendHelp;
     Handle<Node> LeftObg;
     float longScreenPostX = 0;
     float normalScreenPostX = 0;
@@ -144,6 +145,10 @@ public:
     void OpenGeneral();
     // The guild panel, or the guilds to join outside one.
     void OpenGang();
+    // The guild's help button: shown while members of the lord's guild ask for help.
+    void OnHelpChange(int count);
+    void ShowCommendHelp();
+    Task<> CommendHelp();
     Task<> OpenArmy();
     Task<> OnOpenHandbook();
     void OpenHospital();
@@ -181,6 +186,7 @@ private:
     Task<> Reactive();
     void BindBlock();
     void PlayerDataEvent(const Ref<wire::PlayerData>& data);
+    bool GuildAsksForHelp() const;
     void FirstWarning();
     void OnRedpointUpdate();
     void OnCitySceneIn();
