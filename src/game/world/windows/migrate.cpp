@@ -3,12 +3,14 @@
 #include "app/language_manager.h"
 #include "config/table_lookups.h"
 #include "config/tables/common.h"
+#include "config/tables/guild.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "game/guild/gang_manager.h"
 #include "game/items/windows/item_by_and_use_window.h"
 #include "game/world/world_map_control.h"
 #include "game/world/world_map_manager.h"
@@ -23,6 +25,24 @@ namespace {
 
 // No cell of the footprint is free.
 constexpr int NoRoomText = 10479;
+constexpr int OperationFailedText = 10390;
+
+// What moving the guild's castle costs at its level; 0 without its panel or a row of its level.
+int CastleMoveFund() {
+    const Handle<GangManager> gang = FindManager<GangManager>();
+    const Ref<wire::SC_GangCastlePanel> panel = gang ? gang->gangFlagData : nullptr;
+    const Ref<GangCastleDefine> row =
+        panel && panel->base ? TabtoyLoaderExtension::ToGangCastleDefine.Find(panel->base->level)
+                             : nullptr;
+    return row ? row->movePosFund : 0;
+}
+
+// 0 builds or places the castle, 1 moves it.
+Task<> BuildCastle(WorldMapIndex cell, int isBuild) {
+    if (!co_await Manager<GangManager>().CreateCastle(cell.x, cell.y, isBuild)) {
+        UIUtils::SimpleTips(OperationFailedText);
+    }
+}
 constexpr int CityTip = 22004;
 constexpr int CastleCreateTip = 22005;
 constexpr int CastleMigrateTip = 22006;
@@ -157,8 +177,7 @@ std::string Migrate::GetMigrateContent(MigrateType type, WorldMapIndex cell, int
     case MigrateType::CastleCreate:
         return UIUtils::ToTipsContent(CastleCreateTip, {place});
     case MigrateType::CastleMigrate:
-        // TODO(guild): the moving fund of the guild castle's level, from the guild's castle panel.
-        return UIUtils::ToTipsContent(CastleMigrateTip, {place, "0"});
+        return UIUtils::ToTipsContent(CastleMigrateTip, {place, ToString(CastleMoveFund())});
     }
     return {};
 }
@@ -185,8 +204,9 @@ void Migrate::ConfirmMigrate() {
                    if (type == MigrateType::City) {
                        WorldMapControl::Instance().SendMigrate(cell.x, cell.y);
                    }
-                   // TODO(guild): GangManager.CreateCastle at the cell, to build (0) or move (1)
-                   // the guild castle, and tip 10390 when it fails.
+                   if (type != MigrateType::City) {
+                       BuildCastle(cell, type == MigrateType::CastleMigrate ? 1 : 0);
+                   }
                }));
 }
 
