@@ -396,6 +396,15 @@ void Group::HandleEntitySilently(Entity& entity) {
     }
 }
 
+Group::~Group() {
+    const std::vector<IGroupObserver*> observers = observers_;
+    for (IGroupObserver* observer : observers) {
+        if (observer) {
+            observer->OnGroupDestroyed(*this);
+        }
+    }
+}
+
 void Group::RemoveAllSilently() {
     entities_.clear();
     rows_.clear();
@@ -409,18 +418,25 @@ Collector::Collector(Group& group, GroupEvent event) : group_(&group), event_(ev
 Collector::~Collector() { Deactivate(); }
 
 void Collector::Activate() {
-    if (!active_) {
+    if (!active_ && group_) {
         group_->AddObserver(this);
         active_ = true;
     }
 }
 
 void Collector::Deactivate() {
-    if (active_) {
+    if (active_ && group_) {
         group_->RemoveObserver(this);
+    }
+    active_ = false;
+    Clear();
+}
+
+void Collector::OnGroupDestroyed(Group& group) {
+    if (&group == group_) {
+        group_ = nullptr;
         active_ = false;
     }
-    Clear();
 }
 
 void Collector::Clear() {

@@ -159,6 +159,8 @@ class IGroupObserver {
 public:
     virtual void OnEntityAdded(Group& group, Entity& entity, int index) = 0;
     virtual void OnEntityRemoved(Group& group, Entity& entity, int index) = 0;
+    // The group goes before its observer: it is not to be reached again.
+    virtual void OnGroupDestroyed(Group& /*group*/) {}
 
 protected:
     ~IGroupObserver() = default;
@@ -169,6 +171,7 @@ protected:
 class Group {
 public:
     explicit Group(Matcher matcher) : matcher_(std::move(matcher)) {}
+    ~Group();
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
 
@@ -228,10 +231,12 @@ public:
 
     void OnEntityAdded(Group& group, Entity& entity, int index) override;
     void OnEntityRemoved(Group& group, Entity& entity, int index) override;
+    void OnGroupDestroyed(Group& group) override;
 
 private:
     void Collect(Entity& entity);
 
+    // Null once its group has gone, as when the context goes before the systems.
     Group* group_;
     GroupEvent event_;
     bool active_ = false;

@@ -86,10 +86,10 @@ TEST_F(Awakening, TrialsNeedTheLevelAndTheWeaponBeforeAnyRequest) {
     ASSERT_TRUE(view);
     view->Show(Guan());
     Pilot::Step();
-    // Level 32 of the 40 that the trials ask for, and no divine weapon.
+    // Level 32 of the 40 that the trials ask for, and his seal, the divine weapon, worn.
     EXPECT_EQ(view->task0.text_progress->Text(), "<color=#FF0000>32</color>/40");
     EXPECT_TRUE(view->task0.btn_jump->node()->ActiveSelf());
-    EXPECT_EQ(view->task1.text_progress->Text(), "<color=#FF0000>0</color>/1");
+    EXPECT_EQ(view->task1.text_progress->Text(), "<color=#67D940>1</color>/1");
     EXPECT_FALSE(view->isTaskEnough);
     Pilot::Await(view->OnClick_Trials());
     Pilot::Expect("~\"level is too low\"");
