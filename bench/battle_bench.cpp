@@ -111,22 +111,22 @@ void InstallBattleContent() {
 }
 
 sandbox::GeneratedBattle TenMinutes() {
-    sandbox::BattleSpec spec;
-    spec.totalTime = 600;
-    spec.formationHp = 700000;
-    spec.sides[0] = {.playerId = 7,
-                     .name = "Wei",
-                     .power = 10000,
-                     .heroes = {1003, 1004, 1005, 1003, 1004},
-                     .soldiers = {101, 102},
-                     .skillId = 5001};
-    spec.sides[1] = {.playerId = 8,
-                     .name = "Shu",
-                     .power = 9000,
-                     .heroes = {1005, 1004, 1003, 1005, 1003},
-                     .soldiers = {102, 101},
-                     .skillId = 5001};
-    return sandbox::GenerateBattle(spec);
+    sandbox::BattleOutline outline;
+    outline.totalTime = 600;
+    outline.formationHp = 700000;
+    outline.sides[0] = {.playerId = 7,
+                        .name = "Wei",
+                        .power = 10000,
+                        .heroes = {1003, 1004, 1005, 1003, 1004},
+                        .soldiers = {101, 102},
+                        .skillId = 5001};
+    outline.sides[1] = {.playerId = 8,
+                        .name = "Shu",
+                        .power = 9000,
+                        .heroes = {1005, 1004, 1003, 1005, 1003},
+                        .soldiers = {102, 101},
+                        .skillId = 5001};
+    return sandbox::GenerateBattle(outline);
 }
 
 void BattleTicks(benchmark::State& state) {

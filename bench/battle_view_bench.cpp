@@ -35,20 +35,20 @@ double ResidentMegabytes() {
 // Five heroes a side, each leading a formation of sixteen, and formations of soldiers alone for
 // the rest; strong enough to fight for the whole time.
 Ref<wire::BattleRecord> Record(int soldierFormationsASide) {
-    sandbox::BattleSpec spec;
-    spec.seed = 5;
-    spec.totalTime = 300;
-    spec.formationHp = 1000000;
+    sandbox::BattleOutline outline;
+    outline.seed = 5;
+    outline.totalTime = 300;
+    outline.formationHp = 1000000;
     for (int side = 0; side < 2; ++side) {
-        spec.sides[side].playerId = side == 0 ? 1 : 2;
-        spec.sides[side].name = side == 0 ? "Wei" : "Wu";
-        spec.sides[side].power = 100000;
-        spec.sides[side].heroes = {1003, 1004, 1005, 1003, 1004};
+        outline.sides[side].playerId = side == 0 ? 1 : 2;
+        outline.sides[side].name = side == 0 ? "Wei" : "Wu";
+        outline.sides[side].power = 100000;
+        outline.sides[side].heroes = {1003, 1004, 1005, 1003, 1004};
         for (int i = 0; i < soldierFormationsASide; ++i) {
-            spec.sides[side].soldiers.Add(i % 2 == 0 ? 101 : 103);
+            outline.sides[side].soldiers.Add(i % 2 == 0 ? 101 : 103);
         }
     }
-    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(spec);
+    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(outline);
     return Share(
         wire::BattleRecord{.initData = battle.init, .ticks = battle.ticks, .battleType = 1});
 }

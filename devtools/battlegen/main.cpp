@@ -27,16 +27,16 @@ struct Made {
 };
 
 std::string RecordBytes(const Made& made) {
-    sandbox::BattleSpec spec;
-    spec.seed = made.seed;
-    spec.totalTime = made.totalTime;
-    spec.sides[0] = {
+    sandbox::BattleOutline outline;
+    outline.seed = made.seed;
+    outline.totalTime = made.totalTime;
+    outline.sides[0] = {
         .name = "Han", .power = 12000, .heroes = made.heroes, .soldiers = made.soldiers};
-    spec.sides[1] = {.name = "Yellow Turbans",
-                     .power = 9000,
-                     .heroes = made.enemyHeroes,
-                     .soldiers = made.enemySoldiers};
-    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(spec);
+    outline.sides[1] = {.name = "Yellow Turbans",
+                        .power = 9000,
+                        .heroes = made.enemyHeroes,
+                        .soldiers = made.enemySoldiers};
+    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(outline);
     return Encode(wire::BattleRecord{.initData = battle.init,
                                      .ticks = battle.ticks,
                                      .end = Share(wire::FightEnd{.win = battle.winner}),

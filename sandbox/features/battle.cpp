@@ -28,25 +28,25 @@ struct Battles {
     Dict<std::int64_t, Ref<LiveBattle>> live;
 };
 
-BattleSpec SpecFor(Session& session, std::int64_t id) {
+BattleOutline SpecFor(Session& session, std::int64_t id) {
     const Lord& lord = session.State<Lord>();
-    BattleSpec spec;
-    spec.seed = static_cast<unsigned>(id);
-    spec.tickTime = TickTime;
-    spec.totalTime = 60;
-    spec.sides[0] = {.playerId = lord.profile.id,
-                     .name = lord.profile.name,
-                     .power = lord.profile.power,
-                     .heroes = {1003, 1004},
-                     .soldiers = {101, 102},
-                     .skillId = 0};
-    spec.sides[1] = {.playerId = 0,
-                     .name = "Yellow Turbans",
-                     .power = lord.profile.power * 4 / 5,
-                     .heroes = {1005},
-                     .soldiers = {103, 101},
-                     .skillId = 0};
-    return spec;
+    BattleOutline outline;
+    outline.seed = static_cast<unsigned>(id);
+    outline.tickTime = TickTime;
+    outline.totalTime = 60;
+    outline.sides[0] = {.playerId = lord.profile.id,
+                        .name = lord.profile.name,
+                        .power = lord.profile.power,
+                        .heroes = {1003, 1004},
+                        .soldiers = {101, 102},
+                        .skillId = 0};
+    outline.sides[1] = {.playerId = 0,
+                        .name = "Yellow Turbans",
+                        .power = lord.profile.power * 4 / 5,
+                        .heroes = {1005},
+                        .soldiers = {103, 101},
+                        .skillId = 0};
+    return outline;
 }
 
 void PushFightEnd(Session& session, bool won) {

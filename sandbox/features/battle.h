@@ -7,7 +7,7 @@
 
 namespace r47::sandbox {
 
-struct BattleSpec {
+struct BattleOutline {
     struct Side {
         std::int64_t playerId = 0;
         std::string name;
@@ -33,6 +33,6 @@ struct GeneratedBattle {
     int winner = 0;
 };
 
-GeneratedBattle GenerateBattle(const BattleSpec& spec);
+GeneratedBattle GenerateBattle(const BattleOutline& outline);
 
 }  // namespace r47::sandbox

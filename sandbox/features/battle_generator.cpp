@@ -22,7 +22,7 @@ constexpr float Speed = 3;  // Map units a second.
 
 class Generator {
 public:
-    explicit Generator(const BattleSpec& spec) : spec_(spec), random_(spec.seed) {}
+    explicit Generator(const BattleOutline& outline) : spec_(outline), random_(outline.seed) {}
 
     GeneratedBattle Run() {
         GeneratedBattle battle;
@@ -30,7 +30,7 @@ public:
         battle.init->totalTime = spec_.totalTime;
         int id = 1;
         for (int group = 0; group < 2; ++group) {
-            const BattleSpec::Side& side = spec_.sides[group];
+            const BattleOutline::Side& side = spec_.sides[group];
             battle.init->groupDatas.Add(Share(wire::GroupData{
                 .name = side.name, .power = side.power, .playerId = side.playerId}));
             const int count = std::max(side.heroes.Count(), side.soldiers.Count());
@@ -211,7 +211,7 @@ private:
         }
     }
 
-    const BattleSpec& spec_;
+    const BattleOutline& spec_;
     std::mt19937 random_;
     List<Fighter> fighters_;
     int winner_ = -1;
@@ -219,6 +219,6 @@ private:
 
 }  // namespace
 
-GeneratedBattle GenerateBattle(const BattleSpec& spec) { return Generator(spec).Run(); }
+GeneratedBattle GenerateBattle(const BattleOutline& outline) { return Generator(outline).Run(); }
 
 }  // namespace r47::sandbox

@@ -74,11 +74,12 @@ TEST_F(BattleContent, TheShippedRecordsHoldWholeBattles) {
 TEST_F(BattleContent, AStandInBattlePlaysToItsEndOnTheSampleGame) {
     GameplayContext::SetBattleType(1);
     GameplayContext::SetTickRequestSender([](const wire::CS_TickRequest&) {});
-    sandbox::BattleSpec spec;
-    spec.totalTime = 30;
-    spec.sides[0] = {.playerId = 7, .name = "Wei", .heroes = {1003, 1004}, .soldiers = {101, 301}};
-    spec.sides[1] = {.playerId = 8, .name = "Shu", .heroes = {1005}, .soldiers = {201, 401}};
-    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(spec);
+    sandbox::BattleOutline outline;
+    outline.totalTime = 30;
+    outline.sides[0] = {
+        .playerId = 7, .name = "Wei", .heroes = {1003, 1004}, .soldiers = {101, 301}};
+    outline.sides[1] = {.playerId = 8, .name = "Shu", .heroes = {1005}, .soldiers = {201, 401}};
+    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(outline);
     const Ref<ecs::Systems> systems =
         GameplayContext::InitBattle(7, battle.init, BattleMode::Test, New<Feature>(), nullptr, 0);
     GameplayContext::CreateFormation(*systems, *battle.init);
