@@ -188,6 +188,8 @@ void Scroller::ShowBar(const Handle<Scrollbar>& bar, int axis) {
 }
 
 void Scroller::Jump(int axis, float position) {
+    // The content's size comes from what lies within it, which may have changed this frame.
+    Layout::SettleSubtree(*content);
     Layout::SettleDownTo(*content);
     velocity[axis] = 0;
     SetPosition(axis, std::isnan(position) ? axis : Clamp01(position));

@@ -9,7 +9,6 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "engine/widgets/layout.h"
 #include "engine/widgets/scroller.h"
 #include "engine/widgets/slider.h"
 #include "game/army/science_manager.h"
@@ -508,10 +507,6 @@ void QueueContent::QueueRefresh() {
     }
     Refresh();
     queuePoolParent->SetActive(!isOut);
-    if (!isOut) {
-        // The rows may have come while the bar was folded: they are placed before they are seen.
-        Layout::ForceRebuild(*queuePoolParent);
-    }
     if (scrollRect) {
         scrollRect->SetVerticalPosition(1);
     }

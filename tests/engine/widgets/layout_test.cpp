@@ -174,6 +174,25 @@ TEST_F(LayoutTest, CanBeForcedEvenWhileHiddenAndRestsWhenNothingChanges) {
     EXPECT_EQ(Layout::RebuildCount(), rebuilds + 1);
 }
 
+TEST_F(LayoutTest, RowsAddedWhileHiddenArePlacedWhenShown) {
+    const auto wrapper = Box(root, {100, 200});
+    const auto column = Make<VerticalLayout>(wrapper, {100, 0});
+    column->node()->AddComponent<SizeFitter>()->SetFitHeight(true);
+    Box(column->node(), {100, 20});
+    Frames();
+    for (const bool hideWrapper : {false, true}) {
+        const Handle<Node> hidden = hideWrapper ? wrapper : column->node();
+        hidden->SetActive(false);
+        Frames();
+        const auto added = Box(column->node(), {100, 30});
+        Frames();
+        hidden->SetActive(true);
+        Frames();
+        EXPECT_EQ(Place(added).y, column->node()->Size().y - 30) << hideWrapper;
+        EXPECT_EQ(column->node()->Size().y, hideWrapper ? 80 : 50) << hideWrapper;
+    }
+}
+
 TEST_F(LayoutTest, GridWrapsSharesItsWidthOrRunsDown) {
     const auto grid = Make<GridLayout>(root, {170, 0});
     grid->SetGap({10, 5});

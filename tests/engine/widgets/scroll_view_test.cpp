@@ -99,6 +99,18 @@ TEST_F(ScrollViewTest, APositionCountsWithRowsThatWereJustAdded) {
     }
     view->SetVerticalPosition(0);
     EXPECT_EQ(Scrolled(), 600);
+
+    // Rows that came while their column was hidden count as soon as it shows.
+    const auto column = Panel(view->content, {0, 0, 0, 0});
+    column->AddComponent<VerticalLayout>();
+    column->SetActive(false);
+    Frames();
+    const auto first = Panel(column, {0, 0, 0, 100});
+    const auto second = Panel(column, {0, 0, 0, 100});
+    column->SetActive(true);
+    view->SetVerticalPosition(0);
+    EXPECT_EQ(Scrolled(), 800);
+    EXPECT_EQ(first->AnchoredPosition().y - second->AnchoredPosition().y, 100);
 }
 
 }  // namespace
