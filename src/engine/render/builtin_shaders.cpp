@@ -164,6 +164,45 @@ constexpr std::string_view CopyPass = R"(
 vec4 Shade() { return texture(_MainTex, vUv); }
 )";
 
+// Ten samples along the way from the point towards the centre.
+constexpr std::string_view RadialBlurPass = R"(
+@float _SampleStrength 0
+@float _SampleDist 0.35
+@vector _BlurCenter 0.5 0.5 0 0
+@pass
+@blend Opaque
+@depth Off
+@fragment
+vec4 Shade() {
+    vec2 way = (_BlurCenter.xy - vUv) * _SampleDist * min(_SampleStrength, 2.0);
+    vec4 sum = vec4(0.0);
+    for (int i = 0; i < 10; ++i) {
+        sum += texture(_MainTex, vUv + way * (float(i) / 9.0));
+    }
+    return sum / 10.0;
+}
+)";
+
+// The texture's red and green bend the picture behind, its alpha says where and how much.
+constexpr std::string_view DistortionPass = R"(
+@float _DistortionStrength 0.03
+@texture _ScreenCopyTexture
+@pass
+@when Distortion_Enable
+@blend Alpha
+@depth Test
+@fragment
+vec4 Shade() {
+    vec4 bump = texture(_MainTex, vUv);
+    float mask = bump.a * vColor.a;
+    vec2 bend = bump.a > 0.0 ? bump.rg / bump.a - 0.5 : vec2(0.0);
+    vec2 wave = vec2(sin(_Time * 3.0 + vUv.y * 12.0), cos(_Time * 2.0 + vUv.x * 12.0)) * 0.3;
+    vec2 screen = gl_FragCoord.xy / _TargetSize;
+    vec4 behind = texture(_ScreenCopyTexture, screen + (bend * 2.0 + wave) * _DistortionStrength);
+    return vec4(behind.rgb, 1.0) * mask;
+}
+)";
+
 struct Recipe {
     std::string_view name;
     std::array<std::string_view, 5> pieces;
@@ -179,6 +218,8 @@ constexpr Recipe Recipes[] = {
     {Shaders::Lit, {Tinted, Solid, SmoothNormals, LitPass, ShadowPass}},
     {Shaders::AnimMap, {Tinted, Solid, BakedAnimation, LitPass, ShadowPass}},
     {Shaders::Copy, {CopyPass}},
+    {Shaders::RadialBlur, {RadialBlurPass}},
+    {Shaders::Distortion, {DistortionPass}},
 };
 
 struct ParsedShaders {

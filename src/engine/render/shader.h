@@ -30,6 +30,11 @@ constexpr std::string_view Lit = "R47/Lit";
 constexpr std::string_view AnimMap = "R47/AnimMap";
 // Copies a picture, alpha and all.
 constexpr std::string_view Copy = "R47/Copy";
+// Blurs a picture towards "_BlurCenter" (a viewport point) by "_SampleStrength".
+constexpr std::string_view RadialBlur = "R47/RadialBlur";
+// Draws the screen copy "_ScreenCopyTexture" bent by its texture and a slow wave, so that what lies
+// behind shimmers as through heat; only while the keyword "Distortion_Enable" is on.
+constexpr std::string_view Distortion = "R47/Distortion";
 }  // namespace Shaders
 
 // Places in the order of drawing. Up to LastOpaque things are grouped by material; beyond it they
