@@ -4,8 +4,10 @@
 #include "devtools/gallery/gallery.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/change_gang_name_window.h"
+#include "game/guild/windows/editor_flag_window.h"
 #include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_history_window.h"
+#include "game/guild/windows/gang_join_window.h"
 #include "game/guild/windows/gang_window.h"
 #include "game/player/player_manager.h"
 #include "net/wire/player.h"
@@ -21,7 +23,7 @@ Ref<wire::SC_GangMain> SampleGuild(int duty) {
         .gang = Share(wire::GangBaseInfo{
             .gangId = 501,
             .level = 3,
-            .flag = Share(wire::FlagData{.colour = 1, .picture = 11, .style = 21}),
+            .flag = Share(wire::FlagData{.colour = 1001, .picture = 2001, .style = 3001}),
             .name = "Peach Garden",
             .nameSimple = "P",
             .notice = "Brothers in arms: gather at the castle at eight tonight. <b>Bring food.</b>",
@@ -65,6 +67,63 @@ void ShowGuild(const Ref<wire::SC_GangMain>& guild) {
 
 void ShowGuild(int duty) { ShowGuild(SampleGuild(duty)); }
 
+// A page of guilds to join, one of them applied to and one full.
+void FeedJoinList() {
+    if (!Manager<GangManager>().gangSideDic.IsEmpty()) {
+        return;
+    }
+    struct Sample {
+        const char* name;
+        const char* shortName;
+        const char* head;
+        const char* notice;
+        int level;
+        int members;
+        int state;
+        int autoJoin;
+    };
+    const Sample samples[] = {
+        {"Tigers of Jiangdong", "T", "Sun Ce", "Strong and loyal lords wanted.", 5, 40, 0, 0},
+        {"Wei Vanguard", "W", "Xiahou Dun", "We march at dawn.", 4, 30, 0, 1},
+        {"Yellow Sky", "Y", "Zhang Jiao", "<b>The blue sky is dead!</b>", 3, 22, 1, 1},
+        {"Red Cliff", "R", "Zhou Yu", "Fire and wind.", 3, 18, 0, 0},
+        {"Nanman Host", "N", "Meng Huo", "Seven times caught, never tamed.", 2, 15, 0, 1},
+    };
+    wire::SC_GangAllJoin page{.lastIdx = 5, .end = 0};
+    std::int64_t id = 601;
+    for (const Sample& sample : samples) {
+        page.gangs.Add(Share(wire::GangBaseSideInfo{
+            .gangId = id,
+            .level = sample.level,
+            .flag = Share(wire::FlagData{.colour = 1001 + static_cast<int>(id % 6),
+                                         .picture = 2001 + static_cast<int>(id % 3),
+                                         .style = 3001 + static_cast<int>(id % 2)}),
+            .name = sample.name,
+            .nameSimple = sample.shortName,
+            .limitLv = sample.level * 2,
+            .limitPower = sample.level * 20000,
+            .allPower = 400000LL * sample.members,
+            .unitCurr = sample.members,
+            .unitMax = 15 + 5 * sample.level,
+            .headName = sample.head,
+            .state = sample.state,
+            .noticeSide = sample.notice,
+            .autoJoin = sample.autoJoin}));
+        Manager<GangManager>().gangSideDic.Set(id, page.gangs.Last());
+        ++id;
+    }
+}
+
+Handle<GangJoinWindow> ShowJoin() {
+    FeedJoinList();
+    UIManager::Instance().FinishAllWindow();
+    const auto window = UIManager::Instance().OpenWindow<GangJoinWindow>();
+    if (window) {
+        window->ShowJoin();
+    }
+    return window;
+}
+
 }  // namespace
 
 R47_GALLERY_IN(Started, GangWindow) { ShowGuild(1); }
@@ -74,6 +133,26 @@ R47_GALLERY_IN(Started, GangWindow_Member) {
     const Ref<wire::SC_GangMain> guild = SampleGuild(8);
     guild->gang->notice.clear();
     ShowGuild(guild);
+}
+
+R47_GALLERY_IN(Started, GangJoinWindow) { ShowJoin(); }
+
+R47_GALLERY_IN(Started, GangJoinWindow_Conditions) {
+    if (const auto window = ShowJoin()) {
+        window->joinView->OnSearchCondition();
+    }
+}
+
+R47_GALLERY_IN(Started, GangJoinWindow_Create) {
+    if (const auto window = ShowJoin()) {
+        window->ShowCreate();
+    }
+}
+
+R47_GALLERY_IN(Started, EditorFlagWindow) {
+    if (const auto window = UIManager::Instance().OpenWindow<EditorFlagWindow>(PopUp)) {
+        window->Show(Share(wire::FlagData{.colour = 1002, .picture = 2002, .style = 3001}), {});
+    }
 }
 
 R47_GALLERY_IN(Started, GangHistoryWindow) {

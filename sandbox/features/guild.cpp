@@ -63,8 +63,8 @@ List<Ref<wire::GangBaseSideInfo>> OtherGuilds() {
         guilds.Add(Share(wire::GangBaseSideInfo{
             .gangId = id,
             .level = level,
-            .flag = Flag(1 + static_cast<int>(id % 4), 11 + static_cast<int>(id % 3),
-                         21 + static_cast<int>(id % 2)),
+            .flag = Flag(1001 + static_cast<int>(id % 6), 2001 + static_cast<int>(id % 3),
+                         3001 + static_cast<int>(id % 2)),
             .name = sample.name,
             .nameSimple = sample.shortName,
             .limitLv = sample.limitLv,
@@ -160,7 +160,7 @@ void SeedDemo(Session& session, Guild& guild) {
     const Lord& lord = session.State<Lord>();
     guild.base = {.gangId = DemoGangId,
                   .level = 3,
-                  .flag = Flag(1, 11, 21),
+                  .flag = Flag(1001, 2001, 3001),
                   .name = "Peach Garden",
                   .nameSimple = "P",
                   .notice = "Brothers in arms: gather at the castle at eight tonight.",
@@ -317,7 +317,7 @@ R47_SANDBOX_ANSWER(CS_GangCreate) {
     auto guild = New<Guild>();
     guild->base = {.gangId = FoundedGangId,
                    .level = 1,
-                   .flag = request.flag ? request.flag : Flag(1, 11, 21),
+                   .flag = request.flag ? request.flag : Flag(1001, 2001, 3001),
                    .name = request.name,
                    .nameSimple = request.nameSimple,
                    .unitMax = 20,

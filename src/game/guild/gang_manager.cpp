@@ -4,6 +4,7 @@
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/chat/chat_manager.h"
+#include "game/guild/windows/gang_join_window.h"
 #include "game/guild/windows/gang_window.h"
 #include "game/player/player_manager.h"
 #include "net/message_dispatcher.h"
@@ -316,7 +317,9 @@ Task<> GangManager::ToGangJoin() {
         UIUtils::SimpleTips(Localized(Texts::GangListFailed));
         co_return;
     }
-    // TODO(guild): open the join window.
+    if (const Handle<GangJoinWindow> window = UIManager::Instance().OpenWindow<GangJoinWindow>()) {
+        window->ShowJoin();
+    }
 }
 
 // Requests

@@ -5,8 +5,10 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/guild/gang_manager.h"
+#include "game/guild/windows/gang_join_window.h"
 #include "game/player/player_manager.h"
 #include "texts/guild.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
@@ -95,7 +97,13 @@ void GangHelpWindow::DynamicCall(const List<std::string>& param) {
 Task<> GangHelpWindow::OpenByName() {
     const Ref<wire::PlayerData> profile = Manager<PlayerManager>().mPlayerData();
     if (!profile || profile->gangId < 1) {
-        // TODO(guild): await the first page of the join list, then close and open the join window.
+        const bool listed = co_await Manager<GangManager>().GetGangLists(true, 2, 0, 0, 0, 0, "");
+        FinishWindow();
+        if (listed) {
+            if (const auto window = UIManager::Instance().OpenWindow<GangJoinWindow>()) {
+                window->ShowJoin();
+            }
+        }
         co_return;
     }
     if (co_await Manager<GangManager>().GetHelpInfo()) {

@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/change_gang_name_window.h"
+#include "game/guild/windows/editor_flag_window.h"
 #include "game/guild/windows/force_flag.h"
 #include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_history_window.h"
@@ -200,7 +201,9 @@ Task<> GangMainView::LevelUP() {
 }
 
 void GangMainView::FlagEditBtn() {
-    // TODO(guild): open the flag editor at the guild's flag, with SetFlag as its answer.
+    if (const auto window = UIManager::Instance().OpenWindow<EditorFlagWindow>(PopUp)) {
+        window->Show(flagData, {this, [this](Ref<wire::FlagData> chosen) { SetFlag(chosen); }});
+    }
 }
 
 Task<> GangMainView::SetFlag(Ref<wire::FlagData> chosen) {
