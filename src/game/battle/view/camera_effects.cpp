@@ -3,15 +3,26 @@
 #include <cmath>
 
 #include "config/table_lookups.h"
+#include "core/await_patch_extension.h"
+#include "core/components/bloom_bhv.h"
+#include "core/timer.h"
 #include "engine/animation/tween.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_effects.h"
 #include "engine/scene/time.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/gameplay_controller.h"
+#include "game/player/game_setting_manager.h"
 
 namespace r47::battle {
 
+R47_CLASS(GameplayVisualSetting, Asset,
+          Optional(RadialBlur, Bloom, Environment, TerrainEffect, Distortion, FrameRate,
+                   ShadowType));
 R47_COMPONENT(GameplayCameraEffect, Component, Fields(CameraShakeNode),
-              Optional(ShakeDuration, ShakeStrength));
+              Optional(ShakeDuration, ShakeStrength, SplashDuration, SplashObject, SplashCurve,
+                       RadialBlurComponent, BloomBhv, RadialBlurCurve, RadialBlurTime,
+                       TerrainEffectObject, EnvironmentObjects));
 
 R47_COMPONENT(CameraTrans, Component, Fields(MoveTransform, CameraTransform),
               Optional(NearCameraPos, FarCameraPos, NearCameraRotateEulerX, FarCameraRotateEulerX,
@@ -172,11 +183,172 @@ void GameplayCameraEffect::StartShake(float duration, float strength) {
     shakeTweener_ = Tweens::Shake(CameraShakeNode, strength, duration, 10, 90);
 }
 
+AC_Battle::Items GameplayCameraEffect::VisualSettingOf(int graphicLevel) {
+    switch (graphicLevel) {
+    case 2:
+        return AC_Battle::Items::VisualConfigHigh;
+    case 0:
+        return AC_Battle::Items::VisualConfigLow;
+    default:
+        return AC_Battle::Items::VisualConfigMiddle;
+    }
+}
+
+void GameplayCameraEffect::Awake() {
+    camera_ = node()->GetComponent<Camera>();
+    if (SplashObject) {
+        splashRender_ = SplashObject->GetComponentInChildren<Renderer>(Search::All);
+    }
+    // Blurs run on their own time and switch it on.
+    if (RadialBlurComponent) {
+        RadialBlurComponent->SetEnabled(false);
+    }
+}
+
+void GameplayCameraEffect::OnEnable() {
+    GameSettingManager::GetInstance().OnGraphicSet.Add(this,
+                                                       &GameplayCameraEffect::UpdateVisualSetting);
+    UpdateVisualSetting();
+}
+
 void GameplayCameraEffect::OnDisable() {
+    ClearCommandBuffer();
     if (shakeTweener_) {
         shakeTweener_->Kill(true);
         shakeTweener_ = nullptr;
     }
+    TimerExtension::TryKill(splashTimer_);
+    splashTimer_ = nullptr;
+    GameSettingManager::GetInstance().OnGraphicSet.RemoveAll(this);
 }
+
+void GameplayCameraEffect::OnDestroy() { ClearCommandBuffer(); }
+
+Task<> GameplayCameraEffect::Splash() {
+    const Handle<GameplayCameraEffect> self = this;
+    while (self && self->splashTimer_) {
+        const Handle<Timer> running = self->splashTimer_;
+        co_await TimerExtension::GetAwaiter(running);
+        if (self && self->splashTimer_ == running) {
+            self->splashTimer_ = nullptr;
+        }
+    }
+    if (!self || !SplashObject) {
+        co_return;
+    }
+    SplashObject->SetActive(true);
+    const Handle<Renderer> render = splashRender_;
+    const auto setAlpha = [render](float alpha) {
+        if (render && render->SharedMaterial()) {
+            render->OwnMaterial()->SetFloat("_Alpha", alpha);
+        }
+    };
+    setAlpha(1);
+    splashTimer_ =
+        Timer::Tween(SplashDuration, Unowned([setAlpha](float p) { setAlpha(1 - p); }),
+                     Unowned([curve = SplashCurve](float t) { return curve.Evaluate(t); }))
+            ->BindHost(this)
+            ->SetOnComplete({this, [this] {
+                                 if (SplashObject) {
+                                     SplashObject->SetActive(false);
+                                 }
+                                 splashTimer_ = nullptr;
+                             }});
+}
+
+void GameplayCameraEffect::RadialBlur(Vector3 center) {
+    if (!RadialBlurComponent || !currentVisualSetting_ || !currentVisualSetting_->RadialBlur ||
+        radialBlurTimer_) {
+        return;
+    }
+    const Vector3 viewport = camera_ ? camera_->WorldToViewportPoint(center) : Vector3(0.5F);
+    RadialBlurComponent->ScreenPosTarget = Vector2(viewport.x, viewport.y);
+    RadialBlurComponent->SetEnabled(true);
+    const Handle<r47::RadialBlur> blur = RadialBlurComponent;
+    radialBlurTimer_ =
+        Timer::Tween(RadialBlurTime, Unowned([blur](float p) {
+                         if (blur) {
+                             blur->SampleStrength = p;
+                         }
+                     }),
+                     Unowned([curve = RadialBlurCurve](float t) { return curve.Evaluate(t); }))
+            ->BindHost(this)
+            ->SetOnComplete({this, [this] {
+                                 if (RadialBlurComponent) {
+                                     RadialBlurComponent->SetEnabled(false);
+                                 }
+                                 radialBlurTimer_ = nullptr;
+                             }});
+}
+
+Ref<GameplayVisualSetting> GameplayCameraEffect::ChooseVisualSetting() const {
+    const Ref<tables::BattleScenesDefine> row =
+        TabtoyLoaderExtension::ToBattleSceneConfig.Find(GameplayContext::BattleType());
+    const auto byLevel = [] {
+        const int level = static_cast<int>(GameSettingManager::GetInstance().Graphic());
+        return AC_Battle::Container()->GetAsset<GameplayVisualSetting>(
+            AC_Battle::ToStringQuick(VisualSettingOf(level)));
+    };
+    if (!row || row->overrideVisualConfig.empty()) {
+        return byLevel();
+    }
+    if (AC_Battle::Container()->IsInContainer(row->overrideVisualConfig)) {
+        if (Ref<GameplayVisualSetting> setting =
+                AC_Battle::Container()->GetAsset<GameplayVisualSetting>(
+                    row->overrideVisualConfig)) {
+            return setting;
+        }
+    }
+    // The battle goes on with the player's own setting.
+    Log::Error("BattleType:{0} OverrideVisualConfig:{1} not found!", GameplayContext::BattleType(),
+               row->overrideVisualConfig);
+    return byLevel();
+}
+
+void GameplayCameraEffect::UpdateVisualSetting() {
+    Ref<GameplayVisualSetting> setting;
+    try {
+        setting = ChooseVisualSetting();
+    } catch (const std::exception& error) {
+        Log::Error("The battle's visual setting could not be had: {0}", error.what());
+    }
+    currentVisualSetting_ = setting ? setting : New<GameplayVisualSetting>();
+    const GameplayVisualSetting& applied = *currentVisualSetting_;
+    Time::SetTargetFrameRate(applied.FrameRate);
+    if (BloomBhv) {
+        BloomBhv->SetEnabled(applied.Bloom);
+    }
+    for (const Handle<Node>& object : EnvironmentObjects) {
+        if (object) {
+            object->SetActive(applied.Environment);
+        }
+    }
+    if (TerrainEffectObject) {
+        TerrainEffectObject->SetActive(applied.TerrainEffect);
+    }
+    ShaderGlobals().SetKeyword(DistortionKeyword, applied.Distortion);
+    UpdateShadow();
+    ClearCommandBuffer();
+    InitCommandBuffer();
+}
+
+Task<> GameplayCameraEffect::UpdateShadow() {
+    const Handle<GameplayCameraEffect> self = this;
+    while (self && !GraphicsInit::main()) {
+        co_await AwaitPatchExtension::WaitForUpdate(self);
+    }
+    if (self && self->currentVisualSetting_) {
+        GraphicsInit::main()->UpdateShadow(self->currentVisualSetting_->ShadowType);
+    }
+}
+
+void GameplayCameraEffect::InitCommandBuffer() {
+    if (!currentVisualSetting_ || !currentVisualSetting_->Distortion || !camera_) {
+        return;
+    }
+    screenCopy_ = std::make_unique<ScreenCopy>(camera_, ScreenCopyTexture);
+}
+
+void GameplayCameraEffect::ClearCommandBuffer() { screenCopy_.reset(); }
 
 }  // namespace r47::battle

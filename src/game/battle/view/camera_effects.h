@@ -1,15 +1,25 @@
 // The battle camera: its rig, which frames every formation and pulls towards a hero's big skill,
-// and what the battle does to the picture as a whole, its shakes.
+// and what the battle does to the picture as a whole: shakes, a splash, a radial blur, and the
+// visual quality that the player's graphic level chooses.
 #pragma once
 
 #include "base/base.h"
+#include "catalog/ac_battle.h"
 #include "engine/animation/curve.h"
+#include "engine/assets/asset.h"
 #include "engine/scene/node.h"
 #include "game/battle/logic/battle_systems.h"
+#include "game/battle/scene/graphics_init.h"
 
 namespace r47 {
+class BloomBhv;
+class Camera;
+class RadialBlur;
+class Renderer;
+class ScreenCopy;
+class Timer;
 class Tween;
-}
+}  // namespace r47
 
 namespace r47::battle {
 
@@ -100,24 +110,76 @@ public:
     void Execute() override;
 };
 
+// What a battle may spend on its looks: one of the battle catalogue's "VisualConfigLow",
+// "VisualConfigMiddle" and "VisualConfigHigh", or the one that a battle scene's row names.
+class GameplayVisualSetting : public Asset {
+public:
+    bool RadialBlur = false;
+    bool Bloom = false;
+    bool Environment = false;
+    bool TerrainEffect = false;
+    bool Distortion = false;
+    int FrameRate = 30;
+    SimpleShadowType ShadowType = SimpleShadowType::XZ;
+};
+
 class GameplayCameraEffect final : public Component {
 public:
+    static constexpr const char* DistortionKeyword = "Distortion_Enable";
+    static constexpr const char* ScreenCopyTexture = "_ScreenCopyTexture";
+
+    // The setting of a graphic level: the high one for 2, the low one for 0, else the middle one.
+    static AC_Battle::Items VisualSettingOf(int graphicLevel);
+
     float ShakeDuration = 0.5F;
     float ShakeStrength = 0.3F;
     Handle<Node> CameraShakeNode;
+    float SplashDuration = 0.5F;
+    Handle<Node> SplashObject;
+    Curve SplashCurve = Curve::Linear({{0, 0}, {1, 1}});
+    Handle<r47::RadialBlur> RadialBlurComponent;
+    Handle<r47::BloomBhv> BloomBhv;
+    Curve RadialBlurCurve = Curve::Linear({{0, 0}, {0.15F, 1}, {1, 0}});
+    float RadialBlurTime = 1;
+    Handle<Node> TerrainEffectObject;
+    List<Handle<Node>> EnvironmentObjects;
 
     // A new shake replaces the one that runs.
     void Shake();
     void ShakeHalf();
     bool IsShaking() const { return static_cast<bool>(shakeTweener_); }
+    // Waits for a splash that runs, then fades the splash out over its duration.
+    Task<> Splash();
+    bool IsSplashing() const { return static_cast<bool>(splashTimer_); }
+    // Blurs the picture towards a world point; nothing while a blur runs or the setting forbids it.
+    void RadialBlur(Vector3 center);
+    bool IsBlurring() const { return static_cast<bool>(radialBlurTimer_); }
+    // Applies the setting of the battle type, or of the player's graphic level.
+    void UpdateVisualSetting();
+    const Ref<GameplayVisualSetting>& CurrentVisualSetting() const { return currentVisualSetting_; }
+    // The copy of the picture that distortion reads, while the setting has distortion.
+    const ScreenCopy* ScreenCopyOf() const { return screenCopy_.get(); }
 
 protected:
+    void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void StartShake(float duration, float strength);
+    Ref<GameplayVisualSetting> ChooseVisualSetting() const;
+    Task<> UpdateShadow();
+    void ClearCommandBuffer();
+    void InitCommandBuffer();
 
+    Handle<Camera> camera_;
+    Handle<Renderer> splashRender_;
     Handle<Tween> shakeTweener_;
+    Handle<Timer> splashTimer_;
+    Handle<Timer> radialBlurTimer_;
+    Ref<GameplayVisualSetting> currentVisualSetting_;
+    std::unique_ptr<ScreenCopy> screenCopy_;
 };
 
 }  // namespace r47::battle

@@ -353,6 +353,11 @@ void GameplayController::InitScene() {
             CameraEffect->Shake();
         }
     });
+    GameplayContext::Hooks().OnSplash.Add(this, [this] {
+        if (CameraEffect) {
+            CameraEffect->Splash();
+        }
+    });
     UIManager::Instance().FinishAllWindow();
     UIManager::Instance().OpenWindow<GameplayHud>({.loadMaskLayer = false});
     AudioManagerExtension::PlayBgm(AC_Audio::Items::battle01);
@@ -382,6 +387,7 @@ Task<> GameplayController::OnExitScene() {
         UIManager::Instance().FinishAllWindow();
         ServerConnector::GameSvrConnector().OnServerStateChanged.RemoveAll(controller.Get());
         GameplayContext::Hooks().OnShake.RemoveAll(controller.Get());
+        GameplayContext::Hooks().OnSplash.RemoveAll(controller.Get());
         if (controller->msgDispatcher_) {
             ServerConnector::MsgDispatcher() -= *controller->msgDispatcher_;
             controller->msgDispatcher_ = nullptr;
@@ -644,8 +650,9 @@ Task<> GameplayController::WaitForEnd() {
 Task<> GameplayController::ShowGameEndWipeoutEffct() {
     slowMotion_ = true;
     Time::SetTimeScale(SlowMotionScale);
-    // TODO(battle): blur the picture towards the centre of the camera's box, once the renderer
-    // has a radial blur.
+    if (CameraEffect && CameraTrans) {
+        CameraEffect->RadialBlur(CameraTrans->CurrentBounds().Center());
+    }
     co_await AwaitPatchExtension::WaitForSeconds(
         this, GameplayConfig::Value().GameEndBulletTime * Time::TimeScale());
     if (slowMotion_) {

@@ -324,11 +324,15 @@ void HeroView::OnCurrentHeroSkill(GameEntity& entity, const int& skillId, const 
         hud_->RaiseSkillTalk(entity, entity.currentHeroSkillTalk().talkContent);
     }
     if (!GameplayContext::IsEnemy(entity) && entity.isTopLevelHeroFlag()) {
-        if (const Handle<GameplayController> controller = GameplayController::Instance();
-            controller && controller->CameraTrans) {
-            controller->CameraTrans->SetCameraFocus(GameplayContext::GetCorrectedPosition(entity));
+        if (const Handle<GameplayController> controller = GameplayController::Instance()) {
+            const Vector3 at = GameplayContext::GetCorrectedPosition(entity);
+            if (controller->CameraTrans) {
+                controller->CameraTrans->SetCameraFocus(at);
+            }
+            if (controller->CameraEffect) {
+                controller->CameraEffect->RadialBlur(at);
+            }
         }
-        // TODO(battle): blur the picture towards the hero, once the renderer has a radial blur.
     }
     if (skillIndicator_) {
         skillIndicator_->ShowReleaseEffect();
