@@ -11,6 +11,7 @@
 #include "net/wire/worldmap.h"
 #include "sandbox/features/goods.h"
 #include "sandbox/features/player.h"
+#include "sandbox/features/world_contest.h"
 
 namespace r47::sandbox {
 namespace {
@@ -195,7 +196,8 @@ Ref<wire::SC_ViewMoveOne> OwnCity(Session& session) {
 
 void PushView(Session& session, int x, int y) {
     wire::SC_ViewMove view{.oper = wire::ViewMoveOper::OperMove, .posx = x, .posy = y};
-    view.infos = World().Around(x, y);
+    view.infos = World().Around(x, y).Select(
+        [&](const Ref<wire::SC_ViewMoveOne>& object) { return AsSeenBy(session, object); });
     const Ref<wire::SC_ViewMoveOne> own = OwnCity(session);
     if (std::abs(own->x - x) <= ViewReach && std::abs(own->y - y) <= ViewReach) {
         view.infos.RemoveAll([&](const Ref<wire::SC_ViewMoveOne>& object) {
@@ -216,6 +218,11 @@ struct KillLevels {
 namespace WorldObjects {
 
 Ref<wire::SC_ViewMoveOne> At(int x, int y) { return World().objects.GetOr(Vector2Int(x, y)); }
+
+Ref<wire::SC_ViewMoveOne> City(int cityId) {
+    return World().cities.Find(
+        [&](const Ref<wire::SC_ViewMoveOne>& city) { return city->id == cityId; });
+}
 
 bool Remove(const Ref<wire::SC_ViewMoveOne>& object) {
     const Vector2Int cell(object->x, object->y);

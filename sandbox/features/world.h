@@ -10,6 +10,8 @@ namespace WorldObjects {
 
 // The object whose anchor is the cell, or null.
 Ref<wire::SC_ViewMoveOne> At(int x, int y);
+// The map city of a MapCity id, or null.
+Ref<wire::SC_ViewMoveOne> City(int cityId);
 // Whether it was there.
 bool Remove(const Ref<wire::SC_ViewMoveOne>& object);
 // Records a monster's death for the lord: his highest level of its kind.

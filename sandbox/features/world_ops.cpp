@@ -2,6 +2,7 @@
 // march up, and the system armies of the map cities with their recruitment.
 #include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
+#include "sandbox/features/world_contest.h"
 #include "sandbox/session.h"
 
 namespace r47::sandbox {
@@ -11,7 +12,7 @@ namespace {
 constexpr std::int64_t RecruitMilliseconds = 10 * 60 * 1000;
 
 // The own army of each map city the lord has looked at: three generals with their soldiers.
-struct CityArmies {
+struct OwnArmies {
     Dict<int, Ref<wire::SysArmyInfo>> byCity;
 
     const Ref<wire::SysArmyInfo>& Of(int cityId) {
@@ -42,11 +43,13 @@ struct CityArmies {
     }
 };
 
-wire::SC_SysArmyDef ArmiesOf(Session& session, int cityId) {
-    return {.cityid = cityId, .armyRobot = {session.State<CityArmies>().Of(cityId)}};
-}
-
 }  // namespace
+
+wire::SC_SysArmyDef CityArmies(Session& session, int cityId) {
+    return {.cityid = cityId,
+            .armyRobot = {session.State<OwnArmies>().Of(cityId)},
+            .armyDispatch = CountyDispatches(session, cityId)};
+}
 
 // The items are the client's to have; the march's new times come with its next push.
 R47_SANDBOX_ANSWER(CS_ArmySpeedUp) { session.ReplyState(request.num > 0 ? Accepted : 0); }
@@ -78,16 +81,16 @@ R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
     session.ReplyState();
 }
 
-R47_SANDBOX_ANSWER(CS_SysArmyDef) { session.Push(ArmiesOf(session, request.cityId)); }
+R47_SANDBOX_ANSWER(CS_SysArmyDef) { session.Push(CityArmies(session, request.cityId)); }
 
 // Resources take their time and fill the ranks at its end; gold fills them at once.
 R47_SANDBOX_ANSWER(CS_SysArmyMake) {
-    const Ref<wire::SysArmyInfo>& army = session.State<CityArmies>().Of(request.cityid);
+    const Ref<wire::SysArmyInfo>& army = session.State<OwnArmies>().Of(request.cityid);
     if (request.oper == 0 && army->soldEndTime == 0) {
         army->soldEndTime = NowMilliseconds() + RecruitMilliseconds;
         const int cityId = request.cityid;
         session.After(RecruitMilliseconds / 1000.0, Unowned([cityId](Session& later) {
-                          const Ref<wire::SysArmyInfo>& done = later.State<CityArmies>().Of(cityId);
+                          const Ref<wire::SysArmyInfo>& done = later.State<OwnArmies>().Of(cityId);
                           done->soldEndTime = 0;
                           for (const Ref<wire::SysArmyGroupInfo>& slot : done->sold) {
                               slot->soldNum = slot->soldNumMax;
@@ -99,7 +102,7 @@ R47_SANDBOX_ANSWER(CS_SysArmyMake) {
             slot->soldNum = slot->soldNumMax;
         }
     }
-    session.Push(ArmiesOf(session, request.cityid));
+    session.Push(CityArmies(session, request.cityid));
 }
 
 }  // namespace r47::sandbox

@@ -37,6 +37,7 @@
 #include "game/shop/item_market_manager.h"
 #include "game/shop/rmb_shop_manager.h"
 #include "game/tutorial/guide_manager.h"
+#include "game/world/county/county_manager.h"
 #include "game/world/world_managers.h"
 #include "platform/login/login_manager.h"
 #include "ui/badges/red_point_manager.h"
@@ -93,8 +94,7 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<SiegeTaskManager>,
         // TODO(activity): Make<WishManager>,
         // TODO(shop): Make<DailyRechargeManager>,
-        Make<CommonActivityManager>,
-        // TODO(world): Make<CountyManager>,
+        Make<CommonActivityManager>, Make<CountyManager>,
         // TODO(harem): Make<HaremManager>,
         // TODO(chat): Make<FriendManager>,
         Make<MergeActivityManager>, Make<HeroHandbookManager>, Make<OnlineLimitManager>,

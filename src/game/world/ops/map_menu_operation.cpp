@@ -13,6 +13,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/windows/signature_window.h"
 #include "game/world/army_itinerary.h"
+#include "game/world/county/county_manager.h"
 #include "game/world/map_item_data.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
 #include "game/world/ops/windows/world_deployment_window.h"
@@ -470,7 +471,11 @@ void WorldMapMenuOperation::OnClick_Tactics() {
 }
 
 void WorldMapMenuOperation::OnClick_CountyDeployment() {
-    // TODO(world): CountyManager.OpenCityDef with the selected object's modelId.
+    const Target target = SelectedTarget();
+    const Handle<CountyManager> county = FindManager<CountyManager>();
+    if (target.object && county) {
+        county->OpenCityDef(target.object->modelId);
+    }
 }
 
 void WorldMapMenuOperation::OnClick_EnterCounty() {

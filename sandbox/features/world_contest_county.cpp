@@ -1,0 +1,105 @@
+// The server's side of the county towns: the lord's guild holds Xinye, and the lord stations armies
+// of his own there, each of up to five heroes with the soldiers that he gives them.
+#include "net/wire/worldmap.h"
+#include "sandbox/features/army.h"
+#include "sandbox/features/heroes.h"
+#include "sandbox/features/player.h"
+#include "sandbox/features/world.h"
+#include "sandbox/features/world_contest.h"
+
+namespace r47::sandbox {
+namespace {
+
+// The county town that the demo lord's guild holds.
+constexpr int HeldCounty = 3001;
+constexpr std::int64_t DemoGangId = 501;
+constexpr const char* DemoGangName = "Oath of the Peach Garden";
+
+// By county town, then by slot.
+struct Stationed {
+    Dict<int, Dict<int, Ref<wire::DispatchArmyInfo>>> byCity;
+};
+
+int PowerOf(const List<Ref<wire::SysArmyGroupInfo>>& slots) {
+    int power = 0;
+    for (const Ref<wire::SysArmyGroupInfo>& slot : slots) {
+        power += slot->level * 400 + slot->soldNum * 12;
+    }
+    return power;
+}
+
+void SetHeroState(Session& session, int heroId, wire::HeroState state) {
+    if (const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(heroId)) {
+        hero->state = state;
+        PushHero(session, hero);
+    }
+}
+
+}  // namespace
+
+List<Ref<wire::DispatchArmyInfo>> CountyDispatches(Session& session, int cityId) {
+    const Dict<int, Ref<wire::DispatchArmyInfo>>* armies =
+        session.State<Stationed>().byCity.Find(cityId);
+    return armies ? armies->Values() : List<Ref<wire::DispatchArmyInfo>>();
+}
+
+Ref<wire::SC_ViewMoveOne> AsSeenBy(Session& session, const Ref<wire::SC_ViewMoveOne>& object) {
+    const Lord& lord = session.State<Lord>();
+    if (!object || object->sceneType != 11 || object->id != HeldCounty || !object->city ||
+        lord.profile.gangId != DemoGangId) {
+        return object;
+    }
+    const Ref<wire::SC_ViewMoveOne> city = Share(wire::SC_ViewMoveOne(*object));
+    city->city = Share(wire::ViewCity(*object->city));
+    city->city->holdId = lord.profile.id;
+    city->city->holdGangId = DemoGangId;
+    city->city->gangName = DemoGangName;
+    city->city->armys.Clear();
+    for (const Ref<wire::DispatchArmyInfo>& army : CountyDispatches(session, HeldCounty)) {
+        city->city->armys.Add(Share(wire::ViewCityArmys{
+            .playerId = lord.profile.id, .armyId = army->armyId, .playerName = lord.profile.name}));
+    }
+    return city;
+}
+
+// Soldiers leave the city with their heroes, and come back when the army is recalled.
+R47_SANDBOX_ANSWER(CS_DispatchArmyMake) {
+    Dict<int, Dict<int, Ref<wire::DispatchArmyInfo>>>& byCity = session.State<Stationed>().byCity;
+    if (!byCity.ContainsKey(request.cityid)) {
+        byCity.Set(request.cityid, {});
+    }
+    Dict<int, Ref<wire::DispatchArmyInfo>>& armies = byCity[request.cityid];
+    Dict<int, int>& idle = IdleSoldiers(session);
+    if (const Ref<wire::DispatchArmyInfo>* before = armies.Find(request.armyId)) {
+        for (const Ref<wire::SysArmyGroupInfo>& slot : (*before)->sold) {
+            idle.Set(slot->soldId, idle.GetOr(slot->soldId) + slot->soldNum);
+            SetHeroState(session, slot->heroId, wire::HeroState::Idle);
+        }
+        armies.Remove(request.armyId);
+    }
+    const List<Ref<wire::SysArmyGroupInfo>> slots =
+        request.armyDispatch.Where([&](const Ref<wire::SysArmyGroupInfo>& slot) {
+            return slot && slot->soldNum > 0 && idle.GetOr(slot->soldId) >= slot->soldNum;
+        });
+    if (!slots.IsEmpty()) {
+        auto army = New<wire::DispatchArmyInfo>();
+        army->armyId = request.armyId;
+        for (int index = 0; index < slots.Count(); ++index) {
+            const Ref<wire::SysArmyGroupInfo> slot = Share(wire::SysArmyGroupInfo(*slots[index]));
+            slot->pos = index + 1;
+            idle.Set(slot->soldId, idle.GetOr(slot->soldId) - slot->soldNum);
+            SetHeroState(session, slot->heroId, wire::HeroState::Dispatch);
+            army->sold.Add(slot);
+        }
+        army->power = PowerOf(army->sold);
+        armies.Set(request.armyId, army);
+    }
+    PushSoldiers(session);
+    // The town on the map shows the army that stands in it.
+    if (const Ref<wire::SC_ViewMoveOne> city = WorldObjects::City(request.cityid)) {
+        session.Push(*AsSeenBy(session, city));
+    }
+    session.Push(CityArmies(session, request.cityid));
+}
+
+}  // namespace r47::sandbox
