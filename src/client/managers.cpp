@@ -30,6 +30,7 @@
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/drop_manager.h"
 #include "game/items/item_manager.h"
+#include "game/mail/mail_manager.h"
 #include "game/player/buff_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/talant_manager.h"
@@ -51,8 +52,7 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<LoginManager>, Make<MsgManager>, Make<PlayerManager>, Make<SoldierManager>,
         Make<BuildingManager>, Make<HeroTrainManager>, Make<SoldierCampManager>,
         Make<DrillGroundManager>, Make<GuideManager>, Make<ItemManager>, Make<HospitalManager>,
-        Make<WarningTowerManager>, Make<BarManager>, Make<ScienceManager>,
-        // TODO(mail): Make<MailManager>,
+        Make<WarningTowerManager>, Make<BarManager>, Make<ScienceManager>, Make<MailManager>,
         Make<WorldMapFavoriteManager>,
         // TODO(quests): Make<QuestsManager>,
         Make<DropManager>,

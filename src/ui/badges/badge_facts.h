@@ -56,8 +56,8 @@ struct BadgeFacts {
 
     Callback<bool()> newHero;
     Callback<bool()> newItem;
-    // TODO(mail): answer this, and follow the mails' changes.
-    Callback<int(int kind)> mailCount;
+    // Mails in a read state: 0 unread, 1 read.
+    Callback<int(int state)> mailCount;
     // Whether a chat channel has lines that the player has not seen.
     Callback<bool()> hasUnreadChat;
 };

@@ -1,0 +1,429 @@
+// The mailbox: one mail of every kind on entering, the answers to reading, claiming, saving,
+// deleting, writing and blocking, and a letter and a battle report that come a while after.
+#include "net/wire/mail.h"
+
+#include "net/codec.h"
+#include "net/wire/common.h"
+#include "sandbox/features/goods.h"
+#include "sandbox/features/player.h"
+
+namespace r47::sandbox {
+namespace {
+
+using enum wire::MailType;
+using enum wire::SpecialMailType;
+
+constexpr std::int64_t MinuteInMilliseconds = 60'000;
+// Seconds after entering at which the new mails come.
+constexpr double LetterDelay = 90;
+constexpr double ReportDelay = 150;
+
+// The lords that mail reaches, with their heads.
+const List<std::pair<std::string, std::string>> Lords = {
+    {"Cao Mengde", "Role02"},   {"Sun Zhongmou", "Role03"}, {"Ma Mengqi", "Role03"},
+    {"Zhou Gongjin", "Role02"}, {"Lu Fengxian", "Role01"},  {"Yuan Benchu", "Role01"},
+};
+
+wire::SquareFightInfo Square(int hero, int level, int soldier, int all, int left, int addExp) {
+    return {.heroConfigId = hero,
+            .addLoyalty = addExp > 0 ? 2 : -3,
+            .addExp = addExp,
+            .heroLv = level,
+            .sqoConfigId = soldier,
+            .allSold = all,
+            .soldNum = left,
+            .hurtSold = (all - left) / 2,
+            .dieSold = all - left - (all - left) / 2};
+}
+
+wire::FightObjectInfo Side(const std::string& name, bool win, int attOrdef, int x, int y,
+                           std::int64_t power) {
+    return {.win = win,
+            .attOrdef = attOrdef,
+            .head = "Role01",
+            .name = name,
+            .x = x,
+            .y = y,
+            .power = power};
+}
+
+List<Ref<wire::ArmyFightInfo>> Engagements(const std::string& own, const std::string& other,
+                                           int firstRecord) {
+    return {
+        Share(wire::ArmyFightInfo{.squareInfoOne = {Share(Square(1003, 32, 101, 3000, 2410, 420)),
+                                                    Share(Square(1004, 30, 201, 2800, 1960, 380))},
+                                  .squareInfoTwo = {Share(Square(1005, 28, 102, 3200, 900, 0))},
+                                  .oneName = own + " I",
+                                  .twoName = other + " I",
+                                  .oneFormationId = 1,
+                                  .fightLog = "report_" + std::to_string(firstRecord)}),
+        Share(wire::ArmyFightInfo{.squareInfoOne = {Share(Square(1004, 30, 201, 1960, 1700, 120))},
+                                  .squareInfoTwo = {Share(Square(1003, 26, 101, 2500, 0, 0)),
+                                                    Share(Square(1003, 26, 103, 1500, 300, 0))},
+                                  .oneName = own + " II",
+                                  .twoName = other + " II",
+                                  .fightLog = "report_" + std::to_string(firstRecord + 1)})};
+}
+
+wire::FightMailInfo Battle(const std::string& own, const std::string& other, bool won, int x, int y,
+                           int firstRecord) {
+    return {.scType = 10001,
+            .posx = x,
+            .posy = y,
+            .infos = {Share(Side(own, won, 0, 120, 120, 186420)),
+                      Share(Side(other, !won, 1, x, y, 152300))},
+            .allSold = 5800,
+            .soldNum = won ? 4110 : 1200,
+            .hurtSold = won ? 1100 : 3000,
+            .dieSold = won ? 590 : 1600,
+            .hurtP = won ? 12 : 48,
+            .otherAllSold = 5700,
+            .otherDieSold = won ? 4100 : 900,
+            .fulu = won ? 320 : 0,
+            .beiFulu = won ? 0 : 150,
+            .armyFightInfo = Engagements(own, other, firstRecord)};
+}
+
+wire::MailArmyInfo Army(const std::string& name, int hero, int soldier, int count) {
+    return {
+        .name = name,
+        .sold = {
+            Share(wire::GroupInfo{.pos = 1, .heroId = hero, .soldId = soldier, .soldNum = count}),
+            Share(wire::GroupInfo{.pos = 2, .heroId = 1004, .soldId = 201, .soldNum = count / 2})}};
+}
+
+struct Mailbox {
+    explicit Mailbox(const Account& account);
+
+    Ref<wire::MailInfo> Find(std::int64_t id) const {
+        return mails.Find([&](const Ref<wire::MailInfo>& mail) { return mail->eid == id; });
+    }
+    Ref<wire::MailInfo> Add(wire::MailInfo mail) {
+        mail.eid = nextId++;
+        return mails.Add(Share(std::move(mail)));
+    }
+    Ref<wire::MailInfo> AddReport(wire::MailInfo mail, const wire::SpecialMail& special) {
+        mail.special = Encode(special);
+        return Add(std::move(mail));
+    }
+
+    List<Ref<wire::MailInfo>> mails;
+    List<Ref<wire::MailPlayerInfo>> blocked;
+    List<Ref<wire::MailPlayerInfo>> contacts;
+    std::int64_t nextId = 5001;
+};
+
+Mailbox::Mailbox(const Account&) {
+    const std::int64_t now = NowMilliseconds();
+    const auto ago = [now](int minutes) { return now - minutes * MinuteInMilliseconds; };
+    const std::string me = "Lord of Xinye";
+
+    Add({.from = "Court of Han",
+         .title = "Supplies for the frontier",
+         .content = "The court sends grain and gold to hold the frontier. Claim them below.",
+         .items = "13#5000;10#50;2101#2",
+         .time = ago(40),
+         .mailType = System});
+    Add({.from = "Court of Han",
+         .title = "Season rewards, on hold",
+         .content = "These rewards are held until the season is settled.",
+         .items = "10#-100;13#2000",
+         .time = ago(300),
+         .mailType = System,
+         .state = 1});
+    Add({.from = "Court of Han",
+         .title = "Welcome, lord",
+         .content = "Read the lord's handbook at http://r47.example/handbook before you march.",
+         .time = ago(3000),
+         .mailType = System,
+         .state = 1,
+         .receive = 0});
+    Add({.from = "Sun Zhongmou",
+         .title = "An alliance on the river",
+         .content = "Lord, the river is wide and Cao's fleet is large. Shall we stand together?",
+         .time = ago(25),
+         .mailType = Message,
+         .showMail = 1});
+    Add({.from = "Ma Mengqi",
+         .title = "Horses from Xiliang",
+         .content = "Two hundred horses are on the road to you, with my thanks.",
+         .items = "14#3000",
+         .time = ago(700),
+         .mailType = Message,
+         .save = 1,
+         .state = 1});
+    Add({.from = "Guild",
+         .title = "The guild gathers at dawn",
+         .content = "All members gather at the guild castle at dawn.",
+         .time = ago(200),
+         .mailType = Group});
+
+    AddReport({.title = "Victory at the ford", .time = ago(12), .mailType = Fight},
+              {.type = static_cast<int>(FightMail),
+               .fightMailInfo = Share(Battle(me, "Cao Mengde", true, 132, 118, 11))});
+    AddReport({.title = "Defeat on the plain", .time = ago(180), .mailType = Fight, .state = 1},
+              {.type = static_cast<int>(FightMail),
+               .fightMailInfo = Share(Battle(me, "Lu Fengxian", false, -1, 140, 21))});
+    wire::FightMailInfo wall = Battle(me, "Yuan Benchu", true, 126, 131, 31);
+    wall.hurtP = 6;
+    wall.wallValue = 1;
+    wall.otherAllSold = 36;
+    AddReport({.title = "The walls of Yuan Benchu",
+               .content = "The walls fell and the stores were opened.",
+               .time = ago(400),
+               .mailType = Fight,
+               .state = 1},
+              {.type = static_cast<int>(FightWall), .fightWALL = Share(wall)});
+    AddReport({.title = "Rally on Luoyang",
+               .items = "10#120;13#8000",
+               .time = ago(900),
+               .mailType = Fight,
+               .state = 1},
+              {.type = static_cast<int>(Mass),
+               .fightMass = Share(wire::MassFightMailInfo{
+                   .scType = 11002,
+                   .posx = 150,
+                   .posy = 96,
+                   .head = "Role02",
+                   .name = "Rally of Sun Zhongmou",
+                   .myArmyNum = 4,
+                   .otherArmyNum = 3,
+                   .allSold = 21000,
+                   .soldNum = 17800,
+                   .hurtSold = 2400,
+                   .dieSold = 800,
+                   .hurtP = 11,
+                   .otherAllSold = 19000,
+                   .otherDieSold = 9600,
+                   .win = true,
+                   .armyFightInfo = Engagements(me, "Luoyang Guard", 41)})});
+    AddReport({.title = "Convoy robbed", .time = ago(1300), .mailType = Fight, .state = 1},
+              {.type = static_cast<int>(Escort),
+               .escort = Share(wire::EscortMailInfo{
+                   .posX = 141,
+                   .posY = 103,
+                   .loseReward = {Share(wire::EscortRewardInfo{.id = 13, .num = 4000}),
+                                  Share(wire::EscortRewardInfo{.id = 16, .num = 1200})},
+                   .spriteId = 2001})});
+
+    AddReport({.title = "Scouting Cao Mengde", .time = ago(60), .mailType = Report},
+              {.type = static_cast<int>(Zhencha),
+               .zhencha = Share(wire::SpecialMailZhencha{
+                   .tarName = "Cao Mengde",
+                   .power = 210500,
+                   .head = "Role02",
+                   .level = 24,
+                   .cityLevel = 17,
+                   .vipLevel = 6,
+                   .gangName = "Wei Vanguard",
+                   .food = 380000,
+                   .wood = 270000,
+                   .iron = 90000,
+                   .stone = 120000,
+                   .cityValue = 8200,
+                   .cityValueMax = 12000,
+                   .posx = 132,
+                   .posy = 118,
+                   .chaju = 16,
+                   .armys = {Share(Army("Cao Mengde", 1003, 101, 4200)),
+                             Share(Army("Xiahou Dun", 1005, 102, 2600))},
+                   .kejis = {Share(wire::MailKejiInfo{.type = 1, .num = 34}),
+                             Share(wire::MailKejiInfo{.type = 2, .num = 51})}})});
+    AddReport({.title = "Scouting Lu Fengxian", .time = ago(500), .mailType = Report, .state = 1},
+              {.type = static_cast<int>(Zhencha),
+               .zhencha = Share(wire::SpecialMailZhencha{
+                   .tarName = "Lu Fengxian",
+                   .power = 198000,
+                   .head = "Role01",
+                   .level = 23,
+                   .cityLevel = 16,
+                   .vipLevel = 3,
+                   .gangName = "Luoyang Guard",
+                   .food = 150000,
+                   .wood = 120000,
+                   .iron = 60000,
+                   .stone = 30000,
+                   .cityValue = 6000,
+                   .cityValueMax = 9000,
+                   .posx = 138,
+                   .posy = 140,
+                   .chaju = 3,
+                   .armys = {Share(Army("Lu Fengxian", 1004, 201, 5200))}})});
+    AddReport({.title = "Scouting Xuchang", .time = ago(800), .mailType = Report, .state = 1},
+              {.type = static_cast<int>(Zhenchacity),
+               .zhenchaCity = Share(
+                   wire::SpecialMailZhCCity{.cityID = 2001,
+                                            .x = 128,
+                                            .y = 128,
+                                            .holdname = "Wei Vanguard",
+                                            .chaju = 9,
+                                            .armys = {Share(Army("Garrison", 1005, 103, 8000))}})});
+    AddReport({.title = "Your city was scouted", .time = ago(110), .mailType = Report},
+              {.type = static_cast<int>(BeiZhencha),
+               .bezhencha = Share(wire::SpecialMailBeiZhencha{.tarName = "Cao Mengde",
+                                                              .gangName = "Wei Vanguard",
+                                                              .head = "Role02",
+                                                              .posx = 132,
+                                                              .posy = 118,
+                                                              .myName = me,
+                                                              .myposx = 120,
+                                                              .myposy = 120})});
+    AddReport(
+        {.title = "Gathering at the farmland", .time = ago(1000), .mailType = Report, .state = 1},
+        {.type = static_cast<int>(Gather),
+         .caiji = Share(wire::SpecialMailGather{.posx = 117,
+                                                .posy = 126,
+                                                .resId = 1,
+                                                .resType = 13,
+                                                .value = 24000,
+                                                .armyInfo = Share(Army(me, 1003, 101, 900))})});
+
+    for (const auto& [name, head] : Lords.GetRange(0, 3)) {
+        contacts.Add(Share(wire::MailPlayerInfo{.playerName = name, .head = head}));
+    }
+    blocked.Add(Share(wire::MailPlayerInfo{.playerName = "Yuan Benchu", .head = "Role01"}));
+}
+
+Ref<wire::MailPlayerInfo> LordNamed(const std::string& name) {
+    for (const auto& [lord, head] : Lords) {
+        if (lord == name) {
+            return Share(wire::MailPlayerInfo{.playerName = lord, .head = head});
+        }
+    }
+    return nullptr;
+}
+
+void PushChanged(Session& session, const List<Ref<wire::MailInfo>>& mails) {
+    session.Push(wire::SC_MailChange{.mails = mails});
+}
+
+}  // namespace
+
+R47_SANDBOX_ON_ENTER(61) {
+    session.Push(wire::SC_MailList{.mails = session.State<Mailbox>().mails});
+    session.After(LetterDelay, Unowned([](Session& later) {
+                      Mailbox& box = later.State<Mailbox>();
+                      const Ref<wire::MailInfo> letter =
+                          box.Add({.from = "Zhou Gongjin",
+                                   .title = "Fire on the river",
+                                   .content = "The wind turns east tonight. Be ready.",
+                                   .time = NowMilliseconds(),
+                                   .mailType = Message,
+                                   .showMail = 1});
+                      later.Push(wire::SC_MailAdd{.mails = {letter}});
+                  }));
+    session.After(
+        ReportDelay, Unowned([](Session& later) {
+            Mailbox& box = later.State<Mailbox>();
+            const Ref<wire::MailInfo> report = box.AddReport(
+                {.title = "Ambush at Changban", .time = NowMilliseconds(), .mailType = Fight},
+                {.type = static_cast<int>(FightMail),
+                 .fightMailInfo = Share(
+                     Battle(later.State<Lord>().profile.name, "Cao Mengde", false, 124, 109, 51))});
+            later.Push(wire::SC_MailAdd{.mails = {report}});
+        }));
+}
+
+R47_SANDBOX_ANSWER(CS_MailRead) {
+    if (const Ref<wire::MailInfo> mail = session.State<Mailbox>().Find(request.mailId)) {
+        mail->state = 1;
+        PushChanged(session, {mail});
+    }
+}
+
+R47_SANDBOX_ANSWER(CS_MailReceive) {
+    Mailbox& box = session.State<Mailbox>();
+    List<Ref<wire::MailInfo>> claimed;
+    for (const std::int64_t id : request.mailIds) {
+        const Ref<wire::MailInfo> mail = box.Find(id);
+        if (mail && mail->receive == 0 && !mail->items.empty() &&
+            mail->items.find('-') == std::string::npos) {
+            Grant(session, ParseExcelStringTool::GetIntVec2(mail->items, ';', '#'));
+            mail->receive = 1;
+            mail->state = 1;
+            claimed.Add(mail);
+        }
+    }
+    PushChanged(session, claimed);
+}
+
+R47_SANDBOX_ANSWER(CS_MailSave) {
+    Mailbox& box = session.State<Mailbox>();
+    List<Ref<wire::MailInfo>> changed;
+    for (const std::int64_t id : request.mailId) {
+        if (const Ref<wire::MailInfo> mail = box.Find(id)) {
+            mail->save = request.option == 1 ? 1 : 0;
+            changed.Add(mail);
+        }
+    }
+    PushChanged(session, changed);
+}
+
+// The unclaimed attachments of a deleted mail come with it.
+R47_SANDBOX_ANSWER(CS_MailDelete) {
+    Mailbox& box = session.State<Mailbox>();
+    List<std::int64_t> deleted;
+    for (const std::int64_t id : request.mailIds) {
+        if (const Ref<wire::MailInfo> mail = box.Find(id)) {
+            if (mail->receive == 0 && mail->items.find('-') == std::string::npos) {
+                Grant(session, ParseExcelStringTool::GetIntVec2(mail->items, ';', '#'));
+            }
+            box.mails.Remove(mail);
+            deleted.Add(id);
+        }
+    }
+    session.Push(wire::SC_MailDelete{.mailIds = deleted});
+}
+
+R47_SANDBOX_ANSWER(CS_MailSend) {
+    Mailbox& box = session.State<Mailbox>();
+    const std::string& me = session.State<Lord>().profile.name;
+    List<std::string> missed;
+    for (const std::string& name : request.playerNames) {
+        const Ref<wire::MailPlayerInfo> lord = LordNamed(name);
+        if (!lord || name == me) {
+            missed.Add(name);
+            continue;
+        }
+        if (!box.contacts.Exists(
+                [&](const auto& contact) { return contact->playerName == name; })) {
+            box.contacts.Insert(0, lord);
+        }
+    }
+    session.Push(wire::SC_MailSend{.playerNames = missed});
+}
+
+R47_SANDBOX_ANSWER(CS_GetLinkmanList) {
+    session.Push(wire::SC_GetLinkmanList{.players = session.State<Mailbox>().contacts});
+}
+
+R47_SANDBOX_ANSWER(CS_GetPreventList) {
+    session.Push(wire::SC_GetPreventList{.players = session.State<Mailbox>().blocked});
+}
+
+R47_SANDBOX_ANSWER(CS_MailPrevent) {
+    Mailbox& box = session.State<Mailbox>();
+    Ref<wire::MailPlayerInfo> player = LordNamed(request.playerName);
+    if (!player) {
+        player = Share(wire::MailPlayerInfo{.playerName = request.playerName});
+    }
+    if (!box.blocked.Exists(
+            [&](const auto& blocked) { return blocked->playerName == request.playerName; })) {
+        box.blocked.Add(player);
+    }
+    session.Push(wire::SC_MailPrevent{.playerInfo = player});
+}
+
+R47_SANDBOX_ANSWER(CS_MailNoPrevent) {
+    Mailbox& box = session.State<Mailbox>();
+    List<std::string> freed;
+    for (const std::string& name : request.playerNames) {
+        if (box.blocked.RemoveAll(
+                [&](const auto& blocked) { return blocked->playerName == name; }) > 0) {
+            freed.Add(name);
+        }
+    }
+    session.Push(wire::SC_MailNoPrevent{.playerNames = freed});
+}
+
+}  // namespace r47::sandbox
