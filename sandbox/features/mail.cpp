@@ -111,6 +111,8 @@ struct Mailbox {
     List<Ref<wire::MailPlayerInfo>> blocked;
     List<Ref<wire::MailPlayerInfo>> contacts;
     std::int64_t nextId = 5001;
+    // The letter and the report come once to an account, after its first entry.
+    bool newsScheduled = false;
 };
 
 Mailbox::Mailbox(const Account&) {
@@ -300,7 +302,11 @@ void PushChanged(Session& session, const List<Ref<wire::MailInfo>>& mails) {
 }  // namespace
 
 R47_SANDBOX_ON_ENTER(61) {
-    session.Push(wire::SC_MailList{.mails = session.State<Mailbox>().mails});
+    Mailbox& mailbox = session.State<Mailbox>();
+    session.Push(wire::SC_MailList{.mails = mailbox.mails});
+    if (std::exchange(mailbox.newsScheduled, true)) {
+        return;
+    }
     session.After(LetterDelay, Unowned([](Session& later) {
                       Mailbox& box = later.State<Mailbox>();
                       const Ref<wire::MailInfo> letter =
