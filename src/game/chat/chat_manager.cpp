@@ -90,6 +90,7 @@ void ChatManager::AddListener(MessageDispatcher& dispatcher) {
 
 void ChatManager::PushChatMsgList(const Ref<wire::SC_ChatMsgRecord>& record) {
     allMsgList.Clear();
+    expanded_.Clear();
     for (const Ref<wire::ChatMsgNotice>& line : record->msg) {
         if (line) {
             allMsgList.Add(line);
@@ -130,11 +131,12 @@ void ChatManager::MsgSort() {
 }
 
 void ChatManager::MsgSort(const Ref<wire::ChatMsgNotice>& line) {
-    if (line->link) {
+    // Expanded once: a later sort of the same record shows it as it is. The line keeps its flag,
+    // by which the chat draws its links; a line without it is drawn as plain text.
+    if (line->link && !expanded_.Contains(line.Get())) {
+        expanded_.Add(line.Get());
         try {
             line->msg = GetMsg(line->msg);
-            // Expanded once: a later sort of the same record shows it as it is.
-            line->link = false;
         } catch (const std::exception& error) {
             Log::Warning("超链接解析异常：{0}", std::string(error.what()));
         }

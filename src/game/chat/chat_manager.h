@@ -86,6 +86,8 @@ private:
 
     wire::ChatChanel chatChanel_ = wire::ChatChanel::WorldChanel;
     std::shared_ptr<IMState> imState_ = std::make_shared<IMState>();
+    // The held lines whose links were expanded.
+    HashSet<const wire::ChatMsgNotice*> expanded_;
     bool imStarted_ = false;
 };
 

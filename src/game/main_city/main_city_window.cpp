@@ -21,6 +21,7 @@
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
+#include "game/chat/windows/chat_window.h"
 #include "game/city/btn_unlock_controller.h"
 #include "game/city/city_scene_manager.h"
 #include "game/city/main_city_btn_unlock.h"
@@ -70,7 +71,7 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
                       TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek,
-                      OnShopButtonClicked, OpenGang, CommendHelp));
+                      OnShopButtonClicked, OpenGang, CommendHelp, OpenChatWindow));
 
 namespace {
 
@@ -450,6 +451,8 @@ void MainCityWindow::OpenGang() {
     const Ref<wire::PlayerData> profile = Manager<PlayerManager>().mPlayerData();
     Manager<GangManager>().EnterGangWindow(profile && profile->gangId > 0);
 }
+
+void MainCityWindow::OpenChatWindow() { Windows().OpenWindow<ChatWindow>(); }
 
 void MainCityWindow::OpenGeneral() {
     if (const Handle<Hero2Window> window = Windows().OpenWindow<Hero2Window>()) {

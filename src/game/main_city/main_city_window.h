@@ -145,6 +145,7 @@ public:
     void OpenGeneral();
     // The guild panel, or the guilds to join outside one.
     void OpenGang();
+    void OpenChatWindow();
     // The guild's help button: shown while members of the lord's guild ask for help.
     void OnHelpChange(int count);
     void ShowCommendHelp();

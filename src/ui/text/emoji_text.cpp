@@ -11,7 +11,7 @@ namespace r47 {
 R47_RECORD(EmojiText::EmojiInfo, Fields(x, y, size, len));
 R47_COMPONENT(EmojiText, Label);
 R47_COMPONENT(EmojiPanel, Component, Fields(listView), Methods(Show, ToggleActive));
-R47_COMPONENT(EmojiItem, BaseListViewItem, Fields(emojiText));
+R47_COMPONENT(EmojiItem, BaseListViewItem, Fields(emojiText), Methods(Pick));
 
 namespace {
 
@@ -71,6 +71,13 @@ Ref<Texture> EmojiText::MainTexture() const {
     return sheet.texture;
 }
 
+void EmojiText::SetLinks(bool links) {
+    if (links_ != links) {
+        links_ = links;
+        SetTextDirty();
+    }
+}
+
 std::string EmojiText::ShownText() {
     m_OutputText = GetOutputText(Text());
     return m_OutputText;
@@ -78,6 +85,9 @@ std::string EmojiText::ShownText() {
 
 std::string EmojiText::GetOutputText(std::string_view outputText) {
     m_HrefInfos.Clear();
+    if (!links_) {
+        return std::string(outputText);
+    }
     std::string builder;
     int length = 0;
     int read = 0;
@@ -259,6 +269,12 @@ void EmojiText::OnPointerClick(const PointerEvent& event) {
 void EmojiPanel::Show() { listView->UpdateList(EmojiText::EmojiIndex().Keys()); }
 
 void EmojiPanel::ToggleActive() { SetActive(!node()->ActiveSelf()); }
+
+void EmojiItem::Pick() {
+    if (const Handle<EmojiPanel> panel = node()->GetComponentInParent<EmojiPanel>()) {
+        panel->onPick.Invoke(Tag());
+    }
+}
 
 void EmojiItem::SetData(const Any& data, Handle<ListView> listView) {
     BaseListViewItem::SetData(data, listView);

@@ -46,6 +46,10 @@ public:
     EmojiText();
 
     const std::string& OutputText() const { return m_OutputText; }
+    // Whether the link mark-up acts. A text that a player wrote is drawn as it stands without it,
+    // so that nobody types a link that the game did not build.
+    bool Links() const { return links_; }
+    void SetLinks(bool links);
     const List<HrefInfo>& HrefInfos() const { return m_HrefInfos; }
 
     // Rewrites the links into coloured text and notes where their vertices lie.
@@ -66,12 +70,15 @@ private:
 
     std::string m_OutputText;
     List<HrefInfo> m_HrefInfos;
+    bool links_ = true;
 };
 
 // The emoji picker of the chat's input: every tag of the table in a list.
 class EmojiPanel : public Component {
 public:
     Handle<ListView> listView;
+    // The tag of a tapped item.
+    Event<std::string> onPick;
 
     void Show();
     void ToggleActive();
@@ -97,6 +104,8 @@ public:
     Handle<EmojiText> emojiText;
 
     const std::string& Tag() const { return emojiText->Text(); }
+    // Tells its panel that it was picked.
+    void Pick();
     void SetData(const Any& data, Handle<ListView> listView) override;
 };
 
