@@ -36,12 +36,14 @@ BattleOutline SpecFor(Session& session, std::int64_t id) {
     outline.totalTime = 60;
     outline.sides[0] = {.playerId = lord.profile.id,
                         .name = lord.profile.name,
+                        .headImg = "Head02",
                         .power = lord.profile.power,
                         .heroes = {1003, 1004},
                         .soldiers = {101, 102},
                         .skillId = 0};
     outline.sides[1] = {.playerId = 0,
                         .name = "Yellow Turbans",
+                        .headImg = "Head79",
                         .power = lord.profile.power * 4 / 5,
                         .heroes = {1005},
                         .soldiers = {103, 101},

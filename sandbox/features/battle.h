@@ -11,6 +11,8 @@ struct BattleOutline {
     struct Side {
         std::int64_t playerId = 0;
         std::string name;
+        // A UI sprite.
+        std::string headImg;
         std::int64_t power = 0;
         // One formation for each hero; the soldiers go with them in turn, and then alone.
         List<int> heroes;

@@ -31,8 +31,10 @@ public:
         int id = 1;
         for (int group = 0; group < 2; ++group) {
             const BattleOutline::Side& side = spec_.sides[group];
-            battle.init->groupDatas.Add(Share(wire::GroupData{
-                .name = side.name, .power = side.power, .playerId = side.playerId}));
+            battle.init->groupDatas.Add(Share(wire::GroupData{.headImg = side.headImg,
+                                                              .name = side.name,
+                                                              .power = side.power,
+                                                              .playerId = side.playerId}));
             const int count = std::max(side.heroes.Count(), side.soldiers.Count());
             for (int i = 0; i < count; ++i) {
                 Fighter fighter;

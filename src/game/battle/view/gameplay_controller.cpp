@@ -16,6 +16,8 @@
 #include "engine/render/shader_values.h"
 #include "engine/scene/layer_names.h"
 #include "engine/scene/time.h"
+#include "game/army/army_formation.h"
+#include "game/army/drill_ground/formation_display.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/view/camera_effects.h"
 #include "game/battle/view/unit_views.h"
@@ -871,24 +873,62 @@ void UpdateHudSystem::Initialize() {
     }
     GameContext& game = GameplayContext::Game();
     hud_->InitBattleMode(GameplayContext::Mode());
+    const Ref<tables::BattleScenesDefine> scene =
+        TabtoyLoaderExtension::ToBattleSceneConfig.Find(GameplayContext::BattleType());
+    const bool showFormationEffect = scene && scene->showFormationEffect > 0;
     if (game.hasGroupArr()) {
         for (const Ref<GameEntity>& group : game.groupArr().GroupArr) {
             if (!group || !group->hasGroupData() || !group->groupData().GroupData) {
                 continue;
             }
+            const bool isEnemy = GameplayContext::IsEnemy(*group);
+            List<Ref<FormationBuffData>> buffList;
+            if (showFormationEffect) {
+                try {
+                    buffList = SideBuffs(*group, isEnemy, *hud_);
+                } catch (const std::exception& error) {
+                    Log::Error("A side's bonuses could not be shown: {0}", error.what());
+                }
+            }
             const std::int64_t maxHp =
                 group->hasGroupTotalHpMax() ? group->groupTotalHpMax().Hp : 0;
-            hud_->InitGroupData(*group->groupData().GroupData, GameplayContext::IsEnemy(*group),
-                                maxHp);
+            hud_->InitGroupData(*group->groupData().GroupData, isEnemy, maxHp, &buffList);
             if (group->hasGroupTotalHp()) {
-                hud_->UpdateGroupTotalHp(group->groupTotalHp().Hp,
-                                         GameplayContext::IsEnemy(*group));
+                hud_->UpdateGroupTotalHp(group->groupTotalHp().Hp, isEnemy);
             }
             group->AddGroupTotalHpListener(Handle<IGroupTotalHpListener>(this));
         }
     }
-    // The side panels show no formation or hero buffs yet.
     hud_->Expand();
+}
+
+List<Ref<FormationBuffData>> UpdateHudSystem::SideBuffs(GameEntity& group, bool isEnemy,
+                                                        GameplayHud& hud) {
+    List<int> heroes;
+    List<int> soldiers;
+    for (const Ref<wire::ActorData>& actor : group.groupData().OwnActors) {
+        if (!actor) {
+            continue;
+        }
+        if (actor->heroConfigId != 0 && !heroes.Contains(actor->heroConfigId)) {
+            heroes.Add(actor->heroConfigId);
+        }
+        if (actor->soldierConfigId != 0 && !soldiers.Contains(actor->soldierConfigId)) {
+            soldiers.Add(actor->soldierConfigId);
+        }
+    }
+    if (!isEnemy) {
+        hud.ShowFormationEffect(heroes, soldiers);
+    }
+    List<Ref<FormationBuffData>> buffs;
+    if (const Ref<FomationDefine> formation = ArmyFormationExtend::GetFormationDefine(soldiers)) {
+        if (const Ref<FormationBuffData> data =
+                FormationBuffUtils::ToFormationBuffData(formation)) {
+            buffs.Add(data);
+        }
+    }
+    buffs.AddRange(FormationBuffUtils::CreateBuffDataListByHeroes(heroes));
+    return buffs;
 }
 
 void UpdateHudSystem::Execute() {

@@ -14,8 +14,9 @@ class AudioSource;
 }
 
 namespace r47 {
+class FormationBuffData;
 class GameplayHud;
-}
+}  // namespace r47
 
 namespace r47::battle {
 
@@ -169,6 +170,11 @@ public:
     void Initialize() override;
     void Execute() override;
     void OnGroupTotalHp(GameEntity& entity, const std::int64_t& Hp) override;
+
+    // The bonuses of a side's formation of arms and of its heroes' traits; the own side's also
+    // play in the banner.
+    static List<Ref<FormationBuffData>> SideBuffs(GameEntity& group, bool isEnemy,
+                                                  GameplayHud& hud);
 
 private:
     Handle<GameplayHud> hud_;

@@ -16,6 +16,9 @@
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "game/army/army_formation.h"
+#include "game/army/drill_ground/effect_change_animation.h"
+#include "game/army/drill_ground/formation_display.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/camera_effects.h"
 #include "game/battle/view/gameplay_controller.h"
@@ -36,7 +39,7 @@ using namespace battle;
 
 R47_COMPONENT(HudPlayerInfo, Component,
               Fields(PlayerName, PlayerPower, PlayerHeadImg, HpBar, HpText),
-              Optional(TeamPlayersHead, TeamPlayersInfo));
+              Optional(TeamPlayersHead, TeamPlayersInfo, BuffList));
 R47_COMPONENT(DamageCountItem, Component, Fields(Head, HeroName, AttackBar, SkillBar, DamageText));
 R47_COMPONENT(PlayerLevelBar, Component,
               Fields(StartLevelText, DynamicLevelText, AddExpText, CurrentExpBar, DynamicExpBar),
@@ -52,7 +55,7 @@ R47_COMPONENT(GameplayHud, WindowBase,
               Fields(HeroStatusIndicators, HeroSkillIndicators, TimeText, MyHudPlayerInfo,
                      EnemyHudPlayerInfo, ExitButton, WithdrawUI, LeftLoseEffectParent,
                      RightLoseEffectParent, RaiseParent, left, right),
-              Optional(Tweeners, Bottom, LeftCount), Methods(OnExitClick));
+              Optional(Tweeners, Bottom, LeftCount, EffectChangeAnimation), Methods(OnExitClick));
 
 namespace {
 
@@ -86,12 +89,14 @@ std::string GameplayHud::FormatN0(std::int64_t value) {
 
 // --- the side panels ---
 
-void HudPlayerInfo::Init(const wire::GroupData& groupData, std::int64_t maxHp) {
-    Init(groupData.nameId >= 1 ? Localized(groupData.nameId) : groupData.name, groupData, maxHp);
+void HudPlayerInfo::Init(const wire::GroupData& groupData, std::int64_t maxHp,
+                         const List<Ref<FormationBuffData>>* buffList) {
+    Init(groupData.nameId >= 1 ? Localized(groupData.nameId) : groupData.name, groupData, maxHp,
+         buffList);
 }
 
 void HudPlayerInfo::Init(const std::string& playerName, const wire::GroupData& groupData,
-                         std::int64_t maxHp) {
+                         std::int64_t maxHp, const List<Ref<FormationBuffData>>* buffList) {
     PlayerName->SetText(playerName);
     const Ref<Sprite> head = PlayerUi::FindSprite(groupData.headImg);
     PlayerHeadImg->SetSprite(head);
@@ -100,6 +105,9 @@ void HudPlayerInfo::Init(const std::string& playerName, const wire::GroupData& g
     SetTeammateInfo(groupData);
     MaxHp = maxHp;
     HpBar->SetPercent(1);
+    if (BuffList && buffList) {
+        BuffList->SetData(*buffList);
+    }
 }
 
 void HudPlayerInfo::SetTeammateInfo(const wire::GroupData& groupData) {
@@ -448,9 +456,15 @@ Handle<HudPlayerInfo> GameplayHud::GetHudPlayerInfo(bool isEnemy) const {
     return isEnemy ? EnemyHudPlayerInfo : MyHudPlayerInfo;
 }
 
-void GameplayHud::InitGroupData(const wire::GroupData& groupData, bool isEnemy,
-                                std::int64_t maxHp) {
-    GetHudPlayerInfo(isEnemy)->Init(groupData, maxHp);
+void GameplayHud::InitGroupData(const wire::GroupData& groupData, bool isEnemy, std::int64_t maxHp,
+                                const List<Ref<FormationBuffData>>* buffList) {
+    GetHudPlayerInfo(isEnemy)->Init(groupData, maxHp, buffList);
+}
+
+void GameplayHud::ShowFormationEffect(const List<int>& heroes, const List<int>& soldiers) {
+    if (EffectChangeAnimation) {
+        UIUtils::ShowEffectChange(EffectChangeAnimation, heroes, soldiers);
+    }
 }
 
 void GameplayHud::UpdateGroupTotalHp(std::int64_t hp, bool isEnemy) {

@@ -8,6 +8,9 @@
 #include "ui/widgets/progressive_updater.h"
 
 namespace r47 {
+class EffectChangeAnimation;
+class FormationBuffData;
+class FormationBuffList;
 class Image;
 class Label;
 class Timer;
@@ -32,10 +35,14 @@ public:
     Handle<Label> HpText;
     List<Handle<Image>> TeamPlayersHead;
     List<Handle<Label>> TeamPlayersInfo;
+    // The side's formation and hero bonuses; a panel may have none.
+    Handle<FormationBuffList> BuffList;
     std::int64_t MaxHp = 0;
 
-    void Init(const wire::GroupData& groupData, std::int64_t maxHp);
-    void Init(const std::string& playerName, const wire::GroupData& groupData, std::int64_t maxHp);
+    void Init(const wire::GroupData& groupData, std::int64_t maxHp,
+              const List<Ref<FormationBuffData>>* buffList = nullptr);
+    void Init(const std::string& playerName, const wire::GroupData& groupData, std::int64_t maxHp,
+              const List<Ref<FormationBuffData>>* buffList = nullptr);
     void SetTeammateInfo(const wire::GroupData& groupData);
     void UpdateHp(std::int64_t hp);
 };
@@ -185,9 +192,13 @@ public:
     Handle<UIGridCount> left;
     Handle<UIGridCount> right;
     Handle<Node> LeftCount;
+    Handle<r47::EffectChangeAnimation> EffectChangeAnimation;
 
     void InitBattleMode(BattleMode mode);
-    void InitGroupData(const wire::GroupData& groupData, bool isEnemy, std::int64_t maxHp);
+    void InitGroupData(const wire::GroupData& groupData, bool isEnemy, std::int64_t maxHp,
+                       const List<Ref<FormationBuffData>>* buffList = nullptr);
+    // The banner of the own team's formation, bonds and traits.
+    void ShowFormationEffect(const List<int>& heroes, const List<int>& soldiers);
     Handle<HudPlayerInfo> GetHudPlayerInfo(bool isEnemy) const;
     void UpdateGroupTotalHp(std::int64_t hp, bool isEnemy);
     void UpdateTime(int timeRemain);
