@@ -7,6 +7,7 @@
 #include "game/world/ops/windows/army_speed_up_window.h"
 #include "game/world/ops/windows/bossgard_info_window.h"
 #include "game/world/ops/windows/mini_map_window.h"
+#include "game/world/ops/windows/relic_window.h"
 #include "game/world/ops/windows/world_deployment_window.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
 #include "game/world/ops/windows/world_map_item_ui.h"
@@ -235,6 +236,36 @@ R47_GALLERY_IN(Started, BossgardInfoWindow) {
             .teamInfo = Share(wire::TeamInfoMsg{
                 .units = {member("Guan Yu"), member("Sun Ce"), member("Ma Chao")}})}),
         12, 12060);
+}
+
+Ref<wire::SC_YiJiInfo> RelicState(std::int64_t needTime) {
+    auto state = New<wire::SC_YiJiInfo>();
+    for (const auto& [site, star] : List<std::pair<int, int>>{{1, 2}, {2, 3}, {3, 1}, {4, 2}}) {
+        state->info.Add(Share(wire::YiJiTargetInfo{.targetId = site, .star = star}));
+    }
+    if (needTime > 0) {
+        state->selectTarget = Share(wire::YiJiTargetInfo{.targetId = 2, .star = 3});
+        state->armyId = 1;
+        state->needTime = needTime;
+    }
+    return state;
+}
+
+// The sites of the ruins with the second one's stars, before any exploration.
+R47_GALLERY_IN(Started, RelicWindow) {
+    EnterCity();
+    if (const Handle<RelicWindow> window = UIManager::Instance().OpenWindow<RelicWindow>()) {
+        window->Init(RelicState(0), nullptr);
+        window->OnClick_SelectTarget(2);
+    }
+}
+
+// The army panel while the lord's first army explores the armoury.
+R47_GALLERY_IN(Started, RelicWindow_Exploring) {
+    EnterCity();
+    if (const Handle<RelicWindow> window = UIManager::Instance().OpenWindow<RelicWindow>()) {
+        window->Init(RelicState(8 * 60 * 1000 + 25 * 1000), nullptr);
+    }
 }
 
 }  // namespace

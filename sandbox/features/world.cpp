@@ -46,6 +46,9 @@ constexpr const char* LordNames[] = {"Cao Ren",   "Sun Ce",   "Ma Chao",   "Lu S
                                      "Zhang He",  "Gan Ning", "Pang De",   "Xu Huang",
                                      "Huang Gai", "Deng Ai",  "Jiang Wei", "Zhou Tai"};
 
+// Where the sample's ruins stand: one beside the lord's city, others further off.
+const Vector2Int RelicPlaces[] = {{124, 116}, {180, 96}, {300, 310}, {420, 200}};
+
 struct WorldState {
     WorldState() {
         for (int bx = 0; bx < WorldTerrain::Side / Block; ++bx) {
@@ -55,6 +58,32 @@ struct WorldState {
         }
         for (const Ref<MapCityDefine>& row : TabtoyLoader::Config().MapCity) {
             PlaceCity(*row);
+        }
+        for (const Vector2Int& near : RelicPlaces) {
+            PlaceRelic(near);
+        }
+    }
+
+    // Ruins stand at the nearest empty cell to a place of the sample's.
+    void PlaceRelic(Vector2Int near) {
+        for (int reach = 0; reach < 12; ++reach) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    const Vector2Int cell(near.x + dx, near.y + dy);
+                    if (std::max(std::abs(dx), std::abs(dy)) == reach && Free(cell.x, cell.y, 1) &&
+                        !objects.ContainsKey(cell)) {
+                        auto relic = New<wire::SC_ViewMoveOne>();
+                        relic->sceneType = 0;
+                        relic->id = 900000 + cell.x * 1000 + cell.y;
+                        relic->x = cell.x;
+                        relic->y = cell.y;
+                        relic->level = 1;
+                        relic->name = "Ruins";
+                        Add(relic);
+                        return;
+                    }
+                }
+            }
         }
     }
 

@@ -21,5 +21,7 @@ void Killed(Session& session, const wire::SC_ViewMoveOne& monster);
 
 // The lord's marches, as a full list.
 void PushMarches(Session& session);
+// The army that explores the ruins, or null.
+Ref<wire::SC_PushArmyOne> RelicMarch(Session& session);
 
 }  // namespace r47::sandbox

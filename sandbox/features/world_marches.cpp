@@ -209,6 +209,9 @@ void PushMarches(Session& session) {
         }
         all.armys.Add(march.push);
     }
+    if (const Ref<wire::SC_PushArmyOne> relic = RelicMarch(session)) {
+        all.armys.Add(relic);
+    }
     session.Push(all);
 }
 

@@ -39,6 +39,7 @@
 #include "game/shop/rmb_shop_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "game/world/county/county_manager.h"
+#include "game/world/relic_manager.h"
 #include "game/world/world_managers.h"
 #include "platform/login/login_manager.h"
 #include "ui/badges/red_point_manager.h"
@@ -85,8 +86,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(shop): Make<LinkPackManager>,
         // TODO(court): Make<OfficialManager>,
         // TODO(invasion): Make<ForeignMnager>,
-        // TODO(world): Make<RelicManager>,
-        Make<RmbShopManager>,
+        Make<RelicManager>, Make<RmbShopManager>,
         // TODO(pvp): Make<PvpManager>,
         Make<WorldDeploymentManager>, Make<BossgardManager>,
         // TODO(activity): Make<TiggerHeroManager>,

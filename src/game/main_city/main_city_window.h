@@ -180,6 +180,8 @@ protected:
     void DoEnable() override;
     void DoDisable() override;
     void DoReactive() override;
+    // The tips of a window that closes over it go on.
+    void CloseTipsItem() override {}
 
 private:
     void Update() override;

@@ -17,6 +17,7 @@ using Kind = MapItemData::MapObjectType;
 // The name of empty land, and of a guild castle.
 constexpr int EmptyLandText = 10431;
 constexpr int CastleText = 11148;
+constexpr int RelicText = 200087;
 
 // An object without the part of its kind reads as one with an empty part.
 template <class Part>
@@ -273,6 +274,9 @@ void MapItemData::SetDynamicData(Ref<wire::SC_ViewMoveOne> data) {
         break;
     case 99999:
         staticData.SetName(object.name, "Map_1001");
+        break;
+    case 0:
+        staticData.SetName(object.name.empty() ? Localized(RelicText) : object.name, "Map_Relic");
         break;
     default:
         staticData.SetName(Localized(EmptyLandText), "");

@@ -17,6 +17,7 @@
 #include "game/world/map_item_data.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
 #include "game/world/ops/windows/world_deployment_window.h"
+#include "game/world/relic_manager.h"
 #include "game/world/windows/migrate.h"
 #include "game/world/windows/monster_detail.h"
 #include "game/world/world_map_control.h"
@@ -424,7 +425,9 @@ void WorldMapMenuOperation::OnClick_EnterRelic() {
     if (!EnterRelicCheck()) {
         return;
     }
-    // TODO(world): RelicManager.EnterRelicAsync.
+    if (const Handle<RelicManager> relics = FindManager<RelicManager>()) {
+        relics->EnterRelicAsync();
+    }
 }
 
 void WorldMapMenuOperation::OnClick_DefenceGangCastle() {

@@ -104,6 +104,8 @@ public:
 
 protected:
     void DoEnable() override;
+    // The tips of a window that closes over the map go on.
+    void CloseTipsItem() override {}
 
 private:
     void UpdateNavigation();
