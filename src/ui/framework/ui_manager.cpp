@@ -75,6 +75,11 @@ Handle<WindowBase> UIManager::OpenWindowReturnWin(const std::string& winName, Op
         return nullptr;
     }
     AddWindow(window);
+    if (window->winStatus == WindowStatus::End) {
+        // It closed itself as it was shown, before it stood on the stack.
+        OnBackPressed();
+        return window;
+    }
     // A window that takes the place of one it closes covers what that one covered.
     window->hidesBelow_ = flags.oldTop == OldTop::Hide ||
                           (flags.oldTop == OldTop::Close && (!top || top->hidesBelow_));
@@ -177,7 +182,11 @@ void UIManager::AddWindow(const Handle<WindowBase>& window) {
     }
     node->SetLocalScale(1);
     node->SetAsLastSibling();
-    window->winStatus = WindowStatus::Active;
+    // A window made or taken from the cache already active has been enabled, and may have closed
+    // itself while it was.
+    if (!node->ActiveSelf() || window->winStatus != WindowStatus::End) {
+        window->winStatus = WindowStatus::Active;
+    }
     node->SetActive(true);
     window->isOnStack_ = true;
     windowList_.Add(window);
