@@ -118,6 +118,11 @@ std::string UIUtils::GetTeXinHeroNames(const List<int>& armyIds, int teXinType) 
     return Join("、", GetHeroIdListInArmyByTeXinType(armyIds, teXinType).Select(nameOf));
 }
 
+std::string UIUtils::PropertyName(int key) {
+    const Ref<PropertyDefine> row = ToPropertyDefine(key);
+    return row ? LanguageManager::ToLanguage(row->nameId) : std::to_string(key);
+}
+
 float UIUtils::GetHeroPropById(int prop, int id, bool isHeroHave) {
     if (const auto own = isHeroHave ? Facts().heroAttribute(id, prop) : std::nullopt) {
         return std::floor(*own);

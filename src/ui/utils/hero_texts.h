@@ -34,6 +34,9 @@ List<int> GetHeroIdListInArmyByTeXinType(const List<int>& armyIds, int teXinType
 std::string GetTeXinHeroNames(const List<int>& armyIds, int teXinType);
 // GetValidTeXinDescByArmyIDs and GetTeamBuffStr stand beside HeroTraitWindow, whose rules they use.
 
+// The name of an attribute, or its number where the tables lack it.
+std::string PropertyName(int key);
+
 // With `isHeroHave`, that of the player's own hero if there is one; otherwise the table's.
 float GetHeroPropById(int prop, int id, bool isHeroHave);
 

@@ -20,6 +20,7 @@
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/hero_texts.h"
 #include "ui/utils/items.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/display_widgets.h"
@@ -42,11 +43,6 @@ using namespace TabtoyLoaderExtension;
 using Sound = AC_Audio::Items;
 
 constexpr int MaxStrengthening = 9;
-
-std::string PropertyName(int key) {
-    const Ref<PropertyDefine> row = ToPropertyDefine(key);
-    return row ? LanguageManager::ToLanguage(row->nameId) : std::to_string(key);
-}
 
 float PresentValue(const Ref<ItemBase>& piece, int key) {
     const Ref<wire::EquipInfo>& equip = piece->itemData->equip;
@@ -157,7 +153,7 @@ void EquipLvUpPanel::ShowData(const Ref<ItemBase>& itemBase) {
         Compare(now->DefineData->prop, _max ? "" : next->DefineData->prop, itemBase);
     Lay(attPool_, attMod, attGrid, atts_, props.Count(), [&](UpStarAddAttr& cell, int i) {
         const PropData& data = props[i];
-        cell.Show(PropertyName(data.key), GeneralNumber(data.currentVal),
+        cell.Show(UIUtils::PropertyName(data.key), GeneralNumber(data.currentVal),
                   _max ? "" : Signed(data.nextLvVal - data.startLvVal));
     });
     if (!_max) {

@@ -29,6 +29,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/list_view.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/hero_texts.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/tips.h"
 
@@ -53,11 +54,6 @@ using namespace TabtoyLoaderExtension;
 using Sound = AC_Audio::Items;
 
 ItemManager& Items() { return Manager<ItemManager>(); }
-
-std::string PropertyName(int key) {
-    const Ref<PropertyDefine> row = ToPropertyDefine(key);
-    return row ? LanguageManager::ToLanguage(row->nameId) : std::to_string(key);
-}
 
 struct FlyMarkers {
     List<Handle<Node>> markers;
@@ -196,7 +192,8 @@ void EquipInfoPanel::ShowData(const Ref<ItemBase>& itemBase, const Ref<Hero>& sh
             continue;
         }
         const Handle<EquipAttrNameAndNum> row = attPool_->GetItem();
-        row->ShowStr(PropertyName(prop->key), std::to_string(static_cast<int>(prop->value)));
+        row->ShowStr(UIUtils::PropertyName(prop->key),
+                     std::to_string(static_cast<int>(prop->value)));
         atts_.Add(row);
     }
     attPool_->ClearTmpRecycledItem();
@@ -437,8 +434,8 @@ void ItemSelelctWindow::Refresh() {
                 Log::Error("ItemSelectWindow:Refresh ItemSelectWindow:Refresh");
                 break;
             }
-            attrText[i]->SetText(
-                Format("<color=#7795BC>{0}: </color>{1}", PropertyName(key), GeneralNumber(value)));
+            attrText[i]->SetText(Format("<color=#7795BC>{0}: </color>{1}",
+                                        UIUtils::PropertyName(key), GeneralNumber(value)));
             ++i;
         }
     }

@@ -28,6 +28,7 @@
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
+#include "ui/utils/hero_texts.h"
 #include "ui/utils/items.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
@@ -55,11 +56,6 @@ constexpr int CombatPower = static_cast<int>(wire::propKey::CombatPower);
 constexpr int Outfit = static_cast<int>(wire::ItemType::ItemOutfit);
 
 ItemManager& Items() { return Manager<ItemManager>(); }
-
-std::string PropertyName(int key) {
-    const Ref<PropertyDefine> row = ToPropertyDefine(key);
-    return row ? LanguageManager::ToLanguage(row->nameId) : std::to_string(key);
-}
 
 bool IsOutfit(const Ref<ItemBase>& item) {
     const Ref<ItemDefine> row = item->ItemDefine();
@@ -123,7 +119,7 @@ void Hero2EquipChangeShow::Update() {
         const Handle<EquipAttrNameAndNum> row = _pool->GetItem();
         row->node()->SetLocalPosition({});
         row->node()->SetLocalScale(0);
-        row->ShowStr(PropertyName(entry.propKey), entry.text);
+        row->ShowStr(UIUtils::PropertyName(entry.propKey), entry.text);
         row->Num->SetColor((entry.rose ? Green : Red).WithAlpha(0));
         row->prop = static_cast<float>(now);
         row->prop2 = static_cast<float>(entry.index);
@@ -256,7 +252,7 @@ void Hero2EquipView::Show(const Ref<Hero>& hero) {
             break;
         }
         EquipAttrNameAndNums[i]->SetActive(true);
-        EquipAttrNameAndNums[i]->ShowStr(PropertyName(key), "+" + std::to_string(value));
+        EquipAttrNameAndNums[i]->ShowStr(UIUtils::PropertyName(key), "+" + std::to_string(value));
         ++i;
     }
 }

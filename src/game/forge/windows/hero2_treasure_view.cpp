@@ -30,6 +30,7 @@
 #include "texts/forge.h"
 #include "ui/effects/ui_special_effect.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/hero_texts.h"
 #include "ui/utils/items.h"
 #include "ui/utils/number_texts.h"
 #include "ui/utils/requests.h"
@@ -52,11 +53,6 @@ namespace {
 
 using namespace TabtoyLoaderExtension;
 using Sound = AC_Audio::Items;
-
-std::string PropertyName(int key) {
-    const Ref<PropertyDefine> row = ToPropertyDefine(key);
-    return row ? LanguageManager::ToLanguage(row->nameId) : std::to_string(key);
-}
 
 void ShowAll(const List<Handle<Node>>& nodes, bool shown) {
     for (const Handle<Node>& node : nodes) {
@@ -123,7 +119,7 @@ void Hero2treasureBasePrrop::Show(int shownKey, const Ref<Hero>& hero, const Ref
         slider -= 0.001F;
     }
     SliderVal = slider;
-    nameTxt->SetText(PropertyName(key));
+    nameTxt->SetText(UIUtils::PropertyName(key));
     if (!same) {
         SetVal(SliderVal, newVal, newStar);
         return;

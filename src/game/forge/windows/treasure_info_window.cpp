@@ -17,6 +17,7 @@
 #include "net/wire/items.h"
 #include "texts/forge.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/hero_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/display_widgets.h"
 
@@ -36,11 +37,6 @@ namespace {
 using namespace TabtoyLoaderExtension;
 
 constexpr int OutfitOnly = static_cast<int>(wire::ItemType::ItemOutfitonly);
-
-std::string PropertyName(int key) {
-    const Ref<PropertyDefine> row = ToPropertyDefine(key);
-    return row ? LanguageManager::ToLanguage(row->nameId) : std::to_string(key);
-}
 
 }  // namespace
 
@@ -105,7 +101,7 @@ void Hero2TreasureChangeItem::Show(const Ref<ItemBase>& equip) {
     for (int i = 0; i < keys.Count() && i < propUIs.Count(); ++i) {
         const Ref<wire::Propertys> prop =
             values.Find([&](const Ref<wire::Propertys>& p) { return p->key == keys[i]; });
-        propUIs[i]->ShowData(PropertyName(keys[i]),
+        propUIs[i]->ShowData(UIUtils::PropertyName(keys[i]),
                              std::to_string(prop ? static_cast<int>(prop->value) : 0));
     }
 }

@@ -17,6 +17,7 @@
 #include "game/heroes/windows/hero_star_view.h"
 #include "texts/heroes.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/hero_texts.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/tips.h"
 
@@ -39,11 +40,6 @@ using wire::propKey;
 constexpr int AwakenedFrame = 13;
 constexpr int LastGodStar = 5;
 
-std::string PropertyName(int key) {
-    const Ref<PropertyDefine> row = ToPropertyDefine(key);
-    return row ? LanguageManager::ToLanguage(row->nameId) : std::to_string(key);
-}
-
 // The hero's growth of each attribute per level.
 Dict<int, float> GrowthOf(Hero& hero) {
     const Ref<HeroDefine>& row = hero.staticData();
@@ -64,13 +60,13 @@ void HeroAwakenAttrItem::Awake() {
 }
 
 void HeroAwakenAttrItem::SetItemData(const AddData& left, const std::optional<AddData>& right) {
-    textl_name->SetText(PropertyName(left.type));
+    textl_name->SetText(UIUtils::PropertyName(left.type));
     textl_num->SetText(std::to_string(left.oldvalue));
     textl_numnow->SetText(std::to_string(left.newvalue));
     if (right) {
         img_bg->node()->SetSize({startSize_x, startSize_y});
         obj_right->SetActive(true);
-        textr_name->SetText(PropertyName(right->type));
+        textr_name->SetText(UIUtils::PropertyName(right->type));
         textr_num->SetText(std::to_string(right->oldvalue));
         textr_numnow->SetText(std::to_string(right->newvalue));
     } else {

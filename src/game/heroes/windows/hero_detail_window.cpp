@@ -15,6 +15,7 @@
 #include "game/heroes/windows/hero_train_head.h"
 #include "texts/city.h"
 #include "texts/heroes.h"
+#include "ui/utils/hero_texts.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/motion.h"
 
@@ -29,11 +30,6 @@ namespace {
 
 using namespace TabtoyLoaderExtension;
 using wire::propKey;
-
-std::string PropertyName(int key) {
-    const Ref<PropertyDefine> row = ToPropertyDefine(key);
-    return row ? LanguageManager::ToLanguage(row->nameId) : std::to_string(key);
-}
 
 }  // namespace
 
@@ -72,7 +68,7 @@ void HeroDetailWindow::ShowHeroDetails(int heroID, bool isBaseHero) {
     for (const propKey key : HeroBaseAttributHaveHeroView::GetBaseKeys()) {
         const Handle<EquipAttrNameAndNum> row = _pool1->GetItem();
         row->node()->SetAsLastSibling();
-        row->ShowStr(PropertyName(static_cast<int>(key)),
+        row->ShowStr(UIUtils::PropertyName(static_cast<int>(key)),
                      std::to_string(hero->GetCurrAttrVal(key)));
         shown1_.Add(row);
     }
@@ -80,7 +76,7 @@ void HeroDetailWindow::ShowHeroDetails(int heroID, bool isBaseHero) {
         if (const int value = hero->GetCurrAttrVal(key); value != 0) {
             const Handle<EquipAttrNameAndNum> row = _pool2->GetItem();
             row->node()->SetAsLastSibling();
-            row->ShowStr(PropertyName(static_cast<int>(key)), std::to_string(value));
+            row->ShowStr(UIUtils::PropertyName(static_cast<int>(key)), std::to_string(value));
             shown2_.Add(row);
         }
     }
