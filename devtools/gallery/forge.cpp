@@ -7,6 +7,7 @@
 #include "game/forge/windows/equip_window.h"
 #include "game/forge/windows/gem_make_window.h"
 #include "game/forge/windows/hero2_equip_view.h"
+#include "game/forge/windows/hero_equip_window.h"
 #include "game/forge/windows/treasure_bag.h"
 #include "game/forge/windows/treasure_combined.h"
 #include "game/forge/windows/treasure_forging.h"
@@ -119,6 +120,16 @@ R47_GALLERY_IN(Started, Hero2Window_Gear) {
 }
 
 R47_GALLERY_IN(Started, EquipWindow) { OpenEquip(0); }
+
+// Guan Yu in his gear beside two more heroes, his weapon's details at the right.
+R47_GALLERY_IN(Started, HeroEquipWindow) {
+    FeedGear();
+    for (const auto& [heroId, level] : {std::pair{1004, 28}, std::pair{1005, 19}}) {
+        Feed(wire::SC_HeroInfoOne{
+            .heroInfoOne = Share(wire::HeroInfoOne{.heroId = heroId, .level = level, .star = 2})});
+    }
+    UIManager::Instance().OpenWindow<HeroEquipWindow>();
+}
 
 R47_GALLERY_IN(Started, EquipWindow_Strengthen) { OpenEquip(1); }
 

@@ -7,8 +7,10 @@
 #include "game/forge/windows/equip_window.h"
 #include "game/forge/windows/gem_make_window.h"
 #include "game/forge/windows/hero2_equip_view.h"
+#include "game/forge/windows/hero_equip_window.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
+#include "game/heroes/windows/equip_attr_name_and_num.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_show_view.h"
 #include "game/player/player_manager.h"
@@ -200,6 +202,149 @@ TEST_F(Gear, GemsComposeAsManyAsTheStackAllows) {
     EXPECT_EQ(Sent<wire::CS_GemMake>().Last()->num, 1);
     EXPECT_EQ(Items().GetItemNumByConfigId(4212), 1);
     EXPECT_EQ(Items().GetItemNumByConfigId(4211), 2);
+}
+
+// --- the heroes-and-gear window ---------------------------------------------------------------
+
+struct HeroGear : Gear {
+    static Handle<HeroEquipWindow> OpenHeroGear() {
+        const Handle<HeroEquipWindow> window = UIManager::Instance().OpenWindow<HeroEquipWindow>();
+        Pilot::Step();
+        return window;
+    }
+
+    static void Choose(const Handle<HeroEquipWindow>& window, int heroId) {
+        window->SelectedHeroId.SetValue(heroId);
+        Pilot::Step();
+    }
+
+    static wire::SC_ItemAddUpdate WornBy(const ItemBase& piece, int heroId) {
+        wire::SC_ItemAddUpdate record = *piece.itemData;
+        record.heroId = heroId;
+        return record;
+    }
+
+    static Handle<Node> ShownPage(const Handle<HeroEquipWindow>& window) {
+        const Handle<Node> pages[] = {
+            window->equipInfoPanel->node(), window->equipLvUpPanel->node(),
+            window->equipStengthenPanel->node(), window->equipMagicPanel->node()};
+        Handle<Node> shown;
+        for (const Handle<Node>& page : pages) {
+            if (page->ActiveSelf()) {
+                EXPECT_FALSE(shown) << "two pages at once";
+                shown = page;
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(HeroGear, OpensOnTheFirstHeroAndShowsThePageOfHisWeapon) {
+    const Handle<HeroEquipWindow> window = OpenHeroGear();
+    const List<Ref<Hero>>& heroes = Manager<HeroTrainManager>().heroList;
+    EXPECT_EQ(window->SelectedHeroId.Value(), heroes.First()->Id());
+    EXPECT_EQ(window->SelectedEquipPos.Value(), 1);
+
+    Pilot::Tap(Format("HeroEquipWindow/\"Guan Yu Lv.{0}\"", HeroOf(GuanYu)->dynamicData()->level));
+    EXPECT_EQ(window->SelectedHeroId.Value(), GuanYu);
+    const List<Handle<HeroEquipHead>> marked =
+        window->heroListView->node()->GetComponentsInChildren<HeroEquipHead>().Where(
+            [](const Handle<HeroEquipHead>& head) { return head->selectItem->ActiveSelf(); });
+    ASSERT_EQ(marked.Count(), 1);
+    EXPECT_EQ(marked.First()->heroId(), GuanYu);
+
+    // The pages by the toggles' values; a value that names none shows none.
+    const std::pair<int, Handle<Node>> cases[] = {
+        {HeroEquipWindow::Info, window->equipInfoPanel->node()},
+        {HeroEquipWindow::LevelUp, window->equipLvUpPanel->node()},
+        {HeroEquipWindow::Strengthen, window->equipStengthenPanel->node()},
+        {HeroEquipWindow::Enchant, window->equipMagicPanel->node()},
+        {3, nullptr},
+    };
+    for (const auto& [page, node] : cases) {
+        window->SelectedRightToggle.SetValue(page);
+        EXPECT_EQ(ShownPage(window), node) << page;
+    }
+    window->SelectedRightToggle.SetValue(HeroEquipWindow::Info);
+    EXPECT_EQ(window->equipInfoPanel->curItem->ModelID(), 40107);
+    EXPECT_FALSE(window->emptyTip->ActiveSelf());
+
+    // A hero with nothing on shows no page, and says so.
+    Choose(window, LiaoHua);
+    EXPECT_EQ(ShownPage(window), nullptr);
+    EXPECT_TRUE(window->emptyTip->ActiveSelf());
+}
+
+TEST_F(HeroGear, ShownAgainOrAfterABagChangeItDrawsWhatTheHeroNowWears) {
+    const Handle<HeroEquipWindow> window = OpenHeroGear();
+    const int first = Manager<HeroTrainManager>().heroList.First()->Id();
+    const auto weapon = [&] { return window->EquipUiitems.First()->equip; };
+    const Ref<ItemBase> sword = Items().GetItemBaseByModelID(40103);
+    ASSERT_TRUE(sword);
+    // Whatever he wears in the weapon's slot goes back to the bag, and the bronze sword goes on.
+    const auto swap = [&] {
+        if (const Ref<ItemBase> worn = weapon()) {
+            Push(WornBy(*worn, 0));
+        }
+        Push(WornBy(*Items().GetItemBaseByID(sword->id), first));
+    };
+
+    window->SetActive(false);
+    swap();
+    window->SetActive(true);
+    Pilot::Step();
+    ASSERT_TRUE(weapon());
+    EXPECT_EQ(weapon()->id, sword->id);
+    EXPECT_EQ(window->equipInfoPanel->curItem->id, sword->id);
+
+    // Taken off while the window is up.
+    Push(WornBy(*Items().GetItemBaseByID(sword->id), 0));
+    Pilot::Step();
+    EXPECT_FALSE(weapon());
+    EXPECT_TRUE(window->emptyTip->ActiveSelf());
+}
+
+TEST_F(HeroGear, TheAttributesDescribeTheTappedCandidateElseTheWornPiece) {
+    const Handle<HeroEquipWindow> window = OpenHeroGear();
+    Choose(window, GuanYu);
+    const Handle<HeroEquipAttribute> panel =
+        window->node()->GetComponentInChildren<HeroEquipAttribute>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->heroRows().Count(), 4);
+    EXPECT_EQ(panel->heroRows().First()->Num->Text(),
+              std::to_string(HeroOf(GuanYu)->GetCurrAttrVal(static_cast<wire::propKey>(1))));
+    const Ref<ItemBase> worn = Items().GetItemBaseByModelID(40107);
+    EXPECT_EQ(panel->equipRows().Count(), worn->itemData->equip->props.Count());
+
+    // Only the bag's pieces for the slot are candidates.
+    const int weapons =
+        Items()
+            .GetItemsInBag()
+            .Where([](const Ref<ItemBase>& item) { return item->ItemDefine()->position == 1; })
+            .Count();
+    ASSERT_GT(weapons, 0);
+    EXPECT_EQ(panel->candidates().Count(), weapons);
+
+    panel->OnChangeEquipClicked();
+    Pilot::Expect("\"Choose a piece first.\"");
+    panel->OnEquipSelectClick(panel->candidates().First()->node());
+    const Ref<ItemBase> tapped = panel->GetSelectedEquip();
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(tapped->ItemDefine()->position, 1);
+    EXPECT_EQ(panel->equipRows().Count(),
+              tapped->itemData->equip ? tapped->itemData->equip->props.Count() : 0);
+
+    // A slot with nothing on and nothing in the bag.
+    Choose(window, LiaoHua);
+    panel->selectedEquip = nullptr;
+    window->SelectedEquipPos.SetValue(3);
+    EXPECT_TRUE(panel->equipRows().IsEmpty());
+}
+
+TEST_F(HeroGear, ClosesAtOnceWithoutHeroes) {
+    Manager<HeroTrainManager>().heroList.Clear();
+    const Handle<HeroEquipWindow> window = OpenHeroGear();
+    EXPECT_FALSE(window && window->node()->ActiveInHierarchy());
 }
 
 }  // namespace
