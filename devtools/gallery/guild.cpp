@@ -8,6 +8,7 @@
 #include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_join_window.h"
+#include "game/guild/windows/gang_member_window.h"
 #include "game/guild/windows/gang_window.h"
 #include "game/player/player_manager.h"
 #include "net/wire/player.h"
@@ -146,6 +147,64 @@ R47_GALLERY_IN(Started, GangJoinWindow_Conditions) {
 R47_GALLERY_IN(Started, GangJoinWindow_Create) {
     if (const auto window = ShowJoin()) {
         window->ShowCreate();
+    }
+}
+
+void FeedMembers() {
+    GangManager& gang = Manager<GangManager>();
+    if (!gang.memberList.IsEmpty()) {
+        return;
+    }
+    const std::int64_t now = 1'767'000'000'000;
+    const List<std::tuple<const char*, int, int, int>> members = {
+        {"Lord of Xinye", 1, 186420, 0},    {"Guan Yunchang", 2, 176000, 1},
+        {"Zhang Yide", 3, 168000, 30},      {"<b>Zhao Zilong</b>", 3, 171000, 300},
+        {"Zhuge Kongming", 8, 132000, 900}, {"Huang Hansheng", 8, 121000, 9000},
+    };
+    std::int64_t id = 10001;
+    for (const auto& [name, duty, power, minutes] : members) {
+        gang.memberList.Set(id, Share(wire::GangUnitMsg{.playerId = id,
+                                                        .name = name,
+                                                        .weekHonor = power / 200,
+                                                        .weekFeats = power / 400,
+                                                        .power = power,
+                                                        .lastTime = now - minutes * 60'000LL,
+                                                        .duty = duty,
+                                                        .head = "Role01"}));
+        id = id == 10001 ? 40001 : id + 1;
+    }
+}
+
+Handle<GangMemberWindow> ShowMembers() {
+    FeedLord();
+    Feed(wire::SC_GangActiveInfo{.gangId = 501, .duty = 1});
+    Feed(*SampleGuild(1));
+    FeedMembers();
+    const auto window = UIManager::Instance().OpenWindow<GangMemberWindow>();
+    if (window) {
+        window->SetInfoView(false);
+        window->mainView->ShowData();
+    }
+    return window;
+}
+
+R47_GALLERY_IN(Started, GangMemberWindow) { ShowMembers(); }
+
+R47_GALLERY_IN(Started, GangMemberWindow_Member) {
+    if (const auto window = ShowMembers()) {
+        window->SetInfoView(true);
+        window->infoView->ShowData(
+            Share(wire::SC_GangUnitInfo{.usal = Manager<GangManager>().memberList.Values()[3],
+                                        .currHonor = 780,
+                                        .currFeats = 470,
+                                        .hallLv = 17,
+                                        .x = 212,
+                                        .y = 96,
+                                        .kill = 5400,
+                                        .occupyCity = 2,
+                                        .headIcon = "Role02",
+                                        .vIP = 6,
+                                        .level = 31}));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/guild/windows/force_flag.h"
 #include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_history_window.h"
+#include "game/guild/windows/gang_member_window.h"
 #include "game/main_city/main_city_window.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/change_name_window.h"
@@ -239,7 +240,9 @@ Task<> GangMainView::Notice(std::string content) {
 }
 
 void GangMainView::MemberBtn() {
-    // TODO(guild): open the members window and show its members.
+    if (const auto window = UIManager::Instance().OpenWindow<GangMemberWindow>()) {
+        window->ShowMember();
+    }
 }
 
 Task<> GangMainView::ScienceBtn() {

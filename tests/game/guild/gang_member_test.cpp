@@ -1,0 +1,81 @@
+#include "engine/widgets/button.h"
+#include "game/guild/gang_manager.h"
+#include "game/guild/windows/gang_member_window.h"
+#include "game/player/player_manager.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+struct MembersWindow : GameTest {
+    MembersWindow() {
+        Enter<PlayerManager, GangManager>();
+        Manager<GangManager>().EnterGangWindow(true);
+        Pilot::Wait(1);
+        window = UIManager::Instance().OpenWindow<GangMemberWindow>();
+        window->ShowMember();
+        Pilot::Wait(1);
+    }
+
+    List<std::string> Names() const {
+        return window->mainView->dataLists.Select([](const auto& member) { return member->name; });
+    }
+
+    Handle<GangMemberWindow> window;
+};
+
+TEST_F(MembersWindow, AColumnSortsOneWayAndThenTheOther) {
+    ASSERT_TRUE(window);
+    window->mainView->OnSelect("4");
+    EXPECT_EQ(Names()[0], "Mi Zizhong") << "the weakest first";
+    window->mainView->OnSelect("4");
+    EXPECT_EQ(Names()[0], "Lord of Xinye");
+    window->mainView->OnSelect("1");
+    EXPECT_EQ(Names()[0], "Fa Xiaozhi");
+    window->mainView->OnSelect("4");
+    EXPECT_EQ(Names()[0], "Mi Zizhong") << "the power column goes on from where it was left";
+    window->mainView->ShowData();
+    EXPECT_EQ(Names()[0], "Lord of Xinye") << "the manager's order again";
+}
+
+TEST_F(MembersWindow, TheDetailOffersWhatTheDutiesAllow) {
+    ASSERT_TRUE(window);
+    struct Case {
+        std::int64_t id;
+        bool duty;
+        bool kick;
+        bool leader;
+        bool mail;
+    };
+    for (const Case& each : List<Case>{{10001, false, false, false, false},
+                                       {40001, true, true, true, true},
+                                       {40011, true, true, true, true}}) {
+        const Ref<wire::GangUnitMsg>* member = Manager<GangManager>().memberList.Find(each.id);
+        ASSERT_TRUE(member) << each.id;
+        window->ShowMemberInfo(*member);
+        Pilot::Wait(1);
+        const GangMemberInfoView::TransformData& info = window->infoView->data;
+        EXPECT_EQ(info.dutyBtn->node()->ActiveSelf(), each.duty) << each.id;
+        EXPECT_EQ(info.kickBtn->node()->ActiveSelf(), each.kick) << each.id;
+        EXPECT_EQ(info.leaderBtn->node()->ActiveSelf(), each.leader) << each.id;
+        EXPECT_EQ(info.sendBtn->node()->ActiveSelf(), each.mail) << each.id;
+    }
+}
+
+TEST_F(MembersWindow, ALeaderWithMembersMayNotQuitAndAnExpulsionIsSentOnce) {
+    ASSERT_TRUE(window);
+    window->mainView->QuitGang();
+    EXPECT_TRUE(Sent<wire::CS_GangQuit>().IsEmpty());
+    window->ShowMemberInfo(*Manager<GangManager>().memberList.Find(40011));
+    Pilot::Wait(1);
+    window->infoView->Kick();
+    window->infoView->Kick();
+    EXPECT_EQ(Sent<wire::CS_GangKick>().Count(), 1);
+    Pilot::Wait(1);
+    EXPECT_FALSE(Manager<GangManager>().memberList.ContainsKey(40011));
+    EXPECT_FALSE(window->infoView->node()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace r47
