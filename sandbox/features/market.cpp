@@ -1,6 +1,8 @@
 // The item markets of the sample game: the grocery's six slots out of its eight goods, bought with
 // silver or gold, a slot locked by the player kept through a paid refresh, five paid refreshes a
-// period at rising prices, and an automatic refresh every four hours.
+// period at rising prices, and an automatic refresh every four hours; the fortress, recruits' and
+// blacksmith's markets without refreshes, where an offer's column totalTime stands for the stock
+// that the market has of it.
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/shop.h"
 #include "config/tabtoy_loader.h"
@@ -14,6 +16,8 @@ constexpr int Bought = 1;
 constexpr int OutOfDate = 2;
 constexpr int MarketOk = 2;
 constexpr int MarketError = 1;
+constexpr int NotOpen = -2;
+constexpr int Unlimited = -1;
 
 struct Market {
     Ref<MarketDefine> row;
@@ -29,6 +33,15 @@ struct Markets {
     Dict<int, Ref<Market>> byType;
 };
 
+// What the player may buy of an offer: its count each period, or no limit; an offer that asks for a
+// map city is not open to him, who holds none.
+int GoodsNum(const MarketGoodsDefine& row) {
+    if (!IsBlank(row.unlock)) {
+        return NotOpen;
+    }
+    return row.per > 0 ? row.per : Unlimited;
+}
+
 void Fill(Market& market) {
     const int count = std::min<int>(market.row->num, market.goods.Count());
     List<Ref<wire::GoodsData>> slots;
@@ -41,8 +54,11 @@ void Fill(Market& market) {
         }
         const Ref<MarketGoodsDefine>& row =
             market.goods[(position + market.offset) % market.goods.Count()];
-        slots.Add(Share(wire::GoodsData{
-            .position = position, .index = row->index, .goodsNum = row->per, .goodsTotalNum = -1}));
+        slots.Add(
+            Share(wire::GoodsData{.position = position,
+                                  .index = row->index,
+                                  .goodsNum = GoodsNum(*row),
+                                  .goodsTotalNum = row->totalTime > 0 ? row->totalTime : -1}));
     }
     market.slots = slots;
     market.nextRefresh =
@@ -113,7 +129,8 @@ R47_SANDBOX_ANSWER(CS_BuyGoods) {
     const Ref<MarketGoodsDefine> row = market->goods.Find(
         [&](const Ref<MarketGoodsDefine>& goods) { return goods->index == request.index; });
     const Ref<IntPair> price = ParseExcelStringTool::ToVec2(row->price);
-    if (request.num < 1 || (slot->goodsNum >= 0 && request.num > slot->goodsNum) || !price ||
+    if (request.num < 1 || (slot->goodsNum >= 0 && request.num > slot->goodsNum) ||
+        (slot->goodsTotalNum >= 0 && request.num > slot->goodsTotalNum) || !price ||
         !Spend(session, {{price->x, price->y * request.num}})) {
         session.Push(wire::SC_BuyGoods{.result = 0});
         return;
@@ -121,6 +138,9 @@ R47_SANDBOX_ANSWER(CS_BuyGoods) {
     Grant(session, {{row->id, request.num}});
     if (slot->goodsNum >= 0) {
         slot->goodsNum -= request.num;
+    }
+    if (slot->goodsTotalNum >= 0) {
+        slot->goodsTotalNum -= request.num;
     }
     session.Push(wire::SC_BuyGoods{.result = Bought, .goodsData = slot});
 }

@@ -2,6 +2,7 @@
 
 #include "app/language_manager.h"
 #include "config/tables/common.h"
+#include "config/tables/shop.h"
 #include "config/tabtoy_loader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/script/script_host.h"
@@ -21,6 +22,7 @@
 #include "game/main_city/warehouse_window.h"
 #include "game/main_city/warning_tower_window.h"
 #include "game/player/player_manager.h"
+#include "game/shop/market_openers.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -76,7 +78,10 @@ void WarehouseBuilding::FunctionBtnClick_3() {
 }
 
 void ItemMarketCityBuilding::FunctionBtnClick_1() {
-    // TODO(shop): open the market at the first row of the market table, unfiltered.
+    const List<Ref<MarketDefine>>& markets = TabtoyLoader::Config().Market;
+    if (!markets.IsEmpty()) {
+        UIUtils::OpenMarket(markets[0]->id);
+    }
 }
 
 void ItemMarketCityBuilding::FunctionBtnClick_3() { FunctionBtnClick_1(); }

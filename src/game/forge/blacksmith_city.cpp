@@ -3,6 +3,7 @@
 #include "game/city/city_building.h"
 #include "game/forge/blacksmith_manager.h"
 #include "game/forge/windows/blacksmith_window.h"
+#include "game/shop/market_openers.h"
 #include "net/wire/city.h"
 #include "ui/framework/ui_manager.h"
 
@@ -17,6 +18,11 @@ void BlackSmithCityBase::SetTipProgressBehavior() {
 
 void BlackSmithCityBase::FunctionBtnClick_3() {
     UIManager::Instance().OpenWindow<BlackSmithWindow>();
+}
+
+void BlackSmithCityBase::FunctionBtnClick_4() {
+    UIUtils::OpenMarket(wire::MarketType::MktpTiejiangpu,
+                        List<int>{static_cast<int>(wire::MarketType::MktpTiejiangpu)});
 }
 
 int BlackSmithTipProgressBehavior::DataSource() {

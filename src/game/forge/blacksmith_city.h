@@ -1,6 +1,6 @@
-// The blacksmith's building in the city: its forge button opens the blacksmith's window, and while
-// a making runs a progress tip floats over it. Its first two buttons are the details and the
-// upgrade of every building.
+// The blacksmith's building in the city: its forge button opens the blacksmith's window, its trade
+// button the blacksmith's shop, and while a making runs a progress tip floats over it. Its first
+// two buttons are the details and the upgrade of every building.
 #pragma once
 
 #include "game/city/city_build_base.h"
@@ -12,6 +12,7 @@ class BlackSmithCityBase : public CityBuildBase {
 public:
     void SetTipProgressBehavior() override;
     void FunctionBtnClick_3() override;
+    void FunctionBtnClick_4() override;
     std::string GetThisLevelDetail() override { return ""; }
 };
 

@@ -137,13 +137,18 @@ TEST_F(BagWindow, ASupplyRowUsesALonePackAtOnceAndBuysOnlyOnAYes) {
     EXPECT_FALSE(UIManager::Instance().FindWindow("ItemUseDialogWindow"));
     EXPECT_EQ(Sent<wire::CS_UseItem>().Last()->num, 1);
 
+    // The number is chosen first, and then the price confirmed.
     Pilot::Tap(R"(GameResourceSupllyWindow/"Buy and use")");
+    Pilot::Tap("ItemMarketChooseNumWindow/RightButton");
+    Pilot::Tap("ItemMarketChooseNumWindow/buy");
     Pilot::Tap(R"(MsgWindow/"Cancel")");
     Settle();
     EXPECT_TRUE(Sent<wire::CS_BuyAndUseItem>().IsEmpty());
-    Pilot::Tap(R"(GameResourceSupllyWindow/"Buy and use")");
+    Pilot::Tap("ItemMarketChooseNumWindow/buy");
     Pilot::Tap(R"(MsgWindow/"Confirm")");
     Pilot::WaitUntil([] { return !Sent<wire::CS_BuyAndUseItem>().IsEmpty(); }, "the purchase");
+    EXPECT_EQ(Sent<wire::CS_BuyAndUseItem>().Last()->itemNum, 2);
+    EXPECT_FALSE(UIManager::Instance().FindWindow("ItemMarketChooseNumWindow"));
     UIManager::Instance().FindWindow("GameResourceSupllyWindow")->FinishWindow();
     Settle();
 

@@ -18,6 +18,7 @@
 #include "game/main_city/main_city_window.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/change_name_window.h"
+#include "game/shop/market_openers.h"
 #include "texts/guild.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
@@ -295,9 +296,7 @@ Task<> GangMainView::ActiveBtn() {
     }
 }
 
-void GangMainView::ShopBtn() {
-    // TODO(shop): UIUtils::OpenMarket on the guild's market, MktpFortress.
-}
+void GangMainView::ShopBtn() { UIUtils::OpenMarket(wire::MarketType::MktpFortress); }
 
 void GangMainView::OnCHangeNameClicked() { ChangeGangNameWindow::ShowWindow(); }
 

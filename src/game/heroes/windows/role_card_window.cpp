@@ -15,6 +15,7 @@
 #include "game/items/item_cells.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
+#include "game/shop/market_openers.h"
 #include "net/server_connector.h"
 #include "net/wire/player.h"
 #include "texts/heroes.h"
@@ -459,8 +460,8 @@ void RoleCardWindow::OnItemAddResRefresh() {
     }
 }
 
-void RoleCardWindow::OnScoreMarketClicked(int /*marketType*/) {
-    // TODO(shop): open the item market on marketType, with that market alone shown.
+void RoleCardWindow::OnScoreMarketClicked(int marketType) {
+    UIUtils::OpenMarket(marketType, List<int>{marketType});
 }
 
 }  // namespace r47

@@ -15,7 +15,9 @@
 #include "game/items/item_openers.h"
 #include "game/items/item_show_view.h"
 #include "game/player/player_manager.h"
+#include "game/shop/windows/item_market_items.h"
 #include "texts/items.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
@@ -73,6 +75,7 @@ List<GameResourceListViewItemData> RowsOf(const Ref<GameResource>& res,
 Task<void> AskToBuyPacks(int packId, int count, float price) {
     const float total = price * static_cast<float>(count);
     if (co_await UIUtils::MsgWindowAskAwait(Localized(Texts::AskBuyPacks, total))) {
+        UIManager::Instance().FinishWindow<ItemMarketChooseNumWindow>();
         Manager<ItemManager>().BuyAddUseResItem(packId, count);
     }
 }
@@ -129,9 +132,15 @@ void ResourceSupplyListViewItem::OnBuyAddUse() {
     if (WindowHasEnough() || !data_.item) {
         return;
     }
-    // TODO(shop): let the player pick the count in ItemMarketChooseNumWindow::ShowBuyAndUse, at
-    // the price of one pack; until then one pack is offered.
-    AskToBuyPacks(data_.ItemConfigID, 1, static_cast<float>(static_cast<int>(data_.item->gold)));
+    const int packId = data_.ItemConfigID;
+    const int price = static_cast<int>(data_.item->gold);
+    if (const Handle<ItemMarketChooseNumWindow> chooser =
+            UIManager::Instance().OpenWindow<ItemMarketChooseNumWindow>(PopUp)) {
+        chooser->ShowBuyAndUse(packId, GoldId, price, {this, [packId, price](int count) {
+                                                           AskToBuyPacks(packId, count,
+                                                                         static_cast<float>(price));
+                                                       }});
+    }
 }
 
 void GameResourceSupllyWindow::DoEnable() {

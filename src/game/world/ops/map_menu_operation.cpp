@@ -12,6 +12,7 @@
 #include "game/main_city/second_city_window.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/signature_window.h"
+#include "game/shop/market_openers.h"
 #include "game/world/army_itinerary.h"
 #include "game/world/county/county_manager.h"
 #include "game/world/map_item_data.h"
@@ -399,7 +400,11 @@ void WorldMapMenuOperation::OnClick_Gather() {
 }
 
 void WorldMapMenuOperation::OnClick_OpenBlackMarket() {
-    // TODO(shop): UIUtils.OpenMarket on the shop type of the selected merchant alone.
+    const Target target = SelectedTarget();
+    if (target.object && target.object->npc) {
+        const int shopType = target.object->npc->shopType;
+        UIUtils::OpenMarket(shopType, List<int>{shopType});
+    }
 }
 
 void WorldMapMenuOperation::OnClick_GangCastleInfo() {

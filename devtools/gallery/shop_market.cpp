@@ -1,0 +1,36 @@
+// The item markets of the sample city: the grocery with its refresh, the fortress market with its
+// stock and its goods not open yet, and the choice of how many to buy.
+#include "devtools/drive/pilot.h"
+#include "devtools/gallery/gallery.h"
+#include "game/shop/market_openers.h"
+#include "game/shop/windows/item_market_items.h"
+#include "platform/login/login_manager.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+void OpenMarket(wire::MarketType type) {
+    Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("ServerWindow/startBtn");
+    Pilot::Expect("MainCityWindow/bagBtn");
+    UIUtils::OpenMarket(type);
+    Pilot::Expect("ItemMarketWindow/\"Buy\"");
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, ItemMarketWindow) { OpenMarket(wire::MarketType::MktpGrocery); }
+
+R47_GALLERY_IN(Started, ItemMarketWindow_Stock) { OpenMarket(wire::MarketType::MktpFortress); }
+
+R47_GALLERY_IN(Started, ItemMarketChooseNumWindow) {
+    OpenMarket(wire::MarketType::MktpGrocery);
+    const auto market = UIManager::Instance().FindWindow<ItemMarketWindow>();
+    const auto window = UIManager::Instance().OpenWindow<ItemMarketChooseNumWindow>(PopUp);
+    window->Show(market->ListViewData().Find(
+        [](const Ref<ItemMarketPage1ListViewData>& row) { return row->GoodsData->goodsNum > 1; }));
+}
+
+}  // namespace r47

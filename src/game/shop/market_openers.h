@@ -1,0 +1,18 @@
+// The shortcuts with which other features open the item market.
+#pragma once
+
+#include "net/wire/shop.h"
+
+namespace r47 {
+
+namespace UIUtils {
+
+// Over the window below, which stays in sight: the markets of the list, or without one those
+// shown in the market building, with mt chosen.
+void OpenMarket(wire::MarketType mt, std::optional<List<int>> showMarkets = std::nullopt);
+void OpenMarket(int mt, std::optional<List<int>> showMarkets = std::nullopt);
+// The buy button of the cell that the tutorial points at in the open market, or none.
+Handle<Node> GetBlackManGoodItem();
+
+}  // namespace UIUtils
+}  // namespace r47

@@ -1,0 +1,209 @@
+#include "game/shop/windows/item_market_window.h"
+
+#include "core/color_utils.h"
+#include "engine/canvas/label.h"
+#include "game/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "game/shop/market_openers.h"
+#include "game/shop/windows/item_market_items.h"
+#include "tests/support/game/game_test.h"
+#include "ui/effects/ui_effects.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/widgets/choice_widgets.h"
+#include "ui/widgets/sliders.h"
+
+namespace r47 {
+namespace {
+
+using wire::MarketType::MktpFortress;
+using wire::MarketType::MktpGrocery;
+using wire::MarketType::MktpTiejiangpu;
+
+ItemMarketManager& Markets() { return Manager<ItemMarketManager>(); }
+
+Ref<wire::GoodsData> Slot(int position, int index, int goodsNum, int goodsTotalNum = -1,
+                          int lock = 0) {
+    return Share(wire::GoodsData{.position = position,
+                                 .index = index,
+                                 .goodsNum = goodsNum,
+                                 .lock = lock,
+                                 .goodsTotalNum = goodsTotalNum});
+}
+
+struct ItemMarketWindows : GameTest {
+    ItemMarketWindows() { Enter<PlayerManager, ItemManager, ItemMarketManager>(); }
+
+    static Handle<ItemMarketWindow> Open(wire::MarketType type,
+                                         std::optional<List<int>> markets = std::nullopt) {
+        UIUtils::OpenMarket(type, std::move(markets));
+        Settle();
+        return UIManager::Instance().FindWindow<ItemMarketWindow>();
+    }
+
+    static List<std::string> Toggles(const Handle<ItemMarketWindow>& window) {
+        return window->LeftToggles->ToggleListDatas().Select(
+            [](const Ref<IToggleListData>& data) { return data->Name(); });
+    }
+
+    // Files a market as the server would, and gives the window's rows of it at once, before the
+    // server's own copy comes.
+    static List<int> Filed(const Handle<ItemMarketWindow>& window, wire::MarketData data) {
+        Markets().OnScNewMarketInfo(
+            Share(wire::SC_NewMarketInfo{.result = 2, .marketData = Share(std::move(data))}));
+        return window->ListViewData().Select(
+            [](const Ref<ItemMarketPage1ListViewData>& row) { return row->GoodsData->goodsNum; });
+    }
+};
+
+TEST_F(ItemMarketWindows, OpensTheMarketsOfTheBuildingOrOfItsList) {
+    Handle<ItemMarketWindow> window = Open(MktpFortress);
+    EXPECT_EQ(Toggles(window), (List<std::string>{"Market", "Fortress market"}));
+    EXPECT_EQ(window->SelectedMarketType(), MktpFortress);
+    window->FinishWindow();
+
+    window = Open(MktpTiejiangpu, List<int>{9});
+    EXPECT_EQ(Toggles(window), List<std::string>{"Blacksmith's shop"});
+    EXPECT_EQ(window->SelectedMarketType(), MktpTiejiangpu);
+    EXPECT_THROW(window->OpenMarket(static_cast<wire::MarketType>(4), List<int>{9}), Error);
+
+    window->DynamicCall({"5", "2"});
+    EXPECT_EQ(Toggles(window), (List<std::string>{"Recruits' market", "Fortress market"}));
+    EXPECT_EQ(window->SelectedMarketType(), static_cast<wire::MarketType>(5));
+
+    TestLog::ExpectError("商店打开失败");
+    window->DynamicCall({});
+    Settle();
+    EXPECT_FALSE(UIManager::Instance().FindWindow<ItemMarketWindow>());
+}
+
+TEST_F(ItemMarketWindows, ListsTheGoodsNotOpenLast) {
+    const Handle<ItemMarketWindow> window = Open(MktpGrocery);
+    EXPECT_EQ(Filed(window, {.marketType = MktpGrocery,
+                             .goodsData = {Slot(0, 101, 5), Slot(1, 102, -2), Slot(2, 103, 0),
+                                           Slot(3, 104, -2), Slot(4, 105, -1)},
+                             .refreshTime = 600,
+                             .handTime = 3}),
+              (List<int>{5, 0, -1, -2, -2}));
+}
+
+TEST_F(ItemMarketWindows, TheRefreshButtonCountsTheRefreshesLeftAndRefusesWhenNoneIs) {
+    const Handle<ItemMarketWindow> window = Open(MktpGrocery);
+    for (const auto& [handTime, text, tip] : List<std::tuple<int, std::string, std::string>>{
+             {5, "Refreshes left: 5/5", ""},
+             {0, "Refreshes left: 0/5", "No refresh is left in this period."},
+             // More than the period allows, as when a buff ran out: no row prices it.
+             {7, "Refreshes left: 7/5", "No refresh is left in this period."}}) {
+        Filed(window,
+              {.marketType = MktpGrocery, .goodsData = {Slot(0, 101, 1)}, .handTime = handTime});
+        EXPECT_EQ(window->LastRefreshCountTxt->Text(), text);
+        if (!tip.empty()) {
+            window->OnRefreshButton();
+            Pilot::Expect(Format("\"{0}\"", tip));
+        }
+    }
+    EXPECT_TRUE(Sent<wire::CS_RefreshMarket>().IsEmpty());
+
+    Filed(window, {.marketType = MktpGrocery,
+                   .goodsData = {Slot(0, 101, 1, -1, 1), Slot(1, 102, 1, -1, 1)},
+                   .handTime = 5});
+    window->OnRefreshButton();
+    Pilot::Expect("\"Every slot is locked. Unlock one to refresh the others.\"");
+
+    Filed(window, {.marketType = MktpGrocery,
+                   .goodsData = {Slot(0, 101, 1, -1, 1), Slot(1, 102, 1)},
+                   .handTime = 4});
+    window->OnRefreshButton();
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    EXPECT_EQ(Sent<wire::CS_RefreshMarket>().Count(), 1);
+}
+
+TEST_F(ItemMarketWindows, ACellGreysWhatIsSoldOutAndPricesItsDiscount) {
+    EXPECT_EQ(ItemMarketListViewItem::FullPrice(100, 8), 125);
+    EXPECT_EQ(ItemMarketListViewItem::FullPrice(10, 3), 34);
+    EXPECT_EQ(ItemMarketListViewItem::FullPrice(40, 7.5F), 54);
+    EXPECT_EQ(ItemMarketListViewItem::FullPrice(100, 0), 100) << "no discount divides nothing";
+
+    const Handle<ItemMarketWindow> window = Open(MktpFortress);
+    // The server keeps its own copy to itself, and the fed one stays.
+    Session().server->stalls = true;
+    Filed(window, {.marketType = MktpFortress,
+                   .goodsData = {Slot(0, 201, 5, 0), Slot(1, 202, 5, -1), Slot(2, 204, -2)}});
+    Pilot::Step(2);
+    List<Handle<ItemMarketListViewItem>> cells;
+    for (const int index : {201, 202, 204}) {
+        const Handle<ItemMarketListViewItem> cell =
+            window->inshowItems.Find([index](const Handle<ItemMarketListViewItem>& shown) {
+                return shown->MarketData() && shown->MarketData()->GoodsData->index == index;
+            });
+        ASSERT_TRUE(cell) << index;
+        cells.Add(cell);
+    }
+    // Out of the market's stock, though the player could buy five.
+    EXPECT_TRUE(cells[0]->SealOffObj->ActiveSelf());
+    EXPECT_TRUE(cells[0]->LeftUperFlag->ActiveSelf());
+    EXPECT_EQ(cells[0]->GroupGoodNumText->Text(), "0");
+    // Unlimited stock; a discount of 7.5 tenths on 200.
+    EXPECT_FALSE(cells[1]->SealOffObj->ActiveSelf());
+    EXPECT_TRUE(cells[1]->NotLimitText->node()->ActiveSelf());
+    EXPECT_TRUE(cells[1]->DiscountObj->ActiveSelf());
+    EXPECT_EQ(cells[1]->DiscountNumText->Text(), "7.5");
+    EXPECT_EQ(cells[1]->DiscountPrice->Text(), "267");
+    EXPECT_TRUE(cells[2]->NotOpenMask->ActiveSelf());
+    EXPECT_EQ(cells[2]->OpenConditionText->Text(), "Hold Xiangyang to buy this.");
+}
+
+TEST_F(ItemMarketWindows, TheTutorialPointsAtEquipmentFirst) {
+    const Handle<ItemMarketWindow> window = Open(MktpTiejiangpu, List<int>{9});
+    Pilot::Step(2);
+    const Handle<ItemMarketListViewItem> cell = window->GetEquipItem();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->MarketData()->GoodsDefine->id, 40101);
+    EXPECT_EQ(cell->GetCompareNum(), 1000 - cell->MarketData()->index);
+    EXPECT_EQ(UIUtils::GetBlackManGoodItem(), cell->BuyButton->node());
+}
+
+TEST_F(ItemMarketWindows, TheAmountRunsToWhatMayBeBoughtOrAfforded) {
+    Open(MktpGrocery);
+    const auto row = [](int goodsNum) {
+        const auto data = New<ItemMarketPage1ListViewData>();
+        data->GoodsData = Slot(0, 105, goodsNum);
+        data->GoodsDefine = *Markets().MarketGoodsDefines.Find(105);
+        data->MarketType = MktpGrocery;
+        data->CoinItemId = 11;
+        data->CoinNum = 1000;
+        return data;
+    };
+    // The sample lord holds 2400 silver: two at 1000 without a limit, and up to the five left with
+    // one.
+    for (const auto& [goodsNum, max] : List<std::pair<int, int>>{{-1, 2}, {5, 5}}) {
+        const auto window = UIManager::Instance().OpenWindow<ItemMarketChooseNumWindow>(PopUp);
+        window->Show(row(goodsNum));
+        EXPECT_EQ(window->Slider->Max(), max) << goodsNum;
+        EXPECT_EQ(window->Slider->Num.Value(), 1);
+        window->Slider->Num.SetValue(2);
+        EXPECT_EQ(window->CoinNeedText->Text(), "2400/2000");
+        EXPECT_NE(window->CoinNeedText->color(), ColorUtils::RED);
+        if (max == 5) {
+            window->Slider->Num.SetValue(3);
+            EXPECT_EQ(window->CoinNeedText->color(), ColorUtils::RED);
+            window->OnBuyButtonClicked();
+            Pilot::Expect("\"You cannot pay for that many.\"");
+        }
+        window->FinishWindow();
+        Settle();
+    }
+    EXPECT_TRUE(Sent<wire::CS_BuyGoods>().IsEmpty());
+
+    int bought = 0;
+    const auto window = UIManager::Instance().OpenWindow<ItemMarketChooseNumWindow>(PopUp);
+    window->ShowBuyAndUse(2101, 11, 250, Unowned([&](int count) { bought = count; }));
+    EXPECT_EQ(window->Slider->Max(), 9);
+    EXPECT_FALSE(window->InStockNum->node()->Parent()->ActiveSelf());
+    window->Slider->Num.SetValue(4);
+    window->OnBuyButtonClicked();
+    EXPECT_EQ(bought, 4);
+    EXPECT_TRUE(Sent<wire::CS_BuyGoods>().IsEmpty());
+}
+
+}  // namespace
+}  // namespace r47
