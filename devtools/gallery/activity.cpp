@@ -120,3 +120,46 @@ R47_GALLERY_IN(Started, RewardWeekRankWindow) {
 }
 
 }  // namespace r47
+
+namespace r47 {
+namespace {
+
+void OpenLottery() {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/lotteryBtn");
+    Pilot::Expect("LotteryMainWindow/\"Period 13\"");
+    Pilot::Wait(1);
+}
+
+}  // namespace
+
+// Period 13, five hours before its draw: the lord holds fifteen tickets and has claimed the award
+// of ten; the award of twenty is half way along.
+R47_GALLERY_IN(Started, LotteryMainWindow) { OpenLottery(); }
+
+// Periods 12 and 11, with the lord's third prize in 12.
+R47_GALLERY_IN(Started, LotteryBeforeWindow) {
+    OpenLottery();
+    Pilot::Tap("LotteryMainWindow/\"Earlier Draws\"");
+    Pilot::Expect("LotteryBeforeWindow/\"Lu Su\"");
+    Pilot::Wait(1);
+}
+
+// The lord's fifteen tickets, the last line of them short of one.
+R47_GALLERY_IN(Started, LotteryBag) {
+    OpenLottery();
+    Pilot::Tap("LotteryMainWindow/\"My Tickets\"");
+    Pilot::Expect("LotteryBag/\"130417\"");
+    Pilot::Wait(1);
+}
+
+// Ten tickets just bought.
+R47_GALLERY_IN(Started, LotteryGet) {
+    OpenLottery();
+    Pilot::Tap("LotteryMainWindow/buyTen");
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    Pilot::Expect("LotteryGet/t10");
+    Pilot::Wait(1);
+}
+
+}  // namespace r47

@@ -4,6 +4,7 @@
 #include "game/activity/bandit_manager.h"
 #include "game/activity/common_activity_manager.h"
 #include "game/activity/dice_manager.h"
+#include "game/activity/lottery_manager.h"
 #include "game/activity/merge_activity_manager.h"
 #include "game/activity/online_limit_manager.h"
 #include "game/activity/pray_manager.h"
@@ -100,7 +101,7 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<MergeActivityManager>, Make<HeroHandbookManager>, Make<OnlineLimitManager>,
         // TODO(escort): Make<BreadcarManager>,
         // TODO(vantor): Make<VantorManager>,
-        // TODO(activity): Make<LotteryManager>,
+        Make<LotteryManager>,
         // TODO(campaign): Make<ScenarioBattleManager>,
         // TODO(activity): Make<FastHorseManager>,
         Make<TreasureManager>, Make<RewardWeekManager>, Make<DiceManager>,

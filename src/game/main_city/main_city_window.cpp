@@ -14,8 +14,11 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "game/activity/activity_manager.h"
+#include "game/activity/lottery_manager.h"
 #include "game/activity/reward_week_manager.h"
 #include "game/activity/windows/activity_center_window.h"
+#include "game/activity/windows/lottery_main_window.h"
 #include "game/activity/windows/merge_activity_window.h"
 #include "game/activity/windows/reward_week_window.h"
 #include "game/army/drill_ground/drill_ground_window.h"
@@ -45,14 +48,17 @@
 #include "game/tutorial/guide_manager.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/player.h"
+#include "texts/activity.h"
 #include "texts/main_city.h"
 #include "ui/badges/red_point_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/pages/tab_page_hub.h"
 #include "ui/text/text_effects.h"
+#include "ui/unlock/ui_btn_unlock_utils.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/number_texts.h"
 #include "ui/utils/routines.h"
+#include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -70,7 +76,7 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
-                      TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek,
+                      TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek, OnLottery,
                       OnShopButtonClicked, OpenGang, CommendHelp, OpenChatWindow));
 
 namespace {
@@ -85,6 +91,9 @@ bool IsGuideEnd() {
 // The badges of the window's buttons, asked in one go.
 constexpr int ButtonBadges[] = {2007, 2009, 2011, 2010, 2006, 1,    2,
                                 2008, 2001, 2002, 2005, 3001, 3002, 105};
+
+// The city's function whose opening lets the lottery offer itself once a day.
+constexpr int LotteryUnlockId = 53;
 
 }  // namespace
 
@@ -413,7 +422,20 @@ void MainCityWindow::SetOpenQueue() {
     MainCityOpenQueue.Clear();
     // TODO(campaign): ask whether to resume a scenario left running, ScenarioBattleManager.ReLoad.
     // TODO(shop): the first-recharge offer, once a day after the tutorial.
-    // TODO(activity): the day-dream event and the lottery, once a day each.
+    // TODO(activity): the day-dream event, once a day.
+    if (const Handle<ActivityManager> activities = FindManager<ActivityManager>();
+        activities && activities->IsActivityOpen(LotteryManager::ActivityId) &&
+        UIBtnUnlockUtils::IsUnlockId(LotteryUnlockId)) {
+        const Ref<IMainCityOpenQueueElem> lottery = New<IMainCityOpenQueueElem>();
+        lottery->run = Unowned([step = Handle<IMainCityOpenQueueElem>(lottery)] {
+            LotteryMainWindow::FirstOpen(Unowned([step] {
+                if (step) {
+                    step->isCompleted = true;
+                }
+            }));
+        });
+        MainCityOpenQueue.Add(lottery);
+    }
 }
 
 void MainCityWindow::Update() { StepOpenQueue(MainCityOpenQueue); }
@@ -516,6 +538,23 @@ void MainCityWindow::OnClick_OpenMergeActivity() {
 }
 
 void MainCityWindow::OnRewardWeek() { RewardWeekWindow::Open(); }
+
+Task<> MainCityWindow::OnLottery() {
+    const Ref<wire::SC_LotteryMainPanel> reply =
+        co_await Manager<LotteryManager>().Send_CS_LotteryMainPanel();
+    if (!reply) {
+        co_return;
+    }
+    if (UIUtils::ClientTimeMillisecond() < reply->openTime) {
+        if (const auto window = Windows().OpenWindow<LotteryMainWindow>(PopUp)) {
+            window->ShowUI(reply);
+        }
+        co_return;
+    }
+    UIUtils::SimpleTips(Localized(Texts::LotteryDrawn));
+    Log::Info("lottery open: {0}",
+              Manager<ActivityManager>().IsActivityOpen(LotteryManager::ActivityId));
+}
 
 void MainCityWindow::CheckBtn_RewardWeek() {
     if (!obj_RewardWeek) {

@@ -166,6 +166,7 @@ public:
     // The weekly themed event, on the running week's tab; its button shows while a week runs,
     // with its theme's caption and picture.
     void OnRewardWeek();
+    Task<> OnLottery();
     void CheckBtn_RewardWeek();
     void OnShopButtonClicked();
     Task<> OnShezhi();
