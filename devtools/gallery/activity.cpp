@@ -4,7 +4,10 @@
 #include "engine/widgets/button.h"
 #include "game/activity/windows/activity_center_window.h"
 #include "game/activity/windows/daily_activity_window.h"
+#include "game/activity/windows/dial_page.h"
 #include "game/activity/windows/merge_activity_window.h"
+#include "net/protobuf_local_doc.h"
+#include "net/wire/draws.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/easy_tab_toggle.h"
@@ -80,6 +83,26 @@ R47_GALLERY_IN(Started, DailyActivityWindow_Prayers) { OpenPage(63); }
 
 // The treasure bowl, empty and ready to be filled.
 R47_GALLERY_IN(Started, DailyActivityWindow_Bowl) { OpenPage(2006); }
+
+// The lucky dial: eight prizes, twelve draws and a free one, and the wins of three lords.
+R47_GALLERY_IN(Started, DailyActivityWindow_Dial) {
+    OpenPage(BusinessActivity::DialCode);
+    Pilot::Wait(2);
+}
+
+// The lord's prizes of the dial: copper, hastes and gold.
+R47_GALLERY_IN(Started, DialMyRecordWindow) {
+    OpenPage(BusinessActivity::DialCode);
+    wire::Local_DialAward_History history;
+    for (const auto& [itemId, itemNum] : {std::pair{12, 5000}, {2101, 2}, {0, 288}, {12, 20000}}) {
+        history.awards.Add(Share(wire::DialAward{.itemId = itemId, .itemNum = itemNum}));
+    }
+    ProtobufLocalDoc::Save(history);
+    UIManager::Instance().FindWindow<DailyActivityWindow>()->GetPage<DialPage>()->LoadHistory();
+    Pilot::Tap("DialPage/\"My Record\"");
+    Pilot::Expect("DialMyRecordWindow/Item");
+    Pilot::Wait(1);
+}
 
 // The recruitment drive: two goals to claim, two under way and one claimed.
 R47_GALLERY_IN(Started, OpeningActivityWindow) {
