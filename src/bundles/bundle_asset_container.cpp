@@ -64,6 +64,19 @@ void BundleAssetContainer::CacheAsset(std::string_view assetName) {
     AddToCache(assetName, wrapper->Content()->LoadFile(GetLoadingPath(assetName)));
 }
 
+void BundleAssetContainer::ForgetAsset(std::string_view assetName) {
+    if (!HasCached(assetName)) {
+        return;
+    }
+    const auto wrapper = AssetBundleManager::GetAssetBundleWrapper(GetBundleName(assetName));
+    if (const Ref<Bundle> bundle = wrapper ? wrapper->Content() : nullptr) {
+        for (const Ref<Asset>& asset : bundle->LoadFile(GetLoadingPath(assetName))) {
+            bundle->Forget(asset);
+        }
+    }
+    RemoveCachedAsset(assetName);
+}
+
 std::string BundleAssetContainer::GetLoadingPath(std::string_view assetName) const {
     const AssetItem* item = AssetsDic.Find(assetName);
     if (!item) {

@@ -16,6 +16,9 @@ public:
     std::string ReportDetailInfo() const override;
 
     std::string GetBundleName(std::string_view assetName) const;
+    // Lets a cached asset go, from the container and from its bundle's decoded files, so that
+    // nothing keeps it and a later use reads it anew: for assets that are heard or seen once.
+    void ForgetAsset(std::string_view assetName);
     // While asynchronous loads are under way.
     bool IsBusy() const { return loadsInFlight_ > 0; }
 

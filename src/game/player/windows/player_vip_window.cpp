@@ -1,7 +1,12 @@
 #include "game/player/windows/player_vip_window.h"
 
 #include "app/language_manager.h"
+#include "catalog/ac_characters.h"
+#include "config/table_lookups.h"
+#include "config/tables/heroes.h"
 #include "config/tabtoy_loader.h"
+#include "core/audio_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/host/json_records.h"
@@ -21,6 +26,7 @@
 #include "ui/utils/messages.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
+#include "ui/widgets/gameplay_name_extension.h"
 #include "ui/widgets/help_panels.h"
 
 namespace r47 {
@@ -75,6 +81,16 @@ void PlayerVipWindow::DoEnable() {
 
 void PlayerVipWindow::DoDisable() {
     HListView->ListenersFacecade.RomoveListener(this);
+    // The voice is the window's own: it does not speak on, nor stay cached, once the window has
+    // gone.
+    if (audio_) {
+        audio_->Stop();
+    }
+    audio_ = nullptr;
+    for (const std::string& voice : voices_) {
+        AC_Characters::Container()->ForgetAsset(voice);
+    }
+    voices_.Clear();
     UIUtils::ResumeItemTips();
 }
 
@@ -173,7 +189,25 @@ void PlayerVipWindow::OnIndexChange(int, int newIndex) {
     }
     LeftRedPoint->SetActive(left);
     RightRedPoint->SetActive(right);
-    // TODO(battle): play a random voice of the showcase hero's model on a level of type 1.
+    if (rows[newIndex]->leftShowType == 1) {
+        PlayShowVoice(rows[newIndex]->leftShowAsset);
+    }
+}
+
+void PlayerVipWindow::PlayShowVoice(const std::string& heroId) {
+    const std::optional<int> id = TryParseInt(heroId);
+    const Ref<HeroDefine> hero = id ? TabtoyLoaderExtension::ToHeroDefine.Find(*id) : nullptr;
+    if (!hero) {
+        return;
+    }
+    if (audio_) {
+        audio_->Stop();
+    }
+    const std::string voice = GameplayNameExtension::GetRandomSoundFromModeName(hero->model);
+    audio_ = voice.empty() ? nullptr : AudioManager::PlaySound(voice, false);
+    if (audio_ && !voices_.Contains(voice)) {
+        voices_.Add(voice);
+    }
 }
 
 void PlayerVipWindow::OnBox1Clicked(int level) {

@@ -9,6 +9,8 @@
 
 namespace r47 {
 
+class AudioSource;
+
 class Button;
 class Image;
 class Label;
@@ -86,8 +88,14 @@ private:
     void OpenHelp();
     void ShowGain(const List<IntPair>& items, int heroId);
 
+    // A showcase hero's voice, stopped when the next one starts and when the window goes.
+    void PlayShowVoice(const std::string& heroId);
+
     std::optional<VipBuffsConfig> vipBuffsConfig_;
     int thisLevelIndex_ = 0;
+    Handle<AudioSource> audio_;
+    // The voices it has loaded, which go from the characters' cache with the window.
+    List<std::string> voices_;
 };
 
 }  // namespace r47
