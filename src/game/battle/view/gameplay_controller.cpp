@@ -31,6 +31,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/tips.h"
+#include "ui/widgets/gameplay_name_extension.h"
 
 namespace r47::battle {
 
@@ -779,9 +780,19 @@ void AddDefaultView(const Handle<Node>& instance, const GameEntity& entity) {
     case ObjTag::Formation:
         instance->AddComponent<FormationView>();
         break;
-    case ObjTag::Effect:
-        instance->AddComponent<TransformListener>();
+    case ObjTag::Effect: {
+        // An effect follows its entity at least; it turns, speeds up and sounds as its
+        // configuration says.
+        const SceneObjectComponent& object = entity.sceneObject();
+        const Ref<BattleEffectConfig> config = GameplayConfig::GetBattleEffectConfig(
+            object.Container, GameplayNameExtension::GetBattleEffectConfigName(object.AssetName));
+        if (config) {
+            instance->AddComponent<BattleEffect>()->Config = config;
+        } else {
+            instance->AddComponent<TransformListener>();
+        }
         break;
+    }
     }
 }
 }  // namespace

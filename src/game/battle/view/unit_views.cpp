@@ -3,15 +3,19 @@
 #include "app/language_manager.h"
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader_extension.h"
+#include "core/audio_manager.h"
+#include "core/random_utils.h"
 #include "core/transf_utils.h"
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/models/model.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/logic/battle_systems.h"
 #include "game/battle/logic/gameplay_context.h"
+#include "game/battle/scene/graphics_init.h"
 #include "game/battle/view/camera_effects.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/battle/view/windows/gameplay_hud.h"
@@ -25,6 +29,8 @@ R47_COMPONENT(SoldierView, BaseViewCharacter);
 R47_COMPONENT(HeroView, BaseViewCharacter);
 R47_COMPONENT(FormationView, Component);
 R47_COMPONENT(AnimMapBasedAnimator, Component);
+R47_COMPONENT(BattleEffect, TransformListener, Optional(AngleRotator, Config));
+R47_COMPONENT(ArrowFire, Component, Fields(Target));
 
 namespace {
 Dict<std::string, Ref<Material>>& BakedMaterials() {
@@ -102,6 +108,54 @@ void TransformListener::OnScale(GameEntity&, const Vector3& scale) { node()->Set
 
 void TransformListener::OnSetActiveSceneObject(GameEntity&, const bool& active) {
     node()->SetActive(active);
+}
+
+void BattleEffect::Awake() {
+    particleSystems_ = node()->GetComponentsInChildren<ParticleSystem>(Search::All);
+}
+
+void BattleEffect::SetGameEntity(GameEntity& entity) {
+    if (!Config) {
+        throw Error(node()->name + " battle effect config == null");
+    }
+    TransformListener::SetGameEntity(entity);
+    entity.AddCastAngleListener(Handle<ICastAngleListener>(this));
+    entity.AddActionEffectSpeedListener(Handle<IActionEffectSpeedListener>(this));
+    node()->SetLocalScale(entity.isEffectInFormation()
+                              ? Vector3(Config->ScaleInFormation, 1, Config->ScaleInFormation)
+                              : Vector3(1));
+    if (!Config->Sound.empty()) {
+        AudioManager::PlaySound(Config->Sound, false);
+    }
+    if (AngleRotator) {
+        const auto turn = [](bool random) {
+            return random ? static_cast<float>(RandomUtils::RandomInt(0, 360)) : 0.0F;
+        };
+        AngleRotator->SetLocalEulerAngles(Vector3(
+            turn(Config->RandomXRotate), turn(Config->RandomYRotate), turn(Config->RandomZRotate)));
+    }
+}
+
+void BattleEffect::OnCastAngle(GameEntity&, const float& angle) {
+    if (AngleRotator) {
+        AngleRotator->SetLocalRotation(TransfUtils::ToQuaterX(angle, true));
+    }
+}
+
+void BattleEffect::OnActionEffectSpeed(GameEntity&, const float& Speed) {
+    for (const Handle<ParticleSystem>& particles : particleSystems_) {
+        if (particles) {
+            particles->simulationSpeed = Speed;
+        }
+    }
+}
+
+bool ArrowFire::Enabled() { return GraphicsInit::ArrowFireEnabled(); }
+
+void ArrowFire::OnEnable() {
+    if (Target) {
+        Target->SetActive(Enabled());
+    }
 }
 
 void BaseViewCharacter::SetGameEntity(GameEntity& entity) {

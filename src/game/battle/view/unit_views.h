@@ -9,6 +9,7 @@ namespace r47 {
 class Animator;
 class MeshRenderer;
 class Model;
+class ParticleSystem;
 }  // namespace r47
 
 namespace r47 {
@@ -59,6 +60,39 @@ public:
     void OnScale(GameEntity& entity, const Vector3& scale) override;
     void OnSetActiveSceneObject(GameEntity& entity, const bool& active) override;
     void SetGameEntity(GameEntity& entity) override;
+};
+
+class BattleEffectConfig;
+
+// The particle effect of a skill, a bullet or a hit: it follows its entity, turns with the cast
+// angle, plays at the entity's effect speed and sounds once each time it is bound.
+class BattleEffect final : public TransformListener,
+                           public ICastAngleListener,
+                           public IActionEffectSpeedListener {
+public:
+    // Turned by the cast angle; an effect may have none.
+    Handle<Node> AngleRotator;
+    Ref<BattleEffectConfig> Config;
+
+    void SetGameEntity(GameEntity& entity) override;
+    void OnCastAngle(GameEntity& entity, const float& angle) override;
+    void OnActionEffectSpeed(GameEntity& entity, const float& Speed) override;
+
+protected:
+    void Awake() override;
+
+private:
+    List<Handle<ParticleSystem>> particleSystems_;
+};
+
+// The burning part of an arrow, shown only where the scene's graphics let arrows burn.
+class ArrowFire final : public Component {
+public:
+    static bool Enabled();
+    Handle<Node> Target;
+
+protected:
+    void OnEnable() override;
 };
 
 // A character model that plays the entity's action, and cheers or runs off at the end.
