@@ -14,6 +14,10 @@
 namespace r47 {
 namespace {
 
+// The frame sets of the two fights, "Effect_10001"… and "Effect_10101"….
+constexpr int FightFrames = 100;
+constexpr int OtherFightFrames = 101;
+
 // A fight is shown this long, after which the army figure comes back.
 constexpr float FightSeconds = 5;
 
@@ -200,11 +204,19 @@ void ArmyItinerary::LoadEffect() {
     // An end with a description fights the first way, any other the second.
     effectType = TabtoyLoaderExtension::ToMapResDesDefine.Find(armyData->endType) ? 3 : 4;
     fighting = true;
+    const int frames = effectType == 3 ? FightFrames : OtherFightFrames;
+    if (fightAnimation.index != frames || fightAnimation.sprites.IsEmpty()) {
+        fightAnimation.Init(frames);
+    }
+    if (!fightAnimation.sprites.IsEmpty()) {
+        fightAnimation.Play();
+    }
 }
 
 void ArmyItinerary::UnloadEffect() {
     fightEffect = nullptr;
     fighting = false;
+    fightAnimation.Stop();
 }
 
 void ArmyItinerary::Park() {
@@ -300,6 +312,9 @@ Ref<wire::SC_PushArmyOne> WorldMapArmyItinerary::GetArmyById(int armyId) const {
 void WorldMapArmyItinerary::Step(float deltaSeconds) {
     for (const Ref<ArmyItinerary>& line : lines_) {
         line->SetLine(deltaSeconds);
+        if (line->fighting) {
+            line->fightAnimation.Update();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // The server owns every march; the client only advances the elapsed time between pushes.
 #pragma once
 
+#include "game/world/sprite_animation.h"
 #include "game/world/world_map_index.h"
 
 namespace r47 {
@@ -63,9 +64,11 @@ public:
     bool armyVisible = true;
     // The fight at the end is shown.
     bool fighting = false;
-    // The fight at the march's end.
+    // The fight at the march's end, and its frames.
     Handle<Node> fightEffect;
     int effectType = 0;
+    world::SpriteAnimation fightAnimation{nullptr,
+                                          world::SpriteAnimation::AnimationType::SceneEffect};
 
 private:
     void LoadEffect();

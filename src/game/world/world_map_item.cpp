@@ -16,28 +16,10 @@ namespace {
 
 constexpr float StandingTilt = -11;
 
-// Frames of a set: "Monster_" and the set's number with two digits of frame, from 01.
-List<Ref<Sprite>> FramesOf(const std::string& iconName) {
-    List<Ref<Sprite>> frames;
+// The animation's number follows the first '_' of the picture's name: "Monster_100" plays set 100.
+std::optional<int> AnimationOf(const std::string& iconName) {
     const std::size_t cut = iconName.find('_');
-    const std::optional<int> set =
-        cut == std::string::npos ? std::nullopt : TryParseInt(iconName.substr(cut + 1));
-    if (!set) {
-        // No frame set: the picture itself, when there is one.
-        if (const Ref<Sprite> still = GetSpriteInAtlas::Named(iconName)) {
-            frames.Add(still);
-        }
-        return frames;
-    }
-    // A walk of up to four steps.
-    for (int frame = 1; frame <= 4; ++frame) {
-        const Ref<Sprite> sprite = GetSpriteInAtlas::Named(Format("Monster_{0}0{1}", *set, frame));
-        if (!sprite) {
-            break;
-        }
-        frames.Add(sprite);
-    }
-    return frames;
+    return cut == std::string::npos ? std::nullopt : TryParseInt(iconName.substr(cut + 1));
 }
 
 // A standing sprite is lifted so that its foot stays on the cell.
@@ -101,7 +83,7 @@ void WorldMapItem::RefreshDynamicSprite() {
     if (object.type == MapStaticData::Type::Monster || object.type == MapStaticData::Type::Npc) {
         SetDLayerScale(0.4F);
     } else {
-        animation.Clear();
+        animation.reset();
         dynamicLayer.sprite = GetSpriteInAtlas::Named(object.iconName);
         dynamicLayer.scale = 0.7F;
     }
@@ -141,8 +123,21 @@ void WorldMapItem::RefreshDynamicSprite() {
 
 void WorldMapItem::SetDLayerScale(float scale) {
     const bool boss = data->dynamicData->sceneType == 19;
-    animation = FramesOf(data->staticData.iconName);
-    dynamicLayer.sprite = animation.IsEmpty() ? nullptr : animation.First();
+    const std::string& icon = data->staticData.iconName;
+    if (!animation) {
+        animation = std::make_unique<world::SpriteAnimation>(&dynamicLayer);
+    }
+    const std::optional<int> set = AnimationOf(icon);
+    if (set && (*set != animation->index || animation->sprites.IsEmpty())) {
+        animation->Init(*set);
+    }
+    if (set && !animation->sprites.IsEmpty()) {
+        animation->Play();
+    } else {
+        // A picture that names no frames stands still.
+        animation.reset();
+        dynamicLayer.sprite = GetSpriteInAtlas::Named(icon);
+    }
     dynamicLayer.scale = boss ? 0.7F : scale;
 }
 
@@ -219,7 +214,7 @@ void WorldMapItem::ClearDynamicSprite() {
         data->ClearDynamicData();
     }
     dynamicLayer = {};
-    animation.Clear();
+    animation.reset();
     colliderOffset = Vector2(0);
     colliderSize = 1;
     UnloadAllEffect();

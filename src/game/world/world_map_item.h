@@ -6,6 +6,7 @@
 
 #include "engine/render/sprite.h"
 #include "game/world/map_item_data.h"
+#include "game/world/sprite_animation.h"
 
 namespace r47 {
 
@@ -72,9 +73,9 @@ public:
     CellSprite terrainLayer;
     CellSprite landformLayer;
     CellSprite dynamicLayer;
-    // The frames of an animated object, played on the dynamic layer.
-    List<Ref<Sprite>> animation;
-    float animationStart = 0;
+    // The frame animation of an animated object, on the dynamic layer; made on first need and
+    // dropped when the object goes.
+    std::unique_ptr<world::SpriteAnimation> animation;
     // The tap outline's offset and size in cells; a disabled one takes no taps.
     Vector2 colliderOffset{0};
     int colliderSize = 1;

@@ -207,6 +207,11 @@ void WorldMapManager::LateUpdate() {
     SetCameraPosition(WorldMapTool::ConfineOfMap(CameraPosition(), startPoint, endPoint));
     curIndex.SetPosition(CameraPosition());
     grid_->RefreshMap(curIndex.x, curIndex.y);
+    for (const Ref<WorldMapItem>& item : grid_->ShownItems()) {
+        if (item->animation) {
+            item->animation->Update();
+        }
+    }
     if (const Handle<WorldMapUIWindow> hud = UIManager::Instance().FindWindow<WorldMapUIWindow>()) {
         hud->ShowPosition(curIndex);
     }

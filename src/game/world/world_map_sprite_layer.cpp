@@ -73,7 +73,6 @@ void WorldMapSpriteLayer::Rebuild(const WorldMapManager& map) {
     vertices_.clear();
     runs_.clear();
     standing_.clear();
-    const int frame = static_cast<int>(Time::Now() * frameRate);
     const List<Ref<WorldMapItem>>& items = map.Grid().ShownItems();
     for (const Ref<WorldMapItem>& item : items) {
         if (item->baseLayer.sprite) {
@@ -102,11 +101,7 @@ void WorldMapSpriteLayer::Rebuild(const WorldMapManager& map) {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
     });
     for (const Standing& standing : standing_) {
-        const CellSprite& layer = *standing.sprite;
-        // The frames of an animated object take turns.
-        const List<Ref<Sprite>>& frames = standing.item->animation;
-        const bool animated = &layer == &standing.item->dynamicLayer && frames.Count() > 1;
-        AddSprite(layer, standing.at, animated ? frames[frame % frames.Count()] : layer.sprite);
+        AddSprite(*standing.sprite, standing.at, standing.sprite->sprite);
     }
     AddMarches(map);
 }
@@ -140,12 +135,13 @@ void WorldMapSpriteLayer::AddMarches(const WorldMapManager& map) {
                 AddQuad(head,
                         march->linePosition + axis * march->endMarker.x - Vector3(0, 0, 0.015F),
                         {0.3F, 0.3F}, 0, march->color, Vector2(0.5F), march->angle);
-            } else if (pass == 2 && march->fighting && fight) {
-                // The fight flares at the end of the line while it lasts.
-                const float pulse = 1 + 0.15F * static_cast<float>(step - 1);
-                AddQuad(fight,
+            } else if (pass == 2 && march->fighting && (march->fightAnimation.Shown() || fight)) {
+                // The fight's frames play at the end of the line while it lasts.
+                const Ref<Sprite>& flare =
+                    march->fightAnimation.Shown() ? march->fightAnimation.Shown() : fight;
+                AddQuad(flare,
                         march->linePosition + axis * march->endMarker.x - Vector3(0, 0, 0.03F),
-                        fight->Bounds().Size() * pulse, -11, Color(1, 1, 1, 1), fight->pivot);
+                        flare->Bounds().Size(), -11, Color(1, 1, 1, 1), flare->pivot);
             } else if (pass == 2 && march->armyVisible) {
                 const Ref<Sprite> figure = GetSpriteInAtlas::Named(
                     std::string(FigureName(march->figure)) + std::to_string(step));
