@@ -2,7 +2,10 @@
 #include "devtools/gallery/gallery.h"
 #include "game/city/city_scene_manager.h"
 #include "game/heroes/hero_train_manager.h"
+#include "game/world/contest/city_bet_side_windows.h"
+#include "game/world/contest/city_bet_window.h"
 #include "game/world/county/world_county_window.h"
+#include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -67,6 +70,76 @@ R47_GALLERY_IN(Started, WorldCountyWindow_Heroes) {
     for (const int heroId : {1003, 1010}) {
         window->SelectHero(Manager<HeroTrainManager>().GetHeroById(heroId));
     }
+}
+
+Handle<CityBetWindow> OpenContest(int cityId) {
+    const Handle<CityBetWindow> window = UIManager::Instance().OpenWindow<CityBetWindow>();
+    window->SetDataById(cityId);
+    Pilot::WaitUntil([window] { return window && window->cityData != nullptr; },
+                     "the contest's information");
+    return window;
+}
+
+// Ye up for bids, two hours before the bidding ends, with two guilds' bids.
+R47_GALLERY_IN(Started, CityBetWindow) {
+    EnterCity();
+    OpenContest(2001);
+}
+
+// Luoyang's battle, the lord on the side of the capital's guard, free to call his side to arms
+// again in a minute and a half.
+R47_GALLERY_IN(Started, CityBetWindow_Battle) {
+    EnterCity();
+    const Handle<CityBetWindow> window = OpenContest(1001);
+    const Ref<wire::SC_CityVieInfo> sided = Share(wire::SC_CityVieInfo(*window->cityData));
+    sided->gangId = 609;
+    sided->myScore = 260;
+    sided->myRank = 14;
+    sided->callBattle = 1;
+    sided->callInsTime = 90'000;
+    Gallery::Feed(*sided);
+}
+
+R47_GALLERY_IN(Started, CityBetWindow_Cities) {
+    EnterCity();
+    OpenContest(2001)->ShowCitySelect();
+}
+
+// The guild's first bid for Ye: at least 5,000 of its 60,000 gold.
+R47_GALLERY_IN(Started, CityBetViewWindow) {
+    EnterCity();
+    UIManager::Instance().OpenWindow<CityBetViewWindow>(Unmasked)->ShowData(Share(
+        wire::SC_CityVieReady{.cityId = 2001, .lastVie = 0, .haveVie = 60'000, .minVie = 5'000}));
+}
+
+R47_GALLERY_IN(Started, CityBetRecordViewWindow) {
+    EnterCity();
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    UIManager::Instance().OpenWindow<CityBetRecordViewWindow>(Unmasked)->ShowData(
+        Share(wire::SC_CityVieJL{
+            .jilu = {
+                Share(wire::CityVieJL{
+                    .gangName = "Wei Vanguard", .time = now - 95 * 60'000, .gold = 12'500}),
+                Share(wire::CityVieJL{
+                    .gangName = "Tigers of Jiangdong", .time = now - 40 * 60'000, .gold = 18'000}),
+                Share(wire::CityVieJL{
+                    .gangName = "Peach Garden", .time = now - 60'000, .gold = 20'000})}}));
+}
+
+R47_GALLERY_IN(Started, CityBetScoreViewWindow) {
+    EnterCity();
+    List<Ref<wire::CityScoreJL>> scores;
+    const std::pair<const char*, const char*> lords[] = {
+        {"Dong Cheng", "Luoyang Guard"}, {"Sun Ce", "Tigers of Jiangdong"},
+        {"Xiahou Dun", "Wei Vanguard"},  {"Gan Ning", "Tigers of Jiangdong"},
+        {"Zhang Liao", "Wei Vanguard"},  {"Lord of Xinye", "Luoyang Guard"}};
+    int score = 4200;
+    for (const auto& [name, guild] : lords) {
+        scores.Add(Share(wire::CityScoreJL{.name = name, .gangName = guild, .score = score}));
+        score -= 650;
+    }
+    UIManager::Instance().OpenWindow<CityBetScoreViewWindow>(Unmasked)->ShowData(
+        Share(wire::SC_CityScoreJL{.myScore = 950, .mySort = 6, .jilu = scores}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The server's side of the county towns: the lord's guild holds Xinye, and the lord stations armies
-// of his own there, each of up to five heroes with the soldiers that he gives them.
+// The server's side of the county towns: the lord stations armies of his own in those that his
+// guild holds, each of up to five heroes with the soldiers that he gives them.
 #include "net/wire/worldmap.h"
 #include "sandbox/features/army.h"
 #include "sandbox/features/heroes.h"
@@ -9,11 +9,6 @@
 
 namespace r47::sandbox {
 namespace {
-
-// The county town that the demo lord's guild holds.
-constexpr int HeldCounty = 3001;
-constexpr std::int64_t DemoGangId = 501;
-constexpr const char* DemoGangName = "Oath of the Peach Garden";
 
 // By county town, then by slot.
 struct Stationed {
@@ -41,25 +36,6 @@ List<Ref<wire::DispatchArmyInfo>> CountyDispatches(Session& session, int cityId)
     const Dict<int, Ref<wire::DispatchArmyInfo>>* armies =
         session.State<Stationed>().byCity.Find(cityId);
     return armies ? armies->Values() : List<Ref<wire::DispatchArmyInfo>>();
-}
-
-Ref<wire::SC_ViewMoveOne> AsSeenBy(Session& session, const Ref<wire::SC_ViewMoveOne>& object) {
-    const Lord& lord = session.State<Lord>();
-    if (!object || object->sceneType != 11 || object->id != HeldCounty || !object->city ||
-        lord.profile.gangId != DemoGangId) {
-        return object;
-    }
-    const Ref<wire::SC_ViewMoveOne> city = Share(wire::SC_ViewMoveOne(*object));
-    city->city = Share(wire::ViewCity(*object->city));
-    city->city->holdId = lord.profile.id;
-    city->city->holdGangId = DemoGangId;
-    city->city->gangName = DemoGangName;
-    city->city->armys.Clear();
-    for (const Ref<wire::DispatchArmyInfo>& army : CountyDispatches(session, HeldCounty)) {
-        city->city->armys.Add(Share(wire::ViewCityArmys{
-            .playerId = lord.profile.id, .armyId = army->armyId, .playerName = lord.profile.name}));
-    }
-    return city;
 }
 
 // Soldiers leave the city with their heroes, and come back when the army is recalled.

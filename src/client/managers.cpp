@@ -39,6 +39,7 @@
 #include "game/shop/item_market_manager.h"
 #include "game/shop/rmb_shop_manager.h"
 #include "game/tutorial/guide_manager.h"
+#include "game/world/contest/city_bet_manager.h"
 #include "game/world/county/county_manager.h"
 #include "game/world/relic_manager.h"
 #include "game/world/world_managers.h"
@@ -66,10 +67,9 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<ActivityManager>,
         // TODO(pvp): Make<MassManager>,
         // TODO(escort): Make<EscortManager>,
-        Make<FuncQueueManager>,
-        // TODO(world): Make<CityBetManager>,
-        Make<MiniMapManager>, Make<BuffManager>, Make<GatherDetailManager>,
-        Make<AuxiliaryToolManager>, Make<PrayManager>, Make<SignInManager>,
+        Make<FuncQueueManager>, Make<CityBetManager>, Make<MiniMapManager>, Make<BuffManager>,
+        Make<GatherDetailManager>, Make<AuxiliaryToolManager>, Make<PrayManager>,
+        Make<SignInManager>,
         // TODO(shop): Make<FundManager>,
         Make<WellbeingManager>,
         // TODO(shop): Make<CostRewardManager>,

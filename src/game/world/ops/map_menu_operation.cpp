@@ -14,6 +14,7 @@
 #include "game/player/windows/signature_window.h"
 #include "game/shop/market_openers.h"
 #include "game/world/army_itinerary.h"
+#include "game/world/contest/city_bet_window.h"
 #include "game/world/county/county_manager.h"
 #include "game/world/map_item_data.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
@@ -379,7 +380,13 @@ void WorldMapMenuOperation::OnClick_OpenCityInfo() {
 void WorldMapMenuOperation::OnClick_GotoDefend() { GotoTarget(wire::GotoType::GotoDef); }
 
 void WorldMapMenuOperation::OnClick_Contend() {
-    // TODO(world): open CityBetWindow and SetDataById with the selected object's modelId.
+    const Target target = SelectedTarget();
+    if (!target.object) {
+        return;
+    }
+    if (const Handle<CityBetWindow> window = UIManager::Instance().OpenWindow<CityBetWindow>()) {
+        window->SetDataById(target.object->modelId);
+    }
 }
 
 void WorldMapMenuOperation::OnClick_Gather() {
