@@ -1,6 +1,6 @@
 // The mailbox: one mail of every kind on entering, the answers to reading, claiming, saving,
 // deleting, writing and blocking, and a letter and a battle report that come a while after.
-#include "net/wire/mail.h"
+#include "sandbox/features/mail.h"
 
 #include "net/codec.h"
 #include "net/wire/common.h"
@@ -92,12 +92,8 @@ wire::MailArmyInfo Army(const std::string& name, int hero, int soldier, int coun
             Share(wire::GroupInfo{.pos = 2, .heroId = 1004, .soldId = 201, .soldNum = count / 2})}};
 }
 
-struct Mailbox {
-    explicit Mailbox(const Account& account);
-
-    Ref<wire::MailInfo> Find(std::int64_t id) const {
-        return mails.Find([&](const Ref<wire::MailInfo>& mail) { return mail->eid == id; });
-    }
+// Mails with ids of their own, one after another.
+struct MailList {
     Ref<wire::MailInfo> Add(wire::MailInfo mail) {
         mail.eid = nextId++;
         return mails.Add(Share(std::move(mail)));
@@ -108,169 +104,169 @@ struct Mailbox {
     }
 
     List<Ref<wire::MailInfo>> mails;
-    List<Ref<wire::MailPlayerInfo>> blocked;
-    List<Ref<wire::MailPlayerInfo>> contacts;
     std::int64_t nextId = 5001;
-    // The letter and the report come once to an account, after its first entry.
-    bool newsScheduled = false;
 };
 
-Mailbox::Mailbox(const Account&) {
+}  // namespace
+
+List<Ref<wire::MailInfo>> SampleMails(const std::string& me) {
+    MailList box;
     const std::int64_t now = NowMilliseconds();
     const auto ago = [now](int minutes) { return now - minutes * MinuteInMilliseconds; };
-    const std::string me = "Lord of Xinye";
 
-    Add({.from = "Court of Han",
-         .title = "Supplies for the frontier",
-         .content = "The court sends grain and gold to hold the frontier. Claim them below.",
-         .items = "13#5000;10#50;2101#2",
-         .time = ago(40),
-         .mailType = System});
-    Add({.from = "Court of Han",
-         .title = "Season rewards, on hold",
-         .content = "These rewards are held until the season is settled.",
-         .items = "10#-100;13#2000",
-         .time = ago(300),
-         .mailType = System,
-         .state = 1});
-    Add({.from = "Court of Han",
-         .title = "Welcome, lord",
-         .content = "Read the lord's handbook at http://r47.example/handbook before you march.",
-         .time = ago(3000),
-         .mailType = System,
-         .state = 1,
-         .receive = 0});
-    Add({.from = "Sun Zhongmou",
+    box.Add({.from = "Court of Han",
+             .title = "Supplies for the frontier",
+             .content = "The court sends grain and gold to hold the frontier. Claim them below.",
+             .items = "13#5000;10#50;2101#2",
+             .time = ago(40),
+             .mailType = System});
+    box.Add({.from = "Court of Han",
+             .title = "Season rewards, on hold",
+             .content = "These rewards are held until the season is settled.",
+             .items = "10#-100;13#2000",
+             .time = ago(300),
+             .mailType = System,
+             .state = 1});
+    box.Add({.from = "Court of Han",
+             .title = "Welcome, lord",
+             .content = "Read the lord's handbook at http://r47.example/handbook before you march.",
+             .time = ago(3000),
+             .mailType = System,
+             .state = 1,
+             .receive = 0});
+    box.Add(
+        {.from = "Sun Zhongmou",
          .title = "An alliance on the river",
          .content = "Lord, the river is wide and Cao's fleet is large. Shall we stand together?",
          .time = ago(25),
          .mailType = Message,
          .showMail = 1});
-    Add({.from = "Ma Mengqi",
-         .title = "Horses from Xiliang",
-         .content = "Two hundred horses are on the road to you, with my thanks.",
-         .items = "14#3000",
-         .time = ago(700),
-         .mailType = Message,
-         .save = 1,
-         .state = 1});
-    Add({.from = "Guild",
-         .title = "The guild gathers at dawn",
-         .content = "All members gather at the guild castle at dawn.",
-         .time = ago(200),
-         .mailType = Group});
+    box.Add({.from = "Ma Mengqi",
+             .title = "Horses from Xiliang",
+             .content = "Two hundred horses are on the road to you, with my thanks.",
+             .items = "14#3000",
+             .time = ago(700),
+             .mailType = Message,
+             .save = 1,
+             .state = 1});
+    box.Add({.from = "Guild",
+             .title = "The guild gathers at dawn",
+             .content = "All members gather at the guild castle at dawn.",
+             .time = ago(200),
+             .mailType = Group});
 
-    AddReport({.title = "Victory at the ford", .time = ago(12), .mailType = Fight},
-              {.type = static_cast<int>(FightMail),
-               .fightMailInfo = Share(Battle(me, "Cao Mengde", true, 132, 118, 11))});
-    AddReport({.title = "Defeat on the plain", .time = ago(180), .mailType = Fight, .state = 1},
-              {.type = static_cast<int>(FightMail),
-               .fightMailInfo = Share(Battle(me, "Lu Fengxian", false, -1, 140, 21))});
+    box.AddReport({.title = "Victory at the ford", .time = ago(12), .mailType = Fight},
+                  {.type = static_cast<int>(FightMail),
+                   .fightMailInfo = Share(Battle(me, "Cao Mengde", true, 132, 118, 11))});
+    box.AddReport({.title = "Defeat on the plain", .time = ago(180), .mailType = Fight, .state = 1},
+                  {.type = static_cast<int>(FightMail),
+                   .fightMailInfo = Share(Battle(me, "Lu Fengxian", false, -1, 140, 21))});
     wire::FightMailInfo wall = Battle(me, "Yuan Benchu", true, 126, 131, 31);
     wall.hurtP = 6;
     wall.wallValue = 1;
     wall.otherAllSold = 36;
-    AddReport({.title = "The walls of Yuan Benchu",
-               .content = "The walls fell and the stores were opened.",
-               .time = ago(400),
-               .mailType = Fight,
-               .state = 1},
-              {.type = static_cast<int>(FightWall), .fightWALL = Share(wall)});
-    AddReport({.title = "Rally on Luoyang",
-               .items = "10#120;13#8000",
-               .time = ago(900),
-               .mailType = Fight,
-               .state = 1},
-              {.type = static_cast<int>(Mass),
-               .fightMass = Share(wire::MassFightMailInfo{
-                   .scType = 11002,
-                   .posx = 150,
-                   .posy = 96,
-                   .head = "Role02",
-                   .name = "Rally of Sun Zhongmou",
-                   .myArmyNum = 4,
-                   .otherArmyNum = 3,
-                   .allSold = 21000,
-                   .soldNum = 17800,
-                   .hurtSold = 2400,
-                   .dieSold = 800,
-                   .hurtP = 11,
-                   .otherAllSold = 19000,
-                   .otherDieSold = 9600,
-                   .win = true,
-                   .armyFightInfo = Engagements(me, "Luoyang Guard", 41)})});
-    AddReport({.title = "Convoy robbed", .time = ago(1300), .mailType = Fight, .state = 1},
-              {.type = static_cast<int>(Escort),
-               .escort = Share(wire::EscortMailInfo{
-                   .posX = 141,
-                   .posY = 103,
-                   .loseReward = {Share(wire::EscortRewardInfo{.id = 13, .num = 4000}),
-                                  Share(wire::EscortRewardInfo{.id = 16, .num = 1200})},
-                   .spriteId = 2001})});
+    box.AddReport({.title = "The walls of Yuan Benchu",
+                   .content = "The walls fell and the stores were opened.",
+                   .time = ago(400),
+                   .mailType = Fight,
+                   .state = 1},
+                  {.type = static_cast<int>(FightWall), .fightWALL = Share(wall)});
+    box.AddReport({.title = "Rally on Luoyang",
+                   .items = "10#120;13#8000",
+                   .time = ago(900),
+                   .mailType = Fight,
+                   .state = 1},
+                  {.type = static_cast<int>(Mass),
+                   .fightMass = Share(wire::MassFightMailInfo{
+                       .scType = 11002,
+                       .posx = 150,
+                       .posy = 96,
+                       .head = "Role02",
+                       .name = "Rally of Sun Zhongmou",
+                       .myArmyNum = 4,
+                       .otherArmyNum = 3,
+                       .allSold = 21000,
+                       .soldNum = 17800,
+                       .hurtSold = 2400,
+                       .dieSold = 800,
+                       .hurtP = 11,
+                       .otherAllSold = 19000,
+                       .otherDieSold = 9600,
+                       .win = true,
+                       .armyFightInfo = Engagements(me, "Luoyang Guard", 41)})});
+    box.AddReport({.title = "Convoy robbed", .time = ago(1300), .mailType = Fight, .state = 1},
+                  {.type = static_cast<int>(Escort),
+                   .escort = Share(wire::EscortMailInfo{
+                       .posX = 141,
+                       .posY = 103,
+                       .loseReward = {Share(wire::EscortRewardInfo{.id = 13, .num = 4000}),
+                                      Share(wire::EscortRewardInfo{.id = 16, .num = 1200})},
+                       .spriteId = 2001})});
 
-    AddReport({.title = "Scouting Cao Mengde", .time = ago(60), .mailType = Report},
-              {.type = static_cast<int>(Zhencha),
-               .zhencha = Share(wire::SpecialMailZhencha{
-                   .tarName = "Cao Mengde",
-                   .power = 210500,
-                   .head = "Role02",
-                   .level = 24,
-                   .cityLevel = 17,
-                   .vipLevel = 6,
-                   .gangName = "Wei Vanguard",
-                   .food = 380000,
-                   .wood = 270000,
-                   .iron = 90000,
-                   .stone = 120000,
-                   .cityValue = 8200,
-                   .cityValueMax = 12000,
-                   .posx = 132,
-                   .posy = 118,
-                   .chaju = 16,
-                   .armys = {Share(Army("Cao Mengde", 1003, 101, 4200)),
-                             Share(Army("Xiahou Dun", 1005, 102, 2600))},
-                   .kejis = {Share(wire::MailKejiInfo{.type = 1, .num = 34}),
-                             Share(wire::MailKejiInfo{.type = 2, .num = 51})}})});
-    AddReport({.title = "Scouting Lu Fengxian", .time = ago(500), .mailType = Report, .state = 1},
-              {.type = static_cast<int>(Zhencha),
-               .zhencha = Share(wire::SpecialMailZhencha{
-                   .tarName = "Lu Fengxian",
-                   .power = 198000,
-                   .head = "Role01",
-                   .level = 23,
-                   .cityLevel = 16,
-                   .vipLevel = 3,
-                   .gangName = "Luoyang Guard",
-                   .food = 150000,
-                   .wood = 120000,
-                   .iron = 60000,
-                   .stone = 30000,
-                   .cityValue = 6000,
-                   .cityValueMax = 9000,
-                   .posx = 138,
-                   .posy = 140,
-                   .chaju = 3,
-                   .armys = {Share(Army("Lu Fengxian", 1004, 201, 5200))}})});
-    AddReport({.title = "Scouting Xuchang", .time = ago(800), .mailType = Report, .state = 1},
-              {.type = static_cast<int>(Zhenchacity),
-               .zhenchaCity = Share(
-                   wire::SpecialMailZhCCity{.cityID = 2001,
-                                            .x = 128,
-                                            .y = 128,
-                                            .holdname = "Wei Vanguard",
-                                            .chaju = 9,
-                                            .armys = {Share(Army("Garrison", 1005, 103, 8000))}})});
-    AddReport({.title = "Your city was scouted", .time = ago(110), .mailType = Report},
-              {.type = static_cast<int>(BeiZhencha),
-               .bezhencha = Share(wire::SpecialMailBeiZhencha{.tarName = "Cao Mengde",
-                                                              .gangName = "Wei Vanguard",
-                                                              .head = "Role02",
-                                                              .posx = 132,
-                                                              .posy = 118,
-                                                              .myName = me,
-                                                              .myposx = 120,
-                                                              .myposy = 120})});
-    AddReport(
+    box.AddReport({.title = "Scouting Cao Mengde", .time = ago(60), .mailType = Report},
+                  {.type = static_cast<int>(Zhencha),
+                   .zhencha = Share(wire::SpecialMailZhencha{
+                       .tarName = "Cao Mengde",
+                       .power = 210500,
+                       .head = "Role02",
+                       .level = 24,
+                       .cityLevel = 17,
+                       .vipLevel = 6,
+                       .gangName = "Wei Vanguard",
+                       .food = 380000,
+                       .wood = 270000,
+                       .iron = 90000,
+                       .stone = 120000,
+                       .cityValue = 8200,
+                       .cityValueMax = 12000,
+                       .posx = 132,
+                       .posy = 118,
+                       .chaju = 16,
+                       .armys = {Share(Army("Cao Mengde", 1003, 101, 4200)),
+                                 Share(Army("Xiahou Dun", 1005, 102, 2600))},
+                       .kejis = {Share(wire::MailKejiInfo{.type = 1, .num = 34}),
+                                 Share(wire::MailKejiInfo{.type = 2, .num = 51})}})});
+    box.AddReport(
+        {.title = "Scouting Lu Fengxian", .time = ago(500), .mailType = Report, .state = 1},
+        {.type = static_cast<int>(Zhencha),
+         .zhencha = Share(
+             wire::SpecialMailZhencha{.tarName = "Lu Fengxian",
+                                      .power = 198000,
+                                      .head = "Role01",
+                                      .level = 23,
+                                      .cityLevel = 16,
+                                      .vipLevel = 3,
+                                      .gangName = "Luoyang Guard",
+                                      .food = 150000,
+                                      .wood = 120000,
+                                      .iron = 60000,
+                                      .stone = 30000,
+                                      .cityValue = 6000,
+                                      .cityValueMax = 9000,
+                                      .posx = 138,
+                                      .posy = 140,
+                                      .chaju = 3,
+                                      .armys = {Share(Army("Lu Fengxian", 1004, 201, 5200))}})});
+    box.AddReport({.title = "Scouting Xuchang", .time = ago(800), .mailType = Report, .state = 1},
+                  {.type = static_cast<int>(Zhenchacity),
+                   .zhenchaCity = Share(wire::SpecialMailZhCCity{
+                       .cityID = 2001,
+                       .x = 128,
+                       .y = 128,
+                       .holdname = "Wei Vanguard",
+                       .chaju = 9,
+                       .armys = {Share(Army("Garrison", 1005, 103, 8000))}})});
+    box.AddReport({.title = "Your city was scouted", .time = ago(110), .mailType = Report},
+                  {.type = static_cast<int>(BeiZhencha),
+                   .bezhencha = Share(wire::SpecialMailBeiZhencha{.tarName = "Cao Mengde",
+                                                                  .gangName = "Wei Vanguard",
+                                                                  .head = "Role02",
+                                                                  .posx = 132,
+                                                                  .posy = 118,
+                                                                  .myName = me,
+                                                                  .myposx = 120,
+                                                                  .myposy = 120})});
+    box.AddReport(
         {.title = "Gathering at the farmland", .time = ago(1000), .mailType = Report, .state = 1},
         {.type = static_cast<int>(Gather),
          .caiji = Share(wire::SpecialMailGather{.posx = 117,
@@ -280,11 +276,37 @@ Mailbox::Mailbox(const Account&) {
                                                 .value = 24000,
                                                 .armyInfo = Share(Army(me, 1003, 101, 900))})});
 
-    for (const auto& [name, head] : Lords.GetRange(0, 3)) {
-        contacts.Add(Share(wire::MailPlayerInfo{.playerName = name, .head = head}));
-    }
-    blocked.Add(Share(wire::MailPlayerInfo{.playerName = "Yuan Benchu", .head = "Role01"}));
+    return box.mails;
 }
+
+namespace {
+
+struct Mailbox : MailList {
+    explicit Mailbox(const Account& account)
+        : MailList(SampleMailList(Lord(account).profile.name)) {
+        for (const auto& [name, head] : Lords.GetRange(0, 3)) {
+            contacts.Add(Share(wire::MailPlayerInfo{.playerName = name, .head = head}));
+        }
+        blocked.Add(Share(wire::MailPlayerInfo{.playerName = "Yuan Benchu", .head = "Role01"}));
+    }
+
+    Ref<wire::MailInfo> Find(std::int64_t id) const {
+        return mails.Find([&](const Ref<wire::MailInfo>& mail) { return mail->eid == id; });
+    }
+
+    List<Ref<wire::MailPlayerInfo>> blocked;
+    List<Ref<wire::MailPlayerInfo>> contacts;
+    // The letter and the report come once to an account, after its first entry.
+    bool newsScheduled = false;
+
+private:
+    static MailList SampleMailList(const std::string& me) {
+        MailList list;
+        list.mails = SampleMails(me);
+        list.nextId += list.mails.Count();
+        return list;
+    }
+};
 
 Ref<wire::MailPlayerInfo> LordNamed(const std::string& name) {
     for (const auto& [lord, head] : Lords) {

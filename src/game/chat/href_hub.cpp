@@ -4,6 +4,7 @@
 #include "config/table_lookups.h"
 #include "config/tables/activities.h"
 #include "game/guild/gang_manager.h"
+#include "game/mail/mail_utils.h"
 #include "game/world/world_map_control.h"
 #include "texts/chat.h"
 #include "texts/city.h"
@@ -100,8 +101,7 @@ void GotoWorld(const std::string& content) {
 }
 
 void GotoReport(const std::string& content) {
-    // TODO(mail): MailUtils::Report(MailUtils::DecompressMailInfo(content), false).
-    static_cast<void>(content);
+    MailUtils::Report(MailUtils::DecompressMailInfo(content), false);
 }
 
 void GotoMass(const std::string& content) {

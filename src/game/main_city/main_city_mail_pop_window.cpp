@@ -5,10 +5,16 @@
 #include "config/tables/city.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/await_patch_extension.h"
+#include "core/color_utils.h"
+#include "core/date_time_utils.h"
 #include "core/timer.h"
 #include "engine/canvas/label.h"
 #include "game/army/science_manager.h"
+#include "game/mail/mail_utils.h"
+#include "game/player/player_manager.h"
 #include "net/wire/army.h"
+#include "net/wire/player.h"
+#include "texts/mail.h"
 #include "texts/main_city.h"
 #include "ui/lists/toggle_groups.h"
 
@@ -16,6 +22,47 @@ namespace r47 {
 
 R47_COMPONENT(MainCityMailPopWindow, Component, Fields(title, content, select),
               Optional(autoCloseTime), Methods(ShowDetailMailWindow));
+
+void MainCityMailPopWindow::ShowMail(const Ref<wire::MailInfo>& mail) {
+    SetContent(mail, MailUtils::GetSpecialMail(*mail));
+    SetTimer();
+}
+
+void MainCityMailPopWindow::SetContent(const Ref<wire::MailInfo>& mail,
+                                       const Ref<wire::SpecialMail>& special) {
+    content->SetActive(special != nullptr);
+    if (!special) {
+        Log::Error("mail {0} {1} has no special mail!", mail->title,
+                   DateTimeUtils::ToMilliDateTimeStrFormat(mail->time, "yy/MM/dd HH:mm:ss"));
+        return;
+    }
+    specialMailData = MailUtils::GetFightRecord(*special);
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    const std::string me =
+        player && player->mPlayerData() ? player->mPlayerData()->name : std::string();
+    const List<Ref<wire::FightObjectInfo>> sides =
+        specialMailData ? specialMailData->infos : List<Ref<wire::FightObjectInfo>>();
+    Ref<wire::FightObjectInfo> own;
+    Ref<wire::FightObjectInfo> other;
+    for (const Ref<wire::FightObjectInfo>& side : sides) {
+        (side && side->name == me ? own : other) = side;
+    }
+    if (!own || !other) {
+        own = sides.GetOr(0);
+        other = sides.GetOr(1);
+    }
+    // A report of fewer than two sides names no one it does not have.
+    const bool won = own && own->win;
+    const std::string result =
+        won ? ColorUtils::withColor(Localized(Texts::MailWin), ColorUtils::GREEN)
+            : ColorUtils::withColor(Localized(Texts::MailLose), ColorUtils::RED);
+    title->SetText(Localized(Texts::MailBannerTitle, mail->title, result));
+    const std::string place = !other || other->x < 0 || other->y < 0
+                                  ? std::string("(?\?\?,?\?\?)")
+                                  : Format("({0},{1})", other->x, other->y);
+    content->SetText(Localized(Texts::MailBannerContent, other ? other->name : "???", place));
+    select->Show(ReportMark);
+}
 
 bool MainCityMailPopWindow::ShowScience(const Ref<wire::SC_LearnScienceResult>& result) {
     const Handle<ScienceManager> science = FindManager<ScienceManager>();

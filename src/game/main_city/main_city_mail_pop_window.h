@@ -1,5 +1,5 @@
-// The banner of the main city window that announces, one at a time, a finished research and a
-// finished training, and hides itself after a while.
+// The banner of the main city window that announces, one at a time, a battle report just come, a
+// finished research and a finished training, and hides itself after a while.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -11,6 +11,9 @@ class Timer;
 class UISelectGroup;
 
 namespace wire {
+struct FightMailInfo;
+struct MailInfo;
+struct SpecialMail;
 struct SC_LearnScienceResult;
 struct SC_TrainingResult;
 }  // namespace wire
@@ -29,7 +32,12 @@ public:
     float autoCloseTime = 0;
     Handle<Timer> time;
 
-    // TODO(mail): ShowMail(mail), the banner of a battle report just arrived.
+    // The report record of the mail last shown.
+    Ref<wire::FightMailInfo> specialMailData;
+
+    void ShowMail(const Ref<wire::MailInfo>& mail);
+    // Who fought whom and who won; a mail without a report keeps the title and hides the line.
+    void SetContent(const Ref<wire::MailInfo>& mail, const Ref<wire::SpecialMail>& special);
     // Each fills the banner and starts its timer, or closes it for a result that the tables do not
     // know and answers false.
     bool ShowScience(const Ref<wire::SC_LearnScienceResult>& result);

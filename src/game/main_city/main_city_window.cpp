@@ -35,6 +35,8 @@
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_handbook_window.h"
 #include "game/items/windows/back_pack_window.h"
+#include "game/mail/mail_manager.h"
+#include "game/mail/windows/mail_window.h"
 #include "game/main_city/hospital_window.h"
 #include "game/main_city/main_city_mail_pop_window.h"
 #include "game/main_city/main_city_pop_window.h"
@@ -77,7 +79,7 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
                       TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek, OnLottery,
-                      OnShopButtonClicked, OpenGang, CommendHelp, OpenChatWindow));
+                      OnShopButtonClicked, OpenGang, CommendHelp, OpenChatWindow, OpenMail));
 
 namespace {
 
@@ -249,7 +251,10 @@ Task<> MainCityWindow::Enable() {
     // TODO(shop): follow the chained packs' panel.
     // TODO(chat): follow the friends' badge.
     // TODO(escort): follow the guild convoy's state.
-    // TODO(mail): follow the mail list and its reads for the banner.
+    if (const Handle<MailManager> mails = FindManager<MailManager>()) {
+        Listen(mails->OnMailChange, &MainCityWindow::OnBannerNews);
+        Listen(mails->OnMailRecieveOrRead, &MainCityWindow::OnMailRecieveOrChange);
+    }
     if (const Handle<ScienceManager> science = FindManager<ScienceManager>()) {
         Listen(science->LearnComplete, &MainCityWindow::OnBannerNews);
     }
@@ -385,7 +390,13 @@ Task<> MainCityWindow::ShowMailPopWindow() {
     if (!mailPopWindow) {
         co_return;
     }
-    // TODO(mail): first the newest battle report, MailManager.GetCurrentPopMailInfo, and its close.
+    if (const Handle<MailManager> mails = FindManager<MailManager>()) {
+        if (const Ref<wire::MailInfo> mail = mails->GetCurrentPopMailInfo()) {
+            mailPopWindow->ShowMail(mail);
+            ShowPopMailWindowAnimation();
+            co_await WaitForPopMailWindowClose();
+        }
+    }
     if (const Handle<ScienceManager> science = FindManager<ScienceManager>();
         science && science->needShow) {
         science->needShow = false;
@@ -456,6 +467,17 @@ void MainCityWindow::StepOpenQueue(List<Ref<IMainCityOpenQueueElem>>& queue) {
 // The buttons.
 
 void MainCityWindow::OpenbackPack() { Windows().OpenWindow<BackPackWindow>(); }
+
+void MainCityWindow::OpenMail() { UIUtils::ShowMail(ClientMailType::FIGHT); }
+
+void MainCityWindow::OnMailRecieveOrChange(List<Ref<wire::MailInfo>> mails) {
+    const Handle<MailManager> manager = FindManager<MailManager>();
+    const Ref<wire::MailInfo> shown = manager ? manager->currentPopMailInfo : nullptr;
+    if (shown && mailPopWindow &&
+        mails.Exists([&](const Ref<wire::MailInfo>& mail) { return mail->eid == shown->eid; })) {
+        mailPopWindow->Close();
+    }
+}
 
 void MainCityWindow::OpenPlayerDetail() { Windows().OpenWindow<PlayerDetailWindow>(); }
 

@@ -19,6 +19,7 @@ class RectNode;
 
 namespace wire {
 struct PlayerData;
+struct MailInfo;
 struct SC_VipInfo;
 }  // namespace wire
 
@@ -143,6 +144,7 @@ public:
     void OnVipButtonClicked();
     void OnGameSettingButtonClicked();
     void OpenGeneral();
+    void OpenMail();
     // The guild panel, or the guilds to join outside one.
     void OpenGang();
     void OpenChatWindow();
@@ -197,6 +199,8 @@ private:
     void Layout();
     void SetOpenQueue();
     void OnBannerNews() { ShowMailPopWindow(); }
+    // Closes the banner when the report on it was read.
+    void OnMailRecieveOrChange(List<Ref<wire::MailInfo>> mails);
     Task<> ShowMailPopWindow();
     void ShowPopMailWindowAnimation();
     Task<> WaitForPopMailWindowClose();

@@ -21,7 +21,9 @@ R47_COMPONENT(SoldierAttrPanel, Component, Fields(itemTemplate, parent), Optiona
               Methods(Hide));
 
 void SoldierItemBase::SetData(int /*heroID*/, int soldierID, int num) {
-    const Ref<SoldierDefine> row = TabtoyLoaderExtension::ToSoldierDefine(soldierID);
+    // A negative id is a soldier that a report does not reveal.
+    const Ref<SoldierDefine> row =
+        soldierID < 0 ? nullptr : TabtoyLoaderExtension::ToSoldierDefine(soldierID);
     if (IconImg) {
         IconImg->SetSprite(UIUtils::GetIconByString(row ? row->headIcon : ""));
     }

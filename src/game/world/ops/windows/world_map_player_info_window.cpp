@@ -3,6 +3,8 @@
 #include "app/language_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/mail/mail_manager.h"
+#include "game/mail/windows/mail_window.h"
 #include "net/wire/social.h"
 #include "net/wire/worldmap.h"
 #include "ui/framework/ui_manager.h"
@@ -83,7 +85,9 @@ void WorldMapPlayerInfoWindow::UpdateState_Enemy() {
 }
 
 void WorldMapPlayerInfoWindow::OnClick_SendMail() {
-    // TODO(mail): UIUtils.ShowSendMail to the name shown.
+    if (playerInfo) {
+        UIUtils::ShowSendMail(playerInfo->name);
+    }
 }
 
 void WorldMapPlayerInfoWindow::OnClick_AddFriend() {
@@ -101,12 +105,19 @@ void WorldMapPlayerInfoWindow::OnClick_DeleteEnemy() {
     // refresh the enemy button.
 }
 
-void WorldMapPlayerInfoWindow::ShieldingMail() {
-    if (IsQuesting) {
-        return;
+Task<> WorldMapPlayerInfoWindow::ShieldingMail() {
+    if (IsQuesting || !playerInfo) {
+        co_return;
     }
-    // TODO(mail): MailManager's unblock of the name when it is blocked, else its block, setting
-    // btnName to text 10547 or 10546 on success; IsQuesting holds while it waits.
+    IsQuesting = true;
+    const std::string name = playerInfo->name;
+    const bool blocked = Manager<MailManager>().IsInBlack(name);
+    const bool done = blocked ? co_await Manager<MailManager>().DeleteBlackList(name)
+                              : co_await Manager<MailManager>().AddPreventList(name);
+    IsQuesting = false;
+    if (done) {
+        ui.btnName->SetText(Localized(blocked ? BlockText : UnblockText));
+    }
 }
 
 }  // namespace r47

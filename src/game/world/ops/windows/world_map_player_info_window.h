@@ -48,7 +48,7 @@ public:
     void OnClick_AddFriend();
     void OnClick_ShieldingMail();
     void OnClick_DeleteEnemy();
-    void ShieldingMail();
+    Task<> ShieldingMail();
     void OnClick_Close() { FinishWindow(); }
 
     UI ui;

@@ -1,0 +1,137 @@
+#include "sandbox/features/mail.h"
+
+#include "devtools/drive/pilot.h"
+#include "devtools/gallery/gallery.h"
+#include "game/mail/mail_manager.h"
+#include "game/mail/mail_utils.h"
+#include "game/mail/windows/mail_base_window.h"
+#include "game/mail/windows/mail_window.h"
+#include "game/mail/windows/pop_mail_window.h"
+#include "game/mail/windows/send_mail_window.h"
+#include "game/player/player_manager.h"
+#include "net/wire/player.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+using Gallery::Feed;
+
+// A lord of the level that opens the mailbox, unless the server has sent one, and the stand-in
+// server's mailbox as it stands before any mail is read, so that each showing is the same.
+void FeedMailbox() {
+    if (!Manager<PlayerManager>().mPlayerData()) {
+        Feed(wire::SC_PlayerBaseInfo{
+            .playerData =
+                Share(wire::PlayerData{.id = 10001, .name = "Lord of Xinye", .playerLevel = 22})});
+    }
+    Feed(wire::SC_MailList{.mails = sandbox::SampleMails("Lord of Xinye")});
+}
+
+Ref<wire::MailInfo> Titled(std::string_view title) {
+    FeedMailbox();
+    return Manager<MailManager>().mailDics.Values().Find(
+        [&](const Ref<wire::MailInfo>& mail) { return mail->title == title; });
+}
+
+Handle<MailWindow> OpenMail(ClientMailType tab) {
+    FeedMailbox();
+    UIUtils::ShowMail(tab);
+    return UIManager::Instance().FindWindow<MailWindow>();
+}
+
+}  // namespace
+
+R47_GALLERY_IN(Started, MailWindow) { OpenMail(ClientMailType::FIGHT); }
+
+R47_GALLERY_IN(Started, MailWindow_System) { OpenMail(ClientMailType::SYSTEM); }
+
+R47_GALLERY_IN(Started, MailWindow_Message) { OpenMail(ClientMailType::MESSAGE); }
+
+R47_GALLERY_IN(Started, MailWindow_Archive) { OpenMail(ClientMailType::SAVE); }
+
+R47_GALLERY_IN(Started, MailWindow_Empty) {
+    FeedMailbox();
+    Feed(wire::SC_MailDelete{.mailIds = Manager<MailManager>().GetMailByType(1).Select(
+                                 [](const Ref<wire::MailInfo>& mail) { return mail->eid; })});
+    OpenMail(ClientMailType::GROUP);
+}
+
+R47_GALLERY_IN(Started, MailWindow_Write) {
+    FeedMailbox();
+    UIUtils::ShowSendMail("Sun Zhongmou;Ma Mengqi");
+}
+
+R47_GALLERY_IN(Started, MailWindow_Contacts) {
+    FeedMailbox();
+    UIUtils::ShowSendMail("");
+    Feed(wire::SC_GetLinkmanList{
+        .players = {Share(wire::MailPlayerInfo{.playerName = "Sun Zhongmou", .head = "Role03"}),
+                    Share(wire::MailPlayerInfo{.playerName = "Ma Mengqi", .head = "Role03"}),
+                    Share(wire::MailPlayerInfo{.playerName = "Yuan Benchu", .head = "Role01"})}});
+    Feed(wire::SC_GetPreventList{
+        .players = {Share(wire::MailPlayerInfo{.playerName = "Yuan Benchu", .head = "Role01"})}});
+    if (const Handle<MailWindow> window = UIManager::Instance().FindWindow<MailWindow>()) {
+        const Handle<RecieverView> chooser = window->data.sendMailWindow->data.recieverView;
+        chooser->SetActive(true);
+        chooser->UpdateList({window, [](std::string) {}});
+    }
+}
+
+R47_GALLERY_IN(Started, MailWindow_Gathering) {
+    if (const Handle<MailWindow> window = OpenMail(ClientMailType::REPORT)) {
+        window->Report(Titled("Gathering at the farmland"), true);
+    }
+}
+
+// A wall that fell, and the lost battle whose place is not known.
+R47_GALLERY_IN(Started, MailWindow_Wall) {
+    if (const Handle<MailWindow> window = OpenMail(ClientMailType::FIGHT)) {
+        window->Report(Titled("The walls of Yuan Benchu"), true);
+    }
+}
+
+R47_GALLERY_IN(Started, MailWindow_Defeat) {
+    if (const Handle<MailWindow> window = OpenMail(ClientMailType::FIGHT)) {
+        window->Report(Titled("Defeat on the plain"), true);
+    }
+}
+
+R47_GALLERY_IN(Started, MailWindow_Rally) {
+    if (const Handle<MailWindow> window = OpenMail(ClientMailType::FIGHT)) {
+        window->Report(Titled("Rally on Luoyang"), true);
+    }
+}
+
+R47_GALLERY_IN(Started, MailWindow_Escort) {
+    if (const Handle<MailWindow> window = OpenMail(ClientMailType::FIGHT)) {
+        window->Report(Titled("Convoy robbed"), true);
+    }
+}
+
+R47_GALLERY_IN(Started, MailWindow_Scouting) { OpenMail(ClientMailType::REPORT); }
+
+// A scouting that learnt little, by itself.
+R47_GALLERY_IN(Started, PopMailWindow_Scouting) {
+    MailUtils::Report(Titled("Scouting Lu Fengxian"), true);
+}
+
+R47_GALLERY_IN(Started, MailWindow_ScoutingCity) {
+    if (const Handle<MailWindow> window = OpenMail(ClientMailType::REPORT)) {
+        window->Report(Titled("Scouting Xuchang"), true);
+    }
+}
+
+R47_GALLERY_IN(Started, MailWindow_Scouted) {
+    if (const Handle<MailWindow> window = OpenMail(ClientMailType::REPORT)) {
+        window->Report(Titled("Your city was scouted"), true);
+    }
+}
+
+R47_GALLERY_IN(Started, PopMailWindow) { MailUtils::Report(Titled("Horses from Xiliang"), false); }
+
+R47_GALLERY_IN(Started, MailShareSelectWindow) {
+    UIManager::Instance().OpenWindow<MailShareSelectWindow>(Unmasked);
+}
+
+}  // namespace r47
