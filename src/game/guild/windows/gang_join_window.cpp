@@ -12,6 +12,7 @@
 #include "game/guild/windows/create_gang_view.h"
 #include "game/guild/windows/force_flag.h"
 #include "game/guild/windows/gang_window.h"
+#include "game/mail/windows/mail_window.h"
 #include "game/main_city/main_city_window.h"
 #include "texts/guild.h"
 #include "ui/framework/ui_manager.h"
@@ -99,7 +100,9 @@ void GangJoinItem::InitData() {
 }
 
 void GangJoinItem::SendMail() {
-    // TODO(mail): UIUtils.ShowSendMail to the guild's leader, headName.
+    if (gangData) {
+        UIUtils::ShowSendMail(gangData->headName);
+    }
 }
 
 Task<> GangJoinItem::ApplyBtn() {

@@ -18,6 +18,7 @@
 #include "game/chat/href_hub.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_window.h"
+#include "game/mail/windows/mail_window.h"
 #include "game/main_city/main_city_window.h"
 #include "game/player/player_manager.h"
 #include "texts/guild.h"
@@ -280,7 +281,11 @@ Task<> GangMemberMainView::Quit() {
 }
 
 void GangMemberMainView::OneKeySend() {
-    // TODO(mail): UIUtils.ShowSendMail to every other member, their names joined with ";".
+    std::string names;
+    for (const Ref<wire::MailPlayerInfo>& member : Manager<GangManager>().GetGangMailLists()) {
+        names += (names.empty() ? "" : ";") + member->playerName;
+    }
+    UIUtils::ShowSendMail(names);
 }
 
 Task<> GangMemberMainView::AdBtn() {
@@ -359,7 +364,9 @@ void GangMemberInfoView::SetBtns() {
 }
 
 void GangMemberInfoView::SendMail() {
-    // TODO(mail): UIUtils.ShowSendMail to the member, usal.name.
+    if (gangData && gangData->usal) {
+        UIUtils::ShowSendMail(gangData->usal->name);
+    }
 }
 
 void GangMemberInfoView::KickMember() {
