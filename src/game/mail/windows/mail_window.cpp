@@ -342,8 +342,16 @@ Task<> MailWindow::OpenMailByType() {
     const bool shown = !mails.IsEmpty();
     ShowNode(data.nomails, !shown);
     ShowMailPanel(shown);
+    // A change that leaves the tab's count keeps the list where it is, with the new records, so
+    // that rows that come into view later show them too.
     if (std::exchange(isMailChange, false) && data.loopList->Count() == mails.Count() &&
         data.loopList->currentType == currentType) {
+        const MailManager& manager = Manager<MailManager>();
+        data.loopList->mailDatas = data.loopList->mailDatas.Select([&](const auto& mail) {
+            const Ref<wire::MailInfo> current = manager.GetMailByID(mail->eid);
+            return current ? current : mail;
+        });
+        mailDatas = data.loopList->mailDatas;
         ShowNode(data.eventMask, false);
         co_return;
     }
