@@ -2,6 +2,7 @@
 
 #include "devtools/gallery/gallery.h"
 #include "game/heroes/hero_train_manager.h"
+#include "game/heroes/windows/hero_rebirth_window.h"
 #include "game/heroes/windows/hero_up_grade_level.h"
 #include "net/wire/items.h"
 #include "net/wire/player.h"
@@ -40,6 +41,19 @@ Ref<Hero> FeedGuanYu() {
 }
 
 }  // namespace
+
+// Jian Yong, exiled by Wu, back by himself in five hours and twenty minutes.
+R47_GALLERY_IN(Started, HeroReBirthWindow) {
+    Feed(wire::SC_HeroInfoOne{
+        .heroInfoOne = Share(wire::HeroInfoOne{
+            .heroId = 1011,
+            .level = 14,
+            .star = 1,
+            .state = wire::HeroState::Exile,
+            .enemyData = Share(wire::HeroEnemyData{.name = "Wu", .backTime = 5 * 3600 + 1200})})});
+    Feed(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.gold = 8600, .copper = 12000})});
+    HeroReBirthWindow::Open(Manager<HeroTrainManager>().GetHeroById(1011), 2);
+}
 
 R47_GALLERY_IN(Started, HeroUpGradeLevel) {
     const Ref<Hero> hero = FeedGuanYu();

@@ -1,5 +1,6 @@
 // What the server answers to the hero window's skill requests: teaching a hero the skill of a book,
 // and merging two books into one.
+#include "config/parse_excel_string_tool.h"
 #include "config/tables/common.h"
 #include "config/tables/heroes.h"
 #include "config/tables/items.h"
@@ -299,6 +300,29 @@ R47_SANDBOX_ANSWER(CS_PayRansom) {
     freed->enemyData = nullptr;
     owned[owned.IndexOf(hero)] = freed;
     PushHero(session, freed);
+}
+
+// An exiled or beheaded hero comes back at once for the items that his grade's quality row names
+// for his state, and is idle again. Nothing is answered: the pushes of the bag and the hero tell.
+R47_SANDBOX_ANSWER(CS_HeroBack) {
+    List<Ref<wire::HeroInfoOne>>& owned = session.State<Heroes>().owned;
+    const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(request.heroId);
+    const bool exiled = hero && hero->state == wire::HeroState::Exile;
+    if (!hero || (!exiled && hero->state != wire::HeroState::Cuthead)) {
+        return;
+    }
+    const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine(hero->heroId);
+    const Ref<ItemQuatityDefine> quality =
+        row ? TabtoyLoaderExtension::ToItemQuatityDefine(row->grade) : nullptr;
+    if (!quality || !Spend(session, ParseExcelStringTool::GetIntVec2(
+                                        exiled ? quality->heroBackItem2 : quality->heroBackItem))) {
+        return;
+    }
+    const Ref<wire::HeroInfoOne> back = Share(*hero);
+    back->state = wire::HeroState::Idle;
+    back->enemyData = nullptr;
+    owned[owned.IndexOf(hero)] = back;
+    PushHero(session, back);
 }
 
 }  // namespace r47::sandbox

@@ -29,7 +29,11 @@ constexpr Sample DemoHeroes[] = {
     {1005, 30, 2, HeroState::Dispatch, 75}, {1006, 18, 1, HeroState::Idle, 64},
     {1007, 12, 1, HeroState::Visiting, 58}, {1008, 20, 2, HeroState::Idle, 40},
     {1010, 9, 0, HeroState::Idle, 70},      {1012, 5, 0, HeroState::Captured, 30},
+    {1011, 14, 1, HeroState::Exile, 50},
 };
+
+// How long the exiled hero still waits to come back by himself.
+constexpr int ExileSeconds = 5 * 3600 + 1200;
 
 // The attributes grow with the level as the row says; power follows from them.
 List<Ref<wire::Propertys>> PropsOf(const Ref<HeroDefine>& row, int level, float loyalty) {
@@ -61,15 +65,19 @@ Ref<wire::HeroInfoOne> MakeHero(const Sample& sample) {
     if (sample.star >= 1) {
         skills.Add(Share(wire::HeroSkill{.pos = 1, .skillId = 39001}));
     }
-    return Share(wire::HeroInfoOne{.heroId = sample.heroId,
-                                   .level = sample.level,
-                                   .star = sample.star,
-                                   .troop = 500 + 40 * sample.level,
-                                   .state = sample.state,
-                                   .props = PropsOf(row, sample.level, sample.loyalty),
-                                   .skills = skills,
-                                   .buildType = sample.state == HeroState::Dispatch ? 1003 : 0,
-                                   .godStar = sample.godStar});
+    return Share(wire::HeroInfoOne{
+        .heroId = sample.heroId,
+        .level = sample.level,
+        .star = sample.star,
+        .troop = 500 + 40 * sample.level,
+        .state = sample.state,
+        .props = PropsOf(row, sample.level, sample.loyalty),
+        .skills = skills,
+        .enemyData = sample.state == HeroState::Exile
+                         ? Share(wire::HeroEnemyData{.name = "Wu", .backTime = ExileSeconds})
+                         : nullptr,
+        .buildType = sample.state == HeroState::Dispatch ? 1003 : 0,
+        .godStar = sample.godStar});
 }
 
 }  // namespace

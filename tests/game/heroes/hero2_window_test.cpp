@@ -92,7 +92,7 @@ TEST_F(HeroWindow, OpensOnTheLevelSortWithTheFirstHeroChosenAndAsksForHim) {
     const Handle<Hero2Window> window = Open();
     EXPECT_EQ(window->SortTyoe, Sort::Level);
     EXPECT_EQ(Ids(window->listViewDatas()),
-              List<int>({1003, 1005, 1004, 1008, 1006, 1007, 1010, 1012}));
+              List<int>({1003, 1005, 1004, 1008, 1006, 1011, 1007, 1010, 1012}));
     EXPECT_EQ(window->SelectedId(), 1003);
     EXPECT_EQ(Sent<wire::CS_HeroInfoOne>().Last()->heroId, 1003);
     // A push of the chosen hero redraws without asking again.
@@ -106,7 +106,7 @@ TEST_F(HeroWindow, OpensOnTheLevelSortWithTheFirstHeroChosenAndAsksForHim) {
 TEST_F(HeroWindow, FiltersKeepTheirFightingTypeAndChooseTheFirstAnew) {
     const Handle<Hero2Window> window = Open();
     window->LeftToggle->Select(static_cast<int>(Left::far));
-    EXPECT_EQ(Ids(window->listViewDatas()), List<int>({1005, 1007}));
+    EXPECT_EQ(Ids(window->listViewDatas()), List<int>({1005, 1011, 1007}));
     EXPECT_EQ(window->SelectedId(), 1005);
     window->LeftToggle->Select(static_cast<int>(Left::near));
     EXPECT_EQ(window->SelectedId(), window->listViewDatas().First().Id());
@@ -157,6 +157,8 @@ TEST_F(HeroWindow, TheArrowsStepThroughTheListAndStopAtItsEnds) {
     const Handle<Hero2Window> window = Open();
     window->LeftToggle->Select(static_cast<int>(Left::far));
     window->OnShowHeroDetailBtnClicked();
+    window->OnChangeHeroBtnClicked(false);
+    EXPECT_EQ(window->SelectedId(), 1011);
     window->OnChangeHeroBtnClicked(false);
     EXPECT_EQ(window->SelectedId(), 1007);
     EXPECT_TRUE(window->ChangeHeroLeftBtn->ActiveSelf());

@@ -41,7 +41,7 @@ struct HeroPushes : GameTest {
 };
 
 TEST_F(HeroPushes, TheListKeepsOneHeroEachInGradePowerAndIdOrder) {
-    EXPECT_EQ(Order(), List<int>({1003, 1004, 1005, 1006, 1007, 1008, 1010, 1012}));
+    EXPECT_EQ(Order(), List<int>({1003, 1004, 1005, 1006, 1007, 1008, 1011, 1010, 1012}));
     const Ref<Hero> maChao = Heroes().GetHeroById(1006);
     int heard = 0;
     Heroes().oneHeroEvent.Add(Unowned([&](const Ref<Hero>&) { ++heard; }));
@@ -55,7 +55,7 @@ TEST_F(HeroPushes, TheListKeepsOneHeroEachInGradePowerAndIdOrder) {
 
     Push(wire::SC_HeroInfoOne{.heroInfoOne = Record(1009, 1)});
     EXPECT_EQ(heard, 1);
-    EXPECT_EQ(Heroes().heroList.Count(), 9);
+    EXPECT_EQ(Heroes().heroList.Count(), 10);
     EXPECT_FALSE(Heroes().GetHeroById(-1));
 }
 

@@ -21,6 +21,7 @@
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_awaken_view.h"
 #include "game/heroes/windows/hero_base_attribut_view.h"
+#include "game/heroes/windows/hero_rebirth_window.h"
 #include "game/heroes/windows/hero_reset_window.h"
 #include "game/heroes/windows/hero_show.h"
 #include "game/heroes/windows/hero_star_view.h"
@@ -995,13 +996,9 @@ void Hero2Window::OnAttakButtonClicked(const std::string& type) {
     HeroStateActions::PickArmyFor(hero->Id(), Localized(caption));
 }
 
-void Hero2Window::OnHeroRebirthClicked() {
-    // TODO(court): open HeroReBirthWindow with the mask and Show(hero, 1).
-}
+void Hero2Window::OnHeroRebirthClicked() { HeroReBirthWindow::Open(OwnedHeroOf(_selectedId), 1); }
 
-void Hero2Window::OnHeroSaveClicked() {
-    // TODO(court): open HeroReBirthWindow with the mask and Show(hero, 2).
-}
+void Hero2Window::OnHeroSaveClicked() { HeroReBirthWindow::Open(OwnedHeroOf(_selectedId), 2); }
 
 void Hero2Window::TipMsgShow(int msgId) {
     const Ref<TipMsgDefine> row = UIUtils::GetTipMsgDefineById(msgId);

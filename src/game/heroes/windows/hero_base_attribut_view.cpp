@@ -13,6 +13,7 @@
 #include "game/heroes/windows/equip_attr_name_and_num.h"
 #include "game/heroes/windows/hero_detail_window.h"
 #include "game/heroes/windows/hero_loyal_panel.h"
+#include "game/heroes/windows/hero_rebirth_window.h"
 #include "game/heroes/windows/hero_state_actions.h"
 #include "game/heroes/windows/hero_up_grade_level.h"
 #include "game/items/item_manager.h"
@@ -225,12 +226,8 @@ void HeroBaseAttributView::OnAttakButtonClicked(const std::string& type) {
                                   type.empty() ? Localized(Texts::WarningOfAttack) : type);
 }
 
-void HeroBaseAttributView::OnHeroRebirthClicked() {
-    // TODO(court): open HeroReBirthWindow with the mask and Show(hero, 1).
-}
+void HeroBaseAttributView::OnHeroRebirthClicked() { HeroReBirthWindow::Open(_hero, 1); }
 
-void HeroBaseAttributView::OnHeroSaveClicked() {
-    // TODO(court): open HeroReBirthWindow with the mask and Show(hero, 2).
-}
+void HeroBaseAttributView::OnHeroSaveClicked() { HeroReBirthWindow::Open(_hero, 2); }
 
 }  // namespace r47
