@@ -1,6 +1,7 @@
 #include "ui/widgets/character_container.h"
 
 #include "catalog/ac_characters.h"
+#include "ui/widgets/gameplay_animators.h"
 #include "ui/widgets/render_texture_tool.h"
 
 namespace r47 {
@@ -37,14 +38,24 @@ void CharacterContainer::HandleLoadedModel(const Handle<Node>& go) {
     if (!go) {
         return;
     }
-    // TODO(battle): give baked models the materials of `GetMaterialPool`.
+    autoplay_ = go->GetOrAddComponent<AutoplayCharacterAnimation>();
+    if (GetMaterialPool) {
+        if (const Handle<IGetMaterialPool> pool =
+                GetMaterialPool->GetComponent<IGetMaterialPool>()) {
+            if (auto* baked = dynamic_cast<AnimMapBasedAnimator*>(autoplay_->Animator())) {
+                baked->SetMaterialPool(&pool->GetMaterialPool());
+            }
+        }
+    }
     ChangeAction(StartAction);
     node()->SetLocalScale(selfscaleVal > 0 ? selfscaleVal : GlobalScaleVal);
 }
 
 void CharacterContainer::ChangeAction(ActionEnum actionEnum) {
     StartAction = actionEnum;
-    // TODO(battle): play the action on the model's character animation.
+    if (autoplay_) {
+        autoplay_->Play(actionEnum);
+    }
 }
 
 void CharacterContainer::Start() {

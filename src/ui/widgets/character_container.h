@@ -29,6 +29,8 @@ enum class ActionEnum {
     Idle5,
 };
 
+class AutoplayCharacterAnimation;
+
 // A scene or window whose character models share their materials.
 class IGetMaterialPool {
 public:
@@ -68,6 +70,7 @@ private:
     void HandleLoadedModel(const Handle<Node>& go);
 
     Ref<ModelContainerCore> core_;
+    Handle<AutoplayCharacterAnimation> autoplay_;
 };
 
 }  // namespace r47

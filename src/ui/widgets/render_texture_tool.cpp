@@ -8,6 +8,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
+#include "ui/widgets/gameplay_animators.h"
+#include "ui/widgets/gameplay_name_extension.h"
 
 namespace r47 {
 
@@ -53,16 +55,22 @@ void RenderTextureTool::HandleLoadedModel(const Handle<Node>& go, const std::str
         EngineUtils::Reset(go, modelScale);
     }
     if (playSound) {
-        // TODO(battle): speak a line of the model's voice when it is shown.
+        PlaySound(GameplayNameExtension::GetRandomSoundFromModeName(modelName));
     }
-    // TODO(battle): give the model's body the shadow flag `isShadow`.
-    static_cast<void>(isShadow);
+    if (const Handle<CharacterGraphAnimator> graph =
+            go->GetComponentInChildren<CharacterGraphAnimator>(Search::All)) {
+        graph->SetBodyMatShadow(isShadow);
+    }
 }
 
 void RenderTextureTool::PlaySound(std::string_view soundName) {
     ResetAudio();
     if (!soundName.empty()) {
         audioSource_ = AudioManager::PlaySound(soundName, false);
+        if (audioSource_ && AC_Characters::IsIn_AC_Characters(soundName) &&
+            !voices_.Contains(std::string(soundName))) {
+            voices_.Add(std::string(soundName));
+        }
     }
 }
 
@@ -114,6 +122,11 @@ void RenderTextureTool::OnEnable() {
 
 void RenderTextureTool::OnDisable() {
     ResetAudio();
+    // A voice picked by chance is heard once: it does not stay loaded after the view.
+    for (const std::string& voice : voices_) {
+        AC_Characters::Container()->ForgetAsset(voice);
+    }
+    voices_.Clear();
     if (!tex_) {
         return;
     }

@@ -69,6 +69,8 @@ private:
     Ref<ModelContainerCore> core_;
     Ref<RenderTexture> tex_;
     Handle<AudioSource> audioSource_;
+    // The voices it has spoken, which go from the characters' cache when it is disabled.
+    List<std::string> voices_;
 };
 
 }  // namespace r47

@@ -560,7 +560,7 @@ void GameplayController::ResetGameplay() {
         root->TearDown();
     }
     rootSystem_ = nullptr;
-    AnimMapBasedAnimator::ClearMaterials();
+    materialPool_.Clear();
     Log::Info("ResetGameplay Done");
 }
 
@@ -856,7 +856,7 @@ void SceneObjectSystem::TearDown() {
 }
 
 void AnimMapPlaySystem::Execute() {
-    ShaderGlobals().SetFloat("_AnimGlobalTime", GameplayContext::GameTime());
+    AnimMapBasedAnimator::SetGlobalTime(GameplayContext::GameTime());
 }
 
 DelatGameTimeViewSystem::DelatGameTimeViewSystem(GameContext& context)

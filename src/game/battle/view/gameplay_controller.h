@@ -8,6 +8,7 @@
 #include "net/connect_processor.h"
 #include "net/message_dispatcher.h"
 #include "net/wire/battle.h"
+#include "ui/widgets/character_container.h"
 
 namespace r47 {
 class AudioSource;
@@ -40,7 +41,9 @@ private:
     Ref<wire::BattlePreview> preview_;
 };
 
-class GameplayController final : public Component, public IBattleStageListener {
+class GameplayController final : public Component,
+                                 public IBattleStageListener,
+                                 public IGetMaterialPool {
 public:
     Handle<Node> LeftWithdrawPosParent;
     Handle<Node> RightWithdrawPosParent;
@@ -89,6 +92,8 @@ public:
     void RunBattleRecordWithStartOrder(Ref<wire::BattleRecord> record, std::int64_t playerId,
                                        int startOrder);
     bool EndShown() const { return endStarted_; }
+    // The materials of the soldiers' baked clips, emptied when a battle is reset.
+    MaterialPool& GetMaterialPool() override { return materialPool_; }
     std::int64_t CurrentLiveBattleId() const { return currentLiveBattleId_; }
 
 protected:
@@ -127,6 +132,7 @@ private:
     Ref<MessageDispatcher> msgDispatcher_;
     Handle<AudioSource> fightingSound_;
     Action<> onBattleBack_;
+    MaterialPool materialPool_;
 };
 
 // Views that show the battle: scene objects for entities, the baked animation's clock, and the

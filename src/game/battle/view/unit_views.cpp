@@ -28,59 +28,8 @@ R47_COMPONENT(BaseViewCharacter, TransformListener);
 R47_COMPONENT(SoldierView, BaseViewCharacter);
 R47_COMPONENT(HeroView, BaseViewCharacter);
 R47_COMPONENT(FormationView, Component);
-R47_COMPONENT(AnimMapBasedAnimator, Component);
 R47_COMPONENT(BattleEffect, TransformListener, Optional(AngleRotator, Config));
 R47_COMPONENT(ArrowFire, Component, Fields(Target));
-
-namespace {
-Dict<std::string, Ref<Material>>& BakedMaterials() {
-    return AppState<Dict<std::string, Ref<Material>>>();
-}
-}  // namespace
-
-bool AnimMapBasedAnimator::Bind() {
-    const Handle<ModelRoot> root = node()->GetComponent<ModelRoot>();
-    renderer_ = node()->GetComponentInChildren<MeshRenderer>(Search::All);
-    if (!root || !root->model || !root->model->baked || !renderer_) {
-        return false;
-    }
-    model_ = root->model.Lock();
-    return true;
-}
-
-void AnimMapBasedAnimator::PlayAnimation(ActionEnum action, float startTime, float endTime) {
-    if (!model_ || !renderer_) {
-        return;
-    }
-    std::string clip = BaseViewCharacter::StateOf(action);
-    if (!model_->FindClip(clip)) {
-        clip = "Idle";
-    }
-    const std::string key = model_->name + "/" + clip;
-    Ref<Material> material = BakedMaterials().GetOr(key);
-    if (!material) {
-        const Ref<AnimationClip> found = model_->FindClip(clip);
-        const Ref<Material>& base = model_->BakedSurface().material;
-        material = New<Material>(base->shader());
-        material->SetMainTexture(base->MainTexture());
-        material->SetTexture("_AnimMap", model_->BakedClip(clip));
-        material->SetFloat("_AnimLen", found ? found->length : 0);
-        BakedMaterials().Set(key, material);
-    }
-    renderer_->SetSharedMaterial(material);
-    renderer_->propertyBlock.SetFloat("_AnimStartTime", startTime);
-    // A looping action runs on; one that ends holds its last pose.
-    renderer_->propertyBlock.SetFloat("_AnimEndTime", endTime > startTime ? endTime : 60000);
-}
-
-void AnimMapBasedAnimator::PauseAnimation() {
-    if (renderer_) {
-        renderer_->propertyBlock.SetFloat("_AnimEndTime", GameplayContext::GameTime());
-    }
-}
-
-void AnimMapBasedAnimator::ClearMaterials() { BakedMaterials().Clear(); }
-int AnimMapBasedAnimator::MaterialCount() { return BakedMaterials().Count(); }
 
 void TransformListener::SetGameEntity(GameEntity& entity) {
     entity.AddPositionListener(Handle<IPositionListener>(this));
@@ -160,16 +109,22 @@ void ArrowFire::OnEnable() {
 
 void BaseViewCharacter::SetGameEntity(GameEntity& entity) {
     // The animator first: a view without one takes no listeners that would fail on every action.
-    animator_ = node()->GetComponentInChildren<Animator>();
-    if (!animator_ && !baked_) {
-        const Handle<AnimMapBasedAnimator> baked =
-            node()->GetOrAddComponent<AnimMapBasedAnimator>();
-        if (baked->Bind()) {
-            baked_ = baked;
+    if (!graph_ && !baked_) {
+        if (IGameplayAnimator* animator = FindOrAddGameplayAnimator(node())) {
+            graph_ =
+                Handle<CharacterGraphAnimator>(dynamic_cast<CharacterGraphAnimator*>(animator));
+            baked_ = Handle<AnimMapBasedAnimator>(dynamic_cast<AnimMapBasedAnimator*>(animator));
+        }
+        if (baked_ && !baked_->IsBaked()) {
+            baked_ = nullptr;
         }
     }
-    if (!animator_ && !baked_) {
+    if (!graph_ && !baked_) {
         throw Error(Format("IGameplayAnimator not found in {0}", node()->name));
+    }
+    if (baked_) {
+        const Handle<GameplayController> controller = GameplayController::Instance();
+        baked_->SetMaterialPool(controller ? &controller->GetMaterialPool() : nullptr);
     }
     TransformListener::SetGameEntity(entity);
     gameEntity_ = Ref<GameEntity>(&entity);
@@ -179,13 +134,7 @@ void BaseViewCharacter::SetGameEntity(GameEntity& entity) {
     entity.AddCurActionListener(Handle<ICurActionListener>(this));
 }
 
-std::string BaseViewCharacter::StateOf(ActionEnum action) {
-    static constexpr const char* Names[] = {
-        "None",    "Idle",  "Run",  "Attack", "Death",  "Charging", "Controlled", "Win",   "Skill",
-        "Attack2", "Idle2", "Run2", "Skill2", "Skill3", "Hit",      "Idle3",      "Idle4", "Idle5"};
-    const auto index = static_cast<std::size_t>(action);
-    return index < std::size(Names) ? Names[index] : "Idle";
-}
+std::string BaseViewCharacter::StateOf(ActionEnum action) { return ActionName(action); }
 
 void BaseViewCharacter::OnCurAction(GameEntity&, const ActionEnum& action,
                                     const ActionPlayPriority&, const bool&) {
@@ -196,21 +145,17 @@ void BaseViewCharacter::OnCurAction(GameEntity&, const ActionEnum& action,
             baked_->PlayAnimation(action, gameEntity_->actionPlayInfo().StartTime,
                                   gameEntity_->actionPlayInfo().EndTime);
         } else {
-            baked_->PlayAnimation(action, GameplayContext::GameTime(), 0);
+            baked_->PlayAnimation(action, GameplayContext::GameTime(), 60000);
         }
         return;
     }
-    if (!animator_) {
+    if (!graph_) {
         return;
     }
     if (action == ActionEnum::None) {
-        animator_->speed = 0;
-        return;
-    }
-    animator_->speed = 1;
-    const std::string state = StateOf(action);
-    if (animator_->FindClip(state)) {
-        animator_->CrossFade(state, 0.1F);
+        graph_->PauseAnimation();
+    } else {
+        graph_->PlayAnimation(action);
     }
 }
 
@@ -338,8 +283,10 @@ void HeroView::OnEnergy(GameEntity&, const float& energy) {
 }
 
 void HeroView::OnGameTimeUpdate(float deltaGameTime) {
-    if (animator_ && gameEntity_ && gameEntity_->isEnabled()) {
-        animator_->speed = GameplayContext::GetCurActionSpeed(*gameEntity_);
+    // Nothing else moves a hero: it follows the game time at its action's speed.
+    if (graph_ && gameEntity_ && gameEntity_->isEnabled()) {
+        graph_->OnAnimationDeltaTime(deltaGameTime *
+                                     GameplayContext::GetCurActionSpeed(*gameEntity_));
     }
     // Without the skill's row there is no charge to show.
     if (isCharging_ && skillConfig_ && statusIndicator_) {

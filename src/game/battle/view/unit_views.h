@@ -4,11 +4,9 @@
 
 #include "config/tables/heroes.h"
 #include "game/battle/ecs/contexts.h"
+#include "ui/widgets/gameplay_animators.h"
 
 namespace r47 {
-class Animator;
-class MeshRenderer;
-class Model;
 class ParticleSystem;
 }  // namespace r47
 
@@ -27,24 +25,6 @@ public:
 
 protected:
     ~IGameEntityHandler() = default;
-};
-
-// Plays the clips of a crowd's baked model: each clip is a material of its own, which every
-// soldier in that clip shares, so that they are drawn as copies of one mesh; the game time of the
-// action's start and end go to the instanced values of the renderer.
-class AnimMapBasedAnimator final : public Component {
-public:
-    // False for a node without a baked model.
-    bool Bind();
-    void PlayAnimation(ActionEnum action, float startTime, float endTime);
-    void PauseAnimation();
-    // The materials of all baked clips, shared by every soldier; emptied when a battle ends.
-    static void ClearMaterials();
-    static int MaterialCount();
-
-private:
-    Handle<MeshRenderer> renderer_;
-    Ref<Model> model_;
 };
 
 // Places, turns, scales, shows and hides its node as the entity moves.
@@ -108,7 +88,8 @@ public:
     static std::string StateOf(ActionEnum action);
 
 protected:
-    Handle<Animator> animator_;
+    // One of the two: a hero's graph, or a baked soldier's clips.
+    Handle<CharacterGraphAnimator> graph_;
     Handle<AnimMapBasedAnimator> baked_;
     Ref<GameEntity> gameEntity_;
 };
