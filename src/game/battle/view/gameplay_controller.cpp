@@ -20,6 +20,7 @@
 #include "game/army/drill_ground/formation_display.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/view/camera_effects.h"
+#include "game/battle/view/skill_splats.h"
 #include "game/battle/view/unit_views.h"
 #include "game/battle/view/windows/game_end_window.h"
 #include "game/battle/view/windows/gameplay_hud.h"
@@ -36,7 +37,7 @@
 namespace r47::battle {
 
 R47_COMPONENT(GameplayController, Component, Fields(LeftWithdrawPosParent, RightWithdrawPosParent),
-              Optional(GraphicInits, CameraTrans, CameraEffect));
+              Optional(GraphicInits, CameraTrans, CameraEffect, GameSplatController, BattleRegion));
 
 namespace {
 
@@ -343,6 +344,16 @@ void GameplayController::InitWithdrawPositions() {
 
 void GameplayController::InitScene() {
     InitWithdrawPositions();
+    if (!GameSplatController) {
+        try {
+            if (const Handle<Node> splats =
+                    AC_Battle::GetAsset<Node>(AC_Battle::Items::GameSplatController, node())) {
+                GameSplatController = splats->GetComponent<battle::GameSplatController>();
+            }
+        } catch (const std::exception& error) {
+            Log::Error("The battle has no skill shapes: {0}", error.what());
+        }
+    }
     msgDispatcher_ = New<MessageDispatcher>();
     msgDispatcher_->onSC_BattleInitData.Add(this, &GameplayController::OnScBattleInitData);
     msgDispatcher_->onSC_BattleTick.Add(this, &GameplayController::OnScBattleTick);
@@ -561,6 +572,9 @@ void GameplayController::ResetGameplay() {
     }
     rootSystem_ = nullptr;
     materialPool_.Clear();
+    if (GameSplatController) {
+        GameSplatController->Reset();
+    }
     Log::Info("ResetGameplay Done");
 }
 

@@ -23,6 +23,8 @@ namespace r47::battle {
 
 class GameplayCameraEffect;
 class GameplayCameraTrans;
+class GameSplatController;
+class XZRegionDefine;
 
 // Preloads the models of a coming battle and the battle's effects while the loading view shows.
 class GameplaySceneLoadingHandler final : public Object, public ISceneLoadingHandler {
@@ -50,6 +52,10 @@ public:
     List<Handle<Node>> GraphicInits;
     Handle<GameplayCameraTrans> CameraTrans;
     Handle<GameplayCameraEffect> CameraEffect;
+    // The shapes of skill aims; the battle catalogue's "GameSplatController" when the scene has
+    // none of its own.
+    Handle<battle::GameSplatController> GameSplatController;
+    Handle<XZRegionDefine> BattleRegion;
 
     List<Vector3> LeftWithdrawPosList;
     List<Vector3> RightWithdrawPosList;
