@@ -5,6 +5,8 @@
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/change_gang_name_window.h"
 #include "game/guild/windows/editor_flag_window.h"
+#include "game/guild/windows/gang_apply_window.h"
+#include "game/guild/windows/gang_duty_views.h"
 #include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_join_window.h"
@@ -13,6 +15,7 @@
 #include "game/player/player_manager.h"
 #include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
 
 namespace r47 {
 namespace {
@@ -205,6 +208,51 @@ R47_GALLERY_IN(Started, GangMemberWindow_Member) {
                                         .headIcon = "Role02",
                                         .vIP = 6,
                                         .level = 31}));
+    }
+}
+
+// Zhang Yide, an elder, about to be given another duty; the guild's level locks none.
+R47_GALLERY_IN(Started, GangMemberWindow_Duty) {
+    if (const auto window = ShowMembers()) {
+        window->SetDuty(40002, "Zhang Yide", 3);
+    }
+}
+
+R47_GALLERY_IN(Started, GangMemberWindow_Rights) {
+    if (const auto window = ShowMembers()) {
+        window->ShowDutyInfo();
+    }
+}
+
+Handle<GangApplyView> ShowApplications() {
+    FeedLord();
+    Feed(wire::SC_GangActiveInfo{.gangId = 501, .duty = 1});
+    GangManager& gang = Manager<GangManager>();
+    if (gang.applyList.IsEmpty()) {
+        Feed(wire::SC_GangApplyList{
+            .infos = {
+                Share(wire::GangApplyList{
+                    .playerId = 50001, .power = 64000, .level = 14, .name = "Xu Shu"}),
+                Share(wire::GangApplyList{
+                    .playerId = 50002, .power = 58000, .level = 12, .name = "Liao Hua"}),
+                Share(wire::GangApplyList{
+                    .playerId = 50003, .power = 41000, .level = 9, .name = "<i>Ma Dai</i>"})}});
+    }
+    const auto window = UIManager::Instance().OpenWindow<GangApplyView>(PopUp);
+    if (window) {
+        window->ShowApplyLists();
+    }
+    return window;
+}
+
+R47_GALLERY_IN(Started, GangApplyView) { ShowApplications(); }
+
+R47_GALLERY_IN(Started, GangApplyView_Settings) {
+    if (const auto window = ShowApplications()) {
+        window->data.toggleGroup->SelectWithoutCallback(1);
+        window->EnableListView(false);
+        window->data.settingView->ShowData(Share(wire::SC_GangJoinLimit{
+            .level = 5, .power = 20000, .autoJion = 0, .noticeSide = "All lords welcome."}));
     }
 }
 

@@ -17,6 +17,8 @@
 #include "game/chat/chat_manager.h"
 #include "game/chat/href_hub.h"
 #include "game/guild/gang_manager.h"
+#include "game/guild/windows/gang_apply_window.h"
+#include "game/guild/windows/gang_duty_views.h"
 #include "game/guild/windows/gang_window.h"
 #include "game/mail/windows/mail_window.h"
 #include "game/main_city/main_city_window.h"
@@ -51,9 +53,8 @@ R47_RECORD(GangMemberInfoViewData,
                   killCount, battle, city, coord, headIcon));
 R47_COMPONENT(GangMemberInfoView, Component, Fields(data),
               Methods(SendMail, KickMember, ChangeLeader, OnAddFriend, OnDeleteFriend));
-R47_COMPONENT(GangMemberWindow, WindowBase, Fields(mainView, infoView),
-              Optional(dutyChangeView, dutyInfo),
-              Methods(BackToMemberList, ShowApplyView, ShowDutyInfo, CloseWindow));
+R47_COMPONENT(GangMemberWindow, WindowBase, Fields(mainView, infoView, dutyChangeView, dutyInfo),
+              Methods(BackToMemberList, ShowApplyView, ShowDutyInfo, HideDutyInfo, CloseWindow));
 
 namespace {
 
@@ -504,33 +505,32 @@ void GangMemberWindow::BackToMemberInfo(std::int64_t playId) {
     }
 }
 
-void GangMemberWindow::SetDuty(std::int64_t, const std::string&, int) {
-    // TODO(guild): show the duty change view at the member, DutyChangeView.ShowData(id, name,
-    // duty).
+void GangMemberWindow::SetDuty(std::int64_t id, const std::string& name, int duty) {
+    SetDutyChangeView(true);
+    dutyChangeView->ShowData(id, name, duty);
 }
 
 Task<> GangMemberWindow::ShowApplyView() {
     if (co_await Manager<GangManager>().GetApplyList()) {
-        // TODO(guild): open GangApplyView over the members window and ShowData.
+        if (const auto window = UIManager::Instance().OpenWindow<GangApplyView>(PopUp)) {
+            window->ShowData();
+        }
     }
 }
 
 void GangMemberWindow::ShowDutyInfo() {
-    if (dutyInfo) {
-        dutyInfo->SetActive(true);
-        UIUtils::OutBounce(dutyInfo);
-    }
+    dutyInfo->SetActive(true);
+    UIUtils::OutBounce(dutyInfo);
 }
+
+void GangMemberWindow::HideDutyInfo() { dutyInfo->SetActive(false); }
 
 void GangMemberWindow::SetMainView(bool shown) { mainView->node()->SetActive(shown); }
 
 void GangMemberWindow::SetDutyChangeView(bool shown) {
-    if (!dutyChangeView) {
-        return;
-    }
-    dutyChangeView->SetActive(shown);
+    dutyChangeView->node()->SetActive(shown);
     if (shown) {
-        UIUtils::OutBounce(dutyChangeView);
+        UIUtils::OutBounce(dutyChangeView->node());
     }
 }
 

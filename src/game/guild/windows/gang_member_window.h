@@ -12,6 +12,7 @@
 namespace r47 {
 
 class Button;
+class DutyChangeView;
 class Image;
 class Label;
 class UISelectGroup;
@@ -161,13 +162,14 @@ public:
     void SetDuty(std::int64_t id, const std::string& name, int duty);
     Task<> ShowApplyView();
     void ShowDutyInfo();
+    void HideDutyInfo();
     void CloseWindow() { FinishWindow(); }
     void SetMainView(bool shown);
     void SetDutyChangeView(bool shown);
     void SetInfoView(bool shown);
 
     Handle<GangMemberMainView> mainView;
-    Handle<Node> dutyChangeView;
+    Handle<DutyChangeView> dutyChangeView;
     Handle<GangMemberInfoView> infoView;
     Handle<Node> dutyInfo;
 
