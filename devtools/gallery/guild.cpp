@@ -11,6 +11,7 @@
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_join_window.h"
 #include "game/guild/windows/gang_member_window.h"
+#include "game/guild/windows/gang_science_window.h"
 #include "game/guild/windows/gang_window.h"
 #include "game/player/player_manager.h"
 #include "net/wire/player.h"
@@ -253,6 +254,24 @@ R47_GALLERY_IN(Started, GangApplyView_Settings) {
         window->EnableListView(false);
         window->data.settingView->ShowData(Share(wire::SC_GangJoinLimit{
             .level = 5, .power = 20000, .autoJion = 0, .noticeSide = "All lords welcome."}));
+    }
+}
+
+// One science donated to, one ready for research, one researching and one at its top level.
+R47_GALLERY_IN(Started, GangScienceWindow) {
+    FeedLord();
+    Feed(wire::SC_GangActiveInfo{.gangId = 501, .duty = 1});
+    GangManager& gang = Manager<GangManager>();
+    if (gang.gangScienceList.IsEmpty()) {
+        gang.scienceDonateCur = 3;
+        gang.scienceDonateMax = 10;
+        for (const auto& science : {wire::GangScience{.id = 1, .lv = 3},
+                                    wire::GangScience{.id = 2, .lv = 1, .currJifen = 120}}) {
+            gang.gangScienceList.Set(science.id, Share(science));
+        }
+    }
+    if (const auto window = UIManager::Instance().OpenWindow<GangScienceWindow>()) {
+        window->ShowData();
     }
 }
 

@@ -182,7 +182,7 @@ void SeedDemo(Session& session, Guild& guild) {
     }
     guild.limit = {.level = 5, .power = 20000, .autoJion = 0, .noticeSide = "All lords welcome."};
     guild.sciences = {{1, Share(wire::GangScience{.id = 1, .lv = 3})},
-                      {2, Share(wire::GangScience{.id = 2, .lv = 2, .currJifen = 260})},
+                      {2, Share(wire::GangScience{.id = 2, .lv = 1, .currJifen = 270})},
                       {3, Share(wire::GangScience{.id = 3, .lv = 0, .currJifen = 100})}};
     guild.helps = {Share(wire::GangHelpBeInfo{.playerId = 40002,
                                               .type = 1,
@@ -641,8 +641,9 @@ R47_SANDBOX_ANSWER(CS_GangScienceJx) {
 R47_SANDBOX_ANSWER(CS_GangScienceLearn) {
     const Ref<Guild> guild = Own(session);
     const Ref<wire::GangScience> science = guild ? ScienceOf(*guild, request.id) : nullptr;
+    // The next level's row says what its research needs.
     const Ref<GangScienceLvDefine> level =
-        science ? TabtoyLoaderExtension::ToGangScienceLvDefine.Find(science->id, science->lv)
+        science ? TabtoyLoaderExtension::ToGangScienceLvDefine.Find(science->id, science->lv + 1)
                 : nullptr;
     const Ref<GangScienceDefine> row =
         science ? TabtoyLoaderExtension::ToGangScienceDefine.Find(request.id) : nullptr;

@@ -182,7 +182,9 @@ TEST_F(Leader, ScienceStagesOpenOnceTheStageBeforeIsFinished) {
     EXPECT_FALSE(Gang().IsLock(1));
     EXPECT_TRUE(Gang().IsLock(2));
     ASSERT_TRUE(Pilot::Await(Gang().GetGangScienceList()));
-    EXPECT_TRUE(Gang().IsLock(2)) << "logging is at level 2 of 3";
+    EXPECT_TRUE(Gang().IsLock(2)) << "logging is at level 1 of 3";
+    Gang().SetScienceData(2);
+    EXPECT_TRUE(Gang().IsLock(2));
     Gang().SetScienceData(2);
     EXPECT_FALSE(Gang().IsLock(2));
     EXPECT_EQ(Gang().gangScienceList[2]->endTime, 0);

@@ -15,6 +15,7 @@
 #include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_member_window.h"
+#include "game/guild/windows/gang_science_window.h"
 #include "game/main_city/main_city_window.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/change_name_window.h"
@@ -248,7 +249,9 @@ void GangMainView::MemberBtn() {
 
 Task<> GangMainView::ScienceBtn() {
     if (co_await Manager<GangManager>().GetGangScienceList()) {
-        // TODO(guild): open the science window.
+        if (const auto window = UIManager::Instance().OpenWindow<GangScienceWindow>()) {
+            window->ShowData();
+        }
     }
 }
 
