@@ -56,8 +56,8 @@ R47_GALLERY_IN(Started, GatherDetail) {
                                        .x = 118,
                                        .y = 121,
                                        .myArmyId = 1});
-    gathering->sold.Add(Share(wire::GroupInfo{.heroId = 1001, .soldId = 1, .soldNum = 1200}));
-    gathering->sold.Add(Share(wire::GroupInfo{.heroId = 1002, .soldId = 2, .soldNum = 800}));
+    gathering->sold.Add(Share(wire::GroupInfo{.heroId = 1001, .soldId = 101, .soldNum = 1200}));
+    gathering->sold.Add(Share(wire::GroupInfo{.heroId = 1002, .soldId = 201, .soldNum = 800}));
     Manager<GatherDetailManager>().OpenGatherDetail(gathering);
     Pilot::Expect("GatherDetail");
 }

@@ -1,6 +1,8 @@
 #include "config/tables/worldmap.h"
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
 #include "game/city/city_scene_manager.h"
 #include "game/world/map_item_data.h"
 #include "game/world/ops/map_menu_operation.h"
@@ -9,6 +11,7 @@
 #include "game/world/ops/windows/mini_map_window.h"
 #include "game/world/ops/windows/relic_window.h"
 #include "game/world/ops/windows/world_deployment_window.h"
+#include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
 #include "game/world/ops/windows/world_map_item_ui.h"
 #include "game/world/ops/windows/world_map_menu_ui.h"
@@ -236,6 +239,15 @@ R47_GALLERY_IN(Started, BossgardInfoWindow) {
             .teamInfo = Share(wire::TeamInfoMsg{
                 .units = {member("Guan Yu"), member("Sun Ce"), member("Ma Chao")}})}),
         12, 12060);
+}
+
+// The health of a wounded march, as it shows over the march's figure.
+R47_GALLERY(WorldMapDynamicVctUI) {
+    const Handle<WorldMapDynamicVctUI> label =
+        Gallery::Place("WorldMapDynamicVctUI")->GetComponent<WorldMapDynamicVctUI>();
+    label->SetEnabled(false);
+    label->hp->SetFillAmount(0.756F);
+    label->hp_value->SetText("75.60%");
 }
 
 Ref<wire::SC_YiJiInfo> RelicState(std::int64_t needTime) {

@@ -48,6 +48,8 @@ constexpr const char* LordNames[] = {"Cao Ren",   "Sun Ce",   "Ma Chao",   "Lu S
 
 // Where the sample's ruins stand: one beside the lord's city, others further off.
 const Vector2Int RelicPlaces[] = {{124, 116}, {180, 96}, {300, 310}, {420, 200}};
+// And a world boss, a little further off.
+const Vector2Int BossPlace{112, 128};
 
 struct WorldState {
     WorldState() {
@@ -60,26 +62,40 @@ struct WorldState {
             PlaceCity(*row);
         }
         for (const Vector2Int& near : RelicPlaces) {
-            PlaceRelic(near);
+            PlaceNear(near, [](Vector2Int cell) {
+                auto relic = New<wire::SC_ViewMoveOne>();
+                relic->sceneType = 0;
+                relic->id = 900000 + cell.x * 1000 + cell.y;
+                relic->level = 1;
+                relic->name = "Ruins";
+                return relic;
+            });
         }
+        PlaceNear(BossPlace, [](Vector2Int cell) {
+            auto boss = New<wire::SC_ViewMoveOne>();
+            boss->sceneType = 19;
+            boss->sceneTypeSub = 12060;
+            boss->modelId = 601;
+            boss->id = 950000 + cell.x * 1000 + cell.y;
+            boss->level = 10;
+            boss->monster = Share(wire::ViewMonster{.currHp = 3766, .maxHp = 5000});
+            return boss;
+        });
     }
 
-    // Ruins stand at the nearest empty cell to a place of the sample's.
-    void PlaceRelic(Vector2Int near) {
+    // What the sample adds stands at the nearest empty cell to its place.
+    void PlaceNear(Vector2Int near,
+                   const std::function<Ref<wire::SC_ViewMoveOne>(Vector2Int)>& make) {
         for (int reach = 0; reach < 12; ++reach) {
             for (int dx = -reach; dx <= reach; ++dx) {
                 for (int dy = -reach; dy <= reach; ++dy) {
                     const Vector2Int cell(near.x + dx, near.y + dy);
                     if (std::max(std::abs(dx), std::abs(dy)) == reach && Free(cell.x, cell.y, 1) &&
                         !objects.ContainsKey(cell)) {
-                        auto relic = New<wire::SC_ViewMoveOne>();
-                        relic->sceneType = 0;
-                        relic->id = 900000 + cell.x * 1000 + cell.y;
-                        relic->x = cell.x;
-                        relic->y = cell.y;
-                        relic->level = 1;
-                        relic->name = "Ruins";
-                        Add(relic);
+                        const Ref<wire::SC_ViewMoveOne> object = make(cell);
+                        object->x = cell.x;
+                        object->y = cell.y;
+                        Add(object);
                         return;
                     }
                 }
@@ -251,6 +267,15 @@ Ref<wire::SC_ViewMoveOne> At(int x, int y) { return World().objects.GetOr(Vector
 Ref<wire::SC_ViewMoveOne> City(int cityId) {
     return World().cities.Find(
         [&](const Ref<wire::SC_ViewMoveOne>& city) { return city->id == cityId; });
+}
+
+Ref<wire::SC_ViewMoveOne> Find(std::int64_t id) {
+    for (const auto& [cell, object] : World().objects) {
+        if (object->id == id) {
+            return object;
+        }
+    }
+    return nullptr;
 }
 
 bool Remove(const Ref<wire::SC_ViewMoveOne>& object) {

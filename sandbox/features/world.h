@@ -12,6 +12,8 @@ namespace WorldObjects {
 Ref<wire::SC_ViewMoveOne> At(int x, int y);
 // The map city of a MapCity id, or null.
 Ref<wire::SC_ViewMoveOne> City(int cityId);
+// The object of that id, or null.
+Ref<wire::SC_ViewMoveOne> Find(std::int64_t id);
 // Whether it was there.
 bool Remove(const Ref<wire::SC_ViewMoveOne>& object);
 // Records a monster's death for the lord: his highest level of its kind.

@@ -1,7 +1,12 @@
 // The server's side of the map's operations: scouting estimates, another lord's card, speeding a
 // march up, and the system armies of the map cities with their recruitment.
+#include "config/tables/common.h"
+#include "config/tabtoy_loader.h"
 #include "net/wire/map_operations.h"
+#include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
+#include "sandbox/features/goods.h"
+#include "sandbox/features/world.h"
 #include "sandbox/features/world_contest.h"
 #include "sandbox/session.h"
 
@@ -79,6 +84,55 @@ R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
                                           .three = 150,
                                           .four = 9});
     session.ReplyState();
+}
+
+// The world bosses: the lord's fights and the purchases he has left.
+struct BossFights {
+    int num = 3;
+    int buynum = 2;
+};
+
+void PushBossFights(Session& session) {
+    const BossFights& fights = session.State<BossFights>();
+    session.Push(wire::SC_BossNum{.num = fights.num, .buynum = fights.buynum});
+}
+
+R47_SANDBOX_ON_ENTER(420) { PushBossFights(session); }
+
+// A boss of the map with a team of two against it.
+R47_SANDBOX_ANSWER(CS_BossInfo) {
+    const Ref<wire::SC_ViewMoveOne> boss = WorldObjects::Find(request.bossId);
+    if (!boss || boss->sceneType != 19) {
+        session.Push(wire::SC_BossInfo{.bossId = request.bossId});
+        return;
+    }
+    session.Push(wire::SC_BossInfo{
+        .bossId = boss->id,
+        .modelId = boss->modelId,
+        .currHp = boss->monster ? boss->monster->currHp : 0,
+        .maxHp = boss->monster ? boss->monster->maxHp : 0,
+        .power = 900'000,
+        .endTime = NowMilliseconds() + 45 * 60 * 1000,
+        .posx = boss->x,
+        .posy = boss->y,
+        .killAward = 9501,
+        .jionAward = 9502,
+        .teamInfo = Share(wire::TeamInfoMsg{
+            .units = {Share(wire::TeamUnitInfo{.name = "Sun Ce", .head = "hero_sunce"}),
+                      Share(wire::TeamUnitInfo{.name = "Ma Chao", .head = "hero_machao"})}})});
+}
+
+// One more fight for the cost of the game's table, while purchases are left.
+R47_SANDBOX_ANSWER(CS_BossNumBuy) {
+    BossFights& fights = session.State<BossFights>();
+    const Ref<GlobalConfigDefine> global = TabtoyLoader::GlobalConfig();
+    const Goods pairs = ParseExcelStringTool::GetIntVec2(global->bossNumBuy);
+    const Goods cost = pairs.IsEmpty() ? Goods() : Goods{pairs[0]};
+    if (fights.buynum > 0 && fights.num < global->bossNumMax && Spend(session, cost)) {
+        ++fights.num;
+        --fights.buynum;
+    }
+    PushBossFights(session);
 }
 
 R47_SANDBOX_ANSWER(CS_SysArmyDef) { session.Push(CityArmies(session, request.cityId)); }

@@ -7,6 +7,7 @@
 #include "config/tables/worldmap.h"
 #include "core/timer.h"
 #include "game/player/player_manager.h"
+#include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
@@ -86,6 +87,17 @@ void ArmyItinerary::Init(Ref<wire::SC_PushArmyOne> data) {
         color = ColourOf(armyData->colour);
         figure = FigureOf(armyData->troopType);
         PlayAudio();
+        ShowDynamicVctUI();
+    }
+}
+
+void ArmyItinerary::ShowDynamicVctUI() {
+    // A march of no health leaves the bar as it is.
+    if (armyData->curHpPer <= 0) {
+        return;
+    }
+    if (const Handle<WorldMapDynamicVctUI> label = WorldMapDynamicVctUI::Current()) {
+        label->ShowHP(armyData->curHpPer / 100, Handle<ArmyItinerary>(this));
     }
 }
 

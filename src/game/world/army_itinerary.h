@@ -75,6 +75,8 @@ private:
     void UnloadEffect();
     // The marching sound, unless the march waits.
     void PlayAudio();
+    // Points the map's health label at the march, when it has health.
+    void ShowDynamicVctUI();
 
     Handle<Timer> fightTimer_;
     Handle<Timer> soundTimer_;

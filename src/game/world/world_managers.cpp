@@ -1,8 +1,13 @@
 #include "game/world/world_managers.h"
 
+#include "app/language_manager.h"
 #include "config/table_lookups.h"
+#include "config/tables/common.h"
 #include "config/tables/worldmap.h"
+#include "config/tabtoy_loader.h"
+#include "engine/canvas/label.h"
 #include "engine/scene/node.h"
+#include "game/player/buff_manager.h"
 #include "game/player/player_manager.h"
 #include "game/world/map_item_data.h"
 #include "game/world/ops/windows/bossgard_info_window.h"
@@ -13,6 +18,7 @@
 #include "net/wire/worldmap.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/tips.h"
+#include "ui/widgets/help_panels.h"
 
 namespace r47 {
 namespace {
@@ -22,12 +28,17 @@ constexpr int NoSuchFilterText = 10535;
 // A favourite updated in place, and one added.
 constexpr int FavoriteUpdatedText = 10494;
 constexpr int FavoriteAddedText = 10495;
+// The boss fights' count, the title of their purchase, and the buff that counts the purchases.
+constexpr int BossFightsText = 14420;
+constexpr int BuyBossFightsText = 14419;
+constexpr int BossFightBuysBuff = 124;
 // Shown on the mini map without a guild's name.
 constexpr int CountyTown = 11003;
 
 }  // namespace
 
 R47_COMPONENT(MiniMapCloud, Component, Fields(target, self));
+R47_COMPONENT(BossFightNum, Component, Fields(text), Methods(OnAddClick));
 
 // The mini map.
 
@@ -173,6 +184,59 @@ Task<bool> BossgardManager::BuyFightTime() {
     const Ref<wire::SC_BossNum> counts =
         co_await Request<wire::SC_BossNum>(wire::CS_BossNumBuy{}, OnFailure::GiveNull);
     co_return counts != nullptr;
+}
+
+// The boss fights' count.
+
+std::optional<std::pair<int, int>> BossFightNum::FirstCost(std::string_view cost) {
+    for (const std::string& pair : Split(cost, ',')) {
+        const List<std::string> parts = Split(pair, ':');
+        if (parts.Count() < 2 || Trim(parts[0]).empty() || Trim(parts[1]).empty()) {
+            continue;
+        }
+        const std::optional<int> item = TryParseInt(parts[0]);
+        if (!item || *item < 0) {
+            continue;
+        }
+        return std::pair(*item, TryParseInt(parts[1]).value_or(0));
+    }
+    return std::nullopt;
+}
+
+void BossFightNum::OnEnable() {
+    if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
+        Listen(player->OnScBossNumChange, &BossFightNum::Refresh);
+    }
+    Refresh();
+}
+
+void BossFightNum::Refresh() {
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    text->SetText(Localized(BossFightsText, player ? player->GetBossFightNum() : 0));
+}
+
+void BossFightNum::OnAddClick() {
+    const Ref<GlobalConfigDefine> global = TabtoyLoader::GlobalConfig();
+    const std::optional<std::pair<int, int>> cost = FirstCost(global ? global->bossNumBuy : "");
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    if (!cost || !player) {
+        return;
+    }
+    const Handle<BuyTimesWindow> window = UIManager::Instance().OpenWindow<BuyTimesWindow>(PopUp);
+    if (!window) {
+        return;
+    }
+    const Handle<BuffManager> buffs = FindManager<BuffManager>();
+    window->ShowData(Localized(BuyBossFightsText), player->GetBossFightBuyNum(),
+                     buffs ? buffs->GetBuffPairByType(BossFightBuysBuff).Value : 0,
+                     player->GetBossFightNum(), global->bossNumMax, cost->first, cost->second,
+                     {this, &BossFightNum::OnBuyFightTime}, nullptr);
+    window->ShowThirdLine(false);
+}
+
+Task<bool> BossFightNum::OnBuyFightTime(int /*time*/) {
+    const Handle<BossgardManager> bosses = FindManager<BossgardManager>();
+    co_return bosses&& co_await bosses->BuyFightTime();
 }
 
 // County deployment.

@@ -108,6 +108,23 @@ public:
     Event<Ref<wire::SC_BossInfo>, int, int> OnBossInfo;
 };
 
+// The lord's count of boss fights beside a button that buys more.
+class BossFightNum : public Component {
+public:
+    // The first pair of a cost written "item:count,…"; none without a valid one.
+    static std::optional<std::pair<int, int>> FirstCost(std::string_view cost);
+
+    void Refresh();
+    void OnAddClick();
+    // Buys one fight, whatever `time` says; true once the server has sent the new counts.
+    Task<bool> OnBuyFightTime(int time);
+
+    Handle<Label> text;
+
+private:
+    void OnEnable() override;
+};
+
 // The requests of the county deployment window.
 class WorldDeploymentManager : public BaseManager {
 public:

@@ -1,5 +1,9 @@
 #include "game/world/army_itinerary.h"
 
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/node.h"
+#include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
 #include "net/wire/worldmap.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/ui/stage_test.h"
@@ -87,6 +91,41 @@ TEST_F(Marches, KeepsOneDrawingForEachMarchOfTheList) {
     layer.AddOneArmy(March(3, 8, 0, 9000));
     EXPECT_EQ(layer.Drawings()[1]->armyData->state, 8);
     EXPECT_EQ(layer.Datas().Count(), 2);
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+TEST_F(Marches, ShowTheirHealthOnTheMapsOneLabelWhileTheyAreDrawn) {
+    const Handle<Node> hud = Node::Create("HUD");
+    const Handle<WorldMapDynamicVctUI> label = WorldMapDynamicVctUI::Create(hud);
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->node()->ActiveSelf());
+    const Ref<ArmyItinerary> wounded = New<ArmyItinerary>();
+    Ref<wire::SC_PushArmyOne> march = March(1, 1, 0, 60'000);
+    march->curHpPer = 75.6F;
+    wounded->Init(march);
+    EXPECT_TRUE(label->node()->ActiveSelf());
+    EXPECT_EQ(label->hp_value->Text(), "75.60%");
+    EXPECT_NEAR(label->hp->FillAmount(), 0.756, 1e-5);
+    // A march of no health leaves the label with the one before.
+    const Ref<ArmyItinerary> other = New<ArmyItinerary>();
+    other->Init(March(2, 1, 0, 60'000));
+    EXPECT_EQ(label->followTarget.Get(), wounded.Get());
+    label->ShowHP(0, Handle<ArmyItinerary>(wounded));
+    EXPECT_FALSE(label->node()->ActiveSelf());
+    label->ShowHP(0.5F, Handle<ArmyItinerary>(wounded));
+    EXPECT_EQ(label->hp_value->Text(), "50.00%");
+    // Once the march is no longer drawn the label goes.
+    wounded->Park();
+    label->RefreshPosition();
+    EXPECT_FALSE(label->node()->ActiveSelf());
+    EXPECT_FALSE(label->followTarget);
+    WorldMapDynamicVctUI::Destroy();
+    EXPECT_FALSE(WorldMapDynamicVctUI::Current());
 }
 
 }  // namespace

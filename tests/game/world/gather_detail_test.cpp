@@ -2,6 +2,8 @@
 
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/node.h"
+#include "net/wire/common.h"
 #include "net/wire/worldmap.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/ui_manager.h"
@@ -26,6 +28,26 @@ TEST_F(Gathering, CountsTheAmountOnWhileTheReservesRunDown) {
     Pilot::Wait(2);
     EXPECT_EQ(window->ui.currentCount->Text(), "20");
     EXPECT_EQ(window->ui.reserves->Text(), "50");
+}
+
+TEST_F(Gathering, ListsEachTroopGroupsSoldiersInPlainDigits) {
+    const Handle<GatherDetail> window = UIManager::Instance().OpenWindow<GatherDetail>(PopUp);
+    ASSERT_TRUE(window);
+    window->Init(Share(wire::SC_CheckGatherInfo{
+        .modelId = 1,
+        .syTime = 60'000,
+        .sold = {Share(wire::GroupInfo{.heroId = 1003, .soldId = 101, .soldNum = 1500}), nullptr,
+                 Share(wire::GroupInfo{.heroId = 1004, .soldId = 4242, .soldNum = 7})}}));
+    const List<Handle<Node>>& rows = window->ui.armyInfo->ItemUsed;
+    ASSERT_EQ(rows.Count(), 2);
+    const Handle<MonsterListItem> first = rows[0]->GetComponent<MonsterListItem>();
+    EXPECT_EQ(first->ui.soldierNum->Text(), "1500");
+    EXPECT_FALSE(first->ui.name->Text().empty());
+    EXPECT_EQ(first->data.heroId, 1003);
+    // A soldier that no table knows shows its count and no name.
+    const Handle<MonsterListItem> second = rows[1]->GetComponent<MonsterListItem>();
+    EXPECT_EQ(second->ui.soldierNum->Text(), "7");
+    EXPECT_EQ(second->ui.name->Text(), "");
 }
 
 TEST_F(Gathering, ClosesWhenTheTimeRunsOut) {

@@ -25,7 +25,9 @@ constexpr int SpeedText = 10534;
 }  // namespace
 
 R47_RECORD(GatherDetail::UI, Fields(typeIcon, resourceIcon, miniIcon, name, position, reserves,
-                                    costTime, speed, targetCount, currentCount, armyRow, armyInfo));
+                                    costTime, speed, targetCount, currentCount, armyInfo));
+R47_RECORD(MonsterListItem::UI, Fields(icon, name, soldierNum));
+R47_COMPONENT(MonsterListItem, UIGridItemBase, Fields(ui));
 R47_COMPONENT(GatherDetail, WindowBase, Fields(ui), Methods(OnClick_Recall, OnClick_Close));
 
 void GatherDetail::Init(Ref<wire::SC_CheckGatherInfo> info) {
@@ -81,33 +83,22 @@ void GatherDetail::RefreshInfo() {
 }
 
 void GatherDetail::RefreshArmyInfo() {
-    for (const Handle<Node>& row : rows_) {
-        if (row) {
-            row->SetActive(false);
-        }
-    }
-    using namespace TabtoyLoaderExtension;
-    int index = 0;
+    List<MonsterListItem::Data> slots;
     for (const Ref<wire::GroupInfo>& slot : data->sold) {
-        if (!slot) {
-            continue;
+        if (slot) {
+            slots.Add(
+                {.heroId = slot->heroId, .soldierId = slot->soldId, .soldierNum = slot->soldNum});
         }
-        if (index >= rows_.Count()) {
-            rows_.Add(Instantiate(ui.armyRow, ui.armyInfo));
-        }
-        const Handle<Node> row = rows_[index++];
-        row->SetActive(true);
-        const Ref<SoldierDefine> soldier = ToSoldierDefine.Find(slot->soldId);
-        const Ref<HeroDefine> hero = ToHeroDefine.Find(slot->heroId);
-        if (const Handle<Image> head = row->FindDescendant("head")->GetComponent<Image>()) {
-            head->SetSprite(UIUtils::GetIconByString(soldier ? soldier->headIcon : ""));
-        }
-        row->FindDescendant("hero")->GetComponent<Label>()->SetText(hero ? Localized(hero->nameId)
-                                                                         : std::string());
-        row->FindDescendant("soldier")->GetComponent<Label>()->SetText(
-            soldier ? Localized(soldier->nameId) : std::string());
-        row->FindDescendant("count")->GetComponent<Label>()->SetText(std::to_string(slot->soldNum));
     }
+    ui.armyInfo->SetCount(slots);
+}
+
+void MonsterListItem::SetData(Data slot) {
+    data = slot;
+    const Ref<SoldierDefine> soldier = TabtoyLoaderExtension::ToSoldierDefine.Find(data.soldierId);
+    ui.icon->SetSprite(UIUtils::GetIconByString(soldier ? soldier->headIcon : ""));
+    ui.name->SetText(soldier ? Localized(soldier->nameId) : std::string());
+    ui.soldierNum->SetText(std::to_string(data.soldierNum));
 }
 
 void GatherDetail::OnClick_Recall() {

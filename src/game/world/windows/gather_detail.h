@@ -5,6 +5,7 @@
 
 #include "core/timer.h"
 #include "ui/framework/window_base.h"
+#include "ui/lists/grid_count.h"
 
 namespace r47 {
 
@@ -14,6 +15,28 @@ struct SC_CheckGatherInfo;
 
 class Image;
 class Label;
+
+// One troop group of the army at the spot: its soldiers' kind and count. The hero is carried and
+// not shown.
+class MonsterListItem : public UIGridItemBase {
+public:
+    struct Data {
+        int heroId = 0;
+        int soldierId = 0;
+        int soldierNum = 0;
+    };
+    struct UI {
+        Handle<Image> icon;
+        Handle<Label> name;
+        Handle<Label> soldierNum;
+    };
+
+    void ShowData(const Any& value) override { SetData(value.AsOr<Data>()); }
+    void SetData(Data slot);
+
+    UI ui;
+    Data data;
+};
 
 class GatherDetail : public WindowBase {
 public:
@@ -28,9 +51,8 @@ public:
         Handle<Label> speed;
         Handle<Label> targetCount;
         Handle<Label> currentCount;
-        // One row of the army's soldiers, copied for each slot.
-        Handle<Node> armyRow;
-        Handle<Node> armyInfo;
+        // One row for each troop group of the army.
+        Handle<UIGridCount> armyInfo;
     };
 
     void Init(Ref<wire::SC_CheckGatherInfo> info);
@@ -51,7 +73,6 @@ private:
     void RefreshArmyInfo();
 
     Handle<Timer> animation_;
-    List<Handle<Node>> rows_;
 };
 
 }  // namespace r47

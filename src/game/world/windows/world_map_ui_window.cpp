@@ -2,10 +2,12 @@
 
 #include "app/language_manager.h"
 #include "core/await_patch_extension.h"
+#include "core/transf_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "game/player/player_manager.h"
 #include "game/world/ops/windows/mini_map_window.h"
+#include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
 #include "game/world/ops/windows/world_map_item_ui.h"
 #include "game/world/ops/windows/world_map_menu_ui.h"
@@ -36,9 +38,9 @@ void CityDefPower::InitSlider(float value, float min, float max) {
         ui->Init(value, min, max);
     }
 }
+R47_COMPONENT(WorldMapRangeUI, Component, Fields(_distance, _item1), Methods(OnClick_BackSelfCity));
 R47_COMPONENT(WorldMapUIWindow, WindowBase,
-              Fields(_position, rangeUI, rangeText, rangeArrow, buttonPanel, btnTf, navigationGrid,
-                     navigationPoint),
+              Fields(_position, rangeUI, buttonPanel, btnTf, navigationGrid, navigationPoint),
               Methods(OnClick_BackCity, OnClick_OpenCollection, OnClick_OpenOccupy,
                       OnClick_OpenGoto, OnClick_OpenMiniMap, OnClick_OpenSearch,
                       OnClick_SwitchState, OnAnimationComplete));
@@ -60,22 +62,23 @@ void WorldMapUIWindow::DoEnable() {
 void WorldMapUIWindow::CreateUI() {
     updateRange = true;
     if (rangeUI) {
-        rangeUI->SetActive(false);
+        rangeUI->Hide();
     }
     UpdateNavigation();
     WorldMapDynamicUI::Create(mainRoot);
     if (const Handle<WorldMapManager> map = WorldMapControl::MapManager()) {
         WorldMapMenu::Create(map->node(), mainRoot);
     }
-    // TODO(world): the marches' health labels of the map's windows join here.
+    WorldMapDynamicVctUI::Create(mainRoot);
 }
 
 void WorldMapUIWindow::DestroyUI() {
     WorldMapMenu::Destroy();
     WorldMapDynamicUI::Destroy();
+    WorldMapDynamicVctUI::Destroy();
     updateRange = false;
     if (rangeUI) {
-        rangeUI->SetActive(false);
+        rangeUI->Hide();
     }
 }
 
@@ -103,20 +106,27 @@ void WorldMapUIWindow::ShowPosition(const WorldMapIndex& index) {
     if (!rangeUI || !profile) {
         return;
     }
-    const bool far = distance > HomeDistance;
-    rangeUI->SetActive(far);
-    if (!far) {
+    if (distance <= HomeDistance) {
+        rangeUI->Hide();
         return;
     }
-    if (rangeText) {
-        rangeText->SetText(Localized(DistanceText, distance));
+    const Vector2 home = WorldMapIndex(profile->x, profile->y, true).ToVector2();
+    rangeUI->SetDistance(distance, WorldMapTool::PointAngle(home, index.ToVector2()));
+}
+
+void WorldMapRangeUI::SetDistance(int distance, float angle) {
+    node()->SetActive(true);
+    if (_item1) {
+        _item1->SetLocalRotation(TransfUtils::ToQuaterZ(angle + 180, true));
     }
-    if (rangeArrow) {
-        const Vector2 home = WorldMapIndex(profile->x, profile->y, true).ToVector2();
-        const float angle = WorldMapTool::PointAngle(index.ToVector2(), home);
-        rangeArrow->SetLocalEulerAngles({0, 0, angle});
+    if (_distance) {
+        _distance->SetText(Localized(DistanceText, distance));
     }
 }
+
+void WorldMapRangeUI::Hide() { node()->SetActive(false); }
+
+void WorldMapRangeUI::OnClick_BackSelfCity() { WorldMapControl::BackMyCity(); }
 
 void WorldMapUIWindow::OnClick_BackCity() {
     if (distance < HomeDistance) {

@@ -52,13 +52,24 @@ public:
     void InitSlider(float value, float min, float max);
 };
 
+// The arrow towards the own city with its distance; a tap takes the view home.
+class WorldMapRangeUI : public Component {
+public:
+    // Shows the arrow turned half a circle from `angle`, the direction in degrees from the own
+    // city to the view.
+    void SetDistance(int distance, float angle);
+    void Hide();
+    void OnClick_BackSelfCity();
+
+    Handle<Label> _distance;
+    Handle<Node> _item1;
+};
+
 class WorldMapUIWindow : public WindowBase {
 public:
     Handle<Label> _position;
     // The arrow towards the own city and its distance.
-    Handle<Node> rangeUI;
-    Handle<Label> rangeText;
-    Handle<Node> rangeArrow;
+    Handle<WorldMapRangeUI> rangeUI;
     // The folding panel of buttons and its arrow.
     Handle<Node> buttonPanel;
     Handle<Node> btnTf;
