@@ -11,6 +11,7 @@
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/await_patch_extension.h"
+#include "engine/assets/text_asset.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
 #include "engine/render/shader_values.h"
@@ -19,15 +20,18 @@
 #include "game/army/army_formation.h"
 #include "game/army/drill_ground/formation_display.h"
 #include "game/battle/data/gameplay_config.h"
+#include "game/battle/view/battle_tutorials.h"
 #include "game/battle/view/camera_effects.h"
 #include "game/battle/view/skill_splats.h"
 #include "game/battle/view/unit_views.h"
 #include "game/battle/view/windows/game_end_window.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/player/player_manager.h"
+#include "net/codec.h"
 #include "net/server_connector.h"
 #include "platform/login/login_manager.h"
 #include "texts/battle_scene.h"
+#include "texts/world.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/messages.h"
@@ -292,6 +296,142 @@ Task<> GameplayController::PlayRecordWithOrder(Ref<wire::BattleRecord> record,
     }
 }
 
+namespace {
+
+enum class TutorialKind { Scripted, First, Resource };
+
+Task<> PlayTutorialOf(TutorialKind kind, std::string headImg, std::string playerName,
+                      Action<> onBattleBack) {
+    static constexpr const char* Names[] = {"PlayTutorial", "PlayTutorialFirst",
+                                            "PlayTutorialResouce"};
+    const char* name = Names[static_cast<int>(kind)];
+    Log::Info("GameplayController::{0}", name);
+    if (GameplayController::Instance() || Entering()) {
+        Log::Info(kind == TutorialKind::Scripted
+                      ? "GameplayController::PlayTutorial already in tutorial, return!"
+                      : "GameplayController::PlayTutorial already in {0}, return!",
+                  name);
+        co_return;
+    }
+    using Items = AC_Battle::Items;
+    const Items item = kind == TutorialKind::Scripted ? Items::TutorialRecord
+                       : kind == TutorialKind::First  ? Items::TutorialFirstRecord
+                                                      : Items::ResourceUnlockBattle;
+    const Ref<TextAsset> file = AC_Battle::GetAsset<TextAsset>(item);
+    const Ref<wire::BattleRecord> record = Decode<wire::BattleRecord>(file->bytes);
+    if (!record->initData || record->initData->groupDatas.Count() < 2) {
+        Log::Error("The tutorial's record {0} has not both sides", AC_Battle::ToStringQuick(item));
+        co_return;
+    }
+    const auto side = [&](int index) -> wire::GroupData& {
+        Ref<wire::GroupData>& group = record->initData->groupDatas[index];
+        group = group ? Share(wire::GroupData(*group)) : New<wire::GroupData>();
+        return *group;
+    };
+    const auto named = [](wire::GroupData& group, int nameId, std::string head) {
+        group.nameId = nameId;
+        group.name = Localized(nameId);
+        group.headImg = std::move(head);
+    };
+    const GameplayConfig& config = GameplayConfig::Value();
+    BattleMode mode = BattleMode::PlotRecord;
+    int battleType = config.TutorialBattleType;
+    switch (kind) {
+    case TutorialKind::Scripted:
+        side(0).playerId = 0;
+        side(0).headImg = std::move(headImg);
+        side(0).name = std::move(playerName);
+        side(1).headImg = "Head200";
+        break;
+    case TutorialKind::First:
+        side(0).playerId = 0;
+        named(side(0), Texts::BattleTutorialLord, "Head02");
+        named(side(1), Texts::BattleTutorialFirstFoe, "Head79");
+        for (Ref<wire::ActorData>& actor : record->initData->actorDatas) {
+            if (actor && actor->soldierConfigId == 507) {
+                actor = Share(wire::ActorData(*actor));
+                actor->soldierConfigId = 405;
+            }
+        }
+        mode = BattleMode::FirstTutorial;
+        battleType = config.TutorialFirstBattleType;
+        if (!record->end) {
+            record->end = New<wire::FightEnd>();
+        }
+        break;
+    case TutorialKind::Resource:
+        side(0).playerId = 0;
+        named(side(0), Texts::BattleTutorialResourceLord, "Head06");
+        named(side(1), Texts::WorldKindBoar, "Head202");
+        mode = BattleMode::ResourceTutorial;
+        battleType = config.TutorialResourceBattleType;
+        if (!record->end) {
+            record->end = New<wire::FightEnd>();
+        }
+        break;
+    }
+    record->battleType = battleType;
+    GameplayContext::SetBattleType(battleType);
+    const std::optional<AC_Scenes::Items> scene = SceneOf(battleType);
+    if (!scene) {
+        co_return;
+    }
+    const auto handler = New<GameplaySceneLoadingHandler>(*record->initData);
+    Entering() = true;
+    struct Done {
+        ~Done() { Entering() = false; }
+    } done;
+    co_await SceneDirector::Instance().EnterScene(*scene, true, handler);
+    if (const Handle<GameplayController> controller = GameplayController::Instance()) {
+        controller->SetOnBattleBack(std::move(onBattleBack));
+        co_await controller->RunTutorial(record, mode);
+    }
+}
+
+}  // namespace
+
+Task<> GameplayController::PlayTutorial(std::string headImg, std::string playerName,
+                                        Action<> onBattleBack) {
+    return PlayTutorialOf(TutorialKind::Scripted, std::move(headImg), std::move(playerName),
+                          std::move(onBattleBack));
+}
+
+Task<> GameplayController::PlayTutorialFirst(Action<> onBattleBack) {
+    return PlayTutorialOf(TutorialKind::First, "", "", std::move(onBattleBack));
+}
+
+Task<> GameplayController::PlayTutorialResouce(Action<> onBattleBack) {
+    return PlayTutorialOf(TutorialKind::Resource, "", "", std::move(onBattleBack));
+}
+
+const Ref<BattleTutorialBase>& GameplayController::TutorialOf(BattleMode mode) const {
+    return mode == BattleMode::FirstTutorial      ? battleTutorialsFirst_
+           : mode == BattleMode::ResourceTutorial ? battleTutorialResource_
+                                                  : battleTutorials_;
+}
+
+Task<> GameplayController::RunTutorial(Ref<wire::BattleRecord> record, BattleMode mode) {
+    ResetGameplay();
+    endStarted_ = false;
+    fightEnd_ = record->end;
+    rootSystem_ =
+        GameplayContext::InitBattle(0, record->initData, mode, CreateViewSystems(), this, 0);
+    const Ref<ecs::Systems> root = rootSystem_;
+    const Ref<BattleTutorialBase> script = TutorialOf(mode);
+    try {
+        co_await script->Init(record->initData->actorDatas, root);
+    } catch (const std::exception& error) {
+        // The opener neither feeds the ticks nor starts the battle.
+        Log::Error("The tutorial's opening failed: {0}", error.what());
+        co_return;
+    }
+    if (rootSystem_ != root) {
+        co_return;
+    }
+    GameplayContext::AddTickCache(record->ticks, false);
+    BattleStart(0);
+}
+
 void GameplayController::ResetBattle() {
     if (const Handle<GameplayController> controller = Instance()) {
         controller->ResetGameplay();
@@ -354,6 +494,9 @@ void GameplayController::InitScene() {
             Log::Error("The battle has no skill shapes: {0}", error.what());
         }
     }
+    battleTutorials_ = New<BattleTutorials>(this);
+    battleTutorialsFirst_ = New<BattleTutorialsFirst>(this);
+    battleTutorialResource_ = New<BattleTutorialResource>(this);
     msgDispatcher_ = New<MessageDispatcher>();
     msgDispatcher_->onSC_BattleInitData.Add(this, &GameplayController::OnScBattleInitData);
     msgDispatcher_->onSC_BattleTick.Add(this, &GameplayController::OnScBattleTick);

@@ -21,6 +21,7 @@ class GameplayHud;
 
 namespace r47::battle {
 
+class BattleTutorialBase;
 class GameplayCameraEffect;
 class GameplayCameraTrans;
 class GameSplatController;
@@ -74,6 +75,11 @@ public:
     static Task<> PlayRecordWithOrder(std::string recordName, std::int64_t milliseconds);
     static Task<> PlayRecordWithOrder(Ref<wire::BattleRecord> record, AC_Scenes::Items scene,
                                       int order, bool test);
+    // The scripted tutorial battles of the stored records.
+    // TODO(tutorial): the guide's steps start these three.
+    static Task<> PlayTutorial(std::string headImg, std::string playerName, Action<> onBattleBack);
+    static Task<> PlayTutorialFirst(Action<> onBattleBack);
+    static Task<> PlayTutorialResouce(Action<> onBattleBack);
     static void ResetBattle();
     // The start order of a replay from `milliseconds`; 0 without a tick length.
     static int StartOrderOf(std::int64_t milliseconds, float tickTime);
@@ -85,6 +91,8 @@ public:
     static Task<> OnExitScene();
 
     Task<> Back();
+    // Told once the battle has been left.
+    void SetOnBattleBack(Action<> onBattleBack) { onBattleBack_ = std::move(onBattleBack); }
     static Task<> Leave(BattleMode mode, Action<> onBack);
     void InitGraphics();
     void StartPlayFightingSound();
@@ -97,6 +105,9 @@ public:
     void RunBattleRecord(Ref<wire::BattleRecord> record, std::int64_t playerId);
     void RunBattleRecordWithStartOrder(Ref<wire::BattleRecord> record, std::int64_t playerId,
                                        int startOrder);
+    // Builds the battle, lets the script open it, and then feeds it the record's ticks.
+    Task<> RunTutorial(Ref<wire::BattleRecord> record, BattleMode mode);
+    const Ref<BattleTutorialBase>& TutorialOf(BattleMode mode) const;
     bool EndShown() const { return endStarted_; }
     // The materials of the soldiers' baked clips, emptied when a battle is reset.
     MaterialPool& GetMaterialPool() override { return materialPool_; }
@@ -139,6 +150,9 @@ private:
     Handle<AudioSource> fightingSound_;
     Action<> onBattleBack_;
     MaterialPool materialPool_;
+    Ref<BattleTutorialBase> battleTutorials_;
+    Ref<BattleTutorialBase> battleTutorialsFirst_;
+    Ref<BattleTutorialBase> battleTutorialResource_;
 };
 
 // Views that show the battle: scene objects for entities, the baked animation's clock, and the

@@ -1,0 +1,67 @@
+#include "game/battle/data/gameplay_config.h"
+#include "game/battle/logic/gameplay_context.h"
+#include "game/battle/view/battle_tutorials.h"
+#include "game/battle/view/gameplay_controller.h"
+#include "game/player/player_manager.h"
+#include "tests/support/game/game_test.h"
+
+namespace r47::battle {
+namespace {
+
+struct BattleTutorial : GameTest {
+    BattleTutorial() { Enter<PlayerManager>(); }
+
+    static void WaitForTick(int order) {
+        Pilot::WaitUntil(
+            [&] { return GameplayContext::IsInit() && GameplayContext::CurTickOrder() >= order; },
+            "the tick", 60);
+    }
+};
+
+TEST_F(BattleTutorial, TheScriptedBattleSummonsItsHeroesAndPausesForEachSkillsAim) {
+    bool back = false;
+    GameplayController::PlayTutorial("Head02", "Liu Bei", Unowned([&back] { back = true; }));
+    Pilot::WaitUntil([] { return GameplayController::IsUpdating(); }, "the tutorial to play", 60);
+    const Handle<GameplayController> controller = GameplayController::Instance();
+    EXPECT_EQ(GameplayContext::Mode(), BattleMode::PlotRecord);
+    ASSERT_TRUE(controller->GameSplatController);
+    const GameplayConfig& config = GameplayConfig::Value();
+
+    WaitForTick(config.FirstSkillTickOrder);
+    EXPECT_EQ(controller->GameSplatController->CurSplat(),
+              controller->GameSplatController->Ray.Get());
+    WaitForTick(config.SecondSkillTickOrder);
+    EXPECT_EQ(controller->GameSplatController->CurSplat(),
+              controller->GameSplatController->Circle.Get());
+    EXPECT_EQ(controller->GameSplatController->Circle->node()->Position(), config.SecondSkillPos);
+    WaitForTick(config.ThirdSkillTickOrder);
+    EXPECT_EQ(controller->GameSplatController->CurSplat(),
+              controller->GameSplatController->Sector.Get());
+    Pilot::Wait(3);
+    EXPECT_FALSE(controller->GameSplatController->IsHolding());
+}
+
+using BattleTutorialScript = StageTest;
+
+TEST_F(BattleTutorialScript, NicknamesStopAtTheirFirstErrorAndAFeaturedHeroMustBeThere) {
+    TestLog::ExpectError("stop at an error");
+    const Dict<int, std::string> nicks = BattleTutorialBase::ParseNicks("3:232001,4:x,5:232002");
+    EXPECT_EQ(nicks.Count(), 1);
+    EXPECT_TRUE(nicks.ContainsKey(3));
+    EXPECT_TRUE(BattleTutorialBase::ParseNicks("").IsEmpty());
+
+    List<Ref<wire::ActorData>> actors = {
+        Share(wire::ActorData{.formationActorId = 1, .heroConfigId = 1003}),
+        Share(wire::ActorData{.formationActorId = 2, .heroConfigId = 1004})};
+    EXPECT_EQ(BattleTutorialBase::FindAndRemove(actors, 1004)->formationActorId, 2);
+    EXPECT_EQ(actors.Count(), 1);
+    try {
+        BattleTutorialBase::FindAndRemove(actors, 1009);
+        ADD_FAILURE() << "a missing hero was found";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "hero 1009 not found in BattleTutorial");
+    }
+}
+
+}  // namespace
+}  // namespace r47::battle
