@@ -15,10 +15,15 @@ constexpr float TickTime = 0.5F;
 // Ticks in one push; a push goes out every so many ticks' time.
 constexpr int TicksAPush = 2;
 constexpr int RewardExp = 120;
+// The live battle of this id loses one tick on the way, as a poor network might, and has it sent
+// again only when the client asks for it.
+constexpr std::int64_t LossyBattleId = 13;
+constexpr int LostTickOrder = 10;
 
 struct LiveBattle {
     GeneratedBattle battle;
     int pushed = 0;  // Ticks sent so far, in order.
+    int lost = 0;    // The order of a tick that was not sent after all.
     bool left = false;
     bool over = false;
     Ref<Scheduled> next;
@@ -76,7 +81,10 @@ void PushNext(Session& session, std::int64_t id) {
     const List<Ref<wire::TickData>>& ticks = live->battle.ticks;
     wire::SC_BattleTick message;
     for (int i = 0; i < TicksAPush && live->pushed < ticks.Count(); ++i) {
-        message.ticks.Add(ticks[live->pushed++]);
+        const Ref<wire::TickData>& tick = ticks[live->pushed++];
+        if (tick->order != live->lost) {
+            message.ticks.Add(tick);
+        }
     }
     session.Push(message);
     if (live->pushed < ticks.Count()) {
@@ -103,6 +111,7 @@ R47_SANDBOX_ANSWER(CS_ReadyJoinBattle) {
     }
     const auto live = New<LiveBattle>();
     live->battle = GenerateBattle(SpecFor(session, request.id));
+    live->lost = request.id == LossyBattleId ? LostTickOrder : 0;
     battles.live.Add(request.id, live);
     session.Push(wire::SC_BattleInitData{.initData = live->battle.init});
     PushNext(session, request.id);
@@ -124,6 +133,9 @@ R47_SANDBOX_ANSWER(CS_TickRequest) {
             // Only ticks that were sent before are sent again.
             if (order >= 1 && order <= live->pushed) {
                 message.ticks.Add(live->battle.ticks[order - 1]);
+                if (order == live->lost) {
+                    live->lost = 0;
+                }
             }
         }
         if (message.ticks.Count() > 0) {
