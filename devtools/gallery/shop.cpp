@@ -40,4 +40,6 @@ R47_GALLERY_IN(Started, RmbShopWindow_Limited) { OpenShop(2); }
 
 R47_GALLERY_IN(Started, RmbShopWindow_Cards) { OpenShop(3); }
 
+R47_GALLERY_IN(Started, RmbShopWindow_TimeLimited) { OpenShop(4); }
+
 }  // namespace r47

@@ -7,9 +7,11 @@
 #include "engine/scene/wait.h"
 #include "game/activity/reward_week_manager.h"
 #include "game/items/item_openers.h"
+#include "game/shop/rmb_shop_type1_item_controller.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "platform/account/platform_api_setting.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 
@@ -66,10 +68,15 @@ List<RmbShopDisplayRow> RmbShopManager::GetDisplayDataByType(int type, int curTy
 }
 
 List<RmbShopDisplayRow> RmbShopManager::MakeDisplayData(
-    int type, [[maybe_unused]] int curType1Label, const List<Ref<RmbShopDefine>>& configs) const {
+    int type, int curType1Label, const List<Ref<RmbShopDefine>>& configs) const {
     List<RmbShopDisplayRow> rows;
     if (type == TypeTimeLimited) {
-        // TODO(shop): the offers that the device drew for curType1Label; none until they are kept.
+        for (const Ref<wire::RmbShopClientCacheItem>& offer :
+             RmbShopType1ItemController::Instance().GetItemsByLabel(
+                 curType1Label, UIUtils::ClientTime(), configs)) {
+            const Ref<RmbShopDefine> row = ToRmbShopDefine.Find(offer->shopItemId);
+            rows.Add({.templateName = row ? row->template_ : "", .row = row, .offer = offer});
+        }
         return rows;
     }
     for (const Ref<RmbShopDefine>& row : configs) {

@@ -105,13 +105,20 @@ void UIToggleGroup::Awake() {
         lists = node()->GetComponentsInChildren<UIToggleItem>(Search::Active);
     }
     for (int i = 0; i < lists.Count(); ++i) {
-        const Handle<UIToggleItem> item = lists[i];
-        item->Prepare();
-        item->toggle->onValueChanged.Add(this,
-                                         [this, item](bool isOn) { OnClickToggle(isOn, item); });
-        if (item->toggle->IsOn()) {
-            defaultIndex = i;
-        }
+        Join(lists[i], i);
+    }
+}
+
+void UIToggleGroup::AddItem(const Handle<UIToggleItem>& item) {
+    lists.Add(item);
+    Join(item, lists.Count() - 1);
+}
+
+void UIToggleGroup::Join(const Handle<UIToggleItem>& item, int index) {
+    item->Prepare();
+    item->toggle->onValueChanged.Add(this, [this, item](bool isOn) { OnClickToggle(isOn, item); });
+    if (item->toggle->IsOn()) {
+        defaultIndex = index;
     }
 }
 

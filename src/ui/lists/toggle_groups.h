@@ -57,12 +57,15 @@ public:
     void ResetItems() { Select(defaultIndex); }
     // Shows as many items as there are texts, labelled with them.
     void SetList(const List<std::string>& strs);
+    // An item made after the group woke; one that is on becomes the default.
+    void AddItem(const Handle<UIToggleItem>& item);
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void Join(const Handle<UIToggleItem>& item, int index);
     void OnClickToggle(bool isOn, const Handle<UIToggleItem>& item);
     void SetToggleState(bool b, const Handle<UIToggleItem>& item);
 

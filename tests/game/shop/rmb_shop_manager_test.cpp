@@ -1,7 +1,10 @@
 #include "game/shop/rmb_shop_manager.h"
 
+#include "engine/canvas/canvas.h"
+#include "engine/scene/application.h"
 #include "net/wire/shop.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -105,6 +108,14 @@ TEST_F(RmbShopState, ACreditedPurchaseIsShownAndTheShopAskedAgainEvenWithAnUnkno
     EXPECT_EQ(Sent<wire::CS_GetRmbShopInfo>().Count(), asked + 1);
     // The sandbox's state followed.
     EXPECT_EQ(Shop().GetItemBuyNum(202), 1);
+
+    // The goods stand in the gain window, and a tap on them closes it.
+    const Handle<Node> cell = Pilot::Expect("ItemsGainWindow/ItemShowView");
+    Pilot::Wait(1);
+    const Vector2 point = Canvases::ScreenRect(cell).Center() / Vector2(Screen::Size());
+    Pilot::Tap(Format("@{0},{1}", point.x, point.y));
+    Pilot::ExpectGone("ItemsGainWindow");
+    EXPECT_FALSE(UIManager::Instance().FindWindow("ItemDetailWindow"));
 }
 
 }  // namespace

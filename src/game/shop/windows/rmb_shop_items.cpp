@@ -10,9 +10,11 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 #include "game/items/item_show_view.h"
+#include "game/shop/rmb_shop_type1_item_controller.h"
 #include "platform/store/store.h"
 #include "texts/shop.h"
 #include "ui/lists/grid_count.h"
+#include "ui/lists/scroll_events.h"
 #include "ui/utils/edition.h"
 #include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
@@ -27,6 +29,10 @@ R47_COMPONENT(NormalRmbShopItem, IRmbShopItem,
 R47_COMPONENT(CountLimitedRmbShopItem, IRmbShopItem,
               Fields(NameText, GoldText, VipText, Icon, ItemParent, OldPriceText, BuyMoneyText,
                      CountLimitText, ItemValueText));
+R47_COMPONENT(TimeLimitedRmbShopItem, IRmbShopItem,
+              Fields(NameText, TimeText, VipText, Icon, ItemListView, BuyMoneyText),
+              Optional(ParentScrollDragger, TimeUpdateInterval));
+R47_COMPONENT(RmbShopIconItem, BaseListViewItem, Fields(ItemShowView, NameText, NumText));
 R47_COMPONENT(MonthCardRmbShopItem, IRmbShopItem,
               Fields(NameText, PriceText, CurrencyCodeText, DailyCoin, DailyGold, TotalGold,
                      EnjoyingSymbol, EnjoyingTimeParent, EnjoyingTimeText, ItemParent),
@@ -63,8 +69,14 @@ Task<> Buy(int id) {
     if (!PlatformInterface::IsSuccess(result)) {
         UIUtils::SimpleTips(result.RetDesc().empty() ? Localized(Texts::ShopPurchaseFailed)
                                                      : result.RetDesc());
+        co_return;
     }
+    RmbShopType1ItemController::MarkPurchased(id);
 }
+
+struct ExpiredOffers : Object {
+    Event<> event;
+};
 
 }  // namespace
 
@@ -226,6 +238,75 @@ void MonthCardRmbShopItem::TimeTriggerAction() {
     if (left > 0) {
         EnjoyingTimeText->SetText(UIUtils::ToTimespanFormatStr(left, ShowSec));
     }
+}
+
+Event<>& TimeLimitedRmbShopItem::OnOneItemExpired() { return AppState<ExpiredOffers>().event; }
+
+void TimeLimitedRmbShopItem::SetData(const RmbShopDisplayRow& data) {
+    CacheItem = data.offer;
+    _config =
+        CacheItem ? TabtoyLoaderExtension::ToRmbShopDefine.Find(CacheItem->shopItemId) : nullptr;
+    if (!_config) {
+        timing_ = false;
+        return;
+    }
+    const Ref<RmbShopType1LabelDefine> label =
+        TabtoyLoaderExtension::ToRmbShopType1Label(_config->type1LabelId);
+    _endTimestampInSec =
+        static_cast<int>(CacheItem->timeStampInSec) + (label ? label->refreshTimeSec : 0);
+    elapsed_ = 0;
+    timing_ = true;
+    NameText->SetText(LanguageManager::ToLanguage(_config->nameId));
+    SetIcon(*Icon, _config->icon);
+    VipText->SetText(VipLine(_config->vipExp));
+    BuyMoneyText->SetText(PriceText(_config->id));
+    ItemListView->UpdateList(ParseExcelStringTool::ParseItemStrToListParas(_config->goods));
+    EditionPrice(*BuyMoneyText, _config->id);
+}
+
+void TimeLimitedRmbShopItem::SetScrollRect(const Handle<Node>& scrollView) {
+    if (ParentScrollDragger) {
+        ParentScrollDragger->scroll = scrollView;
+    }
+}
+
+void TimeLimitedRmbShopItem::Update() {
+    if (!timing_) {
+        return;
+    }
+    elapsed_ += Time::DeltaTime();
+    if (elapsed_ > TimeUpdateInterval) {
+        elapsed_ = 0;
+        TimeTriggerAction();
+    }
+}
+
+void TimeLimitedRmbShopItem::TimeTriggerAction() {
+    const int left = _endTimestampInSec - UIUtils::ClientTime();
+    if (left > 0) {
+        TimeText->SetText(UIUtils::ToTimespanFormatStr(left, ShowSec));
+        return;
+    }
+    TimeText->SetText("");
+    timing_ = false;
+    OnOneItemExpired().Invoke();
+}
+
+void RmbShopIconItem::SetData(const Any& data, Handle<ListView> listView) {
+    BaseListViewItem::SetData(data, listView);
+    if (!data.Is<ParseExcelStringTool::Paras>()) {
+        return;
+    }
+    const auto goods = data.As<ParseExcelStringTool::Paras>();
+    const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine.Find(goods.key);
+    if (!item) {
+        Log::Error("金币商城: goods {0} 找不到配置！", goods.key);
+        return;
+    }
+    SetActive(true);
+    NameText->SetText(LanguageManager::ToLanguage(item->nameId));
+    NumText->SetText(Format("x{0}", goods.val));
+    ItemShowView->SetConfigId(goods.key, static_cast<int>(goods.val), true);
 }
 
 bool MonthCardRmbShopItem::CanBuy() const {

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "game/shop/rmb_shop_manager.h"
+#include "ui/lists/list_view.h"
 
 namespace r47 {
 
 class Image;
+class ItemShowView;
 class Label;
+class ListView;
+class OnScrollDragger;
 class UIGridCount;
 
 class IRmbShopItem : public Component {
@@ -98,6 +102,48 @@ private:
     int _endTime = 0;
     float elapsed_ = 0;
     bool timing_ = false;
+};
+
+// A pack of the time-limited page, with the time until its offer is withdrawn.
+class TimeLimitedRmbShopItem : public IRmbShopItem {
+public:
+    Handle<Label> NameText;
+    Handle<Label> TimeText;
+    Handle<Label> VipText;
+    Handle<Image> Icon;
+    // Of RmbShopIconItem cells, one for each of the goods.
+    Handle<ListView> ItemListView;
+    Handle<OnScrollDragger> ParentScrollDragger;
+    Handle<Label> BuyMoneyText;
+    float TimeUpdateInterval = 0.5F;
+
+    static constexpr bool ShowSec = false;
+    // Raised once by each cell whose offer runs out while it is shown.
+    static Event<>& OnOneItemExpired();
+
+    void SetData(const RmbShopDisplayRow& data) override;
+    void SetScrollRect(const Handle<Node>& scrollView) override;
+    void TimeTriggerAction();
+
+    Ref<wire::RmbShopClientCacheItem> CacheItem;
+
+protected:
+    void Update() override;
+
+private:
+    int _endTimestampInSec = 0;
+    float elapsed_ = 0;
+    bool timing_ = false;
+};
+
+// One of the goods of a time-limited pack: its icon, its name and its count.
+class RmbShopIconItem : public BaseListViewItem {
+public:
+    Handle<r47::ItemShowView> ItemShowView;
+    Handle<Label> NameText;
+    Handle<Label> NumText;
+
+    void SetData(const Any& data, Handle<ListView> listView) override;
 };
 
 // Shows the goods of a goods string as item cells, the counts cut to whole numbers.

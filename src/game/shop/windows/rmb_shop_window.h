@@ -1,5 +1,7 @@
 // The gold shop: a row of page tabs by shop type, the gold packs first, and the cells of the page
-// shown, each made from the template that its row names. A new shop state rebuilds the page.
+// shown, each made from the template that its row names; the time-limited page has a tab for each
+// of its labels. A new shop state rebuilds the page, and on the time-limited page so does an offer
+// that runs out.
 #pragma once
 
 #include "game/shop/rmb_shop_manager.h"
@@ -13,6 +15,8 @@ class UIToggleGroup;
 class RmbShopWindow : public WindowBase {
 public:
     Handle<UIToggleGroup> MyToggleGroup;
+    // The labels of the time-limited page, one tab for each row of their table.
+    Handle<UIToggleGroup> Type1PageToggle;
     Handle<ScrollView> ScrollRect;
     Handle<Node> ItemParent;
     Handle<Node> GoldItemParent;
@@ -23,10 +27,13 @@ public:
     int CurType1Label = 1;
 
     void ToggleMyGroup(std::string value);
+    void ToggleType1PageGroup(std::string value);
     void Refresh();
+    void RefreshWhenTypeTimeLimited();
     void ShowType(int type);
     void ResetAllItems();
-    // The page of the tab at index 1, the packs.
+    // The page of the tab at index 1, the packs; an opener's choice stands over the gold page
+    // that the opening shows.
     void ShowGiftPackage();
 
 protected:
@@ -35,6 +42,10 @@ protected:
 
 private:
     Task<> Open();
+    void InitType1PageLabel();
+
+    // A page was chosen since the window was last opened.
+    bool pageChosen_ = false;
 };
 
 }  // namespace r47
