@@ -2,6 +2,8 @@
 
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "game/shop/windows/first_recharge_window.h"
+#include "game/shop/windows/link_pack_window.h"
 #include "game/shop/windows/rmb_shop_window.h"
 #include "platform/store/store.h"
 #include "ui/framework/ui_manager.h"
@@ -41,5 +43,22 @@ R47_GALLERY_IN(Started, RmbShopWindow_Limited) { OpenShop(2); }
 R47_GALLERY_IN(Started, RmbShopWindow_Cards) { OpenShop(3); }
 
 R47_GALLERY_IN(Started, RmbShopWindow_TimeLimited) { OpenShop(4); }
+
+// The first tier with its general, not yet paid for; the second, ready to claim.
+R47_GALLERY_IN(Started, FirstRechargeWindow) {
+    UIManager::Instance().OpenWindow<FirstRechargeWindow>(PopUp)->ShowData(
+        Share(wire::SC_OpenFirstPayPannel{.rewardIndex = 1, .rmb = 0}));
+}
+
+R47_GALLERY_IN(Started, FirstRechargeWindow_Claim) {
+    UIManager::Instance().OpenWindow<FirstRechargeWindow>(PopUp)->ShowData(
+        Share(wire::SC_OpenFirstPayPannel{.rewardIndex = 3, .rmb = 120}));
+}
+
+// Two packs of five bought: the third to buy, the fourth after it, and the last one locked.
+R47_GALLERY_IN(Started, LinkPackWindow) {
+    Feed(wire::SC_LinkPackPanel{.id = 2});
+    UIManager::Instance().OpenWindow<LinkPackWindow>(PopUp)->SetUIData();
+}
 
 }  // namespace r47

@@ -1,10 +1,14 @@
 // The gold shop of the sample lord: the gold pack of 60 bought before, so that its first-purchase
-// bonus is gone, the second general's pack bought once, and a month card that ends in twelve days.
+// bonus is gone, the second general's pack bought once, a month card that ends in twelve days, and
+// every tier of the first recharge claimed.
 // The store's payments are credited here, as the game server does once the store has told it.
 #include "config/tables/shop.h"
 
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lookups.h"
+#include "config/tables/common.h"
+#include "config/tables/items.h"
+#include "config/tabtoy_loader.h"
 #include "net/wire/shop.h"
 #include "sandbox/features/goods.h"
 
@@ -28,6 +32,10 @@ struct RmbShop {
     Dict<int, int> bought;
     // Of the low and the advanced card; 0 for none.
     std::int64_t monthCardEnds[2] = {0, 0};
+    // The first recharge: the tier that the lord is on, past the last since the sample lord has
+    // claimed them all, and what he has recharged since he reached it, in the table's unit.
+    int firstPayTier = 1 + static_cast<int>(TabtoyLoader::Config().PayReward.Count());
+    float recharged = 0;
 };
 
 void PushShop(Session& session) {
@@ -61,8 +69,83 @@ R47_SANDBOX_ON_PURCHASE {
         std::int64_t& end = shop.monthCardEnds[row->vipCard == 1 ? 0 : 1];
         end = std::max(end, NowMilliseconds()) + MonthCardDays * Day;
     }
+    // The column that the client leaves unread holds the price, which counts towards the tier.
+    shop.recharged += row->cnyTest;
     session.Push(wire::SC_BuyGoodsResult{
         .goods = {Share(wire::BuyGoodsStruct{.goods = productId, .state = first ? 1 : 0})}});
+}
+
+R47_SANDBOX_ON_ENTER(500) {
+    session.Push(
+        wire::SC_FirstPayRewardIndex{.rewardIndex = session.State<RmbShop>().firstPayTier});
+}
+
+R47_SANDBOX_ANSWER(CS_OpenFirstPayPannel) {
+    const RmbShop& shop = session.State<RmbShop>();
+    session.Push(
+        wire::SC_OpenFirstPayPannel{.rewardIndex = shop.firstPayTier, .rmb = shop.recharged});
+}
+
+// The tier is granted once enough is recharged, and the next one begins from nothing.
+R47_SANDBOX_ANSWER(CS_GetFirstPayReward) {
+    RmbShop& shop = session.State<RmbShop>();
+    const Ref<PayRewardDefine> tier = ToPayRewardDefine.Find(shop.firstPayTier);
+    if (!tier || shop.recharged < tier->rmb) {
+        session.Push(wire::SC_GetFirstPayReward{.success = false});
+        return;
+    }
+    Grant(session, ParseExcelStringTool::GetIntVec2(tier->rewardId));
+    if (tier->heroId > 0) {
+        Grant(session,
+              ParseExcelStringTool::GetIntVec2(TabtoyLoader::GlobalConfig()->firstPayReward));
+    }
+    ++shop.firstPayTier;
+    shop.recharged = 0;
+    session.Push(wire::SC_FirstPayRewardIndex{.rewardIndex = shop.firstPayTier});
+    session.Push(wire::SC_GetFirstPayReward{.success = true});
+}
+
+}  // namespace r47::sandbox
+
+// The linked packs: the sample lord has bought none of the chain yet.
+namespace r47::sandbox {
+namespace {
+
+struct LinkPacks {
+    explicit LinkPacks(const Account&) {}
+
+    int bought = 0;
+};
+
+Goods DropItems(int groupId) {
+    Goods goods;
+    for (const Ref<DropGroupDefine>& row : TabtoyLoader::Config().DropGroup) {
+        if (row->teamId == groupId) {
+            goods.AddRange(ParseExcelStringTool::GetIntVec2(row->items));
+        }
+    }
+    return goods;
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_LinkPackPanel) {
+    session.Push(wire::SC_LinkPackPanel{.id = session.State<LinkPacks>().bought});
+}
+
+R47_SANDBOX_ANSWER(CS_LinkPackReward) {
+    LinkPacks& packs = session.State<LinkPacks>();
+    const Ref<LinkPackDefine> row = TabtoyLoader::Config().LinkPack.Find(
+        [&](const Ref<LinkPackDefine>& pack) { return pack->id == request.id; });
+    if (!row || request.id != packs.bought + 1 ||
+        !Spend(session, {{IdOf(wire::ItemResType::Gold), row->buyGold}})) {
+        session.ReplyState(Refused);
+        return;
+    }
+    ++packs.bought;
+    Grant(session, DropItems(row->reward));
+    session.Push(wire::SC_LinkPackPanel{.id = packs.bought});
+    session.ReplyState();
 }
 
 }  // namespace r47::sandbox

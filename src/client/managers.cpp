@@ -36,7 +36,9 @@
 #include "game/player/player_manager.h"
 #include "game/player/talant_manager.h"
 #include "game/player/title_system_manager.h"
+#include "game/shop/first_recharge_manager.h"
 #include "game/shop/item_market_manager.h"
+#include "game/shop/link_pack_manager.h"
 #include "game/shop/rmb_shop_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "game/world/contest/city_bet_manager.h"
@@ -77,14 +79,13 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<BanditManager>,
         // TODO(shop): Make<MonthCardManager>,
         // TODO(shop): Make<TotalRechargeManager>,
-        // TODO(shop): Make<FirstRechargeManager>,
+        Make<FirstRechargeManager>,
         // TODO(quests): Make<WeeklyGoalManager>,
         // TODO(campaign): Make<GodsWarManager>,
         // TODO(campaign): Make<BreakThroughManager>,
         Make<RedPointManager>,
         // TODO(quests): Make<OfferRewardManager>,
-        Make<TitleSystemManager>,
-        // TODO(shop): Make<LinkPackManager>,
+        Make<TitleSystemManager>, Make<LinkPackManager>,
         // TODO(court): Make<OfficialManager>,
         // TODO(invasion): Make<ForeignMnager>,
         Make<RelicManager>, Make<RmbShopManager>,

@@ -7,6 +7,7 @@
 #include "engine/input/event_system.h"
 #include "engine/widgets/button.h"
 #include "game/city/main_city_btn_unlock.h"
+#include "game/shop/link_pack_manager.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
 
 namespace r47 {
@@ -45,8 +46,7 @@ bool MainCityPopWindow::CheckBtnIsEnable(const Handle<Node>& btn) {
             return false;
         }
     }
-    // TODO(shop): the chained packs' button shows from the eighth day while a pack is left.
-    return true;
+    return btn->name != "linkPackBtn" || LinkPackManager::ShowsCityButton();
 }
 
 void MainCityPopWindow::SetBtnActive(const MainCityPopBtnGroup& group) {

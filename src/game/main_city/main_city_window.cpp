@@ -47,6 +47,8 @@
 #include "game/player/windows/game_setting_window.h"
 #include "game/player/windows/player_detail_window.h"
 #include "game/player/windows/player_vip_window.h"
+#include "game/shop/windows/first_recharge_window.h"
+#include "game/shop/windows/link_pack_window.h"
 #include "game/tutorial/guide_manager.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/player.h"
@@ -73,13 +75,14 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                      queueContent, LeftObg, longScreenPostX, normalScreenPostX, OverviewObj,
                      AutoToolObj, TopUpdate, DownUpdate, popWindow, shezhiBtn),
               Optional(EventMaskObj, mailPopWindow, unlockManager, obj_RewardWeek, obj_RWRedPoint,
-                       commendHelp),
+                       commendHelp, linkPackBtn),
               Methods(OpenbackPack, OpenPlayerDetail, OnClick_EnterWorld, OnVipButtonClicked,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
                       TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek, OnLottery,
-                      OnShopButtonClicked, OpenGang, CommendHelp, OpenChatWindow, OpenMail));
+                      OnShopButtonClicked, OpenGang, CommendHelp, OpenChatWindow, OpenMail,
+                      OnFirstChargeAward, LinkPack));
 
 namespace {
 
@@ -248,7 +251,9 @@ Task<> MainCityWindow::Enable() {
     }
     // TODO(quests): follow the quest chapter to switch the quest panels.
     // TODO(pvp): follow the team list to show the team button.
-    // TODO(shop): follow the chained packs' panel.
+    if (const Handle<LinkPackManager> packs = FindManager<LinkPackManager>()) {
+        Listen(packs->OnDataReceive, &MainCityWindow::CheckLinkPackBtn);
+    }
     // TODO(chat): follow the friends' badge.
     // TODO(escort): follow the guild convoy's state.
     if (const Handle<MailManager> mails = FindManager<MailManager>()) {
@@ -275,7 +280,10 @@ Task<> MainCityWindow::Enable() {
     co_await AwaitPatchExtension::WaitForUpdate(this);
     co_await BtnUnlockController::Instance()->OnBtnUnlock();
     CheckBtn_RewardWeek();
-    // TODO(shop): ask the chained packs' panel without waiting, LinkPackManager.
+    if (const Handle<LinkPackManager> packs = FindManager<LinkPackManager>()) {
+        packs->Send_CS_LinkPackPanelWithoutResult();
+    }
+    CheckLinkPackBtn();
     SetOpenQueue();
 }
 
@@ -432,7 +440,20 @@ Task<> MainCityWindow::WaitForPopMailWindowClose() {
 void MainCityWindow::SetOpenQueue() {
     MainCityOpenQueue.Clear();
     // TODO(campaign): ask whether to resume a scenario left running, ScenarioBattleManager.ReLoad.
-    // TODO(shop): the first-recharge offer, once a day after the tutorial.
+    const auto firstCharge = New<IMainCityOpenQueueElem>();
+    // The step is the queue's: what it leaves behind knows it only while the queue keeps it.
+    firstCharge->run = {
+        this, [step = Handle<IMainCityOpenQueueElem>(firstCharge)] {
+            if (const Handle<LinkPackManager> packs = FindManager<LinkPackManager>()) {
+                packs->OnFirstChargeOpenComplet = Unowned([step] {
+                    if (step) {
+                        step->isCompleted = true;
+                    }
+                });
+            }
+            UIUtils::ShowFirstChargeWindow();
+        }};
+    MainCityOpenQueue.Add(firstCharge);
     // TODO(activity): the day-dream event, once a day.
     if (const Handle<ActivityManager> activities = FindManager<ActivityManager>();
         activities && activities->IsActivityOpen(LotteryManager::ActivityId) &&
@@ -610,6 +631,20 @@ void MainCityWindow::CheckBtn_RewardWeek() {
 }
 
 void MainCityWindow::OnShopButtonClicked() { UIUtils::OpenShopWindow(); }
+
+void MainCityWindow::OnFirstChargeAward() { OpenFirstRechargeWindow(Unmasked); }
+
+void MainCityWindow::LinkPack() {
+    if (const Handle<LinkPackWindow> window = Windows().OpenWindow<LinkPackWindow>(Unmasked)) {
+        window->ShowUI();
+    }
+}
+
+void MainCityWindow::CheckLinkPackBtn() {
+    if (linkPackBtn) {
+        linkPackBtn->SetActive(LinkPackManager::ShowsCityButton());
+    }
+}
 
 void MainCityWindow::OpenTip() { UIUtils::SimpleTips(Texts::FeatureComingSoon); }
 

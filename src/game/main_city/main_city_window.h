@@ -121,6 +121,7 @@ public:
     Handle<MainCityBtnUnlockManager> unlockManager;
     Handle<Node> shezhiBtn;
     Handle<Node> obj_RewardWeek;
+    Handle<Node> linkPackBtn;
     Handle<Node> obj_RWRedPoint;
 
     Ref<wire::PlayerData> playerData() const;
@@ -171,6 +172,10 @@ public:
     Task<> OnLottery();
     void CheckBtn_RewardWeek();
     void OnShopButtonClicked();
+    // The first recharge's tier, and the linked packs, whose button shows while a pack is left.
+    void OnFirstChargeAward();
+    void LinkPack();
+    void CheckLinkPackBtn();
     Task<> OnShezhi();
 
     // One step of the entry pop-ups: starts the first, and drops it once it is complete.

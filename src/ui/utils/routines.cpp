@@ -37,7 +37,6 @@ Task<> UIUtils::ShowFirstChargeWindow() {
     FirstCharge& state = FirstChargeState();
     if (IsGuideRunning()()) {
         state.onFirstChargeOpenComplet();
-        Log::Error("222");
         co_return;
     }
     co_await Wait::Until([] { return SceneDirector::Instance().IsInCityScene(); });

@@ -32,8 +32,8 @@ struct FirstCharge {
     // While the first-recharge window that the city opened by itself is up; it clears this when
     // it closes.
     bool firstRechargeInOpenning = false;
-    // TODO(shop): answer these from LinkPackManager's OnFirstChargeOpenComplet, and by opening
-    // FirstRechargeWindow over everything with ShowData. The second says whether it opened.
+    // Lets the city's queue go on, once; and opens the first-recharge window over everything with
+    // the panel, saying whether it opened. The gold shop answers both.
     Callback<void()> onFirstChargeOpenComplet;
     Callback<bool(Ref<wire::SC_OpenFirstPayPannel>)> showFirstRecharge;
 };
