@@ -42,7 +42,11 @@ R47_GALLERY_IN(Started, RmbShopWindow_Limited) { OpenShop(2); }
 
 R47_GALLERY_IN(Started, RmbShopWindow_Cards) { OpenShop(3); }
 
-R47_GALLERY_IN(Started, RmbShopWindow_TimeLimited) { OpenShop(4); }
+// The offers are drawn before the window opens, which then finds them kept.
+R47_GALLERY_IN(Started, RmbShopWindow_TimeLimited) {
+    Manager<RmbShopManager>().GetDisplayDataByType(RmbShopManager::TypeTimeLimited, 1);
+    OpenShop(4);
+}
 
 // The first tier with its general, not yet paid for; the second, ready to claim.
 R47_GALLERY_IN(Started, FirstRechargeWindow) {

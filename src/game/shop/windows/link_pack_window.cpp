@@ -26,6 +26,8 @@ R47_COMPONENT(LinkPackWindow, WindowBase, Fields(tData));
 namespace {
 
 constexpr Vector3 ArrowWhileLocked{-152, 13, 0};
+// The title of the pack's goods.
+constexpr int ContentsTitle = 10907;
 constexpr Vector3 ArrowOnceOpen{120, 13, 0};
 
 LinkPackManager& Packs() { return Manager<LinkPackManager>(); }
@@ -56,7 +58,7 @@ void LinkPackItemBase::OnIconClick() {
         return;
     }
     UIUtils::OpenRewardView(GoodsOf(*currentdata->Define), nullptr, false, true,
-                            Localized(Texts::LinkPackContents));
+                            Localized(ContentsTitle));
 }
 
 void LinkPackItemBase::OnBuy() {
