@@ -2,9 +2,12 @@
 
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "engine/widgets/toggle.h"
 #include "game/shop/windows/first_recharge_window.h"
 #include "game/shop/windows/link_pack_window.h"
 #include "game/shop/windows/rmb_shop_window.h"
+#include "game/shop/windows/zero_pack_window.h"
+#include "platform/login/login_manager.h"
 #include "platform/store/store.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -32,6 +35,13 @@ void OpenShop(int tab) {
     Pilot::Step(2);
 }
 
+void EnterCity() {
+    Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("ServerWindow/startBtn");
+    Pilot::Expect("MainCityWindow/bagBtn");
+}
+
 }  // namespace
 
 R47_GALLERY_IN(Started, RmbShopWindow) { OpenShop(0); }
@@ -57,6 +67,28 @@ R47_GALLERY_IN(Started, FirstRechargeWindow) {
 R47_GALLERY_IN(Started, FirstRechargeWindow_Claim) {
     UIManager::Instance().OpenWindow<FirstRechargeWindow>(PopUp)->ShowData(
         Share(wire::SC_OpenFirstPayPannel{.rewardIndex = 3, .rmb = 120}));
+}
+
+// The second pack bought two days ago: its goods claimed, its first gold claimable, its second
+// counting down.
+R47_GALLERY_IN(Started, ZeroPackWindow) {
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    const auto slot = [](int pos, int state, std::int64_t time) {
+        return Share(wire::ZeroPackRewardData{.pos = pos, .state = state, .time = time});
+    };
+    const auto pack = [](int id, int buy, List<Ref<wire::ZeroPackRewardData>> rd) {
+        return Share(wire::ZeroPackData{.id = id, .buy = buy, .rd = std::move(rd)});
+    };
+    const wire::SC_ZeroPackPanel panel{
+        .dt = {pack(1, 0, {slot(1, 0, 0), slot(2, 0, 0), slot(3, 0, 0)}),
+               pack(2, 1, {slot(1, 2, now), slot(2, 1, now), slot(3, 0, now + Day + 3'600'000)}),
+               pack(3, 0, {slot(1, 0, 0), slot(2, 0, 0), slot(3, 0, 0)})}};
+    EnterCity();
+    const auto window = UIManager::Instance().OpenWindow<ZeroPackWindow>(PopUp);
+    window->ShowUI();
+    Pilot::Expect("ZeroPackWindow/\"198 gold\"");
+    Feed(panel);
+    window->tData.toggles[1]->SetOn(true);
 }
 
 // Two packs of five bought: the third to buy, the fourth after it, and the last one locked.

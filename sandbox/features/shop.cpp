@@ -149,3 +149,98 @@ R47_SANDBOX_ANSWER(CS_LinkPackReward) {
 }
 
 }  // namespace r47::sandbox
+
+// The zero-price packs: none bought yet. A pack bought gives its goods at once, and its two gold
+// rewards a day and three days later, as its table's titles say.
+namespace r47::sandbox {
+namespace {
+
+constexpr int Waiting = 0;
+constexpr int Claimable = 1;
+constexpr int Claimed = 2;
+constexpr std::int64_t DayMs = 24LL * 3'600'000;
+
+struct ZeroPacks {
+    explicit ZeroPacks(const Account&) {
+        for (const Ref<ZeroPackDefine>& row : TabtoyLoader::Config().ZeroPack) {
+            auto pack = Share(wire::ZeroPackData{.id = row->id});
+            for (int pos = 1; pos <= 3; ++pos) {
+                pack->rd.Add(Share(wire::ZeroPackRewardData{.pos = pos}));
+            }
+            packs.Add(pack);
+        }
+    }
+
+    List<Ref<wire::ZeroPackData>> packs;
+};
+
+void PushZeroPacks(Session& session) {
+    const ZeroPacks& packs = session.State<ZeroPacks>();
+    // Slots come due on the server's clock.
+    for (const Ref<wire::ZeroPackData>& pack : packs.packs) {
+        for (const Ref<wire::ZeroPackRewardData>& slot : pack->rd) {
+            if (pack->buy == 1 && slot->state == Waiting && slot->time <= NowMilliseconds()) {
+                slot->state = Claimable;
+            }
+        }
+    }
+    session.Push(wire::SC_ZeroPackPanel{.dt = packs.packs});
+}
+
+Ref<wire::ZeroPackData> ZeroPackOf(Session& session, int id) {
+    return session.State<ZeroPacks>().packs.Find(
+        [id](const Ref<wire::ZeroPackData>& pack) { return pack->id == id; });
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_ZeroPackPanel) { PushZeroPacks(session); }
+
+R47_SANDBOX_ANSWER(CS_ZeroPackBuy) {
+    const Ref<wire::ZeroPackData> pack = ZeroPackOf(session, request.id);
+    const Ref<ZeroPackDefine> row = TabtoyLoader::Config().ZeroPack.Find(
+        [&](const Ref<ZeroPackDefine>& zero) { return zero->id == request.id; });
+    if (!pack || !row || pack->buy == 1 ||
+        !Spend(session, {{IdOf(wire::ItemResType::Gold), row->buyGold}})) {
+        session.ReplyState(Refused);
+        return;
+    }
+    pack->buy = 1;
+    const List<IntPair> days = ParseExcelStringTool::GetIntVec2(row->reward);
+    for (const Ref<wire::ZeroPackRewardData>& slot : pack->rd) {
+        if (slot->pos == 1) {
+            slot->state = Claimable;
+        } else if (slot->pos - 1 < days.Count()) {
+            slot->time = NowMilliseconds() + days[slot->pos - 1].y * DayMs;
+        }
+    }
+    PushZeroPacks(session);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_ZeroPackReward) {
+    const Ref<wire::ZeroPackData> pack = ZeroPackOf(session, request.id);
+    const Ref<ZeroPackDefine> row = TabtoyLoader::Config().ZeroPack.Find(
+        [&](const Ref<ZeroPackDefine>& zero) { return zero->id == request.id; });
+    const Ref<wire::ZeroPackRewardData> slot =
+        pack ? pack->rd.Find([&](const Ref<wire::ZeroPackRewardData>& one) {
+            return one->pos == request.pos;
+        })
+             : nullptr;
+    if (!slot || !row || slot->state != Claimable) {
+        session.ReplyState(Refused);
+        return;
+    }
+    slot->state = Claimed;
+    if (slot->pos == 1) {
+        const List<IntPair> pairs = ParseExcelStringTool::GetIntVec2(row->reward);
+        Grant(session, pairs.IsEmpty() ? Goods{} : DropItems(pairs[0].x));
+    } else {
+        const int share = slot->pos == 2 ? 30 : 70;
+        Grant(session, {{IdOf(wire::ItemResType::Gold), row->buyGold * share / 100}});
+    }
+    PushZeroPacks(session);
+    session.ReplyState();
+}
+
+}  // namespace r47::sandbox

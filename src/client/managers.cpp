@@ -40,6 +40,7 @@
 #include "game/shop/item_market_manager.h"
 #include "game/shop/link_pack_manager.h"
 #include "game/shop/rmb_shop_manager.h"
+#include "game/shop/zero_pack_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "game/world/contest/city_bet_manager.h"
 #include "game/world/county/county_manager.h"
@@ -75,8 +76,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(shop): Make<FundManager>,
         Make<WellbeingManager>,
         // TODO(shop): Make<CostRewardManager>,
-        // TODO(shop): Make<ZeroPackManager>,
-        Make<BanditManager>,
+        Make<ZeroPackManager>, Make<BanditManager>,
         // TODO(shop): Make<MonthCardManager>,
         // TODO(shop): Make<TotalRechargeManager>,
         Make<FirstRechargeManager>,

@@ -49,6 +49,7 @@
 #include "game/player/windows/player_vip_window.h"
 #include "game/shop/windows/first_recharge_window.h"
 #include "game/shop/windows/link_pack_window.h"
+#include "game/shop/windows/zero_pack_window.h"
 #include "game/tutorial/guide_manager.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/player.h"
@@ -82,7 +83,7 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
                       TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek, OnLottery,
                       OnShopButtonClicked, OpenGang, CommendHelp, OpenChatWindow, OpenMail,
-                      OnFirstChargeAward, LinkPack));
+                      OnFirstChargeAward, LinkPack, ZeroPack));
 
 namespace {
 
@@ -633,6 +634,12 @@ void MainCityWindow::CheckBtn_RewardWeek() {
 void MainCityWindow::OnShopButtonClicked() { UIUtils::OpenShopWindow(); }
 
 void MainCityWindow::OnFirstChargeAward() { OpenFirstRechargeWindow(Unmasked); }
+
+void MainCityWindow::ZeroPack() {
+    if (const Handle<ZeroPackWindow> window = Windows().OpenWindow<ZeroPackWindow>(Unmasked)) {
+        window->ShowUI();
+    }
+}
 
 void MainCityWindow::LinkPack() {
     if (const Handle<LinkPackWindow> window = Windows().OpenWindow<LinkPackWindow>(Unmasked)) {

@@ -172,8 +172,10 @@ public:
     Task<> OnLottery();
     void CheckBtn_RewardWeek();
     void OnShopButtonClicked();
-    // The first recharge's tier, and the linked packs, whose button shows while a pack is left.
+    // The first recharge's tier, the zero-price packs, and the linked packs, whose button shows
+    // while a pack is left.
     void OnFirstChargeAward();
+    void ZeroPack();
     void LinkPack();
     void CheckLinkPackBtn();
     Task<> OnShezhi();
