@@ -11,6 +11,7 @@
 #include "platform/store/store.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/pages/tab_page_hub.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
@@ -19,6 +20,7 @@ namespace {
 using Gallery::Feed;
 
 constexpr std::int64_t Day = 86'400'000;
+constexpr int MonthCardPage = 2201;
 
 // The pack of 60 gold bought, so that its bonus is gone; a general's pack bought once of three;
 // the month card running for twelve more days.
@@ -89,6 +91,13 @@ R47_GALLERY_IN(Started, ZeroPackWindow) {
     Pilot::Expect("ZeroPackWindow/\"198 gold\"");
     Feed(panel);
     window->tData.toggles[1]->SetOn(true);
+}
+
+// The month card's page of the daily events: the card held for eighteen of its days.
+R47_GALLERY_IN(Started, DailyActivityWindow_MonthCard) {
+    EnterCity();
+    TabPageHub::Open(MonthCardPage);
+    Pilot::Wait(2);
 }
 
 // Two packs of five bought: the third to buy, the fourth after it, and the last one locked.

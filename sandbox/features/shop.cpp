@@ -9,6 +9,7 @@
 #include "config/tables/common.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
 #include "net/wire/shop.h"
 #include "sandbox/features/goods.h"
 
@@ -241,6 +242,50 @@ R47_SANDBOX_ANSWER(CS_ZeroPackReward) {
     }
     PushZeroPacks(session);
     session.ReplyState();
+}
+
+}  // namespace r47::sandbox
+
+// The month card's days: of the card that the lord holds, the days gone by are claimed but today's,
+// and the days to come wait.
+namespace r47::sandbox {
+namespace {
+
+struct ClaimedCardDays {
+    explicit ClaimedCardDays(const Account&) {}
+
+    HashSet<int> claimed;
+};
+
+wire::SC_FreshMonthCardInfo MonthCardState(Session& session) {
+    const std::int64_t end = session.State<RmbShop>().monthCardEnds[0];
+    const std::int64_t now = NowMilliseconds();
+    if (end <= now) {
+        return {.open = 0};
+    }
+    const int today = MonthCardDays - static_cast<int>((end - now) / Day);
+    const ClaimedCardDays& days = session.State<ClaimedCardDays>();
+    wire::SC_FreshMonthCardInfo info{.open = 1, .time = end - now};
+    for (int day = 1; day <= MonthCardDays; ++day) {
+        const int state = day > today ? 0 : day < today || days.claimed.Contains(day) ? 2 : 1;
+        info.day.Add(Share(wire::MonthCardEachDay{.day = day, .state = state}));
+    }
+    return info;
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_MonthCardInfo) { session.Push(MonthCardState(session)); }
+
+R47_SANDBOX_ANSWER(CS_GetMonthCardDaily) {
+    const wire::SC_FreshMonthCardInfo info = MonthCardState(session);
+    const Ref<wire::MonthCardEachDay> day = info.day.Find(
+        [&](const Ref<wire::MonthCardEachDay>& one) { return one->day == request.day; });
+    if (day && day->state == 1) {
+        session.State<ClaimedCardDays>().claimed.Add(request.day);
+        Grant(session, {{12, TabtoyLoaderExtension::LowMonthCardDailyCoin()}});
+    }
+    session.Push(MonthCardState(session));
 }
 
 }  // namespace r47::sandbox

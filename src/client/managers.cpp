@@ -39,6 +39,7 @@
 #include "game/shop/first_recharge_manager.h"
 #include "game/shop/item_market_manager.h"
 #include "game/shop/link_pack_manager.h"
+#include "game/shop/month_card_manager.h"
 #include "game/shop/rmb_shop_manager.h"
 #include "game/shop/zero_pack_manager.h"
 #include "game/tutorial/guide_manager.h"
@@ -76,8 +77,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(shop): Make<FundManager>,
         Make<WellbeingManager>,
         // TODO(shop): Make<CostRewardManager>,
-        Make<ZeroPackManager>, Make<BanditManager>,
-        // TODO(shop): Make<MonthCardManager>,
+        Make<ZeroPackManager>, Make<BanditManager>, Make<MonthCardManager>,
         // TODO(shop): Make<TotalRechargeManager>,
         Make<FirstRechargeManager>,
         // TODO(quests): Make<WeeklyGoalManager>,

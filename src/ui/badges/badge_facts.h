@@ -50,8 +50,8 @@ struct BadgeFacts {
     Callback<std::optional<Wish>()> wish;
     Callback<Task<bool>()> onlineLimitDue;
 
-    // TODO(shop): answer this, and follow the month cards' pushes. Nothing without the cards' data;
-    // false when they list no days, else whether one of them can be claimed.
+    // Nothing without the cards' data; false when they list no days, else whether one of them
+    // can be claimed.
     Callback<std::optional<bool>()> monthCardDue;
 
     Callback<bool()> newHero;
