@@ -4,6 +4,7 @@
 #include "game/heroes/hero_train_manager.h"
 #include "game/world/contest/city_bet_side_windows.h"
 #include "game/world/contest/city_bet_window.h"
+#include "game/world/contest/city_own_windows.h"
 #include "game/world/county/world_county_window.h"
 #include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
@@ -140,6 +141,32 @@ R47_GALLERY_IN(Started, CityBetScoreViewWindow) {
     }
     UIManager::Instance().OpenWindow<CityBetScoreViewWindow>(Unmasked)->ShowData(
         Share(wire::SC_CityScoreJL{.myScore = 950, .mySort = 6, .jilu = scores}));
+}
+
+// The guild's county town Xinye, its tribute ready, and the lord's small city Fancheng.
+R47_GALLERY_IN(Started, CityOwnWindow) {
+    EnterCity();
+    UIUtils::ShowOwnCity();
+    Pilot::Expect("CityOwnWindow");
+}
+
+R47_GALLERY_IN(Started, CityOwnWindow_Guild) {
+    EnterCity();
+    UIUtils::ShowOwnCity();
+    Pilot::Tap("CityOwnWindow/tabs/\"Guild cities\"");
+}
+
+// Xinye, held by the lord's guild, its first capture already rewarded.
+R47_GALLERY_IN(Started, CityInfoWindow) {
+    EnterCity();
+    UIUtils::ShowCityInfo(3001);
+    Pilot::Expect("CityInfoWindow");
+}
+
+R47_GALLERY_IN(Started, CityInfoWindow_Bonuses) {
+    EnterCity();
+    UIUtils::ShowCityInfo(3001);
+    Pilot::Tap("CityInfoWindow/\"All bonuses\"");
 }
 
 }  // namespace

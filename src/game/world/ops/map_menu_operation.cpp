@@ -15,6 +15,7 @@
 #include "game/shop/market_openers.h"
 #include "game/world/army_itinerary.h"
 #include "game/world/contest/city_bet_window.h"
+#include "game/world/contest/city_own_windows.h"
 #include "game/world/county/county_manager.h"
 #include "game/world/map_item_data.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
@@ -374,7 +375,10 @@ void WorldMapMenuOperation::OnClick_NpcEvent() {
 void WorldMapMenuOperation::OnClick_EnterMyCity() { WorldMapControl::ExitWorldMap(); }
 
 void WorldMapMenuOperation::OnClick_OpenCityInfo() {
-    // TODO(world): UIUtils.ShowCityInfo with the selected object's modelId.
+    const Target target = SelectedTarget();
+    if (target.object) {
+        UIUtils::ShowCityInfo(target.object->modelId);
+    }
 }
 
 void WorldMapMenuOperation::OnClick_GotoDefend() { GotoTarget(wire::GotoType::GotoDef); }

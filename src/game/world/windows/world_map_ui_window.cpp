@@ -6,6 +6,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "game/player/player_manager.h"
+#include "game/world/contest/city_own_windows.h"
 #include "game/world/ops/windows/mini_map_window.h"
 #include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
@@ -140,9 +141,7 @@ void WorldMapUIWindow::OnClick_OpenCollection() {
     UIManager::Instance().OpenWindow<WorldMapFavoriteWindow>();
 }
 
-void WorldMapUIWindow::OnClick_OpenOccupy() {
-    // TODO(world): UIUtils::ShowOwnCity, the held cities.
-}
+void WorldMapUIWindow::OnClick_OpenOccupy() { UIUtils::ShowOwnCity(); }
 
 void WorldMapUIWindow::OnClick_OpenGoto() {
     if (const Handle<WorldMapGotoWindow> window =
