@@ -144,6 +144,8 @@ Ref<wire::SC_CityVieInfo> InfoFor(Session& session, int cityId) {
 
 void PushInfo(Session& session, int cityId) { session.Push(*InfoFor(session, cityId)); }
 
+void TributeAt(Session& session, int cityId, std::int64_t due);
+
 HeldCities& HeldOf(Session& session) {
     HeldCities& held = session.State<HeldCities>();
     if (!held.seeded) {
@@ -162,6 +164,7 @@ HeldCities& HeldOf(Session& session) {
         };
         hold(HeldCounty, CityRewardDrop, now + 24 * Minute, 1, {860001, 860002});
         hold(HeldSmallCity, SmallCityRewardDrop, now + 52 * Minute, 0, {860002});
+        TributeAt(session, HeldSmallCity, now + 52 * Minute);
     }
     return held;
 }
@@ -172,6 +175,17 @@ wire::SC_ViewCity HeldCitiesOf(Session& session) {
         answer.citys = HeldOf(session).byCity.Values();
     }
     return answer;
+}
+
+// When a city's tribute falls due, the server tells the lord, who may collect it.
+void TributeAt(Session& session, int cityId, std::int64_t due) {
+    session.At(static_cast<double>(due) / 1000.0, Unowned([cityId](Session& later) {
+                   const Ref<wire::ViewCityInfo>* city = HeldOf(later).byCity.Find(cityId);
+                   if (city && (*city)->canGet == 0) {
+                       (*city)->canGet = 1;
+                       later.Push(HeldCitiesOf(later));
+                   }
+               }));
 }
 
 // Collects a city's reward, and starts its next one.

@@ -1,5 +1,8 @@
 // The server's side of the county towns: the lord stations armies of his own in those that his
 // guild holds, each of up to five heroes with the soldiers that he gives them.
+#include "net/wire/army.h"
+#include "net/wire/common.h"
+#include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/army.h"
 #include "sandbox/features/heroes.h"
@@ -76,6 +79,29 @@ R47_SANDBOX_ANSWER(CS_DispatchArmyMake) {
         session.Push(*AsSeenBy(session, city));
     }
     session.Push(CityArmies(session, request.cityid));
+}
+
+// A city's defenders are the armies that stand in it: the lord's own where he has stationed some.
+R47_SANDBOX_ANSWER(CS_SeeCityDef) {
+    const Lord& lord = session.State<Lord>();
+    wire::SC_CityArmyInfo answer;
+    for (const Ref<wire::DispatchArmyInfo>& army : CountyDispatches(session, request.cityID)) {
+        auto team = New<wire::ArmyInfoOne>();
+        team->teamId = army->armyId;
+        for (const Ref<wire::SysArmyGroupInfo>& slot : army->sold) {
+            team->armyInfo.Add(Share(wire::GroupInfo{.pos = slot->pos,
+                                                     .heroId = slot->heroId,
+                                                     .soldId = slot->soldId,
+                                                     .soldNum = slot->soldNum,
+                                                     .level = slot->level}));
+        }
+        answer.defs.Add(Share(wire::OtherArmyInfo{.playerId = lord.profile.id,
+                                                  .name = lord.profile.name,
+                                                  .head = lord.profile.avatar,
+                                                  .armyInfoOne = team,
+                                                  .power = army->power}));
+    }
+    session.Push(answer);
 }
 
 }  // namespace r47::sandbox

@@ -77,7 +77,8 @@ R47_RECORD(CityBetWindow::TransformData,
                   timeTxt, bottomInfoSelect, countDownTime, myScore, myRank));
 R47_COMPONENT(CityBetWindow, WindowBase, Fields(data),
               Methods(ShowBetWindow, ShowRecordWindow, ShowScoreWindow, SupportGang, MassBattle,
-                      SetArmy, ShowCitySelect, HideCitySelect, ShowPPTWindow, OnClick_Close));
+                      SetArmy, ArmyCancel, ShowCitySelect, HideCitySelect, ShowPPTWindow,
+                      OnClick_Close));
 
 // A guild's row.
 
@@ -542,6 +543,8 @@ void CityBetWindow::SetArmy() {
         {this, [this, sceneType, cityId](int army) { ArmySubmit(sceneType, cityId, army); }},
         Localized(JoinLabelText), true, true);
 }
+
+void CityBetWindow::ArmyCancel() { UIManager::Instance().FinishWindow<DrillGroundWindow>(); }
 
 Task<> CityBetWindow::ArmySubmit(int sceneType, int cityId, int army) {
     const Handle<CityBetManager> bets = Bets();

@@ -151,6 +151,8 @@ public:
     void SupportGang();
     void MassBattle();
     void SetArmy();
+    // Closes the formation window that SetArmy opened, if it is open.
+    void ArmyCancel();
     void ShowCitySelect();
     void HideCitySelect();
     void ShowPPTWindow();
