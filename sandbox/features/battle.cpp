@@ -19,6 +19,8 @@ constexpr int RewardExp = 120;
 // again only when the client asks for it.
 constexpr std::int64_t LossyBattleId = 13;
 constexpr int LostTickOrder = 10;
+constexpr int SampleBag = 9001;
+constexpr int SampleEnemyBag = 9002;
 
 struct LiveBattle {
     GeneratedBattle battle;
@@ -112,6 +114,8 @@ R47_SANDBOX_ANSWER(CS_ReadyJoinBattle) {
     const auto live = New<LiveBattle>();
     live->battle = GenerateBattle(SpecFor(session, request.id));
     live->lost = request.id == LossyBattleId ? LostTickOrder : 0;
+    // The lord goes in with a strategy bag, and the other side with one of its own.
+    live->battle.init->jinNang = {SampleBag, SampleEnemyBag};
     battles.live.Add(request.id, live);
     session.Push(wire::SC_BattleInitData{.initData = live->battle.init});
     PushNext(session, request.id);

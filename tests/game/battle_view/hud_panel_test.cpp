@@ -1,5 +1,6 @@
 #include "game/army/army_formation.h"
 #include "game/army/drill_ground/formation_display.h"
+#include "game/battle/data/gameplay_config.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "tests/support/ui/stage_test.h"
@@ -42,6 +43,34 @@ TEST_F(BattleHudPanel, ASideShowsItsFormationThenItsHeroesBonusesAndAPanelWithou
     hud->InitGroupData(*group->groupData().GroupData, false, 100, &none);
     EXPECT_TRUE(mine->BuffList->Items().IsEmpty());
     group->Destroy();
+    UIManager::Instance().FinishAllWindow();
+    Pilot::Step(2);
+}
+
+TEST_F(BattleHudPanel, StrategyBagsWriteTheirBuffsOneRowLowerAndAFifthOfASecondApart) {
+    const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>();
+    Pilot::Step(2);
+    // The sample's own bag has two buffs and the enemy's, of type 3, one.
+    const Task<> shown = hud->ShowChallengeBuff({9001, 9002});
+    const Handle<Node> raises = hud->RaiseParent;
+    ASSERT_EQ(raises->Children().Count(), 1);
+    Pilot::Wait(0.25F);
+    ASSERT_EQ(raises->Children().Count(), 2);
+    Pilot::Wait(0.25F);
+    ASSERT_EQ(raises->Children().Count(), 3);
+    const GameplayConfig& config = GameplayConfig::Value();
+    for (int i = 0; i < 3; ++i) {
+        const Handle<Node> line = raises->Child(i);
+        EXPECT_FLOAT_EQ(line->LocalPosition().y,
+                        config.ChallengeBuffStartPos.y -
+                            static_cast<float>(config.ChallengeBuffPosOffsetY * i));
+        EXPECT_EQ(line->FindDescendant("mine")->ActiveSelf(), i < 2) << i;
+        EXPECT_EQ(line->FindDescendant("theirs")->ActiveSelf(), i == 2) << i;
+    }
+    EXPECT_TRUE(GameplayHud::IsChallengeBuffSelf(1));
+    EXPECT_FALSE(GameplayHud::IsChallengeBuffSelf(4));
+    Pilot::Wait(0.5F);
+    EXPECT_TRUE(shown.IsCompleted());
     UIManager::Instance().FinishAllWindow();
     Pilot::Step(2);
 }

@@ -576,9 +576,26 @@ void GameplayController::RunBattleLive(Ref<wire::BattleInitData> initData, bool 
                                               isTest ? BattleMode::Test : BattleMode::Live,
                                               CreateViewSystems(), this, 0);
     GameplayContext::CreateFormation(*rootSystem_, *initData);
+    ChallengeEvent(*initData);
     if (isTest) {
         BattleStart(0);
     }
+}
+
+void GameplayController::ChallengeEvent(const wire::BattleInitData& initData) {
+    if (initData.jinNang.IsEmpty()) {
+        return;
+    }
+    const List<int> bags = initData.jinNang;
+    Dict<int, Action<>> events;
+    events.Set(
+        GameplayConfig::Value().FirstTickToPlayChallengeEvent,
+        {this, [bags] {
+             if (const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>()) {
+                 hud->ShowChallengeBuff(bags);
+             }
+         }});
+    GameplayContext::Game().ReplaceTickOrderEvent(std::move(events));
 }
 
 void GameplayController::RunBattleRecord(Ref<wire::BattleRecord> record, std::int64_t playerId) {

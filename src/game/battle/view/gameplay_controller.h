@@ -121,6 +121,8 @@ protected:
 
 private:
     void InitScene();
+    // A live battle's strategy bags show their buffs at the configured tick order.
+    void ChallengeEvent(const wire::BattleInitData& initData);
     void InitWithdrawPositions();
     Ref<Feature> CreateViewSystems();
     void BattleStart(int order);

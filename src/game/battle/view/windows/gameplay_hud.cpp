@@ -6,7 +6,9 @@
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
 #include "catalog/audio_manager_extension.h"
+#include "config/parse_excel_string_tool.h"
 #include "config/table_lookups.h"
+#include "config/tables/scenario.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/await_patch_extension.h"
 #include "core/timer.h"
@@ -19,6 +21,7 @@
 #include "game/army/army_formation.h"
 #include "game/army/drill_ground/effect_change_animation.h"
 #include "game/army/drill_ground/formation_display.h"
+#include "game/battle/data/gameplay_config.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/camera_effects.h"
 #include "game/battle/view/gameplay_controller.h"
@@ -266,6 +269,31 @@ void RaiseObjViewController::RaiseLose(const std::string& text, bool isEnemy) {
         }
         Destroy(raised, 3);
     }
+}
+
+void RaiseObjViewController::RaiseChallengeBuff(const std::string& text, Vector3 uiPos,
+                                                bool isSelf) {
+    if (!container_) {
+        return;
+    }
+    const Handle<Node> raised = AC_UI::GetAssetFromUI<Node>("RaiseChallengeBuff", container_);
+    if (!raised) {
+        return;
+    }
+    raised->SetLocalPosition(uiPos);
+    if (const Handle<Node> mine = raised->FindDescendant("mine")) {
+        mine->SetActive(isSelf);
+    }
+    if (const Handle<Node> theirs = raised->FindDescendant("theirs")) {
+        theirs->SetActive(!isSelf);
+    }
+    if (const Handle<Label> label = raised->GetComponentInChildren<Label>()) {
+        label->SetText(text);
+    }
+    if (const Handle<Graphic> graphic = raised->GetComponent<Graphic>()) {
+        Tweens::Fade(graphic, 0, 0.6F)->SetDelay(2.4F);
+    }
+    Destroy(raised, 3);
 }
 
 // --- the heroes' bars and icons ---
@@ -594,6 +622,42 @@ void GameplayHud::SetGrid(const Handle<UIGridCount>& grid, List<DamageCount> lis
             continue;
         }
         item->ShowData(lists[i], max);
+    }
+}
+
+Task<> GameplayHud::ShowChallengeBuff(List<int> buffs) {
+    const Handle<GameplayHud> self = this;
+    const GameplayConfig& config = GameplayConfig::Value();
+    int index = 0;
+    for (const int id : buffs) {
+        const Ref<ChallengeHeroJinNangDefine> define =
+            TabtoyLoaderExtension::ToChallengeHeroJinNangDefine.Find(id);
+        if (!define) {
+            Log::Error("No strategy bag has the id {0}", id);
+            continue;
+        }
+        const bool mine = IsChallengeBuffSelf(define->type);
+        for (const int buffId : ParseExcelStringTool::ToIntList(define->buff)) {
+            const Ref<ChallengeHeroJinNangBuffDefine> buff =
+                TabtoyLoaderExtension::ToChallengeHeroJinNangBuffDefine.Find(buffId);
+            if (!self) {
+                co_return;
+            }
+            if (buff) {
+                const Vector3 at =
+                    config.ChallengeBuffStartPos -
+                    Vector3(0, static_cast<float>(config.ChallengeBuffPosOffsetY * index), 0);
+                self->RaiseChallengeBuff(Localized(buff->desc), at, mine);
+            }
+            co_await AwaitPatchExtension::WaitForSeconds(self, 0.2F);
+            ++index;
+        }
+    }
+}
+
+void GameplayHud::RaiseChallengeBuff(const std::string& content, Vector3 uiPos, bool self) {
+    if (raises_) {
+        raises_->RaiseChallengeBuff(content, uiPos, self);
     }
 }
 

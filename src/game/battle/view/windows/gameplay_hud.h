@@ -96,6 +96,8 @@ public:
 
     void Raise(Kind kind, const std::string& text, Vector3 worldPos, bool isEnemy);
     void RaiseLose(const std::string& text, bool isEnemy);
+    // A strategy bag's buff line at a point of the HUD, in the own side's look or the other's.
+    void RaiseChallengeBuff(const std::string& text, Vector3 uiPos, bool isSelf);
     void Clear();
     // Those shown now.
     int Count() const;
@@ -216,6 +218,11 @@ public:
                          std::int64_t skill, std::string heroName, bool isSelf);
     const List<DamageCount>& DamageCounts() const { return damageCount_; }
     void ShowWithdrawUI();
+    // The buff lines of the strategy bags, one lower and 0.2 s later than the one before.
+    Task<> ShowChallengeBuff(List<int> buffs);
+    void RaiseChallengeBuff(const std::string& content, Vector3 uiPos, bool self);
+    // The bags of types 3 and 4 are the other side's.
+    static bool IsChallengeBuffSelf(int type) { return type != 3 && type != 4; }
     void OnExitClick();
     void Reset();
 
