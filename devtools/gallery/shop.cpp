@@ -21,6 +21,7 @@ using Gallery::Feed;
 
 constexpr std::int64_t Day = 86'400'000;
 constexpr int MonthCardPage = 2201;
+constexpr int FundPage = 2202;
 
 // The pack of 60 gold bought, so that its bonus is gone; a general's pack bought once of three;
 // the month card running for twelve more days.
@@ -97,6 +98,13 @@ R47_GALLERY_IN(Started, ZeroPackWindow) {
 R47_GALLERY_IN(Started, DailyActivityWindow_MonthCard) {
     EnterCity();
     TabPageHub::Open(MonthCardPage);
+    Pilot::Wait(2);
+}
+
+// The growth fund's page, on sale and not bought yet.
+R47_GALLERY_IN(Started, DailyActivityWindow_Fund) {
+    EnterCity();
+    TabPageHub::Open(FundPage);
     Pilot::Wait(2);
 }
 

@@ -12,6 +12,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/shop.h"
 #include "sandbox/features/goods.h"
+#include "sandbox/features/player.h"
 
 namespace r47::sandbox {
 namespace {
@@ -286,6 +287,67 @@ R47_SANDBOX_ANSWER(CS_GetMonthCardDaily) {
         Grant(session, {{12, TabtoyLoaderExtension::LowMonthCardDailyCoin()}});
     }
     session.Push(MonthCardState(session));
+}
+
+}  // namespace r47::sandbox
+
+// The growth fund: on sale for five more days, not bought yet. Once bought, each reward of a level
+// that the lord has reached can be claimed.
+namespace r47::sandbox {
+namespace {
+
+constexpr int FundSaleDays = 5;
+
+struct GrowthFund {
+    explicit GrowthFund(const Account&) : saleEnd(NowMilliseconds() + FundSaleDays * Day) {}
+
+    std::int64_t saleEnd;
+    bool bought = false;
+    HashSet<int> claimed;
+};
+
+wire::SC_GetFundPanel FundPanel(Session& session) {
+    const GrowthFund& fund = session.State<GrowthFund>();
+    const int level = session.State<Lord>().profile.playerLevel;
+    wire::SC_GetFundPanel panel{
+        .time =
+            static_cast<int>(std::max<std::int64_t>(0, fund.saleEnd - NowMilliseconds()) / 1000),
+        .buy = fund.bought};
+    for (const Ref<FundDefine>& row : TabtoyLoader::Config().Fund) {
+        const int state = fund.claimed.Contains(row->id) ? -1 : fund.bought && level >= row->level;
+        panel.rewards.Add(Share(wire::FundRewardInfo{.id = row->id, .state = state}));
+    }
+    return panel;
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_GetFundPanel) { session.Push(FundPanel(session)); }
+
+R47_SANDBOX_ANSWER(CS_BuyFund) {
+    GrowthFund& fund = session.State<GrowthFund>();
+    if (fund.bought || session.State<Lord>().vip.level < 3 ||
+        !Spend(session,
+               {{IdOf(wire::ItemResType::Gold), TabtoyLoader::GlobalConfig()->fundPrice}})) {
+        session.Push(wire::SC_BuyFund{.result = false});
+        return;
+    }
+    fund.bought = true;
+    session.Push(wire::SC_BuyFund{.result = true});
+}
+
+R47_SANDBOX_ANSWER(CS_GetFundReward) {
+    const Ref<wire::FundRewardInfo> reward = FundPanel(session).rewards.Find(
+        [&](const Ref<wire::FundRewardInfo>& info) { return info->id == request.id; });
+    const Ref<FundDefine> row = TabtoyLoader::Config().Fund.Find(
+        [&](const Ref<FundDefine>& fund) { return fund->id == request.id; });
+    if (!reward || !row || reward->state != 1) {
+        session.Push(wire::SC_GetFundReward{.id = request.id, .result = false});
+        return;
+    }
+    session.State<GrowthFund>().claimed.Add(request.id);
+    Grant(session, {{IdOf(wire::ItemResType::Gold), row->gold}});
+    session.Push(wire::SC_GetFundReward{.id = request.id, .result = true});
 }
 
 }  // namespace r47::sandbox

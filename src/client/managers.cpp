@@ -37,6 +37,7 @@
 #include "game/player/talant_manager.h"
 #include "game/player/title_system_manager.h"
 #include "game/shop/first_recharge_manager.h"
+#include "game/shop/fund_manager.h"
 #include "game/shop/item_market_manager.h"
 #include "game/shop/link_pack_manager.h"
 #include "game/shop/month_card_manager.h"
@@ -73,9 +74,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(escort): Make<EscortManager>,
         Make<FuncQueueManager>, Make<CityBetManager>, Make<MiniMapManager>, Make<BuffManager>,
         Make<GatherDetailManager>, Make<AuxiliaryToolManager>, Make<PrayManager>,
-        Make<SignInManager>,
-        // TODO(shop): Make<FundManager>,
-        Make<WellbeingManager>,
+        Make<SignInManager>, Make<FundManager>, Make<WellbeingManager>,
         // TODO(shop): Make<CostRewardManager>,
         Make<ZeroPackManager>, Make<BanditManager>, Make<MonthCardManager>,
         // TODO(shop): Make<TotalRechargeManager>,
