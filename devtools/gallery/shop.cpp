@@ -22,6 +22,8 @@ using Gallery::Feed;
 constexpr std::int64_t Day = 86'400'000;
 constexpr int MonthCardPage = 2201;
 constexpr int FundPage = 2202;
+constexpr int CostPage = 2203;
+constexpr int TotalRechargePage = 2204;
 
 // The pack of 60 gold bought, so that its bonus is gone; a general's pack bought once of three;
 // the month card running for twelve more days.
@@ -105,6 +107,19 @@ R47_GALLERY_IN(Started, DailyActivityWindow_MonthCard) {
 R47_GALLERY_IN(Started, DailyActivityWindow_Fund) {
     EnterCity();
     TabPageHub::Open(FundPage);
+    Pilot::Wait(2);
+}
+
+// The weekly spending's page, with its first two rows reached; the total recharge's.
+R47_GALLERY_IN(Started, DailyActivityWindow_Cost) {
+    EnterCity();
+    TabPageHub::Open(CostPage);
+    Pilot::Wait(2);
+}
+
+R47_GALLERY_IN(Started, DailyActivityWindow_TotalRecharge) {
+    EnterCity();
+    TabPageHub::Open(TotalRechargePage);
     Pilot::Wait(2);
 }
 

@@ -43,6 +43,8 @@ struct Activities {
             {.id = 62, .state = 4, .closeAfter = 7 * Day},
             {.id = 2201, .state = 4, .closeAfter = 7 * Day},
             {.id = 2202, .state = 4, .closeAfter = 7 * Day},
+            {.id = 2203, .state = 4, .closeAfter = 7 * Day},
+            {.id = 2204, .state = 4, .closeAfter = 7 * Day},
         };
         r47::List<Ref<wire::ActivityInfo>> list;
         for (const Entry& entry : entries) {

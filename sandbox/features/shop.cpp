@@ -38,6 +38,8 @@ struct RmbShop {
     // claimed them all, and what he has recharged since he reached it, in the table's unit.
     int firstPayTier = 1 + static_cast<int>(TabtoyLoader::Config().PayReward.Count());
     float recharged = 0;
+    // Of the total recharge event, which began with thirty recharged.
+    float rechargedInEvent = 30;
 };
 
 void PushShop(Session& session) {
@@ -73,6 +75,7 @@ R47_SANDBOX_ON_PURCHASE {
     }
     // The column that the client leaves unread holds the price, which counts towards the tier.
     shop.recharged += row->cnyTest;
+    shop.rechargedInEvent += row->cnyTest;
     session.Push(wire::SC_BuyGoodsResult{
         .goods = {Share(wire::BuyGoodsStruct{.goods = productId, .state = first ? 1 : 0})}});
 }
@@ -348,6 +351,94 @@ R47_SANDBOX_ANSWER(CS_GetFundReward) {
     session.State<GrowthFund>().claimed.Add(request.id);
     Grant(session, {{IdOf(wire::ItemResType::Gold), row->gold}});
     session.Push(wire::SC_GetFundReward{.id = request.id, .result = true});
+}
+
+}  // namespace r47::sandbox
+
+// The weekly spending and the total recharge: gold spent this week and money recharged during the
+// event reach their first rows; the stand-in store's payments add to the recharge.
+namespace r47::sandbox {
+namespace {
+
+constexpr int SpentThisWeek = 620;
+constexpr int EventSeconds = 4 * 24 * 3600;
+
+struct RewardLists {
+    explicit RewardLists(const Account&) : end(NowMilliseconds() + EventSeconds * 1000LL) {}
+
+    std::int64_t end;
+    HashSet<int> costClaimed;
+    HashSet<int> rechargeClaimed;
+};
+
+int SecondsLeft(const RewardLists& lists) {
+    return static_cast<int>(std::max<std::int64_t>(0, lists.end - NowMilliseconds()) / 1000);
+}
+
+template <class Info, class Row>
+List<Ref<Info>> States(const List<Ref<Row>>& rows, const HashSet<int>& claimed, float amount,
+                       int Row::* threshold) {
+    List<Ref<Info>> states;
+    for (const Ref<Row>& row : rows) {
+        const int state = claimed.Contains(row->id) ? -1 : amount >= (*row).*threshold ? 1 : 0;
+        states.Add(Share(Info{.id = row->id, .state = state}));
+    }
+    return states;
+}
+
+wire::SC_GetWeekCostPanel CostPanel(Session& session) {
+    const RewardLists& lists = session.State<RewardLists>();
+    return {.num = SpentThisWeek,
+            .time = SecondsLeft(lists),
+            .rewards = States<wire::WeekCostRewardInfo>(TabtoyLoader::Config().CostReward,
+                                                        lists.costClaimed, SpentThisWeek,
+                                                        &CostRewardDefine::costNum)};
+}
+
+wire::SC_GetTotalChargePanel RechargePanel(Session& session) {
+    const RewardLists& lists = session.State<RewardLists>();
+    const float recharged = session.State<RmbShop>().rechargedInEvent;
+    return {.num = recharged,
+            .time = SecondsLeft(lists),
+            .rewards = States<wire::TotalChargeRewardInfo>(TabtoyLoader::Config().TotalCharge,
+                                                           lists.rechargeClaimed, recharged,
+                                                           &TotalChargeDefine::money)};
+}
+
+template <class Info>
+bool CanClaim(const List<Ref<Info>>& states, int id) {
+    return states.Exists(
+        [id](const Ref<Info>& info) { return info->id == id && info->state == 1; });
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_GetWeekCostPanel) { session.Push(CostPanel(session)); }
+
+R47_SANDBOX_ANSWER(CS_GetWeekCostReward) {
+    const Ref<CostRewardDefine> row = TabtoyLoader::Config().CostReward.Find(
+        [&](const Ref<CostRewardDefine>& one) { return one->id == request.id; });
+    if (!row || !CanClaim(CostPanel(session).rewards, request.id)) {
+        session.Push(wire::SC_GetWeekCostReward{.id = request.id, .result = false});
+        return;
+    }
+    session.State<RewardLists>().costClaimed.Add(request.id);
+    Grant(session, ParseExcelStringTool::GetIntVec2(row->rewardId));
+    session.Push(wire::SC_GetWeekCostReward{.id = request.id, .result = true});
+}
+
+R47_SANDBOX_ANSWER(CS_GetTotalChargePanel) { session.Push(RechargePanel(session)); }
+
+R47_SANDBOX_ANSWER(CS_GetTotalChargeReward) {
+    const Ref<TotalChargeDefine> row = TabtoyLoader::Config().TotalCharge.Find(
+        [&](const Ref<TotalChargeDefine>& one) { return one->id == request.id; });
+    if (!row || !CanClaim(RechargePanel(session).rewards, request.id)) {
+        session.Push(wire::SC_GetTotalChargeReward{.id = request.id, .result = false});
+        return;
+    }
+    session.State<RewardLists>().rechargeClaimed.Add(request.id);
+    Grant(session, ParseExcelStringTool::GetIntVec2(row->rewardId));
+    session.Push(wire::SC_GetTotalChargeReward{.id = request.id, .result = true});
 }
 
 }  // namespace r47::sandbox

@@ -41,6 +41,7 @@
 #include "game/shop/item_market_manager.h"
 #include "game/shop/link_pack_manager.h"
 #include "game/shop/month_card_manager.h"
+#include "game/shop/reward_list_managers.h"
 #include "game/shop/rmb_shop_manager.h"
 #include "game/shop/zero_pack_manager.h"
 #include "game/tutorial/guide_manager.h"
@@ -74,11 +75,9 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(escort): Make<EscortManager>,
         Make<FuncQueueManager>, Make<CityBetManager>, Make<MiniMapManager>, Make<BuffManager>,
         Make<GatherDetailManager>, Make<AuxiliaryToolManager>, Make<PrayManager>,
-        Make<SignInManager>, Make<FundManager>, Make<WellbeingManager>,
-        // TODO(shop): Make<CostRewardManager>,
+        Make<SignInManager>, Make<FundManager>, Make<WellbeingManager>, Make<CostRewardManager>,
         Make<ZeroPackManager>, Make<BanditManager>, Make<MonthCardManager>,
-        // TODO(shop): Make<TotalRechargeManager>,
-        Make<FirstRechargeManager>,
+        Make<TotalRechargeManager>, Make<FirstRechargeManager>,
         // TODO(quests): Make<WeeklyGoalManager>,
         // TODO(campaign): Make<GodsWarManager>,
         // TODO(campaign): Make<BreakThroughManager>,
