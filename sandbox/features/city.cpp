@@ -11,6 +11,7 @@
 #include "sandbox/features/goods.h"
 #include "sandbox/features/heroes.h"
 #include "sandbox/features/player.h"
+#include "sandbox/features/world.h"
 
 namespace r47::sandbox {
 namespace {
@@ -273,6 +274,7 @@ void PushQueues(Session& session) {
                                                 .totalTime = building->totalTime}));
         }
     }
+    queues.queues.AddRange(ArmyQueues(session));
     session.Push(queues);
 }
 

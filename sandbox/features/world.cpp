@@ -187,6 +187,7 @@ struct WorldState {
             spot->sceneType = 13;
             const int kind = static_cast<int>(pick % 5);
             spot->modelId = kind + 1;
+            spot->sceneTypeSub = 13001 + kind;
             spot->id = 800000 + bx * 100 + by;
             spot->x = x;
             spot->y = y;

@@ -1,6 +1,7 @@
 // What the world map's answers share: the objects that stand on the map.
 #pragma once
 
+#include "net/wire/city.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/session.h"
 
@@ -21,8 +22,12 @@ void Killed(Session& session, const wire::SC_ViewMoveOne& monster);
 
 }  // namespace WorldObjects
 
+// How long a march takes between two cells: a second a cell, and three at the least.
+int MarchMilliseconds(int fromX, int fromY, int toX, int toY);
 // The lord's marches, as a full list.
 void PushMarches(Session& session);
+// The army slots of the city's queues that the lord's marches hold.
+List<Ref<wire::Queue>> ArmyQueues(Session& session);
 // The army that explores the ruins, or null.
 Ref<wire::SC_PushArmyOne> RelicMarch(Session& session);
 

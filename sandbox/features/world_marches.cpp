@@ -3,6 +3,7 @@
 // gathers until it is called back.
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
+#include "sandbox/features/city.h"
 #include "sandbox/features/player.h"
 #include "sandbox/features/world.h"
 #include "sandbox/server_clock.h"
@@ -36,11 +37,14 @@ struct Marches {
 };
 
 int Duration(int fromX, int fromY, int toX, int toY) {
-    const double cells = std::hypot(toX - fromX, toY - fromY);
-    return std::max(ShortestMarch, static_cast<int>(cells * CellMilliseconds));
+    return MarchMilliseconds(fromX, fromY, toX, toY);
 }
 
-void Show(Session& session, const March& march) { session.Push(*march.push); }
+// The march and, as the server does, the city's queues with its army slot.
+void Show(Session& session, const March& march) {
+    session.Push(*march.push);
+    PushQueues(session);
+}
 
 void Home(Session& session, int armyId);
 
@@ -76,6 +80,7 @@ void Home(Session& session, int armyId) {
     if (const March* march = marches.byArmy.Find(armyId)) {
         session.Push(wire::SC_PushArmyDel{.armyId = armyId, .roleId = march->push->roleId});
         marches.byArmy.Remove(armyId);
+        PushQueues(session);
     }
 }
 
@@ -152,12 +157,13 @@ R47_SANDBOX_ANSWER(CS_GotoBattle) {
             .roleName = lord.profile.name,
             .troopType = troop,
             .curHpPer = 100}),
-        .target = target};
+        .target = target,
+        .started = NowMilliseconds()};
     const int armyId = request.armyId;
     march.next =
         session.After(time / 1000.0, Unowned([armyId](Session& later) { Arrive(later, armyId); }));
-    Show(session, march);
     marches.byArmy.Add(armyId, std::move(march));
+    Show(session, marches.byArmy[armyId]);
 }
 
 R47_SANDBOX_ANSWER(CS_ArmyRecall) {
@@ -197,6 +203,43 @@ R47_SANDBOX_ANSWER(CS_GotoWorldArmy) {
         .posY = push.starty + static_cast<int>((push.endy - push.starty) * share),
         .state = 1,
         .army = march->push});
+}
+
+List<Ref<wire::Queue>> ArmyQueues(Session& session) {
+    List<Ref<wire::Queue>> slots;
+    for (const auto& [armyId, march] : session.State<Marches>().byArmy) {
+        const wire::SC_PushArmyOne& push = *march.push;
+        const bool back = push.state == static_cast<int>(ArmyState::GoBack);
+        const bool moving = back || push.state == static_cast<int>(ArmyState::GoOut);
+        const bool gathering = push.state == static_cast<int>(ArmyState::GatherOccupy);
+        slots.Add(Share(wire::Queue{.state = back        ? wire::QueueState::QsBack
+                                             : gathering ? wire::QueueState::QsSearch
+                                             : moving    ? wire::QueueState::QsMarch
+                                                         : wire::QueueState::QsAttMon,
+                                    .typeId = armyId,
+                                    .time = moving ? march.started + push.allTime : 0,
+                                    .type = wire::QueueType::QtArmy,
+                                    .totalTime = push.allTime / 1000,
+                                    .armyQueueData = Share(wire::ArmyQueueData{
+                                        .armyId = armyId,
+                                        .startx = push.startx,
+                                        .starty = push.starty,
+                                        .startType = push.startType,
+                                        .endx = push.endx,
+                                        .endy = push.endy,
+                                        .endType = push.endType,
+                                        .percent = march.Elapsed(),
+                                        .allTime = push.allTime,
+                                        .state = push.state,
+                                        .type = push.endType,
+                                        .id = march.target ? march.target->id : 0})}));
+    }
+    return slots;
+}
+
+int MarchMilliseconds(int fromX, int fromY, int toX, int toY) {
+    const double cells = std::hypot(toX - fromX, toY - fromY);
+    return std::max(ShortestMarch, static_cast<int>(cells * CellMilliseconds));
 }
 
 // The marches that are out when the lord looks at the map again.

@@ -17,8 +17,7 @@ using wire::ArmyState;
 
 constexpr int Sites = 4;
 constexpr int MostStars = 3;
-// Milliseconds a cell of the way there and back.
-constexpr int CellMilliseconds = 1000;
+// The least that a walk home takes.
 constexpr int ShortestWalk = 3000;
 
 struct Relics {
@@ -41,11 +40,6 @@ struct Relics {
     Ref<wire::SC_PushArmyOne> march;
     Ref<Scheduled> next;
 };
-
-int Walk(int fromX, int fromY, int toX, int toY) {
-    return std::max(ShortestWalk,
-                    static_cast<int>(std::hypot(toX - fromX, toY - fromY) * CellMilliseconds));
-}
 
 Goods CostOf(std::string_view cost) {
     const List<std::string> parts = Split(cost, ':');
@@ -159,7 +153,7 @@ R47_SANDBOX_ANSWER(CS_StartYiJi) {
         return;
     }
     const Lord& lord = session.State<Lord>();
-    const int walk = Walk(lord.profile.x, lord.profile.y, relic->x, relic->y);
+    const int walk = MarchMilliseconds(lord.profile.x, lord.profile.y, relic->x, relic->y);
     const int search = TabtoyLoader::GlobalConfig()->yiJiSearchTime * 1000;
     relics.target = request.targetId;
     relics.armyId = request.armyId;

@@ -280,11 +280,47 @@ Task<> QueueOptionItem::SpeedUp() {
         OpenSpeedUpWindow(New<SoldierCampSpeedUpMenu>(typeId));
         break;
     case QueueType::QtArmy:
-        // TODO(world): recall, find or speed up the march, or find its rally, by define's button.
+        co_await ArmyAction();
         break;
     default:
         break;
     }
+}
+
+Task<> QueueOptionItem::ArmyAction() {
+    const Ref<wire::ArmyQueueData> army = data->data->armyQueueData;
+    switch (define ? define->buttonState : 0) {
+    case 1:
+        if (army) {
+            WorldMapControl::Instance().SendArmyRecall(wire::CS_ArmyRecall{.armyId = army->armyId});
+        }
+        break;
+    case 2:
+        if (co_await Send_GotoWorldArmy(static_cast<int>(data->data->state)) && army) {
+            WorldMapControl::Instance().SendCheckPlayerInfo(army->id, army->type);
+        }
+        break;
+    case 3:
+        if (const Ref<wire::SC_GotoWorldArmy> reply =
+                co_await Send_GotoWorldArmy(static_cast<int>(data->data->state))) {
+            WorldMapControl::ShowArmySpeedUpMenu(reply);
+        }
+        break;
+    case 4:
+        // TODO(pvp): UIUtils.OpenMassWindow with the march's massPlayerId, massArmy and massId.
+        break;
+    default:
+        break;
+    }
+}
+
+Task<Ref<wire::SC_GotoWorldArmy>> QueueOptionItem::Send_GotoWorldArmy(int /*type*/) {
+    const Ref<wire::SC_GotoWorldArmy> army =
+        co_await WorldMapControl::Instance().GetGotoArmy(data->data->typeId);
+    if (army) {
+        co_await WorldMapControl::EnterWorldMap(army->posX, army->posY, false);
+    }
+    co_return army;
 }
 
 void QueueOptionItem::OpentionClick() { Opention(); }

@@ -8,6 +8,10 @@
 
 namespace r47 {
 
+namespace wire {
+struct SC_GotoWorldArmy;
+}  // namespace wire
+
 class FunctionQueue;
 class Image;
 class Label;
@@ -62,6 +66,10 @@ private:
     void Update() override;
     Task<> SpeedUp();
     Task<> Opention();
+    // A march's button: recall, find its target, hurry it, or find its rally.
+    Task<> ArmyAction();
+    // To the march's place on the world map; its state as the server tells it, or null.
+    Task<Ref<wire::SC_GotoWorldArmy>> Send_GotoWorldArmy(int type);
     Task<> Unlock();
     Task<> IdleJump();
     Task<> ActivateTemp();

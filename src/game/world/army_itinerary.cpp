@@ -7,6 +7,7 @@
 #include "config/tables/worldmap.h"
 #include "core/timer.h"
 #include "game/player/player_manager.h"
+#include "game/world/map_sprites.h"
 #include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/player.h"
@@ -214,9 +215,12 @@ void ArmyItinerary::LoadEffect() {
     UnloadEffect();
     AudioManagerExtension::PlaySound(AC_Audio::Items::world_fight);
     // An end with a description fights the first way, any other the second.
-    effectType = TabtoyLoaderExtension::ToMapResDesDefine.Find(armyData->endType) ? 3 : 4;
+    effectType = TabtoyLoaderExtension::ToMapResDesDefine.Find(armyData->endType)
+                     ? WorldEffectManager::EffectType::Fight1
+                     : WorldEffectManager::EffectType::Fight2;
     fighting = true;
-    const int frames = effectType == 3 ? FightFrames : OtherFightFrames;
+    const int frames =
+        effectType == WorldEffectManager::EffectType::Fight1 ? FightFrames : OtherFightFrames;
     if (fightAnimation.index != frames || fightAnimation.sprites.IsEmpty()) {
         fightAnimation.Init(frames);
     }

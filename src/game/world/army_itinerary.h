@@ -3,6 +3,7 @@
 // The server owns every march; the client only advances the elapsed time between pushes.
 #pragma once
 
+#include "game/world/map_sprites.h"
 #include "game/world/sprite_animation.h"
 #include "game/world/world_map_index.h"
 
@@ -66,7 +67,7 @@ public:
     bool fighting = false;
     // The fight at the march's end, and its frames.
     Handle<Node> fightEffect;
-    int effectType = 0;
+    WorldEffectManager::EffectType effectType = WorldEffectManager::EffectType::Fight1;
     world::SpriteAnimation fightAnimation{nullptr,
                                           world::SpriteAnimation::AnimationType::SceneEffect};
 

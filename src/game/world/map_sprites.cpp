@@ -65,4 +65,26 @@ Ref<Sprite> GetSpriteInAtlas::Named(std::string_view name) {
     return AC_WorldMap::GetAssetFromWorldMap<Sprite>(name, nullptr, true);
 }
 
+std::string_view WorldEffectManager::TemplateOf(EffectType type) {
+    switch (type) {
+    case EffectType::Shield:
+        return "Effect_Shield";
+    case EffectType::Fire:
+        return "Effect_Fire";
+    case EffectType::Castle:
+        return "Effect_CastleRange";
+    case EffectType::Fight1:
+        return "Effect_10001";
+    case EffectType::Fight2:
+        return "Effect_10101";
+    case EffectType::City:
+        return "Effect_20001";
+    }
+    return "";
+}
+
+Ref<Sprite> WorldEffectManager::Instantiation(EffectType type) {
+    return GetSpriteInAtlas::Named(TemplateOf(type));
+}
+
 }  // namespace r47

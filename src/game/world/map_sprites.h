@@ -28,4 +28,17 @@ public:
     GetSpriteInAtlas();
 };
 
+// The map's effects by kind, as the cells and marches show them: a shield over a protected city,
+// fire over a burning one, a guild castle's range, the two fights at a march's end, and a city's
+// own effect. Each is the first picture of its kind; what shows it places it.
+class WorldEffectManager {
+public:
+    enum class EffectType { Shield = 0, Fire = 1, Castle = 2, Fight1 = 3, Fight2 = 4, City = 5 };
+
+    // The picture of a kind, or null for a kind outside the six.
+    static Ref<Sprite> Instantiation(EffectType type);
+    // The name of a kind's picture; empty outside the six.
+    static std::string_view TemplateOf(EffectType type);
+};
+
 }  // namespace r47

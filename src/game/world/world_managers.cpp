@@ -257,7 +257,7 @@ Task<> WorldDeploymentManager::Send_RequestRecruit(int armyId, int cityId, int t
 
 // Favourites.
 
-void WorldMapFavoriteManager::OnGameDocInit() { Load(); }
+void WorldMapFavoriteManager::OnGameDocInit() { LoadFavoriteData(); }
 
 std::int64_t WorldMapFavoriteManager::RoleId() {
     const Ref<wire::PlayerData> profile = MapItemData::playerData();
@@ -269,7 +269,7 @@ std::int64_t WorldMapFavoriteManager::MergeTime() {
     return player ? player->hefuTime : 0;
 }
 
-void WorldMapFavoriteManager::Load() {
+void WorldMapFavoriteManager::LoadFavoriteData() {
     const Ref<wire::MapFavoriteData> document = ProtobufLocalDoc::Load<wire::MapFavoriteData>();
     const std::int64_t role = RoleId();
     favorites_ = document->items.Where(
@@ -298,18 +298,11 @@ void WorldMapFavoriteManager::Load() {
     OnChanged.Invoke();
 }
 
-void WorldMapFavoriteManager::AddFavorite(const MapItemData& cell) {
-    const WorldMapIndex place = cell.Index();
-    Ref<wire::MapFavoriteItem> entry = favorites_.Find([&](const Ref<wire::MapFavoriteItem>& item) {
-        return item->posX == place.x && item->posY == place.y;
-    });
-    const bool updated = entry != nullptr;
-    if (!entry) {
-        entry = favorites_.Add(New<wire::MapFavoriteItem>());
-    }
+Ref<wire::MapFavoriteItem> WorldMapFavoriteManager::InitMapFavoriteItem(
+    Ref<wire::MapFavoriteItem> entry, const MapItemData& cell) {
     entry->name = cell.staticData.name;
-    entry->posX = place.x;
-    entry->posY = place.y;
+    entry->posX = cell.Index().x;
+    entry->posY = cell.Index().y;
     entry->id = RoleId();
     using TabtoyLoaderExtension::ToFavoriteDefine;
     if (cell.dynamicData) {
@@ -326,8 +319,21 @@ void WorldMapFavoriteManager::AddFavorite(const MapItemData& cell) {
             entry->icon = row->icon;
         }
     }
+    return entry;
+}
+
+void WorldMapFavoriteManager::AddFavorite(const MapItemData& cell) {
+    const WorldMapIndex place = cell.Index();
+    Ref<wire::MapFavoriteItem> entry = favorites_.Find([&](const Ref<wire::MapFavoriteItem>& item) {
+        return item->posX == place.x && item->posY == place.y;
+    });
+    const bool updated = entry != nullptr;
+    if (!entry) {
+        entry = favorites_.Add(New<wire::MapFavoriteItem>());
+    }
+    InitMapFavoriteItem(entry, cell);
     UIUtils::SimpleTips(updated ? FavoriteUpdatedText : FavoriteAddedText);
-    Save();
+    SaveFavoriteData();
     OnChanged.Invoke();
 }
 
@@ -335,11 +341,11 @@ void WorldMapFavoriteManager::Remove(int posX, int posY) {
     favorites_.RemoveAll([&](const Ref<wire::MapFavoriteItem>& item) {
         return item->posX == posX && item->posY == posY;
     });
-    Save();
+    SaveFavoriteData();
     OnChanged.Invoke();
 }
 
-void WorldMapFavoriteManager::Save() {
+void WorldMapFavoriteManager::SaveFavoriteData() {
     const Ref<wire::MapFavoriteData> document = ProtobufLocalDoc::Load<wire::MapFavoriteData>();
     const std::int64_t role = RoleId();
     const std::int64_t merged = MergeTime();

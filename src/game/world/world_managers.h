@@ -140,11 +140,14 @@ public:
 class WorldMapFavoriteManager : public BaseManager {
 public:
     // Reads the document; the lord's favourites are those of his role.
-    void Load();
+    void LoadFavoriteData();
     // Adds the cell, or updates the favourite of the same place, and saves.
     void AddFavorite(const MapItemData& cell);
     void Remove(int posX, int posY);
-    void Save();
+    void SaveFavoriteData();
+    // Fills the entry from the cell: its name, place, role, kind and the kind's icon.
+    static Ref<wire::MapFavoriteItem> InitMapFavoriteItem(Ref<wire::MapFavoriteItem> entry,
+                                                          const MapItemData& cell);
 
     const List<Ref<wire::MapFavoriteItem>>& Favorites() const { return favorites_; }
     Event<> OnChanged;

@@ -9,6 +9,7 @@
 #include "game/world/army_itinerary.h"
 #include "game/world/map_item_data.h"
 #include "game/world/map_render_texture.h"
+#include "game/world/ops/windows/army_speed_up_window.h"
 #include "game/world/world_managers.h"
 #include "game/world/world_map_item.h"
 #include "game/world/world_map_manager.h"
@@ -100,6 +101,12 @@ Task<> WorldMapControl::EnterWorldMap(int posX, int posY, bool closeWindow) {
     }
     if (posX >= 0 && posY >= 0) {
         GotoTarget(posX, posY);
+    }
+}
+
+void WorldMapControl::ShowArmySpeedUpMenu(const Ref<wire::SC_GotoWorldArmy>& army) {
+    if (army && army->army) {
+        ArmySpeedUpWindow::Open(army->army);
     }
 }
 

@@ -86,6 +86,8 @@ public:
 
     // Map coordinates.
     static void GotoTarget(int posX, int posY);
+    // The speed-up window of a march found through its queue.
+    static void ShowArmySpeedUpMenu(const Ref<wire::SC_GotoWorldArmy>& army);
     static void BackMyCity();
     // The drawn cell whose object has that id; for 0, the cell under the camera.
     static Handle<WorldMapItem> GetMapItem(std::int64_t id);

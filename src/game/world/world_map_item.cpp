@@ -15,6 +15,7 @@ namespace r47 {
 namespace {
 
 constexpr float StandingTilt = -11;
+using EffectType = WorldEffectManager::EffectType;
 
 // The animation's number follows the first '_' of the picture's name: "Monster_100" plays set 100.
 std::optional<int> AnimationOf(const std::string& iconName) {
@@ -100,7 +101,7 @@ void WorldMapItem::RefreshDynamicSprite() {
     colliderSize = size;
     CastleRangeCheck(object.type == MapStaticData::Type::GangTower);
     if (pushed.proState == 1) {
-        LoadEffect(shieldEffect, "Effect_Shield");
+        LoadEffect(shieldEffect, WorldEffectManager::Instantiation(EffectType::Shield));
     } else {
         shieldEffect = {};
     }
@@ -108,7 +109,7 @@ void WorldMapItem::RefreshDynamicSprite() {
     const bool burning = pushed.sceneType == 10 && pushed.player &&
                          pushed.player->jifeizhi < (global ? global->wallFireValue : 0);
     if (burning) {
-        LoadEffect(fireEffect, "Effect_Fire");
+        LoadEffect(fireEffect, WorldEffectManager::Instantiation(EffectType::Fire));
     } else {
         fireEffect = {};
     }
@@ -149,7 +150,7 @@ void WorldMapItem::CastleRangeCheck(bool isCastle) {
     const int level = std::max(data->dynamicData->level, 1);
     const Ref<GangCastleDefine> castle = TabtoyLoaderExtension::ToGangCastleDefine.Find(level);
     const int area = castle ? castle->area : 0;
-    LoadEffect(castleEffect, "Effect_CastleRange");
+    LoadEffect(castleEffect, WorldEffectManager::Instantiation(EffectType::Castle));
     castleEffect.offset = {1, 0, 0.01F};
     castleEffect.scale = static_cast<float>(data->staticData.size + 2 * area);
     const Ref<wire::PlayerData> profile = MapItemData::playerData();
@@ -165,15 +166,15 @@ void WorldMapItem::CityEffectCheck(int id) {
         return;
     }
     cityEffect = {};
-    LoadEffect(cityEffect, Format("Effect_{0}", 20000 + id));
+    LoadEffect(cityEffect, GetSpriteInAtlas::Named(Format("Effect_{0}", 20000 + id)));
 }
 
-void WorldMapItem::LoadEffect(CellSprite& slot, std::string_view sprite) {
+void WorldMapItem::LoadEffect(CellSprite& slot, Ref<Sprite> sprite) {
     if (slot.sprite) {
         return;
     }
     const int size = data ? std::max(1, data->staticData.size) : 1;
-    slot.sprite = GetSpriteInAtlas::Named(sprite);
+    slot.sprite = std::move(sprite);
     slot.offset = {static_cast<float>(size - 1), 0, -0.01F};
     slot.scale = static_cast<float>(size) * 0.7F;
     slot.sortingOrder = gridIndex_.y * 10 - gridIndex_.x + 2;

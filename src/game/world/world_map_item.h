@@ -103,7 +103,7 @@ public:
 
 private:
     void UnloadAllEffect();
-    void LoadEffect(CellSprite& slot, std::string_view sprite);
+    void LoadEffect(CellSprite& slot, Ref<Sprite> sprite);
     void CastleRangeCheck(bool isCastle);
     void CityEffectCheck(int id);
     void SetDLayerScale(float scale);

@@ -1,5 +1,6 @@
 #include "game/world/sprite_animation.h"
 
+#include "game/world/map_sprites.h"
 #include "game/world/world_map_item.h"
 #include "tests/support/test.h"
 #include "tests/support/ui/stage_test.h"
@@ -70,6 +71,15 @@ TEST_F(SpriteAnimations, WithoutTheirFirstFrameSayItAndStop) {
     // The fights at marches' ends have frames of their own.
     animation.Init(100);
     EXPECT_EQ(animation.sprites.Count(), 20);
+}
+
+TEST_F(SpriteAnimations, EveryKindOfTheMapsEffectsHasItsPicture) {
+    using EffectType = WorldEffectManager::EffectType;
+    for (const EffectType type : {EffectType::Shield, EffectType::Fire, EffectType::Castle,
+                                  EffectType::Fight1, EffectType::Fight2, EffectType::City}) {
+        EXPECT_TRUE(WorldEffectManager::Instantiation(type)) << static_cast<int>(type);
+    }
+    EXPECT_FALSE(WorldEffectManager::Instantiation(static_cast<EffectType>(9)));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct Favourites : GameTest {
     static void BecomeRole(std::int64_t id, std::int64_t mergeTime) {
         r47::Manager<PlayerManager>().mPlayerData()->id = id;
         r47::Manager<PlayerManager>().hefuTime = mergeTime;
-        Manager().Load();
+        Manager().LoadFavoriteData();
     }
 
     static void Favour(int x, int y) {
@@ -67,7 +67,7 @@ TEST_F(Favourites, AdoptThoseKeptBeforeRolesWereRecorded) {
     BecomeRole(7, 0);
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(Manager().Favorites()[0]->id, 7);
-    Manager().Save();
+    Manager().SaveFavoriteData();
     const Ref<wire::MapFavoriteData> saved = ProtobufLocalDoc::Load<wire::MapFavoriteData>();
     EXPECT_EQ(saved->items.Count(), 2);
 }

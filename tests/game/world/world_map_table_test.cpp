@@ -1,8 +1,10 @@
 #include "game/world/world_map_table.h"
 
 #include "config/tables/worldmap.h"
+#include "config/tabtoy_loader.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/test.h"
+#include "tests/support/ui/stage_test.h"
 
 namespace r47 {
 namespace {
@@ -27,6 +29,23 @@ TEST(WorldMapTable, ListsAMenusOperationsAndTheSearchTabsInTheirOrder) {
     EXPECT_EQ(monsters[1]->type, 12003);
     EXPECT_EQ(WorldMapTable::GetSearchConfig(1)[0]->type, 13);
     EXPECT_THROW(WorldMapTable::GetMenuOperationById(1), KeyError);
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+using SampleMapCities = StageTest;
+
+// The map knows its cities by the kinds 11001 to 11004; a county town of kind 3 would be none.
+TEST_F(SampleMapCities, AreOfTheKindsThatTheMapKnows) {
+    ASSERT_FALSE(TabtoyLoader::Config().MapCity.IsEmpty());
+    for (const Ref<MapCityDefine>& row : TabtoyLoader::Config().MapCity) {
+        EXPECT_GE(row->type, 11001) << row->id;
+        EXPECT_LE(row->type, 11004) << row->id;
+    }
 }
 
 }  // namespace

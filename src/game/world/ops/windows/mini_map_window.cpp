@@ -105,7 +105,12 @@ void MiniMapWindow::OnAwake() {
 
 void MiniMapWindow::OnStart() {
     if (const Handle<MiniMapManager> cities = FindManager<MiniMapManager>()) {
-        cities->Send_RequestCityData({this, [] {}});
+        cities->Send_RequestCityData({this, [this] {
+                                          if (const Handle<MiniMapManager> kept =
+                                                  FindManager<MiniMapManager>()) {
+                                              RefreshCityPos(kept->ShowCity(1));
+                                          }
+                                      }});
     }
 }
 
@@ -164,10 +169,14 @@ void MiniMapWindow::GotoCity(Vector2Int cell) {
 void MiniMapWindow::OnClick_ResourceSwitch(bool on) { ui.resource->SetActive(on); }
 
 void MiniMapWindow::OnClick_CitySwitch(bool on) {
-    // The markers are the template's: the filter changes none of them.
     if (const Handle<MiniMapManager> cities = FindManager<MiniMapManager>()) {
-        cities->ShowCity(on ? 0 : 1);
+        RefreshCityPos(cities->ShowCity(on ? 0 : 1));
     }
+}
+
+void MiniMapWindow::RefreshCityPos(const List<Ref<MiniMapManager::MiniMapCity>>& /*list*/) {
+    // The city markers are the template's own, placed where the cities stand; the list the
+    // filter gives changes none of them.
 }
 
 void MiniMapWindow::OnClick_MemberSwitch(bool on) {

@@ -4,6 +4,7 @@
 // both come back.
 #pragma once
 
+#include "game/world/world_managers.h"
 #include "game/world/world_map_index.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/grid_count.h"
@@ -80,6 +81,8 @@ public:
     void OnClick_MemberSwitch(bool on);
     void RefreshMyPos();
     void RefreshGangPos(List<Ref<wire::WorldGangInfo>> list);
+    // Draws nothing: the city markers are the template's.
+    void RefreshCityPos(const List<Ref<MiniMapManager::MiniMapCity>>& list);
     void OnClick_Back();
 
     UI ui;

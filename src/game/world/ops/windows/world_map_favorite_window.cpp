@@ -238,7 +238,7 @@ void WorldMapFavoriteWindow::OnClick_Goto() {
 
 void WorldMapFavoriteWindow::CloseWindow() {
     if (manager) {
-        manager->Save();
+        manager->SaveFavoriteData();
     }
     FinishWindow();
 }
