@@ -5,6 +5,7 @@
 #include "config/tables/worldmap.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "game/items/drop_manager.h"
 #include "game/items/item_show_view.h"
@@ -143,6 +144,16 @@ Task<> BossgardInfoWindow::Attack() {
         }
     }
     // TODO(pvp): TeamManager.StartTeam with the team's teamId; close the window when it marches.
+}
+
+void BossgardInfoWindow::Update() {
+    static constexpr std::pair<Key, const char*> Previews[] = {
+        {Key::F1, "taotie"}, {Key::F2, "baize"}, {Key::F3, "qinglong"}, {Key::F4, "zhuque"}};
+    for (const auto& [key, model] : Previews) {
+        if (ui.modleTool && Input::GetKeyDown(key)) {
+            ui.modleTool->SetModelAsync(model, 1, false, false);
+        }
+    }
 }
 
 void BossgardInfoWindow::OpenTeamUI() {

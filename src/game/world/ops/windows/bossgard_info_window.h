@@ -98,6 +98,8 @@ public:
 private:
     Task<> Attack();
     void OpenTeamUI();
+    // F1 to F4 show the four beasts' models in place of the boss's.
+    void Update() override;
 };
 
 }  // namespace r47
