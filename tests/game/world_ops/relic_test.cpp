@@ -132,7 +132,7 @@ TEST_F(Relics, ARefusedSearchKeepsTheStarsAndSaysNothing) {
 
 TEST_F(Relics, AGradeShowsItsDropGroupsSureItemsEachTimeAndPossibleOnesOnce) {
     const Ref<WorldYiJiTargetDefine> site =
-        Share(WorldYiJiTargetDefine{.id = 1, .reward = "1:9601,2:9602,3:9603"});
+        Share(WorldYiJiTargetDefine{.id = 1, .reward = "1:9701,2:9702,3:9703"});
     const auto ids = [&](int star) {
         return RelicWindow::RewardsOf(*site, star)
             .Select([](const Ref<wire::EscortReward>& reward) { return reward->itemModelId; });
