@@ -1,9 +1,13 @@
 // Marches on the stand-in server's clock: an army goes out to its target at a cell a second,
 // fights a monster for five seconds, kills it and walks home; at a resource spot it stays and
 // gathers until it is called back.
+#include "config/table_lookups.h"
+#include "config/tables/items.h"
 #include "net/wire/common.h"
+#include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/city.h"
+#include "sandbox/features/goods.h"
 #include "sandbox/features/player.h"
 #include "sandbox/features/world.h"
 #include "sandbox/server_clock.h"
@@ -179,6 +183,41 @@ R47_SANDBOX_ANSWER(CS_ArmyRecall) {
         session.Push(*march->target);
     }
     GoBack(session, request.armyId);
+}
+
+// Haste items cut what is left of a walking march by their seconds each; its new times come with
+// its push and the city's queues.
+R47_SANDBOX_ANSWER(CS_ArmySpeedUp) {
+    March* march = session.State<Marches>().byArmy.Find(request.armyId);
+    const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine.Find(request.itemId);
+    const List<std::string> data = item ? Split(item->data, ',') : List<std::string>();
+    const int seconds = data.Count() >= 2 ? TryParseInt(data[1]).value_or(0) : 0;
+    if (!march || request.num < 1 || seconds < 1 ||
+        (march->push->state != static_cast<int>(ArmyState::GoOut) &&
+         march->push->state != static_cast<int>(ArmyState::GoBack)) ||
+        !Spend(session, {{request.itemId, request.num}})) {
+        session.ReplyState(0);
+        return;
+    }
+    wire::SC_PushArmyOne& push = *march->push;
+    const int elapsed = march->Elapsed();
+    const int left = std::max(0, push.allTime - elapsed - seconds * request.num * 1000);
+    push.percent = elapsed;
+    push.allTime = elapsed + left;
+    const int armyId = request.armyId;
+    const bool out = push.state == static_cast<int>(ArmyState::GoOut);
+    if (march->next) {
+        march->next->Cancel();
+    }
+    march->next = session.After(left / 1000.0, Unowned([armyId, out](Session& later) {
+                                    if (out) {
+                                        Arrive(later, armyId);
+                                    } else {
+                                        Home(later, armyId);
+                                    }
+                                }));
+    Show(session, *march);
+    session.ReplyState();
 }
 
 // Where one of the lord's marches is, as far as it has walked.

@@ -56,9 +56,6 @@ wire::SC_SysArmyDef CityArmies(Session& session, int cityId) {
             .armyDispatch = CountyDispatches(session, cityId)};
 }
 
-// The items are the client's to have; the march's new times come with its next push.
-R47_SANDBOX_ANSWER(CS_ArmySpeedUp) { session.ReplyState(request.num > 0 ? Accepted : 0); }
-
 // Scouting costs food and copper by the distance; the sample prices one flat rate.
 R47_SANDBOX_ANSWER(CS_SpyOn) {
     session.Push(wire::SC_SpyOn{.sceneType = request.sceneType,
