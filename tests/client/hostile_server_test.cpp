@@ -24,6 +24,7 @@
 #include "game/main_city/city_openers.h"
 #include "game/player/windows/game_setting_window.h"
 #include "game/player/windows/player_detail_window.h"
+#include "game/world/relic_manager.h"
 #include "net/codec.h"
 #include "net/field_access.h"
 #include "net/frame.h"
@@ -262,6 +263,11 @@ struct HostileServerTest : ClientTest {
             Pilot::Expect("BackPackWindow");
             UIManager::Instance().OpenWindow<PlayerDetailWindow>();
             UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
+            // And one of the map's own windows, which reads what the server says of the ruins.
+            if (const Handle<RelicManager> relics = FindManager<RelicManager>()) {
+                relics->EnterRelicAsync();
+                Pilot::Expect("RelicWindow");
+            }
             break;
         case 1:
             UIManager::Instance().OpenWindow<Hero2Window>()->Show(true);
