@@ -44,13 +44,15 @@ Color ArmyItinerary::ColourOf(int code) {
     case 5:
         return {1, 0.92156863F, 0.015686275F, 1};
     case 6:
-        return {1, 0.87F, 0.27F, 1};
+        return color6;
     case 7:
-        return {1, 0.56F, 0.23F, 1};
+        return color7;
     default:
         return {0, 0, 0, 1};
     }
 }
+
+void ArmyItinerary::SetMarthType() { figure = FigureOf(armyData->troopType); }
 
 ArmyItinerary::Figure ArmyItinerary::FigureOf(int troopType) {
     switch (troopType) {
@@ -86,7 +88,7 @@ void ArmyItinerary::Init(Ref<wire::SC_PushArmyOne> data) {
     if (!SetStatus()) {
         active = true;
         color = ColourOf(armyData->colour);
-        figure = FigureOf(armyData->troopType);
+        SetMarthType();
         PlayAudio();
         ShowDynamicVctUI();
     }

@@ -23,6 +23,10 @@ public:
     // The figure the march shows by its purpose.
     enum class Figure { Army = 0, Scout = 1, Convoy = 2, GuildCar = 3 };
 
+    // The two colours of the server's own beyond the plain ones.
+    static constexpr Color color6{1, 0.87F, 0.27F, 1};
+    static constexpr Color color7{1, 0.56F, 0.23F, 1};
+
     static Color ColourOf(int code);
     static Figure FigureOf(int troopType);
 
@@ -74,6 +78,8 @@ public:
 private:
     void LoadEffect();
     void UnloadEffect();
+    // The one figure of the march's purpose.
+    void SetMarthType();
     // The marching sound, unless the march waits.
     void PlayAudio();
     // Points the map's health label at the march, when it has health.

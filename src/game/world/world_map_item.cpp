@@ -24,7 +24,7 @@ std::optional<int> AnimationOf(const std::string& iconName) {
 }
 
 // A standing sprite is lifted so that its foot stays on the cell.
-Vector3 Lift(const CellSprite& layer, float offset) {
+Vector3 RefreshPositionZ(const CellSprite& layer, float offset) {
     if (!layer.sprite) {
         return {0, 0, 0};
     }
@@ -39,7 +39,7 @@ void SetSprite(CellSprite& layer, Ref<Sprite> sprite, bool standing, int order) 
         layer.sortingOrder = order;
     }
     layer.tilt = standing ? StandingTilt : 0;
-    layer.offset = standing ? Lift(layer, 0) : Vector3(0);
+    layer.offset = standing ? RefreshPositionZ(layer, 0) : Vector3(0);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void WorldMapItem::RefreshDynamicSprite() {
     }
     dynamicLayer.tilt = tilt;
     dynamicLayer.sortingOrder = gridIndex_.y * 10 - gridIndex_.x + 1;
-    dynamicLayer.offset = Lift(dynamicLayer, static_cast<float>(size - 1));
+    dynamicLayer.offset = RefreshPositionZ(dynamicLayer, static_cast<float>(size - 1));
     colliderOffset = {static_cast<float>(size - 1), 0};
     colliderSize = size;
     CastleRangeCheck(object.type == MapStaticData::Type::GangTower);
