@@ -4,6 +4,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
+#include "game/world/windows/world_map_ui_window.h"
 #include "net/wire/worldmap.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/ui/stage_test.h"
@@ -126,6 +127,32 @@ TEST_F(Marches, ShowTheirHealthOnTheMapsOneLabelWhileTheyAreDrawn) {
     EXPECT_FALSE(label->followTarget);
     WorldMapDynamicVctUI::Destroy();
     EXPECT_FALSE(WorldMapDynamicVctUI::Current());
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+using RangeArrow = StageTest;
+
+TEST_F(RangeArrow, PointsHalfACircleFromTheWayOutAndHidesAgain) {
+    const Handle<Node> node = Node::Create("Range");
+    const Handle<WorldMapRangeUI> range = node->AddComponent<WorldMapRangeUI>();
+    range->_item1 = Node::Create("Arrow", node);
+    range->_distance = Node::Create("Distance", node)->AddComponent<Label>();
+    range->Hide();
+    EXPECT_FALSE(node->ActiveSelf());
+    range->SetDistance(9, 30);
+    EXPECT_TRUE(node->ActiveSelf());
+    // The arrow's own right turns to 210 degrees.
+    const Vector3 pointing = range->_item1->LocalRotation() * Vector3(1, 0, 0);
+    EXPECT_NEAR(pointing.x, std::cos(glm::radians(210.0F)), 1e-4);
+    EXPECT_NEAR(pointing.y, std::sin(glm::radians(210.0F)), 1e-4);
+    EXPECT_EQ(range->_distance->Text(), "9 li from home");
+    range->Hide();
+    EXPECT_FALSE(node->ActiveSelf());
 }
 
 }  // namespace
