@@ -11,12 +11,15 @@
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_join_window.h"
 #include "game/guild/windows/gang_member_window.h"
+#include "game/guild/windows/gang_package_window.h"
 #include "game/guild/windows/gang_science_window.h"
+#include "game/guild/windows/gang_shop_window.h"
 #include "game/guild/windows/gang_window.h"
 #include "game/player/player_manager.h"
 #include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -272,6 +275,65 @@ R47_GALLERY_IN(Started, GangScienceWindow) {
     }
     if (const auto window = UIManager::Instance().OpenWindow<GangScienceWindow>()) {
         window->ShowData();
+    }
+}
+
+void FeedHouse(int salary) {
+    if (Manager<GangManager>().gangHouseData) {
+        return;
+    }
+    const auto res = [](int item, int count) {
+        return Share(wire::GangRes{.itemId = item, .itemNum = count});
+    };
+    Feed(wire::SC_GangHouse{
+        .salary = salary,
+        .stone = {res(21, 8200), res(13, 240000), res(12, 96000), res(11, 41000)},
+        .citys = {Share(wire::GangHouseCity{.cityid = 2001,
+                                            .x = 140,
+                                            .y = 122,
+                                            .refTime = UIUtils::ClientTimeMillisecond() + 3'600'000,
+                                            .canGet = 1,
+                                            .awardId = 1}),
+                  Share(wire::GangHouseCity{.cityid = 2002, .x = 384, .y = 128, .canGet = 0})},
+        .ciityScore = 120,
+        .dutyOld = 1,
+        .dutyRes = {res(13, 20000), res(12, 30000)},
+        .canTime = UIUtils::ClientTimeMillisecond() + 5 * 3'600'000LL});
+}
+
+Handle<GangPackageWindow> ShowPackage(int salary) {
+    FeedLord();
+    Feed(wire::SC_GangActiveInfo{.gangId = 501, .duty = 1});
+    Feed(*SampleGuild(1));
+    FeedHouse(salary);
+    const auto window = UIManager::Instance().OpenWindow<GangPackageWindow>(PopUp);
+    if (window) {
+        window->ShowData();
+        window->packView->ShowData(Manager<GangManager>().gangHouseData, salary);
+    }
+    return window;
+}
+
+R47_GALLERY_IN(Started, GangPackageWindow) { ShowPackage(1); }
+
+R47_GALLERY_IN(Started, GangPackageWindow_Cities) {
+    if (const auto window = ShowPackage(2)) {
+        window->toggleGroup->SelectWithoutCallback(1);
+        window->currentType = 2;
+        window->SetView(2);
+    }
+}
+
+R47_GALLERY_IN(Started, GangShopWindow) {
+    FeedLord();
+    Feed(wire::SC_GangActiveInfo{.gangId = 501, .duty = 1});
+    if (const auto window = UIManager::Instance().OpenWindow<GangShopWindow>()) {
+        window->ShowData(Share(wire::SC_GangBuyFundRecord{
+            .info = {
+                Share(wire::GangBuyFundRecord{.goodsId = 1, .duty = 1, .name = "Lord of Xinye"}),
+                Share(wire::GangBuyFundRecord{.goodsId = 3, .duty = 2, .name = "Guan Yunchang"}),
+                Share(wire::GangBuyFundRecord{
+                    .goodsId = 2, .duty = 3, .name = "<b>Zhang Yide</b>"})}}));
     }
 }
 

@@ -247,15 +247,22 @@ void SetLordGuild(Session& session, const Guild* guild) {
 }
 
 void PushHouse(Session& session, const Guild& guild) {
-    session.Push(
-        wire::SC_GangHouse{.salary = guild.salary,
-                           .stone = {Share(wire::GangRes{.itemId = Fund, .itemNum = guild.fund}),
-                                     Share(wire::GangRes{.itemId = 13, .itemNum = 240000})},
-                           .ciityScore = 120,
-                           .dutyOld = guild.duty,
-                           .dutyRes = {Share(wire::GangRes{.itemId = 12, .itemNum = 30000}),
-                                       Share(wire::GangRes{.itemId = 13, .itemNum = 20000})},
-                           .canTime = NowMilliseconds() + 5 * Hour});
+    session.Push(wire::SC_GangHouse{
+        .salary = guild.salary,
+        .stone = {Share(wire::GangRes{.itemId = Fund, .itemNum = guild.fund}),
+                  Share(wire::GangRes{.itemId = 13, .itemNum = 240000})},
+        .citys = guild.cityNum > 0 ? List<Ref<wire::GangHouseCity>>{Share(
+                                         wire::GangHouseCity{.cityid = 2001,
+                                                             .x = 128,
+                                                             .y = 128,
+                                                             .refTime = NowMilliseconds() + Hour,
+                                                             .canGet = 1})}
+                                   : List<Ref<wire::GangHouseCity>>(),
+        .ciityScore = 120,
+        .dutyOld = guild.duty,
+        .dutyRes = {Share(wire::GangRes{.itemId = 12, .itemNum = 30000}),
+                    Share(wire::GangRes{.itemId = 13, .itemNum = 20000})},
+        .canTime = NowMilliseconds() + 5 * Hour});
 }
 
 void PushHelp(Session& session, const Guild& guild) {

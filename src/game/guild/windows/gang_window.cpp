@@ -15,6 +15,7 @@
 #include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_member_window.h"
+#include "game/guild/windows/gang_package_window.h"
 #include "game/guild/windows/gang_science_window.h"
 #include "game/main_city/main_city_window.h"
 #include "game/player/player_manager.h"
@@ -269,7 +270,9 @@ void GangMainView::QuestsBtn() {
 
 Task<> GangMainView::TreasureBtn() {
     if (co_await Manager<GangManager>().GetGangHouse()) {
-        // TODO(guild): open the package window over the panel.
+        if (const auto window = UIManager::Instance().OpenWindow<GangPackageWindow>(PopUp)) {
+            window->ShowData();
+        }
     }
 }
 

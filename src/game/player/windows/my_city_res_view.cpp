@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "game/guild/gang_manager.h"
+#include "game/guild/windows/gang_shop_window.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_openers.h"
 #include "game/items/resource_utils.h"
@@ -33,7 +34,7 @@ R47_COMPONENT(MyCityResView, Component, Fields(Icon, NumText, AddNumText),
               Optional(ResId, EventTrigger, IsEventTriggerShowAnimation, AddButton, AnimationTime,
                        AddNumTextPosYMax, AddTextScaleCurve, AddTextPositionYCurve,
                        IconScaleYCurve),
-              Methods(OnAddButtonClicked));
+              Methods(OnAddButtonClicked, BuyFund));
 
 void MyCityResView::Awake() {
     if (ResId > 0) {
@@ -150,6 +151,14 @@ void MyCityResView::OnAddButtonClicked() {
     List<int> supplies = resource ? resource->SupplyMap.Keys() : List<int>();
     if (const auto window = UIManager::Instance().OpenWindow<ItemByAndUseWindow>(PopUp)) {
         window->Show(supplies, Localized(Texts::ResourceSupplyTitle), false);
+    }
+}
+
+Task<> MyCityResView::BuyFund() {
+    const Ref<wire::SC_GangBuyFundRecord> record =
+        co_await Manager<GangManager>().GetShoppingRecord();
+    if (const auto window = UIManager::Instance().OpenWindow<GangShopWindow>()) {
+        window->ShowData(record);
     }
 }
 

@@ -40,6 +40,8 @@ public:
     void RemoveBlockAndShow();
     void ResourceOrItemChangeEvent() { Show(CurrentAmount(), IsEventTriggerShowAnimation); }
     void OnAddButtonClicked();
+    // The guild fund's counter: the guild's fund shop, with its record of purchases.
+    Task<> BuyFund();
 
 protected:
     void Awake() override;

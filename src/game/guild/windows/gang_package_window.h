@@ -1,0 +1,112 @@
+// The guild's treasury: what the guild has stored, the salary of the player's duty and its claim,
+// and the cities that the guild holds with their rewards.
+#pragma once
+
+#include "engine/widgets/list_row.h"
+#include "engine/widgets/recycling_list.h"
+#include "net/wire/guild.h"
+#include "ui/framework/window_base.h"
+#include "ui/lists/grid_count.h"
+
+namespace r47 {
+
+class Image;
+class Label;
+class UISelectGroup;
+class UIToggleGroup;
+
+// The look of the claim button for a salary state: 1 claimable, 2 claimed, none for anything else.
+int SalaryMask(int salary);
+
+// One stored resource or salary item: its icon and count.
+class GangResCell : public UIGridItemBase {
+public:
+    void Show(int itemId, int count);
+
+    Handle<Image> icon;
+    Handle<Label> num;
+};
+
+class GangCityListItem : public ListRow {
+public:
+    struct TransformData {
+        Handle<Label> cityName;
+        List<Handle<Label>> funcs;
+        Handle<Image> icon;
+        Handle<Label> cord;
+        Handle<Label> time;
+        Handle<UISelectGroup> btnNames;
+    };
+
+    void SetData(const Ref<wire::GangHouseCity>& shown, int index);
+    void ShowInfo();
+    void GoWorld();
+    void GetAward();
+
+    TransformData data;
+    Ref<wire::GangHouseCity> cityData;
+};
+
+class GangCityListView : public RecyclingList {
+public:
+    void ShowData(List<Ref<wire::GangHouseCity>> shown);
+
+    List<Ref<wire::GangHouseCity>> datas;
+
+protected:
+    void SetItemData(Handle<ListRow> row, int index) override;
+};
+
+class GangPackageView : public Component {
+public:
+    void ShowData(const Ref<wire::SC_GangHouse>& shown, int salary);
+    void SetSelf(const List<Ref<wire::GangRes>>& datas, int duty);
+    void SetTime(const Ref<wire::SC_GangHouse>& shown, int salary);
+    Task<> GotSalary();
+    Task<> QuestGangHouseData();
+    void OnUpdate();
+    List<Ref<wire::GangRes>> AnalysisResourceIdAndNum() const;
+
+    Ref<wire::SC_GangHouse> houseData;
+    Handle<UIGridCount> gridCount;
+    Handle<UIGridCount> curGrid;
+    Handle<UISelectGroup> select_;
+    Handle<Label> gangLv;
+    Handle<Label> gangDuty;
+    Handle<Node> TimeObj;
+    Handle<Label> timeTxt;
+
+protected:
+    void OnEnable() override;
+
+private:
+    bool claiming_ = false;
+};
+
+class GangPackageWindow : public WindowBase {
+public:
+    void ShowData();
+    void UpdateData();
+    Task<> SetView(int type);
+    void EnablePackView(bool enable);
+    void ToggleGroup(const std::string& value);
+    void CloseBtn() { FinishWindow(); }
+
+    Ref<wire::SC_GangHouse> gangData;
+    int currentType = 1;
+    Handle<UIToggleGroup> toggleGroup;
+    Handle<GangCityListView> cityView;
+    Handle<Node> cityPage;
+    Handle<Label> cityScore;
+    Handle<Node> noCityObj;
+    Handle<GangPackageView> packView;
+
+protected:
+    void DoEnable() override;
+    void DoReactive() override;
+
+private:
+    void OnBeKicked();
+};
+
+}  // namespace r47

@@ -1,0 +1,85 @@
+#include "engine/canvas/label.h"
+#include "game/guild/gang_manager.h"
+#include "game/guild/windows/gang_package_window.h"
+#include "game/guild/windows/gang_shop_window.h"
+#include "game/player/player_manager.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+#include "ui/utils/time_texts.h"
+
+namespace r47 {
+namespace {
+
+TEST(GangSalary, OnlyTheTwoKnownStatesHaveALook) {
+    for (const auto& [salary, mask] :
+         List<std::pair<int, int>>{{1, 1},
+                                   {2, 2},
+                                   {0, 0},
+                                   {3, 0},
+                                   {-1, 0},
+                                   {40, 0},
+                                   {std::numeric_limits<int>::min(), 0}}) {
+        EXPECT_EQ(SalaryMask(salary), mask) << salary;
+    }
+}
+
+struct Treasury : GameTest {
+    Treasury() {
+        Enter<PlayerManager, GangManager>();
+        Manager<GangManager>().EnterGangWindow(true);
+        Pilot::Wait(1);
+        Pilot::Await(Manager<GangManager>().GetGangHouse());
+        window = UIManager::Instance().OpenWindow<GangPackageWindow>(PopUp);
+        window->ShowData();
+        Pilot::Wait(1);
+    }
+
+    Handle<GangPackageWindow> window;
+};
+
+TEST_F(Treasury, StoresAndSalaryGoByItemIdAndNoDutyIsAPlainMember) {
+    ASSERT_TRUE(window);
+    const auto res = [](int item, int count) {
+        return Share(wire::GangRes{.itemId = item, .itemNum = count});
+    };
+    Push(wire::SC_GangHouse{.salary = 2,
+                            .stone = {res(21, 5), res(11, 7), res(13, 9)},
+                            .dutyOld = 0,
+                            .dutyRes = {res(13, 1), res(12, 2)},
+                            .canTime = UIUtils::ClientTimeMillisecond() + 60'000});
+    GangPackageView& page = *window->packView;
+    const List<int> stores = page.AnalysisResourceIdAndNum().Select(
+        [](const Ref<wire::GangRes>& item) { return item->itemId; });
+    EXPECT_EQ(stores, (List<int>{11, 13, 21}));
+    ASSERT_EQ(page.curGrid->ItemUsed.Count(), 3);
+    EXPECT_EQ(page.curGrid->ItemUsed[0]->GetComponent<GangResCell>()->num->Text(), "7");
+    EXPECT_EQ(page.gridCount->ItemUsed[0]->GetComponent<GangResCell>()->num->Text(), "2");
+    EXPECT_EQ(page.gangDuty->Text(), "Member");
+    EXPECT_EQ(page.select_->index, 2);
+    EXPECT_TRUE(page.TimeObj->ActiveSelf()) << "claimed, it counts down to the next";
+    Push(wire::SC_GangHouse{.salary = 1, .dutyOld = 2});
+    EXPECT_EQ(page.gangDuty->Text(), "Deputy");
+    EXPECT_FALSE(page.TimeObj->ActiveSelf());
+}
+
+TEST_F(Treasury, TheShopsGoodsFollowTheTableAndABuyIsSentOnce) {
+    const auto shop = UIManager::Instance().OpenWindow<GangShopWindow>();
+    ASSERT_TRUE(shop);
+    shop->ShowData(nullptr);
+    EXPECT_TRUE(shop->noRecordObj->ActiveSelf());
+    ASSERT_EQ(shop->goods.Count(), 3);
+    EXPECT_EQ(shop->goods[1]->typeTxt->Text(), "Grain crate");
+    EXPECT_EQ(shop->goods[1]->costTxt->Text(), "200");
+    EXPECT_EQ(shop->goods[1]->num_1->Text(), "+50000");
+    shop->goods[1]->Buy();
+    shop->goods[1]->Buy();
+    const List<Ref<wire::CS_GangBuyFund>> sent = Sent<wire::CS_GangBuyFund>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->goodsId, 2);
+    Pilot::Wait(1);
+    EXPECT_FALSE(shop->noRecordObj->ActiveSelf()) << "the record asked again after the purchase";
+}
+
+}  // namespace
+}  // namespace r47
