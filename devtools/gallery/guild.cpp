@@ -6,6 +6,7 @@
 #include "game/guild/windows/change_gang_name_window.h"
 #include "game/guild/windows/editor_flag_window.h"
 #include "game/guild/windows/gang_apply_window.h"
+#include "game/guild/windows/gang_boss_window.h"
 #include "game/guild/windows/gang_duty_views.h"
 #include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_history_window.h"
@@ -334,6 +335,55 @@ R47_GALLERY_IN(Started, GangShopWindow) {
                 Share(wire::GangBuyFundRecord{.goodsId = 3, .duty = 2, .name = "Guan Yunchang"}),
                 Share(wire::GangBuyFundRecord{
                     .goodsId = 2, .duty = 3, .name = "<b>Zhang Yide</b>"})}}));
+    }
+}
+
+wire::SC_GangBossInfo SampleBosses(bool called) {
+    const auto rank = [](int place, std::string name, int hurt) {
+        return Share(wire::GangRankInfo{.rank = place, .name = std::move(name), .hurt = hurt});
+    };
+    return {
+        .info = {
+            Share(wire::GangBossInfoMsg{
+                .canCall = called ? 0 : 1,
+                .modelId = 9001,
+                .bossId = called ? 70001 : 0,
+                .hpMax = 2'000'000,
+                .hpCurr = called ? 1'250'000 : 2'000'000,
+                .x = 132,
+                .y = 128,
+                .ranks = called
+                             ? List<Ref<wire::GangRankInfo>>{rank(1, "Zhang Yide", 320000),
+                                                             rank(2, "Guan Yunchang", 280000),
+                                                             rank(3, "<b>Zhao Zilong</b>", 150000),
+                                                             rank(4, "Ma Mengqi", 90000)}
+                             : List<Ref<wire::GangRankInfo>>()}),
+            Share(wire::GangBossInfoMsg{.canCall = 1,
+                                        .isLock = 1,
+                                        .modelId = 9002,
+                                        .hpMax = 5'000'000,
+                                        .hpCurr = 5'000'000})}};
+}
+
+void ShowBosses(bool called) {
+    FeedLord();
+    Feed(wire::SC_GangActiveInfo{.gangId = 501, .duty = 1});
+    Feed(*SampleGuild(1));
+    FeedHouse(1);
+    if (const auto window = UIManager::Instance().OpenWindow<GangBossWindow>()) {
+        window->ShowData(Share(SampleBosses(called)));
+    }
+}
+
+// The bandit chief to be called; the guild has no castle in the gallery, which the call needs.
+R47_GALLERY_IN(Started, GangBossWindow) { ShowBosses(false); }
+
+R47_GALLERY_IN(Started, GangBossWindow_Fight) { ShowBosses(true); }
+
+R47_GALLERY_IN(Started, GangBossScoreRankWindow) {
+    FeedLord();
+    if (const auto window = UIManager::Instance().OpenWindow<GangBossScoreRankWindow>()) {
+        window->ShowData(9001);
     }
 }
 

@@ -195,7 +195,7 @@ TEST_F(Leader, BossRewardsAreParsedOnceAndNoneForAnUnknownBoss) {
     EXPECT_FALSE(Gang().GetGangBossRewards(1));
     const Ref<RankRewards> rewards = Gang().GetGangBossRewards(9001);
     ASSERT_TRUE(rewards);
-    EXPECT_EQ(rewards->rewards.Count(), 3);
+    EXPECT_EQ(rewards->rewards.Count(), 4);
     EXPECT_EQ(Gang().GetGangBossRewards(9001), rewards);
 }
 

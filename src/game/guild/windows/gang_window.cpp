@@ -12,6 +12,7 @@
 #include "game/guild/windows/change_gang_name_window.h"
 #include "game/guild/windows/editor_flag_window.h"
 #include "game/guild/windows/force_flag.h"
+#include "game/guild/windows/gang_boss_window.h"
 #include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_member_window.h"
@@ -292,7 +293,9 @@ Task<> GangMainView::GangBoss() {
         co_return;
     }
     if (!reply->info.IsEmpty()) {
-        // TODO(guild): open the boss window with the reply.
+        if (const auto window = UIManager::Instance().OpenWindow<GangBossWindow>()) {
+            window->ShowData(reply);
+        }
     }
 }
 

@@ -1,0 +1,80 @@
+#include "engine/canvas/label.h"
+#include "engine/widgets/button.h"
+#include "game/guild/gang_manager.h"
+#include "game/guild/windows/gang_boss_window.h"
+#include "game/player/player_manager.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+
+namespace r47 {
+namespace {
+
+TEST(GangBossRewards, RowsAreTitledByTheirRanks) {
+    EXPECT_EQ(GangBossRankTitle(1, 2, false), "1");
+    EXPECT_EQ(GangBossRankTitle(2, 3, false), "2");
+    EXPECT_EQ(GangBossRankTitle(4, 11, false), "4-10");
+    EXPECT_EQ(GangBossRankTitle(11, 0, true), "＞11");
+    EXPECT_EQ(GangBossModelPlace("1,2.5,x"), Vector3(1, 2.5F, 0));
+    EXPECT_EQ(GangBossModelPlace("1,2"), Vector3(0));
+}
+
+struct BossWindow : GameTest {
+    BossWindow() {
+        Enter<PlayerManager, GangManager>();
+        Manager<GangManager>().EnterGangWindow(true);
+        Pilot::Wait(1);
+        Pilot::Await(Manager<GangManager>().GetGangHouse());
+        window = UIManager::Instance().OpenWindow<GangBossWindow>();
+    }
+
+    Handle<GangBossWindow> window;
+};
+
+TEST_F(BossWindow, TheCallWaitsForTheCastleAndTheGuildsLevel) {
+    ASSERT_TRUE(window);
+    const auto bosses = Share(wire::SC_GangBossInfo{
+        .info = {Share(wire::GangBossInfoMsg{.canCall = 1, .modelId = 9002}),
+                 Share(wire::GangBossInfoMsg{.canCall = 1, .modelId = 9001})}});
+    window->ShowData(bosses);
+    Pilot::Wait(1);
+    GangBossSelectPanel& panel = *window->selectPanel;
+    ASSERT_TRUE(window->selectPanel->node()->ActiveSelf()) << "every boss callable: the first";
+    EXPECT_EQ(window->bossView->currentIndex, 0);
+    EXPECT_FALSE(window->bossView->leftBtn->node()->ActiveSelf());
+    EXPECT_TRUE(window->bossView->rightBtn->node()->ActiveSelf());
+    EXPECT_EQ(panel.data.condition->Text(), "Needs guild level 4;") << "the castle is built";
+    EXPECT_FALSE(panel.data.callBtn->Interactable());
+    Manager<GangManager>().gangFlagData = nullptr;
+    window->bossView->RightSelect();
+    EXPECT_EQ(panel.data.condition->Text(), "Needs the guild's castle");
+    Manager<GangManager>().mainData->gang->level = 1;
+    window->bossView->LeftSelect();
+    EXPECT_EQ(panel.data.condition->Text(), "Needs guild level 4;Needs the guild's castle");
+}
+
+TEST_F(BossWindow, ACalledBossShowsItsFightAndItsRanking) {
+    ASSERT_TRUE(window);
+    window->ShowData(Share(wire::SC_GangBossInfo{
+        .info = {Share(wire::GangBossInfoMsg{.canCall = 1, .modelId = 9001}),
+                 Share(wire::GangBossInfoMsg{
+                     .canCall = 0,
+                     .modelId = 9002,
+                     .hpMax = 0,
+                     .hpCurr = 0,
+                     .ranks = {Share(wire::GangRankInfo{.rank = 1, .name = "Zhang Yide"}),
+                               Share(wire::GangRankInfo{.rank = 5, .name = "Ma Dai"})}})}}));
+    Pilot::Wait(1);
+    EXPECT_EQ(window->bossView->currentIndex, 1) << "the first boss already called";
+    ASSERT_TRUE(window->bossPanel->node()->ActiveSelf());
+    EXPECT_EQ(window->bossPanel->data.hpText->Text(), "0.00%") << "a maximum of 0 shows none";
+    const Handle<ListRow> second = window->bossPanel->data.rankView->ShownRow(1);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->node()->GetComponentInChildren<GangBossListItem>()->data.group->index, 8);
+    window->bossPanel->Submit();
+    Pilot::Wait(1);
+    EXPECT_TRUE(window->node()->ActiveInHierarchy()) << "a slain boss is not gone to";
+}
+
+}  // namespace
+}  // namespace r47
