@@ -8,6 +8,7 @@
 #include "game/guild/windows/gang_apply_window.h"
 #include "game/guild/windows/gang_boss_window.h"
 #include "game/guild/windows/gang_duty_views.h"
+#include "game/guild/windows/gang_flag_window.h"
 #include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_join_window.h"
@@ -17,6 +18,8 @@
 #include "game/guild/windows/gang_shop_window.h"
 #include "game/guild/windows/gang_window.h"
 #include "game/player/player_manager.h"
+#include "net/wire/army.h"
+#include "net/wire/common.h"
 #include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -384,6 +387,52 @@ R47_GALLERY_IN(Started, GangBossScoreRankWindow) {
     FeedLord();
     if (const auto window = UIManager::Instance().OpenWindow<GangBossScoreRankWindow>()) {
         window->ShowData(9001);
+    }
+}
+
+void ShowCastle(wire::GangCantleBase base, std::int64_t shieldEnd) {
+    FeedLord();
+    Feed(wire::SC_GangActiveInfo{.gangId = 501, .duty = 1});
+    FeedHouse(1);
+    if (const auto window = UIManager::Instance().OpenWindow<GangFlagWindow>()) {
+        window->ShowData(Share(wire::SC_GangCastlePanel{.base = Share(std::move(base)),
+                                                        .shieldLastTime = shieldEnd,
+                                                        .shieldCdTime = shieldEnd + 86'400'000LL}));
+    }
+}
+
+// The own castle at level 1, its shield up for another half hour.
+R47_GALLERY_IN(Started, GangFlagWindow) {
+    ShowCastle({.level = 1,
+                .gangId = 501,
+                .name = "Peach Garden",
+                .exp = 400,
+                .defence = 42000,
+                .posX = 130,
+                .posY = 126},
+               UIUtils::ClientTimeMillisecond() + 1'800'000);
+}
+
+R47_GALLERY_IN(Started, GangFlagWindow_None) { ShowCastle({.gangId = 501}, 0); }
+
+R47_GALLERY_IN(Started, GangFlagTeamWindow) {
+    FeedLord();
+    const auto army = [](std::int64_t player, std::string name, int hero, int power) {
+        return Share(wire::OtherArmyInfo{
+            .playerId = player,
+            .name = std::move(name),
+            .head = "Role01",
+            .armyInfoOne = Share(wire::ArmyInfoOne{
+                .teamId = 1, .armyInfo = {Share(wire::GroupInfo{.pos = 1, .heroId = hero})}}),
+            .power = power});
+    };
+    if (const auto window = UIManager::Instance().OpenWindow<GangFlagTeamWindow>()) {
+        window->ShowData(
+            Share(wire::SC_GangCastleArmys{
+                .base = Share(wire::GangCantleBase{.level = 1, .gangId = 501, .defence = 42000}),
+                .armys = {army(10001, "Lord of Xinye", 0, 86000),
+                          army(40002, "Zhang Yide", 0, 71000)}}),
+            {});
     }
 }
 

@@ -141,6 +141,10 @@ struct Guild {
     List<Ref<wire::GangHelpBeInfo>> helps;
     List<Ref<wire::GangBuyFundRecord>> purchases;
     wire::GangCantleBase castle;
+    // When the castle may be given experience again, and its shield's end and cooldown's end.
+    std::int64_t castleDonatedAt = 0;
+    std::int64_t shieldEnd = 0;
+    std::int64_t shieldCoolEnd = 0;
     bool bossCalled = false;
 };
 
@@ -800,6 +804,17 @@ R47_SANDBOX_ANSWER(CS_GangBossRecord) {
     session.Push(wire::SC_GangBossRecord{.lastIdx = 0, .end = 1, .history = records});
 }
 
+namespace {
+
+void PushCastle(Session& session, const Guild& guild) {
+    session.Push(wire::SC_GangCastlePanel{.base = Share(guild.castle),
+                                          .expAddTime = guild.castleDonatedAt,
+                                          .shieldLastTime = guild.shieldEnd,
+                                          .shieldCdTime = guild.shieldCoolEnd});
+}
+
+}  // namespace
+
 R47_SANDBOX_ANSWER(CS_GangCastlePanel) {
     const Ref<Guild> guild = Own(session);
     if (!guild || request.gangId != guild->base.gangId) {
@@ -807,10 +822,7 @@ R47_SANDBOX_ANSWER(CS_GangCastlePanel) {
             .base = Share(wire::GangCantleBase{.level = 2, .gangId = request.gangId})});
         return;
     }
-    session.Push(wire::SC_GangCastlePanel{.base = Share(guild->castle),
-                                          .expAddTime = NowMilliseconds() - Minute,
-                                          .shieldLastTime = 0,
-                                          .shieldCdTime = 0});
+    PushCastle(session, *guild);
 }
 
 R47_SANDBOX_ANSWER(CS_GangCastleAddExp) {
@@ -828,15 +840,22 @@ R47_SANDBOX_ANSWER(CS_GangCastleAddExp) {
         ++guild->castle.level;
         guild->castleLv = guild->castle.level;
     }
+    guild->castleDonatedAt = NowMilliseconds() + row->expCd * 1000LL;
+    PushCastle(session, *guild);
     session.ReplyState();
 }
 
 R47_SANDBOX_ANSWER(CS_GangCastleOpenShield) {
     const Ref<Guild> guild = Own(session);
-    if (!guild || guild->castle.level < 1) {
+    const Ref<GangCastleDefine> row =
+        guild ? TabtoyLoaderExtension::ToGangCastleDefine.Find(guild->castle.level) : nullptr;
+    if (!row || guild->castle.level < 1 || guild->shieldCoolEnd > NowMilliseconds()) {
         session.ReplyState(Refused);
         return;
     }
+    guild->shieldEnd = NowMilliseconds() + row->proContinue * 1000LL;
+    guild->shieldCoolEnd = guild->shieldEnd + row->proCd * 1000LL;
+    PushCastle(session, *guild);
     session.ReplyState();
 }
 

@@ -13,6 +13,7 @@
 #include "game/guild/windows/editor_flag_window.h"
 #include "game/guild/windows/force_flag.h"
 #include "game/guild/windows/gang_boss_window.h"
+#include "game/guild/windows/gang_flag_window.h"
 #include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_member_window.h"
@@ -299,11 +300,7 @@ Task<> GangMainView::GangBoss() {
     }
 }
 
-Task<> GangMainView::ActiveBtn() {
-    if (co_await Manager<GangManager>().GetGangFlagPanel(0)) {
-        // TODO(guild): open the castle window with the reply.
-    }
-}
+Task<> GangMainView::ActiveBtn() { co_await GangFlagWindow::Open(0); }
 
 void GangMainView::ShopBtn() { UIUtils::OpenMarket(wire::MarketType::MktpFortress); }
 

@@ -9,6 +9,7 @@
 #include "config/tabtoy_loader.h"
 #include "core/color_utils.h"
 #include "game/army/drill_ground/drill_ground_window.h"
+#include "game/guild/windows/gang_flag_window.h"
 #include "game/main_city/second_city_window.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/signature_window.h"
@@ -419,8 +420,10 @@ void WorldMapMenuOperation::OnClick_OpenBlackMarket() {
 }
 
 void WorldMapMenuOperation::OnClick_GangCastleInfo() {
-    // TODO(guild): GangManager.GetGangFlagPanel of the castle's guild, then GangFlagWindow, else
-    // tip 10390.
+    const Target target = SelectedTarget();
+    if (target.object && target.object->castle) {
+        GangFlagWindow::Open(target.object->castle->gangId);
+    }
 }
 
 void WorldMapMenuOperation::OnClick_GangBossAttack() { GangBossAttack(SelectedTarget()); }
@@ -447,8 +450,14 @@ void WorldMapMenuOperation::OnClick_EnterRelic() {
 }
 
 void WorldMapMenuOperation::OnClick_DefenceGangCastle() {
-    // TODO(guild): GangManager.GetCastleArmy, then GangFlagTeamWindow whose join sends the
-    // captured castle a defence march, else tip 10390.
+    const Target target = SelectedTarget();
+    GangFlagTeamWindow::Open(
+        {this, [target](int armyId) {
+             MapItemData sent;
+             sent.SetIndex(WorldMapIndex(target.index.x, target.index.y, true));
+             sent.dynamicData = target.object;
+             WorldMapControl::Instance().SendGotoBattle(sent, armyId, wire::GotoType::GotoDef);
+         }});
 }
 
 void WorldMapMenuOperation::OnClick_RelicInfo() { OnClick_Check(); }
