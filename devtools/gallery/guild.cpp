@@ -10,6 +10,7 @@
 #include "game/guild/windows/gang_duty_views.h"
 #include "game/guild/windows/gang_flag_window.h"
 #include "game/guild/windows/gang_help_window.h"
+#include "game/guild/windows/gang_hero_window.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_join_window.h"
 #include "game/guild/windows/gang_member_window.h"
@@ -17,9 +18,11 @@
 #include "game/guild/windows/gang_science_window.h"
 #include "game/guild/windows/gang_shop_window.h"
 #include "game/guild/windows/gang_window.h"
+#include "game/heroes/hero_train_manager.h"
 #include "game/player/player_manager.h"
 #include "net/wire/army.h"
 #include "net/wire/common.h"
+#include "net/wire/heroes.h"
 #include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -434,6 +437,20 @@ R47_GALLERY_IN(Started, GangFlagTeamWindow) {
                           army(40002, "Zhang Yide", 0, 71000)}}),
             {});
     }
+}
+
+// Three heroes at home and one away, for a guild quest that asks for a hero.
+R47_GALLERY_IN(Started, GangHeroWindow) {
+    using wire::HeroState;
+    const auto hero = [](int id, int level, HeroState state) {
+        return Share(wire::HeroInfoOne{.heroId = id, .level = level, .state = state});
+    };
+    if (Manager<HeroTrainManager>().heroList.IsEmpty()) {
+        Feed(wire::SC_HerosInfo{
+            .props = {hero(1003, 32, HeroState::Idle), hero(1005, 28, HeroState::JoinWar),
+                      hero(1004, 25, HeroState::Idle), hero(1007, 20, HeroState::Idle)}});
+    }
+    UIManager::Instance().OpenWindowByStrAndParam("GangHeroWindow", {"7001"});
 }
 
 R47_GALLERY_IN(Started, EditorFlagWindow) {

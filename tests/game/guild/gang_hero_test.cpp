@@ -1,0 +1,39 @@
+#include "game/guild/windows/gang_hero_window.h"
+#include "game/heroes/hero_train_manager.h"
+#include "game/player/player_manager.h"
+#include "net/wire/heroes.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+struct HeroHelp : GameTest {
+    HeroHelp() { Enter<PlayerManager, HeroTrainManager>(); }
+};
+
+TEST_F(HeroHelp, OnlyIdleHeroesAreOfferedAndTheFirstIsChosen) {
+    using wire::HeroState;
+    const auto hero = [](int id, HeroState state) {
+        return Share(wire::HeroInfoOne{.heroId = id, .level = 10, .state = state});
+    };
+    Push(wire::SC_HerosInfo{.props = {hero(1005, HeroState::JoinWar), hero(1003, HeroState::Idle),
+                                      hero(1004, HeroState::Idle)}});
+    UIManager::Instance().OpenWindowByStrAndParam("GangHeroWindow", {"7001"});
+    const Handle<GangHeroWindow> window = UIManager::Instance().FindWindow<GangHeroWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->questId, 7001);
+    const List<Ref<Hero>> idle = Manager<HeroTrainManager>().heroList.Where(
+        [](const Ref<Hero>& h) { return h->dynamicData()->state == wire::HeroState::Idle; });
+    EXPECT_EQ(window->data.count->ItemUsed.Count(), idle.Count());
+    EXPECT_FALSE(idle.Exists([](const Ref<Hero>& h) { return h->dynamicData()->heroId == 1005; }));
+    ASSERT_TRUE(window->hero);
+    EXPECT_EQ(window->hero, idle[0]);
+    EXPECT_FALSE(window->data.noObj->ActiveSelf());
+    window->SetItems({});
+    EXPECT_TRUE(window->data.noObj->ActiveSelf());
+    EXPECT_FALSE(window->hero);
+}
+
+}  // namespace
+}  // namespace r47
