@@ -103,11 +103,13 @@ bool GangFlagBuffItem::ShowData(int buffId) {
 
 // The castle panel.
 
-Task<> GangFlagWindow::Open(std::int64_t gangId) {
+Task<> GangFlagWindow::Open(std::int64_t gangId, bool tipWhenRefused) {
     const Ref<wire::SC_GangCastlePanel> panel =
         co_await Manager<GangManager>().GetGangFlagPanel(gangId);
     if (!panel) {
-        Tip(Localized(Texts::OperationFailed));
+        if (tipWhenRefused) {
+            Tip(Localized(Texts::OperationFailed));
+        }
         co_return;
     }
     if (const auto window = UIManager::Instance().OpenWindow<GangFlagWindow>()) {

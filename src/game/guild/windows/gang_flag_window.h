@@ -64,8 +64,9 @@ public:
         Handle<Button> moveBtn;
     };
 
-    // Asks for a guild's castle, 0 for the player's own, and opens the panel on it.
-    static Task<> Open(std::int64_t gangId);
+    // Asks for a guild's castle, 0 for the player's own, and opens the panel on it; without an
+    // answer it opens nothing, and says so when asked to.
+    static Task<> Open(std::int64_t gangId, bool tipWhenRefused);
 
     void ShowData(const Ref<wire::SC_GangCastlePanel>& shown);
     void InitData();

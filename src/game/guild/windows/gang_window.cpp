@@ -300,7 +300,7 @@ Task<> GangMainView::GangBoss() {
     }
 }
 
-Task<> GangMainView::ActiveBtn() { co_await GangFlagWindow::Open(0); }
+Task<> GangMainView::ActiveBtn() { co_await GangFlagWindow::Open(0, false); }
 
 void GangMainView::ShopBtn() { UIUtils::OpenMarket(wire::MarketType::MktpFortress); }
 

@@ -422,7 +422,7 @@ void WorldMapMenuOperation::OnClick_OpenBlackMarket() {
 void WorldMapMenuOperation::OnClick_GangCastleInfo() {
     const Target target = SelectedTarget();
     if (target.object && target.object->castle) {
-        GangFlagWindow::Open(target.object->castle->gangId);
+        GangFlagWindow::Open(target.object->castle->gangId, true);
     }
 }
 
