@@ -85,6 +85,24 @@ TEST_F(JoinWindow, AnotherPageJoinsTheShownTabFilteredAndSorted) {
     EXPECT_EQ(Shown().Last(), "Luoyang Guard") << "40 members of 35 is full, whatever its level";
 }
 
+TEST_F(JoinWindow, APageLoadedByPullingStaysInItsTab) {
+    ASSERT_TRUE(window);
+    GangJoinListView& list = *Page().data.view;
+    list.ScrollToEnd();
+    Pilot::Wait(1);
+    ASSERT_GE(list.ShownRows().Count(), 4);
+    // Applied to meanwhile, with no page shown since.
+    Manager<GangManager>().gangSideDic.Values()[0]->state = 1;  // Tigers of Jiangdong
+    list.mLoadingTipStatus = GangJoinListView::LoadingTipStatus::WaitRelease;
+    list.OnListEndDrag();
+    Settle();
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_GangAllJoin>().Last()->idx, 5);
+    EXPECT_EQ(list.mLoadingTipStatus, GangJoinListView::LoadingTipStatus::None);
+    EXPECT_EQ(list.gangSideDatas.Count(), 9);
+    EXPECT_FALSE(Shown().Contains("Tigers of Jiangdong")) << "the applied guild stays in its tab";
+}
+
 TEST_F(JoinWindow, TheConditionPanelRefusesABadRangeAndSearchesWithIt) {
     ASSERT_TRUE(window);
     Page().OnSearchCondition();
