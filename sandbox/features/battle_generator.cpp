@@ -6,6 +6,8 @@
 namespace r47::sandbox {
 namespace {
 
+constexpr int RowsAColumn = 4;
+
 struct Fighter {
     Ref<wire::ActorData> data;
     float x = 0;
@@ -39,8 +41,10 @@ public:
             for (int i = 0; i < count; ++i) {
                 Fighter fighter;
                 fighter.hasHero = i < side.heroes.Count();
-                fighter.x = group == 0 ? 12.0F : 48.0F;
-                fighter.y = 8.0F + 8.0F * static_cast<float>(i);
+                // Columns of four within the field, the later ones nearer its middle.
+                const float column = 2.0F * static_cast<float>(i / RowsAColumn);
+                fighter.x = group == 0 ? 12.0F + column : 48.0F - column;
+                fighter.y = 8.0F + 8.0F * static_cast<float>(i % RowsAColumn);
                 fighter.hp = spec_.formationHp;
                 fighter.data = Share(wire::ActorData{
                     .formationActorId = id++,

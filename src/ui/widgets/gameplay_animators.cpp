@@ -88,12 +88,12 @@ void AnimMapBasedAnimator::Awake() {
     if (!AnimMapClips.IsEmpty() || !root || !root->model || !root->model->baked) {
         return;
     }
-    const Ref<Model> model = root->model.Lock();
+    model_ = root->model.Lock();
     for (const char* name : ActionNames) {
         AnimMapClip clip;
-        if (const Ref<AnimationClip> found = model->FindClip(name)) {
-            clip.AminTexture = model->BakedClip(name);
+        if (const Ref<AnimationClip> found = model_->FindClip(name)) {
             clip.Duration = found->length;
+            clip.bakeFrom = name;
         }
         AnimMapClips.Add(clip);
     }
@@ -103,16 +103,20 @@ Ref<Material> AnimMapBasedAnimator::SharedMaterial() const {
     return renderer_ ? renderer_->SharedMaterial() : nullptr;
 }
 
-const AnimMapBasedAnimator::AnimMapClip* AnimMapBasedAnimator::GetClip(int index) const {
-    if (index < 0 || index >= AnimMapClips.Count() || !AnimMapClips[index].AminTexture) {
+const AnimMapBasedAnimator::AnimMapClip* AnimMapBasedAnimator::GetClip(int index) {
+    if (index < 0 || index >= AnimMapClips.Count()) {
         return nullptr;
     }
-    return &AnimMapClips[index];
+    AnimMapClip& clip = AnimMapClips[index];
+    if (!clip.AminTexture && model_ && !clip.bakeFrom.empty()) {
+        clip.AminTexture = model_->BakedClip(clip.bakeFrom);
+    }
+    return clip.AminTexture ? &clip : nullptr;
 }
 
 Ref<AnimMapMaterialProperties> AnimMapBasedAnimator::GetAnimationProperties(ActionEnum action,
                                                                             float startTime,
-                                                                            float endTime) const {
+                                                                            float endTime) {
     const AnimMapClip* clip = GetClip(static_cast<int>(action));
     const Ref<Material> shared = SharedMaterial();
     if (!clip || !shared) {

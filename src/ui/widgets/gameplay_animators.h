@@ -13,6 +13,7 @@ namespace r47 {
 class Animator;
 class AnimationClip;
 class MeshRenderer;
+class Model;
 class Shader;
 
 class IGameplayAnimator {
@@ -63,9 +64,11 @@ public:
 // model's template gives none, and they are read from its baked clips of the actions' names.
 class AnimMapBasedAnimator final : public Component, public IGameplayAnimator {
 public:
+    // A model's clip is baked when it is first played.
     struct AnimMapClip {
         Ref<Texture> AminTexture;
         float Duration = 0;
+        std::string bakeFrom;
     };
 
     // The clock of every baked figure; a battle sets it to its game time each frame.
@@ -89,12 +92,13 @@ protected:
 
 private:
     Ref<AnimMapMaterialProperties> GetAnimationProperties(ActionEnum action, float startTime,
-                                                          float endTime) const;
-    const AnimMapClip* GetClip(int index) const;
+                                                          float endTime);
+    const AnimMapClip* GetClip(int index);
     void ApplyProperties(const Ref<AnimMapMaterialProperties>& properties);
 
     Handle<MeshRenderer> renderer_;
     MaterialPool* materialPool_ = nullptr;
+    Ref<Model> model_;
 };
 
 // The sounds of a hero's actions: a JSON object of action names and sound names.

@@ -18,7 +18,7 @@ struct BakedFigure {
         material->SetMainTexture(Texture::White());
         renderer->SetSharedMaterial(material);
         animator = node->AddComponent<AnimMapBasedAnimator>();
-        animator->AnimMapClips = {{}, {idle, 1.2F}, {nullptr, 0.7F}};
+        animator->AnimMapClips = {{}, {idle, 1.2F, ""}, {nullptr, 0.7F, ""}};
         node->SetActive(true);
     }
 
