@@ -58,5 +58,24 @@ TEST_F(BattleEffectView, OutsideAFormationItKeepsItsOwnSize) {
     EXPECT_EQ(turn->LocalEulerAngles(), Vector3(0));
 }
 
+using BattleHeroTalk = BattleTest;
+
+// The tutorial's own line needs the language file, which the stage's tests have.
+TEST_F(BattleHeroTalk, OnlyTheTutorialsHeroesInTheFirstBattleLeaveTheirOwnLine) {
+    config->FirstBattle_ThirdHeroId_1 = "guanyu";
+    config->FirstBattle_ThirdLanguageId_1 = 232002;
+    Begin(SampleBattle(), 7, BattleMode::Test, false);
+    const auto hero = [](const std::string& model) {
+        const Ref<GameEntity> entity = GameplayContext::Game().CreateEntity();
+        entity->AddCharacterModel(model);
+        entity->AddCurrentHeroSkillTalk("For the Han!");
+        return entity;
+    };
+    const BattleMode first = BattleMode::FirstTutorial;
+    EXPECT_EQ(HeroView::SkillTalkOf(*hero("zhangfei"), first), "For the Han!");
+    EXPECT_EQ(HeroView::SkillTalkOf(*hero(""), first), "For the Han!");
+    EXPECT_EQ(HeroView::SkillTalkOf(*hero("guanyu"), BattleMode::Record), "For the Han!");
+}
+
 }  // namespace
 }  // namespace r47::battle

@@ -1,7 +1,9 @@
+#include "app/language_manager.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/battle_tutorials.h"
 #include "game/battle/view/gameplay_controller.h"
+#include "game/battle/view/unit_views.h"
 #include "game/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 
@@ -61,6 +63,23 @@ TEST_F(BattleTutorialScript, NicknamesStopAtTheirFirstErrorAndAFeaturedHeroMustB
     } catch (const Error& error) {
         EXPECT_STREQ(error.what(), "hero 1009 not found in BattleTutorial");
     }
+}
+
+TEST_F(BattleTutorialScript, TheFirstBattlesHeroesSpeakItsLines) {
+    const auto config = New<GameplayConfig>();
+    config->FirstBattle_ThirdHeroId_1 = "guanyu";
+    config->FirstBattle_ThirdLanguageId_1 = 232002;
+    GameplayConfig::Set(config);
+    GameplayContext::SetBattleType(1);
+    GameplayContext::InitBattle(0, Share(wire::BattleInitData{}), BattleMode::Test, nullptr,
+                                nullptr, 0);
+    const Ref<GameEntity> hero = GameplayContext::Game().CreateEntity();
+    hero->AddCharacterModel("guanyu");
+    hero->AddCurrentHeroSkillTalk("For the Han!");
+    EXPECT_EQ(HeroView::SkillTalkOf(*hero, BattleMode::FirstTutorial), Localized(232002));
+    EXPECT_EQ(HeroView::SkillTalkOf(*hero, BattleMode::Live), "For the Han!");
+    GameplayContext::ResetContext();
+    GameplayConfig::Set(nullptr);
 }
 
 }  // namespace

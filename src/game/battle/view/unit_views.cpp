@@ -315,14 +315,31 @@ void HeroView::OnStatus(GameEntity&, const wire::StatusEnum& status) {
         status == wire::StatusEnum::SSkill ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1});
 }
 
+std::string HeroView::SkillTalkOf(const GameEntity& hero, BattleMode mode) {
+    // In the first battle two heroes speak the tutorial's own lines.
+    if (mode == BattleMode::FirstTutorial && hero.hasCharacterModel()) {
+        const GameplayConfig& config = GameplayConfig::Value();
+        const std::string& model = hero.characterModel().ModelName;
+        if (!model.empty() && model == config.FirstBattle_ThirdHeroId_1) {
+            return Localized(config.FirstBattle_ThirdLanguageId_1);
+        }
+        if (!model.empty() && model == config.FirstBattle_ThirdHeroId_2) {
+            return Localized(config.FirstBattle_ThirdLanguageId_2);
+        }
+    }
+    return hero.currentHeroSkillTalk().talkContent;
+}
+
 void HeroView::OnCurrentHeroSkill(GameEntity& entity, const int& skillId, const float&) {
     if (skillId != heroActiveSkillId_ || !skillConfig_ || !hud_) {
         return;
     }
     hud_->RaiseSkillText(entity, Localized(skillConfig_->skillnameId));
-    if (entity.hasCurrentHeroSkillTalk() && !entity.currentHeroSkillTalk().talkContent.empty()) {
-        // TODO(tutorial): the first battle's third hero speaks the lines of its tutorial texts.
-        hud_->RaiseSkillTalk(entity, entity.currentHeroSkillTalk().talkContent);
+    if (entity.hasCurrentHeroSkillTalk()) {
+        const std::string talk = SkillTalkOf(entity, GameplayContext::Mode());
+        if (!talk.empty()) {
+            hud_->RaiseSkillTalk(entity, talk);
+        }
     }
     if (!GameplayContext::IsEnemy(entity) && entity.isTopLevelHeroFlag()) {
         if (const Handle<GameplayController> controller = GameplayController::Instance()) {

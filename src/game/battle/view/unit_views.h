@@ -117,6 +117,8 @@ public:
     // The share of a charge that `seconds` make of a charge of `forwardroll` milliseconds; a
     // charge of no length is full.
     static float ChargingProgress(float seconds, int forwardroll);
+    // The words a hero says as it casts its skill.
+    static std::string SkillTalkOf(const GameEntity& hero, BattleMode mode);
 
     Handle<HeroStatusIndicator> StatusIndicator() const { return statusIndicator_; }
     Handle<HeroSkillIndicator> SkillIndicator() const { return skillIndicator_; }
