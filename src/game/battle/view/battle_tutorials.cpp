@@ -200,15 +200,11 @@ Task<> BattleTutorials::Init(List<Ref<wire::ActorData>> actorDatas, Ref<ecs::Sys
 Task<> BattleTutorialsFirst::Init(List<Ref<wire::ActorData>> actorDatas,
                                   Ref<ecs::Systems> rootSystems) {
     const GameplayConfig& config = GameplayConfig::Value();
-    Schedule({{config.FirstBattle_FirstDialogTick,
-               {this, [this, &config] { DialogStep(config.FirstBattle_FirstDialogId_1); }}},
-              {config.FirstBattle_SecondDialogTick,
-               {this, [this, &config] { DialogStep(config.FirstBattle_SecondDialogId_1); }}},
+    Schedule({{config.FirstBattle_FirstDialogTick, {this, [this] { FirstDialog(); }}},
+              {config.FirstBattle_SecondDialogTick, {this, [this] { SecondDialog(); }}},
               {config.FirstBattle_ThirdDialogTick, {this, [this] { ThirdDialog(); }}},
-              {config.FirstBattle_ForthDialogTick,
-               {this, [this, &config] { DialogStep(config.FirstBattle_ForthDialogId_1); }}},
-              {config.FirstBattle_FifthDialogTick,
-               {this, [this, &config] { DialogStep(config.FirstBattle_FifthDialogId_1); }}}});
+              {config.FirstBattle_ForthDialogTick, {this, [this] { FourthDialog(); }}},
+              {config.FirstBattle_FifthDialogTick, {this, [this] { FifthDialog(); }}}});
     for (const Ref<wire::ActorData>& actor : actorDatas) {
         GameplayFactory::CreateFormation(actor);
     }
@@ -226,6 +222,22 @@ Task<> BattleTutorialsFirst::DialogStep(std::string pairs) {
     GameplayContext::GameTimePaused(true);
     co_await PlayDialogs(std::move(pairs));
     GameplayContext::GameTimePaused(false);
+}
+
+Task<> BattleTutorialsFirst::FirstDialog() {
+    co_await DialogStep(GameplayConfig::Value().FirstBattle_FirstDialogId_1);
+}
+
+Task<> BattleTutorialsFirst::SecondDialog() {
+    co_await DialogStep(GameplayConfig::Value().FirstBattle_SecondDialogId_1);
+}
+
+Task<> BattleTutorialsFirst::FourthDialog() {
+    co_await DialogStep(GameplayConfig::Value().FirstBattle_ForthDialogId_1);
+}
+
+Task<> BattleTutorialsFirst::FifthDialog() {
+    co_await DialogStep(GameplayConfig::Value().FirstBattle_FifthDialogId_1);
 }
 
 Task<> BattleTutorialsFirst::ThirdDialog() {

@@ -85,7 +85,11 @@ public:
 
 private:
     Task<> DialogStep(std::string pairs);
+    Task<> FirstDialog();
+    Task<> SecondDialog();
     Task<> ThirdDialog();
+    Task<> FourthDialog();
+    Task<> FifthDialog();
     Task<> PlayVoice(std::string voice);
 };
 

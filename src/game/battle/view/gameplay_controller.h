@@ -123,6 +123,7 @@ private:
     void InitScene();
     // A live battle's strategy bags show their buffs at the configured tick order.
     void ChallengeEvent(const wire::BattleInitData& initData);
+    void OnChallengeEvent(const List<int>& bags);
     void InitWithdrawPositions();
     Ref<Feature> CreateViewSystems();
     void BattleStart(int order);
