@@ -1,4 +1,5 @@
 #include "devtools/gallery/gallery.h"
+#include "game/army/drill_ground/formation_display.h"
 #include "game/battle/view/windows/game_end_window.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "net/wire/battle.h"
@@ -11,11 +12,15 @@ wire::GroupData Side(std::string name, std::string head, std::int64_t power) {
     return wire::GroupData{.headImg = std::move(head), .name = std::move(name), .power = power};
 }
 
-// The HUD of a battle under way: both sides' panels, the time and a tally of three heroes.
+// The HUD of a battle under way: both sides' panels, the lord's bonuses, the time and a tally of
+// three heroes.
 R47_GALLERY_IN(Started, GameplayHud) {
     const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>(Unmasked);
     hud->InitBattleMode(BattleMode::Live);
-    hud->InitGroupData(Side("Lord of Xinye", "ui_portrait_1", 186420), false, 12000);
+    // The lord's side with the bonds of its two sworn brothers.
+    const List<Ref<FormationBuffData>> buffs =
+        FormationBuffUtils::CreateBuffDataListByHeroes({1003, 1004});
+    hud->InitGroupData(Side("Lord of Xinye", "ui_portrait_1", 186420), false, 12000, &buffs);
     hud->InitGroupData(Side("Yellow Turbans", "ui_portrait_4", 149136), true, 12000);
     hud->UpdateGroupTotalHp(9340, false);
     hud->UpdateGroupTotalHp(7215, true);
