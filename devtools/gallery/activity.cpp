@@ -186,3 +186,15 @@ R47_GALLERY_IN(Started, LotteryGet) {
 }
 
 }  // namespace r47
+
+namespace r47 {
+
+// The dice board on its first lap, the piece on its fourth cell and the second taken.
+R47_GALLERY_IN(Started, DiceMainWindow) {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/diceBtn");
+    Pilot::Expect("DiceMainWindow/lap/\"Lap 1\"");
+    Pilot::Wait(1);
+}
+
+}  // namespace r47

@@ -15,9 +15,11 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "game/activity/activity_manager.h"
+#include "game/activity/dice_manager.h"
 #include "game/activity/lottery_manager.h"
 #include "game/activity/reward_week_manager.h"
 #include "game/activity/windows/activity_center_window.h"
+#include "game/activity/windows/dice_main_window.h"
 #include "game/activity/windows/lottery_main_window.h"
 #include "game/activity/windows/merge_activity_window.h"
 #include "game/activity/windows/reward_week_window.h"
@@ -76,14 +78,14 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                      queueContent, LeftObg, longScreenPostX, normalScreenPostX, OverviewObj,
                      AutoToolObj, TopUpdate, DownUpdate, popWindow, shezhiBtn),
               Optional(EventMaskObj, mailPopWindow, unlockManager, obj_RewardWeek, obj_RWRedPoint,
-                       commendHelp, linkPackBtn),
+                       redpoint_dice, commendHelp, linkPackBtn),
               Methods(OpenbackPack, OpenPlayerDetail, OnClick_EnterWorld, OnVipButtonClicked,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
                       TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek, OnLottery,
-                      OnShopButtonClicked, OpenGang, CommendHelp, OpenChatWindow, OpenMail,
-                      OnFirstChargeAward, LinkPack, ZeroPack));
+                      OnDiceAcitve, OnShopButtonClicked, OpenGang, CommendHelp, OpenChatWindow,
+                      OpenMail, OnFirstChargeAward, LinkPack, ZeroPack));
 
 namespace {
 
@@ -281,6 +283,7 @@ Task<> MainCityWindow::Enable() {
     co_await AwaitPatchExtension::WaitForUpdate(this);
     co_await BtnUnlockController::Instance()->OnBtnUnlock();
     CheckBtn_RewardWeek();
+    RedPoint_DiceActive();
     if (const Handle<LinkPackManager> packs = FindManager<LinkPackManager>()) {
         packs->Send_CS_LinkPackPanelWithoutResult();
     }
@@ -582,6 +585,29 @@ void MainCityWindow::OnClick_OpenMergeActivity() {
 }
 
 void MainCityWindow::OnRewardWeek() { RewardWeekWindow::Open(); }
+
+void MainCityWindow::OnDiceAcitve() {
+    if (const auto window = Windows().OpenWindow<DiceMainWindow>()) {
+        window->ShowUI();
+    }
+}
+
+// On while the first game that runs can be played once.
+void MainCityWindow::RedPoint_DiceActive() {
+    const Handle<DiceManager> dice = FindManager<DiceManager>();
+    const Ref<wire::SC_DiceTurnRollActInfo> on = dice ? dice->Data_DiceTurnInfo : nullptr;
+    if (!redpoint_dice || !on || dice->DiceItemDic.IsEmpty()) {
+        return;
+    }
+    const std::optional<DiceItemType> type = on->diceActId != 0   ? DiceItemType::DICENORMAL
+                                             : on->turnActId != 0 ? DiceItemType::TURNNORMAL
+                                             : on->rollActId != 0
+                                                 ? std::optional(DiceItemType::TIGERNORMAL)
+                                                 : std::nullopt;
+    if (type) {
+        redpoint_dice->SetActive(dice->Item(*type).enough());
+    }
+}
 
 Task<> MainCityWindow::OnLottery() {
     const Ref<wire::SC_LotteryMainPanel> reply =

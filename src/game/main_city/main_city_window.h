@@ -123,6 +123,7 @@ public:
     Handle<Node> obj_RewardWeek;
     Handle<Node> linkPackBtn;
     Handle<Node> obj_RWRedPoint;
+    Handle<Node> redpoint_dice;
 
     Ref<wire::PlayerData> playerData() const;
 
@@ -170,6 +171,8 @@ public:
     // with its theme's caption and picture.
     void OnRewardWeek();
     Task<> OnLottery();
+    void OnDiceAcitve();
+    void RedPoint_DiceActive();
     void CheckBtn_RewardWeek();
     void OnShopButtonClicked();
     // The first recharge's tier, the zero-price packs, and the linked packs, whose button shows

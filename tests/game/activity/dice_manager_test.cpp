@@ -73,9 +73,11 @@ TEST_F(DiceGames, AWheelPushedUnaskedReplacesTheMirrorAndTellsTheListeners) {
     EXPECT_EQ(Dice().Data_DiceTurnTablePanel->refreshTime, 2);
     EXPECT_TRUE(Pilot::Await(Dice().Send_CS_DiceTurnTablePanel())) << "served from the mirror";
     EXPECT_TRUE(Sent<wire::CS_DiceTurnTablePanel>().IsEmpty());
-    EXPECT_FALSE(Dice().Data_DiceTurnInfo) << "nothing is on before the server says so";
-    Push(wire::SC_DiceTurnRollActInfo{.diceActId = 301});
+    ASSERT_TRUE(Dice().Data_DiceTurnInfo) << "the sample's board runs from the entry";
     EXPECT_EQ(Dice().Data_DiceTurnInfo->diceActId, 301);
+    Push(wire::SC_DiceTurnRollActInfo{.turnActId = 5});
+    EXPECT_EQ(Dice().Data_DiceTurnInfo->diceActId, 0);
+    EXPECT_EQ(Dice().Data_DiceTurnInfo->turnActId, 5);
 }
 
 }  // namespace

@@ -1,0 +1,186 @@
+#include "engine/animation/skeleton_graphic.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/widgets/toggle.h"
+#include "game/activity/dice_manager.h"
+#include "game/activity/windows/dice_main_window.h"
+#include "game/activity/windows/dice_view.h"
+#include "game/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+DiceManager& Dice() { return Manager<DiceManager>(); }
+
+struct DiceBoard : GameTest {
+    DiceBoard() { Enter<PlayerManager, ItemManager, DiceManager>(); }
+
+    Handle<DiceMainWindow> Open() {
+        const auto window = UIManager::Instance().OpenWindow<DiceMainWindow>();
+        window->ShowUI();
+        Pilot::Wait(0.5F);
+        view = window->view_dice ? window->view_dice->GetComponent<DiceView>() : nullptr;
+        return window;
+    }
+
+    // The cell that the piece stands over.
+    int PieceCell() const {
+        const Handle<DiceRound> board = view->roundpanel;
+        const Vector2 piece = board->img_currentpos->node()->AnchoredPosition();
+        for (int i = 0; i < board->tranlist.Count(); ++i) {
+            if (glm::distance(board->tranlist[i]->anchorPos() + Vector2{0, 100}, piece) < 1) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    // The cells that the piece goes over from the die's landing to the end of the playback.
+    List<int> Path() {
+        Pilot::WaitUntil([this] { return !view->die->node()->ActiveSelf(); }, "the die");
+        List<int> path;
+        while (!view->canclose()) {
+            if (path.IsEmpty() || path.Last() != PieceCell()) {
+                path.Add(PieceCell());
+            }
+            Pilot::Wait(0.05F);
+        }
+        if (path.Last() != PieceCell()) {
+            path.Add(PieceCell());
+        }
+        return path;
+    }
+
+    // Answers the next roll with this.
+    void Answer(wire::SC_Dice roll) {
+        Session().server->intercept = Unowned([roll](sandbox::Session& session, AnyMessage m) {
+            if (!m.Is<wire::CS_Dice>()) {
+                return false;
+            }
+            session.Push(roll);
+            return true;
+        });
+    }
+
+    Handle<DiceView> view;
+};
+
+TEST_F(DiceBoard, OnlyTheGamesThatRunHaveTabsAndWithNoneTheWindowCloses) {
+    // The turntable's wheel is not asked for here.
+    Session().server->intercept = Unowned([](sandbox::Session&, AnyMessage request) {
+        return request.Is<wire::CS_DiceTurnTablePanel>();
+    });
+    Push(wire::SC_DiceTurnRollActInfo{.turnActId = 4});
+    Handle<DiceMainWindow> window = Open();
+    EXPECT_FALSE(window->toggle_dice->node()->ActiveSelf());
+    EXPECT_TRUE(window->toggle_diceTurnTable->node()->ActiveSelf());
+    EXPECT_FALSE(window->toggle_diceTigger->node()->ActiveSelf());
+    window->FinishWindow();
+    Dice().Data_DiceTurnInfo = nullptr;
+    window = Open();
+    EXPECT_FALSE(window->toggle_dice->node()->ActiveSelf()) << "nothing said yet: nothing on";
+    window->OnClose();
+    Settle();
+    EXPECT_FALSE(window && window->node()->ActiveInHierarchy());
+}
+
+TEST_F(DiceBoard, ARollWalksCellByCellAndTheWindowWaitsForIt) {
+    const Handle<DiceMainWindow> window = Open();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->text_round->Text(), "Lap 1");
+    ASSERT_EQ(PieceCell(), 3) << "the sample piece is on point 4";
+    EXPECT_EQ(view->roundpanel->tranlist[1]->text_num->color(),
+              Color::FromBytes(150, 150, 150, 255))
+        << "point 2 was taken";
+    view->OnClick_Normal();
+    // The die shows for 2 s; then, after a pause of 0.2 s, the piece steps every 0.2 s: the
+    // sample's first roll is a 3.
+    Pilot::WaitUntil([this] { return view->die->node()->ActiveSelf(); }, "the die");
+    Pilot::Wait(1.9F);
+    EXPECT_TRUE(view->die->node()->ActiveSelf());
+    Pilot::WaitUntil([this] { return !view->die->node()->ActiveSelf(); }, "the die to go");
+    for (const auto& [seconds, cell] :
+         List<std::pair<float, int>>{{0.1F, 3}, {0.2F, 4}, {0.2F, 5}, {0.2F, 6}}) {
+        Pilot::Wait(seconds);
+        EXPECT_EQ(PieceCell(), cell);
+    }
+    ASSERT_FALSE(view->canclose());
+    window->OnClose();
+    Pilot::Expect("\"Finish what you are doing on this page first.\"");
+    view->OnClick_Gold();
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_Dice>().Count(), 1) << "a roll during a roll";
+    Pilot::WaitUntil([this] { return view->canclose(); }, "the walk");
+    EXPECT_EQ(PieceCell(), 6);
+    EXPECT_TRUE(Manager<ItemManager>().showItemTips);
+    window->OnClose();
+    Settle();
+    EXPECT_FALSE(window && window->node()->ActiveInHierarchy());
+}
+
+TEST_F(DiceBoard, AWalkThatPassesTheEndStopsOnTheFirstCell) {
+    Open();
+    DiceRound& board = *view->roundpanel;
+    board.SetPos(17);
+    board.Play_Run(6, false);
+    Pilot::Wait(2);
+    EXPECT_EQ(board.currentPos, 0);
+    EXPECT_EQ(PieceCell(), 0);
+}
+
+TEST_F(DiceBoard, ALuckyCellMovesOnOnlyBackwardsAndASentPieceGoesEitherWay) {
+    Open();
+    for (const auto& [type, second, moved] : List<std::tuple<int, int, bool>>{
+             {1, 12, false}, {1, 2, true}, {2, 15, true}, {2, 1, true}, {0, 3, false}}) {
+        // From point 4 a roll of 3 walks to point 7; the server then says `second`.
+        Dice().Data_DicePanel->point = 4;
+        view->Init();
+        Answer({.result = 1,
+                .secondMove = Share(wire::DiceMoveData{.round = 1, .point = second}),
+                .rollPoint = 3,
+                .type = type,
+                .diceType = 36});
+        view->OnClick_Normal();
+        List<int> expected = {3, 4, 5, 6};
+        const int target = second - 1;
+        if (moved) {
+            for (int cell = 6; cell != target;) {
+                cell += target > 6 ? 1 : -1;
+                expected.Add(cell);
+            }
+        } else {
+            expected.Add(target);
+        }
+        EXPECT_EQ(Path(), expected) << type << "/" << second;
+    }
+}
+
+TEST_F(DiceBoard, CellsAndPiecesThatTheBoardLacksAreLeftAlone) {
+    Open();
+    TestLog::AllowErrors();
+    Push(wire::SC_DicePanel{.actId = 301,
+                            .turn = 1,
+                            .round = 1,
+                            .point = 99,
+                            .reward = {0, 21, -4, 3},
+                            .diceType = 36});
+    Dice().Data_DicePanel = Share(wire::SC_DicePanel{.actId = 301,
+                                                     .turn = 1,
+                                                     .round = 1,
+                                                     .point = 99,
+                                                     .reward = {0, 21, -4, 3},
+                                                     .diceType = 36});
+    view->Init();
+    EXPECT_EQ(PieceCell(), 19);
+    EXPECT_FALSE(view->roundpanel->isRuning);
+    Dice().Data_DicePanel->diceType = 7;
+    view->roundpanel->isRuning = true;
+    view->Init();
+    EXPECT_FALSE(view->roundpanel->isRuning) << "a board of the wrong kind is not stuck";
+}
+
+}  // namespace
+}  // namespace r47
