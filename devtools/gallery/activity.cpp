@@ -198,3 +198,16 @@ R47_GALLERY_IN(Started, DiceMainWindow) {
 }
 
 }  // namespace r47
+
+namespace r47 {
+
+// The dice event's turntable: eight prizes, and the lord's ninety dice points.
+R47_GALLERY_IN(Started, DiceMainWindow_Turntable) {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/diceBtn");
+    Pilot::Tap("DiceMainWindow/turnTab");
+    Pilot::Expect("DiceTurnTableView/score/\"90\"");
+    Pilot::Wait(1);
+}
+
+}  // namespace r47

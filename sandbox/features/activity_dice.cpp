@@ -30,8 +30,10 @@ struct DiceBoard {
 
 }  // namespace
 
-// The board runs; the turntable and the slot machine of the event wait for their windows.
-R47_SANDBOX_ON_ENTER(61) { session.Push(wire::SC_DiceTurnRollActInfo{.diceActId = 301}); }
+// The board and the turntable run; the slot machine waits for its window.
+R47_SANDBOX_ON_ENTER(61) {
+    session.Push(wire::SC_DiceTurnRollActInfo{.diceActId = 301, .turnActId = 302});
+}
 
 R47_SANDBOX_ANSWER(CS_DicePanel) { session.Push(session.State<DiceBoard>().Panel()); }
 
@@ -58,6 +60,65 @@ R47_SANDBOX_ANSWER(CS_Dice) {
     roll.reward = board.taken;
     roll.getReward = {Share(wire::DiceTurnTableReward{.itemId = 12, .itemNum = 1000 * face})};
     session.Push(roll);
+}
+
+namespace {
+
+// The turntable of the sample week: eight prizes, ten dice points a spin and ten for ten spins,
+// twice that for double prizes. A refresh brings the next wheel of a fixed round.
+struct Wheel {
+    explicit Wheel(const Account&) {}
+
+    int refreshTime = 0;
+    int spins = 0;
+
+    static constexpr std::pair<int, int> Prizes[] = {{12, 2000}, {10, 20},  {2101, 1},  {12, 5000},
+                                                     {10, 50},   {2101, 2}, {12, 8000}, {10, 100}};
+    // The slots that the spins fall on, in turn.
+    static constexpr int Stops[] = {3, 6, 1, 0, 5, 2, 7, 4, 6, 1, 3};
+
+    Ref<wire::DiceTurnTablePanelData> Slot(int i) const {
+        const auto& [itemId, itemNum] = Prizes[(i + refreshTime) % 8];
+        return Share(wire::DiceTurnTablePanelData{
+            .type = 1,
+            .reward = Share(wire::DiceTurnTableReward{.itemId = itemId, .itemNum = itemNum})});
+    }
+
+    wire::SC_DiceTurnTablePanel Panel() const {
+        wire::SC_DiceTurnTablePanel panel{.actId = 302, .turn = 1, .refreshTime = refreshTime};
+        for (int i = 0; i < 8; ++i) {
+            panel.reward.Add(Slot(i));
+        }
+        return panel;
+    }
+};
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_DiceTurnTablePanel) { session.Push(session.State<Wheel>().Panel()); }
+
+R47_SANDBOX_ANSWER(CS_DiceTurnTable) {
+    Wheel& wheel = session.State<Wheel>();
+    const int count = request.time == 1 ? 10 : 1;
+    if (!Spend(session, {{50, request.double_ ? 20 : 10}})) {
+        session.Push(wire::SC_DiceTurnTable{});
+        return;
+    }
+    wire::SC_DiceTurnTable reply{.result = 1};
+    for (int i = 0; i < count; ++i) {
+        const Ref<wire::DiceTurnTablePanelData> slot =
+            wheel.Slot(Wheel::Stops[wheel.spins++ % std::size(Wheel::Stops)]);
+        Grant(session, {{slot->reward->itemId, slot->reward->itemNum * (request.double_ ? 2 : 1)}});
+        reply.reward.Add(slot);
+    }
+    session.Push(reply);
+}
+
+R47_SANDBOX_ANSWER(CS_DiceTurnTableRef) {
+    Wheel& wheel = session.State<Wheel>();
+    ++wheel.refreshTime;
+    session.ReplyState();
+    session.Push(wheel.Panel());
 }
 
 }  // namespace r47::sandbox

@@ -4,6 +4,7 @@
 #include "engine/widgets/toggle.h"
 #include "game/activity/dice_manager.h"
 #include "game/activity/windows/dice_main_window.h"
+#include "game/activity/windows/dice_turn_table_view.h"
 #include "game/activity/windows/dice_view.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
@@ -180,6 +181,71 @@ TEST_F(DiceBoard, CellsAndPiecesThatTheBoardLacksAreLeftAlone) {
     view->roundpanel->isRuning = true;
     view->Init();
     EXPECT_FALSE(view->roundpanel->isRuning) << "a board of the wrong kind is not stuck";
+}
+
+struct DiceWheel : DiceBoard {
+    DiceWheel() {
+        const Handle<DiceMainWindow> window = Open();
+        window->toggle_diceTurnTable->SetOn(true);
+        Pilot::Wait(0.5F);
+        wheel = window->view_diceTurntable->GetComponent<DiceTurnTableView>();
+    }
+
+    Handle<DiceTurnTableView> wheel;
+};
+
+TEST_F(DiceWheel, APrizeWonIsFoundOnTheWheelByKindItemAndCount) {
+    ASSERT_TRUE(wheel);
+    const Ref<wire::SC_DiceTurnTablePanel> panel = Dice().Data_DiceTurnTablePanel;
+    const auto won = [](int type, int itemId, int itemNum) {
+        return Share(wire::DiceTurnTablePanelData{
+            .type = type,
+            .reward = Share(wire::DiceTurnTableReward{.itemId = itemId, .itemNum = itemNum})});
+    };
+    const Ref<wire::DiceTurnTableReward> third = panel->reward[3]->reward;
+    EXPECT_EQ(
+        wheel->RewardIn({.reward = {won(1, third->itemId, third->itemNum),
+                                    won(2, third->itemId, third->itemNum),
+                                    won(1, third->itemId, third->itemNum + 1), panel->reward[0]}}),
+        (List<int>{3, 0}));
+}
+
+TEST_F(DiceWheel, DoublePrizesDoubleTheCostAndTheCountsAndCannotChangeDuringASpin) {
+    wheel->toggle_double->SetOn(true);
+    EXPECT_EQ(wheel->text_ten->Text(), "x20");
+    const Ref<wire::DiceTurnTableReward> first = Dice().Data_DiceTurnTablePanel->reward[0]->reward;
+    EXPECT_EQ(wheel->round->itemlist[0]->text_num->Text(), ToString(2 * first->itemNum));
+    // The sample lord holds 90 dice points; a spin takes 10, doubled 20.
+    Dice().DiceItemDic[DiceItemType::TURNNORMAL]->need = 46;
+    wheel->OnClick_One();
+    Pilot::Expect("\"You have none to use.\"");
+    EXPECT_TRUE(Sent<wire::CS_DiceTurnTable>().IsEmpty());
+    Dice().DiceItemDic[DiceItemType::TURNNORMAL]->need = 45;
+    wheel->OnClick_One();
+    Settle();
+    ASSERT_EQ(Sent<wire::CS_DiceTurnTable>().Count(), 1);
+    EXPECT_TRUE(Sent<wire::CS_DiceTurnTable>().Last()->double_);
+    EXPECT_FALSE(wheel->canclose());
+    wheel->toggle_double->SetOn(false);
+    EXPECT_TRUE(wheel->toggle_double->IsOn()) << "snapped back";
+    wheel->OnClick_Ten();
+    Pilot::Expect("\"Finish what you are doing on this page first.\"");
+}
+
+TEST_F(DiceWheel, OneSpinTurnsForFourSecondsAndTenForOneAndAHalfEach) {
+    DiceTurnTableRound& round = *wheel->round;
+    for (const auto& [targets, seconds] :
+         List<std::pair<List<int>, float>>{{{5}, 4 + 0.5F}, {{2, 2, 7}, 3 * (1.5F + 0.5F)}}) {
+        List<int> stops;
+        round.Play_Run(targets, Unowned([&stops](int stop) { stops.Add(stop); }));
+        Pilot::Wait(seconds - 0.6F);
+        EXPECT_TRUE(round.isRuning);
+        EXPECT_LT(stops.Count(), targets.Count());
+        Pilot::Wait(0.8F);
+        EXPECT_FALSE(round.isRuning);
+        EXPECT_EQ(stops, targets);
+        EXPECT_NEAR(round.rotaParent->LocalEulerAngles().z, 45.0F * targets.Last(), 0.05F);
+    }
 }
 
 }  // namespace
