@@ -185,10 +185,6 @@ R47_GALLERY_IN(Started, LotteryGet) {
     Pilot::Wait(1);
 }
 
-}  // namespace r47
-
-namespace r47 {
-
 // The dice board on its first lap, the piece on its fourth cell and the second taken.
 R47_GALLERY_IN(Started, DiceMainWindow) {
     EnterCity();
@@ -197,16 +193,21 @@ R47_GALLERY_IN(Started, DiceMainWindow) {
     Pilot::Wait(1);
 }
 
-}  // namespace r47
-
-namespace r47 {
-
 // The dice event's turntable: eight prizes, and the lord's ninety dice points.
 R47_GALLERY_IN(Started, DiceMainWindow_Turntable) {
     EnterCity();
     Pilot::Tap("MainCityWindow/diceBtn");
     Pilot::Tap("DiceMainWindow/turnTab");
     Pilot::Expect("DiceTurnTableView/score/\"90\"");
+    Pilot::Wait(1);
+}
+
+// The dice event's slot machine: five reels of the edition's prizes.
+R47_GALLERY_IN(Started, DiceMainWindow_Slot) {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/diceBtn");
+    Pilot::Tap("DiceMainWindow/tigerTab");
+    Pilot::Expect("DiceTiggerView/count1/\"90\"");
     Pilot::Wait(1);
 }
 

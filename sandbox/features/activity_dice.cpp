@@ -30,9 +30,10 @@ struct DiceBoard {
 
 }  // namespace
 
-// The board and the turntable run; the slot machine waits for its window.
+// All three games run.
 R47_SANDBOX_ON_ENTER(61) {
-    session.Push(wire::SC_DiceTurnRollActInfo{.diceActId = 301, .turnActId = 302});
+    session.Push(
+        wire::SC_DiceTurnRollActInfo{.diceActId = 301, .turnActId = 302, .rollActId = 303});
 }
 
 R47_SANDBOX_ANSWER(CS_DicePanel) { session.Push(session.State<DiceBoard>().Panel()); }
@@ -119,6 +120,39 @@ R47_SANDBOX_ANSWER(CS_DiceTurnTableRef) {
     ++wheel.refreshTime;
     session.ReplyState();
     session.Push(wheel.Panel());
+}
+
+// The slot machine of the sample week: the table's five reels of four prizes, 20 dice points a
+// pull and 100 a gold pull. The reels stop in a fixed round, with a multiplier of its own.
+namespace {
+
+struct Reels {
+    explicit Reels(const Account&) {}
+
+    int pulls = 0;
+};
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_DiceTiggerPanel) {
+    session.Push(wire::SC_DiceTiggerPanel{.actId = 303, .turn = 1});
+}
+
+R47_SANDBOX_ANSWER(CS_DiceTigger) {
+    Reels& reels = session.State<Reels>();
+    const bool gold = request.type == 1;
+    if (!Spend(session, {{50, gold ? 100 : 20}})) {
+        session.Push(wire::SC_DiceTigger{});
+        return;
+    }
+    static constexpr int pers[] = {2, 1, 3, 1, 6, 10};
+    const int pull = reels.pulls++;
+    wire::SC_DiceTigger reply{.result = 1, .per = pers[pull % std::size(pers)]};
+    for (int reel = gold ? 0 : 1; reel < (gold ? 5 : 4); ++reel) {
+        // Reel r holds the rows 4r + 1 to 4r + 4.
+        reply.index.Add(4 * reel + 1 + (pull + reel) % 4);
+    }
+    session.Push(reply);
 }
 
 }  // namespace r47::sandbox

@@ -4,6 +4,7 @@
 #include "engine/widgets/toggle.h"
 #include "game/activity/dice_manager.h"
 #include "game/activity/windows/dice_main_window.h"
+#include "game/activity/windows/dice_tigger_view.h"
 #include "game/activity/windows/dice_turn_table_view.h"
 #include "game/activity/windows/dice_view.h"
 #include "game/items/item_manager.h"
@@ -246,6 +247,67 @@ TEST_F(DiceWheel, OneSpinTurnsForFourSecondsAndTenForOneAndAHalfEach) {
         EXPECT_EQ(stops, targets);
         EXPECT_NEAR(round.rotaParent->LocalEulerAngles().z, 45.0F * targets.Last(), 0.05F);
     }
+}
+
+struct DiceReels : DiceBoard {
+    DiceReels() {
+        const Handle<DiceMainWindow> window = Open();
+        window->toggle_diceTigger->SetOn(true);
+        Pilot::Wait(0.5F);
+        reels = window->view_diceTiger->GetComponent<DiceTiggerView>();
+    }
+
+    Handle<DiceTiggerView> reels;
+};
+
+TEST_F(DiceReels, AReelSpeedsUpRunsAndSlowsDownOverTwentySixSteps) {
+    const List<float> steps = DiceTiggerCloumnItem::SpeedProfile();
+    ASSERT_EQ(steps.Count(), 26);
+    EXPECT_FLOAT_EQ(steps[0], 0.5F);
+    EXPECT_FLOAT_EQ(steps[3], 0.2F);
+    EXPECT_FLOAT_EQ(steps[4], 0.1F);
+    EXPECT_FLOAT_EQ(steps[12], 0.1F);
+    EXPECT_FLOAT_EQ(steps[22], 0.2F);
+    EXPECT_FLOAT_EQ(steps[25], 0.5F);
+    float total = 0;
+    for (const float step : steps) {
+        total += step;
+    }
+    EXPECT_NEAR(total, 4.6F, 0.001F);
+}
+
+TEST_F(DiceReels, ANormalPullTurnsTheMiddleReelsAndEachStopsOnItsRowAtTheMiddle) {
+    ASSERT_TRUE(reels);
+    const Handle<DiceTigerRound> round = reels->roundPanel;
+    reels->OnClick_Normal();
+    Settle();
+    EXPECT_TRUE(round->isRuning);
+    EXPECT_TRUE(round->itemlist[0]->obj_disable->ActiveSelf());
+    EXPECT_TRUE(round->itemlist[4]->obj_disable->ActiveSelf());
+    EXPECT_FALSE(Manager<ItemManager>().showItemTips);
+    // The last of the three reels starts 0.4 s after the first and turns for about 4.6 s.
+    Pilot::Wait(4.8F);
+    EXPECT_TRUE(round->isRuning);
+    Pilot::WaitUntil([&] { return !round->isRuning; }, "the reels");
+    EXPECT_TRUE(Manager<ItemManager>().showItemTips);
+    for (int reel = 1; reel <= 3; ++reel) {
+        const DiceTiggerCloumnItem& column = *round->itemlist[reel];
+        int atMiddle = 0;
+        for (const DiceTiggerCloumnItem::ItemInfo& cell : column.itemlist) {
+            if (std::abs(cell.img_bg->node()->AnchoredPosition().y) < 0.01F) {
+                ++atMiddle;
+                EXPECT_EQ(cell.currentDefine, column._select) << reel;
+            }
+        }
+        EXPECT_EQ(atMiddle, 1) << reel;
+    }
+}
+
+TEST_F(DiceReels, APullOfAnotherCountOfRowsTurnsNothing) {
+    TestLog::ExpectError("返回中奖道具列表数量不对");
+    reels->ShowResult({.result = 1, .per = 2, .index = {1, 2}});
+    EXPECT_FALSE(reels->roundPanel->isRuning);
+    EXPECT_TRUE(Manager<ItemManager>().showItemTips);
 }
 
 }  // namespace
