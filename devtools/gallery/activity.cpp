@@ -1,11 +1,13 @@
 // The activity windows over the sample city, with the sample week of the stand-in server.
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "game/activity/windows/activity_center_window.h"
 #include "game/activity/windows/daily_activity_window.h"
 #include "game/activity/windows/dial_page.h"
 #include "game/activity/windows/merge_activity_window.h"
+#include "game/activity/windows/rw_view_type3.h"
 #include "net/protobuf_local_doc.h"
 #include "net/wire/draws.h"
 #include "platform/login/login_manager.h"
@@ -133,6 +135,30 @@ R47_GALLERY_IN(Started, RewardWeekWindow) { OpenWeek(); }
 
 // What was spent: 260 gold, the 100 threshold to claim, the others not yet reached.
 R47_GALLERY_IN(Started, RewardWeekWindow_Spending) { OpenWeek("\"Spending\""); }
+
+// The five elements of the week: the metal in front and open, with a good the lord can afford.
+R47_GALLERY_IN(Started, RewardWeekWindow_FiveElements) {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/weekBtn");
+    Pilot::Expect("RewardWeekWindow/Item");
+    Pilot::Tap("RewardWeekWindow/tabs/\"Five Elements\"");
+    Pilot::Wait(1.5F);
+}
+
+// The goods of the metal, each within the lord's sixty star stones.
+R47_GALLERY_IN(Started, RWExchangeWindow) {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/weekBtn");
+    Pilot::Expect("RewardWeekWindow/Item");
+    Pilot::Tap("RewardWeekWindow/tabs/\"Five Elements\"");
+    Pilot::Wait(1.5F);
+    // The metal stands in front: its tap, wherever the screen puts it.
+    for (const Handle<RW_ViewType3>& view : Scenes::FindComponents<RW_ViewType3>()) {
+        view->items[0]->OnItemClick();
+    }
+    Pilot::Expect("RWExchangeWindow/\"Copper\"");
+    Pilot::Wait(1);
+}
 
 // The week's ranking: three lords ahead, the lord fourth, each with the reward of his band.
 R47_GALLERY_IN(Started, RewardWeekRankWindow) {

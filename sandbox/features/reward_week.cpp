@@ -2,6 +2,8 @@
 // thresholds of 100, 300 and 600, the first claimed; 260 gold spent against thresholds of 100, 500
 // and 1000; and the week's ranking, where the lord stands fourth.
 #include "net/wire/activities.h"
+#include "net/wire/items.h"
+#include "sandbox/features/goods.h"
 #include "sandbox/features/player.h"
 #include "sandbox/session.h"
 
@@ -88,6 +90,60 @@ R47_SANDBOX_ANSWER(CS_RewardWeekRankPanel) {
     panel.data.Add(Share(wire::RewardWeekRankPanel{
         .pos = ++pos, .score = week.score, .name = session.State<Lord>().profile.name}));
     session.Push(panel);
+}
+
+// The five-element exchange: five elements of three goods each, which cost 10, 20 and 30 star
+// stones. The first element is open; the first good exchanged of an element opens the next.
+namespace {
+
+struct Five {
+    explicit Five(const Account&) {}
+
+    int opened = 1;
+    HashSet<int> taken;
+
+    static constexpr int Elements = 5;
+    static constexpr int Steps = 3;
+
+    wire::SC_RewardFivePanel Panel(Session& session) const {
+        wire::SC_RewardFivePanel panel{.stone =
+                                           Held(session, IdOf(wire::ItemResType::Xingchengshi))};
+        for (int id = 1; id <= Elements; ++id) {
+            for (int num = 1; num <= Steps; ++num) {
+                panel.data.Add(
+                    Share(wire::RewardFivePanel{.id = id,
+                                                .num = num,
+                                                .state = taken.Contains(10 * id + num) ? 2
+                                                         : id <= opened                ? 1
+                                                                                       : 0}));
+            }
+        }
+        return panel;
+    }
+};
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_RewardFivePanel) { session.Push(session.State<Five>().Panel(session)); }
+
+R47_SANDBOX_ANSWER(CS_RewardWeekFiveReward) {
+    Five& five = session.State<Five>();
+    const int key = 10 * request.id + request.num;
+    if (request.id < 1 || request.id > five.opened || request.num < 1 ||
+        request.num > Five::Steps || five.taken.Contains(key) ||
+        !Spend(session, {{IdOf(wire::ItemResType::Xingchengshi), 10 * request.num}})) {
+        session.Push(wire::SC_RewardWeekFiveReward{.result = 0});
+        return;
+    }
+    const bool first = !five.taken.Contains(10 * request.id + 1) &&
+                       !five.taken.Contains(10 * request.id + 2) &&
+                       !five.taken.Contains(10 * request.id + 3);
+    five.taken.Add(key);
+    if (first && request.id == five.opened && five.opened < Five::Elements) {
+        ++five.opened;
+    }
+    Grant(session, {{12, 5000 * request.num}});
+    session.Push(wire::SC_RewardWeekFiveReward{.result = 1, .num = request.num});
 }
 
 }  // namespace r47::sandbox

@@ -4,7 +4,7 @@
 
 namespace r47 {
 
-R47_COMPONENT(SpriteRoatWithCam, Component, Optional(camera));
+R47_COMPONENT(SpriteRoatWithCam, Component, Fields(Pos), Optional(camera));
 
 void SpriteRoatWithCam::Update() {
     if (camera) {

@@ -8,6 +8,8 @@ namespace r47 {
 class SpriteRoatWithCam : public Component {
 public:
     Handle<Camera> camera;
+    // Its rest place on a carousel that turns it to the front.
+    int Pos = 0;
 
 private:
     void Update() override;

@@ -283,6 +283,8 @@ int ItemManager::GetPlayerPointNum(const Ref<ItemDefine>& itemDefine) const {
         return points->jlzPoint;
     case 44:
         return points->kfgx;
+    case 49:
+        return points->starStone;
     case 50:
         return points->diceturnrollpoint;
     case 52:

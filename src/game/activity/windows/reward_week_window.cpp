@@ -16,6 +16,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/pages/tab_board_group.h"
 #include "ui/pages/tab_page_root.h"
+#include "ui/utils/items.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
@@ -70,6 +71,8 @@ std::string ViewTemplate(int type) {
         return "RW_ViewType0";
     case 4:
         return "RW_ViewType2";
+    case 5:
+        return "RW_ViewType3";
     default:
         return "";
     }
@@ -314,7 +317,8 @@ Task<> RewardWeekWindow::Reread() {
 }
 
 void RewardWeekWindow::ShowStarStone() {
-    ui.text_starstone->SetText("x" + ToString(PlayerResourceNum(wire::ItemResType::Xingchengshi)));
+    ui.text_starstone->SetText("x" + ToString(UIUtils::GetItemNumByConfigId(
+                                         static_cast<int>(wire::ItemResType::Xingchengshi))));
 }
 
 void RewardWeekWindow::ShowUI(const Ref<wire::SC_RewardWeekPanel>& panel, int selectType) {
@@ -342,7 +346,6 @@ Handle<Node> RewardWeekWindow::GetViewByType(int type) {
     }
     const std::string name = ViewTemplate(type);
     if (name.empty()) {
-        // TODO(activity): the five-element carousel of tab 5, RW_ViewType3.
         return nullptr;
     }
     const Handle<Node> view = AC_UI::GetAssetFromUI<Node>(name, ui.pageroot->PageNode);
