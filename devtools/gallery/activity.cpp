@@ -8,6 +8,7 @@
 #include "game/activity/windows/dial_page.h"
 #include "game/activity/windows/merge_activity_window.h"
 #include "game/activity/windows/rw_view_type3.h"
+#include "game/activity/windows/world_trend.h"
 #include "net/protobuf_local_doc.h"
 #include "net/wire/draws.h"
 #include "platform/login/login_manager.h"
@@ -135,6 +136,16 @@ R47_GALLERY_IN(Started, RewardWeekWindow) { OpenWeek(); }
 
 // What was spent: 260 gold, the 100 threshold to claim, the others not yet reached.
 R47_GALLERY_IN(Started, RewardWeekWindow_Spending) { OpenWeek("\"Spending\""); }
+
+// The world trend's rank rewards, and the lord seventh.
+R47_GALLERY_IN(Started, WorldTrendRankWindow) {
+    EnterCity();
+    if (const auto window = UIManager::Instance().OpenWindow<WorldTrendRankWindow>()) {
+        window->Show(1);
+    }
+    Pilot::Expect("WorldTrendRankWindow/place/~\"7\"");
+    Pilot::Wait(1);
+}
 
 // The five elements of the week: the metal in front and open, with a good the lord can afford.
 R47_GALLERY_IN(Started, RewardWeekWindow_FiveElements) {

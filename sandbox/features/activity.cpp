@@ -1,6 +1,7 @@
 // The activities of the sample week: which run, from when and until when. The week begins when the
 // account is first seen; each activity's times follow from it.
 #include "net/wire/activities.h"
+#include "net/wire/worldmap.h"
 #include "sandbox/session.h"
 
 namespace r47::sandbox {
@@ -71,5 +72,8 @@ void PushActivities(Session& session) {
 R47_SANDBOX_ON_ENTER(60) { PushActivities(session); }
 
 R47_SANDBOX_ANSWER(CS_ActivityList) { PushActivities(session); }
+
+// The lord's place in the world trend's ranking.
+R47_SANDBOX_ANSWER(CS_GetMyRank) { session.Push(wire::SC_GetMyRank{.index = 7}); }
 
 }  // namespace r47::sandbox
