@@ -234,7 +234,11 @@ void DialPage::OnGetItem(const Ref<wire::DialAward>& item) {
     _historyAwards->Add(item);
 }
 
-Task<> DialPage::OnClickDialOne() {
+Task<> DialPage::OnClickDialOne() { return Play(DrawOnce); }
+
+Task<> DialPage::OnClickDialTen() { return Play(DrawTen); }
+
+Task<> DialPage::Play(int type) {
     if (IsBusy) {
         UIUtils::SimpleTips(Localized(Busy));
         co_return;
@@ -250,32 +254,16 @@ Task<> DialPage::OnClickDialOne() {
             items->showItemTips = true;
         }
     });
-    const Ref<wire::SC_DialDraw> reply = co_await Draw(DrawOnce, this);
-    if (!reply || reply->idx.IsEmpty()) {
-        co_return;
-    }
-    const Ref<wire::DialAward> prize = reply->idx[0];
-    co_await DialToIndex(SlotOf(prize), Config1);
-    OnGetItem(prize);
-}
-
-Task<> DialPage::OnClickDialTen() {
-    if (IsBusy) {
-        UIUtils::SimpleTips(Localized(Busy));
-        co_return;
-    }
-    IsBusy = true;
-    Manager<ItemManager>().showItemTips = false;
-    const ScopeExit done([self = Handle<DialPage>(this)] {
-        if (self) {
-            self->IsBusy = false;
-        }
-        if (const Handle<ItemManager> items = FindManager<ItemManager>()) {
-            items->showItemTips = true;
-        }
-    });
-    const Ref<wire::SC_DialDraw> reply = co_await Draw(DrawTen, this);
+    const Ref<wire::SC_DialDraw> reply = co_await Draw(type, this);
     if (!reply) {
+        co_return;
+    }
+    if (type == DrawOnce) {
+        // Of several prizes, a single draw plays the first.
+        if (!reply->idx.IsEmpty()) {
+            co_await DialToIndex(SlotOf(reply->idx[0]), Config1);
+            OnGetItem(reply->idx[0]);
+        }
         co_return;
     }
     for (const Ref<wire::DialAward>& prize : reply->idx) {

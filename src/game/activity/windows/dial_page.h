@@ -107,6 +107,7 @@ protected:
     void OnDisable() override;
 
 private:
+    Task<> Play(int type);
     void InitItems(const List<Ref<wire::DialAward>>& awards);
     Task<> DialToIndex(int index, DialConfig config);
     Task<float> Dial(float from, float to, DialConfig config);

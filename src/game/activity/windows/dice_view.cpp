@@ -212,27 +212,36 @@ Task<> DiceRound::Play_Run(int num, bool gold) {
             index = 0;
             jump = num;
         }
-        const Handle<Item_DiceView>& cell = tranlist[index];
-        if (gold) {
-            cell->ShowLight(true);
-            goldlist.Add(cell);
-        } else if (jump < num) {
-            cell->ShowEff_Light();
-        } else {
-            cell->ShowEff_Select();
-        }
-        SetCurrentPos(index);
-        co_await AwaitPatchExtension::WaitForSeconds(this, StepSeconds);
+        co_await Pass(index, gold, jump == num);
     }
     if (gold) {
-        for (const Handle<Item_DiceView>& cell : goldlist) {
-            cell->ShowEff_Select();
-        }
+        BlinkGold();
         co_await AwaitPatchExtension::WaitForSeconds(this, Pause);
     }
     currentPos += num;
     if (currentPos >= tranlist.Count()) {
         currentPos = 0;
+    }
+}
+
+// A gold walk lights the cells it passes; a normal one flashes them and blinks where it lands.
+Task<> DiceRound::Pass(int index, bool gold, bool last) {
+    const Handle<Item_DiceView>& cell = tranlist[index];
+    if (gold) {
+        cell->ShowLight(true);
+        goldlist.Add(cell);
+    } else if (!last) {
+        cell->ShowEff_Light();
+    } else {
+        cell->ShowEff_Select();
+    }
+    SetCurrentPos(index);
+    co_await AwaitPatchExtension::WaitForSeconds(this, StepSeconds);
+}
+
+void DiceRound::BlinkGold() {
+    for (const Handle<Item_DiceView>& cell : goldlist) {
+        cell->ShowEff_Select();
     }
 }
 
@@ -252,22 +261,10 @@ Task<> DiceRound::PlayGoon_Run(int point, bool gold) {
         co_return;
     }
     for (int index = currentPos; index <= point; ++index) {
-        const Handle<Item_DiceView>& cell = tranlist[index];
-        if (gold) {
-            cell->ShowLight(true);
-            goldlist.Add(cell);
-        } else if (index < point) {
-            cell->ShowEff_Light();
-        } else {
-            cell->ShowEff_Select();
-        }
-        SetCurrentPos(index);
-        co_await AwaitPatchExtension::WaitForSeconds(this, StepSeconds);
+        co_await Pass(index, gold, index == point);
     }
     if (gold) {
-        for (const Handle<Item_DiceView>& cell : goldlist) {
-            cell->ShowEff_Select();
-        }
+        BlinkGold();
     }
     currentPos = point;
 }

@@ -76,6 +76,10 @@ public:
     Task<> Play_Run(int num, bool gold);
     // The move onward or back after a walk, to a cell from 0.
     Task<> PlayGoon_Run(int point, bool gold);
+
+private:
+    Task<> Pass(int index, bool gold, bool last);
+    void BlinkGold();
 };
 
 class DiceView : public SpringViewBase, public IDiceGameView {
