@@ -121,8 +121,20 @@ TEST_F(LotteryTest, ResultsAreListedNewestPeriodFirstAndTheirStatesNamed) {
             lines.Add(Share(wire::LotteryHistory{.idx = idx, .lv = lv}));
         }
     }
+    lines[0]->name = "<color=#ff0000>Lu</color>";
     const auto window = UIManager::Instance().OpenWindow<LotteryBeforeWindow>();
     window->ShowUI(lines);
+    Pilot::Wait(0.5F);
+    int found = 0;
+    for (const Handle<LotteryBeforeItem>& item :
+         window->node()->GetComponentsInChildren<LotteryBeforeItem>()) {
+        if (item->info == lines[0]) {
+            ++found;
+            EXPECT_EQ(item->text_name->Text(), lines[0]->name);
+            EXPECT_FALSE(item->text_name->RichText()) << "a name keeps its mark-up to itself";
+        }
+    }
+    EXPECT_EQ(found, 1);
     List<std::pair<int, int>> order;
     for (const Ref<wire::LotteryHistory>& line : window->currentList) {
         order.Add({line->idx, line->lv});
