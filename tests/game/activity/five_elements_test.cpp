@@ -1,11 +1,15 @@
+#include "catalog/ac_ui.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/activity/reward_week_manager.h"
 #include "game/activity/windows/rw_exchange_window.h"
+#include "game/activity/windows/rw_view_type1.h"
 #include "game/activity/windows/rw_view_type3.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "sandbox/features/goods.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/items.h"
 
@@ -86,6 +90,30 @@ TEST_F(FiveElements, AFirstExchangeClosesTheWindowAndALaterOneMarksTheGoodInPlac
     EXPECT_EQ(later[1]->state, 2) << "the element's own entry";
     EXPECT_TRUE(Cells(window)[1]->obj_slodout->ActiveSelf());
     EXPECT_EQ(told, 1);
+}
+
+TEST_F(FiveElements, TheFlatViewJoinsTheOpenElementsAndRefreshesAfterAnExchange) {
+    const Handle<Node> node =
+        AC_UI::GetAssetFromUI<Node>("RW_ViewType1", UICanvasRoot::Instance()->StaticUI);
+    const Handle<RW_ViewType1> view = node->GetComponent<RW_ViewType1>();
+    view->Init(Any());
+    Settle();
+    // The sample opens the metal alone: nothing to join yet.
+    EXPECT_EQ(view->lastOpenIn, 0);
+    for (const Handle<Node>& join : view->obj_effs) {
+        EXPECT_FALSE(join->ActiveSelf());
+    }
+    EXPECT_TRUE(view->items[0]->img_redpoint->node()->ActiveSelf());
+    EXPECT_FALSE(view->items[1]->img_redpoint->node()->ActiveSelf()) << "locked";
+    Pilot::Await(Manager<RewardWeekManager>().Send_CS_RewardWeekFiveReward(1, 1));
+    Manager<RewardWeekManager>().action_UpdateType1.Invoke();
+    Manager<RewardWeekManager>().action_UpdateType1.Invoke();
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_RewardFivePanel>().Count(), 2) << "one refresh at a time";
+    EXPECT_TRUE(view->obj_effs[0]->ActiveSelf()) << "the metal now joins the wood";
+    EXPECT_FALSE(view->obj_effs[1]->ActiveSelf());
+    Pilot::Wait(0.5F);
+    EXPECT_EQ(view->lastOpenIn, 1);
 }
 
 }  // namespace

@@ -85,7 +85,13 @@ void DiceMainWindow::ShowView() {
                                        : toggle == toggle_diceTigger ? redpoint_tiger
                                                                      : redpoint_turn;
             badge->SetActive(false);
-            Load(toggle);
+            if (toggle == toggle_dice) {
+                Load_Dice();
+            } else if (toggle == toggle_diceTigger) {
+                Load_DiceTigger();
+            } else {
+                Load_DiceTurnTable();
+            }
             return;
         }
     }

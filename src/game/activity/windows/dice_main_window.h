@@ -31,6 +31,9 @@ public:
 
     void ShowUI();
     void ShowView();
+    Task<> Load_Dice() { return Load(toggle_dice); }
+    Task<> Load_DiceTigger() { return Load(toggle_diceTigger); }
+    Task<> Load_DiceTurnTable() { return Load(toggle_diceTurnTable); }
     void OnToggleValueChange(bool selected);
     void OnClose();
     // The back key asks as the close button does.

@@ -59,6 +59,7 @@ void RWExchangeItem::SetItemData(const Ref<wire::RewardFivePanel>& entry, bool n
         return;
     }
     if (const Ref<IntPair> good = ParseExcelStringTool::ToVec2(row->reward)) {
+        fivereward = *good;
         const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine.Find(good->x);
         text_name->SetText(
             item ? ColorUtils::withColor(LanguageManager::ToLanguage(item->nameId), item->grade)

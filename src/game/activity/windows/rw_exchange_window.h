@@ -2,6 +2,7 @@
 // first exchange unlocks the next element and closes the window, a later one marks the good taken.
 #pragma once
 
+#include "config/parse_excel_string_tool.h"
 #include "net/wire/activities.h"
 #include "ui/framework/window_base.h"
 
@@ -25,6 +26,8 @@ public:
     Ref<wire::RewardFivePanel> data;
     // No good of the element had been taken when the cell was filled.
     bool nextUnlock = false;
+    // The good: item id and count.
+    IntPair fivereward;
 
     void SetItemData(const Ref<wire::RewardFivePanel>& entry, bool nextunlock);
     Task<> OnItemClick();

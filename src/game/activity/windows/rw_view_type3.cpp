@@ -31,6 +31,21 @@ constexpr float LineGap = 0.5F;
 
 }  // namespace
 
+bool FiveGoodInReach(const Ref<ClientRWFiveInfo>& info) {
+    const int stones =
+        UIUtils::GetItemNumByConfigId(static_cast<int>(wire::ItemResType::Xingchengshi));
+    return info && info->nums.Exists([stones](const Ref<wire::RewardFivePanel>& entry) {
+        if (entry->state != 1) {
+            return false;
+        }
+        const Ref<PlayerFiveDefine> row =
+            TabtoyLoader::Config().PlayerFive.Find([&entry](const Ref<PlayerFiveDefine>& five) {
+                return five->id == entry->id && five->num == entry->num;
+            });
+        return row && row->consume <= stones;
+    });
+}
+
 // An element.
 
 void ViewTypeItem3::Awake() {
@@ -41,19 +56,7 @@ void ViewTypeItem3::Awake() {
 void ViewTypeItem3::SetData(const Ref<ClientRWFiveInfo>& info) {
     data = info;
     SetState(info ? info->state : 0);
-    const int stones =
-        UIUtils::GetItemNumByConfigId(static_cast<int>(wire::ItemResType::Xingchengshi));
-    const bool due = info && info->nums.Exists([stones](const Ref<wire::RewardFivePanel>& entry) {
-        if (entry->state != 1) {
-            return false;
-        }
-        const Ref<PlayerFiveDefine> row =
-            TabtoyLoader::Config().PlayerFive.Find([&entry](const Ref<PlayerFiveDefine>& five) {
-                return five->id == entry->id && five->num == entry->num;
-            });
-        return row && row->consume <= stones;
-    });
-    sprite_redpoint->node()->SetActive(due);
+    sprite_redpoint->node()->SetActive(FiveGoodInReach(info));
 }
 
 Task<> ViewTypeItem3::SetState(int state) {

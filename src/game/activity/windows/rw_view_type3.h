@@ -14,6 +14,9 @@ class SpriteRenderer;
 class SpriteRoatWithCam;
 class RW_ViewType3;
 
+// Whether a good of the element can be exchanged now with the lord's star stones.
+bool FiveGoodInReach(const Ref<ClientRWFiveInfo>& info);
+
 class ViewTypeItem3 : public Component {
 public:
     int id = 0;
