@@ -119,6 +119,16 @@ TEST_F(Dial, AWheelOfTheWrongSizeKeepsItsPrizes) {
     EXPECT_EQ(page->RemianTxt->Text(), "3");
 }
 
+TEST_F(Dial, APrizeThatNoTableKnowsKeepsItsPlaceOnTheWheel) {
+    wire::SC_DialPanel panel = Panel(3, 0);
+    panel.awards[4]->itemId = 987654;
+    TestLog::ExpectError("转盘抽奖奖品id找不到：987654");
+    Push(panel);
+    ASSERT_EQ(page->Awards.Count(), 8) << "the wheel is whole";
+    EXPECT_EQ(page->Awards[4]->itemId, 987654);
+    EXPECT_EQ(page->Awards[7]->idx, 8);
+}
+
 TEST_F(Dial, TheFileKeepsTheNewestPrizesOldestFirst) {
     page->MaxHistoryRecordCount = 10;
     page->_historyAwards.emplace();

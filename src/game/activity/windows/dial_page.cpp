@@ -70,7 +70,9 @@ Ref<Sprite> DialAwardExtension::GetDialAwardSprite(const Ref<wire::DialAward>& d
     if (dialAward->itemId == 0) {
         return AC_UI::GetAssetFromUI<Sprite>(GoldSprite);
     }
-    return UIUtils::GetItemIconByConfigID(dialAward->itemId);
+    return TabtoyLoaderExtension::ToItemDefine.Find(dialAward->itemId)
+               ? UIUtils::GetItemIconByConfigID(dialAward->itemId)
+               : nullptr;
 }
 
 // The prizes.
