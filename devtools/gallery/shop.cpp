@@ -123,6 +123,13 @@ R47_GALLERY_IN(Started, DailyActivityWindow_TotalRecharge) {
     Pilot::Wait(2);
 }
 
+// The third day of the daily recharge, with nothing recharged yet today.
+R47_GALLERY_IN(Started, DailyRechargeView) {
+    EnterCity();
+    UIManager::Instance().OpenWindowReturnWin("DailyRechargeView", PopUp);
+    Pilot::Expect("DailyRechargeView/\"Last day\"");
+}
+
 // Two packs of five bought: the third to buy, the fourth after it, and the last one locked.
 R47_GALLERY_IN(Started, LinkPackWindow) {
     Feed(wire::SC_LinkPackPanel{.id = 2});

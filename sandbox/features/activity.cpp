@@ -46,6 +46,7 @@ struct Activities {
             {.id = 2202, .state = 4, .closeAfter = 7 * Day},
             {.id = 2203, .state = 4, .closeAfter = 7 * Day},
             {.id = 2204, .state = 4, .closeAfter = 7 * Day},
+            {.id = 2205, .state = 4, .closeAfter = 5 * Day},
         };
         r47::List<Ref<wire::ActivityInfo>> list;
         for (const Entry& entry : entries) {

@@ -442,3 +442,54 @@ R47_SANDBOX_ANSWER(CS_GetTotalChargeReward) {
 }
 
 }  // namespace r47::sandbox
+
+// The daily recharge: the event began two days ago, whose days were recharged and claimed; today
+// asks for its amount, which the stand-in store's payments make up.
+namespace r47::sandbox {
+namespace {
+
+constexpr int DailyToday = 3;
+
+struct DailyRecharge {
+    explicit DailyRecharge(const Account&) : start(NowMilliseconds() - (DailyToday - 1) * Day) {}
+
+    std::int64_t start;
+    HashSet<int> claimed{1, 2};
+};
+
+wire::SC_OpenDailyRechargePanel DailyPanel(Session& session) {
+    const DailyRecharge& daily = session.State<DailyRecharge>();
+    const int today = static_cast<int>(session.State<RmbShop>().rechargedInEvent) - 30;
+    wire::SC_OpenDailyRechargePanel panel{.nowRecharge = today,
+                                          .nowDayId = DailyToday,
+                                          .startTime = daily.start,
+                                          .endTime = daily.start + 7 * Day};
+    for (const Ref<DailyRechargeDefine>& row : TabtoyLoader::Config().DailyRecharge) {
+        const int state = daily.claimed.Contains(row->id)                ? 2
+                          : row->id == DailyToday && today >= row->money ? 1
+                                                                         : 0;
+        panel.rewardInfo.Add(
+            Share(wire::DailyRechargeStruct{.index = row->days, .id = row->id, .state = state}));
+    }
+    return panel;
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_OpenDailyRechargePanel) { session.Push(DailyPanel(session)); }
+
+R47_SANDBOX_ANSWER(CS_GetDailyRechargeReward) {
+    const Ref<wire::DailyRechargeStruct> day = DailyPanel(session).rewardInfo.Find(
+        [&](const Ref<wire::DailyRechargeStruct>& entry) { return entry->id == request.id; });
+    const Ref<DailyRechargeDefine> row = ToDailyRechargeDefine.Find(request.id);
+    if (!day || !row || day->state != 1) {
+        session.Push(wire::SC_GetDailyRechargeReward{.id = request.id, .result = 0});
+        return;
+    }
+    session.State<DailyRecharge>().claimed.Add(request.id);
+    Grant(session, ParseExcelStringTool::GetIntVec2(row->reward));
+    session.Push(DailyPanel(session));
+    session.Push(wire::SC_GetDailyRechargeReward{.id = request.id, .result = 1});
+}
+
+}  // namespace r47::sandbox

@@ -36,6 +36,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/talant_manager.h"
 #include "game/player/title_system_manager.h"
+#include "game/shop/daily_recharge_manager.h"
 #include "game/shop/first_recharge_manager.h"
 #include "game/shop/fund_manager.h"
 #include "game/shop/item_market_manager.h"
@@ -93,8 +94,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(pvp): Make<TeamManager>,
         Make<SiegeTaskManager>,
         // TODO(activity): Make<WishManager>,
-        // TODO(shop): Make<DailyRechargeManager>,
-        Make<CommonActivityManager>, Make<CountyManager>,
+        Make<DailyRechargeManager>, Make<CommonActivityManager>, Make<CountyManager>,
         // TODO(harem): Make<HaremManager>,
         // TODO(chat): Make<FriendManager>,
         Make<MergeActivityManager>, Make<HeroHandbookManager>, Make<OnlineLimitManager>,

@@ -1,0 +1,57 @@
+#include "engine/canvas/label.h"
+#include "game/items/item_manager.h"
+#include "game/shop/windows/daily_recharge_view.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/grid_count.h"
+
+namespace r47 {
+namespace {
+
+struct DailyRecharges : GameTest {
+    DailyRecharges() { Enter<ItemManager, DailyRechargeManager>(); }
+};
+
+Ref<wire::DailyRechargeStruct> Entry(int id, int state) {
+    return Share(wire::DailyRechargeStruct{.id = id, .state = state});
+}
+
+TEST_F(DailyRecharges, TheBarCountsTheDaysCompletedAfterTheFirst) {
+    for (const auto& [days, fill] :
+         List<std::pair<int, float>>{{0, 0}, {1, 0}, {4, 0.5F}, {7, 1}}) {
+        EXPECT_FLOAT_EQ(DailyRechargeView::ProgressOf(days), fill) << days;
+    }
+}
+
+TEST_F(DailyRecharges, TodaysLineSaysWhatIsMissingAndNothingWithoutAToday) {
+    const auto window = UIManager::Instance()
+                            .OpenWindowReturnWin("DailyRechargeView", PopUp)
+                            .As<DailyRechargeView>();
+    Settle();
+    for (const auto& [now, recharged, state, line] : List<std::tuple<int, int, int, std::string>>{
+             {3, 5, 0, "Recharged today: 5. Recharge 7 more for today's reward."},
+             {3, 40, 0, "Recharged today: 40. Recharge 0 more for today's reward."},
+             {3, 12, 1, "Today's reward is waiting to be claimed."},
+             {3, 12, 2, "Today's reward has been claimed. Come back tomorrow."},
+             // The server names a day that its list lacks.
+             {9, 12, 1, ""}}) {
+        window->ShowData(Share(wire::SC_OpenDailyRechargePanel{
+            .nowRecharge = recharged,
+            .rewardInfo = {Entry(7, 0), Entry(3, state), Entry(1, 2)},
+            .nowDayId = now}));
+        EXPECT_EQ(window->data.contentText->Text(), line) << now << " " << state;
+    }
+    EXPECT_EQ(window->data.itemGrid->ItemUsed.Count(), 0);
+    // Entries in any order stand by day, the last one named as such.
+    const auto name = [&](int i) {
+        return window->data.rewardGrid->ItemUsed[i]
+            ->GetComponent<DailyRechargeRewardItem>()
+            ->valueLbl->Text();
+    };
+    EXPECT_EQ(name(0), "1d");
+    EXPECT_EQ(name(1), "3d");
+    EXPECT_EQ(name(2), "Last day");
+}
+
+}  // namespace
+}  // namespace r47
