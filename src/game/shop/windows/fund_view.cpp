@@ -7,6 +7,7 @@
 #include "game/items/item_show_view.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/player_vip_window.h"
+#include "game/shop/windows/page_answers.h"
 #include "game/shop/windows/rmb_shop_window.h"
 #include "texts/activity.h"
 #include "texts/shop.h"
@@ -116,17 +117,7 @@ void FundView::OnEnable() {
 }
 
 Task<bool> FundView::WaitForShow() {
-    const Handle<FundView> self = this;
-    const Ref<wire::SC_GetFundPanel> panel = co_await Funds().GetFundPanel();
-    if (!self) {
-        co_return false;
-    }
-    if (!panel) {
-        self->SetActive(false);
-        co_return false;
-    }
-    self->ShowData(panel);
-    co_return true;
+    return ShowPageOnAnswer(Handle<FundView>(this), Funds().GetFundPanel());
 }
 
 Task<> FundView::Reload() { co_await WaitForShow(); }

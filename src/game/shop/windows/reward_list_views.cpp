@@ -9,6 +9,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/items/item_openers.h"
+#include "game/shop/windows/page_answers.h"
 #include "game/shop/windows/rmb_shop_window.h"
 #include "texts/heroes.h"
 #include "texts/shop.h"
@@ -126,16 +127,8 @@ void CostListItem::ShowData(const Any& data) {
 
 void CostListItem::QuestSeverForRewards() {
     if (define) {
-        Claim();
-    }
-}
-
-Task<> CostListItem::Claim() {
-    const List<IntPair> rewards = ParseExcelStringTool::GetIntVec2(define->rewardId, ',', ':');
-    const Ref<wire::SC_GetWeekCostReward> reply =
-        co_await Manager<CostRewardManager>().GetWeekCostReward(define->id);
-    if (reply && reply->result) {
-        UIUtils::SimpleItemTipsResList(rewards);
+        TipGoodsWhenGranted(Manager<CostRewardManager>().GetWeekCostReward(define->id),
+                            ParseExcelStringTool::GetIntVec2(define->rewardId, ',', ':'));
     }
 }
 
@@ -158,16 +151,8 @@ void TotalRechargeListItem::ShowData(const Any& data) {
 
 void TotalRechargeListItem::QuestSeverForRewards() {
     if (define) {
-        Claim();
-    }
-}
-
-Task<> TotalRechargeListItem::Claim() {
-    const List<IntPair> rewards = ParseExcelStringTool::GetIntVec2(define->rewardId, ',', ':');
-    const Ref<wire::SC_GetTotalChargeReward> reply =
-        co_await Manager<TotalRechargeManager>().GetTatolRechargeReward(define->id);
-    if (reply && reply->result) {
-        UIUtils::SimpleItemTipsResList(rewards);
+        TipGoodsWhenGranted(Manager<TotalRechargeManager>().GetTatolRechargeReward(define->id),
+                            ParseExcelStringTool::GetIntVec2(define->rewardId, ',', ':'));
     }
 }
 
@@ -193,18 +178,8 @@ void CostView::OnEnable() {
 }
 
 Task<bool> CostView::WaitForShow() {
-    const Handle<CostView> self = this;
-    const Ref<wire::SC_GetWeekCostPanel> panel =
-        co_await Manager<CostRewardManager>().GetWeekCostPanel();
-    if (!self) {
-        co_return false;
-    }
-    if (!panel) {
-        self->SetActive(false);
-        co_return false;
-    }
-    self->ShowData(panel);
-    co_return true;
+    return ShowPageOnAnswer(Handle<CostView>(this),
+                            Manager<CostRewardManager>().GetWeekCostPanel());
 }
 
 void CostView::ShowData(Ref<wire::SC_GetWeekCostPanel> panel) {
@@ -226,18 +201,8 @@ void TotalRechargeView::OnEnable() {
 }
 
 Task<bool> TotalRechargeView::WaitForShow() {
-    const Handle<TotalRechargeView> self = this;
-    const Ref<wire::SC_GetTotalChargePanel> panel =
-        co_await Manager<TotalRechargeManager>().GetTatolRechargePanel();
-    if (!self) {
-        co_return false;
-    }
-    if (!panel) {
-        self->SetActive(false);
-        co_return false;
-    }
-    self->ShowData(panel);
-    co_return true;
+    return ShowPageOnAnswer(Handle<TotalRechargeView>(this),
+                            Manager<TotalRechargeManager>().GetTatolRechargePanel());
 }
 
 void TotalRechargeView::ShowData(Ref<wire::SC_GetTotalChargePanel> panel) {

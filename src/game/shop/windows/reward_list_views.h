@@ -51,9 +51,6 @@ public:
 
 protected:
     void QuestSeverForRewards() override;
-
-private:
-    Task<> Claim();
 };
 
 class TotalRechargeListItem : public CostAndRechargeBaseListItem {
@@ -66,9 +63,6 @@ public:
 
 protected:
     void QuestSeverForRewards() override;
-
-private:
-    Task<> Claim();
 };
 
 // What the two pages share: the list, and the time left with the look of an event that ended.

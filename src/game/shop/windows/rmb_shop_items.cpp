@@ -99,6 +99,18 @@ int IRmbShopItem::OldPrice(int id, float valueSlogan) {
     return product ? static_cast<int>(std::ceil(product->price * valueSlogan)) : 0;
 }
 
+bool IRmbShopItem::IntervalPassed(float interval) {
+    if (!timing_) {
+        return false;
+    }
+    elapsed_ += Time::DeltaTime();
+    if (elapsed_ <= interval) {
+        return false;
+    }
+    elapsed_ = 0;
+    return true;
+}
+
 void IRmbShopItem::OnClickBuy() {
     if (_config && CanBuy()) {
         Buy(_config->id);
@@ -196,8 +208,7 @@ void MonthCardRmbShopItem::SetData(const RmbShopDisplayRow& data) {
     } else {
         _endTime = low ? shop.LowWeekCardEndTimeInSec : shop.AdvanceWeekCardEndTimeInSec;
     }
-    elapsed_ = 0;
-    timing_ = true;
+    StartTiming();
     NameText->SetText(LanguageManager::ToLanguage(_config->nameId));
     ShowGoods(*ItemParent, ParseExcelStringTool::ParseItemStrToListParas(_config->goods));
     const std::optional<StoreProduct> product = Store::ProductOf(_config->id);
@@ -221,12 +232,7 @@ void MonthCardRmbShopItem::SetData(const RmbShopDisplayRow& data) {
 }
 
 void MonthCardRmbShopItem::Update() {
-    if (!timing_) {
-        return;
-    }
-    elapsed_ += Time::DeltaTime();
-    if (elapsed_ > TimeUpdateInterval) {
-        elapsed_ = 0;
+    if (IntervalPassed(TimeUpdateInterval)) {
         TimeTriggerAction();
     }
 }
@@ -254,8 +260,7 @@ void TimeLimitedRmbShopItem::SetData(const RmbShopDisplayRow& data) {
         TabtoyLoaderExtension::ToRmbShopType1Label(_config->type1LabelId);
     _endTimestampInSec =
         static_cast<int>(CacheItem->timeStampInSec) + (label ? label->refreshTimeSec : 0);
-    elapsed_ = 0;
-    timing_ = true;
+    StartTiming();
     NameText->SetText(LanguageManager::ToLanguage(_config->nameId));
     SetIcon(*Icon, _config->icon);
     VipText->SetText(VipLine(_config->vipExp));
@@ -271,12 +276,7 @@ void TimeLimitedRmbShopItem::SetScrollRect(const Handle<Node>& scrollView) {
 }
 
 void TimeLimitedRmbShopItem::Update() {
-    if (!timing_) {
-        return;
-    }
-    elapsed_ += Time::DeltaTime();
-    if (elapsed_ > TimeUpdateInterval) {
-        elapsed_ = 0;
+    if (IntervalPassed(TimeUpdateInterval)) {
         TimeTriggerAction();
     }
 }

@@ -29,8 +29,20 @@ public:
 
 protected:
     virtual bool CanBuy() const { return true; }
+    // While the cell times, whether the interval has passed since it last did, counting from
+    // SetData.
+    bool IntervalPassed(float interval);
+    void StartTiming() {
+        elapsed_ = 0;
+        timing_ = true;
+    }
+
     // The row of the pack that the cell shows; null when it shows none.
     Ref<RmbShopDefine> _config;
+    bool timing_ = false;
+
+private:
+    float elapsed_ = 0;
 };
 
 class GoldRmbShopItem : public IRmbShopItem {
@@ -100,8 +112,6 @@ protected:
 
 private:
     int _endTime = 0;
-    float elapsed_ = 0;
-    bool timing_ = false;
 };
 
 // A pack of the time-limited page, with the time until its offer is withdrawn.
@@ -132,8 +142,6 @@ protected:
 
 private:
     int _endTimestampInSec = 0;
-    float elapsed_ = 0;
-    bool timing_ = false;
 };
 
 // One of the goods of a time-limited pack: its icon, its name and its count.
