@@ -63,6 +63,8 @@ R47_GALLERY_IN(Started, RmbShopWindow_TimeLimited) {
     OpenShop(4);
 }
 
+R47_GALLERY_IN(Started, RmbShopWindow_WeekCards) { OpenShop(5); }
+
 // The first tier with its general, not yet paid for; the second, ready to claim.
 R47_GALLERY_IN(Started, FirstRechargeWindow) {
     UIManager::Instance().OpenWindow<FirstRechargeWindow>(PopUp)->ShowData(

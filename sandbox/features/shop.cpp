@@ -22,6 +22,9 @@ using namespace TabtoyLoaderExtension;
 constexpr std::int64_t Day = 24LL * 3'600'000;
 constexpr int MonthCardDays = 30;
 constexpr int TypeMonthCard = 4;
+// The week cards are listed on a page of their own.
+constexpr int TypeWeekCard = 6;
+constexpr int WeekCardDays = 7;
 
 struct RmbShop {
     explicit RmbShop(const Account& account) {
@@ -34,6 +37,7 @@ struct RmbShop {
     Dict<int, int> bought;
     // Of the low and the advanced card; 0 for none.
     std::int64_t monthCardEnds[2] = {0, 0};
+    std::int64_t weekCardEnds[2] = {0, 0};
     // The first recharge: the tier that the lord is on, past the last since the sample lord has
     // claimed them all, and what he has recharged since he reached it, in the table's unit.
     int firstPayTier = 1 + static_cast<int>(TabtoyLoader::Config().PayReward.Count());
@@ -50,6 +54,9 @@ void PushShop(Session& session) {
     }
     if (shop.monthCardEnds[0] != 0 || shop.monthCardEnds[1] != 0) {
         reply.monthCardsOverTime = {shop.monthCardEnds[0], shop.monthCardEnds[1]};
+    }
+    if (shop.weekCardEnds[0] != 0 || shop.weekCardEnds[1] != 0) {
+        reply.weekCardsOverTime = {shop.weekCardEnds[0], shop.weekCardEnds[1]};
     }
     session.Push(reply);
 }
@@ -72,6 +79,9 @@ R47_SANDBOX_ON_PURCHASE {
     if (row->type == TypeMonthCard) {
         std::int64_t& end = shop.monthCardEnds[row->vipCard == 1 ? 0 : 1];
         end = std::max(end, NowMilliseconds()) + MonthCardDays * Day;
+    } else if (row->type == TypeWeekCard) {
+        std::int64_t& end = shop.weekCardEnds[row->weekCard == 1 ? 0 : 1];
+        end = std::max(end, NowMilliseconds()) + WeekCardDays * Day;
     }
     // The column that the client leaves unread holds the price, which counts towards the tier.
     shop.recharged += row->cnyTest;

@@ -9,10 +9,11 @@ PlatformState::PlatformState() {
     demo->userId = "demo";
     demo->isNew = false;
     // The packs of the sample game's gold shop.
-    store = {{101, {.price = 6}},  {102, {.price = 30}}, {103, {.price = 98}}, {201, {.price = 12}},
-             {202, {.price = 30}}, {301, {.price = 6}},  {401, {.price = 30}}, {402, {.price = 98}},
-             {501, {.price = 12}}, {502, {.price = 18}}, {503, {.price = 30}}, {511, {.price = 6}},
-             {512, {.price = 12}}, {513, {.price = 18}}};
+    store = {
+        {101, {.price = 6}},  {102, {.price = 30}}, {103, {.price = 98}}, {201, {.price = 12}},
+        {202, {.price = 30}}, {301, {.price = 6}},  {401, {.price = 30}}, {402, {.price = 98}},
+        {501, {.price = 12}}, {502, {.price = 18}}, {503, {.price = 30}}, {511, {.price = 6}},
+        {512, {.price = 12}}, {513, {.price = 18}}, {601, {.price = 12}}, {602, {.price = 30}}};
     notices = {
         "Welcome, my lord. The realm is divided, and its cities wait for one who can unite them. "
         "Raise your walls, gather your generals and march.",
