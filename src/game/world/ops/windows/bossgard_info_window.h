@@ -85,7 +85,9 @@ public:
     void OnClick_Attack() { Attack(); }
     void OnClick_OpenTeam() { OpenTeamUI(); }
     void OnClick_CreateTeam() { OpenTeamUI(); }
-    void OnClick_OpenDetails() {}
+    void OnClick_OpenDetails() { OpenDetails(); }
+    // Filled by the hot-update scripts alone.
+    void OpenDetails() {}
     void OnClick_Close() { Close(); }
     void Close() { FinishWindow(); }
 
