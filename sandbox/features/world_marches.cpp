@@ -189,10 +189,15 @@ R47_SANDBOX_ANSWER(CS_ArmyRecall) {
 // its push and the city's queues.
 R47_SANDBOX_ANSWER(CS_ArmySpeedUp) {
     March* march = session.State<Marches>().byArmy.Find(request.armyId);
+    if (!march) {
+        // A march that a journey or a test pushed by itself is hurried in name only.
+        session.ReplyState(request.num > 0 ? Accepted : 0);
+        return;
+    }
     const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine.Find(request.itemId);
     const List<std::string> data = item ? Split(item->data, ',') : List<std::string>();
     const int seconds = data.Count() >= 2 ? TryParseInt(data[1]).value_or(0) : 0;
-    if (!march || request.num < 1 || seconds < 1 ||
+    if (request.num < 1 || seconds < 1 ||
         (march->push->state != static_cast<int>(ArmyState::GoOut) &&
          march->push->state != static_cast<int>(ArmyState::GoBack)) ||
         !Spend(session, {{request.itemId, request.num}})) {

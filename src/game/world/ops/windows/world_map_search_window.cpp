@@ -64,17 +64,23 @@ void SearchTypeItem::RefreshUI() {
 
 void SearchTypeItem::Select() { ui.toggle->SetOn(true); }
 
-void SearchTypeItem::OnToggle(bool on) {
-    if (!on) {
-        return;
-    }
+void SearchTypeItem::OnToggle(bool /*on*/) {
     if (const Handle<WorldMapSearchWindow> window =
             node()->GetComponentInParent<WorldMapSearchWindow>()) {
-        window->RefreshData(data_);
+        window->OnClick_SelectType(ui.toggle);
     }
 }
 
 // The search window.
+
+void WorldMapSearchWindow::OnClick_SelectType(const Handle<Toggle>& toggle) {
+    if (!toggle || !toggle->IsOn()) {
+        return;
+    }
+    if (const Handle<SearchTypeItem> row = toggle->node()->GetComponentInParent<SearchTypeItem>()) {
+        RefreshData(row->GetData());
+    }
+}
 
 void WorldMapSearchWindow::OnAwake() {
     ui.slider->OnValueChange.Add(this, [this](int level) { SetLv(static_cast<float>(level)); });

@@ -64,6 +64,8 @@ public:
     // Opens on a tab with a kind chosen; the level starts at the kind's lowest.
     void InitTagAndLv(int index, int lv, const Ref<MapSearchDefine>& row);
     void RefreshData(const Ref<MapSearchDefine>& row);
+    // A row's toggle changed: turned on, it chooses the row that it belongs to.
+    void OnClick_SelectType(const Handle<Toggle>& toggle);
     void SetLv(float lv) { searchLv = static_cast<int>(lv); }
     void OnClick_SelectMonsterType(int type) { monsterType = type; }
     void OnClick_SendSearch();
