@@ -447,15 +447,11 @@ void GangBossItem::ShowData(const Ref<wire::GangBossInfoMsg>& boss) {
 
 // The window.
 
-void GangBossWindow::DoEnable() {
-    WindowBase::DoEnable();
+void GangBossWindow::DoOnEnable() {
     if (const Handle<GangManager> gang = FindManager<GangManager>()) {
         Listen(gang->OnGangBossCalled, &GangBossWindow::OnBossCalled);
-        Listen(gang->OnBeKick, &GangBossWindow::OnBeKicked);
     }
 }
-
-void GangBossWindow::OnBeKicked() { UIManager::Instance().BackToWindow<MainCityWindow>(); }
 
 Task<> GangBossWindow::ShowData(Ref<wire::SC_GangBossInfo> shown) {
     bossData = shown;

@@ -7,9 +7,9 @@
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
 #include "game/guild/windows/gang_history_window.h"
+#include "game/guild/windows/gang_window.h"
 #include "game/items/rank_rewards.h"
 #include "net/wire/guild.h"
-#include "ui/framework/window_base.h"
 #include "ui/lists/grid_count.h"
 
 namespace r47 {
@@ -198,7 +198,7 @@ protected:
     void OnDisable() override;
 };
 
-class GangBossWindow : public WindowBase {
+class GangBossWindow : public GangBaseWindow {
 public:
     Task<> ShowData(Ref<wire::SC_GangBossInfo> shown);
     void DynamicCall(const List<std::string>& param) override;
@@ -216,11 +216,10 @@ public:
     bool isBossSelect = false;
 
 protected:
-    void DoEnable() override;
+    void DoOnEnable() override;
 
 private:
     void InitData();
-    void OnBeKicked();
     Task<> OpenByName();
 };
 

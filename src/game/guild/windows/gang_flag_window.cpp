@@ -117,11 +117,9 @@ Task<> GangFlagWindow::Open(std::int64_t gangId, bool tipWhenRefused) {
     }
 }
 
-void GangFlagWindow::DoEnable() {
-    WindowBase::DoEnable();
+void GangFlagWindow::DoOnEnable() {
     if (const Handle<GangManager> gang = FindManager<GangManager>()) {
         Listen(gang->OnGangFlagPanelChange, &GangFlagWindow::ShowData);
-        Listen(gang->OnBeKick, &GangFlagWindow::OnBeKicked);
     }
     const Handle<Object> owner = WhileEnabled();
     data.leftBtn->onClick.Add(owner, [this] { LeftClick(); });
@@ -133,8 +131,6 @@ void GangFlagWindow::DoEnable() {
     data.locChangeBtn->onClick.Add(owner, [this] { ChangeCastleLoc(); });
     data.moveBtn->onClick.Add(owner, [this] { CreateCastle(); });
 }
-
-void GangFlagWindow::OnBeKicked() { UIManager::Instance().BackToWindow<MainCityWindow>(); }
 
 const wire::GangCantleBase& GangFlagWindow::Base() const {
     // A panel without its castle is a guild without one.
@@ -400,16 +396,12 @@ Task<> GangFlagTeamWindow::Open(Action<int> march) {
     }
 }
 
-void GangFlagTeamWindow::DoEnable() {
-    WindowBase::DoEnable();
+void GangFlagTeamWindow::DoOnEnable() {
     if (const Handle<GangManager> gang = FindManager<GangManager>()) {
         Listen(gang->OnGangCastleArmyChange, &GangFlagTeamWindow::InitData);
-        Listen(gang->OnBeKick, &GangFlagTeamWindow::OnBeKicked);
     }
     data.joinBtn->onClick.Add(WhileEnabled(), [this] { Join(); });
 }
-
-void GangFlagTeamWindow::OnBeKicked() { UIManager::Instance().BackToWindow<MainCityWindow>(); }
 
 void GangFlagTeamWindow::ShowData(const Ref<wire::SC_GangCastleArmys>& shown, Action<int> onClick) {
     if (!shown || shown == flagData) {

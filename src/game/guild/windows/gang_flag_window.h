@@ -4,9 +4,9 @@
 #pragma once
 
 #include "config/tables/guild.h"
+#include "game/guild/windows/gang_window.h"
 #include "net/wire/army.h"
 #include "net/wire/guild.h"
-#include "ui/framework/window_base.h"
 #include "ui/lists/grid_count.h"
 
 namespace r47 {
@@ -31,7 +31,7 @@ public:
     Handle<Label> text;
 };
 
-class GangFlagWindow : public WindowBase {
+class GangFlagWindow : public GangBaseWindow {
 public:
     struct TransformData {
         Handle<Image> flag;
@@ -88,7 +88,7 @@ public:
     bool isSelf = false;
 
 protected:
-    void DoEnable() override;
+    void DoOnEnable() override;
 
 private:
     const wire::GangCantleBase& Base() const;
@@ -101,7 +101,6 @@ private:
     void SetBuffCount();
     void SetMoveFlag();
     Task<> ToMigrate(int type);
-    void OnBeKicked();
 };
 
 class GangFlagTeamItem : public UIGridItemBase {
@@ -127,7 +126,7 @@ protected:
     void OnEnable() override;
 };
 
-class GangFlagTeamWindow : public WindowBase {
+class GangFlagTeamWindow : public GangBaseWindow {
 public:
     struct TransformData {
         Handle<Image> flag;
@@ -155,10 +154,7 @@ public:
     Action<int> OnClick;
 
 protected:
-    void DoEnable() override;
-
-private:
-    void OnBeKicked();
+    void DoOnEnable() override;
 };
 
 }  // namespace r47

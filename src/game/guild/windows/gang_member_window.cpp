@@ -456,16 +456,12 @@ void GangMemberInfoView::ToWorld() {
 
 // The window.
 
-void GangMemberWindow::DoEnable() {
-    WindowBase::DoEnable();
+void GangMemberWindow::DoOnEnable() {
     if (const Handle<GangManager> gang = FindManager<GangManager>()) {
-        Listen(gang->OnBeKick, &GangMemberWindow::OnBeKicked);
     }
     mainView->OnClick.Add(WhileEnabled(),
                           [this](const Ref<wire::GangUnitMsg>& member) { ShowMemberInfo(member); });
 }
-
-void GangMemberWindow::OnBeKicked() { UIManager::Instance().BackToWindow<MainCityWindow>(); }
 
 Task<> GangMemberWindow::ShowMember() {
     if (!co_await Manager<GangManager>().GetMemberList()) {

@@ -6,8 +6,8 @@
 #include "config/tables/guild.h"
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
+#include "game/guild/windows/gang_window.h"
 #include "net/wire/guild.h"
-#include "ui/framework/window_base.h"
 
 namespace r47 {
 
@@ -153,7 +153,7 @@ private:
     bool sending_ = false;
 };
 
-class GangMemberWindow : public WindowBase {
+class GangMemberWindow : public GangBaseWindow {
 public:
     Task<> ShowMember();
     Task<> ShowMemberInfo(Ref<wire::GangUnitMsg> member);
@@ -174,10 +174,7 @@ public:
     Handle<Node> dutyInfo;
 
 protected:
-    void DoEnable() override;
-
-private:
-    void OnBeKicked();
+    void DoOnEnable() override;
 };
 
 }  // namespace r47

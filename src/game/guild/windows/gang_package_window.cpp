@@ -206,10 +206,8 @@ Task<> GangPackageView::QuestGangHouseData() { co_await Manager<GangManager>().G
 
 // The window.
 
-void GangPackageWindow::DoEnable() {
-    WindowBase::DoEnable();
+void GangPackageWindow::DoOnEnable() {
     if (const Handle<GangManager> gang = FindManager<GangManager>()) {
-        Listen(gang->OnBeKick, &GangPackageWindow::OnBeKicked);
     }
     toggleGroup->OnSelect.Add(WhileEnabled(),
                               [this](const std::string& value) { ToggleGroup(value); });
@@ -219,8 +217,6 @@ void GangPackageWindow::DoReactive() {
     WindowBase::DoReactive();
     SetView(currentType);
 }
-
-void GangPackageWindow::OnBeKicked() { UIManager::Instance().BackToWindow<MainCityWindow>(); }
 
 void GangPackageWindow::ShowData() {
     currentType = 1;

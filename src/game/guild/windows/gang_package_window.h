@@ -4,8 +4,8 @@
 
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
+#include "game/guild/windows/gang_window.h"
 #include "net/wire/guild.h"
-#include "ui/framework/window_base.h"
 #include "ui/lists/grid_count.h"
 
 namespace r47 {
@@ -83,7 +83,7 @@ private:
     bool claiming_ = false;
 };
 
-class GangPackageWindow : public WindowBase {
+class GangPackageWindow : public GangBaseWindow {
 public:
     void ShowData();
     void UpdateData();
@@ -102,11 +102,8 @@ public:
     Handle<GangPackageView> packView;
 
 protected:
-    void DoEnable() override;
+    void DoOnEnable() override;
     void DoReactive() override;
-
-private:
-    void OnBeKicked();
 };
 
 }  // namespace r47

@@ -213,17 +213,13 @@ void GangScienceListView::SetItemData(Handle<ListRow> row, int index) {
 
 // The window.
 
-void GangScienceWindow::DoEnable() {
-    WindowBase::DoEnable();
+void GangScienceWindow::DoOnEnable() {
     if (const Handle<GangManager> gang = FindManager<GangManager>()) {
-        Listen(gang->OnBeKick, &GangScienceWindow::OnBeKicked);
         Listen(gang->OnScienceChange, &GangScienceWindow::UpdateData);
     }
     toggleGroup->OnSelect.Add(WhileEnabled(),
                               [this](const std::string& value) { ToggleGroup(value); });
 }
-
-void GangScienceWindow::OnBeKicked() { UIManager::Instance().BackToWindow<MainCityWindow>(); }
 
 void GangScienceWindow::ShowData() {
     InitBtns();

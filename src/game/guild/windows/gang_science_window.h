@@ -6,8 +6,8 @@
 #include "config/tables/guild.h"
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
+#include "game/guild/windows/gang_window.h"
 #include "net/wire/guild.h"
-#include "ui/framework/window_base.h"
 
 namespace r47 {
 
@@ -74,7 +74,7 @@ private:
     bool isLock_ = false;
 };
 
-class GangScienceWindow : public WindowBase {
+class GangScienceWindow : public GangBaseWindow {
 public:
     void ShowData();
     void InitBtns();
@@ -92,10 +92,9 @@ public:
     int selectIndex = 0;
 
 protected:
-    void DoEnable() override;
+    void DoOnEnable() override;
 
 private:
-    void OnBeKicked();
     Task<> OpenByName();
 };
 
