@@ -370,14 +370,15 @@ R47_SANDBOX_ANSWER(CS_GangApplyJoin) {
     session.ReplyState();
 }
 
+// Applies to the first open guild that takes lords at once. The sample guilds never take one in,
+// so the answer says that the lord has applied, not joined.
 R47_SANDBOX_ANSWER(CS_GangApplyFast) {
     Guilds& guilds = session.State<Guilds>();
     for (const Ref<wire::GangBaseSideInfo>& gang : guilds.others) {
-        if (gang->autoJoin == 1 && gang->unitCurr < gang->unitMax) {
+        if (gang->autoJoin == 1 && gang->unitCurr < gang->unitMax && gang->state == 0) {
             gang->state = 1;
             session.Push(wire::SC_GangAllJoinOne{.gang = gang});
-            session.Push(wire::SC_GangApplyFast{.state = 1});
-            return;
+            break;
         }
     }
     session.Push(wire::SC_GangApplyFast{.state = 0});
