@@ -23,6 +23,7 @@
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/text/emoji_text.h"
 #include "ui/widgets/display_widgets.h"
 
 namespace r47 {

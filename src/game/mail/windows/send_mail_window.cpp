@@ -310,6 +310,9 @@ void SendMailWindow::OnEnable() {
     Listen(data.nameInput->onValueChanged, &SendMailWindow::OnNameChanged);
     Listen(data.titleInput->onValueChanged, &SendMailWindow::OnTitleChanged);
     Listen(data.contentInput->onValueChanged, &SendMailWindow::OnContentChanged);
+    if (data.emojPanel) {
+        Listen(data.emojPanel->onPick, &SendMailWindow::AddEmoji);
+    }
     ResetInput();
 }
 
@@ -434,9 +437,6 @@ void SendMailWindow::AddRecieverName(std::string name) {
 void SendMailWindow::EmojBtn() {
     if (data.emojPanel) {
         data.emojPanel->ToggleActive();
-        if (data.emojPanel->node()->ActiveSelf()) {
-            data.emojPanel->Show();
-        }
     }
 }
 
@@ -455,12 +455,15 @@ void SendMailWindow::AddContent(std::string content) {
 }
 
 void SendMailWindow::AddContentFromText(Handle<Label> text) {
-    if (!text) {
-        return;
+    if (text) {
+        AddEmoji(text->Text());
     }
+}
+
+void SendMailWindow::AddEmoji(std::string tag) {
     const Handle<InputField>& field =
         inputType == InputType::TitleInput ? data.titleInput : data.contentInput;
-    field->SetText(field->Text() + text->Text());
+    field->SetText(field->Text() + tag);
 }
 
 void SendMailWindow::CloseRecieverView() { data.recieverView->SetActive(false); }

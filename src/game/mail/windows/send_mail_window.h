@@ -159,6 +159,8 @@ public:
     void AddRecieverName(std::string name);
     void AddContent(std::string content);
     void AddContentFromText(Handle<Label> text);
+    // The tag of a chosen emoji, after the title when it was typed in last, else after the text.
+    void AddEmoji(std::string tag);
     void ResetInput();
     void CloseRecieverView();
     void CloseEmojView();
