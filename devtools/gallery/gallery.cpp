@@ -10,8 +10,10 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/control.h"
+#include "game/city/city_scene_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "platform/login/login_manager.h"
 #include "ui/framework/ui_canvas_root.h"
 
 namespace r47 {
@@ -68,6 +70,14 @@ void Gallery::Prepare(std::string_view name, const std::filesystem::path& dataFo
 void Gallery::Show(std::string_view name) {
     Exhibits()[name].entry();
     Pilot::Wait(SettlingSeconds);
+}
+
+void Gallery::EnterCity() {
+    Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("ServerWindow/startBtn");
+    Pilot::Expect("MainCityWindow/bagBtn");
+    Pilot::WaitUntil([] { return CitySceneManager::Instance() != nullptr; }, "the city");
 }
 
 void Gallery::Feed(const AnyMessage& message) {

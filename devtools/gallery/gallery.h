@@ -32,6 +32,9 @@ void Show(std::string_view name);
 // For entries that are no windows: an instance of a template of the UI container, on the canvas.
 Handle<Node> Place(std::string_view templateName);
 
+// Signs the sample lord in and waits in his city: for entries that the city opens.
+void EnterCity();
+
 // Hands the managers a message as though the server had sent it.
 void Feed(const AnyMessage& message);
 

@@ -37,16 +37,6 @@ struct ActivityTasks {
     Dict<int, List<Ref<wire::TaskOneInfo>>> byActivity;
 };
 
-Goods DropItems(int teamId) {
-    Goods goods;
-    for (const Ref<DropGroupDefine>& row : TabtoyLoader::Config().DropGroup) {
-        if (row->teamId == teamId) {
-            goods.AddRange(ParseExcelStringTool::GetIntVec2(row->items));
-        }
-    }
-    return goods;
-}
-
 }  // namespace
 
 R47_SANDBOX_ANSWER(CS_TaskActivityInfo) {

@@ -1,5 +1,7 @@
 #include "sandbox/features/goods.h"
 
+#include "config/tables/items.h"
+#include "config/tabtoy_loader.h"
 #include "sandbox/features/items.h"
 #include "sandbox/features/player.h"
 
@@ -40,6 +42,16 @@ bool Spend(Session& session, const Goods& cost) {
     }
     Change(session, cost, -1);
     return true;
+}
+
+Goods DropItems(int teamId) {
+    Goods goods;
+    for (const Ref<DropGroupDefine>& row : TabtoyLoader::Config().DropGroup) {
+        if (row->teamId == teamId) {
+            goods.AddRange(ParseExcelStringTool::GetIntVec2(row->items));
+        }
+    }
+    return goods;
 }
 
 }  // namespace r47::sandbox

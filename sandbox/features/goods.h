@@ -23,4 +23,7 @@ void Grant(Session& session, const Goods& goods);
 // Takes all or nothing.
 [[nodiscard]] bool Spend(Session& session, const Goods& cost);
 
+// What the rows of a drop team give, every one of them.
+Goods DropItems(int teamId);
+
 }  // namespace r47::sandbox

@@ -26,6 +26,7 @@
 #include "game/forge/blacksmith_manager.h"
 #include "game/forge/treasure_manager.h"
 #include "game/guild/gang_manager.h"
+#include "game/hero_visit/tigger_hero_manager.h"
 #include "game/heroes/bar_manager.h"
 #include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/hero_train_manager.h"
@@ -89,8 +90,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(invasion): Make<ForeignMnager>,
         Make<RelicManager>, Make<RmbShopManager>,
         // TODO(pvp): Make<PvpManager>,
-        Make<WorldDeploymentManager>, Make<BossgardManager>,
-        // TODO(activity): Make<TiggerHeroManager>,
+        Make<WorldDeploymentManager>, Make<BossgardManager>, Make<TiggerHeroManager>,
         // TODO(pvp): Make<TeamManager>,
         Make<SiegeTaskManager>,
         // TODO(activity): Make<WishManager>,

@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/layout_element.h"
+#include "game/hero_visit/tigger_hero_manager.h"
 #include "game/main_city/main_city_window.h"
 #include "game/tutorial/guide_manager.h"
 #include "ui/effects/ui_effects.h"
@@ -211,7 +212,13 @@ Handle<MainCityBtnUnlockManager> MainCityBtnUnlockManager::Find() {
 
 void MainCityBtnUnlockManager::Start() {
     InitCityBtns();
-    // TODO(activity): ShowLockBtn again on TiggerHeroManager's OnCityBtnChange while enabled.
+    if (const Handle<TiggerHeroManager> visits = FindManager<TiggerHeroManager>()) {
+        visits->OnCityBtnChange.Add(this, [this](const Ref<wire::SC_TiggerHeroBtn>&) {
+            if (IsActiveAndEnabled()) {
+                OnTiggerBtnChange();
+            }
+        });
+    }
 }
 
 void MainCityBtnUnlockManager::InitCityBtns() {
