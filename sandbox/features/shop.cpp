@@ -132,16 +132,6 @@ struct LinkPacks {
     int bought = 0;
 };
 
-Goods DropItems(int groupId) {
-    Goods goods;
-    for (const Ref<DropGroupDefine>& row : TabtoyLoader::Config().DropGroup) {
-        if (row->teamId == groupId) {
-            goods.AddRange(ParseExcelStringTool::GetIntVec2(row->items));
-        }
-    }
-    return goods;
-}
-
 }  // namespace
 
 R47_SANDBOX_ANSWER(CS_LinkPackPanel) {
