@@ -22,8 +22,8 @@ constexpr std::int64_t DemoGangId = 501;
 // The county town and the small city that the demo lord's guild and the lord himself hold.
 constexpr int HeldCounty = 3001;
 constexpr int HeldSmallCity = 4001;
-constexpr int CityRewardDrop = 9601;
-constexpr int SmallCityRewardDrop = 9602;
+constexpr int CityRewardDrop = 23401;
+constexpr int SmallCityRewardDrop = 23402;
 // The gold that the guild may bid, and the least first bid.
 constexpr int GuildGold = 60'000;
 constexpr int LeastBid = 5'000;

@@ -24,7 +24,7 @@ struct HeldCities : GameTest {
                                         .y = 2,
                                         .effects = std::move(effects),
                                         .canGet = canGet,
-                                        .awardId = 9601});
+                                        .awardId = 23401});
     }
 
     static Handle<CityOwnWindow> Open(List<Ref<wire::ViewCityInfo>> cities) {
@@ -58,7 +58,7 @@ TEST_F(HeldCities, SmallCitiesArePersonalAndTheCountTakesBothTabs) {
 TEST_F(HeldCities, CollectingAllTakesTheTabsRewardsAndOneCityItsOwn) {
     const Handle<CityOwnWindow> window = Open({City(3001, 1), City(3002, 0), City(4001, 1)});
     window->OnSelect("1");
-    EXPECT_EQ(window->GetAwards(), Manager<DropManager>().GetFixedtems(9601));
+    EXPECT_EQ(window->GetAwards(), Manager<DropManager>().GetFixedtems(23401));
     window->OneKeyGot();
     const List<Ref<wire::CS_CityAward>> sent = Sent<wire::CS_CityAward>();
     ASSERT_EQ(sent.Count(), 1);
