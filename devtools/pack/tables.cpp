@@ -58,7 +58,48 @@ struct FirstError : pb::io::ErrorCollector {
     std::string message;
 };
 
-void Merge(const Path& file, pb::Message& message) {
+// The first column of a row, which keys the rows of nearly every table, as text.
+std::string FirstColumn(const pb::Message& row) {
+    const pb::FieldDescriptor* key = row.GetDescriptor()->field(0);
+    if (!key || key->is_repeated()) {
+        return {};
+    }
+    const pb::Reflection& reflection = *row.GetReflection();
+    switch (key->cpp_type()) {
+    case pb::FieldDescriptor::CPPTYPE_INT32:
+        return std::to_string(reflection.GetInt32(row, key));
+    case pb::FieldDescriptor::CPPTYPE_INT64:
+        return std::to_string(reflection.GetInt64(row, key));
+    case pb::FieldDescriptor::CPPTYPE_STRING:
+        return reflection.GetString(row, key);
+    default:
+        return {};
+    }
+}
+
+// Two features' files may not give rows of one key: each would take the other's rows for its own.
+void CheckKeysApart(const Path& file, const pb::Message& parsed, Dict<std::string, Path>& keys) {
+    const pb::FieldDescriptor* rows = parsed.GetDescriptor()->field(0);
+    if (!rows || !rows->is_repeated() || rows->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE) {
+        return;
+    }
+    const pb::Reflection& reflection = *parsed.GetReflection();
+    HashSet<std::string> own;
+    for (int i = 0; i < reflection.FieldSize(parsed, rows); ++i) {
+        const std::string key = FirstColumn(reflection.GetRepeatedMessage(parsed, rows, i));
+        if (key.empty() || !own.Add(key)) {
+            continue;
+        }
+        if (const Path* other = keys.Find(key)) {
+            throw ContentError(
+                {file}, Format("{0} {1} is also given by {2}",
+                               rows->message_type()->field(0)->name(), key, other->string()));
+        }
+        keys.Add(key, file);
+    }
+}
+
+void Merge(const Path& file, pb::Message& message, Dict<std::string, Path>& keys) {
     FirstError error;
     pb::TextFormat::Parser parser;
     parser.RecordErrorsTo(&error);
@@ -73,19 +114,21 @@ void Merge(const Path& file, pb::Message& message) {
             throw ContentError({file}, Format("another feature sets {0} too", field->name()));
         }
     }
+    CheckKeysApart(file, *parsed, keys);
     message.MergeFrom(*parsed);
 }
 
 std::string Encode(Schema& schema, const std::string& name, const List<Path>& files) {
     const std::unique_ptr<pb::Message> table = schema.NewTable(name, {files.First()});
     pb::Message* sharedRow = nullptr;
+    Dict<std::string, Path> keys;
     for (const Path& file : files) {
         const bool isShare = file.string().ends_with(SharedRowSuffix);
         if (isShare && !sharedRow) {
             sharedRow =
                 table->GetReflection()->AddMessage(table.get(), table->GetDescriptor()->field(0));
         }
-        Merge(file, isShare ? *sharedRow : *table);
+        Merge(file, isShare ? *sharedRow : *table, keys);
     }
     return table->SerializeAsString();
 }
