@@ -168,6 +168,18 @@ TEST_F(Contest, AContestThatIsClosedClosesTheWindow) {
                      "the window to close");
 }
 
+TEST_F(Contest, AnActivityOpensItsFirstCityAndOneWithoutCitiesClosesTheWindow) {
+    Handle<CityBetWindow> window = UIManager::Instance().OpenWindow<CityBetWindow>();
+    window->DynamicCall({"7|0:2002:2001"});
+    Pilot::WaitUntil([window] { return window->cityData != nullptr; }, "the contest");
+    EXPECT_EQ(window->cityData->cityId, 2002);
+
+    window->DynamicCall({"7"});
+    EXPECT_TRUE(TestLog::Has(LogLevel::Warning, "城市活动没有城市ID"));
+    Pilot::WaitUntil([] { return !UIManager::Instance().FindWindow<CityBetWindow>(); },
+                     "the window to close");
+}
+
 struct BidDialog : Contest {
     Handle<CityBetViewWindow> Show(int lastVie, int haveVie, int minVie) {
         const Handle<CityBetViewWindow> dialog =
