@@ -87,6 +87,12 @@ TEST_F(EmojiTexts, LinksAreColouredUnderlinedAndTapped) {
         Canvases::LocalToScreen(label->node(), box.Center()) / Vector2(Screen::Size());
     Pilot::Tap(Format("@{0},{1}", point.x, point.y));
     EXPECT_EQ(tapped, List<std::string>{"pos|312,188"});
+
+    // Measured again by a layout after it was drawn, it still knows where its links are.
+    label->LayoutWidth();
+    label->LayoutHeight(900);
+    Pilot::Tap(Format("@{0},{1}", point.x, point.y));
+    EXPECT_EQ(tapped, (List<std::string>{"pos|312,188", "pos|312,188"}));
 }
 
 TEST_F(EmojiTexts, AnEmojiMovesLaterLinksByItsOwnLength) {
