@@ -25,7 +25,6 @@
 #include "net/wire/army.h"
 #include "net/wire/city.h"
 #include "net/wire/player.h"
-#include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/time_texts.h"
 
@@ -33,14 +32,6 @@ namespace r47 {
 namespace {
 
 // The sample lord in the sample city, with the main window over it.
-void EnterCity() {
-    Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
-    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-    Pilot::Tap("ServerWindow/startBtn");
-    Pilot::Expect("MainCityWindow/bagBtn");
-    Pilot::WaitUntil([] { return CitySceneManager::Instance() != nullptr; }, "the city");
-}
-
 Handle<CityBuildBase> ViewOnLand(int land) {
     Handle<CityBuildBase> view;
     Pilot::WaitUntil(
@@ -54,16 +45,16 @@ Handle<CityBuildBase> ViewOnLand(int land) {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, MainCityWindow) { EnterCity(); }
+R47_GALLERY_IN(Started, MainCityWindow) { Gallery::EnterCity(); }
 
 R47_GALLERY_IN(Started, MainCityWindow_Research) {
-    EnterCity();
+    Gallery::EnterCity();
     Pilot::Tap("MainCityWindow/researchTab");
 }
 
 // The quarry's stone gathered: the widest amounts of the strip.
 R47_GALLERY_IN(Started, MainCityWindow_Harvest) {
-    EnterCity();
+    Gallery::EnterCity();
     Pilot::Drag("@0.3,0.5", "@0.6,0.6");
     Pilot::Wait(1);
     Pilot::Tap("1018/gatherObj");
@@ -73,7 +64,7 @@ R47_GALLERY_IN(Started, MainCityWindow_Harvest) {
 
 // The banner of a research just finished.
 R47_GALLERY_IN(Started, MainCityWindow_Researched) {
-    EnterCity();
+    Gallery::EnterCity();
     Gallery::Feed(wire::SC_LearnScienceResult{
         .scienceData = Share(wire::ScienceData{.scienceId = 1001, .level = 3})});
     Pilot::Expect("MainCityWindow/banner/\"Research complete\"");
@@ -81,19 +72,19 @@ R47_GALLERY_IN(Started, MainCityWindow_Researched) {
 }
 
 R47_GALLERY_IN(Started, MainCityPopWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     Pilot::Tap("MainCityWindow/moreBtn");
     Pilot::Expect("MainCityWindow/settingsBtn");
 }
 
 R47_GALLERY_IN(Started, BuildLevelUpWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     UIUtils::OpenBuildingLevelUpWindow(ViewOnLand(107)->cityBuilding);
 }
 
 // The tavern's upgrade, begun for the picture.
 R47_GALLERY_IN(Started, SpeedUpWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     Pilot::Await(Manager<BuildingManager>().Request_UpdagerBuilding(107));
     OpenSpeedUpWindow(New<BuildingUpLevelSpeedUpMenu>(ViewOnLand(107)));
 }
@@ -103,7 +94,7 @@ R47_GALLERY_IN(Started, SpeedUpWindow) {
 namespace r47 {
 
 R47_GALLERY_IN(Started, HospitalWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     UIUtils::GotoHospital();
     Pilot::Expect("HospitalWindow/SoldierNumTxt");
 }
@@ -113,7 +104,7 @@ R47_GALLERY_IN(Started, HospitalWindow) {
 namespace r47 {
 
 R47_GALLERY_IN(Started, WallDefWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     Pilot::Await(Manager<WallManager>().Send_RequestData());
     Pilot::Expect("WallDefWindow/hpCount");
 }
@@ -124,7 +115,7 @@ namespace r47 {
 
 // A march of the sample enemy against the city.
 R47_GALLERY_IN(Started, WarningTowerWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
     Gallery::Feed(wire::SC_WarningInfo{
         .warningInfo = Share(wire::WarningInfo{
@@ -144,13 +135,13 @@ R47_GALLERY_IN(Started, WarningTowerWindow) {
 namespace r47 {
 
 R47_GALLERY_IN(Started, BuildDetailsWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     UIUtils::OpenBuildingDetailWindow(106, ViewOnLand(106));
     Pilot::Expect("BuildDetailsWindow/\"Academy\"");
 }
 
 R47_GALLERY_IN(Started, BuildDetailsWindow_Levels) {
-    EnterCity();
+    Gallery::EnterCity();
     UIUtils::OpenBuildingDetailWindow(101, ViewOnLand(101));
     Pilot::Tap("BuildDetailsWindow/\"Levels\"");
     Pilot::Expect("BuildDetailsWindow/viewTab2");
@@ -158,7 +149,7 @@ R47_GALLERY_IN(Started, BuildDetailsWindow_Levels) {
 
 // The empty land by the farms.
 R47_GALLERY_IN(Started, BuildingChooseWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     MyCityUIInterface::Instance()->ShowBuildingChoose({1016, 1017, 1018, 1019}, 120);
     Pilot::Expect("BuildingChooseWindow/\"Farm\"");
 }
@@ -169,14 +160,14 @@ namespace r47 {
 
 // The garrison as the rally hall's button brings it: its editor, with the orders beside it.
 R47_GALLERY_IN(Started, WallArmyWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     Gallery::Feed(
         wire::SC_WallArmyInfo{.info = Share(wire::WallSetInfo{.autoSold = 1, .battleSort = 0})});
     Pilot::Expect("WallArmyWindow/\"Garrison orders\"");
 }
 
 R47_GALLERY_IN(Started, WallRepairWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     const Handle<WallRepairWindow> window =
         UIManager::Instance().OpenWindow<WallRepairWindow>(PopUp);
     const int needs[] = {40'000, 1'200'000, 9'000, 250'000, 2'000'000};
@@ -187,7 +178,7 @@ R47_GALLERY_IN(Started, WallRepairWindow) {
 
 // A repair option whose free repair comes back in an hour.
 R47_GALLERY_IN(Started, WallDefItem) {
-    EnterCity();
+    Gallery::EnterCity();
     const Handle<WallDefItem> item = Gallery::Place("WallDefItem")->GetComponent<WallDefItem>();
     item->repairCost->SetText("120");
     item->durable->SetText("8400/14000");
@@ -200,7 +191,7 @@ namespace r47 {
 
 // The grain boosts: the lesser one running, the great one neither held nor running.
 R47_GALLERY_IN(Started, ResAddBuffWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     Gallery::Feed(wire::SC_CommonBuffList{
         .buffData = {Share(wire::CommonBuffData{.buffId = 21, .time = 5 * 3600, .itemId = 2401})}});
     UIManager::Instance().OpenWindow<ResAddBuffWindow>(PopUp)->Show(13);
@@ -213,7 +204,7 @@ namespace r47 {
 
 // The frame with the bonuses of a skin, as the downloaded window lists them in it.
 R47_GALLERY_IN(Started, CitySkinWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     const Handle<CitySkinWindow> window = UIManager::Instance().OpenWindow<CitySkinWindow>(PopUp);
     const Handle<Node> body = window->node()->FindDescendant("ui");
     for (const int bonus : {93601, 93603, 93606}) {
@@ -230,41 +221,41 @@ namespace r47 {
 // The warehouse, the overview, the choice of an officer and the luck of a harvest.
 
 R47_GALLERY_IN(Started, WarehouseWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     UIManager::Instance().OpenWindow<WarehouseWindow>();
     Pilot::Expect("WarehouseWindow/stores");
 }
 
 // The overview on each of its tabs.
 R47_GALLERY_IN(Started, OverviewWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
     Pilot::Expect("OverviewWindow/resources/row");
 }
 
 R47_GALLERY_IN(Started, OverviewWindow_Buildings) {
-    EnterCity();
+    Gallery::EnterCity();
     UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
     Pilot::Tap("OverviewWindow/tabs/\"Buildings\"");
     Pilot::Expect("OverviewWindow/buildings/row");
 }
 
 R47_GALLERY_IN(Started, OverviewWindow_Research) {
-    EnterCity();
+    Gallery::EnterCity();
     UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
     Pilot::Tap("OverviewWindow/tabs/\"Research\"");
     Pilot::Expect("OverviewWindow/research/row");
 }
 
 R47_GALLERY_IN(Started, OverviewWindow_Heroes) {
-    EnterCity();
+    Gallery::EnterCity();
     UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
     Pilot::Tap("OverviewWindow/tabs/\"Heroes\"");
     Pilot::Expect("OverviewWindow/heroes/row");
 }
 
 R47_GALLERY_IN(Started, OverviewWindow_Soldiers) {
-    EnterCity();
+    Gallery::EnterCity();
     UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
     Pilot::Tap("OverviewWindow/tabs/\"Soldiers\"");
     Pilot::Expect("OverviewWindow/soldiers/row");
@@ -272,7 +263,7 @@ R47_GALLERY_IN(Started, OverviewWindow_Soldiers) {
 
 // The academy's officer, with a second hero chosen.
 R47_GALLERY_IN(Started, HeroSelectToDispatchWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     UIUtils::ShowSelectHeroWindowsForDispatch(ViewOnLand(106)->cityBuilding->buildingData);
     Pilot::Tap("HeroSelectToDispatchWindow/list/\"Ma Chao\"");
     Pilot::Expect("HeroSelectToDispatchWindow/next/\"Ma Chao\"");
@@ -290,14 +281,14 @@ void HarvestLuck() {
 }
 
 R47_GALLERY_IN(Started, RollItemWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     HarvestLuck();
     Pilot::Expect("RollItemWindow/card/back");
 }
 
 // The first pick won, and the other cards shown; drawn here without the server.
 R47_GALLERY_IN(Started, RollItemWindow_Revealed) {
-    EnterCity();
+    Gallery::EnterCity();
     HarvestLuck();
     Pilot::Expect("RollItemWindow/card/back");
     UIManager::Instance().FindWindow<RollItemWindow>()->isTest = true;
@@ -307,7 +298,7 @@ R47_GALLERY_IN(Started, RollItemWindow_Revealed) {
 
 // A county city whose blade camp trains, with its resources to collect.
 R47_GALLERY_IN(Started, SecondCityWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     UIUtils::OpenSmallCity(6001);
     Pilot::Expect("SecondCityWindow/\"Wancheng\"");
     Pilot::Expect("SecondCityWindow/food/Button");
@@ -315,7 +306,7 @@ R47_GALLERY_IN(Started, SecondCityWindow) {
 
 // The academy as the list of officers shows it, with its officer and his bonus.
 R47_GALLERY_IN(Started, DispatchBuildingItemView) {
-    EnterCity();
+    Gallery::EnterCity();
     const Handle<DispatchBuildingItemView> row =
         Gallery::Place("DispatchBuildingItemView")->GetComponent<DispatchBuildingItemView>();
     row->SetData(Any(ViewOnLand(106)->cityBuilding->buildingData), nullptr);

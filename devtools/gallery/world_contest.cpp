@@ -1,6 +1,5 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
-#include "game/city/city_scene_manager.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/world/contest/city_bet_side_windows.h"
 #include "game/world/contest/city_bet_window.h"
@@ -8,20 +7,11 @@
 #include "game/world/county/world_county_window.h"
 #include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
-#include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
-
-void EnterCity() {
-    Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
-    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-    Pilot::Tap("ServerWindow/startBtn");
-    Pilot::Expect("MainCityWindow/bagBtn");
-    Pilot::WaitUntil([] { return CitySceneManager::Instance() != nullptr; }, "the city");
-}
 
 Ref<wire::SysArmyGroupInfo> Slot(int heroId, int soldId, int soldNum, int soldNumMax, int level) {
     return Share(wire::SysArmyGroupInfo{.heroId = heroId,
@@ -58,13 +48,13 @@ Handle<WorldCountyWindow> OpenCounty() {
 
 // The town's own army, with what its generals become when it is powered up.
 R47_GALLERY_IN(Started, WorldCountyWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     OpenCounty();
 }
 
 // A free place chosen: the heroes to pick for a new army, two of them picked.
 R47_GALLERY_IN(Started, WorldCountyWindow_Heroes) {
-    EnterCity();
+    Gallery::EnterCity();
     const Handle<WorldCountyWindow> window = OpenCounty();
     window->SelectArmyData(window->armyDatas[2]);
     window->SwitchPanel(WorldCountyWindow::HeroPanelId);
@@ -83,14 +73,14 @@ Handle<CityBetWindow> OpenContest(int cityId) {
 
 // Ye up for bids, two hours before the bidding ends, with two guilds' bids.
 R47_GALLERY_IN(Started, CityBetWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     OpenContest(2001);
 }
 
 // Luoyang's battle, the lord on the side of the capital's guard, free to call his side to arms
 // again in a minute and a half.
 R47_GALLERY_IN(Started, CityBetWindow_Battle) {
-    EnterCity();
+    Gallery::EnterCity();
     const Handle<CityBetWindow> window = OpenContest(1001);
     const Ref<wire::SC_CityVieInfo> sided = Share(wire::SC_CityVieInfo(*window->cityData));
     sided->gangId = 609;
@@ -102,19 +92,19 @@ R47_GALLERY_IN(Started, CityBetWindow_Battle) {
 }
 
 R47_GALLERY_IN(Started, CityBetWindow_Cities) {
-    EnterCity();
+    Gallery::EnterCity();
     OpenContest(2001)->ShowCitySelect();
 }
 
 // The guild's first bid for Ye: at least 5,000 of its 60,000 gold.
 R47_GALLERY_IN(Started, CityBetViewWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     UIManager::Instance().OpenWindow<CityBetViewWindow>(Unmasked)->ShowData(Share(
         wire::SC_CityVieReady{.cityId = 2001, .lastVie = 0, .haveVie = 60'000, .minVie = 5'000}));
 }
 
 R47_GALLERY_IN(Started, CityBetRecordViewWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
     UIManager::Instance().OpenWindow<CityBetRecordViewWindow>(Unmasked)->ShowData(
         Share(wire::SC_CityVieJL{
@@ -128,7 +118,7 @@ R47_GALLERY_IN(Started, CityBetRecordViewWindow) {
 }
 
 R47_GALLERY_IN(Started, CityBetScoreViewWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     List<Ref<wire::CityScoreJL>> scores;
     const std::pair<const char*, const char*> lords[] = {
         {"Dong Cheng", "Luoyang Guard"}, {"Sun Ce", "Tigers of Jiangdong"},
@@ -145,26 +135,26 @@ R47_GALLERY_IN(Started, CityBetScoreViewWindow) {
 
 // The guild's county town Xinye, its tribute ready, and the lord's small city Fancheng.
 R47_GALLERY_IN(Started, CityOwnWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     UIUtils::ShowOwnCity();
     Pilot::Expect("CityOwnWindow");
 }
 
 R47_GALLERY_IN(Started, CityOwnWindow_Guild) {
-    EnterCity();
+    Gallery::EnterCity();
     UIUtils::ShowOwnCity();
     Pilot::Tap("CityOwnWindow/tabs/\"Guild cities\"");
 }
 
 // Xinye, held by the lord's guild, its first capture already rewarded.
 R47_GALLERY_IN(Started, CityInfoWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     UIUtils::ShowCityInfo(3001);
     Pilot::Expect("CityInfoWindow");
 }
 
 R47_GALLERY_IN(Started, CityInfoWindow_Bonuses) {
-    EnterCity();
+    Gallery::EnterCity();
     UIUtils::ShowCityInfo(3001);
     Pilot::Tap("CityInfoWindow/\"All bonuses\"");
 }

@@ -3,7 +3,6 @@
 #include "devtools/gallery/gallery.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "game/city/city_scene_manager.h"
 #include "game/world/map_item_data.h"
 #include "game/world/ops/map_menu_operation.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
@@ -23,20 +22,11 @@
 #include "game/world/world_map_table.h"
 #include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
-#include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
-
-void EnterCity() {
-    Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
-    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-    Pilot::Tap("ServerWindow/startBtn");
-    Pilot::Expect("MainCityWindow/bagBtn");
-    Pilot::WaitUntil([] { return CitySceneManager::Instance() != nullptr; }, "the city");
-}
 
 // The menu of another lord's city, with its four operations and the gathering line.
 R47_GALLERY(SelectMenu) {
@@ -86,7 +76,7 @@ R47_GALLERY(MapWorldItemUI) {
 
 // A march of the lord's on its way to a resource spot, two minutes from it.
 R47_GALLERY_IN(Started, ArmySpeedUpWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     ArmySpeedUpWindow::Open(Share(wire::SC_PushArmyOne{.armyId = 1,
                                                        .startType = 10,
                                                        .endx = 212,
@@ -100,7 +90,7 @@ R47_GALLERY_IN(Started, ArmySpeedUpWindow) {
 
 // A scouting estimate of a guildless lord's city, the food short and the copper enough.
 R47_GALLERY_IN(Started, WorldMapScoutWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     WorldMapScoutWindow::Open(
         Share(wire::SC_SpyOn{.sceneType = 10,
                              .id = 50211,
@@ -115,7 +105,7 @@ R47_GALLERY_IN(Started, WorldMapScoutWindow) {
 }
 
 R47_GALLERY_IN(Started, WorldMapRecallWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     UIManager::Instance().OpenWindow<WorldMapRecallWindow>(PopUp)->Show(1);
 }
 
@@ -127,18 +117,18 @@ R47_GALLERY(WorldMapResDesWindow) { UIManager::Instance().OpenWindow<WorldMapRes
 
 // Opens on its first tab, the resource spots.
 R47_GALLERY_IN(Started, WorldMapSearchWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     UIManager::Instance().OpenWindow<WorldMapSearchWindow>(PopUp);
 }
 
 R47_GALLERY_IN(Started, WorldMapSearchWindow_Monsters) {
-    EnterCity();
+    Gallery::EnterCity();
     const List<Ref<MapSearchDefine>>& monsters = WorldMapTable::GetSearchConfig(2);
     UIManager::Instance().OpenWindow<WorldMapSearchWindow>(PopUp)->InitTagAndLv(2, 1, monsters[1]);
 }
 
 R47_GALLERY_IN(Started, WorldMapSearchCityWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     UIManager::Instance().OpenWindow<WorldMapSearchCityWindow>(PopUp)->Init(
         Share(wire::SC_Seach_City{
             .citys = {
@@ -153,7 +143,7 @@ R47_GALLERY_IN(Started, WorldMapSearchCityWindow) {
 
 // Three saved places of the sample lord: a monster, a lord's city and open land.
 R47_GALLERY_IN(Started, WorldMapFavoriteWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     WorldMapFavoriteManager& favourites = Manager<WorldMapFavoriteManager>();
     const auto save = [&](int x, int y, std::string name, Ref<wire::SC_ViewMoveOne> object) {
         MapItemData cell;
@@ -171,7 +161,7 @@ R47_GALLERY_IN(Started, WorldMapFavoriteWindow) {
 
 // The card of a lord of another guild, who is an enemy of the sample lord.
 R47_GALLERY_IN(Started, WorldMapPlayerInfoWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     WorldMapPlayerInfoWindow::Open(Share(wire::SC_CheckPlayerInfo{.name = "Sun Ce",
                                                                   .vip = 3,
                                                                   .power = 182'000,
@@ -188,13 +178,13 @@ R47_GALLERY_IN(Started, WorldMapPlayerInfoWindow) {
 }
 
 R47_GALLERY_IN(Started, MiniMapWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     MiniMapWindow::Open();
 }
 
 // Xinye's own army, recruiting for another eight minutes.
 R47_GALLERY_IN(Started, WorldDeploymentWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
     UIManager::Instance().OpenWindow<WorldDeploymentWindow>()->Init(Share(wire::SC_SysArmyDef{
         .cityid = 3001,
@@ -219,7 +209,7 @@ R47_GALLERY_IN(Started, WorldDeploymentWindow) {
 
 // The dragon of the north, a quarter hurt, with a team of three against it.
 R47_GALLERY_IN(Started, BossgardInfoWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
     const auto member = [](std::string name) {
         return Share(wire::TeamUnitInfo{.name = std::move(name), .head = "hero_guanyu"});
@@ -265,7 +255,7 @@ Ref<wire::SC_YiJiInfo> RelicState(std::int64_t needTime) {
 
 // The sites of the ruins with the second one's stars, before any exploration.
 R47_GALLERY_IN(Started, RelicWindow) {
-    EnterCity();
+    Gallery::EnterCity();
     if (const Handle<RelicWindow> window = UIManager::Instance().OpenWindow<RelicWindow>()) {
         window->Init(RelicState(0), nullptr);
         window->OnClick_SelectTarget(2);
@@ -274,7 +264,7 @@ R47_GALLERY_IN(Started, RelicWindow) {
 
 // The army panel while the lord's first army explores the armoury.
 R47_GALLERY_IN(Started, RelicWindow_Exploring) {
-    EnterCity();
+    Gallery::EnterCity();
     if (const Handle<RelicWindow> window = UIManager::Instance().OpenWindow<RelicWindow>()) {
         window->Init(RelicState(8 * 60 * 1000 + 25 * 1000), nullptr);
     }
