@@ -76,19 +76,19 @@ TEST_F(WeeklyWindow, RowsListClaimableFirstThenUnderWayThenClaimedEachByThreshol
 
 TEST_F(WeeklyWindow, TheTabsAreThoseOfTheRunningWeekAndThoseOfEveryWeek) {
     const auto window = Open();
-    EXPECT_EQ(TabTypes(window), (List<int>{1, 4}));
+    EXPECT_EQ(TabTypes(window), (List<int>{1, 4, 5}));
     EXPECT_EQ(window->sType, 1);
     EXPECT_EQ(window->ui.pageroot->Title->Text(), "The Week of Heroes");
 
     window->ShowUI(Share(wire::SC_RewardWeekPanel{.type = 2, .score = 7}), 1);
     Pilot::Wait(0.2F);
-    EXPECT_EQ(TabTypes(window), (List<int>{2, 4})) << "no tab of week 1: the first is chosen";
+    EXPECT_EQ(TabTypes(window), (List<int>{2, 4, 5})) << "no tab of week 1: the first is chosen";
     EXPECT_EQ(window->sType, 2);
     EXPECT_EQ(ViewOf<RW_ViewType0>(window, 2)->text_jifen->Text(), "Wishes made");
 
     window->data = nullptr;
     window->UpdateTabGroup(4);
-    EXPECT_EQ(TabTypes(window), (List<int>{1, 2, 3, 4})) << "without a panel every row is a tab";
+    EXPECT_EQ(TabTypes(window), (List<int>{1, 2, 3, 4, 5})) << "without a panel every row is a tab";
 }
 
 TEST_F(WeeklyWindow, TheScoreViewShowsEachRowsStateAndItsReward) {
@@ -135,7 +135,7 @@ TEST_F(WeeklyWindow, AnEmptyReadAfterAClaimKeepsThePanelAndItsTabs) {
     Week().action_UpdateType0.Invoke(nullptr);
     EXPECT_EQ(window->data, shown);
     window->OnPointChange(RewardWeekManager::ActiveBadge);
-    EXPECT_EQ(TabTypes(window), (List<int>{1, 4}));
+    EXPECT_EQ(TabTypes(window), (List<int>{1, 4, 5}));
 }
 
 TEST_F(WeeklyWindow, TheSpendingViewAsksForItsPanelAndRefreshesAfterAClaim) {
