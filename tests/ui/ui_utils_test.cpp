@@ -220,7 +220,6 @@ TEST_F(Routines, ADayIsNewUntilItsKeyIsSavedAndTheFirstRechargeWaitsForTheTutori
     EXPECT_FALSE(IsCurrentDay("lastShown"));
     EXPECT_TRUE(IsCurrentDay("otherKey"));
 
-    TestLog::ExpectError("222");
     int resumed = 0;
     FirstChargeState().onFirstChargeOpenComplet = Unowned([&] { ++resumed; });
     IsGuideRunning() = [] { return true; };
