@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
@@ -11,8 +12,10 @@
 #include "config/tables/scenario.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/await_patch_extension.h"
+#include "core/color_utils.h"
 #include "core/timer.h"
 #include "engine/animation/tween.h"
+#include "engine/assets/asset.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -63,8 +66,8 @@ R47_COMPONENT(GameplayHud, WindowBase,
 namespace {
 
 constexpr float RevealDelay = 0.5F;
-constexpr float RaiseSeconds = 0.9F;
-constexpr float RaiseHeight = 70;
+// World units over a unit's feet for a text raised with an offset.
+constexpr float RaiseOffset = 2;
 constexpr float WithdrawSeconds = 2.5F;
 // Rising texts shown at once at most; the oldest goes when another comes.
 constexpr int MaxRaises = 60;
@@ -191,109 +194,191 @@ Task<> PlayerLevelBar::Show(int, PlayerManager::PlayerLevelCalculationOutput out
 
 // --- rising texts ---
 
-RaiseObjViewController::RaiseObjViewController(Handle<Node> container, Handle<Node> leftLose,
-                                               Handle<Node> rightLose)
-    : container_(std::move(container)),
-      leftLose_(std::move(leftLose)),
-      rightLose_(std::move(rightLose)) {}
+RaiseObjViewController::RaiseObjViewController(Handle<Node> container, Handle<Node> left,
+                                               Handle<Node> right)
+    : container_(std::move(container)), left_(std::move(left)), right_(std::move(right)) {}
 
 int RaiseObjViewController::Count() const {
     return container_ ? container_->Children().Count() : 0;
 }
 
+void RaiseObjViewController::Release(const Handle<BattleRaiseViewObj>& obj) {
+    if (!obj) {
+        return;
+    }
+    if (obj->Updater) {
+        obj->Updater->OnComplete = nullptr;
+        obj->Updater->OnProgressUpdate.RemoveAll(obj);
+    }
+    AC_UI::Container()->ReleaseToSceneObjectPool(obj->node());
+}
+
 void RaiseObjViewController::Clear() {
-    if (container_) {
-        for (const Ref<Node>& child : container_->Children()) {
-            Destroy(Handle<Node>(child));
+    for (const Handle<Node>& parent : {container_, left_, right_}) {
+        if (!parent) {
+            continue;
+        }
+        for (const Ref<Node>& child : parent->Children()) {
+            if (const Handle<BattleRaiseViewObj> obj = child->GetComponent<BattleRaiseViewObj>()) {
+                Release(obj);
+            }
         }
     }
 }
 
-void RaiseObjViewController::Raise(Kind kind, const std::string& text, Vector3 worldPos,
-                                   bool isEnemy) {
-    if (!container_) {
-        return;
+Handle<BattleRaiseViewObj> RaiseObjViewController::Take(std::string_view item,
+                                                        const Handle<Node>& parent) {
+    const Handle<BattleRaiseViewObj> obj = AC_UI::GetAssetFromUI<BattleRaiseViewObj>(item, parent);
+    if (!obj) {
+        throw AssetError(Format("{0} not found! BattleRaiseViewObj", item));
     }
-    static constexpr std::pair<Kind, const char*> Templates[] = {
-        {Kind::Damage, "RaiseDamage"},
-        {Kind::SkillDamage, "RaiseSkillDamage"},
-        {Kind::Critical, "RaiseCriticalDamage"},
-        {Kind::Heal, "RaiseHeal"},
-        {Kind::Miss, "RaiseMiss"},
-        {Kind::SkillText, "RaiseSkillText"},
-        {Kind::SkillTalk, "RaiseSkillTalk"},
-        {Kind::Lose, "RaiseLoseText"}};
-    const char* name = "RaiseDamage";
-    for (const auto& [each, templateName] : Templates) {
-        if (each == kind) {
-            name = templateName;
-        }
-    }
-    if (container_->Children().Count() >= MaxRaises) {
-        Destroy(Handle<Node>(container_->Children()[0]));
-    }
-    const Handle<Node> raised = AC_UI::GetAssetFromUI<Node>(name, container_);
-    if (!raised) {
-        return;
-    }
-    if (const Handle<Label> label = raised->GetComponentInChildren<Label>()) {
-        label->SetText(text);
-        if (isEnemy && kind == Kind::SkillText) {
-            label->SetColor(Color::FromBytes(0xf0, 0x70, 0x50));
-        }
-    }
+    return obj;
+}
+
+Vector3 RaiseObjViewController::CalculateUIWorldPos(Vector3 worldPos, float depth) {
     const Handle<Camera> world = Camera::Main();
     const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
-    if (world && root && root->UICamera) {
-        const Vector3 screen = world->WorldToScreenPoint(worldPos + Vector3(0, 2, 0));
-        const Vector3 ui = root->UICamera->ScreenToWorldPoint(screen);
-        raised->SetPosition({ui.x, ui.y, container_->Position().z});
+    if (!world || !root || !root->UICamera) {
+        return Vector3(0, 0, depth);
     }
-    const Vector3 at = raised->LocalPosition();
-    Tweens::LocalMove(raised, at + Vector3(0, RaiseHeight, 0), RaiseSeconds)
-        ->SetEase(Ease::OutQuad);
-    if (const Handle<Graphic> graphic = raised->GetComponentInChildren<Graphic>()) {
-        Tweens::Fade(graphic, 0, RaiseSeconds * 0.4F)->SetDelay(RaiseSeconds * 0.6F);
-    }
-    Destroy(raised, RaiseSeconds);
+    const Vector3 ui = root->UICamera->ScreenToWorldPoint(world->WorldToScreenPoint(worldPos));
+    return Vector3(ui.x, ui.y, depth);
 }
 
-void RaiseObjViewController::RaiseLose(const std::string& text, bool isEnemy) {
-    const Handle<Node> parent = isEnemy ? rightLose_ : leftLose_;
+Handle<BattleRaiseViewObj> RaiseObjViewController::CreateObj(std::string_view item,
+                                                             Vector3 worldPos, bool addOffset) {
+    if (!container_) {
+        return nullptr;
+    }
+    // A flood of texts stays bounded: the oldest goes back first.
+    if (container_->Children().Count() >= MaxRaises) {
+        Release(container_->Child(0)->GetComponent<BattleRaiseViewObj>());
+    }
+    const Handle<BattleRaiseViewObj> obj = Take(item, container_);
+    const Vector3 at = addOffset ? worldPos + Vector3(0, RaiseOffset, 0) : worldPos;
+    const Handle<Node> node = obj->node();
+    const Handle<ProgressiveUpdater> updater = obj->Updater;
+    // Flat on the plane of the interface, whatever the depth of the point in the world.
+    const float depth = container_->Position().z;
+    updater->OnProgressUpdate.Add(obj, [node, at, depth](float) {
+        if (node) {
+            node->SetPosition(CalculateUIWorldPos(at, depth));
+        }
+    });
+    node->SetPosition(CalculateUIWorldPos(at, depth));
+    updater->OnComplete = {obj, [obj] { Release(obj); }};
+    return obj;
+}
+
+Handle<BattleRaiseViewObj> RaiseObjViewController::CreateObjUI(std::string_view item,
+                                                               const Handle<Node>& parent,
+                                                               Vector3 uiPos) {
+    if (!parent) {
+        return nullptr;
+    }
+    const Handle<BattleRaiseViewObj> obj = Take(item, parent);
+    obj->node()->SetLocalPosition(uiPos);
+    obj->Updater->OnComplete = {obj, [obj] { Release(obj); }};
+    return obj;
+}
+
+void RaiseObjViewController::SetLargeText(const Handle<Node>& obj, bool isLarge) {
+    // A pooled copy keeps the size of its last use, so it is always set.
+    obj->SetLocalScale(isLarge ? LargeScale : 1.0F);
+}
+
+void RaiseObjViewController::RaiseNumber(std::string_view item, std::string text, Vector3 worldPos,
+                                         bool isLarge) {
+    if (const Handle<BattleRaiseViewObj> obj = CreateObj(item, worldPos, false)) {
+        obj->SetText(text);
+        SetLargeText(obj->node(), isLarge);
+    }
+}
+
+void RaiseObjViewController::RaiseHealNumber(int number, Vector3 worldPos, bool isEnemy) {
+    RaiseNumber("RaiseHeal", Format("+{0}", number), worldPos, !isEnemy);
+}
+
+void RaiseObjViewController::RaiseDamageNumber(int number, Vector3 worldPos, bool isEnemy) {
+    RaiseNumber("RaiseDamage", Format("-{0}", number), worldPos, isEnemy);
+}
+
+void RaiseObjViewController::RaiseSkillDamageNumber(int number, Vector3 worldPos, bool isEnemy) {
+    RaiseNumber("RaiseSkillDamage", Format("-{0}", number), worldPos, isEnemy);
+}
+
+void RaiseObjViewController::RaiseCriticalDamageNumber(int number, Vector3 worldPos, bool isEnemy) {
+    RaiseNumber("RaiseCriticalDamage", Format("-{0}", number), worldPos, isEnemy);
+}
+
+void RaiseObjViewController::RaiseMiss(Vector3 worldPos, bool) {
+    CreateObj("RaiseMiss", worldPos, false);
+}
+
+void RaiseObjViewController::RaiseBuffText(const std::string& text, Vector3 worldPos, bool) {
+    if (const Handle<BattleRaiseViewObj> obj = CreateObj("RaiseBuffText", worldPos, false)) {
+        obj->SetText(text);
+    }
+}
+
+void RaiseObjViewController::RaiseDeBuffText(const std::string& text, Vector3 worldPos, bool) {
+    if (const Handle<BattleRaiseViewObj> obj = CreateObj("RaiseBuffText", worldPos, false)) {
+        obj->SetText(text);
+    }
+}
+
+void RaiseObjViewController::RaiseSkillText(const std::string& text, int grade,
+                                            const std::string& headName, Vector3 worldPos,
+                                            bool isEnemy) {
+    if (const Handle<BattleRaiseViewObj> obj = CreateObj("RaiseSkillText", worldPos, false)) {
+        obj->SetText(text);
+        obj->SetHeadImage(grade, headName);
+        obj->SetOutlineColor(isEnemy ? ColorUtils::SKILL_RELEASE_ENEMY
+                                     : ColorUtils::SKILL_RELEASE_MY);
+    }
+}
+
+void RaiseObjViewController::RaiseSkillTalk(const std::string& text, Vector3 worldPos,
+                                            bool isReverse) {
+    if (const Handle<BattleRaiseViewObj> obj = CreateObj("RaiseSkillTalk", worldPos, false)) {
+        obj->SetText(text);
+        obj->SetTalkBoxForward(isReverse);
+    }
+}
+
+void RaiseObjViewController::RaiseLoseText(const std::string& text, const std::string& headName,
+                                           bool isEnemy) {
+    const Handle<Node> parent = isEnemy ? right_ : left_;
     if (!parent) {
         return;
     }
-    if (const Handle<Node> raised = AC_UI::GetAssetFromUI<Node>("RaiseLoseText", parent)) {
-        if (const Handle<Label> label = raised->GetComponentInChildren<Label>()) {
-            label->SetText(text);
+    // A notice that has ended leaves its row free, and the next one takes the highest free row,
+    // so that no two notices cover each other.
+    int row = 0;
+    for (bool taken = true; taken;) {
+        taken = false;
+        for (const Ref<Node>& child : parent->Children()) {
+            if (std::lround(-child->LocalPosition().y / LoseRowHeight) == row) {
+                taken = true;
+                ++row;
+                break;
+            }
         }
-        Destroy(raised, 3);
     }
+    const Handle<BattleRaiseViewObj> obj = CreateObjUI(
+        "RaiseLoseText", parent, Vector3(0, -LoseRowHeight * static_cast<float>(row), 0));
+    obj->SetLoseHead(headName);
+    obj->SetText(text);
+    obj->SetOutlineColor(isEnemy ? ColorUtils::SKILL_RELEASE_ENEMY : ColorUtils::SKILL_RELEASE_MY);
 }
 
 void RaiseObjViewController::RaiseChallengeBuff(const std::string& text, Vector3 uiPos,
                                                 bool isSelf) {
-    if (!container_) {
-        return;
+    if (const Handle<BattleRaiseViewObj> obj =
+            CreateObjUI("RaiseChallengeBuff", container_, uiPos)) {
+        obj->SetChallengeBuff(isSelf);
+        obj->SetText(text);
     }
-    const Handle<Node> raised = AC_UI::GetAssetFromUI<Node>("RaiseChallengeBuff", container_);
-    if (!raised) {
-        return;
-    }
-    raised->SetLocalPosition(uiPos);
-    if (const Handle<Node> mine = raised->FindDescendant("mine")) {
-        mine->SetActive(isSelf);
-    }
-    if (const Handle<Node> theirs = raised->FindDescendant("theirs")) {
-        theirs->SetActive(!isSelf);
-    }
-    if (const Handle<Label> label = raised->GetComponentInChildren<Label>()) {
-        label->SetText(text);
-    }
-    if (const Handle<Graphic> graphic = raised->GetComponent<Graphic>()) {
-        Tweens::Fade(graphic, 0, 0.6F)->SetDelay(2.4F);
-    }
-    Destroy(raised, 3);
 }
 
 // --- the heroes' bars and icons ---
@@ -530,8 +615,8 @@ Handle<HeroSkillIndicator> GameplayHud::GetHeroSkillIndicator() {
 }
 
 void GameplayHud::RaiseSkillTalk(GameEntity& entity, const std::string& text) {
-    raises_->Raise(RaiseObjViewController::Kind::SkillTalk, text, WorldPosOf(entity),
-                   GameplayContext::IsEnemy(entity));
+    // The player's heroes talk out to the left.
+    raises_->RaiseSkillTalk(text, WorldPosOf(entity), !GameplayContext::IsEnemy(entity));
 }
 
 void GameplayHud::Expand() { Reveal(this, false); }
@@ -545,41 +630,53 @@ Vector3 GameplayHud::WorldPosOf(GameEntity& entity) const {
     return battle;
 }
 
+int GameplayHud::ShownNumber(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
+}
+
 void GameplayHud::RaiseHpDelta(GameEntity& entity, std::int64_t delta, int kind) {
-    using Kind = RaiseObjViewController::Kind;
     if (delta == 0) {
         return;
     }
     const bool enemy = GameplayContext::IsEnemy(entity);
+    const Vector3 at = WorldPosOf(entity);
     if (delta > 0) {
-        raises_->Raise(Kind::Heal, Format("+{0}", delta), WorldPosOf(entity), enemy);
+        raises_->RaiseHealNumber(ShownNumber(delta), at, enemy);
         return;
     }
-    const auto damage = static_cast<wire::DamageEnum>(kind);
-    const Kind shown = damage == wire::DamageEnum::Skill      ? Kind::SkillDamage
-                       : damage == wire::DamageEnum::Critical ? Kind::Critical
-                                                              : Kind::Damage;
-    raises_->Raise(shown, Format("-{0}", -delta), WorldPosOf(entity), enemy);
-    if (shown != Kind::Damage) {
-        if (const Handle<GameplayController> controller = GameplayController::Instance();
-            controller && controller->CameraEffect) {
-            controller->CameraEffect->ShakeHalf();
-        }
+    const int number = ShownNumber(delta == std::numeric_limits<std::int64_t>::min()
+                                       ? std::numeric_limits<std::int64_t>::max()
+                                       : -delta);
+    switch (static_cast<wire::DamageEnum>(kind)) {
+    case wire::DamageEnum::Skill:
+        raises_->RaiseSkillDamageNumber(number, at, enemy);
+        break;
+    case wire::DamageEnum::Critical:
+        raises_->RaiseCriticalDamageNumber(number, at, enemy);
+        break;
+    default:
+        raises_->RaiseDamageNumber(number, at, enemy);
+        return;
+    }
+    if (const Handle<GameplayController> controller = GameplayController::Instance();
+        controller && controller->CameraEffect) {
+        controller->CameraEffect->ShakeHalf();
     }
 }
 
 void GameplayHud::RaiseMiss(GameEntity& entity) {
-    raises_->Raise(RaiseObjViewController::Kind::Miss, Localized(Texts::BattleMiss),
-                   WorldPosOf(entity), GameplayContext::IsEnemy(entity));
+    raises_->RaiseMiss(WorldPosOf(entity), GameplayContext::IsEnemy(entity));
 }
 
 void GameplayHud::RaiseSkillText(GameEntity& entity, const std::string& text) {
-    raises_->Raise(RaiseObjViewController::Kind::SkillText, text, WorldPosOf(entity),
-                   GameplayContext::IsEnemy(entity));
+    raises_->RaiseSkillText(text, entity.hasHeroGrade() ? entity.heroGrade().grade : 0,
+                            entity.hasHeroHead() ? entity.heroHead().headIcon : std::string(),
+                            WorldPosOf(entity), GameplayContext::IsEnemy(entity));
 }
 
 void GameplayHud::RaiseLoseText(GameEntity& entity, const std::string& text) {
-    raises_->RaiseLose(text, GameplayContext::IsEnemy(entity));
+    raises_->RaiseLoseText(text, entity.hasHeroHead() ? entity.heroHead().headIcon : std::string(),
+                           GameplayContext::IsEnemy(entity));
 }
 
 void GameplayHud::ShowDamageCount(int actorId, std::string icon, int grade, std::int64_t attack,

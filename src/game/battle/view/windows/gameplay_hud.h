@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/battle/data/battle_types.h"
+#include "game/battle/view/windows/battle_raise_view_obj.h"
 #include "game/player/player_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/widgets/progressive_updater.h"
@@ -87,25 +88,54 @@ public:
     void ShowValue(float value, const PlayerManager::PlayerLevelCalculationOutput& output);
 };
 
-// The numbers and words that rise over the battle, each a copy of a template of the HUD.
+// The numbers and words that rise over the battle, each a pooled copy of a template of the
+// interface that goes back to the pool when its animation ends.
 class RaiseObjViewController : public Object {
 public:
-    enum class Kind { Damage, SkillDamage, Critical, Heal, Miss, SkillText, SkillTalk, Lose };
+    // The size of the numbers that matter most to the player.
+    static constexpr float LargeScale = 1.5F;
+    // The height of a row of a side's defeat notices.
+    static constexpr float LoseRowHeight = 130;
 
-    RaiseObjViewController(Handle<Node> container, Handle<Node> leftLose, Handle<Node> rightLose);
+    RaiseObjViewController(Handle<Node> container, Handle<Node> left, Handle<Node> right);
 
-    void Raise(Kind kind, const std::string& text, Vector3 worldPos, bool isEnemy);
-    void RaiseLose(const std::string& text, bool isEnemy);
+    // Large over the player's units.
+    void RaiseHealNumber(int number, Vector3 worldPos, bool isEnemy);
+    // These three are large over the other side's units.
+    void RaiseDamageNumber(int number, Vector3 worldPos, bool isEnemy);
+    void RaiseSkillDamageNumber(int number, Vector3 worldPos, bool isEnemy);
+    void RaiseCriticalDamageNumber(int number, Vector3 worldPos, bool isEnemy);
+    void RaiseMiss(Vector3 worldPos, bool isEnemy);
+    void RaiseBuffText(const std::string& text, Vector3 worldPos, bool isEnemy);
+    void RaiseDeBuffText(const std::string& text, Vector3 worldPos, bool isEnemy);
+    // A released skill's name with the hero's head, in the colour of the hero's side.
+    void RaiseSkillText(const std::string& text, int grade, const std::string& headName,
+                        Vector3 worldPos, bool isEnemy);
+    // A reversed talk box grows out to the left of its unit.
+    void RaiseSkillTalk(const std::string& text, Vector3 worldPos, bool isReverse);
+    // In the side's stack, in the first row that no notice holds.
+    void RaiseLoseText(const std::string& text, const std::string& headName, bool isEnemy);
     // A strategy bag's buff line at a point of the HUD, in the own side's look or the other's.
     void RaiseChallengeBuff(const std::string& text, Vector3 uiPos, bool isSelf);
+    // Every text back to the pool at once.
     void Clear();
-    // Those shown now.
+    // Those shown now over the battle.
     int Count() const;
 
 private:
+    Handle<BattleRaiseViewObj> CreateObj(std::string_view item, Vector3 worldPos, bool addOffset);
+    Handle<BattleRaiseViewObj> CreateObjUI(std::string_view item, const Handle<Node>& parent,
+                                           Vector3 uiPos);
+    Handle<BattleRaiseViewObj> Take(std::string_view item, const Handle<Node>& parent);
+    void RaiseNumber(std::string_view item, std::string text, Vector3 worldPos, bool isLarge);
+    // The point of the interface over a point of the world, at the given depth.
+    static Vector3 CalculateUIWorldPos(Vector3 worldPos, float depth);
+    static void SetLargeText(const Handle<Node>& obj, bool isLarge);
+    static void Release(const Handle<BattleRaiseViewObj>& obj);
+
     Handle<Node> container_;
-    Handle<Node> leftLose_;
-    Handle<Node> rightLose_;
+    Handle<Node> left_;
+    Handle<Node> right_;
 };
 
 // The bar over a hero on the field: head, name, side, soldiers, hit points and the charge of a
@@ -232,6 +262,8 @@ public:
     const Ref<RaiseObjViewController>& Raises() const { return raises_; }
 
     static std::string FormatN0(std::int64_t value);
+    // A server's amount as the number a text shows, at most the largest int.
+    static int ShownNumber(std::int64_t value);
 
 protected:
     void OnAwake() override;
