@@ -116,6 +116,8 @@ TEST_F(BattleRaises, ASkillsNameHasTheFrameOfItsGradeAndTheColourOfItsSide) {
         EXPECT_EQ(shown->headBg->sprite()->name, "battlejinse");
         ASSERT_TRUE(shown->head->sprite());
         EXPECT_EQ(shown->head->sprite()->name, "Lvbu");
+        ASSERT_TRUE(shown->head->material());
+        EXPECT_TRUE(shown->head->material()->GetTexture("_MultiplyTex"));
         const Handle<Outline> outline = shown->Text->node()->GetComponent<Outline>();
         ASSERT_TRUE(outline);
         EXPECT_EQ(outline->EffectColor(),
