@@ -17,6 +17,7 @@
 #include "game/army/soldier_camp.h"
 #include "game/army/soldier_manager.h"
 #include "game/chat/chat_manager.h"
+#include "game/chat/friends/friend_manager.h"
 #include "game/city/auxiliary_tool_manager.h"
 #include "game/city/building_manager.h"
 #include "game/city/func_queue_manager.h"
@@ -96,8 +97,8 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(activity): Make<WishManager>,
         Make<DailyRechargeManager>, Make<CommonActivityManager>, Make<CountyManager>,
         // TODO(harem): Make<HaremManager>,
-        // TODO(chat): Make<FriendManager>,
-        Make<MergeActivityManager>, Make<HeroHandbookManager>, Make<OnlineLimitManager>,
+        Make<FriendManager>, Make<MergeActivityManager>, Make<HeroHandbookManager>,
+        Make<OnlineLimitManager>,
         // TODO(escort): Make<BreadcarManager>,
         // TODO(vantor): Make<VantorManager>,
         Make<LotteryManager>,

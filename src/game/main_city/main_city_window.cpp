@@ -26,6 +26,8 @@
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
+#include "game/chat/friends/friend_manager.h"
+#include "game/chat/friends/windows/friend_main_window.h"
 #include "game/chat/windows/chat_window.h"
 #include "game/city/btn_unlock_controller.h"
 #include "game/city/city_scene_manager.h"
@@ -78,14 +80,14 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                      queueContent, LeftObg, longScreenPostX, normalScreenPostX, OverviewObj,
                      AutoToolObj, TopUpdate, DownUpdate, popWindow, shezhiBtn),
               Optional(EventMaskObj, mailPopWindow, unlockManager, obj_RewardWeek, obj_RWRedPoint,
-                       redpoint_dice, commendHelp, linkPackBtn),
+                       redpoint_dice, commendHelp, linkPackBtn, friendRedPoint),
               Methods(OpenbackPack, OpenPlayerDetail, OnClick_EnterWorld, OnVipButtonClicked,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
                       TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek, OnLottery,
                       OnDiceAcitve, OnShopButtonClicked, OpenGang, CommendHelp, OpenChatWindow,
-                      OpenMail, OnFirstChargeAward, LinkPack, ZeroPack));
+                      OpenMail, OnFirstChargeAward, LinkPack, ZeroPack, OnHaoyou));
 
 namespace {
 
@@ -257,7 +259,9 @@ Task<> MainCityWindow::Enable() {
     if (const Handle<LinkPackManager> packs = FindManager<LinkPackManager>()) {
         Listen(packs->OnDataReceive, &MainCityWindow::CheckLinkPackBtn);
     }
-    // TODO(chat): follow the friends' badge.
+    if (const Handle<FriendManager> friends = FindManager<FriendManager>()) {
+        Listen(friends->red_NewCheck, &MainCityWindow::UpdateFriendRedPoint);
+    }
     // TODO(escort): follow the guild convoy's state.
     if (const Handle<MailManager> mails = FindManager<MailManager>()) {
         Listen(mails->OnMailChange, &MainCityWindow::OnBannerNews);
@@ -312,7 +316,7 @@ void MainCityWindow::OnRedpointUpdate() {
     if (const Handle<RedPointManager> badges = FindManager<RedPointManager>()) {
         badges->AskFor(List<int>(std::span<const int>(ButtonBadges)));
     }
-    // TODO(chat): show the friends button's badge, FriendManager.red_MainBtn.
+    UpdateFriendRedPoint();
 }
 
 void MainCityWindow::Refresh() {
@@ -522,6 +526,19 @@ void MainCityWindow::OpenGang() {
 }
 
 void MainCityWindow::OpenChatWindow() { Windows().OpenWindow<ChatWindow>(); }
+
+void MainCityWindow::OnHaoyou() {
+    if (const auto window = Windows().OpenWindow<FriendMainWindow>(PopUp)) {
+        window->InitData(Manager<FriendManager>().redType());
+    }
+}
+
+void MainCityWindow::UpdateFriendRedPoint() {
+    const Handle<FriendManager> friends = FindManager<FriendManager>();
+    if (friendRedPoint) {
+        friendRedPoint->SetActive(friends && friends->red_MainBtn());
+    }
+}
 
 void MainCityWindow::OpenGeneral() {
     if (const Handle<Hero2Window> window = Windows().OpenWindow<Hero2Window>()) {

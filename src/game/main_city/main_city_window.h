@@ -108,6 +108,8 @@ public:
     Handle<MyCityResView> ResView;
     Handle<QueueContent> queueContent;
     Handle<Node> commendHelp;
+    // The friends button's badge.
+    Handle<Node> friendRedPoint;
     Handle<Node> LeftObg;
     float longScreenPostX = 0;
     float normalScreenPostX = 0;
@@ -150,6 +152,9 @@ public:
     // The guild panel, or the guilds to join outside one.
     void OpenGang();
     void OpenChatWindow();
+    // The friend screen, on the relation of the first friend with unread messages.
+    void OnHaoyou();
+    void UpdateFriendRedPoint();
     // The guild's help button: shown while members of the lord's guild ask for help.
     void OnHelpChange(int count);
     void ShowCommendHelp();

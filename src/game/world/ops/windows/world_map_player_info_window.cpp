@@ -3,6 +3,7 @@
 #include "app/language_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/chat/friends/friend_manager.h"
 #include "game/mail/mail_manager.h"
 #include "game/mail/windows/mail_window.h"
 #include "net/wire/social.h"
@@ -90,19 +91,73 @@ void WorldMapPlayerInfoWindow::OnClick_SendMail() {
     }
 }
 
+namespace {
+
+using wire::FriendType;
+
+// The card's own copy of the relations, after the server accepted a change.
+void Relate(List<int>& types, FriendType add, FriendType drop) {
+    types = types.Where([drop](int type) { return type != static_cast<int>(drop); });
+    if (add != FriendType::FtNull && !types.Contains(static_cast<int>(add))) {
+        types.Add(static_cast<int>(add));
+    }
+}
+
+// A friend is given up; anyone else is asked, and stops being on the black list.
+Task<> ToggleFriend(Handle<WorldMapPlayerInfoWindow> card, Ref<wire::SC_CheckPlayerInfo> info) {
+    FriendManager& friends = Manager<FriendManager>();
+    const bool befriended = info->friendType.Contains(static_cast<int>(FriendType::FtNormal));
+    const bool done = befriended
+                          ? co_await friends.Send_CS_FriendDelete(FriendType::FtNormal, info->id)
+                          : co_await friends.Send_CS_FriendApply({info->id});
+    if (done && card) {
+        befriended ? Relate(info->friendType, FriendType::FtNull, FriendType::FtNormal)
+                   : Relate(info->friendType, FriendType::FtNormal, FriendType::FtBlack);
+        card->UpdateState_Friend();
+        card->UpdateState_Back();
+    }
+}
+
+// The black list is lifted, or the player goes on it and stops being a friend.
+Task<> ToggleBlack(Handle<WorldMapPlayerInfoWindow> card, Ref<wire::SC_CheckPlayerInfo> info) {
+    FriendManager& friends = Manager<FriendManager>();
+    const bool black = info->friendType.Contains(static_cast<int>(FriendType::FtBlack));
+    const bool done = black ? co_await friends.Send_CS_FriendDelete(FriendType::FtBlack, info->id)
+                            : co_await friends.Send_CS_FriendBlack(info->id);
+    if (done && card) {
+        black ? Relate(info->friendType, FriendType::FtNull, FriendType::FtBlack)
+              : Relate(info->friendType, FriendType::FtBlack, FriendType::FtNormal);
+        card->UpdateState_Friend();
+        card->UpdateState_Back();
+    }
+}
+
+Task<> DeleteEnemy(Handle<WorldMapPlayerInfoWindow> card, Ref<wire::SC_CheckPlayerInfo> info) {
+    if (co_await Manager<FriendManager>().Send_CS_FriendDelete(FriendType::FtEnemy, info->id) &&
+        card) {
+        Relate(info->friendType, FriendType::FtNull, FriendType::FtEnemy);
+        card->UpdateState_Enemy();
+    }
+}
+
+}  // namespace
+
 void WorldMapPlayerInfoWindow::OnClick_AddFriend() {
-    // TODO(chat): FriendManager's delete of FtNormal for a friend, else its apply; on success edit
-    // friendType (a new friend leaves the blacklist) and refresh the buttons.
+    if (playerInfo) {
+        ToggleFriend(this, playerInfo);
+    }
 }
 
 void WorldMapPlayerInfoWindow::OnClick_ShieldingMail() {
-    // TODO(chat): FriendManager's delete of FtBlack when blacklisted, else its blacklist; on
-    // success edit friendType (a blacklisted friend stops being one) and refresh the buttons.
+    if (playerInfo) {
+        ToggleBlack(this, playerInfo);
+    }
 }
 
 void WorldMapPlayerInfoWindow::OnClick_DeleteEnemy() {
-    // TODO(chat): FriendManager's delete of FtEnemy; on success take it from friendType and
-    // refresh the enemy button.
+    if (playerInfo) {
+        DeleteEnemy(this, playerInfo);
+    }
 }
 
 Task<> WorldMapPlayerInfoWindow::ShieldingMail() {
