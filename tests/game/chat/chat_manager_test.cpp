@@ -12,6 +12,7 @@
 #include "sandbox/chat_report_server.h"
 #include "tests/support/game/game_test.h"
 #include "texts/chat.h"
+#include "ui/utils/tips.h"
 
 namespace r47 {
 namespace {
@@ -169,19 +170,71 @@ TEST_F(ChatState, WithoutAChatReportServerTheLoginWaitsAndLinesGoToTheGameOnly) 
     EXPECT_FALSE(im::IMSDK::Instance().IsConnected());
 }
 
-TEST_F(ChatState, ACallForHelpGoesToTheGuildAsAHelpLinkThatNamesThePlace) {
-    Pilot::Await(ChatShares::HelpHref(
-        "Dong_Zhuo",
-        Share(wire::SC_WarnHelpInfoMore{
-            .posx = 210, .posy = 305, .attPlayerId = 20533, .attArmyId = 4, .id = 9})));
+TEST_F(ChatState, EachShareGoesOutAsItsLinkOnItsChannelAndReadsBackInTheReadersWords) {
+    const std::string green = "<color=#33ff33>(210,305)</color>";
+    struct Case {
+        std::function<Task<>()> share;
+        std::string sent;
+        wire::ChatChanel chanel;
+        std::string shown;
+    };
+    for (const Case& c : List<Case>{
+             {[] {
+                  return ChatShares::HelpHref("Dong_Zhuo",
+                                              Share(wire::SC_WarnHelpInfoMore{.posx = 210,
+                                                                              .posy = 305,
+                                                                              .attPlayerId = 20533,
+                                                                              .attArmyId = 4,
+                                                                              .id = 9}));
+              },
+              "{a href=help|20533:4:9}_i10677_" + green + "_Dong Zhuo_{/a}", GangChanel,
+              "{a href=help|20533:4:9}" + Localized(Texts::ChatHelpLink, green, "Dong Zhuo") +
+                  "{/a}"},
+             {[] {
+                  return ChatShares::MassHref(Share(wire::SC_MassInfo{.posx = 210,
+                                                                      .posy = 305,
+                                                                      .nameTar = "iron",
+                                                                      .playerId = 7,
+                                                                      .armyId = 2,
+                                                                      .massId = 30}));
+              },
+              "{a href=mass|7:2:30}_i10670_ iron_" + green + "_{/a}", GangChanel,
+              "{a href=mass|7:2:30}" + Localized(Texts::ChatRallyLink, " iron", green) + "{/a}"},
+             {[] { return ChatShares::JoinTeamHref(88, 218000, 5200, WorldChanel); },
+              "{a href=joinTeam|88}_i13195_i218000_5200_{/a}", WorldChanel,
+              "{a href=joinTeam|88}" +
+                  Localized(Texts::ChatTeamLink, Localized(Texts::ChatWorldName), "5200") + "{/a}"},
+         }) {
+        // Past the channels' pauses.
+        Pilot::Wait(6);
+        Pilot::Await(c.share());
+        const List<Ref<wire::CS_PlayerChat>> sent = Sent<wire::CS_PlayerChat>();
+        ASSERT_FALSE(sent.IsEmpty());
+        EXPECT_EQ(sent.Last()->msg, c.sent);
+        EXPECT_EQ(sent.Last()->chanel, c.chanel);
+        EXPECT_TRUE(sent.Last()->link);
+        Settle();
+        const auto& lines = c.chanel == GangChanel ? Chat().gangMsgList : Chat().worldChatMsgList;
+        EXPECT_EQ(lines.Last()->msg, c.shown);
+    }
+    // A guild's call goes to the world with a message of its own.
+    Pilot::Await(ChatShares::JoinGangHref(501, "Peach_Garden"));
+    const List<Ref<wire::CS_PlayerSendGang2World>> calls = Sent<wire::CS_PlayerSendGang2World>();
+    ASSERT_EQ(calls.Count(), 1);
+    EXPECT_EQ(calls[0]->msg, "{a href=joinGang|501}_i13032_Peach Garden__{/a}");
+    Settle();
+    EXPECT_EQ(
+        Chat().worldChatMsgList.Last()->msg,
+        "{a href=joinGang|501}" + Localized(Texts::ChatJoinGuildLink, "Peach Garden", "") + "{/a}");
+}
+
+TEST_F(ChatState, ATipOfTheTableGoesToTheGuildAsAPlainLine) {
+    Pilot::Await(ChatShares::SendTipsToChat(5002, {"Xu Shu"}));
     const List<Ref<wire::CS_PlayerChat>> sent = Sent<wire::CS_PlayerChat>();
     ASSERT_EQ(sent.Count(), 1);
-    EXPECT_EQ(sent[0]->msg, "{a href=help|20533:4:9}_i10677_(210,305)_Dong Zhuo_{/a}");
+    EXPECT_EQ(sent[0]->msg, UIUtils::ToTipsContent(5002, {"Xu Shu"}));
     EXPECT_EQ(sent[0]->chanel, GangChanel);
-    Settle();
-    EXPECT_EQ(Chat().gangMsgList.Last()->msg,
-              "{a href=help|20533:4:9}" + Localized(Texts::ChatHelpLink, "(210,305)", "Dong Zhuo") +
-                  "{/a}");
+    EXPECT_FALSE(sent[0]->link);
 }
 
 // The chat-report client stepped by the test, against its stand-in.

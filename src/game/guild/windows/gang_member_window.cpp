@@ -14,8 +14,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
-#include "game/chat/chat_manager.h"
-#include "game/chat/href_hub.h"
+#include "game/chat/chat_shares.h"
+#include "game/chat/friends/friend_manager.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_apply_window.h"
 #include "game/guild/windows/gang_duty_views.h"
@@ -23,6 +23,7 @@
 #include "game/mail/windows/mail_window.h"
 #include "game/main_city/main_city_window.h"
 #include "game/player/player_manager.h"
+#include "texts/chat.h"
 #include "texts/guild.h"
 #include "texts/items.h"
 #include "texts/ui_utils.h"
@@ -305,11 +306,7 @@ Task<> GangMemberMainView::AdBtn() {
     }
     const Ref<wire::SC_GangActiveInfo>& active = Manager<GangManager>().activeInfo;
     const std::int64_t gangId = active ? active->gangId : 0;
-    if (const Handle<ChatManager> chat = FindManager<ChatManager>()) {
-        if (co_await chat->SendJoinGangHref(HrefEnum::joinGang, ToString(gangId), gangName)) {
-            UIUtils::SimpleTips(Localized(Texts::GangAdSent), 0.6F, 1.2F);
-        }
-    }
+    co_await ChatShares::JoinGangHref(gangId, gangName);
 }
 
 // The detail page.
@@ -359,9 +356,10 @@ void GangMemberInfoView::SetBtns() {
     data.leaderBtn->node()->SetActive(Holds(selfDuty, &GangDutyDefine::levelWork) &&
                                       !Holds(tarDuty, &GangDutyDefine::levelWork));
     data.sendBtn->node()->SetActive(!self);
-    // TODO(chat): FriendManager.isFriend decides between the two friend buttons.
-    data.addFriendBtn->node()->SetActive(!self);
-    data.deleteFriendBtn->node()->SetActive(false);
+    const Handle<FriendManager> friends = FindManager<FriendManager>();
+    const bool befriended = friends && friends->isFriend(gangData->usal->playerId);
+    data.addFriendBtn->node()->SetActive(!self && !befriended);
+    data.deleteFriendBtn->node()->SetActive(!self && befriended);
 }
 
 void GangMemberInfoView::SendMail() {
@@ -440,12 +438,20 @@ Task<> GangMemberInfoView::Leader() {
     }
 }
 
-void GangMemberInfoView::OnAddFriend() {
-    // TODO(chat): FriendManager.Send_CS_FriendApply with the member's id, then tip 16055.
+Task<> GangMemberInfoView::OnAddFriend() {
+    const Ref<wire::SC_GangUnitInfo> shown = gangData;
+    if (shown && co_await Manager<FriendManager>().Send_CS_FriendApply({shown->usal->playerId})) {
+        UIUtils::SimpleTips(Localized(Texts::FriendApplied), 0.6F, 1.2F);
+        SetBtns();
+    }
 }
 
-void GangMemberInfoView::OnDeleteFriend() {
-    // TODO(chat): FriendManager.Send_CS_FriendDelete of FtNormal for the member.
+Task<> GangMemberInfoView::OnDeleteFriend() {
+    const Ref<wire::SC_GangUnitInfo> shown = gangData;
+    if (shown && co_await Manager<FriendManager>().Send_CS_FriendDelete(wire::FriendType::FtNormal,
+                                                                        shown->usal->playerId)) {
+        SetBtns();
+    }
 }
 
 void GangMemberInfoView::ToWorld() {

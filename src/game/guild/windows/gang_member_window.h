@@ -134,8 +134,8 @@ public:
     void ChangeDuty();
     void ChangeLeader();
     Task<> Leader();
-    void OnAddFriend();
-    void OnDeleteFriend();
+    Task<> OnAddFriend();
+    Task<> OnDeleteFriend();
     void ToWorld();
 
     TransformData data;
