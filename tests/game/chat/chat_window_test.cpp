@@ -8,6 +8,7 @@
 #include "game/city/building_manager.h"
 #include "game/guild/gang_manager.h"
 #include "game/player/player_manager.h"
+#include "tests/game/chat/shown_tips.h"
 #include "tests/support/game/game_test.h"
 #include "texts/chat.h"
 #include "ui/framework/tips_msg.h"
@@ -30,18 +31,6 @@ Ref<wire::ChatMsgNotice> Spoken(wire::ChatChanel chanel, std::string msg, std::i
         .link = link,
         .type = wire::SpeakerType::PlayerSpk,
         .player = Share(wire::ChatPlayer{.name = "Sun Zhongmou", .playerId = playerId})});
-}
-
-// The tips on the screen, the newest last.
-List<std::string> Tips() {
-    List<std::string> shown;
-    for (const Handle<Label>& label :
-         UICanvasRoot::Instance()->tipsMsg->node()->Parent()->GetComponentsInChildren<Label>()) {
-        if (label->node()->name == "Content") {
-            shown.Add(label->Text());
-        }
-    }
-    return shown;
 }
 
 struct ChatScreen : GameTest {
@@ -113,7 +102,7 @@ TEST_F(ChatScreen, ASendIsRefusedWithItsTipAndNothingGoesOut) {
         Pilot::Await(window->Send());
         Pilot::Wait(0.1F);
         EXPECT_TRUE(Sent<wire::CS_PlayerChat>().IsEmpty()) << c.tip;
-        EXPECT_TRUE(Tips().Contains(c.tip)) << c.tip;
+        EXPECT_TRUE(ShownTips().Contains(c.tip)) << c.tip;
         EXPECT_EQ(window->chatInput->Text(), c.typed);
         // Until it has faded.
         Pilot::Wait(2);

@@ -12,6 +12,7 @@
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "net/server_connector.h"
+#include "tests/game/chat/shown_tips.h"
 #include "tests/support/game/game_test.h"
 #include "texts/chat.h"
 #include "ui/framework/tips_msg.h"
@@ -24,18 +25,6 @@ namespace {
 using enum wire::FriendType;
 
 FriendManager& Friends() { return Manager<FriendManager>(); }
-
-// The tips on the screen.
-List<std::string> Tips() {
-    List<std::string> shown;
-    for (const Handle<Label>& label :
-         UICanvasRoot::Instance()->tipsMsg->node()->Parent()->GetComponentsInChildren<Label>()) {
-        if (label->node()->name == "Content") {
-            shown.Add(label->Text());
-        }
-    }
-    return shown;
-}
 
 bool Shown(const Handle<Node>& node) { return node->ActiveSelf(); }
 
@@ -114,7 +103,7 @@ TEST_F(FriendScreens, ALineIsSentOnceAsTypedAndABlankOneNotAtAll) {
     Pilot::Await(window->OnClick_Send());
     EXPECT_TRUE(Sent<wire::CS_FriendChat>().IsEmpty());
     Pilot::Wait(0.1F);
-    EXPECT_TRUE(Tips().Contains(Localized(Texts::ChatNothingToSend)));
+    EXPECT_TRUE(ShownTips().Contains(Localized(Texts::ChatNothingToSend)));
     window->tData.chatInput->SetText(" hold the ford ");
     window->OnClick_Send();
     window->OnClick_Send();

@@ -7,6 +7,7 @@
 #include "game/chat/friends/friend_manager.h"
 #include "game/chat/windows/chat_content_size_fitter.h"
 #include "game/player/player_manager.h"
+#include "ui/text/emoji_text.h"
 #include "ui/utils/icons.h"
 
 namespace r47 {
@@ -100,6 +101,10 @@ float FriendChatElement::SetTalkContent(const Ref<wire::FriendChatData>& _chatDa
     const float down = words->OffsetMin().y - words->OffsetMax().y;
     // The words' box follows the bubble's at once.
     rect_Content->SetSize({maxContentWidth, minContentHeigth});
+    // A private message is a player's words: its mark-up opens nothing.
+    if (const Handle<EmojiText> words = text_Content.As<EmojiText>()) {
+        words->SetLinks(false);
+    }
     text_Content->SetText(_chatData->msg);
     const float oneLine = text_Content->PreferredWidth();
     float width = maxContentWidth;
