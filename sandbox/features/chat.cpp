@@ -69,6 +69,12 @@ R47_SANDBOX_ON_ENTER(45) {
             Line(GangChanel, now - 12 * Minute, "Gather at the guild's banner before the rally.",
                  sunQuan),
         }});
+    // The world goes on talking while the lord plays.
+    session.After(120, Unowned([sunQuan](Session& later) {
+                      later.Push(wire::SC_ChatMsgNotice{
+                          .msg = Line(WorldChanel, Now(later),
+                                      "The river is rising. Mind your fords.", sunQuan)});
+                  }));
 }
 
 R47_SANDBOX_ANSWER(CS_PlayerChat) {

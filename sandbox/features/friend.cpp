@@ -171,6 +171,16 @@ R47_SANDBOX_ANSWER(CS_FriendApply) {
         }
     }
     session.ReplyState(request.playerId.IsEmpty() ? Refused : Accepted);
+    // The sample's strangers accept a moment later.
+    for (const std::int64_t id : request.playerId) {
+        session.After(
+            5, Unowned([id](Session& later) {
+                Friends& friends = FriendsOf(later);
+                if (const Ref<wire::FriendData> data = friends.Change(id, FtNormal, FtApply)) {
+                    PushOne(later, data, id);
+                }
+            }));
+    }
 }
 
 R47_SANDBOX_ANSWER(CS_FriendDealApply) {
