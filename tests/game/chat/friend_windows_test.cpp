@@ -70,6 +70,10 @@ TEST_F(FriendScreens, EachRelationShowsItsOwnActions) {
         Pilot::Wait(1);
         ASSERT_TRUE(window->currentFriend) << static_cast<int>(type);
         EXPECT_EQ(buttons.Select(Shown), shown) << static_cast<int>(type);
+        const int title = window->tData.treeItem.FindIndex(
+            [type](const Handle<FriendTitleItem>& item) { return item->friendType == type; });
+        EXPECT_EQ(window->tData.friendListview->node()->SiblingIndex(), title + 1)
+            << "right under its title";
     }
     // The expanded title again folds the tree and empties the conversation side.
     window->OnTreeClicked(FtNear);

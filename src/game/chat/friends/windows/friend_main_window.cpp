@@ -270,9 +270,10 @@ void FriendMainWindow::UpdateFriendList(bool showeff) {
     for (int i = 0; i < tData.treeItem.Count(); ++i) {
         tData.treeItem[i]->UpdateInfo(currentSelect);
         if (tData.treeItem[i]->friendType == currentSelect) {
-            expandedAt = tData.treeItem[i]->node()->SiblingIndex();
+            expandedAt = i;
         }
     }
+    // Right under the expanded title.
     const Handle<Node> list = tData.friendListview->node();
     list->SetSiblingIndex(expandedAt + 1);
     showData = Friends().GetFriendDataByType(currentSelect);
