@@ -69,12 +69,6 @@ R47_SANDBOX_ON_ENTER(45) {
             Line(GangChanel, now - 12 * Minute, "Gather at the guild's banner before the rally.",
                  sunQuan),
         }});
-    // The world goes on talking while the lord plays.
-    session.After(120, Unowned([sunQuan](Session& later) {
-                      later.Push(wire::SC_ChatMsgNotice{
-                          .msg = Line(WorldChanel, Now(later),
-                                      "The river is rising. Mind your fords.", sunQuan)});
-                  }));
 }
 
 R47_SANDBOX_ANSWER(CS_PlayerChat) {
@@ -92,6 +86,20 @@ R47_SANDBOX_ANSWER(CS_PlayerChat) {
     sends.last.Set(chanel, now);
     Echo(session, request.chanel, request.msg, request.link);
     session.ReplyState();
+    // Another lord answers a line on the world a moment later.
+    if (request.chanel == WorldChanel && !request.link) {
+        session.After(
+            3, Unowned([](Session& later) {
+                const auto sunQuan = Share(wire::ChatPlayer{.name = "Sun Zhongmou",
+                                                            .head = "Role02",
+                                                            .gangSimple = "WU",
+                                                            .vip = 6,
+                                                            .playerId = 20417});
+                later.Push(wire::SC_ChatMsgNotice{
+                    .msg = Line(WorldChanel, Now(later),
+                                "Well said. The river is rising; mind your fords.", sunQuan)});
+            }));
+    }
 }
 
 R47_SANDBOX_ANSWER(CS_PlayerSendGang2World) {
