@@ -11,6 +11,7 @@
 #include "game/activity/dice_manager.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_openers.h"
+#include "game/shop/market_openers.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/tips.h"
 
@@ -275,7 +276,8 @@ void DiceTiggerView::ShowResult(const wire::SC_DiceTigger& reply) {
 }
 
 void DiceTiggerView::OnClick_Shop() {
-    // TODO(shop): open the item market on MktpDiceturnroll alone, UIUtils.OpenMarket.
+    UIUtils::OpenMarket(wire::MarketType::MktpDiceturnroll,
+                        List<int>{static_cast<int>(wire::MarketType::MktpDiceturnroll)});
 }
 
 }  // namespace r47

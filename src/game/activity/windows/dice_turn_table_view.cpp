@@ -13,6 +13,7 @@
 #include "game/activity/dice_manager.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_openers.h"
+#include "game/shop/market_openers.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/tips.h"
@@ -273,7 +274,8 @@ Task<> DiceTurnTableView::OnClick_Refresh() {
 }
 
 void DiceTurnTableView::OnClick_Shop() {
-    // TODO(shop): open the item market on MktpDiceturnroll alone, UIUtils.OpenMarket.
+    UIUtils::OpenMarket(wire::MarketType::MktpDiceturnroll,
+                        List<int>{static_cast<int>(wire::MarketType::MktpDiceturnroll)});
 }
 
 }  // namespace r47

@@ -14,6 +14,7 @@
 #include "game/activity/dice_manager.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
+#include "game/shop/market_openers.h"
 #include "ui/effects/ui_special_effect.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
@@ -371,7 +372,9 @@ void DiceView::SetItemGray() {
 }
 
 void DiceView::OnClick_Shop() {
-    // TODO(shop): open the item market on the board's market type alone, UIUtils.OpenMarket.
+    const wire::MarketType market = dicetype == BoardType ? wire::MarketType::MktpDiceturnroll
+                                                          : wire::MarketType::MstpDicespring;
+    UIUtils::OpenMarket(market, List<int>{static_cast<int>(market)});
 }
 
 Task<> DiceView::Roll(bool gold) {
