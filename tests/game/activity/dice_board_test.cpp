@@ -42,7 +42,8 @@ struct DiceBoard : GameTest {
 
     // The cells that the piece goes over from the die's landing to the end of the playback.
     List<int> Path() {
-        Pilot::WaitUntil([this] { return !view->die->node()->ActiveSelf(); }, "the die");
+        Pilot::WaitUntil([this] { return view->die->node()->ActiveSelf(); }, "the die");
+        Pilot::WaitUntil([this] { return !view->die->node()->ActiveSelf(); }, "the die to go");
         List<int> path;
         while (!view->canclose()) {
             if (path.IsEmpty() || path.Last() != PieceCell()) {

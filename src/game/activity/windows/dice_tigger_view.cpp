@@ -247,7 +247,7 @@ Task<> DiceTiggerView::Pull(bool gold) {
         UIUtils::SimpleTips(Localized(NotEnough), TipSeconds, TipFade);
         co_return;
     }
-    if (!canclose()) {
+    if (pulling_ || !canclose()) {
         UIUtils::SimpleTips(Localized(Busy), TipSeconds, TipFade);
         co_return;
     }

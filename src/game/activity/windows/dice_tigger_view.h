@@ -69,7 +69,8 @@ public:
     Handle<Label> text_item2;
     Handle<DiceTigerRound> roundPanel;
 
-    bool canclose() const override { return !pulling_ && !(roundPanel && roundPanel->isRuning); }
+    // False while the reels turn; a pull that waits for its answer keeps no window open.
+    bool canclose() const override { return !(roundPanel && roundPanel->isRuning); }
     void Init() override;
     void UpdateUseItem();
     Task<> OnClick_Normal() { return Pull(false); }

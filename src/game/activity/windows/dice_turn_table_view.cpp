@@ -173,7 +173,7 @@ void DiceTurnTableView::ShowLabels() {
 }
 
 void DiceTurnTableView::OnToggleChange(bool selected) {
-    if (!canclose()) {
+    if (spinning_ || !canclose()) {
         toggle_double->SetOnWithoutNotify(doubleAward);
         return;
     }
@@ -193,7 +193,7 @@ Task<> DiceTurnTableView::Draw(bool ten) {
         UIUtils::SimpleTips(Localized(NotEnough), TipSeconds, TipFade);
         co_return;
     }
-    if (!canclose()) {
+    if (spinning_ || !canclose()) {
         UIUtils::SimpleTips(Localized(Busy), TipSeconds, TipFade);
         co_return;
     }
@@ -251,7 +251,7 @@ void DiceTurnTableView::OnRotaCall(int segment) {
 }
 
 Task<> DiceTurnTableView::OnClick_Refresh() {
-    if (!canclose()) {
+    if (spinning_ || !canclose()) {
         UIUtils::SimpleTips(Localized(Busy), TipSeconds, TipFade);
         co_return;
     }

@@ -55,7 +55,8 @@ public:
     Handle<Toggle> toggle_double;
     bool doubleAward = false;
 
-    bool canclose() const override { return !spinning_ && !(round && round->isRuning); }
+    // False while the wheel turns; a spin that waits for its answer keeps no window open.
+    bool canclose() const override { return !(round && round->isRuning); }
     void Init() override;
     void OnTurnTablePanel() { Init(); }
     void OnToggleChange(bool selected);

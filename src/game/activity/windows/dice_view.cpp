@@ -378,7 +378,7 @@ void DiceView::OnClick_Shop() {
 }
 
 Task<> DiceView::Roll(bool gold) {
-    if (!canclose()) {
+    if (!CanRoll()) {
         UIUtils::SimpleTips(Localized(Busy), TipSeconds, TipFade);
         co_return;
     }

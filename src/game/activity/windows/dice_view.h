@@ -96,8 +96,11 @@ public:
     Handle<Label> text_goldNum;
     Handle<SkeletonGraphic> die;
 
-    // False from a roll's tap until its playback has ended.
-    bool canclose() const override { return !rolling_ && !(roundpanel && roundpanel->isRuning); }
+    // False while a roll plays back. A roll that waits for its answer keeps no window open: a
+    // lost connection would keep it waiting.
+    bool canclose() const override { return !(roundpanel && roundpanel->isRuning); }
+    // A second roll waits for the first's answer and its playback.
+    bool CanRoll() const { return !rolling_ && canclose(); }
 
     void Init(Handle<Component> mainwindow, Handle<Component> tabitem) override;
     void CloseWindow() override;
