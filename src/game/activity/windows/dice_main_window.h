@@ -35,9 +35,8 @@ public:
     Task<> Load_DiceTigger() { return Load(toggle_diceTigger); }
     Task<> Load_DiceTurnTable() { return Load(toggle_diceTurnTable); }
     void OnToggleValueChange(bool selected);
+    // The close button, which waits for a playback. The back key closes the window as any other.
     void OnClose();
-    // The back key asks as the close button does.
-    void CloseByBackKey() override { OnClose(); }
 
 protected:
     void OnStart() override;
