@@ -1,5 +1,6 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "game/hero_visit/windows/roll_tiger_window.h"
 #include "game/hero_visit/windows/tigger_hero_rank_window.h"
 #include "game/hero_visit/windows/tigger_hero_window.h"
 #include "ui/framework/ui_manager.h"
@@ -16,7 +17,30 @@ Handle<TiggerHeroWindow> OpenVisit() {
     return UIManager::Instance().FindWindow<TiggerHeroWindow>();
 }
 
+// The first tiger-hero draw on a panel of its own, before the first draw: the sample lord is past
+// it.
+Handle<RollTigerWindow> OpenDraw() {
+    Gallery::EnterCity();
+    const Handle<RollTigerWindow> window = UIManager::Instance().OpenWindow<RollTigerWindow>(PopUp);
+    window->Show(true);
+    Pilot::Expect("RollTigerWindow/draw");
+    return window;
+}
+
 }  // namespace
+
+R47_GALLERY_IN(Started, RollTigerWindow) { OpenDraw(); }
+
+// A draw on the table, shown at once as an opening shows it: Guan Yu's stage is named.
+R47_GALLERY_IN(Started, RollTigerWindow_Drawn) {
+    const Handle<RollTigerWindow> window = OpenDraw();
+    List<Ref<wire::TiggerHeroShow>> shows;
+    for (const int heroId : {1006, 1003, 1009, 1005, 1011}) {
+        shows.Add(Share(wire::TiggerHeroShow{.pos = shows.Count(), .heroId = heroId}));
+    }
+    window->ShowState1(shows, true);
+    Pilot::Expect("RollTigerWindow/take");
+}
 
 R47_GALLERY_IN(Started, TiggerHeroWindow) { OpenVisit(); }
 

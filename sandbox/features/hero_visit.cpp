@@ -1,11 +1,15 @@
 // The hero-visit event of the sample account: three stages of one kind, the lord in the second,
 // with two of its four targets done and one of them claimed; the first stage's ranking lists him
-// sixth with his reward to claim, the second's has three finishers, the third's none.
+// sixth with his reward to claim, the second's has three finishers, the third's none. The first
+// tiger-hero draw is past for the sample lord; a new lord draws five of the pool's heroes at a
+// time, each draw further along the pool, and takes the last five.
 #include "config/tables/seasonal.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/seasonal.h"
 #include "sandbox/features/goods.h"
+#include "sandbox/features/heroes.h"
+#include "sandbox/features/player.h"
 #include "sandbox/session.h"
 
 namespace r47::sandbox {
@@ -16,6 +20,13 @@ using TabtoyLoaderExtension::ToTiggerHeroTargetDefine;
 
 constexpr std::int64_t Day = 24 * 3'600'000LL;
 constexpr int Claimed = 2;
+// The states of the first tiger-hero draw.
+constexpr int NothingDrawn = 0;
+constexpr int Drawn = 1;
+constexpr int Taken = 2;
+constexpr int DrawnHeroes = 5;
+// How far along the pool each draw starts from the last.
+constexpr int DrawStep = 3;
 
 struct Visit {
     explicit Visit(const Account&) {
@@ -53,6 +64,34 @@ struct Visit {
     List<Ref<wire::PlayerTiggerRankData>> firstFinishers;
     bool rankRewardClaimed = false;
 };
+
+struct TigerDraw {
+    explicit TigerDraw(const Account&) {}
+
+    int state = NothingDrawn;
+    bool started = false;
+    List<Ref<wire::TiggerHeroShow>> shown;
+    int draws = 0;
+
+    // The lord's state decides the first time: the sample lord is past the draw.
+    TigerDraw& Of(Session& session) {
+        if (!started) {
+            started = true;
+            state = session.State<Lord>().profile.tiggerVisitState == Taken ? Taken : NothingDrawn;
+        }
+        return *this;
+    }
+};
+
+List<int> DrawPool() {
+    const Ref<TiggerHeroVisitDefine> row = TabtoyLoader::Config().TiggerHeroVisit.Find(
+        [](const Ref<TiggerHeroVisitDefine>& each) { return each->id == 1; });
+    List<int> heroes;
+    for (const IntPair& pair : ParseExcelStringTool::GetIntVec2(row ? row->heroPool : "")) {
+        heroes.Add(pair.x);
+    }
+    return heroes;
+}
 
 void PushButton(Session& session) {
     const Visit& visit = session.State<Visit>();
@@ -135,6 +174,50 @@ R47_SANDBOX_ANSWER(CS_TiggerHeroRankReward) {
             Grant(session, ParseExcelStringTool::GetIntVec2(row->rankReward));
         }
     }
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GetTiggerHeroVisitPanle) {
+    const TigerDraw& draw = session.State<TigerDraw>().Of(session);
+    session.Push(wire::SC_GetTiggerHeroVisitPanle{
+        .state = draw.state,
+        .hero = draw.state == Drawn ? draw.shown : List<Ref<wire::TiggerHeroShow>>()});
+}
+
+R47_SANDBOX_ANSWER(CS_TiggerHeroRoll) {
+    TigerDraw& draw = session.State<TigerDraw>().Of(session);
+    const List<int> pool = DrawPool();
+    if (draw.state == Taken || pool.Count() < DrawnHeroes) {
+        session.Push(wire::SC_TiggerHeroRoll{.result = 0});
+        return;
+    }
+    draw.shown.Clear();
+    for (int i = 0; i < DrawnHeroes; ++i) {
+        draw.shown.Add(Share(wire::TiggerHeroShow{
+            .pos = i, .heroId = pool[(draw.draws * DrawStep + i) % pool.Count()]}));
+    }
+    draw.draws += 1;
+    draw.state = Drawn;
+    session.Push(wire::SC_TiggerHeroRoll{.result = 1, .show = draw.shown});
+}
+
+R47_SANDBOX_ANSWER(CS_GetAllTiggerHero) {
+    TigerDraw& draw = session.State<TigerDraw>().Of(session);
+    if (draw.state != Drawn) {
+        session.ReplyState(Refused);
+        return;
+    }
+    Heroes& heroes = session.State<Heroes>();
+    for (const Ref<wire::TiggerHeroShow>& show : draw.shown) {
+        if (!heroes.Find(show->heroId)) {
+            const auto hero = Share(wire::HeroInfoOne{.heroId = show->heroId, .level = 1});
+            heroes.owned.Add(hero);
+            PushHero(session, hero);
+        }
+    }
+    draw.state = Taken;
+    session.State<Lord>().profile.tiggerVisitState = Taken;
+    PushLord(session);
     session.ReplyState();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
+#include "game/hero_visit/windows/roll_tiger_window.h"
 #include "game/heroes/windows/hero_select_window.h"
 #include "game/heroes/windows/hero_visit_reward.h"
 #include "game/items/item_cells.h"
@@ -383,7 +384,10 @@ Task<> RoleCardWindow::Show() {
     const Ref<wire::PlayerData> player = Manager<PlayerManager>().mPlayerData();
     if (!player || player->tiggerVisitState != 2) {
         FinishWindow();
-        // TODO(activity): open RollTigerWindow over the windows below, and Show(false) it.
+        // The tavern recruits only once the first tiger-hero draw is taken.
+        if (const auto draw = UIManager::Instance().OpenWindow<RollTigerWindow>(PopUp)) {
+            draw->Show(false);
+        }
         co_return;
     }
     const auto reply = co_await ServerConnector::SendToGameSvr(wire::CS_RollCardInfo{})
