@@ -42,6 +42,16 @@ R47_GALLERY_IN(Started, RollTigerWindow_Drawn) {
     Pilot::Expect("RollTigerWindow/take");
 }
 
+// The draw's question, its box ticked.
+R47_GALLERY_IN(Started, RollHeroAskWindow) {
+    Gallery::EnterCity();
+    const Handle<RollHeroAskWindow> window =
+        UIManager::Instance().OpenWindow<RollHeroAskWindow>(PopUp);
+    window->Show();
+    window->OnCheckClick();
+    Pilot::Expect("RollHeroAskWindow/tick");
+}
+
 R47_GALLERY_IN(Started, TiggerHeroWindow) { OpenVisit(); }
 
 // A stage ahead of the lord: its targets from the table, marked as not reached.

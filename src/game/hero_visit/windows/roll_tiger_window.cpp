@@ -45,6 +45,7 @@ R47_COMPONENT(RollTigerWindow, WindowBase,
                        cardShakAnimationShakCurveX, cardShakAnimationShakCurveY,
                        cardShakAnimationCurveScale, isTest, testTime, testIsToFront),
               Methods(OnReRollBtnClick, OnStartBtnClick));
+R47_COMPONENT(RollHeroAskWindow, WindowBase, Fields(checkObj), Methods(OnCheckClick, Close));
 
 namespace {
 
@@ -81,7 +82,7 @@ struct TigerStages {
                     Log::Error("TiggerHero表的id={0}的hero配置有问题", row->id);
                     continue;
                 }
-                if (!nameIdOfHero.TryAdd(*heroId, row->nameId)) {
+                if (!heroIdMapTaskId.TryAdd(*heroId, row->nameId)) {
                     Log::Warning("TiggerHero表的id={0}的hero 的{1}已经再之前的列中被配置", row->id,
                                  *heroId);
                 }
@@ -89,7 +90,7 @@ struct TigerStages {
         }
     }
 
-    Dict<int, int> nameIdOfHero;
+    Dict<int, int> heroIdMapTaskId;
 };
 
 }  // namespace
@@ -98,9 +99,8 @@ struct TigerStages {
 
 void RollTigerItem::Show(int heroId) {
     currentHeroId = heroId;
-    const Ref<HeroDefine> hero = ToHeroDefine.Find(heroId);
+    const Ref<HeroDefine> hero = ToHeroDefine.FromServer("a drawn hero", heroId);
     if (!hero) {
-        Log::Error("The draw holds a hero that no table knows: {0}", heroId);
         return;
     }
     nameTxt->SetText(UIUtils::GetColoredNameOfHero(hero));
@@ -247,7 +247,8 @@ void RollTigerWindow::ShowState0() {
     const Ref<TiggerHeroVisitDefine> pool = TabtoyLoader::Config().TiggerHeroVisit.Find(
         [&](const Ref<TiggerHeroVisitDefine>& row) { return row->id == mianHeroPoolId; });
     if (!pool) {
-        Log::Error("武将值ID为{0}的数据找不到", mianHeroPoolId);
+        // The message names the setting rather than giving its value.
+        Log::Error("{0}", "武将值ID为{mianHeroPoolId}的数据找不到");
         return;
     }
     for (const IntPair& pair : ParseExcelStringTool::GetIntVec2(pool->heroPool, ',', ':')) {
@@ -326,7 +327,7 @@ void RollTigerWindow::ShowTaskText(int highestGradeHero) {
 }
 
 int RollTigerWindow::GetTaskIdOfHero(int heroId) {
-    return AppState<TigerStages>().nameIdOfHero.GetOr(heroId, NoStage);
+    return AppState<TigerStages>().heroIdMapTaskId.GetOr(heroId, NoStage);
 }
 
 int RollTigerWindow::HighestGradeHero(const List<Ref<wire::TiggerHeroShow>>& heroShows) {

@@ -131,4 +131,15 @@ private:
     std::optional<GoPool<ItemShowView>> _heroHeadPool;
 };
 
+// A question of the draw with a box to tick. The tick is neither kept nor read, and the window
+// closes only by its cross.
+class RollHeroAskWindow : public WindowBase {
+public:
+    Handle<Node> checkObj;
+
+    Task<> Show() { co_return; }
+    void OnCheckClick() { checkObj->SetActive(!checkObj->ActiveSelf()); }
+    void Close() {}
+};
+
 }  // namespace r47
