@@ -10,6 +10,7 @@
 #include "net/wire/player.h"
 #include "sandbox/features/goods.h"
 #include "sandbox/features/player.h"
+#include "sandbox/features/world_contest.h"
 #include "sandbox/game_server.h"
 #include "sandbox/session.h"
 
@@ -255,13 +256,15 @@ void PushHouse(Session& session, const Guild& guild) {
         .salary = guild.salary,
         .stone = {Share(wire::GangRes{.itemId = Fund, .itemNum = guild.fund}),
                   Share(wire::GangRes{.itemId = 13, .itemNum = 240000})},
-        .citys = guild.cityNum > 0 ? List<Ref<wire::GangHouseCity>>{Share(
-                                         wire::GangHouseCity{.cityid = 2001,
-                                                             .x = 128,
-                                                             .y = 128,
-                                                             .refTime = NowMilliseconds() + Hour,
-                                                             .canGet = 1})}
-                                   : List<Ref<wire::GangHouseCity>>(),
+        .citys = GuildHeldCities(session).Select([](const Ref<wire::ViewCityInfo>& city) {
+            return Share(wire::GangHouseCity{.cityid = city->cityId,
+                                             .x = city->x,
+                                             .y = city->y,
+                                             .effects = city->effects,
+                                             .refTime = city->refTime,
+                                             .canGet = city->canGet,
+                                             .awardId = city->awardId});
+        }),
         .ciityScore = 120,
         .dutyOld = guild.duty,
         .dutyRes = {Share(wire::GangRes{.itemId = 12, .itemNum = 30000}),

@@ -211,6 +211,11 @@ bool IsSmallCity(int cityId) {
 
 }  // namespace
 
+List<Ref<wire::ViewCityInfo>> GuildHeldCities(Session& session) {
+    return HeldCitiesOf(session).citys.Where(
+        [](const Ref<wire::ViewCityInfo>& city) { return city && !IsSmallCity(city->cityId); });
+}
+
 Ref<wire::SC_ViewMoveOne> AsSeenBy(Session& session, const Ref<wire::SC_ViewMoveOne>& object) {
     if (!object || object->sceneType != 11 || !object->city) {
         return object;

@@ -3,6 +3,9 @@
 #include "game/guild/windows/gang_package_window.h"
 #include "game/guild/windows/gang_shop_window.h"
 #include "game/player/player_manager.h"
+#include "game/world/contest/city_bet_manager.h"
+#include "game/world/contest/city_own_windows.h"
+#include "net/wire/map_operations.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -26,7 +29,7 @@ TEST(GangSalary, OnlyTheTwoKnownStatesHaveALook) {
 
 struct Treasury : GameTest {
     Treasury() {
-        Enter<PlayerManager, GangManager>();
+        Enter<PlayerManager, GangManager, CityBetManager>();
         Manager<GangManager>().EnterGangWindow(true);
         Pilot::Wait(1);
         Pilot::Await(Manager<GangManager>().GetGangHouse());
@@ -79,6 +82,57 @@ TEST_F(Treasury, TheShopsGoodsFollowTheTableAndABuyIsSentOnce) {
     EXPECT_EQ(sent[0]->goodsId, 2);
     Pilot::Wait(1);
     EXPECT_FALSE(shop->noRecordObj->ActiveSelf()) << "the record asked again after the purchase";
+}
+
+TEST_F(Treasury, TheCitiesPageShowsTheHeldCitiesAndAClaimSendsThatCityOnceAndRedraws) {
+    ASSERT_TRUE(window);
+    window->ToggleGroup("2");
+    Pilot::Wait(1);
+    GangCityView& page = *window->cityView;
+    EXPECT_TRUE(page.node()->ActiveSelf());
+    EXPECT_FALSE(window->packView->node()->ActiveSelf());
+    EXPECT_FALSE(page.noObj->ActiveSelf());
+    EXPECT_EQ(page.info->Text(), "The guild's city score: 120");
+    ASSERT_EQ(page.view->datas.Count(), 1) << "the guild holds the county town, not the small city";
+    const int cityId = page.view->datas[0]->cityid;
+    const Handle<GangCityListItem> row =
+        page.view->node()->GetComponentInChildren<GangCityListItem>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->data.btnNames->index, 1);
+
+    row->ShowInfo();
+    Pilot::Expect("CityInfoWindow");
+    EXPECT_EQ(Sent<wire::CS_SeeCity>().Last()->cityId, cityId);
+    UIManager::Instance().FindWindow<CityInfoWindow>()->FinishWindow();
+    Pilot::Wait(0.5F);
+
+    row->GetAward();
+    Pilot::Expect("RewardView");
+    Pilot::Tap("RewardView/\"Receive\"");
+    const List<Ref<wire::CS_CityAward>> sent = Sent<wire::CS_CityAward>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->oper, 2);
+    EXPECT_EQ(sent[0]->cityId, cityId);
+    Pilot::Wait(1);
+    ASSERT_EQ(page.view->datas.Count(), 1);
+    EXPECT_EQ(page.view->datas[0]->canGet, 0) << "redrawn from the guild house asked again";
+    EXPECT_EQ(row->data.btnNames->index, 2);
+
+    row->GetAward();
+    Pilot::Expect("RewardView");
+    Pilot::Tap("RewardView/\"Receive\"");
+    Pilot::Wait(0.5F);
+    EXPECT_EQ(Sent<wire::CS_CityAward>().Count(), 1) << "a reward not due is shown, not claimed";
+}
+
+TEST_F(Treasury, AGuildWithoutCitiesShowsTheEmptyMarkerAndStillItsScore) {
+    ASSERT_TRUE(window);
+    window->ToggleGroup("2");
+    Pilot::Wait(1);
+    window->cityView->ShowData(Share(wire::SC_GangHouse{.ciityScore = 7}));
+    EXPECT_TRUE(window->cityView->noObj->ActiveSelf());
+    EXPECT_EQ(window->cityView->view->datas.Count(), 0);
+    EXPECT_EQ(window->cityView->info->Text(), "The guild's city score: 7");
 }
 
 }  // namespace

@@ -10,13 +10,17 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "game/guild/gang_manager.h"
+#include "game/items/item_openers.h"
 #include "game/main_city/main_city_window.h"
+#include "game/world/contest/city_bet_manager.h"
+#include "game/world/contest/city_own_windows.h"
 #include "texts/guild.h"
 #include "texts/items.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 #include "ui/utils/bonuses.h"
 #include "ui/utils/icons.h"
+#include "ui/utils/items.h"
 #include "ui/utils/realm_texts.h"
 #include "ui/utils/routines.h"
 #include "ui/utils/time_texts.h"
@@ -30,11 +34,11 @@ using GangCityListItemData = GangCityListItem::TransformData;
 R47_RECORD(GangCityListItemData, Fields(cityName, funcs, icon, cord, time, btnNames));
 R47_COMPONENT(GangCityListItem, ListRow, Fields(data), Methods(ShowInfo, GoWorld, GetAward));
 R47_COMPONENT(GangCityListView, RecyclingList);
+R47_COMPONENT(GangCityView, Component, Fields(view, info, noObj));
 R47_COMPONENT(GangPackageView, Component,
               Fields(gridCount, curGrid, select_, gangLv, gangDuty, TimeObj, timeTxt),
               Methods(GotSalary));
-R47_COMPONENT(GangPackageWindow, WindowBase,
-              Fields(toggleGroup, cityView, cityPage, cityScore, noCityObj, packView),
+R47_COMPONENT(GangPackageWindow, WindowBase, Fields(toggleGroup, cityView, packView),
               Methods(CloseBtn));
 
 namespace {
@@ -42,6 +46,9 @@ namespace {
 using namespace TabtoyLoaderExtension;
 
 constexpr int PlainMemberDuty = 8;
+constexpr int RewardTitleText = 10639;
+// What CS_CityAward collects: one city.
+constexpr int CollectOne = 2;
 
 List<Ref<wire::GangRes>> ByItemId(List<Ref<wire::GangRes>> items) {
     items = items.Where([](const Ref<wire::GangRes>& item) { return item != nullptr; });
@@ -95,7 +102,9 @@ void GangCityListItem::SetData(const Ref<wire::GangHouseCity>& shown, int) {
 }
 
 void GangCityListItem::ShowInfo() {
-    // TODO(world): UIUtils.ShowCityInfo(cityid), the city's own card from the server.
+    if (cityData) {
+        UIUtils::ShowCityInfo(cityData->cityid);
+    }
 }
 
 void GangCityListItem::GoWorld() {
@@ -105,8 +114,31 @@ void GangCityListItem::GoWorld() {
 }
 
 void GangCityListItem::GetAward() {
-    // TODO(world): RewardView with the fixed drop of awardId, whose receive sends
-    // CityBetManager.GetCityAward(cityid, 2), shows the items and asks for the guild house again.
+    if (!cityData) {
+        return;
+    }
+    UIUtils::OpenRewardView(UIUtils::ToFixedDropItemsList(cityData->awardId),
+                            {this, [this](List<IntPair> items) { AwardQuest(std::move(items)); }},
+                            cityData->canGet == 1, false, Localized(RewardTitleText), "领取");
+}
+
+Task<> GangCityListItem::AwardQuest(List<IntPair> items) {
+    const Ref<wire::GangHouseCity> city = cityData;
+    const Handle<CityBetManager> bets = FindManager<CityBetManager>();
+    if (!bets || !city) {
+        co_return;
+    }
+    if (!co_await bets->GetCityAward(city->cityid, CollectOne)) {
+        co_return;
+    }
+    UIUtils::SimpleItemTipsResList(items);
+    if (!co_await Manager<GangManager>().GetGangHouse()) {
+        co_return;
+    }
+    if (const Handle<GangPackageWindow> window =
+            UIManager::Instance().FindWindow<GangPackageWindow>()) {
+        window->UpdateData();
+    }
 }
 
 void GangCityListView::ShowData(List<Ref<wire::GangHouseCity>> shown) {
@@ -119,6 +151,14 @@ void GangCityListView::SetItemData(Handle<ListRow> row, int index) {
             row->node()->GetComponentInChildren<GangCityListItem>()) {
         item->SetData(datas.GetOr(index), index);
     }
+}
+
+void GangCityView::ShowData(const Ref<wire::SC_GangHouse>& house) {
+    const List<Ref<wire::GangHouseCity>> cities =
+        house ? house->citys : List<Ref<wire::GangHouseCity>>();
+    noObj->SetActive(cities.IsEmpty());
+    view->ShowData(cities);
+    info->SetText(Localized(Texts::GangCityScore, house ? house->ciityScore : 0));
 }
 
 // The package page.
@@ -232,11 +272,7 @@ void GangPackageWindow::UpdateData() {
 Task<> GangPackageWindow::SetView(int type) {
     EnablePackView(type == 1);
     if (type == 2) {
-        const List<Ref<wire::GangHouseCity>> cities =
-            gangData ? gangData->citys : List<Ref<wire::GangHouseCity>>();
-        noCityObj->SetActive(cities.IsEmpty());
-        cityScore->SetText(ToString(gangData ? gangData->ciityScore : 0));
-        cityView->ShowData(cities);
+        cityView->ShowData(gangData);
         co_return;
     }
     co_await Manager<GangManager>().GetGangHouse();
@@ -245,7 +281,7 @@ Task<> GangPackageWindow::SetView(int type) {
 
 void GangPackageWindow::EnablePackView(bool enable) {
     packView->node()->SetActive(enable);
-    cityPage->SetActive(!enable);
+    cityView->node()->SetActive(!enable);
 }
 
 void GangPackageWindow::ToggleGroup(const std::string& value) {

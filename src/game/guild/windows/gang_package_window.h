@@ -2,6 +2,7 @@
 // and the cities that the guild holds with their rewards.
 #pragma once
 
+#include "config/parse_excel_string_tool.h"
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
 #include "game/guild/windows/gang_window.h"
@@ -42,6 +43,7 @@ public:
     void ShowInfo();
     void GoWorld();
     void GetAward();
+    Task<> AwardQuest(List<IntPair> items);
 
     TransformData data;
     Ref<wire::GangHouseCity> cityData;
@@ -55,6 +57,16 @@ public:
 
 protected:
     void SetItemData(Handle<ListRow> row, int index) override;
+};
+
+// The cities page: the held cities, the guild's city score and the empty marker.
+class GangCityView : public Component {
+public:
+    void ShowData(const Ref<wire::SC_GangHouse>& house);
+
+    Handle<GangCityListView> view;
+    Handle<Label> info;
+    Handle<Node> noObj;
 };
 
 class GangPackageView : public Component {
@@ -95,10 +107,7 @@ public:
     Ref<wire::SC_GangHouse> gangData;
     int currentType = 1;
     Handle<UIToggleGroup> toggleGroup;
-    Handle<GangCityListView> cityView;
-    Handle<Node> cityPage;
-    Handle<Label> cityScore;
-    Handle<Node> noCityObj;
+    Handle<GangCityView> cityView;
     Handle<GangPackageView> packView;
 
 protected:
