@@ -16,6 +16,7 @@
 #include "net/wire/city.h"
 #include "texts/items.h"
 #include "texts/main_city.h"
+#include "ui/effects/card_turn.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/number_texts.h"
 #include "ui/utils/tips.h"
@@ -37,12 +38,6 @@ constexpr int CardCount = 4;
 constexpr int GoldId = 10;
 
 // Seconds of game time since `start`, as a fraction of `duration`; 1 for no duration.
-float Progress(double start, float duration) {
-    if (duration <= 0) {
-        return 1;
-    }
-    return std::min(1.0F, static_cast<float>(Time::Now() - start) / duration);
-}
 
 }  // namespace
 
@@ -75,31 +70,7 @@ void RollItemItem::ResetFace() {
 }
 
 Task<> RollItemItem::RotateCard() {
-    co_await Wait::NextFrame(node());
-    node()->SetLocalEulerAngles({});
-    const double start = Time::Now();
-    const bool wasFront = isFront;
-    while (true) {
-        const float t = Progress(start, allTime);
-        const float d = rotateCurve.Evaluate(t) * 180.0F;
-        const bool past = d >= 90;
-        const bool showFront = wasFront != past;
-        front->SetActive(showFront);
-        back->SetActive(!showFront);
-        // The face that is up is never shown mirrored.
-        const Vector3 scale = past ? Vector3{-1, 1, 1} : Vector3{1, 1, 1};
-        front->SetLocalScale(scale);
-        back->SetLocalScale(scale);
-        node()->SetLocalEulerAngles({0, d, 0});
-        if (t >= 1) {
-            break;
-        }
-        co_await Wait::NextFrame(node());
-    }
-    node()->SetLocalEulerAngles({});
-    front->SetLocalScale(1);
-    back->SetLocalScale(1);
-    isFront = !wasFront;
+    isFront = co_await UIUtils::TurnCard(node(), front, back, rotateCurve, allTime, isFront);
 }
 
 Task<> RollItemItem::FlyToPos(Vector3 pos, float ti) {
@@ -107,7 +78,7 @@ Task<> RollItemItem::FlyToPos(Vector3 pos, float ti) {
     const double start = Time::Now();
     const Vector3 from = node()->Position();
     while (true) {
-        const float t = Progress(start, ti);
+        const float t = UIUtils::ProgressSince(start, ti);
         node()->SetPosition(from + (pos - from) * flyCurve.Evaluate(t));
         if (t >= 1) {
             break;

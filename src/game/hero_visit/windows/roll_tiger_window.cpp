@@ -22,6 +22,7 @@
 #include "net/wire/common.h"
 #include "texts/hero_visit.h"
 #include "texts/items.h"
+#include "ui/effects/card_turn.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/effects/ui_special_effect.h"
 #include "ui/framework/sorting_order.h"
@@ -60,12 +61,6 @@ constexpr int TestHeroRows = 88;
 void Tip(const std::string& text) { UIUtils::SimpleTips(text, 0.6F, 1.2F); }
 
 // Seconds of game time since `start`, as a fraction of `duration`, held at 1.
-float Progress(double start, float duration) {
-    if (duration <= 0) {
-        return 1;
-    }
-    return std::min(1.0F, static_cast<float>(Time::Now() - start) / duration);
-}
 
 int GradeOf(int heroId) {
     const Ref<HeroDefine> hero = ToHeroDefine.Find(heroId);
@@ -147,31 +142,7 @@ Task<> RollTigerItem::TogleRotate(bool isToFront, float time) {
 }
 
 Task<> RollTigerItem::RotateCard(float inTime) {
-    co_await Wait::NextFrame(node());
-    node()->SetLocalEulerAngles({});
-    const double start = Time::Now();
-    const bool wasFront = isFront;
-    while (true) {
-        const float t = Progress(start, inTime);
-        const float d = rotateCurve.Evaluate(t) * 180.0F;
-        const bool past = d >= 90;
-        const bool showFront = wasFront != past;
-        front->SetActive(showFront);
-        back->SetActive(!showFront);
-        // The face that is up after the half turn is not shown mirrored.
-        const Vector3 scale = past ? Vector3{-1, 1, 1} : Vector3{1, 1, 1};
-        front->SetLocalScale(scale);
-        back->SetLocalScale(scale);
-        node()->SetLocalEulerAngles({0, d, 0});
-        if (t >= 1) {
-            break;
-        }
-        co_await Wait::NextFrame(node());
-    }
-    node()->SetLocalEulerAngles({});
-    front->SetLocalScale(1);
-    back->SetLocalScale(1);
-    isFront = !wasFront;
+    isFront = co_await UIUtils::TurnCard(node(), front, back, rotateCurve, inTime, isFront);
     front->SetActive(isFront);
     back->SetActive(!isFront);
 }
@@ -366,7 +337,7 @@ Task<> RollTigerWindow::ShowCardShakAni(Handle<RollTigerItem> card, int heroId) 
     const Vector3 aim = cardMidPosition->Position();
     const double start = Time::Now();
     while (true) {
-        const float t = Progress(start, cardShakAnimationTime);
+        const float t = UIUtils::ProgressSince(start, cardShakAnimationTime);
         const float u = std::min(2 * t, 1.0F);
         card->node()->SetPosition({from.x + (aim.x - from.x) * cardShakAnimationCurveX.Evaluate(u) +
                                        cardShakDistance * cardShakAnimationShakCurveX.Evaluate(t),
