@@ -123,6 +123,13 @@ TEST_F(BattleRaises, ASkillsNameHasTheFrameOfItsGradeAndTheColourOfItsSide) {
         EXPECT_EQ(outline->EffectColor(),
                   enemy ? ColorUtils::SKILL_RELEASE_ENEMY : ColorUtils::SKILL_RELEASE_MY);
     }
+    // The frame that code chooses is the picture that the templates draw, not a stand-in that
+    // only shares its name.
+    raises->RaiseLoseText("Guan Yu has fallen", "Lvbu", false);
+    const Ref<Sprite> ring = Last(hud->LeftLoseEffectParent)->headBg->sprite();
+    ASSERT_TRUE(ring);
+    raises->RaiseSkillText("Fire Wall", 8, "Lvbu", Vector3(0, 0, 0), false);
+    EXPECT_EQ(Last(hud->RaiseParent)->headBg->sprite(), ring);
 }
 
 TEST_F(BattleRaises, ATalkBoxGrowsToTheLeftWhenReversedAndAReusedOneTurnsBack) {
