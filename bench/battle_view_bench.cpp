@@ -4,11 +4,7 @@
 // them on their own: `--benchmark_filter=Battle/Frame`.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "devtools/drive/live_client.h"
+#include "bench/signed_in.h"
 #include "devtools/drive/pilot.h"
 #include "engine/render/rendering.h"
 #include "game/battle/logic/gameplay_context.h"
@@ -19,18 +15,6 @@
 
 namespace r47::battle {
 namespace {
-
-namespace fs = std::filesystem;
-
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) {
-            return std::strtod(line.c_str() + 6, nullptr) / 1024;
-        }
-    }
-    return 0;
-}
 
 // Five heroes a side, each leading a formation of sixteen, and formations of soldiers alone for
 // the rest; strong enough to fight for the whole time.
@@ -74,27 +58,7 @@ public:
     }
 
 private:
-    Battlefield() {
-        std::string pattern = fs::temp_directory_path() / "r47-bench-XXXXXX";
-        folder_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
-        setenv("XDG_DATA_HOME", (folder_ / "data-home").c_str(), 1);
-        Log::SetHandler([](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Error) {
-                Log::WriteToConsole(level, text);
-            }
-        });
-        ok = Guard("entering the city", [&] {
-            LiveClient::Start({.data = folder_});
-            Pilot::Type("LoginWindow/accountInput", "demo");
-            Pilot::Type("LoginWindow/pwdInput", "demo");
-            Pilot::Tap("LoginWindow/loginBtn");
-            Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-            Pilot::Tap("ServerWindow/startBtn");
-            Pilot::Expect("MainCityWindow/bagBtn");
-        });
-    }
-
-    fs::path folder_;
+    Battlefield() : ok(bench::EnterCity("entering the city", [] {})) {}
 };
 
 int Soldiers() {
@@ -115,16 +79,10 @@ void BattleFrame(benchmark::State& state) {
         state.SkipWithError("the battle could not be played");
         return;
     }
-    RenderStats stats;
-    for (auto _ : state) {
-        Pilot::Step();
-        stats = Rendering::Measure();
-    }
-    state.counters["drawCalls"] = stats.drawCalls;
+    bench::StepFrames(state);
     state.counters["soldiers"] = Soldiers();
     const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>();
     state.counters["texts"] = hud && hud->Raises() ? hud->Raises()->Count() : 0;
-    state.counters["residentMB"] = ResidentMegabytes();
 }
 
 BENCHMARK(BattleFrame)->Name("Battle/Frame")->Arg(1000)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -9,9 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
-#include "devtools/drive/live_client.h"
+#include "bench/signed_in.h"
 #include "devtools/drive/pilot.h"
 #include "engine/render/rendering.h"
 #include "game/items/windows/back_pack_window.h"
@@ -23,14 +22,8 @@ namespace r47 {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path MakeFolder() {
-    std::string pattern = fs::temp_directory_path() / "r47-bench-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        throw Error("cannot make the folder " + pattern);
-    }
-    return pattern;
-}
+using bench::KeepMappings;
+using bench::MakeFolder;
 
 double Seconds(const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; }
 
@@ -74,17 +67,6 @@ void StartToLogin(benchmark::State& state) {
     fs::remove_all(data);
 }
 
-// The process's resident memory, in megabytes.
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) {
-            return std::strtod(line.c_str() + 6, nullptr) / 1024;
-        }
-    }
-    return 0;
-}
-
 // The bundle files that the process holds open.
 int OpenBundles() {
     int count = 0;
@@ -95,15 +77,6 @@ int OpenBundles() {
         }
     }
     return count;
-}
-
-// What the process has mapped, with the resident part of each mapping, for finding where the
-// memory goes; `R47_BENCH_SMAPS` names the file.
-void KeepMappings() {
-    if (const char* file = std::getenv("R47_BENCH_SMAPS")) {
-        std::ifstream mappings("/proc/self/smaps");
-        std::ofstream(file) << mappings.rdbuf();
-    }
 }
 
 // The client signed in as the sample account and standing in its city, once for the process.
@@ -117,29 +90,12 @@ public:
     bool ok = false;
 
 private:
-    City() {
-        folder_ = MakeFolder();
-        setenv("XDG_DATA_HOME", (folder_ / "data-home").c_str(), 1);
-        Log::SetHandler([](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Error) {
-                Log::WriteToConsole(level, text);
-            }
-        });
-        ok = Guard("entering the city", [&] {
-            LiveClient::Start({.data = folder_});
-            Pilot::Type("LoginWindow/accountInput", "demo");
-            Pilot::Type("LoginWindow/pwdInput", "demo");
-            Pilot::Tap("LoginWindow/loginBtn");
-            Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-            Pilot::Tap("ServerWindow/startBtn");
-            Pilot::Expect("MainCityWindow/bagBtn");
-            Pilot::Wait(3);
-            // Drawn once, so that the graphics driver and the textures take their memory.
-            Rendering::Capture();
-        });
-    }
-
-    fs::path folder_;
+    City()
+        : ok(bench::EnterCity("entering the city", [] {
+              Pilot::Wait(3);
+              // Drawn once, so that the graphics driver and the textures take their memory.
+              Rendering::Capture();
+          })) {}
 };
 
 // A frame of the city with its main window: the frame's work, and the list of what it draws,
@@ -149,13 +105,7 @@ void CityFrame(benchmark::State& state) {
         state.SkipWithError("the city could not be entered");
         return;
     }
-    RenderStats stats;
-    for (auto _ : state) {
-        Pilot::Step();
-        stats = Rendering::Measure();
-    }
-    state.counters["drawCalls"] = stats.drawCalls;
-    state.counters["residentMB"] = ResidentMegabytes();
+    bench::StepFrames(state);
     state.counters["openBundles"] = OpenBundles();
     KeepMappings();
 }

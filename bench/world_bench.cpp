@@ -4,12 +4,8 @@
 // `--benchmark_filter=WorldMap/`.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
+#include "bench/signed_in.h"
 #include "catalog/ac_world_map.h"
-#include "devtools/drive/live_client.h"
 #include "devtools/drive/pilot.h"
 #include "devtools/drive/stage.h"
 #include "engine/assets/text_asset.h"
@@ -26,18 +22,6 @@
 namespace r47 {
 namespace {
 
-namespace fs = std::filesystem;
-
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) {
-            return std::strtod(line.c_str() + 6, nullptr) / 1024;
-        }
-    }
-    return 0;
-}
-
 // The sample lord on the world map, once for the process.
 class World {
 public:
@@ -49,31 +33,13 @@ public:
     bool ok = false;
 
 private:
-    World() {
-        std::string pattern = fs::temp_directory_path() / "r47-bench-XXXXXX";
-        folder_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
-        setenv("XDG_DATA_HOME", (folder_ / "data-home").c_str(), 1);
-        Log::SetHandler([](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Error) {
-                Log::WriteToConsole(level, text);
-            }
-        });
-        ok = Guard("entering the world map", [&] {
-            LiveClient::Start({.data = folder_});
-            Pilot::Type("LoginWindow/accountInput", "demo");
-            Pilot::Type("LoginWindow/pwdInput", "demo");
-            Pilot::Tap("LoginWindow/loginBtn");
-            Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-            Pilot::Tap("ServerWindow/startBtn");
-            Pilot::Expect("MainCityWindow/bagBtn");
-            Pilot::Tap("MainCityWindow/worldBtn");
-            Pilot::Expect("WorldMapUIWindow/position");
-            Pilot::Wait(2);
-            Rendering::Capture();
-        });
-    }
-
-    fs::path folder_;
+    World()
+        : ok(bench::EnterCity("entering the world map", [] {
+              Pilot::Tap("MainCityWindow/worldBtn");
+              Pilot::Expect("WorldMapUIWindow/position");
+              Pilot::Wait(2);
+              Rendering::Capture();
+          })) {}
 };
 
 // 50 marches that cross the view, of the lord and of others.
@@ -153,7 +119,7 @@ void Pan(benchmark::State& state) {
     state.counters["sprites"] = layer->QuadCount();
     state.counters["mapBatches"] = layer->BatchCount();
     Rendering::Capture();
-    state.counters["residentMB"] = ResidentMegabytes();
+    state.counters["residentMB"] = bench::ResidentMegabytes();
 }
 
 BENCHMARK(Enter)->Name("WorldMap/Enter")->Unit(benchmark::kMillisecond);
