@@ -32,6 +32,11 @@ TEST_F(Sliders, AChooserKeepsItsNumberInRange) {
     EXPECT_EQ(owner->told, List<int>{20});
     EXPECT_EQ(raised, List<int>{20});
     EXPECT_EQ(chooser->DefaultValue, 20);
+    // A range of one number, which moves the slider onto that number before it is set.
+    const auto single = Make<NumInputSlider>("<NumInputSlider/>");
+    single->Set(1, 1, owner, 1, 1);
+    EXPECT_EQ(single->NumInput->Text(), "1");
+    EXPECT_EQ(owner->told, (List<int>{20, 1}));
 
     for (const auto& [typed, shown] : List<std::pair<std::string, std::string>>{
              {"007", "7"}, {"30", "20"}, {"", "0"}, {"-4", "0"}}) {

@@ -164,7 +164,13 @@ void NumInputSlider::Set(int min, int max, Handle<Object> action, int delfultVal
     }
     Num.OnValueChanged.Clear();
     Num.OnValueChanged.Add(this, &NumInputSlider::KeepInRange);
-    Num.SetValue(delfultValue);
+    // The new range may have moved the slider, and so the number, to the value before it is set:
+    // the field and the owner are told all the same.
+    if (Num.Value() == delfultValue) {
+        KeepInRange(delfultValue, delfultValue);
+    } else {
+        Num.SetValue(delfultValue);
+    }
 }
 
 void NumInputSlider::KeepInRange(int /*before*/, int n) {

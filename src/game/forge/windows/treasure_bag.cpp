@@ -194,9 +194,14 @@ void TreasureBag::ShowRightDetail() {
             notice(Texts::TreasureBagTopGrade);
             return;
         }
-        // A material without a row, or fewer than one composition uses, offers nothing to do.
-        const int n = r && r->makeConsume > 0 ? material->ItemNumer() / r->makeConsume : 0;
-        if (!r || r->make == 0 || n < 1) {
+        // A material that composes into nothing goes no further; one held short of a composition
+        // offers nothing to do.
+        if (!r || r->make == 0 || r->makeConsume <= 0) {
+            notice(Texts::TreasureBagTopGrade);
+            return;
+        }
+        const int n = material->ItemNumer() / r->makeConsume;
+        if (n < 1) {
             notice(Texts::TreasureBagTooFew);
             return;
         }
