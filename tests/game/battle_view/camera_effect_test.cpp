@@ -1,3 +1,4 @@
+#include "core/components/bloom_bhv.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen_effects.h"
 #include "engine/render/shader_values.h"
@@ -10,7 +11,7 @@
 namespace r47::battle {
 namespace {
 
-// A battle camera of the packed settings, with a splash, a radial blur and one decoration.
+// A battle camera of the packed settings, with a splash, a radial blur, a bloom and one decoration.
 struct BattleCameraEffect : StageTest {
     BattleCameraEffect() {
         GameplayContext::SetBattleType(1);
@@ -19,11 +20,13 @@ struct BattleCameraEffect : StageTest {
         node->SetActive(false);
         node->AddComponent<Camera>();
         blur = node->AddComponent<RadialBlur>();
+        bloom = node->AddComponent<BloomBhv>();
         splash = Node::Create("splash", node);
         splash->SetActive(false);
         scenery = Node::Create("scenery");
         effect = node->AddComponent<GameplayCameraEffect>();
         effect->RadialBlurComponent = blur;
+        effect->BloomBhv = bloom;
         effect->SplashObject = splash;
         effect->CameraShakeNode = node;
         effect->EnvironmentObjects = {scenery, nullptr};
@@ -32,6 +35,7 @@ struct BattleCameraEffect : StageTest {
     ~BattleCameraEffect() override { ShaderGlobals().DisableKeyword("Distortion_Enable"); }
 
     Handle<RadialBlur> blur;
+    Handle<BloomBhv> bloom;
     Handle<Node> splash;
     Handle<Node> scenery;
     Handle<GameplayCameraEffect> effect;
@@ -49,18 +53,21 @@ TEST(BattleVisualSetting, TheGraphicLevelChoosesHighLowOrElseMiddle) {
     }
 }
 
-TEST_F(BattleCameraEffect, TheGraphicLevelSwitchesDecorationDistortionAndItsScreenCopy) {
+TEST_F(BattleCameraEffect, TheGraphicLevelSwitchesDecorationBloomDistortionAndItsScreenCopy) {
     ASSERT_TRUE(effect->CurrentVisualSetting());
     EXPECT_TRUE(scenery->ActiveSelf());
+    EXPECT_FALSE(bloom->Enabled());
     EXPECT_FALSE(effect->ScreenCopyOf());
     EXPECT_FALSE(ShaderGlobals().IsKeywordEnabled("Distortion_Enable"));
 
     GameSettingManager::GetInstance().SetGraphic(GraphicLevel::High);
     ASSERT_TRUE(effect->ScreenCopyOf());
+    EXPECT_TRUE(bloom->Enabled());
     EXPECT_TRUE(ShaderGlobals().IsKeywordEnabled("Distortion_Enable"));
     EXPECT_EQ(ShaderGlobals().GetTexture("_ScreenCopyTexture"), effect->ScreenCopyOf()->Texture());
 
     GameSettingManager::GetInstance().SetGraphic(GraphicLevel::Low);
+    EXPECT_FALSE(bloom->Enabled());
     EXPECT_FALSE(effect->ScreenCopyOf());
     EXPECT_FALSE(ShaderGlobals().GetTexture("_ScreenCopyTexture"));
     EXPECT_FALSE(ShaderGlobals().IsKeywordEnabled("Distortion_Enable"));
