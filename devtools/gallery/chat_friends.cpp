@@ -68,7 +68,12 @@ void FeedFriends() {
     };
     friends.OnSC_FriendChatInfo(
         Share(wire::SC_FriendChatInfo{
-            .chatData = {said(20601, Lord, 12,
+            .chatData = {said(20601, Lord, 95, "My lord, the granaries at Xinye are full."),
+                         said(Lord, 20601, 90, "Good. Keep the men fed and the gates shut."),
+                         said(20601, Lord, 41, "Cao Ren is drilling cavalry beyond the river."),
+                         said(Lord, 20601, 38, "How many?"),
+                         said(20601, Lord, 36, "Five thousand at least, perhaps more."),
+                         said(20601, Lord, 12,
                               "Scouts saw smoke at the ford this morning, and more riders "
                               "gathering on the northern bank than we have seen all winter. "
                               "Shall I ride ahead?")}}),

@@ -103,6 +103,7 @@ public:
         for (const Made& made : made_) {
             CheckBound(made);
         }
+        GiveLayoutElements();
         if (!mistakes_.IsEmpty()) {
             throw AssetError(Join("\n", mistakes_));
         }
@@ -172,6 +173,34 @@ private:
         }
         for (const std::string& name : owners) {
             made.owners.Insert(0, made.node->GetComponent(name));
+        }
+    }
+
+    // A group gives a LayoutElement to each child and to itself when it first lays them out. Given
+    // here, every copy of a part holds the same components whether it has been laid out or not, so
+    // that a pool's copies do not grow the first time each is shown.
+    void GiveLayoutElements() {
+        const TypeInfo* driver = TypeRegistry::Find("LayoutDriver");
+        const TypeInfo* group = TypeRegistry::Find("LayoutGroup");
+        if (!driver || !group || !TypeRegistry::Find("LayoutElement")) {
+            return;
+        }
+        const auto has = [](const Node& node, const TypeInfo& type) {
+            return node.Components().Exists([&](const Ref<Component>& component) {
+                const TypeInfo* own = TypeRegistry::Of(*component);
+                return own && own->IsA(type);
+            });
+        };
+        for (const Made& made : made_) {
+            Node& node = *made.node;
+            if (has(node, *driver)) {
+                GetOrAdd(node, "LayoutElement");
+            }
+            if (has(node, *group)) {
+                for (const Ref<Node>& child : node.Children()) {
+                    GetOrAdd(*child, "LayoutElement");
+                }
+            }
         }
     }
 

@@ -1,4 +1,5 @@
-// How a node takes part in the group it lies in. A group adds one to each child that has none.
+// How a node takes part in the group it lies in. A template gives one to each child of a group, and
+// a group adds one to each child that has none.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -1,3 +1,4 @@
+#include "engine/templates/template.h"
 #include "engine/widgets/grid_layout.h"
 #include "engine/widgets/linear_layout.h"
 #include "engine/widgets/size_fitter.h"
@@ -150,6 +151,22 @@ TEST_F(LayoutTest, ACloneStillKnowsWhichSizesWereGiven) {
     Rewrite(copy->Child(0), 10);
     Frames();
     EXPECT_EQ(copy->Size(), Vector2(40, 30));
+}
+
+// What a pool keeps: copies of a part, laid out only once each is shown.
+TEST_F(LayoutTest, ACopyOfAPartGainsNothingWhenFirstLaidOut) {
+    struct NoFiles : AssetSource {
+        Ref<Asset> FindAsset(std::string_view, const AssetType&) override { return nullptr; }
+    };
+    const Ref<NoFiles> files = New<NoFiles>();
+    constexpr const char* Row =
+        R"(<Node><HorizontalLayout gap="4"><Node size="40 40"/><Node size="60 40"/></HorizontalLayout></Node>)";
+    const Ref<Template> part = AssetDecoders::Decode({"Row.xml", Row, files})[0].As<Template>();
+    const Handle<Node> copy = part->Instantiate(root);
+    const int parts = Object::LiveCount();
+    Frames();
+    EXPECT_EQ(Place(copy->Child(0)->Child(1)).x, 44) << "laid out";
+    EXPECT_EQ(Object::LiveCount(), parts);
 }
 
 TEST_F(LayoutTest, CanBeForcedEvenWhileHiddenAndRestsWhenNothingChanges) {
