@@ -1,6 +1,7 @@
 // The lord's treasure materials window and the rows of his treasure list, against the sandbox:
 // what each shows for the bag and the treasure's state, and what it sends.
 #include "config/tables/equipment.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
@@ -45,6 +46,12 @@ struct TreasureWindows : GameTest {
         bag->ShowUI(grade);
         Pilot::Step();
         return bag;
+    }
+
+    static Ref<TreasureClientData> Treasure(int id, int grade) {
+        Push(wire::SC_PlayerTreasure{.treasure =
+                                         Share(wire::PlayerTreasure{.id = id, .grade = grade})});
+        return Treasures().treasureDic.GetOr(id);
     }
 
     static bool Operating(const Handle<TreasureBag>& bag) {
@@ -207,12 +214,6 @@ struct TreasureRows : TreasureWindows {
         }
         return shown;
     }
-
-    static Ref<TreasureClientData> Treasure(int id, int grade) {
-        Push(wire::SC_PlayerTreasure{.treasure =
-                                         Share(wire::PlayerTreasure{.id = id, .grade = grade})});
-        return Treasures().treasureDic.GetOr(id);
-    }
 };
 
 TEST_F(TreasureRows, TheButtonsAndStateFollowTheTreasuresState) {
@@ -296,6 +297,81 @@ TEST_F(TreasureRows, WearingAndTakingOffAskTheServerAndAdvancingOpensTheNextGrad
     const Handle<TreasureForging> forging = UIManager::Instance().FindWindow<TreasureForging>();
     ASSERT_TRUE(forging);
     EXPECT_EQ(forging->mGrade, 5);
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+// --- the treasure window's slots and list --------------------------------------------------------
+
+struct TreasureSlots : TreasureWindows {
+    static Handle<TreasureMain> Open() {
+        const Handle<TreasureMain> window = UIManager::Instance().OpenWindow<TreasureMain>();
+        window->ShowUI(0);
+        Pilot::Step();
+        return window;
+    }
+
+    static List<int> Listed(const Handle<TreasureMain>& window) {
+        return window->currentList.Select(
+            [](const Ref<TreasureClientData>& treasure) { return treasure->treasure.id; });
+    }
+};
+
+TEST_F(TreasureSlots, ALockedSlotSaysWhatItWaitsFor) {
+    const Handle<TEquipSelect> slot = Open()->ui.equipArray[2];
+    const Ref<PlayerTreasurePosDefine> row =
+        TabtoyLoaderExtension::ToPlayerTreasurePosDefine.Find(3);
+    ASSERT_TRUE(row);
+    const PlayerTreasurePosDefine kept = *row;
+    struct Case {
+        int lock, playerLv, hallLv, vipLv;
+        std::string tip;
+    };
+    // The lord is at level 22 and VIP 4; no palace is known here.
+    for (const Case& c : List<Case>{{1, 0, 0, 0, "This slot does not open."},
+                                    {0, 30, 15, 9, "Opens at lord level 30"},
+                                    {0, 1, 15, 9, "Opens at palace level 15"},
+                                    {0, 1, 0, 9, "Opens at VIP 9"},
+                                    {0, 1, 0, 0, "Opens soon"}}) {
+        row->lock = c.lock;
+        row->playerLv = c.playerLv;
+        row->hallLv = c.hallLv;
+        row->vipLv = c.vipLv;
+        slot->SetData(wire::PlayerTreasurePos{.pos = 3, .state = 0});
+        EXPECT_TRUE(slot->img_lock->ActiveSelf());
+        EXPECT_EQ(slot->text_tip->Text(), c.tip);
+    }
+    *row = kept;
+    // No record at all: never.
+    slot->SetData(std::nullopt);
+    EXPECT_EQ(slot->text_tip->Text(), "This slot does not open.");
+    // Open, and a treasure of the slot is owned and not worn: marked.
+    Treasure(3, 5);
+    slot->UIPos = 1;
+    slot->SetData(wire::PlayerTreasurePos{.pos = 1, .state = 1});
+    EXPECT_FALSE(slot->img_lock->ActiveSelf());
+    EXPECT_TRUE(slot->img_redpoint->ActiveSelf());
+}
+
+TEST_F(TreasureSlots, EachOrderPutsItsKindOfTreasureFirst) {
+    // Slot 1: the worn tally, and the mirror, not owned but with its shards held.
+    Give(Shard, 2);
+    const Handle<TreasureMain> window = Open();
+    ASSERT_EQ(Treasures().treasureDic.GetOr(3)->state(), 2);
+    EXPECT_EQ(Listed(window), (List<int>{1, 3}));
+    window->ui.toggle_create->SetOn(true);
+    EXPECT_EQ(Listed(window), (List<int>{3, 1}));
+    // Owned and wearable: first when wearable treasures go first.
+    Treasure(3, 5);
+    window->ui.toggle_create->SetOn(false);
+    window->ui.toggle_dress->SetOn(true);
+    EXPECT_EQ(Listed(window), (List<int>{3, 1}));
+    window->ui.toggle_dress->SetOn(false);
+    EXPECT_EQ(Listed(window), (List<int>{1, 3}));
 }
 
 }  // namespace
