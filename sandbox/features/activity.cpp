@@ -42,6 +42,7 @@ struct Activities {
             {.id = 222, .state = 4, .closeAfter = 6 * Day},
             {.id = 223, .state = 4, .closeAfter = 6 * Day},
             {.id = 62, .state = 4, .closeAfter = 7 * Day},
+            {.id = 303, .state = 4, .closeAfter = 7 * Day, .nextOpenAfter = Day},
             {.id = 2201, .state = 4, .closeAfter = 7 * Day},
             {.id = 2202, .state = 4, .closeAfter = 7 * Day},
             {.id = 2203, .state = 4, .closeAfter = 7 * Day},

@@ -24,6 +24,7 @@
 #include "game/city/hospital_manager.h"
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
+#include "game/fast_horse/fast_horse_manager.h"
 #include "game/forge/blacksmith_manager.h"
 #include "game/forge/treasure_manager.h"
 #include "game/guild/gang_manager.h"
@@ -103,8 +104,7 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(vantor): Make<VantorManager>,
         Make<LotteryManager>,
         // TODO(campaign): Make<ScenarioBattleManager>,
-        // TODO(activity): Make<FastHorseManager>,
-        Make<TreasureManager>, Make<RewardWeekManager>, Make<DiceManager>,
+        Make<FastHorseManager>, Make<TreasureManager>, Make<RewardWeekManager>, Make<DiceManager>,
         // TODO(activity): Make<SpringActiveManager>,
     };
 }

@@ -11,6 +11,7 @@
 #include "game/city/city_space.h"
 #include "game/city/tip_progress_behavior.h"
 #include "game/city/tip_ui.h"
+#include "game/fast_horse/windows/fast_horse_event_bind.h"
 #include "game/guild/gang_manager.h"
 #include "game/main_city/building_choose_window.h"
 #include "game/main_city/building_tips.h"
@@ -23,7 +24,8 @@ namespace r47 {
 R47_COMPONENT(MyCityUIInterface, Component,
               Fields(buildtextParent, buildeTextParent, spaceLockParent, spaceLockPoolTemplate,
                      buildingLockSpaceParent, buildingLockSpacePoolTemplate, buildeTextTemplate,
-                     tipUpGradingParent, tipUpGradingTemplate, tipButtonMenu));
+                     tipUpGradingParent, tipUpGradingTemplate, tipButtonMenu),
+              Optional(fastHorseEventObjs));
 
 namespace {
 

@@ -12,6 +12,7 @@ class BuildingChooseWindow;
 class BuildingLock;
 class CityBuildBase;
 class CitySpace;
+class FastHorseEventBind;
 class ITipProgressBehavior;
 class SceneObjectPool;
 class TipButtonMenu;
@@ -64,6 +65,8 @@ public:
     Handle<SceneObjectPool> buildingLockSpacePool;
     Dict<int, Handle<Node>> SpaceLockDic;
     Dict<int, Handle<Node>> BuildingLockSpaceDic;
+    // The fast horse race's event icons, one for each slot in slot order.
+    List<Handle<FastHorseEventBind>> fastHorseEventObjs;
     int selectedSpaceId = 0;
     // The choice window that ShowBuildingChoose opened, while it stands.
     Handle<BuildingChooseWindow> buildingChoose;

@@ -34,6 +34,7 @@
 #include "game/city/main_city_btn_unlock.h"
 #include "game/city/warning_tower_manager.h"
 #include "game/city/windows/auxiliary_tool_window.h"
+#include "game/fast_horse/fast_horse_manager.h"
 #include "game/guild/gang_manager.h"
 #include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/windows/hero2_window.h"
@@ -240,7 +241,9 @@ Ref<wire::PlayerData> MainCityWindow::playerData() const {
 void MainCityWindow::DoEnable() { Enable(); }
 
 Task<> MainCityWindow::Enable() {
-    // TODO(activity): show the pending fast-horse events on the city, FastHorseManager.
+    if (const Handle<FastHorseManager> horses = FindManager<FastHorseManager>()) {
+        horses->OnShowEventView();
+    }
     MainCityOpenQueue.Clear();
     if (const Handle<WarningTowerManager> tower = FindManager<WarningTowerManager>()) {
         Listen(tower->FirstWarningAction, &MainCityWindow::FirstWarning);

@@ -1,0 +1,79 @@
+#include "game/fast_horse/fast_horse_manager.h"
+
+#include "engine/scene/scenes.h"
+#include "game/city/my_city_ui_interface.h"
+#include "game/fast_horse/windows/fast_horse_event_bind.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+
+namespace r47 {
+
+namespace {
+
+constexpr std::string_view CitySceneName = "MyCity";
+
+bool CityIsShown() {
+    const Handle<Scene> scene = Scenes::Active();
+    return scene && scene->name == CitySceneName && MyCityUIInterface::Instance();
+}
+
+}  // namespace
+
+void FastHorseManager::AddListener(MessageDispatcher& dispatcher) {
+    dispatcher.onSC_FastHorseThumbInfo.Add(this, &FastHorseManager::OnSC_FastHorseThumbInfo);
+    dispatcher.onSC_FastHorseEvent.Add(this, &FastHorseManager::OnSC_FastHorseEvent);
+}
+
+void FastHorseManager::OnSC_FastHorseThumbInfo(const Ref<wire::SC_FastHorseThumbInfo>& message) {
+    thumbInfo = message;
+    onSC_FastHorseThumbInfoChange.Invoke();
+}
+
+void FastHorseManager::OnSC_FastHorseEvent(const Ref<wire::SC_FastHorseEvent>& message) {
+    List<std::int64_t> slots;
+    for (int i = 0; i < SlotCount; ++i) {
+        slots.Add(-1);
+    }
+    // A slot that the city does not have is left out; a later entry for a slot wins.
+    for (const Ref<wire::KeyVue>& entry : message->eventIds) {
+        if (entry->vue >= 0 && entry->vue < SlotCount) {
+            slots[entry->vue] = entry->key;
+        }
+    }
+    inshowEvents = std::move(slots);
+    fastHorseEvent = message;
+    OnSC_FastHorseEventAction.Invoke();
+    OnShowEventView();
+}
+
+void FastHorseManager::OnShowEventView() {
+    if (!CityIsShown()) {
+        return;
+    }
+    const List<Handle<FastHorseEventBind>>& icons =
+        MyCityUIInterface::Instance()->fastHorseEventObjs;
+    for (const Handle<FastHorseEventBind>& icon : icons) {
+        if (icon) {
+            icon->Park();
+        }
+    }
+    if (inshowEvents.IsEmpty()) {
+        return;
+    }
+    for (int i = 0; i < icons.Count() && i < inshowEvents.Count(); ++i) {
+        if (icons[i]) {
+            icons[i]->Show(i, inshowEvents[i] > 0);
+        }
+    }
+}
+
+void FastHorseManager::TryAskData() {
+    const std::int64_t now = ServerConnector::GameSvrTime().ClientTime();
+    if (now - lastAskTime < AskInterval) {
+        return;
+    }
+    lastAskTime = now;
+    ServerConnector::SendToGameSvr(wire::CS_FastHorseEventRef{});
+}
+
+}  // namespace r47
