@@ -75,8 +75,14 @@ bool AgreesWith(const PropertyBlock* a, const PropertyBlock* b, const List<Prope
     });
 }
 
-bool CanInstance(const DrawItem& a, const DrawItem& b) {
-    return a.bones.empty() && b.bones.empty() && IsMirrored(a.transform) == IsMirrored(b.transform);
+// Copies of a skin each bring as many bones. A mirrored copy turns its faces round, which only a
+// pass that culls faces minds.
+bool CanInstance(const Entry& first, const Entry& next) {
+    const DrawItem& a = first.item;
+    const DrawItem& b = next.item;
+    return a.bones.size() == b.bones.size() &&
+           (IsMirrored(a.transform) == IsMirrored(b.transform) ||
+            a.material->shader()->passes[first.pass].cull == CullMode::Off);
 }
 
 bool CanJoin(const Entry& first, const Entry& next) {
@@ -84,7 +90,7 @@ bool CanJoin(const Entry& first, const Entry& next) {
     const DrawItem& b = next.item;
     if (a.material != b.material || a.texture != b.texture || a.mesh != b.mesh ||
         first.pass != next.pass || a.stencil != b.stencil || first.scissor != next.scissor ||
-        (a.mesh && !CanInstance(a, b))) {
+        (a.mesh && !CanInstance(first, next))) {
         return false;
     }
     if (!a.block && !b.block) {
@@ -152,6 +158,7 @@ struct RenderQueue::State {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<DrawInstance> instances;
+    std::vector<std::span<const Matrix4>> bones;
     Dict<std::uintptr_t, std::uint32_t> looks;
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
@@ -203,16 +210,21 @@ void RenderQueue::State::AddBatch(std::span<const Ticket> run) {
                     .vertices = first.item.vertices,
                     .indices = first.item.indices};
     const std::size_t firstInstance = instances.size();
+    const std::size_t firstBones = bones.size();
     if (first.item.mesh || run.size() == 1) {
         for (const Ticket& ticket : run) {
             const DrawItem& item = entries[ticket.entry].item;
             instances.push_back({item.transform, item.InstancedValues()});
+            if (!item.bones.empty()) {
+                bones.push_back(item.bones);
+            }
         }
     } else {
         Merge(run, batch);
         instances.push_back({Matrix4(1), first.item.InstancedValues()});
     }
     batch.instances = std::span(instances).subspan(firstInstance);
+    batch.bones = std::span(bones).subspan(firstBones);
     batches.push_back(batch);
 }
 
@@ -335,6 +347,7 @@ std::span<const DrawBatch> RenderQueue::Finish() {
     restart(state.vertices, state.vertexCount);
     restart(state.indices, state.indexCount);
     restart(state.instances, state.entries.size());
+    restart(state.bones, state.entries.size());
     state.batches.clear();
 
     for (std::span<const Ticket> rest = state.tickets; !rest.empty();) {

@@ -59,7 +59,8 @@ struct DrawItem {
 
     // Either a mesh, whose copies under one material become one instanced call...
     const Mesh* mesh = nullptr;
-    // ...skinned, with any shader, if there are bones (from bind pose to the item's space)...
+    // ...skinned, with any shader, if there are bones (from bind pose to the item's space), each
+    // copy by its own...
     std::span<const Matrix4> bones;
     // ...or loose triangles. Without indices the vertices are quads: 0 1 2, 2 3 0.
     std::span<const Vertex> vertices;
@@ -98,6 +99,8 @@ struct DrawBatch {
     std::span<const Vertex> vertices;
     std::span<const std::uint32_t> indices;
     std::span<const DrawInstance> instances;
+    // Of a skinned mesh, the bones of each instance.
+    std::span<const std::span<const Matrix4>> bones;
 };
 
 // Whether a transform turns triangles inside out.

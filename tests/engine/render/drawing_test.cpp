@@ -211,13 +211,31 @@ TEST_F(Drawing, BakedFiguresAreOneCallYetEachHasItsOwnTime) {
     EXPECT_THAT(At(0, 1), Shows(Black));
 }
 
-TEST_F(Drawing, BonesMoveASkinnedMesh) {
-    const Matrix4 bones[] = {ComposeMatrix({3, 0, 0}, {}, Vector3(1))};
+TEST_F(Drawing, BonesMoveASkinnedMeshAndCopiesOfItShareACallEachWithItsOwn) {
+    const Matrix4 right[] = {ComposeMatrix({3, 0, 0}, {}, Vector3(1))};
+    const Matrix4 left[] = {ComposeMatrix({-3, 0, 0}, {}, Vector3(1))};
     const auto material = Tinted(Shaders::Unlit, Red);
-    Add<Items>()->items = {
-        {.mesh = Mesh::Quad().Get(), .bones = bones, .material = material.Get()}};
+    const auto skinned = [&](std::span<const Matrix4> bones) {
+        return DrawItem{.mesh = Mesh::Quad().Get(), .bones = bones, .material = material.Get()};
+    };
+    const auto items = Add<Items>();
+    items->items = {skinned(right)};
     EXPECT_THAT(At(3), Shows(Red));
     EXPECT_THAT(At(0), Shows(Black));
+
+    items->items.Add(skinned(left));
+    EXPECT_EQ(Rendering::Measure().drawCalls, 1);
+    EXPECT_THAT(At(3), Shows(Red));
+    EXPECT_THAT(At(-3), Shows(Red));
+    EXPECT_THAT(At(0), Shows(Black));
+
+    // A mirrored copy turns its faces round, which a pass that culls them cannot share.
+    const Matrix4 still[] = {Matrix4(1)};
+    DrawItem mirrored = skinned(still);
+    mirrored.transform = ComposeMatrix({}, {}, {-1, 1, 1});
+    items->items.Add(mirrored);
+    EXPECT_EQ(Rendering::Measure().drawCalls, 2);
+    EXPECT_THAT(At(0), Shows(Red));
 }
 
 TEST_F(Drawing, ShadowsFollowTheirKeywordsAndDoNotAddUp) {

@@ -94,13 +94,6 @@ void SetView(const GlProgram& program, const DrawView& view, Vector2 targetSize)
     glUniform1f(program.time, static_cast<float>(Time::Now()));
 }
 
-void SetBones(const GlProgram& program, std::span<const Matrix4> bones) {
-    if (!bones.empty()) {
-        glUniformMatrix4fv(program.bones, std::min<int>(bones.size(), Mesh::MaxBones), GL_FALSE,
-                           &bones.front()[0].x);
-    }
-}
-
 }  // namespace
 
 GlDevice& GlDevice::Get() {
@@ -138,9 +131,13 @@ void GlDevice::Draw(const DrawBatch& batch, const RenderTexture& target, const D
     }
     glUseProgram(program.id);
     SetView(program, view, target.Size());
-    SetBones(program, item.bones);
     // First, because bringing a texture up to date disturbs the state that follows.
-    SetProperties(program, item);
+    const int units = SetProperties(program, item);
+    if (program.bones >= 0) {
+        glActiveTexture(GL_TEXTURE0 + units);
+        store_.BindBones(batch.bones);
+        glUniform1i(program.bones, units);
+    }
 
     store_.BindForDrawing(target);
     SetPass(pass, IsMirrored(batch.instances.front().transform));
@@ -168,7 +165,7 @@ void GlDevice::Prepare(std::span<const DrawBatch> batches) {
     Texture::DecodeAll(fresh);
 }
 
-void GlDevice::SetProperties(const GlProgram& program, const DrawItem& item) {
+int GlDevice::SetProperties(const GlProgram& program, const DrawItem& item) {
     const List<Shader::Property>& properties = item.material->shader()->properties;
     int unit = 0;
     for (int i = 0; i < properties.Count(); ++i) {
@@ -189,6 +186,7 @@ void GlDevice::SetProperties(const GlProgram& program, const DrawItem& item) {
             glUniform4fv(location, 1, &value.numbers.x);
         }
     }
+    return unit;
 }
 
 Bitmap GlDevice::Read(const RenderTexture& target) {

@@ -32,7 +32,8 @@ public:
     void Sweep();
 
 private:
-    void SetProperties(const GlProgram& program, const DrawItem& item);
+    // Gives the number of texture units that it has taken.
+    int SetProperties(const GlProgram& program, const DrawItem& item);
 
     GlStore store_;
     GlPrograms programs_;

@@ -52,15 +52,21 @@ void Transform(inout Corner c, mat4 m) {
     c.normal *= sign(determinant(r));
 }
 #ifdef BONES
-uniform mat4 _Bones[BONES];
+// A row of each instance's bones, four texels a bone.
+uniform highp sampler2D _Bones;
+mat4 Bone(int bone) {
+    ivec2 at = ivec2(bone * 4, gl_InstanceID);
+    return mat4(texelFetch(_Bones, at, 0), texelFetch(_Bones, at + ivec2(1, 0), 0),
+                texelFetch(_Bones, at + ivec2(2, 0), 0), texelFetch(_Bones, at + ivec2(3, 0), 0));
+}
 #endif
 void main() {
     vValues = aValues;
     Corner c = Corner(aPosition, aNormal, aColor, aUv);
 #ifdef BONES
     ivec4 j = min(ivec4(aJoints), BONES - 1);
-    Transform(c, _Bones[j.x] * aWeights.x + _Bones[j.y] * aWeights.y +
-                 _Bones[j.z] * aWeights.z + _Bones[j.w] * aWeights.w);
+    Transform(c, Bone(j.x) * aWeights.x + Bone(j.y) * aWeights.y + Bone(j.z) * aWeights.z +
+                     Bone(j.w) * aWeights.w);
 #endif
     Deform(c);
     Transform(c, aModel);
@@ -94,7 +100,7 @@ std::uint32_t VariantOf(const DrawBatch& batch) {
     for (int i = 0; i < keywords.Count(); ++i) {
         variant |= item.material->UsesKeyword(keywords[i]) ? 1U << i : 0;
     }
-    variant |= item.mesh && !item.bones.empty() ? Skinned : 0;
+    variant |= item.mesh && !batch.bones.empty() ? Skinned : 0;
     variant |= item.stencil.op != Stencil::Op::Inside ? CutsMask : 0;
     return variant;
 }

@@ -13,6 +13,7 @@ struct GlProgram {
     int viewDirection = -1;
     int targetSize = -1;
     int time = -1;
+    // The texture of a skinned batch's bones.
     int bones = -1;
     // One for each of the shader's properties.
     List<int> properties;

@@ -209,6 +209,35 @@ int GlStore::BindGeometry(const DrawBatch& batch) {
     return static_cast<int>(indices.size());
 }
 
+void GlStore::BindBones(std::span<const std::span<const Matrix4>> bones) {
+    std::size_t width = 1;
+    for (const std::span<const Matrix4>& each : bones) {
+        width = std::max(width, std::min<std::size_t>(each.size(), Mesh::MaxBones));
+    }
+    boneRows_.assign(width * bones.size(), Matrix4(1));
+    for (std::size_t row = 0; row < bones.size(); ++row) {
+        std::ranges::copy(bones[row].first(std::min(bones[row].size(), width)),
+                          boneRows_.begin() + static_cast<std::ptrdiff_t>(row * width));
+    }
+    if (!bones_) {
+        glGenTextures(1, &bones_);
+    }
+    glBindTexture(GL_TEXTURE_2D, bones_);
+    const Vector2Int size(width * 4, std::max<std::size_t>(bones.size(), 1));
+    if (glm::any(glm::greaterThan(size, bonesSize_))) {
+        bonesSize_ = glm::max(bonesSize_,
+                              Vector2Int(Mesh::MaxBones * 4, std::bit_ceil(std::uint32_t(size.y))));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, bonesSize_.x, bonesSize_.y, 0, GL_RGBA, GL_FLOAT,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, static_cast<int>(bones.size()), GL_RGBA,
+                    GL_FLOAT, boneRows_.data());
+}
+
 void GlStore::Sweep() {
     SweepCopies(textures_, [](const TextureCopy& copy) {
         glDeleteFramebuffers(1, &copy.flat);

@@ -24,6 +24,9 @@ public:
 
     // Binds a batch's vertices, indices and instances, and gives the number of indices.
     int BindGeometry(const DrawBatch& batch);
+    // Binds to the active texture unit a texture of the bones of a skinned batch's instances: a row
+    // an instance, and four texels of floats a bone.
+    void BindBones(std::span<const std::span<const Matrix4>> bones);
 
     void Sweep();
 
@@ -62,6 +65,10 @@ private:
     MeshCopy loose_;
     unsigned instances_ = 0;
     std::vector<std::uint32_t> quadIndices_;
+    unsigned bones_ = 0;
+    Vector2Int bonesSize_;
+    // Refilled for each skinned batch.
+    std::vector<Matrix4> boneRows_;
 };
 
 }  // namespace r47
