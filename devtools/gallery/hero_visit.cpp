@@ -60,11 +60,13 @@ R47_GALLERY_IN(Started, TiggerHeroWindow_Ahead) {
     window->toggles().Last().second->OnClick();
 }
 
-// The first stage's ranking: the lord is sixth, with his reward still to claim.
+// The first stage's ranking, opened from the event window: the lord is sixth, with his reward still
+// to claim.
 R47_GALLERY_IN(Started, TiggerHeroRankWindow) {
-    Gallery::EnterCity();
-    UIManager::Instance().OpenWindow<TiggerHeroRankWindow>(PopUp)->Show(1, 1);
-    Pilot::Expect("TiggerHeroRankWindow/\"Lord of Xinye\"");
+    OpenVisit();
+    Pilot::Tap("TiggerHeroWindow/\"Liu Bei at the gate\"");
+    Pilot::Tap("TiggerHeroWindow/\"Finish ranking\"");
+    Pilot::Expect("TiggerHeroRankWindow/mine/\"Lord of Xinye\"");
 }
 
 }  // namespace r47

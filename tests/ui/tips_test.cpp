@@ -51,6 +51,20 @@ TEST_F(TipsTest, ItemTipsQueueTenAtMostAndAPauseDropsOnlyNewOnes) {
     EXPECT_TRUE(Select("\" 7\"").IsEmpty());
 }
 
+// The tips take turns on a ring of copies; one shown on a copy for the first time holds no more.
+TEST_F(TipsTest, ATipOnACopyNotUsedBeforeKeepsNothing) {
+    const auto showAndFade = [](const std::string& text) {
+        UIUtils::SimpleTips(text);
+        EXPECT_TRUE(Pilot::Expect(Format("\"{0}\"", text)));
+        Pilot::Wait(3);
+        EXPECT_TRUE(Select(Format("\"{0}\"", text)).IsEmpty());
+    };
+    showAndFade("The gate is shut.");
+    const int held = Object::LiveCount();
+    showAndFade("The gate is open.");
+    EXPECT_EQ(Object::LiveCount(), held);
+}
+
 TEST_F(TipsTest, TheMarqueeHurriesWhileManyWaitAndShowsAFirstOneNext) {
     EXPECT_FALSE(marquee->node()->ActiveSelf());
     // The first scrolls at once; twenty-one wait.

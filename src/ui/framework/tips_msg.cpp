@@ -20,6 +20,9 @@ constexpr float Overlap = 1.5F;
 R47_COMPONENT(TipsMsg, Component, Fields(msgItem));
 
 void TipsMsg::Awake() {
+    // Each copy fades by a group of its own, given here: added at its first tip, the ring would
+    // grow by one as each copy came round.
+    msgItem->GetOrAddComponent<CanvasGroup>();
     while (listTipsObj_.Count() < RingSize) {
         listTipsObj_.Add(Instantiate(msgItem, msgItem->Parent()));
     }
@@ -55,7 +58,7 @@ void TipsMsg::ShowNext() {
 void TipsMsg::InitTips(const Tips& tips) {
     curTipsIndex_ = (curTipsIndex_ + 1) % RingSize;
     const Handle<Node> item = listTipsObj_[curTipsIndex_];
-    const Handle<CanvasGroup> group = item->GetOrAddComponent<CanvasGroup>();
+    const Handle<CanvasGroup> group = item->GetComponent<CanvasGroup>();
     Tweens::Kill(item);
     item->SetActive(true);
     item->SetAsLastSibling();
