@@ -30,9 +30,11 @@ public:
 
     // The sample account, which owns a developed city.
     bool IsDemo() const { return userId == "demo"; }
+    // The sample lord of rank who is in no guild; beyond his lord he starts as a new account does.
+    bool IsWanderer() const { return userId == "wanderer"; }
 
     const std::string userId;
-    bool hasRole = IsDemo();
+    bool hasRole = IsDemo() || IsWanderer();
 
 private:
     Dict<std::type_index, Ref<Object>> states_;

@@ -58,6 +58,17 @@ wire::PlayerData BeginnerProfile(const std::string& userId) {
             .freeAvatar = 1};
 }
 
+// A lord of rank without a guild, whose city has stayed small.
+wire::PlayerData WandererProfile(const std::string& userId) {
+    wire::PlayerData profile = BeginnerProfile(userId);
+    profile.name = "Lord of Pingyuan";
+    profile.playerLevel = 12;
+    profile.experience = 800;
+    profile.avatar = "Role03";
+    profile.power = 64000;
+    return profile;
+}
+
 Dict<int, int> ByItemId(std::initializer_list<std::pair<wire::ItemResType, int>> amounts) {
     Dict<int, int> byId;
     for (const auto& [type, amount] : amounts) {
@@ -125,9 +136,11 @@ Lord::Lord(const Account& account) {
         foodUpkeep = 3200;
         capacity = 1500000;
     } else {
-        profile = BeginnerProfile(account.userId);
+        const bool wanderer = account.IsWanderer();
+        profile = wanderer ? WandererProfile(account.userId) : BeginnerProfile(account.userId);
         vip = {.loginDays = 1, .nextDayPoint = 20};
-        amounts_ = ByItemId({{Gold, 200}, {Copper, 10000}, {Food, 5000}, {Wood, 5000}});
+        amounts_ =
+            ByItemId({{Gold, wanderer ? 1200 : 200}, {Copper, 10000}, {Food, 5000}, {Wood, 5000}});
         production = ByItemId({{Food, 300}, {Wood, 300}});
         capacity = 20000;
     }

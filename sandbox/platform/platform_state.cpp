@@ -8,6 +8,9 @@ PlatformState::PlatformState() {
     const Ref<PlatformUser> demo = AddUser("demo", "demo");
     demo->userId = "demo";
     demo->isNew = false;
+    const Ref<PlatformUser> wanderer = AddUser("wanderer", "wanderer");
+    wanderer->userId = "wanderer";
+    wanderer->isNew = false;
     // The packs of the sample game's gold shop.
     store = {
         {101, {.price = 6}},  {102, {.price = 30}}, {103, {.price = 98}}, {201, {.price = 12}},
@@ -17,8 +20,8 @@ PlatformState::PlatformState() {
     notices = {
         "Welcome, my lord. The realm is divided, and its cities wait for one who can unite them. "
         "Raise your walls, gather your generals and march.",
-        "The account demo, with the password demo, rules a developed city. A guest or a new "
-        "account "
+        "The account demo, with the password demo, rules a developed city; the account wanderer, "
+        "with the password wanderer, is a lord of rank in no guild. A guest or a new account "
         "starts by creating a role.",
         Format("These servers run on your own machine, and forget everything when they stop. They "
                "send no text messages: the verification code is always {0}.",
