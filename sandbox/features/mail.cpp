@@ -92,19 +92,88 @@ wire::MailArmyInfo Army(const std::string& name, int hero, int soldier, int coun
             Share(wire::GroupInfo{.pos = 2, .heroId = 1004, .soldId = 201, .soldNum = count / 2})}};
 }
 
-// Mails with ids of their own, one after another.
+// A lord whose city was scouted.
+struct Scouted {
+    const char* name;
+    const char* head;
+    const char* guild;
+    int level;
+    int cityLevel;
+    int vipLevel;
+    int power;
+    // Food, wood, iron and stone.
+    int stores[4];
+    int cityValue;
+    int cityValueMax;
+    int x;
+    int y;
+    // The gap that the scouting had, which says how much the report tells.
+    int chaju;
+};
+
+wire::SpecialMailZhencha Scouting(const Scouted& lord, List<Ref<wire::MailArmyInfo>> armies,
+                                  List<Ref<wire::MailKejiInfo>> sciences) {
+    return {.tarName = lord.name,
+            .power = lord.power,
+            .head = lord.head,
+            .level = lord.level,
+            .cityLevel = lord.cityLevel,
+            .vipLevel = lord.vipLevel,
+            .gangName = lord.guild,
+            .food = lord.stores[0],
+            .wood = lord.stores[1],
+            .iron = lord.stores[2],
+            .stone = lord.stores[3],
+            .cityValue = lord.cityValue,
+            .cityValueMax = lord.cityValueMax,
+            .posx = lord.x,
+            .posy = lord.y,
+            .chaju = lord.chaju,
+            .armys = std::move(armies),
+            .kejis = std::move(sciences)};
+}
+
+// Mails with ids of their own, one after another, each unread until it is marked otherwise.
 struct MailList {
-    Ref<wire::MailInfo> Add(wire::MailInfo mail) {
-        mail.eid = nextId++;
-        return mails.Add(Share(std::move(mail)));
+    // What a lord, a guild or the court wrote, with the goods that it carries.
+    Ref<wire::MailInfo> AddLetter(wire::MailType type, std::string from, std::string title,
+                                  std::string content, std::int64_t time, std::string items = "") {
+        return Add({.from = std::move(from),
+                    .title = std::move(title),
+                    .content = std::move(content),
+                    .items = std::move(items),
+                    .time = time,
+                    .mailType = type});
     }
-    Ref<wire::MailInfo> AddReport(wire::MailInfo mail, const wire::SpecialMail& special) {
-        mail.special = Encode(special);
-        return Add(std::move(mail));
+
+    // A report of the server's, whose record of that kind rides in the mail's special part.
+    template <class T>
+    Ref<wire::MailInfo> AddReport(wire::MailType type, std::string title, std::int64_t time,
+                                  wire::SpecialMailType kind, Ref<T> wire::SpecialMail::* part,
+                                  T record) {
+        wire::SpecialMail special{.type = static_cast<int>(kind)};
+        special.*part = Share(std::move(record));
+        return Add({.title = std::move(title),
+                    .time = time,
+                    .mailType = type,
+                    .special = Encode(special)});
+    }
+
+    // A battle seen from the side of its first party.
+    Ref<wire::MailInfo> AddBattle(std::string title, std::int64_t time,
+                                  wire::FightMailInfo battle) {
+        return AddReport(Fight, std::move(title), time, FightMail,
+                         &wire::SpecialMail::fightMailInfo, std::move(battle));
     }
 
     List<Ref<wire::MailInfo>> mails;
     std::int64_t nextId = 5001;
+
+private:
+    Ref<wire::MailInfo> Add(wire::MailInfo mail) {
+        mail.eid = nextId++;
+        return mails.Add(Share(std::move(mail)));
+    }
 };
 
 }  // namespace
@@ -114,167 +183,130 @@ List<Ref<wire::MailInfo>> SampleMails(const std::string& me) {
     const std::int64_t now = NowMilliseconds();
     const auto ago = [now](int minutes) { return now - minutes * MinuteInMilliseconds; };
 
-    box.Add({.from = "Court of Han",
-             .title = "Supplies for the frontier",
-             .content = "The court sends grain and gold to hold the frontier. Claim them below.",
-             .items = "13#5000;10#50;2101#2",
-             .time = ago(40),
-             .mailType = System});
-    box.Add({.from = "Court of Han",
-             .title = "Season rewards, on hold",
-             .content = "These rewards are held until the season is settled.",
-             .items = "10#-100;13#2000",
-             .time = ago(300),
-             .mailType = System,
-             .state = 1});
-    box.Add({.from = "Court of Han",
-             .title = "Welcome, lord",
-             .content = "Read the lord's handbook at http://r47.example/handbook before you march.",
-             .time = ago(3000),
-             .mailType = System,
-             .state = 1,
-             .receive = 0});
-    box.Add(
-        {.from = "Sun Zhongmou",
-         .title = "An alliance on the river",
-         .content = "Lord, the river is wide and Cao's fleet is large. Shall we stand together?",
-         .time = ago(25),
-         .mailType = Message,
-         .showMail = 1});
-    box.Add({.from = "Ma Mengqi",
-             .title = "Horses from Xiliang",
-             .content = "Two hundred horses are on the road to you, with my thanks.",
-             .items = "14#3000",
-             .time = ago(700),
-             .mailType = Message,
-             .save = 1,
-             .state = 1});
-    box.Add({.from = "Guild",
-             .title = "The guild gathers at dawn",
-             .content = "All members gather at the guild castle at dawn.",
-             .time = ago(200),
-             .mailType = Group});
+    box.AddLetter(System, "Court of Han", "Supplies for the frontier",
+                  "The court sends grain and gold to hold the frontier. Claim them below.", ago(40),
+                  "13#5000;10#50;2101#2");
+    box.AddLetter(System, "Court of Han", "Season rewards, on hold",
+                  "These rewards are held until the season is settled.", ago(300),
+                  "10#-100;13#2000")
+        ->state = 1;
+    box.AddLetter(System, "Court of Han", "Welcome, lord",
+                  "Read the lord's handbook at http://r47.example/handbook before you march.",
+                  ago(3000))
+        ->state = 1;
+    box.AddLetter(Message, "Sun Zhongmou", "An alliance on the river",
+                  "Lord, the river is wide and Cao's fleet is large. Shall we stand together?",
+                  ago(25))
+        ->showMail = 1;
+    const Ref<wire::MailInfo> horses = box.AddLetter(
+        Message, "Ma Mengqi", "Horses from Xiliang",
+        "Two hundred horses are on the road to you, with my thanks.", ago(700), "14#3000");
+    horses->save = 1;
+    horses->state = 1;
+    box.AddLetter(Group, "Guild", "The guild gathers at dawn",
+                  "All members gather at the guild castle at dawn.", ago(200));
 
-    box.AddReport({.title = "Victory at the ford", .time = ago(12), .mailType = Fight},
-                  {.type = static_cast<int>(FightMail),
-                   .fightMailInfo = Share(Battle(me, "Cao Mengde", true, 132, 118, 11))});
-    box.AddReport({.title = "Defeat on the plain", .time = ago(180), .mailType = Fight, .state = 1},
-                  {.type = static_cast<int>(FightMail),
-                   .fightMailInfo = Share(Battle(me, "Lu Fengxian", false, -1, 140, 21))});
+    box.AddBattle("Victory at the ford", ago(12), Battle(me, "Cao Mengde", true, 132, 118, 11));
+    box.AddBattle("Defeat on the plain", ago(180), Battle(me, "Lu Fengxian", false, -1, 140, 21))
+        ->state = 1;
     wire::FightMailInfo wall = Battle(me, "Yuan Benchu", true, 126, 131, 31);
     wall.hurtP = 6;
     wall.wallValue = 1;
     wall.otherAllSold = 36;
-    box.AddReport({.title = "The walls of Yuan Benchu",
-                   .content = "The walls fell and the stores were opened.",
-                   .time = ago(400),
-                   .mailType = Fight,
-                   .state = 1},
-                  {.type = static_cast<int>(FightWall), .fightWALL = Share(wall)});
-    box.AddReport({.title = "Rally on Luoyang",
-                   .items = "10#120;13#8000",
-                   .time = ago(900),
-                   .mailType = Fight,
-                   .state = 1},
-                  {.type = static_cast<int>(Mass),
-                   .fightMass = Share(wire::MassFightMailInfo{
-                       .scType = 11002,
-                       .posx = 150,
-                       .posy = 96,
-                       .head = "Role02",
-                       .name = "Rally of Sun Zhongmou",
-                       .myArmyNum = 4,
-                       .otherArmyNum = 3,
-                       .allSold = 21000,
-                       .soldNum = 17800,
-                       .hurtSold = 2400,
-                       .dieSold = 800,
-                       .hurtP = 11,
-                       .otherAllSold = 19000,
-                       .otherDieSold = 9600,
-                       .win = true,
-                       .armyFightInfo = Engagements(me, "Luoyang Guard", 41)})});
-    box.AddReport({.title = "Convoy robbed", .time = ago(1300), .mailType = Fight, .state = 1},
-                  {.type = static_cast<int>(Escort),
-                   .escort = Share(wire::EscortMailInfo{
-                       .posX = 141,
-                       .posY = 103,
-                       .loseReward = {Share(wire::EscortRewardInfo{.id = 13, .num = 4000}),
-                                      Share(wire::EscortRewardInfo{.id = 16, .num = 1200})},
-                       .spriteId = 2001})});
+    const Ref<wire::MailInfo> walls = box.AddReport(Fight, "The walls of Yuan Benchu", ago(400),
+                                                    FightWall, &wire::SpecialMail::fightWALL, wall);
+    walls->content = "The walls fell and the stores were opened.";
+    walls->state = 1;
+    const Ref<wire::MailInfo> rally = box.AddReport(
+        Fight, "Rally on Luoyang", ago(900), Mass, &wire::SpecialMail::fightMass,
+        wire::MassFightMailInfo{.scType = 11002,
+                                .posx = 150,
+                                .posy = 96,
+                                .head = "Role02",
+                                .name = "Rally of Sun Zhongmou",
+                                .myArmyNum = 4,
+                                .otherArmyNum = 3,
+                                .allSold = 21000,
+                                .soldNum = 17800,
+                                .hurtSold = 2400,
+                                .dieSold = 800,
+                                .hurtP = 11,
+                                .otherAllSold = 19000,
+                                .otherDieSold = 9600,
+                                .win = true,
+                                .armyFightInfo = Engagements(me, "Luoyang Guard", 41)});
+    rally->items = "10#120;13#8000";
+    rally->state = 1;
+    box.AddReport(Fight, "Convoy robbed", ago(1300), Escort, &wire::SpecialMail::escort,
+                  wire::EscortMailInfo{
+                      .posX = 141,
+                      .posY = 103,
+                      .loseReward = {Share(wire::EscortRewardInfo{.id = 13, .num = 4000}),
+                                     Share(wire::EscortRewardInfo{.id = 16, .num = 1200})},
+                      .spriteId = 2001})
+        ->state = 1;
 
-    box.AddReport({.title = "Scouting Cao Mengde", .time = ago(60), .mailType = Report},
-                  {.type = static_cast<int>(Zhencha),
-                   .zhencha = Share(wire::SpecialMailZhencha{
-                       .tarName = "Cao Mengde",
-                       .power = 210500,
-                       .head = "Role02",
-                       .level = 24,
-                       .cityLevel = 17,
-                       .vipLevel = 6,
-                       .gangName = "Wei Vanguard",
-                       .food = 380000,
-                       .wood = 270000,
-                       .iron = 90000,
-                       .stone = 120000,
-                       .cityValue = 8200,
-                       .cityValueMax = 12000,
-                       .posx = 132,
-                       .posy = 118,
-                       .chaju = 16,
-                       .armys = {Share(Army("Cao Mengde", 1003, 101, 4200)),
-                                 Share(Army("Xiahou Dun", 1005, 102, 2600))},
-                       .kejis = {Share(wire::MailKejiInfo{.type = 1, .num = 34}),
-                                 Share(wire::MailKejiInfo{.type = 2, .num = 51})}})});
-    box.AddReport(
-        {.title = "Scouting Lu Fengxian", .time = ago(500), .mailType = Report, .state = 1},
-        {.type = static_cast<int>(Zhencha),
-         .zhencha = Share(
-             wire::SpecialMailZhencha{.tarName = "Lu Fengxian",
-                                      .power = 198000,
-                                      .head = "Role01",
-                                      .level = 23,
-                                      .cityLevel = 16,
-                                      .vipLevel = 3,
-                                      .gangName = "Luoyang Guard",
-                                      .food = 150000,
-                                      .wood = 120000,
-                                      .iron = 60000,
-                                      .stone = 30000,
-                                      .cityValue = 6000,
-                                      .cityValueMax = 9000,
-                                      .posx = 138,
-                                      .posy = 140,
-                                      .chaju = 3,
-                                      .armys = {Share(Army("Lu Fengxian", 1004, 201, 5200))}})});
-    box.AddReport({.title = "Scouting Xuchang", .time = ago(800), .mailType = Report, .state = 1},
-                  {.type = static_cast<int>(Zhenchacity),
-                   .zhenchaCity = Share(wire::SpecialMailZhCCity{
-                       .cityID = 2001,
-                       .x = 128,
-                       .y = 128,
-                       .holdname = "Wei Vanguard",
-                       .chaju = 9,
-                       .armys = {Share(Army("Garrison", 1005, 103, 8000))}})});
-    box.AddReport({.title = "Your city was scouted", .time = ago(110), .mailType = Report},
-                  {.type = static_cast<int>(BeiZhencha),
-                   .bezhencha = Share(wire::SpecialMailBeiZhencha{.tarName = "Cao Mengde",
-                                                                  .gangName = "Wei Vanguard",
-                                                                  .head = "Role02",
-                                                                  .posx = 132,
-                                                                  .posy = 118,
-                                                                  .myName = me,
-                                                                  .myposx = 120,
-                                                                  .myposy = 120})});
-    box.AddReport(
-        {.title = "Gathering at the farmland", .time = ago(1000), .mailType = Report, .state = 1},
-        {.type = static_cast<int>(Gather),
-         .caiji = Share(wire::SpecialMailGather{.posx = 117,
-                                                .posy = 126,
-                                                .resId = 1,
-                                                .resType = 13,
-                                                .value = 24000,
-                                                .armyInfo = Share(Army(me, 1003, 101, 900))})});
+    box.AddReport(Report, "Scouting Cao Mengde", ago(60), Zhencha, &wire::SpecialMail::zhencha,
+                  Scouting({"Cao Mengde",
+                            "Role02",
+                            "Wei Vanguard",
+                            24,
+                            17,
+                            6,
+                            210500,
+                            {380000, 270000, 90000, 120000},
+                            8200,
+                            12000,
+                            132,
+                            118,
+                            16},
+                           {Share(Army("Cao Mengde", 1003, 101, 4200)),
+                            Share(Army("Xiahou Dun", 1005, 102, 2600))},
+                           {Share(wire::MailKejiInfo{.type = 1, .num = 34}),
+                            Share(wire::MailKejiInfo{.type = 2, .num = 51})}));
+    box.AddReport(Report, "Scouting Lu Fengxian", ago(500), Zhencha, &wire::SpecialMail::zhencha,
+                  Scouting({"Lu Fengxian",
+                            "Role01",
+                            "Luoyang Guard",
+                            23,
+                            16,
+                            3,
+                            198000,
+                            {150000, 120000, 60000, 30000},
+                            6000,
+                            9000,
+                            138,
+                            140,
+                            3},
+                           {Share(Army("Lu Fengxian", 1004, 201, 5200))}, {}))
+        ->state = 1;
+    box.AddReport(Report, "Scouting Xuchang", ago(800), Zhenchacity,
+                  &wire::SpecialMail::zhenchaCity,
+                  wire::SpecialMailZhCCity{.cityID = 2001,
+                                           .x = 128,
+                                           .y = 128,
+                                           .holdname = "Wei Vanguard",
+                                           .chaju = 9,
+                                           .armys = {Share(Army("Garrison", 1005, 103, 8000))}})
+        ->state = 1;
+    box.AddReport(Report, "Your city was scouted", ago(110), BeiZhencha,
+                  &wire::SpecialMail::bezhencha,
+                  wire::SpecialMailBeiZhencha{.tarName = "Cao Mengde",
+                                              .gangName = "Wei Vanguard",
+                                              .head = "Role02",
+                                              .posx = 132,
+                                              .posy = 118,
+                                              .myName = me,
+                                              .myposx = 120,
+                                              .myposy = 120});
+    box.AddReport(Report, "Gathering at the farmland", ago(1000), Gather, &wire::SpecialMail::caiji,
+                  wire::SpecialMailGather{.posx = 117,
+                                          .posy = 126,
+                                          .resId = 1,
+                                          .resType = 13,
+                                          .value = 24000,
+                                          .armyInfo = Share(Army(me, 1003, 101, 900))})
+        ->state = 1;
 
     return box.mails;
 }
@@ -331,23 +363,18 @@ R47_SANDBOX_ON_ENTER(61) {
     }
     session.After(LetterDelay, Unowned([](Session& later) {
                       Mailbox& box = later.State<Mailbox>();
-                      const Ref<wire::MailInfo> letter =
-                          box.Add({.from = "Zhou Gongjin",
-                                   .title = "Fire on the river",
-                                   .content = "The wind turns east tonight. Be ready.",
-                                   .time = NowMilliseconds(),
-                                   .mailType = Message,
-                                   .showMail = 1});
+                      const Ref<wire::MailInfo> letter = box.AddLetter(
+                          Message, "Zhou Gongjin", "Fire on the river",
+                          "The wind turns east tonight. Be ready.", NowMilliseconds());
+                      letter->showMail = 1;
                       later.Push(wire::SC_MailAdd{.mails = {letter}});
                   }));
     session.After(
         ReportDelay, Unowned([](Session& later) {
             Mailbox& box = later.State<Mailbox>();
-            const Ref<wire::MailInfo> report = box.AddReport(
-                {.title = "Ambush at Changban", .time = NowMilliseconds(), .mailType = Fight},
-                {.type = static_cast<int>(FightMail),
-                 .fightMailInfo = Share(
-                     Battle(later.State<Lord>().profile.name, "Cao Mengde", false, 124, 109, 51))});
+            const Ref<wire::MailInfo> report = box.AddBattle(
+                "Ambush at Changban", NowMilliseconds(),
+                Battle(later.State<Lord>().profile.name, "Cao Mengde", false, 124, 109, 51));
             later.Push(wire::SC_MailAdd{.mails = {report}});
         }));
 }
