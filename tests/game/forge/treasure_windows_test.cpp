@@ -67,6 +67,7 @@ TEST_F(TreasureWindows, AGradeWithoutMaterialsSaysSoForTheChosenMode) {
         EXPECT_TRUE(bag->ui.obj_listEmpty->ActiveSelf());
         EXPECT_FALSE(bag->Selected());
         EXPECT_FALSE(bag->ui.obj_RBSelect->ActiveSelf());
+        EXPECT_FALSE(bag->ui.obj_RBLine->ActiveSelf());
         EXPECT_FALSE(Operating(bag));
         EXPECT_EQ(bag->ui.text_notic->Text(), notice) << compose;
         bag->FinishWindow();
@@ -372,6 +373,34 @@ TEST_F(TreasureSlots, EachOrderPutsItsKindOfTreasureFirst) {
     EXPECT_EQ(Listed(window), (List<int>{3, 1}));
     window->ui.toggle_dress->SetOn(false);
     EXPECT_EQ(Listed(window), (List<int>{1, 3}));
+}
+
+TEST_F(TreasureSlots, TheFilterHoldsOneKindAtMostAndClosingLetsAllBack) {
+    const Handle<TreasureMain> window = Open();
+    window->OnClick_Shaixuan();
+    const Handle<TM_ShaixuanPanel> filter = window->ui.panel_shaixuan;
+    ASSERT_TRUE(filter->node()->ActiveSelf());
+    EXPECT_EQ(filter->currentList, (List<int>{1, 2}));
+    const auto option = [&](int kind) {
+        return filter->node()->GetComponentsInChildren<TM_SPItem>().Find(
+            [&](const Handle<TM_SPItem>& cell) { return cell->addid == kind; });
+    };
+    ASSERT_TRUE(option(1) && option(2));
+    EXPECT_EQ(option(2)->text_label->Text(), "Defence of the city ");
+    // The tally and the mirror of slot 1 add attack only.
+    option(2)->toggle->SetOn(true);
+    EXPECT_TRUE(Listed(window).IsEmpty());
+    option(1)->toggle->SetOn(true);
+    EXPECT_EQ(filter->templist, List<int>{1});
+    EXPECT_FALSE(option(2)->toggle->IsOn());
+    EXPECT_EQ(Listed(window).Count(), 2);
+    option(1)->toggle->SetOn(false);
+    EXPECT_TRUE(filter->templist.IsEmpty());
+    option(2)->toggle->SetOn(true);
+    filter->OnClick_Close();
+    EXPECT_FALSE(filter->node()->ActiveSelf());
+    EXPECT_TRUE(window->buffTypeList.IsEmpty());
+    EXPECT_EQ(Listed(window).Count(), 2);
 }
 
 }  // namespace

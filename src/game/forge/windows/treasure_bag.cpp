@@ -24,9 +24,9 @@ R47_COMPONENT(TB_Item, Component, Fields(img_select, img_back, img_icon, text_nu
 R47_RECORD(TreasureBag::TBItemInfo, Fields(obj_, img_back, img_icon, text_tip));
 R47_RECORD(TreasureBag::UI,
            Fields(gradeMono, itemMod, toggle_hecheng, toggle_fenjie, img_iconback, img_icon,
-                  text_name, text_desc, obj_RBSelect, obj_RightBottom, obj_empty, text_notic,
-                  tbi_current, tbi_next, img_arrow, text_sliderTip, slier, text_odds, text_RBtip,
-                  btn_hecheng, btn_fenjie, obj_listEmpty));
+                  text_name, text_desc, obj_RBSelect, obj_RBLine, obj_RightBottom, obj_empty,
+                  text_notic, tbi_current, tbi_next, img_arrow, text_sliderTip, slier, text_odds,
+                  text_RBtip, btn_hecheng, btn_fenjie, obj_listEmpty));
 R47_COMPONENT(TreasureBag, WindowBase, Fields(ui), Methods(OnClick_Hecheng, OnClick_Fenjie));
 
 namespace {
@@ -177,12 +177,14 @@ void TreasureBag::ShowRightDetail() {
     };
     if (!item_select) {
         ui.obj_RBSelect->SetActive(false);
+        ui.obj_RBLine->SetActive(false);
         notice(Composing() ? Texts::TreasureBagNothingToCompose : Texts::TreasureBagNothingToBreak);
         return;
     }
     const Ref<ItemBase> material = item_select->data;
     const Ref<ItemDefine> row = material->ItemDefine();
     ui.obj_RBSelect->SetActive(true);
+    ui.obj_RBLine->SetActive(true);
     ui.img_iconback->SetSprite(UIUtils::GetItemIconBgByQuatity(mGrade, ItemIconType::Item));
     ui.img_icon->SetSprite(AC_UI::GetAssetFromUI<Sprite>(row->iconName));
     ui.text_name->SetText(LanguageManager::ToLanguage(row->nameId));

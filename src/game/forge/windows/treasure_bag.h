@@ -58,6 +58,7 @@ public:
         Handle<Label> text_name;
         Handle<Label> text_desc;
         Handle<Node> obj_RBSelect;
+        Handle<Node> obj_RBLine;
         Handle<Node> obj_RightBottom;
         Handle<Node> obj_empty;
         Handle<Label> text_notic;
