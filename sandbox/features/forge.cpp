@@ -27,6 +27,7 @@ using wire::SC_ItemAddUpdate;
 constexpr int Unknown = 2;
 constexpr int Short = 3;
 constexpr int AtTop = 4;
+constexpr int AboveWearer = 5;
 
 // What the sample account's heroes wear, and the gear and materials in its bag.
 struct Worn {
@@ -296,6 +297,12 @@ R47_SANDBOX_ANSWER(CS_EquipUpLv) {
     const Ref<EquipUpDefine> next = LevelRow(row, record->equip->level + 1);
     if (!now || !next) {
         session.ReplyState(AtTop);
+        return;
+    }
+    // A worn piece rises no higher than its wearer.
+    if (const Ref<wire::HeroInfoOne> wearer = session.State<Heroes>().Find(record->heroId);
+        wearer && next->lv > wearer->level) {
+        session.ReplyState(AboveWearer);
         return;
     }
     if (!Spend(session, ParseExcelStringTool::GetIntVec2(now->consume))) {

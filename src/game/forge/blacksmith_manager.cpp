@@ -1,6 +1,7 @@
 #include "game/forge/blacksmith_manager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "app/language_manager.h"
 #include "config/parse_excel_string_tool.h"
@@ -272,9 +273,9 @@ int GetHoleRateByHoleIndex(int pos) {
 }
 
 int GetHoleMiniGrade() {
-    const List<Ref<EquipGemDefine>>& rows = TabtoyLoader::Config().EquipGem;
-    int least = rows.IsEmpty() ? 0 : rows.First()->quality;
-    for (const Ref<EquipGemDefine>& row : rows) {
+    // Without socket rows no grade is offered.
+    int least = std::numeric_limits<int>::max();
+    for (const Ref<EquipGemDefine>& row : TabtoyLoader::Config().EquipGem) {
         least = std::min(least, row->quality);
     }
     return least;

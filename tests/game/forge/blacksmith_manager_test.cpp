@@ -106,6 +106,13 @@ TEST_F(Blacksmith, GemDataGivesPositionsAndAttributes) {
     EXPECT_FALSE(gem("3,x#1:2"));
     EXPECT_FALSE(BlackSmithManager::GetAttrNameAndNumberOfGem(gem("3#")));
     EXPECT_EQ(BlackSmithManager::GetAttrNameAndNumberOfGem(gem("1#6:40"))->second, 40);
+    // The least quality of the socket rows; without rows, none.
+    EXPECT_EQ(EquipTables::GetHoleMiniGrade(), 1);
+    List<Ref<EquipGemDefine>>& rows = TabtoyLoader::Config().EquipGem;
+    const List<Ref<EquipGemDefine>> kept = rows;
+    rows.Clear();
+    EXPECT_EQ(EquipTables::GetHoleMiniGrade(), std::numeric_limits<int>::max());
+    rows = kept;
 }
 
 TEST_F(Blacksmith, WaitingIsPricedUpToAWholeGold) {
