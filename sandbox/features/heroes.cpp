@@ -7,6 +7,7 @@
 #include "sandbox/features/goods.h"
 #include "sandbox/features/items.h"
 #include "sandbox/features/player.h"
+#include "sandbox/features/spring.h"
 
 namespace r47::sandbox {
 namespace {
@@ -238,6 +239,8 @@ namespace {
 constexpr int RollAccepted = 2;
 constexpr int RollRefused = 0;
 constexpr int FreeRollCooldown = 8 * 3600;
+// The spring festival's limited recruitment, whose visits the festival counts.
+constexpr int LimitedRollType = 3;
 
 // What the server keeps of each roll type.
 struct Rolls {
@@ -333,6 +336,9 @@ R47_SANDBOX_ANSWER(CS_RollCard) {
             session.Push(wire::SC_RollCard{.result = RollRefused});
             return;
         }
+    }
+    if (row->type == LimitedRollType) {
+        CountSpringVisits(session, count);
     }
     const List<int> pool = PoolOf(row);
     List<Ref<wire::RollReward>> rewards;

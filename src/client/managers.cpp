@@ -48,6 +48,7 @@
 #include "game/shop/reward_list_managers.h"
 #include "game/shop/rmb_shop_manager.h"
 #include "game/shop/zero_pack_manager.h"
+#include "game/spring/spring_active_manager.h"
 #include "game/tutorial/guide_manager.h"
 #include "game/world/contest/city_bet_manager.h"
 #include "game/world/county/county_manager.h"
@@ -105,7 +106,7 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<LotteryManager>,
         // TODO(campaign): Make<ScenarioBattleManager>,
         Make<FastHorseManager>, Make<TreasureManager>, Make<RewardWeekManager>, Make<DiceManager>,
-        // TODO(activity): Make<SpringActiveManager>,
+        Make<SpringActiveManager>,  // The last that the document makes.
     };
 }
 

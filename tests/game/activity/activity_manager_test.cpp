@@ -143,9 +143,9 @@ TEST_F(ActivityList, APackOfferedAgainKeepsItsPlace) {
     EXPECT_EQ(heard, 2);
 }
 
-TEST_F(ActivityList, TheSampleWeekRunsFiveCentreEntries) {
+TEST_F(ActivityList, TheSampleWeekRunsSixCentreEntries) {
     ASSERT_TRUE(Pilot::Await(Activities().RequestActivityList()));
-    EXPECT_EQ(Activities().GetAmazingActivity().Count(), 5);
+    EXPECT_EQ(Activities().GetAmazingActivity().Count(), 6);
     EXPECT_TRUE(UIUtils::CheckActivityIsOpen(1101));
     EXPECT_EQ(Sent<wire::CS_ActivityList>().Count(), 1);
 }
