@@ -211,6 +211,50 @@ TEST_F(Drawing, BakedFiguresAreOneCallYetEachHasItsOwnTime) {
     EXPECT_THAT(At(0, 1), Shows(Black));
 }
 
+TEST_F(Drawing, AGreatCrowdIsOneCallAndEachOfItsFiguresStandsInItsPlace) {
+    // 400 triangles a figure, 40,000 in all: Mesa's rasterizer gets them in parts.
+    const auto layers = New<Mesh>();
+    for (int layer = 0; layer < 200; ++layer) {
+        layers->Append(*Mesh::Quad(), Matrix4(1));
+    }
+    const auto material = Tinted(Shaders::Unlit, Red);
+    List<Handle<MeshRenderer>> figures;
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            figures.Add(Add<MeshRenderer>({column - 4.5F, row - 4.5F, 0}, 0.5F));
+            figures.Last()->mesh = layers;
+            figures.Last()->SetSharedMaterial(material);
+        }
+    }
+    const auto expectEveryPlace = [] {
+        EXPECT_EQ(Rendering::Measure().drawCalls, 1);
+        const Bitmap picture = Rendering::Capture();
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column < 10; ++column) {
+                EXPECT_THAT(picture.At(column * 10 + 5, row * 10 + 5), Shows(Red)) << column << row;
+                EXPECT_THAT(picture.At(column * 10, row * 10), Shows(Black)) << column << row;
+            }
+        }
+    };
+    expectEveryPlace();
+
+    // Skinned copies find their bones by their number in the call, which is therefore kept whole.
+    for (const Handle<MeshRenderer>& figure : figures) {
+        figure->node()->SetActive(false);
+    }
+    std::vector<Matrix4> bones;
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            bones.push_back(ComposeMatrix({column - 4.5F, row - 4.5F, 0}, {}, Vector3(0.5F)));
+        }
+    }
+    const auto items = Add<Items>();
+    for (const Matrix4& bone : bones) {
+        items->items.Add({.mesh = layers.Get(), .bones = {&bone, 1}, .material = material.Get()});
+    }
+    expectEveryPlace();
+}
+
 TEST_F(Drawing, BonesMoveASkinnedMeshAndCopiesOfItShareACallEachWithItsOwn) {
     const Matrix4 right[] = {ComposeMatrix({3, 0, 0}, {}, Vector3(1))};
     const Matrix4 left[] = {ComposeMatrix({-3, 0, 0}, {}, Vector3(1))};

@@ -24,6 +24,9 @@ const Texture& SampledTexture(const DrawItem& item, int property) {
 constexpr GLuint MaskBits = 0x7F;
 constexpr GLuint OnceBit = 0x80;
 
+// Some 3 MB of the rasterizer's for each part of a frame, and two parts at a time.
+constexpr int SoftwareTrianglesInFlight = 16384;
+
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
 std::string DriverText(GLenum name) {
@@ -108,6 +111,9 @@ GlDevice::GlDevice() {
         .version = DriverText(GL_VERSION),
         .shaderLevel = DriverNumber(GL_MAJOR_VERSION) * 10 + DriverNumber(GL_MINOR_VERSION),
         .maxTextureSize = DriverNumber(GL_MAX_TEXTURE_SIZE)};
+    if (Contains(GraphicsDevice::Current().name, "llvmpipe")) {
+        trianglesInFlight_ = SoftwareTrianglesInFlight;
+    }
 }
 
 void GlDevice::Clear(const RenderTexture& target, std::optional<Color> color) {
@@ -143,9 +149,44 @@ void GlDevice::Draw(const DrawBatch& batch, const RenderTexture& target, const D
     SetPass(pass, IsMirrored(batch.instances.front().transform));
     SetStencil(item.stencil, pass.once);
     SetScissor(batch.scissor, target.Size());
-    const int indexCount = store_.BindGeometry(batch);
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch.instances.size()));
+    DrawInstances(store_.BindGeometry(batch), batch.instances, batch.bones.empty());
+}
+
+void GlDevice::DrawInstances(int indexCount, std::span<const DrawInstance> instances,
+                             bool divisible) {
+    const auto draw = [&](std::span<const DrawInstance> some) {
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(some.size()));
+    };
+    if (trianglesInFlight_ <= 0) {
+        return draw(instances);
+    }
+    const int perInstance = std::max(indexCount / 3, 1);
+    const std::size_t most =
+        divisible ? std::max(trianglesInFlight_ / perInstance, 1) : instances.size();
+    for (std::size_t first = 0; first < instances.size(); first += most) {
+        const std::span<const DrawInstance> some =
+            instances.subspan(first, std::min(most, instances.size() - first));
+        if (first > 0) {
+            store_.FillInstances(some);
+        }
+        draw(some);
+        pendingTriangles_ += static_cast<int>(some.size()) * perInstance;
+        if (pendingTriangles_ >= trianglesInFlight_) {
+            WaitForEarlierTriangles();
+        }
+    }
+}
+
+void GlDevice::WaitForEarlierTriangles() {
+    // The fence sends the part just given, which is drawn while the next is gathered.
+    if (drawn_) {
+        glClientWaitSync(static_cast<GLsync>(drawn_), GL_SYNC_FLUSH_COMMANDS_BIT,
+                         GL_TIMEOUT_IGNORED);
+        glDeleteSync(static_cast<GLsync>(drawn_));
+    }
+    drawn_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    pendingTriangles_ = 0;
 }
 
 void GlDevice::Prepare(std::span<const DrawBatch> batches) {

@@ -34,6 +34,19 @@ public:
 private:
     // Gives the number of texture units that it has taken.
     int SetProperties(const GlProgram& program, const DrawItem& item);
+    // Those of a skinned batch, whose bones are found by the number of the instance, are not
+    // `divisible`.
+    void DrawInstances(int indexCount, std::span<const DrawInstance> instances, bool divisible);
+    void WaitForEarlierTriangles();
+
+    // Mesa's software rasterizer keeps what it was given of a scene until it draws another, and
+    // begins a new scene whenever the last is still being drawn, so that a frame of two million
+    // triangles left it holding some 200 MB. With it, the triangles sent go in parts of at most
+    // this many, and a part waits for the one before it to be drawn; 0 for other drivers.
+    int trianglesInFlight_ = 0;
+    int pendingTriangles_ = 0;
+    // The fence after the last part.
+    void* drawn_ = nullptr;
 
     GlStore store_;
     GlPrograms programs_;

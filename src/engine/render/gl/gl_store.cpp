@@ -191,7 +191,7 @@ void GlStore::BindForReading(const RenderTexture& target) {
 }
 
 int GlStore::BindGeometry(const DrawBatch& batch) {
-    Fill(GL_ARRAY_BUFFER, instances_, batch.instances, GL_STREAM_DRAW);
+    FillInstances(batch.instances);
     if (const Mesh* mesh = batch.item->mesh) {
         BindMesh(*mesh);
         return static_cast<int>(mesh->Indices().size());
@@ -236,6 +236,10 @@ void GlStore::BindBones(std::span<const std::span<const Matrix4>> bones) {
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, static_cast<int>(bones.size()), GL_RGBA,
                     GL_FLOAT, boneRows_.data());
+}
+
+void GlStore::FillInstances(std::span<const DrawInstance> instances) {
+    Fill(GL_ARRAY_BUFFER, instances_, instances, GL_STREAM_DRAW);
 }
 
 void GlStore::Sweep() {

@@ -27,6 +27,8 @@ public:
     // Binds to the active texture unit a texture of the bones of a skinned batch's instances: a row
     // an instance, and four texels of floats a bone.
     void BindBones(std::span<const std::span<const Matrix4>> bones);
+    // Puts these in place of the bound batch's instances.
+    void FillInstances(std::span<const DrawInstance> instances);
 
     void Sweep();
 
