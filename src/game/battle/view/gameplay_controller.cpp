@@ -515,6 +515,12 @@ void GameplayController::InitScene() {
             CameraEffect->Splash();
         }
     });
+    // A defeated formation's notice, over its hero, in the stack of its side.
+    GameplayContext::Hooks().OnKillAnnounced.Add(this, [](GameEntity& hero, std::string text) {
+        if (const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>()) {
+            hud->RaiseLoseText(hero, text);
+        }
+    });
     UIManager::Instance().FinishAllWindow();
     UIManager::Instance().OpenWindow<GameplayHud>({.loadMaskLayer = false});
     AudioManagerExtension::PlayBgm(AC_Audio::Items::battle01);
@@ -545,6 +551,7 @@ Task<> GameplayController::OnExitScene() {
         ServerConnector::GameSvrConnector().OnServerStateChanged.RemoveAll(controller.Get());
         GameplayContext::Hooks().OnShake.RemoveAll(controller.Get());
         GameplayContext::Hooks().OnSplash.RemoveAll(controller.Get());
+        GameplayContext::Hooks().OnKillAnnounced.RemoveAll(controller.Get());
         if (controller->msgDispatcher_) {
             ServerConnector::MsgDispatcher() -= *controller->msgDispatcher_;
             controller->msgDispatcher_ = nullptr;
