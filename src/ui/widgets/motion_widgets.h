@@ -76,6 +76,7 @@ public:
     float Angle = 360;
 
     void SetAnimationEnable(bool isEnable);
+    bool AnimationEnabled() const { return isPlayAnimation_; }
 
 protected:
     void OnEnable() override;

@@ -12,9 +12,11 @@
 #include "game/player/player_manager.h"
 #include "net/wire/common.h"
 #include "net/wire/equipment.h"
+#include "sandbox/features/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/items.h"
+#include "ui/widgets/motion_widgets.h"
 
 namespace r47 {
 namespace {
@@ -74,6 +76,25 @@ TEST_F(Smithy, TheSelectionKeepsItsPlaceAndClampsWhenTheListShrinks) {
     EXPECT_EQ(window->SelectedEquipIndex(), count - 2);
     window->SetSelectedBlackSmithType(BlackSmithType::Reciycling);
     EXPECT_EQ(window->SelectedEquipIndex(), 0);
+}
+
+TEST_F(Smithy, ASocketsLockTurnsWhileItsOpeningCostIsHeld) {
+    const Handle<BlackSmithWindow> window = Open();
+    const auto turning = [&] {
+        window->SetSelectedBlackSmithType(BlackSmithType::Gem);
+        Pilot::Step();
+        return window->View.HoleParent->node()
+            ->GetComponentsInChildren<EquipHoleView>()
+            .Where([](const Handle<EquipHoleView>& hole) { return hole->node()->ActiveSelf(); })
+            .Select([](const Handle<EquipHoleView>& hole) {
+                return hole->LockRotateView->AnimationEnabled();
+            });
+    };
+    // Drills and copper for both sockets of the first piece; then no drill at all.
+    EXPECT_EQ(turning(), (List<bool>{true, true}));
+    EXPECT_TRUE(sandbox::Spend(Session(), {{4403, Items().GetItemNumByConfigId(4403)}}));
+    Settle();
+    EXPECT_EQ(turning(), (List<bool>{false, false}));
 }
 
 TEST_F(Smithy, TakingApartGivesTheWorthOfTheAttributes) {

@@ -48,7 +48,7 @@
 namespace r47 {
 
 R47_COMPONENT(EquipHoleView, Component, Fields(GemImg, IsSimpleHole),
-              Optional(BgImg, LockImg, GemName, GemAttrNum, GemAtrrName, AddImge),
+              Optional(BgImg, LockImg, GemName, GemAttrNum, GemAtrrName, AddImge, LockRotateView),
               Methods(Hole, Gem));
 R47_COMPONENT(BlackSmithHoleWindowItem, Component, Fields(ItemShow, Num, OkObj, NotOkObj),
               Methods(OnGotoBuyItem));
@@ -173,6 +173,9 @@ void EquipHoleView::Show(const Ref<ItemBase>& item, int listIndex, bool isSimple
         LockImg->SetActive(true);
     }
     canHole = BlackSmithManager::IsCanHole(item, _pos);
+    if (LockRotateView) {
+        LockRotateView->SetAnimationEnable(canHole);
+    }
     if (!bean) {
         return;
     }

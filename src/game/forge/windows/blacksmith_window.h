@@ -17,6 +17,7 @@ class EquipAttrNameAndNum;
 class Image;
 class ItemShowView;
 class Label;
+class RotateView;
 class RoundUiItems;
 class Slider;
 
@@ -40,6 +41,8 @@ public:
     Handle<Label> GemAttrNum;
     Handle<Label> GemAtrrName;
     Handle<Node> AddImge;
+    // Turns while the socket's opening cost is held.
+    Handle<RotateView> LockRotateView;
     bool IsSimpleHole = true;
     bool canHole = false;
 
