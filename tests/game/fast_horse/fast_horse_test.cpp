@@ -182,9 +182,10 @@ TEST_F(FastHorse, TheHorseStandsOnTheTrackByStraightStepsBetweenTheMarks) {
     const List<IntPair> marks = {{100, 1}, {300, 2}};
     const List<int> places = {20, 60};
     for (const auto& [distance, progress] : List<std::pair<int, float>>{
-             {200, 0.4F}, {100, 0.2F}, {50, 0.1F}, {300, 0.6F}, {0, 0}, {-5, 0}}) {
+             {200, 0.4F}, {100, 0.2F}, {50, 0.1F}, {300, 0.6F}, {0, 0}, {-5, 0}, {900, 0.6F}}) {
         EXPECT_FLOAT_EQ(FastHorseTab::Progress(distance, marks, places), progress) << distance;
     }
+    EXPECT_FLOAT_EQ(FastHorseTab::Progress(50, {}, {}), 0) << "no marks";
     // The sample's table: marks past 0 only, and their places.
     EXPECT_EQ(FastHorseTab::Marks(), (List<IntPair>{{100, 1}, {300, 2}, {600, 3}}));
     EXPECT_EQ(FastHorseTab::MarkPlaces(), (List<int>{20, 55, 90}));

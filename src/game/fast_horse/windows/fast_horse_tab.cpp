@@ -147,7 +147,7 @@ List<int> FastHorseTab::MarkPlaces() {
 }
 
 // Straight between two marks, from distance 0 at the start; the last mark that covers the distance
-// holds.
+// holds. A horse beyond the last mark stands on it.
 float FastHorseTab::Progress(int distance, const List<IntPair>& marks, const List<int>& places) {
     float progress = 0;
     int lastDistance = 0;
@@ -162,7 +162,7 @@ float FastHorseTab::Progress(int distance, const List<IntPair>& marks, const Lis
         lastDistance = marks[i].x;
         lastPlace = place;
     }
-    return progress;
+    return distance > lastDistance && lastDistance > 0 ? lastPlace : progress;
 }
 
 List<FastHorseTab::Lane> FastHorseTab::Lanes(const List<Ref<wire::KeyVue>>& others,
