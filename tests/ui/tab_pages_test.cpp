@@ -190,6 +190,42 @@ TEST_F(TabPagesTest, AnUnknownOrFailingPageLeavesTheWindowUsable) {
     EXPECT_EQ(window->winStatus, WindowStatus::End);
 }
 
+TEST_F(TabPagesTest, ALongColumnOfTabsScrollsAndShowsTheTabOfThePageShown) {
+    for (int code = 20; code < 40; ++code) {
+        window->AddPageByCode(code, 0, 90001, "plain");
+    }
+    const Handle<Node> buttons = window->TabPageRoot->ButtonNode;
+    const Handle<Node> viewport = buttons->Parent();
+    // Whether the whole tab of a page lies within the column's viewport.
+    const auto inView = [&](int pageCode) {
+        Pilot::Step();
+        Handle<Node> tab;
+        for (const CommonTabPageWindow::TabPage& page : window->Pages()) {
+            tab = page.PageCode == pageCode ? page.Button->node() : tab;
+        }
+        const Vector3 low = viewport->WorldToLocal() * Vector4(tab->WorldCorners()[0], 1);
+        const Vector3 high = viewport->WorldToLocal() * Vector4(tab->WorldCorners()[2], 1);
+        const Rect view = viewport->LocalRect();
+        return low.y >= view.Min().y - 0.5F && high.y <= view.Max().y + 0.5F;
+    };
+    window->ShowPage(1);
+    EXPECT_TRUE(inView(1));
+    EXPECT_FALSE(inView(39));
+    window->ShowPage(39);
+    EXPECT_TRUE(inView(39)) << "shown from code, the last page brings its tab into view";
+    window->ShowPage(1);
+    EXPECT_TRUE(inView(1));
+
+    const float top = buttons->AnchoredPosition().y;
+    Pilot::Drag("tabScroll", "+0,0.3");
+    Pilot::Wait(1);
+    EXPECT_GT(buttons->AnchoredPosition().y, top + 50) << "dragged up";
+    const float dragged = buttons->AnchoredPosition().y;
+    Pilot::Wheel("tabScroll", 3);
+    Pilot::Step();
+    EXPECT_LT(buttons->AnchoredPosition().y, dragged) << "the wheel turned back";
+}
+
 TEST_F(TabPagesTest, ALeftTabStripSelectsOneAndMayAllowNone) {
     const Handle<Node> node = Build(R"(
 <Column class="TabBoardGroup" basetab="#tab" allowEmpty="false">

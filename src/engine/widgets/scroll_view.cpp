@@ -52,11 +52,38 @@ float ScrollView::VisiblePart(int axis) {
     return Hidden(axis) > Tolerance ? view / (view + Hidden(axis)) : 1;
 }
 
-Rect ScrollView::ContentRect() const {
+void ScrollView::LateUpdate() {
+    if (const Handle<Node> target = std::exchange(toBring_, nullptr); target && content) {
+        Bring(target);
+    }
+    Scroller::LateUpdate();
+}
+
+void ScrollView::Bring(const Handle<Node>& target) {
+    Layout::SettleSubtree(*content);
+    Layout::SettleDownTo(*target);
+    const Rect view = Viewport()->LocalRect();
+    const Rect rect = RectInViewport(target);
+    StopMovement();
+    for (const int axis : {0, 1}) {
+        if (!Scrolls(axis)) {
+            continue;
+        }
+        // Along x the start is the left edge; along y it is the top.
+        const float before = axis == 0 ? view.Min().x - rect.Min().x : rect.Max().y - view.Max().y;
+        const float after = axis == 0 ? rect.Max().x - view.Max().x : view.Min().y - rect.Min().y;
+        const float onwards = before > 0 || rect.Size()[axis] > view.Size()[axis] ? -before
+                              : after > 0                                         ? after
+                                                                                  : 0;
+        MoveWithin(axis, onwards * Onwards(axis));
+    }
+}
+
+Rect ScrollView::RectInViewport(const Handle<Node>& node) const {
     // Added up from local places, so that it also holds while the window is scaled to nothing.
-    Vector2 min = content->LocalRect().Min();
-    Vector2 max = content->LocalRect().Max();
-    for (Handle<Node> at = content; at && at != Viewport(); at = at->Parent()) {
+    Vector2 min = node->LocalRect().Min();
+    Vector2 max = node->LocalRect().Max();
+    for (Handle<Node> at = node; at && at != Viewport(); at = at->Parent()) {
         min = min * Vector2(at->LocalScale()) + Vector2(at->LocalPosition());
         max = max * Vector2(at->LocalScale()) + Vector2(at->LocalPosition());
     }

@@ -8,10 +8,16 @@ namespace r47 {
 // A content that is smaller than the viewport rests at the top left.
 class ScrollView : public Scroller, public ILayoutContent {
 public:
+    // Moves the content as little as it can so that `target`, which lies within it, is in view;
+    // one larger than the viewport shows its start. It happens before the next drawing, once the
+    // layout has placed the target; the last target asked for counts.
+    void BringIntoView(const Handle<Node>& target) { toBring_ = target; }
+
     float LayoutWidth() override;
     float LayoutHeight(float width) override;
 
 protected:
+    void LateUpdate() override;
     void MoveContent(int axis, float distance) override;
     float Overshoot(int axis) override;
     float Position(int axis) override;
@@ -19,12 +25,16 @@ protected:
     float VisiblePart(int axis) override;
 
 private:
-    // The content's rectangle in the viewport's space.
-    Rect ContentRect() const;
+    // The rectangle of the content, or of a node within it, in the viewport's space.
+    Rect ContentRect() const { return RectInViewport(content); }
+    Rect RectInViewport(const Handle<Node>& node) const;
     // How much larger than the viewport the content is.
     float Hidden(int axis) const;
     // How far the content has been moved from its place at the top left.
     float Travelled(int axis) const;
+    void Bring(const Handle<Node>& target);
+
+    Handle<Node> toBring_;
 };
 
 }  // namespace r47

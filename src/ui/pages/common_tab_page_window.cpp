@@ -2,6 +2,7 @@
 
 #include "app/language_manager.h"
 #include "engine/canvas/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "texts/ui.h"
 #include "ui/pages/tab_page_hub.h"
 #include "ui/utils/tips.h"
@@ -106,6 +107,7 @@ Task<> CommonTabPageWindow::ShowPageAsync(int pageCode) {
     const int previous = curPageCode_;
     curPageCode_ = pageCode;
     UpdateButtonState();
+    BringTabIntoView(*FindPage(pageCode));
     SetIsLoading(true);
     bool shown = false;
     const Handle<CommonTabPageWindow> self = this;
@@ -147,6 +149,14 @@ Handle<TabPageWindowButton> CommonTabPageWindow::MakeButton(AC_UI::Items kind, i
     button->SetOnClick(opensGroup ? Action<int>(this, &CommonTabPageWindow::OnClickParentButton)
                                   : Action<int>(this, &CommonTabPageWindow::ShowPage));
     return button;
+}
+
+void CommonTabPageWindow::BringTabIntoView(const TabPage& page) {
+    const Handle<ScrollView> scroll = TabPageRoot->ButtonNode->GetComponentInParent<ScrollView>();
+    if (!scroll) {
+        return;
+    }
+    scroll->BringIntoView(page.Button->node());
 }
 
 TabPage* CommonTabPageWindow::FindPage(int pageCode) {

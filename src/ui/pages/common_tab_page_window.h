@@ -94,6 +94,8 @@ private:
     Task<> ShowPageAsync(int pageCode);
     Handle<TabPageWindowButton> MakeButton(AC_UI::Items kind, int pageCode, int nameId,
                                            TabCaseCodeEnum caseCode, bool opensGroup);
+    // Scrolls the column of tabs to the page's tab.
+    void BringTabIntoView(const TabPage& page);
     TabPage* FindPage(int pageCode);
     void AddContentToWindow(TabPage& page);
     static ITabPageTemplate* TemplateOf(const Handle<Node>& content);
