@@ -1,3 +1,4 @@
+#include "catalog/ac_ui.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
@@ -140,6 +141,16 @@ TEST_F(SignInState, TheSliderSitsOnABoxAtEachCountReachedAndHalfWayPastIt) {
     for (const auto& [signTime, progress] : cases) {
         EXPECT_EQ(SignInWindow::Progress(boxes, signTime), progress) << signTime << " sign-ins";
     }
+}
+
+TEST_F(SignInState, TheCellsOfAPageWhoseRowHasNotComeTakeNoTap) {
+    const Handle<Node> page =
+        AC_UI::GetAssetFromUI<Node>("SignInWindow", UICanvasRoot::Instance()->StaticUI);
+    page->GetComponentInChildren<SignInListItem>()->OnClick_SignIn();
+    page->GetComponentInChildren<SignInBoxItem>()->OnClick_OpenBox();
+    page->GetComponentInChildren<SignInBoxItem>()->OnClick_PreviewBox();
+    Pilot::Step();
+    EXPECT_TRUE(Select("RewardView").IsEmpty());
 }
 
 struct SignInPage : SignInState {

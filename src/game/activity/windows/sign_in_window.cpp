@@ -95,6 +95,10 @@ void SignInListItem::RefreshOtherUI() {
 }
 
 void SignInListItem::OnClick_SignIn() {
+    // A cell whose day has not come from the server yet takes no tap.
+    if (!data || !data->dyData) {
+        return;
+    }
     switch (data->dyData->state) {
     case 4:
         UIUtils::SimpleTips(Localized(Texts::SignInTooLate));
@@ -138,6 +142,9 @@ void SignInBoxItem::RefreshUI() {
 }
 
 void SignInBoxItem::OpenPreviewBox(int btnState) {
+    if (!data) {
+        return;
+    }
     const Ref<LoginTotalRewardDefine> row =
         TabtoyLoaderExtension::ToLoginTotalRewardDefine(data->itemGroupId);
     if (!row) {
