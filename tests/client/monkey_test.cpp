@@ -11,6 +11,9 @@
 //
 //     R47_MONKEY_ACTIONS=100000 R47_MONKEY_SEED=7 build/asan/bin/client_tests \
 //         --gtest_filter='Monkey*'
+//
+// R47_MONKEY_FROM names buttons of the main city window, such as "diceBtn,dailyBtn": each time
+// the monkey is home it taps one of them, so that it plays mostly in the windows they open.
 #include <cstdlib>
 #include <random>
 
@@ -338,10 +341,26 @@ struct MonkeyTest : ClientTest {
         Pilot::Step(1 + Below(12));
     }
 
+    // One of the buttons of R47_MONKEY_FROM, when the monkey is home.
+    void SetOff() {
+        if (starts.IsEmpty() || !AtHome()) {
+            return;
+        }
+        if (const Handle<Node> button =
+                FindReachable("MainCityWindow/" + starts[Below(starts.Count())])) {
+            TapNode(button);
+            Pilot::Wait(1);
+        }
+    }
+
     void Run(int actions) {
         healthyErrors = ErrorCount();
         CountWindows();
+        if (const char* from = std::getenv("R47_MONKEY_FROM")) {
+            starts = Split(from, ',');
+        }
         for (step = 0; step < actions; ++step) {
+            SetOff();
             Act();
             if (fault != Fault::None && --faultLeft <= 0) {
                 EndFault();
@@ -390,6 +409,7 @@ struct MonkeyTest : ClientTest {
     int logins = 0;
     int restarts = 0;
     HashSet<std::string> windowsSeen;
+    List<std::string> starts;
 };
 
 TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
