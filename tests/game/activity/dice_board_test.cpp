@@ -185,6 +185,74 @@ TEST_F(DiceBoard, CellsAndPiecesThatTheBoardLacksAreLeftAlone) {
     EXPECT_FALSE(view->roundpanel->isRuning) << "a board of the wrong kind is not stuck";
 }
 
+// The game of a tab of the dice window: its view's playing, closing and requests.
+struct DiceGame {
+    const char* name;
+    Handle<Toggle> DiceMainWindow::* tab;
+    Handle<Node> DiceMainWindow::* view;
+    void (*play)(const Handle<Node>& view);
+    bool (*canClose)(const Handle<Node>& view);
+    int (*sent)();
+};
+
+template <class View, class Request>
+DiceGame GameOf(const char* name, Handle<Toggle> DiceMainWindow::* tab,
+                Handle<Node> DiceMainWindow::* view, void (*play)(const Handle<Node>&)) {
+    return {name,
+            tab,
+            view,
+            play,
+            [](const Handle<Node>& node) { return node->GetComponent<View>()->canclose(); },
+            [] { return static_cast<int>(GameTest::Sent<Request>().Count()); }};
+}
+
+TEST_F(DiceBoard, AGameLeftByTheBackKeyDuringItsPlaybackPlaysAgainWhenItsWindowComesBack) {
+    const DiceGame games[] = {
+        GameOf<DiceView, wire::CS_Dice>(
+            "board", &DiceMainWindow::toggle_dice, &DiceMainWindow::view_dice,
+            [](const Handle<Node>& view) { view->GetComponent<DiceView>()->OnClick_Normal(); }),
+        GameOf<DiceTurnTableView, wire::CS_DiceTurnTable>(
+            "wheel", &DiceMainWindow::toggle_diceTurnTable, &DiceMainWindow::view_diceTurntable,
+            [](const Handle<Node>& view) {
+                view->GetComponent<DiceTurnTableView>()->OnClick_Ten();
+            }),
+        GameOf<DiceTiggerView, wire::CS_DiceTigger>(
+            "reels", &DiceMainWindow::toggle_diceTigger, &DiceMainWindow::view_diceTiger,
+            [](const Handle<Node>& view) {
+                view->GetComponent<DiceTiggerView>()->OnClick_Normal();
+            }),
+    };
+    for (const DiceGame& game : games) {
+        // The game's view, on its tab of the window opened again.
+        const auto show = [&] {
+            const Handle<DiceMainWindow> window = Open();
+            (*window.*game.tab)->SetOn(true);
+            Pilot::Wait(0.5F);
+            return std::pair{window, *window.*game.view};
+        };
+        const auto [window, view] = show();
+        game.play(view);
+        Settle();
+        Pilot::Wait(1);
+        ASSERT_FALSE(game.canClose(view)) << game.name;
+        static_cast<WindowBase&>(*window).CloseByBackKey();
+        Pilot::Wait(0.5F);
+        EXPECT_FALSE(window->node()->ActiveInHierarchy()) << game.name;
+        EXPECT_TRUE(Manager<ItemManager>().showItemTips) << game.name;
+
+        const int sent = game.sent();
+        show();
+        EXPECT_TRUE(game.canClose(view)) << game.name << ": still again";
+        game.play(view);
+        Settle();
+        EXPECT_EQ(game.sent(), sent + 1) << game.name;
+        Pilot::Wait(30);
+        EXPECT_TRUE(game.canClose(view)) << game.name;
+        window->OnClose();
+        Settle();
+    }
+}
+
 struct DiceWheel : DiceBoard {
     DiceWheel() {
         const Handle<DiceMainWindow> window = Open();

@@ -189,6 +189,16 @@ Task<> DiceTigerRound::StartReels(List<Ref<DiceTiggerDefine>> rows, int per, int
     }
 }
 
+void DiceTigerRound::OnDisable() {
+    if (!isRuning) {
+        return;
+    }
+    isRuning = false;
+    if (const Handle<ItemManager> items = FindManager<ItemManager>()) {
+        items->showItemTips = true;
+    }
+}
+
 void DiceTigerRound::MoveFinish(const List<Ref<DiceTiggerDefine>>& rows, int per) {
     isRuning = false;
     Manager<ItemManager>().showItemTips = true;

@@ -56,6 +56,11 @@ public:
     void PlayRound(const List<Ref<DiceTiggerDefine>>& rows, int per);
     void MoveFinish(const List<Ref<DiceTiggerDefine>>& rows, int per);
 
+protected:
+    // Reels that their window's closing stops halfway are done with: the next pull turns them
+    // again, and the item tips go on.
+    void OnDisable() override;
+
 private:
     Task<> StartReels(List<Ref<DiceTiggerDefine>> rows, int per, int first);
     int stopped_ = 0;

@@ -109,6 +109,17 @@ void DiceTurnTableRound::PlayRotation(const List<int>& targets, Action<int> onSt
 
 Task<> DiceTurnTableRound::Play_Run(List<int> targets, Action<int> onStop) {
     isRuning = true;
+    // A playback that its window's closing cuts short leaves the wheel still on its last prize and
+    // the item tips going, so that the wheel turns again when the window comes back.
+    const ScopeExit done([self = Handle<DiceTurnTableRound>(this), last = targets.Last()] {
+        if (self && self->isRuning) {
+            self->isRuning = false;
+            self->SelectItem(last);
+        }
+        if (const Handle<ItemManager> items = FindManager<ItemManager>()) {
+            items->showItemTips = true;
+        }
+    });
     roundTime = targets.Count() > 1 ? 1.5F : 4;
     for (int n = 0; n < targets.Count(); ++n) {
         const int target = targets[n];
