@@ -170,6 +170,19 @@ TEST_F(TalentPanel, LearningIsRefusedOffThePageInUseAndWithoutPoints) {
     EXPECT_EQ(window->editList.Count(), 1);
 }
 
+TEST_F(TalentPanel, TheBackKeyAsksBeforeUnsavedLevelsAreThrownAway) {
+    Learnt(101, 3, 1);
+    window->TalentShow->Show(1, 101);
+    window->TalentShow->OnLearnThis();
+    ASSERT_EQ(window->editList.Count(), 1);
+    static_cast<WindowBase&>(*window).CloseByBackKey();
+    Pilot::Expect("MsgWindow/~\"Leave without saving\"");
+    EXPECT_TRUE(window->node()->ActiveInHierarchy());
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    Pilot::Step(2);
+    EXPECT_FALSE(window && window->node()->ActiveInHierarchy());
+}
+
 // At its last level a talent shows what it gives, with no arrow towards a next level.
 TEST_F(TalentPanel, AMasteredTalentShowsItsValueAlone) {
     TalentShow& show = *window->TalentShow;

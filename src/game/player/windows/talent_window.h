@@ -73,7 +73,9 @@ public:
 
     void OnTab(int type);
     void OnSaveBtnClick() { SaveTalent(); }
+    // Asks before levels learnt and not saved are thrown away; the back key asks too.
     Task<> OnClose();
+    void CloseByBackKey() override { OnClose(); }
     Task<> OnResetClicked();
     Task<> OnToggleGroup();
     void OnTanlentClictd(int talentId);
