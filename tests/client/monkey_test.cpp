@@ -437,6 +437,12 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
         "opened\n",
         static_cast<unsigned long long>(seed), actions, faults, logins, restarts, ErrorCount(),
         static_cast<int>(windowsSeen.Count()));
+    // Sent somewhere, the monkey tells where it went.
+    if (!starts.IsEmpty()) {
+        List<std::string> names = windowsSeen.ToList();
+        names.Sort();
+        std::printf("  windows: %s\n", Join(", ", names).c_str());
+    }
     for (const std::string& line : excused) {
         std::printf("  %s\n", line.c_str());
     }
