@@ -13,6 +13,7 @@ R47_COMPONENT(Canvas, Component,
               Property(camera, SetCamera));
 R47_COMPONENT(CanvasScaler, Component, Fields(referenceResolution, matchWidthOrHeight));
 R47_COMPONENT(CanvasGroup, Component, Fields(interactable, blocksRaycasts), Properties(Alpha));
+R47_COMPONENT(DrawLayers, Component);
 
 namespace {
 

@@ -101,6 +101,11 @@ protected:
     void OnEnable() override;
 };
 
+// Draws the graphics below its node by their draw layers first and by the tree second, and hits
+// them in that order too. For copies of a template that overlap one another, such as bars over
+// heads: each layer of all of them can then share a draw call. Below a mask the tree's order holds.
+class DrawLayers : public CanvasElement {};
+
 // Fades, disables or makes untouchable everything at and below its node.
 class CanvasGroup : public CanvasElement {
 public:

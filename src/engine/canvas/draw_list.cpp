@@ -10,6 +10,7 @@ struct DrawList::Parts {
     CanvasGroup* group = nullptr;
     RectMask* rectMask = nullptr;
     Mask* mask = nullptr;
+    DrawLayers* layers = nullptr;
 };
 
 namespace {
@@ -78,7 +79,8 @@ DrawList::Parts DrawList::PartsOf(const Node& node, Canvas& owner) {
         if (element && element->Enabled()) {
             element->listedBy_ = &owner;
             Take(parts.graphic, element) || Take(parts.group, element) ||
-                Take(parts.rectMask, element) || Take(parts.mask, element);
+                Take(parts.rectMask, element) || Take(parts.mask, element) ||
+                Take(parts.layers, element);
         }
     }
     return parts;
@@ -121,6 +123,25 @@ void DrawList::Walk(Node& node, Canvas& owner, int scope, std::uint8_t depth) {
     if (masks) {
         items_[first].pop = items_.Count();
         items_.Add({parts.graphic, scope, {Stencil::Op::Pop, depth}});
+    }
+    if (parts.layers) {
+        SortByLayer(first);
+    }
+}
+
+// A mask's Push and Pop must keep what they hold between them.
+void DrawList::SortByLayer(int first) {
+    const std::span<Item> below = items_.Span().subspan(first);
+    if (std::ranges::any_of(
+            below, [](const Item& item) { return item.stencil.op != Stencil::Op::Inside; })) {
+        return;
+    }
+    // Their places in the list so far keep the tree's order within a layer.
+    std::ranges::sort(below, {}, [](const Item& item) {
+        return std::pair(item.graphic->DrawLayer(), item.graphic->listIndex_);
+    });
+    for (int index = first; index < items_.Count(); ++index) {
+        items_[index].graphic->listIndex_ = index;
     }
 }
 

@@ -67,6 +67,8 @@ private:
 
     static Parts PartsOf(const Node& node, Canvas& owner);
     void Walk(Node& node, Canvas& owner, int scope, std::uint8_t depth);
+    // Orders the items from `first` on by their graphics' draw layers.
+    void SortByLayer(int first);
 
     List<Scope> scopes_;
     List<Item> items_;

@@ -8,7 +8,7 @@
 
 namespace r47 {
 
-R47_COMPONENT(Graphic, Component, Fields(raycastTarget), Properties(Grey),
+R47_COMPONENT(Graphic, Component, Fields(raycastTarget), Properties(Grey, DrawLayer),
               Property(color, SetColor), Property(material, SetMaterial));
 R47_COMPONENT(MeshModifier, Component);
 
@@ -47,6 +47,12 @@ Task<> Graphic::Fade(float alpha, float seconds, bool ignoreTimeScale) {
 void Graphic::SetGrey(bool grey) {
     if (Change(grey_, grey)) {
         SetPlacementDirty();
+    }
+}
+
+void Graphic::SetDrawLayer(int layer) {
+    if (Change(drawLayer_, layer)) {
+        NotifyOrder();
     }
 }
 

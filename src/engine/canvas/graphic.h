@@ -33,6 +33,10 @@ public:
     bool Grey() const { return grey_; }
     void SetGrey(bool grey);
 
+    // Under a node with DrawLayers, higher layers are drawn later.
+    int DrawLayer() const { return drawLayer_; }
+    void SetDrawLayer(int layer);
+
     // Null stands for the default one. Graphics that share a material share draw calls.
     const Ref<Material>& material() const { return material_; }
     void SetMaterial(Ref<Material> material);
@@ -79,6 +83,7 @@ private:
     Color color_;
     Color tint_;
     bool grey_ = false;
+    int drawLayer_ = 0;
     int fade_ = 0;
     Ref<Material> material_;
 

@@ -136,6 +136,34 @@ TEST_F(CanvasTest, BatchesAcrossTexturesUnlessTheyOverlap) {
                 ElementsAre("#FF0000", "#00FF00", "#FF0000"));
 }
 
+TEST_F(CanvasTest, CopiesThatOverlapShareACallForEachDrawLayer) {
+    const Ref<Sprite> frame = NewSprite(Colors::Red);
+    const Ref<Sprite> icon = NewSprite(Colors::Green);
+    const Handle<Node> holder = Node::Create("", root);
+    List<Handle<Image>> icons;
+    for (int copy = 0; copy < 8; ++copy) {
+        const Handle<Node> bar = Node::Create("", holder);
+        const float x = copy * 40.0F;
+        Add({x, 0, 50, 50}, bar)->SetSprite(frame);
+        icons.Add(Add({x + 20, 10, 30, 30}, bar));
+        icons.Last()->SetSprite(icon);
+        icons.Last()->SetDrawLayer(1);
+    }
+    // Where an icon and the next copy's frame overlap.
+    const Vector2 overlap(45, 25);
+    EXPECT_EQ(Rendering::Measure().drawCalls, 16);
+    EXPECT_THAT(ColorsAt({overlap}), ElementsAre("#FF0000"));
+
+    holder->AddComponent<DrawLayers>();
+    EXPECT_EQ(Rendering::Measure().drawCalls, 2);
+    EXPECT_THAT(ColorsAt({overlap}), ElementsAre("#00FF00"));
+    EXPECT_EQ(HitsAt(overlap).GetOr(0), icons[0]);
+
+    icons[0]->SetDrawLayer(0);
+    EXPECT_EQ(Rendering::Measure().drawCalls, 4);
+    EXPECT_THAT(ColorsAt({overlap}), ElementsAre("#FF0000"));
+}
+
 TEST_F(CanvasTest, RedoesOnlyWhatChanged) {
     const Handle<Image> image = Add(Middle);
     const Handle<Label> label = AddLabel("Gold", Middle);
