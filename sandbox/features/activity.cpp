@@ -49,7 +49,11 @@ struct Activities {
             {.id = 2204, .state = 4, .closeAfter = 7 * Day},
             {.id = 2205, .state = 4, .closeAfter = 5 * Day},
             {.id = 1900, .state = 4, .closeAfter = 6 * Day},
+            {.id = 1901, .state = 4, .closeAfter = 6 * Day},
+            {.id = 1902, .state = 4, .closeAfter = 6 * Day},
             {.id = 1903, .state = 4, .closeAfter = 6 * Day},
+            {.id = 1904, .state = 4, .closeAfter = 6 * Day},
+            {.id = 1905, .state = 4, .closeAfter = 6 * Day},
         };
         r47::List<Ref<wire::ActivityInfo>> list;
         for (const Entry& entry : entries) {

@@ -13,6 +13,7 @@
 #include "net/wire/shop.h"
 #include "sandbox/features/goods.h"
 #include "sandbox/features/player.h"
+#include "sandbox/features/spring.h"
 
 namespace r47::sandbox {
 namespace {
@@ -88,6 +89,7 @@ R47_SANDBOX_ON_PURCHASE {
     shop.rechargedInEvent += row->cnyTest;
     session.Push(wire::SC_BuyGoodsResult{
         .goods = {Share(wire::BuyGoodsStruct{.goods = productId, .state = first ? 1 : 0})}});
+    CreditGiftBag(session, productId);
 }
 
 R47_SANDBOX_ON_ENTER(500) {

@@ -1,13 +1,17 @@
 // The spring festival of the sample account: the sign-in on its fourth day, with the three days
 // before signed, and seven visits of the ten that earn the visit reward. A new lord begins on the
-// first day with no visit.
+// first day with no visit. Every lord is offered the gift bags: the day's three packs, the first
+// bought once, and three packs of a limited time.
 #include "sandbox/features/spring.h"
 
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/common.h"
 #include "config/tables/seasonal.h"
+#include "config/tables/shop.h"
 #include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
 #include "net/wire/seasonal.h"
+#include "net/wire/shop.h"
 #include "sandbox/features/goods.h"
 
 namespace r47::sandbox {
@@ -40,6 +44,24 @@ struct Spring {
     bool claimed = false;
 };
 
+constexpr std::int64_t Day = 24 * 3'600'000LL;
+
+// The packs offered, by their RmbShopTime ids: how often each was bought.
+struct GiftBags {
+    explicit GiftBags(const Account&) : offeredAt(NowMilliseconds()) {}
+
+    Dict<int, int> bought{{1, 1}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}};
+    std::int64_t offeredAt;
+};
+
+Ref<wire::RMBShopInfo> Offer(const GiftBags& bags, int id) {
+    const Ref<RmbShopTimeDefine> row = TabtoyLoaderExtension::TormbShopTimeDefine.Find(id);
+    return Share(wire::RMBShopInfo{.id = id,
+                                   .endTime = bags.offeredAt + (row ? row->time * 1000LL : Day),
+                                   .buyNum = bags.bought.GetOr(id),
+                                   .buyNumMax = row ? row->buyNum : 1});
+}
+
 void PushSignPanel(Session& session) {
     const Spring& spring = session.State<Spring>();
     wire::SC_SpringSignPanel panel;
@@ -60,6 +82,26 @@ void PushRollPanel(Session& session) {
 }  // namespace
 
 void CountSpringVisits(Session& session, int visits) { session.State<Spring>().visits += visits; }
+
+void CreditGiftBag(Session& session, int productId) {
+    GiftBags& bags = session.State<GiftBags>();
+    for (auto& [id, count] : bags.bought) {
+        const Ref<RmbShopTimeDefine> row = TabtoyLoaderExtension::TormbShopTimeDefine.Find(id);
+        if (row && row->shopId == productId) {
+            ++count;
+            session.Push(wire::SC_RMBShopTriggerOne{.info = Offer(bags, id)});
+        }
+    }
+}
+
+R47_SANDBOX_ON_ENTER(520) {
+    const GiftBags& bags = session.State<GiftBags>();
+    wire::SC_RMBShopTrigger offers;
+    for (const auto& [id, count] : bags.bought) {
+        offers.infos.Add(Offer(bags, id));
+    }
+    session.Push(offers);
+}
 
 R47_SANDBOX_ANSWER(CS_SpringSignPanel) { PushSignPanel(session); }
 

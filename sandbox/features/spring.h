@@ -7,5 +7,7 @@ namespace r47::sandbox {
 
 // Visits of the festival's limited recruitment, which count towards its visit reward.
 void CountSpringVisits(Session& session, int visits);
+// A pack that the store has been paid for, which counts as bought if it is a gift bag offered.
+void CreditGiftBag(Session& session, int productId);
 
 }  // namespace r47::sandbox

@@ -12,11 +12,32 @@ PlatformState::PlatformState() {
     wanderer->userId = "wanderer";
     wanderer->isNew = false;
     // The packs of the sample game's gold shop.
-    store = {
-        {101, {.price = 6}},  {102, {.price = 30}}, {103, {.price = 98}}, {201, {.price = 12}},
-        {202, {.price = 30}}, {301, {.price = 6}},  {401, {.price = 30}}, {402, {.price = 98}},
-        {501, {.price = 12}}, {502, {.price = 18}}, {503, {.price = 30}}, {511, {.price = 6}},
-        {512, {.price = 12}}, {513, {.price = 18}}, {601, {.price = 12}}, {602, {.price = 30}}};
+    store = {{101, {.price = 6}},
+             {102, {.price = 30}},
+             {103, {.price = 98}},
+             {201, {.price = 12}},
+             {202, {.price = 30}},
+             {301, {.price = 6}},
+             {401, {.price = 30}},
+             {402, {.price = 98}},
+             {501, {.price = 12}},
+             {502, {.price = 18}},
+             {503, {.price = 30}},
+             {511, {.price = 6}},
+             {512, {.price = 12}},
+             {513, {.price = 18}},
+             {601, {.price = 12}},
+             {602, {.price = 30}},
+             // The spring festival's packs and the gift bags.
+             {701, {.price = 6}},
+             {702, {.price = 30}},
+             {703, {.price = 98}},
+             {711, {.price = 6}},
+             {712, {.price = 12}},
+             {713, {.price = 30}},
+             {714, {.price = 12}},
+             {715, {.price = 30}},
+             {716, {.price = 18}}};
     notices = {
         "Welcome, my lord. The realm is divided, and its cities wait for one who can unite them. "
         "Raise your walls, gather your generals and march.",

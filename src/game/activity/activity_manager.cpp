@@ -167,7 +167,7 @@ bool ActivityManager::CanShopItemSold(int rmbItemId) const {
 void ActivityManager::OnSC_RMBShopTrigger(const Ref<wire::SC_RMBShopTrigger>& message) {
     shopTriggerList.Clear();
     for (const Ref<wire::RMBShopInfo>& info : message->infos) {
-        Log::Error("OnSC_RMBShopTrigger{0}", info->id);
+        Log::Info("OnSC_RMBShopTrigger{0}", info->id);
         shopTriggerList.Add(New<ClientShopTriggerInfo>(info));
     }
 }
@@ -177,7 +177,7 @@ void ActivityManager::OnSC_RMBShopTriggerOne(const Ref<wire::SC_RMBShopTriggerOn
     if (!info) {
         return;
     }
-    Log::Error("OnSC_RMBShopTriggerOne{0}", info->id);
+    Log::Info("OnSC_RMBShopTriggerOne{0}", info->id);
     if (const Ref<ClientShopTriggerInfo> known = shopTriggerList.Find(
             [&](const Ref<ClientShopTriggerInfo>& pack) { return pack->id == info->id; })) {
         known->UpdateData(info);

@@ -129,7 +129,6 @@ TEST_F(ActivityList, APackOfferedAgainKeepsItsPlace) {
     const auto pack = [](int id, int bought) {
         return Share(wire::RMBShopInfo{.id = id, .buyNum = bought});
     };
-    TestLog::ExpectError("RMBShopTrigger");
     TestLog::ExpectError("RmbShopTimeDefine");
     Push(wire::SC_RMBShopTrigger{.infos = {pack(5, 0), pack(6, 0)}});
     Push(wire::SC_RMBShopTriggerOne{.info = pack(5, 1)});
@@ -143,9 +142,9 @@ TEST_F(ActivityList, APackOfferedAgainKeepsItsPlace) {
     EXPECT_EQ(heard, 2);
 }
 
-TEST_F(ActivityList, TheSampleWeekRunsSixCentreEntries) {
+TEST_F(ActivityList, TheSampleWeekRunsSevenCentreEntries) {
     ASSERT_TRUE(Pilot::Await(Activities().RequestActivityList()));
-    EXPECT_EQ(Activities().GetAmazingActivity().Count(), 6);
+    EXPECT_EQ(Activities().GetAmazingActivity().Count(), 7);
     EXPECT_TRUE(UIUtils::CheckActivityIsOpen(1101));
     EXPECT_EQ(Sent<wire::CS_ActivityList>().Count(), 1);
 }

@@ -64,7 +64,13 @@ void EditionPrice(Label& label, int id) {
     }
 }
 
-Task<> Buy(int id) {
+struct ExpiredOffers : Object {
+    Event<> event;
+};
+
+}  // namespace
+
+Task<> BuyFromStore(int id) {
     const BasePlatformOutput result = co_await Store::Purchase(id);
     if (!PlatformInterface::IsSuccess(result)) {
         UIUtils::SimpleTips(result.RetDesc().empty() ? Localized(Texts::ShopPurchaseFailed)
@@ -73,12 +79,6 @@ Task<> Buy(int id) {
     }
     RmbShopType1ItemController::MarkPurchased(id);
 }
-
-struct ExpiredOffers : Object {
-    Event<> event;
-};
-
-}  // namespace
 
 void ShowGoods(UIGridCount& grid, const List<ParseExcelStringTool::Paras>& goods) {
     grid.SetCount(goods.Count());
@@ -113,7 +113,7 @@ bool IRmbShopItem::IntervalPassed(float interval) {
 
 void IRmbShopItem::OnClickBuy() {
     if (_config && CanBuy()) {
-        Buy(_config->id);
+        BuyFromStore(_config->id);
     }
 }
 

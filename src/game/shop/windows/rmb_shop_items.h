@@ -154,6 +154,9 @@ public:
     void SetData(const Any& data, Handle<ListView> listView) override;
 };
 
+// Asks the store to sell the pack, which the server then credits; a refusal is told in a tip.
+Task<> BuyFromStore(int id);
+
 // Shows the goods of a goods string as item cells, the counts cut to whole numbers.
 void ShowGoods(UIGridCount& grid, const List<ParseExcelStringTool::Paras>& goods);
 
