@@ -314,6 +314,23 @@ TEST_F(FastHorse, TheRaceOverLeavesTheLordAloneWithHisRewardToCollect) {
     EXPECT_EQ(Sent<wire::CS_FastHorseAward>().Count(), 1);
 }
 
+TEST_F(FastHorse, APanelPushedWhileThePageIsHiddenIsNotSeenAndTheNextShowingAsksAgain) {
+    const Handle<FastHorseTab> page = OpenRace();
+    const auto window = UIManager::Instance().FindWindow<DailyActivityWindow>();
+    window->HideWindow();
+    Pilot::Step();
+    Push(wire::SC_FastHorsePanel{.state = 0, .isAward = 0});
+    EXPECT_EQ(page->uiState, FastHorseTab::CanStart);
+    window->RestoreWindow();
+    Pilot::Step();
+    Push(wire::SC_FastHorsePanel{.state = 0, .isAward = 0});
+    EXPECT_EQ(page->uiState, FastHorseTab::ToReward);
+    const int asked = Sent<wire::CS_FastHorsePanel>().Count();
+    EXPECT_TRUE(Pilot::Await(page->WaitForShow()));
+    EXPECT_EQ(Sent<wire::CS_FastHorsePanel>().Count(), asked + 1);
+    EXPECT_EQ(page->uiState, FastHorseTab::CanStart) << "the server's own panel";
+}
+
 TEST_F(FastHorse, TheClockCountsDownToTheNextRaceAndDrawsOnlyTheLeadingDigits) {
     const Handle<FastHorseTab> page = OpenRace();
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
