@@ -111,6 +111,22 @@ TEST_F(Dial, ASecondTapDuringASpinSendsNothingAndAPanelWaitsForTheSpin) {
     EXPECT_EQ(page->_historyAwards->Count(), 10);
 }
 
+TEST_F(Dial, TenDrawsCutShortByTheWindowsClosingStillRecordEveryPrize) {
+    page->OnClickDialTen();
+    Settle();
+    Pilot::Wait(5);
+    ASSERT_TRUE(page->IsBusy);
+    const int shown = page->_historyAwards->Count();
+    ASSERT_LT(shown, 10);
+    // As a change of scene closes it, without asking.
+    window->FinishWindow();
+    Pilot::Wait(1);
+    EXPECT_FALSE(page->IsBusy);
+    EXPECT_EQ(page->_historyAwards->Count(), 10);
+    EXPECT_EQ(ProtobufLocalDoc::Load<wire::Local_DialAward_History>()->awards.Count(), 10);
+    EXPECT_TRUE(Manager<ItemManager>().showItemTips);
+}
+
 TEST_F(Dial, AWheelOfTheWrongSizeKeepsItsPrizes) {
     const List<Ref<wire::DialAward>> before = page->Awards;
     TestLog::ExpectError("DialWindow::奖品数量必须为8 当前为7");

@@ -248,9 +248,19 @@ Task<> DialPage::Play(int type) {
     IsBusy = true;
     // The bag's own tips would tell the prize before the wheel stops.
     Manager<ItemManager>().showItemTips = false;
-    const ScopeExit done([self = Handle<DialPage>(this)] {
+    // The prizes granted whose stop has not been played yet. A spin that the window's closing
+    // cuts short, as a change of scene does, still writes them into the lord's record.
+    auto unplayed = New<List<Ref<wire::DialAward>>>();
+    const ScopeExit done([self = Handle<DialPage>(this), unplayed] {
         if (self) {
             self->IsBusy = false;
+            if (!unplayed->IsEmpty()) {
+                if (!self->_historyAwards) {
+                    self->_historyAwards.emplace();
+                }
+                self->_historyAwards->AddRange(*unplayed);
+                self->SaveHistory();
+            }
         }
         if (const Handle<ItemManager> items = FindManager<ItemManager>()) {
             items->showItemTips = true;
@@ -263,14 +273,18 @@ Task<> DialPage::Play(int type) {
     if (type == DrawOnce) {
         // Of several prizes, a single draw plays the first.
         if (!reply->idx.IsEmpty()) {
+            unplayed->Add(reply->idx[0]);
             co_await DialToIndex(SlotOf(reply->idx[0]), Config1);
+            unplayed->Clear();
             OnGetItem(reply->idx[0]);
         }
         co_return;
     }
+    *unplayed = reply->idx;
     for (const Ref<wire::DialAward>& prize : reply->idx) {
         co_await DialToIndex(SlotOf(prize), Config2);
         co_await AwaitPatchExtension::WaitForSeconds(this, Config2Interval);
+        unplayed->RemoveFirst();
         OnGetItem(prize);
         co_await AwaitPatchExtension::WaitForSeconds(this, Config2Interval);
     }
