@@ -22,6 +22,7 @@ struct FrameState {
     Target screen;
     std::vector<std::unique_ptr<RenderQueue>> idleQueues;
     List<Painting> paintings;
+    bool releaseUndrawn = false;
 };
 
 // A camera's gathered items. It borrows its queue, since a hook may draw another camera meanwhile.
@@ -130,6 +131,9 @@ RenderStats DrawScreen() {
             Guard("camera", [&] { DrawCamera(camera.Lock(), target, stats); });
         }
     }
+    if (std::exchange(AppState<FrameState>().releaseUndrawn, false)) {
+        device.ReleaseUndrawn();
+    }
     return stats;
 }
 
@@ -158,6 +162,8 @@ RenderStats Rendering::Measure() {
     }
     return stats;
 }
+
+void Rendering::ReleaseUndrawnAfterNextFrame() { AppState<FrameState>().releaseUndrawn = true; }
 
 void Rendering::Clear(const Ref<RenderTexture>& target, const Color& color) {
     GlDevice::Get().Clear(*target, color);

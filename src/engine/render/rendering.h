@@ -20,6 +20,9 @@ RenderStats Present();
 Bitmap Capture();
 // Does all of a frame's gathering, sorting and batching, but draws nothing and needs no context.
 RenderStats Measure();
+// Once the next frame is drawn, the graphics card's copies of the pictures that it has not drawn
+// are let go, where their files can give them again: for a scene that leaves another's behind.
+void ReleaseUndrawnAfterNextFrame();
 
 void Clear(const Ref<RenderTexture>& target, const Color& color);
 // Stretches `source` over `target`.

@@ -78,6 +78,8 @@ public:
     // its copy; what wants them next decodes the file anew.
     void ReleasePixels() const;
     bool HoldsPixels() const { return !bytes_.empty(); }
+    // Whether its file can give its pixels again, so that the graphics card's copy may go.
+    bool CanReadAgain() const { return static_cast<bool>(file_.reader); }
     // Whether it shows this file as it is, unchanged.
     bool Shows(std::string_view file) const;
 

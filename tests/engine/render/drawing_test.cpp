@@ -3,6 +3,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/host/files.h"
 #include "engine/host/host_window.h"
+#include "engine/render/gl/gl_device.h"
 #include "engine/render/render_texture_pool.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/frame_loop.h"
@@ -121,6 +122,43 @@ TEST_F(Drawing, APictureFileGivesUpItsPixelsOnceDrawnAndReadsItsBundleAgain) {
     std::memcpy(texture->EditRows(1, 1).data(), &bitmap.At(1, 0), sizeof(Rgba));
     EXPECT_THAT(show(), testing::ElementsAre(Shows(Blue), Shows(Black)));
     EXPECT_TRUE(texture->HoldsPixels());
+}
+
+TEST_F(Drawing, AFrameLetsGoThePicturesThatItDidNotDrawAndTheyAreReadAgain) {
+    const auto picture = [&](const std::string& name, Color color) {
+        const std::filesystem::path file = TestFolder() / (name + ".bundle");
+        Files::Write(
+            file, BundleFile::Pack({{name + ".png", Bitmap(2, 2, Rgba::From(color)).EncodePng()}}));
+        return New<Bundle>(file)->Load<Texture>(name);
+    };
+    const Ref<Texture> left = picture("left", Red);
+    const Ref<Texture> right = picture("right", Blue);
+    const auto edited = New<Texture>(2, 2);
+    const auto leftSprite = Add<SpriteRenderer>({-2.5F, 0, 0}, 200);
+    leftSprite->sprite = New<Sprite>(left);
+    const auto rightSprite = Add<SpriteRenderer>({2.5F, 0, 0}, 200);
+    rightSprite->sprite = New<Sprite>(right);
+    const auto editedSprite = Add<SpriteRenderer>({0, 2.5F, 0}, 200);
+    editedSprite->sprite = New<Sprite>(edited);
+    Rendering::Capture();
+
+    leftSprite->node()->SetActive(false);
+    editedSprite->node()->SetActive(false);
+    Rendering::ReleaseUndrawnAfterNextFrame();
+    EXPECT_THAT(At(2.5F), Shows(Blue));
+    GlStore& store = GlDevice::Get().Store();
+    EXPECT_FALSE(store.IsCurrent(*left));
+    EXPECT_TRUE(store.IsCurrent(*right));
+    // Its pixels are its own, which no file gives again.
+    EXPECT_TRUE(store.IsCurrent(*edited));
+    // Only the frame that was asked lets go.
+    rightSprite->node()->SetActive(false);
+    EXPECT_THAT(At(2.5F), Shows(Black));
+    EXPECT_TRUE(store.IsCurrent(*right));
+
+    leftSprite->node()->SetActive(true);
+    EXPECT_THAT(At(-2.5F), Shows(Red));
+    EXPECT_TRUE(store.IsCurrent(*left));
 }
 
 TEST_F(Drawing, SlicesKeepTheirBorderAndTilesRepeat) {

@@ -28,8 +28,12 @@ public:
     Bitmap Read(const RenderTexture& target);
     void CopyToWindow(const RenderTexture& target);
 
-    // Frees what belonged to textures, meshes and shaders that are gone.
+    // Frees what belonged to textures, meshes and shaders that are gone, and begins a frame.
     void Sweep();
+    // At the end of a frame: frees the copies of the pictures that it has not drawn, where their
+    // files can give them again.
+    void ReleaseUndrawn() { store_.ReleaseUndrawn(); }
+    GlStore& Store() { return store_; }
 
 private:
     // Gives the number of texture units that it has taken.

@@ -157,6 +157,7 @@ GlStore::GlStore() {
 void GlStore::BindTexture(const Texture& texture) {
     TextureCopy& copy = CopyOf(texture);
     Resolve(texture, copy);
+    copy.drawnIn = frame_;
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (!copy.flat && copy.version != texture.Version()) {
         Update(texture, std::exchange(copy.version, texture.Version()));
@@ -243,6 +244,7 @@ void GlStore::FillInstances(std::span<const DrawInstance> instances) {
 }
 
 void GlStore::Sweep() {
+    ++frame_;
     SweepCopies(textures_, [](const TextureCopy& copy) {
         glDeleteFramebuffers(1, &copy.flat);
         glDeleteFramebuffers(1, &copy.smooth);
@@ -253,6 +255,17 @@ void GlStore::Sweep() {
         glDeleteVertexArrays(1, &copy.array);
         glDeleteBuffers(2, copy.buffers.data());
     });
+}
+
+void GlStore::ReleaseUndrawn() {
+    for (const void* identity : textures_.Keys()) {
+        const TextureCopy& copy = textures_[identity];
+        const auto* texture = dynamic_cast<const Texture*>(copy.original.Get());
+        if (copy.drawnIn != frame_ && !copy.flat && texture && texture->CanReadAgain()) {
+            glDeleteTextures(1, &copy.texture);
+            textures_.Remove(identity);
+        }
+    }
 }
 
 GlStore::TextureCopy& GlStore::CopyOf(const Texture& texture) {

@@ -30,7 +30,11 @@ public:
     // Puts these in place of the bound batch's instances.
     void FillInstances(std::span<const DrawInstance> instances);
 
+    // Frees what belonged to textures, meshes and shaders that are gone, and begins a frame.
     void Sweep();
+    // Frees the copies of the pictures that this frame has not drawn and that their files can
+    // give again; the next to draw one reads it anew.
+    void ReleaseUndrawn();
 
 private:
     struct TextureCopy {
@@ -43,6 +47,8 @@ private:
         unsigned smooth = 0;
         std::array<unsigned, 2> smoothBuffers = {};
         bool unresolved = false;
+        // The frame that last drew with it.
+        int drawnIn = 0;
     };
 
     struct MeshCopy {
@@ -63,6 +69,7 @@ private:
     // By the identity of the original, which the handle keeps from being used again.
     Dict<const void*, TextureCopy> textures_;
     Dict<const void*, MeshCopy> meshes_;
+    int frame_ = 0;
     // Refilled for each batch.
     MeshCopy loose_;
     unsigned instances_ = 0;

@@ -14,6 +14,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
+#include "engine/render/rendering.h"
 #include "engine/render/shader_values.h"
 #include "engine/scene/layer_names.h"
 #include "engine/scene/time.h"
@@ -559,6 +560,8 @@ Task<> GameplayController::OnExitScene() {
     }
     // The wipe-out's slow motion ends with the battle, however it was left.
     Time::SetTimeScale(1);
+    // The battle's pictures too, should any outlive it.
+    Rendering::ReleaseUndrawnAfterNextFrame();
     co_return;
 }
 
@@ -700,6 +703,9 @@ Ref<wire::BattleRecord> GameplayController::FoldRecord(const wire::BattleRecord&
 void GameplayController::BattleStart(int order) {
     GameplayContext::StartPlay(order);
     isUpdating_ = true;
+    // The pictures of the scene left for the battle, the city's or the map's, are read again on
+    // the way back.
+    Rendering::ReleaseUndrawnAfterNextFrame();
 }
 
 void GameplayController::Update() {
