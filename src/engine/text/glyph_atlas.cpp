@@ -44,6 +44,17 @@ void Stamp(Bitmap& target, Vector2Int center, float radius, float coverage) {
     }
 }
 
+// The height of the shelves that take glyphs of `height` rows: steps of four rows for small ones,
+// and an eighth or so taller each for larger ones, so that the glyphs of a text that grows as it
+// rises share some shelves, where each of their heights once took a shelf of the atlas's width.
+int ShelfHeight(int height) {
+    int shelf = ShelfStep;
+    while (shelf < height) {
+        shelf = std::max(shelf + ShelfStep, DivideUp(shelf * 9, 8 * ShelfStep) * ShelfStep);
+    }
+    return shelf;
+}
+
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() : rowLimit_(UsualHeight) {
@@ -129,7 +140,7 @@ Rect GlyphAtlas::Store(const Bitmap& bitmap) {
 }
 
 std::optional<Vector2Int> GlyphAtlas::Allocate(Vector2Int size) {
-    const int height = DivideUp(size.y, ShelfStep) * ShelfStep;
+    const int height = ShelfHeight(size.y);
     int index = shelves_.FindLastIndex(
         [&](const Shelf& shelf) { return shelf.height == height && shelf.used + size.x <= Width; });
     if (index < 0) {

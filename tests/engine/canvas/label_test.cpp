@@ -96,6 +96,16 @@ TEST_F(LabelTest, LooksTheSameBetweenPixelsAndAfterTheAtlasHasFilled) {
     EXPECT_TRUE(Rendering::Capture() == first);
 }
 
+TEST_F(LabelTest, GlyphsOfNearlyOneHeightShareTheirRowsOfTheAtlas) {
+    // A number that grows as it rises, at forty sizes: a shelf for each four rows of their heights
+    // took 4,096 rows.
+    for (int size = 40; size < 200; size += 4) {
+        AddLabel("29", {0, 0, 400, 300})->SetFontSize(size);
+    }
+    Canvases::Prepare();
+    EXPECT_LE(AppState<GlyphAtlas>().texture()->Height(), 2048);
+}
+
 TEST_F(LabelTest, OutlineAndShadowLieBehindTheLetters) {
     const Handle<Label> label = AddLabel("■", {-50, -50, 100, 100});
     label->SetFontSize(100);
