@@ -2,6 +2,7 @@
 // what each shows for the bag and the treasure's state, and what it sends.
 #include "config/tables/equipment.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
@@ -259,6 +260,27 @@ TEST_F(TreasureRows, ALevelAboveTheLordsIsRedAndCannotBeWorn) {
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->text_lv->Text(), "<color=#de4646>Wear at Lv.99</color>");
     EXPECT_EQ(Buttons(cell), "advance ");
+}
+
+TEST_F(TreasureRows, AGradeWithoutAGlowRemovesTheOneBefore) {
+    const Ref<TreasureClientData> tally = Treasures().treasureDic.GetOr(1);
+    const Handle<TreasureItem> row = Row(tally);
+    ASSERT_TRUE(row);
+    Pilot::Step();
+    const int glowing = row->img_iconbg->node()->ChildCount();
+    // A grade of no quality row: no frame either.
+    TestLog::ExpectError("找不到品质为2图标的背景图片");
+    TestLog::ExpectError("找不到品质为2图标的背景图片");
+    auto plain = Share(*tally->define);
+    plain->grade = 2;
+    const auto shown = New<TreasureClientData>(tally->treasure);
+    shown->define = plain;
+    row->SetItemData(shown, 0, {});
+    Pilot::Step();
+    EXPECT_EQ(row->img_iconbg->node()->ChildCount(), glowing - 1);
+    row->SetItemData(tally, 0, {});
+    Pilot::Step();
+    EXPECT_EQ(row->img_iconbg->node()->ChildCount(), glowing);
 }
 
 TEST_F(TreasureRows, OnlyTheAdditionsFilteredOnAreGreen) {
