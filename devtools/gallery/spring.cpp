@@ -9,7 +9,7 @@ namespace {
 // Opens the festival as its entry of the activity centre does, on its first tab, the sign-in.
 void OpenSpring() {
     Gallery::EnterCity();
-    UIUtils::OpenSpringMainWindow("238001;1903,1904,1901,1902");
+    UIUtils::OpenSpringMainWindow("238001;1903,1904,1901,1902,1906");
     Pilot::Expect("SginTenDayView/day/state/\"Received\"");
     Pilot::Wait(1);
 }
@@ -49,6 +49,14 @@ R47_GALLERY_IN(Started, SpringActiveMainWindow_VisitReward) {
     OpenSpring();
     Pilot::Tap("SpringActiveMainWindow/\"Visit Rewards\"");
     Pilot::Expect("LimitedSearchView/progress/\"7/10\"");
+    Pilot::Wait(1);
+}
+
+// The festival's dice board on its first lap, with the lord's thirty spring coins.
+R47_GALLERY_IN(Started, SpringActiveMainWindow_Dice) {
+    OpenSpring();
+    Pilot::Tap("SpringActiveMainWindow/\"Spring Dice\"");
+    Pilot::Expect("DiceSpringView/lap/\"Lap 1\"");
     Pilot::Wait(1);
 }
 

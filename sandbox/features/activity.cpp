@@ -54,6 +54,7 @@ struct Activities {
             {.id = 1903, .state = 4, .closeAfter = 6 * Day},
             {.id = 1904, .state = 4, .closeAfter = 6 * Day},
             {.id = 1905, .state = 4, .closeAfter = 6 * Day},
+            {.id = 1906, .state = 4, .closeAfter = 6 * Day},
         };
         r47::List<Ref<wire::ActivityInfo>> list;
         for (const Entry& entry : entries) {

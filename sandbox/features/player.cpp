@@ -131,7 +131,8 @@ Lord::Lord(const Account& account) {
                              {JingjiDian, 1460},
                              {JlzPoint, 240},
                              {Xingchengshi, 60},
-                             {DiceScore, 90}});
+                             {DiceScore, 90},
+                             {DiceSpringCoin, 30}});
         production = ByItemId({{Food, 14400}, {Wood, 12600}, {Stone, 5400}, {Iron, 2100}});
         foodUpkeep = 3200;
         capacity = 1500000;

@@ -10,6 +10,7 @@
 #include "config/tables/shop.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
+#include "net/wire/draws.h"
 #include "net/wire/seasonal.h"
 #include "net/wire/shop.h"
 #include "sandbox/features/goods.h"
@@ -45,6 +46,28 @@ struct Spring {
 };
 
 constexpr std::int64_t Day = 24 * 3'600'000LL;
+
+constexpr int BoardActivity = 1906;
+constexpr int BoardType = 37;
+constexpr int BoardCells = 20;
+constexpr int BoardLaps = 2;
+constexpr int SpringCoin = 52;
+
+struct SpringBoard {
+    int round = 1;
+    int point = 1;
+    List<int> taken;
+    int rolls = 0;
+
+    wire::SC_DicePanel Panel() const {
+        return {.actId = BoardActivity,
+                .turn = 1,
+                .round = round,
+                .point = point,
+                .reward = taken,
+                .diceType = BoardType};
+    }
+};
 
 // The packs offered, by their RmbShopTime ids: how often each was bought.
 struct GiftBags {
@@ -92,6 +115,34 @@ void CreditGiftBag(Session& session, int productId) {
             session.Push(wire::SC_RMBShopTriggerOne{.info = Offer(bags, id)});
         }
     }
+}
+
+R47_SANDBOX_ANSWER(CS_DiceSpringPanel) { session.Push(session.State<SpringBoard>().Panel()); }
+
+// A roll costs a coin, a gold roll five, as the dice table says.
+R47_SANDBOX_ANSWER(CS_DiceSpring) {
+    SpringBoard& board = session.State<SpringBoard>();
+    if (!Spend(session, {{SpringCoin, request.type == 1 ? 5 : 1}})) {
+        session.Push(wire::SC_Dice{});
+        return;
+    }
+    static constexpr int faces[] = {4, 2, 6, 3, 5, 1};
+    const int face = faces[board.rolls++ % 6];
+    wire::SC_Dice roll{.result = 1, .rollPoint = face, .diceType = BoardType};
+    board.point += face;
+    if (board.point > BoardCells) {
+        board.point -= BoardCells;
+        board.round = board.round % BoardLaps + 1;
+        board.taken.Clear();
+        roll.newRound = true;
+    }
+    board.taken.Add(board.point);
+    roll.firstMove = Share(wire::DiceMoveData{.round = board.round, .point = board.point});
+    roll.secondMove = Share(wire::DiceMoveData{.round = board.round, .point = board.point});
+    roll.reward = board.taken;
+    roll.getReward = {Share(wire::DiceTurnTableReward{.itemId = 12, .itemNum = 2000 * face})};
+    Grant(session, {{12, 2000 * face}});
+    session.Push(roll);
 }
 
 R47_SANDBOX_ON_ENTER(520) {
