@@ -155,6 +155,8 @@ TEST_F(SpringViews, AFreeVisitGoesAtOnceAndAPaidOneWithinTheGoldAsksFirst) {
     EXPECT_EQ(window->ui.text_itemnum->Text(), "x8600");
     EXPECT_EQ(window->ui.img_item->ShownSprite()->name, "item_gold");
 
+    // A second tap while the first visit is out sends nothing.
+    view->OnClick_One();
     view->OnClick_One();
     Settle();
     ASSERT_EQ(Sent<wire::CS_RollCard>().Count(), 1);

@@ -1,6 +1,7 @@
 #include "game/spring/windows/limited_views.h"
 
 #include "app/language_manager.h"
+#include "base/scope_exit.h"
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lookups.h"
 #include "config/tables/common.h"
@@ -162,6 +163,12 @@ void LimitedRollCardView::ShowUI() {
 }
 
 Task<> LimitedRollCardView::Roll(int c, int ten) {
+    // A second draw would take the first one's answer, which then could never be shown.
+    if (drawing_) {
+        co_return;
+    }
+    drawing_ = true;
+    const ScopeExit done([this] { drawing_ = false; });
     if (UIUtils::GetItemNumByConfigId(Gold) < c) {
         Tip(Texts::SmithGoldShort);
         co_return;
@@ -272,6 +279,12 @@ void LimitedSearchView::ShowEff(const Handle<Node>& tran, int itemid) {
 }
 
 Task<> LimitedSearchView::OnClick_award() {
+    // A second claim would take the first one's answer, and tell of a failure that was none.
+    if (claiming_) {
+        co_return;
+    }
+    claiming_ = true;
+    const ScopeExit done([this] { claiming_ = false; });
     if (!co_await SpringActiveManager::Send_CS_SpringRoll()) {
         Tip(Texts::VipClaimFailed);
     }

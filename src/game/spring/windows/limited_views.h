@@ -62,8 +62,10 @@ protected:
     void OnDisable() override;
 
 private:
-    // At the price that the button last showed.
+    // At the price that the button last showed; one at a time.
     Task<> Roll(int consume, int ten);
+
+    bool drawing_ = false;
 };
 
 class LimitedSearchView : public SpringViewBase {
@@ -97,6 +99,8 @@ protected:
 
 private:
     Task<> Load();
+
+    bool claiming_ = false;
 };
 
 }  // namespace r47
