@@ -1,5 +1,6 @@
 // The spring festival's window of event views and its ten-day sign-in, against the sample account:
 // the sign-in is on its fourth day, the three days before signed.
+#include "core/timer.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
@@ -186,6 +187,22 @@ TEST_F(SpringWindow, TheCountdownRunsToTheActivitysEnd) {
     const std::string before = view->text_time->Text();
     Pilot::Wait(2);
     EXPECT_NE(view->text_time->Text(), before);
+}
+
+TEST_F(SpringWindow, AnActivityThatIsNotListedCountsDownFromNothingAndStops) {
+    Push(wire::SC_ActivityList{});
+    const Handle<SpringActiveMainWindow> window =
+        UIManager::Instance().OpenWindow<SpringActiveMainWindow>();
+    window->ShowUI(Title, {SignIn}, false);
+    Settle();
+    Pilot::Step(2);
+    const Handle<SginTenDayView> view = SignInView(window);
+    ASSERT_TRUE(view);
+    const std::string shown = view->text_time->Text();
+    EXPECT_THAT(shown, testing::StartsWith("Ends in "));
+    Pilot::Wait(1.5F);
+    EXPECT_FALSE(TimerExtension::IsRunning(view->timer)) << "its first tick stops it";
+    EXPECT_EQ(view->text_time->Text(), shown);
 }
 
 TEST_F(SpringWindow, AConfigurationTextNamesTheTitleTheIdsAndTheViews) {
