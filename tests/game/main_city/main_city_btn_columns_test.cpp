@@ -28,7 +28,7 @@ struct MainCityBtnColumnsTest : StageTest {
 
     // The button's rectangle, right and down from the room's top right.
     Rect Place(const Handle<Node>& button) const {
-        Layout::ForceRebuild(*room);
+        Pilot::Step();
         const Vector2 corner(
             button->AnchoredPosition().x - button->Size().x * button->Pivot().x,
             -button->AnchoredPosition().y - button->Size().y * (1 - button->Pivot().y));
