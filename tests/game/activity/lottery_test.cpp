@@ -215,5 +215,21 @@ TEST_F(LotteryTest, TheDailyOpeningOpensOnceADayBeforeTheDrawAndHandsOnItsComple
     EXPECT_EQ(Sent<wire::CS_LotteryMainPanel>().Count(), 1);
 }
 
+TEST_F(LotteryTest, TheDailyOpeningHandsOnItsCompletionHoweverTheWindowCloses) {
+    Manager<GuideManager>().mustId = GuideMilestone::End;
+    int completed = 0;
+    LotteryMainWindow::FirstOpen(Unowned([&completed] { ++completed; }));
+    Pilot::Wait(0.5F);
+    const Handle<LotteryMainWindow> window = UIManager::Instance().FindWindow<LotteryMainWindow>();
+    ASSERT_TRUE(window);
+    const int before = completed;
+    static_cast<WindowBase&>(*window).CloseByBackKey();
+    Pilot::Step();
+    EXPECT_FALSE(window->node()->ActiveInHierarchy());
+    EXPECT_EQ(completed, before + 1) << "the back key";
+    window->FinishWindow();
+    EXPECT_EQ(completed, before + 1) << "once";
+}
+
 }  // namespace
 }  // namespace r47

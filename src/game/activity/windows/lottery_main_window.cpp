@@ -344,11 +344,11 @@ Task<> LotteryMainWindow::OnMyBag() {
     }
 }
 
-void LotteryMainWindow::OnClose() {
+void LotteryMainWindow::FinishWindow() {
     if (const Action<> done = std::exchange(OnCloseAction, nullptr)) {
         done();
     }
-    FinishWindow();
+    WindowBase::FinishWindow();
 }
 
 }  // namespace r47

@@ -99,7 +99,10 @@ public:
     Task<> GetLottery_Ten();
     Task<> OnBeforeAwards();
     Task<> OnMyBag();
-    void OnClose();
+    void OnClose() { FinishWindow(); }
+    // However the window goes, by its close button, the back key or at the draw, the city's queue
+    // of pop-ups goes on, once.
+    void FinishWindow() override;
 
 protected:
     void OnStart() override;
