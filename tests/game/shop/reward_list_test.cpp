@@ -1,11 +1,41 @@
+#include "engine/canvas/label.h"
+#include "game/activity/activity_manager.h"
+#include "game/activity/windows/daily_activity_window.h"
+#include "game/items/item_manager.h"
+#include "game/player/player_manager.h"
 #include "game/shop/windows/reward_list_views.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+#include "ui/pages/tab_page_hub.h"
 
 namespace r47 {
 namespace {
 
 struct RewardLists : GameTest {
     RewardLists() { Enter<CostRewardManager, TotalRechargeManager>(); }
+};
+
+struct RewardListPages : GameTest {
+    RewardListPages() {
+        Enter<PlayerManager, ItemManager, ActivityManager, CostRewardManager,
+              TotalRechargeManager>();
+        TabPageHub::Init();
+    }
+
+    template <class Page>
+    static Handle<Page> Open(int code) {
+        TabPageHub::Open(code);
+        Pilot::Wait(1);
+        const auto window = UIManager::Instance().FindWindow<DailyActivityWindow>();
+        return window ? window->GetPage<Page>() : nullptr;
+    }
+
+    static List<std::string> Progress(const Handle<UIGridCount>& grid) {
+        return grid->ItemUsed.Select([](const Handle<Node>& cell) {
+            return cell->GetComponent<CostAndRechargeBaseListItem>()->progresText->Text();
+        });
+    }
 };
 
 TEST_F(RewardLists, TheBarShowsASliverOfAStartAndIsFullAtTheThreshold) {
@@ -33,6 +63,36 @@ TEST_F(RewardLists, AGrantedClaimMarksItsRowClaimedAtOnce) {
     TotalRechargeManager& recharges = Manager<TotalRechargeManager>();
     ASSERT_TRUE(Pilot::Await(recharges.GetTatolRechargePanel()));
     EXPECT_FLOAT_EQ(recharges.chargeData->num, 30);
+}
+
+// The total recharge counts in real amounts and has a title of its own for an event that is over;
+// the weekly spending counts whole gold.
+TEST_F(RewardListPages, ProgressIsCappedAtEachThresholdAndAnEndedEventSaysSo) {
+    const Handle<TotalRechargeView> recharge = Open<TotalRechargeView>(2204);
+    ASSERT_TRUE(recharge);
+    EXPECT_EQ(Progress(recharge->gridCount),
+              (List<std::string>{"6/6", "30/30", "30/98", "30/328", "30/648"}));
+    EXPECT_EQ(recharge->timeSelect->index, 1);
+
+    TotalRechargeManager& recharges = Manager<TotalRechargeManager>();
+    recharges.chargeData->num = 12.5F;
+    recharges.chargeData->time = 0;
+    recharge->ShowData(recharges.chargeData);
+    Pilot::Step();
+    EXPECT_EQ(Progress(recharge->gridCount),
+              (List<std::string>{"6/6", "12.5/30", "12.5/98", "12.5/328", "12.5/648"}));
+    EXPECT_EQ(recharge->timeTitle->Text(), "The event is over!");
+    EXPECT_EQ(recharge->time->Text(), "");
+    EXPECT_EQ(recharge->timeSelect->index, 2);
+
+    const Handle<CostView> cost = Open<CostView>(2203);
+    ASSERT_TRUE(cost);
+    EXPECT_EQ(Progress(cost->gridCount).First(), "200/200");
+    CostRewardManager& costs = Manager<CostRewardManager>();
+    costs.costData->time = 0;
+    cost->ShowData(costs.costData);
+    Pilot::Step();
+    EXPECT_EQ(cost->timeTitle->Text(), "The event has ended.");
 }
 
 }  // namespace

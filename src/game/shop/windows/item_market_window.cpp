@@ -194,7 +194,11 @@ void ItemMarketWindow::ShowView(wire::MarketType mt) {
         HiddAllPage();
         return;
     }
-    ShowPage(market->type == FirstPage);
+    if (market->type == FirstPage) {
+        ShowPage1();
+    } else {
+        ShowPage2Or3();
+    }
     RefreshListView();
 }
 
@@ -296,9 +300,14 @@ void ItemMarketWindow::OnRefreshButton() {
 
 void ItemMarketWindow::OnRefresClicked() { Markets().GoldRequestData(_selectedMarketType); }
 
-void ItemMarketWindow::ShowPage(bool first) {
-    Page1->SetActive(first);
-    Page2->SetActive(!first);
+void ItemMarketWindow::ShowPage1() {
+    Page1->SetActive(true);
+    Page2->SetActive(false);
+}
+
+void ItemMarketWindow::ShowPage2Or3() {
+    Page1->SetActive(false);
+    Page2->SetActive(true);
 }
 
 void ItemMarketWindow::HiddAllPage() {

@@ -101,7 +101,8 @@ private:
     void ShowUpperRightIcons(const MarketDefine& market);
     bool ReFreshListViewData(wire::MarketType mt);
     void ShowRefreshButton(const wire::MarketData& marketData, const MarketDefine& market);
-    void ShowPage(bool first);
+    void ShowPage1();
+    void ShowPage2Or3();
     void HiddAllPage();
     void RefreshListView();
     void OnItemChange() { ReFresh(); }

@@ -210,7 +210,7 @@ void TotalRechargeView::ShowData(Ref<wire::SC_GetTotalChargePanel> panel) {
         return;
     }
     gridCount->SetCount(ById(TabtoyLoader::Config().TotalCharge));
-    ShowTime(panel->time, Localized(Texts::FundTimeOver));
+    ShowTime(panel->time, Localized(Texts::RechargeEventEnded));
 }
 
 }  // namespace r47
