@@ -3,7 +3,9 @@
 #include "game/activity/windows/daily_activity_window.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
+#include "game/shop/rmb_shop_manager.h"
 #include "game/shop/windows/reward_list_views.h"
+#include "game/shop/windows/rmb_shop_window.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -18,7 +20,7 @@ struct RewardLists : GameTest {
 
 struct RewardListPages : GameTest {
     RewardListPages() {
-        Enter<PlayerManager, ItemManager, ActivityManager, CostRewardManager,
+        Enter<PlayerManager, ItemManager, ActivityManager, RmbShopManager, CostRewardManager,
               TotalRechargeManager>();
         TabPageHub::Init();
     }
@@ -93,6 +95,25 @@ TEST_F(RewardListPages, ProgressIsCappedAtEachThresholdAndAnEndedEventSaysSo) {
     cost->ShowData(costs.costData);
     Pilot::Step();
     EXPECT_EQ(cost->timeTitle->Text(), "The event has ended.");
+}
+
+TEST_F(RewardListPages, BothPagesOpenTheGoldShopToRecharge) {
+    for (const int code : {2203, 2204}) {
+        TabPageHub::Open(code);
+        Pilot::Wait(1);
+        const auto window = UIManager::Instance().FindWindow<DailyActivityWindow>();
+        ASSERT_TRUE(window);
+        if (code == 2203) {
+            window->GetPage<CostView>()->OpenRechargeWindow();
+        } else {
+            window->GetPage<TotalRechargeView>()->OpenRechargeWindow();
+        }
+        Settle();
+        const auto shop = UIManager::Instance().FindWindow<RmbShopWindow>();
+        ASSERT_TRUE(shop) << code;
+        shop->FinishWindow();
+        Settle();
+    }
 }
 
 }  // namespace

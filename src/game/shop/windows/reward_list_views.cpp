@@ -190,10 +190,12 @@ void CostView::ShowData(Ref<wire::SC_GetWeekCostPanel> panel) {
     ShowTime(panel->time, Localized(Texts::FundTimeOver));
 }
 
-void CostView::OpenRechargeWindow() {
+void RewardListView::OpenShop() {
     UIManager::Instance().OpenWindow<RmbShopWindow>(
         {.loadMaskLayer = true, .oldTop = OldTop::Hide});
 }
+
+void CostView::OpenRechargeWindow() { OpenShop(); }
 
 void TotalRechargeView::OnEnable() {
     Listen(Manager<TotalRechargeManager>().OnRewardChange, &TotalRechargeView::ShowData);
@@ -212,5 +214,7 @@ void TotalRechargeView::ShowData(Ref<wire::SC_GetTotalChargePanel> panel) {
     gridCount->SetCount(ById(TabtoyLoader::Config().TotalCharge));
     ShowTime(panel->time, Localized(Texts::RechargeEventEnded));
 }
+
+void TotalRechargeView::OpenRechargeWindow() { OpenShop(); }
 
 }  // namespace r47

@@ -75,6 +75,7 @@ public:
 
 protected:
     void ShowTime(int seconds, std::string endTitle);
+    static void OpenShop();
 };
 
 class CostView : public RewardListView {
@@ -92,7 +93,8 @@ class TotalRechargeView : public RewardListView {
 public:
     Task<bool> WaitForShow() override;
     void ShowData(Ref<wire::SC_GetTotalChargePanel> panel);
-    void OpenRechargeWindow() {}
+    // The gold shop, where the recharges are made.
+    void OpenRechargeWindow();
 
 protected:
     void OnEnable() override;
