@@ -48,9 +48,13 @@ void ScrollView::SetPosition(int axis, float position) {
 }
 
 float ScrollView::VisiblePart(int axis) {
-    const float view = Viewport()->Size()[axis];
+    const float view = ViewLength(axis);
     return Hidden(axis) > Tolerance ? view / (view + Hidden(axis)) : 1;
 }
+
+// A viewport inset past its box's size, as one of a box that fits what it holds is when that is
+// nothing, shows nothing rather than less than nothing.
+float ScrollView::ViewLength(int axis) const { return std::max(Viewport()->Size()[axis], 0.0F); }
 
 void ScrollView::LateUpdate() {
     if (const Handle<Node> target = std::exchange(toBring_, nullptr); target && content) {
@@ -91,7 +95,7 @@ Rect ScrollView::RectInViewport(const Handle<Node>& node) const {
 }
 
 float ScrollView::Hidden(int axis) const {
-    return std::max((ContentRect().Size() - Viewport()->Size())[axis], 0.0F);
+    return std::max(ContentRect().Size()[axis] - ViewLength(axis), 0.0F);
 }
 
 float ScrollView::Travelled(int axis) const {

@@ -28,6 +28,8 @@ private:
     // The rectangle of the content, or of a node within it, in the viewport's space.
     Rect ContentRect() const { return RectInViewport(content); }
     Rect RectInViewport(const Handle<Node>& node) const;
+    // The viewport's length, never below nothing.
+    float ViewLength(int axis) const;
     // How much larger than the viewport the content is.
     float Hidden(int axis) const;
     // How far the content has been moved from its place at the top left.

@@ -91,6 +91,24 @@ TEST_F(ScrollViewTest, TheWheelAndTheBarMoveIt) {
     EXPECT_FALSE(bar->node()->ActiveSelf());
 }
 
+// A column of no rows in a box whose viewport is inset past its height, as a scroll that fits its
+// content is when it has none: nothing is hidden, and the bar stays away.
+TEST_F(ScrollViewTest, AViewInsetPastNothingHidesNothing) {
+    const auto bar = Panel(root, {200, 0, 20, 600})->AddComponent<Scrollbar>();
+    bar->direction = TrackDirection::BottomToTop;
+    bar->handle = Panel(bar->node(), {0, 0, 20, 0});
+    view->SetEnabled(false);
+    view->viewport = Panel(view->node(), {0, 0, 200, -4});
+    view->content->SetHeight(0);
+    view->verticalBar = bar;
+    view->SetEnabled(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames();
+        EXPECT_FALSE(bar->node()->ActiveSelf()) << frame;
+    }
+    EXPECT_EQ(view->NormalizedPosition().y, 1);
+}
+
 TEST_F(ScrollViewTest, APositionCountsWithRowsThatWereJustAdded) {
     view->content->SetHeight(0);
     view->content->AddComponent<VerticalLayout>();
