@@ -20,6 +20,8 @@
 #include "game/world/world_managers.h"
 #include "game/world/world_map_item.h"
 #include "game/world/world_map_table.h"
+#include "net/wire/army.h"
+#include "net/wire/common.h"
 #include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
 #include "ui/framework/ui_manager.h"
@@ -262,9 +264,17 @@ R47_GALLERY_IN(Started, RelicWindow) {
     }
 }
 
-// The army panel while the lord's first army explores the armoury.
+// The army panel while the lord's first army, of three heroes, explores the armoury.
 R47_GALLERY_IN(Started, RelicWindow_Exploring) {
     Gallery::EnterCity();
+    Gallery::Feed(wire::SC_ArmyInfoOne{
+        .armyInfoOne = Share(wire::ArmyInfoOne{
+            .teamId = 1,
+            .armyInfo = {
+                Share(wire::GroupInfo{.pos = 1, .heroId = 1003, .soldId = 101, .soldNum = 800}),
+                Share(wire::GroupInfo{.pos = 3, .heroId = 1004, .soldId = 102, .soldNum = 1200}),
+                Share(
+                    wire::GroupInfo{.pos = 5, .heroId = 1006, .soldId = 201, .soldNum = 900})}})});
     if (const Handle<RelicWindow> window = UIManager::Instance().OpenWindow<RelicWindow>()) {
         window->Init(RelicState(8 * 60 * 1000 + 25 * 1000), nullptr);
     }

@@ -1,4 +1,5 @@
 #include "config/tables/worldmap.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
@@ -307,6 +308,27 @@ TEST_F(MapSearch, SendsTheMonsterSwitchOnlyForMonsterKindsAndNoLevelWithoutOne) 
     window->RefreshData(Share(MapSearchDefine{.bigType = 3, .type = 11003}));
     EXPECT_FALSE(window->ui.sliderObj->ActiveSelf());
     EXPECT_EQ(window->SearchRequest().level, 0);
+}
+
+// Each kind's sign shows at its picture's own size; a monster's, drawn large, at 0.45 of it and
+// raised by 20 above the name.
+TEST_F(MapSearch, KindsShowTheirSignsAtTheirOwnSizeAndMonstersSmallerAndHigher) {
+    const auto window = UIManager::Instance().OpenWindow<WorldMapSearchWindow>(PopUp);
+    Pilot::Step(2);
+    for (const int tab : {1, 2}) {
+        window->OnClick_SwitchTag(tab);
+        Pilot::Step();
+        const auto kinds = window->node()->GetComponentsInChildren<SearchTypeItem>().Where(
+            [](const Handle<SearchTypeItem>& kind) { return kind->node()->ActiveSelf(); });
+        ASSERT_FALSE(kinds.IsEmpty()) << tab;
+        for (const Handle<SearchTypeItem>& kind : kinds) {
+            const Handle<Node> icon = kind->ui.icon->node();
+            EXPECT_EQ(icon->Size(), kind->ui.icon->NativeSize()) << kind->GetData()->icon;
+            const float scale = tab == 2 ? 0.45F : 1;
+            EXPECT_EQ(icon->LocalScale(), Vector3(scale, scale, 1)) << kind->GetData()->icon;
+            EXPECT_EQ(icon->LocalPosition().y, tab == 2 ? 20 : 0) << kind->GetData()->icon;
+        }
+    }
 }
 
 TEST_F(MapSearch, ACitySearchListsTheCitiesOfTheKindAndARowGoesThere) {

@@ -54,6 +54,7 @@ void SearchTypeItem::RefreshUI() {
     ui.name->SetText(Localized(data_->nameId));
     if (const Ref<Sprite> sprite = UIUtils::GetIconByString(data_->icon)) {
         ui.icon->SetSprite(sprite);
+        ui.icon->SetNativeSize();
     }
     ui.toggle->SetOnWithoutNotify(false);
     const bool monster = data_->bigType == MonsterTab;
