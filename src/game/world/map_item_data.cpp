@@ -295,7 +295,10 @@ int MapObjectSize(int sceneTypeOrSub) {
 }
 
 bool CoversFootprint(int sceneType) {
-    return sceneType == 10 || sceneType == 11 || sceneType == 18;
+    using enum wire::SceneType;
+    return std::ranges::any_of(std::array{Player, City, GangTowm}, [&](wire::SceneType kind) {
+        return sceneType == static_cast<int>(kind);
+    });
 }
 
 }  // namespace r47

@@ -308,8 +308,12 @@ Ref<wire::MapFavoriteItem> WorldMapFavoriteManager::InitMapFavoriteItem(
     if (cell.dynamicData) {
         const int sceneType = cell.dynamicData->sceneType;
         entry->type = sceneType;
-        const int key =
-            sceneType == 18 || sceneType < 11 ? sceneType : cell.dynamicData->sceneTypeSub;
+        // A guild castle, a lord's city and what has no kind go by their scene type, the rest
+        // by their sub type.
+        const int key = sceneType == static_cast<int>(wire::SceneType::GangTowm) ||
+                                sceneType < static_cast<int>(wire::SceneType::City)
+                            ? sceneType
+                            : cell.dynamicData->sceneTypeSub;
         if (const Ref<MapFavoriteDefine> row = ToFavoriteDefine.Find(key)) {
             entry->icon = row->icon;
         }

@@ -106,14 +106,15 @@ void WorldMapItem::RefreshDynamicSprite() {
         shieldEffect = {};
     }
     const Ref<GlobalConfigDefine> global = TabtoyLoader::GlobalConfig();
-    const bool burning = pushed.sceneType == 10 && pushed.player &&
-                         pushed.player->jifeizhi < (global ? global->wallFireValue : 0);
+    const bool city = pushed.sceneType == static_cast<int>(wire::SceneType::Player);
+    const bool burning =
+        city && pushed.player && pushed.player->jifeizhi < (global ? global->wallFireValue : 0);
     if (burning) {
         LoadEffect(fireEffect, WorldEffectManager::Instantiation(EffectType::Fire));
     } else {
         fireEffect = {};
     }
-    if (pushed.sceneType == 10) {
+    if (city) {
         const int texiao = pushed.player && pushed.player->texiao ? pushed.player->texiao->id : 0;
         const int skin = pushed.player ? pushed.player->skin : 0;
         CityEffectCheck(skin == 4 ? 4 : texiao);
@@ -123,7 +124,7 @@ void WorldMapItem::RefreshDynamicSprite() {
 }
 
 void WorldMapItem::SetDLayerScale(float scale) {
-    const bool boss = data->dynamicData->sceneType == 19;
+    const bool boss = data->dynamicData->sceneType == static_cast<int>(wire::SceneType::Mapboss);
     const std::string& icon = data->staticData.iconName;
     if (!animation) {
         animation = std::make_unique<world::SpriteAnimation>(&dynamicLayer);

@@ -19,7 +19,8 @@ namespace {
 // monster.
 constexpr int MarchFunction = 18;
 constexpr int MonsterMarchFunction = 23;
-constexpr int MapBossType = 12060;
+// The sub type of the map boss.
+constexpr int MonMapboss = 12060;
 constexpr int PlayerCityType = 10;
 // Types whose quotient by 1024 is this are the monsters'.
 constexpr int MonsterBand = 11;
@@ -56,7 +57,7 @@ std::string ArmySpeedUpMenu::ProductName() const {
 int ArmySpeedUpMenu::FuncitonID() const {
     const int from = armyData->startType;
     const int to = armyData->endType;
-    if (from == MapBossType || to == MapBossType) {
+    if (from == MonMapboss || to == MonMapboss) {
         return MarchFunction;
     }
     return MonsterWay(from, to) || MonsterWay(to, from) ? MonsterMarchFunction : MarchFunction;

@@ -28,8 +28,8 @@ constexpr int DeletedText = 10505;
 
 }  // namespace
 
-R47_COMPONENT(FavoriteListItem, BaseListViewItem, Fields(icon, itemName, position),
-              Optional(selected), Methods(OnClick_Select));
+R47_COMPONENT(FavoriteListItem, BaseListViewItem, Fields(_icon, _tagName, _pos), Optional(selected),
+              Methods(OnClick_Select));
 R47_COMPONENT(WorldMapFavoriteWindow, WindowBase,
               Fields(_listView, _name, _pos, _type, _icon, _btn1, _btn2, _btn3, _hint, _details,
                      _list, tabs),
@@ -38,29 +38,30 @@ R47_COMPONENT(WorldMapFavoriteWindow, WindowBase,
 
 // A row.
 
-void FavoriteListItem::SetData(const Any& data, Handle<ListView> listView) {
-    BaseListViewItem::SetData(data, std::move(listView));
-    entry = data.AsOr<Ref<wire::MapFavoriteItem>>();
-    if (!entry) {
+void FavoriteListItem::SetData(const Any& value, Handle<ListView> listView) {
+    BaseListViewItem::SetData(value, std::move(listView));
+    data = value.AsOr<Ref<wire::MapFavoriteItem>>();
+    if (!data) {
         return;
     }
-    if (const Ref<Sprite> sprite = UIUtils::GetIconByString(entry->icon)) {
-        icon->SetSprite(sprite);
+    if (const Ref<Sprite> sprite = UIUtils::GetIconByString(data->icon)) {
+        _icon->SetSprite(sprite);
+        _icon->SetNativeSize();
     }
-    icon->node()->SetLocalScale(Vector3(RowIconScale, RowIconScale, 1));
-    itemName->SetText(entry->name);
-    position->SetText(WorldMapIndex::ToPosString(entry->posX, entry->posY));
+    _icon->node()->SetLocalScale(Vector3(RowIconScale, RowIconScale, 1));
+    _tagName->SetText(data->name);
+    _pos->SetText(WorldMapIndex::ToPosString(data->posX, data->posY));
     if (const Handle<WorldMapFavoriteWindow> window =
             node()->GetComponentInParent<WorldMapFavoriteWindow>();
         window && selected) {
-        selected->SetActive(window->SelectData() == entry);
+        selected->SetActive(window->SelectData() == data);
     }
 }
 
 void FavoriteListItem::OnClick_Select() {
     if (const Handle<WorldMapFavoriteWindow> window =
             node()->GetComponentInParent<WorldMapFavoriteWindow>()) {
-        window->SetSelectData(entry);
+        window->SetSelectData(data);
     }
 }
 

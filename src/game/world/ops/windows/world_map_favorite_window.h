@@ -19,15 +19,16 @@ class WorldMapFavoriteManager;
 // One saved place of the list.
 class FavoriteListItem : public BaseListViewItem {
 public:
-    Handle<Image> icon;
-    Handle<Label> itemName;
-    Handle<Label> position;
+    Handle<Image> _icon;
+    Handle<Label> _tagName;
+    Handle<Label> _pos;
     Handle<Node> selected;
 
-    void SetData(const Any& data, Handle<ListView> listView) override;
+    void SetData(const Any& value, Handle<ListView> listView) override;
     void OnClick_Select();
 
-    Ref<wire::MapFavoriteItem> entry;
+    // The saved place shown.
+    Ref<wire::MapFavoriteItem> data;
 };
 
 class WorldMapFavoriteWindow : public WindowBase {
