@@ -9,6 +9,7 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/drive/stage.h"
 #include "engine/assets/text_asset.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/node.h"
 #include "game/world/world_map_cells.h"
@@ -101,6 +102,7 @@ void Pan(benchmark::State& state) {
     Pilot::Step(3);
     const Vector3 home = map->_camera->LocalPosition();
     RenderStats stats;
+    const CanvasStats before = Canvases::Stats();
     int frame = 0;
     for (auto _ : state) {
         // Back and forth along the row, a tenth of a cell a frame.
@@ -113,6 +115,13 @@ void Pan(benchmark::State& state) {
         Pilot::Step();
         stats = Rendering::Measure();
     }
+    // The graphics of the windows over the map placed anew a frame, and the canvases of graphics
+    // batched anew rather than patched.
+    const CanvasStats& after = Canvases::Stats();
+    state.counters["uiPlaced"] = benchmark::Counter(after.graphicsPlaced - before.graphicsPlaced,
+                                                    benchmark::Counter::kAvgIterations);
+    state.counters["uiRebatched"] = benchmark::Counter(
+        after.canvasesBatched - before.canvasesBatched, benchmark::Counter::kAvgIterations);
     state.counters["cells"] = grid.ShownCount();
     state.counters["drawCalls"] = stats.drawCalls;
     const Handle<WorldMapSpriteLayer> layer = map->node()->GetComponent<WorldMapSpriteLayer>();
