@@ -50,6 +50,7 @@
 #include "game/shop/zero_pack_manager.h"
 #include "game/spring/spring_active_manager.h"
 #include "game/tutorial/guide_manager.h"
+#include "game/wish/wish_manager.h"
 #include "game/world/contest/city_bet_manager.h"
 #include "game/world/county/county_manager.h"
 #include "game/world/relic_manager.h"
@@ -95,9 +96,8 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(pvp): Make<PvpManager>,
         Make<WorldDeploymentManager>, Make<BossgardManager>, Make<TiggerHeroManager>,
         // TODO(pvp): Make<TeamManager>,
-        Make<SiegeTaskManager>,
-        // TODO(activity): Make<WishManager>,
-        Make<DailyRechargeManager>, Make<CommonActivityManager>, Make<CountyManager>,
+        Make<SiegeTaskManager>, Make<WishManager>, Make<DailyRechargeManager>,
+        Make<CommonActivityManager>, Make<CountyManager>,
         // TODO(harem): Make<HaremManager>,
         Make<FriendManager>, Make<MergeActivityManager>, Make<HeroHandbookManager>,
         Make<OnlineLimitManager>,

@@ -6,6 +6,7 @@
 #include "engine/host/settings.h"
 #include "game/heroes/windows/role_card_window.h"
 #include "game/main_city/city_openers.h"
+#include "game/wish/windows/wish_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
@@ -91,8 +92,7 @@ Task<> RewardWeekManager::JumpUI(int type) {
         }
         break;
     case 2:
-        // TODO(activity): open WishWindow with WishManager::GetWishPanel's panel, when there is
-        // one; until the wish pool is built nothing opens.
+        co_await WishWindow::Open();
         break;
     case 3:
         UIUtils::GotoSoldierCamp();

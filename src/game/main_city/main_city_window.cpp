@@ -56,6 +56,7 @@
 #include "game/shop/windows/link_pack_window.h"
 #include "game/shop/windows/zero_pack_window.h"
 #include "game/tutorial/guide_manager.h"
+#include "game/wish/windows/wish_window.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/player.h"
 #include "texts/activity.h"
@@ -88,7 +89,7 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
                       TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek, OnLottery,
                       OnDiceAcitve, OnShopButtonClicked, OpenGang, CommendHelp, OpenChatWindow,
-                      OpenMail, OnFirstChargeAward, LinkPack, ZeroPack, OnHaoyou));
+                      OpenMail, OnFirstChargeAward, LinkPack, ZeroPack, OnHaoyou, OnWishWindow));
 
 namespace {
 
@@ -605,6 +606,8 @@ void MainCityWindow::OnClick_OpenMergeActivity() {
 }
 
 void MainCityWindow::OnRewardWeek() { RewardWeekWindow::Open(); }
+
+void MainCityWindow::OnWishWindow() { WishWindow::Open(); }
 
 void MainCityWindow::OnDiceAcitve() {
     if (const auto window = Windows().OpenWindow<DiceMainWindow>()) {

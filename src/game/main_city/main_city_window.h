@@ -177,6 +177,8 @@ public:
     void OnRewardWeek();
     Task<> OnLottery();
     void OnDiceAcitve();
+    // The wishing pool, on the panel it asks for.
+    void OnWishWindow();
     void RedPoint_DiceActive();
     void CheckBtn_RewardWeek();
     void OnShopButtonClicked();

@@ -44,8 +44,8 @@ struct BadgeFacts {
     Callback<std::pair<int, int>()> guildScienceDonations;
     Callback<int()> guildHelpCount;
 
-    // Each is nothing without its feature's data. The timed chests' follows their panels.
-    // TODO(activity): answer the wish pool's, and follow its events.
+    // Each is nothing without its feature's data. The timed chests' follows their panels, the wish
+    // pool's its panel.
     Callback<std::optional<bool>()> prayDue;
     Callback<std::optional<Wish>()> wish;
     Callback<Task<bool>()> onlineLimitDue;

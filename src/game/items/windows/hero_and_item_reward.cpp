@@ -407,7 +407,8 @@ void HeroAndItemRewardWindow::SetOnceCost(int costId, int costNum, std::int64_t 
 }
 
 void HeroAndItemRewardWindow::SetFreeCountTime() {
-    const bool counting = !HasFree();
+    // The largest time says that this draw is never free: there is nothing to count down to.
+    const bool counting = !HasFree() && freeTime != std::numeric_limits<std::int64_t>::max();
     countTimeText->SetActive(counting);
     if (!counting) {
         return;
