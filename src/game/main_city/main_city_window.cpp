@@ -56,8 +56,11 @@
 #include "game/shop/windows/link_pack_window.h"
 #include "game/shop/windows/zero_pack_window.h"
 #include "game/tutorial/guide_manager.h"
+#include "game/wish/windows/dream_windows.h"
 #include "game/wish/windows/wish_window.h"
 #include "game/world/world_map_control.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
 #include "net/wire/player.h"
 #include "texts/activity.h"
 #include "texts/main_city.h"
@@ -82,14 +85,15 @@ R47_COMPONENT(MainCityWindow, WindowBase,
                      queueContent, LeftObg, longScreenPostX, normalScreenPostX, OverviewObj,
                      AutoToolObj, TopUpdate, DownUpdate, popWindow, shezhiBtn),
               Optional(EventMaskObj, mailPopWindow, unlockManager, obj_RewardWeek, obj_RWRedPoint,
-                       redpoint_dice, commendHelp, linkPackBtn, friendRedPoint),
+                       redpoint_dice, commendHelp, linkPackBtn, friendRedPoint, dayDreamBtn),
               Methods(OpenbackPack, OpenPlayerDetail, OnClick_EnterWorld, OnVipButtonClicked,
                       OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
                       OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
                       OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
                       TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek, OnLottery,
                       OnDiceAcitve, OnShopButtonClicked, OpenGang, CommendHelp, OpenChatWindow,
-                      OpenMail, OnFirstChargeAward, LinkPack, ZeroPack, OnHaoyou, OnWishWindow));
+                      OpenMail, OnFirstChargeAward, LinkPack, ZeroPack, OnHaoyou, OnWishWindow,
+                      OnDreamActivityWindow));
 
 namespace {
 
@@ -263,6 +267,9 @@ Task<> MainCityWindow::Enable() {
     if (const Handle<LinkPackManager> packs = FindManager<LinkPackManager>()) {
         Listen(packs->OnDataReceive, &MainCityWindow::CheckLinkPackBtn);
     }
+    // After the player manager has kept it.
+    ServerConnector::MsgDispatcher().onSC_DayDreamPanel.Add(
+        WhileEnabled(), [this](const Ref<wire::SC_DayDreamPanel>&) { CheckDayDreamBtn(); });
     if (const Handle<FriendManager> friends = FindManager<FriendManager>()) {
         Listen(friends->red_NewCheck, &MainCityWindow::UpdateFriendRedPoint);
     }
@@ -296,6 +303,7 @@ Task<> MainCityWindow::Enable() {
         packs->Send_CS_LinkPackPanelWithoutResult();
     }
     CheckLinkPackBtn();
+    CheckDayDreamBtn();
     SetOpenQueue();
 }
 
@@ -466,7 +474,15 @@ void MainCityWindow::SetOpenQueue() {
             UIUtils::ShowFirstChargeWindow();
         }};
     MainCityOpenQueue.Add(firstCharge);
-    // TODO(activity): the day-dream event, once a day.
+    const Ref<IMainCityOpenQueueElem> dayDream = New<IMainCityOpenQueueElem>();
+    dayDream->run = Unowned([step = Handle<IMainCityOpenQueueElem>(dayDream)] {
+        DreamActivityWindow::FirstOpen(Unowned([step] {
+            if (step) {
+                step->isCompleted = true;
+            }
+        }));
+    });
+    MainCityOpenQueue.Add(dayDream);
     if (const Handle<ActivityManager> activities = FindManager<ActivityManager>();
         activities && activities->IsActivityOpen(LotteryManager::ActivityId) &&
         UIBtnUnlockUtils::IsUnlockId(LotteryUnlockId)) {
@@ -608,6 +624,15 @@ void MainCityWindow::OnClick_OpenMergeActivity() {
 void MainCityWindow::OnRewardWeek() { RewardWeekWindow::Open(); }
 
 void MainCityWindow::OnWishWindow() { WishWindow::Open(); }
+
+void MainCityWindow::OnDreamActivityWindow() { DreamActivityWindow::AskAndShow(true, nullptr); }
+
+void MainCityWindow::CheckDayDreamBtn() {
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    if (dayDreamBtn) {
+        dayDreamBtn->SetActive(player && player->dayDreamMes && player->dayDreamMes->finish == 0);
+    }
+}
 
 void MainCityWindow::OnDiceAcitve() {
     if (const auto window = Windows().OpenWindow<DiceMainWindow>()) {

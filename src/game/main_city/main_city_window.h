@@ -124,6 +124,7 @@ public:
     Handle<Node> shezhiBtn;
     Handle<Node> obj_RewardWeek;
     Handle<Node> linkPackBtn;
+    Handle<Node> dayDreamBtn;
     Handle<Node> obj_RWRedPoint;
     Handle<Node> redpoint_dice;
 
@@ -177,8 +178,11 @@ public:
     void OnRewardWeek();
     Task<> OnLottery();
     void OnDiceAcitve();
-    // The wishing pool, on the panel it asks for.
+    // The wishing pool, on the panel it asks for; the day dream, whose button shows while the
+    // last panel of it says that it runs.
     void OnWishWindow();
+    void OnDreamActivityWindow();
+    void CheckDayDreamBtn();
     void RedPoint_DiceActive();
     void CheckBtn_RewardWeek();
     void OnShopButtonClicked();
