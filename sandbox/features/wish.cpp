@@ -1,7 +1,7 @@
-// The wishing pool of the sample account: a free wish waiting, twelve wish coins and four hundred
-// shells, a luck of 60 after 24 wishes, the first reward for the count of wishes claimed and the
-// second within reach. A wish draws from the pool of the luck's level, going round it, and raises
-// the luck by 10; the free wish comes back eight hours after it was taken.
+// The wishing pool of the sample account: a free wish waiting (his bag holds twelve wish coins and
+// four hundred shells), a luck of 60 after 24 wishes, the first reward for the count of wishes
+// claimed and the second within reach. A wish draws from the pool of the luck's level, going round
+// it, and raises the luck by 10; the free wish comes back eight hours after it was taken.
 #include "config/tables/seasonal.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
@@ -20,8 +20,6 @@ constexpr std::int64_t FreeEvery = 8 * 3'600'000LL;
 constexpr int LuckPerWish = 10;
 constexpr int Claimable = 1;
 constexpr int Claimed = 2;
-constexpr int WishCoin = 2001;
-constexpr int WishShell = 2002;
 
 struct WishPool {
     explicit WishPool(const Account& account) {
@@ -30,7 +28,6 @@ struct WishPool {
             wishes = 24;
             claimed.Add(1);
             freeTime = NowMilliseconds() - 60'000;
-            startGoods = {{WishCoin, 12}, {WishShell, 400}};
         } else {
             freeTime = NowMilliseconds();
         }
@@ -45,7 +42,6 @@ struct WishPool {
     HashSet<int> claimed;
     Dict<int, int> left;
     int drawn = 0;
-    Goods startGoods;
 
     wire::SC_WishPoolInfo Panel() const {
         wire::SC_WishPoolInfo panel{
@@ -79,13 +75,7 @@ struct WishPool {
     }
 };
 
-WishPool& PoolOf(Session& session) {
-    WishPool& pool = session.State<WishPool>();
-    if (!pool.startGoods.IsEmpty()) {
-        Grant(session, std::exchange(pool.startGoods, {}));
-    }
-    return pool;
-}
+WishPool& PoolOf(Session& session) { return session.State<WishPool>(); }
 
 Goods CostOf(const std::string& cost, int goldPrice) {
     const Ref<IntPair> pair = ParseExcelStringTool::ToVec2(cost);
@@ -93,8 +83,6 @@ Goods CostOf(const std::string& cost, int goldPrice) {
 }
 
 }  // namespace
-
-R47_SANDBOX_ON_ENTER(47) { PoolOf(session); }
 
 R47_SANDBOX_ANSWER(CS_WishPoolInfo) { session.Push(PoolOf(session).Panel()); }
 
