@@ -148,7 +148,7 @@ TEST_F(Wish, TheWindowShowsTheFreeWishTheLevelAndTheCountRewardsInOrder) {
     EXPECT_EQ(window->data.right->itemlists.Last()->itemDefine->id, 4501);
     // The table lists the rewards out of order; the window shows them by their count.
     EXPECT_EQ(Needs(window->data.awardGrid),
-              (List<std::string>{"10 wishes", "20 wishes", "50 wishes", "100 wishes"}));
+              (List<std::string>{"10 times", "20 times", "50 times", "100 times"}));
     List<int> masks;
     for (const Handle<Node>& cell : window->data.awardGrid->ItemUsed) {
         masks.Add(cell->GetComponent<WishTimesAwardItem>()->selectGroup->index);
@@ -167,6 +167,16 @@ TEST_F(Wish, TheWindowShowsTheFreeWishTheLevelAndTheCountRewardsInOrder) {
     ASSERT_TRUE(fact);
     EXPECT_TRUE(fact->hasRewardToClaim);
     EXPECT_LE(fact->freeTime, UIUtils::ClientTimeMillisecond());
+
+    // A panel below every level, with a reward that no table knows: the prizes stay as they were,
+    // and the unknown reward's cell is hidden.
+    Push(wire::SC_WishPoolInfo{.luck = -5,
+                               .total = {Share(wire::WishPoolTotal{.id = 99, .state = 1})}});
+    EXPECT_EQ(window->data.luckNum->Text(), "-5");
+    EXPECT_EQ(window->data.middleItem->itemDefine->id, 4503);
+    ASSERT_EQ(window->data.awardGrid->ItemUsed.Count(), 1);
+    EXPECT_FALSE(window->data.awardGrid->ItemUsed[0]->ActiveSelf());
+    EXPECT_TRUE(BadgeSources().wish()->hasRewardToClaim);
 }
 
 TEST_F(Wish, TheFreeWishGoesWithoutAQuestionAndTheNextOneAsksForItsCost) {

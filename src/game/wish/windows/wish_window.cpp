@@ -21,6 +21,7 @@
 #include "game/items/windows/hero_and_item_reward.h"
 #include "game/wish/windows/wish_shop_window.h"
 #include "game/wish/wish_manager.h"
+#include "texts/common.h"
 #include "texts/items.h"
 #include "texts/shop.h"
 #include "texts/wish.h"
@@ -208,7 +209,7 @@ void WishTimesAwardItem::ShowData(const Ref<wire::WishPoolTotal>& data) {
         SetActive(false);
         return;
     }
-    valueLbl->SetText(Localized(Texts::WishTimesNeed, define->time));
+    valueLbl->SetText(Localized(Texts::TimesCount, define->time));
     if (data->state == STATE_RECIEVED) {
         if (completeObj) {
             completeObj->SetActive(false);
