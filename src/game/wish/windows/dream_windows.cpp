@@ -318,7 +318,6 @@ Task<> DreamActivityWindow::AskAndShow(bool showTips, Action<> onclose) {
 }
 
 Task<> DreamActivityWindow::RunCloseActionOnClose() {
-    const Handle<DreamActivityWindow> self = this;
     co_await Closed();
     watchingClose_ = false;
     if (const Action<> done = std::exchange(OnCloseAction, nullptr)) {
@@ -376,8 +375,6 @@ void DreamActivityWindow::DoEnable() {
     Listen(ServerConnector::MsgDispatcher().onSC_DayDreamPanel, &DreamActivityWindow::OnMesPanel);
     Listen(ServerConnector::MsgDispatcher().onSC_DayDreamOne, &DreamActivityWindow::OnMesOneReward);
 }
-
-void DreamActivityWindow::DoDisable() {}
 
 Task<> DreamActivityWindow::Show(Ref<wire::SC_DayDreamPanel> panel, bool showAni) {
     SetMes(panel);

@@ -122,8 +122,8 @@ public:
     void OnUnlock() { OnUnLockHightClick(); }
 
 protected:
+    // Its subscriptions end by themselves when it is hidden.
     void DoEnable() override;
-    void DoDisable() override;
 
 private:
     void ShowDays();

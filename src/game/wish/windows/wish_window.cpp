@@ -542,7 +542,6 @@ void WishWindow::ShowWishItems(bool once, const List<Ref<wire::WishPoolRollItem>
     if (!window) {
         return;
     }
-    const Handle<WishWindow> self = this;
     window->Show(rewards,
                  {this,
                   [this, once] {
