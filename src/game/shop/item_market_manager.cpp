@@ -188,16 +188,26 @@ bool ItemMarketManager::IsNewGoods(const wire::GoodsData& goods,
 
 void ItemMarketManager::AddOrSetAGoods(wire::MarketType marketType,
                                        const Ref<wire::GoodsData>& goods) {
-    const Ref<wire::MarketData> data = GetMarketDataByType(marketType);
-    if (!goods || !data) {
+    if (!goods || !GetMarketDataByType(marketType)) {
         // A slot of a market that was never shown has nothing to join.
         return;
     }
     if (IsNewGoods(*goods, marketType)) {
-        data->goodsData.Add(goods);
-        OnOneGoodsDataChange.Invoke(goods, marketType, OneGoodsChangeType::Add);
+        AddGoods(goods, marketType);
     }
-    for (Ref<wire::GoodsData>& slot : data->goodsData) {
+    ReplaceGoods(goods, marketType);
+}
+
+void ItemMarketManager::AddGoods(const Ref<wire::GoodsData>& goods, wire::MarketType marketType) {
+    if (IsNewGoods(*goods, marketType)) {
+        GetMarketDataByType(marketType)->goodsData.Add(goods);
+    }
+    OnOneGoodsDataChange.Invoke(goods, marketType, OneGoodsChangeType::Add);
+}
+
+void ItemMarketManager::ReplaceGoods(const Ref<wire::GoodsData>& goods,
+                                     wire::MarketType marketType) {
+    for (Ref<wire::GoodsData>& slot : GetMarketDataByType(marketType)->goodsData) {
         if (slot && IsSameGoods(*slot, *goods)) {
             slot = goods;
         }

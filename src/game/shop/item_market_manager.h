@@ -47,6 +47,10 @@ public:
 
 private:
     bool IsNewGoods(const wire::GoodsData& goods, wire::MarketType marketType) const;
+    // The steps of a merge, on a market that has its record: a slot appended when it is new, and
+    // every copy of it replaced; each is told to the listeners.
+    void AddGoods(const Ref<wire::GoodsData>& goods, wire::MarketType marketType);
+    void ReplaceGoods(const Ref<wire::GoodsData>& goods, wire::MarketType marketType);
     // Seconds left to the automatic refresh, or nothing without one to count.
     std::optional<int> Remaining(wire::MarketType marketType, int least) const;
     Task<> Fetch(wire::MarketType marketType);
