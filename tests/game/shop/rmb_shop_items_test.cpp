@@ -67,5 +67,26 @@ TEST_F(RmbShopCells, AMonthCardShowsItsTimeLeftOnlyWhileItRuns) {
     EXPECT_EQ(low->TotalGold->Text(), ToString(LowMonthCardDailyGold() * 30));
 }
 
+// An offer drawn four hours ago, and one drawn an hour ago, of the label whose offers last four.
+TEST_F(RmbShopCells, ATimeLimitedOfferCountsDownAndTellsOnceThatItIsOver) {
+    const std::int64_t now = static_cast<std::int64_t>(UIUtils::ClientTime());
+    int expired = 0;
+    TimeLimitedRmbShopItem::OnOneItemExpired().Add(Unowned([&] { ++expired; }));
+    List<Handle<TimeLimitedRmbShopItem>> cells;
+    for (const std::int64_t drawn : {now - 14'400 - 5, now - 3'600}) {
+        const Handle<TimeLimitedRmbShopItem> cell =
+            Build("<RmbShopTimeLimitedItem/>")->GetComponentInChildren<TimeLimitedRmbShopItem>();
+        cell->SetData({.templateName = "RmbShopTimeLimitedItem",
+                       .row = ToRmbShopDefine(501),
+                       .offer = Share(wire::RmbShopClientCacheItem{
+                           .labelId = 1, .shopItemId = 501, .timeStampInSec = drawn})});
+        cells.Add(cell);
+    }
+    Pilot::Wait(2);
+    EXPECT_EQ(cells[0]->TimeText->Text(), "");
+    EXPECT_EQ(cells[1]->TimeText->Text(), "2h 59m");
+    EXPECT_EQ(expired, 1) << "once, though its timer had several turns";
+}
+
 }  // namespace
 }  // namespace r47
