@@ -48,7 +48,8 @@ struct FundPage : GameTest {
     Handle<FundView> page;
 };
 
-// Below VIP 3 the fund is not offered but the way to it; from there, its price is asked for.
+// Below VIP 3 the fund is not offered but the way to it; from there, its price is asked for when
+// the gold is there, and told when it is not.
 TEST_F(FundPage, TheFundIsBoughtFromVipThreeAfterAQuestion) {
     ASSERT_TRUE(page);
     Vip(2);
@@ -67,6 +68,15 @@ TEST_F(FundPage, TheFundIsBoughtFromVipThreeAfterAQuestion) {
     page->BuyFund();
     Pilot::Expect("MsgWindow/\"Buy the growth fund for 1000 gold?\"");
     EXPECT_TRUE(Sent<wire::CS_BuyFund>().IsEmpty()) << "not before the answer";
+    UIManager::Instance().FindWindow("MsgWindow")->FinishWindow();
+    Settle();
+
+    // With too little gold, the price is told and nothing asked.
+    Push(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.gold = 999})});
+    page->BuyFund();
+    Pilot::Expect("\"The growth fund costs 1000 gold.\"");
+    Settle();
+    EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
 }
 
 }  // namespace
