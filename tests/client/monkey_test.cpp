@@ -12,6 +12,10 @@
 //     R47_MONKEY_ACTIONS=100000 R47_MONKEY_SEED=7 build/asan/bin/client_tests \
 //         --gtest_filter='Monkey*'
 //
+// Every other stretch between two ways home plays on the world map: whenever the monkey is home
+// then, it enters the map again, so that the map, its menus and its windows come under it as well
+// as the city, and it leaves the map on its way home.
+//
 // R47_MONKEY_FROM names buttons of the main city window, such as "diceBtn,dailyBtn": each time
 // the monkey is home it taps one of them, so that it plays mostly in the windows they open.
 #include <cstdlib>
@@ -50,6 +54,8 @@ constexpr int HomeEvery = 300;
 constexpr int BackKeysHome = 12;
 // Taps and keys in the login scene before its way in counts as lost.
 constexpr int SignInSteps = 20;
+// The main city window's way to the world map.
+constexpr std::string_view MapButton = "MainCityWindow/worldBtn";
 
 enum class Fault { None, Drop, Stall, Withhold, Refuse };
 R47_ENUM(Fault, None, Drop, Stall, Withhold, Refuse);
@@ -341,6 +347,19 @@ struct MonkeyTest : ClientTest {
         Pilot::Step(1 + Below(12));
     }
 
+    // Onto the world map whenever the monkey is home in every other stretch.
+    void ToTheMap() {
+        if (step / HomeEvery % 2 == 0 || !AtHome()) {
+            return;
+        }
+        if (const Handle<Node> button = FindReachable(MapButton)) {
+            Log::Info("monkey, step {0}: onto the world map", step);
+            ++mapVisits;
+            TapNode(button);
+            Pilot::Wait(1);
+        }
+    }
+
     // One of the buttons of R47_MONKEY_FROM, when the monkey is home.
     void SetOff() {
         if (starts.IsEmpty() || !AtHome()) {
@@ -360,6 +379,7 @@ struct MonkeyTest : ClientTest {
             starts = Split(from, ',');
         }
         for (step = 0; step < actions; ++step) {
+            ToTheMap();
             SetOff();
             Act();
             if (fault != Fault::None && --faultLeft <= 0) {
@@ -408,6 +428,7 @@ struct MonkeyTest : ClientTest {
     int faults = 0;
     int logins = 0;
     int restarts = 0;
+    int mapVisits = 0;
     HashSet<std::string> windowsSeen;
     List<std::string> starts;
 };
@@ -433,10 +454,10 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
                << DescribeScreen();
     }
     std::printf(
-        "seed %llu, %d actions: %d faults, %d logins, %d restarts, %d errors logged, %d windows "
-        "opened\n",
-        static_cast<unsigned long long>(seed), actions, faults, logins, restarts, ErrorCount(),
-        static_cast<int>(windowsSeen.Count()));
+        "seed %llu, %d actions: %d faults, %d logins, %d restarts, %d visits to the world map, %d "
+        "errors logged, %d windows opened\n",
+        static_cast<unsigned long long>(seed), actions, faults, logins, restarts, mapVisits,
+        ErrorCount(), static_cast<int>(windowsSeen.Count()));
     // Sent somewhere, the monkey tells where it went.
     if (!starts.IsEmpty()) {
         List<std::string> names = windowsSeen.ToList();
@@ -554,7 +575,7 @@ struct MonkeyReplayTest : MonkeyTest {
         faultLeft = 0;
         excused.Clear();
         echoEnds = 0;
-        faults = logins = restarts = 0;
+        faults = logins = restarts = mapVisits = 0;
         windowsSeen.Clear();
         logStart = TestLog::All().Count();
         LiveClient::Start({.data = TestFolder()});
