@@ -36,10 +36,11 @@ struct Rival {
     int style;
 };
 
-constexpr Rival Rivals[] = {{601, "Tigers of Jiangdong", 2, 12, 21},
-                            {602, "Wei Vanguard", 3, 13, 22},
-                            {609, "Luoyang Guard", 2, 11, 22},
-                            {604, "Red Cliff", 1, 12, 21}};
+// Their flags are a colour, a pattern and a style of the guilds' flag table.
+constexpr Rival Rivals[] = {{601, "Tigers of Jiangdong", 1002, 2002, 3001},
+                            {602, "Wei Vanguard", 1003, 2003, 3002},
+                            {609, "Luoyang Guard", 1004, 2001, 3002},
+                            {604, "Red Cliff", 1001, 2002, 3001}};
 
 Ref<wire::GangVieInfo> Guild(const Rival& rival, int gold) {
     return Share(wire::GangVieInfo{
@@ -302,7 +303,7 @@ R47_SANDBOX_ANSWER(CS_CityVie) {
     if (!own) {
         own = gangs.Add(Share(wire::GangVieInfo{
             .gangName = lord.profile.gangName,
-            .flag = Share(wire::FlagData{.colour = 1, .picture = 11, .style = 21}),
+            .flag = Share(wire::FlagData{.colour = 1001, .picture = 2001, .style = 3001}),
             .gangId = lord.profile.gangId}));
     }
     own->gold = request.gold;
