@@ -363,6 +363,8 @@ void WorldMapControl::SendGotoBattle(int sceneType, std::int64_t targetId, int a
 
 void WorldMapControl::SendArmyRecall(const wire::CS_ArmyRecall& data) { SendToServer(data); }
 
+void WorldMapControl::SendArmyJoinMoive(const wire::CS_ArmyJoinMoive& data) { SendToServer(data); }
+
 Task<Ref<wire::SC_GotoWorldArmy>> WorldMapControl::GetGotoArmy(int armyId) {
     const Ref<wire::SC_GotoWorldArmy> answer = co_await Request<wire::SC_GotoWorldArmy>(
         wire::CS_GotoWorldArmy{.armyId = armyId}, OnFailure::GiveNull);

@@ -10,6 +10,7 @@ namespace r47 {
 
 namespace wire {
 enum class GotoType : int;
+struct CS_ArmyJoinMoive;
 struct CS_ArmyRecall;
 struct CS_Search;
 struct CS_Seach_City;
@@ -109,6 +110,8 @@ public:
     void SendGotoBattle(const MapItemData& target, int selectId, wire::GotoType gotoType);
     void SendGotoBattle(int sceneType, std::int64_t targetId, int armyId, wire::GotoType gotoType);
     void SendArmyRecall(const wire::CS_ArmyRecall& data);
+    // Sent as it is; the server answers nothing.
+    void SendArmyJoinMoive(const wire::CS_ArmyJoinMoive& data);
     // Null when refused (with its tip) or unanswered.
     Task<Ref<wire::SC_GotoWorldArmy>> GetGotoArmy(int armyId);
     void SendMapData(const wire::CS_ViewMove& data);

@@ -97,13 +97,17 @@ void WorldMapManager::LoadMapBytes(const std::string& loadName, std::string_view
         WorldMapCells::Parse(mapBytes, world ? logicBytes : nullptr, openTerrainOnly);
     WorldMapTool::mapConfine = cells->Confine();
     dataCount = cells->MapX();
-    curIndex = WorldMapIndex(CameraPosition());
-    confine = cells->Confine();
-    startPoint = {confine, confine};
-    endPoint = {dataCount + confine, dataCount + confine};
+    InitCameraRange(cells->Confine());
     grid_->InitMapData(
         cells, {this, [this](WorldMapItem& item, WorldMapIndex index) { Bind(item, index); }});
     grid_->SetPosition(WorldMapIndex(gotoPosition));
+}
+
+void WorldMapManager::InitCameraRange(int mapConfine) {
+    curIndex = WorldMapIndex(CameraPosition());
+    confine = mapConfine;
+    startPoint = {confine, confine};
+    endPoint = {dataCount + confine, dataCount + confine};
 }
 
 void WorldMapManager::Bind(WorldMapItem& item, WorldMapIndex index) {

@@ -115,6 +115,9 @@ private:
     void OnClick();
     void LastRequest();
     void Bind(WorldMapItem& item, WorldMapIndex index);
+    // The cell under the camera, and the cells that it may move between: the map inside its
+    // border of `mapConfine` cells.
+    void InitCameraRange(int mapConfine);
     void ApplyOne(const Ref<wire::SC_ViewMoveOne>& data);
     void DropObject(WorldMapItem& item);
     Camera* MapCamera() const;
