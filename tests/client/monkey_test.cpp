@@ -50,8 +50,6 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
 
 // How often the monkey must find its way back to the city, in actions.
 constexpr int HomeEvery = 300;
-// Back keys, a second apart, before the city counts as lost.
-constexpr int BackKeysHome = 12;
 // Taps and keys in the login scene before its way in counts as lost.
 constexpr int SignInSteps = 20;
 // The main city window's way to the world map.
@@ -243,7 +241,7 @@ struct MonkeyTest : ClientTest {
                 }
                 SignInStep();
             } else {
-                if (++backKeys > BackKeysHome) {
+                if (++backKeys > backKeysHome) {
                     throw lost("the main city window is out of reach");
                 }
                 Pilot::Back();
@@ -431,6 +429,10 @@ struct MonkeyTest : ClientTest {
     int mapVisits = 0;
     HashSet<std::string> windowsSeen;
     List<std::string> starts;
+    // Back keys, a second apart, before the city counts as lost. A page that plays what was paid
+    // for keeps the player until it has played it, and ten draws of the dial take some twenty
+    // seconds.
+    int backKeysHome = 30;
 };
 
 TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
@@ -516,9 +518,9 @@ TEST_F(MonkeyServerChoiceTest, FindsNoWayInWhenNoServerIsOpen) {
 // the new link, so that, with the sandbox healed, the client waits out that login's time-out and
 // the pause before its next try. Back keys do nothing all that while, and afterwards each closes
 // the window on top, down to the main city window. A longer time-out than the sample's makes the
-// wait outlast the monkey's back keys by far.
+// wait outlast the twelve back keys that this monkey is given by far.
 struct MonkeyReconnectionTest : MonkeyTest {
-    MonkeyReconnectionTest() : MonkeyTest({{"MsgTimeOutConfig", "12"}}) {}
+    MonkeyReconnectionTest() : MonkeyTest({{"MsgTimeOutConfig", "12"}}) { backKeysHome = 12; }
 };
 
 TEST_F(MonkeyReconnectionTest, WaitsOutAReconnectionOnItsWayHome) {
