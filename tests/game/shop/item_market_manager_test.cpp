@@ -80,10 +80,18 @@ TEST_F(ItemMarket, ABoughtSlotIsMergedIntoTheMirror) {
     EXPECT_EQ(Markets().GetMarketDataByType(MktpGrocery)->goodsData.Count(), 7);
 }
 
-TEST_F(ItemMarket, AStaleSlotAsksForTheMarketAgain) {
-    Shown();
+TEST_F(ItemMarket, AStaleSlotAsksForTheMarketAgainARefusedOneDoesNot) {
+    const Ref<wire::MarketData> market = Shown();
+    ASSERT_TRUE(market);
     const int asked = Sent<wire::CS_NewMarketInfo>().Count();
+    const Ref<wire::GoodsData> first = market->goodsData[0];
+    EXPECT_FALSE(Pilot::Await(Markets().BuyGoods(MktpGrocery, first->index, first->position, 0)));
+    Pilot::Expect("\"This cannot be bought now.\"");
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_NewMarketInfo>().Count(), asked);
+
     EXPECT_FALSE(Pilot::Await(Markets().BuyGoods(MktpGrocery, 4242, 0, 1)));
+    Pilot::Expect("\"The goods have changed. The market is being refreshed.\"");
     Settle();
     EXPECT_EQ(Sent<wire::CS_NewMarketInfo>().Count(), asked + 1);
     EXPECT_FALSE(
