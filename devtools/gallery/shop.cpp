@@ -3,8 +3,10 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/widgets/toggle.h"
+#include "game/activity/windows/daily_activity_window.h"
 #include "game/shop/windows/first_recharge_window.h"
 #include "game/shop/windows/link_pack_window.h"
+#include "game/shop/windows/reward_list_views.h"
 #include "game/shop/windows/rmb_shop_window.h"
 #include "game/shop/windows/zero_pack_window.h"
 #include "platform/login/login_manager.h"
@@ -123,6 +125,21 @@ R47_GALLERY_IN(Started, DailyActivityWindow_TotalRecharge) {
     EnterCity();
     TabPageHub::Open(TotalRechargePage);
     Pilot::Wait(2);
+}
+
+// The total recharge once its event is over.
+R47_GALLERY_IN(Started, DailyActivityWindow_TotalRechargeEnded) {
+    EnterCity();
+    TabPageHub::Open(TotalRechargePage);
+    Pilot::Wait(2);
+    const auto window = UIManager::Instance().FindWindow<DailyActivityWindow>();
+    const Handle<TotalRechargeView> page = window ? window->GetPage<TotalRechargeView>() : nullptr;
+    TotalRechargeManager& recharges = Manager<TotalRechargeManager>();
+    if (page && recharges.chargeData) {
+        recharges.chargeData->time = 0;
+        page->ShowData(recharges.chargeData);
+    }
+    Pilot::Step(2);
 }
 
 // The third day of the daily recharge, with nothing recharged yet today.
