@@ -1,7 +1,7 @@
 // A frame of a battle under way in its scene, with its HUD: heroes, soldiers moving and fighting in
-// their formations, the numbers that rise over them. `Battle/Frame/1000` has 1,024 soldiers and
-// ten heroes, `/100` 96 soldiers and the same heroes. Both sign in once for the process, so run
-// them on their own: `--benchmark_filter=Battle/Frame`.
+// their formations, the numbers that rise over them, kept at fifty at least. `Battle/Frame/1000`
+// has 1,024 soldiers and ten heroes, `/100` 96 soldiers and the same heroes. Both sign in once for
+// the process, so run them on their own: `--benchmark_filter=Battle/Frame`.
 #include <benchmark/benchmark.h>
 
 #include "bench/signed_in.h"
@@ -79,10 +79,21 @@ void BattleFrame(benchmark::State& state) {
         state.SkipWithError("the battle could not be played");
         return;
     }
-    bench::StepFrames(state);
-    state.counters["soldiers"] = Soldiers();
     const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>();
-    state.counters["texts"] = hud && hud->Raises() ? hud->Raises()->Count() : 0;
+    const Ref<RaiseObjViewController> raises = hud ? hud->Raises() : nullptr;
+    // The fight raises its own numbers; more rise over the middle of the field whenever fewer
+    // than fifty are on their way, as in the thick of a larger fight.
+    int raised = 0;
+    bench::StepFrames(state, [&] {
+        while (raises && raises->Count() < 50) {
+            const float x = 20 + static_cast<float>(raised * 7 % 20);
+            const float z = 12 + static_cast<float>(raised * 11 % 16);
+            raises->RaiseDamageNumber(100 + raised % 900, Vector3(x, 1, z), raised % 2 == 0);
+            ++raised;
+        }
+    });
+    state.counters["soldiers"] = Soldiers();
+    state.counters["texts"] = raises ? raises->Count() : 0;
 }
 
 BENCHMARK(BattleFrame)->Name("Battle/Frame")->Arg(1000)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -37,8 +37,13 @@ void KeepMappings(std::string_view suffix) {
 }
 
 void StepFrames(benchmark::State& state) {
+    StepFrames(state, [] {});
+}
+
+void StepFrames(benchmark::State& state, FunctionRef<void()> beforeEach) {
     RenderStats stats;
     for (auto _ : state) {
+        beforeEach();
         Pilot::Step();
         stats = Rendering::Measure();
     }

@@ -23,7 +23,9 @@ void KeepMappings(std::string_view suffix = "");
 
 // Steps a frame for each of the benchmark's iterations, and lists what it draws without the
 // graphics driver; then counts the last frame's `drawCalls` and the process's `residentMB`.
+// `beforeEach` runs before every frame, inside the time measured.
 void StepFrames(benchmark::State& state);
+void StepFrames(benchmark::State& state, FunctionRef<void()> beforeEach);
 
 // Starts the client with its data in a new folder, has only errors written out, signs in as the
 // sample account and waits for the city's main window, then does `then` (`what` says all of it).
