@@ -7,6 +7,7 @@
 #include "game/items/item_manager.h"
 #include "game/items/windows/back_pack_window.h"
 #include "game/items/windows/game_resource_suplly_window.h"
+#include "game/items/windows/item_by_and_use_window.h"
 #include "game/items/windows/item_detail_window.h"
 #include "game/items/windows/item_use_dialog_window.h"
 #include "game/items/windows/items_gain_window.h"
@@ -16,6 +17,12 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+namespace {
+
+// The item that restores a lord's energy.
+constexpr int EnergyItemId = 5001003;
+
+}  // namespace
 
 void UIUtils::OpenItemDetailWindow(int itemConfigID, bool showGoldList) {
     if (const auto window = UIManager::Instance().OpenWindow<ItemDetailWindow>(PopUp)) {
@@ -55,6 +62,13 @@ void UIUtils::GoBackPackWindow(int itemId) {
     OpenBackPackByType(item ? item->bigKind : 0);
     if (item) {
         SimpleTips(Localized(Texts::ItemIsInBag, TabtoyLoaderExtension::ItemNameWithColor(item)));
+    }
+}
+
+void UIUtils::OpenEnergyShopWindow() {
+    if (const auto window = UIManager::Instance().OpenWindow<ItemByAndUseWindow>(PopUp)) {
+        List<int> items = {EnergyItemId};
+        window->Show(items, "使用道具", false);
     }
 }
 

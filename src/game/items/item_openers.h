@@ -29,6 +29,8 @@ void ShowItemGotWindow(const List<IntPair>& configIdAndNumber, bool extra = fals
 // To make up a shortfall of a resource; the action learns whether something was sent.
 void OpenResourceSupplyWindow(double aimNumber, wire::ItemResType resType,
                               Action<bool> close = nullptr);
+// The buy-and-use window of the energy item.
+void OpenEnergyShopWindow();
 // How many of the first stack of an item to use; nothing opens for an item not held.
 Handle<ItemUseDialogWindow> OpenItemUseDialogByConfigID(int configId, int defaultNum,
                                                         Action<int> confirm,

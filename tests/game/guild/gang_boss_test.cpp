@@ -2,7 +2,9 @@
 #include "engine/widgets/button.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_boss_window.h"
+#include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
+#include "game/player/windows/my_city_res_view.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -21,7 +23,7 @@ TEST(GangBossRewards, RowsAreTitledByTheirRanks) {
 
 struct BossWindow : GameTest {
     BossWindow() {
-        Enter<PlayerManager, GangManager>();
+        Enter<PlayerManager, ItemManager, GangManager>();
         Manager<GangManager>().EnterGangWindow(true);
         Pilot::Wait(1);
         Pilot::Await(Manager<GangManager>().GetGangHouse());
@@ -74,6 +76,10 @@ TEST_F(BossWindow, ACalledBossShowsItsFightAndItsRanking) {
     window->bossPanel->Submit();
     Pilot::Wait(1);
     EXPECT_TRUE(window->node()->ActiveInHierarchy()) << "a slain boss is not gone to";
+
+    // The plus of the cost offers the energy ration to buy and use.
+    window->bossPanel->data.bossCostItem->AddButton->GetComponent<Button>()->onClick.Invoke();
+    Pilot::Expect("ItemByAndUseWindow/\"Energy ration\"");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/widgets/toggle.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_package_window.h"
+#include "game/items/item_openers.h"
 #include "game/main_city/main_city_window.h"
 #include "game/player/player_manager.h"
 #include "game/player/windows/my_city_res_view.h"
@@ -487,9 +488,7 @@ void GangBossWindow::OnSelectBoss(const Ref<wire::GangBossInfoMsg>& boss) {
     }
 }
 
-void GangBossWindow::OnGetConsumClicked() {
-    // TODO(items): UIUtils.OpenEnergyShopWindow, the buy-and-use window of the energy item.
-}
+void GangBossWindow::OnGetConsumClicked() { UIUtils::OpenEnergyShopWindow(); }
 
 void GangBossWindow::DynamicCall(const List<std::string>& param) {
     WindowBase::DynamicCall(param);
