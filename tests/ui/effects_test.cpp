@@ -57,6 +57,57 @@ TEST_F(Effects, APoolSharesMaterialsAndKeepsEarlierEffects) {
     }
 }
 
+TEST_F(Effects, AGraphicNeverChangesAMaterialItShares) {
+    const Handle<Node> row = Build(R"(
+        <Image size="120 50"><Image size="20 20"/><Image size="20 20"/><Image size="20 20"/></Image>)");
+    const List<Handle<Graphic>> cells = row->GetComponentsInChildren<Graphic>();
+    MaterialPool pool;
+    Effect::SetLight(cells[1], 1.6F, &pool);
+    Effect::SetLight(cells[2], 1.6F, &pool);
+    const Ref<Material> pooled = cells[1]->material();
+    ASSERT_EQ(cells[2]->material(), pooled);
+
+    // Each call without a pool, on a pooled material or on one that a template or a copied node
+    // hands to several graphics.
+    const auto shared = New<Material>(Effect::EffectShader());
+    cells[3]->SetMaterial(shared);
+    const Handle<Graphic> copy = Instantiate(cells[3], row);
+    ASSERT_EQ(copy->material(), shared);
+    void (*const calls[])(const Handle<Graphic>&) = {
+        [](const Handle<Graphic>& cell) { Effect::SetSaturation(cell, 0); },
+        [](const Handle<Graphic>& cell) {
+            Effect::SetSaturationWhitColor(cell, Color(1, 0, 0, 1), 0);
+        },
+        [](const Handle<Graphic>& cell) { Effect::SetLight(cell, 0.5F); },
+        [](const Handle<Graphic>& cell) { Effect::SetMultiplyTex(cell, Texture::White()); },
+    };
+    for (const auto& call : calls) {
+        Effect::ResetSpecialEffect(cells[1], &pool);
+        Effect::SetLight(cells[1], 1.6F, &pool);
+        cells[3]->SetMaterial(shared);
+        call(cells[1]);
+        call(cells[3]);
+        for (const Ref<Material>& kept : {pooled, shared}) {
+            EXPECT_EQ(kept->GetFloat("_ImageSaturation"), 1);
+            EXPECT_EQ(kept->GetColor("_Color"), Color(1, 1, 1, 1));
+            EXPECT_FALSE(kept->GetTexture("_MultiplyTex"));
+        }
+        EXPECT_NEAR(pooled->GetFloat("_ImageLight"), 1.6F, 1e-6F);
+        EXPECT_EQ(shared->GetFloat("_ImageLight"), 1);
+        EXPECT_EQ(cells[2]->material(), pooled);
+        EXPECT_EQ(copy->material(), shared);
+        EXPECT_NE(cells[1]->material(), pooled);
+        EXPECT_NE(cells[3]->material(), shared);
+    }
+    // The copy took the pooled look along, and from then on the graphic changes its own.
+    EXPECT_NEAR(cells[1]->material()->GetFloat("_ImageLight"), 1.6F, 1e-6F);
+    const Ref<Material> own = cells[1]->material();
+    Effect::SetSaturation(cells[1], 0);
+    EXPECT_EQ(cells[1]->material(), own);
+    EXPECT_EQ(Saturation(cells[1]), 0);
+    EXPECT_TRUE(own->GetTexture("_MultiplyTex"));
+}
+
 TEST_F(Effects, APressLightsButDoesNotShrinkWithoutZoom) {
     const auto effect =
         Build("<Image class=\"ButtonEffect\" size=\"120 50\"/>")->GetComponent<ButtonEffect>();

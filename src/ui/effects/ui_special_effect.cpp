@@ -6,6 +6,7 @@
 namespace r47 {
 
 R47_COMPONENT(UIGenerateUV, MeshModifier, Optional(uv));
+R47_COMPONENT(UIEffectOwnMaterial, Component);
 
 namespace {
 
@@ -68,11 +69,17 @@ bool UsesEffectShader(const Handle<Graphic>& target) {
 }
 
 const Ref<Material>& CheckCreateMaterial(const Handle<Graphic>& target) {
-    if (!UsesEffectShader(target)) {
-        const auto material = New<Material>(EffectShader());
-        material->name = Format("Img(Clone){0}", Random::Range(0, 100));
-        target->SetMaterial(material);
+    const Handle<UIEffectOwnMaterial> own =
+        target->node()->GetOrAddComponent<UIEffectOwnMaterial>();
+    if (own->graphic == target && target->material() && own->material == target->material().Get()) {
+        return target->material();
     }
+    const Ref<Material> material = UsesEffectShader(target) ? New<Material>(*target->material())
+                                                            : New<Material>(EffectShader());
+    material->name = Format("Img(Clone){0}", Random::Range(0, 100));
+    target->SetMaterial(material);
+    own->graphic = target;
+    own->material = material;
     return target->material();
 }
 

@@ -45,6 +45,14 @@ public:
     void ModifyMesh(GraphicMesh& mesh) override;
 };
 
+// Remembers the effect material that the graphic at this node was given for itself alone. A copy of
+// the node does not take it over, so the copy gets one of its own before its first change.
+class UIEffectOwnMaterial : public Component {
+public:
+    Handle<Graphic> graphic;
+    Handle<Material> material;
+};
+
 // Each takes a pool, or none for a material of the graphic's own.
 namespace UISpecialEffectExtension {
 
@@ -60,7 +68,9 @@ void SetMultiplyTex(const Handle<Graphic>& target, Ref<Texture> tex, MaterialPoo
 // Back to the default material; one of the graphic's own is dropped.
 void ResetSpecialEffect(const Handle<Graphic>& target, MaterialPool* pool = nullptr);
 
-// Gives the graphic a material of its own with the effect shader, unless it has one.
+// Gives the graphic a material of its own with the effect shader, unless it has one. An effect
+// material that it shares, with a pool, a template or other graphics, is copied first, so that its
+// effects stay and the others keep their look.
 const Ref<Material>& CheckCreateMaterial(const Handle<Graphic>& target);
 void FromPool(const Handle<Graphic>& target, MaterialPool& pool,
               const Action<UISpecialEffectProperties&>& propertiesSet);
