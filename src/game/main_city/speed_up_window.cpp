@@ -357,6 +357,14 @@ void SpeedUpWindow::Show(const Ref<ISpeedUpMenuLogic>& logic) {
     isBuildingLevelUp = functionId == 2;
     isScienceLevelUp = functionId == 5;
     uGUIListView->UpdateList(SetSpeedOption());
+    ShowRemainingTime(logic->RemainingTime());
+}
+
+void SpeedUpWindow::ShowRemainingTime(int currentTime) {
+    slider->SetValue(sum > 0 ? 1 - static_cast<float>(currentTime) / sum : 1);
+    speedUpCostNum->SetText(
+        ToString(UIUtils::GetValueByTimeToResOrMoney(static_cast<float>(currentTime), GoldId)));
+    time->SetText(UIUtils::ToTimespanFormatStrInShort(std::max(currentTime, 0)));
 }
 
 // Within the lord's free time the free-finish button shows, once.
@@ -381,10 +389,7 @@ void SpeedUpWindow::Update() {
         return;
     }
     const int currentTime = speedUpMenu->RemainingTime();
-    slider->SetValue(sum > 0 ? 1 - static_cast<float>(currentTime) / sum : 1);
-    speedUpCostNum->SetText(
-        ToString(UIUtils::GetValueByTimeToResOrMoney(static_cast<float>(currentTime), GoldId)));
-    time->SetText(UIUtils::ToTimespanFormatStrInShort(std::max(currentTime, 0)));
+    ShowRemainingTime(currentTime);
     BuildFreeLvUp(currentTime);
     ScienceFreeLvUp(currentTime);
     if (currentTime < 1) {

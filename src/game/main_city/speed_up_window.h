@@ -145,6 +145,8 @@ public:
 
 private:
     void Update() override;
+    // The bar, the cost to finish now and the time left, from the time left.
+    void ShowRemainingTime(int currentTime);
     Task<> CancelCallBack();
     bool freeShown_ = false;
 };

@@ -1,4 +1,5 @@
 #include "core/color_utils.h"
+#include "engine/canvas/label.h"
 #include "engine/widgets/list_row.h"
 #include "game/army/soldier_manager.h"
 #include "game/city/hospital_manager.h"
@@ -20,6 +21,7 @@
 #include "ui/lists/list_view.h"
 #include "ui/lists/toggle_groups.h"
 #include "ui/utils/items.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -123,6 +125,15 @@ TEST_F(SpeedUp, ShowsTheFreeFinishOnceTheBonusCoversTheTimeLeftAndClosesAtTheEnd
     Settle();
     EXPECT_EQ(work->timeOvers, 1);
     EXPECT_FALSE(UIManager::Instance().FindWindow<SpeedUpWindow>());
+}
+
+TEST_F(SpeedUp, ShowsTheTimeLeftAndItsCostAsItOpens) {
+    const auto work = New<TimedWork>();
+    OpenSpeedUpWindow(work);
+    const auto window = UIManager::Instance().FindWindow<SpeedUpWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->time->Text(), UIUtils::ToTimespanFormatStrInShort(400));
+    EXPECT_FALSE(window->speedUpCostNum->Text().empty());
 }
 
 TEST_F(SpeedUp, ResearchAsksItsOwnBonusAndOtherWorkNeverFinishesFree) {
