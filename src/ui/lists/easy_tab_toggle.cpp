@@ -76,7 +76,11 @@ void EasyTabToggle::ReSwitch() {
     }
     if (image) {
         image->SetSprite(isOn ? onSelectSprite_ : unSelectSprite_);
-        image->SetNativeSize();
+        // A nine-sliced look has no size of its own: the tab keeps the size it was given.
+        const Ref<Sprite>& shown = image->ShownSprite();
+        if (!(shown && image->Type() != ImageType::Simple && shown->HasBorder())) {
+            image->SetNativeSize();
+        }
         image->SetEnabled(!(isOn ? onSelectImage : unSelectImage).empty());
     }
     if (text) {
