@@ -2,6 +2,7 @@
 // The dice fall in a fixed order, and a lap that is passed begins the next with nothing taken.
 #include "net/wire/draws.h"
 #include "net/wire/items.h"
+#include "sandbox/features/dice_piece.h"
 #include "sandbox/features/goods.h"
 #include "sandbox/session.h"
 
@@ -10,22 +11,13 @@ namespace {
 
 constexpr int Cells = 20;
 
-struct DiceBoard {
-    explicit DiceBoard(const Account&) {}
-
-    int round = 1;
-    int point = 4;
-    List<int> taken = {2};
-    int rolls = 0;
-
-    wire::SC_DicePanel Panel() const {
-        return {.actId = 301,
-                .turn = 1,
-                .round = round,
-                .point = point,
-                .reward = taken,
-                .diceType = 36};
+struct DiceBoard : DicePiece {
+    explicit DiceBoard(const Account&) {
+        point = 4;
+        taken = {2};
     }
+
+    wire::SC_DicePanel Panel() const { return DicePiece::Panel(301, 36); }
 };
 
 }  // namespace
@@ -47,18 +39,7 @@ R47_SANDBOX_ANSWER(CS_Dice) {
     }
     static constexpr int faces[] = {3, 5, 2, 6, 1, 4};
     const int face = faces[board.rolls++ % 6];
-    wire::SC_Dice roll{.result = 1, .rollPoint = face, .diceType = 36};
-    board.point += face;
-    if (board.point > Cells) {
-        board.point -= Cells;
-        board.round = board.round % 3 + 1;
-        board.taken.Clear();
-        roll.newRound = true;
-    }
-    board.taken.Add(board.point);
-    roll.firstMove = Share(wire::DiceMoveData{.round = board.round, .point = board.point});
-    roll.secondMove = Share(wire::DiceMoveData{.round = board.round, .point = board.point});
-    roll.reward = board.taken;
+    wire::SC_Dice roll = board.Move(face, Cells, 3, 36);
     roll.getReward = {Share(wire::DiceTurnTableReward{.itemId = 12, .itemNum = 1000 * face})};
     session.Push(roll);
 }

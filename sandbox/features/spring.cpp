@@ -13,6 +13,7 @@
 #include "net/wire/draws.h"
 #include "net/wire/seasonal.h"
 #include "net/wire/shop.h"
+#include "sandbox/features/dice_piece.h"
 #include "sandbox/features/goods.h"
 
 namespace r47::sandbox {
@@ -53,20 +54,8 @@ constexpr int BoardCells = 20;
 constexpr int BoardLaps = 2;
 constexpr int SpringCoin = 52;
 
-struct SpringBoard {
-    int round = 1;
-    int point = 1;
-    List<int> taken;
-    int rolls = 0;
-
-    wire::SC_DicePanel Panel() const {
-        return {.actId = BoardActivity,
-                .turn = 1,
-                .round = round,
-                .point = point,
-                .reward = taken,
-                .diceType = BoardType};
-    }
+struct SpringBoard : DicePiece {
+    wire::SC_DicePanel Panel() const { return DicePiece::Panel(BoardActivity, BoardType); }
 };
 
 // The packs offered, by their RmbShopTime ids: how often each was bought.
@@ -128,18 +117,7 @@ R47_SANDBOX_ANSWER(CS_DiceSpring) {
     }
     static constexpr int faces[] = {4, 2, 6, 3, 5, 1};
     const int face = faces[board.rolls++ % 6];
-    wire::SC_Dice roll{.result = 1, .rollPoint = face, .diceType = BoardType};
-    board.point += face;
-    if (board.point > BoardCells) {
-        board.point -= BoardCells;
-        board.round = board.round % BoardLaps + 1;
-        board.taken.Clear();
-        roll.newRound = true;
-    }
-    board.taken.Add(board.point);
-    roll.firstMove = Share(wire::DiceMoveData{.round = board.round, .point = board.point});
-    roll.secondMove = Share(wire::DiceMoveData{.round = board.round, .point = board.point});
-    roll.reward = board.taken;
+    wire::SC_Dice roll = board.Move(face, BoardCells, BoardLaps, BoardType);
     roll.getReward = {Share(wire::DiceTurnTableReward{.itemId = 12, .itemNum = 2000 * face})};
     Grant(session, {{12, 2000 * face}});
     session.Push(roll);
