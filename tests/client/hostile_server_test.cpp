@@ -32,6 +32,7 @@
 #include "net/registered_ids.h"
 #include "net/wire/army.h"
 #include "net/wire/common.h"
+#include "net/wire/tutorial.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -466,6 +467,25 @@ TEST_F(HostileServerTest, AGarrisonOfAHeroThatNoTableKnowsOpensWithoutHim) {
     Pilot::ExpectGone("DrillGroundWindow");
     Pilot::Tap("MainCityWindow/bagBtn");
     Pilot::Expect("BackPackWindow");
+}
+
+// A guide step pushed at any progress, as a new lord meets it, leaves the city's buttons taking
+// taps however often a window over it closes; the first is the frame of the step 1 as it came.
+TEST_F(HostileServerTest, AGuideStepAtAnyProgressLeavesTheCityUsable) {
+    EnterCity();
+    const std::string firstStep("\x00\x00\x00\x08\x03\xF6\x08\x01", 8);
+    Server().PushBytes(firstStep);
+    for (const int schedule :
+         {0, 1, 10901, 10903, 20107, 20108, 20110, -1, std::numeric_limits<int>::min()}) {
+        for (int opened = 0; opened < 2; ++opened) {
+            Pilot::Tap("MainCityWindow/bagBtn");
+            Pilot::Expect("BackPackWindow");
+            Pilot::Back();
+            Pilot::ExpectGone("BackPackWindow");
+        }
+        Server().Push(wire::SC_SaveMustNewPlayer{.schedule = schedule});
+        Pilot::Wait(Settling);
+    }
 }
 
 }  // namespace

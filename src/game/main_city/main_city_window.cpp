@@ -55,7 +55,6 @@
 #include "game/shop/windows/first_recharge_window.h"
 #include "game/shop/windows/link_pack_window.h"
 #include "game/shop/windows/zero_pack_window.h"
-#include "game/tutorial/guide_manager.h"
 #include "game/wish/windows/dream_windows.h"
 #include "game/wish/windows/wish_window.h"
 #include "game/world/world_map_control.h"
@@ -98,11 +97,6 @@ R47_COMPONENT(MainCityWindow, WindowBase,
 namespace {
 
 UIManager& Windows() { return UIManager::Instance(); }
-
-bool IsGuideEnd() {
-    const Handle<GuideManager> guide = FindManager<GuideManager>();
-    return !guide || guide->IsGuideEnd();
-}
 
 // The badges of the window's buttons, asked in one go.
 constexpr int ButtonBadges[] = {2007, 2009, 2011, 2010, 2006, 1,    2,
@@ -291,7 +285,8 @@ Task<> MainCityWindow::Enable() {
     }
     OnCitySceneIn();
     Layout();
-    ShowEventMask(!IsGuideEnd());
+    // TODO(tutorial): mask the city while the guide runs, once its steps lead the player.
+    ShowEventMask(false);
     OnRedpointUpdate();
     ShowMailPopWindow();
     popWindow->ShowOpenBtn();
@@ -318,7 +313,8 @@ void MainCityWindow::DoReactive() { Reactive(); }
 
 Task<> MainCityWindow::Reactive() {
     co_await BtnUnlockController::Instance()->OnBtnUnlock();
-    ShowEventMask(!IsGuideEnd());
+    // TODO(tutorial): mask the city while the guide runs, once its steps lead the player.
+    ShowEventMask(false);
     OnRedpointUpdate();
     popWindow->ShowOpenBtn();
     ShowMailPopWindow();
