@@ -4,6 +4,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "devtools/gallery/gallery.h"
 #include "game/city/building_manager.h"
+#include "game/common/faces/heroes.h"
 #include "game/heroes/hero_handbook_manager.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero2_window.h"

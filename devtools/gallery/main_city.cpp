@@ -1,3 +1,5 @@
+#include "game/common/faces/main_city.h"
+
 #include "catalog/ac_ui.h"
 #include "config/tabtoy_loader_extension.h"
 #include "devtools/drive/pilot.h"
@@ -8,7 +10,6 @@
 #include "game/city/city_scene_manager.h"
 #include "game/city/my_city_ui_interface.h"
 #include "game/city/wall_manager.h"
-#include "game/main_city/city_openers.h"
 #include "game/main_city/city_skin_window.h"
 #include "game/main_city/dispatch_building_item_view.h"
 #include "game/main_city/free_lv_up_quick_btn.h"

@@ -5,6 +5,7 @@
 #include "devtools/gallery/gallery.h"
 #include "engine/widgets/toggle.h"
 #include "game/city/building_manager.h"
+#include "game/common/faces/player.h"
 #include "game/player/player_manager.h"
 #include "game/player/talant_manager.h"
 #include "game/player/title_system_manager.h"

@@ -2,7 +2,7 @@
 // stock and its goods not open yet, and the choice of how many to buy.
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
-#include "game/shop/market_openers.h"
+#include "game/common/faces/shop.h"
 #include "game/shop/windows/item_market_items.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"

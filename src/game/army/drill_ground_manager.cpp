@@ -7,7 +7,9 @@
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/soldier_manager.h"
 #include "game/army/windows/soldier_windows.h"
+#include "game/city/func_queue_manager.h"
 #include "game/city/wall_manager.h"
+#include "game/common/faces/army.h"
 #include "game/heroes/hero.h"
 #include "game/main_city/wall_windows.h"
 #include "net/codec.h"
@@ -108,6 +110,22 @@ Ref<ArmyFormation> DrillGroundManager::MakeTeam(Ref<ArmyInfoOne> record) const {
 
 Handle<DrillGroundWindow> DrillGroundManager::Window() const {
     return UIManager::Instance().FindWindow<DrillGroundWindow>();
+}
+
+int UIUtils::HeroArmyState(int heroId) {
+    const Handle<DrillGroundManager> drillGround = FindManager<DrillGroundManager>();
+    if (!drillGround) {
+        return 0;
+    }
+    const Ref<ArmyFormation> team =
+        drillGround->GetTeams(TeamType::Regular).Find([heroId](const Ref<ArmyFormation>& entry) {
+            return entry->Contain(heroId);
+        });
+    if (!team) {
+        return 0;
+    }
+    const Handle<FuncQueueManager> queues = FindManager<FuncQueueManager>();
+    return !queues || queues->ArmyIsIdle(team->GetTeamId()) ? 1 : 2;
 }
 
 List<Ref<ArmyFormation>> DrillGroundManager::GetTeams(TeamType type) const {

@@ -1,9 +1,9 @@
 #include "game/forge/blacksmith_city.h"
 
 #include "game/city/city_building.h"
+#include "game/common/faces/shop.h"
 #include "game/forge/blacksmith_manager.h"
 #include "game/forge/windows/blacksmith_window.h"
-#include "game/shop/market_openers.h"
 #include "net/wire/city.h"
 #include "ui/framework/ui_manager.h"
 

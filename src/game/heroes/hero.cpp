@@ -9,10 +9,8 @@
 #include "core/common_utils.h"
 #include "core/date_time_utils.h"
 #include "engine/render/sprite.h"
-#include "game/army/drill_ground_manager.h"
-#include "game/city/func_queue_manager.h"
+#include "game/common/faces/army.h"
 #include "game/forge/blacksmith_manager.h"
-#include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
@@ -191,20 +189,7 @@ int Hero::IsInWar() {
     if (dynamicData_->state != HeroState::JoinWar) {
         return 0;
     }
-    const Handle<DrillGroundManager> drillGround = FindManager<DrillGroundManager>();
-    if (!drillGround) {
-        return 0;
-    }
-    const int heroId = Id();
-    const Ref<ArmyFormation> team =
-        drillGround->GetTeams(TeamType::Regular).Find([heroId](const Ref<ArmyFormation>& entry) {
-            return entry->Contain(heroId);
-        });
-    if (!team) {
-        return 0;
-    }
-    const Handle<FuncQueueManager> queues = FindManager<FuncQueueManager>();
-    return !queues || queues->ArmyIsIdle(team->GetTeamId()) ? 1 : 2;
+    return UIUtils::HeroArmyState(Id());
 }
 
 bool Hero::CanExpUp() {
@@ -265,6 +250,22 @@ bool Hero::canTrials() {
            DressShenbing();
 }
 
+List<IntPair> Hero::GetSkillUpCostList(const Ref<SkillConifgDefine>& skill) {
+    List<IntPair> costs;
+    const std::string& text = skill->lvCost;
+    if (CommonUtils::IsNullOrAllSpace(text) || text.find_first_not_of(" \r") == std::string::npos) {
+        return costs;
+    }
+    for (const std::string& entry : Split(text, ',')) {
+        const List<std::string> parts = Split(entry, ':');
+        if (parts.Count() < 2) {
+            throw FormatError(Format("A skill cost needs an item and a count: {0}", entry));
+        }
+        costs.Add({ParseInt(parts[0]), ParseInt(parts[1])});
+    }
+    return costs;
+}
+
 bool Hero::CanUpgradeSkill() {
     const int level = dynamicData_->level;
     // A hero without a skill in its first slot, or without skills at all, has nothing to raise.
@@ -282,7 +283,7 @@ bool Hero::CanUpgradeSkill() {
     if (skill->skilllevel >= level) {
         return false;
     }
-    return HasAll(Hero2SkillView::GetSkillUpCostList(skill));
+    return HasAll(GetSkillUpCostList(skill));
 }
 
 List<int> Hero::CanDress() {

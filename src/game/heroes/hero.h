@@ -77,6 +77,9 @@ public:
     bool canAwaken();
     bool canTrials();
     bool CanUpgradeSkill();
+    // Item id and count of raising the skill a level. Empty for a skill at its last level; a
+    // malformed entry throws.
+    static List<IntPair> GetSkillUpCostList(const Ref<SkillConifgDefine>& skill);
     // The body positions that could be filled from the bag.
     List<int> CanDress();
     bool CanFumo();

@@ -190,20 +190,4 @@ void Hero2SkillView::OnLvUpButtonClicked() {
     }
 }
 
-List<IntPair> Hero2SkillView::GetSkillUpCostList(const Ref<SkillConifgDefine>& skill) {
-    List<IntPair> costs;
-    const std::string& text = skill->lvCost;
-    if (CommonUtils::IsNullOrAllSpace(text) || text.find_first_not_of(" \r") == std::string::npos) {
-        return costs;
-    }
-    for (const std::string& entry : Split(text, ',')) {
-        const List<std::string> parts = Split(entry, ':');
-        if (parts.Count() < 2) {
-            throw FormatError(Format("A skill cost needs an item and a count: {0}", entry));
-        }
-        costs.Add({ParseInt(parts[0]), ParseInt(parts[1])});
-    }
-    return costs;
-}
-
 }  // namespace r47

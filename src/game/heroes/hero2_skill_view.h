@@ -1,6 +1,6 @@
 // The skill tab of the hero window, and its slot cells: the main skill, the passive slots that the
-// stars open and the awakening slot. What other screens ask of them: the cost of raising a skill,
-// and the first level of a skill's group.
+// stars open and the awakening slot. What other screens ask of them: the first level of a skill's
+// group.
 #pragma once
 
 #include "config/parse_excel_string_tool.h"
@@ -65,9 +65,6 @@ public:
     void SkillClicked(int pos);
     void OnSkillHubBtn();
     void OnLvUpButtonClicked();
-
-    // Item id and count. Empty for a skill at its last level; a malformed entry throws.
-    static List<IntPair> GetSkillUpCostList(const Ref<SkillConifgDefine>& skill);
 
 private:
     Ref<Hero> _hero;

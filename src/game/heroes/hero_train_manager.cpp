@@ -5,7 +5,7 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
-#include "game/player/windows/power_window.h"
+#include "game/common/faces/player.h"
 #include "game/tutorial/guide_manager.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"

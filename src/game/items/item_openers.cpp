@@ -1,9 +1,8 @@
-#include "game/items/item_openers.h"
-
 #include "app/language_manager.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/wait.h"
+#include "game/common/faces/items.h"
 #include "game/items/item_manager.h"
 #include "game/items/windows/back_pack_window.h"
 #include "game/items/windows/game_resource_suplly_window.h"

@@ -9,9 +9,9 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
-#include "game/heroes/windows/hero_detail_window.h"
+#include "game/common/faces/heroes.h"
+#include "game/common/faces/items.h"
 #include "game/items/item_manager.h"
-#include "game/items/item_openers.h"
 #include "game/player/game_setting_manager.h"
 #include "net/wire/equipment.h"
 #include "texts/items.h"
@@ -289,11 +289,7 @@ void UIUtils::ShowHeroToItemShow(const Ref<HeroDefine>& hero, IItemShowView& vie
     if (const Handle<LongPressEventTrigger> trigger = view.GetLongPressEventTrigger()) {
         trigger->onLongPress.Clear();
         const int heroId = hero->id;
-        trigger->onLongPress.Add(trigger, [heroId] {
-            if (const auto window = UIManager::Instance().OpenWindow<HeroDetailWindow>(PopUp)) {
-                window->ShowHeroDetails(heroId, false);
-            }
-        });
+        trigger->onLongPress.Add(trigger, [heroId] { UIUtils::OpenHeroDetailWindow(heroId); });
     }
     controler->ShowParticularEffect(hero->grade);
 }

@@ -1,11 +1,10 @@
-#include "game/main_city/city_openers.h"
-
 #include "game/army/soldier_camp.h"
 #include "game/army/windows/soldier_camp_window.h"
 #include "game/city/building_manager.h"
 #include "game/city/city_build_base.h"
 #include "game/city/city_building.h"
 #include "game/city/city_scene_manager.h"
+#include "game/common/faces/main_city.h"
 #include "game/main_city/build_details_window.h"
 #include "game/main_city/build_level_up_window.h"
 #include "game/main_city/hospital_window.h"

@@ -11,7 +11,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/city/hospital_manager.h"
-#include "game/items/item_openers.h"
+#include "game/common/faces/items.h"
 #include "game/main_city/speed_up_window.h"
 #include "game/player/additive_type_define.h"
 #include "game/player/player_manager.h"

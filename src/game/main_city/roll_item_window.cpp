@@ -11,7 +11,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
-#include "game/items/item_openers.h"
+#include "game/common/faces/items.h"
 #include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "texts/items.h"

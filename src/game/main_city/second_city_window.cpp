@@ -15,7 +15,7 @@
 #include "engine/widgets/slider.h"
 #include "game/army/soldier_manager.h"
 #include "game/army/windows/soldier_camp_window.h"
-#include "game/items/item_openers.h"
+#include "game/common/faces/items.h"
 #include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "ui/framework/ui_manager.h"

@@ -1,5 +1,4 @@
-#include "game/shop/market_openers.h"
-
+#include "game/common/faces/shop.h"
 #include "game/shop/windows/item_market_items.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"

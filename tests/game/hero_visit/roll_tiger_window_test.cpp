@@ -8,6 +8,7 @@
 #include "app/language_manager.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
+#include "game/common/faces/heroes.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/role_card_window.h"

@@ -7,6 +7,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/slider.h"
+#include "game/common/faces/heroes.h"
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_attribute_views.h"

@@ -312,11 +312,9 @@ TEST_F(Traits, ARowThatDoesNotParseGivesNoBonuses) {
 }
 
 TEST_F(Traits, SkillCostsComeInTheOrderWritten) {
-    EXPECT_TRUE(
-        Hero2SkillView::GetSkillUpCostList(Share(SkillConifgDefine{.lvCost = " \r"})).IsEmpty());
-    EXPECT_EQ(
-        Hero2SkillView::GetSkillUpCostList(Share(SkillConifgDefine{.lvCost = "4502:5,4502:2"})),
-        List<IntPair>({{4502, 5}, {4502, 2}}));
+    EXPECT_TRUE(Hero::GetSkillUpCostList(Share(SkillConifgDefine{.lvCost = " \r"})).IsEmpty());
+    EXPECT_EQ(Hero::GetSkillUpCostList(Share(SkillConifgDefine{.lvCost = "4502:5,4502:2"})),
+              List<IntPair>({{4502, 5}, {4502, 2}}));
     EXPECT_EQ(Hero2SigleSkill::GetBaseSkillBySkillId(30033)->id, 30031);
 }
 

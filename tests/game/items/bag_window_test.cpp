@@ -1,9 +1,9 @@
 // The bag and the windows around it, played by taps against the sandbox.
 #include "config/tabtoy_loader_extension.h"
+#include "game/common/faces/items.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/drop_manager.h"
 #include "game/items/item_manager.h"
-#include "game/items/item_openers.h"
 #include "game/items/windows/back_pack_window.h"
 #include "game/player/player_manager.h"
 #include "net/wire/equipment.h"

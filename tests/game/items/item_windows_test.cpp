@@ -1,8 +1,8 @@
 // The smaller item windows, played by taps against the sandbox.
 #include "core/formula/void_lisp.h"
 #include "engine/canvas/label.h"
+#include "game/common/faces/items.h"
 #include "game/items/item_manager.h"
-#include "game/items/item_openers.h"
 #include "game/items/windows/item_by_and_use_window.h"
 #include "game/items/windows/item_detail_window.h"
 #include "game/items/windows/item_use_dialog_window.h"

@@ -2,9 +2,9 @@
 
 #include "core/color_utils.h"
 #include "engine/canvas/label.h"
+#include "game/common/faces/shop.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
-#include "game/shop/market_openers.h"
 #include "game/shop/windows/item_market_items.h"
 #include "tests/support/game/game_test.h"
 #include "ui/effects/ui_effects.h"

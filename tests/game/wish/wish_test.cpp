@@ -4,6 +4,7 @@
 #include "engine/canvas/label.h"
 #include "engine/host/json.h"
 #include "engine/host/settings.h"
+#include "game/common/faces/heroes.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_gain_window.h"
 #include "game/items/item_manager.h"

@@ -9,9 +9,9 @@
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
 #include "game/activity/dice_manager.h"
+#include "game/common/faces/items.h"
+#include "game/common/faces/shop.h"
 #include "game/items/item_manager.h"
-#include "game/items/item_openers.h"
-#include "game/shop/market_openers.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/tips.h"
 

@@ -11,7 +11,7 @@
 #include "engine/widgets/button.h"
 #include "game/activity/lottery_manager.h"
 #include "game/activity/windows/lottery_side_windows.h"
-#include "game/items/item_openers.h"
+#include "game/common/faces/items.h"
 #include "game/items/windows/reward_view.h"
 #include "game/player/player_manager.h"
 #include "game/tutorial/guide_manager.h"

@@ -13,7 +13,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "game/activity/online_limit_manager.h"
-#include "game/items/item_openers.h"
+#include "game/common/faces/items.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/activity.h"

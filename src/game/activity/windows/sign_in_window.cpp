@@ -5,7 +5,7 @@
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/wait.h"
-#include "game/items/item_openers.h"
+#include "game/common/faces/items.h"
 #include "game/items/item_show_view.h"
 #include "texts/activity.h"
 #include "texts/heroes.h"

@@ -15,7 +15,7 @@
 #include "game/army/windows/soldier_speed_up_menu.h"
 #include "game/city/building_manager.h"
 #include "game/city/city_scene_manager.h"
-#include "game/items/item_openers.h"
+#include "game/common/faces/items.h"
 #include "game/player/buff_manager.h"
 #include "game/player/player_manager.h"
 #include "net/message_dispatcher.h"

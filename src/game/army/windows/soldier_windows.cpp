@@ -17,7 +17,7 @@
 #include "game/army/soldier_manager.h"
 #include "game/army/windows/soldier_camp_window.h"
 #include "game/army/windows/soldier_widgets.h"
-#include "game/main_city/city_openers.h"
+#include "game/common/faces/main_city.h"
 #include "net/wire/army.h"
 #include "net/wire/heroes.h"
 #include "texts/army.h"

@@ -8,10 +8,10 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/slider.h"
+#include "game/common/faces/heroes.h"
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/windows/dimension_props_panel.h"
 #include "game/heroes/windows/equip_attr_name_and_num.h"
-#include "game/heroes/windows/hero_detail_window.h"
 #include "game/heroes/windows/hero_loyal_panel.h"
 #include "game/heroes/windows/hero_rebirth_window.h"
 #include "game/heroes/windows/hero_state_actions.h"
@@ -205,9 +205,7 @@ void HeroBaseAttributView::OnMoreBtnClick() {
     if (!_heroDef) {
         return;
     }
-    if (const auto window = UIManager::Instance().OpenWindow<HeroDetailWindow>(PopUp)) {
-        window->ShowHeroDetails(_heroDef->id, false);
-    }
+    UIUtils::OpenHeroDetailWindow(_heroDef->id);
 }
 
 void HeroBaseAttributView::OnHeroRansomButtonClicked() { HeroStateActions::AskRansom(_hero, this); }

@@ -8,6 +8,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/common/faces/heroes.h"
 #include "game/heroes/hero.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/heroes/windows/equip_attr_name_and_num.h"
@@ -15,6 +16,7 @@
 #include "game/heroes/windows/hero_train_head.h"
 #include "texts/city.h"
 #include "texts/heroes.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/hero_texts.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/motion.h"
@@ -25,6 +27,12 @@ R47_COMPONENT(HeroDetailWindow, WindowBase,
               Fields(vIcon, vHeroIconBg, vLv, vName, vType, HeroAttriMod1, HeroAttriMod2),
               Methods(OnClose));
 R47_COMPONENT(HeroLvAttrsWindow, WindowBase, Fields(mod), Methods(OnClose));
+
+void UIUtils::OpenHeroDetailWindow(int heroId) {
+    if (const auto window = UIManager::Instance().OpenWindow<HeroDetailWindow>(PopUp)) {
+        window->ShowHeroDetails(heroId, false);
+    }
+}
 
 namespace {
 

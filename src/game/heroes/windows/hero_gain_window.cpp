@@ -9,6 +9,7 @@
 #include "engine/canvas/label.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/time.h"
+#include "game/common/faces/heroes.h"
 #include "game/heroes/hero.h"
 #include "game/items/windows/hero_and_item_reward.h"
 #include "ui/framework/ui_manager.h"

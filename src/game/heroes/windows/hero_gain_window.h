@@ -63,10 +63,4 @@ private:
     int showCount_ = 0;
 };
 
-namespace UIUtils {
-
-// Over whatever is open; `onFinishWin` runs when it closes.
-void OpenHeroGainWindow(int heroId, Action<> onFinishWin = nullptr, bool autoClose = false);
-
-}  // namespace UIUtils
 }  // namespace r47

@@ -12,14 +12,13 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/common/faces/heroes.h"
+#include "game/common/faces/items.h"
 #include "game/heroes/bar_manager.h"
 #include "game/heroes/hero_train_manager.h"
-#include "game/heroes/windows/hero_detail_window.h"
-#include "game/heroes/windows/hero_gain_window.h"
 #include "game/heroes/windows/hero_select_window.h"
 #include "game/heroes/windows/hero_show.h"
 #include "game/items/item_manager.h"
-#include "game/items/item_openers.h"
 #include "game/items/item_show_controler.h"
 #include "game/items/item_show_view.h"
 #include "net/server_connector.h"
@@ -458,11 +457,7 @@ void HeroPartyWindow::OnGetHero() { GetHero(); }
 
 void HeroPartyWindow::OnClose() { FinishWindow(); }
 
-void HeroPartyWindow::OnHeroDetailClicked() {
-    if (const auto window = UIManager::Instance().OpenWindow<HeroDetailWindow>(PopUp)) {
-        window->ShowHeroDetails(SelectedHeroID(), false);
-    }
-}
+void HeroPartyWindow::OnHeroDetailClicked() { UIUtils::OpenHeroDetailWindow(SelectedHeroID()); }
 
 List<Ref<HeroDefine>> HeroPartyWindow::GuestPool() {
     List<Ref<HeroDefine>> heroes;

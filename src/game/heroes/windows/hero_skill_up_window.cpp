@@ -111,7 +111,7 @@ void HeroSkillUpWindow::Show(const Ref<Hero>& hero, bool isRefresh) {
     for (const Handle<ImageAndText>& cell : oneKeyLvUpCostItems) {
         cell->SetActive(false);
     }
-    const List<IntPair> costs = Hero2SkillView::GetSkillUpCostList(skill);
+    const List<IntPair> costs = Hero::GetSkillUpCostList(skill);
     for (int i = 0; i < costs.Count() && i < lvUpCostItems.Count(); ++i) {
         ShowCost(lvUpCostItems[i], costs[i].x, costs[i].y);
         if (UIUtils::GetItemNumByConfigId(costs[i].x) < costs[i].y) {
@@ -153,7 +153,7 @@ HeroSkillUpWindow::OneKeyCost HeroSkillUpWindow::GetOneKeyUpCost(
         if (!row || !GetSkillDefineByGroupIdAndLv(skill->groupid, startLevel + 1)) {
             break;
         }
-        const List<IntPair> costs = Hero2SkillView::GetSkillUpCostList(row);
+        const List<IntPair> costs = Hero::GetSkillUpCostList(row);
         Dict<int, int> thisLevel;
         bool covered = true;
         for (const IntPair cost : costs) {

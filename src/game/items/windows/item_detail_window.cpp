@@ -6,7 +6,7 @@
 #include "core/formula/void_lisp.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
-#include "game/items/item_openers.h"
+#include "game/common/faces/items.h"
 #include "game/items/item_show_view.h"
 #include "net/server_connector.h"
 #include "net/wire/equipment.h"

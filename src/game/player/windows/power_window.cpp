@@ -8,6 +8,7 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
+#include "game/common/faces/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/grid_count.h"
 #include "ui/lists/toggle_groups.h"

@@ -50,10 +50,4 @@ private:
     bool autoClose_ = false;
 };
 
-namespace UIUtils {
-
-void OpenPowerChangeWindow(List<Vec2<int, std::string>> property, int deltPower, float autoTime,
-                           bool autoClose);
-
-}  // namespace UIUtils
 }  // namespace r47

@@ -8,7 +8,7 @@
 #include "core/date_time_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "game/items/item_openers.h"
+#include "game/common/faces/items.h"
 #include "game/items/item_show_view.h"
 #include "texts/items.h"
 #include "texts/shop.h"

@@ -16,7 +16,7 @@
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/city/main_city_btn_unlock.h"
-#include "game/heroes/windows/hero_gain_window.h"
+#include "game/common/faces/heroes.h"
 #include "game/items/item_show_controler.h"
 #include "game/items/item_show_view.h"
 #include "game/shop/rmb_shop_manager.h"

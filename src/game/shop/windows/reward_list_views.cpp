@@ -8,7 +8,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
-#include "game/items/item_openers.h"
+#include "game/common/faces/items.h"
 #include "game/shop/windows/page_answers.h"
 #include "game/shop/windows/rmb_shop_window.h"
 #include "texts/heroes.h"

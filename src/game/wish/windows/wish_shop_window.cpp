@@ -10,7 +10,7 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "game/heroes/windows/hero_gain_window.h"
+#include "game/common/faces/heroes.h"
 #include "texts/items.h"
 #include "texts/wish.h"
 #include "ui/effects/ui_effects.h"

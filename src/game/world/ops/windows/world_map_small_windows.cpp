@@ -6,7 +6,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
-#include "game/items/item_openers.h"
+#include "game/common/faces/items.h"
 #include "game/items/item_show_view.h"
 #include "game/player/player_manager.h"
 #include "game/world/map_sprites.h"

@@ -1,4 +1,5 @@
-// The shortcuts with which other features open the item market.
+// What other features may ask of the shop: the item market they open over their own. Defined in
+// game/shop/.
 #pragma once
 
 #include "net/wire/shop.h"

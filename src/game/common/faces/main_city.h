@@ -1,4 +1,5 @@
-// The shortcuts that other features open the city's windows with.
+// What other features may ask of the city: the windows of its buildings. Defined in
+// game/main_city/.
 #pragma once
 
 #include "base/base.h"

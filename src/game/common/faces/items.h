@@ -1,4 +1,5 @@
-// The shortcuts that other features open the item windows with.
+// What other features may ask of the bag: the item windows they open over their own. Defined in
+// game/items/.
 #pragma once
 
 #include "config/parse_excel_string_tool.h"

@@ -1,0 +1,14 @@
+// What other features may ask of the heroes: the windows they open over their own. Defined in
+// game/heroes/.
+#pragma once
+
+#include "base/base.h"
+
+namespace r47::UIUtils {
+
+// The reveal of a hero newly gained, over whatever is open; `onFinishWin` runs when it closes.
+void OpenHeroGainWindow(int heroId, Action<> onFinishWin = nullptr, bool autoClose = false);
+// The table's description of a hero, held or not, over the window below.
+void OpenHeroDetailWindow(int heroId);
+
+}  // namespace r47::UIUtils
