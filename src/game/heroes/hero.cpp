@@ -10,7 +10,7 @@
 #include "core/date_time_utils.h"
 #include "engine/render/sprite.h"
 #include "game/common/faces/army.h"
-#include "game/forge/blacksmith_manager.h"
+#include "game/common/items/equip_tables.h"
 #include "game/heroes/hero_train_manager.h"
 #include "game/items/item_manager.h"
 #include "game/player/player_manager.h"
