@@ -8,7 +8,7 @@
 #include "game/army/windows/science_window.h"
 #include "game/army/windows/soldier_camp_window.h"
 #include "game/army/windows/soldier_windows.h"
-#include "game/city/building_manager.h"
+#include "game/common/city/building_manager.h"
 #include "net/server_time.h"
 #include "net/wire/city.h"
 #include "net/wire/items.h"

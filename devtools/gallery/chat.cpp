@@ -2,7 +2,7 @@
 #include "devtools/gallery/gallery.h"
 #include "game/chat/chat_manager.h"
 #include "game/chat/windows/chat_window.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/wire/player.h"
 #include "net/wire/social.h"
 #include "ui/framework/ui_manager.h"

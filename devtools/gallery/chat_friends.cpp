@@ -6,7 +6,7 @@
 #include "game/chat/friends/windows/friend_choose_window.h"
 #include "game/chat/friends/windows/friend_gift_window.h"
 #include "game/chat/friends/windows/friend_main_window.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/player.h"
 #include "texts/chat.h"

@@ -2,6 +2,8 @@
 #include "net/wire/guild.h"
 
 #include "devtools/gallery/gallery.h"
+#include "game/common/heroes/hero_train_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/change_gang_name_window.h"
 #include "game/guild/windows/editor_flag_window.h"
@@ -18,8 +20,6 @@
 #include "game/guild/windows/gang_science_window.h"
 #include "game/guild/windows/gang_shop_window.h"
 #include "game/guild/windows/gang_window.h"
-#include "game/heroes/hero_train_manager.h"
-#include "game/player/player_manager.h"
 #include "net/wire/army.h"
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"

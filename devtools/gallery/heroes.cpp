@@ -1,7 +1,7 @@
 #include "net/wire/heroes.h"
 
 #include "devtools/gallery/gallery.h"
-#include "game/heroes/hero_train_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_rebirth_window.h"
 #include "game/heroes/windows/hero_up_grade_level.h"
 #include "net/wire/items.h"

@@ -1,6 +1,6 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/world/windows/migrate.h"
 #include "game/world/windows/monster_detail.h"
 #include "game/world/windows/world_map_ui_window.h"

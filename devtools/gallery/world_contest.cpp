@@ -1,6 +1,6 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
-#include "game/heroes/hero_train_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "game/world/contest/city_bet_side_windows.h"
 #include "game/world/contest/city_bet_window.h"
 #include "game/world/contest/city_own_windows.h"

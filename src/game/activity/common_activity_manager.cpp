@@ -2,7 +2,7 @@
 
 #include "config/table_lookups.h"
 #include "config/tables/activities.h"
-#include "game/items/drop_manager.h"
+#include "game/common/items/drop_manager.h"
 #include "net/server_connector.h"
 #include "ui/utils/tips.h"
 

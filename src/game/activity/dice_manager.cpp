@@ -4,7 +4,7 @@
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/draws.h"
 #include "config/tabtoy_loader.h"
-#include "game/items/item_manager.h"
+#include "game/common/items/item_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"

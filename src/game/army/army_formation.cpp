@@ -5,7 +5,7 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/army/drill_ground_manager.h"
-#include "game/heroes/hero_train_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "net/codec.h"
 #include "net/wire/army.h"
 #include "net/wire/common.h"

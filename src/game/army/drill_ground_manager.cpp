@@ -10,7 +10,7 @@
 #include "game/city/func_queue_manager.h"
 #include "game/city/wall_manager.h"
 #include "game/common/faces/army.h"
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 #include "game/main_city/wall_windows.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"

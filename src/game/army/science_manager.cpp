@@ -2,7 +2,7 @@
 
 #include "config/tables/army.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/server_time.h"

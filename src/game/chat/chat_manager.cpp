@@ -9,7 +9,7 @@
 #include "config/tabtoy_loader.h"
 #include "engine/assets/text_asset.h"
 #include "engine/scene/time.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/im/im_sdk.h"
 #include "net/message_dispatcher.h"
 #include "platform/account/platform_api_setting.h"

@@ -1,7 +1,7 @@
 #include "game/city/auxiliary_tool_manager.h"
 
 #include "config/parse_excel_string_tool.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
 
 namespace r47 {

@@ -1,4 +1,4 @@
-#include "game/city/building_manager.h"
+#include "game/common/city/building_manager.h"
 
 #include "app/language_manager.h"
 #include "app/scene_director.h"
@@ -10,9 +10,9 @@
 #include "config/tabtoy_loader_extension.h"
 #include "game/city/city_build_base.h"
 #include "game/city/city_scene_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/tutorial/guide_manager.h"
 #include "game/main_city/roll_item_window.h"
-#include "game/player/player_manager.h"
-#include "game/tutorial/guide_manager.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"

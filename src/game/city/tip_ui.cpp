@@ -10,11 +10,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
-#include "game/city/building_manager.h"
 #include "game/city/city_camera.h"
 #include "game/city/city_scene_manager.h"
 #include "game/city/city_space.h"
-#include "game/player/player_manager.h"
+#include "game/common/city/building_manager.h"
+#include "game/common/player/player_manager.h"
 #include "texts/city.h"
 
 namespace r47 {

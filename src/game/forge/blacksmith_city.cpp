@@ -1,6 +1,6 @@
 #include "game/forge/blacksmith_city.h"
 
-#include "game/city/city_building.h"
+#include "game/common/city/city_building.h"
 #include "game/common/faces/shop.h"
 #include "game/forge/blacksmith_manager.h"
 #include "game/forge/windows/blacksmith_window.h"

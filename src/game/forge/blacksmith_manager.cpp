@@ -9,7 +9,7 @@
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/date_time_utils.h"
-#include "game/items/item_base.h"
+#include "game/common/items/item_base.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"

@@ -5,7 +5,7 @@
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lists.h"
 #include "engine/scene/node.h"
-#include "game/items/item_base.h"
+#include "game/common/items/item_base.h"
 #include "ui/lists/game_pool.h"
 
 namespace r47 {

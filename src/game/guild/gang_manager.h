@@ -6,7 +6,7 @@
 
 #include "app/base_manager.h"
 #include "config/tables/guild.h"
-#include "game/items/rank_rewards.h"
+#include "game/common/items/rank_rewards.h"
 #include "net/wire/guild.h"
 #include "net/wire/mail.h"
 

@@ -6,7 +6,7 @@
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lists.h"
 #include "engine/scene/component.h"
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 
 namespace r47 {
 

@@ -10,7 +10,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
-#include "game/heroes/hero_train_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "texts/heroes.h"
 #include "ui/lists/list_view.h"
 #include "ui/utils/hero_texts.h"

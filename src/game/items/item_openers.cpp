@@ -3,7 +3,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/wait.h"
 #include "game/common/faces/items.h"
-#include "game/items/item_manager.h"
+#include "game/common/items/item_manager.h"
 #include "game/items/windows/back_pack_window.h"
 #include "game/items/windows/game_resource_suplly_window.h"
 #include "game/items/windows/item_by_and_use_window.h"

@@ -2,7 +2,7 @@
 // long it takes, and the conditions, each met or with a way to meet it.
 #pragma once
 
-#include "game/city/city_building.h"
+#include "game/common/city/city_building.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/list_view.h"
 

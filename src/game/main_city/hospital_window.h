@@ -5,7 +5,7 @@
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lists.h"
 #include "core/bindable_property.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/wire/items.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/game_pool.h"

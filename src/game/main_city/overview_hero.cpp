@@ -6,7 +6,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/wait.h"
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_loyal_panel.h"
 #include "game/heroes/windows/hero_show.h"

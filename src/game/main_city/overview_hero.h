@@ -2,7 +2,7 @@
 // sorted by a chain of keys that a drop-down reorders and an arrow turns round.
 #pragma once
 
-#include "game/heroes/hero_train_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "ui/lists/list_view.h"
 
 namespace r47 {

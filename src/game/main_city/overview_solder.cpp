@@ -12,7 +12,7 @@
 #include "engine/render/sprite.h"
 #include "game/army/soldier.h"
 #include "game/army/soldier_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "texts/heroes.h"
 #include "texts/main_city.h"
 #include "ui/utils/icons.h"

@@ -8,9 +8,9 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
-#include "game/items/resource_info_item.h"
+#include "game/common/items/resource_info_item.h"
+#include "game/common/player/player_manager.h"
 #include "game/main_city/overview_res.h"
-#include "game/player/player_manager.h"
 #include "texts/army.h"
 
 namespace r47 {

@@ -2,7 +2,7 @@
 
 #include "app/language_manager.h"
 #include "config/tabtoy_loader.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/wire/common.h"
 #include "texts/player.h"

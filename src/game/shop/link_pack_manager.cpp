@@ -1,7 +1,7 @@
 #include "game/shop/link_pack_manager.h"
 
 #include "config/tabtoy_loader.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/shop/windows/first_recharge_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"

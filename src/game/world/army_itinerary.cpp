@@ -6,7 +6,7 @@
 #include "config/table_lookups.h"
 #include "config/tables/worldmap.h"
 #include "core/timer.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/world/map_sprites.h"
 #include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
 #include "game/world/world_map_control.h"

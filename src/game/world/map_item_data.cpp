@@ -5,7 +5,7 @@
 #include "config/tables/invasion.h"
 #include "config/tables/worldmap.h"
 #include "engine/script/script_host.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/wire/worldmap.h"
 
 namespace r47 {

@@ -7,8 +7,8 @@
 #include "game/activity/windows/dice_tigger_view.h"
 #include "game/activity/windows/dice_turn_table_view.h"
 #include "game/activity/windows/dice_view.h"
-#include "game/items/item_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -1,7 +1,7 @@
 #include "game/activity/dice_manager.h"
 
-#include "game/items/item_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 
 namespace r47 {

@@ -4,9 +4,9 @@
 #include "game/activity/common_activity_manager.h"
 #include "game/activity/merge_activity_manager.h"
 #include "game/activity/windows/merge_activity_window.h"
-#include "game/items/drop_manager.h"
-#include "game/items/item_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/items/drop_manager.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

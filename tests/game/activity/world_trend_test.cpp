@@ -1,9 +1,9 @@
 #include "game/activity/windows/world_trend.h"
 
 #include "engine/canvas/label.h"
-#include "game/items/item_manager.h"
-#include "game/items/item_show_view.h"
-#include "game/player/player_manager.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/items/item_show_view.h"
+#include "game/common/player/player_manager.h"
 #include "net/wire/worldmap.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"

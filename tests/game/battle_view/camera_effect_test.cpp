@@ -5,7 +5,7 @@
 #include "engine/scene/time.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/camera_effects.h"
-#include "game/player/game_setting_manager.h"
+#include "game/common/player/game_setting_manager.h"
 #include "tests/support/ui/stage_test.h"
 
 namespace r47::battle {

@@ -4,7 +4,7 @@
 #include "game/battle/view/battle_tutorials.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/battle/view/unit_views.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 
 namespace r47::battle {

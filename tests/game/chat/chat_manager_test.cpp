@@ -6,7 +6,7 @@
 #include "app/game_document.h"
 #include "app/language_manager.h"
 #include "game/chat/chat_shares.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/im/im_sdk.h"
 #include "platform/channels/sdk_manager.h"
 #include "sandbox/chat_report_server.h"

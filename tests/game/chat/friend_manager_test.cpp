@@ -1,6 +1,6 @@
 #include "game/chat/friends/friend_manager.h"
 
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
 #include "tests/support/game/game_test.h"
 

@@ -7,7 +7,7 @@
 #include "game/army/drill_ground_manager.h"
 #include "game/city/auxiliary_tool_manager.h"
 #include "game/city/func_queue_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/wire/army.h"
 #include "net/wire/common.h"
 #include "net/wire/player.h"

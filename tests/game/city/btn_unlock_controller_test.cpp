@@ -1,8 +1,8 @@
 #include "game/city/btn_unlock_controller.h"
 
 #include "config/tabtoy_loader.h"
-#include "game/player/player_manager.h"
-#include "game/tutorial/guide_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/tutorial/guide_manager.h"
 #include "net/wire/tutorial.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"

@@ -5,7 +5,7 @@
 #include "game/city/hospital_manager.h"
 #include "game/city/wall_manager.h"
 #include "game/city/warning_tower_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "sandbox/features/city.h"

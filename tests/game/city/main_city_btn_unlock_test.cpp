@@ -3,8 +3,8 @@
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
-#include "game/player/player_manager.h"
-#include "game/tutorial/guide_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/tutorial/guide_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_canvas_root.h"
 

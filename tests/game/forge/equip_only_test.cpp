@@ -2,9 +2,9 @@
 #include "config/tables/equipment.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/forge/windows/hero2_treasure_view.h"
-#include "game/items/item_manager.h"
-#include "game/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 
 namespace r47 {

@@ -1,8 +1,8 @@
 #include "engine/widgets/input_field.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/change_gang_name_window.h"
-#include "game/items/item_manager.h"
-#include "game/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -1,10 +1,10 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
+#include "game/common/player/player_manager.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_apply_window.h"
 #include "game/guild/windows/gang_duty_views.h"
 #include "game/guild/windows/gang_member_window.h"
-#include "game/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -1,6 +1,6 @@
+#include "game/common/heroes/hero_train_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/guild/windows/gang_hero_window.h"
-#include "game/heroes/hero_train_manager.h"
-#include "game/player/player_manager.h"
 #include "net/wire/heroes.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"

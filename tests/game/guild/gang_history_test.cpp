@@ -1,8 +1,8 @@
 #include "engine/widgets/recycling_list.h"
+#include "game/common/player/player_manager.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_window.h"
-#include "game/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -1,6 +1,6 @@
 #include "game/guild/gang_manager.h"
 
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/badges/badge_facts.h"

@@ -1,7 +1,7 @@
 #include "engine/widgets/button.h"
+#include "game/common/player/player_manager.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_member_window.h"
-#include "game/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -1,7 +1,7 @@
 #include "game/heroes/bar_manager.h"
 
-#include "game/heroes/hero_train_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/heroes.h"
 #include "tests/support/game/game_test.h"

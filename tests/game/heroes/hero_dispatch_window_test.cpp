@@ -2,10 +2,10 @@
 // first, and a redraw when a building changes.
 #include "game/heroes/windows/hero_dispatch_window.h"
 
-#include "game/city/building_manager.h"
 #include "game/city/func_queue_manager.h"
-#include "game/heroes/hero_train_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/city/building_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/wire/city.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"

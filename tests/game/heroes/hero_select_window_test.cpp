@@ -4,8 +4,8 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
-#include "game/heroes/hero_train_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
+#include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -2,7 +2,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/particles/particle_system.h"
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 #include "game/heroes/windows/draw_polygon.h"
 #include "game/heroes/windows/hero_train_head.h"
 #include "game/heroes/windows/scene_object_tree_fade.h"

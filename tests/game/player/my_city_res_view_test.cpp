@@ -1,8 +1,8 @@
 #include "game/player/windows/my_city_res_view.h"
 
 #include "engine/canvas/label.h"
-#include "game/items/item_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 
 namespace r47 {

@@ -1,4 +1,4 @@
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 
 #include "engine/host/json.h"
 #include "engine/host/settings.h"

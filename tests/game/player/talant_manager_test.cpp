@@ -1,6 +1,6 @@
 #include "game/player/talant_manager.h"
 
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/codec.h"
 #include "tests/support/game/game_test.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/scene_director.h"
 #include "game/army/soldier_manager.h"
-#include "game/city/building_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/city/building_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/tutorial/guide_manager.h"
 #include "game/player/windows/title_get_new_window.h"
-#include "game/tutorial/guide_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"

@@ -1,5 +1,5 @@
 #include "engine/canvas/label.h"
-#include "game/items/item_manager.h"
+#include "game/common/items/item_manager.h"
 #include "game/shop/windows/daily_recharge_view.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"

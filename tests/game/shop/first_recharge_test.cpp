@@ -1,6 +1,6 @@
 #include "engine/canvas/label.h"
-#include "game/items/item_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/shop/first_recharge_manager.h"
 #include "game/shop/link_pack_manager.h"
 #include "game/shop/rmb_shop_manager.h"

@@ -1,7 +1,7 @@
 #include "game/shop/windows/rmb_shop_window.h"
 
-#include "game/items/item_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/shop/windows/rmb_shop_items.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"

@@ -1,4 +1,4 @@
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/player/talant_manager.h"
 #include "game/player/windows/talent_window.h"
 #include "net/wire/player.h"

@@ -4,7 +4,7 @@
 #include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 #include "tests/support/game/game_test.h"

@@ -1,6 +1,6 @@
 // The stand-in server's marches, as the map receives them.
 #include "devtools/drive/pilot.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/player.h"

@@ -1,6 +1,6 @@
 // The map's requests against the stand-in server.
 #include "devtools/drive/pilot.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/world.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/wait.h"
 #include "game/activity/activity_manager.h"
 #include "game/activity/common_activity_manager.h"
-#include "game/items/drop_manager.h"
+#include "game/common/items/drop_manager.h"
 #include "ui/utils/time_texts.h"
 #include "ui/widgets/help_panels.h"
 

@@ -10,7 +10,7 @@
 #include "engine/math/random.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
-#include "game/items/item_manager.h"
+#include "game/common/items/item_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/protobuf_local_doc.h"
 #include "net/server_connector.h"

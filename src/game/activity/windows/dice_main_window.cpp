@@ -7,7 +7,7 @@
 #include "engine/widgets/toggle.h"
 #include "game/activity/dice_manager.h"
 #include "game/activity/windows/dice_view.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 #include "ui/utils/tips.h"

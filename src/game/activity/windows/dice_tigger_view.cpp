@@ -11,7 +11,7 @@
 #include "game/activity/dice_manager.h"
 #include "game/common/faces/items.h"
 #include "game/common/faces/shop.h"
-#include "game/items/item_manager.h"
+#include "game/common/items/item_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/tips.h"
 

@@ -13,7 +13,7 @@
 #include "game/activity/dice_manager.h"
 #include "game/common/faces/items.h"
 #include "game/common/faces/shop.h"
-#include "game/items/item_manager.h"
+#include "game/common/items/item_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/tips.h"

@@ -9,7 +9,7 @@
 #include "engine/render/sprite.h"
 #include "game/activity/reward_week_manager.h"
 #include "game/activity/windows/reward_week_window.h"
-#include "game/items/item_show_view.h"
+#include "game/common/items/item_show_view.h"
 #include "game/items/windows/reward_view.h"
 #include "texts/activity.h"
 #include "ui/framework/ui_manager.h"

@@ -10,7 +10,7 @@
 #include "engine/render/sprite.h"
 #include "game/activity/reward_week_manager.h"
 #include "game/activity/windows/reward_week_rank_window.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "texts/activity.h"
 #include "ui/badges/red_point_manager.h"
 #include "ui/framework/ui_manager.h"

@@ -11,7 +11,7 @@
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
 #include "game/activity/reward_week_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/effects/ui_special_effect.h"
 #include "ui/framework/ui_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/render/sprite.h"
 #include "game/activity/windows/rw_exchange_window.h"
 #include "game/activity/windows/rw_view_type3.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/effects/ui_special_effect.h"
 #include "ui/framework/ui_manager.h"

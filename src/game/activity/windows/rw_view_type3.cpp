@@ -14,7 +14,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/activity/windows/rw_exchange_window.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/items.h"
 

@@ -6,7 +6,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/wait.h"
 #include "game/common/faces/items.h"
-#include "game/items/item_show_view.h"
+#include "game/common/items/item_show_view.h"
 #include "texts/activity.h"
 #include "texts/heroes.h"
 #include "ui/effects/ui_effects.h"

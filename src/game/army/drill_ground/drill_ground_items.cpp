@@ -18,7 +18,7 @@
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/drill_ground/general_edit.h"
 #include "game/army/drill_ground_manager.h"
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 #include "net/wire/common.h"
 #include "texts/city.h"
 #include "ui/framework/ui_canvas_root.h"

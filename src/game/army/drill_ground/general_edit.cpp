@@ -10,7 +10,7 @@
 #include "game/army/drill_ground/drill_ground_items.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/drill_ground_manager.h"
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/widgets/render_texture_tool.h"

@@ -15,7 +15,7 @@
 #include "game/army/soldier_manager.h"
 #include "game/army/windows/soldier_operation_panel.h"
 #include "game/army/windows/soldier_widgets.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/wire/city.h"
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/time.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/gameplay_controller.h"
-#include "game/player/game_setting_manager.h"
+#include "game/common/player/game_setting_manager.h"
 
 namespace r47::battle {
 

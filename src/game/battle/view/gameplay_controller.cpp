@@ -27,7 +27,7 @@
 #include "game/battle/view/unit_views.h"
 #include "game/battle/view/windows/game_end_window.h"
 #include "game/battle/view/windows/gameplay_hud.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/codec.h"
 #include "net/server_connector.h"
 #include "platform/login/login_manager.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/layout_element.h"
 #include "game/chat/chat_manager.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/player/windows/title_module.h"
 #include "game/world/world_map_control.h"
 #include "ui/text/emoji_text.h"

@@ -8,7 +8,7 @@
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/items/item_base.h"
+#include "game/common/items/item_base.h"
 #include "texts/forge.h"
 
 namespace r47 {

@@ -5,7 +5,7 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader.h"
 #include "engine/canvas/label.h"
-#include "game/items/item_show_view.h"
+#include "game/common/items/item_show_view.h"
 #include "net/server_connector.h"
 #include "net/wire/seasonal.h"
 #include "texts/fast_horse.h"

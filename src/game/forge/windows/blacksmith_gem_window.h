@@ -2,7 +2,7 @@
 // or take it out.
 #pragma once
 
-#include "game/items/item_show_controler.h"
+#include "game/common/items/item_show_controler.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/list_view.h"
 

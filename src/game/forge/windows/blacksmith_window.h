@@ -4,8 +4,8 @@
 // that opens a socket, and the making in progress.
 #pragma once
 
+#include "game/common/items/item_show_controler.h"
 #include "game/forge/blacksmith_manager.h"
-#include "game/items/item_show_controler.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/list_view.h"
 

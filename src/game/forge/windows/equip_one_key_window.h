@@ -2,7 +2,7 @@
 // that the player ticks.
 #pragma once
 
-#include "game/items/item_base.h"
+#include "game/common/items/item_base.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/game_pool.h"
 

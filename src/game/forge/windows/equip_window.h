@@ -3,8 +3,8 @@
 // header that shows the change after an operation. Also the picker of a piece for a body slot.
 #pragma once
 
+#include "game/common/items/item_base.h"
 #include "game/forge/windows/hero2_equip_view.h"
-#include "game/items/item_base.h"
 #include "net/wire/items.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/game_pool.h"

@@ -2,8 +2,8 @@
 
 #include "config/tables/equipment.h"
 #include "engine/canvas/label.h"
-#include "game/items/item_manager.h"
-#include "game/items/item_show_view.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/items/item_show_view.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "net/wire/equipment.h"

@@ -13,9 +13,9 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "game/common/heroes/hero_handbook_manager.h"
+#include "game/common/items/item_manager.h"
 #include "game/forge/windows/hero2_treasure_view.h"
-#include "game/heroes/hero_handbook_manager.h"
-#include "game/items/item_manager.h"
 #include "texts/forge.h"
 
 namespace r47 {

@@ -11,9 +11,9 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/toggle.h"
+#include "game/common/items/item_manager.h"
 #include "game/forge/treasure_manager.h"
 #include "game/forge/windows/treasure_forging.h"
-#include "game/items/item_manager.h"
 #include "texts/forge.h"
 #include "ui/utils/icons.h"
 

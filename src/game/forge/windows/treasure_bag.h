@@ -2,7 +2,7 @@
 // one below.
 #pragma once
 
-#include "game/items/item_base.h"
+#include "game/common/items/item_base.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/game_pool.h"
 #include "ui/widgets/sliders.h"

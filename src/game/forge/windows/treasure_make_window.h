@@ -4,8 +4,8 @@
 #pragma once
 
 #include "bundles/material_pool.h"
+#include "game/common/player/player_manager.h"
 #include "game/forge/equip_only.h"
-#include "game/player/player_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/list_view.h"
 

@@ -6,9 +6,9 @@
 #include "config/tables/guild.h"
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
+#include "game/common/items/rank_rewards.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_window.h"
-#include "game/items/rank_rewards.h"
 #include "net/wire/guild.h"
 #include "ui/lists/grid_count.h"
 

@@ -4,9 +4,9 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
+#include "game/common/player/player_manager.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_join_window.h"
-#include "game/player/player_manager.h"
 #include "texts/guild.h"
 #include "ui/framework/ui_manager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
-#include "game/heroes/hero_train_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_show.h"
 #include "net/wire/heroes.h"
 #include "texts/guild.h"

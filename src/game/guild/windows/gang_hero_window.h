@@ -1,7 +1,7 @@
 // A guild quest's call for a hero: the lord picks one of his idle heroes and sends him to help.
 #pragma once
 
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/grid_count.h"
 

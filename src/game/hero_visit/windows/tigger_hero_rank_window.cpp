@@ -6,7 +6,7 @@
 #include "config/tabtoy_loader.h"
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
-#include "game/items/item_show_view.h"
+#include "game/common/items/item_show_view.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/activity.h"

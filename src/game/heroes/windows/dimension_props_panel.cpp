@@ -7,8 +7,8 @@
 #include "core/color_utils.h"
 #include "engine/canvas/label.h"
 #include "game/army/soldier.h"
-#include "game/heroes/hero.h"
-#include "game/heroes/hero_train_manager.h"
+#include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "game/heroes/windows/draw_polygon.h"
 
 namespace r47 {

@@ -12,8 +12,8 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/layout.h"
-#include "game/heroes/hero.h"
-#include "game/heroes/hero_train_manager.h"
+#include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_show.h"
 #include "game/heroes/windows/hero_star_view.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/assets/asset.h"
-#include "game/heroes/hero.h"
-#include "game/heroes/hero_train_manager.h"
+#include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/game_pool.h"
 #include "ui/lists/list_view.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "config/tables/heroes.h"
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 
 namespace r47 {
 

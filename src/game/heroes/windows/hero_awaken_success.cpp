@@ -13,7 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/widget_chores.h"
 

@@ -5,7 +5,7 @@
 
 #include "config/table_lists.h"
 #include "engine/scene/node.h"
-#include "game/heroes/hero_train_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "ui/lists/game_pool.h"
 

@@ -10,7 +10,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/time.h"
 #include "game/common/faces/heroes.h"
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 #include "game/items/windows/hero_and_item_reward.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/rich_texts.h"

@@ -2,8 +2,8 @@
 // hero, his state with the time it has left; the attributes on the right, and his biography.
 #pragma once
 
-#include "game/heroes/hero_handbook_manager.h"
-#include "game/heroes/hero_train_manager.h"
+#include "game/common/heroes/hero_handbook_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/game_pool.h"
 

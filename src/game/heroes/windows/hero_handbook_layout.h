@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
-#include "game/heroes/hero_handbook_manager.h"
+#include "game/common/heroes/hero_handbook_manager.h"
 
 namespace r47 {
 

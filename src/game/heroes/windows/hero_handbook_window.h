@@ -5,7 +5,7 @@
 
 #include "config/parse_excel_string_tool.h"
 #include "engine/widgets/list_row.h"
-#include "game/heroes/hero_handbook_manager.h"
+#include "game/common/heroes/hero_handbook_manager.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

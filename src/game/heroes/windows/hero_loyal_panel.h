@@ -2,7 +2,7 @@
 // the server picks, or with gold when the bag holds none.
 #pragma once
 
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 #include "ui/widgets/sliders.h"
 
 namespace r47 {

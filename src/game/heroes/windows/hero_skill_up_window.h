@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/table_lists.h"
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

@@ -6,7 +6,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 #include "texts/heroes.h"
 
 namespace r47 {

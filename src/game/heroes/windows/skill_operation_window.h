@@ -2,7 +2,7 @@
 // into a new one; with the skill cell that every skill list of the hero screens uses.
 #pragma once
 
-#include "game/heroes/hero.h"
+#include "game/common/heroes/hero.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/game_pool.h"
 #include "ui/lists/list_view.h"

@@ -2,7 +2,7 @@
 // chosen item with what can be done with it.
 #pragma once
 
-#include "game/items/item_base.h"
+#include "game/common/items/item_base.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/list_view.h"
 

@@ -1,7 +1,7 @@
 #include "game/items/windows/box_item_view.h"
 
 #include "app/language_manager.h"
-#include "game/items/item_show_view.h"
+#include "game/common/items/item_show_view.h"
 #include "net/server_connector.h"
 #include "texts/items.h"
 #include "ui/utils/tips.h"

@@ -1,7 +1,7 @@
 // The bag's panel for a box whose rewards the player picks.
 #pragma once
 
-#include "game/items/item_base.h"
+#include "game/common/items/item_base.h"
 
 namespace r47 {
 

@@ -7,7 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/common/faces/items.h"
-#include "game/items/item_show_view.h"
+#include "game/common/items/item_show_view.h"
 #include "net/server_connector.h"
 #include "net/wire/equipment.h"
 #include "net/wire/items.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/bindable_property.h"
-#include "game/items/item_base.h"
+#include "game/common/items/item_base.h"
 #include "ui/framework/window_base.h"
 #include "ui/widgets/sliders.h"
 

@@ -10,8 +10,8 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
-#include "game/items/item_show_view.h"
-#include "game/player/game_setting_manager.h"
+#include "game/common/items/item_show_view.h"
+#include "game/common/player/game_setting_manager.h"
 #include "ui/lists/grid_count.h"
 
 namespace r47 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/animation/curve.h"
-#include "game/items/curve_controler.h"
+#include "game/common/items/curve_controler.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

@@ -4,7 +4,7 @@
 #include "catalog/audio_manager_extension.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
-#include "game/items/item_show_view.h"
+#include "game/common/items/item_show_view.h"
 #include "texts/items.h"
 #include "ui/lists/grid_count.h"
 #include "ui/utils/items.h"

@@ -7,7 +7,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
-#include "game/items/item_cells.h"
+#include "game/common/items/item_cells.h"
 #include "game/mail/mail_utils.h"
 #include "game/mail/reports/search_soldier_group.h"
 #include "game/mail/windows/normal_mail_window.h"

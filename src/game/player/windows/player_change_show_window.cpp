@@ -7,7 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
 #include "texts/player.h"
 #include "ui/utils/icons.h"

@@ -5,7 +5,7 @@
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "texts/player.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"

@@ -5,7 +5,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "game/army/drill_ground_manager.h"
-#include "game/items/item_show_view.h"
+#include "game/common/items/item_show_view.h"
 #include "ui/utils/icons.h"
 
 namespace r47 {

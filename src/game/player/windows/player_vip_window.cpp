@@ -15,7 +15,7 @@
 #include "engine/widgets/slider.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/faces/items.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/player/windows/ui_sprite.h"
 #include "game/player/windows/vip_detail_show.h"
 #include "game/player/windows/vip_get_point_window.h"

@@ -1,7 +1,7 @@
 #include "game/player/windows/signature_window.h"
 
 #include "engine/widgets/input_field.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
 
 namespace r47 {

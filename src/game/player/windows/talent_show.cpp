@@ -6,7 +6,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/player/windows/talent_window.h"
 #include "game/player/windows/ui_sprite.h"
 #include "texts/player.h"

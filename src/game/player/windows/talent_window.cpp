@@ -9,7 +9,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroller.h"
 #include "engine/widgets/toggle.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/player/windows/talent_show.h"
 #include "game/player/windows/ui_sprite.h"
 #include "net/server_connector.h"

@@ -9,7 +9,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/common/faces/items.h"
-#include "game/items/item_show_view.h"
+#include "game/common/items/item_show_view.h"
 #include "texts/items.h"
 #include "texts/shop.h"
 #include "texts/ui_utils.h"

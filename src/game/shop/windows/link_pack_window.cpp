@@ -6,7 +6,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "game/common/faces/items.h"
-#include "game/items/drop_manager.h"
+#include "game/common/items/drop_manager.h"
 #include "texts/shop.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/messages.h"

@@ -9,7 +9,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
-#include "game/items/item_show_view.h"
+#include "game/common/items/item_show_view.h"
 #include "game/shop/rmb_shop_type1_item_controller.h"
 #include "platform/store/store.h"
 #include "texts/shop.h"

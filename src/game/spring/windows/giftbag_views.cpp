@@ -8,7 +8,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/grid_layout.h"
 #include "engine/widgets/recycling_list.h"
-#include "game/items/item_cells.h"
+#include "game/common/items/item_cells.h"
 #include "game/shop/windows/rmb_shop_items.h"
 #include "texts/spring.h"
 #include "ui/effects/ui_effects.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "bundles/go_pool.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/wire/heroes.h"
 #include "net/wire/seasonal.h"
 #include "ui/pages/spring_view_base.h"

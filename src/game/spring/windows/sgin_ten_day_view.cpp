@@ -10,7 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "game/activity/activity_manager.h"
-#include "game/items/item_cells.h"
+#include "game/common/items/item_cells.h"
 #include "game/spring/spring_active_manager.h"
 #include "texts/activity.h"
 #include "texts/items.h"

@@ -5,7 +5,7 @@
 #include "config/tables/activities.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/recycling_list.h"
-#include "game/items/item_cells.h"
+#include "game/common/items/item_cells.h"
 #include "texts/common.h"
 #include "texts/spring.h"
 #include "ui/effects/ui_effects.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "config/table_lists.h"
-#include "game/items/rank_rewards.h"
+#include "game/common/items/rank_rewards.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/grid_count.h"
 

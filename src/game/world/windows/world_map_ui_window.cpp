@@ -5,7 +5,7 @@
 #include "core/transf_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/world/contest/city_own_windows.h"
 #include "game/world/ops/windows/mini_map_window.h"
 #include "game/world/ops/windows/world_map_dynamic_vct_ui.h"

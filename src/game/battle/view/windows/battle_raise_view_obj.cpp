@@ -2,7 +2,7 @@
 
 #include "catalog/ac_ui.h"
 #include "engine/canvas/effects.h"
-#include "game/items/item_manager.h"
+#include "game/common/items/item_manager.h"
 #include "game/player/windows/ui_sprite.h"
 #include "ui/effects/ui_special_effect.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/animation/curve.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "net/wire/battle.h"
 #include "ui/framework/window_base.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/battle/data/battle_types.h"
 #include "game/battle/view/windows/battle_raise_view_obj.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/widgets/progressive_updater.h"
 

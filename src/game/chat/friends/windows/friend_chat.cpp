@@ -6,7 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/chat/friends/friend_manager.h"
 #include "game/chat/windows/chat_content_size_fitter.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "ui/text/emoji_text.h"
 #include "ui/utils/icons.h"
 

@@ -9,7 +9,7 @@
 #include "core/timer.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/toggle.h"
-#include "game/items/item_manager.h"
+#include "game/common/items/item_manager.h"
 #include "net/server_connector.h"
 #include "texts/chat.h"
 #include "texts/main_city.h"

@@ -10,7 +10,7 @@
 #include "game/chat/friends/windows/friend_add_window.h"
 #include "game/chat/friends/windows/friend_chat.h"
 #include "game/chat/friends/windows/friend_gift_window.h"
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/world/world_map_control.h"
 #include "texts/chat.h"
 #include "texts/world_ops.h"

@@ -7,7 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
-#include "game/tutorial/guide_manager.h"
+#include "game/common/tutorial/guide_manager.h"
 #include "game/world/world_map_control.h"
 #include "game/world/world_map_table.h"
 #include "net/wire/worldmap.h"

@@ -1,0 +1,105 @@
+// The mirror of the player's territory: the lands, the building on each, the blocks of land that
+// are open, the resources waiting to be harvested and the market's notices. It applies what the
+// server pushes, answers the lookups of the scene, windows and tutorial, and sends the building
+// requests.
+#pragma once
+
+#include "app/base_manager.h"
+#include "game/common/city/city_building.h"
+
+namespace r47 {
+
+class Node;
+
+class BuildingManager : public BaseManager {
+public:
+    BuildingManager() = default;
+
+    void OnGameDocInit() override;
+
+    // The steps of the territory push.
+    void InitLand(const List<Ref<wire::LandData>>& lands);
+    void InitBuilding(const List<Ref<wire::BuildingData>>& buildings);
+    void InitBuildingSpace(const List<int>& spaces);
+
+    // Null, and no change, for a record equal to one already held.
+    Ref<CityBuilding> AddBuilding(Ref<wire::BuildingData> data);
+    // Empties the land and forgets its building, and the scene's view of it.
+    void RemoveBuilding(int landId);
+    void UpdateLandData(Ref<wire::LandData> data);
+    void UpdateBuildingData(Ref<wire::BuildingData> data, bool updateScenebuild);
+    void UpLevelEnd(Ref<wire::BuildingData> data);
+    // `time` is the upgrade's new end, in milliseconds of the server's clock.
+    void SpeedUp(int landID, std::int64_t time);
+    void OnUnlockCitySpace(const Ref<wire::SC_UnlockSpace>& message);
+
+    Ref<CityBuilding> GetBuildingDataByLandId(int LandId) const;
+    // The lowest or highest building whose type's number contains `buildId`'s; for the camps'
+    // family an idle camp.
+    Ref<CityBuilding> GetBuildingDataById(int buildId, bool isMin = false) const;
+    Ref<CityBuilding> GetMinOrMaxLevelLandData(bool isMin, bool isLevelMaxIgnore) const;
+    Ref<CityBuilding> GetSoldCampBuild(bool isMin) const;
+    Ref<CityBuilding> GetIdleSoldierCampBuild(bool ilde) const;
+    bool IsSoldierCampIdle() const { return GetIdleSoldierCampBuild(true) != nullptr; }
+    bool IsBuildInState(int buildId, int state, bool inState) const;
+    // Counts the buildings of exactly this type.
+    int GetNumOfBuildById(int buildId) const;
+    Ref<wire::LandData> GetLandDataById(int id) const;
+    List<int> GetBuildingSpaceDatas() const;
+    int BuildingCount() const { return CityBuildingDic.Count(); }
+    float GetBuffByLandID(int landId) const;
+    // On false `conditionInfo` tells why.
+    bool IsUnlock(int buildTypeId, std::string& conditionInfo) const;
+    bool IsUnlock(int buildTypeId) const;
+    bool IsDispatchUnlock(int buildTypeId, std::string& conditionInfo) const;
+
+    // Harvests.
+    Ref<wire::HandResGetInfo> GetHandRes(int pos) const { return handRes.GetOr(pos); }
+    Ref<wire::HandResData> GetHandResDataByPos(int pos) const;
+    Ref<wire::HandResData> GetCanGatherBuild() const;
+    // Marks the notices that have come due.
+    void AnalysisMarketData();
+
+    // A building's view, next to its land's anchor; empty without a template for the type.
+    Handle<Node> CreateBuilding(int landId, int buildId, const Handle<Node>& parent) const;
+
+    Task<bool> BuildBuilding(int posId, int buildType);
+    Task<bool> Request_UpdagerBuilding(int landId);
+    Task<bool> Request_UseGoldUpdagerBuilding(int landId);
+    Task<bool> BuildGangHelp(int pos);
+    // Hero 0 calls the dispatched one back.
+    Task<bool> DispatchHero(int heroId, int buildingId);
+    Task<bool> SendRemoveBuilding(int landId);
+    Task<bool> ChangeMarket(int marketType);
+
+    List<Ref<wire::LandData>> LandDatas;
+    List<Ref<wire::BuildingData>> BuildingDatas;
+    HashSet<int> BuildingSpaceDatas;
+    Dict<int, Ref<CityBuilding>> CityBuildingDic;
+    Event<> OnBuildSpeedUp;
+    Event<> OnPlayResGotSound;
+    Event<> OnGatherInfoChange;
+    List<Ref<wire::HandResData>> ListResData;
+    // With the land, or 0 after the whole territory.
+    Event<int> OnBuildingDataChanged;
+    Dict<int, Ref<wire::HandResGetInfo>> handRes;
+    Event<Ref<wire::SC_UnlockSpace>> OnUnlockSpace;
+    Ref<wire::SC_MarketNotice> marketData;
+    Event<> OnMarketChange;
+
+private:
+    void AddListener(MessageDispatcher& dispatcher) override;
+
+    void SC_UpgradeResult_Listener(const Ref<wire::SC_UpgradeResult>& message);
+    void SC_TerritoryInfo_Listener(const Ref<wire::SC_TerritoryInfo>& message);
+    void SC_ReFreshBuilding_Listener(const Ref<wire::SC_RefreshOneBuild>& message);
+    void SC_FreshHandResInfo_Listener(const Ref<wire::SC_FreshHandResInfo>& message);
+    void OnHandRes(const Ref<wire::SC_HandRes>& message);
+    void OnMarket(const Ref<wire::SC_MarketNotice>& message);
+
+    std::optional<int> BuiltLevel(int buildType) const;
+    int LevelOf(int buildType) const;
+    std::string NameOf(int buildType) const;
+};
+
+}  // namespace r47

@@ -1,0 +1,215 @@
+#include "game/common/heroes/hero_train_manager.h"
+
+#include "app/language_manager.h"
+#include "config/tables/common.h"
+#include "config/tables/heroes.h"
+#include "config/tabtoy_loader_extension.h"
+#include "core/color_utils.h"
+#include "game/common/faces/player.h"
+#include "game/common/tutorial/guide_manager.h"
+#include "net/codec.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/common.h"
+#include "ui/badges/badge_facts.h"
+#include "ui/utils/game_facts.h"
+#include "ui/utils/requests.h"
+
+namespace r47 {
+namespace {
+
+using namespace TabtoyLoaderExtension;
+using wire::HeroState;
+using wire::propKey;
+
+Dict<propKey, float> ParseRow(const Ref<HeroDefine>& hero) {
+    return ParseExcelStringTool::ParseAttrToNewDic<propKey>(
+        hero->props, LanguageManager::ToLanguage(hero->nameId));
+}
+
+float GetPropOfHero(const Ref<wire::HeroInfoOne>& record, propKey key) {
+    const Ref<wire::Propertys> prop = record->props.Find(
+        [&](const Ref<wire::Propertys>& entry) { return entry->key == static_cast<int>(key); });
+    return prop ? prop->value : 0;
+}
+
+}  // namespace
+
+HeroTypeData HeroTypeData::GetHeroType(int type) {
+    HeroTypeData data{.heroType = static_cast<wire::HeroType>(type)};
+    constexpr std::pair<int, int> Names[] = {{0, 10709}, {1, 10711}, {2, 10409}, {4, 10411}};
+    for (const auto& [named, textId] : Names) {
+        if (named == type) {
+            data.HeroTypeName = LanguageManager::ToLanguage(textId);
+        }
+    }
+    return data;
+}
+
+void HeroTrainManager::AddListener(MessageDispatcher& dispatcher) {
+    dispatcher.onSC_HerosInfo.Add(this, &HeroTrainManager::SC_HeroesInfo_Listen);
+    dispatcher.onSC_HeroInfoOne.Add(this, &HeroTrainManager::SC_HeroInfoOne_Listen);
+}
+
+void HeroTrainManager::OnGameDocInit() {
+    BadgeSources().newHero = {this, [this] { return IsNewInHero(); }};
+    Facts().heroAttribute = {this, [this](int heroId, int property) -> std::optional<float> {
+                                 const Ref<Hero> hero = GetHeroById(heroId);
+                                 if (!hero) {
+                                     return std::nullopt;
+                                 }
+                                 return hero->currAttrProps.GetOr(static_cast<propKey>(property));
+                             }};
+}
+
+Ref<Hero> HeroTrainManager::GetHeroById(int heroId) const {
+    return heroList.Find(
+        [&](const Ref<Hero>& hero) { return hero->dynamicData()->heroId == heroId; });
+}
+
+HashSet<int> HeroTrainManager::GetAllNewHero() const {
+    HashSet<int> ids;
+    for (const Ref<Hero>& hero : heroList) {
+        if (hero->IsNew()) {
+            ids.Add(hero->Id());
+        }
+    }
+    return ids;
+}
+
+bool HeroTrainManager::IsNewInHero() const {
+    return heroList.Exists([](const Ref<Hero>& hero) { return hero->IsNew(); });
+}
+
+bool HeroTrainManager::HasHeroCanStar() const {
+    return heroList.Exists([](const Ref<Hero>& hero) { return hero->CanStar(); });
+}
+
+bool HeroTrainManager::HasHeroCanDress() const {
+    return heroList.Exists([](const Ref<Hero>& hero) { return !hero->CanDress().IsEmpty(); });
+}
+
+bool HeroTrainManager::CanHeroGrow(Hero& hero) {
+    switch (hero.dynamicData()->state) {
+    case HeroState::Idle:
+    case HeroState::Dispatch:
+    case HeroState::Visiting:
+    case HeroState::Waididef:
+    case HeroState::Gangcitydef:
+        return true;
+    default:
+        return hero.IsInWar() == 1;
+    }
+}
+
+bool HeroTrainManager::CanDress(Hero& hero) {
+    return hero.dynamicData()->state == HeroState::Idle || hero.IsInWar() == 1;
+}
+
+int HeroTrainManager::GetBaseAttrVal(const Ref<HeroDefine>& hero, propKey type) {
+    return static_cast<int>(std::floor(ParseRow(hero).GetOr(type)));
+}
+
+Dict<propKey, float> HeroTrainManager::GetAllAttrVal(const Ref<HeroDefine>& heroDef, Hero* hero) {
+    return hero ? hero->currAttrProps : ParseRow(heroDef);
+}
+
+int HeroTrainManager::GetFight(const Ref<HeroDefine>& heroDef, Hero* hero) {
+    if (hero) {
+        return hero->GetCurrAttrVal(propKey::CombatPower);
+    }
+    float sum = 0;
+    for (const auto& [key, value] : GetAllAttrVal(heroDef, nullptr)) {
+        sum += value * ToPropertyDefine(key)->combatRatio;
+    }
+    return ToInt(sum);
+}
+
+void HeroTrainManager::SetStartLvupHeroId(int heroId) {
+    const Ref<Hero> hero = GetHeroById(heroId);
+    startLvupHeroData = hero ? DeepCopy(hero->dynamicData()) : nullptr;
+    startLvupHeroId_ = heroId;
+}
+
+std::optional<HeroTrainManager::PowerChange> HeroTrainManager::TryShowHeroLvAttriPanale(
+    int heroId) {
+    if (heroId != startLvupHeroId_) {
+        return std::nullopt;
+    }
+    const Ref<Hero> hero = GetHeroById(heroId);
+    if (!hero || !startLvupHeroData || startLvupHeroLv >= hero->dynamicData()->level) {
+        return std::nullopt;
+    }
+    const Ref<wire::HeroInfoOne>& now = hero->dynamicData();
+    PowerChange change;
+    for (const propKey key : {propKey::Strength, propKey::Intellect, propKey::Physical,
+                              propKey::Endurance, propKey::Leader}) {
+        const int diff = ToInt(GetPropOfHero(now, key) - GetPropOfHero(startLvupHeroData, key));
+        change.props.Add({static_cast<int>(key),
+                          diff >= 0 ? ColorUtils::withColor(Format("+{0}", diff), ColorUtils::GREEN)
+                                    : ColorUtils::withColor(Format("{0}", diff), ColorUtils::RED)});
+    }
+    change.deltPower = ToInt(GetPropOfHero(now, propKey::CombatPower) -
+                             GetPropOfHero(startLvupHeroData, propKey::CombatPower));
+    const Handle<GuideManager> guide = FindManager<GuideManager>();
+    const float autoTime = !guide || guide->IsGuideEnd() ? 3.5F : 2.0F;
+    UIUtils::OpenPowerChangeWindow(change.props, change.deltPower, autoTime, true);
+    SetStartLvupHeroId(-1);
+    startLvupHeroLv = 0;
+    return change;
+}
+
+Task<bool> HeroTrainManager::Send_CS_HeroGodStarUp(int heroId) {
+    co_return co_await UIUtils::NormalRequest(wire::CS_HeroGodStarUp{.heroId = heroId});
+}
+
+void HeroTrainManager::SC_HeroesInfo_Listen(const Ref<wire::SC_HerosInfo>& data) {
+    for (const Ref<wire::HeroInfoOne>& record : data->props) {
+        Take(record);
+    }
+    SortHeroList();
+}
+
+void HeroTrainManager::SC_HeroInfoOne_Listen(const Ref<wire::SC_HeroInfoOne>& data) {
+    if (const Ref<Hero> hero = Take(data->heroInfoOne)) {
+        SortHeroList();
+        oneHeroEvent.Invoke(hero);
+    }
+}
+
+Ref<Hero> HeroTrainManager::Take(const Ref<wire::HeroInfoOne>& record) {
+    // A hero is read whole or not at all, so that a bad record changes no hero.
+    if (!record) {
+        Log::Error("The server sent a hero that no table knows: none");
+        return nullptr;
+    }
+    if (!ToHeroDefine.FromServer("a hero", record->heroId)) {
+        return nullptr;
+    }
+    for (const Ref<wire::HeroSkill>& skill : record->skills) {
+        ToSkillConfig.FromServer("a skill", skill->skillId);
+    }
+    if (const Ref<Hero> known = GetHeroById(record->heroId)) {
+        known->Set(record);
+        return known;
+    }
+    return heroList.Add(New<Hero>(record));
+}
+
+void HeroTrainManager::SortHeroList() {
+    heroList.Sort([](const Ref<Hero>& x, const Ref<Hero>& y) {
+        const int xGrade = x->staticData()->grade;
+        const int yGrade = y->staticData()->grade;
+        if (xGrade != yGrade) {
+            return xGrade > yGrade;
+        }
+        const int xPower = x->GetCurrAttrVal(propKey::CombatPower);
+        const int yPower = y->GetCurrAttrVal(propKey::CombatPower);
+        if (xPower != yPower) {
+            return xPower > yPower;
+        }
+        return x->dynamicData()->heroId < y->dynamicData()->heroId;
+    });
+}
+
+}  // namespace r47
