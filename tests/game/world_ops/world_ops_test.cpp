@@ -381,6 +381,34 @@ TEST_F(LordsCard, OpensForTheServersCardWithItsRelations) {
     EXPECT_EQ(card->ui.text_back->Text(), "Unblock");
 }
 
+// The figures are plain decimal, and a server's figure below zero, which no lord has, shows as 0.
+TEST_F(LordsCard, ShowsItsFiguresInPlainDecimalAndNoneBelowZero) {
+    constexpr int Least = std::numeric_limits<int>::min();
+    Push(wire::SC_CheckPlayerInfo{.vip = 7,
+                                  .power = 1234567,
+                                  .cityLv = Least,
+                                  .level = Least,
+                                  .one = 12,
+                                  .two = Least,
+                                  .three = std::numeric_limits<std::int64_t>::max(),
+                                  .four = -1});
+    Pilot::Step(2);
+    const auto card = UIManager::Instance().FindWindow<WorldMapPlayerInfoWindow>();
+    ASSERT_TRUE(card);
+    const auto& ui = card->ui;
+    for (const auto& [label, shown] :
+         List<std::pair<Handle<Label>, std::string>>{{ui.lv, "0"},
+                                                     {ui.power, "1234567"},
+                                                     {ui.vip, "7"},
+                                                     {ui.city, "0"},
+                                                     {ui.data1, "12"},
+                                                     {ui.data2, "0"},
+                                                     {ui.data3, "9223372036854775807"},
+                                                     {ui.data4, "0"}}) {
+        EXPECT_EQ(label->Text(), shown) << label->node()->name;
+    }
+}
+
 }  // namespace
 }  // namespace r47
 

@@ -1,5 +1,7 @@
 #include "game/world/ops/windows/world_map_player_info_window.h"
 
+#include <algorithm>
+
 #include "app/language_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -19,6 +21,10 @@ constexpr int EndFriendshipText = 16137;
 constexpr int MakeFriendText = 16044;
 constexpr int UnblockText = 10546;
 constexpr int BlockText = 10547;
+
+// A lord's level, power or tally in plain decimal. None of them can be below zero: a server that
+// sends less is shown as 0, rather than as a number that no lord has.
+std::string Count(std::int64_t value) { return ToString(std::max<std::int64_t>(0, value)); }
 
 }  // namespace
 
@@ -46,18 +52,18 @@ void WorldMapPlayerInfoWindow::Show(const Ref<wire::SC_CheckPlayerInfo>& info) {
     }
     const wire::SC_CheckPlayerInfo& card = *playerInfo;
     ui.name->SetText(card.name);
-    ui.lv->SetText(std::to_string(card.level));
+    ui.lv->SetText(Count(card.level));
     ui.gang->SetText(card.gang.empty() ? Localized(NoGuildText) : card.gang);
-    ui.power->SetText(std::to_string(card.power));
-    ui.vip->SetText(std::to_string(card.vip));
-    ui.city->SetText(std::to_string(card.cityLv));
+    ui.power->SetText(Count(card.power));
+    ui.vip->SetText(Count(card.vip));
+    ui.city->SetText(Count(card.cityLv));
     if (const Ref<Sprite> sprite = UIUtils::GetIconByString(card.icon)) {
         ui.icon->SetSprite(sprite);
     }
-    ui.data1->SetText(Format("{0}", card.one));
-    ui.data2->SetText(Format("{0}", card.two));
-    ui.data3->SetText(Format("{0}", card.three));
-    ui.data4->SetText(Format("{0}", card.four));
+    ui.data1->SetText(Format("{0}", Count(card.one)));
+    ui.data2->SetText(Format("{0}", Count(card.two)));
+    ui.data3->SetText(Format("{0}", Count(card.three)));
+    ui.data4->SetText(Format("{0}", Count(card.four)));
     UpdateState_Friend();
     UpdateState_Back();
     UpdateState_Enemy();
