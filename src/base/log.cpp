@@ -1,5 +1,6 @@
 #include "base/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -31,6 +32,37 @@ std::string WithoutColours(std::string_view text) {
     return plain;
 }
 
+bool IsPlain(char byte) { return (byte >= ' ' && byte <= '~') || byte == '\n' || byte == '\t'; }
+
+void AppendEscaped(std::string& text, unsigned char byte) {
+    constexpr char Digits[] = "0123456789ABCDEF";
+    text += "\\x";
+    text += Digits[byte >> 4];
+    text += Digits[byte & 0xF];
+}
+
+// The text as a log holds it: bytes that are not UTF-8, and control characters other than line
+// breaks and tabs, are written as \xNN, so that a log stays text whatever a server sent.
+std::string Printable(std::string_view text) {
+    if (std::ranges::all_of(text, IsPlain)) {
+        return std::string(text);
+    }
+    std::string printable;
+    printable.reserve(text.size() + 16);
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view before = rest;
+        const char32_t character = Utf8::Next(rest);
+        const std::size_t size = before.size() - rest.size();
+        const bool bad = character == Utf8::Replacement && size == 1;
+        if (bad || (character < 0x80 && !IsPlain(static_cast<char>(character)))) {
+            AppendEscaped(printable, static_cast<unsigned char>(before[0]));
+        } else {
+            printable.append(before.substr(0, size));
+        }
+    }
+    return printable;
+}
+
 }  // namespace
 
 Log::Handler Log::SetHandler(Handler handler) {
@@ -38,12 +70,14 @@ Log::Handler Log::SetHandler(Handler handler) {
     return std::exchange(TheSink().handler, std::move(handler));
 }
 
+// Every handler is given the text as the log holds it.
 void Log::Write(LogLevel level, std::string_view text) {
+    const std::string line = Printable(text);
     const std::scoped_lock lock(TheSink().mutex);
     if (const Handler handler = TheSink().handler) {
-        handler(level, text);
+        handler(level, line);
     } else {
-        WriteToConsole(level, text);
+        WriteToConsole(level, line);
     }
 }
 
