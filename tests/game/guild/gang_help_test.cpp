@@ -3,6 +3,7 @@
 #include "game/common/player/player_manager.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_help_window.h"
+#include "game/guild/windows/gang_join_window.h"
 #include "game/guild/windows/gang_window.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
@@ -68,6 +69,36 @@ TEST_F(GuildHelp, BarsStayInBoundsWhateverTheMaximum) {
     EXPECT_EQ(window->slider->FillAmount(), 0.0F);
     EXPECT_EQ(HelpShare(2, 0), 0.0F);
     EXPECT_EQ(HelpShare(3, 10), 0.3F);
+}
+
+struct GuildHelpByName : GameTest {
+    GuildHelpByName() { Enter<PlayerManager, GangManager>("wanderer"); }
+
+    static Handle<GangHelpWindow> OpenByName() {
+        const Handle<GangHelpWindow> window = UIManager::Instance().OpenWindow<GangHelpWindow>();
+        window->DynamicCall({});
+        return window;
+    }
+};
+
+// A lord without a guild is shown the join list in its place; while that list does not come, the
+// help window stays open, unfilled.
+TEST_F(GuildHelpByName, GivesWayToTheJoinListOnlyOnceItCame) {
+    Stage::Server().withheld.Add(wire::CS_GangAllJoin::Type.msgId);
+    const Handle<GangHelpWindow> unanswered = OpenByName();
+    Pilot::Wait(30);
+    EXPECT_EQ(Sent<wire::CS_GangAllJoin>().Count(), 1);
+    EXPECT_TRUE(UIManager::Instance().FindWindow<GangHelpWindow>());
+    EXPECT_FALSE(UIManager::Instance().FindWindow<GangJoinWindow>());
+    EXPECT_TRUE(Sent<wire::CS_GangHelpInfo>().IsEmpty());
+    unanswered->FinishWindow();
+    Pilot::Step(2);
+
+    Stage::Server().withheld.Clear();
+    OpenByName();
+    Pilot::Wait(1);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<GangHelpWindow>());
+    EXPECT_TRUE(UIManager::Instance().FindWindow<GangJoinWindow>());
 }
 
 }  // namespace

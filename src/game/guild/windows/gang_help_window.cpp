@@ -97,9 +97,9 @@ void GangHelpWindow::DynamicCall(const List<std::string>& param) {
 Task<> GangHelpWindow::OpenByName() {
     const Ref<wire::PlayerData> profile = Manager<PlayerManager>().mPlayerData();
     if (!profile || profile->gangId < 1) {
-        const bool listed = co_await Manager<GangManager>().GetGangLists(true, 2, 0, 0, 0, 0, "");
-        FinishWindow();
-        if (listed) {
+        // Without the join list the window stays as it is, open and unfilled.
+        if (co_await Manager<GangManager>().GetGangLists(true, 2, 0, 0, 0, 0, "")) {
+            FinishWindow();
             if (const auto window = UIManager::Instance().OpenWindow<GangJoinWindow>()) {
                 window->ShowJoin();
             }
