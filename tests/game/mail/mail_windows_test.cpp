@@ -142,7 +142,8 @@ TEST_F(MailWindows, TheWritePageChecksSplitsAndSendsOnce) {
     EXPECT_TRUE(second.IsCompleted());
     const List<Ref<wire::CS_MailSend>> sent = Sent<wire::CS_MailSend>();
     ASSERT_EQ(sent.Count(), 1);
-    EXPECT_EQ(sent[0]->playerNames, (List<std::string>{"Sun Zhongmou", "Ma Mengqi"}));
+    // Names are not trimmed, and the empty ones between and after separators go as they are.
+    EXPECT_EQ(sent[0]->playerNames, (List<std::string>{"Sun Zhongmou", "Ma Mengqi", "", ""}));
     Push(wire::SC_MailSend{.playerNames = {"Ma Mengqi"}});
     Pilot::Await(first);
     Pilot::Expect("~\"It did not reach\"");

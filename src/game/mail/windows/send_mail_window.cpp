@@ -352,9 +352,7 @@ void SendMailWindow::OnContentChanged(std::string text) {
 }
 
 List<std::string> SendMailWindow::RecipientNames(std::string_view text) {
-    return Split(ReplaceWide(std::string(text)), ";").Where([](const std::string& name) {
-        return !name.empty();
-    });
+    return Split(ReplaceWide(std::string(text)), ";");
 }
 
 // Presses while a mail is on its way are not taken: they would send it again.
@@ -420,6 +418,8 @@ Task<> SendMailWindow::RecieverBtn() {
 void SendMailWindow::AddRecieverName(std::string name) {
     std::string text = data.nameInput->Text();
     if (!text.empty()) {
+        // A name is refused when it is listed whole. Refusing one that is only part of a listed
+        // name would tell the player that "Liu" is listed beside "Liu Bei", and keep him out.
         if (RecipientNames(text).Contains(name)) {
             UIUtils::SimpleTips(Localized(Texts::MailAlreadyListed, name));
             return;

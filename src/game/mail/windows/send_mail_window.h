@@ -165,7 +165,7 @@ public:
     void CloseRecieverView();
     void CloseEmojView();
 
-    // The names of a recipient text: split at either semicolon, without empty ones.
+    // The names of a recipient text: split at either semicolon, untrimmed, the empty ones kept.
     static List<std::string> RecipientNames(std::string_view text);
 
 protected:
