@@ -147,7 +147,8 @@ List<int> FastHorseTab::MarkPlaces() {
 }
 
 // Straight between two marks, from distance 0 at the start; the last mark that covers the distance
-// holds. A horse beyond the last mark stands on it.
+// holds. A horse beyond the last mark stands on it: read by the marks alone, it would be back at
+// the start, as if the horse that ran furthest had not run.
 float FastHorseTab::Progress(int distance, const List<IntPair>& marks, const List<int>& places) {
     float progress = 0;
     int lastDistance = 0;
