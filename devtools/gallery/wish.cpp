@@ -1,5 +1,6 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "game/wish/windows/furnace_animation_ctrl.h"
 #include "game/wish/windows/wish_shop_window.h"
 #include "game/wish/windows/wish_window.h"
 #include "game/wish/wish_manager.h"
@@ -63,6 +64,17 @@ R47_GALLERY_IN(Started, WishRecordWindow_Empty) {
     OpenPool();
     UIManager::Instance().OpenWindow<WishRecordWindow>(PopUp)->ShowData();
     Pilot::Expect("WishRecordWindow/none");
+}
+
+// The furnace lit and an item put in and confirmed: the rings turn, the flames rise, the item glows
+// and the tips pop in.
+R47_GALLERY(FurnaceAnimationCtrl) {
+    const Handle<FurnaceAnimationCtrl> furnace =
+        Gallery::Place("FurnaceAnimationSample")->GetComponent<FurnaceAnimationCtrl>();
+    furnace->PlayEffect(FurnaceEffect::StartEffect);
+    Pilot::Await(furnace->PlayItemEffect());
+    furnace->PlayEffect(FurnaceEffect::ConfirmEffect);
+    Pilot::Wait(0.3F);
 }
 
 }  // namespace r47

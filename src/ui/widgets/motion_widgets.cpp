@@ -15,6 +15,7 @@ R47_COMPONENT(RoundUiItems, Component,
 R47_COMPONENT(RotatableUI, Component, Fields(front, back), Optional(isFront, allTime, rotateCurve),
               Methods(RotateCardItem, RotateQuik));
 R47_COMPONENT(RotateView, Component, Optional(Curve, Duration, Angle), Methods(SetAnimationEnable));
+R47_COMPONENT(TurningDecoration, Component, Optional(speed));
 R47_COMPONENT(ItemApearControler, Component, Optional(ApearTime), Methods(SetApear));
 
 // RoundUiItems
@@ -178,6 +179,13 @@ void RotateView::Update() {
     time_ += Time::DeltaTime();
     const float phase = std::fmod(time_, Duration) / Duration;
     node()->SetRotation(FromEuler({0, 0, Curve.Evaluate(phase) * Angle}));
+}
+
+// TurningDecoration
+
+void TurningDecoration::Update() {
+    node()->SetLocalRotation(node()->LocalRotation() *
+                             FromEuler({0, 0, speed * Time::DeltaTime()}));
 }
 
 // ItemApearControler

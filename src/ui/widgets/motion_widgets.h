@@ -1,5 +1,5 @@
 // Components that move or reveal parts of a window: a ring of items, a card with two faces, a
-// swinging decoration and a delayed reveal.
+// swinging and a turning decoration and a delayed reveal.
 #pragma once
 
 #include "engine/animation/curve.h"
@@ -88,6 +88,16 @@ private:
     float time_ = 0;
     Quaternion initRotation_{1, 0, 0, 0};
     bool isPlayAnimation_ = true;
+};
+
+// Turns about the axis that faces the viewer, `speed` degrees a second, while it is enabled;
+// disabled, it stops where it stands.
+class TurningDecoration : public Component {
+public:
+    float speed = 20;
+
+private:
+    void Update() override;
 };
 
 // Hides what is drawn below it when it starts, and shows it after a while.
