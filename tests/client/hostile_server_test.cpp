@@ -31,6 +31,7 @@
 #include "net/message_hub.h"
 #include "net/registered_ids.h"
 #include "net/wire/army.h"
+#include "net/wire/battle.h"
 #include "net/wire/common.h"
 #include "net/wire/tutorial.h"
 #include "platform/login/login_manager.h"
@@ -290,6 +291,16 @@ struct HostileServerTest : ClientTest {
         Pilot::Wait(Settling);
     }
 
+    // In a live battle, whose own handlers hear the battle's messages while it is fought.
+    void EnterBattle() {
+        Server().Push(wire::SC_ReadyJoinBattle{
+            .id = 7,
+            .preview = Share(wire::BattlePreview{.heroes = {1003, 1004}, .soldiers = {101, 102}}),
+            .battleType = 1});
+        Pilot::Expect("GameplayHud/mine/name");
+        Pilot::Wait(Settling);
+    }
+
     // Back at the login, from wherever the rubbish has left the client.
     void SignOut() {
         if (!SceneDirector::Instance().IsInLoginScene()) {
@@ -301,7 +312,8 @@ struct HostileServerTest : ClientTest {
     // In the city, connected and signed in, so that what is pushed reaches it.
     bool Listening() {
         const SceneDirector& director = SceneDirector::Instance();
-        return (director.IsInCityScene() || director.IsInWorldMapScene()) &&
+        return (director.IsInCityScene() || director.IsInWorldMapScene() ||
+                (inBattle && director.IsInGameplayScene())) &&
                Server().Sessions().Exists(
                    [](const Ref<sandbox::Session>& session) { return session->account; });
     }
@@ -313,7 +325,7 @@ struct HostileServerTest : ClientTest {
             ++rejoined;
             SignOut();
             EnterCity();
-            OpenWindows();
+            inBattle ? EnterBattle() : OpenWindows();
         }
     }
 
@@ -357,6 +369,7 @@ struct HostileServerTest : ClientTest {
                 }
                 Push(id, body);
                 ++pushed;
+                foughtThrough += SceneDirector::Instance().IsInGameplayScene() ? 1 : 0;
                 if (rubbish.Below(8) == 0) {
                     Push(id, rubbish.Bytes());
                     Push(rubbish.UnknownId(), rubbish.Bytes());
@@ -399,7 +412,11 @@ struct HostileServerTest : ClientTest {
         }
     }
 
+    // The rubbish comes in a battle, which the client may have ended or left meanwhile.
+    bool inBattle = false;
     int pushed = 0;
+    // Of them, those that came while a battle was shown.
+    int foughtThrough = 0;
     int rejoined = 0;
     int entered = 0;
     Log::Handler recorder;
@@ -437,6 +454,36 @@ TEST_F(HostileServerTest, SurvivesEveryMessageTypeEmptyAndFilledAtRandom) {
                 std::printf("  %s\n", line.c_str());
             }
         }
+
+        Pilot::Wait(Settling);
+        SignOut();
+        EnterCity();
+        Pilot::Tap("MainCityWindow/bagBtn");
+        Pilot::Expect("BackPackWindow/cell");
+    } catch (const PilotError& error) {
+        FAIL() << "seed " << seed << ": " << error.what() << "\n" << DescribeScreen();
+    }
+}
+
+// The same in a battle: the rubbish comes while it is fought, and the city works afterwards.
+TEST_F(HostileServerTest, SurvivesEveryMessageTypeInABattle) {
+    const std::uint64_t seed = EnvironmentNumber("R47_HOSTILE_SEED", 47);
+    const int rounds = static_cast<int>(EnvironmentNumber("R47_HOSTILE_ROUNDS", 4));
+    RecordProperty("seed", std::to_string(seed));
+    try {
+        Rubbish rubbish(seed, TableIds());
+        TraceCaughtErrors();
+        EnterCity();
+        inBattle = true;
+        EnterBattle();
+
+        Barrage(rubbish, std::max(2, rounds / 2));
+        PrintCaught();
+        std::printf(
+            "seed %llu, in a battle: %d frames, %d of them in the battle, which was entered "
+            "%d times more\n",
+            static_cast<unsigned long long>(seed), pushed, foughtThrough, rejoined);
+        EXPECT_GT(foughtThrough, pushed / 2);
 
         Pilot::Wait(Settling);
         SignOut();
