@@ -41,6 +41,15 @@ void Error(std::string_view text, const Args&... args) {
     Write(LogLevel::Error, sizeof...(args) ? Format(text, args...) : std::string(text));
 }
 
+// What a clock on the wall measured, such as a slow task's time: it differs from one run to the
+// next, so whoever compares two runs' logs leaves out the lines that begin with this mark.
+inline constexpr std::string_view WallTimeMark = "[wall time] ";
+
+template <class... Args>
+void WallTime(std::string_view text, const Args&... args) {
+    Write(LogLevel::Info, std::string(WallTimeMark) + Format(text, args...));
+}
+
 // Logs an error that was caught in `where`.
 void Exception(std::string_view where, const std::exception_ptr& error);
 

@@ -43,7 +43,7 @@ std::exception_ptr RunTask(const StartUpTask& task) {
     try {
         const std::int64_t milliseconds = DebugUtils::TimeMeasure([&] { task.action(); });
         if (milliseconds > SlowTaskMilliseconds) {
-            Log::Info("init task: {0} -> {1}ms", task.name, milliseconds);
+            Log::WallTime("init task: {0} -> {1}ms", task.name, milliseconds);
         }
         return nullptr;
     } catch (const std::exception&) {

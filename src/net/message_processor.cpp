@@ -154,7 +154,9 @@ void MessageProcessor::OnMessageReceived(MsgId msgId, const AnyMessage& message,
     LogReceive(msgId, length, message);
     const auto milliseconds = DebugUtils::TimeMeasure([&] { MessageDispatch(msgId, message); });
     if (milliseconds > SlowDeliveryMs && IsLogged(msgId)) {
-        LogInColor("yellow", "MsgTime", Format("{0} -> {1}ms", MsgIdToString(msgId), milliseconds));
+        Log::WallTime("{0} {1}", NetworkLogger::ColoredText("yellow", "MsgTime"),
+                      NetworkLogger::ColoredText(
+                          "yellow", Format("{0} -> {1}ms", MsgIdToString(msgId), milliseconds)));
     }
 }
 

@@ -563,7 +563,13 @@ struct MonkeyReplayTest : MonkeyTest {
         } catch (const PilotError& error) {
             ADD_FAILURE() << Format("seed {0}, step {1}: {2}", seed, step, error.what());
         }
-        return TestLog::All().GetRange(logStart, TestLog::All().Count() - logStart);
+        // What a wall clock measured differs from run to run, and only what the seed decides
+        // is compared.
+        return TestLog::All()
+            .GetRange(logStart, TestLog::All().Count() - logStart)
+            .Where([](const std::string& line) {
+                return line.find(Log::WallTimeMark) == std::string::npos;
+            });
     }
 
     void StartAfresh() {
