@@ -1,4 +1,5 @@
-// A frame's cost for a screen of 1,500 graphics: 500 cells of a frame, an icon and a count.
+// A frame's cost for a screen of cells of a frame, an icon and a count: 1,500 graphics, and ten
+// times as many for what a rebuild costs a graphic.
 #include <benchmark/benchmark.h>
 
 #include "engine/canvas/canvas.h"
@@ -16,7 +17,7 @@ constexpr int Cells = 500;
 constexpr int Columns = 25;
 
 struct CellScreen {
-    CellScreen() {
+    explicit CellScreen(int cells = Cells) {
         const Handle<Camera> camera = Node::Create("Camera")->AddComponent<Camera>();
         camera->orthographic = true;
         const Handle<Node> root = Node::Create("Canvas");
@@ -24,7 +25,7 @@ struct CellScreen {
         const Ref<Sprite> frame = New<Sprite>(New<Texture>(32, 32));
         frame->border = {8, 8, 8, 8};
         const Ref<Sprite> icon = New<Sprite>(New<Texture>(32, 32));
-        for (int i = 0; i < Cells; ++i) {
+        for (int i = 0; i < cells; ++i) {
             const Handle<Node> cell = Node::Create("Cell", root);
             cell->SetSize({48, 34});
             cell->SetAnchoredPosition({i % Columns * 50 - 600, i / Columns * 36 - 342});
@@ -51,7 +52,7 @@ struct CellScreen {
 using Change = void (*)(CellScreen& screen, int frame);
 
 void Frames(benchmark::State& state, Change change) {
-    CellScreen screen;
+    CellScreen screen(state.range(0) / 3);
     RenderStats stats = Rendering::Measure();
     const int builtBefore = Canvases::Stats().meshesBuilt;
     int frame = 0;
@@ -63,6 +64,9 @@ void Frames(benchmark::State& state, Change change) {
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["rebuilt"] = benchmark::Counter(Canvases::Stats().meshesBuilt - builtBefore,
                                                    benchmark::Counter::kAvgIterations);
+    state.counters["perGraphic"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * screen.graphics.Count(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void ChangeNothing(CellScreen&, int) {}
@@ -77,9 +81,19 @@ void RebuildAll(CellScreen& screen, int) {
     }
 }
 
-BENCHMARK_CAPTURE(Frames, , ChangeNothing)->Name("Canvas/Idle")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Frames, , ChangeOneLabel)->Name("Canvas/OneLabel")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Frames, , RebuildAll)->Name("Canvas/Rebuild")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frames, , ChangeNothing)
+    ->Name("Canvas/Idle")
+    ->Arg(Cells * 3)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frames, , ChangeOneLabel)
+    ->Name("Canvas/OneLabel")
+    ->Arg(Cells * 3)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frames, , RebuildAll)
+    ->Name("Canvas/Rebuild")
+    ->Arg(Cells * 3)
+    ->Arg(Cells * 30)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace r47

@@ -8,6 +8,8 @@ namespace {
 
 // How many batches a graphic may be moved back over.
 constexpr std::size_t LookBack = 24;
+// The side of the cells that find overlaps, before the sizes of a canvas's graphics are known.
+constexpr float FirstCellPixels = 64;
 
 int GlyphGeneration() {
     return HasAppState<GlyphAtlas>() ? AppState<GlyphAtlas>().Generation() : 1;
@@ -32,12 +34,6 @@ List<Surroundings> SurroundingsOf(const DrawList& list, const CanvasSpace& space
 bool Overlap(const Rect& one, const Rect& other) {
     return other.x < one.x + one.width && one.x < other.x + other.width &&
            other.y < one.y + one.height && one.y < other.y + other.height;
-}
-
-bool Covers(const CanvasBatches::Batch& batch, const Rect& box) {
-    // The latest are the likeliest.
-    return std::any_of(batch.covered.rbegin(), batch.covered.rend(),
-                       [&](const Rect& other) { return Overlap(other, box); });
 }
 
 // Makes `count` elements from `first` on `wanted` long, moving the rest once.
@@ -78,11 +74,12 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
         batch.texture = nullptr;
         batch.vertices.clear();
         batch.indices.clear();
-        batch.covered.clear();
     }
     surroundings_ = SurroundingsOf(list, space, alpha);
     const List<DrawList::Item>& items = list.Items();
     slots_.assign(items.Count(), {});
+    covers_.Reset(cellSide_ > 0 ? cellSide_ : FirstCellPixels / space.pixelsPerUnit, items.Count());
+    extents_.clear();
     for (int i = 0; i < items.Count(); ++i) {
         const DrawList::Item& item = items[i];
         const PlacedMesh& mesh = PlacedMesh::Of(*item.graphic, space, surroundings_[item.scope]);
@@ -91,8 +88,11 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
         }
         if (!mesh.indices.empty()) {
             Add(item, mesh, slots_[i]);
+            extents_.push_back(std::max(mesh.bounds.width, mesh.bounds.height));
         }
     }
+    // The next rebuild's cells fit the graphics of this one.
+    cellSide_ = CoverGrid::SideFor(extents_);
 }
 
 // The batches hold on to the order in which the graphics come, so a patch may only change what
@@ -180,7 +180,6 @@ void CanvasBatches::Splice(int item, const PlacedMesh& mesh) {
     slot.vertexCount = mesh.vertices.size();
     slot.indexCount = mesh.indices.size();
     slot.bounds = mesh.bounds;
-    batch.covered[slot.place] = mesh.bounds;
     if (addedVertices != 0) {
         // Unsigned, so that a shrinking graphic's negative difference wraps around to the same.
         for (std::uint32_t& index :
@@ -209,7 +208,6 @@ void CanvasBatches::Add(const DrawList::Item& item, const PlacedMesh& mesh, Slot
             .vertexCount = static_cast<std::uint32_t>(mesh.vertices.size()),
             .firstIndex = static_cast<std::uint32_t>(batch.indices.size()),
             .indexCount = static_cast<std::uint32_t>(mesh.indices.size()),
-            .place = static_cast<std::uint32_t>(batch.covered.size()),
             .bounds = mesh.bounds,
             .texture = mesh.texture.Get()};
     batch.vertices.insert(batch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
@@ -217,19 +215,24 @@ void CanvasBatches::Add(const DrawList::Item& item, const PlacedMesh& mesh, Slot
         batch.indices.insert(batch.indices.end(), mesh.indices.begin(), mesh.indices.end());
     std::for_each(added, batch.indices.end(),
                   [&](std::uint32_t& index) { index += slot.firstVertex; });
-    batch.covered.push_back(mesh.bounds);
+    covers_.Add(mesh.bounds, static_cast<std::uint32_t>(chosen));
 }
 
-// A graphic may join an earlier batch if it overlaps nothing that is drawn in between.
+// A graphic may join an earlier batch if it overlaps nothing that is drawn in between: it goes no
+// further back than the latest batch that holds a graphic under it.
 std::size_t CanvasBatches::BatchFor(const DrawList::Item& item, const PlacedMesh& mesh) {
     const Ref<Material>& material = item.graphic->material();
-    for (std::size_t back = 1; back <= std::min(count_, LookBack); ++back) {
+    const std::size_t reach = std::min(count_, LookBack);
+    const std::optional<std::uint32_t> under =
+        reach == 0 ? std::nullopt
+                   : covers_.Greatest(mesh.bounds, static_cast<std::uint32_t>(count_ - reach));
+    for (std::size_t back = 1; back <= reach; ++back) {
         const Batch& batch = batches_[count_ - back];
         if (batch.material == material && batch.stencil == item.stencil &&
             (!batch.texture || !mesh.texture || batch.texture == mesh.texture)) {
             return count_ - back;
         }
-        if (Covers(batch, mesh.bounds)) {
+        if (under == count_ - back) {
             break;
         }
     }

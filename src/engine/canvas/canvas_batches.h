@@ -3,6 +3,7 @@
 // them, when the batches that a rebuild would make are the same.
 #pragma once
 
+#include "engine/canvas/cover_grid.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/placed_mesh.h"
 
@@ -16,8 +17,6 @@ public:
         Stencil stencil;
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
-        // The bounds of each graphic in it.
-        std::vector<Rect> covered;
     };
 
     // Brings the batches up to the list's changes. `alpha` comes from the groups above the canvas.
@@ -36,8 +35,6 @@ private:
         std::uint32_t vertexCount = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
-        // Its place in the batch's `covered`.
-        std::uint32_t place = 0;
         Rect bounds;
         // What its vertices show, which the batch holds.
         const Texture* texture = nullptr;
@@ -58,6 +55,11 @@ private:
     // One for each item of the list, as it was when last rebuilt.
     std::vector<Slot> slots_;
     List<Surroundings> surroundings_;
+    // While a rebuild runs: the bounds of the graphics batched so far, by batch.
+    CoverGrid covers_;
+    // The cells' side, from the sizes of the graphics of the last rebuild; none before the first.
+    float cellSide_ = 0;
+    std::vector<float> extents_;
 
     CanvasSpace space_;
     float alpha_ = 1;

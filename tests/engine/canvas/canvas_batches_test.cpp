@@ -1,8 +1,10 @@
 #include "engine/canvas/canvas_batches.h"
 
 #include <cstring>
+#include <random>
 
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/draw_list.h"
 #include "engine/canvas/mask.h"
 #include "tests/engine/canvas/canvas_fixture.h"
 
@@ -16,6 +18,66 @@ bool SameVertices(std::span<const Vertex> one, std::span<const Vertex> other) {
            std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
 }
 
+// Batches chosen as the canvas always has: each graphic scans back over at most 24 batches, joins
+// the first that draws alike, and stops at the first that holds any graphic under it.
+std::vector<CanvasBatches::Batch> BatchedByScanning(DrawList& list, const CanvasSpace& space,
+                                                    float alpha) {
+    std::vector<CanvasBatches::Batch> batches;
+    std::vector<std::vector<Rect>> covered;
+    for (const DrawList::Item& item : list.Items()) {
+        const PlacedMesh& mesh = PlacedMesh::Of(*item.graphic, space, {.alpha = alpha});
+        if (mesh.indices.empty()) {
+            continue;
+        }
+        std::optional<std::size_t> chosen;
+        for (std::size_t back = 1; back <= std::min<std::size_t>(batches.size(), 24); ++back) {
+            const std::size_t index = batches.size() - back;
+            const CanvasBatches::Batch& batch = batches[index];
+            if (batch.material == item.graphic->material() && batch.stencil == item.stencil &&
+                (!batch.texture || !mesh.texture || batch.texture == mesh.texture)) {
+                chosen = index;
+                break;
+            }
+            if (std::ranges::any_of(covered[index], [&](const Rect& box) {
+                    return box.x < mesh.bounds.x + mesh.bounds.width &&
+                           mesh.bounds.x < box.x + box.width &&
+                           box.y < mesh.bounds.y + mesh.bounds.height &&
+                           mesh.bounds.y < box.y + box.height;
+                })) {
+                break;
+            }
+        }
+        if (!chosen) {
+            chosen = batches.size();
+            batches.push_back({.material = item.graphic->material(), .stencil = item.stencil});
+            covered.emplace_back();
+        }
+        CanvasBatches::Batch& batch = batches[*chosen];
+        batch.texture = mesh.texture ? mesh.texture : batch.texture;
+        const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+        batch.vertices.insert(batch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+        for (const std::uint32_t index : mesh.indices) {
+            batch.indices.push_back(first + index);
+        }
+        covered[*chosen].push_back(mesh.bounds);
+    }
+    return batches;
+}
+
+void ExpectSameBatches(std::span<const CanvasBatches::Batch> kept,
+                       std::span<const CanvasBatches::Batch> fresh) {
+    ASSERT_EQ(kept.size(), fresh.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const CanvasBatches::Batch& one = kept[i];
+        const CanvasBatches::Batch& other = fresh[i];
+        EXPECT_EQ(one.material, other.material) << "batch " << i;
+        EXPECT_EQ(one.texture, other.texture) << "batch " << i;
+        EXPECT_EQ(one.stencil, other.stencil) << "batch " << i;
+        EXPECT_TRUE(SameVertices(one.vertices, other.vertices)) << "batch " << i;
+        EXPECT_EQ(one.indices, other.indices) << "batch " << i;
+    }
+}
+
 // What the canvas draws now, against batches made from nothing out of the same list.
 void ExpectAsRebuilt(Canvas& root, const std::string& step) {
     SCOPED_TRACE(step);
@@ -23,18 +85,7 @@ void ExpectAsRebuilt(Canvas& root, const std::string& step) {
     for (const CanvasSystem::Sheet& sheet : CanvasSystem::BatchedSheetsOf(root)) {
         CanvasBatches fresh;
         fresh.Rebuild(*sheet.list, space, sheet.alpha);
-        const std::span<const CanvasBatches::Batch> kept = sheet.batches->Batches();
-        ASSERT_EQ(kept.size(), fresh.Batches().size());
-        for (std::size_t i = 0; i < kept.size(); ++i) {
-            const CanvasBatches::Batch& one = kept[i];
-            const CanvasBatches::Batch& other = fresh.Batches()[i];
-            EXPECT_EQ(one.material, other.material) << "batch " << i;
-            EXPECT_EQ(one.texture, other.texture) << "batch " << i;
-            EXPECT_EQ(one.stencil, other.stencil) << "batch " << i;
-            EXPECT_TRUE(SameVertices(one.vertices, other.vertices)) << "batch " << i;
-            EXPECT_EQ(one.indices, other.indices) << "batch " << i;
-            EXPECT_EQ(one.covered, other.covered) << "batch " << i;
-        }
+        ExpectSameBatches(sheet.batches->Batches(), fresh.Batches());
     }
 }
 
@@ -102,6 +153,60 @@ TEST_F(CanvasBatchesTest, APatchDrawsWhatARebuildWould) {
         ExpectAsRebuilt(*canvas, step);
     }
     EXPECT_THAT(ColorsAt({{-100, 5}, {30, 30}}), testing::ElementsAre("#FF0000", "#00FF00"));
+}
+
+// A crowded screen: cells of a frame, an icon and a count, scattered pictures of four pages, plain
+// blocks, turned ones, lines and points, large backgrounds, and a stencil mask.
+TEST_F(CanvasBatchesTest, BatchesACrowdedScreenAsAScanOverEveryGraphicWould) {
+    std::mt19937 random(7);
+    const List<Ref<Sprite>> pages{NewSprite(Colors::Red), NewSprite(Colors::Green),
+                                  NewSprite(Colors::Blue), NewSprite(Colors::Yellow)};
+    for (int cell = 0; cell < 120; ++cell) {
+        const Rect place{-600 + cell % 15 * 80.0F, -340 + cell / 15 * 85.0F, 76, 80};
+        Add(place)->SetSprite(pages[0]);
+        Add({place.x + 8, place.y + 8, 60, 60})->SetSprite(pages[1]);
+        AddLabel(Format("{0}", cell), {place.x + 40, place.y, 36, 24});
+    }
+    std::uniform_real_distribution<float> across(-640, 640);
+    std::uniform_int_distribution<int> size(0, 120);
+    for (int i = 0; i < 240; ++i) {
+        const Rect place{across(random), across(random) / 2, float(size(random)),
+                         float(size(random) % 3 == 0 ? 0 : size(random))};
+        switch (random() % 5) {
+        case 0:
+            AddBlock(Colors::White, place);
+            break;
+        case 1:
+            AddLabel("x", place);
+            break;
+        case 2:
+            Add(place)->node()->SetLocalEulerAngles({0, 0, 30});
+            break;
+        default:
+            Add(place)->SetSprite(pages[random() % pages.Count()]);
+            break;
+        }
+        if (i % 60 == 0) {
+            Add({-640, -360, 1280, 720})->SetSprite(pages[3]);
+        }
+    }
+    const Handle<Image> shape = AddBlock(Colors::Blue, {200, -200, 100, 100});
+    shape->node()->AddComponent<Mask>();
+    for (int i = 0; i < 6; ++i) {
+        Add({-60 + i * 20.0F, -60, 30, 120}, shape->node())->SetSprite(pages[i % 2]);
+    }
+    NextWork();
+
+    const CanvasSpace space = CanvasSystem::SpaceOf(*canvas);
+    const List<CanvasSystem::Sheet> sheets = CanvasSystem::BatchedSheetsOf(*canvas);
+    ASSERT_EQ(sheets.Count(), 1);
+    for (const DrawList::Scope& scope : sheets[0].list->Scopes()) {
+        ASSERT_TRUE(!scope.group && !scope.clipsDrawing);
+    }
+    const std::vector<CanvasBatches::Batch> scanned =
+        BatchedByScanning(*sheets[0].list, space, sheets[0].alpha);
+    EXPECT_GT(scanned.size(), 20U);
+    ExpectSameBatches(sheets[0].batches->Batches(), scanned);
 }
 
 }  // namespace
