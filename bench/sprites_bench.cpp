@@ -62,7 +62,12 @@ void MoveSprites(benchmark::State& state) {
     ResetAppState();
 }
 
-BENCHMARK(MoveSprites)->Name("Sprites")->Arg(340)->Arg(3400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MoveSprites)
+    ->Name("Sprites")
+    ->Arg(340)
+    ->Arg(3400)
+    ->Arg(34000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace r47

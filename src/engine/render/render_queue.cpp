@@ -22,7 +22,35 @@ struct Entry {
 struct Ticket {
     std::uint64_t key;
     std::uint32_t entry;
+    // Loose triangles of the same look, other than 0, join without a look at their entries.
+    std::uint32_t look = 0;
 };
+
+// What decides whether loose triangles without a block join.
+struct Look {
+    bool operator==(const Look&) const = default;
+
+    const Material* material = nullptr;
+    const Texture* texture = nullptr;
+    int pass = 0;
+    Stencil stencil;
+    std::optional<Rect> scissor;
+};
+
+// How many looks are remembered, the latest first, to be given again to items that look alike.
+constexpr std::size_t RecentLooks = 8;
+// How many tickets ahead of the one merged its entry and then its vertices are fetched, since the
+// sorted tickets reach the entries in no order.
+constexpr std::size_t EntriesAhead = 16;
+constexpr std::size_t VerticesAhead = 8;
+// What the merge reads of an item: its spans and its transform.
+constexpr std::size_t MergedBytes = 128;
+
+void Prefetch(const void* start, std::size_t bytes) {
+    for (std::size_t line = 0; line < bytes; line += 64) {
+        __builtin_prefetch(static_cast<const char*>(start) + line);
+    }
+}
 
 constexpr std::uint64_t TransparentBit = std::uint64_t{1} << 63;
 
@@ -133,6 +161,7 @@ int DrawBatch::TriangleCount() const {
 struct RenderQueue::State {
     float Distance(const Vector3& point) const { return glm::dot(point - eye, forward); }
     std::uint32_t LookRank(const DrawItem& item);
+    std::uint32_t JoinLook(const DrawItem& item, int pass, const std::optional<Rect>& scissor);
     Rect ScissorOf(const DrawItem& item) const;
     void SortWithinGroups();
     void AddBatch(std::span<const Ticket> run);
@@ -160,6 +189,8 @@ struct RenderQueue::State {
     std::vector<DrawInstance> instances;
     std::vector<std::span<const Matrix4>> bones;
     Dict<std::uintptr_t, std::uint32_t> looks;
+    std::vector<std::pair<Look, std::uint32_t>> recentLooks;
+    std::uint32_t lookCount = 0;
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
 };
@@ -173,6 +204,26 @@ std::uint32_t RenderQueue::State::LookRank(const DrawItem& item) {
         (number(item.material) * 1000003 + number(item.mesh)) * 1000003 + number(item.texture);
     looks.TryAdd(look, looks.Count());
     return looks[look];
+}
+
+// Looks that are found again among the recent ones share a number; an item whose look has left
+// them gets a new one, and is then joined by comparing it with its neighbours.
+std::uint32_t RenderQueue::State::JoinLook(const DrawItem& item, int pass,
+                                           const std::optional<Rect>& scissor) {
+    if (item.mesh || item.block) {
+        return 0;
+    }
+    const Look look{item.material, item.texture, pass, item.stencil, scissor};
+    for (auto recent = recentLooks.rbegin(); recent != recentLooks.rend(); ++recent) {
+        if (recent->first == look) {
+            return recent->second;
+        }
+    }
+    if (recentLooks.size() == RecentLooks) {
+        recentLooks.erase(recentLooks.begin());
+    }
+    recentLooks.emplace_back(look, ++lookCount);
+    return lookCount;
 }
 
 Rect RenderQueue::State::ScissorOf(const DrawItem& item) const {
@@ -232,8 +283,16 @@ void RenderQueue::State::AddBatch(std::span<const Ticket> run) {
 void RenderQueue::State::Merge(std::span<const Ticket> run, DrawBatch& batch) {
     const std::size_t firstVertex = vertices.size();
     const std::size_t firstIndex = indices.size();
-    for (const Ticket& ticket : run) {
-        const DrawItem& item = entries[ticket.entry].item;
+    for (std::size_t k = 0; k < run.size(); ++k) {
+        if (k + EntriesAhead < run.size()) {
+            Prefetch(&entries[run[k + EntriesAhead].entry].item, MergedBytes);
+        }
+        if (k + VerticesAhead < run.size()) {
+            const std::span<const Vertex> soon =
+                entries[run[k + VerticesAhead].entry].item.vertices;
+            Prefetch(soon.data(), soon.size_bytes());
+        }
+        const DrawItem& item = entries[run[k].entry].item;
         const std::size_t base = vertices.size() - firstVertex;
         if (item.indices.empty()) {
             AppendQuadIndices(indices, base, item.vertices.size());
@@ -292,8 +351,9 @@ void RenderQueue::Add(const DrawItem& item) {
         const std::uint32_t rank =
             anyOrder ? state.LookRank(item) : FarFirst(state.Distance(item.sort.position));
         const std::uint64_t key = SortKey(item.sort, queue, rank);
-        state.tickets.push_back(
-            {state.group ? state.groupKey : key, static_cast<std::uint32_t>(state.entries.size())});
+        state.tickets.push_back({state.group ? state.groupKey : key,
+                                 static_cast<std::uint32_t>(state.entries.size()),
+                                 state.JoinLook(item, index, scissor)});
         state.entries.emplace_back(item, index, state.group, key, scissor);
         state.vertexCount += item.vertices.size();
         state.indexCount += std::max(item.indices.size(), item.vertices.size() / 4 * 6);
@@ -319,6 +379,7 @@ void RenderQueue::Begin(Camera& camera) {
     state.entries.clear();
     state.tickets.clear();
     state.looks.Clear();
+    state.recentLooks.clear();
     state.vertexCount = 0;
     state.indexCount = 0;
 }
@@ -354,7 +415,8 @@ std::span<const DrawBatch> RenderQueue::Finish() {
         const Ticket& first = rest.front();
         std::size_t length = 1;
         while (length < rest.size() && ((rest[length].key ^ first.key) & TransparentBit) == 0 &&
-               CanJoin(state.entries[first.entry], state.entries[rest[length].entry])) {
+               ((first.look != 0 && rest[length].look == first.look) ||
+                CanJoin(state.entries[first.entry], state.entries[rest[length].entry]))) {
             ++length;
         }
         state.AddBatch(rest.first(length));

@@ -20,6 +20,8 @@ void LifeCycle::Reconcile(Component& component) {
         AppState<LifeCycle>().starting_.Add(pin);
     }
     if (!run) {
+        // It leaves the lists of those that tick at the end of the frame.
+        AppState<LifeCycle>().sweep_ = true;
         component.EndWhileEnabled();
     }
     Call(component, run ? &Component::OnEnable : &Component::OnDisable);
@@ -130,6 +132,9 @@ void LifeCycle::RunStarts() {
                 continue;
             }
             ticking_.Add(component);
+            lateTicking_.Add(component);
+            // Until its first frame has shown which of the two it has.
+            sweep_ = true;
             if (!std::exchange(component->started_, true)) {
                 Call(*component, &Component::Start);
             }
@@ -142,22 +147,33 @@ void LifeCycle::RunUpdates() {
     for (const Ref<Component>& component : ticking_) {
         if (component->running_ && component->updates_) {
             Call(*component, &Component::Update);
+            sweep_ = sweep_ || !component->updates_;
         }
     }
 }
 
+// Each list holds only those that have its hook, so that a frame touches no other; they are swept
+// only after a frame in which one of them stopped, or was found to lack a hook.
 void LifeCycle::RunLateUpdates() {
     RunStarts();
-    for (const Ref<Component>& component : ticking_) {
+    for (const Ref<Component>& component : lateTicking_) {
         if (component->running_ && component->lateUpdates_) {
             Call(*component, &Component::LateUpdate);
+            sweep_ = sweep_ || !component->lateUpdates_;
         }
     }
-    ticking_.RemoveAll([](const Ref<Component>& component) {
-        component->listed_ =
-            component->running_ && (component->updates_ || component->lateUpdates_);
-        return !component->listed_;
-    });
+    if (!std::exchange(sweep_, false)) {
+        return;
+    }
+    const auto sweep = [](List<Ref<Component>>& list, bool Component::* hook) {
+        list.RemoveAll([hook](const Ref<Component>& component) {
+            component->listed_ =
+                component->running_ && (component->updates_ || component->lateUpdates_);
+            return !component->running_ || !(component.Get()->*hook);
+        });
+    };
+    sweep(ticking_, &Component::updates_);
+    sweep(lateTicking_, &Component::lateUpdates_);
 }
 
 void LifeCycle::RunDestruction() {

@@ -32,7 +32,10 @@ private:
     void RunStarts();
 
     List<Ref<Component>> starting_;
+    // Those that may have an Update, and those that may have a LateUpdate.
     List<Ref<Component>> ticking_;
+    List<Ref<Component>> lateTicking_;
+    bool sweep_ = false;
     List<Doomed> doomed_;
 };
 
