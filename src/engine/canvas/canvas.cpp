@@ -83,9 +83,12 @@ bool Canvas::IsSeenBy(const Camera& camera) const {
 
 void Canvas::Submit(RenderQueue& queue) {
     const Ref<Material> plain = Material::Default(Shaders::UI);
-    DrawItem item{.transform = node()->LocalToWorld(), .sort = {.position = node()->Position()}};
+    const Matrix4 transform = node()->LocalToWorld();
+    DrawItem item{.transform = transform, .sort = {.position = node()->Position()}};
     for (const CanvasSystem::Sheet& sheet : CanvasSystem::BatchedSheetsOf(*this)) {
         item.sort.order = sheet.canvas->sortingOrder_;
+        const Vector2 offset = SnappedOffset(sheet.offset);
+        item.transform[3] = transform[3] + transform[0] * offset.x + transform[1] * offset.y;
         for (const CanvasBatches::Batch& batch : sheet.batches->Batches()) {
             item.vertices = batch.vertices;
             item.indices = batch.indices;
@@ -95,6 +98,14 @@ void Canvas::Submit(RenderQueue& queue) {
             queue.Add(item);
         }
     }
+}
+
+// Glyphs are placed on whole pixels, and stay there.
+Vector2 Canvas::SnappedOffset(Vector2 offset) const {
+    if (mode_ != CanvasMode::Screen || offset == Vector2(0)) {
+        return offset;
+    }
+    return glm::round(offset * scaleFactor_) / scaleFactor_;
 }
 
 void Canvas::OnEnable() {

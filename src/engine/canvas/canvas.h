@@ -51,6 +51,15 @@ public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    // Moves what a canvas batched on its own draws, and where it is hit, by so many units of the
+    // root canvas (whole pixels on a Screen canvas), with the canvases batched below it, without
+    // moving a node or placing a graphic anew: for the many graphics that follow something
+    // together, such as labels over a map that pans.
+    Vector2 DrawOffset() const { return drawOffset_; }
+    void SetDrawOffset(Vector2 offset) { drawOffset_ = offset; }
+    // An offset as this root canvas draws it.
+    Vector2 SnappedOffset(Vector2 offset) const;
+
     bool IsSeenBy(const Camera& camera) const override;
     void Submit(RenderQueue& queue) override;
 
@@ -81,6 +90,7 @@ private:
     float scaleFactor_ = 1;
     bool overrideSorting_ = false;
     int sortingOrder_ = 0;
+    Vector2 drawOffset_{0};
     // The canvas above that last came upon this one.
     Handle<Canvas> listedBy_;
     Ref<DrawList> list_;

@@ -24,20 +24,22 @@ void CanvasSystem::FitAll() {
     }
 }
 
-void CanvasSystem::Gather(Canvas& canvas, float alpha, bool blocksRaycasts, List<Sheet>& sheets) {
+void CanvasSystem::Gather(Canvas& canvas, float alpha, bool blocksRaycasts, Vector2 offset,
+                          List<Sheet>& sheets) {
     DrawList& list = *canvas.list_;
     list.Refresh(canvas);
-    sheets.Add({&canvas, canvas.list_, canvas.batches_, alpha, blocksRaycasts});
+    offset += canvas.drawOffset_;
+    sheets.Add({&canvas, canvas.list_, canvas.batches_, alpha, blocksRaycasts, offset});
     for (const DrawList::Nested& nested : list.NestedCanvases()) {
         Gather(*nested.canvas, alpha * list.AlphaOf(nested.scope),
-               blocksRaycasts && list.BlocksRaycasts(nested.scope), sheets);
+               blocksRaycasts && list.BlocksRaycasts(nested.scope), offset, sheets);
     }
 }
 
 List<CanvasSystem::Sheet> CanvasSystem::SheetsOf(Canvas& root) {
     List<Sheet> sheets;
     if (!root.node()->IsCollapsed()) {
-        Gather(root, 1, true, sheets);
+        Gather(root, 1, true, Vector2(0), sheets);
     }
     return sheets;
 }

@@ -16,6 +16,8 @@ public:
         Ref<CanvasBatches> batches;
         float alpha = 1;
         bool blocksRaycasts = true;
+        // Its draw offset and those of the canvases above it, in the root's units.
+        Vector2 offset{0};
     };
 
     CanvasSystem();
@@ -34,7 +36,8 @@ public:
     CanvasStats stats;
 
 private:
-    static void Gather(Canvas& canvas, float alpha, bool blocksRaycasts, List<Sheet>& sheets);
+    static void Gather(Canvas& canvas, float alpha, bool blocksRaycasts, Vector2 offset,
+                       List<Sheet>& sheets);
     void FitAll();
 
     List<Handle<Canvas>> canvases_;

@@ -68,14 +68,18 @@ void AddHits(Canvas& root, Vector2 screenPoint, List<RankedHit>& hits) {
             continue;
         }
         const int order = sheet.canvas->SortingOrder();
-        const List<bool> open = OpenScopes(*sheet.list, ray);
+        // What is drawn moved by an offset is hit where it is drawn.
+        Ray shifted = ray;
+        shifted.origin -=
+            Vector3(root.node()->LocalToWorld() * Vector4(root.SnappedOffset(sheet.offset), 0, 0));
+        const List<bool> open = OpenScopes(*sheet.list, shifted);
         for (const DrawList::Item& item : sheet.list->Items()) {
             const Graphic& graphic = *item.graphic;
             if (!graphic.raycastTarget || !open[item.scope] ||
                 item.stencil.op == Stencil::Op::Pop) {
                 continue;
             }
-            const std::optional<Vector2> point = Meet(ray, *graphic.node());
+            const std::optional<Vector2> point = Meet(shifted, *graphic.node());
             if (point && graphic.ContainsPoint(*point)) {
                 const Vector3 world = graphic.node()->TransformPoint({*point, 0});
                 hits.Add({{item.graphic, camera, order, world}, {depth, order, nearness}});

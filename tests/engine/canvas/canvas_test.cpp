@@ -182,6 +182,28 @@ TEST_F(CanvasTest, RedoesOnlyWhatChanged) {
     EXPECT_THAT(NextWork(), FieldsAre(1, 1, 1, 0));
 }
 
+TEST_F(CanvasTest, ADrawOffsetMovesWhatACanvasDrawsAndHitsWithoutPlacingItAnew) {
+    const Handle<Image> under = AddBlock(Colors::Red, {-200, -50, 100, 100});
+    const Handle<Node> layer = Node::Create("", root);
+    const Handle<Canvas> labels = SortApart(layer, 0);
+    const Handle<Image> label = AddBlock(Colors::Green, Middle, layer);
+    const Handle<Node> nested = Node::Create("", layer);
+    const Handle<Image> inner = AddBlock(Colors::Blue, {100, -50, 50, 100}, nested);
+    SortApart(nested, 1);
+    NextWork();
+    labels->SetDrawOffset({-150, 0});
+    EXPECT_THAT(NextWork(), FieldsAre(0, 0, 0, 0));
+    // With the canvases below it.
+    EXPECT_THAT(ColorsAt({{-150, 0}, {20, 0}, {-25, 0}}),
+                ElementsAre("#00FF00", "#000000", "#0000FF"));
+    EXPECT_THAT(HitsAt({-150, 0}), ElementsAre(label, under));
+    EXPECT_THAT(HitsAt({20, 0}), ElementsAre());
+    EXPECT_THAT(HitsAt({-25, 0}), ElementsAre(inner));
+    labels->SetDrawOffset({0, 0});
+    EXPECT_THAT(ColorsAt({{0, 0}, {-150, 0}}), ElementsAre("#00FF00", "#FF0000"));
+    EXPECT_THAT(HitsAt({0, 0}), ElementsAre(label));
+}
+
 TEST_F(CanvasTest, GreysAndFades) {
     const Handle<Image> image = AddBlock(Colors::Red, Middle);
     image->SetGrey(true);
