@@ -6,7 +6,7 @@
 #include "config/tables/common.h"
 #include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"
-#include "game/world/world_terrain.h"
+#include "game/world/map/world_terrain.h"
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/goods.h"

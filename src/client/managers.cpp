@@ -53,7 +53,7 @@
 #include "game/wish/wish_manager.h"
 #include "game/world/contest/city_bet_manager.h"
 #include "game/world/county/county_manager.h"
-#include "game/world/relic_manager.h"
+#include "game/world/relic/relic_manager.h"
 #include "game/world/world_managers.h"
 #include "platform/login/login_manager.h"
 #include "ui/badges/red_point_manager.h"

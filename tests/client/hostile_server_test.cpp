@@ -24,7 +24,7 @@
 #include "game/heroes/windows/hero_party_window.h"
 #include "game/player/windows/game_setting_window.h"
 #include "game/player/windows/player_detail_window.h"
-#include "game/world/relic_manager.h"
+#include "game/world/relic/relic_manager.h"
 #include "net/codec.h"
 #include "net/field_access.h"
 #include "net/frame.h"

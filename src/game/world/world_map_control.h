@@ -3,7 +3,7 @@
 // requests. It outlives scenes and logins.
 #pragma once
 
-#include "game/world/world_map_index.h"
+#include "game/world/map/world_map_index.h"
 #include "net/record.h"
 
 namespace r47 {

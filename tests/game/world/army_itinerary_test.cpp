@@ -1,4 +1,4 @@
-#include "game/world/army_itinerary.h"
+#include "game/world/map/army_itinerary.h"
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"

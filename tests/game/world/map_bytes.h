@@ -1,7 +1,7 @@
 // Map data assets made in memory, in the format that the packer writes.
 #pragma once
 
-#include "game/world/world_map_cells.h"
+#include "game/world/map/world_map_cells.h"
 
 namespace r47 {
 

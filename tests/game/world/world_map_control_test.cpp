@@ -1,7 +1,7 @@
 #include "game/world/world_map_control.h"
 
 #include "devtools/drive/pilot.h"
-#include "game/world/army_itinerary.h"
+#include "game/world/map/army_itinerary.h"
 #include "net/wire/worldmap.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/ui/stage_test.h"

@@ -1,4 +1,4 @@
-#include "game/world/world_map_index.h"
+#include "game/world/map/world_map_index.h"
 
 #include "config/tables/worldmap.h"
 #include "tests/support/config/test_tables.h"

@@ -15,7 +15,7 @@
 #include "game/mail/mail_utils.h"
 #include "game/mail/reports/search_soldier_group.h"
 #include "game/mail/windows/mail_window.h"
-#include "game/world/map_sprites.h"
+#include "game/world/map/map_sprites.h"
 #include "ui/lists/grid_count.h"
 #include "ui/text/emoji_text.h"
 #include "ui/utils/number_texts.h"

@@ -3,7 +3,7 @@
 // its marks of cities, attackers and the own city.
 #pragma once
 
-#include "game/world/world_map_index.h"
+#include "game/world/map/world_map_index.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

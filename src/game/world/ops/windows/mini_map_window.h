@@ -4,8 +4,8 @@
 // both come back.
 #pragma once
 
+#include "game/world/map/world_map_index.h"
 #include "game/world/world_managers.h"
-#include "game/world/world_map_index.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/grid_count.h"
 

@@ -5,9 +5,9 @@
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "game/world/army_itinerary.h"
+#include "game/world/map/army_itinerary.h"
+#include "game/world/map/world_map_manager.h"
 #include "game/world/world_map_control.h"
-#include "game/world/world_map_manager.h"
 #include "ui/framework/ui_canvas_root.h"
 
 namespace r47 {

@@ -1,4 +1,4 @@
-#include "game/world/world_map_item.h"
+#include "game/world/map/world_map_item.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "config/tables/common.h"
 #include "config/tables/guild.h"
 #include "config/tabtoy_loader.h"
-#include "game/world/map_sprites.h"
+#include "game/world/map/map_sprites.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"

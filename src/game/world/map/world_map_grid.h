@@ -7,7 +7,7 @@
 // from -left to right, two columns apart.
 #pragma once
 
-#include "game/world/world_map_index.h"
+#include "game/world/map/world_map_index.h"
 
 namespace r47 {
 

@@ -1,4 +1,4 @@
-#include "game/world/ops/windows/world_map_item_ui.h"
+#include "game/world/map/world_map_item_ui.h"
 
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
@@ -10,10 +10,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/player/windows/title_module.h"
-#include "game/world/map_item_data.h"
+#include "game/world/map/map_item_data.h"
+#include "game/world/map/world_map_manager.h"
 #include "game/world/windows/world_map_ui_window.h"
 #include "game/world/world_map_control.h"
-#include "game/world/world_map_manager.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 #include "ui/framework/ui_canvas_root.h"

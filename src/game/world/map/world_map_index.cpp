@@ -1,4 +1,4 @@
-#include "game/world/world_map_index.h"
+#include "game/world/map/world_map_index.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 // The server owns every march; the client only advances the elapsed time between pushes.
 #pragma once
 
-#include "game/world/map_sprites.h"
-#include "game/world/sprite_animation.h"
-#include "game/world/world_map_index.h"
+#include "game/world/map/map_sprites.h"
+#include "game/world/map/sprite_animation.h"
+#include "game/world/map/world_map_index.h"
 
 namespace r47 {
 

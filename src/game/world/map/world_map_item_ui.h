@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/world/world_map_item.h"
+#include "game/world/map/world_map_item.h"
 
 namespace r47 {
 

@@ -3,8 +3,8 @@
 // menus and operations key on.
 #pragma once
 
-#include "game/world/world_map_cells.h"
-#include "game/world/world_map_index.h"
+#include "game/world/map/world_map_cells.h"
+#include "game/world/map/world_map_index.h"
 
 namespace r47 {
 

@@ -1,4 +1,4 @@
-#include "game/world/ops/windows/relic_window.h"
+#include "game/world/relic/windows/relic_window.h"
 
 #include "app/language_manager.h"
 #include "config/table_lookups.h"
@@ -17,8 +17,8 @@
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/heroes/windows/hero_show.h"
-#include "game/world/map_item_data.h"
-#include "game/world/relic_manager.h"
+#include "game/world/map/map_item_data.h"
+#include "game/world/relic/relic_manager.h"
 #include "net/wire/common.h"
 #include "net/wire/escort.h"
 #include "net/wire/worldmap.h"

@@ -1,14 +1,14 @@
-#include "game/world/world_map_sprite_layer.h"
+#include "game/world/map/world_map_sprite_layer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
-#include "game/world/army_itinerary.h"
-#include "game/world/map_sprites.h"
-#include "game/world/world_map_item.h"
-#include "game/world/world_map_manager.h"
+#include "game/world/map/army_itinerary.h"
+#include "game/world/map/map_sprites.h"
+#include "game/world/map/world_map_item.h"
+#include "game/world/map/world_map_manager.h"
 #include "net/wire/worldmap.h"
 
 namespace r47 {

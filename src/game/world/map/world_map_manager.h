@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/world/army_itinerary.h"
-#include "game/world/world_map_grid.h"
+#include "game/world/map/army_itinerary.h"
+#include "game/world/map/world_map_grid.h"
 
 namespace r47 {
 

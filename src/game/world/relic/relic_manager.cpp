@@ -1,9 +1,9 @@
-#include "game/world/relic_manager.h"
+#include "game/world/relic/relic_manager.h"
 
-#include "game/world/map_item_data.h"
-#include "game/world/ops/windows/relic_window.h"
+#include "game/world/map/map_item_data.h"
+#include "game/world/map/world_map_item.h"
+#include "game/world/relic/windows/relic_window.h"
 #include "game/world/world_map_control.h"
-#include "game/world/world_map_item.h"
 #include "net/server_connector.h"
 #include "net/wire/worldmap.h"
 #include "ui/framework/ui_manager.h"

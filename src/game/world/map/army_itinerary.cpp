@@ -1,4 +1,4 @@
-#include "game/world/army_itinerary.h"
+#include "game/world/map/army_itinerary.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "config/tables/worldmap.h"
 #include "core/timer.h"
 #include "game/common/player/player_manager.h"
-#include "game/world/map_sprites.h"
+#include "game/world/map/map_sprites.h"
 #include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/player.h"
