@@ -102,6 +102,8 @@ bool MainCityMailPopWindow::ShowSoldier(const Ref<wire::SC_TrainingResult>& resu
 
 Task<> MainCityMailPopWindow::SetTimer() {
     TimerExtension::TryKill(time);
+    // The banner shows from here on, so its frame's wait runs on it; the city plays its entrance.
+    node()->SetActive(true);
     co_await AwaitPatchExtension::WaitForUpdate(this);
     if (autoCloseTime > 0) {
         time = Timer::DelayAction(autoCloseTime, {this, [this] { Close(); }});

@@ -555,6 +555,8 @@ TEST_F(CityWindows, TheBannerTellsAFinishedResearchAndThenAFinishedTrainingEachF
     EXPECT_EQ(banner->content->Text(), "Sharpened Blades has reached Lv.3.");
     EXPECT_FALSE(Manager<ScienceManager>().needShow);
     EXPECT_TRUE(Manager<SoldierCampManager>().needShow);
+    // Its timer waits on the banner itself, shown, and not on a stand-in runner.
+    EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "MainCityMailPopWindow"));
 
     Pilot::Wait(banner->autoCloseTime + 0.5F);
     ASSERT_TRUE(banner->node()->ActiveSelf());
