@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "bench/signed_in.h"
 #include "config/config_init_runtime.h"
 #include "config/tables/army.h"
 #include "config/tables/common.h"
@@ -130,6 +131,8 @@ sandbox::GeneratedBattle TenMinutes() {
 }
 
 void BattleTicks(benchmark::State& state) {
+    // Its tables and configurations are its own.
+    bench::Alone();
     Time::UseManualClock(1700000000000);
     InstallBattleContent();
     const sandbox::GeneratedBattle battle = TenMinutes();

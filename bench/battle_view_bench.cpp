@@ -1,7 +1,8 @@
 // A frame of a battle under way in its scene, with its HUD: heroes, soldiers moving and fighting in
 // their formations, the numbers that rise over them, kept at fifty at least. `Battle/Frame/1000`
-// has 1,024 soldiers and ten heroes, `/100` 96 soldiers and the same heroes. Both sign in once for
-// the process, so run them on their own: `--benchmark_filter=Battle/Frame`.
+// has 1,024 soldiers and ten heroes, `/100` 96 soldiers and the same heroes. Each battle is
+// played from the drawn city, as a player comes to one; `City/AfterBattle` is a frame of the city
+// that a battle of 1,024 soldiers has gone back to, and the memory that it holds then.
 #include <benchmark/benchmark.h>
 
 #include "bench/signed_in.h"
@@ -37,29 +38,27 @@ Ref<wire::BattleRecord> Record(int soldierFormationsASide) {
         wire::BattleRecord{.initData = battle.init, .ticks = battle.ticks, .battleType = 1});
 }
 
-class Battlefield {
-public:
-    static Battlefield& Get() {
-        static Battlefield field;
-        return field;
+// 5 formations of heroes a side take soldiers too; the rest are soldiers alone.
+int FormationsFor(int soldiers) { return soldiers >= 1000 ? 32 : 3; }
+
+// Plays a battle of that many formations of soldiers a side from the drawn city, some seconds into
+// the fight, and draws it once.
+bool Play(int soldierFormationsASide, benchmark::State& state) {
+    if (!bench::GoTo(bench::Place::City, state)) {
+        return false;
     }
-
-    bool ok = false;
-
-    // Plays a battle of that many formations of soldiers a side, some seconds into the fight.
-    bool Play(int soldierFormationsASide) {
-        return Guard("playing a battle", [&] {
-            GameplayController::PlayRecord(Record(soldierFormationsASide),
-                                           AC_Scenes::Items::Gameplay3D, true);
-            Pilot::Expect("GameplayHud/mine/name");
-            Pilot::Wait(12);
-            Rendering::Capture();
-        });
+    const bool played = Guard("playing a battle", [&] {
+        GameplayController::PlayRecord(Record(soldierFormationsASide), AC_Scenes::Items::Gameplay3D,
+                                       true);
+        Pilot::Expect("GameplayHud/mine/name");
+        Pilot::Wait(12);
+        Rendering::Capture();
+    });
+    if (!played) {
+        state.SkipWithError("the battle could not be played");
     }
-
-private:
-    Battlefield() : ok(bench::EnterCity("entering the city", [] {})) {}
-};
+    return played;
+}
 
 int Soldiers() {
     int count = 0;
@@ -72,11 +71,7 @@ int Soldiers() {
 }
 
 void BattleFrame(benchmark::State& state) {
-    Battlefield& field = Battlefield::Get();
-    // 5 formations of heroes a side take soldiers too; the rest are soldiers alone.
-    const int formations = static_cast<int>(state.range(0)) >= 1000 ? 32 : 3;
-    if (!field.ok || !field.Play(formations)) {
-        state.SkipWithError("the battle could not be played");
+    if (!Play(FormationsFor(static_cast<int>(state.range(0))), state)) {
         return;
     }
     const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>();
@@ -96,7 +91,17 @@ void BattleFrame(benchmark::State& state) {
     state.counters["texts"] = raises ? raises->Count() : 0;
 }
 
+// The city, drawn again after a battle of 1,024 soldiers that was left for it.
+void CityAfterBattle(benchmark::State& state) {
+    if (!Play(FormationsFor(1000), state) || !bench::GoTo(bench::Place::City, state)) {
+        return;
+    }
+    bench::StepFrames(state);
+    bench::KeepMappings(".after-battle");
+}
+
 BENCHMARK(BattleFrame)->Name("Battle/Frame")->Arg(1000)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(CityAfterBattle)->Name("City/AfterBattle")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace r47::battle

@@ -2,6 +2,7 @@
 // times as many for what a rebuild costs a graphic.
 #include <benchmark/benchmark.h>
 
+#include "bench/signed_in.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -52,6 +53,7 @@ struct CellScreen {
 using Change = void (*)(CellScreen& screen, int frame);
 
 void Frames(benchmark::State& state, Change change) {
+    bench::Alone();
     CellScreen screen(state.range(0) / 3);
     RenderStats stats = Rendering::Measure();
     const int builtBefore = Canvases::Stats().meshesBuilt;

@@ -12,6 +12,8 @@
 
 #include "bench/signed_in.h"
 #include "devtools/drive/pilot.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_device.h"
 #include "engine/render/rendering.h"
 #include "game/items/windows/back_pack_window.h"
 #include "ui/framework/ui_manager.h"
@@ -79,30 +81,10 @@ int OpenBundles() {
     return count;
 }
 
-// The client signed in as the sample account and standing in its city, once for the process.
-class City {
-public:
-    static City& Get() {
-        static City city;
-        return city;
-    }
-
-    bool ok = false;
-
-private:
-    City()
-        : ok(bench::EnterCity("entering the city", [] {
-              Pilot::Wait(3);
-              // Drawn once, so that the graphics driver and the textures take their memory.
-              Rendering::Capture();
-          })) {}
-};
-
 // A frame of the city with its main window: the frame's work, and the list of what it draws,
 // without the graphics driver. Also the resident memory once the city has been drawn.
 void CityFrame(benchmark::State& state) {
-    if (!City::Get().ok) {
-        state.SkipWithError("the city could not be entered");
+    if (!bench::GoTo(bench::Place::City, state)) {
         return;
     }
     bench::StepFrames(state);
@@ -113,8 +95,7 @@ void CityFrame(benchmark::State& state) {
 // The bag opened over the city, and the frame that shows it; with `fresh`, from its template
 // rather than from the windows kept after closing.
 void OpenBag(benchmark::State& state, bool fresh) {
-    if (!City::Get().ok) {
-        state.SkipWithError("the city could not be entered");
+    if (!bench::GoTo(bench::Place::City, state)) {
         return;
     }
     UIManager& windows = UIManager::Instance();
@@ -135,12 +116,41 @@ void OpenBag(benchmark::State& state, bool fresh) {
     Pilot::Step();
 }
 
+// The city drawn once with Mesa, its pictures already on the card or, with `again`, after the
+// card's copies of all of them were let go, so that each is read again from its file: the
+// difference is what reading them again costs. `pictureMB` is what they take on the card.
+void DrawCity(benchmark::State& state, bool again) {
+    if (!bench::GoTo(bench::Place::City, state)) {
+        return;
+    }
+    for (auto _ : state) {
+        if (again) {
+            state.PauseTiming();
+            const List<Handle<Camera>> cameras = Camera::All();
+            for (const Handle<Camera>& camera : cameras) {
+                camera->SetEnabled(false);
+            }
+            Rendering::ReleaseUndrawnAfterNextFrame();
+            Rendering::Capture();
+            for (const Handle<Camera>& camera : cameras) {
+                camera->SetEnabled(true);
+            }
+            state.ResumeTiming();
+        }
+        Rendering::Capture();
+    }
+    state.counters["pictureMB"] =
+        static_cast<double>(GlDevice::Get().Store().PictureBytes()) / (1 << 20);
+}
+
 BENCHMARK(StartToLogin)
     ->Name("Client/StartToLogin")
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(CityFrame)->Name("City/Frame")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawCity, , false)->Name("City/Draw")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawCity, , true)->Name("City/DrawReadingAgain")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenBag, , false)->Name("Window/OpenCached")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenBag, , true)->Name("Window/OpenNew")->Unit(benchmark::kMillisecond);
 

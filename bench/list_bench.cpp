@@ -1,6 +1,7 @@
 // Scrolling a recycling list must cost the same however long the list is.
 #include <benchmark/benchmark.h>
 
+#include "bench/signed_in.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -38,6 +39,7 @@ Handle<RecyclingList> MakeList() {
 }
 
 void ScrollList(benchmark::State& state) {
+    bench::Alone();
     const int count = static_cast<int>(state.range(0));
     const Handle<RecyclingList> list = MakeList();
     list->Show<Label>(count, [](Handle<Label> label, int index) {

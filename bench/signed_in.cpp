@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/scene_director.h"
 #include "devtools/drive/live_client.h"
 #include "devtools/drive/pilot.h"
 #include "engine/render/rendering.h"
+#include "game/battle/view/gameplay_controller.h"
 
 namespace r47::bench {
 
@@ -51,24 +53,94 @@ void StepFrames(benchmark::State& state, FunctionRef<void()> beforeEach) {
     state.counters["residentMB"] = ResidentMegabytes();
 }
 
-bool EnterCity(std::string_view what, FunctionRef<void()> then) {
+namespace {
+
+// Lives as long as the client's run that signed in.
+struct SignedIn {
+    bool ok = false;
+};
+
+bool IsSignedIn() { return HasAppState<SignedIn>() && AppState<SignedIn>().ok; }
+
+bool InCity() { return SceneDirector::Instance().IsInCityScene(); }
+
+// Drawn once, so that the graphics driver and the textures take their memory as a player's do.
+void Settle() {
+    Pilot::Wait(3);
+    Rendering::Capture();
+}
+
+void SignIn() {
+    // Whatever ran before: another run of the client, or a scene or tables of a benchmark's own.
+    ResetAppState();
     Log::SetHandler([](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error) {
             Log::WriteToConsole(level, text);
         }
     });
-    return Guard(what, [&] {
-        const fs::path folder = MakeFolder();
-        setenv("XDG_DATA_HOME", (folder / "data-home").c_str(), 1);
-        LiveClient::Start({.data = folder});
-        Pilot::Type("LoginWindow/accountInput", "demo");
-        Pilot::Type("LoginWindow/pwdInput", "demo");
-        Pilot::Tap("LoginWindow/loginBtn");
-        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-        Pilot::Tap("ServerWindow/startBtn");
-        Pilot::Expect("MainCityWindow/bagBtn");
-        then();
-    });
+    const fs::path folder = MakeFolder();
+    setenv("XDG_DATA_HOME", (folder / "data-home").c_str(), 1);
+    LiveClient::Start({.data = folder});
+    Pilot::Type("LoginWindow/accountInput", "demo");
+    Pilot::Type("LoginWindow/pwdInput", "demo");
+    Pilot::Tap("LoginWindow/loginBtn");
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("ServerWindow/startBtn");
+    Pilot::Expect("MainCityWindow/bagBtn");
+    AppState<SignedIn>().ok = true;
+    Settle();
 }
+
+void GoToCity() {
+    if (!IsSignedIn()) {
+        return SignIn();
+    }
+    if (InCity()) {
+        return;
+    }
+    if (SceneDirector::Instance().IsInGameplayScene()) {
+        Pilot::Await(battle::GameplayController::Leave(battle::BattleMode::Record, {}));
+    } else if (SceneDirector::Instance().IsInWorldMapScene()) {
+        // Far from the lord's city the button takes the view home first.
+        Pilot::Tap("WorldMapUIWindow/backCity");
+        Pilot::Step(10);
+        if (!InCity()) {
+            Pilot::Tap("WorldMapUIWindow/backCity");
+        }
+    }
+    Pilot::WaitUntil([] { return InCity(); }, "the city");
+    Pilot::Expect("MainCityWindow/bagBtn");
+    Settle();
+}
+
+void GoToWorldMap() {
+    GoToCity();
+    Pilot::Tap("MainCityWindow/worldBtn");
+    Pilot::Expect("WorldMapUIWindow/position");
+    Pilot::Wait(2);
+    Rendering::Capture();
+}
+
+}  // namespace
+
+bool GoTo(Place place, benchmark::State& state) {
+    const bool there = Guard("taking the client where the benchmark measures", [&] {
+        if (place == Place::WorldMap) {
+            if (!IsSignedIn() || !SceneDirector::Instance().IsInWorldMapScene()) {
+                GoToWorldMap();
+            }
+        } else {
+            GoToCity();
+        }
+    });
+    if (!there) {
+        // The next benchmark begins with a run of its own.
+        ResetAppState();
+        state.SkipWithError("the client could not be taken where the benchmark measures");
+    }
+    return there;
+}
+
+void Alone() { ResetAppState(); }
 
 }  // namespace r47::bench

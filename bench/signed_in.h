@@ -1,5 +1,10 @@
 // What the benchmarks that play the client share: a folder of their own, the process's memory, and
 // the sample account signed in to the sandbox, which runs in the same process and on its clock.
+//
+// Any benchmark may run before or after any other in one process. Those that play the client go
+// to the place that they measure as a player does, from wherever the last one left it; those that
+// build a scene or tables of their own first end the client's run, and the next that needs the
+// client signs in again.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -27,9 +32,21 @@ void KeepMappings(std::string_view suffix = "");
 void StepFrames(benchmark::State& state);
 void StepFrames(benchmark::State& state, FunctionRef<void()> beforeEach);
 
-// Starts the client with its data in a new folder, has only errors written out, signs in as the
-// sample account and waits for the city's main window, then does `then` (`what` says all of it).
-// False where a step failed, which the log tells. Once for the process.
-bool EnterCity(std::string_view what, FunctionRef<void()> then);
+// Where the signed-in client can stand.
+enum class Place {
+    // Its city, with the main window, drawn once.
+    City,
+    // The world map, entered from the drawn city with the city's button, and drawn once.
+    WorldMap,
+};
+
+// Takes the client there: signs in first when no run of the client is signed in, with its data in
+// a new folder and only errors written out, and leaves a battle for the scene before it. False
+// where a step failed, which the log tells; the benchmark is then skipped with `state`.
+bool GoTo(Place place, benchmark::State& state);
+
+// Ends the signed-in client's run, or whatever a benchmark before left, so that a benchmark that
+// makes a scene or tables of its own has the process to itself.
+void Alone();
 
 }  // namespace r47::bench

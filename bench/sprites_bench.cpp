@@ -1,6 +1,7 @@
 // A map of moving sprites must cost in step with their number, and take few draw calls.
 #include <benchmark/benchmark.h>
 
+#include "bench/signed_in.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 #include "engine/render/sprite_renderer.h"
@@ -45,6 +46,7 @@ void AddWalkers(int count) {
 }
 
 void MoveSprites(benchmark::State& state) {
+    bench::Alone();
     const Handle<Node> eye = Node::Create("camera");
     eye->SetLocalPosition({0, 0, -10});
     eye->AddComponent<Camera>()->orthographic = true;

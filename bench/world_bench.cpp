@@ -1,7 +1,6 @@
 // The world map: loading its 304,704 cell records with the first view, and frames of the camera
 // panning over the map with its objects and 50 marches, with 840 cells drawn (the tutorial's
-// window) and with 84. They sign in and enter the map once, so run them on their own:
-// `--benchmark_filter=WorldMap/`.
+// window) and with 84. The map is entered from the drawn city, as a player enters it.
 #include <benchmark/benchmark.h>
 
 #include "bench/signed_in.h"
@@ -22,26 +21,6 @@
 
 namespace r47 {
 namespace {
-
-// The sample lord on the world map, once for the process.
-class World {
-public:
-    static World& Get() {
-        static World world;
-        return world;
-    }
-
-    bool ok = false;
-
-private:
-    World()
-        : ok(bench::EnterCity("entering the world map", [] {
-              Pilot::Tap("MainCityWindow/worldBtn");
-              Pilot::Expect("WorldMapUIWindow/position");
-              Pilot::Wait(2);
-              Rendering::Capture();
-          })) {}
-};
 
 // 50 marches that cross the view, of the lord and of others.
 wire::SC_PushArmy Marches(int x, int y) {
@@ -65,8 +44,7 @@ wire::SC_PushArmy Marches(int x, int y) {
 
 // Loading the world map's data into its cells and drawing the first view.
 void Enter(benchmark::State& state) {
-    if (!World::Get().ok) {
-        state.SkipWithError("the world map could not be entered");
+    if (!bench::GoTo(bench::Place::WorldMap, state)) {
         return;
     }
     const Handle<WorldMapManager> map = WorldMapControl::MapManager();
@@ -84,8 +62,7 @@ void Enter(benchmark::State& state) {
 // A frame of the camera panning, with so many cells drawn; the frame's work and the list of what
 // it draws, without the graphics driver.
 void Pan(benchmark::State& state) {
-    if (!World::Get().ok) {
-        state.SkipWithError("the world map could not be entered");
+    if (!bench::GoTo(bench::Place::WorldMap, state)) {
         return;
     }
     const Handle<WorldMapManager> map = WorldMapControl::MapManager();
