@@ -45,6 +45,9 @@ void KeepLibrariesLoaded() {
 
 class NativeWindow {
 public:
+    // Since the last frame shown.
+    bool exposed = false;
+
     NativeWindow() = default;
     NativeWindow(const NativeWindow&) = delete;
     NativeWindow& operator=(const NativeWindow&) = delete;
@@ -131,6 +134,9 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         return AppState<NativeWindow>().FollowSize();
+    case SDL_WINDOWEVENT_EXPOSED:
+        AppState<NativeWindow>().exposed = true;
+        return;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
         return Application::SetFocus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -188,6 +194,10 @@ void HostWindow::PumpEvents() {
 }
 
 void HostWindow::Swap() { AppState<NativeWindow>().Swap(); }
+
+bool HostWindow::TakeExposed() {
+    return HasAppState<NativeWindow>() && std::exchange(AppState<NativeWindow>().exposed, false);
+}
 
 }  // namespace r47
 

@@ -28,6 +28,9 @@ void EnsureContext();
 void PumpEvents();
 // Shows what has been drawn.
 void Swap();
+// Whether the desktop has lost the window's picture since the last call, so that the next frame
+// must be shown even if it looks the same.
+bool TakeExposed();
 
 }  // namespace HostWindow
 }  // namespace r47

@@ -13,6 +13,10 @@ namespace {
 
 using Target = Ref<RenderTexture>;
 
+// Some three times what the city draws with its main window, so that a window or a scene visited
+// again soon is still there.
+constexpr std::size_t DefaultPictureBudget = 128 << 20;
+
 struct Painting {
     Handle<RenderTexture> texture;
     Action<> paint;
@@ -23,6 +27,10 @@ struct FrameState {
     std::vector<std::unique_ptr<RenderQueue>> idleQueues;
     List<Painting> paintings;
     bool releaseUndrawn = false;
+    std::size_t pictureBudget = DefaultPictureBudget;
+    // What the last frame that Present drew looked like, where that could be told, and its counts.
+    std::optional<std::uint64_t> shown;
+    RenderStats shownStats;
 };
 
 // A camera's gathered items. It borrows its queue, since a hook may draw another camera meanwhile.
@@ -82,13 +90,16 @@ void ApplyEffects(const Camera& camera, const Target& target) {
     }
 }
 
-void DrawCamera(const Ref<Camera>& camera, const Target& target, RenderStats& stats) {
+// `gathered`, if any, holds its items, gathered before anything of the frame was drawn.
+void DrawCamera(const Ref<Camera>& camera, const Target& target, RenderStats& stats,
+                const Gathering* gathered = nullptr) {
     GlDevice& device = GlDevice::Get();
     RaiseHook(camera->beforeRender, target);
     const bool fills = camera->clear == CameraClear::Color;
     device.Clear(*target, fills ? std::optional(camera->backgroundColor) : std::nullopt);
 
-    const Gathering gathering(*camera);
+    std::optional<Gathering> own;
+    const Gathering& gathering = gathered ? *gathered : own.emplace(*camera);
     device.Prepare(gathering.batches);
     const DrawView view{camera->ProjectionMatrix() * camera->ViewMatrix(),
                         camera->node()->Forward()};
@@ -115,7 +126,57 @@ Target ScreenTarget() {
     return screen;
 }
 
-RenderStats DrawScreen() {
+// The cameras of a frame, each with its items where they were gathered before the frame is drawn.
+struct Frame {
+    List<Handle<Camera>> cameras;
+    std::vector<std::unique_ptr<Gathering>> gathered;
+    // Of everything that the frame would draw, where it can be told.
+    std::optional<std::uint64_t> look;
+};
+
+// A camera whose items are all that it draws: nothing of its own runs before, between or after
+// them, and what it draws goes to the screen.
+bool IsPlain(const Camera& camera) {
+    if (camera.targetTexture || !camera.beforeRender.IsEmpty() ||
+        !camera.beforeTransparent.IsEmpty() || !camera.afterRender.IsEmpty()) {
+        return false;
+    }
+    const List<Handle<ImageEffect>> effects = camera.node()->GetComponents<ImageEffect>();
+    return !effects.Exists(
+        [](const Handle<ImageEffect>& effect) { return effect && effect->IsActiveAndEnabled(); });
+}
+
+template <class T>
+std::uint64_t MixInto(std::uint64_t hash, const T& value) {
+    const std::string_view bytes(reinterpret_cast<const char*>(&value), sizeof(value));
+    return (hash ^ std::hash<std::string_view>()(bytes)) * 0x100000001B3ULL;
+}
+
+// Gathers the cameras' items ahead, to tell what the frame would look like, where every camera is
+// plain and nothing waits to be painted into a texture.
+Frame GatherAhead() {
+    Frame frame{.cameras =
+                    Camera::All().Where([](const Handle<Camera>& camera) { return camera; })};
+    if (!AppState<FrameState>().paintings.IsEmpty() ||
+        !frame.cameras.All([](const Handle<Camera>& camera) { return IsPlain(*camera); })) {
+        return frame;
+    }
+    GlDevice& device = GlDevice::Get();
+    std::optional<std::uint64_t> look = MixInto(0, Screen::Size());
+    for (const Handle<Camera>& camera : frame.cameras) {
+        frame.gathered.push_back(std::make_unique<Gathering>(*camera));
+        if (look) {
+            look = MixInto(*look, camera->ProjectionMatrix() * camera->ViewMatrix());
+            look = MixInto(*look, camera->clear == CameraClear::Color);
+            look = MixInto(*look, camera->backgroundColor);
+            look = device.Fingerprint(frame.gathered.back()->batches, *look);
+        }
+    }
+    frame.look = look;
+    return frame;
+}
+
+RenderStats DrawScreen(const Frame& frame) {
     const DeferredRelease release;
     GlDevice& device = GlDevice::Get();
     const Target screen = ScreenTarget();
@@ -125,29 +186,47 @@ RenderStats DrawScreen() {
     device.Clear(*screen, Colors::Black);
 
     RenderStats stats;
-    for (const Handle<Camera>& camera : Camera::All()) {
+    for (int i = 0; i < frame.cameras.Count(); ++i) {
+        const Handle<Camera>& camera = frame.cameras[i];
         if (camera) {
             const Target target = camera->targetTexture ? camera->targetTexture : screen;
-            Guard("camera", [&] { DrawCamera(camera.Lock(), target, stats); });
+            const auto slot = static_cast<std::size_t>(i);
+            const Gathering* gathered =
+                slot < frame.gathered.size() ? frame.gathered[slot].get() : nullptr;
+            Guard("camera", [&] { DrawCamera(camera.Lock(), target, stats, gathered); });
         }
     }
-    if (std::exchange(AppState<FrameState>().releaseUndrawn, false)) {
+    FrameState& state = AppState<FrameState>();
+    if (std::exchange(state.releaseUndrawn, false)) {
         device.ReleaseUndrawn();
     }
+    device.Store().KeepWithinBudget(state.pictureBudget);
     return stats;
 }
 
 }  // namespace
 
 RenderStats Rendering::Present() {
-    const RenderStats stats = DrawScreen();
+    // What the items gathered ahead point at stays until they are drawn.
+    const DeferredRelease release;
+    FrameState& state = AppState<FrameState>();
+    const Frame frame = GatherAhead();
+    const bool exposed = HostWindow::TakeExposed();
+    if (frame.look && frame.look == state.shown && !exposed) {
+        RenderStats kept = state.shownStats;
+        kept.drawn = false;
+        return kept;
+    }
+    const RenderStats stats = DrawScreen(frame);
     GlDevice::Get().CopyToWindow(*ScreenTarget());
     HostWindow::Swap();
+    state.shown = frame.look;
+    state.shownStats = stats;
     return stats;
 }
 
 Bitmap Rendering::Capture() {
-    DrawScreen();
+    DrawScreen({.cameras = Camera::All()});
     Bitmap picture = GlDevice::Get().Read(*ScreenTarget());
     for (Rgba& pixel : picture.Pixels()) {
         pixel.a = 255;
@@ -164,6 +243,10 @@ RenderStats Rendering::Measure() {
 }
 
 void Rendering::ReleaseUndrawnAfterNextFrame() { AppState<FrameState>().releaseUndrawn = true; }
+
+void Rendering::SetPictureBudget(std::size_t bytes) {
+    AppState<FrameState>().pictureBudget = bytes;
+}
 
 void Rendering::Clear(const Ref<RenderTexture>& target, const Color& color) {
     GlDevice::Get().Clear(*target, color);

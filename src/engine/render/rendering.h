@@ -10,11 +10,14 @@ struct RenderStats {
     int items = 0;
     int drawCalls = 0;
     int triangles = 0;
+    // Of Present: false where the frame would have looked as the last one shown, which stayed.
+    bool drawn = true;
 };
 
 namespace Rendering {
 
-// Draws all cameras at the screen's size and shows the result in the window.
+// Draws all cameras at the screen's size and shows the result in the window; or, where the frame
+// would look as the last one shown, in every item, value, texture and camera, draws nothing.
 RenderStats Present();
 // Draws all cameras and reads the screen back: `Rendering::Capture().EncodePng()`.
 Bitmap Capture();
@@ -23,6 +26,9 @@ RenderStats Measure();
 // Once the next frame is drawn, the graphics card's copies of the pictures that it has not drawn
 // are let go, where their files can give them again: for a scene that leaves another's behind.
 void ReleaseUndrawnAfterNextFrame();
+// The bytes that the graphics card's copies of pictures read from files may take at the end of a
+// frame: past them, those drawn longest ago are let go, and read again when next drawn.
+void SetPictureBudget(std::size_t bytes);
 
 void Clear(const Ref<RenderTexture>& target, const Color& color);
 // Stretches `source` over `target`.

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <cstring>
 
 #include "engine/assets/bundle.h"
@@ -159,6 +161,99 @@ TEST_F(Drawing, AFrameLetsGoThePicturesThatItDidNotDrawAndTheyAreReadAgain) {
     leftSprite->node()->SetActive(true);
     EXPECT_THAT(At(-2.5F), Shows(Red));
     EXPECT_TRUE(store.IsCurrent(*left));
+}
+
+TEST_F(Drawing, PicturesDrawnLongestAgoGoFirstPastTheBudgetAndAreReadAgain) {
+    const auto picture = [&](const std::string& name, Color color, int side) {
+        const std::filesystem::path file = TestFolder() / (name + ".bundle");
+        Files::Write(
+            file,
+            BundleFile::Pack({{name + ".png", Bitmap(side, side, Rgba::From(color)).EncodePng()}}));
+        return New<Bundle>(file)->Load<Texture>(name);
+    };
+    // 4,096 bytes each, and the small one 64.
+    const List<Ref<Texture>> pictures = {picture("first", Red, 32), picture("second", Green, 32),
+                                         picture("third", Blue, 32), picture("small", White, 4)};
+    List<Handle<SpriteRenderer>> sprites;
+    for (const Ref<Texture>& texture : pictures) {
+        sprites.Add(Add<SpriteRenderer>({}, 200))->sprite = New<Sprite>(texture);
+        sprites.Last()->node()->SetActive(false);
+    }
+    const auto show = [&](int which) {
+        for (int i = 0; i < sprites.Count(); ++i) {
+            sprites[i]->node()->SetActive(i == which);
+        }
+        return At();
+    };
+    GlStore& store = GlDevice::Get().Store();
+    const auto held = [&] {
+        return pictures.Select(
+            [&](const Ref<Texture>& texture) { return store.IsCurrent(*texture); });
+    };
+    Rendering::SetPictureBudget(8192);
+    EXPECT_THAT(show(0), Shows(Red));
+    EXPECT_THAT(show(3), Shows(White));
+    // At the end of the frame that went past the budget, the first, drawn longest ago, went.
+    EXPECT_THAT(show(1), Shows(Green));
+    EXPECT_THAT(held(), testing::ElementsAre(false, true, false, true));
+    EXPECT_EQ(store.PictureBytes(), 4160U);
+    // Then the small one, drawn before the second, and only as much as the budget needs.
+    EXPECT_THAT(show(2), Shows(Blue));
+    EXPECT_THAT(held(), testing::ElementsAre(false, true, true, false));
+    // Read again from its file when it is drawn again.
+    EXPECT_THAT(show(0), Shows(Red));
+    EXPECT_THAT(held(), testing::ElementsAre(true, false, true, false));
+
+    // What a frame draws stays, even past the budget.
+    Rendering::SetPictureBudget(0);
+    EXPECT_THAT(show(2), Shows(Blue));
+    EXPECT_THAT(held(), testing::ElementsAre(false, false, true, false));
+    EXPECT_EQ(store.PictureBytes(), 4096U);
+}
+
+TEST_F(Drawing, AFrameThatLooksAsTheLastShownIsNotDrawnAgain) {
+    const auto square = AddSquare(Red);
+    const auto edited = New<Texture>(2, 2);
+    const auto pictured = AddSquare(White, {3, 0, 0});
+    pictured->sprite = New<Sprite>(edited);
+    const auto target = New<RenderTexture>(8, 8);
+    EXPECT_TRUE(Rendering::Present().drawn);
+    const RenderStats kept = Rendering::Present();
+    EXPECT_FALSE(kept.drawn);
+    EXPECT_EQ(kept.drawCalls, 2);
+
+    for (const auto& [change, what] : List<std::pair<std::function<void()>, std::string>>{
+             {[&] { square->node()->SetLocalPosition({1, 0, 0}); }, "a sprite moved"},
+             {[&] { square->color = Blue; }, "its colour"},
+             {[&] { square->propertyBlock.SetColor("_Color", Green); }, "a value of its block"},
+             {[&] { edited->EditBytes()[0] = 7; }, "a texture's pixels"},
+             {[&] { pictured->SetEnabled(false); }, "one gone"},
+             {[&] { camera->node()->SetLocalPosition({1, 0, -10}); }, "the camera moved"},
+             {[&] { camera->backgroundColor = Gray; }, "the camera's background"},
+             {[] { Screen::SetSize({120, 100}); }, "the screen's size"},
+         }) {
+        change();
+        EXPECT_TRUE(Rendering::Present().drawn) << what;
+        EXPECT_FALSE(Rendering::Present().drawn) << what;
+    }
+    // A frame that paints a texture first is drawn, and the next, which has no look to match.
+    target->Repaint(Unowned([target] { Rendering::Clear(target, Red); }));
+    EXPECT_TRUE(Rendering::Present().drawn);
+    EXPECT_TRUE(Rendering::Present().drawn);
+    EXPECT_FALSE(Rendering::Present().drawn);
+
+    // The desktop lost the window's picture.
+    SDL_Event exposed{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}};
+    SDL_PushEvent(&exposed);
+    HostWindow::PumpEvents();
+    EXPECT_TRUE(Rendering::Present().drawn);
+    EXPECT_FALSE(Rendering::Present().drawn);
+
+    // A camera with a hook of its own is always drawn.
+    const auto hooked = AddCamera();
+    hooked->afterRender.Add(Unowned([](const Ref<RenderTexture>&) {}));
+    EXPECT_TRUE(Rendering::Present().drawn);
+    EXPECT_TRUE(Rendering::Present().drawn);
 }
 
 TEST_F(Drawing, SlicesKeepTheirBorderAndTilesRepeat) {

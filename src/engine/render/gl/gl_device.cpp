@@ -206,6 +206,66 @@ void GlDevice::Prepare(std::span<const DrawBatch> batches) {
     Texture::DecodeAll(fresh);
 }
 
+namespace {
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    return (hash ^ (value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2))) * 0x100000001B3ULL;
+}
+
+template <class T>
+std::uint64_t MixBytes(std::uint64_t hash, std::span<const T> items) {
+    const std::string_view bytes(reinterpret_cast<const char*>(items.data()), items.size_bytes());
+    return Mix(Mix(hash, items.size()), std::hash<std::string_view>()(bytes));
+}
+
+template <class T>
+std::uint64_t MixValue(std::uint64_t hash, const T& value) {
+    return MixBytes(hash, std::span<const T>(&value, 1));
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> GlDevice::Fingerprint(std::span<const DrawBatch> batches,
+                                                   std::uint64_t hash) {
+    for (const DrawBatch& batch : batches) {
+        const DrawItem& item = *batch.item;
+        const GlProgram& program = programs_.For(batch);
+        hash = Mix(hash, program.id);
+        hash = Mix(hash, reinterpret_cast<std::uintptr_t>(item.material));
+        hash = Mix(Mix(hash, batch.pass), batch.transparent);
+        hash = MixValue(hash, batch.scissor.value_or(Rect{-1, -1, -1, -1}));
+        hash = MixValue(hash, item.stencil);
+        if (program.time >= 0) {
+            hash = MixValue(hash, Time::Now());
+        }
+        if (item.mesh) {
+            hash =
+                Mix(Mix(hash, reinterpret_cast<std::uintptr_t>(item.mesh)), item.mesh->Version());
+        }
+        for (const std::span<const Matrix4>& bones : batch.bones) {
+            hash = MixBytes(hash, bones);
+        }
+        hash = MixBytes(MixBytes(MixBytes(hash, batch.vertices), batch.indices), batch.instances);
+        const List<Shader::Property>& properties = item.material->shader()->properties;
+        for (int i = 0; program.id && i < properties.Count(); ++i) {
+            if (program.properties[i] < 0) {
+                continue;
+            }
+            if (properties[i].type != Shader::PropertyType::Texture) {
+                hash = MixValue(hash, item.material->Resolve(properties[i], item.block).numbers);
+                continue;
+            }
+            const Texture& texture = SampledTexture(item, i);
+            if (dynamic_cast<const RenderTexture*>(&texture)) {
+                return std::nullopt;
+            }
+            hash = Mix(Mix(hash, reinterpret_cast<std::uintptr_t>(&texture)), texture.Version());
+            hash = Mix(Mix(hash, static_cast<int>(texture.filter)), static_cast<int>(texture.wrap));
+        }
+    }
+    return hash;
+}
+
 int GlDevice::SetProperties(const GlProgram& program, const DrawItem& item) {
     const List<Shader::Property>& properties = item.material->shader()->properties;
     int unit = 0;

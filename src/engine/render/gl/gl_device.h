@@ -23,6 +23,11 @@ public:
     void Draw(const DrawBatch& batch, const RenderTexture& target, const DrawView& view);
     // Decodes together the pictures that these batches are the first to send to the card.
     void Prepare(std::span<const DrawBatch> batches);
+    // Folds into `hash` everything that decides what these batches draw: their programs, geometry,
+    // values, textures and their versions, and the time for a shader that reads it. Nothing where
+    // they sample a render texture, whose pixels have no version to tell a change by.
+    std::optional<std::uint64_t> Fingerprint(std::span<const DrawBatch> batches,
+                                             std::uint64_t hash);
 
     // The colours come premultiplied.
     Bitmap Read(const RenderTexture& target);

@@ -109,6 +109,14 @@ void Update(const Texture& texture, int oldVersion) {
     }
 }
 
+std::size_t BytesOf(const Texture& texture, bool mipmaps) {
+    const std::size_t pixel = texture.PixelFormat() == TextureFormat::Float   ? 16
+                              : texture.PixelFormat() == TextureFormat::Alpha ? 1
+                                                                              : 4;
+    const std::size_t bytes = pixel * texture.Width() * texture.Height();
+    return mipmaps ? bytes / 3 * 4 : bytes;
+}
+
 void SetSampling(TextureFilter filter, TextureWrap wrap) {
     const GLint near = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint far = filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : near;
@@ -162,12 +170,14 @@ void GlStore::BindTexture(const Texture& texture) {
     if (!copy.flat && copy.version != texture.Version()) {
         Update(texture, std::exchange(copy.version, texture.Version()));
         copy.hasMipmaps = false;
+        copy.bytes = BytesOf(texture, false);
         texture.ReleasePixels();
     }
     const TextureFilter filter =
         texture.PixelFormat() == TextureFormat::Float ? TextureFilter::Point : texture.filter;
     if (filter == TextureFilter::Mipmapped && !std::exchange(copy.hasMipmaps, true)) {
         glGenerateMipmap(GL_TEXTURE_2D);
+        copy.bytes = BytesOf(texture, true);
     }
     SetSampling(filter, texture.wrap);
 }
@@ -260,12 +270,59 @@ void GlStore::Sweep() {
 void GlStore::ReleaseUndrawn() {
     for (const void* identity : textures_.Keys()) {
         const TextureCopy& copy = textures_[identity];
-        const auto* texture = dynamic_cast<const Texture*>(copy.original.Get());
-        if (copy.drawnIn != frame_ && !copy.flat && texture && texture->CanReadAgain()) {
-            glDeleteTextures(1, &copy.texture);
-            textures_.Remove(identity);
+        if (copy.drawnIn != frame_ && CanFree(copy)) {
+            Free(identity);
         }
     }
+}
+
+void GlStore::KeepWithinBudget(std::size_t budget) {
+    std::size_t held = PictureBytes();
+    if (held <= budget) {
+        return;
+    }
+    struct Candidate {
+        int drawnIn;
+        std::size_t bytes;
+        const void* identity;
+    };
+    List<Candidate> oldest;
+    for (const auto& entry : textures_) {
+        if (entry.value.drawnIn != frame_ && CanFree(entry.value)) {
+            oldest.Add({entry.value.drawnIn, entry.value.bytes, entry.key});
+        }
+    }
+    // Of those last drawn in one frame, the larger first.
+    oldest.Sort([](const Candidate& a, const Candidate& b) {
+        return a.drawnIn != b.drawnIn ? a.drawnIn < b.drawnIn : a.bytes > b.bytes;
+    });
+    for (const Candidate& candidate : oldest) {
+        if (held <= budget) {
+            break;
+        }
+        held -= candidate.bytes;
+        Free(candidate.identity);
+    }
+}
+
+std::size_t GlStore::PictureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : textures_) {
+        if (CanFree(entry.value)) {
+            bytes += entry.value.bytes;
+        }
+    }
+    return bytes;
+}
+
+bool GlStore::CanFree(const TextureCopy& copy) {
+    const auto* texture = dynamic_cast<const Texture*>(copy.original.Get());
+    return !copy.flat && texture && texture->CanReadAgain();
+}
+
+void GlStore::Free(const void* identity) {
+    glDeleteTextures(1, &textures_[identity].texture);
+    textures_.Remove(identity);
 }
 
 GlStore::TextureCopy& GlStore::CopyOf(const Texture& texture) {

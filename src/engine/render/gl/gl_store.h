@@ -1,5 +1,7 @@
 // The graphics card's copies of textures and meshes. Each is made when first drawn with, renewed
-// when its original changes, and freed by the first Sweep after that is gone.
+// when its original changes, and freed by the first Sweep after that is gone. The copies of the
+// pictures that their files can give again are kept within a budget: past it, those drawn longest
+// ago go first, such as a closed window's or a left scene's, and are read again when next drawn.
 #pragma once
 
 #include "engine/render/render_queue.h"
@@ -35,6 +37,11 @@ public:
     // Frees the copies of the pictures that this frame has not drawn and that their files can
     // give again; the next to draw one reads it anew.
     void ReleaseUndrawn();
+    // At the end of a frame: frees such copies, those drawn longest ago first, until those left
+    // take no more than `budget` bytes. What this frame drew stays, even above the budget.
+    void KeepWithinBudget(std::size_t budget);
+    // The bytes that the copies of pictures that can be read again take on the card.
+    std::size_t PictureBytes() const;
 
 private:
     struct TextureCopy {
@@ -49,6 +56,8 @@ private:
         bool unresolved = false;
         // The frame that last drew with it.
         int drawnIn = 0;
+        // What its pixels take, with their mipmaps, once sent.
+        std::size_t bytes = 0;
     };
 
     struct MeshCopy {
@@ -60,6 +69,9 @@ private:
     };
 
     TextureCopy& CopyOf(const Texture& texture);
+    // Whether the copy may go, since its file gives its pixels again.
+    static bool CanFree(const TextureCopy& copy);
+    void Free(const void* identity);
     static void CreateTarget(const RenderTexture& target, TextureCopy& copy);
     static void Resolve(const Texture& target, TextureCopy& copy);
 
