@@ -159,14 +159,40 @@ Bitmap::Bitmap(int width, int height, Rgba fill) : width_(width), height_(height
     pixels_.assign(std::size_t(width) * height, fill);
 }
 
-Bitmap Bitmap::Decode(std::string_view bytes) {
-    const Surface surface =
-        Own(SDL_ConvertSurfaceFormat(Load(bytes).get(), SDL_PIXELFORMAT_RGBA32, 0));
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < bitmap.height_; ++y) {
-        std::memcpy(&bitmap.At(0, y), RowFromBottom(*surface, y), bitmap.width_ * sizeof(Rgba));
+namespace {
+
+Surface DecodeSurface(std::string_view bytes) {
+    Surface surface = Load(bytes);
+    // A picture with alpha comes in the order of our pixels already, and needs no second copy.
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
+    return surface;
+}
+
+void CopyRows(const SDL_Surface& surface, std::span<Rgba> pixels) {
+    for (int y = 0; y < surface.h; ++y) {
+        std::memcpy(&pixels[std::size_t(y) * surface.w], RowFromBottom(surface, y),
+                    surface.w * sizeof(Rgba));
+    }
+}
+
+}  // namespace
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+    const Surface surface = DecodeSurface(bytes);
+    Bitmap bitmap(surface->w, surface->h);
+    CopyRows(*surface, bitmap.pixels_);
     return bitmap;
+}
+
+void Bitmap::DecodeInto(std::string_view bytes, Vector2Int size, std::span<Rgba> pixels) {
+    const Surface surface = DecodeSurface(bytes);
+    if (surface->w != size.x || surface->h != size.y ||
+        pixels.size() != std::size_t(size.x) * size.y) {
+        throw FormatError("bad picture: its size changed");
+    }
+    CopyRows(*surface, pixels);
 }
 
 std::optional<Vector2Int> Bitmap::SizeOf(std::string_view bytes) {

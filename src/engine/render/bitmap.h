@@ -35,6 +35,9 @@ public:
 
     // Reads PNG or JPEG; throws a FormatError.
     static Bitmap Decode(std::string_view bytes);
+    // The same into pixels of their own, row after row from the bottom, for a picture that must
+    // have this size: a FormatError where it has another.
+    static void DecodeInto(std::string_view bytes, Vector2Int size, std::span<Rgba> pixels);
     // The size of a PNG file whose chunks are all there with their checksums right, found
     // without decoding it; nothing for any other file, which only decoding can judge. Throws a
     // FormatError for what Decode would refuse.

@@ -23,11 +23,8 @@ std::size_t BytesPerPixel(TextureFormat format) {
 std::optional<std::string> DecodeInto(std::string_view file, Vector2Int size,
                                       std::span<std::uint8_t> bytes) noexcept {
     try {
-        const Bitmap bitmap = Bitmap::Decode(file);
-        if (bitmap.Width() != size.x || bitmap.Height() != size.y) {
-            return "bad picture: its size changed";
-        }
-        std::memcpy(bytes.data(), bitmap.Pixels().data(), bytes.size());
+        Bitmap::DecodeInto(file, size,
+                           {reinterpret_cast<Rgba*>(bytes.data()), bytes.size() / sizeof(Rgba)});
         return std::nullopt;
     } catch (const std::exception& error) {
         return error.what();
