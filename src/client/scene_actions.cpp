@@ -5,6 +5,7 @@
 #include "catalog/audio_manager_extension.h"
 #include "client/wiring.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/time.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/city/btn_unlock_controller.h"
@@ -110,6 +111,9 @@ Task<> OnEnterWorldMapScene() {
     OpenMapWindow();
     OpenMainCityOverMap();
     co_await WorldMapControl::Instance().LoadWorldMap();
+    // The pictures of the scene left for the map, such as the city's, are read again on the way
+    // back.
+    Rendering::ReleaseUndrawnAfterNextFrame();
     SetBackgroundDrag(true);
     PlayBgm(Music::world01);
     ListenOnMap(true);
@@ -122,6 +126,8 @@ Task<> OnExitWorldMapScene() {
     FinishAllWindow();
     co_await WorldMapControl::Instance().UnloadWorldMap();
     ListenOnMap(false);
+    // And the map's, once the scene after it is drawn.
+    Rendering::ReleaseUndrawnAfterNextFrame();
     Director().OnExitMapSceneEvent.Invoke();
 }
 
