@@ -10,6 +10,8 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/tips_item_msg.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -369,6 +371,29 @@ TEST_F(DiceReels, ANormalPullTurnsTheMiddleReelsAndEachStopsOnItsRowAtTheMiddle)
             }
         }
         EXPECT_EQ(atMiddle, 1) << reel;
+    }
+}
+
+// The prizes of a pull come as item tips, each times the pull's multiplier, an unexpected one too.
+TEST_F(DiceReels, TheTipsOfAPullAreItsPrizesTimesItsMultiplier) {
+    const auto tipsShown = [] {
+        List<std::string> counts;
+        for (const Handle<TipsItem>& tip :
+             UICanvasRoot::Instance()->tipsItemMsg->node()->GetComponentsInChildren<TipsItem>()) {
+            counts.Add(Trim(tip->num->Text()));
+        }
+        return counts;
+    };
+    for (const auto& [per, counts] : List<std::pair<int, List<std::string>>>{
+             {1, {"10", "20", "50"}}, {3, {"30", "60", "150"}}, {7, {"70", "140", "350"}}}) {
+        if (per == 7) {
+            TestLog::ExpectError("不应该出现这个倍数 7");
+        }
+        reels->ShowResult({.result = 1, .per = per, .index = {2, 5, 10}});
+        Pilot::WaitUntil([&] { return !reels->roundPanel->isRuning; }, "the reels");
+        Pilot::Wait(0.7F);
+        EXPECT_EQ(tipsShown(), counts) << "times " << per;
+        Pilot::Wait(3);
     }
 }
 
