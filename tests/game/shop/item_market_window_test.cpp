@@ -205,5 +205,49 @@ TEST_F(ItemMarketWindows, TheAmountRunsToWhatMayBeBoughtOrAfforded) {
     EXPECT_TRUE(Sent<wire::CS_BuyGoods>().IsEmpty());
 }
 
+// What is left and what is in stock: a count below zero of either is no limit, a stock of 0 hides
+// its line; the price of exactly what the lord holds is paid, and nothing or a unit more is not.
+TEST_F(ItemMarketWindows, TheAmountWindowTellsTheLimitsAndTakesExactlyTheMoneyHeld) {
+    Open(MktpGrocery);
+    struct Case {
+        int goodsNum;
+        int goodsTotalNum;
+        std::string left;
+        std::string stock;
+        bool stockShown;
+        int max;
+    };
+    // The sample lord holds 2400 silver: two at 1200 without a limit.
+    for (const Case& c : List<Case>{{-1, -1, "", "Unlimited", true, 2},
+                                    {-2, 7, "", "7", true, 2},
+                                    {5, -5, "5", "Unlimited", true, 5},
+                                    {3, 0, "3", "0", false, 3},
+                                    {4, 12000, "4", "12K", true, 4}}) {
+        const auto data = New<ItemMarketPage1ListViewData>();
+        data->GoodsData = Slot(0, 105, c.goodsNum, c.goodsTotalNum);
+        data->GoodsDefine = *Markets().MarketGoodsDefines.Find(105);
+        data->MarketType = MktpGrocery;
+        data->CoinItemId = 11;
+        data->CoinNum = 1200;
+        const auto window = UIManager::Instance().OpenWindow<ItemMarketChooseNumWindow>(PopUp);
+        window->Show(data);
+        const std::string shown = Format("{0} left, {1} in stock", c.goodsNum, c.goodsTotalNum);
+        EXPECT_EQ(window->CanBuyNum->Text(), c.left) << shown;
+        EXPECT_EQ(window->InStockNum->Text(), c.stock) << shown;
+        EXPECT_EQ(window->InStockNum->node()->Parent()->ActiveSelf(), c.stockShown) << shown;
+        EXPECT_EQ(window->Slider->Max(), c.max) << shown;
+        if (c.goodsNum == 5) {
+            for (const auto& [count, taken] :
+                 List<std::pair<int, bool>>{{0, false}, {1, true}, {2, true}, {3, false}}) {
+                window->Slider->Num.SetValue(count);
+                EXPECT_EQ(window->ButtonEffect->graphic->raycastTarget, taken) << count;
+                EXPECT_EQ(window->CoinNeedText->color() != ColorUtils::RED, count < 3) << count;
+            }
+        }
+        window->FinishWindow();
+        Settle();
+    }
+}
+
 }  // namespace
 }  // namespace r47
