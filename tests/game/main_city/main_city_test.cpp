@@ -1,5 +1,9 @@
+#include "app/language_manager.h"
+#include "config/tables/army.h"
 #include "core/color_utils.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/render/sprite.h"
 #include "engine/widgets/list_row.h"
 #include "game/army/soldier_manager.h"
 #include "game/city/hospital_manager.h"
@@ -332,6 +336,43 @@ TEST_F(Hospital, GivesUpTheWoundedOnlyAfterAYes) {
     window->GiveUpSelectedSoldier();
     Pilot::Tap(R"(MsgWindow/"Confirm")");
     Pilot::WaitUntil([&] { return !given().IsEmpty(); }, "the wounded to be given up");
+}
+
+// Giving up nobody says so after the yes, and asks nothing of the server.
+TEST_F(Hospital, GivingUpNobodySaysToChooseFirst) {
+    const auto window = Open();
+    ASSERT_FALSE(window->leftList.IsEmpty());
+    window->OnSelectAll();
+    for (const Ref<HospitalSoldierData>& row : window->leftList) {
+        ASSERT_EQ(row->curNum.Value(), 0);
+    }
+    window->GiveUpSelectedSoldier();
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    Pilot::Expect(R"(~"Choose the soldiers first.")");
+    Settle();
+    EXPECT_TRUE(Stage::Server().Received<wire::CS_GiveUpTreatMent>().IsEmpty());
+}
+
+// Each row of the wounded shows its kind's name, level and portrait.
+TEST_F(Hospital, EachRowShowsItsSoldiersPortrait) {
+    const auto window = Open();
+    ASSERT_GE(window->leftList.Count(), 2)
+        << "two kinds, so that one portrait cannot stand for all";
+    const List<Handle<HospitalInjuredListViewItem>> items =
+        window->node()->GetComponentsInChildren<HospitalInjuredListViewItem>();
+    for (const Ref<HospitalSoldierData>& row : window->leftList) {
+        const Ref<SoldierDefine> kind = row->SoldierDef();
+        ASSERT_TRUE(kind);
+        const std::string name = LanguageManager::ToLanguage(kind->nameId);
+        const Handle<HospitalInjuredListViewItem> item =
+            items.Find([&](const Handle<HospitalInjuredListViewItem>& each) {
+                return each->viewSoldierName->Text() == name;
+            });
+        ASSERT_TRUE(item) << name;
+        EXPECT_EQ(item->viewSoldierLev->Text(), ToString(kind->level)) << name;
+        ASSERT_TRUE(item->viewSoldierAvatar->sprite()) << name;
+        EXPECT_EQ(item->viewSoldierAvatar->sprite()->name, kind->iconName) << name;
+    }
 }
 
 }  // namespace
