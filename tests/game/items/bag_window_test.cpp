@@ -1,16 +1,20 @@
 // The bag and the windows around it, played by taps against the sandbox.
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/label.h"
+#include "game/common/city/building_manager.h"
 #include "game/common/faces/items.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/items/windows/back_pack_window.h"
+#include "game/items/windows/game_resource_suplly_window.h"
 #include "net/wire/equipment.h"
 #include "sandbox/features/goods.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/items.h"
 
 namespace r47 {
 namespace {
@@ -222,6 +226,41 @@ TEST_F(BagWindow, AFragmentBreaksAfterAQuestionWhenAloneAndByTheCountOtherwise) 
         Pilot::WaitUntil([&] { return Sent<wire::CS_ItemCut>().Count() == sent + 1; }, "the cut");
         EXPECT_EQ(Sent<wire::CS_ItemCut>().Last()->num, chosen) << held;
     }
+}
+
+struct SupplyWindows : GameTest {
+    SupplyWindows() { Enter<PlayerManager, ItemManager, BuildingManager>(); }
+};
+
+// Either supply window tells the one who opened it, once, which of its close buttons closed it.
+TEST_F(SupplyWindows, TellTheirOpenerHowTheyClosed) {
+    for (const bool isSend : {true, false}) {
+        List<bool> told;
+        UIUtils::OpenResourceSupplyWindow(1'000'000, wire::ItemResType::Food,
+                                          Unowned([&](bool sent) { told.Add(sent); }));
+        const auto first = UIManager::Instance().FindWindow<GameResourceSupllyWindow>();
+        ASSERT_TRUE(first);
+        first->OnClose(isSend);
+        Settle();
+        EXPECT_FALSE(UIManager::Instance().FindWindow<GameResourceSupllyWindow>());
+
+        const auto second = UIManager::Instance().OpenWindow<GameResourceSuplly2Window>();
+        second->CloseAction = Unowned([&](bool sent) { told.Add(sent); });
+        second->SetResource(static_cast<int>(wire::ItemResType::Food));
+        second->OnClose(isSend);
+        Settle();
+        EXPECT_FALSE(UIManager::Instance().FindWindow<GameResourceSuplly2Window>());
+        EXPECT_EQ(told, (List<bool>{isSend, isSend}));
+    }
+}
+
+// The second supply window gives the warehouse's capacity at its level: the sample city's is at 6.
+TEST_F(SupplyWindows, TheSecondShowsTheWarehousesCapacity) {
+    const auto window = UIManager::Instance().OpenWindow<GameResourceSuplly2Window>();
+    window->SetResource(static_cast<int>(wire::ItemResType::Wood));
+    EXPECT_EQ(window->viewResMaxText->Text(), "300K");
+    EXPECT_EQ(window->viewResHaveNumber->Text(),
+              ToString(UIUtils::GetItemNumByConfigId(static_cast<int>(wire::ItemResType::Wood))));
 }
 
 }  // namespace
