@@ -1,3 +1,5 @@
+#include "config/tables/player.h"
+#include "config/tabtoy_loader.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
@@ -296,6 +298,23 @@ TEST_F(PlayerWindows, ThePaidVipBoxAsksItsPriceAndWantsTheGold) {
     Settle();
     EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
     EXPECT_EQ(buys().Count(), 2);
+}
+
+// The badge is that of the first row of the lord's level, and the window opens on the lord's level:
+// with two rows of level 4, the later one's page, as each row of the level takes the page over.
+TEST_F(PlayerWindows, TheVipWindowFindsTheLordsLevelInTheTable) {
+    Enter<PlayerManager, ItemManager>();
+    List<Ref<VipDefine>>& rows = TabtoyLoader::Config().Vip;
+    const int fourth = rows.FindIndex([](const Ref<VipDefine>& row) { return row->level == 4; });
+    ASSERT_GT(fourth, 0);
+    const auto again = Share(*rows[fourth]);
+    again->vipIcon = "vip_badge_9";
+    rows.Insert(fourth + 1, again);
+    const auto window = UIManager::Instance().OpenWindow<PlayerVipWindow>();
+    Settle();
+    EXPECT_EQ(window->_vipIcon->sprite()->name, "vip_badge_4");
+    EXPECT_EQ(window->ThisViewVipLevel, fourth + 1);
+    EXPECT_EQ(window->_vipLevelTextTop->Text(), "4");
 }
 
 // A page not open yet says what opens it, with the VIP level where it takes one; an open page is
