@@ -115,6 +115,35 @@ TEST_F(CampWindow, ASecondCityTakesNoBonusOfAMainCityLand) {
     EXPECT_EQ(panel.costSumTime->Text(), "00:02:10");
 }
 
+// A second city's camp counts its training down from the city's own record, by the server's clock,
+// fills its bar by the part of the time gone, and once it is over asks for the city again.
+TEST_F(CampWindow, ASecondCitysTrainingCountsDownItsOwnRecord) {
+    constexpr int Wancheng = 6001;
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    const auto window = UIManager::Instance().OpenWindow<SoldierCampWindow>(PopUp);
+    window->Set(BladeCamp, 1, false, 6,
+                Share(wire::CitySimulateCamp{.pos = BladeCamp,
+                                             .startTime = now - 60'000,
+                                             .endTime = now + 540'500,
+                                             .soldId = 101,
+                                             .soldNum = 300}),
+                Wancheng);
+    const SoldierOperationPanel& panel = *window->soldierOperationPanel;
+    Pilot::Step();
+    EXPECT_TRUE(panel.go_Training->ActiveSelf());
+    EXPECT_EQ(panel.trainingSoldierCount->Text(), "300");
+    // The city's answer would bring a training of its own.
+    Stage::Server().withheld.Add(wire::CS_CitySimulate::Type.msgId);
+    const int asked = Sent<wire::CS_CitySimulate>().Count();
+    for (const auto& [wait, shown, part] : List<std::tuple<float, std::string, float>>{
+             {0, "9m 0s", 0.1F}, {300, "4m 0s", 0.6F}, {300, "0s", 1}}) {
+        Pilot::Wait(wait);
+        EXPECT_EQ(panel.trainingSoldierTime->Text(), shown) << wait;
+        EXPECT_NEAR(panel.trainingSlider->Value(), part, 0.01F) << wait;
+    }
+    EXPECT_GT(Sent<wire::CS_CitySimulate>().Count(), asked) << "the city is asked for again";
+}
+
 // Each resource that falls short of the batch offers its purchase beside its cost, in red.
 TEST_F(CampWindow, EachShortResourceOffersItsPurchase) {
     const int food = Manager<PlayerManager>().ResourceDataDic[wire::ItemResType::Food]->Num();
