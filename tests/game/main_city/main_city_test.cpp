@@ -1,5 +1,7 @@
 #include "app/language_manager.h"
 #include "config/tables/army.h"
+#include "config/tables/items.h"
+#include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -10,6 +12,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
+#include "game/items/windows/item_use_dialog_window.h"
 #include "game/main_city/build_level_up_window.h"
 #include "game/main_city/building_tips.h"
 #include "game/main_city/hospital_window.h"
@@ -193,6 +196,48 @@ TEST_F(Hastes, AreBoughtOnlyWithTheGoldAndAYesAndThenUsed) {
     EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
     EXPECT_EQ(Sent<wire::CS_FastBuyItem>().Count(), 1);
     EXPECT_EQ(work->speedUps, 1);
+}
+
+// Using several hastes proposes what the time beyond the free time needs, rounded up, or what the
+// lord holds when that is less.
+TEST_F(Hastes, UsingSeveralProposesWhatTheTimeLeftNeeds) {
+    constexpr int FiveMinutes = 2101;
+    Push(wire::SC_Additives{.all = {Share(wire::Additive{.type = 3, .value = 100})}});
+    // Up to ten at a time, so that the dialog takes the count proposed.
+    TabtoyLoaderExtension::ToItemDefine.Find(FiveMinutes)->isBatch = 10;
+    sandbox::Grant(Session(), {{FiveMinutes, 10}});
+    Settle();
+    const auto work = New<TimedWork>();
+    OpenSpeedUpWindow(work);
+    Settle();
+    const auto window = UIManager::Instance().FindWindow<SpeedUpWindow>();
+    Handle<SpeedUpOption> row;
+    for (const Handle<ListRow>& each : window->uGUIListView->ShownRows()) {
+        const auto option = each->node()->GetComponentInChildren<SpeedUpOption>();
+        if (option && option->option->define->id == FiveMinutes) {
+            row = option;
+        }
+    }
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->option->sec, 300);
+    for (const auto& [remaining, held, proposed] :
+         List<std::tuple<int, int, int>>{{1000, 10, 3}, {701, 10, 3}, {700, 10, 2}, {1000, 2, 2}}) {
+        work->remaining = remaining;
+        const int spent = UIUtils::GetItemNumByConfigId(FiveMinutes) - held;
+        if (spent > 0) {
+            ASSERT_TRUE(sandbox::Spend(Session(), {{FiveMinutes, spent}}));
+            Settle();
+        }
+        row->ChooseCount();
+        Settle();
+        const auto dialog = UIManager::Instance().FindWindow<ItemUseDialogWindow>();
+        ASSERT_TRUE(dialog) << remaining;
+        EXPECT_EQ(dialog->InputSlider->Max(), proposed) << remaining << " s, " << held << " held";
+        EXPECT_EQ(dialog->InputSlider->Num.Value(), proposed)
+            << remaining << " s, " << held << " held";
+        dialog->FinishWindow();
+        Settle();
+    }
 }
 
 TEST_F(SpeedUp, HealingHasNothingToCancelAndOnlyCloses) {
