@@ -6,9 +6,11 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/shop/windows/item_market_items.h"
+#include "sandbox/features/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/items.h"
 #include "ui/widgets/choice_widgets.h"
 #include "ui/widgets/sliders.h"
 
@@ -150,6 +152,56 @@ TEST_F(ItemMarketWindows, ACellGreysWhatIsSoldOutAndPricesItsDiscount) {
     EXPECT_EQ(cells[1]->DiscountPrice->Text(), "267");
     EXPECT_TRUE(cells[2]->NotOpenMask->ActiveSelf());
     EXPECT_EQ(cells[2]->OpenConditionText->Text(), "Hold Xiangyang to buy this.");
+}
+
+// A cell buys with its price held, exactly the price too, and is refused with a word for a coin
+// less; with one left it asks first, with more or no limit it opens the amount window.
+TEST_F(ItemMarketWindows, ACellBuysWithExactlyThePriceAndAsksOrCountsByWhatIsLeft) {
+    const Handle<ItemMarketWindow> window = Open(MktpGrocery);
+    Session().server->stalls = true;
+    const auto cell = [&](int index) {
+        return window->inshowItems.Find([index](const Handle<ItemMarketListViewItem>& shown) {
+            return shown->MarketData() && shown->MarketData()->GoodsData->index == index;
+        });
+    };
+    const auto fill = [&] {
+        Filed(window, {.marketType = MktpGrocery,
+                       .goodsData = {Slot(0, 101, 1), Slot(1, 105, -1), Slot(2, 107, 2)}});
+        Pilot::Step(2);
+    };
+    const auto opened = [] {
+        const bool asked = static_cast<bool>(UIManager::Instance().FindWindow("MsgWindow"));
+        const bool counted =
+            static_cast<bool>(UIManager::Instance().FindWindow<ItemMarketChooseNumWindow>());
+        for (const char* name : {"MsgWindow", "ItemMarketChooseNumWindow"}) {
+            if (const auto shown = UIManager::Instance().FindWindow(name)) {
+                shown->FinishWindow();
+            }
+        }
+        Settle();
+        return std::pair{asked, counted};
+    };
+    // The sample lord holds 2400 silver.
+    for (const auto& [spent, index, asked, counted] :
+         List<std::tuple<int, int, bool, bool>>{{0, 101, true, false},
+                                                {0, 105, false, true},
+                                                {0, 107, false, false},
+                                                {400, 101, true, false},
+                                                {1, 101, false, false}}) {
+        if (spent > 0) {
+            ASSERT_TRUE(sandbox::Spend(Session(), {{11, spent}}));
+            Settle();
+        }
+        fill();
+        ASSERT_TRUE(cell(index)) << index;
+        cell(index)->OnBuyButtonClicked();
+        const int held = UIUtils::GetItemNumByConfigId(11);
+        EXPECT_EQ(opened(), std::pair(asked, counted)) << index << " with " << held;
+        if (!asked && !counted) {
+            Pilot::Expect(R"("You cannot pay for this.")");
+        }
+    }
+    EXPECT_TRUE(Sent<wire::CS_BuyGoods>().IsEmpty());
 }
 
 TEST_F(ItemMarketWindows, TheTutorialPointsAtEquipmentFirst) {
