@@ -24,8 +24,11 @@
 #include "net/wire/map_operations.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "sandbox/features/goods.h"
 #include "tests/support/game/game_test.h"
+#include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/items.h"
 
 namespace r47 {
 namespace {
@@ -357,6 +360,32 @@ TEST_F(MapSearch, ACitySearchListsTheCitiesOfTheKindAndARowGoesThere) {
 
 namespace r47 {
 namespace {
+
+struct RecallWindow : GameTest {
+    RecallWindow() { Enter<PlayerManager, ItemManager>(); }
+};
+
+// The recall's confirm takes taps only while the lord holds a recall order, and says how many.
+TEST_F(RecallWindow, ConfirmsOnlyWithARecallOrderHeld) {
+    constexpr int RecallOrder = 3002;
+    const int start = UIUtils::GetItemNumByConfigId(RecallOrder);
+    if (start > 0) {
+        ASSERT_TRUE(sandbox::Spend(Session(), {{RecallOrder, start}}));
+    }
+    for (const auto& [granted, held, taken] : List<std::tuple<int, std::string, bool>>{
+             {0, "Held: 0", false}, {1, "Held: 1", true}, {2, "Held: 3", true}}) {
+        if (granted > 0) {
+            sandbox::Grant(Session(), {{RecallOrder, granted}});
+        }
+        Settle();
+        const auto window = UIManager::Instance().OpenWindow<WorldMapRecallWindow>(PopUp);
+        window->Show(7);
+        EXPECT_EQ(window->ui.itemNum->Text(), held);
+        EXPECT_EQ(window->ui.confirm->graphic->raycastTarget, taken) << held;
+        window->FinishWindow();
+        Settle();
+    }
+}
 
 struct LordsCard : GameTest {
     LordsCard() { Enter<PlayerManager>(); }
