@@ -145,6 +145,48 @@ TEST_F(Smithy, AJobCountsDownOnTheDeviceAndASecondIsRefused) {
     Pilot::Expect("\"That did not work.\"");
 }
 
+// Finishing a making for gold asks its price first; on the yes it is sent with exactly that gold
+// held and refused with a word for a gold less.
+TEST_F(Smithy, FinishingAMakingForGoldAsksAndWantsTheGold) {
+    Time::UseManualClock(1'719'835'200'000);
+    Open();
+    ASSERT_TRUE(Pilot::Await(Smith().MakeEquip(1, false)));
+    const ItemMakeEntity making = *Smith().GetInMakeItemMakeData();
+    const int price =
+        *BlackSmithManager::GoldForSeconds(BlackSmithManager::GetNeedTimeSecond(making));
+    ASSERT_GT(price, 0);
+    const auto holdGold = [&](int gold) {
+        const int held = UIUtils::GetItemNumByConfigId(10);
+        if (held > gold) {
+            ASSERT_TRUE(sandbox::Spend(Session(), {{10, held - gold}}));
+        } else if (held < gold) {
+            sandbox::Grant(Session(), {{10, gold - held}});
+        }
+        Settle();
+    };
+    List<bool> ended;
+    const auto speedUp = [&](std::string_view answer) {
+        Smith().SpeedUp(making, Unowned([&](bool done) { ended.Add(done); }));
+        Pilot::Expect(Format(R"(MsgWindow/"Spend {0} gold?")", price));
+        Pilot::Tap(Format(R"(MsgWindow/"{0}")", answer));
+        Settle();
+    };
+    holdGold(price - 1);
+    speedUp("Confirm");
+    Pilot::Expect(R"("Not enough gold.")");
+    holdGold(price);
+    speedUp("Cancel");
+    EXPECT_TRUE(Sent<wire::CS_ItemMakeSpeed>().IsEmpty());
+    EXPECT_TRUE(ended.IsEmpty());
+
+    speedUp("Confirm");
+    Pilot::WaitUntil([&] { return !ended.IsEmpty(); }, "the making to be finished");
+    const List<Ref<wire::CS_ItemMakeSpeed>> sent = Sent<wire::CS_ItemMakeSpeed>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->generateId, making.ItemMakeData->generateId);
+    EXPECT_EQ(ended, List<bool>{true});
+}
+
 TEST_F(Smithy, OnlyGreenGearThatWasWorkedOnIsWorthRecycling) {
     const auto piece = [](int modelId, int level, int qhLevel, int gem) {
         auto equip = Share(wire::EquipInfo{.level = level, .qhLevel = qhLevel});
