@@ -63,6 +63,30 @@ TEST_F(DutyWindows, AnUnchangedDutyIsNotSentAndALockedOneIsRefused) {
     EXPECT_EQ(sent[0]->duty, 2);
 }
 
+// A duty is given from the guild level that opens it, that level included; below it, a word says
+// which level opens it.
+TEST_F(DutyWindows, ADutyOpensAtItsGuildLevel) {
+    ASSERT_TRUE(window);
+    for (const auto& [level, asked] :
+         List<std::pair<int, bool>>{{1, false}, {2, true}, {3, true}}) {
+        Manager<GangManager>().mainData->gang->level = level;
+        window->SetDuty(40004, "Zhuge Kongming", 8);
+        DutyChangeView& view = *window->dutyChangeView;
+        view.OnSelect(3);
+        view.ChangeDuty();
+        Settle();
+        const auto question = UIManager::Instance().FindWindow("MsgWindow");
+        EXPECT_EQ(static_cast<bool>(question), asked) << "guild level " << level;
+        if (question) {
+            question->FinishWindow();
+            Settle();
+        } else {
+            Pilot::Expect(R"(~"opens at guild level 2.")");
+        }
+    }
+    EXPECT_TRUE(Sent<wire::CS_GangDutyGive>().IsEmpty());
+}
+
 TEST_F(DutyWindows, TheJoinSettingsAreCheckedBeforeTheyAreSent) {
     ASSERT_TRUE(window);
     window->ShowApplyView();

@@ -134,6 +134,21 @@ TEST_F(JoinWindow, TheConditionPanelRefusesABadRangeAndSearchesWithIt) {
     EXPECT_EQ(asked->apply, 2);
 }
 
+// A typed lowest level is taken from 0 to the highest level of the table, both ends included; any
+// other text keeps the level that stood and says the range.
+TEST_F(JoinWindow, ATypedLevelIsTakenWithinTheTablesLevels) {
+    ASSERT_TRUE(window);
+    Page().OnSearchCondition();
+    GangSearchCondition& condition = *Page().data.conditionView;
+    ASSERT_EQ(condition.level_max, 5);
+    for (const auto& [typed, level] : List<std::pair<std::string, int>>{
+             {"2", 2}, {"5", 5}, {"6", 5}, {"0", 0}, {"-1", 0}, {"x", 0}, {"", 0}}) {
+        condition.OnInputLvChange(typed);
+        EXPECT_EQ(condition.level_min, level) << '"' << typed << '"';
+    }
+    Pilot::Expect(R"("Enter a level from 0 to 5.")");
+}
+
 TEST_F(JoinWindow, ACreationTappedTwiceIsSentOnceAndEmptyFieldsAreRefused) {
     ASSERT_TRUE(window);
     window->ShowCreate();

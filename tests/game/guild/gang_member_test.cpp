@@ -77,5 +77,31 @@ TEST_F(MembersWindow, ALeaderWithMembersMayNotQuitAndAnExpulsionIsSentOnce) {
     EXPECT_FALSE(window->infoView->node()->ActiveSelf());
 }
 
+// Leaving asks first, the last member with the word that the guild goes with him; a leader may not
+// leave while one other member remains.
+TEST_F(MembersWindow, LeavingAsksByWhoIsLeftAndKeepsTheLeaderWhileOthersRemain) {
+    ASSERT_TRUE(window);
+    const Ref<wire::SC_GangMain>& main = Manager<GangManager>().mainData;
+    ASSERT_TRUE(main && main->gang);
+    for (const auto& [duty, members, shown] : List<std::tuple<int, int, std::string>>{
+             {1, 2, "A leader cannot leave while other members remain. Hand the lead over first."},
+             {1, 1, "MsgWindow/~\"You are the last member\""},
+             {3, 2, "MsgWindow/\"Do you want to leave the guild?\""},
+             {3, 1, "MsgWindow/~\"You are the last member\""}}) {
+        main->duty = duty;
+        main->gang->unitCurr = members;
+        window->mainView->QuitGang();
+        if (shown.starts_with("MsgWindow")) {
+            Pilot::Expect(shown);
+            Pilot::Tap(R"(MsgWindow/"Cancel")");
+        } else {
+            Pilot::Expect(Format("\"{0}\"", shown));
+            EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow")) << duty << ", " << members;
+        }
+        Settle();
+    }
+    EXPECT_TRUE(Sent<wire::CS_GangQuit>().IsEmpty());
+}
+
 }  // namespace
 }  // namespace r47

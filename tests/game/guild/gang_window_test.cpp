@@ -94,5 +94,30 @@ TEST_F(GuildPanel, ALevelUpConfirmedTwiceIsSentOnce) {
     EXPECT_EQ(Sent<wire::CS_GangLvUp>().Count(), 2) << "once answered, it may be asked again";
 }
 
+// The guild rises only with the experience its level asks, exactly that much too: a point short is
+// a word, and enough is a question first.
+TEST_F(GuildPanel, TheGuildRisesWithExactlyTheExperienceItsLevelAsks) {
+    ASSERT_TRUE(window);
+    GangMainView& view = *window->mainView;
+    ASSERT_TRUE(view.gangData && view.gd);
+    const int needed = view.gd->upExp;
+    for (const auto& [experience, asked] :
+         List<std::pair<int, bool>>{{needed - 1, false}, {needed, true}, {needed + 5, true}}) {
+        view.gangData->currExp = experience;
+        view.LevelUpBtn();
+        Settle();
+        const auto question = UIManager::Instance().FindWindow("MsgWindow");
+        EXPECT_EQ(static_cast<bool>(question), asked) << experience << " of " << needed;
+        if (question) {
+            Pilot::Expect(R"(MsgWindow/~"Raise the guild for ")");
+            question->FinishWindow();
+            Settle();
+        } else {
+            Pilot::Expect(R"("The guild needs more experience to rise.")");
+        }
+    }
+    EXPECT_TRUE(Sent<wire::CS_GangLvUp>().IsEmpty());
+}
+
 }  // namespace
 }  // namespace r47
