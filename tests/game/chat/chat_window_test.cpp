@@ -117,6 +117,20 @@ TEST_F(ChatScreen, ASendIsRefusedWithItsTipAndNothingGoesOut) {
     EXPECT_EQ(window->chatInput->Text(), "");
 }
 
+// The world channel opens at the palace level that it asks, that level included.
+TEST_F(ChatScreen, TheWorldOpensAtExactlyThePalaceLevelItAsks) {
+    const int palace =
+        Manager<BuildingManager>().GetBuildingDataById(1001, false)->buildingData->level;
+    for (const auto& [unlock, sent] :
+         List<std::pair<int, int>>{{palace + 1, 0}, {palace, 1}, {palace - 1, 2}}) {
+        Chat().unlockChatBuildingLv = unlock;
+        window->OpenChannel(WorldChanel);
+        window->chatInput->SetText("hail");
+        Pilot::Await(window->Send());
+        EXPECT_EQ(Sent<wire::CS_PlayerChat>().Count(), sent) << "opens at " << unlock;
+    }
+}
+
 TEST_F(ChatScreen, ASecondTapWhileALineIsOnItsWaySendsNothingMore) {
     Chat().unlockChatBuildingLv = 0;
     window->chatInput->SetText("once");

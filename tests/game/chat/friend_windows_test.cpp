@@ -290,6 +290,30 @@ TEST_F(FriendScreens, TheChooserTopsThePicksUpToTheMostFromTheTop) {
     EXPECT_EQ(chosen, (List<std::int64_t>{20601, 30101}));
 }
 
+// Picks are taken up to the most, that one included; one more is refused with a word and left
+// unpicked.
+TEST_F(FriendScreens, TheChooserTakesPicksUpToTheMostAndNoMore) {
+    Push(wire::SC_FriendInfoOne{.friend_ = Share(wire::FriendData{
+                                    .base = Share(wire::FriendDataBase{
+                                        .playerId = 30101, .name = "Gan Xingba", .online = 1}),
+                                    .type = {1},
+                                    .love = 500})});
+    const auto window = UIManager::Instance().OpenWindow<FriendChooseWindow>(PopUp);
+    window->ShowUI(Texts::FriendInviteTitle, 1, {20602}, Unowned([](List<std::int64_t>) {}));
+    Pilot::Wait(0.1F);
+    const List<Handle<FriendChooseItem>> cells =
+        window->tData.listview->node()->Parent()->GetComponentsInChildren<FriendChooseItem>();
+    ASSERT_GE(cells.Count(), 2);
+    cells[0]->OnItemClick();
+    EXPECT_TRUE(cells[0]->selected());
+    EXPECT_EQ(window->tData.text_tips->Text(), "Chosen: 1/1");
+    cells[1]->OnItemClick();
+    Pilot::Expect(R"("No more friends can be chosen.")");
+    EXPECT_FALSE(cells[1]->selected());
+    EXPECT_EQ(window->tData.text_tips->Text(), "Chosen: 1/1");
+    EXPECT_EQ(window->selectItems.Count(), 1);
+}
+
 TEST_F(FriendScreens, ThePrivateChatStacksItsRowsFromTheTopAndDatesAPauseOfTenMinutes) {
     const Handle<ChatContentSizeFitter> fitter =
         Build("<Node class=\"ChatContentSizeFitter\" top=\"10\" bottom=\"10\" size=\"300 0\"/>")

@@ -1,5 +1,7 @@
 // The gear tab and the equipment window against the sandbox's sample account.
 #include "catalog/ac_ui.h"
+#include "config/tables/common.h"
+#include "config/tabtoy_loader.h"
 #include "engine/canvas/label.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
@@ -188,6 +190,23 @@ TEST_F(Gear, ALevelUpShowsTheNextLevelAndARefusalLeavesIt) {
     EXPECT_EQ(page->nextLv->Text(), "Lv.12");
 }
 
+// Gear rises only below the heroes' level cap: a piece at the cap is refused with a word.
+TEST_F(Gear, GearStopsAtTheHeroesLevelCap) {
+    const Handle<EquipWindow> window = Open(40107, 2);
+    const Handle<EquipLvUpPanel> page = window->lvPanel;
+    ASSERT_EQ(page->curLv->Text(), "Lv.10");
+    const int over = TabtoyLoader::GlobalConfig()->heroOverPlayerLevel;
+    Manager<PlayerManager>().mPlayerData()->playerLevel = 10 - over;
+    ASSERT_EQ(Hero::ToCanLevelUpMaxLevel(), 10);
+    Pilot::Await(page->EquipUpLevel(0));
+    Pilot::Expect(R"("Gear cannot rise above your heroes’ level cap.")");
+    EXPECT_TRUE(Sent<wire::CS_EquipUpLv>().IsEmpty());
+    Manager<PlayerManager>().mPlayerData()->playerLevel = 11 - over;
+    Pilot::Await(page->EquipUpLevel(0));
+    EXPECT_EQ(Sent<wire::CS_EquipUpLv>().Count(), 1);
+    EXPECT_EQ(page->curLv->Text(), "Lv.11");
+}
+
 TEST_F(Gear, GemsComposeAsManyAsTheStackAllows) {
     // Five rubies, three to a fine one: one at most, which is where the chooser starts.
     const Ref<ItemBase> rubies = Items().GetItemBaseByModelID(4211);
@@ -198,6 +217,12 @@ TEST_F(Gear, GemsComposeAsManyAsTheStackAllows) {
     EXPECT_EQ(window->slider->Num.Value(), 1);
     EXPECT_EQ(window->lowGem->vNum->Text(), "3/5");
     EXPECT_EQ(window->hightGem->vNum->Text(), "1");
+    // None chosen is a word, and nothing is sent.
+    window->slider->Num.SetValue(0);
+    Pilot::Await(window->OnConfirm());
+    Pilot::Expect(R"("Choose how many to make.")");
+    EXPECT_TRUE(Sent<wire::CS_GemMake>().IsEmpty());
+    window->slider->Num.SetValue(1);
     Pilot::Await(window->OnConfirm());
     EXPECT_EQ(Sent<wire::CS_GemMake>().Last()->num, 1);
     EXPECT_EQ(Items().GetItemNumByConfigId(4212), 1);
