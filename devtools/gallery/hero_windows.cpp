@@ -6,6 +6,7 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/heroes/hero_handbook_manager.h"
+#include "game/common/heroes/hero_traits.h"
 #include "game/common/items/item_manager.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero2_window.h"

@@ -12,7 +12,6 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/city/building_base_detail.h"
-#include "game/city/city_build_base.h"
 #include "game/city/city_scene_manager.h"
 #include "game/city/func_queue_manager.h"
 #include "game/city/my_city_ui_interface.h"

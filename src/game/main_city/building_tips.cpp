@@ -18,7 +18,6 @@
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/main_city/main_city_window.h"
-#include "game/player/windows/my_city_res_view.h"
 #include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"

@@ -1,6 +1,5 @@
 #include "game/army/soldier_camp.h"
 #include "game/army/windows/soldier_camp_window.h"
-#include "game/city/city_build_base.h"
 #include "game/city/city_scene_manager.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"

@@ -3,7 +3,6 @@
 #include "app/scene_director.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
-#include "game/city/city_build_base.h"
 #include "game/city/city_scene_manager.h"
 #include "game/city/func_queue_manager.h"
 #include "game/city/my_city_ui_interface.h"

@@ -6,7 +6,6 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
-#include "game/army/science_manager.h"
 #include "game/army/windows/science_window.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"

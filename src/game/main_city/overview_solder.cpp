@@ -10,7 +10,6 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
-#include "game/army/soldier.h"
 #include "game/army/soldier_manager.h"
 #include "game/common/player/player_manager.h"
 #include "texts/heroes.h"

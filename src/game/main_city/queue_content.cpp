@@ -11,7 +11,6 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/scroller.h"
 #include "engine/widgets/slider.h"
-#include "game/army/science_manager.h"
 #include "game/army/soldier_camp.h"
 #include "game/army/windows/science_detail.h"
 #include "game/army/windows/science_window.h"

@@ -7,7 +7,6 @@
 #include "core/color_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/slider.h"
-#include "game/city/city_build_base.h"
 #include "game/city/hospital_manager.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"

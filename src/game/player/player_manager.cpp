@@ -9,7 +9,6 @@
 #include "core/date_time_utils.h"
 #include "core/property_str.h"
 #include "engine/scene/application.h"
-#include "game/army/soldier.h"
 #include "game/army/soldier_manager.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/items/item_manager.h"

@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
+#include "game/common/heroes/hero_traits.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/heroes/hero_trait_window.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/time.h"
 #include "game/army/army_formation.h"
 #include "game/army/drill_ground_manager.h"
-#include "game/heroes/hero_trait_window.h"
+#include "game/common/heroes/hero_traits.h"
 #include "texts/drill_ground.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/bonuses.h"

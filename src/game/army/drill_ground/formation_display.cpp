@@ -17,7 +17,7 @@
 #include "game/city/func_queue_manager.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
-#include "game/heroes/hero_trait_window.h"
+#include "game/common/heroes/hero_traits.h"
 #include "net/wire/common.h"
 #include "texts/drill_ground.h"
 #include "ui/utils/icons.h"
@@ -70,9 +70,9 @@ Ref<FormationBuffData> FormationBuffUtils::ToFormationBuffData(const Ref<Fomatio
 List<Ref<FormationBuffData>> FormationBuffUtils::CreateBuffDataListByHeroes(
     const List<int>& heroes) {
     List<Ref<FormationBuffData>> list;
-    for (const auto& [row, bonuses] : HeroTraitWindow::GetTraiInfoOfArmy(heroes)) {
+    for (const auto& [row, bonuses] : HeroTraits::GetTraiInfoOfArmy(heroes)) {
         const Ref<FormationBuffData> data = New<FormationBuffData>();
-        data->effect = HeroTraitWindow::GetTraitDes(row);
+        data->effect = HeroTraits::GetTraitDes(row);
         data->icon = LanguageManager::ToLanguageAssetName(row->icon, false);
         data->name = LanguageManager::ToLanguage(row->nameId);
         data->type = FormationBuffData::BuffType::HeroType;

@@ -11,7 +11,6 @@
 #include "engine/canvas/label.h"
 #include "engine/input/event_system.h"
 #include "engine/widgets/toggle.h"
-#include "game/army/army_formation.h"
 #include "game/army/drill_ground_manager.h"
 #include "game/army/science_manager.h"
 #include "game/city/auxiliary_tool_manager.h"

@@ -21,7 +21,6 @@
 #include "game/common/player/player_manager.h"
 #include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_package_window.h"
-#include "game/main_city/main_city_window.h"
 #include "game/player/windows/my_city_res_view.h"
 #include "texts/guild.h"
 #include "ui/framework/ui_manager.h"

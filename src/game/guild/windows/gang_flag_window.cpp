@@ -15,7 +15,6 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
 #include "game/army/drill_ground/drill_ground_window.h"
-#include "game/army/drill_ground_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/guild/gang_manager.h"
 #include "game/main_city/main_city_window.h"

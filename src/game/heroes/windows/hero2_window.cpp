@@ -13,6 +13,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/common/heroes/hero_traits.h"
 #include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_controler.h"

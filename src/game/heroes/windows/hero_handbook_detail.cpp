@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/common/heroes/hero_traits.h"
 #include "game/forge/windows/magical_view.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero2_window.h"

@@ -22,7 +22,6 @@
 #include "game/common/items/item_manager.h"
 #include "game/heroes/windows/hero_handbook_detail.h"
 #include "game/heroes/windows/hero_handbook_layout.h"
-#include "game/items/windows/reward_view.h"
 #include "texts/city.h"
 #include "texts/heroes.h"
 #include "texts/items.h"

@@ -9,7 +9,6 @@
 #include "engine/widgets/slider.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/forge/treasure_manager.h"
 #include "game/forge/windows/treasure_main.h"
 #include "game/guild/gang_manager.h"
 #include "game/player/title_system_manager.h"

@@ -2,10 +2,10 @@
 
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
+#include "game/common/heroes/hero_traits.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/heroes/hero2_skill_view.h"
-#include "game/heroes/hero_trait_window.h"
 #include "game/player/windows/power_window.h"
 #include "net/wire/heroes.h"
 #include "sandbox/features/goods.h"
@@ -265,17 +265,16 @@ using Traits = HeroPushes;
 
 TEST_F(Traits, AnArmyMakesEveryLevelActiveThatItHasHeroesFor) {
     // Guan Yu, Zhang Fei and Wei Yan are vanguards; Guan Yu is an iron wall as well.
-    const List<HeroTraitWindow::ActiveTrait> active =
-        HeroTraitWindow::GetTraitAndHeros({1003, 1004, 1008});
+    const List<HeroTraits::ActiveTrait> active = HeroTraits::GetTraitAndHeros({1003, 1004, 1008});
     List<int> rows =
-        active.Select([](const HeroTraitWindow::ActiveTrait& trait) { return trait.first->iD; });
+        active.Select([](const HeroTraits::ActiveTrait& trait) { return trait.first->iD; });
     EXPECT_EQ(rows, List<int>({101, 102}));
     EXPECT_EQ(active[1].second, List<int>({1003, 1004, 1008}));
 
-    const HeroTraitWindow::Bonuses sum = HeroTraitWindow::GetTraitPropsInArmy({1003, 1004, 1008});
+    const HeroTraits::Bonuses sum = HeroTraits::GetTraitPropsInArmy({1003, 1004, 1008});
     EXPECT_EQ(sum[6].x, 90);
     EXPECT_EQ(sum[6].y, 500);
-    const List<Vec2<int, std::string>> texts = HeroTraitWindow::GetTraitProps(active[1].first);
+    const List<Vec2<int, std::string>> texts = HeroTraits::GetTraitProps(active[1].first);
     ASSERT_EQ(texts.Count(), 2);
     EXPECT_THAT(texts[0].y, testing::HasSubstr("+60"));
     EXPECT_THAT(texts[1].y, testing::HasSubstr("+5%"));
@@ -283,7 +282,7 @@ TEST_F(Traits, AnArmyMakesEveryLevelActiveThatItHasHeroesFor) {
 }
 
 TEST_F(Traits, OnlyBondsWithoutAnOpponentCountForAnArmy) {
-    const HeroTraitWindow::Bonuses bonds = HeroTraitWindow::GetJibansInArmy({1003, 1004, 1008});
+    const HeroTraits::Bonuses bonds = HeroTraits::GetJibansInArmy({1003, 1004, 1008});
     EXPECT_EQ(bonds[6].x, 40);
     EXPECT_EQ(bonds[7].x, 20);
     EXPECT_EQ(bonds[19].y, 500);
@@ -294,21 +293,21 @@ TEST_F(Traits, OnlyBondsWithoutAnOpponentCountForAnArmy) {
 // no bond, and the others still count.
 TEST_F(Traits, AHeroThatNoTableKnowsCountsForNothingInAnArmy) {
     const List<int> army = {1003, 424242, 1004, 1008};
-    EXPECT_EQ(HeroTraitWindow::GetTraitAndHeros(army).Last().second, List<int>({1003, 1004, 1008}));
-    EXPECT_EQ(HeroTraitWindow::GetJibansInArmy(army)[6].x, 40);
+    EXPECT_EQ(HeroTraits::GetTraitAndHeros(army).Last().second, List<int>({1003, 1004, 1008}));
+    EXPECT_EQ(HeroTraits::GetJibansInArmy(army)[6].x, 40);
     const auto [bonds, traits] = UIUtils::GetTeamBuffStr(army);
     EXPECT_EQ(bonds.Count(), 1);
     ASSERT_EQ(traits.Count(), 2);
     EXPECT_THAT(traits[1], testing::EndsWith("Wei Yan</color>)"));
-    const Ref<HeroTeXinDefine> level = HeroTraitWindow::GetTraitAndHeros(army).First().first;
-    EXPECT_THAT(HeroTraitWindow::GetTraitDesWithHeroName(level, {424242}), testing::EndsWith("()"));
+    const Ref<HeroTeXinDefine> level = HeroTraits::GetTraitAndHeros(army).First().first;
+    EXPECT_THAT(HeroTraits::GetTraitDesWithHeroName(level, {424242}), testing::EndsWith("()"));
 }
 
 TEST_F(Traits, ARowThatDoesNotParseGivesNoBonuses) {
     TestLog::ExpectError("特性id=9的配置有问题");
     TestLog::ExpectError("Not a pair");
     EXPECT_TRUE(
-        HeroTraitWindow::GetTraitPropsDic(Share(HeroTeXinDefine{.iD = 9, .buff = "6"})).IsEmpty());
+        HeroTraits::GetTraitPropsDic(Share(HeroTeXinDefine{.iD = 9, .buff = "6"})).IsEmpty());
 }
 
 TEST_F(Traits, SkillCostsComeInTheOrderWritten) {

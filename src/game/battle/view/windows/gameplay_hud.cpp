@@ -21,7 +21,6 @@
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
-#include "game/army/army_formation.h"
 #include "game/army/drill_ground/effect_change_animation.h"
 #include "game/army/drill_ground/formation_display.h"
 #include "game/battle/data/gameplay_config.h"
