@@ -1,7 +1,7 @@
 // The chat's window, with lines of two other lords, the lord's own, a link and a server notice.
 #include "devtools/gallery/gallery.h"
-#include "game/chat/chat_manager.h"
 #include "game/chat/windows/chat_window.h"
+#include "game/common/chat/chat_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/wire/player.h"
 #include "net/wire/social.h"

@@ -1,11 +1,11 @@
 // The friend screens, with the lord's friends online and not, a black list, an enemy, requests,
 // gifts waiting to be claimed and a conversation.
 #include "devtools/gallery/gallery.h"
-#include "game/chat/friends/friend_manager.h"
 #include "game/chat/friends/windows/friend_add_window.h"
 #include "game/chat/friends/windows/friend_choose_window.h"
 #include "game/chat/friends/windows/friend_gift_window.h"
 #include "game/chat/friends/windows/friend_main_window.h"
+#include "game/common/chat/friend_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/player.h"

@@ -1,7 +1,7 @@
 #include "devtools/gallery/gallery.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/drill_ground/general_edit.h"
-#include "game/army/drill_ground_manager.h"
+#include "game/common/army/drill_ground_manager.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"

@@ -2,9 +2,9 @@
 #include "net/wire/guild.h"
 
 #include "devtools/gallery/gallery.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/gang_manager.h"
 #include "game/guild/windows/change_gang_name_window.h"
 #include "game/guild/windows/editor_flag_window.h"
 #include "game/guild/windows/gang_apply_window.h"

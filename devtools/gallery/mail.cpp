@@ -2,9 +2,9 @@
 
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "game/common/mail/mail_manager.h"
+#include "game/common/mail/mail_utils.h"
 #include "game/common/player/player_manager.h"
-#include "game/mail/mail_manager.h"
-#include "game/mail/mail_utils.h"
 #include "game/mail/windows/mail_base_window.h"
 #include "game/mail/windows/mail_window.h"
 #include "game/mail/windows/pop_mail_window.h"

@@ -1,10 +1,10 @@
-#include "game/chat/href_hub.h"
+#include "game/common/chat/href_hub.h"
 
 #include "app/language_manager.h"
 #include "config/table_lookups.h"
 #include "config/tables/activities.h"
-#include "game/guild/gang_manager.h"
-#include "game/mail/mail_utils.h"
+#include "game/common/guild/gang_manager.h"
+#include "game/common/mail/mail_utils.h"
 #include "game/world/world_map_control.h"
 #include "texts/chat.h"
 #include "texts/city.h"

@@ -9,8 +9,8 @@
 #include "engine/input/collider.h"
 #include "engine/render/camera.h"
 #include "game/city/city_build_base.h"
-#include "game/city/city_scene_manager.h"
 #include "game/common/city/building_manager.h"
+#include "game/common/city/city_scene_manager.h"
 #include "texts/city.h"
 #include "texts/items.h"
 

@@ -9,7 +9,7 @@
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/city/city_build_base.h"
-#include "game/city/city_scene_manager.h"
+#include "game/common/city/city_scene_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/main_city/roll_item_window.h"

@@ -2,7 +2,7 @@
 
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/time.h"
-#include "game/army/soldier_manager.h"
+#include "game/common/army/soldier_manager.h"
 #include "game/main_city/hospital_window.h"
 #include "game/main_city/speed_up_window.h"
 #include "net/message_dispatcher.h"

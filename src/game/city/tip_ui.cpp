@@ -11,9 +11,9 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "game/city/city_camera.h"
-#include "game/city/city_scene_manager.h"
 #include "game/city/city_space.h"
 #include "game/common/city/building_manager.h"
+#include "game/common/city/city_scene_manager.h"
 #include "game/common/player/player_manager.h"
 #include "texts/city.h"
 

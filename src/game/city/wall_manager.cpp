@@ -1,4 +1,4 @@
-#include "game/city/wall_manager.h"
+#include "game/common/city/wall_manager.h"
 
 #include "app/language_manager.h"
 #include "game/main_city/wall_def_window.h"

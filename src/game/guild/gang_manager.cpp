@@ -1,9 +1,9 @@
-#include "game/guild/gang_manager.h"
+#include "game/common/guild/gang_manager.h"
 
 #include "app/language_manager.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/chat/chat_manager.h"
+#include "game/common/chat/chat_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/guild/windows/gang_join_window.h"
 #include "game/guild/windows/gang_window.h"

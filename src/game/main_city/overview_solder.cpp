@@ -10,7 +10,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
-#include "game/army/soldier_manager.h"
+#include "game/common/army/soldier_manager.h"
 #include "game/common/player/player_manager.h"
 #include "texts/heroes.h"
 #include "texts/main_city.h"

@@ -7,7 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/wait.h"
-#include "game/city/wall_manager.h"
+#include "game/common/city/wall_manager.h"
 #include "texts/main_city.h"
 #include "ui/lists/toggle_groups.h"
 #include "ui/utils/items.h"

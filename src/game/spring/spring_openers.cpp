@@ -1,6 +1,6 @@
 #include "game/spring/spring_openers.h"
 
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/spring/windows/spring_active_main_window.h"
 #include "ui/framework/ui_manager.h"
 

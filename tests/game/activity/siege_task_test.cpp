@@ -1,9 +1,9 @@
 #include "game/activity/windows/siege_task.h"
 
 #include "engine/canvas/label.h"
-#include "game/activity/activity_manager.h"
 #include "game/activity/siege_task_manager.h"
 #include "game/activity/windows/daily_activity_window.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"

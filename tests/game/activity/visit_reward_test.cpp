@@ -1,7 +1,7 @@
 #include "engine/canvas/label.h"
-#include "game/activity/activity_manager.h"
 #include "game/activity/windows/daily_activity_window.h"
 #include "game/activity/windows/visit_activity_view.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"

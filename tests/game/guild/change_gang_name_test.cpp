@@ -1,7 +1,7 @@
 #include "engine/widgets/input_field.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/gang_manager.h"
 #include "game/guild/windows/change_gang_name_window.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"

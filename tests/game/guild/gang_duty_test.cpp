@@ -1,7 +1,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_apply_window.h"
 #include "game/guild/windows/gang_duty_views.h"
 #include "game/guild/windows/gang_member_window.h"

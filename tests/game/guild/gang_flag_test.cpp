@@ -1,7 +1,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_flag_window.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"

@@ -1,7 +1,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_help_window.h"
 #include "game/guild/windows/gang_join_window.h"
 #include "game/guild/windows/gang_window.h"

@@ -1,6 +1,6 @@
 #include "engine/widgets/recycling_list.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_history_window.h"
 #include "game/guild/windows/gang_window.h"
 #include "tests/support/game/game_test.h"

@@ -1,4 +1,4 @@
-#include "game/guild/gang_manager.h"
+#include "game/common/guild/gang_manager.h"
 
 #include "game/common/player/player_manager.h"
 #include "sandbox/game_server.h"

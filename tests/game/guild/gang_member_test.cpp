@@ -1,6 +1,6 @@
 #include "engine/widgets/button.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_member_window.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"

@@ -1,6 +1,6 @@
 #include "engine/canvas/label.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_package_window.h"
 #include "game/guild/windows/gang_shop_window.h"
 #include "game/world/contest/city_bet_manager.h"

@@ -1,6 +1,6 @@
 #include "engine/canvas/label.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/gang_manager.h"
 #include "game/guild/windows/gang_science_window.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"

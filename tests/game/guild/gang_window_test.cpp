@@ -2,8 +2,8 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/gang_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

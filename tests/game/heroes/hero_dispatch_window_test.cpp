@@ -2,8 +2,8 @@
 // first, and a redraw when a building changes.
 #include "game/heroes/windows/hero_dispatch_window.h"
 
-#include "game/city/func_queue_manager.h"
 #include "game/common/city/building_manager.h"
+#include "game/common/city/func_queue_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/wire/city.h"

@@ -1,7 +1,7 @@
 #include "game/player/title_system_manager.h"
 
 #include "app/scene_director.h"
-#include "game/army/soldier_manager.h"
+#include "game/common/army/soldier_manager.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"

@@ -1,5 +1,5 @@
-#include "game/activity/activity_manager.h"
 #include "game/activity/windows/daily_activity_window.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/player/windows/player_vip_window.h"

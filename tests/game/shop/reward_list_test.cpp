@@ -1,6 +1,6 @@
 #include "engine/canvas/label.h"
-#include "game/activity/activity_manager.h"
 #include "game/activity/windows/daily_activity_window.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/shop/rmb_shop_manager.h"

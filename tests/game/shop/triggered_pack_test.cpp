@@ -1,4 +1,4 @@
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "tests/support/game/game_test.h"
 
 namespace r47 {

@@ -11,7 +11,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/toggle.h"
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/common/items/item_cells.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"

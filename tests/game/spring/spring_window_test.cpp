@@ -5,7 +5,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/toggle.h"
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/common/items/item_cells.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"

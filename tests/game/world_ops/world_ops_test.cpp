@@ -3,7 +3,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
-#include "game/city/func_queue_manager.h"
+#include "game/common/city/func_queue_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/world/map/map_item_data.h"

@@ -2,7 +2,7 @@
 // It asks for the list each time it is shown; a tap opens the event's own window, or says why not.
 #pragma once
 
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

@@ -16,7 +16,7 @@
 #include "game/army/drill_ground/drill_ground_items.h"
 #include "game/army/drill_ground/formation_display.h"
 #include "game/army/drill_ground/general_edit.h"
-#include "game/city/func_queue_manager.h"
+#include "game/common/city/func_queue_manager.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/tutorial/guide_manager.h"

@@ -2,7 +2,7 @@
 // either the research and research-at-once buttons or the running research with its countdown.
 #pragma once
 
-#include "game/army/science_manager.h"
+#include "game/common/army/science_manager.h"
 #include "game/main_city/speed_up_window.h"
 #include "ui/framework/window_base.h"
 

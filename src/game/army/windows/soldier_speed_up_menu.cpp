@@ -2,7 +2,7 @@
 
 #include "app/language_manager.h"
 #include "config/tables/army.h"
-#include "game/army/soldier_camp.h"
+#include "game/common/army/soldier_camp.h"
 #include "game/common/city/building_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/army.h"

@@ -11,7 +11,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/layout_element.h"
-#include "game/chat/chat_manager.h"
+#include "game/common/chat/chat_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/player/windows/title_module.h"
 #include "game/world/world_map_control.h"

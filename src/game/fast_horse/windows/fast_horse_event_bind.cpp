@@ -1,7 +1,7 @@
 #include "game/fast_horse/windows/fast_horse_event_bind.h"
 
 #include "engine/render/camera.h"
-#include "game/city/city_scene_manager.h"
+#include "game/common/city/city_scene_manager.h"
 #include "game/fast_horse/fast_horse_manager.h"
 #include "game/fast_horse/windows/fast_horse_event_window.h"
 #include "ui/framework/ui_canvas_root.h"

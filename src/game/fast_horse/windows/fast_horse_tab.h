@@ -5,7 +5,7 @@
 #pragma once
 
 #include "config/parse_excel_string_tool.h"
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "net/wire/seasonal.h"
 #include "ui/lists/game_pool.h"
 #include "ui/pages/common_tab_page_window.h"

@@ -12,7 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
-#include "game/guild/gang_manager.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/guild/windows/editor_flag_window.h"
 #include "game/guild/windows/force_flag.h"
 #include "game/guild/windows/gang_window.h"

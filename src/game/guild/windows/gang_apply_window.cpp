@@ -6,7 +6,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
-#include "game/guild/gang_manager.h"
+#include "game/common/guild/gang_manager.h"
 #include "texts/guild.h"
 #include "texts/items.h"
 #include "ui/lists/toggle_groups.h"

@@ -8,7 +8,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
-#include "game/guild/gang_manager.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/guild/windows/gang_member_window.h"
 #include "texts/guild.h"
 #include "texts/items.h"

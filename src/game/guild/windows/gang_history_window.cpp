@@ -5,7 +5,7 @@
 #include "config/tables/common.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
-#include "game/guild/gang_manager.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/main_city/main_city_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"

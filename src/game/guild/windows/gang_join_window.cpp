@@ -8,7 +8,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
-#include "game/guild/gang_manager.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/guild/windows/create_gang_view.h"
 #include "game/guild/windows/force_flag.h"
 #include "game/guild/windows/gang_window.h"

@@ -10,7 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "game/common/faces/items.h"
-#include "game/guild/gang_manager.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/world/contest/city_bet_manager.h"
 #include "game/world/contest/city_own_windows.h"
 #include "texts/guild.h"

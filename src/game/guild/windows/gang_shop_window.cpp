@@ -10,7 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
-#include "game/guild/gang_manager.h"
+#include "game/common/guild/gang_manager.h"
 #include "texts/guild.h"
 #include "ui/text/text_effects.h"
 #include "ui/utils/icons.h"

@@ -6,7 +6,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
 #include "engine/canvas/label.h"
-#include "game/army/soldier.h"
+#include "game/common/army/soldier.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/heroes/windows/draw_polygon.h"

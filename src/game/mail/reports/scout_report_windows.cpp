@@ -8,7 +8,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/common/items/item_cells.h"
-#include "game/mail/mail_utils.h"
+#include "game/common/mail/mail_utils.h"
 #include "game/mail/reports/search_soldier_group.h"
 #include "game/mail/windows/normal_mail_window.h"
 #include "net/wire/common.h"

@@ -5,7 +5,7 @@
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
-#include "game/mail/mail_utils.h"
+#include "game/common/mail/mail_utils.h"
 #include "game/mail/windows/send_mail_window.h"
 #include "texts/mail.h"
 #include "ui/effects/ui_effects.h"

@@ -4,7 +4,7 @@
 
 #include "catalog/ac_ui.h"
 #include "engine/widgets/recycling_list.h"
-#include "game/mail/mail_manager.h"
+#include "game/common/mail/mail_manager.h"
 #include "game/mail/windows/mail_base_window.h"
 
 namespace r47 {

@@ -1,7 +1,7 @@
 #include "game/mail/windows/pop_mail_window.h"
 
 #include "engine/canvas/label.h"
-#include "game/mail/mail_utils.h"
+#include "game/common/mail/mail_utils.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {

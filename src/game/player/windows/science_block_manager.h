@@ -6,7 +6,7 @@
 
 #include "bundles/material_pool.h"
 #include "engine/scene/component.h"
-#include "game/army/block_data.h"
+#include "game/common/army/block_data.h"
 
 namespace r47 {
 

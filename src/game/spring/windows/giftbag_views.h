@@ -5,7 +5,7 @@
 #pragma once
 
 #include "config/parse_excel_string_tool.h"
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "ui/pages/spring_view_base.h"
 
 namespace r47 {

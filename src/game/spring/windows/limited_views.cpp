@@ -11,7 +11,7 @@
 #include "core/timer.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/common/faces/shop.h"
 #include "game/common/items/item_show_view.h"
 #include "game/heroes/windows/hero_visit_reward.h"

@@ -9,7 +9,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/common/items/item_cells.h"
 #include "game/spring/spring_active_manager.h"
 #include "texts/activity.h"

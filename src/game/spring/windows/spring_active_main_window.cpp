@@ -7,7 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/toggle.h"
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/spring/spring_openers.h"
 #include "ui/badges/red_point_manager.h"
 

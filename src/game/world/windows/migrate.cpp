@@ -10,7 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "game/guild/gang_manager.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/items/windows/item_by_and_use_window.h"
 #include "game/world/map/world_map_manager.h"
 #include "game/world/world_map_control.h"

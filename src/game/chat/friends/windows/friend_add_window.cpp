@@ -9,7 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
-#include "game/chat/friends/friend_manager.h"
+#include "game/common/chat/friend_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/world/world_map_control.h"
 #include "texts/chat.h"

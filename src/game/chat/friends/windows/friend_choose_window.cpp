@@ -5,7 +5,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/toggle.h"
-#include "game/chat/friends/friend_manager.h"
+#include "game/common/chat/friend_manager.h"
 #include "texts/chat.h"
 #include "texts/items.h"
 #include "ui/utils/icons.h"

@@ -5,8 +5,8 @@
 
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
-#include "game/chat/friends/friend_manager.h"
 #include "game/chat/friends/windows/friend_add_window.h"
+#include "game/common/chat/friend_manager.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

@@ -3,7 +3,7 @@
 #include "app/language_manager.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
-#include "game/city/func_queue_manager.h"
+#include "game/common/city/func_queue_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"

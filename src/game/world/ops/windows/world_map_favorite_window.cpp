@@ -6,7 +6,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/toggle.h"
-#include "game/chat/chat_manager.h"
+#include "game/common/chat/chat_manager.h"
 #include "game/world/map/map_item_data.h"
 #include "game/world/world_managers.h"
 #include "game/world/world_map_control.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
-#include "game/chat/chat_manager.h"
+#include "game/common/chat/chat_manager.h"
 #include "game/world/map/army_itinerary.h"
 #include "game/world/map/map_item_data.h"
 #include "game/world/map/world_map_item.h"

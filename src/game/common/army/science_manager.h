@@ -4,7 +4,7 @@
 
 #include "app/base_manager.h"
 #include "config/table_lists.h"
-#include "game/army/block_data.h"
+#include "game/common/army/block_data.h"
 
 namespace r47 {
 

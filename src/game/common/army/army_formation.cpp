@@ -1,10 +1,10 @@
-#include "game/army/army_formation.h"
+#include "game/common/army/army_formation.h"
 
 #include "app/language_manager.h"
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/army/drill_ground_manager.h"
+#include "game/common/army/drill_ground_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "net/codec.h"
 #include "net/wire/army.h"

@@ -1,4 +1,4 @@
-#include "game/mail/mail_utils.h"
+#include "game/common/mail/mail_utils.h"
 
 #include "app/language_manager.h"
 #include "net/codec.h"

@@ -1,11 +1,11 @@
-#include "game/chat/chat_manager.h"
+#include "game/common/chat/chat_manager.h"
 
 #include <chrono>
 
 #include "app/app_settings.h"
 #include "app/game_document.h"
 #include "app/language_manager.h"
-#include "game/chat/chat_shares.h"
+#include "game/common/chat/chat_shares.h"
 #include "game/common/player/player_manager.h"
 #include "net/im/im_sdk.h"
 #include "platform/channels/sdk_manager.h"

@@ -1,6 +1,6 @@
-#include "game/mail/mail_manager.h"
+#include "game/common/mail/mail_manager.h"
 
-#include "game/mail/mail_utils.h"
+#include "game/common/mail/mail_utils.h"
 #include "net/codec.h"
 #include "tests/support/game/game_test.h"
 

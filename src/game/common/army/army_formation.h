@@ -5,7 +5,7 @@
 
 #include "base/base.h"
 #include "config/table_lists.h"
-#include "game/army/soldier.h"
+#include "game/common/army/soldier.h"
 
 namespace r47 {
 

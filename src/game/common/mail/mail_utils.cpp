@@ -1,7 +1,7 @@
-#include "game/mail/mail_utils.h"
+#include "game/common/mail/mail_utils.h"
 
 #include "app/language_manager.h"
-#include "game/mail/mail_manager.h"
+#include "game/common/mail/mail_manager.h"
 #include "net/codec.h"
 #include "texts/mail.h"
 #include "texts/ui_utils.h"

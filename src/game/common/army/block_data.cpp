@@ -1,4 +1,4 @@
-#include "game/army/block_data.h"
+#include "game/common/army/block_data.h"
 
 namespace r47 {
 

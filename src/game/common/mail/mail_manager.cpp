@@ -1,7 +1,7 @@
-#include "game/mail/mail_manager.h"
+#include "game/common/mail/mail_manager.h"
 
 #include "app/language_manager.h"
-#include "game/mail/mail_utils.h"
+#include "game/common/mail/mail_utils.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "texts/mail.h"

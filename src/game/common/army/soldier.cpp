@@ -1,11 +1,11 @@
-#include "game/army/soldier.h"
+#include "game/common/army/soldier.h"
 
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
 #include "config/tables/army.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/render/sprite.h"
-#include "game/army/soldier_camp.h"
+#include "game/common/army/soldier_camp.h"
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"
 #include "ui/utils/armies.h"

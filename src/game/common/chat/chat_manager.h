@@ -6,7 +6,7 @@
 #include <atomic>
 
 #include "app/base_manager.h"
-#include "game/chat/href_hub.h"
+#include "game/common/chat/href_hub.h"
 #include "net/wire/social.h"
 #include "ui/text/emoji_text.h"
 

@@ -1,4 +1,4 @@
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lookups.h"

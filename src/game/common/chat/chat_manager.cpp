@@ -1,4 +1,4 @@
-#include "game/chat/chat_manager.h"
+#include "game/common/chat/chat_manager.h"
 
 #include "app/app_settings.h"
 #include "app/language_manager.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/base_manager.h"
-#include "game/army/soldier.h"
+#include "game/common/army/soldier.h"
 
 namespace r47 {
 

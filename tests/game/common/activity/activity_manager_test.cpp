@@ -1,4 +1,4 @@
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"

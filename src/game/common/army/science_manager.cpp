@@ -1,4 +1,4 @@
-#include "game/army/science_manager.h"
+#include "game/common/army/science_manager.h"
 
 #include "config/tables/army.h"
 #include "config/tabtoy_loader_extension.h"

@@ -1,8 +1,8 @@
-#include "game/chat/chat_shares.h"
+#include "game/common/chat/chat_shares.h"
 
 #include "app/language_manager.h"
 #include "core/color_utils.h"
-#include "game/chat/chat_manager.h"
+#include "game/common/chat/chat_manager.h"
 #include "texts/chat.h"
 #include "texts/guild.h"
 #include "ui/utils/tips.h"

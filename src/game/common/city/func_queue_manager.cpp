@@ -1,4 +1,4 @@
-#include "game/city/func_queue_manager.h"
+#include "game/common/city/func_queue_manager.h"
 
 #include "catalog/ac_ui.h"
 #include "config/tabtoy_loader_extension.h"

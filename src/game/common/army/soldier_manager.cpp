@@ -1,4 +1,4 @@
-#include "game/army/soldier_manager.h"
+#include "game/common/army/soldier_manager.h"
 
 #include "app/language_manager.h"
 #include "config/tables/army.h"

@@ -1,11 +1,11 @@
-#include "game/army/soldier_camp.h"
+#include "game/common/army/soldier_camp.h"
 
 #include "app/language_manager.h"
 #include "config/tables/army.h"
 #include "config/tables/city.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/city/city_scene_manager.h"
 #include "game/common/city/building_manager.h"
+#include "game/common/city/city_scene_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_time.h"

@@ -1,4 +1,4 @@
-#include "game/chat/friends/friend_manager.h"
+#include "game/common/chat/friend_manager.h"
 
 #include "game/common/player/player_manager.h"
 #include "net/server_connector.h"

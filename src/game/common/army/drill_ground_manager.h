@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/base_manager.h"
-#include "game/army/army_formation.h"
+#include "game/common/army/army_formation.h"
 
 namespace r47 {
 
