@@ -64,10 +64,11 @@ void UIUtils::GoBackPackWindow(int itemId) {
     }
 }
 
-void UIUtils::OpenEnergyShopWindow() {
+void UIUtils::OpenEnergyShopWindow() { OpenItemByAndUseWindow({EnergyItemId}, "使用道具"); }
+
+void UIUtils::OpenItemByAndUseWindow(List<int> items, std::string tittle) {
     if (const auto window = UIManager::Instance().OpenWindow<ItemByAndUseWindow>(PopUp)) {
-        List<int> items = {EnergyItemId};
-        window->Show(items, "使用道具", false);
+        window->Show(items, std::move(tittle), false);
     }
 }
 

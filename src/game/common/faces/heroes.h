@@ -10,5 +10,7 @@ namespace r47::UIUtils {
 void OpenHeroGainWindow(int heroId, Action<> onFinishWin = nullptr, bool autoClose = false);
 // The table's description of a hero, held or not, over the window below.
 void OpenHeroDetailWindow(int heroId);
+// The skill books' window on its page that composes them.
+void OpenSkillComposeWindow();
 
 }  // namespace r47::UIUtils

@@ -32,6 +32,8 @@ void OpenResourceSupplyWindow(double aimNumber, wire::ItemResType resType,
                               Action<bool> close = nullptr);
 // The buy-and-use window of the energy item.
 void OpenEnergyShopWindow();
+// The buy-and-use window of the items, under the title.
+void OpenItemByAndUseWindow(List<int> items, std::string tittle);
 // How many of the first stack of an item to use; nothing opens for an item not held.
 Handle<ItemUseDialogWindow> OpenItemUseDialogByConfigID(int configId, int defaultNum,
                                                         Action<int> confirm,

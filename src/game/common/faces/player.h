@@ -1,6 +1,7 @@
 // What other features may ask of the lord's own windows. Defined in game/player/.
 #pragma once
 
+#include "base/base.h"
 #include "core/pairs.h"
 
 namespace r47::UIUtils {
@@ -9,5 +10,13 @@ namespace r47::UIUtils {
 // closes by itself after `autoTime` seconds when `autoClose`.
 void OpenPowerChangeWindow(List<Vec2<int, std::string>> property, int deltPower, float autoTime,
                            bool autoClose);
+// A window that asks for a text, checked against `regexPatten`; `onConfirm` gets the text and
+// whether it was given for free, `onByItemConfirm` the text given for `itemNum` of the item.
+void OpenTextInputWindow(std::string tittle, std::string textDescripton, std::string regexPatten,
+                         Action<std::string, bool> onConfirm, int itemConfigId,
+                         Action<std::string, bool> onByItemConfirm, bool isLine,
+                         std::string defaultString, int itemNum);
+// The lord's VIP levels, over the window below.
+void OpenPlayerVipWindow();
 
 }  // namespace r47::UIUtils

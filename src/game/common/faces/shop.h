@@ -12,6 +12,8 @@ namespace UIUtils {
 // shown in the market building, with mt chosen.
 void OpenMarket(wire::MarketType mt, std::optional<List<int>> showMarkets = std::nullopt);
 void OpenMarket(int mt, std::optional<List<int>> showMarkets = std::nullopt);
+// The gold shop's recharge pages, over the window below.
+void OpenRmbShopWindow();
 // The buy button of the cell that the tutorial points at in the open market, or none.
 Handle<Node> GetBlackManGoodItem();
 

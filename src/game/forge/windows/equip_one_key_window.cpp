@@ -10,11 +10,13 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "game/common/faces/forge.h"
 #include "game/common/items/item_manager.h"
 #include "game/forge/windows/blacksmith_window.h"
 #include "net/wire/equipment.h"
 #include "texts/forge.h"
 #include "ui/effects/ui_effects.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
 #include "ui/utils/requests.h"
@@ -26,6 +28,12 @@ R47_COMPONENT(EquipOneKeyItem, Component, Fields(SelectItems, UnSelectItems, nam
               Optional(shook), Methods(OnClick));
 R47_COMPONENT(EquipOneKeyWindow, WindowBase, Fields(tittleTxt, btnTxt, ItemMod),
               Methods(OnCofirmClick, OnClose));
+
+void UIUtils::OpenHeroEquipTakeApartWindow() {
+    if (const auto window = UIManager::Instance().OpenWindow<EquipOneKeyWindow>(PopUp)) {
+        window->Show(true, true, nullptr);
+    }
+}
 
 namespace {
 

@@ -2,12 +2,14 @@
 
 #include "config/tables/equipment.h"
 #include "engine/canvas/label.h"
+#include "game/common/faces/forge.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "net/wire/equipment.h"
 #include "texts/forge.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/number_texts.h"
 #include "ui/utils/tips.h"
 
@@ -15,6 +17,12 @@ namespace r47 {
 
 R47_COMPONENT(GemMakeWindow, WindowBase, Fields(lowGem, hightGem, slider, rateText),
               Optional(desText), Methods(OnConfirm, OnClose));
+
+void UIUtils::OpenGemMakeWindow(std::int64_t gemId) {
+    if (const auto window = UIManager::Instance().OpenWindow<GemMakeWindow>(PopUp)) {
+        window->Show(gemId);
+    }
+}
 
 void GemMakeWindow::Show(std::int64_t id) {
     ItemManager& items = Manager<ItemManager>();

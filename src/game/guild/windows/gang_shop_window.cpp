@@ -10,8 +10,10 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/common/faces/guild.h"
 #include "game/common/guild/gang_manager.h"
 #include "texts/guild.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/text/text_effects.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
@@ -24,6 +26,12 @@ R47_COMPONENT(GangShopRecordItem, ListRow,
               Fields(duty, name, goodType, icon_1, num_1, icon_2, num_2));
 R47_COMPONENT(GangShopRecordListView, RecyclingList);
 R47_COMPONENT(GangShopWindow, WindowBase, Fields(goods, listView, noRecordObj), Methods(CloseBtn));
+
+void UIUtils::OpenGangShopWindow(const Ref<wire::SC_GangBuyFundRecord>& record) {
+    if (const auto window = UIManager::Instance().OpenWindow<GangShopWindow>()) {
+        window->ShowData(record);
+    }
+}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite.h"
+#include "game/common/faces/heroes.h"
 #include "game/common/faces/items.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_base.h"
@@ -44,6 +45,12 @@ R47_COMPONENT(HeChengSkillPanel, Component,
               Optional(SucEffct), Methods(OnMergeClicked, SelectedItemClick));
 R47_COMPONENT(SkillOperationWindow, WindowBase,
               Fields(mEquipSkillPanel, mHeChengSkillPanel, group, leftToggles));
+
+void UIUtils::OpenSkillComposeWindow() {
+    if (const auto window = UIManager::Instance().OpenWindow<SkillOperationWindow>()) {
+        window->ShowCompose();
+    }
+}
 R47_COMPONENT(SkillInfoWindow, WindowBase, Fields(icon, skillName, skillType, desc));
 
 namespace {

@@ -10,15 +10,13 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
+#include "game/common/faces/forge.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/forge/equip_only.h"
-#include "game/forge/windows/equip_one_key_window.h"
 #include "game/forge/windows/equip_window.h"
-#include "game/forge/windows/gem_make_window.h"
 #include "game/guild/windows/change_gang_name_window.h"
-#include "game/heroes/windows/skill_operation_window.h"
 #include "game/items/windows/box_item_view.h"
 #include "game/items/windows/item_use_dialog_window.h"
 #include "texts/common.h"
@@ -396,11 +394,7 @@ Task<void> BackPackWindow::TakeApartFrag(Ref<ItemBase> item, int num) {
     UIUtils::SimpleTips(done ? Texts::Success : Texts::OperationFailed);
 }
 
-void BackPackWindow::OnOneKeyTakePartHeroClick() {
-    if (const auto window = UIManager::Instance().OpenWindow<EquipOneKeyWindow>(PopUp)) {
-        window->Show(true, true, nullptr);
-    }
-}
+void BackPackWindow::OnOneKeyTakePartHeroClick() { UIUtils::OpenHeroEquipTakeApartWindow(); }
 
 void BackPackWindow::OnItemConposeHeroItemClick() {
     const Ref<ItemBase> item = Chosen();
@@ -441,17 +435,9 @@ Task<void> BackPackWindow::ComposeHero(Handle<BackPackWindow> window, Ref<ItemBa
     }
 }
 
-void BackPackWindow::OnSkillBookCompose() {
-    if (const auto window = UIManager::Instance().OpenWindow<SkillOperationWindow>()) {
-        window->ShowCompose();
-    }
-}
+void BackPackWindow::OnSkillBookCompose() { UIUtils::OpenSkillComposeWindow(); }
 
-void BackPackWindow::OnGemMakeClick() {
-    if (const auto window = UIManager::Instance().OpenWindow<GemMakeWindow>(PopUp)) {
-        window->Show(ChosenItemId());
-    }
-}
+void BackPackWindow::OnGemMakeClick() { UIUtils::OpenGemMakeWindow(ChosenItemId()); }
 
 void BackPackWindow::OnBackButtonClicked() {
     for (const Ref<ItemBase>& item : Items().GetItemsInBag()) {

@@ -4,6 +4,7 @@
 
 #include "catalog/ac_ui.h"
 #include "engine/widgets/recycling_list.h"
+#include "game/common/faces/mail.h"
 #include "game/common/mail/mail_manager.h"
 #include "game/mail/windows/mail_base_window.h"
 
@@ -143,13 +144,4 @@ private:
     std::string TabName() const { return MailManager::GetTypeName(currentType); }
 };
 
-namespace UIUtils {
-
-// The mail window on a tab.
-void ShowMail(ClientMailType mailType);
-// The page that writes a message to the names, joined by ";"; the mail window that is open
-// already, if there is one.
-void ShowSendMail(const std::string& targetName);
-
-}  // namespace UIUtils
 }  // namespace r47

@@ -87,8 +87,8 @@ void ChangeNameWindow::OnChangeButtonClicked() {
 }
 
 void UIUtils::OpenTextInputWindow(std::string tittle, std::string textDescripton,
-                                  std::string regexPatten, ChangeNameWindow::Confirm onConfirm,
-                                  int itemConfigId, ChangeNameWindow::Confirm onByItemConfirm,
+                                  std::string regexPatten, Action<std::string, bool> onConfirm,
+                                  int itemConfigId, Action<std::string, bool> onByItemConfirm,
                                   bool isLine, std::string defaultString, int itemNum) {
     if (const auto window = UIManager::Instance().OpenWindow<ChangeNameWindow>(PopUp)) {
         window->Show(std::move(tittle), std::move(textDescripton), std::move(regexPatten),

@@ -2,6 +2,7 @@
 // an item in payment.
 #pragma once
 
+#include "game/common/faces/player.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {
@@ -50,12 +51,4 @@ private:
     bool isItemEnough_ = true;
 };
 
-namespace UIUtils {
-
-void OpenTextInputWindow(std::string tittle, std::string textDescripton, std::string regexPatten,
-                         ChangeNameWindow::Confirm onConfirm, int itemConfigId,
-                         ChangeNameWindow::Confirm onByItemConfirm, bool isLine,
-                         std::string defaultString, int itemNum);
-
-}  // namespace UIUtils
 }  // namespace r47

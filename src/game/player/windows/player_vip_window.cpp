@@ -15,6 +15,7 @@
 #include "engine/widgets/slider.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/faces/items.h"
+#include "game/common/faces/player.h"
 #include "game/common/player/player_manager.h"
 #include "game/player/windows/ui_sprite.h"
 #include "game/player/windows/vip_detail_show.h"
@@ -55,6 +56,8 @@ R47_COMPONENT(PlayerVipWindow, WindowBase,
                      _morePointButton, _helpButton, _prevVipShowButtn, _nextVipShowButtn, _vipIcon,
                      HListView, LeftRedPoint, RightRedPoint),
               Methods(OnClose, OnPrev, OnNext));
+
+void UIUtils::OpenPlayerVipWindow() { UIManager::Instance().OpenWindow<PlayerVipWindow>(PopUp); }
 
 Ref<wire::SC_VipInfo> PlayerVipWindow::VipInfo() const { return Manager<PlayerManager>().VipInfo; }
 

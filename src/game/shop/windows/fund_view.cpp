@@ -4,9 +4,9 @@
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
 #include "engine/canvas/label.h"
+#include "game/common/faces/player.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
-#include "game/player/windows/player_vip_window.h"
 #include "game/shop/windows/page_answers.h"
 #include "game/shop/windows/rmb_shop_window.h"
 #include "texts/activity.h"
@@ -145,10 +145,7 @@ void FundView::ShowData(Ref<wire::SC_GetFundPanel> fundData) {
 
 void FundView::BuyFund() {
     if (VipLevel() < FundVipLv) {
-        if (const Handle<PlayerVipWindow> vip =
-                UIManager::Instance().OpenWindow<PlayerVipWindow>(PopUp)) {
-            vip->Show();
-        }
+        UIUtils::OpenPlayerVipWindow();
         Tip(Localized(Texts::FundVipTooLow, FundVipLv));
         return;
     }
@@ -178,10 +175,7 @@ void FundView::OpenRechargeWindow() {
 
 void FundView::OpenVipWindow() {
     if (VipLevel() < FundVipLv) {
-        if (const Handle<PlayerVipWindow> vip =
-                UIManager::Instance().OpenWindow<PlayerVipWindow>(PopUp)) {
-            vip->Show();
-        }
+        UIUtils::OpenPlayerVipWindow();
     }
 }
 

@@ -7,7 +7,9 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
+#include "game/common/faces/shop.h"
 #include "game/shop/windows/rmb_shop_items.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 
 namespace r47 {
@@ -16,6 +18,8 @@ R47_COMPONENT(RmbShopWindow, WindowBase,
               Fields(MyToggleGroup, Type1PageToggle, ScrollRect, ItemParent, GoldItemParent,
                      Type2Label),
               Methods(ShowGiftPackage));
+
+void UIUtils::OpenRmbShopWindow() { UIManager::Instance().OpenWindow<RmbShopWindow>(PopUp); }
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/player/windows/my_city_res_view.h"
+#include "game/common/player/my_city_res_view.h"
 
 #include "app/language_manager.h"
 #include "config/tables/items.h"
@@ -8,14 +8,13 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
+#include "game/common/faces/guild.h"
 #include "game/common/faces/items.h"
+#include "game/common/faces/shop.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/resource_utils.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/windows/gang_shop_window.h"
-#include "game/items/windows/item_by_and_use_window.h"
-#include "game/shop/windows/rmb_shop_window.h"
 #include "texts/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -138,7 +137,7 @@ void MyCityResView::RemoveBlockAndShow() {
 
 void MyCityResView::OnAddButtonClicked() {
     if (ResId == GoldId) {
-        UIManager::Instance().OpenWindow<RmbShopWindow>(PopUp);
+        UIUtils::OpenRmbShopWindow();
         return;
     }
     const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine(ResId);
@@ -149,17 +148,13 @@ void MyCityResView::OnAddButtonClicked() {
     const Ref<GameResource> resource =
         GameResourceContainer::Instance().GetResourceByType(static_cast<wire::ItemResType>(ResId));
     List<int> supplies = resource ? resource->SupplyMap.Keys() : List<int>();
-    if (const auto window = UIManager::Instance().OpenWindow<ItemByAndUseWindow>(PopUp)) {
-        window->Show(supplies, Localized(Texts::ResourceSupplyTitle), false);
-    }
+    UIUtils::OpenItemByAndUseWindow(supplies, Localized(Texts::ResourceSupplyTitle));
 }
 
 Task<> MyCityResView::BuyFund() {
     const Ref<wire::SC_GangBuyFundRecord> record =
         co_await Manager<GangManager>().GetShoppingRecord();
-    if (const auto window = UIManager::Instance().OpenWindow<GangShopWindow>()) {
-        window->ShowData(record);
-    }
+    UIUtils::OpenGangShopWindow(record);
 }
 
 }  // namespace r47
