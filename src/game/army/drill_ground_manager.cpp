@@ -10,8 +10,8 @@
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/city/wall_manager.h"
 #include "game/common/faces/army.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/heroes/hero.h"
-#include "game/main_city/wall_windows.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -365,8 +365,7 @@ void DrillGroundManager::SC_PushWallArmy(const Ref<wire::SC_WallArmyInfo>& messa
     for (const Ref<ArmyInfoOne>& record : message->armyWall) {
         Replace(garrisonTeams_, record->teamId - FirstGarrisonTeam, MakeTeam(record));
     }
-    if (!SceneDirector::Instance().CanOpenForPush() ||
-        UIManager::Instance().FindWindow<WallArmyWindow>()) {
+    if (!SceneDirector::Instance().CanOpenForPush() || UIUtils::IsWallArmyWindowOpen()) {
         return;
     }
     const Ref<DrillGroundData> data = New<DrillGroundData>();
@@ -378,7 +377,7 @@ void DrillGroundManager::SC_PushWallArmy(const Ref<wire::SC_WallArmyInfo>& messa
                      }};
     data->cancel = {this, [](const Ref<ArmyFormation>&) {
                         UIManager::Instance().FinishWindow<DrillGroundWindow>();
-                        UIManager::Instance().FinishWindow<WallArmyWindow>();
+                        UIUtils::CloseWallArmyWindow();
                     }};
     const Handle<DrillGroundWindow> window = UIManager::Instance().OpenWindow<DrillGroundWindow>(
         {.loadMaskLayer = false, .oldTop = OldTop::Hide});
@@ -386,13 +385,7 @@ void DrillGroundManager::SC_PushWallArmy(const Ref<wire::SC_WallArmyInfo>& messa
         return;
     }
     window->Init(data, TeamMode::Multi);
-    if (const Handle<WallArmyWindow> panel =
-            UIManager::Instance().OpenWindow<WallArmyWindow>(Unmasked)) {
-        panel->CloseWith(window);
-        if (message->info) {
-            panel->InitSwitch(message->info->autoSold, message->info->battleSort);
-        }
-    }
+    UIUtils::OpenWallArmyWindow(window, message->info);
 }
 
 void DrillGroundManager::SC_PushWallArmyHelp(const Ref<wire::SC_WallArmyInfoHelp>& message) {

@@ -8,7 +8,7 @@
 #include "config/tables/officials.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/city/city_build_base.h"
+#include "game/common/city/city_build_base.h"
 #include "game/common/city/city_scene_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"

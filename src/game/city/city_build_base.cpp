@@ -1,4 +1,4 @@
-#include "game/city/city_build_base.h"
+#include "game/common/city/city_build_base.h"
 
 #include "app/language_manager.h"
 #include "catalog/ac_city_build.h"
@@ -9,10 +9,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/city/city_build_offset_configs.h"
 #include "game/city/city_space.h"
-#include "game/city/my_city_ui_interface.h"
-#include "game/city/tip_progress_behavior.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_scene_manager.h"
+#include "game/common/city/my_city_ui_interface.h"
+#include "game/common/city/tip_progress_behavior.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/player/game_setting_manager.h"
 #include "game/main_city/build_level_up_window.h"

@@ -1,4 +1,4 @@
-#include "game/city/city_decorations.h"
+#include "game/common/city/city_decorations.h"
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"

@@ -1,10 +1,11 @@
-#include "game/city/tip_progress_behavior.h"
+#include "game/common/city/tip_progress_behavior.h"
 
 #include "game/army/windows/science_window.h"
 #include "game/army/windows/soldier_speed_up_menu.h"
-#include "game/city/city_build_base.h"
 #include "game/common/army/soldier_camp.h"
+#include "game/common/city/city_build_base.h"
 #include "game/common/city/city_building.h"
+#include "game/main_city/speed_up_window.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {

@@ -1,7 +1,7 @@
 #include "game/fast_horse/fast_horse_manager.h"
 
 #include "engine/scene/scenes.h"
-#include "game/city/my_city_ui_interface.h"
+#include "game/common/city/my_city_ui_interface.h"
 #include "game/fast_horse/windows/fast_horse_event_bind.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"

@@ -5,7 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/city/building_base_detail.h"
-#include "game/city/city_build_base.h"
+#include "game/common/city/city_build_base.h"
 #include "game/common/city/city_building.h"
 #include "texts/items.h"
 #include "ui/lists/toggle_groups.h"

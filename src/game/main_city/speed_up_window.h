@@ -3,6 +3,7 @@
 #pragma once
 
 #include "config/table_lists.h"
+#include "game/common/faces/main_city.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/list_view.h"
 
@@ -13,27 +14,6 @@ class ItemShowView;
 class Label;
 class Slider;
 class UISelectGroup;
-
-// What the speed-up window asks of a timed work. Times are in seconds.
-class ISpeedUpMenuLogic : public Object {
-public:
-    virtual float TotalTime() const = 0;
-    // Below 1 the work is done.
-    virtual int RemainingTime() const = 0;
-    virtual std::string ProductName() const = 0;
-    virtual std::string ProductNum() const = 0;
-    // What the work quotes for finishing at once; no screen shows it.
-    virtual int SpeedUpNeedGold() const = 0;
-    virtual void TimeOverCallBack() = 0;
-    // True when the server took `num` of the item `propId`.
-    virtual Task<bool> SpeedUp(int propId, int num) = 0;
-    virtual void FreeSpeedUp() = 0;
-    virtual Task<bool> Cancel() = 0;
-    // The row of the building function table that names the work's items and free time.
-    virtual int FuncitonID() const = 0;
-    // Healing has nothing to cancel: its window only closes.
-    virtual bool CanCancel() const { return true; }
-};
 
 // A building's upgrade.
 class BuildingUpLevelSpeedUpMenu : public ISpeedUpMenuLogic {
@@ -73,9 +53,6 @@ public:
     int FuncitonID() const override { return 12; }
     bool CanCancel() const override { return false; }
 };
-
-// Opens the speed-up window over the window below.
-void OpenSpeedUpWindow(const Ref<ISpeedUpMenuLogic>& logic);
 
 class SpeedUpOption : public BaseListViewItem {
 public:

@@ -8,7 +8,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wait.h"
 #include "game/common/city/wall_manager.h"
+#include "game/common/faces/main_city.h"
 #include "texts/main_city.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
@@ -20,6 +22,23 @@ namespace r47 {
 R47_COMPONENT(WallArmyWindow, WindowBase, Fields(autoSoldier, priority),
               Optional(autoValue, priorityValue),
               Methods(InitSwitch, OnClick_AutoSoldier, OnClick_Priority));
+
+void UIUtils::OpenWallArmyWindow(const Handle<WindowBase>& editor,
+                                 const Ref<wire::WallSetInfo>& settings) {
+    if (const Handle<WallArmyWindow> panel =
+            UIManager::Instance().OpenWindow<WallArmyWindow>(Unmasked)) {
+        panel->CloseWith(editor);
+        if (settings) {
+            panel->InitSwitch(settings->autoSold, settings->battleSort);
+        }
+    }
+}
+
+bool UIUtils::IsWallArmyWindowOpen() {
+    return UIManager::Instance().FindWindow<WallArmyWindow>() != nullptr;
+}
+
+void UIUtils::CloseWallArmyWindow() { UIManager::Instance().FinishWindow<WallArmyWindow>(); }
 R47_COMPONENT(WallDefItem, Component,
               Fields(name, countDown, repairCost, durable, icon, durableValue, lockObj1, lockObj2,
                      repairObj1, repairObj2, repairObj3),

@@ -3,7 +3,7 @@
 #include "catalog/ac_audio.h"
 #include "catalog/audio_manager_extension.h"
 #include "core/await_patch_extension.h"
-#include "game/city/city_decorations.h"
+#include "game/common/city/city_decorations.h"
 #include "ui/widgets/character_container.h"
 
 namespace r47 {

@@ -1,7 +1,7 @@
 // What the speed-up window shows and does for a camp's training.
 #pragma once
 
-#include "game/main_city/speed_up_window.h"
+#include "game/common/faces/main_city.h"
 
 namespace r47 {
 

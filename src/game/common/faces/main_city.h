@@ -1,13 +1,39 @@
-// What other features may ask of the city: the windows of its buildings. Defined in
-// game/main_city/.
+// What other features may ask of the city: the windows of its buildings and the one that speeds
+// up any timed work. Defined in game/main_city/.
 #pragma once
 
 #include "base/base.h"
+#include "net/wire/army.h"
 
 namespace r47 {
 
 class CityBuildBase;
 class CityBuilding;
+class WindowBase;
+
+// What the speed-up window asks of a timed work. Times are in seconds.
+class ISpeedUpMenuLogic : public Object {
+public:
+    virtual float TotalTime() const = 0;
+    // Below 1 the work is done.
+    virtual int RemainingTime() const = 0;
+    virtual std::string ProductName() const = 0;
+    virtual std::string ProductNum() const = 0;
+    // What the work quotes for finishing at once; no screen shows it.
+    virtual int SpeedUpNeedGold() const = 0;
+    virtual void TimeOverCallBack() = 0;
+    // True when the server took `num` of the item `propId`.
+    virtual Task<bool> SpeedUp(int propId, int num) = 0;
+    virtual void FreeSpeedUp() = 0;
+    virtual Task<bool> Cancel() = 0;
+    // The row of the building function table that names the work's items and free time.
+    virtual int FuncitonID() const = 0;
+    // Healing has nothing to cancel: its window only closes.
+    virtual bool CanCancel() const { return true; }
+};
+
+// Opens the speed-up window over the window below.
+void OpenSpeedUpWindow(const Ref<ISpeedUpMenuLogic>& logic);
 
 namespace UIUtils {
 
@@ -23,6 +49,11 @@ void GotoHospital();
 void GotoSoldierCamp();
 // Nothing while the main city window is not open.
 void OpenMainCityWindowTopBar(bool open);
+// The wall's garrison settings beside the editor of its armies, which closes them; the switches
+// as `settings` gives them, if it does.
+void OpenWallArmyWindow(const Handle<WindowBase>& editor, const Ref<wire::WallSetInfo>& settings);
+bool IsWallArmyWindowOpen();
+void CloseWallArmyWindow();
 
 }  // namespace UIUtils
 }  // namespace r47
