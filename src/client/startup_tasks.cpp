@@ -9,7 +9,7 @@
 #include "core/transf_utils.h"
 #include "game/battle/data/action_configs.h"
 #include "game/battle/data/gameplay_config.h"
-#include "game/city/city_build_offset_configs.h"
+#include "game/common/city/city_build_offset_configs.h"
 #include "game/tutorial/global_event_dispatcher.h"
 #include "net/server_connector.h"
 #include "ui/framework/ui_manager.h"

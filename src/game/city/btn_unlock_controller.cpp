@@ -1,4 +1,4 @@
-#include "game/city/btn_unlock_controller.h"
+#include "game/common/city/btn_unlock_controller.h"
 
 #include "app/language_manager.h"
 #include "app/scene_director.h"
@@ -6,7 +6,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
-#include "game/city/main_city_btn_unlock.h"
+#include "game/common/city/main_city_btn_unlock.h"
 #include "game/main_city/main_city_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"

@@ -1,4 +1,4 @@
-#include "game/city/building_base_detail.h"
+#include "game/common/city/building_base_detail.h"
 
 #include "app/language_manager.h"
 #include "catalog/audio_manager_extension.h"

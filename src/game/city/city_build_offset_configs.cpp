@@ -1,4 +1,4 @@
-#include "game/city/city_build_offset_configs.h"
+#include "game/common/city/city_build_offset_configs.h"
 
 #include "catalog/ac_ui.h"
 #include "engine/host/json_records.h"

@@ -1,4 +1,4 @@
-#include "game/city/hospital_manager.h"
+#include "game/common/city/hospital_manager.h"
 
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/time.h"

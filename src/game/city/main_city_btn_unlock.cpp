@@ -1,4 +1,4 @@
-#include "game/city/main_city_btn_unlock.h"
+#include "game/common/city/main_city_btn_unlock.h"
 
 #include "app/scene_director.h"
 #include "catalog/ac_ui.h"

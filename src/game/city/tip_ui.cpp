@@ -1,4 +1,4 @@
-#include "game/city/tip_ui.h"
+#include "game/common/city/tip_ui.h"
 
 #include "app/language_manager.h"
 #include "config/tables/common.h"

@@ -1,4 +1,4 @@
-#include "game/city/warning_tower_manager.h"
+#include "game/common/city/warning_tower_manager.h"
 
 #include "app/language_manager.h"
 #include "config/tabtoy_loader_extension.h"

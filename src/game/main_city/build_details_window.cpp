@@ -4,7 +4,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "game/city/building_base_detail.h"
+#include "game/common/city/building_base_detail.h"
 #include "game/common/city/city_build_base.h"
 #include "game/common/city/city_building.h"
 #include "texts/items.h"

@@ -11,7 +11,7 @@
 #include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "game/city/building_base_detail.h"
+#include "game/common/city/building_base_detail.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_scene_manager.h"
 #include "game/common/city/func_queue_manager.h"

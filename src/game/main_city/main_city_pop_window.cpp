@@ -6,7 +6,7 @@
 #include "engine/canvas/image.h"
 #include "engine/input/event_system.h"
 #include "engine/widgets/button.h"
-#include "game/city/main_city_btn_unlock.h"
+#include "game/common/city/main_city_btn_unlock.h"
 #include "game/shop/link_pack_manager.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
 

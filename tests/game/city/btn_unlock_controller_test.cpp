@@ -1,4 +1,4 @@
-#include "game/city/btn_unlock_controller.h"
+#include "game/common/city/btn_unlock_controller.h"
 
 #include "config/tabtoy_loader.h"
 #include "game/common/player/player_manager.h"

@@ -1,4 +1,4 @@
-#include "game/city/main_city_btn_unlock.h"
+#include "game/common/city/main_city_btn_unlock.h"
 
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"

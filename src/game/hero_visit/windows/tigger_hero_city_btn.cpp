@@ -5,7 +5,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
-#include "game/city/btn_unlock_controller.h"
+#include "game/common/city/btn_unlock_controller.h"
 #include "game/hero_visit/tigger_hero_manager.h"
 #include "game/hero_visit/windows/tigger_hero_window.h"
 #include "game/main_city/main_city_window.h"

@@ -9,7 +9,7 @@
 #include "core/color_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
-#include "game/city/btn_unlock_controller.h"
+#include "game/common/city/btn_unlock_controller.h"
 #include "game/common/faces/items.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"

@@ -15,7 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/scroll_view.h"
-#include "game/city/main_city_btn_unlock.h"
+#include "game/common/city/main_city_btn_unlock.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
