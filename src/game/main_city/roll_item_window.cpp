@@ -12,11 +12,13 @@
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "game/common/faces/items.h"
+#include "game/common/faces/main_city.h"
 #include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "texts/items.h"
 #include "texts/main_city.h"
 #include "ui/effects/card_turn.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/number_texts.h"
 #include "ui/utils/tips.h"
@@ -31,6 +33,12 @@ R47_COMPONENT(RollItemWindow, WindowBase,
               Fields(itemMod, poses, mask, showWhenWaitClick, changeTimeMin, changeTimeMax,
                      changecount, RotateTime, isTest),
               Methods(OnAginClicked, TestShow));
+
+void UIUtils::OpenRollItemWindow(const Ref<wire::SC_HandRes>& message) {
+    if (const auto window = UIManager::Instance().OpenWindow<RollItemWindow>(PopUp)) {
+        window->Show(message);
+    }
+}
 
 namespace {
 

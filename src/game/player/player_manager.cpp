@@ -11,10 +11,10 @@
 #include "engine/scene/application.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/army/soldier_manager.h"
+#include "game/common/faces/player.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/game_setting_manager.h"
 #include "game/common/tutorial/guide_manager.h"
-#include "game/player/windows/player_level_up_window.h"
 #include "game/world/ops/windows/world_map_player_info_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -442,9 +442,7 @@ void PlayerManager::OnPlayerLevelChange(const Ref<wire::SC_PlayerLevelChange>& m
         if (guide && !guide->IsGuideEnd()) {
             return;
         }
-        if (const auto window = UIManager::Instance().OpenWindow<PlayerLevelUpWindow>(PopUp)) {
-            window->Show(message->level);
-        }
+        UIUtils::OpenPlayerLevelUpWindow(message->level);
     }
     const Ref<AccountInfo> account = SDKManager::accountInfo();
     PlatformInterface::ReportLevel(account ? PlatformInterface::OptionalText(account->UserId)

@@ -4,6 +4,7 @@
 
 #include "base/base.h"
 #include "net/wire/army.h"
+#include "net/wire/city.h"
 
 namespace r47 {
 
@@ -54,6 +55,8 @@ void OpenMainCityWindowTopBar(bool open);
 void OpenWallArmyWindow(const Handle<WindowBase>& editor, const Ref<wire::WallSetInfo>& settings);
 bool IsWallArmyWindowOpen();
 void CloseWallArmyWindow();
+// The cards of a harvest that turned up luck, over the window below.
+void OpenRollItemWindow(const Ref<wire::SC_HandRes>& message);
 
 }  // namespace UIUtils
 }  // namespace r47

@@ -2,7 +2,7 @@
 // question before an action that costs an item, or gold when the item is lacking.
 #pragma once
 
-#include "game/items/windows/window_rows.h"
+#include "game/common/items/window_rows.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

@@ -17,72 +17,14 @@
 
 namespace r47 {
 
-R47_COMPONENT(ItemDetailVIewItem, Component,
-              Fields(Des, PathButton, normaObj, goldObj, goldObjTxt, goldNumTxt),
-              Methods(OnButtonClicked, OnGoldBuy));
 R47_COMPONENT(ItemDetailWindow, WindowBase, Fields(ItemShowView, Mod, Empty), Optional(itemDesc),
               Methods(OnClose));
-R47_COMPONENT(ItemGotoView, Component, Fields(itemName, _gotoMod));
 
 namespace {
 
-constexpr std::string_view NoJump = "_";
 constexpr int GoldRowSizes[] = {1, 10};
 
 }  // namespace
-
-List<ItemPaths::Path> ItemPaths::ToItemDescAndPath(std::string_view getPath) {
-    List<Path> paths;
-    if (Trim(getPath).empty()) {
-        return paths;
-    }
-    const Ref<Met> tree = New<VoidLisp>()->GetTree(getPath);
-    if (!tree) {
-        throw FormatError("an unclosed list");
-    }
-    for (const Ref<Met>& pair : tree->Mets()) {
-        if (pair->Mets().Count() < 2) {
-            throw FormatError("a path without its command");
-        }
-        paths.Add({LanguageManager::ToLanguage(ParseInt(pair->Mets()[0]->MetContent)),
-                   pair->Mets()[1]->MetContent});
-    }
-    return paths;
-}
-
-void ItemPaths::Go([[maybe_unused]] std::string_view command) {
-    // TODO(quests): go there with UIUtils::QuestsQuickOpen(Split(command, ',')).
-}
-
-void ItemDetailVIewItem::ShowPath(std::string description, std::string command) {
-    Des->SetText(std::move(description));
-    cmd = std::move(command);
-    PathButton->SetActive(cmd != NoJump);
-    normaObj->SetActive(true);
-    goldObj->SetActive(false);
-}
-
-void ItemDetailVIewItem::OnButtonClicked() {
-    if (Window) {
-        Window->FinishWindow();
-    }
-    ItemPaths::Go(cmd);
-}
-
-void ItemDetailVIewItem::OnGoldBuy() {
-    if (Window) {
-        Buy(this, Window, Window->itemId, buyNum);
-    }
-}
-
-Task<void> ItemDetailVIewItem::Buy(Handle<ItemDetailVIewItem> row, Handle<ItemDetailWindow> window,
-                                   int itemId, int count) {
-    const auto reply = co_await Request<wire::SC_FastBuyItemById>(
-        wire::CS_FastBuyItemById{.itemId = itemId, .itemNum = count}, OnFailure::GiveNull, row);
-    if (reply && reply->result == 1 && window) {
-        window->FinishWindow();
-    }
-}
 
 void ItemDetailWindow::showItemByConfigID(int configID, bool showGoldList) {
     itemId = configID;
@@ -101,6 +43,7 @@ void ItemDetailWindow::showItemByConfigID(int configID, bool showGoldList) {
     const auto take = [&] {
         const Handle<ItemDetailVIewItem> row = rows_.Take();
         row->Window = this;
+        row->buyItemId = configID;
         return row;
     };
     for (const ItemPaths::Path& path : paths) {
@@ -118,24 +61,6 @@ void ItemDetailWindow::showItemByConfigID(int configID, bool showGoldList) {
     }
     rows_.End();
     Empty->SetActive(rows_.Rows().IsEmpty());
-}
-
-void ItemGotoView::Show(const Ref<Met>& met) {
-    rows_.Begin(_gotoMod);
-    const List<Ref<Met>>& elements = met->Mets();
-    if (!elements.IsEmpty()) {
-        itemName->SetText(TabtoyLoaderExtension::ItemNameWithColor(
-            TabtoyLoaderExtension::ToItemDefine(static_cast<int>(elements[0]->Num))));
-    }
-    for (int index = 1; index < elements.Count(); ++index) {
-        const List<Ref<Met>>& pair = elements[index]->Mets();
-        if (pair.Count() >= 2) {
-            const Handle<ItemDetailVIewItem> row = rows_.Take();
-            row->Window = nullptr;
-            row->ShowPath(pair[0]->MetContent, pair[1]->MetContent);
-        }
-    }
-    rows_.End();
 }
 
 }  // namespace r47

@@ -5,13 +5,21 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/player.h"
 #include "game/common/items/item_show_view.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 
 namespace r47 {
 
 R47_COMPONENT(PlayerLevelUpWindow, WindowBase,
               Fields(ItemMod, PlayerSpineRoot, PlayerLevel, PlayerTalentPoint, HeroLevel));
+
+void UIUtils::OpenPlayerLevelUpWindow(int level) {
+    if (const auto window = UIManager::Instance().OpenWindow<PlayerLevelUpWindow>(PopUp)) {
+        window->Show(level);
+    }
+}
 
 void PlayerLevelUpWindow::DoEnable() {
     if (const Handle<DrillGroundManager> drillGround = FindManager<DrillGroundManager>()) {

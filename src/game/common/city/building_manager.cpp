@@ -10,9 +10,9 @@
 #include "config/tabtoy_loader_extension.h"
 #include "game/common/city/city_build_base.h"
 #include "game/common/city/city_scene_manager.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
-#include "game/main_city/roll_item_window.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -440,9 +440,7 @@ void BuildingManager::OnHandRes(const Ref<wire::SC_HandRes>& message) {
         [](const auto& card) { return card->itemId >= 1 && card->itemNum >= 1; });
     const Handle<GuideManager> guide = FindManager<GuideManager>();
     if (guide && guide->IsGuideEnd() && hasCard && SceneDirector::Instance().CanOpenForPush()) {
-        if (const auto window = UIManager::Instance().OpenWindow<RollItemWindow>(PopUp)) {
-            window->Show(message);
-        }
+        UIUtils::OpenRollItemWindow(message);
     }
     if (matched) {
         OnPlayResGotSound.Invoke();
