@@ -1,6 +1,7 @@
 // The soldiers at home, for the features that give them to armies.
 #pragma once
 
+#include "net/wire/common.h"
 #include "sandbox/session.h"
 
 namespace r47::sandbox {
@@ -8,5 +9,7 @@ namespace r47::sandbox {
 // By soldier id.
 Dict<int, int>& IdleSoldiers(Session& session);
 void PushSoldiers(Session& session);
+// The heroes and soldiers of a team of the drill ground; empty for a team without them.
+List<Ref<wire::GroupInfo>> TeamGroups(Session& session, int teamId);
 
 }  // namespace r47::sandbox

@@ -111,6 +111,11 @@ R47_SANDBOX_ANSWER(CS_ArmyConf) {
     session.ReplyState();
 }
 
+List<Ref<GroupInfo>> TeamGroups(Session& session, int teamId) {
+    const Ref<wire::ArmyInfoOne> team = session.State<Teams>().regular.GetOr(teamId - 1);
+    return team ? team->armyInfo : List<Ref<GroupInfo>>{};
+}
+
 R47_SANDBOX_ANSWER(CS_AutoAddSold) {
     const Ref<wire::ArmyInfoOne> team = session.State<Teams>().regular.GetOr(request.armyId - 1);
     if (!team || team->armyInfo.IsEmpty()) {

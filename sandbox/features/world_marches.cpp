@@ -6,6 +6,7 @@
 #include "net/wire/common.h"
 #include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
+#include "sandbox/features/army.h"
 #include "sandbox/features/city.h"
 #include "sandbox/features/goods.h"
 #include "sandbox/features/player.h"
@@ -104,6 +105,25 @@ void Won(Session& session, int armyId) {
     GoBack(session, armyId);
 }
 
+// What the army at a spot will carry home, and how fast it gathers.
+constexpr int Carried = 6000;
+constexpr int GatheredAnHour = 3600;
+
+// The server tells the lord of his gathering as it begins.
+void TellGathering(Session& session, const wire::SC_ViewMoveOne& spot, int armyId) {
+    const int target = std::min(Carried, spot.gather->resSurplus);
+    session.Push(wire::SC_CheckGatherInfo{
+        .modelId = spot.modelId,
+        .store = spot.gather->resSurplus,
+        .syTime = static_cast<std::int64_t>(target) * 3'600'000 / GatheredAnHour,
+        .speed = GatheredAnHour,
+        .tarGather = target,
+        .sold = TeamGroups(session, armyId),
+        .x = spot.x,
+        .y = spot.y,
+        .myArmyId = armyId});
+}
+
 void Arrive(Session& session, int armyId) {
     March* march = session.State<Marches>().byArmy.Find(armyId);
     if (!march) {
@@ -128,6 +148,7 @@ void Arrive(Session& session, int armyId) {
         target->gather->playerName = lord.profile.name;
         Show(session, *march);
         session.Push(*target);
+        TellGathering(session, *target, armyId);
         return;
     }
     GoBack(session, armyId);

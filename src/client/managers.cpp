@@ -55,6 +55,7 @@
 #include "game/world/county/county_manager.h"
 #include "game/world/relic/relic_manager.h"
 #include "game/world/world_managers.h"
+#include "game/world/world_map_pushes.h"
 #include "platform/login/login_manager.h"
 #include "ui/badges/red_point_manager.h"
 #include "ui/framework/msg_manager.h"
@@ -80,9 +81,9 @@ List<GameDocument::Factory> ManagerFactories() {
         // TODO(pvp): Make<MassManager>,
         // TODO(escort): Make<EscortManager>,
         Make<FuncQueueManager>, Make<CityBetManager>, Make<MiniMapManager>, Make<BuffManager>,
-        Make<GatherDetailManager>, Make<AuxiliaryToolManager>, Make<PrayManager>,
-        Make<SignInManager>, Make<FundManager>, Make<WellbeingManager>, Make<CostRewardManager>,
-        Make<ZeroPackManager>, Make<BanditManager>, Make<MonthCardManager>,
+        Make<GatherDetailManager>, Make<WorldMapPushManager>, Make<AuxiliaryToolManager>,
+        Make<PrayManager>, Make<SignInManager>, Make<FundManager>, Make<WellbeingManager>,
+        Make<CostRewardManager>, Make<ZeroPackManager>, Make<BanditManager>, Make<MonthCardManager>,
         Make<TotalRechargeManager>, Make<FirstRechargeManager>,
         // TODO(quests): Make<WeeklyGoalManager>,
         // TODO(campaign): Make<GodsWarManager>,

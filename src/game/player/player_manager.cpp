@@ -15,7 +15,6 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/game_setting_manager.h"
 #include "game/common/tutorial/guide_manager.h"
-#include "game/world/ops/windows/world_map_player_info_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/army.h"
@@ -223,13 +222,6 @@ void PlayerManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_Dialog.Add(this, &PlayerManager::OnSCDialog);
     dispatcher.onSC_ReadyJoinBattle.Add(this, &PlayerManager::OnScReadyJoinBattle);
     dispatcher.onSC_LookBattleRecord.Add(this, &PlayerManager::OnScLookBattleRecord);
-    dispatcher.onSC_CheckPlayerInfo.Add(this, &PlayerManager::OnCheckPlayerInfo);
-}
-
-void PlayerManager::OnCheckPlayerInfo(const Ref<wire::SC_CheckPlayerInfo>& message) {
-    if (SceneDirector::Instance().CanOpenForPush()) {
-        WorldMapPlayerInfoWindow::Open(message);
-    }
 }
 
 void PlayerManager::GetPlayerBaseInfo(const Ref<wire::SC_PlayerBaseInfo>& info) {

@@ -13,7 +13,6 @@
 #include "game/world/map/world_map_manager.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
 #include "game/world/world_managers.h"
-#include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "net/wire/escort.h"
@@ -203,34 +202,12 @@ void WorldMapControl::Set2dMapState(bool sign) {
 
 void WorldMapControl::AddListener() {
     RemoveListener();
-    message_ = New<MessageDispatcher>();
     listenOwner_ = New<Object>();
-    MessageDispatcher& events = *message_;
-    events.onSC_ViewMove.Add(this, &WorldMapControl::PushViewMove);
-    events.onSC_ViewMoveOne.Add(this, &WorldMapControl::PushViewMoveOne);
-    events.onSC_ViewMoveDel.Add(this, &WorldMapControl::PushViewMoveDel);
-    events.onSC_PushArmy.Add(this, &WorldMapControl::PushArmy);
-    events.onSC_PushArmyOne.Add(this, &WorldMapControl::PushArmyOne);
-    events.onSC_PushArmyDel.Add(this, &WorldMapControl::PushArmyDel);
-    events.onSC_ArmyJoinMoive.Add(this, [](const Ref<wire::SC_ArmyJoinMoive>&) {});
-    events.onSC_CheckGatherInfo.Add(
-        this, [this](const Ref<wire::SC_CheckGatherInfo>& data) { OnGatherInfo.Invoke(data); });
-    events.onSC_SmallMapInfo.Add(
-        this, [this](const Ref<wire::SC_SmallMapInfo>& data) { OnSmallMapInfo.Invoke(data); });
-    events.onSC_SmallMapAtt.Add(
-        this, [this](const Ref<wire::SC_SmallMapAtt>& data) { OnSmallMapAtt.Invoke(data); });
-    ServerConnector::MsgDispatcher() += events;
     ServerConnector::GameSvrConnector().OnServerStateChanged.Add(
         Handle<Object>(listenOwner_), [this](ServerState state) { OnServerState(state); });
 }
 
-void WorldMapControl::RemoveListener() {
-    if (message_) {
-        ServerConnector::MsgDispatcher() -= *message_;
-        message_ = nullptr;
-    }
-    listenOwner_ = nullptr;
-}
+void WorldMapControl::RemoveListener() { listenOwner_ = nullptr; }
 
 void WorldMapControl::OnServerState(ServerState state) {
     const Handle<WorldMapManager> manager = mapManager_;
@@ -247,53 +224,12 @@ void WorldMapControl::ClearSelectionAt(int x, int y) {
     }
 }
 
-void WorldMapControl::PushViewMove(const Ref<wire::SC_ViewMove>& data) {
-    if (const Handle<WorldMapManager> manager = mapManager_) {
-        manager->RefreshView(data);
-    }
-}
-
-void WorldMapControl::PushViewMoveOne(const Ref<wire::SC_ViewMoveOne>& data) {
-    if (const Handle<WorldMapManager> manager = mapManager_) {
-        manager->RefreshView(data);
-    }
-    if (data) {
-        ClearSelectionAt(data->x, data->y);
-    }
-}
-
-void WorldMapControl::PushViewMoveDel(const Ref<wire::SC_ViewMoveDel>& data) {
-    if (const Handle<WorldMapManager> manager = mapManager_) {
-        manager->RefreshView(data);
-    }
-    if (data) {
-        ClearSelectionAt(data->x, data->y);
-    }
-}
-
-void WorldMapControl::PushArmy(const Ref<wire::SC_PushArmy>& data) {
-    if (const Handle<WorldMapManager> manager = mapManager_; manager && data) {
-        manager->Marches().UpdateList(data->armys);
-    }
-}
-
-void WorldMapControl::PushArmyOne(const Ref<wire::SC_PushArmyOne>& data) {
-    const Handle<WorldMapManager> manager = mapManager_;
-    if (!manager || !data) {
-        return;
-    }
-    manager->Marches().AddOneArmy(data);
-    if (SelectArmy && SelectArmy->armyData && SelectArmy->armyData->roleId == data->roleId &&
-        SelectArmy->armyData->armyId == data->armyId) {
+void WorldMapControl::CancelMarchMenu(const wire::SC_PushArmyOne& march) {
+    if (SelectArmy && SelectArmy->armyData && SelectArmy->armyData->roleId == march.roleId &&
+        SelectArmy->armyData->armyId == march.armyId) {
         if (WorldMapSelectionMenu* menu = Menu()) {
             menu->OnClick_CancelSelect();
         }
-    }
-}
-
-void WorldMapControl::PushArmyDel(const Ref<wire::SC_PushArmyDel>& data) {
-    if (const Handle<WorldMapManager> manager = mapManager_; manager && data) {
-        manager->Marches().DelOneArmy(*data);
     }
 }
 

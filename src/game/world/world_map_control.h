@@ -1,6 +1,6 @@
 // The world map's controller: the one way into and out of the map scene, the keeper of the map's
-// selection, the router of the map's pushes while the map is loaded, and the sender of the map's
-// requests. It outlives scenes and logins.
+// selection and the sender of the map's requests. It outlives scenes and logins; the map's pushes
+// come through `WorldMapPushManager`.
 #pragma once
 
 #include "game/world/map/world_map_index.h"
@@ -15,25 +15,15 @@ struct CS_ArmyRecall;
 struct CS_Search;
 struct CS_Seach_City;
 struct CS_ViewMove;
-struct SC_CheckGatherInfo;
 struct SC_GotoWorldArmy;
 struct SC_Search;
 struct SC_Seach_City;
-struct SC_SmallMapAtt;
-struct SC_SmallMapInfo;
 struct SC_SpyOn;
-struct SC_ArmyJoinMoive;
-struct SC_ViewMove;
-struct SC_ViewMoveOne;
-struct SC_ViewMoveDel;
-struct SC_PushArmy;
 struct SC_PushArmyOne;
-struct SC_PushArmyDel;
 }  // namespace wire
 
 class ArmyItinerary;
 class MapItemData;
-class MessageDispatcher;
 class Node;
 class RenderTexture;
 class WorldMapArmyItinerary;
@@ -134,14 +124,16 @@ public:
     Event<Ref<wire::SC_Seach_City>> OnSearchCity;
     // A search has been answered: the search window closes.
     Event<> OnSearchAnswered;
-    Event<Ref<wire::SC_SmallMapInfo>> OnSmallMapInfo;
-    Event<Ref<wire::SC_SmallMapAtt>> OnSmallMapAtt;
-    Event<Ref<wire::SC_CheckGatherInfo>> OnGatherInfo;
     // The map has been loaded, and unloaded.
     Event<> OnMapLoaded;
     Event<> OnMapUnloaded;
     // The selected cell changed; null when cleared.
     Event<Handle<WorldMapItem>> OnSelectionChanged;
+
+    // A push changed or removed the object of a cell: a selection there is cleared.
+    void ClearSelectionAt(int x, int y);
+    // A push changed a march: the menu of the selected march closes when it is that march.
+    void CancelMarchMenu(const wire::SC_PushArmyOne& march);
 
     // Stored only.
     bool OpenGmMode = false;
@@ -151,13 +143,6 @@ private:
     void AddListener();
     void RemoveListener();
     void OnServerState(ServerState state);
-    void PushViewMove(const Ref<wire::SC_ViewMove>& data);
-    void PushViewMoveOne(const Ref<wire::SC_ViewMoveOne>& data);
-    void PushViewMoveDel(const Ref<wire::SC_ViewMoveDel>& data);
-    void ClearSelectionAt(int x, int y);
-    void PushArmy(const Ref<wire::SC_PushArmy>& data);
-    void PushArmyOne(const Ref<wire::SC_PushArmyOne>& data);
-    void PushArmyDel(const Ref<wire::SC_PushArmyDel>& data);
 
     Task<> MigrateTask(int x, int y);
     Task<> SpyTask(std::int64_t id, int sceneType);
@@ -170,7 +155,6 @@ private:
 
     Handle<WorldMapItem> selectItem_;
     Handle<WorldMapManager> mapManager_;
-    Ref<MessageDispatcher> message_;
     Action<> sendCallback_;
     // Owns the connection-state handler while the map is loaded.
     Ref<Object> listenOwner_;

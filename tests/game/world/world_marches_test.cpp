@@ -24,6 +24,9 @@ struct ServerMarches : GameTest {
                                     [this](const Ref<wire::SC_PushArmyDel>&) { ++removed; });
         events.onSC_ViewMoveDel.Add(Handle<Object>(owner),
                                     [this](const Ref<wire::SC_ViewMoveDel>&) { ++gone; });
+        events.onSC_CheckGatherInfo.Add(
+            Handle<Object>(owner),
+            [this](const Ref<wire::SC_CheckGatherInfo>& info) { gatherings.Add(info); });
         ServerConnector::MsgDispatcher() += events;
     }
 
@@ -57,6 +60,7 @@ struct ServerMarches : GameTest {
     Ref<Object> owner = New<Object>();
     MessageDispatcher events;
     List<ArmyState> states;
+    List<Ref<wire::SC_CheckGatherInfo>> gatherings;
     int removed = 0;
     int gone = 0;
 };
@@ -83,6 +87,13 @@ TEST_F(ServerMarches, AGathererStaysUntilItIsCalledBack) {
     Pilot::Wait(30);
     EXPECT_EQ(states.Last(), ArmyState::GatherOccupy);
     EXPECT_EQ(spot->gather->playerId, Manager<PlayerManager>().mPlayerData()->id);
+    // The server tells of the gathering once, as it begins, with the army that gathers there.
+    ASSERT_EQ(gatherings.Count(), 1);
+    const wire::SC_CheckGatherInfo& told = *gatherings[0];
+    EXPECT_EQ(std::tuple(told.x, told.y, told.modelId, told.myArmyId, told.store),
+              std::tuple(spot->x, spot->y, spot->modelId, 2, spot->gather->resSurplus));
+    EXPECT_GT(told.syTime, 0);
+    EXPECT_LE(told.tarGather, told.store);
     ServerConnector::SendToGameSvr(wire::CS_ArmyRecall{.armyId = 2});
     Pilot::Step(2);
     EXPECT_EQ(states.Last(), ArmyState::GoBack);

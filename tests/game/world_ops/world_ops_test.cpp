@@ -20,6 +20,7 @@
 #include "game/world/ops/windows/world_map_small_windows.h"
 #include "game/world/world_managers.h"
 #include "game/world/world_map_control.h"
+#include "game/world/world_map_pushes.h"
 #include "net/wire/city.h"
 #include "net/wire/map_operations.h"
 #include "net/wire/player.h"
@@ -388,7 +389,7 @@ TEST_F(RecallWindow, ConfirmsOnlyWithARecallOrderHeld) {
 }
 
 struct LordsCard : GameTest {
-    LordsCard() { Enter<PlayerManager>(); }
+    LordsCard() { Enter<PlayerManager, WorldMapPushManager>(); }
 };
 
 TEST_F(LordsCard, OpensForTheServersCardWithItsRelations) {

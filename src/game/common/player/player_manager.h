@@ -13,7 +13,6 @@ namespace r47 {
 namespace wire {
 enum class KickoutEnum : int;
 struct SC_BossNum;
-struct SC_CheckPlayerInfo;
 struct SC_Dialog;
 struct SC_Kickout;
 struct SC_SoldInfo;
@@ -143,8 +142,6 @@ private:
     void OnOpenServerTime(const Ref<wire::SC_OpenServerTime>& message);
     void OnMonsterKill(const Ref<wire::SC_KillMonsterLv>& message);
     void OnSC_BossNum(const Ref<wire::SC_BossNum>& message);
-    // Another lord's card, asked for on the map or elsewhere.
-    void OnCheckPlayerInfo(const Ref<wire::SC_CheckPlayerInfo>& message);
     void OnSC_DayDreamPanel(const Ref<wire::SC_DayDreamPanel>& message) { dayDreamMes = message; }
     void OnScKickout(const Ref<wire::SC_Kickout>& message);
     void OnPlayerLevelChange(const Ref<wire::SC_PlayerLevelChange>& message);

@@ -47,10 +47,12 @@ void GatherDetail::DoDisable() {
 
 void GatherDetail::RefreshInfo() {
     using namespace TabtoyLoaderExtension;
-    const Ref<ResourcesModelDefine> spot = ToResourceDefine(data->modelId);
+    const Ref<ResourcesModelDefine> spot =
+        ToResourceDefine.FromServer("a resource spot", data->modelId);
     if (spot) {
         if (const Ref<Sprite> picture = GetSpriteInAtlas::Named(spot->imageName)) {
             ui.typeIcon->SetSprite(picture);
+            ui.typeIcon->SetNativeSize();
         }
         const Ref<Sprite> icon = UIUtils::GetIconByString(spot->resIcon);
         ui.resourceIcon->SetSprite(icon);

@@ -16,6 +16,7 @@
 #include "game/world/ops/windows/world_map_search_window.h"
 #include "game/world/ops/windows/world_map_small_windows.h"
 #include "game/world/world_map_control.h"
+#include "game/world/world_map_pushes.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 #include "ui/framework/ui_manager.h"
@@ -55,9 +56,10 @@ void WorldMapUIWindow::DoEnable() {
     if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
         Listen(player->playerDataEvent, &WorldMapUIWindow::NavigationChange);
     }
-    WorldMapControl& control = WorldMapControl::Instance();
-    Listen(control.OnSmallMapInfo, &WorldMapUIWindow::InitNavigationMap);
-    Listen(control.OnSmallMapAtt, &WorldMapUIWindow::InitNavigationEnemy);
+    if (const Handle<WorldMapPushManager> pushes = FindManager<WorldMapPushManager>()) {
+        Listen(pushes->OnSmallMapInfo, &WorldMapUIWindow::InitNavigationMap);
+        Listen(pushes->OnSmallMapAtt, &WorldMapUIWindow::InitNavigationEnemy);
+    }
 }
 
 void WorldMapUIWindow::CreateUI() {
