@@ -9,6 +9,7 @@
 #include "game/world/map/army_itinerary.h"
 #include "game/world/map/map_item_data.h"
 #include "game/world/map/map_render_texture.h"
+#include "game/world/map/world_map_grid.h"
 #include "game/world/map/world_map_item.h"
 #include "game/world/map/world_map_manager.h"
 #include "game/world/ops/windows/army_speed_up_window.h"
@@ -56,9 +57,27 @@ void WorldMapControl::SetMenu(Handle<Object> owner, WorldMapSelectionMenu& menu)
     menu_ = &menu;
 }
 
-void WorldMapControl::SetLabels(Handle<Object> owner, WorldMapLabelLayer& labels) {
-    labelsOwner_ = std::move(owner);
-    labels_ = &labels;
+void WorldMapControl::Follow(WorldMapGrid& grid, WorldMapArmyItinerary& marches) {
+    followOwner_ = New<Object>();
+    const Handle<Object> owner(followOwner_);
+    grid.OnItemTapped.Add(owner, [this](WorldMapItem& item) { SetOldSelectItem(&item); });
+    marches.OnTapped.Add(owner, [this](class ArmyItinerary& march) {
+        SetOldSelectItem(nullptr);
+        SelectArmy = &march;
+        if (WorldMapSelectionMenu* menu = Menu()) {
+            menu->ShowMenu(march);
+        }
+    });
+    marches.OnRedrawn.Add(owner, [this] {
+        if (WorldMapSelectionMenu* menu = Menu()) {
+            menu->OnClick_CancelSelect();
+        }
+    });
+    marches.OnReleased.Add(owner, [this](class ArmyItinerary& march) {
+        if (SelectArmy.Get() == &march) {
+            SelectArmy = nullptr;
+        }
+    });
 }
 
 Handle<WorldMapManager> WorldMapControl::MapManager() {
@@ -125,6 +144,7 @@ Task<> WorldMapControl::LoadWorldMap() {
     }
     selectItem_ = nullptr;
     SelectArmy = nullptr;
+    Follow(mapManager_->Grid(), mapManager_->Marches());
     mapManager_->LoadMapData();
     mapManager_->Marches().Init();
     AddListener();

@@ -27,8 +27,8 @@ class MapItemData;
 class Node;
 class RenderTexture;
 class WorldMapArmyItinerary;
+class WorldMapGrid;
 class WorldMapItem;
-class WorldMapLabelLayer;
 class WorldMapManager;
 enum class ServerState;
 
@@ -62,9 +62,9 @@ public:
     // The map's windows register their selection menu while it lives.
     void SetMenu(Handle<Object> owner, WorldMapSelectionMenu& menu);
     WorldMapSelectionMenu* Menu() const { return menuOwner_ ? menu_ : nullptr; }
-    // The HUD's object labels, while the HUD lives.
-    void SetLabels(Handle<Object> owner, WorldMapLabelLayer& labels);
-    WorldMapLabelLayer* Labels() const { return labelsOwner_ ? labels_ : nullptr; }
+    // The drawings of a map tell the controller of taps, redraws and drawings that change hands;
+    // only the map followed last is heard.
+    void Follow(WorldMapGrid& grid, WorldMapArmyItinerary& marches);
 
     // Enters the map centred on a cell in map coordinates; (-1, -1) leaves the camera where the
     // load puts it, on the lord's city.
@@ -160,8 +160,8 @@ private:
     Ref<Object> listenOwner_;
     Handle<Object> menuOwner_;
     WorldMapSelectionMenu* menu_ = nullptr;
-    Handle<Object> labelsOwner_;
-    WorldMapLabelLayer* labels_ = nullptr;
+    // Owns the handlers on the drawings of the map followed.
+    Ref<Object> followOwner_;
     bool loaded_ = false;
 };
 

@@ -63,14 +63,35 @@ TEST_F(Marches, HidesWhatItsStateHidesAndKeepsAWaitingMarchAtItsStart) {
     EXPECT_EQ(waiting.armyPosition, waiting.startMarker);
 }
 
-TEST(ArmyItinerary, ColoursAndFiguresByTheServersCodes) {
-    EXPECT_EQ(ArmyItinerary::ColourOf(3), Color(0, 0, 0, 1));
-    EXPECT_EQ(ArmyItinerary::ColourOf(8), Color(0, 0, 0, 1));
-    EXPECT_EQ(ArmyItinerary::ColourOf(2), Color(1, 0, 0, 1));
-    EXPECT_EQ(ArmyItinerary::FigureOf(3), ArmyItinerary::Figure::Scout);
-    EXPECT_EQ(ArmyItinerary::FigureOf(8), ArmyItinerary::Figure::Convoy);
-    EXPECT_EQ(ArmyItinerary::FigureOf(16), ArmyItinerary::Figure::GuildCar);
-    EXPECT_EQ(ArmyItinerary::FigureOf(9), ArmyItinerary::Figure::Army);
+TEST_F(Marches, TakeTheFigureOfTheirPurposeAndTheColourOfTheServersCode) {
+    struct Case {
+        int troopType;
+        int colour;
+        std::string figure;
+        Color line;
+    };
+    for (const Case& c : List<Case>{{3, 3, "march_scout_", {0, 0, 0, 1}},
+                                    {7, 8, "march_convoy_", {0, 0, 0, 1}},
+                                    {8, 2, "march_convoy_", {1, 0, 0, 1}},
+                                    {16, 6, "march_car_", {1, 0.87F, 0.27F, 1}},
+                                    {9, 0, "march_army_", {0, 1, 0, 1}},
+                                    {42, 4, "march_army_", {0, 0, 1, 1}}}) {
+        const Ref<wire::SC_PushArmyOne> march = March(1, 1, 0, 9000);
+        march->troopType = c.troopType;
+        march->colour = c.colour;
+        ArmyItinerary drawing;
+        drawing.Init(march);
+        EXPECT_EQ(drawing.kind.figure, c.figure) << c.troopType;
+        EXPECT_EQ(drawing.kind.sound, AC_Audio::Items::xingjun_jingxing) << c.troopType;
+        EXPECT_EQ(drawing.color, c.line) << c.colour;
+    }
+}
+
+TEST(MarchKinds, RefuseASecondKindForOnePurpose) {
+    EXPECT_THAT([] { MarchKinds::Register(3, {.figure = "march_other_"}); },
+                Fails("Two kinds of march"));
+    EXPECT_THAT([] { MarchKinds::RegisterColour(2, Color(1, 1, 1, 1)); },
+                Fails("Two colours of march"));
 }
 
 TEST_F(Marches, KeepsOneDrawingForEachMarchOfTheList) {

@@ -2,6 +2,8 @@
 
 #include "devtools/drive/pilot.h"
 #include "game/world/map/army_itinerary.h"
+#include "game/world/map/world_map_grid.h"
+#include "game/world/map/world_map_item.h"
 #include "net/wire/worldmap.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/ui/stage_test.h"
@@ -18,8 +20,10 @@ TEST_F(MapControl, ALoadWithoutTheMapsSceneEndsInsteadOfWaitingForEver) {
 
 TEST_F(MapControl, TheSelectedMarchIsForgottenWhenItsDrawingIsHandedAnother) {
     TestTables::Install();
+    WorldMapGrid grid;
     WorldMapArmyItinerary layer;
     layer.Init();
+    WorldMapControl::Instance().Follow(grid, layer);
     const auto march = [](int armyId) {
         return Share(wire::SC_PushArmyOne{
             .armyId = armyId, .roleId = 7, .endx = 3, .endy = 3, .allTime = 9000, .state = 1});
@@ -33,6 +37,29 @@ TEST_F(MapControl, TheSelectedMarchIsForgottenWhenItsDrawingIsHandedAnother) {
     control.SelectArmy = layer.Drawings()[0];
     layer.AddOneArmy(march(2));
     EXPECT_TRUE(control.SelectArmy);
+    // A tap on a figure selects its march, and clears the selected cell.
+    layer.AddOneArmy(march(3));
+    layer.Drawings()[1]->OnClick_Army();
+    EXPECT_EQ(control.SelectArmy.Get(), layer.Drawings()[1].Get());
+    EXPECT_FALSE(control.OldSelectItem());
+}
+
+TEST_F(MapControl, OnlyTheMapFollowedLastSelectsOnATap) {
+    TestTables::Install();
+    WorldMapControl& control = WorldMapControl::Instance();
+    const auto earlier = New<WorldMapGrid>();
+    WorldMapArmyItinerary earlierMarches;
+    control.Follow(*earlier, earlierMarches);
+    const auto grid = New<WorldMapGrid>();
+    WorldMapArmyItinerary marches;
+    control.Follow(*grid, marches);
+    const auto cell = New<WorldMapItem>();
+    cell->Realize(earlier, {3, 3}, false);
+    cell->OnPointerClick();
+    EXPECT_FALSE(control.OldSelectItem());
+    cell->Realize(grid, {3, 3}, false);
+    cell->OnPointerClick();
+    EXPECT_EQ(control.OldSelectItem().Get(), cell.Get());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "game/common/player/player_manager.h"
 #include "game/world/map/map_sprites.h"
 #include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
-#include "game/world/world_map_control.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 
@@ -31,42 +30,7 @@ bool SameMarch(const wire::SC_PushArmyOne& a, const wire::SC_PushArmyOne& b) {
 
 }  // namespace
 
-Color ArmyItinerary::ColourOf(int code) {
-    switch (code) {
-    case 0:
-        return {0, 1, 0, 1};
-    case 1:
-        return {1, 1, 1, 1};
-    case 2:
-        return {1, 0, 0, 1};
-    case 4:
-        return {0, 0, 1, 1};
-    case 5:
-        return {1, 0.92156863F, 0.015686275F, 1};
-    case 6:
-        return color6;
-    case 7:
-        return color7;
-    default:
-        return {0, 0, 0, 1};
-    }
-}
-
-void ArmyItinerary::SetMarthType() { figure = FigureOf(armyData->troopType); }
-
-ArmyItinerary::Figure ArmyItinerary::FigureOf(int troopType) {
-    switch (troopType) {
-    case 3:
-        return Figure::Scout;
-    case 7:
-    case 8:
-        return Figure::Convoy;
-    case 16:
-        return Figure::GuildCar;
-    default:
-        return Figure::Army;
-    }
-}
+void ArmyItinerary::SetMarthType() { kind = MarchKinds::Of(armyData->troopType); }
 
 void ArmyItinerary::Init(Ref<wire::SC_PushArmyOne> data) {
     if (armyData && data && SameMarch(*armyData, *data) && armyData->state == data->state &&
@@ -74,8 +38,8 @@ void ArmyItinerary::Init(Ref<wire::SC_PushArmyOne> data) {
          armyData->percent > armyData->allTime)) {
         return;
     }
-    if (WorldMapSelectionMenu* menu = WorldMapControl::Instance().Menu()) {
-        menu->OnClick_CancelSelect();
+    if (layer_) {
+        layer_->OnRedrawn.Invoke();
     }
     armyData = std::move(data);
     if (!armyData) {
@@ -87,7 +51,7 @@ void ArmyItinerary::Init(Ref<wire::SC_PushArmyOne> data) {
          WorldMapIndex(armyData->endx, armyData->endy, true));
     if (!SetStatus()) {
         active = true;
-        color = ColourOf(armyData->colour);
+        color = MarchKinds::ColourOf(armyData->colour);
         SetMarthType();
         PlayAudio();
         ShowDynamicVctUI();
@@ -191,11 +155,8 @@ Vector3 ArmyItinerary::ArmyWorldPosition() const {
 }
 
 void ArmyItinerary::OnClick_Army() {
-    WorldMapControl& control = WorldMapControl::Instance();
-    control.SetOldSelectItem(nullptr);
-    control.SelectArmy = this;
-    if (WorldMapSelectionMenu* menu = control.Menu()) {
-        menu->ShowMenu(*this);
+    if (layer_) {
+        layer_->OnTapped.Invoke(*this);
     }
 }
 
@@ -205,12 +166,11 @@ void ArmyItinerary::PlayAudio() {
     }
     // The march sets off a little after it is drawn, while its drawing still shows it.
     TimerExtension::TryKill(soundTimer_);
-    soundTimer_ = Timer::DelayAction(
-        0.6F, {this, [this] {
-                   if (IsShown()) {
-                       AudioManagerExtension::PlaySound(AC_Audio::Items::xingjun_jingxing);
-                   }
-               }});
+    soundTimer_ = Timer::DelayAction(0.6F, {this, [this] {
+                                                if (IsShown()) {
+                                                    AudioManagerExtension::PlaySound(kind.sound);
+                                                }
+                                            }});
 }
 
 void ArmyItinerary::LoadEffect() {
@@ -263,13 +223,12 @@ void WorldMapArmyItinerary::Resize(int count) {
     while (lines_.Count() > count) {
         const Ref<ArmyItinerary> line = lines_.RemoveLast();
         line->Park();
-        if (WorldMapControl::Instance().SelectArmy.Get() == line.Get()) {
-            WorldMapControl::Instance().SelectArmy = nullptr;
-        }
+        OnReleased.Invoke(*line);
         pool_.Add(line);
     }
     while (lines_.Count() < count) {
-        lines_.Add(pool_.IsEmpty() ? New<ArmyItinerary>() : pool_.RemoveLast());
+        lines_.Add(pool_.IsEmpty() ? New<ArmyItinerary>(Handle<WorldMapArmyItinerary>(this))
+                                   : pool_.RemoveLast());
     }
 }
 
@@ -277,10 +236,8 @@ void WorldMapArmyItinerary::UpdateList() {
     Resize(datas_.Count());
     for (int i = 0; i < datas_.Count(); ++i) {
         ArmyItinerary& line = *lines_[i];
-        // A drawing handed another march is no longer the one the player selected.
-        if (line.armyData && !SameMarch(*line.armyData, *datas_[i]) &&
-            WorldMapControl::Instance().SelectArmy.Get() == &line) {
-            WorldMapControl::Instance().SelectArmy = nullptr;
+        if (line.armyData && !SameMarch(*line.armyData, *datas_[i])) {
+            OnReleased.Invoke(line);
         }
         line.Init(datas_[i]);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/world/map/map_sprites.h"
+#include "game/world/map/march_kinds.h"
 #include "game/world/map/sprite_animation.h"
 #include "game/world/map/world_map_index.h"
 
@@ -16,19 +17,14 @@ struct SC_PushArmyDel;
 
 class Node;
 class Timer;
+class WorldMapArmyItinerary;
 
 // The drawing of one march.
 class ArmyItinerary : public Object {
 public:
-    // The figure the march shows by its purpose.
-    enum class Figure { Army = 0, Scout = 1, Convoy = 2, GuildCar = 3 };
-
-    // The two colours of the server's own beyond the plain ones.
-    static constexpr Color color6{1, 0.87F, 0.27F, 1};
-    static constexpr Color color7{1, 0.56F, 0.23F, 1};
-
-    static Color ColourOf(int code);
-    static Figure FigureOf(int troopType);
+    // A drawing of a layer tells the layer's listeners of its taps and redraws.
+    explicit ArmyItinerary(Handle<WorldMapArmyItinerary> layer = nullptr)
+        : layer_(std::move(layer)) {}
 
     // Shows a march; a push of the one shown, in the same state and within a second of its
     // progress, changes nothing.
@@ -64,7 +60,8 @@ public:
     // -1 mirrors the figure upright on lines that point left.
     float armyScaleY = 1;
     Color color{0, 0, 0, 1};
-    Figure figure = Figure::Army;
+    // The figure and the sound of the march's purpose.
+    MarchKind kind;
     bool active = false;
     bool armyVisible = true;
     // The fight at the end is shown.
@@ -85,6 +82,7 @@ private:
     // Points the map's health label at the march, when it has health.
     void ShowDynamicVctUI();
 
+    Handle<WorldMapArmyItinerary> layer_;
     Handle<Timer> fightTimer_;
     Handle<Timer> soundTimer_;
 };
@@ -108,6 +106,13 @@ public:
     const List<Ref<wire::SC_PushArmyOne>>& Datas() const { return datas_; }
     // One per entry of the list; parked ones are not kept here.
     const List<Ref<ArmyItinerary>>& Drawings() const { return lines_; }
+
+    // For the map's selection: a march's figure was tapped; a drawing was drawn anew for a push,
+    // which closes the menu; a drawing was handed another march, or none, and is no longer the
+    // march it showed.
+    Event<ArmyItinerary&> OnTapped;
+    Event<> OnRedrawn;
+    Event<ArmyItinerary&> OnReleased;
 
 private:
     // Rebinds every entry by position.

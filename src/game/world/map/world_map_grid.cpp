@@ -146,12 +146,17 @@ void WorldMapGrid::Realize(int x, int y) {
         return;
     }
     const Ref<WorldMapItem> item = pool_.IsEmpty() ? New<WorldMapItem>() : pool_.RemoveLast();
-    item->Realize(cells_, {x, y}, openDebugMode);
+    item->Realize(Handle<WorldMapGrid>(this), {x, y}, openDebugMode);
     if (binding_) {
         binding_(*item, {x, y});
     }
     byCell_.Add(Slot(x, y), item);
     shown_.Add(item);
+}
+
+void WorldMapGrid::SetLabels(Handle<Object> owner, WorldMapLabelLayer& labels) {
+    labelsOwner_ = std::move(owner);
+    labels_ = &labels;
 }
 
 void WorldMapGrid::Virtualize(const Ref<WorldMapItem>& item) {

@@ -13,6 +13,7 @@ namespace r47 {
 
 class WorldMapCells;
 class WorldMapItem;
+class WorldMapLabelLayer;
 
 class WorldMapGrid : public Object {
 public:
@@ -42,6 +43,11 @@ public:
     // The drawn cell of a grid index, or null.
     Handle<WorldMapItem> ItemAt(int x, int y) const;
     const List<Ref<WorldMapItem>>& ShownItems() const { return shown_; }
+    // The labels over the drawn objects, which the map's windows lend while they live.
+    void SetLabels(Handle<Object> owner, WorldMapLabelLayer& labels);
+    WorldMapLabelLayer* Labels() const { return labelsOwner_ ? labels_ : nullptr; }
+    // A drawn cell was tapped, for the map's selection.
+    Event<WorldMapItem&> OnItemTapped;
     int ShownCount() const { return shown_.Count(); }
     // Raised when the set of drawn cells or what they show changes, for the drawing.
     int Version() const { return version_; }
@@ -71,6 +77,8 @@ private:
     // The drawn view of each cell of the window, by its slot in a square around the centre.
     Dict<int, Ref<WorldMapItem>> byCell_;
     int version_ = 0;
+    Handle<Object> labelsOwner_;
+    WorldMapLabelLayer* labels_ = nullptr;
 };
 
 }  // namespace r47

@@ -7,7 +7,7 @@
 #include "config/tables/guild.h"
 #include "config/tabtoy_loader.h"
 #include "game/world/map/map_sprites.h"
-#include "game/world/world_map_control.h"
+#include "game/world/map/world_map_grid.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 
@@ -44,8 +44,9 @@ void SetSprite(CellSprite& layer, Ref<Sprite> sprite, bool standing, int order) 
 
 }  // namespace
 
-void WorldMapItem::Realize(Handle<WorldMapCells> cells, WorldMapIndex gridIndex, bool debugName) {
-    cells_ = std::move(cells);
+void WorldMapItem::Realize(Handle<WorldMapGrid> grid, WorldMapIndex gridIndex, bool debugName) {
+    grid_ = std::move(grid);
+    cells_ = grid_ ? Handle<WorldMapCells>(grid_->Cells()) : nullptr;
     gridIndex_ = gridIndex;
     if (debugName) {
         name = Format("Index: {0},{1}", gridIndex.x, gridIndex.y);
@@ -189,8 +190,10 @@ void WorldMapItem::UnloadAllEffect() {
     cityEffectId = 0;
 }
 
+WorldMapLabelLayer* WorldMapItem::Labels() const { return grid_ ? grid_->Labels() : nullptr; }
+
 void WorldMapItem::SetItemUI() {
-    WorldMapLabelLayer* labels = WorldMapControl::Instance().Labels();
+    WorldMapLabelLayer* labels = Labels();
     if (!labels) {
         return;
     }
@@ -205,7 +208,7 @@ void WorldMapItem::RecycleItemUI() {
     if (!itemUI) {
         return;
     }
-    if (WorldMapLabelLayer* labels = WorldMapControl::Instance().Labels()) {
+    if (WorldMapLabelLayer* labels = Labels()) {
         labels->Recycle(*itemUI);
     }
     itemUI = nullptr;
@@ -254,6 +257,10 @@ bool WorldMapItem::HitTest(Vector2 planePoint) const {
     return std::abs(d.x) / half + std::abs(d.y) / (half * 0.5F) <= 1.0F;
 }
 
-void WorldMapItem::OnPointerClick() { WorldMapControl::Instance().SetOldSelectItem(this); }
+void WorldMapItem::OnPointerClick() {
+    if (grid_) {
+        grid_->OnItemTapped.Invoke(*this);
+    }
+}
 
 }  // namespace r47

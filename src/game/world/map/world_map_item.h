@@ -10,6 +10,7 @@
 
 namespace r47 {
 
+class WorldMapGrid;
 class WorldMapItem;
 
 // The object labels over the map (`WorldMapDynamicUI` of the HUD), which the map's windows build.
@@ -41,7 +42,7 @@ struct CellSprite {
 class WorldMapItem : public Object {
 public:
     // Taken from the grid's pool for a cell of the window.
-    void Realize(Handle<WorldMapCells> cells, WorldMapIndex gridIndex, bool debugName);
+    void Realize(Handle<WorldMapGrid> grid, WorldMapIndex gridIndex, bool debugName);
 
     // Binds the cell's record and draws its ground, terrain and landform.
     void SetBaseData(Ref<MapItemData> cell, int index);
@@ -56,7 +57,7 @@ public:
     // Unbinds the view when its cell leaves the window.
     void ClearData();
 
-    // A tap on the view's tap area selects it.
+    // A tap on the view's tap area, which the grid passes on to the map's selection.
     bool HitTest(Vector2 planePoint) const;
     void OnPointerClick();
 
@@ -108,6 +109,9 @@ private:
     void CityEffectCheck(int id);
     void SetDLayerScale(float scale);
 
+    WorldMapLabelLayer* Labels() const;
+
+    Handle<WorldMapGrid> grid_;
     Handle<WorldMapCells> cells_;
     WorldMapIndex gridIndex_;
 };

@@ -187,7 +187,9 @@ Handle<WorldMapDynamicUI> WorldMapDynamicUI::Create(Handle<Node> parent) {
     const Handle<WorldMapDynamicUI> layer = node->AddComponent<WorldMapDynamicUI>();
     layer->root_ = Node::Create("Root", node);
     kept.layer = layer;
-    WorldMapControl::Instance().SetLabels(Handle<Object>(layer), *layer);
+    if (const Handle<WorldMapManager> map = WorldMapControl::MapManager()) {
+        map->Grid().SetLabels(Handle<Object>(layer), *layer);
+    }
     return layer;
 }
 

@@ -16,20 +16,6 @@ namespace {
 
 constexpr float LineHeight = 0.14F;
 
-const char* FigureName(ArmyItinerary::Figure figure) {
-    switch (figure) {
-    case ArmyItinerary::Figure::Scout:
-        return "march_scout_";
-    case ArmyItinerary::Figure::Convoy:
-        return "march_convoy_";
-    case ArmyItinerary::Figure::GuildCar:
-        return "march_car_";
-    case ArmyItinerary::Figure::Army:
-    default:
-        return "march_army_";
-    }
-}
-
 }  // namespace
 
 R47_COMPONENT(WorldMapSpriteLayer, Renderer, Fields(frameRate));
@@ -143,8 +129,8 @@ void WorldMapSpriteLayer::AddMarches(const WorldMapManager& map) {
                         march->linePosition + axis * march->endMarker.x - Vector3(0, 0, 0.03F),
                         flare->Bounds().Size(), -11, Color(1, 1, 1, 1), flare->pivot);
             } else if (pass == 2 && march->armyVisible) {
-                const Ref<Sprite> figure = GetSpriteInAtlas::Named(
-                    std::string(FigureName(march->figure)) + std::to_string(step));
+                const Ref<Sprite> figure =
+                    GetSpriteInAtlas::Named(march->kind.figure + std::to_string(step));
                 if (figure) {
                     const Vector2 size = figure->Bounds().Size();
                     const bool left = std::abs(march->angle) > 90;
