@@ -24,7 +24,10 @@
 #include "game/heroes/windows/hero_party_window.h"
 #include "game/player/windows/game_setting_window.h"
 #include "game/player/windows/player_detail_window.h"
+#include "game/world/map/army_itinerary.h"
+#include "game/world/map/world_map_manager.h"
 #include "game/world/relic/relic_manager.h"
+#include "game/world/world_map_control.h"
 #include "net/codec.h"
 #include "net/field_access.h"
 #include "net/frame.h"
@@ -34,6 +37,7 @@
 #include "net/wire/battle.h"
 #include "net/wire/common.h"
 #include "net/wire/tutorial.h"
+#include "net/wire/worldmap.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -514,6 +518,30 @@ TEST_F(HostileServerTest, AGarrisonOfAHeroThatNoTableKnowsOpensWithoutHim) {
     Pilot::ExpectGone("DrillGroundWindow");
     Pilot::Tap("MainCityWindow/bagBtn");
     Pilot::Expect("BackPackWindow");
+}
+
+// A march at the edge of the integers, in the frame that came, and one off the map in a full list,
+// are refused where they come in, each with an error; the map keeps the march beside them.
+TEST_F(HostileServerTest, AMarchOffTheMapIsRefusedWhereItComesIn) {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/worldBtn");
+    Pilot::Expect("WorldMapUIWindow/position");
+    Pilot::Wait(Settling);
+    const std::string farOff("\x00\x00\x00\x0C\x0F\xB1\x20\xFF\xFF\xFF\xFF\x07", 12);
+    Server().PushBytes(farOff);
+    Server().Push(wire::SC_PushArmy{
+        .armys = {Share(wire::SC_PushArmyOne{.armyId = 3, .endx = -1, .allTime = 9000, .state = 1}),
+                  Share(wire::SC_PushArmyOne{
+                      .armyId = 4, .endx = 511, .endy = 511, .allTime = 9000, .state = 1})}});
+    Pilot::Wait(Settling);
+    EXPECT_EQ(TestLog::Lines(LogLevel::Error),
+              (List<std::string>{"The server sent a march off the map: (0,2147483647) to (0,0)",
+                                 "The server sent a march off the map: (0,0) to (-1,0)"}));
+    const Handle<WorldMapManager> map = WorldMapControl::MapManager();
+    ASSERT_TRUE(map);
+    const List<int> shown = map->Marches().Datas().Select(
+        [](const Ref<wire::SC_PushArmyOne>& march) { return march->armyId; });
+    EXPECT_EQ(shown, List<int>{4});
 }
 
 // A guide step pushed at any progress, as a new lord meets it, leaves the city's buttons taking

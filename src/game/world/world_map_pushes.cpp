@@ -11,6 +11,23 @@
 #include "net/wire/worldmap.h"
 
 namespace r47 {
+namespace {
+
+// A march whose ends lie off the map has no line to draw: it is refused as it comes in, with an
+// error that says what was sent.
+bool OnTheMap(const WorldMapManager& map, const wire::SC_PushArmyOne& march) {
+    const auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < map.dataCount && y < map.dataCount;
+    };
+    if (inside(march.startx, march.starty) && inside(march.endx, march.endy)) {
+        return true;
+    }
+    Log::Error(Format("The server sent a march off the map: ({0},{1}) to ({2},{3})", march.startx,
+                      march.starty, march.endx, march.endy));
+    return false;
+}
+
+}  // namespace
 
 void WorldMapPushManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_ViewMove.Add(this, &WorldMapPushManager::PushViewMove);
@@ -58,13 +75,15 @@ void WorldMapPushManager::PushViewMoveDel(const Ref<wire::SC_ViewMoveDel>& data)
 
 void WorldMapPushManager::PushArmy(const Ref<wire::SC_PushArmy>& data) {
     if (const Handle<WorldMapManager> map = LoadedMap(); map && data) {
-        map->Marches().UpdateList(data->armys);
+        map->Marches().UpdateList(data->armys.Where([&](const Ref<wire::SC_PushArmyOne>& march) {
+            return march && OnTheMap(*map, *march);
+        }));
     }
 }
 
 void WorldMapPushManager::PushArmyOne(const Ref<wire::SC_PushArmyOne>& data) {
     const Handle<WorldMapManager> map = LoadedMap();
-    if (!map || !data) {
+    if (!map || !data || !OnTheMap(*map, *data)) {
         return;
     }
     map->Marches().AddOneArmy(data);

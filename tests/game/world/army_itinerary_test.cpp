@@ -1,5 +1,7 @@
 #include "game/world/map/army_itinerary.h"
 
+#include <limits>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
@@ -85,6 +87,23 @@ TEST_F(Marches, TakeTheFigureOfTheirPurposeAndTheColourOfTheServersCode) {
         EXPECT_EQ(drawing.kind.sound, AC_Audio::Items::xingjun_jingxing) << c.troopType;
         EXPECT_EQ(drawing.color, c.line) << c.colour;
     }
+}
+
+TEST_F(Marches, TimesAtTheEdgeOfTheIntegersEndTheMarchInsteadOfWrapping) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    for (const auto& [percent, allTime] : List<std::pair<int, int>>{
+             {Most - 2, Most}, {Most - 1, Most}, {std::numeric_limits<int>::min(), Most}}) {
+        ArmyItinerary drawing;
+        drawing.Init(March(1, 1, percent, allTime));
+        drawing.SetLine(1.0F / 30);
+        drawing.SetLine(1.0F / 30);
+        EXPECT_GE(drawing.armyData->percent, percent) << percent;
+        EXPECT_LE(drawing.armyData->percent, allTime) << percent;
+    }
+    // A coordinate far off the map stays far off it with the border.
+    const MapConfineScope keepBorder;
+    WorldMapTool::mapConfine = 20;
+    EXPECT_EQ(WorldMapIndex(Most - 5, 3, true), WorldMapIndex(Most, 23));
 }
 
 TEST(MarchKinds, RefuseASecondKindForOnePurpose) {

@@ -34,7 +34,7 @@ void ArmyItinerary::SetMarthType() { kind = MarchKinds::Of(armyData->troopType);
 
 void ArmyItinerary::Init(Ref<wire::SC_PushArmyOne> data) {
     if (armyData && data && SameMarch(*armyData, *data) && armyData->state == data->state &&
-        (std::abs(armyData->percent - data->percent) < 1000 ||
+        (std::abs(std::int64_t{armyData->percent} - data->percent) < 1000 ||
          armyData->percent > armyData->allTime)) {
         return;
     }
@@ -124,12 +124,14 @@ void ArmyItinerary::SetLine(float deltaSeconds) {
     }
     wire::SC_PushArmyOne& march = *armyData;
     if (!Waits(march.state)) {
-        if (march.percent > march.allTime - 1) {
+        if (march.percent >= march.allTime) {
             march.percent = march.allTime;
             active = false;
             return;
         }
-        march.percent += static_cast<int>(deltaSeconds * 1000);
+        // Up to the end, which the server's numbers may leave no room to pass.
+        march.percent = static_cast<int>(std::min<std::int64_t>(
+            std::int64_t{march.percent} + static_cast<int>(deltaSeconds * 1000), march.allTime));
     }
     temp_x -= wight / 60;
     if (lineWidth < static_cast<float>(length) - 2 * wight) {

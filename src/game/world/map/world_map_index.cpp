@@ -1,6 +1,9 @@
 #include "game/world/map/world_map_index.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "config/table_lookups.h"
 #include "config/tables/worldmap.h"
@@ -12,6 +15,13 @@ namespace {
 float Fraction(float v) { return std::fmod(v, 1.0F); }
 
 int Truncate(float v) { return static_cast<int>(v); }
+
+// A map coordinate and the border; one that the server sent far off the map stays far off it.
+int WithBorder(int coordinate, int border) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{coordinate} + border,
+                                                     std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 
 // To 4 decimal places, ties to even.
 float Round4(float v) { return static_cast<float>(std::nearbyint(double{v} * 10000.0) / 10000.0); }
@@ -27,8 +37,8 @@ const std::array<std::array<Vector2, 4>, 5> ItemOutlines{{
 }  // namespace
 
 WorldMapIndex::WorldMapIndex(int posX, int posY, bool offset)
-    : x(posX + (offset ? WorldMapTool::mapConfine : 0)),
-      y(posY + (offset ? WorldMapTool::mapConfine : 0)) {}
+    : x(WithBorder(posX, offset ? WorldMapTool::mapConfine : 0)),
+      y(WithBorder(posY, offset ? WorldMapTool::mapConfine : 0)) {}
 
 WorldMapIndex::WorldMapIndex(Vector2 vtr) : x(Truncate(vtr.x)), y(Truncate(vtr.y)) {}
 

@@ -274,8 +274,9 @@ void WorldMapManager::ApplyOne(const Ref<wire::SC_ViewMoveOne>& data) {
     if (!data) {
         return;
     }
-    const int a = data->x + WorldMapTool::mapConfine;
-    const int c = data->y + WorldMapTool::mapConfine;
+    const WorldMapIndex anchor(data->x, data->y, true);
+    const int a = anchor.x;
+    const int c = anchor.y;
     const Handle<WorldMapItem> item = grid_->ItemAt(a, c);
     if (!item || !item->data) {
         return;
@@ -316,9 +317,8 @@ void WorldMapManager::RefreshView(const Ref<wire::SC_ViewMoveDel>& data) {
     if (!data) {
         return;
     }
-    const int a = data->x + WorldMapTool::mapConfine;
-    const int c = data->y + WorldMapTool::mapConfine;
-    const Handle<WorldMapItem> item = grid_->ItemAt(a, c);
+    const WorldMapIndex anchor(data->x, data->y, true);
+    const Handle<WorldMapItem> item = grid_->ItemAt(anchor.x, anchor.y);
     if (!item || !item->data || !item->data->dynamicData) {
         Log::Error("该对象数据未被实例，或已被删除。" +
                    WorldMapIndex::ToPosString(data->x, data->y));

@@ -44,8 +44,9 @@ ArmySpeedUpMenu::ArmySpeedUpMenu(const wire::SC_PushArmyOne& moveArmy)
 float ArmySpeedUpMenu::TotalTime() const { return static_cast<float>(armyData->allTime / 1000); }
 
 int ArmySpeedUpMenu::RemainingTime() const {
-    const double left = static_cast<double>((armyData->allTime - armyData->percent) / 1000) -
-                        (Time::RealtimeSinceStartup() - timeFlag);
+    const double left =
+        static_cast<double>((std::int64_t{armyData->allTime} - armyData->percent) / 1000) -
+        (Time::RealtimeSinceStartup() - timeFlag);
     return static_cast<int>(left);
 }
 
