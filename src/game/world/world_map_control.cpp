@@ -35,6 +35,10 @@ constexpr int SpyStartedTip = 16001;
 constexpr int SpyFailedTip = 16002;
 constexpr int GuildConvoyRobbedText = 10405;
 
+// The relocation's effect: where it stands, and for how long.
+constexpr int MigrateEffectBorder = 20;
+constexpr float MigrateEffectSeconds = 5;
+
 // The map's scene object, "WorldMap", with its map component.
 Handle<WorldMapManager> FindMapManager() {
     return Scenes::FindComponents<WorldMapManager>().Find(
@@ -347,6 +351,17 @@ Task<> WorldMapControl::MigrateTask(int x, int y) {
     }
     UIUtils::SimpleTips(MigratedText);
     SendMapData({.oper = wire::ViewMoveOper::OperMove, .posx = answer->posx, .posy = answer->posy});
+    // The effect stands on the new place: the cell 20 cells in from the map's corner, whatever the
+    // map's border.
+    const Handle<WorldMapManager> map = MapManager();
+    if (map && answer->posx >= 0 && answer->posy >= 0 && answer->posx < map->dataCount &&
+        answer->posy < map->dataCount) {
+        map->ShowEffect(
+            "Effect_Migrate",
+            WorldMapIndex(answer->posx + MigrateEffectBorder, answer->posy + MigrateEffectBorder)
+                .ToVector3(0.0F),
+            MigrateEffectSeconds);
+    }
 }
 
 void WorldMapControl::SendSpyon() {

@@ -1,13 +1,20 @@
 // The map's requests against the stand-in server.
 #include "devtools/drive/pilot.h"
+#include "engine/scene/node.h"
 #include "game/common/player/player_manager.h"
+#include "game/world/map/world_map_manager.h"
+#include "game/world/map/world_terrain.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/world.h"
+#include "tests/game/world/map_bytes.h"
 #include "tests/support/game/game_test.h"
 
 namespace r47 {
 namespace {
+
+// The seed of the packed map's land, which the stand-in server shares.
+constexpr std::uint32_t PackedMapSeed = 47;
 
 struct MapRequests : GameTest {
     MapRequests() { Enter<PlayerManager>(); }
@@ -29,6 +36,45 @@ TEST_F(MapRequests, ASearchFindsTheNearestOfTheKindAndLevelOrSaysNone) {
         Pilot::Await(WorldMapControl::Instance().SearchTarget(13002, 0, 2, 0));
     ASSERT_TRUE(spot);
     EXPECT_EQ(sandbox::WorldObjects::At(spot->x, spot->y)->modelId, 2);
+}
+
+// A place of the map with nothing within two cells of it and open land under it, near a cell.
+WorldMapIndex EmptyPlaceNear(int x, int y) {
+    for (int step = 0;; ++step) {
+        const int px = x + step;
+        bool empty = true;
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                empty = empty && !sandbox::WorldObjects::At(px + dx, y + dy) &&
+                        !WorldTerrain::Blocks(WorldTerrain::At(px + dx, y + dy, PackedMapSeed));
+            }
+        }
+        if (empty) {
+            return {px, y};
+        }
+    }
+}
+
+TEST_F(MapRequests, ARelocationLooksAtTheNewPlaceAndShowsItsEffectThereForFiveSeconds) {
+    const Handle<Node> root = Node::Create("WorldMap");
+    const Handle<WorldMapManager> map = root->AddComponent<WorldMapManager>();
+    static const std::string logic = LogicBytes([](int) { return 0; });
+    static const std::string data = MapBytes(512, 20, nullptr);
+    map->LoadMapBytes("map_data", data, &logic);
+    const WorldMapIndex place = EmptyPlaceNear(100, 200);
+    WorldMapControl::Instance().SendMigrate(place.x, place.y);
+    Pilot::Step(3);
+    const List<Ref<wire::CS_ViewMove>> looked = Sent<wire::CS_ViewMove>();
+    ASSERT_FALSE(looked.IsEmpty());
+    EXPECT_EQ(std::tuple(looked.Last()->oper, looked.Last()->posx, looked.Last()->posy),
+              std::tuple(wire::ViewMoveOper::OperMove, place.x, place.y));
+    ASSERT_EQ(map->Effects().Count(), 1);
+    EXPECT_EQ(map->Effects()[0]->at, WorldMapIndex(place.x + 20, place.y + 20).ToVector3(0.0F));
+    Pilot::Wait(4.5F);
+    EXPECT_EQ(map->Effects().Count(), 1);
+    Pilot::Wait(1);
+    EXPECT_TRUE(map->Effects().IsEmpty());
+    WorldMapTool::mapConfine = 0;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/world/map/world_map_manager.h"
 
 #include "catalog/ac_world_map.h"
+#include "core/timer.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "game/world/map/army_itinerary.h"
+#include "game/world/map/map_sprites.h"
 #include "game/world/map/world_map_cells.h"
 #include "game/world/map/world_map_drag.h"
 #include "game/world/map/world_map_item.h"
@@ -66,6 +68,20 @@ void WorldMapManager::OnClick() {
     if (const Handle<WorldMapItem> item = ItemAtScreen(point)) {
         item->OnPointerClick();
     }
+}
+
+void WorldMapManager::ShowEffect(std::string_view name, Vector3 at, float seconds) {
+    const Ref<Sprite> sprite = GetSpriteInAtlas::Named(name);
+    if (!sprite) {
+        return;
+    }
+    const auto effect = Share(PlacedEffect{.sprite = sprite, .at = at});
+    effects_.Add(effect);
+    grid_->Touch();
+    Timer::DelayAction(seconds, {this, [this, effect] {
+                                     effects_.Remove(effect);
+                                     grid_->Touch();
+                                 }});
 }
 
 void WorldMapManager::LoadMapData() { LoadMapData(std::string(WorldMapData)); }

@@ -81,6 +81,15 @@ public:
     const Ref<WorldMapCells>& Cells() const { return grid_->Cells(); }
     WorldMapArmyItinerary& Marches() { return *armies_; }
 
+    // A picture of the map's atlas shown at a place of the map's plane for a while, such as the
+    // relocation's; nothing without the picture.
+    struct PlacedEffect {
+        Ref<Sprite> sprite;
+        Vector3 at{0};
+    };
+    void ShowEffect(std::string_view name, Vector3 at, float seconds);
+    const List<Ref<PlacedEffect>>& Effects() const { return effects_; }
+
     // The grid's window as the scene sets it.
     int distanceLeft = 12;
     int distanceRight = 12;
@@ -126,6 +135,7 @@ private:
 
     Ref<WorldMapGrid> grid_ = New<WorldMapGrid>();
     Ref<WorldMapArmyItinerary> armies_;
+    List<Ref<PlacedEffect>> effects_;
     Ref<Object> listening_;
 };
 

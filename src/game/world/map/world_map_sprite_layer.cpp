@@ -89,6 +89,11 @@ void WorldMapSpriteLayer::Rebuild(const WorldMapManager& map) {
     for (const Standing& standing : standing_) {
         AddSprite(*standing.sprite, standing.at, standing.sprite->sprite);
     }
+    // Passing effects stand over the objects, tilted as they are.
+    for (const Ref<WorldMapManager::PlacedEffect>& effect : map.Effects()) {
+        AddQuad(effect->sprite, effect->at - Vector3(0, 0, 0.01F), effect->sprite->Bounds().Size(),
+                -11, Color(1, 1, 1, 1), effect->sprite->pivot);
+    }
     AddMarches(map);
 }
 
