@@ -191,7 +191,15 @@ void NumInputSlider::KeepInRange(int /*before*/, int n) {
 
 void NumInputSlider::ChangeValue(int n) { OnValueChange.Invoke(n); }
 
-void NumInputSlider::OnSliderChange(float n) { Num.SetValue(RoundToEven(n)); }
+void NumInputSlider::TruncatePositions() {
+    truncate_ = true;
+    // The slider itself keeps the position between two numbers.
+    Slider->SetWholeNumbers(false);
+}
+
+void NumInputSlider::OnSliderChange(float n) {
+    Num.SetValue(truncate_ ? static_cast<int>(n) : RoundToEven(n));
+}
 
 void NumInputSlider::OnLeftButtonClick() { Num.SetValue(Num.Value() - HandleNum); }
 

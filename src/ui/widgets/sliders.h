@@ -85,6 +85,8 @@ public:
 
     // The owner, which may implement INumInputSliderAction, or none.
     void Set(int min, int max, Handle<Object> action, int delfultValue, int handleNum);
+    // From now on a slider between two numbers takes the lower one, where it takes the nearer.
+    void TruncatePositions();
     void OnSliderChange(float n);
     void OnLeftButtonClick();
     void OnRightButtonClick();
@@ -102,6 +104,7 @@ private:
 
     int min_ = 0;
     int max_ = 0;
+    bool truncate_ = false;
     Handle<Object> action_;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/slider.h"
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
@@ -30,6 +32,7 @@
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/items.h"
+#include "ui/widgets/sliders.h"
 
 namespace r47 {
 namespace {
@@ -303,6 +306,13 @@ TEST_F(MapSearch, SendsTheMonsterSwitchOnlyForMonsterKindsAndNoLevelWithoutOne) 
     EXPECT_EQ(request.sceneType, 12001);
     EXPECT_EQ(request.typeSub, 2);
     EXPECT_EQ(request.level, 3);
+    // The slider between two levels shows and sends the lower.
+    for (const auto& [position, level] :
+         List<std::pair<float, int>>{{2.7F, 2}, {3.5F, 3}, {4.0F, 4}, {1.2F, 1}}) {
+        window->ui.slider->Slider->SetValue(position);
+        EXPECT_EQ(window->ui.slider->NumInput->Text(), std::to_string(level)) << position;
+        EXPECT_EQ(window->SearchRequest().level, level) << position;
+    }
     // Back on resources the switch's side is not sent.
     window->OnClick_SwitchTag(1);
     request = window->SearchRequest();

@@ -84,6 +84,8 @@ void WorldMapSearchWindow::OnClick_SelectType(const Handle<Toggle>& toggle) {
 }
 
 void WorldMapSearchWindow::OnAwake() {
+    // The level is the slider's position truncated, as it is shown and sent.
+    ui.slider->TruncatePositions();
     ui.slider->OnValueChange.Add(this, [this](int level) { SetLv(static_cast<float>(level)); });
 }
 
