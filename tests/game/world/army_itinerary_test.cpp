@@ -1,6 +1,7 @@
 #include "game/world/map/army_itinerary.h"
 
 #include <limits>
+#include <tuple>
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -139,6 +140,40 @@ TEST_F(Marches, KeepsOneDrawingForEachMarchOfTheList) {
 
 namespace r47 {
 namespace {
+
+// A drawing is made anew, which closes the map's menu, when its march changed state or moved a
+// second or more; rebinding by position redraws only the drawings handed another march.
+TEST_F(Marches, AreDrawnAnewOnlyWhenTheyChangedStateOrMovedASecond) {
+    WorldMapArmyItinerary layer;
+    layer.Init();
+    int redrawn = 0;
+    const Ref<Object> owner = New<Object>();
+    layer.OnRedrawn.Add(Handle<Object>(owner), [&] { ++redrawn; });
+    layer.AddOneArmy(March(1, 1, 0, 90000));
+    EXPECT_EQ(redrawn, 1);
+    for (const auto& [state, percent, total] : List<std::tuple<int, int, int>>{
+             {1, 999, 1}, {1, 1000, 2}, {1, 1999, 2}, {1, 0, 3}, {8, 0, 4}}) {
+        layer.AddOneArmy(March(1, state, percent, 90000));
+        EXPECT_EQ(redrawn, total) << state << " " << percent;
+    }
+    layer.UpdateList({March(1, 1, 0, 90000), March(2, 1, 0, 90000), March(3, 1, 0, 90000)});
+    redrawn = 0;
+    layer.DelOneArmy(wire::SC_PushArmyDel{.armyId = 3, .roleId = 7});
+    EXPECT_EQ(redrawn, 0);
+    layer.DelOneArmy(wire::SC_PushArmyDel{.armyId = 1, .roleId = 7});
+    EXPECT_EQ(redrawn, 1);
+    EXPECT_EQ(layer.Drawings().Count(), 1);
+    EXPECT_EQ(layer.Drawings()[0]->armyData->armyId, 2);
+}
+
+TEST_F(Marches, KeepTheirFigureUprightWhicheverWayTheLinePoints) {
+    for (const auto& [to, upright] : List<std::pair<WorldMapIndex, float>>{
+             {{6, 4}, 1}, {{4, 6}, -1}, {{6, 6}, 1}, {{4, 4}, -1}}) {
+        ArmyItinerary drawing;
+        drawing.Draw({5, 5}, to);
+        EXPECT_EQ(drawing.armyScaleY, upright) << drawing.angle;
+    }
+}
 
 TEST_F(Marches, ShowTheirHealthOnTheMapsOneLabelWhileTheyAreDrawn) {
     const Handle<Node> hud = Node::Create("HUD");
