@@ -1,5 +1,7 @@
 #include "ui/utils/time_texts.h"
 
+#include <limits>
+
 #include "app/language_manager.h"
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
@@ -14,6 +16,15 @@
 
 namespace r47 {
 namespace {
+
+// The end of a count-down of that many milliseconds from now; one that the server sent too long
+// ends at the end of time.
+std::int64_t EndOf(std::int64_t duration) {
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    return duration > std::numeric_limits<std::int64_t>::max() - now
+               ? std::numeric_limits<std::int64_t>::max()
+               : now + duration;
+}
 
 constexpr int Minute = 60;
 constexpr int Hour = 60 * Minute;
@@ -117,7 +128,7 @@ void UIUtils::SetCountDownTimeWithEnd(const Handle<Label>& text, std::int64_t ti
 
 void UIUtils::SetCountDownTimeWithDuration(const Handle<Label>& text, std::int64_t time,
                                            Action<> Complete) {
-    SetCountDownTimeWithEnd(text, ClientTimeMillisecond() + time, std::move(Complete));
+    SetCountDownTimeWithEnd(text, EndOf(time), std::move(Complete));
 }
 
 void UIUtils::SetCountDownTimeWithEndCh(const Handle<Label>& text, std::int64_t time,
@@ -127,7 +138,7 @@ void UIUtils::SetCountDownTimeWithEndCh(const Handle<Label>& text, std::int64_t 
 
 void UIUtils::SetCountDownTimeWithDurationCh(const Handle<Label>& text, std::int64_t time,
                                              Action<> Complete) {
-    SetCountDownTimeWithEndCh(text, ClientTimeMillisecond() + time, std::move(Complete));
+    SetCountDownTimeWithEndCh(text, EndOf(time), std::move(Complete));
 }
 
 void UIUtils::StopCountDownText(const Handle<Label>& text) {

@@ -1,5 +1,7 @@
 #include "game/world/windows/gather_detail.h"
 
+#include <limits>
+
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
@@ -54,6 +56,19 @@ TEST_F(Gathering, ClosesWhenTheTimeRunsOut) {
     const Handle<GatherDetail> window = UIManager::Instance().OpenWindow<GatherDetail>(PopUp);
     window->Init(Share(wire::SC_CheckGatherInfo{.modelId = 1, .syTime = 0}));
     Pilot::ExpectGone("GatherDetail");
+}
+
+// A gathering that the server says lasts to the end of time, with amounts at the integers' edges:
+// the count-down's end and the running count stay within the integers, and the window stays.
+TEST_F(Gathering, ATimeAtTheIntegersEdgeKeepsTheWindowOpen) {
+    const Handle<GatherDetail> window = UIManager::Instance().OpenWindow<GatherDetail>(PopUp);
+    window->Init(Share(wire::SC_CheckGatherInfo{.modelId = 1,
+                                                .store = std::numeric_limits<int>::max(),
+                                                .syTime = std::numeric_limits<std::int64_t>::max(),
+                                                .tarGather = std::numeric_limits<int>::max(),
+                                                .currGather = std::numeric_limits<int>::min()}));
+    Pilot::Wait(2);
+    EXPECT_TRUE(UIManager::Instance().FindWindow<GatherDetail>());
 }
 
 }  // namespace

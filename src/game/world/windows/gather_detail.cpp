@@ -76,11 +76,13 @@ void GatherDetail::RefreshInfo() {
     }
     animation_ = Timer::Tween(
         seconds, {this, [this, start, end, store](float share) {
-                      const int value =
-                          start + static_cast<int>(static_cast<float>(end - start) * share);
+                      // Wide enough for any two amounts that the server sends.
+                      const auto value = static_cast<int>(
+                          start + static_cast<std::int64_t>(
+                                      static_cast<double>(std::int64_t{end} - start) * share));
                       data->currGather = value;
                       ui.currentCount->SetText(std::to_string(value));
-                      ui.reserves->SetText(std::to_string(store + start - value));
+                      ui.reserves->SetText(std::to_string(std::int64_t{store} + start - value));
                   }});
 }
 
