@@ -1,3 +1,5 @@
+#include "config/table_lookups.h"
+#include "config/tables/officials.h"
 #include "config/tables/worldmap.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -5,7 +7,12 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
+#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/common/army/drill_ground_manager.h"
+#include "game/common/army/soldier_manager.h"
+#include "game/common/city/building_manager.h"
 #include "game/common/city/func_queue_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/world/map/map_item_data.h"
@@ -187,6 +194,41 @@ TEST_F(MapOperations, RecallFromASpotSendsTheGatheringArmyAndClearsTheSelection)
     ASSERT_EQ(sent.Count(), 1);
     EXPECT_EQ(sent[0]->armyId, 3);
     EXPECT_FALSE(WorldMapControl::Instance().OldSelectItem());
+}
+
+struct SpotOperations : GameTest {
+    SpotOperations() {
+        Enter<PlayerManager, SoldierManager, BuildingManager, HeroTrainManager, DrillGroundManager,
+              FuncQueueManager>();
+    }
+};
+
+// A spot that only a higher post may gather names the post in its colour and sends no team; from
+// that post on, the team is chosen.
+TEST_F(SpotOperations, AGatheringSpotAboveTheLordsPostNamesThePostAndChoosesNoTeam) {
+    const Ref<ResourcesModelDefine> row = TabtoyLoaderExtension::ToResourceDefine.Find(1);
+    const Ref<GuanZhiDefine> post = TabtoyLoaderExtension::ToGuanZhiDefine.Find(8);
+    ASSERT_TRUE(row && post);
+    const int keptCondition = std::exchange(row->condition, 8);
+    const int keptGrade = std::exchange(post->grade, 5);
+    auto cell = New<MapItemData>();
+    cell->SetIndex({31, 41});
+    cell->SetDynamicData(Share(wire::SC_ViewMoveOne{.sceneType = 13, .id = 5, .modelId = 1}));
+    auto item = New<WorldMapItem>();
+    item->data = cell;
+    WorldMapControl::Instance().SetOldSelectItem(item);
+    const Ref<wire::PlayerData> lord = Manager<PlayerManager>().mPlayerData();
+    lord->guanzhi = 2;
+    WorldMapMenuOperation::Instance().OnClick_Gather();
+    const Handle<Node> tip = Pilot::Expect("~\"Chancellor or higher may gather here.\"");
+    EXPECT_TRUE(Contains(ToLower(tip->GetComponent<Label>()->Text()), "5a9be6"))
+        << tip->GetComponent<Label>()->Text();
+    EXPECT_FALSE(UIManager::Instance().FindWindow<DrillGroundWindow>());
+    lord->guanzhi = 8;
+    WorldMapMenuOperation::Instance().OnClick_Gather();
+    Pilot::Expect("DrillGroundWindow");
+    row->condition = keptCondition;
+    post->grade = keptGrade;
 }
 
 Ref<wire::SC_PushArmyOne> March(int state, int percent, int allTime, int from = 10, int to = 13) {
