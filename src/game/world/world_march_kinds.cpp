@@ -1,6 +1,6 @@
 // The marches that the map itself knows: armies, scouts and the two convoys, and the colours of
 // the server's codes.
-#include "game/world/map/march_kinds.h"
+#include "game/common/world/march_kinds.h"
 #include "net/wire/worldmap.h"
 
 namespace r47 {

@@ -1,4 +1,4 @@
-#include "game/world/map/march_kinds.h"
+#include "game/common/world/march_kinds.h"
 
 namespace r47::MarchKinds {
 namespace {
