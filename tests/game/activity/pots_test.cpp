@@ -5,6 +5,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/my_city_res_view.h"
 #include "game/common/player/player_manager.h"
+#include "sandbox/features/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/pages/tab_page_hub.h"
@@ -60,6 +61,25 @@ TEST_F(TreasureBowl, AClosedBowlWithAVipRequirementGreysItsButton) {
     page->OnBtnClick();
     Settle();
     EXPECT_TRUE(Sent<wire::CS_GemBoxOne>().IsEmpty());
+}
+
+// The bowl is filled with exactly its price in gold held; a gold less is a word, and nothing goes.
+TEST_F(TreasureBowl, FillingTakesExactlyThePriceHeld) {
+    ASSERT_TRUE(page && page->mes);
+    const int price = page->mes->baseGold;
+    ASSERT_GT(price, 0);
+    const int gold = UIUtils::GetItemNumByConfigId(10);
+    ASSERT_TRUE(sandbox::Spend(Session(), {{10, gold - price + 1}}));
+    Settle();
+    page->OnBtnClick();
+    Pilot::Expect(R"("Not enough gold to fill the bowl.")");
+    EXPECT_TRUE(Sent<wire::CS_GemBoxOne>().IsEmpty());
+    sandbox::Grant(Session(), {{10, 1}});
+    Settle();
+    page->OnBtnClick();
+    const List<Ref<wire::CS_GemBoxOne>> sent = Sent<wire::CS_GemBoxOne>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->type, 0);
 }
 
 }  // namespace

@@ -230,10 +230,18 @@ TEST_F(WeeklyWindow, TheRankingShowsMedalsForTheFirstThreeAndTipsForNoReward) {
     Pilot::Wait(0.1F);
     EXPECT_TRUE(Shown("You have no place in the ranking yet."));
     EXPECT_FALSE(UIManager::Instance().FindWindow("RewardView"));
-    window->request->mypos = 4;
-    window->OnClick_MyAward();
-    Pilot::Wait(0.2F);
-    EXPECT_TRUE(UIManager::Instance().FindWindow("RewardView"));
+    // The last place of the last band wins its reward.
+    for (const int place : {4, 50}) {
+        window->request->mypos = place;
+        window->OnClick_MyAward();
+        Pilot::Wait(0.2F);
+        const auto rewards = UIManager::Instance().FindWindow("RewardView");
+        EXPECT_TRUE(rewards) << place;
+        if (rewards) {
+            rewards->FinishWindow();
+            Pilot::Wait(0.2F);
+        }
+    }
 }
 
 }  // namespace

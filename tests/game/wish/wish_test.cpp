@@ -307,6 +307,17 @@ TEST_F(Wish, TheShopMarksWhatIsSoldOutAndABoughtHeroIsShown) {
     Pilot::Expect(R"("You have none to use.")");
     Settle();
     EXPECT_EQ(Sent<wire::CS_WishPoolBuy>().Count(), 1);
+    // Exactly the shells held is asked for; a shell more is refused.
+    shop->itemlists[1]->define->consume = "2002:101";
+    shop->itemlists[1]->Buy();
+    Settle();
+    EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
+    shop->itemlists[1]->define->consume = "2002:100";
+    shop->itemlists[1]->Buy();
+    Pilot::Expect(R"(MsgWindow/~"100")");
+    Pilot::Tap(R"(MsgWindow/"Cancel")");
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_WishPoolBuy>().Count(), 1);
 }
 
 TEST_F(Wish, ThePoolListsItsItemsByGradeAndTheRecordNewestFirst) {
