@@ -77,6 +77,10 @@ TEST_F(FundPage, TheFundIsBoughtFromVipThreeAfterAQuestion) {
     Pilot::Expect("\"The growth fund costs 1000 gold.\"");
     Settle();
     EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
+    // Exactly the price is enough to be asked.
+    Push(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.gold = 1000})});
+    page->BuyFund();
+    Pilot::Expect("MsgWindow/\"Buy the growth fund for 1000 gold?\"");
 }
 
 }  // namespace

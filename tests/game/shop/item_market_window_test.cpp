@@ -117,6 +117,20 @@ TEST_F(ItemMarketWindows, TheRefreshButtonCountsTheRefreshesLeftAndRefusesWhenNo
     window->OnRefreshButton();
     Pilot::Tap("MsgWindow/\"Confirm\"");
     EXPECT_EQ(Sent<wire::CS_RefreshMarket>().Count(), 1);
+
+    // The second refresh of the period costs 20 gold: exactly that is asked for, a gold less not.
+    Session().server->stalls = true;
+    for (const auto& [gold, asked] : List<std::pair<int, bool>>{{19, false}, {20, true}}) {
+        Push(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.gold = gold})});
+        Filed(window, {.marketType = MktpGrocery, .goodsData = {Slot(0, 101, 1)}, .handTime = 4});
+        window->OnRefreshButton();
+        if (asked) {
+            Pilot::Expect("MsgWindow/\"Refresh the goods for 20 Gold?\"");
+        } else {
+            Pilot::Expect("\"Not enough Gold.\"");
+            EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
+        }
+    }
 }
 
 TEST_F(ItemMarketWindows, ACellGreysWhatIsSoldOutAndPricesItsDiscount) {

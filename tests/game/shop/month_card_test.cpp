@@ -23,6 +23,7 @@ TEST_F(MonthCards, ClaimableDaysComeFirstAndClaimedOnesLast) {
 TEST_F(MonthCards, ADayThatTheTableDoesNotDescribeShowsNoCount) {
     EXPECT_EQ(MonthCardItem::RewardCount(1), 500);
     EXPECT_EQ(MonthCardItem::RewardCount(7), 2000);
+    EXPECT_EQ(MonthCardItem::RewardCount(30), 500) << "the last day the table describes";
     for (const int day : {0, -3, 31}) {
         EXPECT_EQ(MonthCardItem::RewardCount(day), std::nullopt) << day;
     }

@@ -41,8 +41,11 @@ TEST_F(ZeroPacks, APanelKeepsTheChosenTabAfterAPurchaseAndSkipsWhatItsRowCannotD
     Push(wire::SC_ZeroPackPanel{
         .dt = {Share(wire::ZeroPackData{.id = 1, .rd = {Slot(1, 0)}}),
                Share(wire::ZeroPackData{.id = 77, .rd = {Slot(1, 1), Slot(2, 1)}}),
-               Share(wire::ZeroPackData{.id = 3, .buy = 1, .rd = {Slot(1, 1), Slot(4, 1)}})}});
+               Share(wire::ZeroPackData{
+                   .id = 3, .buy = 1, .rd = {Slot(1, 1), Slot(3, 1), Slot(4, 1)}})}});
     EXPECT_EQ(window->currentData->id, 3);
+    ASSERT_TRUE(window->tData.item2->currentData) << "the last slot of the row's three";
+    EXPECT_EQ(window->tData.item2->currentData->pos, 3);
     EXPECT_TRUE(window->tData.item0->btn_Award->ActiveSelf());
     EXPECT_FALSE(window->tData.btn_Buy->ActiveSelf());
     window->tData.toggles[1]->SetOn(true);
