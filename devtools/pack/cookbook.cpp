@@ -27,8 +27,10 @@ List<float> Spread(const Recipe& recipe, const std::string& option, int count) {
 
 }  // namespace
 
-Cookbook::Cookbook(const Path& content, Cache cache)
-    : cache_(std::move(cache)), palette_(ReadPalette(content)), shapes_(content, palette_) {
+Cookbook::Cookbook(const Path& content, Cache cache, const Path& drawings)
+    : cache_(std::move(cache)),
+      palette_(ReadPalette(content)),
+      shapes_(content, palette_, drawings) {
     for (const Path& folder : FeatureFiles(content, "stencils")) {
         for (const Path& file : FilesBelow(folder)) {
             if (const std::string name = file.filename(); !stencils_.TryAdd(name, file)) {

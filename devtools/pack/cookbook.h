@@ -11,7 +11,7 @@ namespace r47::pack {
 
 class Cookbook {
 public:
-    Cookbook(const Path& content, Cache cache);
+    Cookbook(const Path& content, Cache cache, const Path& drawings);
 
     // Comes last, since a pattern only supplies the catalogued names that the plan still lacks.
     void AddTo(Plan& plan);

@@ -16,6 +16,7 @@ Packs the content into bundles. Paths default to those of the checkout and build
   --out FOLDER      where the bundles go
   --key FILE        the private key that signs the scripts; made when it is missing
   --made FOLDER     content that programs made, laid out as the content's sources are
+  --icons FILE      the icon set that shapes draw their icons from (devtools/setup installs it)
   --sheet PATTERN   packs nothing, but draws the pictures of these names into sheet.png
 
 After packing it can make a patch; see docs/updates.md.
@@ -25,6 +26,9 @@ After packing it can make a patch; see docs/updates.md.
   --publish FOLDER      the edition's folder on the update server
   --version-file NAME   pending_version.txt offers it only to testers
 )";
+
+// Where devtools/setup installs the icon set in a checkout.
+constexpr const char* IconSet = "build/npm/node_modules/@iconify-json/game-icons/icons.json";
 
 void Publish(const PatchOrder& order) {
     if (order.installed.empty() || order.output.empty()) {
@@ -42,6 +46,7 @@ int Run(std::span<char*> arguments) {
                                               {"--out", build / "content"},
                                               {"--key", Sources().key},
                                               {"--made", ""},
+                                              {"--icons", checkout / IconSet},
                                               {"--sheet", ""},
                                               {"--patch", ""},
                                               {"--installed", ""},
@@ -56,7 +61,8 @@ int Run(std::span<char*> arguments) {
     }
 
     const Sources sources{options["--content"],   options["--names"], options["--schema"],
-                          Cache::DefaultFolder(), options["--key"],   options["--made"]};
+                          Cache::DefaultFolder(), options["--key"],   options["--made"],
+                          options["--icons"]};
     if (!options["--sheet"].empty()) {
         Files::Write(std::filesystem::absolute("sheet.png"),
                      DrawSheet(sources, options["--sheet"]));

@@ -157,7 +157,7 @@ List<std::string> Pack(const Sources& sources, const Path& output) {
     PlanScripts(plan, sources.content, scriptKey);
     PlanTables(plan, sources.content, sources.schema);
     PlanBattle(plan, sources.content);
-    Cookbook(sources.content, Cache(sources.cache)).AddTo(plan);
+    Cookbook(sources.content, Cache(sources.cache), sources.drawings).AddTo(plan);
     plan.Finish();
 
     CopyResources(sources.content, output / ResourcesFolder, scriptKey);
@@ -166,7 +166,7 @@ List<std::string> Pack(const Sources& sources, const Path& output) {
 
 std::string DrawSheet(const Sources& sources, const std::string& pattern) {
     Plan plan(ReadCatalogs(sources.names));
-    Cookbook cookbook(sources.content, Cache(sources.cache));
+    Cookbook cookbook(sources.content, Cache(sources.cache), sources.drawings);
     cookbook.AddTo(plan);
     return cookbook.Sheet(pattern);
 }

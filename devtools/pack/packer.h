@@ -16,6 +16,8 @@ struct Sources {
     Path key = Cache::DefaultFolder() / "script.key";
     // Content that programs made, laid out as content/ is; none when empty.
     Path made = {};
+    // The icon set that shapes draw their `<drawing>` elements from; none when empty.
+    Path drawings = {};
 };
 
 // Writes only the bundles whose sources have changed since the last run, and gives their names.

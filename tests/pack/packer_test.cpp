@@ -54,7 +54,12 @@ protected:
     }
 
     std::vector<std::string> Run() const {
-        return Vector(Pack({content, names, R47_DESCRIPTOR_SET, root / "cache"}, root / "out"));
+        return Vector(Pack({.content = content,
+                            .names = names,
+                            .schema = R47_DESCRIPTOR_SET,
+                            .cache = root / "cache",
+                            .drawings = drawings},
+                           root / "out"));
     }
 
     Path BundlePath(const std::string& bundle) const {
@@ -102,6 +107,7 @@ protected:
     const Path root = TestFolder();
     const Path content = root / "content";
     const Path names = root / "names";
+    Path drawings;
 };
 
 TEST_F(PackerTest, RepacksOnlyWhatHasChanged) {
@@ -224,13 +230,33 @@ TEST_F(PackerTest, SpritesGoToAtlasesOfTheFamiliesOfWindowsThatDrawThem) {
     }
 }
 
-TEST_F(PackerTest, EmojiKeepTheirColoursAndCharactersTakeTheShapes) {
-    Write({{"theme/recipes.txt", "dot square w=20 h=20 glyph=🟢\none square w=20 h=20 glyph=■"}});
+TEST_F(PackerTest, DrawingsTakeTheFillAroundThemAndEmojiAreRefused) {
+    // A set of one drawing, a block in the left half of its 16 by 16 square.
+    drawings = root / "icons.json";
+    Files::Write(drawings, R"({"width": 16, "height": 16, "icons": {"half": {"body":
+        "<path fill=\"currentColor\" d=\"M0 0h8v16H0z\"/>"}}, "aliases": {"left": {"parent": "half"}}})");
+    Write({{"theme/shapes/icon.svg",
+            R"(<svg width="20" height="20" data-art="" data-glyph="" data-color="#00ff00">
+                 <drawing name="{art}" x="{w/2}" y="{h/2}" size="{h}" fill="{color}"/>
+                 <glyph text="{glyph}" x="{w/2}" y="{h/2}" size="{h}"/></svg>)"},
+           {"theme/recipes.txt",
+            "block icon art=half\nother icon art=left color=#0000ff\n"
+            "one square w=20 h=20 glyph=■"}});
     Run();
-    const Pixel middle = Sprite("dot").At(20, 20);
-    EXPECT_GT(middle.g, middle.r);
+    EXPECT_EQ(Sprite("block").At(10, 20), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(Sprite("block").At(30, 20).a, 0);
+    EXPECT_EQ(Sprite("other").At(10, 20), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(Sprite("one").At(20, 20), (Pixel{0, 0, 0, 255}));
     EXPECT_EQ(Sprite("one").At(0, 0), (Pixel{255, 0, 0, 255}));
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"dot square w=20 h=20 glyph=🟢", "recipes.txt:1: an emoji stands for a picture"},
+        {"dot square w=20 h=20 glyph=⚔️", "recipes.txt:1: an emoji stands for a picture"},
+        {"dot icon art=whole", "the icon set " + drawings.string() + " has no \"whole\""}};
+    for (const auto& [recipe, problem] : refused) {
+        Write({{"theme/recipes.txt", recipe}});
+        EXPECT_THAT([&] { Run(); }, Fails<ContentError>(problem)) << recipe;
+    }
 }
 
 TEST_F(PackerTest, FurtherNamesOfTheWorldMapGoBeforeItsLastThree) {

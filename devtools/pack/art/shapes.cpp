@@ -48,6 +48,18 @@ std::string PrefixIds(std::string text, const std::string& prefix) {
     return text;
 }
 
+// A recipe's pictures are drawn: an emoji of the font would stand out of the set of drawn icons.
+bool IsEmoji(std::string_view text) {
+    for (const char32_t c : Utf8::Decode(text)) {
+        if (c >= 0x1F000 || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B00 && c <= 0x2BFF) ||
+            (c >= 0x2300 && c <= 0x23FF) || (c >= 0x2190 && c <= 0x21FF) || c == 0x25B6 ||
+            c == 0xFE0F) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 class Shapes::Filler {
@@ -59,10 +71,20 @@ public:
         if (depth > DeepestPart) {
             throw ContentError({shape.file}, "this shape is a part of itself");
         }
+        // The emoji of a shape's own, such as the sheet of chat's emoji, are drawn as they are.
+        if (IsEmoji(recipe.options.GetOr("glyph"))) {
+            throw ContentError(recipe.place,
+                               "an emoji stands for a picture: draw it from the icon set with "
+                               "art=NAME");
+        }
         const std::string text = PrefixIds(Substitute(shape, recipe), Format("p{0}-", uses_++));
         pugi::xml_document document = ParseXml(text, shape.file);
         for (const pugi::xpath_node& part : document.select_nodes("//part")) {
             InsertPart(part.node(), {shape.file, LineAt(text, part.node().offset_debug())}, depth);
+        }
+        for (const pugi::xpath_node& drawing : document.select_nodes("//drawing")) {
+            InsertDrawing(drawing.node(),
+                          {shape.file, LineAt(text, drawing.node().offset_debug())});
         }
         // Innermost first, so that an outer one copies what the inner has become.
         pugi::xpath_node_set repeats = document.select_nodes("//repeat");
@@ -135,6 +157,33 @@ private:
         part.parent().remove_child(part);
     }
 
+    // `<drawing name="sword" x="36" y="36" size="60" fill="..."/>` draws the icon set's drawing
+    // centred on the point; its other attributes paint it. An empty name draws nothing.
+    void InsertDrawing(pugi::xml_node drawing, const Place& place) const {
+        const std::string name = drawing.attribute("name").value();
+        if (!name.empty()) {
+            pugi::xml_node group = drawing.parent().insert_child_before("g", drawing);
+            group.append_attribute("transform") =
+                Format("translate({0} {1})", drawing.attribute("x").as_float(),
+                       drawing.attribute("y").as_float())
+                    .c_str();
+            for (const pugi::xml_attribute attribute : drawing.attributes()) {
+                const std::string_view key = attribute.name();
+                if (key != "name" && key != "x" && key != "y" && key != "size") {
+                    group.append_copy(attribute);
+                }
+            }
+            std::string svg;
+            try {
+                svg = shapes_.drawings_.ToSvg(name, drawing.attribute("size").as_float());
+            } catch (const Error& error) {
+                throw ContentError(place, error.what());
+            }
+            group.append_buffer(svg.data(), svg.size());
+        }
+        drawing.parent().remove_child(drawing);
+    }
+
     static void Repeat(pugi::xml_node repeat) {
         std::string transform;
         for (int i = repeat.attribute("count").as_int(); i > 0; --i) {
@@ -153,7 +202,8 @@ private:
     int uses_ = 0;
 };
 
-Shapes::Shapes(const Path& content, Palette palette) : palette_(std::move(palette)) {
+Shapes::Shapes(const Path& content, Palette palette, const Path& drawings)
+    : palette_(std::move(palette)), drawings_(drawings) {
     for (const Path& folder : FeatureFiles(content, "shapes")) {
         for (const Path& file : FilesBelow(folder)) {
             Shape shape{.file = file, .text = Files::Read(file)};

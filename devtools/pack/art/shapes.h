@@ -1,6 +1,7 @@
 // The SVG shapes of all features, and how a recipe fills one in. docs/art.md describes them.
 #pragma once
 
+#include "devtools/pack/art/drawings.h"
 #include "devtools/pack/art/picture.h"
 #include "devtools/pack/recipe.h"
 
@@ -8,8 +9,8 @@ namespace r47::pack {
 
 class Shapes {
 public:
-    // Reads every `<feature>/shapes/*.svg`.
-    Shapes(const Path& content, Palette palette);
+    // Reads every `<feature>/shapes/*.svg`; their `<drawing>` elements come from `drawings`.
+    Shapes(const Path& content, Palette palette, const Path& drawings);
 
     bool Has(const std::string& name) const { return shapes_.ContainsKey(name); }
 
@@ -29,6 +30,7 @@ private:
 
     Dict<std::string, Shape> shapes_;
     Palette palette_;
+    Drawings drawings_;
 };
 
 }  // namespace r47::pack
