@@ -3,9 +3,9 @@
 #include "app/language_manager.h"
 #include "config/table_lookups.h"
 #include "config/tables/activities.h"
+#include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/mail/mail_utils.h"
-#include "game/world/world_map_control.h"
 #include "texts/chat.h"
 #include "texts/city.h"
 #include "texts/guild.h"
@@ -94,7 +94,7 @@ void GotoWorld(const std::string& content) {
     const List<std::string> parts = Split(content, ',');
     const int x = ParseInt(parts[0]);
     const int y = ParseInt(parts[1]);
-    WorldMapControl::EnterWorldMap(x, y, true);
+    UIUtils::EnterWorldMapAt(x, y, true);
     if (const Handle<WindowBase> chat = UIManager::Instance().FindWindow("ChatWindow")) {
         chat->FinishWindow();
     }

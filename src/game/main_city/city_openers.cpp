@@ -87,4 +87,12 @@ void OpenMainCityWindowTopBar(bool open) {
     }
 }
 
+void ScaleMainCityWindow(float scale) {
+    if (const Handle<MainCityWindow> main = UIManager::Instance().FindWindow<MainCityWindow>()) {
+        main->ScaleWindow(scale);
+    }
+}
+
+void BackToMainCityWindow() { UIManager::Instance().BackToWindow<MainCityWindow>(); }
+
 }  // namespace r47::UIUtils

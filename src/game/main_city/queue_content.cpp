@@ -22,13 +22,13 @@
 #include "game/common/city/city_scene_manager.h"
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/city/my_city_ui_interface.h"
+#include "game/common/faces/world.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/main_city/speed_up_window.h"
 #include "game/player/windows/player_vip_window.h"
-#include "game/world/world_map_control.h"
 #include "net/wire/worldmap.h"
 #include "texts/main_city.h"
 #include "ui/framework/ui_manager.h"
@@ -291,18 +291,18 @@ Task<> QueueOptionItem::ArmyAction() {
     switch (define ? define->buttonState : 0) {
     case 1:
         if (army) {
-            WorldMapControl::Instance().SendArmyRecall(wire::CS_ArmyRecall{.armyId = army->armyId});
+            UIUtils::SendArmyRecall(wire::CS_ArmyRecall{.armyId = army->armyId});
         }
         break;
     case 2:
         if (co_await Send_GotoWorldArmy(static_cast<int>(data->data->state)) && army) {
-            WorldMapControl::Instance().SendCheckPlayerInfo(army->id, army->type);
+            UIUtils::SendCheckPlayerInfo(army->id, army->type);
         }
         break;
     case 3:
         if (const Ref<wire::SC_GotoWorldArmy> reply =
                 co_await Send_GotoWorldArmy(static_cast<int>(data->data->state))) {
-            WorldMapControl::ShowArmySpeedUpMenu(reply);
+            UIUtils::ShowArmySpeedUpMenu(reply);
         }
         break;
     case 4:
@@ -314,10 +314,9 @@ Task<> QueueOptionItem::ArmyAction() {
 }
 
 Task<Ref<wire::SC_GotoWorldArmy>> QueueOptionItem::Send_GotoWorldArmy(int /*type*/) {
-    const Ref<wire::SC_GotoWorldArmy> army =
-        co_await WorldMapControl::Instance().GetGotoArmy(data->data->typeId);
+    const Ref<wire::SC_GotoWorldArmy> army = co_await UIUtils::GetGotoArmy(data->data->typeId);
     if (army) {
-        co_await WorldMapControl::EnterWorldMap(army->posX, army->posY, false);
+        co_await UIUtils::EnterWorldMapAt(army->posX, army->posY, false);
     }
     co_return army;
 }
@@ -330,10 +329,9 @@ Task<> QueueOptionItem::Opention() {
     }
     if (upgradQueueType == QueueType::QtArmy) {
         // To the march's place on the world map.
-        const Ref<wire::SC_GotoWorldArmy> army =
-            co_await WorldMapControl::Instance().GetGotoArmy(data->data->typeId);
+        const Ref<wire::SC_GotoWorldArmy> army = co_await UIUtils::GetGotoArmy(data->data->typeId);
         if (army) {
-            co_await WorldMapControl::EnterWorldMap(army->posX, army->posY, true);
+            co_await UIUtils::EnterWorldMapAt(army->posX, army->posY, true);
         }
         co_return;
     }

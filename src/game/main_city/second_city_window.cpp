@@ -16,6 +16,7 @@
 #include "game/army/windows/soldier_camp_window.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/faces/items.h"
+#include "game/common/faces/main_city.h"
 #include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "ui/framework/ui_manager.h"

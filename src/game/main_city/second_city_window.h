@@ -96,9 +96,4 @@ private:
     std::unique_ptr<MaterialPool> materialPool;
 };
 
-namespace UIUtils {
-// Enters a county city of the player's from the world map.
-void OpenSmallCity(int cityId);
-}  // namespace UIUtils
-
 }  // namespace r47

@@ -10,9 +10,9 @@
 #include "engine/canvas/label.h"
 #include "game/common/chat/chat_shares.h"
 #include "game/common/city/warning_tower_manager.h"
+#include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/world/world_map_control.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
@@ -168,15 +168,14 @@ Task<> WarningTowerListItem::Help() {
 
 void WarningTowerListItem::ToSelfCord() {
     if (data && data->warningInfo && data->warningInfo->toPos) {
-        WorldMapControl::EnterWorldMap(data->warningInfo->toPos->x, data->warningInfo->toPos->y,
-                                       true);
+        UIUtils::EnterWorldMapAt(data->warningInfo->toPos->x, data->warningInfo->toPos->y, true);
     }
 }
 
 void WarningTowerListItem::ToTargetCord() {
     if (data && data->warningInfo && data->warningInfo->fromPos) {
-        WorldMapControl::EnterWorldMap(data->warningInfo->fromPos->x, data->warningInfo->fromPos->y,
-                                       true);
+        UIUtils::EnterWorldMapAt(data->warningInfo->fromPos->x, data->warningInfo->fromPos->y,
+                                 true);
     }
 }
 

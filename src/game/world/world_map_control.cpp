@@ -4,8 +4,8 @@
 #include "catalog/ac_world_map.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/player/player_manager.h"
-#include "game/main_city/main_city_window.h"
 #include "game/world/map/army_itinerary.h"
 #include "game/world/map/map_item_data.h"
 #include "game/world/map/map_render_texture.h"
@@ -117,7 +117,7 @@ void WorldMapControl::SetOldSelectItem(Handle<WorldMapItem> item) {
 Task<> WorldMapControl::EnterWorldMap(int posX, int posY, bool closeWindow) {
     SceneDirector& director = SceneDirector::Instance();
     if (director.IsInWorldMapScene() && closeWindow) {
-        UIManager::Instance().BackToWindow<MainCityWindow>();
+        UIUtils::BackToMainCityWindow();
     } else {
         co_await director.EnterScene(SceneDirector::SceneId::WorldMap, true);
     }

@@ -7,6 +7,7 @@
 #include "game/common/army/soldier_manager.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/activity/bandit_manager.h"
-#include "game/world/world_map_control.h"
+#include "game/common/faces/world.h"
 #include "net/wire/worldmap.h"
 #include "texts/activity.h"
 #include "texts/items.h"
@@ -119,7 +119,7 @@ void BanditView::Init() {
 
 Task<> BanditView::Goto() {
     const List<Ref<wire::BanditOne>> targets = bandits;
-    co_await WorldMapControl::EnterWorldMap(-1, -1, true);
+    co_await UIUtils::EnterWorldMapAt(-1, -1, true);
     const Ref<wire::BanditOne> next =
         targets.Find([](const Ref<wire::BanditOne>& target) { return target->state == 0; });
     const Ref<BanditDefine> row = next ? TabtoyLoaderExtension::ToBanditDefine(next->id) : nullptr;
@@ -127,8 +127,7 @@ Task<> BanditView::Goto() {
         UIUtils::SimpleTips(Localized(Texts::BanditAllHunted));
         co_return;
     }
-    WorldMapControl::Instance().SendSearch(
-        wire::CS_Search{.sceneType = row->type, .level = row->lv, .arg = -1});
+    UIUtils::SendWorldSearch(wire::CS_Search{.sceneType = row->type, .level = row->lv, .arg = -1});
 }
 
 }  // namespace r47

@@ -5,7 +5,7 @@
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
 #include "game/activity/siege_task_manager.h"
-#include "game/world/world_map_control.h"
+#include "game/common/faces/world.h"
 #include "net/wire/worldmap.h"
 #include "texts/activity.h"
 #include "ui/effects/ui_effects.h"
@@ -59,8 +59,8 @@ void SiegeTask::RefreshUI(Ref<wire::SC_CityAwardAct> message) {
 
 Task<> SiegeTask::GotoCity() {
     const int type = sceneType;
-    co_await WorldMapControl::EnterWorldMap(-1, -1, true);
-    WorldMapControl::Instance().SendSearchCity(wire::CS_Seach_City{.sceneType = type});
+    co_await UIUtils::EnterWorldMapAt(-1, -1, true);
+    UIUtils::SendWorldSearchCity(wire::CS_Seach_City{.sceneType = type});
 }
 
 void SiegeTask::GetReward() { Sieges().Send_GetReward(sceneType); }

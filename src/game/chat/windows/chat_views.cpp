@@ -12,9 +12,9 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/layout_element.h"
 #include "game/common/chat/chat_manager.h"
+#include "game/common/faces/world.h"
 #include "game/common/player/player_manager.h"
 #include "game/player/windows/title_module.h"
-#include "game/world/world_map_control.h"
 #include "ui/text/emoji_text.h"
 #include "ui/utils/icons.h"
 
@@ -168,7 +168,7 @@ void MsgUIItem::Set(const Ref<wire::ChatMsgNotice>& line) {
 
 void MsgUIItem::OnClick_CheckPalyerInfo() {
     if (data && data->player) {
-        WorldMapControl::Instance().SendCheckPlayerInfo(data->player->playerId, 10);
+        UIUtils::SendCheckPlayerInfo(data->player->playerId, 10);
     }
 }
 

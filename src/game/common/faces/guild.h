@@ -8,5 +8,9 @@ namespace r47::UIUtils {
 
 // The guild's fund shop with the lord's purchases.
 void OpenGangShopWindow(const Ref<wire::SC_GangBuyFundRecord>& record);
+// The flag and members of a guild, asked of the server; a refusal tipped when `tipWhenRefused`.
+Task<> OpenGangFlagWindow(std::int64_t gangId, bool tipWhenRefused);
+// The armies that can defend the guild's castle; `march` sends the chosen one.
+Task<> OpenGangFlagTeamWindow(Action<int> march);
 
 }  // namespace r47::UIUtils

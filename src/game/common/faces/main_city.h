@@ -55,6 +55,12 @@ void OpenMainCityWindowTopBar(bool open);
 void OpenWallArmyWindow(const Handle<WindowBase>& editor, const Ref<wire::WallSetInfo>& settings);
 bool IsWallArmyWindowOpen();
 void CloseWallArmyWindow();
+// Scales the main city window, when it is open.
+void ScaleMainCityWindow(float scale);
+// Closes whatever stands over the main city window.
+void BackToMainCityWindow();
+// Enters a county city of the player's from the world map.
+void OpenSmallCity(int cityId);
 // The cards of a harvest that turned up luck, over the window below.
 void OpenRollItemWindow(const Ref<wire::SC_HandRes>& message);
 

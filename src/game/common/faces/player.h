@@ -18,6 +18,8 @@ void OpenTextInputWindow(std::string tittle, std::string textDescripton, std::st
                          std::string defaultString, int itemNum);
 // The lord's VIP levels, over the window below.
 void OpenPlayerVipWindow();
+// The lord's signature to edit.
+void OpenSignatureWindow();
 // The lord's new level and what it brought, over the window below.
 void OpenPlayerLevelUpWindow(int level);
 

@@ -11,7 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout_driver.h"
-#include "game/guild/windows/force_flag.h"
+#include "game/common/guild/force_flag.h"
 #include "ui/lists/center_on_child.h"
 
 namespace r47 {

@@ -15,11 +15,12 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
 #include "game/army/drill_ground/drill_ground_window.h"
+#include "game/common/faces/guild.h"
+#include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/main_city/main_city_window.h"
 #include "game/world/windows/migrate.h"
-#include "game/world/world_map_control.h"
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
 #include "texts/guild.h"
@@ -101,6 +102,14 @@ bool GangFlagBuffItem::ShowData(int buffId) {
 }
 
 // The castle panel.
+
+Task<> UIUtils::OpenGangFlagWindow(std::int64_t gangId, bool tipWhenRefused) {
+    return GangFlagWindow::Open(gangId, tipWhenRefused);
+}
+
+Task<> UIUtils::OpenGangFlagTeamWindow(Action<int> march) {
+    return GangFlagTeamWindow::Open(std::move(march));
+}
 
 Task<> GangFlagWindow::Open(std::int64_t gangId, bool tipWhenRefused) {
     const Ref<wire::SC_GangCastlePanel> panel =
@@ -371,8 +380,7 @@ void GangFlagTeamItem::ShowData(const Ref<wire::OtherArmyInfo>& army) {
 
 void GangFlagTeamItem::CallBack() {
     if (armyData && armyData->armyInfoOne) {
-        WorldMapControl::Instance().SendArmyRecall(
-            wire::CS_ArmyRecall{.armyId = armyData->armyInfoOne->teamId});
+        UIUtils::SendArmyRecall(wire::CS_ArmyRecall{.armyId = armyData->armyInfoOne->teamId});
     }
 }
 

@@ -9,11 +9,11 @@
 #include "config/tabtoy_loader.h"
 #include "core/color_utils.h"
 #include "game/army/drill_ground/drill_ground_window.h"
+#include "game/common/faces/guild.h"
+#include "game/common/faces/main_city.h"
+#include "game/common/faces/player.h"
 #include "game/common/faces/shop.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/windows/gang_flag_window.h"
-#include "game/main_city/second_city_window.h"
-#include "game/player/windows/signature_window.h"
 #include "game/world/contest/city_bet_window.h"
 #include "game/world/contest/city_own_windows.h"
 #include "game/world/county/county_manager.h"
@@ -422,7 +422,7 @@ void WorldMapMenuOperation::OnClick_OpenBlackMarket() {
 void WorldMapMenuOperation::OnClick_GangCastleInfo() {
     const Target target = SelectedTarget();
     if (target.object && target.object->castle) {
-        GangFlagWindow::Open(target.object->castle->gangId, true);
+        UIUtils::OpenGangFlagWindow(target.object->castle->gangId, true);
     }
 }
 
@@ -451,7 +451,7 @@ void WorldMapMenuOperation::OnClick_EnterRelic() {
 
 void WorldMapMenuOperation::OnClick_DefenceGangCastle() {
     const Target target = SelectedTarget();
-    GangFlagTeamWindow::Open(
+    UIUtils::OpenGangFlagTeamWindow(
         {this, [target](int armyId) {
              MapItemData sent;
              sent.SetIndex(WorldMapIndex(target.index.x, target.index.y, true));
@@ -466,12 +466,7 @@ void WorldMapMenuOperation::OnClick_ChangeSkin() {
     UIManager::Instance().OpenWindowReturnWin("HotCitySkinWindow");
 }
 
-void WorldMapMenuOperation::OnClick_Signature() {
-    if (const Handle<SignatureWindow> window =
-            UIManager::Instance().OpenWindow<SignatureWindow>()) {
-        window->Init();
-    }
-}
+void WorldMapMenuOperation::OnClick_Signature() { UIUtils::OpenSignatureWindow(); }
 
 void WorldMapMenuOperation::OnClick_AtkPlayer() { AtkPlayer(SelectedTarget()); }
 

@@ -10,8 +10,8 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/chat/friend_manager.h"
+#include "game/common/faces/world.h"
 #include "game/common/player/player_manager.h"
-#include "game/world/world_map_control.h"
 #include "texts/chat.h"
 #include "texts/items.h"
 #include "ui/utils/icons.h"
@@ -41,9 +41,7 @@ FriendManager& Friends() { return Manager<FriendManager>(); }
 
 void Tell(int text) { UIUtils::SimpleTips(Localized(text), 0.6F, 1.2F); }
 
-void LookAt(std::int64_t playerId) {
-    WorldMapControl::Instance().SendCheckPlayerInfo(playerId, 10);
-}
+void LookAt(std::int64_t playerId) { UIUtils::SendCheckPlayerInfo(playerId, 10); }
 
 }  // namespace
 

@@ -10,8 +10,8 @@
 #include "game/chat/friends/windows/friend_chat.h"
 #include "game/chat/friends/windows/friend_gift_window.h"
 #include "game/common/chat/friend_manager.h"
+#include "game/common/faces/world.h"
 #include "game/common/player/player_manager.h"
-#include "game/world/world_map_control.h"
 #include "texts/chat.h"
 #include "texts/world_ops.h"
 #include "ui/effects/ui_special_effect.h"
@@ -410,7 +410,7 @@ void FriendMainWindow::OnClick_Look() {
         Tell(Texts::FriendChooseFirst);
         return;
     }
-    WorldMapControl::Instance().SendCheckPlayerInfo(currentFriend->base->playerId, 10);
+    UIUtils::SendCheckPlayerInfo(currentFriend->base->playerId, 10);
 }
 
 Task<> FriendMainWindow::OnClick_AddFriend() {

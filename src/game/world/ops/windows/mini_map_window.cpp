@@ -5,7 +5,7 @@
 #include "engine/canvas/label.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
-#include "game/main_city/main_city_window.h"
+#include "game/common/faces/main_city.h"
 #include "game/world/map/map_item_data.h"
 #include "game/world/map/world_map_drag.h"
 #include "game/world/map/world_map_manager.h"
@@ -34,11 +34,7 @@ void SetMapDrags(bool on) {
     }
 }
 
-void ScaleMainWindow(float scale) {
-    if (const Handle<MainCityWindow> main = UIManager::Instance().FindWindow<MainCityWindow>()) {
-        main->ScaleWindow(scale);
-    }
-}
+void ScaleMainWindow(float scale) { UIUtils::ScaleMainCityWindow(scale); }
 
 }  // namespace
 

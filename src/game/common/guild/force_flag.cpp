@@ -1,4 +1,4 @@
-#include "game/guild/windows/force_flag.h"
+#include "game/common/guild/force_flag.h"
 
 #include "base/strings.h"
 #include "catalog/ac_ui.h"

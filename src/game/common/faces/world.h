@@ -1,0 +1,22 @@
+// What other features may ask of the world map: to go there, and what its control sends for them.
+// Defined in game/world/.
+#pragma once
+
+#include "net/wire/worldmap.h"
+
+namespace r47::UIUtils {
+
+// Enters the world map centred on a cell of map coordinates, or where it was with -1, -1; already
+// on the map, closes the open windows when asked.
+Task<> EnterWorldMapAt(int posX, int posY, bool closeWindow);
+void SendWorldSearch(const wire::CS_Search& data);
+void SendWorldSearchCity(const wire::CS_Seach_City& data);
+// The card of a lord or an army on the map, which the server answers.
+void SendCheckPlayerInfo(std::int64_t id, int type);
+void SendArmyRecall(const wire::CS_ArmyRecall& data);
+// Null when the server has no such march.
+Task<Ref<wire::SC_GotoWorldArmy>> GetGotoArmy(int armyId);
+// The speed-up window of a march.
+void ShowArmySpeedUpMenu(const Ref<wire::SC_GotoWorldArmy>& army);
+
+}  // namespace r47::UIUtils

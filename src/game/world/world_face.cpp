@@ -1,0 +1,34 @@
+#include "game/common/faces/world.h"
+#include "game/world/world_map_control.h"
+
+namespace r47 {
+
+Task<> UIUtils::EnterWorldMapAt(int posX, int posY, bool closeWindow) {
+    return WorldMapControl::EnterWorldMap(posX, posY, closeWindow);
+}
+
+void UIUtils::SendWorldSearch(const wire::CS_Search& data) {
+    WorldMapControl::Instance().SendSearch(data);
+}
+
+void UIUtils::SendWorldSearchCity(const wire::CS_Seach_City& data) {
+    WorldMapControl::Instance().SendSearchCity(data);
+}
+
+void UIUtils::SendCheckPlayerInfo(std::int64_t id, int type) {
+    WorldMapControl::Instance().SendCheckPlayerInfo(id, type);
+}
+
+void UIUtils::SendArmyRecall(const wire::CS_ArmyRecall& data) {
+    WorldMapControl::Instance().SendArmyRecall(data);
+}
+
+Task<Ref<wire::SC_GotoWorldArmy>> UIUtils::GetGotoArmy(int armyId) {
+    return WorldMapControl::Instance().GetGotoArmy(armyId);
+}
+
+void UIUtils::ShowArmySpeedUpMenu(const Ref<wire::SC_GotoWorldArmy>& army) {
+    WorldMapControl::ShowArmySpeedUpMenu(army);
+}
+
+}  // namespace r47
