@@ -115,6 +115,9 @@ public:
     enum class Kind {
         Flat,   // colour only: a step of an image effect
         Scene,  // with depth, stencil and smoothed edges: a camera's target
+        // With depth and stencil, one sample a pixel: a camera's target that is shown smaller than
+        // it is drawn, which smooths its edges, at a quarter of a scene's memory.
+        Depth,
     };
 
     RenderTexture(int width, int height, Kind kind = Kind::Scene);

@@ -110,7 +110,9 @@ void RenderTextureTool::ChangeTargetImage(const Handle<RawImage>& img) {
 
 void RenderTextureTool::OnEnable() {
     if (!tex_) {
-        tex_ = RenderTexture::GetTemporary(GetResolutionWidth(), GetResolutionHeight());
+        // Shown smaller than it is drawn, which smooths its edges.
+        tex_ = RenderTexture::GetTemporary(GetResolutionWidth(), GetResolutionHeight(),
+                                           RenderTexture::Kind::Depth);
     }
     if (RenderCamera && !RenderCamera->targetTexture) {
         RenderCamera->targetTexture = tex_;

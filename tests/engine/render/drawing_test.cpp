@@ -480,6 +480,16 @@ TEST_F(Drawing, ATextureCameraDrawsItsLayersBeforeTheScreenShowsThem) {
     EXPECT_THAT(studio->targetTexture->ReadPixels().At(50, 70), Shows(Red.WithAlpha(0.5F)));
 }
 
+TEST_F(Drawing, ATargetOfOneSampleAPixelKeepsDepth) {
+    const auto target = New<RenderTexture>(100, 100, RenderTexture::Kind::Depth);
+    camera->targetTexture = target;
+    AddCube(Tinted(Shaders::Unlit, Red));
+    // Farther, and drawn after the near one: the depth hides it.
+    AddCube(Tinted(Shaders::Unlit, Green), {0, 0, 3})->sortingOrder = 1;
+    Rendering::Capture();
+    EXPECT_THAT(target->ReadPixels().At(50, 50), Shows(Red));
+}
+
 TEST_F(Drawing, AHookSeesTheOpaqueItemsAlone) {
     AddCube(Tinted(Shaders::Unlit, Red));
     AddSquare(Green, {0, 0, -5});

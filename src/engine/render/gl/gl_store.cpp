@@ -349,6 +349,14 @@ void GlStore::CreateTarget(const RenderTexture& target, TextureCopy& copy) {
     BindNewFramebuffer(copy.flat);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
 
+    if (target.GetKind() == RenderTexture::Kind::Depth) {
+        glGenRenderbuffers(1, &copy.smoothBuffers[1]);
+        glBindRenderbuffer(GL_RENDERBUFFER, copy.smoothBuffers[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.Width(),
+                              target.Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  copy.smoothBuffers[1]);
+    }
     if (target.GetKind() == RenderTexture::Kind::Scene) {
         BindNewFramebuffer(copy.smooth);
         glGenRenderbuffers(2, copy.smoothBuffers.data());
