@@ -1,5 +1,7 @@
 #include "engine/render/rendering.h"
 
+#include <malloc.h>
+
 #include "engine/host/host_window.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -199,6 +201,11 @@ RenderStats DrawScreen(const Frame& frame) {
     FrameState& state = AppState<FrameState>();
     if (std::exchange(state.releaseUndrawn, false)) {
         device.ReleaseUndrawn();
+#ifdef M_TRIM_THRESHOLD
+        // A scene left behind, a battle's above all, leaves tens of megabytes free in the heap
+        // between what stays: they go back to the system.
+        malloc_trim(0);
+#endif
     }
     device.Store().KeepWithinBudget(state.pictureBudget);
     return stats;
