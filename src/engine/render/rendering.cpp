@@ -15,7 +15,7 @@ namespace {
 
 using Target = Ref<RenderTexture>;
 
-// Some three times what the city draws with its main window, so that a window or a scene visited
+// Half as much again as the city draws with its main window, so that a window or a scene visited
 // again soon is still there.
 constexpr std::size_t DefaultPictureBudget = 128 << 20;
 
