@@ -11,6 +11,7 @@
 #include "game/activity/siege_task_manager.h"
 #include "game/activity/sign_in_manager.h"
 #include "game/activity/wellbeing_manager.h"
+#include "game/battle/view/battle_pushes.h"
 #include "game/city/auxiliary_tool_manager.h"
 #include "game/common/activity/activity_manager.h"
 #include "game/common/army/drill_ground_manager.h"
@@ -69,7 +70,7 @@ List<GameDocument::Factory> ManagerFactories() {
         Make<BuildingManager>, Make<HeroTrainManager>, Make<SoldierCampManager>,
         Make<DrillGroundManager>, Make<GuideManager>, Make<ItemManager>, Make<HospitalManager>,
         Make<WarningTowerManager>, Make<BarManager>, Make<ScienceManager>, Make<MailManager>,
-        Make<WorldMapFavoriteManager>,
+        Make<WorldMapFavoriteManager>, Make<battle::BattlePushManager>,
         // TODO(quests): Make<QuestsManager>,
         Make<DropManager>,
         // TODO(quests): Make<AchievementManager>,

@@ -9,7 +9,6 @@
 #include "core/date_time_utils.h"
 #include "core/property_str.h"
 #include "engine/scene/application.h"
-#include "game/battle/view/gameplay_controller.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/faces/player.h"
 #include "game/common/items/item_manager.h"
@@ -26,7 +25,6 @@
 #include "platform/channels/account_info.h"
 #include "platform/channels/sdk_manager.h"
 #include "platform/login/login_manager.h"
-#include "texts/battle_scene.h"
 #include "texts/player.h"
 #include "ui/badges/badge_facts.h"
 #include "ui/badges/red_point_item.h"
@@ -220,8 +218,6 @@ void PlayerManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_Kickout.Add(this, &PlayerManager::OnScKickout);
     dispatcher.onSC_PlayerLevelChange.Add(this, &PlayerManager::OnPlayerLevelChange);
     dispatcher.onSC_Dialog.Add(this, &PlayerManager::OnSCDialog);
-    dispatcher.onSC_ReadyJoinBattle.Add(this, &PlayerManager::OnScReadyJoinBattle);
-    dispatcher.onSC_LookBattleRecord.Add(this, &PlayerManager::OnScLookBattleRecord);
 }
 
 void PlayerManager::GetPlayerBaseInfo(const Ref<wire::SC_PlayerBaseInfo>& info) {
@@ -379,31 +375,8 @@ int PlayerManager::GetActiveSoldierNumById(int id) const {
 
 void PlayerManager::OnSCDialog(const Ref<wire::SC_Dialog>& message) { ShowDialog(message); }
 
-void PlayerManager::OnScReadyJoinBattle(const Ref<wire::SC_ReadyJoinBattle>& message) {
-    battle::GameplayController::JoinBattle(message);
-}
-
-void PlayerManager::OnScLookBattleRecord(const Ref<wire::SC_LookBattleRecord>& message) {
-    LookBattleRecord(message);
-}
-
-Task<> PlayerManager::LookBattleRecord(Ref<wire::SC_LookBattleRecord> message) {
-    // TODO(warboard): leave the record unplayed while GodsWarManager.InGodsWar.
-    // TODO(invasion): leave the record unplayed while ForeignMnager.InForeignReattack.
-    if (!message->record) {
-        Log::Error("The server pushed a battle record without its record");
-        co_return;
-    }
-    if (AppSettings::Value().QueryEnterBattle &&
-        !co_await UIUtils::MsgWindowAskAwait(Localized(Texts::BattleLookRecordAsk))) {
-        co_return;
-    }
-    co_await battle::GameplayController::PlayRecord(message->record);
-}
-
 Task<> PlayerManager::ShowDialog(Ref<wire::SC_Dialog> message) {
-    while (battle::GameplayController::IsUpdating() &&
-           battle::GameplayContext::IsRunningTillEndTime()) {
+    while (Facts().isBattleFighting()) {
         co_await AwaitPatchExtension::WaitForUpdate(UICanvasRoot::Instance());
     }
     constexpr int DefaultHero = 10086;

@@ -60,6 +60,9 @@ struct GameFacts {
     Callback<bool(int functionId)> isUnlockRecorded;
     Callback<Task<bool>(int functionId)> recordUnlock;
 
+    // A battle scene is up and its fight still runs towards its end time.
+    Callback<bool()> isBattleFighting;
+
     // The period is that of the running activity of the sub-type.
     Callback<bool(int activityId)> isActivityOpen;
     Callback<std::optional<Period>(int subType)> activityPeriod;

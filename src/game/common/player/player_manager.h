@@ -146,9 +146,6 @@ private:
     void OnScKickout(const Ref<wire::SC_Kickout>& message);
     void OnPlayerLevelChange(const Ref<wire::SC_PlayerLevelChange>& message);
     void OnSCDialog(const Ref<wire::SC_Dialog>& message);
-    void OnScReadyJoinBattle(const Ref<wire::SC_ReadyJoinBattle>& message);
-    void OnScLookBattleRecord(const Ref<wire::SC_LookBattleRecord>& message);
-    Task<> LookBattleRecord(Ref<wire::SC_LookBattleRecord> message);
     void GetSoldInfo(const Ref<wire::SC_SoldInfo>& message);
     Task<> ShowDialog(Ref<wire::SC_Dialog> message);
 

@@ -1,0 +1,48 @@
+#include "game/battle/view/battle_pushes.h"
+
+#include "app/app_settings.h"
+#include "app/language_manager.h"
+#include "game/battle/logic/gameplay_context.h"
+#include "game/battle/view/gameplay_controller.h"
+#include "net/message_dispatcher.h"
+#include "net/wire/battle.h"
+#include "texts/battle_scene.h"
+#include "ui/utils/game_facts.h"
+#include "ui/utils/messages.h"
+
+namespace r47::battle {
+
+void BattlePushManager::OnGameDocInit() { Facts().isBattleFighting = {this, &IsFighting}; }
+
+bool BattlePushManager::IsFighting() {
+    return GameplayController::IsUpdating() && GameplayContext::IsRunningTillEndTime();
+}
+
+void BattlePushManager::AddListener(MessageDispatcher& dispatcher) {
+    dispatcher.onSC_ReadyJoinBattle.Add(this, &BattlePushManager::OnScReadyJoinBattle);
+    dispatcher.onSC_LookBattleRecord.Add(this, &BattlePushManager::OnScLookBattleRecord);
+}
+
+void BattlePushManager::OnScReadyJoinBattle(const Ref<wire::SC_ReadyJoinBattle>& message) {
+    GameplayController::JoinBattle(message);
+}
+
+void BattlePushManager::OnScLookBattleRecord(const Ref<wire::SC_LookBattleRecord>& message) {
+    LookBattleRecord(message);
+}
+
+Task<> BattlePushManager::LookBattleRecord(Ref<wire::SC_LookBattleRecord> message) {
+    // TODO(warboard): leave the record unplayed while GodsWarManager.InGodsWar.
+    // TODO(invasion): leave the record unplayed while ForeignMnager.InForeignReattack.
+    if (!message->record) {
+        Log::Error("The server pushed a battle record without its record");
+        co_return;
+    }
+    if (AppSettings::Value().QueryEnterBattle &&
+        !co_await UIUtils::MsgWindowAskAwait(Localized(Texts::BattleLookRecordAsk))) {
+        co_return;
+    }
+    co_await GameplayController::PlayRecord(message->record);
+}
+
+}  // namespace r47::battle
