@@ -26,9 +26,10 @@ R47_GALLERY_IN(Started, GameplayHud) {
     hud->UpdateGroupTotalHp(9340, false);
     hud->UpdateGroupTotalHp(7215, true);
     hud->UpdateTime(42);
-    hud->ShowDamageCount(1, "hero_guanyu", 5, 1079, 420, "Guan Yu", true);
-    hud->ShowDamageCount(2, "hero_zhangfei", 4, 973, 0, "Zhang Fei", true);
-    hud->ShowDamageCount(3, "hero_zhugeliang", 5, 996, 610, "Zhuge Liang", false);
+    hud->ShowDamageCount(1, "hero_1003", 11, 107900, 42050, "Guan Yu", true);
+    hud->ShowDamageCount(2, "hero_1004", 11, 97300, 0, "Zhang Fei", true);
+    hud->ShowDamageCount(4, "hero_1010", 5, 1200, 3400, "Liao Hua", true);
+    hud->ShowDamageCount(3, "hero_1005", 9, 9960, 61000, "Zhuge Liang", false);
     hud->Expand();
 }
 

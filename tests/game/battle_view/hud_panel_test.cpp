@@ -1,3 +1,4 @@
+#include "core/color_utils.h"
 #include "game/army/drill_ground/formation_display.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/view/gameplay_controller.h"
@@ -5,6 +6,9 @@
 #include "game/common/army/army_formation.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lists/grid_count.h"
+#include "ui/utils/icons.h"
+#include "ui/utils/number_texts.h"
 
 namespace r47::battle {
 namespace {
@@ -71,6 +75,50 @@ TEST_F(BattleHudPanel, StrategyBagsWriteTheirBuffsOneRowLowerAndAFifthOfASecondA
     EXPECT_FALSE(GameplayHud::IsChallengeBuffSelf(4));
     Pilot::Wait(0.5F);
     EXPECT_TRUE(shown.IsCompleted());
+    UIManager::Instance().FinishAllWindow();
+    Pilot::Step(2);
+}
+
+TEST_F(BattleHudPanel, ATallyRowShowsItsHeroInItsQualityAndItsSharesOfTheColumnsLargestTotal) {
+    const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>();
+    ASSERT_TRUE(hud);
+    Pilot::Step(2);
+    // The column's largest total is 800; another side's column is measured apart.
+    hud->ShowDamageCount(1, "hero_1003", 11, 600, 200, "Guan Yu", true);
+    hud->ShowDamageCount(2, "hero_1010", 5, 300, 100, "Liao Hua", true);
+    hud->ShowDamageCount(3, "hero_1012", 3, 0, 0, "Nobody", true);
+    hud->ShowDamageCount(4, "hero_1005", 9, -50, 20, "Zhuge Liang", true);
+    hud->ShowDamageCount(5, "hero_1004", 11, 5, 15000, "Zhang Fei", false);
+    struct Case {
+        Handle<UIGridCount> column;
+        int place;
+        int grade;
+        std::string name;
+        std::string total;
+        float attack;
+        float skill;
+    };
+    for (const Case& c : List<Case>{
+             {hud->left, 0, 11, "Guan Yu", UIUtils::ResourceFormat(800), 0.75F, 0.25F},
+             {hud->left, 1, 5, "Liao Hua", UIUtils::ResourceFormat(400), 0.375F, 0.125F},
+             {hud->left, 2, 3, "Nobody", UIUtils::ResourceFormat(0), 0, 0},
+             {hud->left, 3, 9, "Zhuge Liang", UIUtils::ResourceFormat(-30), 0, 0},
+             {hud->right, 0, 11, "Zhang Fei", UIUtils::ResourceFormat(15005), 5.0F / 15005,
+              15000.0F / 15005},
+         }) {
+        ASSERT_GT(c.column->ItemUsed.Count(), c.place) << c.name;
+        const Handle<DamageCountItem> row =
+            c.column->ItemUsed[c.place]->GetComponent<DamageCountItem>();
+        ASSERT_TRUE(row) << c.name;
+        EXPECT_EQ(row->heroName->Text(), ColorUtils::withColor(c.name, c.grade));
+        EXPECT_EQ(row->headBg->sprite(),
+                  UIUtils::GetItemIconBgByQuatity(c.grade, ItemIconType::Hero))
+            << c.name;
+        EXPECT_EQ(row->damage->Text(), c.total) << c.name;
+        ASSERT_GT(row->width, 0);
+        EXPECT_NEAR(row->attackDamage->Size().x, c.attack * row->width, 0.01F) << c.name;
+        EXPECT_NEAR(row->skillDamage->Size().x, c.skill * row->width, 0.01F) << c.name;
+    }
     UIManager::Instance().FinishAllWindow();
     Pilot::Step(2);
 }

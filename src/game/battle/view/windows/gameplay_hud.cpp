@@ -35,6 +35,7 @@
 #include "ui/lists/grid_count.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/widgets/choice_widgets.h"
 
@@ -45,7 +46,8 @@ using namespace battle;
 R47_COMPONENT(HudPlayerInfo, Component,
               Fields(PlayerName, PlayerPower, PlayerHeadImg, HpBar, HpText),
               Optional(TeamPlayersHead, TeamPlayersInfo, BuffList));
-R47_COMPONENT(DamageCountItem, Component, Fields(Head, HeroName, AttackBar, SkillBar, DamageText));
+R47_COMPONENT(DamageCountItem, Component,
+              Fields(headBg, headIcon, attackDamage, skillDamage, damage, heroName, width));
 R47_COMPONENT(PlayerLevelBar, Component,
               Fields(StartLevelText, DynamicLevelText, AddExpText, CurrentExpBar, DynamicExpBar),
               Optional(SecSpeed));
@@ -147,12 +149,37 @@ void HudPlayerInfo::UpdateHp(std::int64_t hp) {
 
 // --- the tally ---
 
-void DamageCountItem::ShowData(const DamageCount& data, std::int64_t max) {
-    PlayerUi::ShowSprite(Head, data.headIcon);
-    HeroName->SetText(data.heroName);
-    AttackBar->SetPercent(Share(data.attack + data.skill, max));
-    SkillBar->SetPercent(Share(data.skill, max));
-    DamageText->SetText(GameplayHud::FormatN0(data.attack + data.skill));
+void DamageCountItem::ShowData(const DamageCount& count, std::int64_t max) {
+    SetName(count.heroName, count.grade);
+    SetHead(count.headIcon, count.grade);
+    SetDamage(count.attack, count.skill);
+    SetProgress(count.attack, count.skill, max);
+}
+
+void DamageCountItem::SetName(const std::string& name, int grade) {
+    heroName->SetText(ColorUtils::withColor(name, grade));
+}
+
+void DamageCountItem::SetHead(const std::string& icon, int grade) {
+    PlayerUi::ShowSprite(headIcon, icon);
+    headBg->SetSprite(UIUtils::GetItemIconBgByQuatity(grade, ItemIconType::Hero));
+}
+
+void DamageCountItem::SetDamage(std::int64_t attack, std::int64_t skill) {
+    damage->SetText(UIUtils::ResourceFormat(static_cast<double>(attack + skill)));
+}
+
+void DamageCountItem::SetProgress(std::int64_t attack, std::int64_t skill, std::int64_t max) {
+    const double total = static_cast<double>(attack) + static_cast<double>(skill);
+    float attackWidth = 0;
+    float skillWidth = 0;
+    if (total >= 1 && max > 0) {
+        const double ratio = total / static_cast<double>(max);
+        attackWidth = static_cast<float>(static_cast<double>(attack) / total * ratio * width);
+        skillWidth = static_cast<float>(static_cast<double>(skill) / total * ratio * width);
+    }
+    attackDamage->SetWidth(std::max(attackWidth, 0.0F));
+    skillDamage->SetWidth(std::max(skillWidth, 0.0F));
 }
 
 // --- the level bar ---

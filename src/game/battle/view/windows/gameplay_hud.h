@@ -59,16 +59,25 @@ struct DamageCount {
     std::string heroName;
 };
 
+// Draws one entry of the tally against the largest total of its column.
 class DamageCountItem : public Component {
 public:
-    Handle<Image> Head;
-    Handle<Label> HeroName;
-    Handle<ProgressBar> AttackBar;
-    Handle<ProgressBar> SkillBar;
-    Handle<Label> DamageText;
+    Handle<Image> headBg;
+    Handle<Image> headIcon;
+    // Side by side: the skill's bar hangs on the right edge of the attack's.
+    Handle<Node> attackDamage;
+    Handle<Node> skillDamage;
+    Handle<Label> damage;
+    Handle<Label> heroName;
+    // Of both bars together, reached by the largest total of the column.
+    float width = 0;
 
-    // The bars are shares of `max`, the largest total of the column.
-    void ShowData(const DamageCount& data, std::int64_t max);
+    // `max` is the largest total of the column.
+    void ShowData(const DamageCount& count, std::int64_t max);
+    void SetName(const std::string& name, int grade);
+    void SetHead(const std::string& icon, int grade);
+    void SetDamage(std::int64_t attack, std::int64_t skill);
+    void SetProgress(std::int64_t attack, std::int64_t skill, std::int64_t max);
 };
 
 // The animated level and experience bar of the end window.
