@@ -1,5 +1,6 @@
 // One system over many entities of two components: what a battle's per-frame pass costs for each
-// entity. The counter `perEntity` is the time of one entity.
+// entity, beside the same pass over two plain arrays, which no framework can beat. The counter
+// `perEntity` is the time of one entity.
 #include <benchmark/benchmark.h>
 
 #include "game/battle/ecs/game.h"
@@ -41,7 +42,31 @@ void EcsPass(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations() * moving.count()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(EcsPass)->Name("Ecs/Pass")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EcsPass)->Name("Ecs/Pass")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The floor: the same move over two plain arrays of positions and speeds.
+void EcsPassFloor(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Vector3> positions(count);
+    const std::vector<Vector3> speeds(count, {0.5F, 0, 0.25F});
+    for (std::size_t i = 0; i < count; ++i) {
+        positions[i] = {static_cast<float>(i), 0, 0};
+    }
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < count; ++i) {
+            positions[i] += speeds[i] * 0.033F;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["perEntity"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * count),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(EcsPassFloor)
+    ->Name("Ecs/Pass/Floor")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // The same through replacing, as battle systems write: a pooled component each, and the groups
 // of the position told.

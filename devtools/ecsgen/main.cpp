@@ -295,7 +295,7 @@ std::string Header(const List& list, const std::string& listName) {
     }
     code("// The component classes.");
     for (const Kind& kind : list.kinds) {
-        code("struct " + kind.className + " final : ecs::IComponent {");
+        code("struct " + kind.className + " final : ecs::EntityComponent {");
         for (const Field& field : FieldsOf(kind)) {
             code("    " + field.type + " " + field.name + "{};");
         }

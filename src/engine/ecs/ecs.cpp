@@ -52,6 +52,39 @@ std::string NameOf(const std::vector<std::string>* names, int index) {
 EcsError::EcsError(const std::string& message, const std::string& hint)
     : Error(message + "\n" + hint) {}
 
+// Column
+
+Column::~Column() {
+    for (std::byte* pages : made_) {
+        deletePages_(pages);
+    }
+}
+
+void Column::Put(int row, EntityComponent& component) {
+    const std::size_t page = static_cast<std::size_t>(row) >> shift_;
+    if (page >= pages_.size()) {
+        pages_.resize(page + 1, nullptr);
+    }
+    if (!pages_[page]) {
+        // As many as there are, up to the next page that exists.
+        std::size_t count = 1;
+        while (count < std::max<std::size_t>(madePages_, 1) &&
+               (page + count >= pages_.size() || !pages_[page + count])) {
+            ++count;
+        }
+        std::byte* pages = newPages_(count);
+        made_.push_back(pages);
+        madePages_ += count;
+        if (page + count > pages_.size()) {
+            pages_.resize(page + count, nullptr);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            pages_[page + i] = pages + (i << shift_) * size_;
+        }
+    }
+    move_(pages_[page] + (row & (PageRows() - 1)) * size_, component);
+}
+
 // Entity
 
 Entity::~Entity() = default;
@@ -85,29 +118,26 @@ void Entity::ThrowDestroyed(int index, const char* action) const {
 std::vector<int> Entity::GetComponentIndices() const {
     std::vector<int> indices;
     for (int index = 0; index < totalComponents(); ++index) {
-        if (Slot(index)) {
+        if (Has(index)) {
             indices.push_back(index);
         }
     }
     return indices;
 }
 
-void Entity::Put(int index, IComponent* component) {
-    context_->SetSlot(index, id_, component);
-    if (component) {
-        SetBit(mask_, index);
-    } else {
-        mask_[index >> 6] &= ~(std::uint64_t{1} << (index & 63));
-    }
+void Entity::Put(int index, EntityComponent* component) {
+    context_->ColumnOf(index).Put(id_, *component);
+    context_->ReturnToPool(index, component);
+    SetBit(mask_, index);
 }
 
-void Entity::AddComponent(int index, IComponent* component) {
+void Entity::AddComponent(int index, EntityComponent* component) {
     CheckIndex(index);
     if (!enabled_) {
         context_->ReturnToPool(index, component);
         ThrowDestroyed(index, "add");
     }
-    if (Slot(index)) {
+    if (Has(index)) {
         context_->ReturnToPool(index, component);
         const std::string name = NameOf(Names(), index);
         throw EcsError(Format("Cannot add component '{0}' to {1}!", name, ToString()),
@@ -118,21 +148,19 @@ void Entity::AddComponent(int index, IComponent* component) {
     context_->OnComponentAdded(*this, index);
 }
 
-void Entity::ReplaceComponent(int index, IComponent* component) {
+void Entity::ReplaceComponent(int index, EntityComponent* component) {
     CheckIndex(index);
     if (!enabled_) {
         context_->ReturnToPool(index, component);
         ThrowDestroyed(index, "replace");
     }
-    IComponent* previous = Slot(index);
-    if (!previous) {
-        Put(index, component);
-        context_->OnComponentAdded(*this, index);
-        return;
-    }
+    const bool had = Has(index);
     Put(index, component);
-    context_->OnComponentReplaced(*this, index);
-    context_->ReturnToPool(index, previous);
+    if (had) {
+        context_->OnComponentReplaced(*this, index);
+    } else {
+        context_->OnComponentAdded(*this, index);
+    }
 }
 
 void Entity::RemoveComponent(int index) {
@@ -140,13 +168,11 @@ void Entity::RemoveComponent(int index) {
     if (!enabled_) {
         ThrowDestroyed(index, "remove");
     }
-    IComponent* previous = Slot(index);
-    if (!previous) {
+    if (!Has(index)) {
         ThrowMissing(index, "remove");
     }
-    Put(index, nullptr);
+    mask_[index >> 6] &= ~(std::uint64_t{1} << (index & 63));
     context_->OnComponentRemoved(*this, index);
-    context_->ReturnToPool(index, previous);
 }
 
 void Entity::RemoveAllComponents() {
@@ -173,7 +199,7 @@ std::string Entity::ToString() const {
     std::string text = "Entity_" + std::to_string(creationIndex_) + "(";
     bool first = true;
     for (int index = 0; index < totalComponents(); ++index) {
-        if (Slot(index)) {
+        if (Has(index)) {
             text += (first ? "" : ", ") + NameOf(Names(), index);
             first = false;
         }
@@ -346,11 +372,27 @@ void Group::Add(Entity& entity) {
     places_[row] = count();
     entities_.push_back(&entity);
     rows_.push_back(row);
+    if (count() > 1 && BreaksAt(count() - 2)) {
+        ++breaks_;
+    }
 }
 
 void Group::Remove(Entity& entity) {
     const int row = entity.row();
     const int place = places_[row];
+    // The last one takes the leaving one's place: only the neighbours of that place and of the
+    // end change.
+    const int touched[] = {place - 1, place, count() - 2};
+    const auto countBreaks = [&](int sign) {
+        for (std::size_t i = 0; i < std::size(touched); ++i) {
+            const int at = touched[i];
+            const bool repeated = std::find(touched, touched + i, at) != touched + i;
+            if (!repeated && at >= 0 && at < count() - 1 && BreaksAt(at)) {
+                breaks_ += sign;
+            }
+        }
+    };
+    countBreaks(-1);
     places_[row] = -1;
     Entity* last = entities_.back();
     entities_.pop_back();
@@ -361,6 +403,7 @@ void Group::Remove(Entity& entity) {
         rows_[place] = lastRow;
         places_[lastRow] = place;
     }
+    countBreaks(1);
 }
 
 void Group::HandleEntity(Entity& entity, int index) {
@@ -408,6 +451,7 @@ Group::~Group() {
 void Group::RemoveAllSilently() {
     entities_.clear();
     rows_.clear();
+    breaks_ = 0;
     std::fill(places_.begin(), places_.end(), -1);
 }
 
@@ -489,7 +533,7 @@ Context::Context(ContextInfo info, int startCreationIndex, EntityFactory factory
     }
     groupsForIndex_.resize(totalComponents());
     pools_.resize(totalComponents());
-    columns_.resize(totalComponents());
+    columns_ = std::make_unique<Column[]>(totalComponents());
 }
 
 Context::~Context() {
@@ -497,27 +541,14 @@ Context::~Context() {
         group->RemoveAllSilently();
     }
     for (const Ref<Entity>& entity : entities_) {
-        // Components go back to the pools, which end after this.
-        for (int index = 0; index < entity->totalComponents(); ++index) {
-            if (IComponent* component = Slot(index, entity->id_)) {
-                entity->Put(index, nullptr);
-                ReturnToPool(index, component);
-            }
-        }
+        // The components end with the columns.
+        entity->mask_ = {};
         entity->enabled_ = false;
         entity->id_ = -1;
         entity->context_ = nullptr;
         entity->MarkDestroyed();
     }
     entities_.clear();
-}
-
-void Context::SetSlot(int index, int id, IComponent* component) {
-    std::vector<IComponent*>& column = columns_[index];
-    if (static_cast<unsigned>(id) >= column.size()) {
-        column.resize(std::max<std::size_t>(id + 1, column.size() * 2), nullptr);
-    }
-    column[id] = component;
 }
 
 Ref<Entity> Context::CreateEntity() {
@@ -620,17 +651,17 @@ void Context::OnComponentReplaced(Entity& entity, int index) {
     }
 }
 
-IComponent* Context::TakeFromPool(int index) {
-    std::vector<IComponent*>& pool = pools_[index];
+EntityComponent* Context::TakeFromPool(int index) {
+    std::vector<EntityComponent*>& pool = pools_[index];
     if (pool.empty()) {
         return nullptr;
     }
-    IComponent* component = pool.back();
+    EntityComponent* component = pool.back();
     pool.pop_back();
     return component;
 }
 
-void Context::ReturnToPool(int index, IComponent* component) {
+void Context::ReturnToPool(int index, EntityComponent* component) {
     if (component) {
         pools_[index].emplace_back(component);
     }

@@ -1,10 +1,15 @@
 // An entity-component system: contexts of entities, whose components sit in numbered slots, groups
 // of the entities that a matcher accepts, and collectors of the entities whose components changed.
+// These components are an entity's data (`EntityComponent`); the components of scene nodes
+// (`Component`, engine/scene) are another thing.
 //
 // A context's component kinds are fixed when it is made: a name and a class for each index. The
 // typed accessors are generated from a list of components (devtools/ecsgen); this layer addresses
-// components by index. Component objects are pooled per index: an add or a replace takes one from
-// the pool, a replace or a remove gives the old one back, so nothing keeps a component across them.
+// components by index. The components of a kind lie in a column by the entity's row, packed in
+// pages that never move, so a pass over a group reads the columns in step. An add or a replace
+// fills a component taken from the pool of its kind and moves it into the entity's place, which
+// keeps its address until the entity loses the component; a removed one stays there, unused, until
+// its row has that kind again.
 //
 // Changes are announced at once: a group takes or drops an entity as soon as one of its components
 // comes or goes, and a replace counts as an addition for the collectors, also with equal values.
@@ -12,25 +17,28 @@
 // throws EcsError. Everything runs on one thread.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "base/error.h"
+#include "base/format.h"
 #include "base/ref.h"
 
 namespace r47::ecs {
 
-// The base of every component class: public fields and nothing else.
-struct IComponent {
-    virtual ~IComponent() = default;
-};
+// The base of every component class of an entity: public fields and nothing else, and no virtual
+// function, so that a column holds the fields alone.
+struct EntityComponent {};
 
 // Misuse of a context or an entity. Its text is the message, a line break and a hint.
 class EcsError : public Error {
@@ -52,6 +60,53 @@ struct ContextInfo {
 class Context;
 class Group;
 
+// The components of one kind, by an entity's row, in pages that are made when a row first needs
+// them and never move. A page holds some 16 KB, a whole number of components in a power of two.
+class Column {
+public:
+    template <class T>
+    static constexpr int PageShiftOf() {
+        constexpr std::size_t rows = std::max<std::size_t>(16384 / sizeof(T), 32);
+        return std::bit_width(rows) - 1;
+    }
+
+    Column() = default;
+    Column(const Column&) = delete;
+    Column& operator=(const Column&) = delete;
+    ~Column();
+
+    bool IsSetUp() const { return size_ != 0; }
+    // Records how components of the class are made and moved; once, before the first.
+    template <class T>
+    void SetUp();
+    int PageRows() const { return 1 << shift_; }
+
+    // The place of a row whose page exists: one that has held a component of this kind.
+    template <class T>
+    T& At(int row) const {
+        constexpr int shift = PageShiftOf<T>();
+        return reinterpret_cast<T*>(pages_[row >> shift])[row & ((1 << shift) - 1)];
+    }
+    EntityComponent& At(int row) const {
+        return *reinterpret_cast<EntityComponent*>(pages_[row >> shift_] +
+                                                   (row & (PageRows() - 1)) * size_);
+    }
+    // Moves the component into the row's place.
+    void Put(int row, EntityComponent& component);
+
+private:
+    std::size_t size_ = 0;
+    int shift_ = 0;
+    // Pages are made together, as many as there are already, so that the rows of a large context
+    // lie mostly in one piece of memory.
+    std::byte* (*newPages_)(std::size_t count) = nullptr;
+    void (*deletePages_)(std::byte* pages) = nullptr;
+    std::vector<std::byte*> made_;
+    std::size_t madePages_ = 0;
+    void (*move_)(std::byte* into, EntityComponent& from) = nullptr;
+    std::vector<std::byte*> pages_;
+};
+
 class Entity : public Object {
 public:
     Entity(const Entity&) = delete;
@@ -67,13 +122,13 @@ public:
 
     // False for an index out of range, and for every index once the entity is destroyed.
     bool HasComponent(int index) const;
-    IComponent& GetComponent(int index) const;
+    EntityComponent& GetComponent(int index) const;
     // The indices of the components that it carries, in index order.
     std::vector<int> GetComponentIndices() const;
 
     // Each takes the component, which must come from CreateComponent of the same index.
-    void AddComponent(int index, IComponent* component);
-    void ReplaceComponent(int index, IComponent* component);
+    void AddComponent(int index, EntityComponent* component);
+    void ReplaceComponent(int index, EntityComponent* component);
     void RemoveComponent(int index);
     void RemoveAllComponents();
 
@@ -100,9 +155,10 @@ private:
     [[noreturn]] void ThrowMissing(int index, const char* action) const;
     [[noreturn]] void ThrowDestroyed(int index, const char* action) const;
     void CheckIndex(int index) const;
-    IComponent* Slot(int index) const;
+    bool Has(int index) const { return mask_[index >> 6] >> (index & 63) & 1; }
     const std::vector<std::string>* Names() const;
-    void Put(int index, IComponent* component);
+    // Moves the component into the entity's place, and takes the component's object back.
+    void Put(int index, EntityComponent* component);
 
     Context* context_ = nullptr;
     ComponentMask mask_{};
@@ -182,6 +238,8 @@ public:
     std::span<Entity* const> entities() const { return entities_; }
     // The rows of the same entities, for passes that read the context's columns (Each).
     std::span<const int> rows() const { return rows_; }
+    // Whether each row is one more than the one before, as when the entities came in order.
+    bool InOneRun() const { return breaks_ == 0; }
     void GetEntities(std::vector<Entity*>& into) const {
         into.assign(entities_.begin(), entities_.end());
     }
@@ -201,10 +259,14 @@ private:
     void Add(Entity& entity);
     void Remove(Entity& entity);
     void Notify(bool added, Entity& entity, int index);
+    // Whether the rows at `at` and after it do not follow one another.
+    bool BreaksAt(int at) const { return rows_[at + 1] != rows_[at] + 1; }
 
     Matcher matcher_;
     std::vector<Entity*> entities_;
     std::vector<int> rows_;
+    // How many neighbours in rows_ do not follow one another.
+    int breaks_ = 0;
     // By the entity's row, its place in the lists; -1 for none.
     std::vector<int> places_;
     std::vector<IGroupObserver*> observers_;
@@ -275,11 +337,11 @@ public:
     // One group for each distinct matcher, made on the first request and then kept current.
     Group& GetGroup(const Matcher& matcher);
 
-    // The component objects that wait in the pool of an index.
+    // The component objects that wait in the pool of an index, to be filled and moved in.
     int PooledCount(int index) const;
 
-    // Component objects are made in chunks of this many, so that those of one index lie together.
-    static constexpr int ChunkSize = 64;
+    // Pooled component objects are made in chunks of this many.
+    static constexpr int ChunkSize = 16;
     template <class T>
     void FillPool(int index);
 
@@ -287,19 +349,14 @@ public:
     void OnComponentAdded(Entity& entity, int index);
     void OnComponentRemoved(Entity& entity, int index);
     void OnComponentReplaced(Entity& entity, int index);
-    IComponent* TakeFromPool(int index);
-    void ReturnToPool(int index, IComponent* component);
+    EntityComponent* TakeFromPool(int index);
+    void ReturnToPool(int index, EntityComponent* component);
     void CheckType(int index, const std::type_info& type) const;
     void DestroyEntity(Entity& entity);
 
-    // The component of an index on the entity of a row, or null.
-    IComponent* Slot(int index, int id) const {
-        const std::vector<IComponent*>& column = columns_[index];
-        return static_cast<unsigned>(id) < column.size() ? column[id] : nullptr;
-    }
-    void SetSlot(int index, int id, IComponent* component);
-    // Every entity of a group whose matcher requires the index has its row within the column.
-    IComponent* const* Column(int index) const { return columns_[index].data(); }
+    // Every entity of a group whose matcher requires the index has its place in the column.
+    const Column& ColumnOf(int index) const { return columns_[index]; }
+    Column& ColumnOf(int index) { return columns_[index]; }
 
 private:
     ContextInfo info_;
@@ -310,16 +367,32 @@ private:
     std::vector<std::unique_ptr<Group>> groups_;
     std::unordered_map<std::string, Group*> groupsByKey_;
     std::vector<std::vector<Group*>> groupsForIndex_;
-    std::vector<std::vector<IComponent*>> pools_;
+    std::vector<std::vector<EntityComponent*>> pools_;
     std::vector<std::shared_ptr<void>> chunks_;
     // By component index, then by an entity's row: a pass over a group reads them in order.
-    std::vector<std::vector<IComponent*>> columns_;
+    std::unique_ptr<Column[]> columns_;
     std::vector<int> freeIds_;
     int nextId_ = 0;
 };
 
-inline IComponent* Entity::Slot(int index) const {
-    return context_ ? context_->Slot(index, id_) : nullptr;
+template <class T>
+void Column::SetUp() {
+    static_assert(std::is_base_of_v<EntityComponent, T> && !std::is_polymorphic_v<T>);
+    size_ = sizeof(T);
+    shift_ = PageShiftOf<T>();
+    newPages_ = [](std::size_t count) {
+        return reinterpret_cast<std::byte*>(new T[count << PageShiftOf<T>()]());
+    };
+    deletePages_ = [](std::byte* pages) { delete[] reinterpret_cast<T*>(pages); };
+    move_ = [](std::byte* into, EntityComponent& from) {
+        *reinterpret_cast<T*>(into) = std::move(static_cast<T&>(from));
+    };
+    // A place is read as its base too, which has to lie at its start.
+    const T probe{};
+    if (static_cast<const void*>(static_cast<const EntityComponent*>(&probe)) != &probe) {
+        throw EcsError(Format("Component {0} does not start with its base!", TypeName(typeid(T))),
+                       "A component class derives from EntityComponent alone.");
+    }
 }
 
 template <class T>
@@ -335,16 +408,14 @@ void Context::FillPool(int index) {
 }
 
 inline bool Entity::HasComponent(int index) const {
-    return static_cast<unsigned>(index) < static_cast<unsigned>(total_) && Slot(index) != nullptr;
+    return static_cast<unsigned>(index) < static_cast<unsigned>(total_) && Has(index);
 }
 
-inline IComponent& Entity::GetComponent(int index) const {
-    IComponent* component =
-        static_cast<unsigned>(index) < static_cast<unsigned>(total_) ? Slot(index) : nullptr;
-    if (!component) {
+inline EntityComponent& Entity::GetComponent(int index) const {
+    if (!HasComponent(index)) {
         ThrowMissing(index, "get");
     }
-    return *component;
+    return context_->ColumnOf(index).At(id_);
 }
 
 // Calls `visit` with each entity that the group held when the loop began; the group may change
@@ -365,19 +436,53 @@ void ForEach(const Group& group, F&& visit) {
 // Calls `visit` with the components of indices `a` and `b` of each entity of the group, row by
 // row, which is the fastest pass. The group's matcher must require both; `visit` must not change
 // the group.
+//
+// Rows that follow one another within the pages of both columns are passed as a run, as a loop over
+// two plain arrays would be; the run is found a block of rows at a time.
 template <class A, class B, class F>
 void Each(const Context& context, const Group& group, int a, int b, F&& visit) {
-    IComponent* const* first = context.Column(a);
-    IComponent* const* second = context.Column(b);
-    for (const int row : group.rows()) {
-        visit(*static_cast<A*>(first[row]), *static_cast<B*>(second[row]));
+    const Column& first = context.ColumnOf(a);
+    const Column& second = context.ColumnOf(b);
+    constexpr int pageRows = 1 << std::min(Column::PageShiftOf<A>(), Column::PageShiftOf<B>());
+    constexpr int block = 16;
+    const int* rows = group.rows().data();
+    const int total = static_cast<int>(group.rows().size());
+    int at = 0;
+    while (at < total) {
+        const int row = rows[at];
+        const int room = std::min(pageRows - (row & (pageRows - 1)), total - at);
+        int length = group.InOneRun() ? room : 0;
+        while (length + block <= room) {
+            bool follows = true;
+            for (int i = 0; i < block; ++i) {
+                follows &= rows[at + length + i] == row + length + i;
+            }
+            if (!follows) {
+                break;
+            }
+            length += block;
+        }
+        while (length < room && rows[at + length] == row + length) {
+            ++length;
+        }
+        A* as = &first.At<A>(row);
+        B* bs = &second.At<B>(row);
+        for (int i = 0; i < length; ++i) {
+            visit(as[i], bs[i]);
+        }
+        at += length;
     }
 }
 
 template <class T>
 T* Entity::CreateComponent(int index) {
     CheckIndex(index);
-    IComponent* pooled = context_->TakeFromPool(index);
+    Column& column = context_->ColumnOf(index);
+    if (!column.IsSetUp()) {
+        context_->CheckType(index, typeid(T));
+        column.SetUp<T>();
+    }
+    EntityComponent* pooled = context_->TakeFromPool(index);
     if (!pooled) {
         context_->FillPool<T>(index);
         pooled = context_->TakeFromPool(index);

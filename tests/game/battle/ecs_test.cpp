@@ -62,7 +62,7 @@ TEST_F(Ecs, TheIndexTableIsFixed) {
     EXPECT_EQ(*L::componentTypes()[L::HeroGrade], typeid(HeroGrade));
 }
 
-TEST_F(Ecs, AddReplaceAndRemoveKeepTheirRulesAndReuseComponents) {
+TEST_F(Ecs, AddReplaceAndRemoveKeepTheirRulesAndTheirPlaces) {
     const Ref<GameEntity> entity = context.CreateEntity();
     entity->AddHp(7);
     EXPECT_THAT([&] { entity->AddHp(100); }, Fails<ecs::EcsError>("Cannot add component 'Hp'"));
@@ -75,22 +75,68 @@ TEST_F(Ecs, AddReplaceAndRemoveKeepTheirRulesAndReuseComponents) {
     other->ReplaceHp(3);
     EXPECT_EQ(other->hp().Hp, 3);
 
-    // A removed component waits in its pool and comes back, to any entity, with new values.
-    const HpComponent* removed = &entity->hp();
+    // A component is filled from its kind's pool and moved into the entity's place: a replace
+    // writes there, and the pool keeps its size.
+    const HpComponent* place = &entity->hp();
     const int pooled = context.PooledCount(L::Hp);
+    entity->ReplaceHp(8);
+    EXPECT_EQ(&entity->hp(), place);
+    EXPECT_EQ(entity->hp().Hp, 8);
     entity->RemoveHp();
-    EXPECT_EQ(context.PooledCount(L::Hp), pooled + 1);
-    const Ref<GameEntity> third = context.CreateEntity();
-    third->AddHp(5);
-    EXPECT_EQ(&third->hp(), removed);
-    EXPECT_EQ(third->hp().Hp, 5);
+    EXPECT_FALSE(entity->hasHp());
+    entity->AddHp(9);
+    EXPECT_EQ(&entity->hp(), place);
+    EXPECT_EQ(entity->hp().Hp, 9);
     EXPECT_EQ(context.PooledCount(L::Hp), pooled);
 
-    // A replace takes one and hands the old one back.
-    third->ReplaceHp(6);
-    EXPECT_EQ(third->hp().Hp, 6);
-    EXPECT_EQ(context.PooledCount(L::Hp), pooled);
-    EXPECT_NE(&third->hp(), removed);
+    // A destroyed entity's row and places go to the next one made, with its own values.
+    entity->Destroy();
+    const Ref<GameEntity> third = context.CreateEntity();
+    EXPECT_EQ(third->row(), 0);
+    EXPECT_FALSE(third->hasHp());
+    third->AddHp(5);
+    EXPECT_EQ(&third->hp(), place);
+    EXPECT_EQ(third->hp().Hp, 5);
+}
+
+TEST_F(Ecs, PlacesStayWhereTheyAreAsTheColumnsGrow) {
+    const Ref<GameEntity> first = context.CreateEntity();
+    first->AddPosition({1, 2, 3});
+    const PositionComponent* position = &first->position();
+    const int pageRows = context.ColumnOf(L::Position).PageRows();
+    std::vector<Ref<GameEntity>> more;
+    for (int i = 0; i < 3 * pageRows; ++i) {
+        more.push_back(context.CreateEntity());
+        more.back()->AddPosition({static_cast<float>(i), 0, 0});
+    }
+    EXPECT_EQ(&first->position(), position);
+    EXPECT_EQ(first->position().Pos, Vector3(1, 2, 3));
+    EXPECT_EQ(more.back()->position().Pos.x, 3 * pageRows - 1);
+
+    // A pass reads each entity of its group once, across pages and gaps of rows.
+    for (int i = 0; i < static_cast<int>(more.size()); i += 3) {
+        more[i]->RemovePosition();
+    }
+    ecs::Group& moving = context.GetGroup(GameMatcher::AllOf({L::Position, L::TickMovingSpeed}));
+    for (const Ref<GameEntity>& entity : more) {
+        if (entity->hasPosition() && !entity->hasTickMovingSpeed()) {
+            entity->AddTickMovingSpeed({1, 0, 0});
+        }
+    }
+    int visited = 0;
+    ecs::Each<PositionComponent, TickMovingSpeedComponent>(
+        context, moving, L::Position, L::TickMovingSpeed,
+        [&](PositionComponent& at, const TickMovingSpeedComponent& speed) {
+            at.Pos += speed.Speed;
+            ++visited;
+        });
+    EXPECT_EQ(visited, moving.count());
+    EXPECT_EQ(visited, 2 * pageRows);
+    for (int i = 0; i < static_cast<int>(more.size()); ++i) {
+        EXPECT_EQ(more[i]->hasPosition() ? more[i]->position().Pos.x : -1,
+                  i % 3 == 0 ? -1 : static_cast<float>(i + 1))
+            << i;
+    }
 }
 
 TEST_F(Ecs, FlagsAndTheirChangesAreAnnouncedOnce) {
