@@ -144,9 +144,15 @@ void AppendQuadIndices(std::vector<std::uint32_t>& indices, std::size_t firstVer
 
 Vector4 DrawItem::InstancedValues() const {
     const Shader& shader = *material->shader();
+    const PropertyBlock& globals = ShaderGlobals();
     Vector4 values;
+    // As Material::Resolve does, without looking the property up until it is needed.
     for (int i = 0; i < shader.instanced.Count(); ++i) {
-        values[i] = material->Resolve(*shader.FindProperty(shader.instanced[i]), block).numbers.x;
+        const PropertyId id = shader.instanced[i];
+        const ShaderValue* value = block ? block->Find(id) : nullptr;
+        value = value ? value : material->Find(id);
+        value = value ? value : globals.Find(id);
+        values[i] = value ? value->numbers.x : shader.FindProperty(id)->fallback.numbers.x;
     }
     return values;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/shader_values.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace r47 {
@@ -66,21 +67,29 @@ Ref<Texture> PropertyBlock::GetTexture(PropertyId id) const {
     return value ? value->texture : nullptr;
 }
 
+int PropertyBlock::PlaceOf(PropertyId id) const {
+    const std::span<const ShaderValue> values = values_.Span();
+    const auto at = std::lower_bound(
+        values.begin(), values.end(), id,
+        [](const ShaderValue& value, const PropertyId& name) { return value.id < name; });
+    return static_cast<int>(at - values.begin());
+}
+
 const ShaderValue* PropertyBlock::Find(PropertyId id) const {
-    for (const ShaderValue& value : values_.Span()) {
-        if (value.id == id) {
-            return &value;
-        }
+    if ((bits_ & id.Bit()) == 0) {
+        return nullptr;
     }
-    return nullptr;
+    const int place = PlaceOf(id);
+    return place < values_.Count() && values_[place].id == id ? &values_[place] : nullptr;
 }
 
 void PropertyBlock::Set(ShaderValue value) {
-    const int index = values_.FindIndex([&](const ShaderValue& old) { return old.id == value.id; });
-    if (index < 0) {
-        values_.Add(std::move(value));
+    const int place = PlaceOf(value.id);
+    bits_ |= value.id.Bit();
+    if (place < values_.Count() && values_[place].id == value.id) {
+        values_[place] = std::move(value);
     } else {
-        values_[index] = std::move(value);
+        values_.Insert(place, std::move(value));
     }
 }
 

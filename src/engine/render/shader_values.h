@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,10 @@ public:
     PropertyId(const std::convertible_to<std::string_view> auto& name) : id_(Intern(name)) {}
 
     std::string Name() const;
-    bool operator==(const PropertyId&) const = default;
+    // The order in which the names were first met.
+    auto operator<=>(const PropertyId&) const = default;
+    // One of 64, for a quick test of whether a set holds it.
+    std::uint64_t Bit() const { return std::uint64_t{1} << (id_ & 63); }
 
 private:
     static int Intern(std::string_view name);
@@ -53,11 +57,16 @@ public:
     Color GetColor(PropertyId id) const;
     Ref<Texture> GetTexture(PropertyId id) const;
 
-    // Only what was set here, without defaults; null for anything else.
+    // Only what was set here, without defaults; null for anything else. A search by halves, after
+    // a test of one bit that most names that are not here fail.
     const ShaderValue* Find(PropertyId id) const;
+    // In the order of their names.
     const List<ShaderValue>& Values() const { return values_; }
     bool IsEmpty() const { return values_.IsEmpty(); }
-    void Clear() { values_.Clear(); }
+    void Clear() {
+        values_.Clear();
+        bits_ = 0;
+    }
 
 protected:
     virtual const ShaderValue* FindDefault(PropertyId) const { return nullptr; }
@@ -65,8 +74,12 @@ protected:
 private:
     void Set(ShaderValue value);
     const ShaderValue* FindOrDefault(PropertyId id) const;
+    // Where the name stands or would stand in the values.
+    int PlaceOf(PropertyId id) const;
 
     List<ShaderValue> values_;
+    // The bits of the names that stand here.
+    std::uint64_t bits_ = 0;
 };
 
 // Values together with keywords, which choose between the variants of a shader.

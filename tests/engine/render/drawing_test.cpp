@@ -308,6 +308,34 @@ TEST_F(Drawing, ValuesComeFromBlockThenMaterialThenGlobals) {
     EXPECT_THAT(At(), Shows(Blue));
 }
 
+TEST(ShaderValues, ABlockFindsEachNameThatItHoldsWhateverTheOrderAndNoOther) {
+    // More names than a block's bits, so that some share one.
+    List<PropertyId> names;
+    for (int i = 0; i < 200; ++i) {
+        names.Add(PropertyId(Format("_BlockTest{0}", i)));
+    }
+    PropertyBlock block;
+    for (int i = 199; i >= 0; i -= 2) {
+        block.SetFloat(names[i], static_cast<float>(i));
+    }
+    block.SetFloat(names[7], -7);
+    EXPECT_EQ(block.Values().Count(), 100);
+    for (int i = 0; i < 200; ++i) {
+        const ShaderValue* value = block.Find(names[i]);
+        if (i % 2 == 0) {
+            EXPECT_EQ(value, nullptr) << i;
+        } else {
+            ASSERT_NE(value, nullptr) << i;
+            EXPECT_EQ(value->numbers.x, i == 7 ? -7 : i) << i;
+        }
+    }
+    block.Clear();
+    EXPECT_EQ(block.Find(names[7]), nullptr);
+    block.SetFloat(names[8], 8);
+    EXPECT_EQ(block.GetFloat(names[8]), 8);
+    EXPECT_EQ(block.Find(names[7]), nullptr);
+}
+
 TEST_F(Drawing, TheEffectShaderGreysAndAdditiveAdds) {
     const auto square = AddSquare(Green);
     square->SetSharedMaterial(Tinted(Shaders::UIEffect, White));
