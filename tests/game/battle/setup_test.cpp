@@ -126,6 +126,27 @@ TEST_F(BattleSetUp, RubbishFromTheServerIsLoggedAndLeftOut) {
     EXPECT_EQ(CurTickOrder(), 1);
 }
 
+TEST_F(BattleSetUp, ATimeLimitOutsideADayIsCutToItWithAnError) {
+    TestLog::AllowErrors();
+    const auto told = [] {
+        return TestLog::Lines(LogLevel::Error).Count([](const std::string& line) {
+            return line.find("time limit") != std::string::npos;
+        });
+    };
+    for (const auto& [limit, kept] : List<std::pair<int, float>>{
+             {90, 90}, {86400, 86400}, {2147483647, 86400}, {-2147483647 - 1, 0}}) {
+        const int before = told();
+        auto data = SampleBattle();
+        data->totalTime = limit;
+        Begin(data);
+        EXPECT_EQ(Game().battleTotalTime().Time, kept) << limit;
+        EXPECT_EQ(told() - before, limit == kept ? 0 : 1) << limit;
+        systems->DeactivateReactiveSystems();
+        ResetContext();
+        systems->TearDown();
+    }
+}
+
 TEST_F(BattleSetUp, ABattleCanOnlyBeSetUpOnAResetContext) {
     Begin(SampleBattle());
     EXPECT_THAT([&] { InitBattle(7, SampleBattle(), BattleMode::Live, nullptr, nullptr, 0); },

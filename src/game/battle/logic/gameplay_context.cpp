@@ -39,6 +39,18 @@ BattleState& State() { return AppState<BattleState>(); }
 
 constexpr float Tolerance = 0.001F;
 
+// The longest time limit that a battle keeps, in seconds: a day, whose seconds every count of the
+// time that remains holds.
+constexpr int MaxTotalTime = 24 * 60 * 60;
+
+// The server's time limit, cut to what a battle can last.
+float TotalTimeOf(const wire::BattleInitData& init) {
+    if (init.totalTime < 0 || init.totalTime > MaxTotalTime) {
+        Log::Error("The server set a battle's time limit to {0} seconds", init.totalTime);
+    }
+    return static_cast<float>(std::clamp(init.totalTime, 0, MaxTotalTime));
+}
+
 bool IsZero(Vector3 v) { return glm::dot(v, v) < 1e-10F; }
 
 Vector3 Normalized(Vector3 v) { return IsZero(v) ? Vector3{} : glm::normalize(v); }
@@ -444,7 +456,7 @@ Ref<ecs::Systems> CreateContext(std::int64_t myPlayerId, Ref<wire::BattleInitDat
     game.SetMyPlayerId(myPlayerId);
     game.SetBattleMode(mode);
     game.SetBattleInitData(battleInitData);
-    game.SetBattleTotalTime(static_cast<float>(init.totalTime));
+    game.SetBattleTotalTime(TotalTimeOf(init));
     const Ref<GameEntity> stage = game.SetBattleStage(BattleStage::Ready);
     game.SetGameTimePaused(true);
     if (battleStageListener) {
