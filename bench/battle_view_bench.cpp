@@ -1,6 +1,7 @@
 // A frame of a battle under way in its scene, with its HUD: heroes, soldiers moving and fighting in
-// their formations, the numbers that rise over them, kept at fifty at least. `Battle/Frame/1000`
-// has 1,024 soldiers and ten heroes, `/100` 96 soldiers and the same heroes. Each battle is
+// their formations, the numbers that rise over them, kept at fifty at least. `Battle/Frame/3000`
+// has 3,072 soldiers and ten heroes, `/1000` 1,024 soldiers and `/100` 96 soldiers with the same
+// heroes. Each battle is
 // played from the drawn city, as a player comes to one; `City/AfterBattle` is a frame of the city
 // that a battle of 1,024 soldiers has gone back to, and the memory that it holds then.
 #include <benchmark/benchmark.h>
@@ -39,7 +40,7 @@ Ref<wire::BattleRecord> Record(int soldierFormationsASide) {
 }
 
 // 5 formations of heroes a side take soldiers too; the rest are soldiers alone.
-int FormationsFor(int soldiers) { return soldiers >= 1000 ? 32 : 3; }
+int FormationsFor(int soldiers) { return soldiers >= 3000 ? 96 : soldiers >= 1000 ? 32 : 3; }
 
 // Plays a battle of that many formations of soldiers a side from the drawn city, some seconds into
 // the fight, and draws it once.
@@ -100,7 +101,12 @@ void CityAfterBattle(benchmark::State& state) {
     bench::KeepMappings(".after-battle");
 }
 
-BENCHMARK(BattleFrame)->Name("Battle/Frame")->Arg(1000)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)
+    ->Name("Battle/Frame")
+    ->Arg(1000)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(CityAfterBattle)->Name("City/AfterBattle")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/army/drill_ground/formation_display.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/view/gameplay_controller.h"
+#include "game/battle/view/hud_system.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/army/army_formation.h"
 #include "tests/support/ui/stage_test.h"

@@ -22,8 +22,10 @@
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/view/battle_tutorials.h"
 #include "game/battle/view/camera_effects.h"
+#include "game/battle/view/hud_system.h"
 #include "game/battle/view/skill_splats.h"
 #include "game/battle/view/unit_views.h"
+#include "game/battle/view/view_systems.h"
 #include "game/battle/view/windows/game_end_window.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/army/army_formation.h"
@@ -56,19 +58,10 @@ void AddDescendantPositions(const Node& parent, List<Vector3>& into) {
     }
 }
 
-void SetLayerRecursively(Node& node, int layer) {
-    node.SetLayer(layer);
-    for (const Ref<Node>& child : node.Children()) {
-        SetLayerRecursively(*child, layer);
-    }
-}
-
 struct BattleViewState {
     Handle<GameplayController> instance;
     // A replay's scene entry under way, so that a second one does not pass the check too.
     bool entering = false;
-    // Where the battle's instances are made.
-    Handle<Node> sceneObjectParent;
 };
 
 Handle<GameplayController>& InstanceSlot() { return AppState<BattleViewState>().instance; }
@@ -938,211 +931,6 @@ void GameplayController::StopPlayFightingSound() {
     if (fightingSound_) {
         fightingSound_->Stop();
         fightingSound_ = nullptr;
-    }
-}
-
-// --- view systems ---
-
-Handle<AssetContainer> SceneObjectContainerExtension::GetAssetContainer(
-    SceneObjectContainerType type) {
-    return type == SceneObjectContainerType::Character ? AC_Characters::Container()
-                                                       : AC_Battle::Container();
-}
-
-namespace {
-Handle<Node>& ParentSlot() { return AppState<BattleViewState>().sceneObjectParent; }
-
-// The view that shows an entity of this kind, for a template that carries none.
-void AddDefaultView(const Handle<Node>& instance, const GameEntity& entity) {
-    if (instance->GetComponentInChildren<IGameEntityHandler>(Search::All) || !entity.hasObjTag()) {
-        return;
-    }
-    switch (entity.objTag().Tag) {
-    case ObjTag::Hero:
-        instance->AddComponent<HeroView>();
-        break;
-    case ObjTag::Soldier:
-        instance->AddComponent<SoldierView>();
-        break;
-    case ObjTag::Formation:
-        instance->AddComponent<FormationView>();
-        break;
-    case ObjTag::Effect: {
-        // An effect follows its entity at least; it turns, speeds up and sounds as its
-        // configuration says.
-        const SceneObjectComponent& object = entity.sceneObject();
-        const Ref<BattleEffectConfig> config = GameplayConfig::GetBattleEffectConfig(
-            object.Container, GameplayNameExtension::GetBattleEffectConfigName(object.AssetName));
-        if (config) {
-            instance->AddComponent<BattleEffect>()->Config = config;
-        } else {
-            instance->AddComponent<TransformListener>();
-        }
-        break;
-    }
-    }
-}
-}  // namespace
-
-SceneObjectSystem::SceneObjectSystem(GameContext& context)
-    : ReactiveSystem(context.GetGroup(GameMatcher::SceneObject())) {}
-
-Handle<Node> SceneObjectSystem::Parent() { return ParentSlot(); }
-
-void SceneObjectSystem::Initialize() {
-    if (!ParentSlot()) {
-        ParentSlot() = Node::Create("SceneObjectSystem");
-    }
-}
-
-void SceneObjectSystem::Execute(const std::vector<Ref<GameEntity>>& entities) {
-    for (const Ref<GameEntity>& entity : entities) {
-        SceneObjectComponent& object = entity->sceneObject();
-        if (object.SceneObject) {
-            continue;
-        }
-        const Handle<AssetContainer> container =
-            SceneObjectContainerExtension::GetAssetContainer(object.Container);
-        if (!container->IsInContainer(object.AssetName)) {
-            Log::Warning("{0} not found in the container {1}", object.AssetName,
-                         container->ConfigName);
-            continue;
-        }
-        const Handle<Node> instance = container->GetAsset<Node>(object.AssetName, ParentSlot());
-        if (!instance) {
-            continue;
-        }
-        SetLayerRecursively(*instance, Layers::Gameplay);
-        AddDefaultView(instance, *entity);
-        object.SceneObject = instance;
-        const SceneObjectContainerType type = object.Container;
-        entity->AddDestroyCallback([instance, type](ecs::Entity&) {
-            if (instance) {
-                SceneObjectContainerExtension::GetAssetContainer(type)->ReleaseToSceneObjectPool(
-                    instance);
-            }
-        });
-        if (const Handle<IGameEntityHandler> handler =
-                instance->GetComponentInChildren<IGameEntityHandler>(Search::All)) {
-            try {
-                handler->SetGameEntity(*entity);
-            } catch (const std::exception& error) {
-                Log::Error("A battle view could not be bound: {0}", error.what());
-            }
-        }
-    }
-}
-
-void SceneObjectSystem::TearDown() {
-    AC_Characters::Container()->ClearSceneObjectPool();
-    AC_Battle::Container()->ClearSceneObjectPool();
-    if (const Handle<Node> parent = ParentSlot()) {
-        Destroy(parent);
-    }
-    ParentSlot() = nullptr;
-}
-
-void AnimMapPlaySystem::Execute() {
-    AnimMapBasedAnimator::SetGlobalTime(GameplayContext::GameTime());
-}
-
-DelatGameTimeViewSystem::DelatGameTimeViewSystem(GameContext& context)
-    : group_(&context.GetGroup(GameMatcher::ViewNeedGameDeltaTime())) {}
-
-void DelatGameTimeViewSystem::Execute() {
-    const float delta = GameplayContext::GameDeltaTime();
-    std::vector<ecs::Entity*> entities;
-    group_->GetEntities(entities);
-    for (ecs::Entity* entity : entities) {
-        const auto& view = static_cast<GameEntity&>(*entity).viewNeedGameDeltaTime();
-        if (view.ViewNeedGameDeltaTime) {
-            view.ViewNeedGameDeltaTime->OnGameTimeUpdate(delta);
-        }
-    }
-}
-
-void UpdateHudSystem::Initialize() {
-    if (hud_) {
-        return;
-    }
-    hud_ = UIManager::Instance().FindWindow<GameplayHud>();
-    if (!hud_) {
-        return;
-    }
-    GameContext& game = GameplayContext::Game();
-    hud_->InitBattleMode(GameplayContext::Mode());
-    const Ref<tables::BattleScenesDefine> scene =
-        TabtoyLoaderExtension::ToBattleSceneConfig.Find(GameplayContext::BattleType());
-    const bool showFormationEffect = scene && scene->showFormationEffect > 0;
-    if (game.hasGroupArr()) {
-        for (const Ref<GameEntity>& group : game.groupArr().GroupArr) {
-            if (!group || !group->hasGroupData() || !group->groupData().GroupData) {
-                continue;
-            }
-            const bool isEnemy = GameplayContext::IsEnemy(*group);
-            List<Ref<FormationBuffData>> buffList;
-            if (showFormationEffect) {
-                try {
-                    buffList = SideBuffs(*group, isEnemy, *hud_);
-                } catch (const std::exception& error) {
-                    Log::Error("A side's bonuses could not be shown: {0}", error.what());
-                }
-            }
-            const std::int64_t maxHp =
-                group->hasGroupTotalHpMax() ? group->groupTotalHpMax().Hp : 0;
-            hud_->InitGroupData(*group->groupData().GroupData, isEnemy, maxHp, &buffList);
-            if (group->hasGroupTotalHp()) {
-                hud_->UpdateGroupTotalHp(group->groupTotalHp().Hp, isEnemy);
-            }
-            group->AddGroupTotalHpListener(Handle<IGroupTotalHpListener>(this));
-        }
-    }
-    hud_->Expand();
-}
-
-List<Ref<FormationBuffData>> UpdateHudSystem::SideBuffs(GameEntity& group, bool isEnemy,
-                                                        GameplayHud& hud) {
-    List<int> heroes;
-    List<int> soldiers;
-    for (const Ref<wire::ActorData>& actor : group.groupData().OwnActors) {
-        if (!actor) {
-            continue;
-        }
-        if (actor->heroConfigId != 0 && !heroes.Contains(actor->heroConfigId)) {
-            heroes.Add(actor->heroConfigId);
-        }
-        if (actor->soldierConfigId != 0 && !soldiers.Contains(actor->soldierConfigId)) {
-            soldiers.Add(actor->soldierConfigId);
-        }
-    }
-    if (!isEnemy) {
-        hud.ShowFormationEffect(heroes, soldiers);
-    }
-    List<Ref<FormationBuffData>> buffs;
-    if (const Ref<FomationDefine> formation = ArmyFormationExtend::GetFormationDefine(soldiers)) {
-        if (const Ref<FormationBuffData> data =
-                FormationBuffUtils::ToFormationBuffData(formation)) {
-            buffs.Add(data);
-        }
-    }
-    buffs.AddRange(FormationBuffUtils::CreateBuffDataListByHeroes(heroes));
-    return buffs;
-}
-
-void UpdateHudSystem::Execute() {
-    if (!hud_) {
-        return;
-    }
-    GameContext& game = GameplayContext::Game();
-    const float total = game.hasBattleTotalTime() ? game.battleTotalTime().Time : 0;
-    const float now = GameplayContext::GameTime();
-    hud_->UpdateTime(static_cast<int>(std::max(0.0F, std::ceil(total - now))));
-    hud_->SetGameTime(now);
-}
-
-void UpdateHudSystem::OnGroupTotalHp(GameEntity& entity, const std::int64_t& Hp) {
-    if (hud_) {
-        hud_->UpdateGroupTotalHp(Hp, GameplayContext::IsEnemy(entity));
     }
 }
 

@@ -14,11 +14,6 @@ namespace r47 {
 class AudioSource;
 }
 
-namespace r47 {
-class FormationBuffData;
-class GameplayHud;
-}  // namespace r47
-
 namespace r47::battle {
 
 class BattleTutorialBase;
@@ -157,60 +152,5 @@ private:
     Ref<BattleTutorialBase> battleTutorialsFirst_;
     Ref<BattleTutorialBase> battleTutorialResource_;
 };
-
-// Views that show the battle: scene objects for entities, the baked animation's clock, and the
-// game time step for the views that want it.
-class SceneObjectSystem final : public ecs::ReactiveSystem<GameEntity> {
-public:
-    explicit SceneObjectSystem(GameContext& context);
-    unsigned Kinds() const override {
-        return ecs::InitializeKind | ecs::ExecuteKind | ecs::TearDownKind | ecs::ReactiveKind;
-    }
-    void Initialize() override;
-    void TearDown() override;
-
-    static Handle<Node> Parent();
-
-protected:
-    bool Filter(GameEntity& entity) override { return entity.hasSceneObject(); }
-    void Execute(const std::vector<Ref<GameEntity>>& entities) override;
-};
-
-class AnimMapPlaySystem final : public ecs::System {
-public:
-    unsigned Kinds() const override { return ecs::ExecuteKind; }
-    void Execute() override;
-};
-
-class DelatGameTimeViewSystem final : public ecs::System {
-public:
-    explicit DelatGameTimeViewSystem(GameContext& context);
-    unsigned Kinds() const override { return ecs::ExecuteKind; }
-    void Execute() override;
-
-private:
-    ecs::Group* group_;
-};
-
-// Fills the HUD's side panels once, follows the sides' hit points, and counts the time down.
-class UpdateHudSystem final : public ecs::System, public IGroupTotalHpListener {
-public:
-    unsigned Kinds() const override { return ecs::InitializeKind | ecs::ExecuteKind; }
-    void Initialize() override;
-    void Execute() override;
-    void OnGroupTotalHp(GameEntity& entity, const std::int64_t& Hp) override;
-
-    // The bonuses of a side's formation of arms and of its heroes' traits; the own side's also
-    // play in the banner.
-    static List<Ref<FormationBuffData>> SideBuffs(GameEntity& group, bool isEnemy,
-                                                  GameplayHud& hud);
-
-private:
-    Handle<GameplayHud> hud_;
-};
-
-namespace SceneObjectContainerExtension {
-Handle<AssetContainer> GetAssetContainer(SceneObjectContainerType type);
-}
 
 }  // namespace r47::battle

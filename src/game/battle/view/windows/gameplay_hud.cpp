@@ -27,6 +27,7 @@
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/camera_effects.h"
 #include "game/battle/view/gameplay_controller.h"
+#include "game/battle/view/view_systems.h"
 #include "game/player/windows/ui_sprite.h"
 #include "net/server_connector.h"
 #include "texts/battle_scene.h"
