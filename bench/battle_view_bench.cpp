@@ -1,9 +1,9 @@
 // A frame of a battle under way in its scene, with its HUD: heroes, soldiers moving and fighting in
 // their formations, the numbers that rise over them, kept at fifty at least. `Battle/Frame/3000`
 // has 3,072 soldiers and ten heroes, `/1000` 1,024 soldiers and `/100` 96 soldiers with the same
-// heroes. Each battle is
-// played from the drawn city, as a player comes to one; `City/AfterBattle` is a frame of the city
-// that a battle of 1,024 soldiers has gone back to, and the memory that it holds then.
+// heroes. Each battle is played from the drawn city, as a player comes to one; `City/AfterBattle`
+// is a frame of the city that a battle of 1,024 soldiers has gone back to, and the memory that it
+// holds then.
 #include <benchmark/benchmark.h>
 
 #include "bench/signed_in.h"
