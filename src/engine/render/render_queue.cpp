@@ -43,6 +43,8 @@ constexpr std::size_t RecentLooks = 8;
 // sorted tickets reach the entries in no order.
 constexpr std::size_t EntriesAhead = 16;
 constexpr std::size_t VerticesAhead = 8;
+// Past this an item of loose triangles is drawn by a call of its own rather than copied.
+constexpr std::size_t MostMergedVertices = 4096;
 // What the merge reads of an item: its spans and its transform.
 constexpr std::size_t MergedBytes = 128;
 
@@ -127,6 +129,13 @@ bool CanJoin(const Entry& first, const Entry& next) {
     const List<PropertyId> none;
     const List<PropertyId>& free = a.mesh ? a.material->shader()->instanced : none;
     return AgreesWith(a.block, b.block, free) && AgreesWith(b.block, a.block, free);
+}
+
+// Loose triangles that join are copied together into the world's space, which for a large item,
+// such as a canvas's batch, costs more than the draw call that it would spare.
+bool WorthMerging(const Entry& first, const Entry& next) {
+    return first.item.vertices.size() <= MostMergedVertices &&
+           next.item.vertices.size() <= MostMergedVertices;
 }
 
 }  // namespace
@@ -422,7 +431,8 @@ std::span<const DrawBatch> RenderQueue::Finish() {
         std::size_t length = 1;
         while (length < rest.size() && ((rest[length].key ^ first.key) & TransparentBit) == 0 &&
                ((first.look != 0 && rest[length].look == first.look) ||
-                CanJoin(state.entries[first.entry], state.entries[rest[length].entry]))) {
+                CanJoin(state.entries[first.entry], state.entries[rest[length].entry])) &&
+               WorthMerging(state.entries[first.entry], state.entries[rest[length].entry])) {
             ++length;
         }
         state.AddBatch(rest.first(length));
