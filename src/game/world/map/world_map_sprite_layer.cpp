@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/extent.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "game/world/map/army_itinerary.h"
@@ -15,6 +17,8 @@ namespace r47 {
 namespace {
 
 constexpr float LineHeight = 0.14F;
+// How many runs a standing quad may be moved back over.
+constexpr std::size_t LookBack = 24;
 
 }  // namespace
 
@@ -46,6 +50,7 @@ void WorldMapSpriteLayer::AddQuad(const Ref<Sprite>& sprite, Vector3 centre, Vec
         runs_.push_back({texture, static_cast<int>(vertices_.size() / 4) - 1, 0});
     }
     ++runs_.back().count;
+    quadTextures_.push_back(texture);
 }
 
 void WorldMapSpriteLayer::AddSprite(const CellSprite& layer, Vector3 at,
@@ -55,10 +60,11 @@ void WorldMapSpriteLayer::AddSprite(const CellSprite& layer, Vector3 at,
     AddQuad(sprite, at + layer.offset, size, layer.tilt, layer.color, pivot);
 }
 
-void WorldMapSpriteLayer::Rebuild(const WorldMapManager& map) {
+void WorldMapSpriteLayer::Rebuild(const WorldMapManager& map, const Matrix4& toScreen) {
     vertices_.clear();
     runs_.clear();
     standing_.clear();
+    quadTextures_.clear();
     const List<Ref<WorldMapItem>>& items = map.Grid().ShownItems();
     for (const Ref<WorldMapItem>& item : items) {
         if (item->baseLayer.sprite) {
@@ -86,15 +92,80 @@ void WorldMapSpriteLayer::Rebuild(const WorldMapManager& map) {
     std::sort(standing_.begin(), standing_.end(), [](const Standing& a, const Standing& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
     });
+    const int firstStanding = static_cast<int>(vertices_.size() / 4);
     for (const Standing& standing : standing_) {
         AddSprite(*standing.sprite, standing.at, standing.sprite->sprite);
     }
+    GroupStanding(firstStanding, toScreen);
     // Passing effects stand over the objects, tilted as they are.
     for (const Ref<WorldMapManager::PlacedEffect>& effect : map.Effects()) {
         AddQuad(effect->sprite, effect->at - Vector3(0, 0, 0.01F), effect->sprite->Bounds().Size(),
                 -11, Color(1, 1, 1, 1), effect->sprite->pivot);
     }
     AddMarches(map);
+}
+
+// A quad may join the run of its texture that an earlier one started, if nothing drawn after that
+// run covers it on the screen: what the screen shows stays the same.
+void WorldMapSpriteLayer::GroupByTexture(std::span<const Texture* const> textures,
+                                         std::span<const Rect> boxes, CoverGrid& covers,
+                                         std::vector<QuadGroup>& groups) {
+    groups.clear();
+    covers.Reset(0, textures.size());
+    for (std::size_t quad = 0; quad < textures.size(); ++quad) {
+        const std::size_t count = groups.size();
+        const std::size_t reach = std::min(count, LookBack);
+        const std::optional<std::uint32_t> under =
+            reach == 0 ? std::nullopt
+                       : covers.Greatest(boxes[quad], static_cast<std::uint32_t>(count - reach));
+        std::optional<std::size_t> chosen;
+        for (std::size_t back = 1; back <= reach && !chosen; ++back) {
+            if (groups[count - back].texture == textures[quad]) {
+                chosen = count - back;
+            } else if (under == count - back) {
+                break;
+            }
+        }
+        if (!chosen) {
+            chosen = count;
+            groups.push_back({textures[quad], {}});
+        }
+        groups[*chosen].quads.push_back(static_cast<int>(quad));
+        covers.Add(boxes[quad], static_cast<std::uint32_t>(*chosen));
+    }
+}
+
+void WorldMapSpriteLayer::GroupStanding(int firstQuad, const Matrix4& toScreen) {
+    const int quads = static_cast<int>(vertices_.size() / 4) - firstQuad;
+    if (quads <= 1) {
+        return;
+    }
+    while (!runs_.empty() && runs_.back().first + runs_.back().count > firstQuad) {
+        runs_.pop_back();
+    }
+    boxes_.clear();
+    for (int quad = firstQuad; quad < firstQuad + quads; ++quad) {
+        // The box on the screen, or everything for a quad that reaches behind the eye.
+        Extent box;
+        bool seen = true;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vector4 clip = toScreen * Vector4(vertices_[quad * 4 + corner].position, 1);
+            seen = seen && clip.w > 0;
+            box.Add(Vector2(clip) / clip.w);
+        }
+        boxes_.push_back(seen ? box.ToRect() : Rect{-1e30F, -1e30F, 2e30F, 2e30F});
+    }
+    GroupByTexture(std::span(quadTextures_).subspan(firstQuad), boxes_, covers_, groups_);
+    standingVertices_.assign(vertices_.begin() + firstQuad * 4, vertices_.end());
+    vertices_.resize(static_cast<std::size_t>(firstQuad) * 4);
+    for (const QuadGroup& group : groups_) {
+        runs_.push_back({group.texture, static_cast<int>(vertices_.size() / 4),
+                         static_cast<int>(group.quads.size())});
+        for (const int quad : group.quads) {
+            const auto first = standingVertices_.begin() + quad * 4;
+            vertices_.insert(vertices_.end(), first, first + 4);
+        }
+    }
 }
 
 void WorldMapSpriteLayer::AddMarches(const WorldMapManager& map) {
@@ -153,8 +224,9 @@ void WorldMapSpriteLayer::Submit(RenderQueue& queue) {
     if (!map || !map->Cells()) {
         return;
     }
-    Rebuild(*map);
     DrawItem item = NewItem();
+    const Camera& camera = queue.camera();
+    Rebuild(*map, camera.ProjectionMatrix() * camera.ViewMatrix() * item.transform);
     for (const Run& run : runs_) {
         DrawItem part = item;
         part.vertices = std::span<const Vertex>(vertices_).subspan(
