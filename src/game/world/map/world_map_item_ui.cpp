@@ -5,6 +5,7 @@
 #include "config/table_lookups.h"
 #include "config/tables/officials.h"
 #include "config/tables/worldmap.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
@@ -29,11 +30,30 @@ constexpr const char* PlainColour = "#FFFFFF";
 constexpr int ImperialCity = 11001;
 constexpr int PrefectureSeat = 11002;
 
+// Labels stray no further than this from where their objects are while the camera moves, in
+// pixels, and by no more than a fraction of a pixel once it stops.
+constexpr float MostStray = 2;
+constexpr float StrayAtRest = 0.25F;
+// Moving towards the map or away changes what the labels cover, not only where.
+constexpr float MostNearing = 1e-4F;
+// Below the windows over the map, which are on the canvas of the interface's root.
+constexpr int LabelsOrder = -1;
+
 struct LabelLayer {
     Handle<WorldMapDynamicUI> layer;
 };
 
 LabelLayer& Layer() { return AppState<LabelLayer>(); }
+
+Handle<Camera> MapCamera() {
+    const Handle<WorldMapManager> map = WorldMapControl::MapManager();
+    return map && map->_camera ? map->_camera->GetComponent<Camera>() : nullptr;
+}
+
+Handle<Camera> InterfaceCamera() {
+    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
+    return root ? root->UICamera : nullptr;
+}
 
 }  // namespace
 
@@ -156,23 +176,20 @@ void WorldMapItemUI::InitCityDefPower() {
     }
 }
 
-void WorldMapItemUI::LateUpdate() { RefreshPosition(); }
-
 void WorldMapItemUI::RefreshPosition() {
-    const Handle<WorldMapManager> map = WorldMapControl::MapManager();
-    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
-    if (!target || !map || !map->_camera || !root || !root->UICamera) {
-        return;
+    if (const Handle<WorldMapDynamicUI> layer = Layer().layer) {
+        layer->Place(*this);
     }
-    const Handle<Camera> camera = map->_camera->GetComponent<Camera>();
-    if (!camera) {
-        return;
+}
+
+std::optional<Vector3> WorldMapItemUI::ScreenPlace() const {
+    const Handle<Camera> camera = MapCamera();
+    const Handle<WorldMapManager> map = WorldMapControl::MapManager();
+    if (!target || !camera) {
+        return std::nullopt;
     }
     const Vector3 plane = target->LocalPosition() + target->dynamicLayer.offset;
-    const Vector3 screen = camera->WorldToScreenPoint(map->node()->Position() + plane);
-    Vector3 world = root->UICamera->ScreenToWorldPoint({screen.x, screen.y, 1});
-    world.z = node()->Position().z;
-    node()->SetPosition(world);
+    return camera->WorldToScreenPoint(map->node()->Position() + plane);
 }
 
 // The layer.
@@ -185,6 +202,9 @@ Handle<WorldMapDynamicUI> WorldMapDynamicUI::Create(Handle<Node> parent) {
     const Handle<Node> node = Node::Create("WorldMapDynamicUI", parent);
     node->SetAsFirstSibling();
     const Handle<WorldMapDynamicUI> layer = node->AddComponent<WorldMapDynamicUI>();
+    layer->canvas_ = node->AddComponent<Canvas>();
+    layer->canvas_->SetOverrideSorting(true);
+    layer->canvas_->SetSortingOrder(LabelsOrder);
     layer->root_ = Node::Create("Root", node);
     kept.layer = layer;
     if (const Handle<WorldMapManager> map = WorldMapControl::MapManager()) {
@@ -235,6 +255,119 @@ void WorldMapDynamicUI::Recycle(Object& label) {
     shown->node()->SetActive(false);
     pool_.Add(shown);
     --shown_;
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+std::optional<WorldMapDynamicUI::View> WorldMapDynamicUI::ViewNow() const {
+    const Handle<Camera> camera = MapCamera();
+    if (!camera || !InterfaceCamera() || !canvas_ || !canvas_->RootCanvas()) {
+        return std::nullopt;
+    }
+    return View{.eye = camera->node()->Position(),
+                .turn = camera->node()->Rotation(),
+                .pixels = camera->PixelSize(),
+                .orthographic = camera->orthographic,
+                .zoom = camera->orthographic ? camera->orthographicSize : camera->fieldOfView};
+}
+
+void WorldMapDynamicUI::LateUpdate() {
+    const std::optional<View> view = ViewNow();
+    if (!view) {
+        return;
+    }
+    if (anchor_) {
+        const View& then = anchor_->view;
+        const Vector3 moved = view->eye - then.eye;
+        const float along = std::abs(glm::dot(moved, then.turn * Axis::Forward));
+        const bool sameLook = view->turn == then.turn && view->pixels == then.pixels &&
+                              view->orthographic == then.orthographic && view->zoom == then.zoom;
+        const float stray = glm::length(moved) * anchor_->stray;
+        const bool resting = view->eye == std::exchange(lastEye_, view->eye);
+        if (sameLook && along <= MostNearing && stray <= (resting ? StrayAtRest : MostStray)) {
+            const Handle<Canvas> root = canvas_->RootCanvas();
+            canvas_->SetDrawOffset(Vector2(root->node()->WorldToLocal() * Vector4(OffsetNow(), 0)));
+            return;
+        }
+    }
+    PlaceAll(*view);
+}
+
+Vector3 WorldMapDynamicUI::OffsetNow() const {
+    const Handle<Camera> camera = MapCamera();
+    const Handle<Camera> ui = InterfaceCamera();
+    if (!anchor_ || !camera || !ui) {
+        return Vector3(0);
+    }
+    const Vector3 screen = camera->WorldToScreenPoint(anchor_->point);
+    return ui->ScreenToWorldPoint({Vector2(screen), 1}) -
+           ui->ScreenToWorldPoint({Vector2(anchor_->screen), 1});
+}
+
+// The reference point lies at the middle of the labels' nearness, so that the nearest and the
+// farthest stray alike.
+void WorldMapDynamicUI::PlaceAll(const View& view) {
+    ++placings_;
+    anchor_.reset();
+    const List<Handle<WorldMapItemUI>> labels = root_->GetComponentsInChildren<WorldMapItemUI>();
+    float nearest = 0;
+    float farthest = 0;
+    for (const Handle<WorldMapItemUI>& label : labels) {
+        if (const std::optional<Vector3> place = label->ScreenPlace(); place && place->z > 0) {
+            nearest = nearest > 0 ? std::min(nearest, place->z) : place->z;
+            farthest = std::max(farthest, place->z);
+        }
+    }
+    AnchorAt(view, nearest > 0 ? 2 / (1 / nearest + 1 / farthest) : 0);
+    for (const Handle<WorldMapItemUI>& label : labels) {
+        Place(*label);
+    }
+}
+
+void WorldMapDynamicUI::AnchorAt(const View& view, float depth) {
+    const Handle<Camera> camera = MapCamera();
+    const Vector3 forward = view.turn * Axis::Forward;
+    // Nearness as the camera counts it, for a unit of the world along its axis.
+    const float unit = camera->WorldToScreenPoint(view.eye + forward).z;
+    const Vector3 point = view.eye + forward * (unit > 0 && depth > 0 ? depth / unit : 1.0F);
+    const Vector3 screen = camera->WorldToScreenPoint(point);
+    const Vector3 beside = camera->WorldToScreenPoint(point + view.turn * Axis::Right);
+    anchor_ = Anchor{.view = view,
+                     .point = point,
+                     .screen = screen,
+                     .perUnit = glm::distance(Vector2(beside), Vector2(screen)),
+                     .empty = depth <= 0};
+    lastEye_ = view.eye;
+    canvas_->SetDrawOffset(Vector2(0));
+}
+
+void WorldMapDynamicUI::Reach(float depth) {
+    if (!anchor_ || anchor_->view.orthographic || depth <= 0) {
+        return;
+    }
+    // A point at another depth than the reference shifts in inverse proportion to it.
+    anchor_->stray =
+        std::max(anchor_->stray, anchor_->perUnit * std::abs(anchor_->screen.z / depth - 1));
+}
+
+void WorldMapDynamicUI::Place(WorldMapItemUI& label) {
+    const Handle<Camera> ui = InterfaceCamera();
+    const std::optional<Vector3> screen = label.ScreenPlace();
+    if (!ui || !screen) {
+        return;
+    }
+    // The first label of an anchor that had none gives it its depth.
+    if (anchor_ && anchor_->empty && screen->z > 0) {
+        if (const std::optional<View> view = ViewNow()) {
+            AnchorAt(*view, screen->z);
+        }
+    }
+    Vector3 world = ui->ScreenToWorldPoint({screen->x, screen->y, 1}) - OffsetNow();
+    world.z = label.node()->Position().z;
+    label.node()->SetPosition(world);
+    Reach(screen->z);
 }
 
 }  // namespace r47

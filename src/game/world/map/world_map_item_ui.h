@@ -12,6 +12,7 @@ namespace wire {
 struct SC_ViewMoveOne;
 }  // namespace wire
 
+class Canvas;
 class CityDefPower;
 class Image;
 class Label;
@@ -56,19 +57,25 @@ public:
     void InitCityDefPower();
     // "0.00%" of a share.
     static std::string Percent(float share);
+    // Where its layer puts it for its object.
     void RefreshPosition();
+
+    // Where its object is on the screen through the map's camera, and how far from it; none off
+    // the map.
+    std::optional<Vector3> ScreenPlace() const;
 
     UI ui;
     Handle<CityDefPower> cityDefPower;
     Handle<WorldMapItem> target;
     Ref<wire::SC_ViewMoveOne> dyData;
     Data data;
-
-private:
-    void LateUpdate() override;
 };
 
-// The layer of labels over the map, on the heads-up window.
+// The layer of labels over the map, on the heads-up window, under its other windows. While the
+// camera pans, the labels move together by the offset of their canvas, as a point of the map at
+// their depth moves on the screen: none is placed anew. They are placed anew from the camera when
+// it turns, zooms or changes the view, when it has gone so far that a label nearer or farther than
+// that depth would be two pixels off, and when it stops with any off by more than a quarter pixel.
 class WorldMapDynamicUI : public Component, public WorldMapLabelLayer {
 public:
     // Makes the layer on a node of the map's windows and lends its labels to the map.
@@ -80,11 +87,54 @@ public:
     void Recycle(Object& label) override;
 
     int ShownCount() const { return shown_; }
+    // How often the labels were all placed anew, for the benchmarks.
+    int Placings() const { return placings_; }
+
+    // Puts a label where its object is on the screen now, less the layer's offset.
+    void Place(WorldMapItemUI& label);
 
 private:
+    // What the map's camera shows, as the labels were placed for it.
+    struct View {
+        Vector3 eye;
+        Quaternion turn;
+        Vector2 pixels;
+        bool orthographic = false;
+        float zoom = 0;
+    };
+    struct Anchor {
+        View view;
+        // A point of the map's world at the labels' middle depth, and where it was on the screen.
+        Vector3 point;
+        Vector3 screen;
+        // The pixels that the point moves for each unit that the eye moves across.
+        float perUnit = 0;
+        // Made while no label was shown.
+        bool empty = false;
+        // The pixels a label most off that depth strays from its place for each unit the eye
+        // moves; 0 for none.
+        float stray = 0;
+    };
+
+    void LateUpdate() override;
+    std::optional<View> ViewNow() const;
+    void PlaceAll(const View& view);
+    // How far the labels are drawn from where they were placed, in the interface's world.
+    Vector3 OffsetNow() const;
+    // Takes the view and a point at that depth on the camera's axis, or near it for none, to place
+    // the labels from.
+    void AnchorAt(const View& view, float depth);
+    // Counts a label's depth into how far the eye may move.
+    void Reach(float depth);
+
     Handle<Node> root_;
+    Handle<Canvas> canvas_;
     List<Handle<WorldMapItemUI>> pool_;
     int shown_ = 0;
+    int placings_ = 0;
+    std::optional<Anchor> anchor_;
+    // Where the eye was the frame before.
+    Vector3 lastEye_{0};
 };
 
 }  // namespace r47

@@ -1,0 +1,83 @@
+// The labels over the world map's objects, as the sample lord sees them while the map pans.
+#include "engine/canvas/canvas.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "game/world/map/world_map_drag.h"
+#include "game/world/map/world_map_item_ui.h"
+#include "game/world/map/world_map_manager.h"
+#include "game/world/world_map_control.h"
+#include "tests/support/client/client_test.h"
+#include "ui/framework/ui_canvas_root.h"
+
+namespace r47 {
+namespace {
+
+struct WorldMapLabels : ClientTest {
+    WorldMapLabels() {
+        Pilot::Type("LoginWindow/accountInput", "demo");
+        Pilot::Type("LoginWindow/pwdInput", "demo");
+        Pilot::Tap("LoginWindow/loginBtn");
+        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+        Pilot::Tap("ServerWindow/startBtn");
+        Pilot::Tap("MainCityWindow/worldBtn");
+        Pilot::Expect("WorldMapUIWindow/position");
+        Pilot::Wait(2);
+        map = WorldMapControl::MapManager();
+        layer = dynamic_cast<WorldMapDynamicUI*>(map->Grid().Labels());
+    }
+
+    // The farthest that a label is drawn from where its object is on the screen, in pixels.
+    float MostStray() const {
+        const Handle<Camera> ui = UICanvasRoot::Instance()->UICamera;
+        const Handle<Canvas> canvas = layer->node()->GetComponent<Canvas>();
+        const Handle<Canvas> root = canvas->RootCanvas();
+        const Vector3 offset(root->node()->LocalToWorld() *
+                             Vector4(root->SnappedOffset(canvas->DrawOffset()), 0, 0));
+        float most = 0;
+        for (const Handle<WorldMapItemUI>& label :
+             layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
+            const std::optional<Vector3> place = label->ScreenPlace();
+            if (place) {
+                const Vector3 drawn = ui->WorldToScreenPoint(label->node()->Position() + offset);
+                most = std::max(most, glm::distance(Vector2(drawn), Vector2(*place)));
+            }
+        }
+        return most;
+    }
+
+    void MoveCamera(Vector3 to) const {
+        map->_camera->SetLocalPosition(to);
+        map->_mapDrag->SetTarget(to, false);
+        Pilot::Step();
+    }
+
+    Handle<WorldMapManager> map;
+    WorldMapDynamicUI* layer = nullptr;
+};
+
+TEST_F(WorldMapLabels, FollowThePanningCameraByOneOffsetAndStayOnTheirObjects) {
+    ASSERT_TRUE(map && map->_mapDrag && layer);
+    ASSERT_GT(layer->ShownCount(), 5);
+    EXPECT_LE(MostStray(), 0.5F);
+    const Vector3 home = map->_camera->LocalPosition();
+    const int placings = layer->Placings();
+    for (int frame = 1; frame <= 6; ++frame) {
+        MoveCamera(home + Vector3(0.07F * static_cast<float>(frame), 0.03F, 0));
+        EXPECT_LE(MostStray(), 2.5F) << "frame " << frame;
+    }
+    // Moved by the offset alone.
+    EXPECT_EQ(layer->Placings(), placings);
+    EXPECT_NE(layer->node()->GetComponent<Canvas>()->DrawOffset(), Vector2(0));
+    // Once the camera rests, each is where its object is.
+    Pilot::Step();
+    EXPECT_LE(MostStray(), 0.5F);
+    // A zoom places them all anew.
+    const int rested = layer->Placings();
+    map->_camera->GetComponent<Camera>()->fieldOfView += 5;
+    Pilot::Step();
+    EXPECT_EQ(layer->Placings(), rested + 1);
+    EXPECT_LE(MostStray(), 0.5F);
+}
+
+}  // namespace
+}  // namespace r47
