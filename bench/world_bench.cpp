@@ -1,6 +1,8 @@
 // The world map: loading its 304,704 cell records with the first view, and frames of the camera
 // panning over the map with its objects and 50 marches, with 840 cells drawn (the tutorial's
-// window) and with 84. The map is entered from the drawn city, as a player enters it.
+// window) and with 84, and with a share of the free cells in view holding a monster or a resource
+// spot, as the stand-in server mixes them: none, 7.5 %, 25 % or all. The map is entered from the
+// drawn city, as a player enters it.
 #include <benchmark/benchmark.h>
 
 #include "bench/signed_in.h"
@@ -13,6 +15,7 @@
 #include "engine/scene/node.h"
 #include "game/world/map/world_map_cells.h"
 #include "game/world/map/world_map_drag.h"
+#include "game/world/map/world_map_item_ui.h"
 #include "game/world/map/world_map_manager.h"
 #include "game/world/map/world_map_sprite_layer.h"
 #include "game/world/world_map_control.h"
@@ -40,6 +43,55 @@ wire::SC_PushArmy Marches(int x, int y) {
                                                   .colour = i % 8}));
     }
     return push;
+}
+
+// A monster or a resource spot on a free cell, for so many in a thousand of them: five monsters
+// to three spots, of the kinds and levels that the stand-in server gives.
+Ref<wire::SC_ViewMoveOne> Occupant(int x, int y, int perThousand) {
+    const auto hash = static_cast<std::uint32_t>((x * 73856093) ^ (y * 19349663)) * 2654435761U;
+    if (static_cast<int>(hash >> 8 & 0xFFFFFF) % 1000 >= perThousand) {
+        return nullptr;
+    }
+    const std::uint32_t pick = hash >> 3;
+    auto object = New<wire::SC_ViewMoveOne>();
+    object->x = x;
+    object->y = y;
+    if (pick % 8 < 5) {
+        const int kind = static_cast<int>(pick % 4);
+        object->sceneType = 12;
+        object->level = 1 + static_cast<int>(pick / 4 % 5);
+        object->modelId = 100 * (kind + 1) + object->level;
+        object->sceneTypeSub = 12001 + kind;
+        object->id = 900000 + x * 1000 + y;
+        object->monster = Share(wire::ViewMonster{.currHp = 900, .maxHp = 1000 * object->level});
+    } else {
+        const int kind = static_cast<int>(pick % 5);
+        object->sceneType = 13;
+        object->modelId = kind + 1;
+        object->sceneTypeSub = 13001 + kind;
+        object->id = 1900000 + x * 1000 + y;
+        object->level = 1 + static_cast<int>(pick / 5 % 3);
+        object->gather = Share(wire::ViewGather{.resSurplus = 20000 * object->level});
+    }
+    return object;
+}
+
+// Puts the share of objects on the free cells that the window shows, where the server has none.
+void Populate(WorldMapManager& map, int perThousand) {
+    if (perThousand == 0) {
+        return;
+    }
+    for (const Ref<WorldMapItem>& item : map.Grid().ShownItems()) {
+        const WorldMapIndex at = item->GridIndex();
+        if (item->data && !item->data->dynamicData &&
+            map.Cells()->LogicState(at.x, at.y) == CellState::Free) {
+            if (const Ref<wire::SC_ViewMoveOne> object =
+                    Occupant(at.x - WorldMapTool::mapConfine, at.y - WorldMapTool::mapConfine,
+                             perThousand)) {
+                map.RefreshView(object);
+            }
+        }
+    }
 }
 
 // Loading the world map's data into its cells and drawing the first view.
@@ -77,10 +129,14 @@ void Pan(benchmark::State& state) {
     Pilot::Step(3);
     Stage::Server().Push(Marches(map->curIndex.x - 20, map->curIndex.y - 20));
     Pilot::Step(3);
+    const int perThousand = static_cast<int>(state.range(1));
+    Populate(*map, perThousand);
+    Pilot::Step();
     const Vector3 home = map->_camera->LocalPosition();
     RenderStats stats;
     const CanvasStats before = Canvases::Stats();
     int frame = 0;
+    WorldMapIndex shown = grid.centrePoint;
     for (auto _ : state) {
         // Back and forth along the row, a tenth of a cell a frame.
         const float along = static_cast<float>(frame++ % 400) * 0.1F;
@@ -91,6 +147,12 @@ void Pan(benchmark::State& state) {
         }
         Pilot::Step();
         stats = Rendering::Measure();
+        // The cells that came into the window get their share, as the server's answers would.
+        if (std::exchange(shown, grid.centrePoint) != grid.centrePoint) {
+            state.PauseTiming();
+            Populate(*map, perThousand);
+            state.ResumeTiming();
+        }
     }
     // The graphics of the windows over the map placed anew a frame, and the canvases of graphics
     // batched anew rather than patched.
@@ -104,12 +166,17 @@ void Pan(benchmark::State& state) {
     const Handle<WorldMapSpriteLayer> layer = map->node()->GetComponent<WorldMapSpriteLayer>();
     state.counters["sprites"] = layer->QuadCount();
     state.counters["mapBatches"] = layer->BatchCount();
+    const auto* labels = dynamic_cast<WorldMapDynamicUI*>(map->Grid().Labels());
+    state.counters["labels"] = labels ? labels->ShownCount() : 0;
     Rendering::Capture();
     state.counters["residentMB"] = bench::ResidentMegabytes();
 }
 
 BENCHMARK(Enter)->Name("WorldMap/Enter")->Unit(benchmark::kMillisecond);
-BENCHMARK(Pan)->Name("WorldMap/Pan")->Arg(840)->Arg(84)->Unit(benchmark::kMillisecond);
+BENCHMARK(Pan)
+    ->Name("WorldMap/Pan")
+    ->ArgsProduct({{840, 84}, {0, 75, 250, 1000}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace r47
