@@ -102,6 +102,32 @@ TEST_F(ListViewTest, AThousandEntriesHaveCellsOnlyWhileInView) {
     EXPECT_FALSE(Shows("down"));
 }
 
+TEST_F(ListViewTest, ARowOfOneCellFillsTheListsWidthAndRowsOfMoreKeepTheirPitch) {
+    // The cells' template is 190 wide, in a list 420 wide.
+    const struct {
+        int columns;
+        List<float> lefts;
+        float width;
+    } cases[] = {{1, {0}, 420}, {2, {0, 200}, 190}};
+    for (const auto& [columns, lefts, width] : cases) {
+        const auto list = Make(columns);
+        list->UpdateList(Numbers(10));
+        Pilot::Step();
+        const Handle<NumberCell> first = Alive().First();
+        const Handle<Node> row = first->node()->Parent();
+        for (int column = 0; column < columns; ++column) {
+            const Handle<Node> cell = row->Child(column);
+            EXPECT_NEAR(cell->LocalRect().width, width, 0.01) << columns;
+            EXPECT_NEAR(row->InverseTransformPoint(cell->Position()).x -
+                            cell->LocalRect().width * cell->Pivot().x - row->LocalRect().x,
+                        lefts[column], 0.01)
+                << columns << " " << column;
+        }
+        Destroy(root);
+        Pilot::Step();
+    }
+}
+
 TEST_F(ListViewTest, ASecondBindKeepsThePlaceWithinTheNewEnd) {
     const auto list = Make();
     list->UpdateList(Numbers(100));

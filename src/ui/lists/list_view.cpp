@@ -126,7 +126,9 @@ void ListView::MakeLineTemplate() {
     line->SetAnchors({0, 1}, {0, 1});
     line->SetPivot({0, 1});
     const float width = static_cast<float>(ListViewItem->ItemWidth);
-    line->SetSize({width * static_cast<float>(Columns()),
+    // A row of one cell fills the list's width, as wide as the screen makes it; a row of more
+    // keeps their pitch.
+    line->SetSize({Columns() == 1 ? 0 : width * static_cast<float>(Columns()),
                    static_cast<float>(std::max(ListViewItem->ItemHeight, 0))});
     model->SetParent(line);
     model->SetActive(true);
@@ -135,8 +137,13 @@ void ListView::MakeLineTemplate() {
     }
     for (int column = 0; column < line->ChildCount(); ++column) {
         const Handle<Node> cell = line->Child(column);
-        cell->SetAnchors({0, 1}, {0, 1});
         const Vector2 size = cell->Size();
+        if (Columns() == 1) {
+            cell->SetAnchors({0, 1}, {1, 1});
+            cell->SetOffsets({0, -size.y}, {0, 0});
+            continue;
+        }
+        cell->SetAnchors({0, 1}, {0, 1});
         cell->SetAnchoredPosition({width * static_cast<float>(column) + size.x * cell->Pivot().x,
                                    -size.y * (1 - cell->Pivot().y)});
     }
