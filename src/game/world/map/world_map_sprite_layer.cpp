@@ -111,7 +111,12 @@ void WorldMapSpriteLayer::GroupByTexture(std::span<const Texture* const> texture
                                          std::span<const Rect> boxes, CoverGrid& covers,
                                          std::vector<QuadGroup>& groups) {
     groups.clear();
-    covers.Reset(0, textures.size());
+    std::vector<float> extents;
+    extents.reserve(boxes.size());
+    for (const Rect& box : boxes) {
+        extents.push_back(std::max(box.width, box.height));
+    }
+    covers.Reset(CoverGrid::SideFor(extents), textures.size());
     for (std::size_t quad = 0; quad < textures.size(); ++quad) {
         const std::size_t count = groups.size();
         const std::size_t reach = std::min(count, LookBack);
