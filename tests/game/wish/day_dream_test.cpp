@@ -226,6 +226,14 @@ TEST_F(DayDream, TheCloseActionRunsOnceHoweverTheWindowCloses) {
     Pilot::Step(3);
     EXPECT_FALSE(UIManager::Instance().FindWindow<DreamActivityWindow>());
     EXPECT_EQ(closed, 4);
+
+    // So does one that ends in this very second.
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    ended.endtime = now - now % 1000 + 999;
+    Open(ended, Unowned([&] { ++closed; }));
+    Pilot::Step();
+    EXPECT_FALSE(UIManager::Instance().FindWindow<DreamActivityWindow>());
+    EXPECT_EQ(closed, 5);
 }
 
 TEST_F(DayDream, TheDailyOfferAsksOnceADayAndCompletesOnce) {
