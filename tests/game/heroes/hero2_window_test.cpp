@@ -514,5 +514,31 @@ TEST_F(HeroWindow, TheSkillRisesOneLevelFromTheSkillTab) {
     EXPECT_EQ(Heroes().GetHeroById(1003)->skillList.First().skillId, 30032);
 }
 
+// A skill rises only below its hero's level: at that level the window does not stay, and says the
+// level the hero needs; one level more and it opens.
+TEST_F(HeroWindow, TheSkillRisesOnlyBelowItsHerosLevel) {
+    const Handle<Hero2Window> window = Open();
+    window->DynamicCall({"1"});
+    Settle();
+    const Ref<wire::HeroInfoOne>& guanYu = Heroes().GetHeroById(1003)->dynamicData();
+    const int skill =
+        TabtoyLoaderExtension::ToSkillConfig(Heroes().GetHeroById(1003)->skillList.First().skillId)
+            ->skilllevel;
+    const int level = guanYu->level;
+    guanYu->level = skill;
+    window->Hero2SkillView->OnLvUpButtonClicked();
+    Pilot::Expect(Format(R"(MsgWindow/~"Raise him to level {0} first.")", skill + 1));
+    Settle();
+    EXPECT_FALSE(UIManager::Instance().FindWindow<HeroSkillUpWindow>());
+    UIManager::Instance().FindWindow("MsgWindow")->FinishWindow();
+    Settle();
+
+    guanYu->level = skill + 1;
+    window->Hero2SkillView->OnLvUpButtonClicked();
+    Settle();
+    EXPECT_TRUE(UIManager::Instance().FindWindow<HeroSkillUpWindow>());
+    guanYu->level = level;
+}
+
 }  // namespace
 }  // namespace r47

@@ -255,7 +255,7 @@ int SignInWindow::Progress(const List<Ref<SignInBoxItemData>>& boxes, int signTi
     int progress = 0;
     int oldTime = 0;
     for (const Ref<SignInBoxItemData>& box : boxes) {
-        if (box->day < signTime) {
+        if (box->day <= signTime) {
             progress += 2;
             oldTime = box->day;
         } else if (progress % 2 == 0 && signTime - oldTime >= 1) {
