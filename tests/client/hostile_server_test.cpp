@@ -313,13 +313,14 @@ struct HostileServerTest : ClientTest {
         Pilot::Expect("LoginWindow/loginBtn");
     }
 
-    // In the city, connected and signed in, so that what is pushed reaches it.
+    // In the city, or in the battle when the rubbish is for one, connected and signed in, so that
+    // what is pushed reaches it.
     bool Listening() {
         const SceneDirector& director = SceneDirector::Instance();
-        return (director.IsInCityScene() || director.IsInWorldMapScene() ||
-                (inBattle && director.IsInGameplayScene())) &&
-               Server().Sessions().Exists(
-                   [](const Ref<sandbox::Session>& session) { return session->account; });
+        const bool shown = inBattle ? director.IsInGameplayScene()
+                                    : director.IsInCityScene() || director.IsInWorldMapScene();
+        return shown && Server().Sessions().Exists(
+                            [](const Ref<sandbox::Session>& session) { return session->account; });
     }
 
     // The client may have been sent away, or lost its link: it is taken back into the city.
