@@ -292,6 +292,21 @@ TEST_F(FriendScreens, TheChooserTopsThePicksUpToTheMostFromTheTop) {
 
 // Picks are taken up to the most, that one included; one more is refused with a word and left
 // unpicked.
+// A gift whose time is up this very moment is no longer claimed: a word, and nothing is sent.
+TEST_F(FriendScreens, AGiftRunsOutAtItsVeryTime) {
+    const auto window = UIManager::Instance().OpenWindow<FriendGiftWindow>(PopUp);
+    window->InitUI(Share(wire::SC_GetFriendDayPanel{.todayGet = 3, .todayMax = 50}), 1);
+    Pilot::Wait(0.1F);
+    const Handle<FriendGiftItem> row =
+        window->tData.listsview->node()->GetComponentsInChildren<FriendGiftItem>().Find(
+            [](const Handle<FriendGiftItem>& each) { return static_cast<bool>(each->getData); });
+    ASSERT_TRUE(row);
+    row->getData->GiftInfo->time = ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    Pilot::Await(row->OnGetGift());
+    Pilot::Expect(Format("\"{0}\"", Localized(Texts::FriendGiftExpired)));
+    EXPECT_TRUE(Sent<wire::CS_FriendGetGift>().IsEmpty());
+}
+
 TEST_F(FriendScreens, TheChooserTakesPicksUpToTheMostAndNoMore) {
     Push(wire::SC_FriendInfoOne{.friend_ = Share(wire::FriendData{
                                     .base = Share(wire::FriendDataBase{
