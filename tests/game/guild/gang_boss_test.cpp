@@ -74,6 +74,7 @@ TEST_F(BossWindow, ACalledBossShowsItsFightAndItsRanking) {
     ASSERT_TRUE(second);
     EXPECT_EQ(second->node()->GetComponentInChildren<GangBossListItem>()->data.group->index, 8);
     window->bossPanel->Submit();
+    Pilot::Expect(R"("This boss has been slain.")");
     Pilot::Wait(1);
     EXPECT_TRUE(window->node()->ActiveInHierarchy()) << "a slain boss is not gone to";
 
