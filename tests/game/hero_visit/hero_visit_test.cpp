@@ -11,6 +11,7 @@
 #include "game/hero_visit/windows/tigger_hero_rank_window.h"
 #include "game/hero_visit/windows/tigger_hero_window.h"
 #include "net/wire/common.h"
+#include "net/wire/seasonal.h"
 #include "tests/support/game/game_test.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -180,6 +181,25 @@ TEST_F(HeroVisit, TheRankingListsTwentyPlacesAndTheLordsOwnWithItsClaim) {
     Pilot::Step();
     EXPECT_TRUE(window->emptyObj->ActiveSelf());
     EXPECT_FALSE(window->myRankItem->node()->ActiveSelf());
+}
+
+// A lord at the head of the finishers has the first place for his own row too.
+TEST_F(HeroVisit, TheFirstFinisherHasTheFirstPlaceForHisOwnRow) {
+    Stage::Server().withheld.Add(wire::CS_TiggerHeroFinishRank::Type.msgId);
+    const Handle<TiggerHeroRankWindow> window =
+        UIManager::Instance().OpenWindow<TiggerHeroRankWindow>(PopUp);
+    window->Show(1, 1);
+    Settle();
+    Push(wire::SC_TiggerHeroFinishRank{
+        .rank = {Share(wire::TiggerHeroFinish{.level = 1,
+                                              .playerData = {Share(wire::PlayerTiggerRankData{
+                                                  .name = "Lord of Xinye", .time = 1000})},
+                                              .myrank = 0,
+                                              .reward = 1})}});
+    Pilot::Step();
+    EXPECT_EQ(window->myRankIndex, 1);
+    EXPECT_TRUE(window->myRankItem->node()->ActiveSelf());
+    EXPECT_EQ(window->myRankItem->nameText->Text(), "Lord of Xinye");
 }
 
 TEST_F(HeroVisit, APlaceWithoutARewardRowIsLoggedAndGivesNone) {
