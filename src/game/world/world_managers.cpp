@@ -16,6 +16,8 @@
 #include "net/server_connector.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "texts/world.h"
+#include "texts/world_ops.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/help_panels.h"
@@ -24,13 +26,8 @@ namespace r47 {
 namespace {
 
 // The filter of the mini map that is neither all cities nor the main ones.
-constexpr int NoSuchFilterText = 10535;
 // A favourite updated in place, and one added.
-constexpr int FavoriteUpdatedText = 10494;
-constexpr int FavoriteAddedText = 10495;
 // The boss fights' count, the title of their purchase, and the buff that counts the purchases.
-constexpr int BossFightsText = 14420;
-constexpr int BuyBossFightsText = 14419;
 constexpr int BossFightBuysBuff = 124;
 // Shown on the mini map without a guild's name.
 constexpr int CountyTown = 11003;
@@ -90,7 +87,7 @@ Task<> MiniMapManager::RequestCities() {
 
 List<Ref<MiniMapManager::MiniMapCity>> MiniMapManager::ShowCity(int type) {
     if (type != 0 && type != 1) {
-        UIUtils::SimpleTips(NoSuchFilterText);
+        UIUtils::SimpleTips(Texts::WorldNoSuchFilter);
         return {};
     }
     for (const Ref<MiniMapCity>& city : mainCityInfos) {
@@ -212,7 +209,7 @@ void BossFightNum::OnEnable() {
 
 void BossFightNum::Refresh() {
     const Handle<PlayerManager> player = FindManager<PlayerManager>();
-    text->SetText(Localized(BossFightsText, player ? player->GetBossFightNum() : 0));
+    text->SetText(Localized(Texts::BossFights, player ? player->GetBossFightNum() : 0));
 }
 
 void BossFightNum::OnAddClick() {
@@ -227,7 +224,7 @@ void BossFightNum::OnAddClick() {
         return;
     }
     const Handle<BuffManager> buffs = FindManager<BuffManager>();
-    window->ShowData(Localized(BuyBossFightsText), player->GetBossFightBuyNum(),
+    window->ShowData(Localized(Texts::BossBuyFights), player->GetBossFightBuyNum(),
                      buffs ? buffs->GetBuffPairByType(BossFightBuysBuff).Value : 0,
                      player->GetBossFightNum(), global->bossNumMax, cost->first, cost->second,
                      {this, &BossFightNum::OnBuyFightTime}, nullptr);
@@ -336,7 +333,7 @@ void WorldMapFavoriteManager::AddFavorite(const MapItemData& cell) {
         entry = favorites_.Add(New<wire::MapFavoriteItem>());
     }
     InitMapFavoriteItem(entry, cell);
-    UIUtils::SimpleTips(updated ? FavoriteUpdatedText : FavoriteAddedText);
+    UIUtils::SimpleTips(updated ? Texts::WorldFavoriteUpdated : Texts::WorldFavoriteAdded);
     SaveFavoriteData();
     OnChanged.Invoke();
 }

@@ -19,6 +19,7 @@
 #include "net/wire/escort.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "texts/world.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/tips.h"
 
@@ -26,14 +27,8 @@ namespace r47 {
 namespace {
 
 // Texts of the requests' tips.
-constexpr int ArmyNotFoundText = 10404;
-constexpr int NothingFoundText = 10406;
-constexpr int MigratedText = 10561;
-constexpr int MigrateFailedText = 10562;
-constexpr int PlayerInfoRefusedText = 10563;
 constexpr int SpyStartedTip = 16001;
 constexpr int SpyFailedTip = 16002;
-constexpr int GuildConvoyRobbedText = 10405;
 
 // The relocation's effect: where it stands, and for how long.
 constexpr int MigrateEffectBorder = 20;
@@ -332,7 +327,7 @@ Task<Ref<wire::SC_GotoWorldArmy>> WorldMapControl::GetGotoArmy(int armyId) {
         co_return nullptr;
     }
     if (answer->state != 1) {
-        UIUtils::SimpleTips(ArmyNotFoundText);
+        UIUtils::SimpleTips(Texts::WorldArmyNotFound);
         co_return nullptr;
     }
     co_return answer;
@@ -346,10 +341,10 @@ Task<> WorldMapControl::MigrateTask(int x, int y) {
     const Ref<wire::SC_Migrate> answer =
         co_await Request<wire::SC_Migrate>(wire::CS_Migrate{.posx = x, .posy = y});
     if (answer->res != 1) {
-        UIUtils::SimpleTips(MigrateFailedText);
+        UIUtils::SimpleTips(Texts::WorldCityMoveFailed);
         co_return;
     }
-    UIUtils::SimpleTips(MigratedText);
+    UIUtils::SimpleTips(Texts::WorldCityMoved);
     SendMapData({.oper = wire::ViewMoveOper::OperMove, .posx = answer->posx, .posy = answer->posy});
     // The effect stands on the new place: the cell 20 cells in from the map's corner, whatever the
     // map's border.
@@ -418,7 +413,7 @@ Task<> WorldMapControl::PlayerInfoTask(std::int64_t id, int sceneType) {
     const Ref<wire::SC_OperState> answer = co_await Request<wire::SC_OperState>(
         wire::CS_CheckPlayerInfo{.sceneType = sceneType, .id = id});
     if (answer->state != 1) {
-        UIUtils::SimpleTips(PlayerInfoRefusedText);
+        UIUtils::SimpleTips(Texts::WorldCardRefused);
     }
 }
 
@@ -443,7 +438,7 @@ Task<> WorldMapControl::RobTask(AnyMessage request, bool guild) {
     const Ref<wire::SC_Rob> answer = co_await Request<wire::SC_Rob>(std::move(request));
     // The robbery of a personal convoy reports only the achievement hook, which does nothing.
     if (answer->result == 1 && guild) {
-        UIUtils::SimpleTips(GuildConvoyRobbedText);
+        UIUtils::SimpleTips(Texts::WorldConvoyRobbed);
     }
 }
 
@@ -471,7 +466,7 @@ void WorldMapControl::SendSearch(const wire::CS_Search& data) { SearchTask(data)
 Task<> WorldMapControl::SearchTask(wire::CS_Search data) {
     const Ref<wire::SC_Search> answer = co_await Request<wire::SC_Search>(data);
     if (answer->x == -1) {
-        UIUtils::SimpleTips(NothingFoundText);
+        UIUtils::SimpleTips(Texts::WorldNothingFound);
     } else {
         GotoTarget(answer->x, answer->y);
     }

@@ -7,17 +7,14 @@
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/map_operations.h"
+#include "texts/world_contest.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/routines.h"
 
 namespace r47 {
-namespace {
-
-constexpr int CallToBattleText = 10419;
-
-}  // namespace
+namespace {}  // namespace
 
 void CityBetManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_CityVieInfo.Add(this, &CityBetManager::OnCityView);
@@ -94,7 +91,7 @@ void CityBetManager::OnMassBattle(const Ref<wire::SC_CityCallBattle>& data) {
     const int x = data->x;
     const int y = data->y;
     UIUtils::MsgWindowAsk(
-        Localized(CallToBattleText, Localized(city->nameId), x, y),
+        Localized(Texts::ContestCallToBattle, Localized(city->nameId), x, y),
         {this, [x, y] {
              const Handle<WindowBase> top = UIManager::Instance().ReturnPeekWin();
              if (top && (top->WinName().find("EnemyMapWindow") != std::string::npos ||

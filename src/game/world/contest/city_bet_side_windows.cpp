@@ -12,6 +12,7 @@
 #include "engine/widgets/slider.h"
 #include "game/world/contest/city_bet_manager.h"
 #include "net/wire/map_operations.h"
+#include "texts/world_contest.h"
 #include "ui/lists/toggle_groups.h"
 #include "ui/utils/tips.h"
 
@@ -19,10 +20,6 @@ namespace r47 {
 namespace {
 
 constexpr int BidHelpTip = 20031;
-constexpr int BidAtLeastOneText = 10971;
-constexpr int FirstBidMinimumText = 10974;
-constexpr int BidTooLowText = 10981;
-constexpr int MyScoreText = 10954;
 
 std::string Gold(const std::string& text) { return "<color=#DDC089>" + text + "</color>"; }
 
@@ -112,13 +109,14 @@ void CityBetViewWindow::Submit() {
         return;
     }
     if (count < 1) {
-        UIUtils::SimpleTips(Gold(Localized(BidAtLeastOneText)));
+        UIUtils::SimpleTips(Gold(Localized(Texts::ContestBidAtLeastOne)));
     } else if (cityData->lastVie < 1 && count < cityData->minVie) {
-        UIUtils::SimpleTips(Localized(FirstBidMinimumText, Gold(Format("{0}", cityData->minVie))));
+        UIUtils::SimpleTips(
+            Localized(Texts::ContestFirstBidMinimum, Gold(Format("{0}", cityData->minVie))));
     } else if (count > cityData->lastVie) {
         Bid(cityData->cityId, count);
     } else {
-        UIUtils::SimpleTips(Localized(BidTooLowText, Gold(Format("{0}", count)),
+        UIUtils::SimpleTips(Localized(Texts::ContestBidTooLow, Gold(Format("{0}", count)),
                                       Gold(Format("{0}", cityData->lastVie))));
     }
 }
@@ -203,8 +201,8 @@ void CityBetScoreListView::ShowData(const List<Ref<wire::CityScoreJL>>& list) {
 
 void CityBetScoreViewWindow::ShowData(const Ref<wire::SC_CityScoreJL>& scores) {
     data.listView->ShowData(scores ? scores->jilu : List<Ref<wire::CityScoreJL>>());
-    data.myRank->SetText(
-        Localized(MyScoreText, scores ? scores->myScore : 0, scores ? scores->mySort : 0));
+    data.myRank->SetText(Localized(Texts::ContestMyScore, scores ? scores->myScore : 0,
+                                   scores ? scores->mySort : 0));
 }
 
 }  // namespace r47

@@ -17,6 +17,8 @@
 #include "game/world/contest/city_bet_side_windows.h"
 #include "net/wire/map_operations.h"
 #include "net/wire/player.h"
+#include "texts/activity.h"
+#include "texts/world_contest.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 #include "ui/utils/messages.h"
@@ -33,22 +35,6 @@ namespace {
 using namespace TabtoyLoaderExtension;
 
 constexpr int PrefectureSeat = 11002;
-
-constexpr int BattleHeaderText = 10986;
-constexpr int BiddingHeaderText = 10984;
-constexpr int BattleRowText = 10990;
-constexpr int BiddingRowText = 10988;
-constexpr int NotAGuildText = 10994;
-constexpr int NoBidInBattleText = 10995;
-constexpr int SupportAskText = 10998;
-constexpr int JoinLabelText = 11000;
-constexpr int JoinedText = 11002;
-constexpr int JoinFailedText = 11004;
-constexpr int UnrankedText = 10827;
-constexpr int BiddingEndsText = 12147;
-constexpr int LastBandText = 10956;
-constexpr int OneRankText = 10958;
-constexpr int RankRangeText = 10962;
 
 constexpr std::int64_t NotAGuild = -1;
 
@@ -127,12 +113,12 @@ void CityBetInfoItem::ShowData(const std::string& content, const std::string& nu
 
 std::string CityBetListItem::BandLabel(int afterRank, int firstRank, bool isLast) {
     if (isLast) {
-        return Localized(LastBandText, firstRank);
+        return Localized(Texts::ContestLastBand, firstRank);
     }
     if (afterRank - firstRank < 2) {
-        return Localized(OneRankText, firstRank);
+        return Localized(Texts::ContestOneRank, firstRank);
     }
-    return Localized(RankRangeText, firstRank, afterRank - 1);
+    return Localized(Texts::ContestRankRange, firstRank, afterRank - 1);
 }
 
 void CityBetListItem::Show(int afterRank, const RankReward& band, bool isLast) {
@@ -286,7 +272,8 @@ void CityBetWindow::ShowData(const Ref<wire::SC_CityVieInfo>& info) {
         SetRewardDefine(define->type);
     }
     SetTabs();
-    data.title->SetText(Localized(info->type != 0 ? BattleHeaderText : BiddingHeaderText));
+    data.title->SetText(
+        Localized(info->type != 0 ? Texts::ContestFightingGuilds : Texts::ContestBiddingGuilds));
     SetGangInfo();
     SetInfos();
     SetRank();
@@ -317,7 +304,8 @@ void CityBetWindow::OnMenuSelet(std::string value) {
 void CityBetWindow::SetGangInfo() {
     const int phase = cityData->type;
     const std::int64_t side = cityData->gangId;
-    const std::string rowTitle = Localized(phase != 0 ? BattleRowText : BiddingRowText);
+    const std::string rowTitle =
+        Localized(phase != 0 ? Texts::ContestRowFighting : Texts::ContestRowBid);
     data.toggleGroup->allowSwitchOff = true;
     const List<Ref<wire::GangVieInfo>> gangs =
         cityData->gangs.Where([](const Ref<wire::GangVieInfo>& gang) { return gang != nullptr; });
@@ -331,7 +319,7 @@ void CityBetWindow::SetGangInfo() {
              const wire::GangVieInfo& gang = *gangs[index];
              row->EnableToggle(phase != 0 && (side < 1 || gang.gangId == side));
              row->ShowData(gang.flag, gang.gangName,
-                           gang.gangId == NotAGuild ? Localized(NotAGuildText) : rowTitle,
+                           gang.gangId == NotAGuild ? Localized(Texts::ContestGarrison) : rowTitle,
                            GoldText(gang.gold), gang.gangId,
                            {this, [this](std::int64_t gangId) { OnSelectGang(gangId); }});
              const bool on = phase != 0 && ((index == 0 && side < 1) || gang.gangId == side);
@@ -377,7 +365,7 @@ void CityBetWindow::SetBottonInfo() {
     data.bottomInfoSelect->Show(battle ? 2 : 1);
     if (battle) {
         data.myScore->SetText(Format("{0}", cityData->myScore));
-        data.myRank->SetText(cityData->myScore < 1 ? Localized(UnrankedText)
+        data.myRank->SetText(cityData->myScore < 1 ? Localized(Texts::Unranked)
                                                    : Format("{0}", cityData->myRank));
         return;
     }
@@ -390,7 +378,7 @@ void CityBetWindow::SetBottonInfo() {
             cityData->endTime,
             {this, [this](std::int64_t left) {
                  data.countDownTime->SetText(Localized(
-                     BiddingEndsText,
+                     Texts::ContestBiddingEnds,
                      Gold(UIUtils::ToTimespanFormatStrInShort(
                          static_cast<int>(std::max<std::int64_t>(left, 0) / 1000), false))));
                  if (left <= 0) {
@@ -399,7 +387,7 @@ void CityBetWindow::SetBottonInfo() {
              }});
     } else {
         countDown->Stop();
-        data.countDownTime->SetText(Localized(BiddingEndsText, Gold("00:00:00")));
+        data.countDownTime->SetText(Localized(Texts::ContestBiddingEnds, Gold("00:00:00")));
     }
 }
 
@@ -448,7 +436,7 @@ Task<> CityBetWindow::RefreshLater() {
 
 void CityBetWindow::ShowBetWindow() {
     if (cityData && cityData->type != 0) {
-        UIUtils::SimpleTips(Localized(NoBidInBattleText));
+        UIUtils::SimpleTips(Localized(Texts::ContestBiddingOver));
         return;
     }
     OpenBet(id);
@@ -510,7 +498,7 @@ void CityBetWindow::SupportGang() {
     }
     const int cityId = id;
     const std::int64_t gangId = suportGangId;
-    UIUtils::MsgWindowAsk(Localized(SupportAskText, Gold(gang->gangName + "？")),
+    UIUtils::MsgWindowAsk(Localized(Texts::ContestSupportAsk, Gold(gang->gangName + "？")),
                           {this, [this, cityId, gangId] { Support(cityId, gangId); }});
 }
 
@@ -541,7 +529,7 @@ void CityBetWindow::SetArmy() {
     const int cityId = define->id;
     chooser->InitDefaultFight(
         {this, [this, sceneType, cityId](int army) { ArmySubmit(sceneType, cityId, army); }},
-        Localized(JoinLabelText), true, true);
+        Localized(Texts::ContestJoinLabel), true, true);
 }
 
 void CityBetWindow::ArmyCancel() { UIManager::Instance().FinishWindow<DrillGroundWindow>(); }
@@ -553,9 +541,9 @@ Task<> CityBetWindow::ArmySubmit(int sceneType, int cityId, int army) {
     }
     if (co_await bets->JoinCityBattle(sceneType, cityId, army)) {
         SetDataById(cityId);
-        UIUtils::SimpleTips(Localized(JoinedText));
+        UIUtils::SimpleTips(Localized(Texts::ContestJoined));
     } else {
-        UIUtils::SimpleTips(Localized(JoinFailedText));
+        UIUtils::SimpleTips(Localized(Texts::ContestJoinFailed));
     }
 }
 

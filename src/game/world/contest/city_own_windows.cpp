@@ -21,6 +21,9 @@
 #include "game/world/world_map_control.h"
 #include "net/wire/map_operations.h"
 #include "net/wire/player.h"
+#include "texts/heroes.h"
+#include "texts/world_contest.h"
+#include "texts/world_ops.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -36,10 +39,6 @@ namespace {
 
 using namespace TabtoyLoaderExtension;
 
-constexpr int HeldCountText = 15825;
-constexpr int NoHolderText = 2073;
-constexpr int RandomTitleText = 11006;
-constexpr int RewardTitleText = 10639;
 // The buff that lets a lord hold more cities.
 constexpr int MoreCitiesBuff = 125;
 constexpr int CountyTown = 11003;
@@ -150,7 +149,8 @@ void CityOwnListItem::GetAward() {
     }
     UIUtils::OpenRewardView(UIUtils::ToFixedDropItemsList(cityData->awardId),
                             {this, [this](List<IntPair> items) { AwardQuest(std::move(items)); }},
-                            cityData->canGet == 1, false, Localized(RewardTitleText), "领取");
+                            cityData->canGet == 1, false, Localized(Texts::HandbookRewardTitle),
+                            "领取");
 }
 
 Task<> CityOwnListItem::AwardQuest(List<IntPair> items) {
@@ -214,8 +214,8 @@ void CityOwnWindow::SetCityNum() {
     const Handle<BuffManager> buffs = FindManager<BuffManager>();
     const Ref<wire::Additive> more = buffs ? buffs->GetBuffByType(MoreCitiesBuff) : nullptr;
     const int limit = (more ? more->value : 0) + TabtoyLoader::GlobalConfig()->cityZLnum;
-    data.cityNum->SetText(
-        Format("{0}{1}/{2}", Localized(HeldCountText), gangs.Count() + personals.Count(), limit));
+    data.cityNum->SetText(Format("{0}{1}/{2}", Localized(Texts::CityHeldCount),
+                                 gangs.Count() + personals.Count(), limit));
 }
 
 void CityOwnWindow::SetBtn() {
@@ -290,7 +290,7 @@ void CityInfoWindow::SetLeftInfo() {
     data.cityIcon->SetSprite(CityIcon(define));
     data.cord->SetText(Format("({0},{1})", cityData->x, cityData->y));
     data.cityName->SetText(NameWithType(*define));
-    data.gangName->SetText(cityData->holdName.empty() ? Localized(NoHolderText)
+    data.gangName->SetText(cityData->holdName.empty() ? Localized(Texts::OpsNoHolder)
                                                       : cityData->holdName);
     data.fight->SetText(Format("{0}", cityData->power));
 }
@@ -339,7 +339,7 @@ void FillLines(const Handle<UIGridCount>& grid, const List<std::string>& lines) 
 }  // namespace
 
 void CityInfoWindow::SetRandomPro() {
-    data.randonTitle->SetText(Localized(RandomTitleText));
+    data.randonTitle->SetText(Localized(Texts::CityRandomBonuses));
     FillLines(data.randomPro, EffectLines(*define, ColorUtils::GREEN));
 }
 

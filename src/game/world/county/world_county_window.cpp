@@ -20,6 +20,8 @@
 #include "game/common/player/player_manager.h"
 #include "game/heroes/windows/hero_show.h"
 #include "net/wire/worldmap.h"
+#include "texts/world_contest.h"
+#include "texts/world_ops.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/lists/toggle_groups.h"
 #include "ui/utils/icons.h"
@@ -32,11 +34,6 @@ namespace {
 
 using namespace TabtoyLoaderExtension;
 using DataType = CountyArmyData::DataType;
-
-constexpr int ArmyLeaderText = 15882;
-constexpr int NoSoldierText = 16465;
-constexpr int AllFullText = 15803;
-constexpr int NoSoldiersGivenText = 15879;
 
 // The cost texts' resources by item id, and the length of cost list from which each is read.
 constexpr int WoodId = 14;
@@ -107,7 +104,7 @@ void CountyArmyListItem::UpdateInfo() {
         return;
     }
     const Ref<HeroDefine> hero = ToHeroDefine.Find(data->soldierInfo[0]->heroId);
-    name->SetText(hero ? HeroNameWithColor(hero) + "  " + Localized(ArmyLeaderText) : "");
+    name->SetText(hero ? HeroNameWithColor(hero) + "  " + Localized(Texts::CountyArmy) : "");
     power->SetText(Format("{0}", data->power));
     icon->SetSprite(hero ? UIUtils::GetIconByString(hero->headIcon) : nullptr);
     iconBg->SetSprite(UIUtils::GetItemIconBgByQuatity(hero ? hero->grade : 0, ItemIconType::Hero));
@@ -136,7 +133,7 @@ void CountyArmyListInfoItem::UpdateInfo() {
     }
     heroShow->SetHeroDefine(ToHeroDefine.Find(data->heroId), data->level);
     if (data->soldId == 0) {
-        soldierName->SetText(Localized(NoSoldierText));
+        soldierName->SetText(Localized(Texts::OpsNoSoldiers));
         soldierCount->SetText("");
         return;
     }
@@ -381,7 +378,7 @@ bool WorldCountyWindow::Check_SoldierIsFull() {
         return !slot || slot->soldNum >= slot->soldNumMax;
     });
     if (full) {
-        UIUtils::SimpleTips(Localized(AllFullText));
+        UIUtils::SimpleTips(Localized(Texts::CountyRanksFull));
     }
     return full;
 }
@@ -601,7 +598,7 @@ void WorldCountyWindow::OnClick_Confirm() {
     curArmyData->soldierInfo = tempArmyInfoList;
     if (curArmyData->soldierInfo.Exists(
             [](const auto& slot) { return slot && slot->soldNum < 1; })) {
-        UIUtils::SimpleTips(Localized(NoSoldiersGivenText));
+        UIUtils::SimpleTips(Localized(Texts::CountyNoSoldiers));
         return;
     }
     if (const Handle<CountyManager> county = County()) {

@@ -7,6 +7,7 @@
 #include "engine/script/script_host.h"
 #include "game/common/player/player_manager.h"
 #include "net/wire/worldmap.h"
+#include "texts/world.h"
 
 namespace r47 {
 namespace {
@@ -15,9 +16,6 @@ using namespace TabtoyLoaderExtension;
 using Kind = MapItemData::MapObjectType;
 
 // The name of empty land, and of a guild castle.
-constexpr int EmptyLandText = 10431;
-constexpr int CastleText = 11148;
-constexpr int RelicText = 200087;
 
 // An object without the part of its kind reads as one with an empty part.
 template <class Part>
@@ -268,7 +266,7 @@ void MapItemData::SetDynamicData(Ref<wire::SC_ViewMoveOne> data) {
         staticData.SetDefine(ToNpcDefine(object.modelId));
         break;
     case 18:
-        staticData.SetName(Localized(CastleText), "Map_1007");
+        staticData.SetName(Localized(Texts::WorldGuildCastle), "Map_1007");
         staticData.type = MapStaticData::Type::GangTower;
         staticData.SetSize(2);
         break;
@@ -276,10 +274,11 @@ void MapItemData::SetDynamicData(Ref<wire::SC_ViewMoveOne> data) {
         staticData.SetName(object.name, "Map_1001");
         break;
     case 0:
-        staticData.SetName(object.name.empty() ? Localized(RelicText) : object.name, "Map_Relic");
+        staticData.SetName(object.name.empty() ? Localized(Texts::WorldRelic) : object.name,
+                           "Map_Relic");
         break;
     default:
-        staticData.SetName(Localized(EmptyLandText), "");
+        staticData.SetName(Localized(Texts::WorldEmptyLand), "");
         break;
     }
 }

@@ -17,13 +17,13 @@
 #include "game/world/world_map_control.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "texts/world_ops.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/utils/icons.h"
 
 namespace r47 {
 namespace {
 
-constexpr int OwnCityText = 10477;
 constexpr const char* OwnCityColour = "#F0B450";
 constexpr const char* PlainColour = "#FFFFFF";
 // Imperial cities and prefecture seats show their defence while they are fought for.
@@ -83,7 +83,7 @@ WorldMapItemUI::Data WorldMapItemUI::InitData(const wire::SC_ViewMoveOne& object
     Data values{.name = object.name, .color = PlainColour, .level = object.level};
     const Ref<wire::PlayerData> profile = MapItemData::playerData();
     if (profile && object.id == profile->id) {
-        values.name = Localized(OwnCityText);
+        values.name = Localized(Texts::OpsOwnCityLabel);
         values.color = OwnCityColour;
     }
     if (object.monster) {

@@ -29,6 +29,7 @@
 #include "game/world/world_map_control.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "texts/world_ops.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
 #include "ui/utils/edition.h"
@@ -51,10 +52,6 @@ constexpr int OwnShieldBuff = 1013;
 constexpr int SmallCityUnlock = 19;
 constexpr int RelicUnlock = 20;
 constexpr int CountyUnlock = 32;
-
-constexpr int SelectionGoneText = 10470;
-constexpr int RecallAskText = 10473;
-constexpr int PostTooLowText = 12791;
 
 constexpr int CitySceneType = 11;
 constexpr int CountyTown = 11003;
@@ -218,7 +215,7 @@ void WorldMapMenuOperation::GotoTarget(Target target, wire::GotoType gotoType) {
              // The target is the one chosen when the chooser opened, whatever the selection
              // became since; a selection that has gone calls the march off.
              if (!WorldMapControl::Instance().OldSelectItem() || !target.object) {
-                 UIUtils::SimpleTips(SelectionGoneText);
+                 UIUtils::SimpleTips(Texts::OpsTargetGone);
                  UIManager::Instance().FinishWindow<DrillGroundWindow>();
                  return;
              }
@@ -329,7 +326,7 @@ Task<> WorldMapMenuOperation::ArmyRecall(Ref<wire::SC_PushArmyOne> march) {
     }
     const int armyId = march->armyId;
     co_await UIUtils::MsgWindowAsk(
-        Localized(RecallAskText),
+        Localized(Texts::OpsRecallAsk),
         {this, [armyId] { WorldMapControl::Instance().SendArmyRecall({.armyId = armyId}); }});
 }
 
@@ -403,7 +400,7 @@ void WorldMapMenuOperation::OnClick_Gather() {
             const Ref<GuanZhiDefine> post = ToGuanZhiDefine.Find(row->condition);
             const std::string postName =
                 post ? ColorUtils::withColor(Localized(post->nameId), post->grade) : "";
-            UIUtils::SimpleTips(Localized(PostTooLowText, postName));
+            UIUtils::SimpleTips(Localized(Texts::OpsPostTooLow, postName));
             return;
         }
     }

@@ -6,15 +6,13 @@
 #include "game/world/world_map_control.h"
 #include "net/server_connector.h"
 #include "net/wire/worldmap.h"
+#include "texts/world_ops.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
 namespace {
 
-constexpr int NoRelicDataText = 10552;
-constexpr int StartedText = 10553;
-constexpr int RefreshedText = 10554;
 constexpr int Success = 1;
 
 }  // namespace
@@ -23,7 +21,7 @@ Task<> RelicManager::EnterRelicAsync() {
     // The relic is the one selected now: the selection may be gone or another by the answer.
     const Ref<MapItemData> relic = SelectedRelic();
     if (!co_await Send_RequestRelicData()) {
-        UIUtils::SimpleTips(NoRelicDataText);
+        UIUtils::SimpleTips(Texts::RelicNoData);
         co_return;
     }
     if (const Handle<RelicWindow> window = UIManager::Instance().OpenWindow<RelicWindow>()) {
@@ -54,7 +52,7 @@ Task<bool> RelicManager::Send_RequestRelicData() {
 
 Task<> RelicManager::RefreshRelic(int type, int targetId) {
     if (co_await Send_RefreshRelic(type, targetId)) {
-        UIUtils::SimpleTips(RefreshedText);
+        UIUtils::SimpleTips(Texts::RelicRefreshed);
     }
 }
 
@@ -76,7 +74,7 @@ Task<bool> RelicManager::StartExplore(std::int64_t relicId, int targetId, int ar
     const bool started = co_await Send_StartExplore(wire::CS_StartYiJi{
         .spriteId = relicId, .targetId = targetId, .armyId = armyId, .x = x, .y = y});
     if (started) {
-        UIUtils::SimpleTips(StartedText);
+        UIUtils::SimpleTips(Texts::RelicStarted);
     }
     co_return started;
 }

@@ -13,6 +13,7 @@
 #include "game/world/world_map_control.h"
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
+#include "texts/world.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/time_texts.h"
 
@@ -20,7 +21,6 @@ namespace r47 {
 namespace {
 
 // "Speed: {0}/h".
-constexpr int SpeedText = 10534;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void GatherDetail::RefreshInfo() {
         ui.name->SetText(Localized(spot->nameId));
     }
     ui.position->SetText(WorldMapIndex::ToPosString(data->x, data->y));
-    ui.speed->SetText(Localized(SpeedText, data->speed));
+    ui.speed->SetText(Localized(Texts::WorldGatherSpeed, data->speed));
     ui.targetCount->SetText(std::to_string(data->tarGather));
     ui.reserves->SetText(std::to_string(data->store));
     ui.currentCount->SetText(std::to_string(data->currGather));

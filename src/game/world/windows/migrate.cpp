@@ -14,6 +14,8 @@
 #include "game/items/windows/item_by_and_use_window.h"
 #include "game/world/map/world_map_manager.h"
 #include "game/world/world_map_control.h"
+#include "texts/items.h"
+#include "texts/world.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -24,8 +26,6 @@ namespace r47 {
 namespace {
 
 // No cell of the footprint is free.
-constexpr int NoRoomText = 10479;
-constexpr int OperationFailedText = 10390;
 
 // What moving the guild's castle costs at its level; 0 without its panel or a row of its level.
 int CastleMoveFund() {
@@ -40,7 +40,7 @@ int CastleMoveFund() {
 // 0 builds or places the castle, 1 moves it.
 Task<> BuildCastle(WorldMapIndex cell, int isBuild) {
     if (!co_await Manager<GangManager>().CreateCastle(cell.x, cell.y, isBuild)) {
-        UIUtils::SimpleTips(OperationFailedText);
+        UIUtils::SimpleTips(Texts::OperationFailed);
     }
 }
 constexpr int CityTip = 22004;
@@ -184,7 +184,7 @@ std::string Migrate::GetMigrateContent(MigrateType type, WorldMapIndex cell, int
 
 void Migrate::ConfirmMigrate() {
     if (!checkOk) {
-        UIUtils::SimpleTips(NoRoomText);
+        UIUtils::SimpleTips(Texts::WorldNoRoom);
         return;
     }
     const MigrateType type = migrateType;

@@ -19,6 +19,7 @@
 #include "game/world/map/world_map_item.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/worldmap.h"
+#include "texts/world.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/grid_count.h"
 #include "ui/lists/toggle_groups.h"
@@ -30,13 +31,7 @@
 namespace r47 {
 namespace {
 
-constexpr int FirstRewardText = 10536;
-constexpr int NormalRewardText = 10537;
-constexpr int GangBossRewardText = 10538;
-constexpr int EnemyRewardText = 10539;
 // "Kill a {1} of level {0} first".
-constexpr int KillConditionText = 12775;
-constexpr int NothingFoundText = 10406;
 constexpr int EnemyDescriptionTip = 22003;
 
 constexpr int NoFirstKill = 12050;
@@ -55,10 +50,10 @@ R47_COMPONENT(MonsterDetail, WindowBase, Fields(ui),
               Methods(OnClcik_Attack, SearchMonster, GotoTarget, OnClick_Close));
 
 void MonsterDetail::OnAwake() {
-    firstRewardTitle_ = Localized(FirstRewardText);
-    normalRewardTitle_ = Localized(NormalRewardText);
-    gangBossRewardTitle_ = Localized(GangBossRewardText);
-    enemyRewardTitle_ = Localized(EnemyRewardText);
+    firstRewardTitle_ = Localized(Texts::WorldFirstKillReward);
+    normalRewardTitle_ = Localized(Texts::WorldMonsterReward);
+    gangBossRewardTitle_ = Localized(Texts::WorldGangBossReward);
+    enemyRewardTitle_ = Localized(Texts::WorldEnemyReward);
 }
 
 int MonsterDetail::SearchLevel(int killedLevel, int ownLevel) {
@@ -129,7 +124,7 @@ void MonsterDetail::Init(int monsterId, Action<wire::GotoType> call, std::int64_
     ui.btnSelect->Show(mayAttack ? 1 : 2);
     const int kind = KindName(monster.type);
     ui.monsterLv->SetText(mayAttack ? std::string()
-                                    : Localized(KillConditionText,
+                                    : Localized(Texts::WorldKillCondition,
                                                 player.GetMonsterKillLevel(monster.type) + 1,
                                                 kind ? Localized(kind) : std::string()));
 }
@@ -183,7 +178,7 @@ Task<> MonsterDetail::Search() {
     if (found && found->x >= 1 && found->y >= 1) {
         co_await WorldMapControl::EnterWorldMap(found->x, found->y, true);
     } else {
-        UIUtils::SimpleTips(NothingFoundText);
+        UIUtils::SimpleTips(Texts::WorldNothingFound);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/world/world_map_pushes.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "texts/world.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/widgets/sliders.h"
 
@@ -28,7 +29,6 @@ namespace {
 // From this far the arrow points home; closer, the back button leaves the map.
 constexpr int HomeDistance = 7;
 // "{0} li": the distance home under the arrow.
-constexpr int DistanceText = 10493;
 
 }  // namespace
 
@@ -123,7 +123,7 @@ void WorldMapRangeUI::SetDistance(int distance, float angle) {
         _item1->SetLocalRotation(TransfUtils::ToQuaterZ(angle + 180, true));
     }
     if (_distance) {
-        _distance->SetText(Localized(DistanceText, distance));
+        _distance->SetText(Localized(Texts::WorldDistanceHome, distance));
     }
 }
 

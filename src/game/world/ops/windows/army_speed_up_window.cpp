@@ -9,6 +9,7 @@
 #include "net/wire/common.h"
 #include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
+#include "texts/world_ops.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/tips.h"
 
@@ -24,12 +25,6 @@ constexpr int MonMapboss = 12060;
 constexpr int PlayerCityType = 10;
 // Types whose quotient by 1024 is this are the monsters'.
 constexpr int MonsterBand = 11;
-
-constexpr int TooLateText = 10716;
-constexpr int SpeedUpFailedText = 10717;
-constexpr int DescriptionText = 10718;
-constexpr int MarchText = 8362;
-constexpr int ReturnText = 8364;
 
 bool MonsterWay(int from, int to) { return from == PlayerCityType && to / 1024 == MonsterBand; }
 
@@ -51,8 +46,9 @@ int ArmySpeedUpMenu::RemainingTime() const {
 }
 
 std::string ArmySpeedUpMenu::ProductName() const {
-    return Localized(armyData->state == static_cast<int>(wire::ArmyState::GoBack) ? ReturnText
-                                                                                  : MarchText);
+    return Localized(armyData->state == static_cast<int>(wire::ArmyState::GoBack)
+                         ? Texts::OpsReturning
+                         : Texts::OpsMarching);
 }
 
 int ArmySpeedUpMenu::FuncitonID() const {
@@ -66,7 +62,7 @@ int ArmySpeedUpMenu::FuncitonID() const {
 
 Task<bool> ArmySpeedUpMenu::SpeedUp(int propId, int num) {
     if (RemainingTime() < 10) {
-        UIUtils::SimpleTips(TooLateText);
+        UIUtils::SimpleTips(Texts::OpsSpeedUpTooLate);
         co_return false;
     }
     const int armyId = armyData->armyId;
@@ -74,7 +70,7 @@ Task<bool> ArmySpeedUpMenu::SpeedUp(int propId, int num) {
         wire::CS_ArmySpeedUp{.type = 0, .armyId = armyId, .itemId = propId, .num = num},
         OnFailure::GiveNull);
     if (!answer || answer->state != 1) {
-        UIUtils::SimpleTips(SpeedUpFailedText);
+        UIUtils::SimpleTips(Texts::OpsSpeedUpFailed);
         co_return false;
     }
     if (const Handle<FuncQueueManager> queues = FindManager<FuncQueueManager>()) {
@@ -96,7 +92,7 @@ Handle<ArmySpeedUpWindow> ArmySpeedUpWindow::Open(const Ref<wire::SC_PushArmyOne
         UIManager::Instance().OpenWindow<ArmySpeedUpWindow>(PopUp);
     if (window) {
         window->Show(New<ArmySpeedUpMenu>(*march), "",
-                     Format("({0},{1})", march->endx, march->endy), Localized(MarchText));
+                     Format("({0},{1})", march->endx, march->endy), Localized(Texts::OpsMarching));
     }
     return window;
 }
@@ -108,6 +104,6 @@ void ArmySpeedUpWindow::Show(const Ref<ISpeedUpMenuLogic>& speedUpMenu, std::str
     targetPos->SetText(position);
 }
 
-void ArmySpeedUpWindow::OnClick_OpenDescription() { UIUtils::SimpleTips(DescriptionText); }
+void ArmySpeedUpWindow::OnClick_OpenDescription() { UIUtils::SimpleTips(Texts::OpsSpeedUpHelp); }
 
 }  // namespace r47

@@ -11,6 +11,7 @@
 #include "game/common/items/item_show_view.h"
 #include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
+#include "texts/world_ops.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
@@ -21,7 +22,6 @@
 namespace r47 {
 namespace {
 
-constexpr int SmallTeamAskText = 13203;
 // Up to this many members the lord is asked before the team marches.
 constexpr int SmallTeam = 2;
 
@@ -138,7 +138,7 @@ void BossgardInfoWindow::Init(const Ref<wire::SC_BossInfo>& answer, int sceneTyp
 
 Task<> BossgardInfoWindow::Attack() {
     if (MemberCount() <= SmallTeam) {
-        const bool agreed = co_await UIUtils::MsgWindowAskAwait(Localized(SmallTeamAskText));
+        const bool agreed = co_await UIUtils::MsgWindowAskAwait(Localized(Texts::OpsBossSmallTeam));
         if (!agreed) {
             co_return;
         }

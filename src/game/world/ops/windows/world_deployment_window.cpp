@@ -10,6 +10,7 @@
 #include "game/heroes/windows/hero_show.h"
 #include "game/world/world_managers.h"
 #include "net/wire/worldmap.h"
+#include "texts/world_ops.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/items.h"
@@ -17,13 +18,7 @@
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
-namespace {
-
-constexpr int NoSoldierText = 16465;
-constexpr int ShortOfResourcesText = 13080;
-constexpr int GoldRecruitAskText = 12883;
-
-}  // namespace
+namespace {}  // namespace
 
 R47_RECORD(DeploymentArmyItem::UI, Fields(heroShow, soldierName, soldierCount));
 R47_COMPONENT(DeploymentArmyItem, UIGridItemBase, Fields(ui));
@@ -46,7 +41,7 @@ void DeploymentArmyItem::SetData(const Ref<wire::SysArmyGroupInfo>& slot) {
     }
     ui.heroShow->SetHeroDefine(TabtoyLoaderExtension::ToHeroDefine.Find(data->heroId), data->level);
     if (data->soldId == 0) {
-        ui.soldierName->SetText(Localized(NoSoldierText));
+        ui.soldierName->SetText(Localized(Texts::OpsNoSoldiers));
         ui.soldierCount->SetText("");
         return;
     }
@@ -138,11 +133,11 @@ void WorldDeploymentWindow::OnClick_Recruit(int type) {
         return;
     }
     if (!CheckResouce()) {
-        UIUtils::MsgWindowConfirm(Localized(ShortOfResourcesText));
+        UIUtils::MsgWindowConfirm(Localized(Texts::OpsShortOfResources));
         return;
     }
     if (type == 1) {
-        UIUtils::MsgWindowAsk(Localized(GoldRecruitAskText), {this, [this] { Recruit(1); }});
+        UIUtils::MsgWindowAsk(Localized(Texts::OpsGoldRecruitAsk), {this, [this] { Recruit(1); }});
     } else if (type == 0) {
         Recruit(0);
     }

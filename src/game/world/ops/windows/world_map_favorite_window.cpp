@@ -12,6 +12,10 @@
 #include "game/world/world_map_control.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "texts/config.h"
+#include "texts/main_city.h"
+#include "texts/world.h"
+#include "texts/world_ops.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/tips.h"
@@ -21,10 +25,6 @@ namespace {
 
 constexpr int NpcTab = 14;
 constexpr float RowIconScale = 0.6F;
-constexpr int ShareAskText = 10490;
-constexpr int NoGuildText = 10492;
-constexpr int DeleteAllAskText = 10504;
-constexpr int DeletedText = 10505;
 
 }  // namespace
 
@@ -148,25 +148,25 @@ void WorldMapFavoriteWindow::ToolStatusSwitch(bool shown) {
 std::string WorldMapFavoriteWindow::GetShowType(int type) {
     switch (type) {
     case 10:
-        return Localized(10498);
+        return Localized(Texts::OpsKindCities);
     case 11:
-        return Localized(4877);
+        return Localized(Texts::OpsKindMapCities);
     case 12:
-        return Localized(10500);
+        return Localized(Texts::OpsKindMonsters);
     case 13:
-        return Localized(4875);
+        return Localized(Texts::OpsKindResources);
     case 14:
         return "NPC";
     case 15:
-        return Localized(10501);
+        return Localized(Texts::OpsKindHeroes);
     case 16:
-        return Localized(10502);
+        return Localized(Texts::UnknownArm);
     case 17:
-        return Localized(10503);
+        return Localized(Texts::OpsKindConvoys);
     case 18:
-        return Localized(11148);
+        return Localized(Texts::WorldGuildCastle);
     default:
-        return Localized(10412);
+        return Localized(Texts::UnknownKind);
     }
 }
 
@@ -192,11 +192,11 @@ void WorldMapFavoriteWindow::OnClick_DeleteOne() {
     }
     manager->Remove(selectData->posX, selectData->posY);
     RefreshList();
-    UIUtils::SimpleTips(DeletedText);
+    UIUtils::SimpleTips(Texts::OpsDeleted);
 }
 
 void WorldMapFavoriteWindow::OnClick_AllDelete() {
-    UIUtils::MsgWindowAsk(Localized(DeleteAllAskText),
+    UIUtils::MsgWindowAsk(Localized(Texts::OpsDeleteAllAsk),
                           {this, [this] {
                                if (manager) {
                                    for (const Ref<wire::MapFavoriteItem>& entry : curData) {
@@ -204,21 +204,21 @@ void WorldMapFavoriteWindow::OnClick_AllDelete() {
                                    }
                                }
                                RefreshList();
-                               UIUtils::SimpleTips(DeletedText);
+                               UIUtils::SimpleTips(Texts::OpsDeleted);
                            }});
 }
 
 void WorldMapFavoriteWindow::OnClikc_ShareOnce() {
     const Ref<wire::PlayerData> profile = MapItemData::playerData();
     if (!profile || profile->gangId < 1) {
-        UIUtils::SimpleTips(NoGuildText);
+        UIUtils::SimpleTips(Texts::OpsShareNoGuild);
         return;
     }
     const Ref<wire::MapFavoriteItem> place = selectData;
     if (!place) {
         return;
     }
-    UIUtils::MsgWindowAsk(Localized(ShareAskText),
+    UIUtils::MsgWindowAsk(Localized(Texts::OpsShareAsk),
                           {this, [place] {
                                if (const Handle<ChatManager> chat = FindManager<ChatManager>()) {
                                    chat->SendShareHref(HrefEnum::pos,

@@ -19,6 +19,7 @@
 #include "game/world/world_managers.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "texts/world_ops.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
@@ -35,8 +36,6 @@ constexpr float ButtonsDrop = 75;
 constexpr int MapBossType = 14001;
 constexpr int PlainMonsterType = 10060;
 constexpr int GatherSceneType = 13;
-constexpr int ShareAskText = 10490;
-constexpr int NoGuildText = 10492;
 constexpr float BlinkSeconds = 0.9F;
 constexpr Vector2 FrameSize{2.04F, 1.02F};
 
@@ -209,7 +208,7 @@ void WorldMapMenuUI::OnClick_Enshrine() {
 void WorldMapMenuUI::OnClick_Share() {
     const Ref<wire::PlayerData> profile = MapItemData::playerData();
     if (!profile || profile->gangId < 1) {
-        UIUtils::SimpleTips(NoGuildText);
+        UIUtils::SimpleTips(Texts::OpsShareNoGuild);
         return;
     }
     const Handle<WorldMapItem> item = WorldMapControl::Instance().OldSelectItem();
@@ -217,7 +216,7 @@ void WorldMapMenuUI::OnClick_Share() {
         return;
     }
     const WorldMapIndex cell = item->data->Index();
-    UIUtils::MsgWindowAsk(Localized(ShareAskText),
+    UIUtils::MsgWindowAsk(Localized(Texts::OpsShareAsk),
                           {this, [cell] {
                                if (const Handle<ChatManager> chat = FindManager<ChatManager>()) {
                                    chat->SendShareHref(HrefEnum::pos,

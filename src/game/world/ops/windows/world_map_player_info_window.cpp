@@ -10,17 +10,12 @@
 #include "game/common/mail/mail_manager.h"
 #include "net/wire/social.h"
 #include "net/wire/worldmap.h"
+#include "texts/world_ops.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 
 namespace r47 {
 namespace {
-
-constexpr int NoGuildText = 10455;
-constexpr int EndFriendshipText = 16137;
-constexpr int MakeFriendText = 16044;
-constexpr int UnblockText = 10546;
-constexpr int BlockText = 10547;
 
 // A lord's level, power or tally in plain decimal. None of them can be below zero: a server that
 // sends less is shown as 0, rather than as a number that no lord has.
@@ -53,7 +48,7 @@ void WorldMapPlayerInfoWindow::Show(const Ref<wire::SC_CheckPlayerInfo>& info) {
     const wire::SC_CheckPlayerInfo& card = *playerInfo;
     ui.name->SetText(card.name);
     ui.lv->SetText(Count(card.level));
-    ui.gang->SetText(card.gang.empty() ? Localized(NoGuildText) : card.gang);
+    ui.gang->SetText(card.gang.empty() ? Localized(Texts::OpsCardNoGuild) : card.gang);
     ui.power->SetText(Count(card.power));
     ui.vip->SetText(Count(card.vip));
     ui.city->SetText(Count(card.cityLv));
@@ -79,12 +74,13 @@ void WorldMapPlayerInfoWindow::UpdateState_Friend() {
     const bool friends = Has(static_cast<int>(wire::FriendType::FtNormal));
     ui.img_friend->SetActive(!friends);
     ui.img_friendcancel->SetActive(friends);
-    ui.text_friend->SetText(Localized(friends ? EndFriendshipText : MakeFriendText));
+    ui.text_friend->SetText(Localized(friends ? Texts::OpsCardUnfriend : Texts::OpsCardAddFriend));
 }
 
 void WorldMapPlayerInfoWindow::UpdateState_Back() {
-    ui.text_back->SetText(
-        Localized(Has(static_cast<int>(wire::FriendType::FtBlack)) ? UnblockText : BlockText));
+    ui.text_back->SetText(Localized(Has(static_cast<int>(wire::FriendType::FtBlack))
+                                        ? Texts::OpsCardUnblock
+                                        : Texts::OpsCardBlacklist));
 }
 
 void WorldMapPlayerInfoWindow::UpdateState_Enemy() {
@@ -177,7 +173,7 @@ Task<> WorldMapPlayerInfoWindow::ShieldingMail() {
                               : co_await Manager<MailManager>().AddPreventList(name);
     IsQuesting = false;
     if (done) {
-        ui.btnName->SetText(Localized(blocked ? BlockText : UnblockText));
+        ui.btnName->SetText(Localized(blocked ? Texts::OpsCardBlacklist : Texts::OpsCardUnblock));
     }
 }
 

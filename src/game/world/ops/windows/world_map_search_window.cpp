@@ -11,6 +11,7 @@
 #include "game/world/map/world_map_table.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/worldmap.h"
+#include "texts/world_ops.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/widgets/sliders.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int MonsterTab = 2;
 constexpr int CityTab = 3;
-constexpr int NoHolderText = 2073;
 constexpr float MonsterIconScale = 0.45F;
 
 bool IsMonsterKind(int type) { return type - 12000 >= 0 && type - 12000 <= 999; }
@@ -255,7 +255,7 @@ void SearchCityItem::RefreshUI() {
         }
     }
     ui.cityName->SetText(row ? Localized(row->nameId) : "");
-    ui.cityOwner->SetText(info->gangName.empty() ? Localized(NoHolderText) : info->gangName);
+    ui.cityOwner->SetText(info->gangName.empty() ? Localized(Texts::OpsNoHolder) : info->gangName);
     ui.cityPos->SetText(Format("({0},{1})", info->x, info->y));
 }
 

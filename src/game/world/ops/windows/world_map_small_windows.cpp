@@ -13,6 +13,7 @@
 #include "game/world/world_map_control.h"
 #include "net/wire/items.h"
 #include "net/wire/worldmap.h"
+#include "texts/world_ops.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -22,8 +23,6 @@
 namespace r47 {
 namespace {
 
-constexpr int NoInfluenceText = 10559;
-constexpr int RecallItemsHeldText = 12134;
 constexpr const char* NoInfluence = "XXX";
 // The last cell of the map on either axis.
 constexpr int LastCell = 511;
@@ -82,7 +81,7 @@ void WorldMapScoutWindow::Show(const Ref<wire::SC_SpyOn>& reply) {
         ui.icon->SetSprite(sprite);
     }
     ui.gangName->SetText(data->influenceName != NoInfluence ? "[" + data->influenceName + "]"
-                                                            : Localized(NoInfluenceText));
+                                                            : Localized(Texts::OpsNoInfluence));
     ui.targetName->SetText(data->targetName);
     ui.position->SetText(Format(" ( {0},{1} ) ", data->posX, data->posY));
     ui.needTime->SetText(Duration(data->time));
@@ -113,7 +112,7 @@ void WorldMapRecallWindow::RefreshCostItem() {
     const int itemId = global ? global->recallId : 0;
     ui.item->SetConfigId(itemId, 0, true);
     const int held = UIUtils::GetItemNumByConfigId(itemId);
-    ui.itemNum->SetText(Localized(RecallItemsHeldText, held));
+    ui.itemNum->SetText(Localized(Texts::OpsRecallItemsHeld, held));
     ui.confirm->SetStatus(held <= 0, held <= 0);
 }
 

@@ -22,6 +22,7 @@
 #include "net/wire/common.h"
 #include "net/wire/escort.h"
 #include "net/wire/worldmap.h"
+#include "texts/world_ops.h"
 #include "ui/effects/ui_special_effect.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -33,12 +34,6 @@ namespace r47 {
 namespace {
 
 using namespace TabtoyLoaderExtension;
-
-constexpr int HighRefreshAskText = 10555;
-constexpr int ChooseArmyText = 10556;
-constexpr int AlreadyBackText = 10557;
-constexpr int StopAskText = 12422;
-constexpr int NoRelicText = 10470;
 
 // The lightness of the chosen target's button, and of the others.
 constexpr float LitButton = 1.6F;
@@ -282,7 +277,7 @@ void RelicWindow::OnClick_RefreshRelic(int type) {
         RefreshRelic(type, selectId);
     } else if (type == RelicManager::HighRefresh) {
         const std::string item = refreshDefine ? Localized(refreshDefine->nameId) : "";
-        UIUtils::MsgWindowAsk(Localized(HighRefreshAskText, item),
+        UIUtils::MsgWindowAsk(Localized(Texts::RelicHighRefreshAsk, item),
                               {this, [this, type] { RefreshRelic(type, selectId); }});
     }
 }
@@ -313,7 +308,7 @@ void RelicWindow::OnClick_OpenSelectFormation() {
              RefreshGen(formation >= 1 && formation <= teams.Count() ? teams[formation - 1]
                                                                      : nullptr);
          }},
-        Localized(ChooseArmyText), true, true);
+        Localized(Texts::RelicChooseArmy), true, true);
 }
 
 Task<> RelicWindow::StartExplore() {
@@ -323,7 +318,7 @@ Task<> RelicWindow::StartExplore() {
     }
     // The relic is the one chosen when the window opened; without it there is nothing to send.
     if (!mapItemData || !mapItemData->dynamicData) {
-        UIUtils::SimpleTips(NoRelicText);
+        UIUtils::SimpleTips(Texts::OpsTargetGone);
         co_return;
     }
     const auto [x, y] = WorldMapIndexExtend::ToTuple(mapItemData->Index());
@@ -338,10 +333,10 @@ Task<> RelicWindow::StartExplore() {
 
 Task<> RelicWindow::StopExplore() {
     if (data->back != 0) {
-        UIUtils::SimpleTips(AlreadyBackText);
+        UIUtils::SimpleTips(Texts::RelicAlreadyBack);
         co_return;
     }
-    if (busy_ || !co_await UIUtils::MsgWindowAskAwait(Localized(StopAskText))) {
+    if (busy_ || !co_await UIUtils::MsgWindowAskAwait(Localized(Texts::RelicStopAsk))) {
         co_return;
     }
     const Handle<RelicManager> manager = Manager();
