@@ -14,6 +14,8 @@
 #include "net/message_dispatcher.h"
 #include "net/protobuf_local_doc.h"
 #include "net/server_connector.h"
+#include "texts/activity.h"
+#include "texts/ui.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/activities.h"
@@ -43,9 +45,6 @@ namespace {
 
 constexpr int GoldItem = 10;
 constexpr char GoldSprite[] = "TB0035_IconBGhuangjin";
-constexpr int GoldPrize = 10906;
-constexpr int OwnPrize = 10907;
-constexpr int Busy = 10715;
 constexpr int DrawOnce = 1;
 constexpr int DrawTen = 2;
 
@@ -57,7 +56,7 @@ Task<Ref<wire::SC_DialDraw>> Draw(int type, Handle<Component> owner) {
 
 std::string DialAwardExtension::GetDialAwardName(const Ref<wire::DialAward>& dialAward) {
     if (dialAward->itemId == 0) {
-        return Localized(GoldPrize, dialAward->itemNum);
+        return Localized(Texts::DialGoldPrize, dialAward->itemNum);
     }
     const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine.Find(dialAward->itemId);
     if (!item) {
@@ -106,7 +105,7 @@ void DialAwardRecordItem::SetData(const Any& data, Handle<ListView> listView) {
         Icon->SetSprite(AC_UI::GetAssetFromUI<Sprite>(GoldSprite));
     } else if (data.Is<Ref<wire::DialAward>>()) {
         const Ref<wire::DialAward> award = data.As<Ref<wire::DialAward>>();
-        Info->SetText(Localized(OwnPrize));
+        Info->SetText(Localized(Texts::PrizeHeader));
         Num->SetText("X" + ToString(award->itemNum));
         Icon->SetSprite(DialAwardExtension::GetDialAwardSprite(award));
     }
@@ -242,7 +241,7 @@ Task<> DialPage::OnClickDialTen() { return Play(DrawTen); }
 
 Task<> DialPage::Play(int type) {
     if (IsBusy) {
-        UIUtils::SimpleTips(Localized(Busy));
+        UIUtils::SimpleTips(Localized(Texts::StayOnPage));
         co_return;
     }
     IsBusy = true;

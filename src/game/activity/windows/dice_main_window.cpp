@@ -8,6 +8,7 @@
 #include "game/activity/dice_manager.h"
 #include "game/activity/windows/dice_view.h"
 #include "game/common/player/player_manager.h"
+#include "texts/ui.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 #include "ui/utils/tips.h"
@@ -22,7 +23,6 @@ R47_COMPONENT(DiceMainWindow, WindowBase,
 namespace {
 
 constexpr int DicePoints = 50;
-constexpr int Busy = 10715;
 
 struct Game {
     const char* view;
@@ -141,7 +141,7 @@ void DiceMainWindow::OnToggleValueChange(bool selected) {
     }
     if (!CanLeave()) {
         currentToggle->SetOn(true);
-        UIUtils::SimpleTips(Localized(Busy), 0.6F, 1.2F);
+        UIUtils::SimpleTips(Localized(Texts::StayOnPage), 0.6F, 1.2F);
         return;
     }
     ShowView();
@@ -153,7 +153,7 @@ void DiceMainWindow::OnClose() {
         FinishWindow();
         return;
     }
-    UIUtils::SimpleTips(Localized(Busy), 0.6F, 1.2F);
+    UIUtils::SimpleTips(Localized(Texts::StayOnPage), 0.6F, 1.2F);
 }
 
 }  // namespace r47

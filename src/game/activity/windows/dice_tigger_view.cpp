@@ -12,6 +12,8 @@
 #include "game/common/faces/items.h"
 #include "game/common/faces/shop.h"
 #include "game/common/items/item_manager.h"
+#include "texts/items.h"
+#include "texts/ui.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/tips.h"
 
@@ -29,8 +31,6 @@ R47_COMPONENT(DiceTiggerView, Component,
 
 namespace {
 
-constexpr int Busy = 10715;
-constexpr int NotEnough = 10705;
 constexpr float TipSeconds = 0.6F;
 constexpr float TipFade = 1.2F;
 // The step on which the cell that comes in takes the result: it lands two steps later, at 0.
@@ -254,11 +254,11 @@ Task<> DiceTiggerView::Pull(bool gold) {
     if (!Manager<DiceManager>()
              .Item(gold ? DiceItemType::TIGERHIGH : DiceItemType::TIGERNORMAL)
              .enough()) {
-        UIUtils::SimpleTips(Localized(NotEnough), TipSeconds, TipFade);
+        UIUtils::SimpleTips(Localized(Texts::NothingToUse), TipSeconds, TipFade);
         co_return;
     }
     if (pulling_ || !canclose()) {
-        UIUtils::SimpleTips(Localized(Busy), TipSeconds, TipFade);
+        UIUtils::SimpleTips(Localized(Texts::StayOnPage), TipSeconds, TipFade);
         co_return;
     }
     pulling_ = true;

@@ -14,6 +14,9 @@
 #include "game/common/faces/items.h"
 #include "game/common/faces/shop.h"
 #include "game/common/items/item_manager.h"
+#include "texts/activity.h"
+#include "texts/items.h"
+#include "texts/ui.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/tips.h"
@@ -29,12 +32,8 @@ R47_COMPONENT(DiceTurnTableView, Component,
 
 namespace {
 
-constexpr int Busy = 10715;
-constexpr int NotEnough = 10705;
 // The game's own tip of a refresh speaks of the map's ruins.
-constexpr int Refreshed = 224179;
 // The game asks with the words of a gold heal here; the wheel has a question of its own.
-constexpr int AskRefresh = 224173;
 constexpr float TipSeconds = 0.6F;
 constexpr float TipFade = 1.2F;
 // A frame longer than this does not turn the wheel.
@@ -97,7 +96,7 @@ void DiceTurnTableRound::SelectItem(int index) {
 
 void DiceTurnTableRound::PlayRotation(const List<int>& targets, Action<int> onStop) {
     if (isRuning) {
-        UIUtils::SimpleTips(Localized(Busy), TipSeconds, TipFade);
+        UIUtils::SimpleTips(Localized(Texts::StayOnPage), TipSeconds, TipFade);
         return;
     }
     if (targets.IsEmpty()) {
@@ -201,11 +200,11 @@ Task<> DiceTurnTableView::Draw(bool ten) {
         Manager<DiceManager>().Item(ten ? DiceItemType::TURNHIGH : DiceItemType::TURNNORMAL);
     const bool affordable = doubleAward ? item.currentNum() >= 2LL * item.need : item.enough();
     if (!affordable) {
-        UIUtils::SimpleTips(Localized(NotEnough), TipSeconds, TipFade);
+        UIUtils::SimpleTips(Localized(Texts::NothingToUse), TipSeconds, TipFade);
         co_return;
     }
     if (spinning_ || !canclose()) {
-        UIUtils::SimpleTips(Localized(Busy), TipSeconds, TipFade);
+        UIUtils::SimpleTips(Localized(Texts::StayOnPage), TipSeconds, TipFade);
         co_return;
     }
     spinning_ = true;
@@ -263,7 +262,7 @@ void DiceTurnTableView::OnRotaCall(int segment) {
 
 Task<> DiceTurnTableView::OnClick_Refresh() {
     if (spinning_ || !canclose()) {
-        UIUtils::SimpleTips(Localized(Busy), TipSeconds, TipFade);
+        UIUtils::SimpleTips(Localized(Texts::StayOnPage), TipSeconds, TipFade);
         co_return;
     }
     const Ref<wire::SC_DiceTurnTablePanel> panel = Manager<DiceManager>().Data_DiceTurnTablePanel;
@@ -274,13 +273,14 @@ Task<> DiceTurnTableView::OnClick_Refresh() {
         const Ref<IntPair> cost = ParseExcelStringTool::ToVec2(row->consume);
         const Ref<ItemDefine> item =
             cost ? TabtoyLoaderExtension::ToItemDefine.Find(cost->x) : nullptr;
-        if (!co_await UIUtils::MsgWindowAskAwait(Localized(
-                AskRefresh, cost ? cost->y : 0, item ? Localized(item->nameId) : std::string()))) {
+        if (!co_await UIUtils::MsgWindowAskAwait(
+                Localized(Texts::TurnTableRefreshAsk, cost ? cost->y : 0,
+                          item ? Localized(item->nameId) : std::string()))) {
             co_return;
         }
     }
     if (co_await Manager<DiceManager>().Send_CS_DiceTurnTableRef()) {
-        UIUtils::SimpleTips(Localized(Refreshed), TipSeconds, TipFade);
+        UIUtils::SimpleTips(Localized(Texts::TurnTableRefreshed), TipSeconds, TipFade);
     }
 }
 

@@ -15,6 +15,9 @@
 #include "game/common/faces/shop.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
+#include "texts/activity.h"
+#include "texts/items.h"
+#include "texts/ui.h"
 #include "ui/effects/ui_special_effect.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
@@ -31,14 +34,9 @@ R47_COMPONENT(DiceView, SpringViewBase,
 
 namespace {
 
-constexpr int Busy = 10715;
 // The items that count the board's points, and the spring board's.
 constexpr int DicePoints = 50;
 constexpr int SpringPoints = 52;
-constexpr int NotEnough = 10705;
-constexpr int MovesOn = 19823;
-constexpr int MovesTo = 19824;
-constexpr int RoundText = 19837;
 constexpr float TipSeconds = 0.6F;
 constexpr float TipFade = 1.2F;
 constexpr float DieSeconds = 2;
@@ -305,7 +303,7 @@ void DiceView::OnResEvent(const PlayerManager::Resources&) {
 void DiceView::CloseWindow() {
     SpringViewBase::CloseWindow();
     if (!canclose()) {
-        UIUtils::SimpleTips(Localized(Busy), TipSeconds, TipFade);
+        UIUtils::SimpleTips(Localized(Texts::StayOnPage), TipSeconds, TipFade);
         return;
     }
     if (ISpringViewHost* host = Host()) {
@@ -326,7 +324,7 @@ void DiceView::Init() {
         return;
     }
     SetItemNum();
-    text_round->SetText(Localized(RoundText, panel->round));
+    text_round->SetText(Localized(Texts::DiceLap, panel->round));
     if (item_big) {
         item_big->SetData_Big(TabtoyLoader::Config().DiceBig.Find(
             [&panel](const Ref<DiceBigDefine>& row) { return row->id == panel->round; }));
@@ -379,7 +377,7 @@ void DiceView::OnClick_Shop() {
 
 Task<> DiceView::Roll(bool gold) {
     if (!CanRoll()) {
-        UIUtils::SimpleTips(Localized(Busy), TipSeconds, TipFade);
+        UIUtils::SimpleTips(Localized(Texts::StayOnPage), TipSeconds, TipFade);
         co_return;
     }
     const bool board = dicetype == BoardType;
@@ -387,7 +385,7 @@ Task<> DiceView::Roll(bool gold) {
         gold ? (board ? DiceItemType::DICEHIGH : DiceItemType::SPRINGDICEHIGH)
              : (board ? DiceItemType::DICENORMAL : DiceItemType::SPRINGDICENORMAL);
     if (!Manager<DiceManager>().Item(item).enough()) {
-        UIUtils::SimpleTips(Localized(NotEnough), TipSeconds, TipFade);
+        UIUtils::SimpleTips(Localized(Texts::NothingToUse), TipSeconds, TipFade);
         co_return;
     }
     rolling_ = true;
@@ -429,11 +427,11 @@ Task<> DiceView::DoDiceRoll(Ref<wire::SC_Dice> reply, bool gold) {
     co_await roundpanel->PlayRoll(std::max(reply->rollPoint, 0), gold);
     const int second = reply->secondMove ? reply->secondMove->point - 1 : -1;
     if (reply->type == 1 && second < roundpanel->currentPos) {
-        UIUtils::SimpleTips(Localized(MovesOn), TipSeconds, TipFade);
+        UIUtils::SimpleTips(Localized(Texts::DiceMovesOn), TipSeconds, TipFade);
         co_await AwaitPatchExtension::WaitForSeconds(this, Pause);
         co_await roundpanel->PlayGoon_Run(second, gold);
     } else if (reply->type == 2) {
-        UIUtils::SimpleTips(Localized(MovesTo), TipSeconds, TipFade);
+        UIUtils::SimpleTips(Localized(Texts::DiceMovesTo), TipSeconds, TipFade);
         co_await AwaitPatchExtension::WaitForSeconds(this, Pause);
         co_await roundpanel->PlayGoon_Run(second, gold);
     }

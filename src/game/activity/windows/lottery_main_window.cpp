@@ -16,6 +16,9 @@
 #include "game/common/tutorial/guide_manager.h"
 #include "game/items/windows/reward_view.h"
 #include "texts/activity.h"
+#include "texts/forge.h"
+#include "texts/heroes.h"
+#include "texts/items.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/messages.h"
@@ -38,14 +41,6 @@ R47_COMPONENT(LotteryMainWindow, WindowBase, Fields(ui),
 namespace {
 
 // The preview of the draw's prizes, and of a cumulative award.
-constexpr int PrizeTitle = 10907;
-constexpr int AwardTitle = 10639;
-constexpr int Period = 17739;
-constexpr int DrawIn = 17740;
-constexpr int DrawMade = 17754;
-constexpr int Tickets = 17763;
-constexpr int AskBuy = 10813;
-constexpr int NoGold = 10784;
 
 // The title's sprite in the player's language, where there is one.
 void ShowTitleInLanguage(const Handle<Image>& title) {
@@ -132,7 +127,7 @@ float LotteryTrackFill(const List<LotteryAwardInfo>& boxawards, int myCount) {
 
 void LotteryAward::SetData(const LotteryAwardInfo& info, Vector2 position) {
     awardinfo = info;
-    text_num->SetText(ToString(info.num) + Localized(Tickets));
+    text_num->SetText(ToString(info.num) + Localized(Texts::LotteryTickets));
     UpdateState();
     node()->SetAnchoredPosition(position);
 }
@@ -146,7 +141,7 @@ void LotteryAward::UpdateState() {
 
 void LotteryAward::OnBtnClick() {
     ShowAwardView(awardinfo.awards, {this, [this](List<IntPair> pairs) { Recieve(pairs); }},
-                  currentState == 1, false, AwardTitle);
+                  currentState == 1, false, Texts::HandbookRewardTitle);
 }
 
 Task<> LotteryAward::Recieve(List<IntPair> pairs) {
@@ -214,14 +209,14 @@ void LotteryMainWindow::OnUpdatePanel(const Ref<wire::SC_LotteryMainPanel>& pane
 void LotteryMainWindow::ShowUI(const Ref<wire::SC_LotteryMainPanel>& panel) {
     data = panel;
     configData = LotteryConfigData::Of(panel->idx);
-    ui.text_qishu->SetText(Localized(Period, panel->idx));
+    ui.text_qishu->SetText(Localized(Texts::LotteryPeriod, panel->idx));
     ui.text_piaoshu->SetText(ToString(panel->ljCount));
     ui.text_onegold->SetText(ToString(panel->oneGold));
     ui.text_tengold->SetText(ToString(panel->tenGold));
     ui.text_buyaward->SetText(ToString(panel->myCount));
     TimerExtension::TryKill(timer);
     if (const std::string left = GetTimeStr(panel->openTime); !left.empty()) {
-        ui.text_awardtime->SetText(Localized(DrawIn, left));
+        ui.text_awardtime->SetText(Localized(Texts::LotteryDrawIn, left));
         timer = Timer::EndlessRepeat(1, {this, &LotteryMainWindow::Tick});
     }
     if (!configData.define) {
@@ -238,7 +233,7 @@ void LotteryMainWindow::Tick() {
         FinishWindow();
         return;
     }
-    ui.text_awardtime->SetText(Localized(DrawIn, left));
+    ui.text_awardtime->SetText(Localized(Texts::LotteryDrawIn, left));
 }
 
 std::string LotteryMainWindow::GetTimeStr(std::int64_t time) {
@@ -248,7 +243,7 @@ std::string LotteryMainWindow::GetTimeStr(std::int64_t time) {
     if (seconds > 0) {
         return UIUtils::ToTimespanFormatStrInShort(static_cast<int>(seconds), true);
     }
-    ui.text_awardtime->SetText(Localized(DrawMade));
+    ui.text_awardtime->SetText(Localized(Texts::LotteryDrawBeingMade));
     return "";
 }
 
@@ -271,7 +266,7 @@ void LotteryMainWindow::ShowAward() {
 
 void LotteryMainWindow::ShowPrize(int index) {
     if (configData.awards.HasIndex(index)) {
-        ShowAwardView(configData.awards[index].awards, nullptr, false, true, PrizeTitle);
+        ShowAwardView(configData.awards[index].awards, nullptr, false, true, Texts::PrizeHeader);
     } else {
         Log::Error("奖励配置错误 {0}", configData.define ? configData.define->id : 0);
     }
@@ -316,10 +311,11 @@ Task<> LotteryMainWindow::Buy(int type, int price) {
         co_return;
     }
     if (PlayerResourceNum(wire::ItemResType::Gold) < price) {
-        UIUtils::SimpleTips(Localized(NoGold));
+        UIUtils::SimpleTips(Localized(Texts::SmithGoldShort));
         co_return;
     }
-    co_await UIUtils::MsgWindowAsk(Localized(AskBuy, price), Unowned([type] { BuyTickets(type); }));
+    co_await UIUtils::MsgWindowAsk(Localized(Texts::AskBuyPacks, price),
+                                   Unowned([type] { BuyTickets(type); }));
 }
 
 Task<> LotteryMainWindow::OnBeforeAwards() {

@@ -9,6 +9,7 @@
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
 #include "game/activity/lottery_manager.h"
+#include "texts/activity.h"
 
 namespace r47 {
 
@@ -23,7 +24,6 @@ namespace {
 
 // The states of a result for the lord, from -1 on.
 constexpr int StateTexts[] = {17758, 17759, 17743, 17744, 17745, 17760, 17761, 17762};
-constexpr int FirstPrize = 17743;
 
 // Sets the list up the first time, and brings it back to its start with new rows later.
 void ShowCount(const Handle<RecyclingList>& list, bool& isInit, int count,
@@ -48,7 +48,7 @@ std::string LotteryStateText(int myInfo) {
     if (myInfo >= -1 && myInfo <= 6) {
         return Localized(StateTexts[myInfo + 1]);
     }
-    return ToString(myInfo) + Substring(Localized(FirstPrize), 1);
+    return ToString(myInfo) + Substring(Localized(Texts::LotteryFirstPrize), 1);
 }
 
 void LotteryBeforeItem::SetItemData(const Ref<wire::LotteryHistory>& line) {

@@ -42,7 +42,6 @@ namespace {
 MergeActivityManager& Merge() { return Manager<MergeActivityManager>(); }
 
 constexpr int Podium = 3;
-constexpr int NoRankText = 10827;
 
 Ref<Sprite> SpriteOrNone(const std::string& name) {
     return !name.empty() && AC_UI::IsIn_AC_UI(name) ? AC_UI::GetAssetFromUI<Sprite>(name) : nullptr;
@@ -251,7 +250,7 @@ void MergeActivityWindow::RefreshMyRankingInfo() {
     }
     ui.myRanking->SetText(Format(Localized(Texts::MergeMyRank), data->myRank != 0
                                                                     ? ToString(data->myRank)
-                                                                    : Localized(NoRankText)));
+                                                                    : Localized(Texts::Unranked)));
     ui.myValue->SetText(Format("{0}", data->myVue));
 }
 

@@ -29,7 +29,6 @@ R47_COMPONENT(RewardWeekRankWindow, WindowBase, Fields(ui), Methods(OnClick_Goto
 namespace {
 
 // The tip of a lord with no place.
-constexpr int NoPlace = 20028;
 
 struct WeekLook {
     const char* banner;
@@ -141,7 +140,7 @@ void RewardWeekRankWindow::OnClick_MyAward() {
     }
     const Ref<PlayerRewardWeekRankDefine> band = RewardWeekRankBand(mypos);
     if (!band) {
-        UIUtils::SimpleTips(Localized(NoPlace));
+        UIUtils::SimpleTips(Localized(Texts::WeekRankNoPlace));
         return;
     }
     if (const auto window = UIManager::Instance().OpenWindow<RewardView>()) {

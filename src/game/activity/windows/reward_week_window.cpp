@@ -40,7 +40,6 @@ namespace {
 RewardWeekManager& Week() { return Manager<RewardWeekManager>(); }
 
 // The label of a spending row, whatever the week.
-constexpr int SpendingTitle = 16110;
 
 Ref<PlayerRewardWeekDefine> FirstWeekRow(int weekType) {
     for (const Ref<PlayerRewardWeekDefine>& row : TabtoyLoader::Config().PlayerRewardWeek) {
@@ -239,7 +238,7 @@ void ViewTypeItem2::SetItemData(int type, int spent, const Ref<wire::RewardWeekD
     mType = type;
     cost = spent;
     data = row;
-    text_title->SetText(Localized(SpendingTitle));
+    text_title->SetText(Localized(Texts::SpendGoldTitle));
     text_progress->SetText(RewardWeekProgress(spent, row->score));
     btn_goto->SetActive(false);
     obj_notfinish->SetActive(row->state == 0);

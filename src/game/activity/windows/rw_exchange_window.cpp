@@ -12,6 +12,7 @@
 #include "engine/widgets/recycling_list.h"
 #include "game/activity/reward_week_manager.h"
 #include "game/common/player/player_manager.h"
+#include "texts/activity.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/effects/ui_special_effect.h"
 #include "ui/framework/ui_manager.h"
@@ -31,7 +32,6 @@ R47_COMPONENT(RWExchangeWindow, WindowBase, Fields(ui));
 namespace {
 
 constexpr int StarStone = static_cast<int>(wire::ItemResType::Xingchengshi);
-constexpr int CurrencyLine = 19547;
 constexpr int Locked = 0;
 constexpr int Exchangeable = 1;
 constexpr int Exchanged = 2;
@@ -111,8 +111,8 @@ void RWExchangeWindow::OnResEvent() { ui.text_num->SetText("x" + ToString(StarSt
 void RWExchangeWindow::ShowUI(const List<Ref<wire::RewardFivePanel>>& list) {
     currentList = list;
     const Ref<ItemDefine> stone = TabtoyLoaderExtension::ToItemDefine.Find(StarStone);
-    ui.text_current->SetText(
-        Localized(CurrencyLine, stone ? LanguageManager::ToLanguage(stone->nameId) : ""));
+    ui.text_current->SetText(Localized(Texts::ExchangeCurrency,
+                                       stone ? LanguageManager::ToLanguage(stone->nameId) : ""));
     ui.img_icon->SetSprite(UIUtils::GetItemIconByConfigID(StarStone));
     OnResEvent();
     if (isInit) {

@@ -10,6 +10,8 @@
 #include "game/common/items/item_show_view.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "net/wire/items.h"
+#include "texts/activity.h"
+#include "texts/army.h"
 #include "ui/lists/toggle_groups.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/tips.h"
@@ -55,19 +57,22 @@ void WellBeingListItem::ShowData(const Any& row) {
     data.item->SetConfigId(GoldResID, define->gold, true);
     std::string conditions;
     if (define->money >= 1) {
-        conditions += GetColorWithHeroState(Format(Localized(10916), Localized(10917)), IdleColour);
+        conditions += GetColorWithHeroState(Format(Localized(Texts::WellBeingMoneyCondition),
+                                                   Localized(Texts::WellBeingAnyRecharge)),
+                                            IdleColour);
     }
     if (define->vip >= 1) {
-        conditions += Format(Localized(10918),
+        conditions += Format(Localized(Texts::WellBeingVipCondition),
                              GetColorWithHeroState(Format("{0}", define->vip), DispatchColour));
     }
     if (define->card >= 1) {
-        conditions +=
-            GetColorWithHeroState(Format(Localized(10919), Localized(10920)), DefendColour);
+        conditions += GetColorWithHeroState(
+            Format(Localized(Texts::WellBeingCardCondition), Localized(Texts::WellBeingMonthCard)),
+            DefendColour);
     }
-    const std::string connector = conditions.empty() ? "" : Localized(10797);
+    const std::string connector = conditions.empty() ? "" : Localized(Texts::AllOfJoin);
     data.content->SetText(
-        Format(Localized(10921), conditions, connector,
+        Format(Localized(Texts::WellBeingConditions), conditions, connector,
                GetColorWithHeroState(Format("{0}", define->buynum), DispatchColour)));
     const Ref<wire::SC_GetWellbeingPanel>& panel = Welfare().wellData;
     int state = 0;

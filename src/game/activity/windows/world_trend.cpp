@@ -12,6 +12,7 @@
 #include "game/common/items/item_show_view.h"
 #include "net/server_connector.h"
 #include "net/wire/worldmap.h"
+#include "texts/activity.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 #include "ui/utils/tips.h"
@@ -29,14 +30,7 @@ R47_COMPONENT(WorldTrendStages, Component);
 R47_COMPONENT(WorldTrendRankElement, Component, Fields(ItemShowMod));
 R47_COMPONENT(WorldTrendRankWindow, WindowBase, Fields(PlayerIndex, ElemList, VertLayout));
 
-namespace {
-
-constexpr int ScoreLine = 10689;
-constexpr int RankFailed = 10690;
-constexpr int NoRank = 10691;
-constexpr int RankSuffix = 10692;
-
-}  // namespace
+namespace {}  // namespace
 
 void WorldTrendStatge::SetShow(StageState state, const std::string& stageName, int index) {
     _state = state;
@@ -72,7 +66,7 @@ void StageDescriptionView::Show(const std::string& text) { Text->SetText(text); 
 
 void WorldTrendScoreView::Show(std::int64_t scoreNum, int gropId, bool isGot,
                                std::int64_t thisScore) {
-    Text->SetText(Localized(ScoreLine, scoreNum, thisScore));
+    Text->SetText(Localized(Texts::TrendScore, scoreNum, thisScore));
     GotIcon->SetActive(isGot);
     ItemShow->SetActive(!isGot);
     // A step whose drop group is empty keeps its icon.
@@ -126,11 +120,12 @@ Task<> WorldTrendRankWindow::ShowIndex() {
     const Ref<wire::SC_GetMyRank> reply =
         co_await Request<wire::SC_GetMyRank>(wire::CS_GetMyRank{}, OnFailure::GiveNull, this);
     if (!reply) {
-        UIUtils::SimpleTips(Localized(RankFailed), 0.6F, 1.2F);
+        UIUtils::SimpleTips(Localized(Texts::TrendRankFailed), 0.6F, 1.2F);
         co_return;
     }
-    PlayerIndex->SetText(reply->index != 0 ? ToString(reply->index) + Localized(RankSuffix)
-                                           : Localized(NoRank));
+    PlayerIndex->SetText(reply->index != 0
+                             ? ToString(reply->index) + Localized(Texts::TrendRankSuffix)
+                             : Localized(Texts::TrendNotRanked));
 }
 
 }  // namespace r47

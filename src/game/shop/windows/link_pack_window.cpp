@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/drop_manager.h"
+#include "texts/activity.h"
 #include "texts/shop.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/messages.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr Vector3 ArrowWhileLocked{-152, 13, 0};
 // The title of the pack's goods.
-constexpr int ContentsTitle = 10907;
 constexpr Vector3 ArrowOnceOpen{120, 13, 0};
 
 LinkPackManager& Packs() { return Manager<LinkPackManager>(); }
@@ -58,7 +58,7 @@ void LinkPackItemBase::OnIconClick() {
         return;
     }
     UIUtils::OpenRewardView(GoodsOf(*currentdata->Define), nullptr, false, true,
-                            Localized(ContentsTitle));
+                            Localized(Texts::PrizeHeader));
 }
 
 void LinkPackItemBase::OnBuy() {
