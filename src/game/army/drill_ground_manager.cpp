@@ -37,8 +37,6 @@ constexpr int FirstGarrisonTeam = 11;
 constexpr int LastRegularTeamId = 9;
 constexpr int MultiHeroes = 5;
 
-constexpr int NoRoomLogText = 10446;
-
 // Logs what of a team of the server's the drill ground cannot show, which the formation leaves out:
 // a hero or a soldier that no table knows, a place off the grid. The team is kept as it came, so
 // that saving it gives the server back its own groups.
@@ -306,7 +304,7 @@ void DrillGroundManager::AddPoint(const Ref<Hero>& hero, int point) {
     }
     UIUtils::SimpleTips(Localized(Texts::NoRoomOnGrid));
     const Ref<HeroDefine>& row = hero->staticData();
-    Log::Error(Format(LanguageManager::ToLanguage(NoRoomLogText),
+    Log::Error(Format(LanguageManager::ToLanguage(Texts::DrillNoRoom),
                       row ? LanguageManager::ToLanguage(row->nameId) : "", point));
 }
 

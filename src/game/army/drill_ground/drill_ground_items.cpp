@@ -21,6 +21,7 @@
 #include "game/common/heroes/hero.h"
 #include "net/wire/common.h"
 #include "texts/city.h"
+#include "texts/drill_ground.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -34,7 +35,6 @@ using namespace TabtoyLoaderExtension;
 using wire::HeroState;
 
 constexpr int SoldierTypeTip = 20305;
-constexpr int BadSoldierTypeText = 11067;
 // Over this share of the screen from the left, a general let go leaves his team.
 constexpr float HeroListShare = 0.2F;
 // Where a hero dragged out of the list is still over it.
@@ -384,7 +384,7 @@ void DrillGroundSoldierListItem::ShowSoldierTypes() {
                 AC_UI::GetAssetFromUI<Sprite>(entry->Mets()[2]->MetContent));
         }
     } catch (const std::exception& error) {
-        Log::Error(Format(LanguageManager::ToLanguage(BadSoldierTypeText), row->id) + "\n" +
+        Log::Error(Format(LanguageManager::ToLanguage(Texts::DrillBadSoldierMark), row->id) + "\n" +
                    error.what());
     }
 }

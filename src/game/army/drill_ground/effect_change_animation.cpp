@@ -22,10 +22,6 @@ constexpr float LineSpacing = 25;
 constexpr std::string_view AddKind = "Add";
 constexpr std::string_view GainColor = "00FF00";
 
-constexpr int FormationLineText = 11086;
-constexpr int BondLineText = 11087;
-constexpr int TraitLineText = 11088;
-
 }  // namespace
 
 R47_COMPONENT(EffectChangeItem, Component, Fields(background, desc, value));
@@ -131,17 +127,17 @@ void UIUtils::ShowEffectChange(const Handle<EffectChangeAnimation>& animation,
     }
     List<std::string> lines;
     if (const Ref<FomationDefine> row = ArmyFormationExtend::GetFormationDefine(soldiers)) {
-        lines.Add(Format(LanguageManager::ToLanguage(FormationLineText),
+        lines.Add(Format(LanguageManager::ToLanguage(Texts::DrillFormationLine),
                          LanguageManager::ToLanguage(row->nameId),
                          GetStringByEffect(row->effect, GainColor)) +
                   "_Add");
     }
     const auto [bonds, traits] = GetTeamBuffStr(heros);
     for (const std::string& bond : bonds) {
-        lines.Add(LanguageManager::ToLanguage(BondLineText) + "_" + bond + "_Add");
+        lines.Add(LanguageManager::ToLanguage(Texts::DrillBondLine) + "_" + bond + "_Add");
     }
     for (const std::string& trait : traits) {
-        lines.Add(LanguageManager::ToLanguage(TraitLineText) + "_" + trait + "_Add");
+        lines.Add(LanguageManager::ToLanguage(Texts::DrillTraitLine) + "_" + trait + "_Add");
     }
     animation->Play(lines);
 }

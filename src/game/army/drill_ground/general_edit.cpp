@@ -12,13 +12,13 @@
 #include "game/common/army/drill_ground_manager.h"
 #include "game/common/heroes/hero.h"
 #include "texts/city.h"
+#include "texts/drill_ground.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/widgets/render_texture_tool.h"
 
 namespace r47 {
 namespace {
 
-constexpr int CountText = 11106;
 constexpr int CountEntry = 5;
 // The labels of the aptitudes for the arms 1 to 5: blades, spears, bows, horse and siege engines.
 constexpr int AptitudeTexts[] = {10415, 10417, 10416, 10418, 75033};
@@ -100,7 +100,7 @@ void GeneralEdit::RefreshSoldierWindow(int type) {
 void GeneralEdit::RefreshSoldierCount(int count) {
     const int troop = hero_ ? hero_->dynamicData()->troop : 0;
     if (const Handle<Label> label = adaptation.GetOr(CountEntry)) {
-        label->SetText(Format(LanguageManager::ToLanguage(CountText), count, troop));
+        label->SetText(Format(LanguageManager::ToLanguage(Texts::DrillSoldierCount), count, troop));
     }
 }
 

@@ -66,9 +66,9 @@ List<SoldierAttrItem::AttrUI> SoldierAttrPanel::RowsOf(const Ref<Soldier>& soldi
             {property ? LanguageManager::ToLanguage(property->nameId) : "", Format("{0}", value)});
     }
     const Ref<SoldierDefine>& row = soldier->staticData();
-    rows.Add({LanguageManager::ToLanguage(10733), Format("{0}/h", row->wages)});
-    rows.Add({LanguageManager::ToLanguage(10734), std::to_string(row->weight)});
-    rows.Add({LanguageManager::ToLanguage(10735), Format("{0}", row->power)});
+    rows.Add({LanguageManager::ToLanguage(Texts::SoldierUpkeep), Format("{0}/h", row->wages)});
+    rows.Add({LanguageManager::ToLanguage(Texts::SoldierLoad), std::to_string(row->weight)});
+    rows.Add({LanguageManager::ToLanguage(Texts::SoldierPower), Format("{0}", row->power)});
     return rows;
 }
 

@@ -9,6 +9,8 @@
 #include "net/codec.h"
 #include "net/wire/army.h"
 #include "net/wire/common.h"
+#include "texts/army.h"
+#include "texts/heroes.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/messages.h"
 
@@ -110,11 +112,11 @@ int ArmyFormation::GetTeamId() const { return curData->teamId; }
 
 std::string ArmyFormation::GetTeamName() const {
     if (!IsNotEmpty()) {
-        return LanguageManager::ToLanguage(10439);
+        return LanguageManager::ToLanguage(Texts::TeamNameEmpty);
     }
     const Ref<HeroDefine> hero = ToHeroDefine.Find(curData->armyInfo.First()->heroId);
     return (hero ? LanguageManager::ToLanguage(hero->nameId) : "") +
-           LanguageManager::ToLanguage(10438);
+           LanguageManager::ToLanguage(Texts::TeamNameSuffix);
 }
 
 bool ArmyFormation::IsNotEmpty() const { return curData && !curData->armyInfo.IsEmpty(); }
@@ -251,7 +253,8 @@ void ArmyFormation::SelectTeam(Action<> callback, bool isCheck) {
         }
     };
     if (isCheck && curData && CheckFormationChange()) {
-        UIUtils::MsgWindowAsk(LanguageManager::ToLanguage(10440), {this, discard});
+        UIUtils::MsgWindowAsk(LanguageManager::ToLanguage(Texts::DiscardFormationEdits),
+                              {this, discard});
         return;
     }
     discard();
@@ -284,7 +287,8 @@ Task<> ArmyFormation::CheckLoyalty(Action<> confirm) {
         }
         co_return;
     }
-    co_await UIUtils::MsgWindowAsk(Format(LanguageManager::ToLanguage(13310), names), confirm);
+    co_await UIUtils::MsgWindowAsk(
+        Format(LanguageManager::ToLanguage(Texts::LowLoyaltyWarning), names), confirm);
 }
 
 List<int> ArmyFormationExtend::GetSoldiers(const ArmyFormation& team) {

@@ -12,6 +12,7 @@
 #include "net/wire/army.h"
 #include "net/wire/city.h"
 #include "net/wire/items.h"
+#include "texts/army.h"
 #include "ui/utils/armies.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/time_texts.h"
@@ -271,7 +272,7 @@ void SoldierCampManager::TrainingResult(const Ref<wire::SC_TrainingResult>& push
         push->buildingData ? GetSoldierCamp(push->buildingData->id) : nullptr;
     if (camp && camp->trainingCampData) {
         if (const Ref<SoldierDefine> row = camp->CurrProductSoldierDefine()) {
-            UIUtils::SimpleTips(Format(LanguageManager::ToLanguage(10592),
+            UIUtils::SimpleTips(Format(LanguageManager::ToLanguage(Texts::TrainingFinished),
                                        LanguageManager::ToLanguage(row->nameId),
                                        camp->trainingCampData->produce));
             if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
