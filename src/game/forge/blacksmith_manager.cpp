@@ -14,6 +14,7 @@
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/forge.h"
+#include "texts/heroes.h"
 #include "texts/items.h"
 #include "texts/player.h"
 #include "ui/utils/items.h"

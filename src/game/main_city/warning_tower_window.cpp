@@ -162,7 +162,7 @@ Task<> WarningTowerListItem::Help() {
         co_await Manager<Tower>().GetHelpInfo(reply->playerId, reply->armyId);
     if (info) {
         const Ref<wire::WarningPlayerInfo> enemyInfo = asked->warningInfo->enemy;
-        ChatShares::HelpHref(enemyInfo ? enemyInfo->name : Localized(10697), info);
+        ChatShares::HelpHref(enemyInfo ? enemyInfo->name : Localized(Texts::UnknownEnemy), info);
     }
 }
 

@@ -2,14 +2,13 @@
 
 #include "game/common/activity/activity_manager.h"
 #include "game/spring/windows/spring_active_main_window.h"
+#include "texts/spring.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
 namespace {
 
-constexpr int GiftTitle = 19855;
-constexpr int DayGiftTab = 19857;
 constexpr int DayGiftActivity = 1801;
 
 struct PackKind {
@@ -69,7 +68,7 @@ bool ShowSetUp(SpringActiveMainWindow& window, const std::string& str) {
 }
 
 void ShowGiftTabs(SpringActiveMainWindow& window) {
-    List<int> tabnamelist{DayGiftTab};
+    List<int> tabnamelist{Texts::DailyGiftTab};
     List<int> parmlist{DayGiftActivity};
     List<AC_UI::Items> uilist{AC_UI::Items::Giftbag_DayView};
     const Handle<ActivityManager> activities = FindManager<ActivityManager>();
@@ -80,7 +79,7 @@ void ShowGiftTabs(SpringActiveMainWindow& window) {
             uilist.Add(AC_UI::Items::Giftbag_LimitView);
         }
     }
-    window.ShowUI(GiftTitle, tabnamelist, parmlist, uilist);
+    window.ShowUI(Texts::GiftBagTitle, tabnamelist, parmlist, uilist);
 }
 
 void UIUtils::OpenSpringMainWindow(const std::string& str) {

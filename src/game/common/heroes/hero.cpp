@@ -364,16 +364,16 @@ Ref<Sprite> Hero::GetHeroTypeSprite(const Ref<HeroDefine>& heroDef) {
 
 std::string Hero::GetHeroTypeString(const Ref<HeroDefine>& heroDef) {
     const int fighting = heroDef->leixing == 1 ? Texts::Melee : Texts::Ranged;
-    int kind = 10465;
+    int kind = Texts::HeroKindOther;
     switch (heroDef->kind) {
     case 1:
-        kind = 13089;
+        kind = Texts::HeroKindWarrior;
         break;
     case 2:
-        kind = 13090;
+        kind = Texts::HeroKindStrategist;
         break;
     case 3:
-        kind = 13091;
+        kind = Texts::HeroKindCommander;
         break;
     default:
         break;

@@ -171,11 +171,12 @@ Bonuses HeroTraits::GetJibansInArmy(const List<int>& heros) {
 std::string HeroTraits::GetTraiTarByDefine(const Ref<HeroTeXinDefine>& t) {
     switch (t->tarType) {
     case 1:
-        return LanguageManager::ToLanguage(11533) + LanguageManager::ToLanguage(t->nameId);
+        return LanguageManager::ToLanguage(Texts::TraitTargetOwn) +
+               LanguageManager::ToLanguage(t->nameId);
     case 2:
-        return LanguageManager::ToLanguage(11534);
+        return LanguageManager::ToLanguage(Texts::TraitTargetArmy);
     default:
-        return LanguageManager::ToLanguage(11535);
+        return LanguageManager::ToLanguage(Texts::TraitTargetAll);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "game/common/items/item_base.h"
 #include "texts/forge.h"
+#include "texts/heroes.h"
 
 namespace r47 {
 
@@ -86,7 +87,7 @@ std::string GetEquipTypeName(int type) {
     case 1:
         return Localized(Texts::EquipTypeWarrior);
     case 2:
-        return Localized(10465);
+        return Localized(Texts::HeroKindOther);
     case 3:
         return Localized(Texts::EquipTypeCommander);
     case 4:

@@ -14,6 +14,7 @@
 #include "game/forge/windows/blacksmith_gem_window.h"
 #include "game/forge/windows/equip_window.h"
 #include "texts/forge.h"
+#include "texts/heroes.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
@@ -159,7 +160,7 @@ void EquipGemListItem::Show(const Ref<ItemBase>& equip, int holePos, bool isOpen
     addBtn->SetActive(true);
     addImg->SetActive(true);
     desTxt->SetActive(true);
-    desTxt->SetText(Localized(10472));
+    desTxt->SetText(Localized(Texts::SkillSlotEmpty));
 }
 
 bool EquipGemListItem::CanUpgrade(const Ref<ItemDefine>& gemDef) {

@@ -18,6 +18,7 @@
 #include "game/forge/windows/treasure_combined.h"
 #include "game/forge/windows/treasure_forging.h"
 #include "texts/forge.h"
+#include "texts/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 
@@ -187,7 +188,7 @@ void TreasureItem::SetItemData(const Ref<TreasureClientData>& shown, int at,
         btn_duanzao->SetActive(true);
         break;
     case 3:
-        text_state->SetText("<color=#17ecff>" + Localized(11386) + "</color>");
+        text_state->SetText("<color=#17ecff>" + Localized(Texts::TitlePermanent) + "</color>");
         btn_chuandai->SetActive(canWear);
         btn_jinjie->SetActive(shown->Showjinjie());
         break;

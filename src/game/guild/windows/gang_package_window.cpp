@@ -14,6 +14,7 @@
 #include "game/world/contest/city_bet_manager.h"
 #include "game/world/contest/city_own_windows.h"
 #include "texts/guild.h"
+#include "texts/heroes.h"
 #include "texts/items.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -45,7 +46,6 @@ namespace {
 using namespace TabtoyLoaderExtension;
 
 constexpr int PlainMemberDuty = 8;
-constexpr int RewardTitleText = 10639;
 // What CS_CityAward collects: one city.
 constexpr int CollectOne = 2;
 
@@ -118,7 +118,8 @@ void GangCityListItem::GetAward() {
     }
     UIUtils::OpenRewardView(UIUtils::ToFixedDropItemsList(cityData->awardId),
                             {this, [this](List<IntPair> items) { AwardQuest(std::move(items)); }},
-                            cityData->canGet == 1, false, Localized(RewardTitleText), "领取");
+                            cityData->canGet == 1, false, Localized(Texts::HandbookRewardTitle),
+                            "领取");
 }
 
 Task<> GangCityListItem::AwardQuest(List<IntPair> items) {
