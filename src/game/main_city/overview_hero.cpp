@@ -12,6 +12,7 @@
 #include "game/heroes/windows/hero_show.h"
 #include "game/heroes/windows/hero_up_grade_level.h"
 #include "net/wire/heroes.h"
+#include "texts/common.h"
 #include "texts/heroes.h"
 #include "texts/main_city.h"
 #include "ui/framework/ui_manager.h"
@@ -203,7 +204,7 @@ void OverViewHeroItem::SetData(const Any& data, Handle<r47::ListView> listView) 
                 const int war = _hero->IsInWar();
                 label = war == 0 ? Texts::HeroNotInTeam : war == 2 ? Texts::HeroTeamAway : label;
             }
-            HeroState->SetText("【" + LanguageManager::ToLanguage(label) + "】");
+            HeroState->SetText(Localized(Texts::Bracketed, LanguageManager::ToLanguage(label)));
             HeroState->SetColor(entry.Color);
             break;
         }

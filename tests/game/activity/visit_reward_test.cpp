@@ -38,7 +38,7 @@ TEST_F(VisitReward, AClaimAsksOnceHoweverOftenItIsTappedAndTheRewardIsThenTaken)
     EXPECT_FALSE(page->redpoint->ActiveSelf());
 
     page->OnBtnClick();
-    Pilot::Expect("\"领取失败\"");
+    Pilot::Expect("\"The reward could not be claimed.\"");
 }
 
 TEST_F(VisitReward, TheCountdownRunsOutAndDropsThePanel) {

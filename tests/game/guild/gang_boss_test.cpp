@@ -12,11 +12,13 @@
 namespace r47 {
 namespace {
 
-TEST(GangBossRewards, RowsAreTitledByTheirRanks) {
+using GangBossRewards = StageTest;
+
+TEST_F(GangBossRewards, RowsAreTitledByTheirRanks) {
     EXPECT_EQ(GangBossRankTitle(1, 2, false), "1");
     EXPECT_EQ(GangBossRankTitle(2, 3, false), "2");
     EXPECT_EQ(GangBossRankTitle(4, 11, false), "4-10");
-    EXPECT_EQ(GangBossRankTitle(11, 0, true), "＞11");
+    EXPECT_EQ(GangBossRankTitle(11, 0, true), ">11");
     EXPECT_EQ(GangBossModelPlace("1,2.5,x"), Vector3(1, 2.5F, 0));
     EXPECT_EQ(GangBossModelPlace("1,2"), Vector3(0));
 }

@@ -113,7 +113,7 @@ TEST_F(Awakening, AnAwakeningShowsOnlyTheAttributesThatChanged) {
     ASSERT_TRUE(Pilot::Await(HeroAwakening::Awaken(before)));
     const Handle<HeroAwakenSuccess> window = UIManager::Instance().FindWindow<HeroAwakenSuccess>();
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->ui.text_tip->Text(), "恭喜您！升至神1品");
+    EXPECT_EQ(window->ui.text_tip->Text(), "Awakened to divine grade 1!");
     // The first god star adds 20 strength and leadership, and raises their growth.
     const List<AwakenAddData>& changed = window->currentList;
     const int strength = changed.FindIndex([](const AwakenAddData& d) { return d.type == 1; });

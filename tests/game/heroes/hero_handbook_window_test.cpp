@@ -222,7 +222,7 @@ TEST_F(HandbookWindow, TheDetailShowsAnOwnedHerosStateAndTheChartOfOneNotOwned) 
         UIManager::Instance().FindWindow<HeroHandbookDetail>();
     ASSERT_TRUE(detail);
     EXPECT_TRUE(detail->obj_state->ActiveSelf());
-    EXPECT_EQ(detail->text_state->Text().substr(0, 3), "【");
+    EXPECT_EQ(detail->text_state->Text().substr(0, 1), "[");
     detail->FinishWindow();
     Pilot::Wait(1);
     Pilot::Tap("HeroHandbookWindow/heroes/~\"Fa Zheng\"");

@@ -13,6 +13,7 @@
 #include "game/heroes/windows/role_card_window.h"
 #include "net/server_connector.h"
 #include "texts/activity.h"
+#include "texts/hero_visit.h"
 #include "texts/items.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
@@ -90,7 +91,7 @@ Task<> VisitActivityView::Get() {
     if (reply && reply->result) {
         co_await InitShow();
     } else {
-        UIUtils::SimpleTips("领取失败");
+        UIUtils::SimpleTips(Texts::VisitClaimFailed);
     }
 }
 

@@ -103,7 +103,7 @@ Vector3 GangBossModelPlace(std::string_view text) {
 
 std::string GangBossRankTitle(int rank, int afterRank, bool isLast) {
     if (isLast) {
-        return Format("＞{0}", rank);
+        return Localized(Texts::GangBossRankBeyond, rank);
     }
     return afterRank - rank < 2 ? ToString(rank) : Format("{0}-{1}", rank, afterRank - 1);
 }

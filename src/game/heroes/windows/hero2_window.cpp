@@ -37,6 +37,7 @@
 #include "net/wire/heroes.h"
 #include "net/wire/officials.h"
 #include "texts/city.h"
+#include "texts/common.h"
 #include "texts/heroes.h"
 #include "texts/items.h"
 #include "ui/framework/ui_manager.h"
@@ -936,13 +937,14 @@ void Hero2Window::ShowState(const Ref<Hero>& hero) {
             break;
         }
     }
-    std::string full = "【" + name + "】";
+    std::string full = Localized(Texts::Bracketed, name);
     if (record->state == wire::HeroState::JoinArmy) {
         full = Localized(Texts::HeroInArmy, name, record->armyId);
     } else if (record->state == wire::HeroState::Dispatch) {
         const Ref<BuildingConfigDefine> building = ToBuildingConfigDefine(record->buildType);
-        full = Format("【{0} {1}】", name,
-                      building ? LanguageManager::ToLanguage(building->nameId) : "");
+        full = Localized(
+            Texts::Bracketed,
+            Format("{0} {1}", name, building ? LanguageManager::ToLanguage(building->nameId) : ""));
     }
     stateLine_ = full;
     stateColor_ = row ? row->Color : Colors::White;
@@ -991,9 +993,9 @@ void Hero2Window::OnAttakButtonClicked(const std::string& type) {
     if (!hero) {
         return;
     }
-    const int caption = type == "营救"   ? Texts::RescueCaption
-                        : type == "复仇" ? Texts::RevengeCaption
-                                         : Texts::WarningOfAttack;
+    const int caption = type == "rescue"    ? Texts::RescueCaption
+                        : type == "revenge" ? Texts::RevengeCaption
+                                            : Texts::WarningOfAttack;
     HeroStateActions::PickArmyFor(hero->Id(), Localized(caption));
 }
 

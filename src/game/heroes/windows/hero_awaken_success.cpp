@@ -14,6 +14,7 @@
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
 #include "game/common/heroes/hero.h"
+#include "texts/heroes.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/widget_chores.h"
 
@@ -89,7 +90,7 @@ List<AwakenAddData> HeroAwakenSuccess::Changed(Hero& old, Hero& now) {
 
 Task<> HeroAwakenSuccess::ShowUI(Ref<Hero> hero_old, Ref<Hero> hero_now) {
     ui.spine->SetActive(false);
-    ui.text_tip->SetText(Format("恭喜您！升至神{0}品", hero_now->dynamicData()->godStar));
+    ui.text_tip->SetText(Localized(Texts::AwakenedToGrade, hero_now->dynamicData()->godStar));
     ui.headInfo_old.SetData(*hero_old);
     ui.headInfo_new.SetData(*hero_now);
     currentList = Changed(*hero_old, *hero_now);

@@ -19,6 +19,7 @@
 #include "game/heroes/windows/hero_up_grade_level.h"
 #include "net/server_time.h"
 #include "texts/city.h"
+#include "texts/common.h"
 #include "texts/heroes.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/time_texts.h"
@@ -103,7 +104,7 @@ void HeroBaseAttributView::Show(const Ref<Hero>& hero, const Ref<HeroDefine>& he
         const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
         const HeroStateAndStateName* entry =
             HeroStateActions::FindState(HeroStateAndStateNames(), *hero);
-        stateLine_ = "【" + HeroStateActions::StateName(*hero, entry) + "】";
+        stateLine_ = Localized(Texts::Bracketed, HeroStateActions::StateName(*hero, entry));
         SetText(StateText, stateLine_);
         if (record->state == wire::HeroState::Waididef) {
             isTimeShow = true;

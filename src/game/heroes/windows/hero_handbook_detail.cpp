@@ -19,6 +19,7 @@
 #include "game/heroes/windows/hero_state_actions.h"
 #include "net/server_connector.h"
 #include "net/server_time.h"
+#include "texts/common.h"
 #include "texts/heroes.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -182,7 +183,7 @@ void HeroHandbookDetail::ShowState(const Ref<Hero>& hero) {
     // A state that the profile lacks shows empty brackets in white.
     const HeroStateAndStateName* entry =
         HeroStateActions::FindState(HeroStateAndStateNames(), *hero);
-    stateLine_ = "【" + HeroStateActions::StateName(*hero, entry) + "】";
+    stateLine_ = Localized(Texts::Bracketed, HeroStateActions::StateName(*hero, entry));
     text_state->SetText(stateLine_);
     text_state->SetColor(entry ? entry->Color : Colors::White);
     isTimeShow = true;

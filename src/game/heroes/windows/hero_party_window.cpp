@@ -24,6 +24,7 @@
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/city.h"
+#include "texts/common.h"
 #include "texts/heroes.h"
 #include "texts/items.h"
 #include "ui/effects/ui_effects.h"
@@ -361,8 +362,9 @@ void HeroPartyWindow::OnInviteClicked() {
         RefreshPartyList();
         return;
     }
-    UIUtils::MsgWindowAsk(Localized(Texts::PartyAskRefresh, Join("、", names)),
-                          {this, &HeroPartyWindow::RefreshPartyList});
+    UIUtils::MsgWindowAsk(
+        Localized(Texts::PartyAskRefresh, Join(Localized(Texts::ListSeparator), names)),
+        {this, &HeroPartyWindow::RefreshPartyList});
 }
 
 void HeroPartyWindow::RefreshPartyList() {

@@ -498,7 +498,7 @@ void CityBetWindow::SupportGang() {
     }
     const int cityId = id;
     const std::int64_t gangId = suportGangId;
-    UIUtils::MsgWindowAsk(Localized(Texts::ContestSupportAsk, Gold(gang->gangName + "？")),
+    UIUtils::MsgWindowAsk(Localized(Texts::ContestSupportAsk, Gold(gang->gangName)),
                           {this, [this, cityId, gangId] { Support(cityId, gangId); }});
 }
 
