@@ -403,7 +403,7 @@ R47_GALLERY_IN(Started, HeroTraitWindow) {
 // The heroes of the table under the usual title, the first marked.
 R47_GALLERY_IN(Started, HeroSelectWindow) {
     UIManager::Instance().OpenWindow<HeroSelectWindow>(PopUp)->ShowHeros(
-        List<Ref<HeroDefine>>(TabtoyLoader::Config().Hero), "武将列表");
+        List<Ref<HeroDefine>>(TabtoyLoader::Config().Hero));
 }
 
 }  // namespace r47

@@ -64,7 +64,7 @@ void UIUtils::GoBackPackWindow(int itemId) {
     }
 }
 
-void UIUtils::OpenEnergyShopWindow() { OpenItemByAndUseWindow({EnergyItemId}, "使用道具"); }
+void UIUtils::OpenEnergyShopWindow() { OpenItemByAndUseWindow({EnergyItemId}, {}); }
 
 void UIUtils::OpenItemByAndUseWindow(List<int> items, std::string tittle) {
     if (const auto window = UIManager::Instance().OpenWindow<ItemByAndUseWindow>(PopUp)) {

@@ -296,7 +296,7 @@ struct DrillGroundWindows : DrillGroundTeams {
 TEST_F(DrillGroundWindows, APickSavesTheEditedTeamFirstAndARefusedSavePicksNothing) {
     List<int> picked;
     const Handle<DrillGroundWindow> window = Open();
-    window->InitDefaultFight({window, [&](int id) { picked.Add(id); }}, "出 征", true, false);
+    window->InitDefaultFight({window, [&](int id) { picked.Add(id); }}, {}, true, false);
     Pilot::Expect("~\"March\"");
     Ref<ArmyFormation> team = Drill().GetSelectTeam();
     Drill().AddPoint(window->GetHeroById(1003), 2003);
@@ -546,7 +546,7 @@ TEST_F(DrillGroundWindows, AMarchOfADisloyalHeroIsAskedForAndARefusalPicksNothin
     List<int> picked;
     const auto pick = [&] {
         const Handle<DrillGroundWindow> window = Open();
-        window->InitDefaultFight({window, [&](int id) { picked.Add(id); }}, "出 征", false, true);
+        window->InitDefaultFight({window, [&](int id) { picked.Add(id); }}, {}, false, true);
         Pilot::Expect("~\"March\"");
         window->OnClick_SaveFormationConfig();
         Pilot::Expect("MsgWindow/~\"Wei Yan\"");

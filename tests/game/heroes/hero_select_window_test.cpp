@@ -33,7 +33,7 @@ TEST_F(HeroPicker, TheUsualTitleIsTranslatedAndATapMovesTheMark) {
     }
     const Handle<HeroSelectWindow> window =
         UIManager::Instance().OpenWindow<HeroSelectWindow>(PopUp);
-    window->ShowHeros(heroes, "武将列表");
+    window->ShowHeros(heroes);
     Pilot::Step();
     EXPECT_EQ(window->Tittle->Text(), "Generals");
     EXPECT_EQ(Marked(window), List<int>({heroes[0]->id}));

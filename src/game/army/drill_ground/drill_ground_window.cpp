@@ -35,8 +35,6 @@ using namespace TabtoyLoaderExtension;
 using wire::GroupInfo;
 using wire::HeroState;
 
-constexpr std::string_view DefaultMarchLabel = "出 征";
-
 constexpr int Melee = 1;
 constexpr int Ranged = 2;
 constexpr int BowArm = 3;
@@ -157,7 +155,7 @@ Task<> PickTeam(Ref<ArmyFormation> team, Action<int> callback, bool checkLoyalty
 
 void DrillGroundWindow::InitDefaultFight(Action<int> callback, std::string btnName, bool checkIdle,
                                          bool checkLoyalty) {
-    if (btnName == DefaultMarchLabel) {
+    if (btnName.empty()) {
         btnName = Localized(Texts::DrillGroundMarch);
     }
     const Ref<DrillGroundData> data = New<DrillGroundData>();

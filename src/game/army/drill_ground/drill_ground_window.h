@@ -37,7 +37,8 @@ public:
     Task<> Init(Ref<DrillGroundData> data, TeamMode mode);
     // Editing the regular teams, from the main city.
     Task<> InitDefaultIdle();
-    // Picking a regular team; `callback` gets its id once the window has closed.
+    // Picking a regular team; `callback` gets its id once the window has closed. An empty
+    // `btnName` is "March".
     void InitDefaultFight(Action<int> callback, std::string btnName, bool checkIdle,
                           bool checkLoyalty);
     // Other players' armies, read-only.

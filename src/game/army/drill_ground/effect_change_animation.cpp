@@ -27,8 +27,7 @@ constexpr std::string_view GainColor = "00FF00";
 R47_COMPONENT(EffectChangeItem, Component, Fields(background, desc, value));
 R47_COMPONENT(EffectChangeAnimation, Component,
               Fields(item, posCurve, scaleCurve, alphaCurve, addColor, removeColor, stay, duration,
-                     startPoint, endPoint),
-              Methods(Test));
+                     startPoint, endPoint));
 
 void EffectChangeItem::Init(const std::string& descText, const std::string& valueText,
                             Color lineColor, Vector3 from, Vector3 to) {
@@ -112,12 +111,6 @@ void EffectChangeAnimation::Update() {
         effects.Remove(line);
     }
     removes.Clear();
-}
-
-void EffectChangeAnimation::Test() {
-    Play({"阵型_雁形阵_Add", "羁绊:_霸主 全属性+50%_Add", "羁绊:_攻心 攻击+20%_Add",
-          "羁绊:_暴击 暴击率+20%_Add", "羁绊:_无双 武力+100_Add", "阵型_虎翼阵_Remove",
-          "羁绊:_谋士 智力+50_Remove", "羁绊:_战将 武力+20_Remove"});
 }
 
 void UIUtils::ShowEffectChange(const Handle<EffectChangeAnimation>& animation,

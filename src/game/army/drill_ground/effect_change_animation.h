@@ -46,7 +46,6 @@ public:
     // Each line is "label_value_kind"; "Add" is a gain, any other kind a loss.
     void Play(const List<std::string>& contents);
     void Recycle(const Handle<EffectChangeItem>& ItemUI);
-    void Test();
 
     int Playing() const { return effects.Count(); }
 

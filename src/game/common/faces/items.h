@@ -21,10 +21,10 @@ bool GoToItemGotPath(int id);
 Task<Handle<BackPackWindow>> OpenBackPackByType(int bigKind);
 // On the tab of the item, with a tip that names it.
 void GoBackPackWindow(int itemId);
-// Over the window below, which stays open.
+// Over the window below, which stays open; an empty title or caption is the usual one.
 Handle<RewardView> OpenRewardView(const List<IntPair>& items, Action<List<IntPair>> recieve,
-                                  bool canGot, bool hideBtn, std::string tittle = "详情",
-                                  std::string buttonName = "领取");
+                                  bool canGot, bool hideBtn, std::string tittle = {},
+                                  std::string buttonName = {});
 // The popup of items just received.
 void ShowItemGotWindow(const List<IntPair>& configIdAndNumber, bool extra = false);
 // To make up a shortfall of a resource; the action learns whether something was sent.
@@ -32,7 +32,7 @@ void OpenResourceSupplyWindow(double aimNumber, wire::ItemResType resType,
                               Action<bool> close = nullptr);
 // The buy-and-use window of the energy item.
 void OpenEnergyShopWindow();
-// The buy-and-use window of the items, under the title.
+// The buy-and-use window of the items, under the title; an empty one is "Use items".
 void OpenItemByAndUseWindow(List<int> items, std::string tittle);
 // How many of the first stack of an item to use; nothing opens for an item not held.
 Handle<ItemUseDialogWindow> OpenItemUseDialogByConfigID(int configId, int defaultNum,

@@ -118,8 +118,7 @@ void GangCityListItem::GetAward() {
     }
     UIUtils::OpenRewardView(UIUtils::ToFixedDropItemsList(cityData->awardId),
                             {this, [this](List<IntPair> items) { AwardQuest(std::move(items)); }},
-                            cityData->canGet == 1, false, Localized(Texts::HandbookRewardTitle),
-                            "领取");
+                            cityData->canGet == 1, false, Localized(Texts::HandbookRewardTitle));
 }
 
 Task<> GangCityListItem::AwardQuest(List<IntPair> items) {

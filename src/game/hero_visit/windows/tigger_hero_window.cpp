@@ -139,7 +139,7 @@ void TiggerHeroItem::ShowReward() {
         return;
     }
     UIUtils::OpenRewardView(FixedItemsOf(targetDefine->reward), nullptr, false, true,
-                            Localized(Texts::HandbookRewardTitle), "领取");
+                            Localized(Texts::HandbookRewardTitle));
 }
 
 // --- the window -------------------------------------------------------------------------------

@@ -195,7 +195,7 @@ public:
     void UpdateTime();
     void AdapterUiObjects(const Ref<Hero>& hero);
     void OnHeroRansomButtonClicked();
-    // "营救" rescues, "复仇" avenges: the army picker's caption follows it.
+    // "rescue" rescues, "revenge" avenges: the army picker's caption follows it.
     void OnAttakButtonClicked(const std::string& type);
     void OnHeroRebirthClicked();
     void OnHeroSaveClicked();

@@ -15,7 +15,7 @@ void HeroSelectWindow::ShowHeros(const List<Ref<HeroDefine>>& heros, const std::
         _heros.Add({.IsSelected = _heros.IsEmpty(), .Hero = hero, .contoler = this});
     }
     heroListView->UpdateList(_heros);
-    Tittle->SetText(tittle == "武将列表" ? Localized(Texts::HeroListTitle) : tittle);
+    Tittle->SetText(tittle.empty() ? Localized(Texts::HeroListTitle) : tittle);
 }
 
 void HeroSelectWindow::SelectHero(const SelectVisitHeroListData& data) {

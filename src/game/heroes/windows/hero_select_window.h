@@ -16,8 +16,8 @@ public:
     Handle<ListView> heroListView;
     Handle<Label> Tittle;
 
-    // "武将列表" stands for the usual title; the first hero starts marked.
-    void ShowHeros(const List<Ref<HeroDefine>>& heros, const std::string& tittle);
+    // An empty title is the usual one; the first hero starts marked.
+    void ShowHeros(const List<Ref<HeroDefine>>& heros, const std::string& tittle = {});
     // Marks that entry alone.
     void SelectHero(const SelectVisitHeroListData& data);
     void OnClose() { FinishWindow(); }

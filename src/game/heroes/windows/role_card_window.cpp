@@ -363,7 +363,7 @@ void RoleCardItem::OnHeroListButtonClicked() {
         return;
     }
     if (const auto window = UIManager::Instance().OpenWindow<HeroSelectWindow>(PopUp)) {
-        window->ShowHeros(*heroes, "武将列表");
+        window->ShowHeros(*heroes);
     }
 }
 

@@ -29,7 +29,6 @@ R47_COMPONENT(UseItemHint, WindowBase, Fields(ui), Methods(OnClick_Confirm, OnCl
 
 namespace {
 
-constexpr std::string_view DefaultTittle = "使用道具";
 constexpr int GoldId = static_cast<int>(wire::ItemResType::Gold);
 
 }  // namespace
@@ -80,7 +79,7 @@ Task<void> ItemByAndUseItem::FastBuy(Handle<ItemByAndUseItem> row, int id) {
 }
 
 void ItemByAndUseWindow::Show(List<int>& items, std::string tittle, bool isRes) {
-    if (tittle == DefaultTittle) {
+    if (tittle.empty()) {
         tittle = Localized(Texts::UseItemsTitle);
     }
     items.SortBy([](int id) {

@@ -41,8 +41,8 @@ public:
     Handle<ItemByAndUseItem> mod;
     Handle<Label> tittleTxt;
 
-    // Sorts the list, the best first.
-    void Show(List<int>& items, std::string tittle = "使用道具", bool isRes = false);
+    // Sorts the list, the best first. An empty title is "Use items".
+    void Show(List<int>& items, std::string tittle = {}, bool isRes = false);
 
 private:
     WindowRows<ItemByAndUseItem> rows_;

@@ -16,19 +16,13 @@ R47_COMPONENT(RewardView, WindowBase, Fields(tittleTxt, closeBtn, gridCount),
 R47_RECORD(RewardListItemUI, Fields(item));
 R47_COMPONENT(RewardListItem, EasyGridItem, Fields(ui), Methods(OnClick_Select));
 
-namespace {
-
-constexpr std::string_view DefaultTittle = "详情";
-constexpr std::string_view DefaultButtonName = "领取";
-
-}  // namespace
+namespace {}  // namespace
 
 void RewardView::SetItems(List<IntPair> items, Action<List<IntPair>> recieve, bool canGot,
                           bool hideBtn, std::string tittle, std::string buttonName) {
-    tittleTxt->SetText(tittle == DefaultTittle ? Localized(Texts::RewardDetails) : tittle);
+    tittleTxt->SetText(tittle.empty() ? Localized(Texts::RewardDetails) : tittle);
     if (btnTxt) {
-        btnTxt->SetText(buttonName == DefaultButtonName ? Localized(Texts::RewardReceive)
-                                                        : buttonName);
+        btnTxt->SetText(buttonName.empty() ? Localized(Texts::RewardReceive) : buttonName);
     }
     Recieve = std::move(recieve);
     this->items = std::move(items);

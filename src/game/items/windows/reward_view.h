@@ -23,9 +23,9 @@ public:
     Action<List<IntPair>> Recieve;
     List<IntPair> items;
 
-    // The defaults stand for the usual title and caption.
+    // An empty title or caption is the usual one.
     void SetItems(List<IntPair> items, Action<List<IntPair>> recieve, bool canGot, bool hideBtn,
-                  std::string tittle = "详情", std::string buttonName = "领取");
+                  std::string tittle = {}, std::string buttonName = {});
     void RecievedBtn();
     void CloseBtn();
 

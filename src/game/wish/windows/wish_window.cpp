@@ -229,7 +229,7 @@ void WishTimesAwardItem::ShowReward(bool canGot) {
     }
     const List<IntPair> items = ParseExcelStringTool::GetIntVec2(define->item);
     UIUtils::OpenRewardView(items, {this, [this](List<IntPair> shown) { Recieve(shown); }}, canGot,
-                            false, Localized(Texts::RewardDetails), "领取");
+                            false);
 }
 
 Task<> WishTimesAwardItem::Recieve(List<IntPair> items) {

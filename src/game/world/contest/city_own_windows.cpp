@@ -149,8 +149,7 @@ void CityOwnListItem::GetAward() {
     }
     UIUtils::OpenRewardView(UIUtils::ToFixedDropItemsList(cityData->awardId),
                             {this, [this](List<IntPair> items) { AwardQuest(std::move(items)); }},
-                            cityData->canGet == 1, false, Localized(Texts::HandbookRewardTitle),
-                            "领取");
+                            cityData->canGet == 1, false, Localized(Texts::HandbookRewardTitle));
 }
 
 Task<> CityOwnListItem::AwardQuest(List<IntPair> items) {

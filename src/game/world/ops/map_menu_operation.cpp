@@ -42,7 +42,6 @@ namespace {
 using namespace TabtoyLoaderExtension;
 
 // The army chooser's confirm label.
-constexpr const char* ExpeditionLabel = "出 征";
 // Tip rows: the target is shielded; going on loses the own shield.
 constexpr int TargetShieldedTip = 1000001;
 constexpr int OwnShieldTip = 1000002;
@@ -225,7 +224,7 @@ void WorldMapMenuOperation::GotoTarget(Target target, wire::GotoType gotoType) {
              WorldMapControl::Instance().SendGotoBattle(sent, armyId, gotoType);
              AudioManagerExtension::PlaySound(AC_Audio::Items::xingjun_kaishi);
          }},
-        ExpeditionLabel, true, true);
+        {}, true, true);
 }
 
 // The operations.
@@ -354,7 +353,7 @@ Task<> WorldMapMenuOperation::Robbery(Ref<wire::SC_PushArmyOne> march, bool /*gu
                                                                  // convoy, of the march captured
                                                                  // here with the army.
                                                              }},
-                                                            ExpeditionLabel, true, true);
+                                                            {}, true, true);
                               }});
 }
 

@@ -197,7 +197,7 @@ void MonsterDetail::GotoTarget() {
                  WorldMapControl::Instance().SendGotoBattle(*cell, team, wire::GotoType::GotoAtt);
                  AudioManagerExtension::PlaySound(AC_Audio::Items::xingjun_kaishi);
              }},
-            "出 征", true, true);
+            {}, true, true);
     }
 }
 
