@@ -82,6 +82,55 @@ Task<bool> BlackSmithManager::MakeEquip(int itemMakeId, bool makeByGold) {
     co_return false;
 }
 
+Task<bool> BlackSmithManager::CollectMade(std::int64_t generateId) {
+    return UIUtils::NormalRequest(wire::CS_GetMakeItem{.generateId = generateId});
+}
+
+Task<bool> BlackSmithManager::Compose(int fragmentId, bool all) {
+    return UIUtils::NormalRequest(wire::CS_ItemMake{.index = fragmentId, .mode = all ? 0 : 1});
+}
+
+Task<bool> BlackSmithManager::TakeApart(std::int64_t itemId) {
+    return UIUtils::NormalRequest(wire::CS_ItemCut{.itemId = itemId, .type = 1});
+}
+
+Task<bool> BlackSmithManager::TakeApartGrades(List<int> grades, bool heroFragments) {
+    return UIUtils::NormalRequest(
+        wire::CS_ItemCut{.type = heroFragments ? 0 : 1, .grade = std::move(grades)});
+}
+
+Task<bool> BlackSmithManager::Recycle(std::int64_t itemId) {
+    return UIUtils::NormalRequest(wire::CS_EquipRecovery{.itemId = itemId});
+}
+
+Task<bool> BlackSmithManager::RecycleGrades(List<int> grades) {
+    return UIUtils::NormalRequest(wire::CS_EquipRecovery{.grade = std::move(grades)});
+}
+
+Task<Ref<wire::SC_GetCutResult>> BlackSmithManager::RecyclePreview(std::int64_t itemId,
+                                                                   Handle<Object> asker) {
+    return Request<wire::SC_GetCutResult>(wire::CS_GetCutResult{.itemId = itemId, .type = 2},
+                                          OnFailure::GiveNull, asker);
+}
+
+Task<bool> BlackSmithManager::MakeGems(std::int64_t lowId, int count, Handle<Object> asker) {
+    const auto reply = co_await Request<wire::SC_OperState>(
+        wire::CS_GemMake{.lowId = lowId, .num = count}, OnFailure::GiveNull, asker);
+    co_return reply && reply->state == UIUtils::OperSuccess;
+}
+
+Task<bool> BlackSmithManager::DressAll(int heroId, List<std::int64_t> ids) {
+    return UIUtils::NormalRequest(wire::CS_ItemDressAll{.ids = std::move(ids), .heroId = heroId});
+}
+
+Task<bool> BlackSmithManager::EquipOnlyUp(std::int64_t itemId, bool quick) {
+    return UIUtils::NormalRequest(wire::CS_EquipOnlyUp{.itemId = itemId, .isQuick = quick ? 1 : 0});
+}
+
+Task<bool> BlackSmithManager::EquipOnlyStarUp(std::int64_t itemId) {
+    return UIUtils::NormalRequest(wire::CS_EquipOnlyStarUp{.itemId = itemId});
+}
+
 std::optional<int> BlackSmithManager::GoldForSeconds(double seconds) {
     const float worth = UIUtils::GetValueByID(static_cast<int>(wire::ItemResType::Gold));
     if (!(worth > 0)) {

@@ -69,6 +69,24 @@ public:
     Task<bool> MakeEquip(int itemMakeId, bool makeByGold);
     // Asks for the gold price first; the callback hears whether the job was finished.
     void SpeedUp(const ItemMakeEntity& entity, Action<bool> onSpeedUpEnd = nullptr);
+    // Collects a finished job.
+    Task<bool> CollectMade(std::int64_t generateId);
+    // Makes as many as the fragments allow, or one.
+    Task<bool> Compose(int fragmentId, bool all);
+    // One piece of equipment, or all of some grades: of the hero fragments with `heroFragments`.
+    Task<bool> TakeApart(std::int64_t itemId);
+    Task<bool> TakeApartGrades(List<int> grades, bool heroFragments);
+    Task<bool> Recycle(std::int64_t itemId);
+    Task<bool> RecycleGrades(List<int> grades);
+    // What recycling the piece would give, taken while `asker` lives.
+    Task<Ref<wire::SC_GetCutResult>> RecyclePreview(std::int64_t itemId, Handle<Object> asker);
+    // Higher gems from the stack of lower ones.
+    Task<bool> MakeGems(std::int64_t lowId, int count, Handle<Object> asker);
+    // Puts the pieces on the hero, or with hero 0 takes them off.
+    Task<bool> DressAll(int heroId, List<std::int64_t> ids);
+    // A step of a hero's exclusive treasure, or all the steps its materials allow; a star.
+    Task<bool> EquipOnlyUp(std::int64_t itemId, bool quick);
+    Task<bool> EquipOnlyStarUp(std::int64_t itemId);
     void OnItemMakeFinish() {}
     // The gold that finishing `seconds` of waiting costs; none while gold has no worth.
     static std::optional<int> GoldForSeconds(double seconds);

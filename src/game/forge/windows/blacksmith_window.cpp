@@ -22,6 +22,7 @@
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/player_manager.h"
+#include "game/forge/blacksmith_manager.h"
 #include "game/forge/windows/blacksmith_gem_window.h"
 #include "game/forge/windows/equip_one_key_window.h"
 #include "game/forge/windows/treasure_make_window.h"
@@ -39,7 +40,6 @@
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/help_panels.h"
@@ -464,8 +464,8 @@ Task<> BlackSmithInMakingItem::GetEquip() {
     if (!_itemMakeEntity) {
         co_return;
     }
-    if (co_await UIUtils::NormalRequest(
-            wire::CS_GetMakeItem{.generateId = _itemMakeEntity->ItemMakeData->generateId})) {
+    if (co_await Manager<BlackSmithManager>().CollectMade(
+            _itemMakeEntity->ItemMakeData->generateId)) {
         UIUtils::SimpleTips(Texts::SmithCollected);
     }
 }
@@ -906,8 +906,7 @@ void BlackSmithWindow::ShowTakeApart(const BlackSmithEquipListData& itemData) {
 }
 
 Task<> BlackSmithWindow::TakeApart(BlackSmithEquipListData itemData, List<ScrollItemData> rewards) {
-    const bool done =
-        co_await UIUtils::NormalRequest(wire::CS_ItemCut{.itemId = itemData.Item->id, .type = 1});
+    const bool done = co_await Manager<BlackSmithManager>().TakeApart(itemData.Item->id);
     if (!done) {
         UIUtils::SimpleTips(Texts::SmithTakeApartFailed);
         co_return;
@@ -926,8 +925,8 @@ Task<> BlackSmithWindow::ShowRecycleing(BlackSmithEquipListData itemData) {
     Replace(View.OneKeyRecycleButton, nullptr);
     View.RecycleButton->node()->Parent()->SetActive(true);
     View.OneKeyRecycleButton->node()->Parent()->SetActive(true);
-    const Ref<wire::SC_GetCutResult> reply = co_await Request<wire::SC_GetCutResult>(
-        wire::CS_GetCutResult{.itemId = itemData.Item->id, .type = 2}, OnFailure::GiveNull, this);
+    const Ref<wire::SC_GetCutResult> reply =
+        co_await Manager<BlackSmithManager>().RecyclePreview(itemData.Item->id, this);
     if (!reply) {
         Log::Info("{0}", Localized(Texts::SmithNoPreview));
         co_return;
@@ -964,7 +963,7 @@ Task<> BlackSmithWindow::ShowRecycleing(BlackSmithEquipListData itemData) {
 
 Task<> BlackSmithWindow::RecycleEquip(BlackSmithEquipListData itemData,
                                       List<ScrollItemData> rewards) {
-    if (!co_await UIUtils::NormalRequest(wire::CS_EquipRecovery{.itemId = itemData.Item->id})) {
+    if (!co_await Manager<BlackSmithManager>().Recycle(itemData.Item->id)) {
         UIUtils::SimpleTips(Texts::SmithRecycleFailed);
         co_return;
     }
@@ -1027,8 +1026,7 @@ Task<> BlackSmithWindow::ComposeItem(int fragItemId, int aimNumber, int resHave,
         co_return;
     }
     UIUtils::SimpleTips(Localized(Texts::SmithComposing, aimNumber));
-    if (co_await UIUtils::NormalRequest(
-            wire::CS_ItemMake{.index = fragItemId, .mode = composeAll ? 0 : 1})) {
+    if (co_await Manager<BlackSmithManager>().Compose(fragItemId, composeAll)) {
         AudioManagerExtension::PlaySound(Sound::hecheng);
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "game/common/faces/forge.h"
 #include "game/common/items/item_manager.h"
+#include "game/forge/blacksmith_manager.h"
 #include "game/forge/windows/blacksmith_window.h"
 #include "net/wire/equipment.h"
 #include "texts/forge.h"
@@ -19,7 +20,6 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -187,14 +187,13 @@ Task<> EquipOneKeyWindow::OnCofirmClick() {
 }
 
 Task<> EquipOneKeyWindow::TakePart(List<int> grades) {
-    if (co_await UIUtils::NormalRequest(
-            wire::CS_ItemCut{.type = _isHero ? 0 : 1, .grade = grades})) {
+    if (co_await Manager<BlackSmithManager>().TakeApartGrades(grades, _isHero)) {
         UIUtils::SimpleTips(Texts::SmithTakenApart);
     }
 }
 
 Task<> EquipOneKeyWindow::Recycle(List<int> grades) {
-    if (co_await UIUtils::NormalRequest(wire::CS_EquipRecovery{.grade = grades})) {
+    if (co_await Manager<BlackSmithManager>().RecycleGrades(grades)) {
         UIUtils::SimpleTips(Texts::SmithRecycled);
     }
 }

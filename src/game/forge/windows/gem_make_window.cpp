@@ -5,6 +5,7 @@
 #include "game/common/faces/forge.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/forge/blacksmith_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "net/wire/equipment.h"
@@ -64,8 +65,7 @@ Task<> GemMakeWindow::OnConfirm() {
         UIUtils::SimpleTips(Texts::GemMakeNoneChosen);
         co_return;
     }
-    co_await Request<wire::SC_OperState>(wire::CS_GemMake{.lowId = _lowGemData->id, .num = n},
-                                         OnFailure::GiveNull, this);
+    co_await Manager<BlackSmithManager>().MakeGems(_lowGemData->id, n, this);
     FinishWindow();
 }
 

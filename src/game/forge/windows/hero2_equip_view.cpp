@@ -30,7 +30,6 @@
 #include "ui/framework/waiting_view.h"
 #include "ui/utils/hero_texts.h"
 #include "ui/utils/items.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -339,14 +338,13 @@ Task<> Hero2EquipView::DressAll(int heroId, List<std::int64_t> ids, bool isAdd, 
     SetMask(true);
     canRefresh = false;
     const wire::HeroInfoOne before = Snapshot(*hero);
-    const auto reply = co_await Request<wire::SC_OperState>(
-        wire::CS_ItemDressAll{.ids = ids, .heroId = heroId}, OnFailure::GiveNull);
+    const bool done = co_await Manager<BlackSmithManager>().DressAll(heroId, ids);
     SetMask(false);
     canRefresh = true;
     const Ref<Hero> now = FindManager<HeroTrainManager>()
                               ? Manager<HeroTrainManager>().GetHeroById(hero->Id())
                               : nullptr;
-    if (reply && reply->state == UIUtils::OperSuccess && now) {
+    if (done && now) {
         ShowEquipAnimation(before, *now->dynamicData(), isAdd);
     } else {
         UIUtils::SimpleTips(failText);

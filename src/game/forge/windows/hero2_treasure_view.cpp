@@ -21,6 +21,7 @@
 #include "game/common/items/item_cells.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/forge/blacksmith_manager.h"
 #include "game/forge/windows/equip_cells.h"
 #include "game/forge/windows/treasure_info_window.h"
 #include "game/forge/windows/treasure_make_window.h"
@@ -33,7 +34,6 @@
 #include "ui/utils/hero_texts.h"
 #include "ui/utils/items.h"
 #include "ui/utils/number_texts.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/choice_widgets.h"
 
@@ -403,8 +403,7 @@ void Hero2treasureView::OnUpClick(int num) {
 }
 
 Task<> Hero2treasureView::EquipOnlyUp(std::int64_t id, int num) {
-    const bool done = co_await UIUtils::NormalRequest(
-        wire::CS_EquipOnlyUp{.itemId = id, .isQuick = num == 1 ? 0 : 1});
+    const bool done = co_await Manager<BlackSmithManager>().EquipOnlyUp(id, num != 1);
     UIUtils::SimpleTips(done ? Texts::TreasureUpDone : Texts::TreasureUpFailed);
 }
 
@@ -421,8 +420,7 @@ Task<> Hero2treasureView::OnStarUpClick() {
     }
     _isInStarUp = true;
     const Handle<Hero2treasureView> self = this;
-    const bool done =
-        co_await UIUtils::NormalRequest(wire::CS_EquipOnlyStarUp{.itemId = treasure->id});
+    const bool done = co_await Manager<BlackSmithManager>().EquipOnlyStarUp(treasure->id);
     if (!self) {
         co_return;
     }
