@@ -5,6 +5,8 @@
 #include "game/fast_horse/windows/fast_horse_event_bind.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "net/wire/common.h"
+#include "ui/utils/requests.h"
 
 namespace r47 {
 
@@ -74,6 +76,28 @@ void FastHorseManager::TryAskData() {
     }
     lastAskTime = now;
     ServerConnector::SendToGameSvr(wire::CS_FastHorseEventRef{});
+}
+
+Task<Ref<wire::SC_FastHorsePanel>> FastHorseManager::AskPanel(Handle<Object> asker) {
+    return Request<wire::SC_FastHorsePanel>(wire::CS_FastHorsePanel{}, OnFailure::GiveNull, asker);
+}
+
+Task<bool> FastHorseManager::Cheer(std::int64_t playerId, Handle<Object> asker) {
+    const Ref<wire::SC_OperState> answer = co_await Request<wire::SC_OperState>(
+        wire::CS_FastHorseThumb{.playerId = playerId}, OnFailure::GiveNull, asker);
+    co_return answer && answer->state == UIUtils::OperSuccess;
+}
+
+void FastHorseManager::StartRace() { ServerConnector::SendToGameSvr(wire::CS_FastHorseStart{}); }
+
+void FastHorseManager::TakeReward() { ServerConnector::SendToGameSvr(wire::CS_FastHorseAward{}); }
+
+void FastHorseManager::RenewReward() {
+    ServerConnector::SendToGameSvr(wire::CS_FastHorseRefAward{});
+}
+
+void FastHorseManager::PlayEvent(int eventId, int type) {
+    ServerConnector::SendToGameSvr(wire::CS_FastHorseEventExe{.eventId = eventId, .type = type});
 }
 
 }  // namespace r47

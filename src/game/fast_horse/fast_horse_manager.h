@@ -38,6 +38,17 @@ public:
     // Asks for the events when the last request is a minute old.
     void TryAskData();
 
+    // The race page, taken while `asker` lives.
+    Task<Ref<wire::SC_FastHorsePanel>> AskPanel(Handle<Object> asker);
+    // Cheers another lord's horse on; true on the server's yes.
+    Task<bool> Cheer(std::int64_t playerId, Handle<Object> asker);
+    // The server answers these with a new race page.
+    void StartRace();
+    void TakeReward();
+    void RenewReward();
+    // Plays the event of a slot in one of its ways; the server answers with the next events.
+    void PlayEvent(int eventId, int type);
+
 private:
     void AddListener(MessageDispatcher& dispatcher) override;
 };

@@ -6,6 +6,7 @@
 #include "config/tabtoy_loader.h"
 #include "engine/canvas/label.h"
 #include "game/common/items/item_show_view.h"
+#include "game/fast_horse/fast_horse_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/seasonal.h"
 #include "texts/fast_horse.h"
@@ -54,8 +55,7 @@ void FastHorseEventWindow::ShowGoldToTxt(int goldNum, const Handle<Label>& txt) 
 // The server checks the price and the lord's gold, and answers with the next events.
 void FastHorseEventWindow::SelectEvent(int type) {
     if (def) {
-        ServerConnector::SendToGameSvr(
-            wire::CS_FastHorseEventExe{.eventId = def->id, .type = type});
+        Manager<FastHorseManager>().PlayEvent(def->id, type);
     }
     FinishWindow();
 }

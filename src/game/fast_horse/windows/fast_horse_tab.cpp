@@ -17,7 +17,6 @@
 #include "net/wire/common.h"
 #include "texts/fast_horse.h"
 #include "ui/utils/messages.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/display_widgets.h"
@@ -91,9 +90,7 @@ Task<> FastHorseTabPlayer::Gallop() {
 }
 
 Task<> FastHorseTabPlayer::Cheer() {
-    const Ref<wire::SC_OperState> answer = co_await Request<wire::SC_OperState>(
-        wire::CS_FastHorseThumb{.playerId = playerId}, OnFailure::GiveNull, this);
-    if (!answer || answer->state != UIUtils::OperSuccess) {
+    if (!co_await Manager<FastHorseManager>().Cheer(playerId, this)) {
         co_return;
     }
     Play(skeleton, AnimationName(2));
@@ -191,8 +188,7 @@ List<FastHorseTab::Lane> FastHorseTab::Lanes(const List<Ref<wire::KeyVue>>& othe
 }
 
 Task<bool> FastHorseTab::WaitForShow() {
-    const Ref<wire::SC_FastHorsePanel> panel = co_await Request<wire::SC_FastHorsePanel>(
-        wire::CS_FastHorsePanel{}, OnFailure::GiveNull, this);
+    const Ref<wire::SC_FastHorsePanel> panel = co_await Manager<FastHorseManager>().AskPanel(this);
     if (!panel) {
         co_return false;
     }
@@ -404,9 +400,9 @@ void FastHorseTab::UpdateBg() {
     f += Time::DeltaTime() * loopImgSpeed;
 }
 
-void FastHorseTab::OnStartClick() { ServerConnector::SendToGameSvr(wire::CS_FastHorseStart{}); }
+void FastHorseTab::OnStartClick() { Manager<FastHorseManager>().StartRace(); }
 
-void FastHorseTab::OnGetRewardClick() { ServerConnector::SendToGameSvr(wire::CS_FastHorseAward{}); }
+void FastHorseTab::OnGetRewardClick() { Manager<FastHorseManager>().TakeReward(); }
 
 Task<> FastHorseTab::RenewReward() {
     if (!data) {
@@ -416,7 +412,7 @@ Task<> FastHorseTab::RenewReward() {
         !co_await UIUtils::MsgWindowAskAwait(Localized(Texts::HorseRenewAsk))) {
         co_return;
     }
-    ServerConnector::SendToGameSvr(wire::CS_FastHorseRefAward{});
+    Manager<FastHorseManager>().RenewReward();
 }
 
 }  // namespace r47
