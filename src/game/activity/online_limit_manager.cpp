@@ -2,9 +2,11 @@
 
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "net/wire/common.h"
 #include "ui/badges/badge_facts.h"
 #include "ui/badges/red_point_item.h"
 #include "ui/badges/red_point_type_utils.h"
+#include "ui/utils/requests.h"
 
 namespace r47 {
 namespace {
@@ -60,6 +62,12 @@ Task<bool> OnlineLimitManager::isRedPoint() {
     co_return panel && panel->state.Exists([](const Ref<wire::OnlineLimitPanel>& chest) {
         return chest->state == Claimable;
     });
+}
+
+Task<bool> OnlineLimitManager::OpenChest(int id, bool first, Handle<Object> asker) {
+    const Ref<wire::SC_OperState> reply = co_await Request<wire::SC_OperState>(
+        wire::CS_GetOnlineLimit{.id = id, .type = first ? 0 : 1}, OnFailure::GiveNull, asker);
+    co_return reply && reply->state == UIUtils::OperSuccess;
 }
 
 }  // namespace r47

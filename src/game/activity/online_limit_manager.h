@@ -33,6 +33,9 @@ public:
     Task<> UpdateCheckData();
     // Whether a chest can be claimed for free; asks for the panel first when there is none.
     Task<bool> isRedPoint();
+    // Opens a chest, the first time for free, later for its price; true on the server's yes, taken
+    // while `asker` lives.
+    Task<bool> OpenChest(int id, bool first, Handle<Object> asker);
 
 private:
     void AddListener(MessageDispatcher& dispatcher) override;

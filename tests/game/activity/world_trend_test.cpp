@@ -1,6 +1,7 @@
 #include "game/activity/windows/world_trend.h"
 
 #include "engine/canvas/label.h"
+#include "game/activity/activity_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
@@ -12,7 +13,7 @@ namespace r47 {
 namespace {
 
 struct WorldTrend : GameTest {
-    WorldTrend() { Enter<PlayerManager, ItemManager>(); }
+    WorldTrend() { Enter<PlayerManager, ItemManager, ActivityManager>(); }
 
     void Place(int index) {
         Session().server->intercept = Unowned([index](sandbox::Session& session, AnyMessage m) {

@@ -10,6 +10,7 @@
 #include "engine/math/random.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
+#include "game/activity/activity_manager.h"
 #include "game/common/items/item_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/protobuf_local_doc.h"
@@ -49,7 +50,7 @@ constexpr int DrawOnce = 1;
 constexpr int DrawTen = 2;
 
 Task<Ref<wire::SC_DialDraw>> Draw(int type, Handle<Component> owner) {
-    return Request<wire::SC_DialDraw>(wire::CS_DialDraw{.type = type}, OnFailure::GiveNull, owner);
+    return Manager<ActivityManager>().DrawDial(type, owner);
 }
 
 }  // namespace
@@ -114,8 +115,7 @@ void DialAwardRecordItem::SetData(const Any& data, Handle<ListView> listView) {
 // The page.
 
 Task<bool> DialPage::WaitForShow() {
-    const Ref<wire::SC_DialPanel> reply =
-        co_await Request<wire::SC_DialPanel>(wire::CS_DialPanel{}, OnFailure::GiveNull, this);
+    const Ref<wire::SC_DialPanel> reply = co_await Manager<ActivityManager>().AskDial(this);
     if (!reply) {
         co_return false;
     }

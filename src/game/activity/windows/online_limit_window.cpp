@@ -21,7 +21,6 @@
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
-#include "ui/utils/requests.h"
 #include "ui/widgets/animator_adapter.h"
 
 namespace r47 {
@@ -124,10 +123,7 @@ Task<> OnlineLimitItem::Recieve(bool isFirstRecieve) {
             co_return;
         }
     }
-    const Ref<wire::SC_OperState> reply = co_await Request<wire::SC_OperState>(
-        wire::CS_GetOnlineLimit{.id = _data->id, .type = isFirstRecieve ? 0 : 1},
-        OnFailure::GiveNull, this);
-    if (!reply || reply->state != UIUtils::OperSuccess) {
+    if (!co_await Manager<OnlineLimitManager>().OpenChest(_data->id, isFirstRecieve, this)) {
         co_return;
     }
     canRecieve->SetActive(false);

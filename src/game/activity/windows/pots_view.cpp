@@ -37,8 +37,7 @@ void ShowAll(const List<Handle<Node>>& nodes, bool shown) {
 
 Task<bool> PotsView::WaitForShow() {
     onPotGainBack_ = nullptr;
-    const Ref<wire::SC_GemBoxPanel> reply =
-        co_await Request<wire::SC_GemBoxPanel>(wire::CS_GemBoxPanel{}, OnFailure::GiveNull, this);
+    const Ref<wire::SC_GemBoxPanel> reply = co_await Manager<ActivityManager>().AskPots(this);
     if (!reply) {
         Refresh(nullptr);
         co_return false;
@@ -167,7 +166,7 @@ void PotsView::OnBtnClick() {
     } else {
         onPotGainBack_ = nullptr;
     }
-    ServerConnector::SendToGameSvr(wire::CS_GemBoxOne{.type = collect ? 1 : 0});
+    Manager<ActivityManager>().OpenPots(collect);
 }
 
 void PotsView::StartSpark() {

@@ -8,6 +8,7 @@
 #include "config/tabtoy_loader.h"
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
+#include "game/activity/activity_manager.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
 #include "game/heroes/windows/role_card_window.h"
@@ -27,8 +28,8 @@ R47_COMPONENT(VisitActivityView, Component,
               Methods(OnBtnClick, OnGotoVisitBtn));
 
 Task<bool> VisitActivityView::InitShow() {
-    const Ref<wire::SC_GetVisitRewardPanel> reply = co_await Request<wire::SC_GetVisitRewardPanel>(
-        wire::CS_GetVisitRewardPanel{}, OnFailure::GiveNull, this);
+    const Ref<wire::SC_GetVisitRewardPanel> reply =
+        co_await Manager<ActivityManager>().AskVisitReward(this);
     if (reply) {
         _mesGetTime = DateTimeUtils::NowDateTimestampInSec();
     }
@@ -85,8 +86,8 @@ Task<> VisitActivityView::Get() {
         co_return;
     }
     claiming_ = true;
-    const Ref<wire::SC_GetVisitReward> reply = co_await Request<wire::SC_GetVisitReward>(
-        wire::CS_GetVisitReward{}, OnFailure::GiveNull, this);
+    const Ref<wire::SC_GetVisitReward> reply =
+        co_await Manager<ActivityManager>().ClaimVisitReward(this);
     claiming_ = false;
     if (reply && reply->result) {
         co_await InitShow();

@@ -8,6 +8,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/slider.h"
+#include "game/activity/activity_manager.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
 #include "net/server_connector.h"
@@ -118,7 +119,7 @@ void WorldTrendRankWindow::Show(int rolrEventId) {
 
 Task<> WorldTrendRankWindow::ShowIndex() {
     const Ref<wire::SC_GetMyRank> reply =
-        co_await Request<wire::SC_GetMyRank>(wire::CS_GetMyRank{}, OnFailure::GiveNull, this);
+        co_await Manager<ActivityManager>().AskWorldTrendRank(this);
     if (!reply) {
         UIUtils::SimpleTips(Localized(Texts::TrendRankFailed), 0.6F, 1.2F);
         co_return;

@@ -201,4 +201,33 @@ List<Ref<ClientShopTriggerInfo>> ActivityManager::GetShopListByType(int type) co
     });
 }
 
+Task<Ref<wire::SC_GetVisitRewardPanel>> ActivityManager::AskVisitReward(Handle<Object> asker) {
+    return Request<wire::SC_GetVisitRewardPanel>(wire::CS_GetVisitRewardPanel{},
+                                                 OnFailure::GiveNull, asker);
+}
+
+Task<Ref<wire::SC_GetVisitReward>> ActivityManager::ClaimVisitReward(Handle<Object> asker) {
+    return Request<wire::SC_GetVisitReward>(wire::CS_GetVisitReward{}, OnFailure::GiveNull, asker);
+}
+
+Task<Ref<wire::SC_DialPanel>> ActivityManager::AskDial(Handle<Object> asker) {
+    return Request<wire::SC_DialPanel>(wire::CS_DialPanel{}, OnFailure::GiveNull, asker);
+}
+
+Task<Ref<wire::SC_DialDraw>> ActivityManager::DrawDial(int type, Handle<Object> asker) {
+    return Request<wire::SC_DialDraw>(wire::CS_DialDraw{.type = type}, OnFailure::GiveNull, asker);
+}
+
+Task<Ref<wire::SC_GemBoxPanel>> ActivityManager::AskPots(Handle<Object> asker) {
+    return Request<wire::SC_GemBoxPanel>(wire::CS_GemBoxPanel{}, OnFailure::GiveNull, asker);
+}
+
+void ActivityManager::OpenPots(bool collect) {
+    ServerConnector::SendToGameSvr(wire::CS_GemBoxOne{.type = collect ? 1 : 0});
+}
+
+Task<Ref<wire::SC_GetMyRank>> ActivityManager::AskWorldTrendRank(Handle<Object> asker) {
+    return Request<wire::SC_GetMyRank>(wire::CS_GetMyRank{}, OnFailure::GiveNull, asker);
+}
+
 }  // namespace r47

@@ -11,7 +11,9 @@
 #include "config/tables/activities.h"
 #include "config/tables/shop.h"
 #include "net/wire/activities.h"
+#include "net/wire/draws.h"
 #include "net/wire/shop.h"
+#include "net/wire/worldmap.h"
 #include "ui/utils/game_facts.h"
 
 namespace r47 {
@@ -68,6 +70,16 @@ public:
 
     // False, with the list as it was, when no answer comes.
     Task<bool> RequestActivityList();
+
+    // The requests of the events' pages; each answer is taken while `asker` lives.
+    Task<Ref<wire::SC_GetVisitRewardPanel>> AskVisitReward(Handle<Object> asker);
+    Task<Ref<wire::SC_GetVisitReward>> ClaimVisitReward(Handle<Object> asker);
+    Task<Ref<wire::SC_DialPanel>> AskDial(Handle<Object> asker);
+    Task<Ref<wire::SC_DialDraw>> DrawDial(int type, Handle<Object> asker);
+    Task<Ref<wire::SC_GemBoxPanel>> AskPots(Handle<Object> asker);
+    // Collects the pots' gems, or plays one; the server pushes what came of it.
+    void OpenPots(bool collect);
+    Task<Ref<wire::SC_GetMyRank>> AskWorldTrendRank(Handle<Object> asker);
     void OnActivityChange(const Ref<wire::SC_ActivityList>& message);
     void AddActivityToList(const Ref<wire::ActivityInfo>& info);
 
