@@ -2,6 +2,7 @@
 
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "net/wire/common.h"
 #include "ui/utils/requests.h"
 
 namespace r47 {
@@ -31,6 +32,31 @@ Task<bool> TiggerHeroManager::GetConReward(int conId) {
 
 Task<bool> TiggerHeroManager::GetLastReward(int id) {
     co_return co_await UIUtils::NormalRequest(wire::CS_TiggerHeroReward{.id = id});
+}
+
+Task<Ref<wire::SC_TiggerHeroFinishRank>> TiggerHeroManager::GetStageRank(int stageId,
+                                                                         Handle<Object> asker) {
+    return Request<wire::SC_TiggerHeroFinishRank>(wire::CS_TiggerHeroFinishRank{.level = stageId},
+                                                  OnFailure::GiveNull, asker);
+}
+
+Task<bool> TiggerHeroManager::ClaimRankReward(int stageId) {
+    return UIUtils::NormalRequest(wire::CS_TiggerHeroRankReward{.level = stageId});
+}
+
+Task<Ref<wire::SC_GetTiggerHeroVisitPanle>> TiggerHeroManager::GetVisitPanel(Handle<Object> asker) {
+    return Request<wire::SC_GetTiggerHeroVisitPanle>(wire::CS_GetTiggerHeroVisitPanle{},
+                                                     OnFailure::GiveNull, asker);
+}
+
+Task<Ref<wire::SC_TiggerHeroRoll>> TiggerHeroManager::RollVisit(Handle<Object> asker) {
+    return Request<wire::SC_TiggerHeroRoll>(wire::CS_TiggerHeroRoll{}, OnFailure::GiveNull, asker);
+}
+
+Task<bool> TiggerHeroManager::TakeVisitHeroes(Handle<Object> asker) {
+    const Ref<wire::SC_OperState> reply = co_await Request<wire::SC_OperState>(
+        wire::CS_GetAllTiggerHero{}, OnFailure::GiveNull, asker);
+    co_return reply && reply->state == UIUtils::OperSuccess;
 }
 
 }  // namespace r47

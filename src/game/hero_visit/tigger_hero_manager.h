@@ -27,6 +27,13 @@ public:
     // A target's reward, by its target id; a stage's, by its stage id.
     static Task<bool> GetConReward(int conId);
     static Task<bool> GetLastReward(int id);
+    // A stage's ranking, and the reward of the lord's place in it.
+    static Task<Ref<wire::SC_TiggerHeroFinishRank>> GetStageRank(int stageId, Handle<Object> asker);
+    static Task<bool> ClaimRankReward(int stageId);
+    // The visit's cards: the panel, a new draw of them, and taking every hero drawn.
+    static Task<Ref<wire::SC_GetTiggerHeroVisitPanle>> GetVisitPanel(Handle<Object> asker);
+    static Task<Ref<wire::SC_TiggerHeroRoll>> RollVisit(Handle<Object> asker);
+    static Task<bool> TakeVisitHeroes(Handle<Object> asker);
 
 private:
     void AddListener(MessageDispatcher& dispatcher) override;

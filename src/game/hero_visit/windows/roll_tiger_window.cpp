@@ -18,7 +18,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
-#include "net/server_connector.h"
+#include "game/hero_visit/tigger_hero_manager.h"
 #include "net/wire/common.h"
 #include "texts/hero_visit.h"
 #include "texts/items.h"
@@ -176,8 +176,7 @@ Task<> RollTigerWindow::Show(bool test) {
     if (isTest) {
         panel = co_await TestGetPanel();
     } else {
-        panel = co_await Request<wire::SC_GetTiggerHeroVisitPanle>(
-            wire::CS_GetTiggerHeroVisitPanle{}, OnFailure::GiveNull, this);
+        panel = co_await TiggerHeroManager::GetVisitPanel(this);
     }
     if (!panel) {
         FinishWindow();
@@ -367,8 +366,7 @@ Task<> RollTigerWindow::ChangeHero() {
         card->TogleRotate(false, quikRotateTime);
     }
     co_await Wait::Seconds(1.5F * quikRotateTime, node());
-    const Ref<wire::SC_TiggerHeroRoll> reply = co_await Request<wire::SC_TiggerHeroRoll>(
-        wire::CS_TiggerHeroRoll{}, OnFailure::GiveNull, this);
+    const Ref<wire::SC_TiggerHeroRoll> reply = co_await TiggerHeroManager::RollVisit(this);
     if (reply && reply->result == 1) {
         ShowState1(reply->show, false);
         co_return;
@@ -392,9 +390,7 @@ Task<> RollTigerWindow::TakeHeroes() {
     if (!self) {
         co_return;
     }
-    const Ref<wire::SC_OperState> reply = co_await Request<wire::SC_OperState>(
-        wire::CS_GetAllTiggerHero{}, OnFailure::GiveNull, this);
-    if (reply && reply->state == 1) {
+    if (co_await TiggerHeroManager::TakeVisitHeroes(this)) {
         FinishWindow();
         co_return;
     }

@@ -7,13 +7,13 @@
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
 #include "game/common/items/item_show_view.h"
+#include "game/hero_visit/tigger_hero_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/activity.h"
 #include "texts/hero_visit.h"
 #include "texts/player.h"
 #include "ui/effects/ui_effects.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -108,8 +108,7 @@ Task<> TiggerHeroRankWindow::Draw(int stageLevel, int stageId) {
     level = stageLevel;
     const Handle<TiggerHeroRankWindow> self = this;
     const Ref<wire::SC_TiggerHeroFinishRank> reply =
-        co_await Request<wire::SC_TiggerHeroFinishRank>(wire::CS_TiggerHeroFinishRank{.level = id},
-                                                        OnFailure::GiveNull, self);
+        co_await TiggerHeroManager::GetStageRank(id, self);
     if (!self) {
         co_return;
     }
@@ -154,8 +153,7 @@ Task<> TiggerHeroRankWindow::Draw(int stageLevel, int stageId) {
 
 Task<> TiggerHeroRankWindow::Claim() {
     const Handle<TiggerHeroRankWindow> self = this;
-    const bool claimed =
-        co_await UIUtils::NormalRequest(wire::CS_TiggerHeroRankReward{.level = id});
+    const bool claimed = co_await TiggerHeroManager::ClaimRankReward(id);
     if (!self) {
         co_return;
     }
