@@ -10,6 +10,7 @@
 #include "engine/host/settings.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "net/wire/common.h"
 #include "platform/channels/sdk_manager.h"
 #include "platform/login/login_manager.h"
 #include "texts/wish.h"
@@ -189,6 +190,33 @@ void WishManager::SaveRecords() {
         return;
     }
     StoredSettings::SetString(WishRecordsKey(), records->ToJson());
+}
+
+Task<Ref<wire::SC_DayDreamPanel>> WishManager::GetDayDreamPanel(Handle<Object> asker) {
+    return Request<wire::SC_DayDreamPanel>(wire::CS_DayDreamPanel{}, OnFailure::GiveNull, asker);
+}
+
+namespace {
+
+Task<bool> AskYesOrNo(AnyMessage message, Handle<Object> asker) {
+    const Ref<wire::SC_OperState> reply =
+        co_await Request<wire::SC_OperState>(message, OnFailure::GiveNull, asker);
+    co_return reply && reply->state == UIUtils::OperSuccess;
+}
+
+}  // namespace
+
+Task<bool> WishManager::ClaimDayDream(int grade, int rewardId, Handle<Object> asker) {
+    return AskYesOrNo(wire::CS_GetDayDreamReward{.grade = grade, .id = rewardId}, asker);
+}
+
+Task<bool> WishManager::ConfirmDayDream(int grade, int rewardId, int itemId, Handle<Object> asker) {
+    return AskYesOrNo(wire::CS_ConfirmDayDream{.grade = grade, .id = rewardId, .itemId = itemId},
+                      asker);
+}
+
+Task<bool> WishManager::BuyDayDream(int grade, Handle<Object> asker) {
+    return AskYesOrNo(wire::CS_BuyDayDream{.grade = grade}, asker);
 }
 
 }  // namespace r47

@@ -64,6 +64,13 @@ public:
     static Task<Ref<wire::SC_WishPoolShop>> WishPoolShop();
     static Task<bool> BuyItem(int Id, int itemNum);
 
+    // The day dream: its panel; a card's reward, the wish chosen on it and the higher grade
+    // bought. Each yes or no is taken while `asker` lives.
+    static Task<Ref<wire::SC_DayDreamPanel>> GetDayDreamPanel(Handle<Object> asker = nullptr);
+    static Task<bool> ClaimDayDream(int grade, int rewardId, Handle<Object> asker);
+    static Task<bool> ConfirmDayDream(int grade, int rewardId, int itemId, Handle<Object> asker);
+    static Task<bool> BuyDayDream(int grade, Handle<Object> asker);
+
     // The row with the highest luck not above the luck; none, with a warning, below every row.
     Ref<WishPoolItemDefine> GetWishPoolItemDefine(int luck) const;
 

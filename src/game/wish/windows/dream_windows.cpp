@@ -14,6 +14,7 @@
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
+#include "game/wish/wish_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
@@ -76,12 +77,6 @@ List<int> RewardIdsOf(const DayDreamDefine& row) {
 Ref<DayDreamDefine> DreamRow(int id) {
     return TabtoyLoader::Config().DayDream.Find(
         [id](const Ref<DayDreamDefine>& row) { return row->id == id; });
-}
-
-Task<bool> AskYesOrNo(AnyMessage message, Handle<Object> resolver) {
-    const Ref<wire::SC_OperState> reply =
-        co_await Request<wire::SC_OperState>(message, OnFailure::GiveNull, resolver);
-    co_return reply && reply->state == 1;
 }
 
 int MainBuildingLevelNow() {
@@ -239,12 +234,11 @@ Task<> DreamActivityItem::OnBackClick() { co_await rotable->TogleRotate(true, ro
 
 Task<> DreamActivityItem::OnRecieveClick() {
     // The card changes with the server's push.
-    co_await AskYesOrNo(wire::CS_GetDayDreamReward{.grade = grade, .id = rewardId}, this);
+    co_await WishManager::ClaimDayDream(grade, rewardId, this);
 }
 
 Task<> DreamActivityItem::Wish(int itemId) {
-    co_await AskYesOrNo(wire::CS_ConfirmDayDream{.grade = grade, .id = rewardId, .itemId = itemId},
-                        this);
+    co_await WishManager::ConfirmDayDream(grade, rewardId, itemId, this);
 }
 
 // --- the event window -------------------------------------------------------------------------
@@ -278,8 +272,7 @@ Task<> DreamActivityWindow::FirstOpen(Action<> onComplete) {
 }
 
 Task<> DreamActivityWindow::AskAndShow(bool showTips, Action<> onclose) {
-    const Ref<wire::SC_DayDreamPanel> reply =
-        co_await Request<wire::SC_DayDreamPanel>(wire::CS_DayDreamPanel{}, OnFailure::GiveNull);
+    const Ref<wire::SC_DayDreamPanel> reply = co_await WishManager::GetDayDreamPanel();
     if (!reply) {
         if (onclose) {
             onclose();
@@ -549,7 +542,7 @@ Task<> DreamActivityWindow::OnUnLockHightClick() {
             co_return;
         }
     }
-    if (!co_await AskYesOrNo(wire::CS_BuyDayDream{.grade = HighGrade}, this)) {
+    if (!co_await WishManager::BuyDayDream(HighGrade, this)) {
         co_return;
     }
     highLockObj->SetActive(false);
@@ -569,8 +562,7 @@ Task<> DreamActivityWindow::OnUnLockHightClick() {
 }
 
 Task<> DreamActivityWindow::RefreshAsk(bool showAni) {
-    const Ref<wire::SC_DayDreamPanel> reply = co_await Request<wire::SC_DayDreamPanel>(
-        wire::CS_DayDreamPanel{}, OnFailure::GiveNull, this);
+    const Ref<wire::SC_DayDreamPanel> reply = co_await WishManager::GetDayDreamPanel(this);
     if (!reply) {
         Tip(Texts::SeasonTargetUnavailable);
         co_return;
@@ -640,8 +632,7 @@ Task<> DreamWishWindow::OnSelected(int itemId, int itemNum) {
             return cell->GetItemId() == itemId && cell->GetItemNum() == itemNum;
         });
     co_await AwaitPatchExtension::WaitForSeconds(this, btnEffctTime);
-    if (!co_await AskYesOrNo(
-            wire::CS_ConfirmDayDream{.grade = grade, .id = rewardId, .itemId = itemId}, this)) {
+    if (!co_await WishManager::ConfirmDayDream(grade, rewardId, itemId, this)) {
         isAni = false;
         co_return;
     }
