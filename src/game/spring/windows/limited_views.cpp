@@ -16,7 +16,6 @@
 #include "game/common/items/item_show_view.h"
 #include "game/heroes/windows/hero_visit_reward.h"
 #include "game/spring/spring_active_manager.h"
-#include "net/server_connector.h"
 #include "texts/activity.h"
 #include "texts/forge.h"
 #include "texts/heroes.h"
@@ -140,13 +139,12 @@ void LimitedRollCardView::OnResEvent(const PlayerManager::Resources&) {
 }
 
 Task<> LimitedRollCardView::Init() {
-    const auto request = co_await ServerConnector::SendToGameSvr(wire::CS_RollCardInfo{})
-                             .WithAwaiter<wire::SC_RollCardInfo>(true);
-    if (!request.IsSuccess()) {
+    const Ref<wire::SC_RollCardInfo> reply = co_await SpringActiveManager::AskRollCards();
+    if (!reply) {
         Log::Error("获取数据失败");
         co_return;
     }
-    info = request.Result->info.Find(
+    info = reply->info.Find(
         [](const Ref<wire::RollTypeInfo>& entry) { return entry->type == RollType; });
     ShowUI();
 }
@@ -177,14 +175,12 @@ Task<> LimitedRollCardView::Roll(int c, int ten) {
     if (c > 0 && !co_await UIUtils::MsgWindowAskAwait(Localized(Texts::SpeedUpForGold, c))) {
         co_return;
     }
-    const auto request =
-        co_await ServerConnector::SendToGameSvr(wire::CS_RollCard{.type = RollType, .ten = ten})
-            .WithAwaiter<wire::SC_RollCard>(true);
-    if (!request.IsSuccess()) {
+    const Ref<wire::SC_RollCard> reply = co_await SpringActiveManager::RollCards(RollType, ten);
+    if (!reply) {
         Tip(Texts::RollFailed);
         co_return;
     }
-    ShowResult(request.Result);
+    ShowResult(reply);
 }
 
 void LimitedRollCardView::ShowResult(const Ref<wire::SC_RollCard>& reply) {
