@@ -96,10 +96,9 @@ Task<> ChangeGangNameWindow::SendMess(std::string name, std::string shortName) {
         co_return;
     }
     sending_ = true;
-    const Ref<wire::SC_OperState> reply = co_await Request<wire::SC_OperState>(
-        wire::CS_GangModifyName{.name = name, .nameSimple = shortName}, OnFailure::GiveNull, this);
+    const bool renamed = co_await Manager<GangManager>().ModifyName(name, shortName);
     sending_ = false;
-    if (reply && reply->state == 1) {
+    if (renamed) {
         FinishWindow();
     }
 }
