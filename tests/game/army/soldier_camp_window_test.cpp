@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "game/army/windows/soldier_operation_panel.h"
+#include "game/army/windows/soldier_speed_up_menu.h"
 #include "game/common/army/soldier_camp.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/city/building_manager.h"
@@ -178,6 +179,28 @@ TEST_F(CampWindow, ATrainingCountsItsTimeDownAndTellsItsCancelling) {
     Pilot::Tap(R"(SoldierCampWindow/"Cancel")");
     Pilot::Tap(R"(MsgWindow/"Confirm")");
     Pilot::Expect(R"(~"The training has been cancelled.")");
+}
+
+TEST_F(CampWindow, AFreeSpeedUpNamesTheCampsLandAndTakesTheServersYes) {
+    Open(BladeCamp, 1);
+    Pilot::Tap(R"(SoldierCampWindow/"Train")");
+    Pilot::Expect(R"(SoldierCampWindow/"Speed up")");
+    SoldierCampSpeedUpMenu menu(BladeCamp);
+    EXPECT_TRUE(Pilot::Await(menu.SpeedUp(0, 0)));
+    const List<Ref<wire::CS_TrainingSpeedUp>> sent = Sent<wire::CS_TrainingSpeedUp>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->position, BladeCamp);
+    EXPECT_EQ(sent[0]->itemId, 0);
+}
+
+TEST_F(CampWindow, ATrainingInTheSecondCityNamesTheCityTheCampAndTheBatch) {
+    Pilot::Await(SoldierManager::TrainInSecondCity(7, BladeCamp, 102, 25, nullptr));
+    const List<Ref<wire::CS_CitySimulateCampMake>> sent = Sent<wire::CS_CitySimulateCampMake>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->cityId, 7);
+    EXPECT_EQ(sent[0]->pos, BladeCamp);
+    EXPECT_EQ(sent[0]->soldId, 102);
+    EXPECT_EQ(sent[0]->soldNum, 25);
 }
 
 }  // namespace

@@ -271,10 +271,8 @@ Task<> SoldierOperationPanel::Train(int mode) {
     const int position = soldierCamp_->LandId();
     const int count = productNum;
     isAsking_ = true;
-    const Ref<wire::SC_Training> reply = co_await Request<wire::SC_Training>(
-        wire::CS_Training{
-            .position = position, .id = soldierId, .produce = count, .trainMode = mode},
-        OnFailure::GiveNull);
+    const Ref<wire::SC_Training> reply =
+        co_await SoldierCampManager::Train(position, soldierId, count, mode);
     isAsking_ = false;
     if (!Apply(reply)) {
         co_return;
@@ -323,9 +321,8 @@ Task<> SoldierOperationPanel::Cancel() {
         co_return;
     }
     const int soldierId = currSelectedSoldier_ ? currSelectedSoldier_->soldierId : 0;
-    const Ref<wire::SC_Training> reply = co_await Request<wire::SC_Training>(
-        wire::CS_Training{.position = soldierCamp_->LandId(), .id = soldierId, .produce = 0},
-        OnFailure::GiveNull);
+    const Ref<wire::SC_Training> reply =
+        co_await SoldierCampManager::CancelTraining(soldierCamp_->LandId(), soldierId);
     if (Apply(reply)) {
         Refresh();
         UIUtils::SimpleTips(Localized(Texts::TrainingCancelled));
@@ -338,12 +335,8 @@ Task<> SoldierOperationPanel::TrainInSecondCity() {
     if (!camp) {
         co_return;
     }
-    co_await Request<wire::SC_CitySimulate>(
-        wire::CS_CitySimulateCampMake{.cityId = cityId,
-                                      .pos = camp->pos,
-                                      .soldId = currSelectedSoldier_->soldierId,
-                                      .soldNum = productNum},
-        OnFailure::GiveNull, this);
+    co_await SoldierManager::TrainInSecondCity(cityId, camp->pos, currSelectedSoldier_->soldierId,
+                                               productNum, this);
     if (const Handle<SoldierManager> soldiers = FindManager<SoldierManager>()) {
         co_await soldiers->AskSecondCity(cityId);
     }

@@ -36,9 +36,8 @@ std::string SoldierCampSpeedUpMenu::ProductNum() const {
 Task<bool> SoldierCampSpeedUpMenu::SpeedUp(int propId, int count) {
     num = count;
     const int position = soldierCamp->LandId();
-    const Ref<wire::SC_TrainingSpeedUp> reply = co_await Request<wire::SC_TrainingSpeedUp>(
-        wire::CS_TrainingSpeedUp{.position = position, .itemId = propId, .num = count},
-        OnFailure::GiveNull);
+    const Ref<wire::SC_TrainingSpeedUp> reply =
+        co_await SoldierCampManager::SpeedUpTraining(position, propId, count);
     if (!reply || reply->retCode <= 0) {
         co_return false;
     }
@@ -47,11 +46,8 @@ Task<bool> SoldierCampSpeedUpMenu::SpeedUp(int propId, int count) {
 }
 
 Task<bool> SoldierCampSpeedUpMenu::Cancel() {
-    const Ref<wire::SC_Training> reply = co_await Request<wire::SC_Training>(
-        wire::CS_Training{.position = soldierCamp->LandId(),
-                          .id = soldierCamp->CurrProductSoldier()->soldierId,
-                          .produce = 0},
-        OnFailure::GiveNull);
+    const Ref<wire::SC_Training> reply = co_await SoldierCampManager::CancelTraining(
+        soldierCamp->LandId(), soldierCamp->CurrProductSoldier()->soldierId);
     if (!reply || reply->result <= 0) {
         co_return false;
     }

@@ -8,6 +8,7 @@
 #include "game/common/city/city_scene_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
+#include "net/server_connector.h"
 #include "net/server_time.h"
 #include "net/wire/army.h"
 #include "net/wire/city.h"
@@ -290,6 +291,27 @@ void SoldierCampManager::TrainingResult(const Ref<wire::SC_TrainingResult>& push
     needShow = true;
     currentTrainingData = push;
     OnTrainingResult.Invoke();
+}
+
+Task<Ref<wire::SC_Training>> SoldierCampManager::Train(int position, int soldierId, int count,
+                                                       int mode) {
+    return Request<wire::SC_Training>(
+        wire::CS_Training{
+            .position = position, .id = soldierId, .produce = count, .trainMode = mode},
+        OnFailure::GiveNull);
+}
+
+Task<Ref<wire::SC_Training>> SoldierCampManager::CancelTraining(int position, int soldierId) {
+    return Request<wire::SC_Training>(
+        wire::CS_Training{.position = position, .id = soldierId, .produce = 0},
+        OnFailure::GiveNull);
+}
+
+Task<Ref<wire::SC_TrainingSpeedUp>> SoldierCampManager::SpeedUpTraining(int position, int itemId,
+                                                                        int count) {
+    return Request<wire::SC_TrainingSpeedUp>(
+        wire::CS_TrainingSpeedUp{.position = position, .itemId = itemId, .num = count},
+        OnFailure::GiveNull);
 }
 
 }  // namespace r47

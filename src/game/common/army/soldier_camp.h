@@ -58,6 +58,12 @@ public:
     // `time` is the new end, in milliseconds of the server's clock.
     void UpdateTrainTime(int pos, std::int64_t time);
 
+    // A batch of soldiers at the camp of a land, with time (`mode` 0) or at once for gold (1);
+    // a batch of 0 cancels the one in training. None when no answer comes.
+    static Task<Ref<wire::SC_Training>> Train(int position, int soldierId, int count, int mode);
+    static Task<Ref<wire::SC_Training>> CancelTraining(int position, int soldierId);
+    static Task<Ref<wire::SC_TrainingSpeedUp>> SpeedUpTraining(int position, int itemId, int count);
+
     // The highest camp that is idle, else the highest; null before the camps are known.
     Ref<SoldierCamp> IdleAndMaxLvCamp() const;
     // The camp to open for an arm, or for any with 0.

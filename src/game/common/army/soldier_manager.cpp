@@ -148,4 +148,12 @@ void SoldierManager::OnCitySimulate(const Ref<wire::SC_CitySimulate>& message) {
     OnSC_CitySimulateAction.Invoke(message->cityId);
 }
 
+Task<> SoldierManager::TrainInSecondCity(int cityId, int position, int soldierId, int count,
+                                         Handle<Object> asker) {
+    co_await Request<wire::SC_CitySimulate>(
+        wire::CS_CitySimulateCampMake{
+            .cityId = cityId, .pos = position, .soldId = soldierId, .soldNum = count},
+        OnFailure::GiveNull, asker);
+}
+
 }  // namespace r47

@@ -32,6 +32,9 @@ public:
 
     // False when no answer comes; the state is then read with GetSecondCityMesById.
     Task<bool> AskSecondCity(int cityId);
+    // Trains soldiers at a camp of the second city, taken while `asker` lives.
+    static Task<> TrainInSecondCity(int cityId, int position, int soldierId, int count,
+                                    Handle<Object> asker);
     Ref<wire::SC_CitySimulate> GetSecondCityMesById(int cityId) const {
         return SC_CitySimulateMesDic.GetOr(cityId);
     }
