@@ -15,6 +15,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "texts/config.h"
+#include "texts/heroes.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 
