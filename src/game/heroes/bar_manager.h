@@ -1,5 +1,5 @@
-// The tavern: it hands the banquet's pushes to the banquet window, and offers the plain requests of
-// recruitment. The roll panels send their rolls themselves.
+// The tavern: it hands the banquet's pushes to the banquet window, and sends the requests of the
+// banquet and of recruitment.
 #pragma once
 
 #include "app/base_manager.h"
@@ -9,6 +9,8 @@ namespace r47 {
 namespace wire {
 struct SC_PartyHeroInfo;
 struct SC_PartyInfo;
+struct SC_RollCard;
+struct SC_RollCardInfo;
 }  // namespace wire
 
 // What the tavern keeps of hero visits: nothing yet.
@@ -26,6 +28,17 @@ public:
     Task<> RequestRoleCardInfo();
     // A single roll of type 0.
     Task<> RequestRoleCard();
+
+    // The state of every kind of roll, and one (`ten` 0) or ten (1) of a kind; none when no
+    // answer comes.
+    static Task<Ref<wire::SC_RollCardInfo>> AskRollCards();
+    static Task<Ref<wire::SC_RollCard>> RollCards(int type, int ten);
+    // The banquet: its guests, a new list of them for the token, a gift to a guest and taking one
+    // into service. The guests come with the pushes.
+    static void AskParty();
+    static void RefreshParty(int tokenId);
+    static Task<bool> GiveGift(int heroId, int itemId);
+    static Task<bool> TakeGuest(int heroId);
 
     Ref<HeroVisitManager> heroVisitManager;
     Event<Ref<wire::SC_PartyInfo>> PartyInfo;

@@ -76,5 +76,26 @@ TEST_F(HeroGrowth, StarGainsCountAnAttributeMissingFromARowAsNothing) {
     EXPECT_EQ(HeroUpStar::StarGains(1006, 0), List<IntPair>({{1, 4}, {2, 3}, {5, 4}}));
 }
 
+TEST_F(HeroGrowth, TheRequestsOfLoyaltySkillsAndBooksNameTheHeroAndWhatTheySpend) {
+    EXPECT_TRUE(Pilot::Await(HeroTrainManager::UseLoyaltyItem(1006, 0, 3)));
+    const List<Ref<wire::CS_UseLoyalItem>> loyalty = Sent<wire::CS_UseLoyalItem>();
+    ASSERT_EQ(loyalty.Count(), 1);
+    EXPECT_EQ(loyalty[0]->heroId, 1006);
+    EXPECT_EQ(loyalty[0]->num, 3);
+
+    Pilot::Await(HeroTrainManager::UpSkills(1006, true));
+    EXPECT_EQ(Sent<wire::CS_SkillUpLevel>().Count(), 0);
+    const List<Ref<wire::CS_SkillUpLevelOneKey>> skills = Sent<wire::CS_SkillUpLevelOneKey>();
+    ASSERT_EQ(skills.Count(), 1);
+    EXPECT_EQ(skills[0]->heroId, 1006);
+
+    // No book in the bag has those ids: the server makes nothing.
+    EXPECT_FALSE(Pilot::Await(HeroTrainManager::MergeSkills(11, 12)));
+    const List<Ref<wire::CS_HeroSkillUp>> books = Sent<wire::CS_HeroSkillUp>();
+    ASSERT_EQ(books.Count(), 1);
+    EXPECT_EQ(books[0]->itemId1, 11);
+    EXPECT_EQ(books[0]->itemId2, 12);
+}
+
 }  // namespace
 }  // namespace r47

@@ -1,14 +1,14 @@
+#include "config/tables/common.h"
 #include "config/tables/heroes.h"
+#include "config/tabtoy_loader.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/heroes/bar_manager.h"
 #include "game/heroes/hero_party_manager.h"
-#include "net/server_connector.h"
 #include "net/wire/heroes.h"
 #include "sandbox/features/goods.h"
 #include "tests/support/game/game_test.h"
-#include "ui/utils/requests.h"
 
 namespace r47 {
 namespace {
@@ -44,7 +44,7 @@ TEST_F(Banquet, AGiftRaisesFavourAndAFullFavourRecruits) {
     Ref<wire::SC_PartyInfo> list;
     Manager<BarManager>().PartyInfo.Add(
         Unowned([&](const Ref<wire::SC_PartyInfo>& info) { list = info; }));
-    ServerConnector::SendToGameSvr(wire::CS_Party{});
+    BarManager::AskParty();
     Pilot::WaitUntil([&] { return list != nullptr; }, "the guest list");
     ASSERT_FALSE(list->info.IsEmpty());
     // The lord lacks Fa Zheng and Jian Yong, who come first.
@@ -57,15 +57,28 @@ TEST_F(Banquet, AGiftRaisesFavourAndAFullFavourRecruits) {
     sandbox::Grant(Session(), {{4532, 20}});
     Settle();
     for (int i = 0; i < 4; ++i) {
-        Pilot::Await(UIUtils::NormalRequest(
-            wire::CS_PartyHeroGift{.itemId = 4532, .itemNum = 1, .heroId = guest->heroId}));
+        Pilot::Await(BarManager::GiveGift(guest->heroId, 4532));
     }
     ASSERT_TRUE(update);
     EXPECT_GT(update->info->feel, guest->feel);
-    EXPECT_TRUE(
-        Pilot::Await(UIUtils::NormalRequest(wire::CS_GetPartyHero{.heroId = guest->heroId})));
+    EXPECT_TRUE(Pilot::Await(BarManager::TakeGuest(guest->heroId)));
     EXPECT_TRUE(Manager<HeroTrainManager>().GetHeroById(guest->heroId));
     EXPECT_EQ(update->info->costTime, -1);
+}
+
+TEST_F(Banquet, ANewListOfGuestsSpendsTheToken) {
+    int lists = 0;
+    Manager<BarManager>().PartyInfo.Add(Unowned([&](const Ref<wire::SC_PartyInfo>&) { ++lists; }));
+    const int token = TabtoyLoader::GlobalConfig()->partyTokenId;
+    sandbox::Grant(Session(), {{token, 1}});
+    Settle();
+    const int held = Manager<ItemManager>().GetItemNumByConfigId(token);
+    BarManager::RefreshParty(token);
+    Pilot::WaitUntil([&] { return lists == 1; }, "the new guest list");
+    const List<Ref<wire::CS_RefreshPartyList>> sent = Sent<wire::CS_RefreshPartyList>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->itemId, token);
+    EXPECT_EQ(Manager<ItemManager>().GetItemNumByConfigId(token), held - 1);
 }
 
 }  // namespace

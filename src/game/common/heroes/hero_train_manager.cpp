@@ -11,6 +11,7 @@
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
+#include "net/wire/officials.h"
 #include "ui/badges/badge_facts.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/requests.h"
@@ -210,6 +211,90 @@ void HeroTrainManager::SortHeroList() {
         }
         return x->dynamicData()->heroId < y->dynamicData()->heroId;
     });
+}
+
+void HeroTrainManager::AskHero(int heroId) {
+    ServerConnector::SendToGameSvr(wire::CS_HeroInfoOne{.heroId = heroId});
+}
+
+namespace {
+
+// A yes to the request of that id, as two at once could take each other's answers.
+Task<bool> AskYesTo(AnyMessage message, int requestId) {
+    const Ref<wire::SC_OperState> reply =
+        co_await Request<wire::SC_OperState>(message, OnFailure::GiveNull);
+    co_return reply && reply->state == UIUtils::OperSuccess && reply->msgId == requestId;
+}
+
+// A reset's kind: the preview's, and one more to carry it out.
+constexpr int ResetView = 0;
+constexpr int AwakeningResetView = 10;
+constexpr int Perform = 1;
+
+}  // namespace
+
+Task<bool> HeroTrainManager::UpLevel(int heroId, std::int64_t itemId, int count) {
+    return AskYesTo(wire::CS_HeroUpLv{.heroId = heroId, .itemId = itemId, .itemNum = count},
+                    wire::CS_HeroUpLv::Id);
+}
+
+Task<bool> HeroTrainManager::UpStar(int heroId) {
+    return AskYesTo(wire::CS_HeroUpStar{.heroId = heroId}, wire::CS_HeroUpStar::Id);
+}
+
+Task<bool> HeroTrainManager::LearnSkill(int heroId, std::int64_t bookId) {
+    return UIUtils::NormalRequest(wire::CS_HeroLearnSkill{.heroId = heroId, .itemId = bookId});
+}
+
+Task<Ref<wire::SC_HeroSkillUp>> HeroTrainManager::MergeSkills(std::int64_t firstBookId,
+                                                              std::int64_t secondBookId) {
+    const Ref<wire::SC_HeroSkillUp> reply = co_await Request<wire::SC_HeroSkillUp>(
+        wire::CS_HeroSkillUp{.itemId1 = firstBookId, .itemId2 = secondBookId}, OnFailure::GiveNull);
+    co_return reply && reply->result == 1 ? reply : nullptr;
+}
+
+Task<bool> HeroTrainManager::UpSkills(int heroId, bool oneKey) {
+    if (oneKey) {
+        const Ref<wire::SC_SkillUpLevelOneKey> reply =
+            co_await Request<wire::SC_SkillUpLevelOneKey>(
+                wire::CS_SkillUpLevelOneKey{.heroId = heroId}, OnFailure::GiveNull);
+        co_return reply && reply->success;
+    }
+    const Ref<wire::SC_SkillUpLevel> reply = co_await Request<wire::SC_SkillUpLevel>(
+        wire::CS_SkillUpLevel{.heroId = heroId}, OnFailure::GiveNull);
+    co_return reply && reply->success;
+}
+
+Task<bool> HeroTrainManager::UseLoyaltyItem(int heroId, int itemId, int count) {
+    return UIUtils::NormalRequest(
+        wire::CS_UseLoyalItem{.itemId = itemId, .num = count, .heroId = heroId});
+}
+
+Task<bool> HeroTrainManager::BuyLoyalty(int heroId) {
+    return UIUtils::NormalRequest(wire::CS_UseLoyalBuyQuick{.heroId = heroId});
+}
+
+Task<Ref<wire::SC_HeroRsestView>> HeroTrainManager::AskResetPreview(int heroId, bool awakening) {
+    return Request<wire::SC_HeroRsestView>(
+        wire::CS_HeroRsest{.isView = awakening ? AwakeningResetView : ResetView, .heroId = heroId},
+        OnFailure::GiveNull);
+}
+
+Task<bool> HeroTrainManager::Reset(int heroId, bool awakening) {
+    return UIUtils::NormalRequest(wire::CS_HeroRsest{
+        .isView = (awakening ? AwakeningResetView : ResetView) + Perform, .heroId = heroId});
+}
+
+void HeroTrainManager::Rebirth(int heroId) {
+    ServerConnector::SendToGameSvr(wire::CS_HeroBack{.heroId = heroId});
+}
+
+void HeroTrainManager::PayRansom(int heroId) {
+    ServerConnector::SendToGameSvr(wire::CS_PayRansom{.heroId = heroId});
+}
+
+Task<bool> HeroTrainManager::Revenge(int heroId, int armyId) {
+    return UIUtils::NormalRequest(wire::CS_Revenge{.heroId = heroId, .armyId = armyId});
 }
 
 }  // namespace r47

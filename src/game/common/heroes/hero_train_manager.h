@@ -78,6 +78,29 @@ public:
     // True once the server accepts.
     Task<bool> Send_CS_HeroGodStarUp(int heroId);
 
+    // The requests of the heroes' screens. A yes is the server's to a request of that kind; what
+    // became of the hero comes with its push.
+    static void AskHero(int heroId);
+    static Task<bool> UpLevel(int heroId, std::int64_t itemId, int count);
+    static Task<bool> UpStar(int heroId);
+    static Task<bool> LearnSkill(int heroId, std::int64_t bookId);
+    // Two books into a higher one; none unless the server made it.
+    static Task<Ref<wire::SC_HeroSkillUp>> MergeSkills(std::int64_t firstBookId,
+                                                       std::int64_t secondBookId);
+    // Every skill a level, or each skill as far as the books allow.
+    static Task<bool> UpSkills(int heroId, bool oneKey);
+    // The loyalty items, none chosen letting the server choose; or as much as gold buys.
+    static Task<bool> UseLoyaltyItem(int heroId, int itemId, int count);
+    static Task<bool> BuyLoyalty(int heroId);
+    // What a reset, or a reset of the awakening, would give back; and the reset itself.
+    static Task<Ref<wire::SC_HeroRsestView>> AskResetPreview(int heroId, bool awakening);
+    static Task<bool> Reset(int heroId, bool awakening);
+    // Brings a hero back to its first state; the server pushes what it became.
+    static void Rebirth(int heroId);
+    // A captured hero: his ransom, or an army sent to free him.
+    static void PayRansom(int heroId);
+    static Task<bool> Revenge(int heroId, int armyId);
+
     Event<RightViewEnum> action_jumptab;
     Event<Ref<Hero>> oneHeroEvent;
     // In display order: higher grade first, then higher power, then lower id.

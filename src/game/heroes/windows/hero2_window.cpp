@@ -13,6 +13,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "game/common/heroes/hero_traits.h"
 #include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
@@ -32,7 +33,6 @@
 #include "game/heroes/windows/hero_star_view.h"
 #include "game/heroes/windows/hero_state_actions.h"
 #include "game/heroes/windows/hero_trials_view.h"
-#include "net/server_connector.h"
 #include "net/server_time.h"
 #include "net/wire/heroes.h"
 #include "net/wire/officials.h"
@@ -580,8 +580,7 @@ void Hero2Window::ShowHeroDetail(bool isNew) {
     if (isNew) {
         toShowheroModelHeroId = heroId;
         if (LeftType != LeftToggleEnum::Frag) {
-            ServerConnector::SendToGameSvr(
-                wire::CS_HeroInfoOne{.heroId = static_cast<int>(_selectedId)});
+            HeroTrainManager::AskHero(static_cast<int>(_selectedId));
         }
     }
     if (!_traitPool) {
@@ -1037,8 +1036,7 @@ Task<> Hero2Window::OnHeroResetClick() {
 Task<> Hero2Window::DoReset(bool god) {
     const Handle<Hero2Window> self = this;
     const int id = GetHeroIdByAnyId(_selectedId);
-    const auto reply = co_await Request<wire::SC_HeroRsestView>(
-        wire::CS_HeroRsest{.isView = god ? 10 : 0, .heroId = id}, OnFailure::GiveNull);
+    const auto reply = co_await HeroTrainManager::AskResetPreview(id, god);
     // The preview is taken only while the window is there.
     if (!self || !reply) {
         co_return;

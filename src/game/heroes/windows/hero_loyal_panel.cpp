@@ -13,14 +13,12 @@
 #include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
 #include "game/heroes/windows/hero_up_grade_level.h"
-#include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
 #include "texts/heroes.h"
 #include "ui/lists/grid_count.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -154,10 +152,7 @@ void HeroLoyalPanel::RefreshDynamicUI() {
 
 Task<> HeroLoyalPanel::Request(int itemId, int num) {
     const Ref<Hero> shown = hero;
-    const auto reply = co_await Request<wire::SC_OperState>(
-        wire::CS_UseLoyalItem{.itemId = itemId, .num = num, .heroId = shown->Id()},
-        OnFailure::GiveNull);
-    if (reply && reply->state == UIUtils::OperSuccess) {
+    if (co_await HeroTrainManager::UseLoyaltyItem(shown->Id(), itemId, num)) {
         UIUtils::SimpleTips(shown->NameWithColor() + Localized(Texts::LoyaltyRaised));
         // A reply after the panel has closed still tells the player, and takes the hero anew.
         hero = Manager<HeroTrainManager>().GetHeroById(shown->Id());
@@ -204,8 +199,7 @@ Task<> HeroLoyalPanel::UseGoldUp() {
         co_return;
     }
     // The reply shows nothing: the hero's push brings the loyalty.
-    co_await Request<wire::SC_OperState>(wire::CS_UseLoyalBuyQuick{.heroId = heroId},
-                                         OnFailure::GiveNull);
+    co_await HeroTrainManager::BuyLoyalty(heroId);
 }
 
 }  // namespace r47

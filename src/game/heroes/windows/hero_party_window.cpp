@@ -21,7 +21,6 @@
 #include "game/heroes/bar_manager.h"
 #include "game/heroes/windows/hero_select_window.h"
 #include "game/heroes/windows/hero_show.h"
-#include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/city.h"
 #include "texts/common.h"
@@ -154,7 +153,7 @@ void HeroPartyWindow::DoEnable() {
     AskPartyInfo();
 }
 
-void HeroPartyWindow::AskPartyInfo() { ServerConnector::SendToGameSvr(wire::CS_Party{}); }
+void HeroPartyWindow::AskPartyInfo() { BarManager::AskParty(); }
 
 void HeroPartyWindow::OnPartyInfo(const Ref<wire::SC_PartyInfo>& info) {
     for (const Ref<wire::PartyHeroInfo>& guest : info->info) {
@@ -368,8 +367,7 @@ void HeroPartyWindow::OnInviteClicked() {
 }
 
 void HeroPartyWindow::RefreshPartyList() {
-    ServerConnector::SendToGameSvr(
-        wire::CS_RefreshPartyList{.itemId = TabtoyLoader::GlobalConfig()->partyTokenId});
+    BarManager::RefreshParty(TabtoyLoader::GlobalConfig()->partyTokenId);
 }
 
 Task<> HeroPartyWindow::GiveItemToHero(int itemId) {
@@ -382,11 +380,7 @@ Task<> HeroPartyWindow::GiveItemToHero(int itemId) {
         ShowTip(Texts::FavourFull);
         co_return;
     }
-    const auto reply =
-        co_await ServerConnector::SendToGameSvr(
-            wire::CS_PartyHeroGift{.itemId = itemId, .itemNum = 1, .heroId = _selectedHeroId})
-            .WithAwaiter<wire::SC_OperState>(true);
-    if (!reply.Result || reply.Result->state != 1 || isAni) {
+    if (!co_await BarManager::GiveGift(_selectedHeroId, itemId) || isAni) {
         co_return;
     }
     const Handle<Node> figure = renderTextureTool->CurrGo();
@@ -447,10 +441,7 @@ Task<> HeroPartyWindow::OnRecruitClicked() {
 
 Task<> HeroPartyWindow::GetHero() {
     const int heroId = _selectedHeroId;
-    const auto reply =
-        co_await ServerConnector::SendToGameSvr(wire::CS_GetPartyHero{.heroId = heroId})
-            .WithAwaiter<wire::SC_OperState>(true);
-    if (reply.Result && reply.Result->state == 1) {
+    if (co_await BarManager::TakeGuest(heroId)) {
         UIUtils::OpenHeroGainWindow(heroId);
     }
 }

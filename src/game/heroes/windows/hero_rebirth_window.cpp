@@ -10,8 +10,8 @@
 #include "engine/canvas/label.h"
 #include "game/common/faces/items.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_cells.h"
-#include "net/server_connector.h"
 #include "net/wire/heroes.h"
 #include "net/wire/officials.h"
 #include "texts/common.h"
@@ -117,7 +117,7 @@ void HeroReBirthWindow::ReBirth() {
         UIUtils::SimpleTips(Localized(Texts::ResetCostShort), 0.6F, 1.2F);
         return;
     }
-    ServerConnector::SendToGameSvr(wire::CS_HeroBack{.heroId = _hero->staticData()->id}, true);
+    HeroTrainManager::Rebirth(_hero->staticData()->id);
     FinishWindow();
 }
 

@@ -9,29 +9,18 @@
 #include "engine/canvas/label.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_show_view.h"
-#include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/heroes.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
 
 R47_COMPONENT(HeroResetWindow, WindowBase, Fields(text_tip, itemMod, itemNeedTxt, Icon, Empy),
               Methods(OnResetClicked));
-
-namespace {
-
-constexpr int ResetView = 0;
-constexpr int GodResetView = 10;
-// A preview's kind plus one carries it out.
-constexpr int Perform = 1;
-
-}  // namespace
 
 void HeroResetWindow::Show(const Ref<wire::SC_HeroRsestView>& data, int heroId, bool god) {
     _data = data;
@@ -88,10 +77,7 @@ void HeroResetWindow::OnResetClicked() {
 }
 
 Task<> HeroResetWindow::Reset(Ref<wire::SC_HeroRsestView> preview, int heroId, bool god) {
-    const auto reply = co_await Request<wire::SC_OperState>(
-        wire::CS_HeroRsest{.isView = (god ? GodResetView : ResetView) + Perform, .heroId = heroId},
-        OnFailure::GiveNull);
-    if (!reply || reply->state != UIUtils::OperSuccess || !preview) {
+    if (!co_await HeroTrainManager::Reset(heroId, god) || !preview) {
         co_return;
     }
     for (const Ref<wire::Propertys>& item : preview->items) {

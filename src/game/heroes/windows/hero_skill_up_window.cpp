@@ -14,7 +14,6 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/heroes/hero2_skill_view.h"
-#include "net/server_connector.h"
 #include "net/wire/heroes.h"
 #include "texts/heroes.h"
 #include "ui/utils/hero_texts.h"
@@ -215,12 +214,11 @@ void HeroSkillUpWindow::Up(bool isOneKey) {
 Task<> HeroSkillUpWindow::UpSkill() {
     const Handle<HeroSkillUpWindow> self = this;
     maskObj->SetActive(true);
-    const auto reply = co_await Request<wire::SC_SkillUpLevel>(
-        wire::CS_SkillUpLevel{.heroId = _hero->Id()}, OnFailure::GiveNull);
+    const bool done = co_await HeroTrainManager::UpSkills(_hero->Id(), false);
     if (!self) {
         co_return;
     }
-    if (reply && reply->success) {
+    if (done) {
         OnSucUp();
     } else {
         UIUtils::SimpleTips(Localized(Texts::SkillUpFailed));
@@ -231,13 +229,12 @@ Task<> HeroSkillUpWindow::UpSkill() {
 Task<> HeroSkillUpWindow::OneKeyUp() {
     const Handle<HeroSkillUpWindow> self = this;
     maskObj->SetActive(true);
-    const auto reply = co_await Request<wire::SC_SkillUpLevelOneKey>(
-        wire::CS_SkillUpLevelOneKey{.heroId = _hero->Id()}, OnFailure::GiveNull);
+    const bool done = co_await HeroTrainManager::UpSkills(_hero->Id(), true);
     // Taken only while the window is there.
     if (!self) {
         co_return;
     }
-    if (reply && reply->success) {
+    if (done) {
         OnSucUp();
     } else {
         UIUtils::SimpleTips(Localized(Texts::SkillUpFailed));

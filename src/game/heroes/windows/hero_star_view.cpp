@@ -19,14 +19,12 @@
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_show.h"
 #include "game/heroes/windows/hero_up_star.h"
-#include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
 #include "texts/heroes.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/utils/items.h"
 #include "ui/utils/number_texts.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/display_widgets.h"
 
@@ -274,11 +272,9 @@ Task<> Hero2StarView::UpStar() {
     const Handle<Hero2StarView> self = this;
     HeroUpStarSuccess->SetOldHero(New<Hero>(hero->dynamicData()), nextStarProps);
     const int heroId = hero->dynamicData()->heroId;
-    const auto reply = co_await Request<wire::SC_OperState>(wire::CS_HeroUpStar{.heroId = heroId},
-                                                            OnFailure::GiveNull);
+    const bool done = co_await HeroTrainManager::UpStar(heroId);
     // The tab may have closed with its window meanwhile: then nothing more is shown.
-    if (!self || !reply || reply->state != UIUtils::OperSuccess ||
-        reply->msgId != wire::CS_HeroUpStar::Id) {
+    if (!self || !done) {
         co_return;
     }
     const Ref<Hero> newHero = Manager<HeroTrainManager>().GetHeroById(heroId);

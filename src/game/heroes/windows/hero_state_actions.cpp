@@ -7,14 +7,12 @@
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
-#include "net/server_connector.h"
 #include "net/wire/officials.h"
 #include "texts/heroes.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
-#include "ui/utils/requests.h"
 
 namespace r47::HeroStateActions {
 
@@ -58,9 +56,7 @@ void AskRansom(const Ref<Hero>& hero, const Handle<Object>& owner) {
                           {owner, [heroId] { SendRansom(heroId); }});
 }
 
-void SendRansom(int heroId) {
-    ServerConnector::SendToGameSvr(wire::CS_PayRansom{.heroId = heroId});
-}
+void SendRansom(int heroId) { HeroTrainManager::PayRansom(heroId); }
 
 void PickArmyFor(int heroId, std::string caption) {
     if (const auto window = UIManager::Instance().OpenWindow<DrillGroundWindow>()) {
@@ -72,7 +68,7 @@ void PickArmyFor(int heroId, std::string caption) {
 
 Task<> Attak(int armyId, int heroId) {
     // The reply changes nothing here: the hero's pushes tell what became of him.
-    co_await UIUtils::NormalRequest(wire::CS_Revenge{.heroId = heroId, .armyId = armyId});
+    co_await HeroTrainManager::Revenge(heroId, armyId);
 }
 
 }  // namespace r47::HeroStateActions

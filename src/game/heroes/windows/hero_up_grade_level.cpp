@@ -15,13 +15,11 @@
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
-#include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"
 #include "texts/heroes.h"
 #include "ui/utils/icons.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -174,11 +172,7 @@ Task<bool> HeroUpGradeLevel::Send(int heroId, std::int64_t itemId, int count) {
     HeroTrainManager& heroes = Manager<HeroTrainManager>();
     heroes.SetStartLvupHeroId(heroId);
     heroes.startLvupHeroLv = hero_->dynamicData()->level;
-    const auto reply = co_await Request<wire::SC_OperState>(
-        wire::CS_HeroUpLv{.heroId = heroId, .itemId = itemId, .itemNum = count},
-        OnFailure::GiveNull);
-    co_return reply && reply->state == UIUtils::OperSuccess &&
-        reply->msgId == wire::CS_HeroUpLv::Id;
+    co_return co_await HeroTrainManager::UpLevel(heroId, itemId, count);
 }
 
 Task<> HeroUpGradeLevel::UpLevel() {

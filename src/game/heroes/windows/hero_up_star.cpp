@@ -11,12 +11,10 @@
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_cells.h"
 #include "game/heroes/windows/hero_star_view.h"
-#include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
 #include "texts/heroes.h"
 #include "ui/utils/icons.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -125,9 +123,7 @@ void HeroUpStar::UpStar() {
 
 Task<> HeroUpStar::Request() {
     const int heroId = hero_->dynamicData()->heroId;
-    const auto reply = co_await Request<wire::SC_OperState>(wire::CS_HeroUpStar{.heroId = heroId},
-                                                            OnFailure::GiveNull);
-    if (!reply || reply->state != UIUtils::OperSuccess || reply->msgId != wire::CS_HeroUpStar::Id) {
+    if (!co_await HeroTrainManager::UpStar(heroId)) {
         co_return;
     }
     hero_ = Manager<HeroTrainManager>().GetHeroById(heroId);

@@ -15,9 +15,9 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/hero_visit/windows/roll_tiger_window.h"
+#include "game/heroes/bar_manager.h"
 #include "game/heroes/windows/hero_select_window.h"
 #include "game/heroes/windows/hero_visit_reward.h"
-#include "net/server_connector.h"
 #include "net/wire/player.h"
 #include "texts/heroes.h"
 #include "ui/framework/ui_manager.h"
@@ -290,26 +290,23 @@ Task<Ref<wire::SC_RollCard>> RoleCardItem::RequestRoleCard(int mod) {
         co_return nullptr;
     }
     isAsking = true;
-    const auto reply =
-        co_await ServerConnector::SendToGameSvr(wire::CS_RollCard{.type = RoleCardType, .ten = mod})
-            .WithAwaiter<wire::SC_RollCard>(true);
+    const Ref<wire::SC_RollCard> reply = co_await BarManager::RollCards(RoleCardType, mod);
     isAsking = false;
-    Log::Info("RequestRoleCard: {0}", reply.ToString());
-    if (!reply.Result || reply.Result->result == RollRefused) {
+    if (!reply || reply->result == RollRefused) {
         UIUtils::SimpleTips(Localized(Texts::RollFailed));
         co_return nullptr;
     }
-    if (reply.Result->result == RollClosed) {
+    if (reply->result == RollClosed) {
         UIUtils::SimpleTips(Localized(Texts::RollRefusedTip));
         co_return nullptr;
     }
-    Info = reply.Result->info;
+    Info = reply->info;
     TimeRefreshTime = static_cast<float>(Time::Now());
     OnDataChange.Invoke();
     if (mod == 1 && RoleCardType == GoldRollType) {
         UIUtils::GameEvent("recruit_10th");
     }
-    co_return reply.Result;
+    co_return reply;
 }
 
 void RoleCardItem::Button1Click() { Roll(0); }
@@ -390,31 +387,30 @@ Task<> RoleCardWindow::Show() {
         }
         co_return;
     }
-    const auto reply = co_await ServerConnector::SendToGameSvr(wire::CS_RollCardInfo{})
-                           .WithAwaiter<wire::SC_RollCardInfo>(true);
+    const Ref<wire::SC_RollCardInfo> reply = co_await BarManager::AskRollCards();
     const auto fail = [this](int text) {
         UIUtils::SimpleTips(LanguageManager::ToLanguage(text));
         FinishWindow();
     };
-    if (!reply.Result) {
+    if (!reply) {
         fail(Texts::RollInfoFailed);
         co_return;
     }
-    if (reply.Result->result == RollClosed) {
+    if (reply->result == RollClosed) {
         fail(Texts::RollInfoClosed);
         co_return;
     }
-    if (reply.Result->result == RollRefused) {
+    if (reply->result == RollRefused) {
         fail(Texts::RollInfoRefused);
         co_return;
     }
-    if (reply.Result->info.Count() < RoleCards.Count()) {
+    if (reply->info.Count() < RoleCards.Count()) {
         fail(Texts::RollInfoIncomplete);
         co_return;
     }
     ShowTop();
     for (const Handle<RoleCardItem>& panel : RoleCards) {
-        panel->Show(reply.Result->info.Find([&](const Ref<wire::RollTypeInfo>& info) {
+        panel->Show(reply->info.Find([&](const Ref<wire::RollTypeInfo>& info) {
             return info->type == panel->RoleCardType;
         }),
                     true);

@@ -15,7 +15,6 @@
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
-#include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
 #include "texts/heroes.h"
@@ -24,7 +23,6 @@
 #include "ui/utils/hero_texts.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -305,9 +303,8 @@ Task<> EquipSkillPanel::ChangeSkill() {
     if (!hasRoom && !co_await UIUtils::MsgWindowAskAwait(Localized(Texts::ReplaceSkillAsk))) {
         co_return;
     }
-    const auto reply = co_await Request<wire::SC_OperState>(
-        wire::CS_HeroLearnSkill{.heroId = hero->Id(), .itemId = book->id}, OnFailure::GiveNull);
-    if (!self || !reply || reply->state != UIUtils::OperSuccess) {
+    const bool learnt = co_await HeroTrainManager::LearnSkill(hero->Id(), book->id);
+    if (!self || !learnt) {
         co_return;
     }
     currHero = Manager<HeroTrainManager>().GetHeroById(hero->Id());
@@ -455,11 +452,9 @@ Task<> HeChengSkillPanel::HeCheng() {
         co_return;
     }
     const Handle<HeChengSkillPanel> self = this;
-    const auto reply = co_await Request<wire::SC_HeroSkillUp>(
-        wire::CS_HeroSkillUp{.itemId1 = selectSkillUI[0]->itemBase->id,
-                             .itemId2 = selectSkillUI[1]->itemBase->id},
-        OnFailure::GiveNull);
-    if (!self || !reply || reply->result != 1) {
+    const Ref<wire::SC_HeroSkillUp> reply = co_await HeroTrainManager::MergeSkills(
+        selectSkillUI[0]->itemBase->id, selectSkillUI[1]->itemBase->id);
+    if (!self || !reply) {
         co_return;
     }
     AudioManagerExtension::PlaySound(AC_Audio::Items::jineng_hecheng);
