@@ -163,4 +163,12 @@ int HospitalTipProgressBehavior::DataSource() {
 
 void HospitalTipProgressBehavior::SpeedUpBtnClick() { OpenSpeedUpWindow(New<HealSpeedMenu>()); }
 
+Task<Ref<wire::SC_Treatment>> HospitalManager::Treat(wire::CS_Treatment request) {
+    return Request<wire::SC_Treatment>(request, OnFailure::GiveNull);
+}
+
+Task<> HospitalManager::GiveUpWounded(wire::CS_GiveUpTreatMent request) {
+    co_await Request<wire::SC_GiveUpTreatMent>(request, OnFailure::GiveNull);
+}
+
 }  // namespace r47

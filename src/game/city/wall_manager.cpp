@@ -54,4 +54,10 @@ Task<> WallManager::Send_SaveWallArmy(int teamId, List<Ref<wire::GroupInfo>> gro
                                                                        : Texts::GarrisonNotSaved));
 }
 
+Task<bool> WallManager::BuyFly(Handle<Object> asker) {
+    const Ref<wire::SC_OperState> reply =
+        co_await Request<wire::SC_OperState>(wire::CS_BuyWallFly{}, OnFailure::GiveNull, asker);
+    co_return reply && reply->state == UIUtils::OperSuccess;
+}
+
 }  // namespace r47

@@ -24,7 +24,6 @@
 #include "game/common/player/player_manager.h"
 #include "game/main_city/speed_up_window.h"
 #include "game/player/windows/player_vip_window.h"
-#include "net/server_connector.h"
 #include "net/wire/items.h"
 #include "texts/items.h"
 #include "texts/main_city.h"
@@ -522,7 +521,7 @@ void BuildLevelUpWindow::OnAddResToEnoughClicked() { FillResources(); }
 
 Task<> BuildLevelUpWindow::FillResources() {
     List<ResTypeAndNum> missing;
-    wire::CS_BuyManyRes buy;
+    List<Ref<wire::BuyRes>> resources;
     List<ResourceUtils::GameResourceNeed> needs;
     bool anyItem = false;
     for (const Ref<Condition>& row : conditionList) {
@@ -533,8 +532,8 @@ Task<> BuildLevelUpWindow::FillResources() {
         missing.Add({row->ResType, lack});
         needs.Add(ResourceUtils::ToUseItems(row->ResType, lack));
         anyItem = anyItem || needs.Last().hasItem;
-        buy.res.Add(Share(wire::BuyRes{.resId = static_cast<int>(row->ResType),
-                                       .resNum = static_cast<int>(lack)}));
+        resources.Add(Share(wire::BuyRes{.resId = static_cast<int>(row->ResType),
+                                         .resNum = static_cast<int>(lack)}));
     }
     if (missing.IsEmpty()) {
         co_return;
@@ -547,7 +546,7 @@ Task<> BuildLevelUpWindow::FillResources() {
         }
         if (co_await UIUtils::MsgWindowAskAwait(
                 Localized(Texts::AskBuyResources, addResAtOnceGoldNeed))) {
-            ServerConnector::SendToGameSvr(buy);
+            BuildingManager::BuyResources(std::move(resources));
         }
         co_return;
     }

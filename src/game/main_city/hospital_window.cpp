@@ -15,7 +15,6 @@
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/player_manager.h"
 #include "game/main_city/speed_up_window.h"
-#include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "texts/main_city.h"
 #include "ui/effects/ui_effects.h"
@@ -338,8 +337,7 @@ Task<> HospitalWindow::HealSelectedSoldier(bool isTreatNow) {
         co_return;
     }
     const List<Ref<wire::TreatmentData>> sent = request.treatmentData;
-    const Ref<wire::SC_Treatment> reply =
-        co_await Request<wire::SC_Treatment>(request, OnFailure::GiveNull);
+    const Ref<wire::SC_Treatment> reply = co_await HospitalManager::Treat(request);
     if (!reply || reply->result != 1) {
         UIUtils::SimpleTips(Texts::HealRefused);
         co_return;
@@ -377,7 +375,7 @@ Task<> HospitalWindow::GiveUp() {
         UIUtils::SimpleTips(Texts::HealNothingChosen);
         co_return;
     }
-    co_await Request<wire::SC_GiveUpTreatMent>(request, OnFailure::GiveNull);
+    co_await HospitalManager::GiveUpWounded(std::move(request));
 }
 
 void HospitalWindow::InHealSoldierSpeedUp() { OpenSpeedUpWindow(New<HealSpeedMenu>()); }

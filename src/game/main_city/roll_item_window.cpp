@@ -11,6 +11,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
+#include "game/common/city/building_manager.h"
 #include "game/common/faces/items.h"
 #include "game/common/faces/main_city.h"
 #include "net/server_connector.h"
@@ -182,8 +183,7 @@ Task<> RollItemWindow::Ask() {
         co_await WinCard();
         co_return;
     }
-    const Ref<wire::SC_RollResLuck> reply =
-        co_await Request<wire::SC_RollResLuck>(wire::CS_RollResLuck{}, OnFailure::GiveNull, this);
+    const Ref<wire::SC_RollResLuck> reply = co_await BuildingManager::PickHarvestLuck(this);
     if (reply && reply->result == 4) {
         lukGot = reply->luck;
         co_await WinCard();

@@ -165,13 +165,12 @@ void SecondCityWindow::AskSecondCampData() {
 }
 
 Task<> SecondCityWindow::CollectResources() {
-    const wire::CS_CitySimulateRes request{.cityId = cityId};
     beforGetResNum.Clear();
     for (const int id : CityResources) {
         beforGetResNum.Add({id, UIUtils::GetItemNumByConfigId(id)});
     }
     const Ref<wire::SC_CitySimulate> reply =
-        co_await Request<wire::SC_CitySimulate>(request, OnFailure::GiveNull, this);
+        co_await SoldierManager::CollectSecondCity(cityId, this);
     if (reply) {
         Refresh();
     }

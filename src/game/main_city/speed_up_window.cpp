@@ -17,7 +17,6 @@
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
-#include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "net/wire/items.h"
 #include "texts/main_city.h"
@@ -67,8 +66,7 @@ bool TakeSpeedUp(int landId, const Ref<wire::SC_BuildingSpeedUp>& reply) {
 }
 
 Task<> SendFreeSpeedUp(int landId) {
-    TakeSpeedUp(landId, co_await Request<wire::SC_BuildingSpeedUp>(
-                            wire::CS_BuildingSpeedUp{.id = landId}, OnFailure::GiveNull));
+    TakeSpeedUp(landId, co_await BuildingManager::SpeedUp(landId));
 }
 
 }  // namespace
@@ -110,18 +108,14 @@ int BuildingUpLevelSpeedUpMenu::FuncitonID() const {
 
 Task<bool> BuildingUpLevelSpeedUpMenu::SpeedUp(int propId, int num) {
     const int landId = LandId();
-    co_return TakeSpeedUp(
-        landId, co_await Request<wire::SC_BuildingSpeedUp>(
-                    wire::CS_BuildingSpeedUp{.id = landId, .itemId = propId, .itemNum = num},
-                    OnFailure::GiveNull));
+    co_return TakeSpeedUp(landId, co_await BuildingManager::SpeedUp(landId, propId, num));
 }
 
 void BuildingUpLevelSpeedUpMenu::FreeSpeedUp() { SendFreeSpeedUp(LandId()); }
 
 Task<bool> BuildingUpLevelSpeedUpMenu::Cancel() {
     const Ref<wire::SC_CancelBuildingUpgrade> reply =
-        co_await Request<wire::SC_CancelBuildingUpgrade>(
-            wire::CS_CancelBuildingUpgrade{.id = LandId()}, OnFailure::GiveNull);
+        co_await BuildingManager::CancelUpgrade(LandId());
     if (!reply) {
         co_return false;
     }
@@ -294,10 +288,7 @@ void SpeedUpOption::BuyItem() {
 
 Task<> SpeedUpOption::BuyItemAsk() {
     const Ref<Option> bought = option;
-    const Ref<wire::SC_FastBuyItem> reply = co_await Request<wire::SC_FastBuyItem>(
-        wire::CS_FastBuyItem{.itemId = bought->define->id, .itemNum = 1}, OnFailure::GiveNull,
-        this);
-    if (!reply || reply->result != 1) {
+    if (!co_await ItemManager::FastBuy(bought->define->id, 1, this)) {
         co_return;
     }
     co_await bought->speedUpMenu->SpeedUp(bought->define->id, 1);

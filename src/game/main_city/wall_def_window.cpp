@@ -16,7 +16,6 @@
 #include "ui/effects/ui_effects.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/sliders.h"
@@ -119,9 +118,7 @@ Task<> WallDefWindow::BuyFly() {
         !co_await UIUtils::MsgWindowAskAwait(Localized(Texts::AskFlyPastFull))) {
         co_return;
     }
-    const Ref<wire::SC_OperState> reply =
-        co_await Request<wire::SC_OperState>(wire::CS_BuyWallFly{}, OnFailure::GiveNull, this);
-    if (reply && reply->state == UIUtils::OperSuccess) {
+    if (co_await WallManager::BuyFly(this)) {
         UIUtils::SimpleTips(Texts::WallFlyBought);
     }
     co_await Manager<WallManager>().Send_RequestData();

@@ -156,4 +156,10 @@ Task<> SoldierManager::TrainInSecondCity(int cityId, int position, int soldierId
         OnFailure::GiveNull, asker);
 }
 
+Task<Ref<wire::SC_CitySimulate>> SoldierManager::CollectSecondCity(int cityId,
+                                                                   Handle<Object> asker) {
+    return Request<wire::SC_CitySimulate>(wire::CS_CitySimulateRes{.cityId = cityId},
+                                          OnFailure::GiveNull, asker);
+}
+
 }  // namespace r47

@@ -32,6 +32,8 @@ public:
 
     // False when no answer comes; the state is then read with GetSecondCityMesById.
     Task<bool> AskSecondCity(int cityId);
+    // Collects the second city's resources; none when no answer comes or `asker` has gone.
+    static Task<Ref<wire::SC_CitySimulate>> CollectSecondCity(int cityId, Handle<Object> asker);
     // Trains soldiers at a camp of the second city, taken while `asker` lives.
     static Task<> TrainInSecondCity(int cityId, int position, int soldierId, int count,
                                     Handle<Object> asker);

@@ -17,6 +17,7 @@
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
+#include "net/wire/items.h"
 #include "texts/city.h"
 #include "texts/ui_utils.h"
 #include "ui/framework/ui_manager.h"
@@ -542,6 +543,25 @@ Task<bool> BuildingManager::ChangeMarket(int marketType) {
     }
     marketData = reply;
     co_return true;
+}
+
+Task<Ref<wire::SC_BuildingSpeedUp>> BuildingManager::SpeedUp(int landId, int itemId, int count) {
+    return Request<wire::SC_BuildingSpeedUp>(
+        wire::CS_BuildingSpeedUp{.id = landId, .itemId = itemId, .itemNum = count},
+        OnFailure::GiveNull);
+}
+
+Task<Ref<wire::SC_CancelBuildingUpgrade>> BuildingManager::CancelUpgrade(int landId) {
+    return Request<wire::SC_CancelBuildingUpgrade>(wire::CS_CancelBuildingUpgrade{.id = landId},
+                                                   OnFailure::GiveNull);
+}
+
+void BuildingManager::BuyResources(List<Ref<wire::BuyRes>> resources) {
+    ServerConnector::SendToGameSvr(wire::CS_BuyManyRes{.res = std::move(resources)});
+}
+
+Task<Ref<wire::SC_RollResLuck>> BuildingManager::PickHarvestLuck(Handle<Object> asker) {
+    return Request<wire::SC_RollResLuck>(wire::CS_RollResLuck{}, OnFailure::GiveNull, asker);
 }
 
 }  // namespace r47

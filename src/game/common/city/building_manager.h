@@ -71,6 +71,14 @@ public:
     Task<bool> DispatchHero(int heroId, int buildingId);
     Task<bool> SendRemoveBuilding(int landId);
     Task<bool> ChangeMarket(int marketType);
+    // A building's timer: sped up for free (no item) or with items, or its upgrade called off.
+    // None when no answer comes.
+    static Task<Ref<wire::SC_BuildingSpeedUp>> SpeedUp(int landId, int itemId = 0, int count = 0);
+    static Task<Ref<wire::SC_CancelBuildingUpgrade>> CancelUpgrade(int landId);
+    // Buys for gold the resources that an upgrade lacks; the bag's pushes bring them.
+    static void BuyResources(List<Ref<wire::BuyRes>> resources);
+    // A pick of the harvest's luck, taken while `asker` lives.
+    static Task<Ref<wire::SC_RollResLuck>> PickHarvestLuck(Handle<Object> asker);
 
     List<Ref<wire::LandData>> LandDatas;
     List<Ref<wire::BuildingData>> BuildingDatas;

@@ -40,6 +40,9 @@ public:
     void openHospitalWindow();
     // Since 1970 by the device's clock: whole seconds, halves to even, or milliseconds.
     static std::int64_t GetTimeStamp(bool bflag);
+    // Heals the soldiers chosen, with time or at once; gives up the wounded chosen.
+    static Task<Ref<wire::SC_Treatment>> Treat(wire::CS_Treatment request);
+    static Task<> GiveUpWounded(wire::CS_GiveUpTreatMent request);
     void Tell(const Any& mes, const Handle<ISimActor>& sender) override;
 
     Ref<Hospital> hospital;

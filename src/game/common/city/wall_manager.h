@@ -13,6 +13,8 @@ public:
     // Fetches the wall's state and opens the wall window on it.
     Task<> Send_RequestData();
     Task<> Send_Repair(int type);
+    // Buys one step of the wall's fliers; true on the server's yes, taken while `asker` lives.
+    static Task<bool> BuyFly(Handle<Object> asker);
     // -1 leaves a setting as it is.
     Task<> Send_WallSetting(int autoSoldier, int priority);
     // The garrison arrives as a push that the drill ground takes; the callback is never called.

@@ -9,6 +9,7 @@
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "net/wire/equipment.h"
+#include "net/wire/items.h"
 #include "net/wire/quests.h"
 #include "texts/items.h"
 #include "ui/badges/badge_facts.h"
@@ -474,6 +475,23 @@ List<Ref<ItemBase>> UIUtils::GetDebrisInBag(int grade) {
         const Ref<ItemDefine> row = item->ItemDefine();
         return row->kind == static_cast<int>(wire::ItemType::ItemHerosp) && row->grade == grade;
     });
+}
+
+Task<bool> ItemManager::FastBuy(int itemId, int count, Handle<Object> asker) {
+    const Ref<wire::SC_FastBuyItem> reply = co_await Request<wire::SC_FastBuyItem>(
+        wire::CS_FastBuyItem{.itemId = itemId, .itemNum = count}, OnFailure::GiveNull, asker);
+    co_return reply && reply->result == 1;
+}
+
+Task<bool> ItemManager::FastBuyById(int itemId, int count, Handle<Object> asker) {
+    const Ref<wire::SC_FastBuyItemById> reply = co_await Request<wire::SC_FastBuyItemById>(
+        wire::CS_FastBuyItemById{.itemId = itemId, .itemNum = count}, OnFailure::GiveNull, asker);
+    co_return reply && reply->result == 1;
+}
+
+void ItemManager::OpenChoiceBox(std::int64_t boxId, int count, List<int> chosen) {
+    ServerConnector::SendToGameSvr(
+        wire::CS_UseFreeBox{.id = boxId, .num = count, .itemIds = std::move(chosen)});
 }
 
 }  // namespace r47

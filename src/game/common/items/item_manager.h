@@ -78,6 +78,12 @@ public:
     Task<bool> UseItemByIDMany(List<IntPair> items);
     Task<bool> TakeAppartItem(Ref<ItemBase> item, int num);
     Task<bool> ComposeHero(Ref<ItemBase> item, int num);
+    // Buys items for gold, by the row of the fast purchase or by the item's id; each yes is taken
+    // while `asker` lives.
+    static Task<bool> FastBuy(int itemId, int count, Handle<Object> asker);
+    static Task<bool> FastBuyById(int itemId, int count, Handle<Object> asker);
+    // Opens a box of choice with the items chosen from it; the bag's pushes bring them.
+    static void OpenChoiceBox(std::int64_t boxId, int count, List<int> chosen);
     Task<bool> DressItem(Ref<ItemBase> item, int heroID);
     Task<bool> DressItem(std::int64_t id, int heroID);
     Task<bool> RemoveItemOnHero(Ref<ItemBase> item);

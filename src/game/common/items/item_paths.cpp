@@ -6,7 +6,7 @@
 #include "core/formula/void_lisp.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
-#include "net/server_connector.h"
+#include "game/common/items/item_manager.h"
 #include "net/wire/items.h"
 
 namespace r47 {
@@ -68,9 +68,7 @@ void ItemDetailVIewItem::OnGoldBuy() {
 
 Task<void> ItemDetailVIewItem::Buy(Handle<ItemDetailVIewItem> row, Handle<WindowBase> window,
                                    int itemId, int count) {
-    const auto reply = co_await Request<wire::SC_FastBuyItemById>(
-        wire::CS_FastBuyItemById{.itemId = itemId, .itemNum = count}, OnFailure::GiveNull, row);
-    if (reply && reply->result == 1 && window) {
+    if (co_await ItemManager::FastBuyById(itemId, count, row) && window) {
         window->FinishWindow();
     }
 }

@@ -1,8 +1,8 @@
 #include "game/items/windows/box_item_view.h"
 
 #include "app/language_manager.h"
+#include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
-#include "net/server_connector.h"
 #include "texts/items.h"
 #include "ui/utils/tips.h"
 
@@ -70,8 +70,7 @@ void BoxItemView::OnCofirm() {
         UIUtils::SimpleTips(Texts::BoxPickNone);
         return;
     }
-    ServerConnector::SendToGameSvr(
-        wire::CS_UseFreeBox{.id = boxItem_->id, .num = toUseItemNum_, .itemIds = SelectedItemIds});
+    ItemManager::OpenChoiceBox(boxItem_->id, toUseItemNum_, SelectedItemIds);
     SetActive(false);
 }
 

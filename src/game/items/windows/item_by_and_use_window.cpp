@@ -11,7 +11,6 @@
 #include "engine/widgets/layout.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
-#include "net/server_connector.h"
 #include "net/wire/equipment.h"
 #include "texts/items.h"
 #include "ui/utils/icons.h"
@@ -71,8 +70,7 @@ void ItemByAndUseItem::OnBuyAndUseClick() {
 
 Task<void> ItemByAndUseItem::FastBuy(Handle<ItemByAndUseItem> row, int id) {
     row->isBuying_ = true;
-    co_await Request<wire::SC_FastBuyItemById>(wire::CS_FastBuyItemById{.itemId = id, .itemNum = 1},
-                                               OnFailure::GiveNull, row);
+    co_await ItemManager::FastBuyById(id, 1, row);
     if (row) {
         row->isBuying_ = false;
     }
