@@ -3,6 +3,8 @@
 #include "config/parse_excel_string_tool.h"
 #include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "ui/utils/requests.h"
 
 namespace r47 {
 
@@ -38,6 +40,41 @@ bool AuxiliaryToolManager::IsUnlocked(const Ref<AutoToolDefine>& row) {
         }
     }
     return true;
+}
+
+Task<Ref<wire::SC_GetAllAutoToolInfo>> AuxiliaryToolManager::AskAll(Handle<Object> asker) {
+    return Request<wire::SC_GetAllAutoToolInfo>(wire::CS_GetAllAutoToolInfo{}, OnFailure::GiveNull,
+                                                asker);
+}
+
+Task<Ref<wire::SC_AutoToolInfo>> AuxiliaryToolManager::AskTool(wire::AutoConfigType type,
+                                                               Handle<Object> asker) {
+    return Request<wire::SC_AutoToolInfo>(wire::CS_GetAutoToolInfo{.type = type},
+                                          OnFailure::GiveNull, asker);
+}
+
+void AuxiliaryToolManager::RequestTool(wire::AutoConfigType type) {
+    ServerConnector::SendToGameSvr(wire::CS_GetAutoToolInfo{.type = type});
+}
+
+Task<bool> AuxiliaryToolManager::SwitchTool(wire::AutoConfigType type, int open) {
+    return UIUtils::NormalRequest(wire::CS_CtrlAutoTool{.type = type, .open = open});
+}
+
+Task<bool> AuxiliaryToolManager::BuyAutoBuilding() {
+    return UIUtils::NormalRequest(wire::CS_BuildBuyAuto{});
+}
+
+Task<bool> AuxiliaryToolManager::SaveBuilding(wire::CS_BuildAutoConf settings) {
+    return UIUtils::NormalRequest(settings);
+}
+
+Task<bool> AuxiliaryToolManager::SaveResearch(wire::CS_ScienceAutoConf settings) {
+    return UIUtils::NormalRequest(settings);
+}
+
+Task<bool> AuxiliaryToolManager::SaveGathering(wire::CS_GatherAutoConf settings) {
+    return UIUtils::NormalRequest(settings);
 }
 
 }  // namespace r47

@@ -154,5 +154,15 @@ TEST_F(AutoGathering, TeamsThatCanGoAreTickedAndSentWithTheirChoices) {
     EXPECT_EQ(AuxiliaryToolResourceItemDataChoosen{}.GetSelected(), 0);
 }
 
+TEST_F(AutoToolWindow, TheOverviewAsksForEveryToolAndAPeriodOfBuildingIsBoughtForGold) {
+    const Ref<wire::SC_GetAllAutoToolInfo> all =
+        Pilot::Await(AuxiliaryToolManager::AskAll(nullptr));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->info.Count(), 3);
+    EXPECT_EQ(Sent<wire::CS_GetAllAutoToolInfo>().Count(), 1);
+    EXPECT_TRUE(Pilot::Await(AuxiliaryToolManager::BuyAutoBuilding()));
+    EXPECT_EQ(Sent<wire::CS_BuildBuyAuto>().Count(), 1);
+}
+
 }  // namespace
 }  // namespace r47

@@ -24,7 +24,6 @@
 #include "net/wire/common.h"
 #include "texts/city.h"
 #include "texts/drill_ground.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/panels.h"
@@ -167,8 +166,8 @@ Task<> AutoToolOverviewItem::RequestOpen(int state) {
     if (!info) {
         co_return;
     }
-    const bool done = co_await UIUtils::NormalRequest(wire::CS_CtrlAutoTool{
-        .type = static_cast<wire::AutoConfigType>(info->type), .open = state});
+    const bool done = co_await AuxiliaryToolManager::SwitchTool(
+        static_cast<wire::AutoConfigType>(info->type), state);
     if (done && info == _info) {
         info->open = state;
         Show(info);
@@ -183,8 +182,7 @@ GoPool<AutoToolOverviewItem>& AuxiliaryToolAll::Pool() {
 }
 
 Task<> AuxiliaryToolAll::AskMes() {
-    const auto reply = co_await Request<wire::SC_GetAllAutoToolInfo>(wire::CS_GetAllAutoToolInfo{},
-                                                                     OnFailure::GiveNull, this);
+    const auto reply = co_await AuxiliaryToolManager::AskAll(this);
     if (!reply) {
         EmptyObj->SetActive(true);
         co_return;
@@ -226,9 +224,7 @@ void AutoToolBaner::UpdateMes() {
 }
 
 Task<> AutoToolBaner::AskMes() {
-    const auto reply = co_await Request<wire::SC_AutoToolInfo>(
-        wire::CS_GetAutoToolInfo{.type = wire::AutoConfigType::BuyBuild}, OnFailure::GiveNull,
-        this);
+    const auto reply = co_await AuxiliaryToolManager::AskTool(wire::AutoConfigType::BuyBuild, this);
     if (!reply) {
         node()->SetActive(false);
     }
@@ -274,11 +270,11 @@ Task<> AutoToolBaner::OnToggle() {
     if (!_ifo) {
         co_return;
     }
-    co_await UIUtils::NormalRequest(wire::CS_CtrlAutoTool{.type = wire::AutoConfigType::BuyBuild,
-                                                          .open = _ifo->open == 0 ? 1 : 0});
+    co_await AuxiliaryToolManager::SwitchTool(wire::AutoConfigType::BuyBuild,
+                                              _ifo->open == 0 ? 1 : 0);
 }
 
-void AutoToolBaner::OnBtnClick() { UIUtils::NormalRequest(wire::CS_BuildBuyAuto{}); }
+void AutoToolBaner::OnBtnClick() { AuxiliaryToolManager::BuyAutoBuilding(); }
 
 void AuxiliaryToolBuildSelectedItemView::OnItemButtonCancelClicked() {
     if (OnCancel) {
@@ -318,9 +314,7 @@ void AuxiliaryToolBuildAndScience::TestInit() {
         .type = wire::CustomSortType::LevelHigh, .totalTime = 5, .open = 0, .endTime = -1}));
 }
 
-void AuxiliaryToolBuildAndScience::AskMes() {
-    ServerConnector::SendToGameSvr(wire::CS_GetAutoToolInfo{.type = AutoConfigType});
-}
+void AuxiliaryToolBuildAndScience::AskMes() { AuxiliaryToolManager::RequestTool(AutoConfigType); }
 
 void AuxiliaryToolBuildAndScience::OnAutoToolInfo(const Ref<wire::SC_AutoToolInfo>& info) {
     if (AutoConfigType == wire::AutoConfigType::Build) {
@@ -468,10 +462,10 @@ wire::CS_ScienceAutoConf AuxiliaryToolBuildAndScience::GetScienceMes() const {
 }
 
 Task<> AuxiliaryToolBuildAndScience::SendMes() {
-    const AnyMessage message = AutoToolViewType == AutoToolViewType::Building
-                                   ? AnyMessage(Share(GetBuildMes()))
-                                   : AnyMessage(Share(GetScienceMes()));
-    if (co_await UIUtils::NormalRequest(message)) {
+    const bool saved = AutoToolViewType == AutoToolViewType::Building
+                           ? co_await AuxiliaryToolManager::SaveBuilding(GetBuildMes())
+                           : co_await AuxiliaryToolManager::SaveResearch(GetScienceMes());
+    if (saved) {
         Tip(Localized(Texts::SettingsSaved));
     }
 }
@@ -575,9 +569,7 @@ void AuxiliaryToolResource::Refresh() {
     AskMes();
 }
 
-void AuxiliaryToolResource::AskMes() {
-    ServerConnector::SendToGameSvr(wire::CS_GetAutoToolInfo{.type = AutoConfigType});
-}
+void AuxiliaryToolResource::AskMes() { AuxiliaryToolManager::RequestTool(AutoConfigType); }
 
 void AuxiliaryToolResource::OnAutoToolInfo(const Ref<wire::SC_AutoToolInfo>& info) {
     Show(info->gather);
@@ -679,7 +671,7 @@ Task<> AuxiliaryToolResource::SendMes() {
                                        .disIndex = row->ResDistanceSlide.GetSelected(),
                                        .autoTime = row->ResNumSlide.GetSelected()}));
     }
-    if (co_await UIUtils::NormalRequest(message)) {
+    if (co_await AuxiliaryToolManager::SaveGathering(std::move(message))) {
         Tip(Localized(Texts::GatheringSaved));
     }
 }
