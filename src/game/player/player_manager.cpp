@@ -34,6 +34,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/messages.h"
+#include "ui/utils/requests.h"
 
 namespace r47 {
 namespace {
@@ -432,6 +433,30 @@ int PlayerResourceNum(wire::ItemResType type) {
     const Handle<PlayerManager> player = FindManager<PlayerManager>();
     const Ref<ResourceInfoItem> entry = player ? player->ResourceDataDic.GetOr(type) : nullptr;
     return entry ? entry->Num() : 0;
+}
+
+Task<Ref<wire::SC_ChangeName>> PlayerManager::ChangeName(std::string name) {
+    return Request<wire::SC_ChangeName>(wire::CS_ChangeName{.newName = std::move(name)},
+                                        OnFailure::GiveNull);
+}
+
+Task<Ref<wire::SC_ChangeSign>> PlayerManager::ChangeSign(std::string sign) {
+    return Request<wire::SC_ChangeSign>(wire::CS_ChangeSign{.sign = std::move(sign)},
+                                        OnFailure::GiveNull);
+}
+
+void PlayerManager::ChangeAvatar(std::string avatar) {
+    // The new portrait comes with the profile's push; the reply says nothing more.
+    ServerConnector::SendToGameSvr(wire::CS_ChangeAvatar{.avatar = std::move(avatar)})
+        .WithPromise(wire::SC_ChangeAvatar::Type.msgId);
+}
+
+Task<bool> PlayerManager::BuyVipBox(int level) {
+    return UIUtils::NormalRequest(wire::CS_BuyReward{.level = level});
+}
+
+Task<bool> PlayerManager::ClaimVipBox(int level) {
+    return UIUtils::NormalRequest(wire::CS_DailyReward{.level = level});
 }
 
 }  // namespace r47

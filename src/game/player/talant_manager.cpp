@@ -4,6 +4,7 @@
 #include "config/tabtoy_loader.h"
 #include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
+#include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/player.h"
 #include "ui/utils/requests.h"
@@ -220,6 +221,13 @@ void TalantManager::TestDate() {
         info->group.Add(group);
     }
     OnAllInfoGet(info);
+}
+
+Task<bool> TalantManager::LearnMany(int groupId, List<int> talentIds, Handle<Object> asker) {
+    const Ref<wire::SC_OperState> reply = co_await Request<wire::SC_OperState>(
+        wire::CS_LearnMoreTalent{.groupId = groupId, .talentId = std::move(talentIds)},
+        OnFailure::GiveNull, asker);
+    co_return reply && reply->state == UIUtils::OperSuccess;
 }
 
 }  // namespace r47

@@ -58,6 +58,9 @@ public:
     Task<bool> LearnTelent(int groupId, int talentId);
     Task<bool> ResetTanlent(int groupId);
     Task<bool> ToggleGroup(int groupId);
+    // The levels edited on a page, one entry a level in the order learned; taken while `asker`
+    // lives.
+    static Task<bool> LearnMany(int groupId, List<int> talentIds, Handle<Object> asker);
 
     TalentPages DeepCloneAllData() const;
 

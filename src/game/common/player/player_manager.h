@@ -68,6 +68,14 @@ public:
     std::int64_t GetOpenServerDays() const;
     BuffTime GetBuffLastTime(int buffId) const;
 
+    // The lord's own changes: a new name or signature (none when no answer comes), his portrait,
+    // and the VIP boxes, the one bought and the free one of the day, true on the server's yes.
+    static Task<Ref<wire::SC_ChangeName>> ChangeName(std::string name);
+    static Task<Ref<wire::SC_ChangeSign>> ChangeSign(std::string sign);
+    static void ChangeAvatar(std::string avatar);
+    static Task<bool> BuyVipBox(int level);
+    static Task<bool> ClaimVipBox(int level);
+
     // The experience that a level takes to leave; -1 for a level that the table lacks.
     static int GetLevelExp(int level);
     // `startExp` is within the start level.

@@ -8,7 +8,6 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
 #include "game/common/player/player_manager.h"
-#include "net/server_connector.h"
 #include "texts/player.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/tips.h"
@@ -124,8 +123,7 @@ void PlayerChangeShowWindow::OnConfirm() {
         UIUtils::SimpleTips(Localized(Texts::AvatarUnchanged));
         return;
     }
-    ServerConnector::SendToGameSvr(wire::CS_ChangeAvatar{.avatar = key})
-        .WithPromise(wire::SC_ChangeAvatar::Type.msgId);
+    PlayerManager::ChangeAvatar(key);
     FinishWindow();
 }
 

@@ -20,7 +20,6 @@
 #include "game/player/windows/talent_window.h"
 #include "game/player/windows/title_module.h"
 #include "game/player/windows/title_window.h"
-#include "net/server_connector.h"
 #include "texts/items.h"
 #include "texts/player.h"
 #include "ui/framework/ui_manager.h"
@@ -213,8 +212,7 @@ void PlayerDetailWindow::OfferRenameCard(const std::string& name) {
 }
 
 Task<> PlayerDetailWindow::ChangeName(std::string name) {
-    const Ref<wire::SC_ChangeName> reply = co_await Request<wire::SC_ChangeName>(
-        wire::CS_ChangeName{.newName = name}, OnFailure::GiveNull);
+    const Ref<wire::SC_ChangeName> reply = co_await PlayerManager::ChangeName(name);
     if (!reply) {
         co_return;
     }
@@ -249,8 +247,7 @@ void PlayerDetailWindow::OnChangSignButtonClicked() {
 }
 
 Task<> PlayerDetailWindow::OnClickHot(std::string text, bool) {
-    const Ref<wire::SC_ChangeSign> answer = co_await Request<wire::SC_ChangeSign>(
-        wire::CS_ChangeSign{.sign = text}, OnFailure::GiveNull);
+    const Ref<wire::SC_ChangeSign> answer = co_await PlayerManager::ChangeSign(text);
     UIUtils::SimpleTips(
         Localized(answer && answer->result == 1 ? Texts::SignDone : Texts::SignFailed));
 }

@@ -25,7 +25,6 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/gameplay_name_extension.h"
 #include "ui/widgets/help_panels.h"
@@ -240,7 +239,7 @@ Task<> PlayerVipWindow::OnBox1ItemGetClicked(int level) {
     }
     const List<IntPair> items = data->NotFreeBoxItems;
     const int hero = data->VipDefine->freeHero;
-    if (co_await UIUtils::NormalRequest(wire::CS_BuyReward{.level = level})) {
+    if (co_await PlayerManager::BuyVipBox(level)) {
         ShowGain(items, hero);
         Refresh();
     } else {
@@ -252,7 +251,7 @@ Task<> PlayerVipWindow::OnBox2ItemGetClicked(int level) {
     const VipConfigData* data = VipConfigDatas.Find(level);
     const List<IntPair> items = data ? data->FreeBoxItems : List<IntPair>();
     const int hero = data ? data->VipDefine->freeHero : 0;
-    if (co_await UIUtils::NormalRequest(wire::CS_DailyReward{.level = level})) {
+    if (co_await PlayerManager::ClaimVipBox(level)) {
         ShowGain(items, hero);
         Refresh();
     } else {

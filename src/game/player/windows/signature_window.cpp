@@ -29,8 +29,7 @@ Task<> SignatureWindow::OnClick_Confirm() {
 }
 
 Task<bool> SignatureWindow::Send_ChangeSignature(std::string signature) {
-    const Ref<wire::SC_ChangeSign> reply = co_await Request<wire::SC_ChangeSign>(
-        wire::CS_ChangeSign{.sign = signature}, OnFailure::GiveNull);
+    const Ref<wire::SC_ChangeSign> reply = co_await PlayerManager::ChangeSign(signature);
     co_return reply && reply->result != 0;
 }
 

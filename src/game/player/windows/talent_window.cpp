@@ -10,9 +10,9 @@
 #include "engine/widgets/scroller.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/player/player_manager.h"
+#include "game/player/talant_manager.h"
 #include "game/player/windows/talent_show.h"
 #include "game/player/windows/ui_sprite.h"
-#include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/common.h"
 #include "texts/items.h"
@@ -20,7 +20,6 @@
 #include "ui/utils/edition.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -273,10 +272,7 @@ Task<bool> TalentWindow::SaveTalent() {
     if (!co_await UIUtils::MsgWindowAskAwait(Localized(Texts::TalentSaveAsk, editList.Count()))) {
         co_return true;
     }
-    const Ref<wire::SC_OperState> reply = co_await Request<wire::SC_OperState>(
-        wire::CS_LearnMoreTalent{.groupId = GetInUseGroup(), .talentId = editList},
-        OnFailure::GiveNull, this);
-    if (reply && reply->state == UIUtils::OperSuccess) {
+    if (co_await TalantManager::LearnMany(GetInUseGroup(), editList, this)) {
         Talents().AllDataOrigin = Talents().DeepCloneAllData();
         editList.Clear();
         UIUtils::SimpleTips(Localized(Texts::Success));
