@@ -17,10 +17,12 @@
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "net/wire/escort.h"
+#include "net/wire/map_operations.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 #include "texts/world.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -485,6 +487,11 @@ Task<Ref<wire::SC_Search>> WorldMapControl::SearchTarget(int type, int level, in
     co_return co_await Request<wire::SC_Search>(
         wire::CS_Search{.sceneType = type, .level = level, .arg = arg, .typeSub = typeSub},
         OnFailure::GiveNull);
+}
+
+Task<bool> WorldMapControl::SpeedUpMarch(int armyId, int itemId, int count) {
+    return UIUtils::NormalRequest(
+        wire::CS_ArmySpeedUp{.type = 0, .armyId = armyId, .itemId = itemId, .num = count});
 }
 
 }  // namespace r47

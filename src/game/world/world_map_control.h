@@ -99,6 +99,8 @@ public:
     // Requests of the map's menus and windows.
     void SendGotoBattle(const MapItemData& target, int selectId, wire::GotoType gotoType);
     void SendGotoBattle(int sceneType, std::int64_t targetId, int armyId, wire::GotoType gotoType);
+    // Speeds a march up with items; true on the server's yes.
+    static Task<bool> SpeedUpMarch(int armyId, int itemId, int count);
     void SendArmyRecall(const wire::CS_ArmyRecall& data);
     // Sent as it is; the server answers nothing.
     void SendArmyJoinMoive(const wire::CS_ArmyJoinMoive& data);

@@ -934,4 +934,8 @@ void GameplayController::StopPlayFightingSound() {
     }
 }
 
+void GameplayController::LeaveLiveBattle() {
+    ServerConnector::SendToGameSvr(wire::CS_LeaveFight{});
+}
+
 }  // namespace r47::battle

@@ -29,7 +29,6 @@
 #include "game/battle/view/gameplay_controller.h"
 #include "game/battle/view/view_systems.h"
 #include "game/player/windows/ui_sprite.h"
-#include "net/server_connector.h"
 #include "texts/battle_scene.h"
 #include "texts/items.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -808,7 +807,7 @@ void GameplayHud::OnExitClick() {
                  controller->Back();
                  return;
              }
-             ServerConnector::SendToGameSvr(wire::CS_LeaveFight{});
+             GameplayController::LeaveLiveBattle();
          }});
 }
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "game/common/city/func_queue_manager.h"
+#include "game/world/world_map_control.h"
 #include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"
@@ -66,10 +67,7 @@ Task<bool> ArmySpeedUpMenu::SpeedUp(int propId, int num) {
         co_return false;
     }
     const int armyId = armyData->armyId;
-    const Ref<wire::SC_OperState> answer = co_await Request<wire::SC_OperState>(
-        wire::CS_ArmySpeedUp{.type = 0, .armyId = armyId, .itemId = propId, .num = num},
-        OnFailure::GiveNull);
-    if (!answer || answer->state != 1) {
+    if (!co_await WorldMapControl::SpeedUpMarch(armyId, propId, num)) {
         UIUtils::SimpleTips(Texts::OpsSpeedUpFailed);
         co_return false;
     }
