@@ -1,4 +1,3 @@
-#include "core/await_patch_extension.h"
 #include "core/components/delay_action.h"
 #include "core/components/drag_with_constant_y.h"
 #include "core/components/sprite_animation.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/layer_names.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/wait.h"
 #include "tests/support/test.h"
 
 namespace r47 {
@@ -80,11 +80,10 @@ TEST(EngineUtils, WorksOnChildren) {
     EXPECT_FALSE(nodes[0]);
 }
 
-TEST(AwaitPatchExtension, AWaitEndsWithItsRunner) {
+TEST(ComponentWait, EndsWithItsRunnerAndWarnsOfOneNotRunning) {
     const List<Handle<Camera>> runners = {Make<Camera>(), Make<Camera>(), Make<Camera>(), nullptr};
-    const List<Task<>> waits = runners.Select([](const Handle<Camera>& runner) {
-        return AwaitPatchExtension::WaitForSeconds(runner, 1);
-    });
+    const List<Task<>> waits =
+        runners.Select([](const Handle<Camera>& runner) { return Wait::Seconds(1, runner); });
     Destroy(runners[1]);
     runners[2]->SetActive(false);
     Frames(3);
@@ -93,7 +92,7 @@ TEST(AwaitPatchExtension, AWaitEndsWithItsRunner) {
     EXPECT_TRUE(waits[0].IsCompleted());
     EXPECT_EQ(waits.Count([](const Task<>& wait) { return wait.IsAbandoned(); }), 3);
 
-    const Task<> late = AwaitPatchExtension::WaitForUpdate(runners[2]);
+    const Task<> late = Wait::NextFrame(runners[2]);
     EXPECT_TRUE(TestLog::Has(LogLevel::Warning, "Camera thing 没有激活"));
     Frames(1);
     EXPECT_TRUE(late.IsCompleted());

@@ -68,6 +68,34 @@ Task<> Wait::RealSeconds(float seconds, const Handle<Node>& runner) {
     return InUpdate({.unscaledTime = end, .runner = runner});
 }
 
+namespace {
+
+// One frame, or `seconds` of game time, for as long as the component lives.
+Task<> WaitOn(Handle<Component> runner, std::optional<float> seconds) {
+    if (!runner) {
+        co_await Tasks::Never();
+    }
+    const bool running = runner->IsActiveAndEnabled();
+    if (!running) {
+        const Component& component = *runner;
+        Log::Warning("{0} {1} 没有激活，会导致协程启动失败。使用全局runner替换之，请速处理!",
+                     TypeName(typeid(component)), component.node()->name);
+    }
+    const Handle<Node> node = running ? runner->node() : nullptr;
+    co_await (seconds ? Wait::Seconds(*seconds, node) : Wait::NextFrame(node));
+    if (running && !runner) {
+        co_await Tasks::Never();
+    }
+}
+
+}  // namespace
+
+Task<> Wait::NextFrame(Handle<Component> runner) { return WaitOn(std::move(runner), std::nullopt); }
+
+Task<> Wait::Seconds(float seconds, Handle<Component> runner) {
+    return WaitOn(std::move(runner), seconds);
+}
+
 Task<> Wait::Until(Callback<bool()> condition) {
     while (!condition()) {
         co_await (condition ? NextFrame() : Tasks::Never());

@@ -4,9 +4,9 @@
 #include "catalog/ac_city_build.h"
 #include "catalog/ac_ui.h"
 #include "catalog/audio_manager_extension.h"
-#include "core/await_patch_extension.h"
 #include "engine/input/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/wait.h"
 #include "game/city/city_space.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_build_offset_configs.h"
@@ -307,7 +307,7 @@ Task<> CityBuildBase::ShowUpLevelEffect() {
         co_return;
     }
     effect->SetLocalPosition({});
-    co_await AwaitPatchExtension::WaitForSeconds(this, 2);
+    co_await Wait::Seconds(2, this);
     Destroy(effect);
 }
 

@@ -6,12 +6,12 @@
 #include "config/parse_excel_string_tool.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/layout_element.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/hero_visit/tigger_hero_manager.h"
@@ -136,7 +136,7 @@ Task<> MainCityBtnState::OpenTopBar() {
         co_return;
     }
     if (bar->Open()) {
-        co_await AwaitPatchExtension::WaitForSeconds(this, BarOpening);
+        co_await Wait::Seconds(BarOpening, this);
     }
 }
 
@@ -158,7 +158,7 @@ Task<> MainCityBtnState::DoBtnStateAnimation() {
     btnObj->SetLocalScale(0);
     btnObj->SetActive(true);
     AudioManagerExtension::PlaySound(Sound::renwu_shuaxin);
-    co_await AwaitPatchExtension::WaitForSeconds(this, PopInPause);
+    co_await Wait::Seconds(PopInPause, this);
     AudioManagerExtension::PlaySound(Sound::renwu_lingqu);
     co_await Tweens::Scale(btnObj, Vector3(1), FlightSeconds)->SetEase(Ease::OutBounce);
 }

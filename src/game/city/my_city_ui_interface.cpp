@@ -2,8 +2,8 @@
 
 #include "bundles/scene_object_pool.h"
 #include "catalog/audio_manager_extension.h"
-#include "core/await_patch_extension.h"
 #include "engine/render/camera.h"
+#include "engine/scene/wait.h"
 #include "game/city/city_camera.h"
 #include "game/city/city_space.h"
 #include "game/common/city/building_manager.h"
@@ -212,7 +212,7 @@ void MyCityUIInterface::MoveToBuild(const Handle<CityBuildBase>& b) {
 void MyCityUIInterface::OnHarvested() { PlaySound(); }
 
 Task<> MyCityUIInterface::PlaySound() {
-    co_await AwaitPatchExtension::WaitForSeconds(this, 0.6F);
+    co_await Wait::Seconds(0.6F, this);
     AudioManagerExtension::PlaySound(AC_Audio::Items::shouhuo_yinliang);
 }
 

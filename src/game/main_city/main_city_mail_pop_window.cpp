@@ -4,11 +4,11 @@
 #include "config/tables/army.h"
 #include "config/tables/city.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "core/color_utils.h"
 #include "core/date_time_utils.h"
 #include "core/timer.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/wait.h"
 #include "game/common/army/science_manager.h"
 #include "game/common/mail/mail_utils.h"
 #include "game/common/player/player_manager.h"
@@ -104,7 +104,7 @@ Task<> MainCityMailPopWindow::SetTimer() {
     TimerExtension::TryKill(time);
     // The banner shows from here on, so its frame's wait runs on it; the city plays its entrance.
     node()->SetActive(true);
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
     if (autoCloseTime > 0) {
         time = Timer::DelayAction(autoCloseTime, {this, [this] { Close(); }});
     }

@@ -1,10 +1,10 @@
 #include "game/main_city/main_city_pop_window.h"
 
-#include "core/await_patch_extension.h"
 #include "engine/animation/ease.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/input/event_system.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "game/common/city/main_city_btn_unlock.h"
 #include "game/shop/link_pack_manager.h"
@@ -127,10 +127,10 @@ Task<> MainCityPopWindow::OpenByButton(Handle<Node> btn) {
         co_return;
     }
     const Handle<Node> opener = group->OpenBtn;
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
     opener->SetActive(true);
     if (opener == currType && node()->ActiveSelf()) {
-        co_await AwaitPatchExtension::WaitForUpdate(this);
+        co_await Wait::NextFrame(this);
         btn->SetActive(true);
         Log::Info("popWindow already opened!");
         co_return;

@@ -5,7 +5,6 @@
 #include "catalog/ac_ui.h"
 #include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "core/color_utils.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
@@ -14,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/wait.h"
 #include "game/activity/dice_manager.h"
 #include "game/activity/lottery_manager.h"
 #include "game/activity/reward_week_manager.h"
@@ -291,7 +291,7 @@ Task<> MainCityWindow::Enable() {
     OnRedpointUpdate();
     ShowMailPopWindow();
     popWindow->ShowOpenBtn();
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
     co_await BtnUnlockController::Instance()->OnBtnUnlock();
     CheckBtn_RewardWeek();
     RedPoint_DiceActive();
@@ -396,7 +396,7 @@ Task<> MainCityWindow::OpenPopWindow(Handle<Node> btn) {
     const bool wasClosed = !DownUpdate->ActiveSelf();
     DownUpdate->SetActive(true);
     if (wasClosed) {
-        co_await AwaitPatchExtension::WaitForSeconds(this, 0.1F);
+        co_await Wait::Seconds(0.1F, this);
     }
     co_await popWindow->OpenByButton(btn);
 }
@@ -448,7 +448,7 @@ void MainCityWindow::ShowPopMailWindowAnimation() {
 
 Task<> MainCityWindow::WaitForPopMailWindowClose() {
     while (mailPopWindow && mailPopWindow->node()->ActiveSelf()) {
-        co_await AwaitPatchExtension::WaitForUpdate(this);
+        co_await Wait::NextFrame(this);
     }
 }
 

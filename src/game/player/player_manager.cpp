@@ -5,10 +5,10 @@
 #include "app/scene_director.h"
 #include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "core/date_time_utils.h"
 #include "core/property_str.h"
 #include "engine/scene/application.h"
+#include "engine/scene/wait.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/faces/player.h"
 #include "game/common/items/item_manager.h"
@@ -378,7 +378,7 @@ void PlayerManager::OnSCDialog(const Ref<wire::SC_Dialog>& message) { ShowDialog
 
 Task<> PlayerManager::ShowDialog(Ref<wire::SC_Dialog> message) {
     while (Facts().isBattleFighting()) {
-        co_await AwaitPatchExtension::WaitForUpdate(UICanvasRoot::Instance());
+        co_await Wait::NextFrame(UICanvasRoot::Instance());
     }
     constexpr int DefaultHero = 10086;
     const int hero = message->type == 1 && message->heroId == 0 ? DefaultHero : message->heroId;

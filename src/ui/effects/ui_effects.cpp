@@ -1,7 +1,6 @@
 #include "ui/effects/ui_effects.h"
 
 #include "core/audio_manager.h"
-#include "core/await_patch_extension.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/time.h"
@@ -125,7 +124,7 @@ void AlphaImageEffect::SetAlpha(float alpha) const {
 
 Task<> AlphaImageEffect::FadeIn() {
     SetAlpha(startVal);
-    co_await AwaitPatchExtension::WaitForSeconds(this, delaySec);
+    co_await Wait::Seconds(delaySec, this);
     co_await Tweens::Value(WhileEnabled(), 0, endVal, duraion,
                            {this, [this](float alpha) { SetAlpha(alpha); }});
 }

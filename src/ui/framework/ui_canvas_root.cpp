@@ -1,10 +1,10 @@
 #include "ui/framework/ui_canvas_root.h"
 
-#include "core/await_patch_extension.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/wait.h"
 #include "ui/framework/scroll_tips.h"
 #include "ui/framework/tips_item_msg.h"
 #include "ui/framework/tips_msg.h"
@@ -69,7 +69,7 @@ void UICanvasRoot::CloseCloud() {
 }
 
 Task<> UICanvasRoot::PutCloudAway(int shown) {
-    co_await AwaitPatchExtension::WaitForSeconds(this, CloudsPartSeconds);
+    co_await Wait::Seconds(CloudsPartSeconds, this);
     if (cloudAnimation && shown == cloudsShown_) {
         cloudAnimation->SetActive(false);
     }

@@ -1,6 +1,6 @@
 #include "ui/widgets/animator_adapter.h"
 
-#include "core/await_patch_extension.h"
+#include "engine/scene/wait.h"
 
 namespace r47 {
 
@@ -15,7 +15,7 @@ float AnimatorAdapter::PlayAnimationByIndex(int index) {
 
 Task<> AnimatorAdapter::PlayAnimationByIndexAwait(int index) {
     const float length = PlayAnimationByIndex(index);
-    co_await AwaitPatchExtension::WaitForSeconds(this, length);
+    co_await Wait::Seconds(length, this);
 }
 
 }  // namespace r47

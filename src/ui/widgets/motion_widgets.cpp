@@ -1,6 +1,5 @@
 #include "ui/widgets/motion_widgets.h"
 
-#include "core/await_patch_extension.h"
 #include "engine/canvas/graphic.h"
 #include "engine/math/random.h"
 #include "engine/render/renderer.h"

@@ -5,13 +5,13 @@
 #include "catalog/ac_ui.h"
 #include "catalog/audio_manager_extension.h"
 #include "config/tables/worldmap.h"
-#include "core/await_patch_extension.h"
 #include "core/common_utils.h"
 #include "core/date_time_utils.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/wait.h"
 #include "texts/activity.h"
 #include "texts/ui_utils.h"
 #include "ui/badges/red_point_item.h"
@@ -202,7 +202,7 @@ Task<> ActivityCenterWindow::Show() {
         if (!entry || !entry->Active()) {
             continue;
         }
-        co_await AwaitPatchExtension::WaitForSeconds(this, PopInPause);
+        co_await Wait::Seconds(PopInPause, this);
         if (!entry) {
             continue;
         }

@@ -4,12 +4,12 @@
 #include "bundles/scene_object_pool.h"
 #include "catalog/ac_ui.h"
 #include "config/table_lookups.h"
-#include "core/await_patch_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/math/random.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "game/activity/activity_manager.h"
 #include "game/common/items/item_manager.h"
 #include "net/message_dispatcher.h"
@@ -138,7 +138,7 @@ void DialPage::OnDisable() {
 Task<> DialPage::OnScDialPanel(Ref<wire::SC_DialPanel> obj) {
     _waitingPanel = obj;
     while (IsBusy) {
-        co_await AwaitPatchExtension::WaitForUpdate(this);
+        co_await Wait::NextFrame(this);
     }
     if (_waitingPanel == obj) {
         _waitingPanel = nullptr;
@@ -200,7 +200,7 @@ Task<float> DialPage::Dial(float from, float to, DialConfig config) {
         const float speed = SpeedCurve.Evaluate((to - t) / config.SpeedRange) * config.Speed;
         t = std::min(to, t + speed * Time::DeltaTime());
         RotatorParent->SetLocalEulerAngles({0, 0, t});
-        co_await AwaitPatchExtension::WaitForUpdate(this);
+        co_await Wait::NextFrame(this);
     }
     RotatorParent->SetLocalEulerAngles({0, 0, to});
     co_return to;
@@ -282,10 +282,10 @@ Task<> DialPage::Play(int type) {
     *unplayed = reply->idx;
     for (const Ref<wire::DialAward>& prize : reply->idx) {
         co_await DialToIndex(SlotOf(prize), Config2);
-        co_await AwaitPatchExtension::WaitForSeconds(this, Config2Interval);
+        co_await Wait::Seconds(Config2Interval, this);
         unplayed->RemoveFirst();
         OnGetItem(prize);
-        co_await AwaitPatchExtension::WaitForSeconds(this, Config2Interval);
+        co_await Wait::Seconds(Config2Interval, this);
     }
 }
 

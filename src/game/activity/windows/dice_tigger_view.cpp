@@ -3,11 +3,11 @@
 #include "app/language_manager.h"
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader.h"
-#include "core/await_patch_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "game/activity/dice_manager.h"
 #include "game/common/faces/items.h"
 #include "game/common/faces/shop.h"
@@ -133,7 +133,7 @@ Task<> DiceTiggerCloumnItem::MoveImg(int index, float duration, bool result, Act
     float elapsed = 0;
     while (elapsed <= duration) {
         itemlist[index].SetPos(start + (end - start) * (elapsed / duration));
-        co_await AwaitPatchExtension::WaitForUpdate(this);
+        co_await Wait::NextFrame(this);
         if (Time::DeltaTime() < LongFrame) {
             elapsed += Time::DeltaTime();
         }
@@ -178,7 +178,7 @@ Task<> DiceTigerRound::StartReels(List<Ref<DiceTiggerDefine>> rows, int per, int
     stopped_ = 0;
     for (int i = 0; i < rows.Count(); ++i) {
         if (i > 0) {
-            co_await AwaitPatchExtension::WaitForSeconds(this, StartGap);
+            co_await Wait::Seconds(StartGap, this);
         }
         itemlist[first + i]->ShowDisable(false);
         itemlist[first + i]->PlayRun(rows[i], {this, [this, rows, per] {

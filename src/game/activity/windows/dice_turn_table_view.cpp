@@ -4,11 +4,11 @@
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader.h"
-#include "core/await_patch_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/toggle.h"
 #include "game/activity/dice_manager.h"
 #include "game/common/faces/items.h"
@@ -145,7 +145,7 @@ Task<> DiceTurnTableRound::Play_Run(List<int> targets, Action<int> onStop) {
             if (elapsed >= roundTime) {
                 break;
             }
-            co_await AwaitPatchExtension::WaitForUpdate(this);
+            co_await Wait::NextFrame(this);
         }
         rotaParent->SetLocalEulerAngles({0, 0, rotalist[target]});
         currentIn = target;
@@ -153,7 +153,7 @@ Task<> DiceTurnTableRound::Play_Run(List<int> targets, Action<int> onStop) {
             onStop(target);
         }
         img_select->SetActive(true);
-        co_await AwaitPatchExtension::WaitForSeconds(this, 0.5F);
+        co_await Wait::Seconds(0.5F, this);
     }
     img_select->SetActive(false);
     isRuning = false;

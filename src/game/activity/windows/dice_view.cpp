@@ -4,12 +4,12 @@
 #include "catalog/ac_ui.h"
 #include "config/parse_excel_string_tool.h"
 #include "config/tabtoy_loader.h"
-#include "core/await_patch_extension.h"
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "game/activity/dice_manager.h"
 #include "game/common/faces/shop.h"
@@ -204,7 +204,7 @@ Task<> DiceRound::Play_Run(int num, bool gold) {
     if (tranlist.HasIndex(currentPos)) {
         tranlist[currentPos]->ShowLight(false);
     }
-    co_await AwaitPatchExtension::WaitForSeconds(this, StepSeconds);
+    co_await Wait::Seconds(StepSeconds, this);
     for (int jump = 1; jump <= num; ++jump) {
         int index = currentPos + jump;
         if (index >= tranlist.Count()) {
@@ -215,7 +215,7 @@ Task<> DiceRound::Play_Run(int num, bool gold) {
     }
     if (gold) {
         BlinkGold();
-        co_await AwaitPatchExtension::WaitForSeconds(this, Pause);
+        co_await Wait::Seconds(Pause, this);
     }
     currentPos += num;
     if (currentPos >= tranlist.Count()) {
@@ -235,7 +235,7 @@ Task<> DiceRound::Pass(int index, bool gold, bool last) {
         cell->ShowEff_Select();
     }
     SetCurrentPos(index);
-    co_await AwaitPatchExtension::WaitForSeconds(this, StepSeconds);
+    co_await Wait::Seconds(StepSeconds, this);
 }
 
 void DiceRound::BlinkGold() {
@@ -252,7 +252,7 @@ Task<> DiceRound::PlayGoon_Run(int point, bool gold) {
         for (int index = currentPos; index > point; --index) {
             tranlist[index]->ShowEff_Light();
             SetCurrentPos(index);
-            co_await AwaitPatchExtension::WaitForSeconds(this, StepSeconds);
+            co_await Wait::Seconds(StepSeconds, this);
         }
         tranlist[point]->ShowEff_Select();
         SetCurrentPos(point);
@@ -420,25 +420,25 @@ Task<> DiceView::DoDiceRoll(Ref<wire::SC_Dice> reply, bool gold) {
     } else {
         Log::Error("The die has no animation {0}", animation);
     }
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
     die->SetActive(true);
-    co_await AwaitPatchExtension::WaitForSeconds(this, DieSeconds);
+    co_await Wait::Seconds(DieSeconds, this);
     die->SetActive(false);
     co_await roundpanel->PlayRoll(std::max(reply->rollPoint, 0), gold);
     const int second = reply->secondMove ? reply->secondMove->point - 1 : -1;
     if (reply->type == 1 && second < roundpanel->currentPos) {
         UIUtils::SimpleTips(Localized(Texts::DiceMovesOn), TipSeconds, TipFade);
-        co_await AwaitPatchExtension::WaitForSeconds(this, Pause);
+        co_await Wait::Seconds(Pause, this);
         co_await roundpanel->PlayGoon_Run(second, gold);
     } else if (reply->type == 2) {
         UIUtils::SimpleTips(Localized(Texts::DiceMovesTo), TipSeconds, TipFade);
-        co_await AwaitPatchExtension::WaitForSeconds(this, Pause);
+        co_await Wait::Seconds(Pause, this);
         co_await roundpanel->PlayGoon_Run(second, gold);
     }
     for (const Ref<wire::DiceTurnTableReward>& reward : reply->getReward) {
         UIUtils::SimpleItemTips(reward->itemId, reward->itemNum, 0.2F, 2.0F);
     }
-    co_await AwaitPatchExtension::WaitForSeconds(this, Pause);
+    co_await Wait::Seconds(Pause, this);
     DiceManager& dice = Manager<DiceManager>();
     if (dice.diceTurnChange) {
         Init();

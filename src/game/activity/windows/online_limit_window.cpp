@@ -5,7 +5,6 @@
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -98,7 +97,7 @@ Task<> OnlineLimitItem::Show(Ref<wire::OnlineLimitPanel> data) {
     default:
         break;
     }
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
     const bool claimed = data->state == OnlineLimitManager::Claimed;
     toggle->SetActive(!claimed);
     rotateEffect->SetActive(!claimed);
@@ -138,11 +137,11 @@ Task<> OnlineLimitItem::ShowOpenAni() {
     icon->SetActive(false);
     PlaceAt(toggle, toggle_origin_pos);
     rotateObj->SetLocalEulerAngles(Vector3(0));
-    co_await AwaitPatchExtension::WaitForUpdate(this);
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
+    co_await Wait::NextFrame(this);
     openEffect->SetActive(true);
     const float opening = animatorAdapter ? animatorAdapter->PlayAnimationByIndex(1) : 0;
-    co_await AwaitPatchExtension::WaitForSeconds(this, opening);
+    co_await Wait::Seconds(opening, this);
     Tweens::RotateBy(rotateObj, Vector3(0, 0, rotateVal), aniFlyTime);
     icon->SetActive(true);
     const Vector3 start = itemFlyStartPos->Position();
@@ -150,7 +149,7 @@ Task<> OnlineLimitItem::ShowOpenAni() {
     icon->node()->SetPosition(start);
     const double began = Time::Now();
     for (bool last = false; !last;) {
-        co_await AwaitPatchExtension::WaitForUpdate(this);
+        co_await Wait::NextFrame(this);
         float progress = static_cast<float>((Time::Now() - began) / aniFlyTime);
         if (progress > 1) {
             progress = 1;

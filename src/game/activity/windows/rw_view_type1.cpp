@@ -1,10 +1,10 @@
 #include "game/activity/windows/rw_view_type1.h"
 
 #include "catalog/ac_ui.h"
-#include "core/await_patch_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/wait.h"
 #include "game/activity/windows/rw_exchange_window.h"
 #include "game/activity/windows/rw_view_type3.h"
 #include "game/common/player/player_manager.h"
@@ -133,7 +133,7 @@ Task<> RW_ViewType1::ResetDicData(Ref<wire::SC_RewardFivePanel> request, bool ch
             }
         }
         if (checkeff) {
-            co_await AwaitPatchExtension::WaitForSeconds(this, JoinSeconds);
+            co_await Wait::Seconds(JoinSeconds, this);
         }
     }
     lastOpenIn = open;

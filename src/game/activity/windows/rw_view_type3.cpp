@@ -3,7 +3,6 @@
 #include "catalog/ac_ui.h"
 #include "config/tables/activities.h"
 #include "config/tabtoy_loader.h"
-#include "core/await_patch_extension.h"
 #include "core/components/sprite_roat_with_cam.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/canvas.h"
@@ -13,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/wait.h"
 #include "game/activity/windows/rw_exchange_window.h"
 #include "game/common/player/player_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -76,7 +76,7 @@ Task<> ViewTypeItem3::OpenLineEff() {
     for (const Handle<Node>& line : List<Handle<Node>>(eff_line)) {
         if (line && !line->ActiveSelf()) {
             line->SetActive(true);
-            co_await AwaitPatchExtension::WaitForSeconds(this, LineGap);
+            co_await Wait::Seconds(LineGap, this);
         }
     }
 }

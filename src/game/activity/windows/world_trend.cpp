@@ -3,9 +3,9 @@
 #include "app/language_manager.h"
 #include "config/table_lookups.h"
 #include "config/tables/worldmap.h"
-#include "core/await_patch_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/slider.h"
 #include "game/activity/activity_manager.h"
@@ -102,7 +102,7 @@ void WorldTrendRankWindow::OnStart() {
 
 Task<> WorldTrendRankWindow::Fit() {
     VertLayout->SetEnabled(false);
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
     VertLayout->SetEnabled(true);
 }
 

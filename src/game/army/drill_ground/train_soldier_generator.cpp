@@ -3,6 +3,7 @@
 #include "catalog/ac_audio.h"
 #include "catalog/audio_manager_extension.h"
 #include "core/await_patch_extension.h"
+#include "engine/scene/wait.h"
 #include "game/common/city/city_decorations.h"
 #include "ui/widgets/character_container.h"
 
@@ -34,7 +35,7 @@ Task<> TrainSoldierGenerator::Send(std::string soldierModelName) {
         walker->MoveToStartPoint();
         AudioManagerExtension::PlaySound(AC_Audio::Items::zhaobing_chenggong);
         walker->arriveCallback = {figure, [figure] { Destroy(figure); }};
-        co_await AwaitPatchExtension::WaitForSeconds(this, time);
+        co_await Wait::Seconds(time, this);
         count -= 1;
     }
     executing = false;

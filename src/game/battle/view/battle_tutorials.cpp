@@ -5,8 +5,8 @@
 #include "catalog/ac_battle.h"
 #include "config/parse_excel_string_tool.h"
 #include "core/audio_manager.h"
-#include "core/await_patch_extension.h"
 #include "core/transf_utils.h"
+#include "engine/scene/wait.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/gameplay_controller.h"
@@ -107,7 +107,7 @@ Task<> BattleTutorialBase::PlayDialogs(std::string pairs) {
 
 Task<> BattleTutorialBase::Wait(float seconds) {
     if (host) {
-        co_await AwaitPatchExtension::WaitForSeconds(host, seconds);
+        co_await Wait::Seconds(seconds, host);
     }
 }
 

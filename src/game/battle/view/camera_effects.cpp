@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "config/table_lookups.h"
-#include "core/await_patch_extension.h"
 #include "core/components/bloom_bhv.h"
 #include "core/timer.h"
 #include "engine/animation/tween.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_effects.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/player/game_setting_manager.h"
@@ -335,7 +335,7 @@ void GameplayCameraEffect::UpdateVisualSetting() {
 Task<> GameplayCameraEffect::UpdateShadow() {
     const Handle<GameplayCameraEffect> self = this;
     while (self && !GraphicsInit::main()) {
-        co_await AwaitPatchExtension::WaitForUpdate(self);
+        co_await Wait::NextFrame(self);
     }
     if (self && self->currentVisualSetting_) {
         GraphicsInit::main()->UpdateShadow(self->currentVisualSetting_->ShadowType);

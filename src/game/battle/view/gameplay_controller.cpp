@@ -10,7 +10,6 @@
 #include "catalog/audio_manager_extension.h"
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
@@ -18,6 +17,7 @@
 #include "engine/render/shader_values.h"
 #include "engine/scene/layer_names.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "game/army/drill_ground/formation_display.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/view/battle_tutorials.h"
@@ -92,9 +92,9 @@ std::optional<AC_Scenes::Items> SceneOf(int battleType) {
 
 Task<> WaitAFrame() {
     if (const Handle<GameplayController> controller = GameplayController::Instance()) {
-        co_await AwaitPatchExtension::WaitForUpdate(controller);
+        co_await Wait::NextFrame(controller);
     } else if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance()) {
-        co_await AwaitPatchExtension::WaitForUpdate(root);
+        co_await Wait::NextFrame(root);
     }
 }
 
@@ -533,7 +533,7 @@ void GameplayController::OnDestroy() {
 
 Task<> GameplayController::OnEnterScene() {
     while (!Instance()) {
-        co_await AwaitPatchExtension::WaitForUpdate(UICanvasRoot::Instance());
+        co_await Wait::NextFrame(UICanvasRoot::Instance());
     }
 }
 
@@ -793,8 +793,7 @@ void GameplayController::OnScFightEnd(const Ref<wire::SC_FightEnd>& message) {
 }
 
 Task<> GameplayController::FightEndAfterWait() {
-    co_await AwaitPatchExtension::WaitForSeconds(this,
-                                                 GameplayConfig::Value().GameEndWindowWaitTime);
+    co_await Wait::Seconds(GameplayConfig::Value().GameEndWindowWaitTime, this);
     co_await ExecuteFightEnd(fightEnd_);
 }
 
@@ -826,7 +825,7 @@ Task<> GameplayController::WaitForEnd() {
             co_await ExecuteFightEnd(fightEnd_);
             co_return;
         }
-        co_await AwaitPatchExtension::WaitForUpdate(this);
+        co_await Wait::NextFrame(this);
     }
 }
 
@@ -836,8 +835,7 @@ Task<> GameplayController::ShowGameEndWipeoutEffct() {
     if (CameraEffect && CameraTrans) {
         CameraEffect->RadialBlur(CameraTrans->CurrentBounds().Center());
     }
-    co_await AwaitPatchExtension::WaitForSeconds(
-        this, GameplayConfig::Value().GameEndBulletTime * Time::TimeScale());
+    co_await Wait::Seconds(GameplayConfig::Value().GameEndBulletTime * Time::TimeScale(), this);
     if (slowMotion_) {
         slowMotion_ = false;
         Time::SetTimeScale(1);
@@ -905,7 +903,7 @@ Task<> GameplayController::Leave(BattleMode mode, Action<> onBack) {
         const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
         if (tutorial && root) {
             root->ShowCloud();
-            co_await AwaitPatchExtension::WaitForSeconds(root, 1);
+            co_await Wait::Seconds(1, root);
         }
         if (mode == BattleMode::FirstTutorial) {
             co_await director.EnterScene(AC_Scenes::Items::GuideMap, true);

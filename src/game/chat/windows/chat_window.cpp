@@ -1,9 +1,9 @@
 #include "game/chat/windows/chat_window.h"
 
 #include "app/language_manager.h"
-#include "core/await_patch_extension.h"
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout_element.h"
 #include "game/chat/windows/chat_views.h"
@@ -188,7 +188,7 @@ void ChatWindow::RefreshSystem() { Refresh(systemlistView, Manager().sysMsgList)
 
 Task<> ChatWindow::UpdateViewState(Handle<RecyclingList> list) {
     currActiveListView = list;
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
     const int count = list->Count();
     const Handle<ListRow> last = list->ShownRow(count - 1);
     // Within 10 of its end it stays where it is.

@@ -3,11 +3,11 @@
 #include "app/language_manager.h"
 #include "config/tables/seasonal.h"
 #include "config/tabtoy_loader.h"
-#include "core/await_patch_extension.h"
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/slider.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
@@ -85,7 +85,7 @@ std::string FastHorseTabPlayer::AnimationName(int kind) const {
 
 // A frame later, once the rider's skeleton has woken.
 Task<> FastHorseTabPlayer::Gallop() {
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
     Play(skeleton, AnimationName(1));
 }
 

@@ -7,8 +7,8 @@
 #include "config/tables/equipment.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/items/item_manager.h"
@@ -187,7 +187,7 @@ Task<> EquipLvUpPanel::EquipUpLevel(int oper) {
     // The mask goes however the wait ends, also when the page goes first.
     const ScopeExit unmask([] { UICanvasRoot::HideMask(); });
     cost->ShowEffect();
-    co_await AwaitPatchExtension::WaitForSeconds(this, EffectWaitTime);
+    co_await Wait::Seconds(EffectWaitTime, this);
     ShowData(result);
     cost->HideEffect();
 }
@@ -271,7 +271,7 @@ Task<> EquipStengthenPanel::EquipQHUpLevel(int oper) {
     if (result) {
         AudioManagerExtension::PlaySound(Sound::zhuangbei_qianghua);
     }
-    co_await AwaitPatchExtension::WaitForSeconds(this, EffectWaitTime);
+    co_await Wait::Seconds(EffectWaitTime, this);
     if (result) {
         ShowData(result);
     }
@@ -367,7 +367,7 @@ Task<> EquipMagicPanel::FMClick() {
         AudioManagerExtension::PlaySound(Sound::zhuangbei_fumo);
         ShowData(result);
     }
-    co_await AwaitPatchExtension::WaitForSeconds(this, 1);
+    co_await Wait::Seconds(1, this);
     cost->HideEffect();
 }
 

@@ -10,7 +10,6 @@
 #include "config/tables/equipment.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -440,7 +439,7 @@ Task<> Hero2treasureView::UpStarEffect() {
     SetMask(_maskWindow, true);
     upStarEffect->SetActive(false);
     for (int i = 0; i < props.Count(); ++i) {
-        co_await AwaitPatchExtension::WaitForSeconds(this, 0.1F);
+        co_await Wait::Seconds(0.1F, this);
         if (!self) {
             SetMask(MainWindow(), false);
             co_return;
@@ -460,7 +459,7 @@ Task<> Hero2treasureView::UpStarEffect() {
     treasureIcon->SetColor(Colors::White.WithAlpha(0));
     Tweens::Scale(treasureIcon->node(), 1, 0.35F)->SetEase(Ease::InQuad);
     Tweens::Fade(treasureIcon, 1, 0.35F);
-    co_await AwaitPatchExtension::WaitForSeconds(this, 1);
+    co_await Wait::Seconds(1, this);
     if (self) {
         upStarEffect->SetActive(false);
         co_await ShowStarAnim();

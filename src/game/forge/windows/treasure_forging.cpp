@@ -9,12 +9,12 @@
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "core/timer.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "game/common/faces/items.h"
 #include "game/common/player/player_manager.h"
@@ -332,7 +332,7 @@ void TreasureForging::SetForgingState(int state) {
 Task<> TreasureForging::ShowEff() {
     ui.obj_eff->SetActive(true);
     ui.eff->Play();
-    co_await AwaitPatchExtension::WaitForSeconds(this, 1);
+    co_await Wait::Seconds(1, this);
     ui.eff->Stop();
     ui.obj_eff->SetActive(false);
 }

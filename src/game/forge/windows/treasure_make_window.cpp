@@ -9,7 +9,6 @@
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "core/formula/void_lisp.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -18,6 +17,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_paths.h"
@@ -314,7 +314,7 @@ Task<> TreasureMakeWindow::Make(int id) {
             animation->particular->Stop();
         }
         makeAnimator->SetBool("play", true);
-        co_await AwaitPatchExtension::WaitForSeconds(this, 3);
+        co_await Wait::Seconds(3, this);
         makeAnimator->SetBool("play", false);
         makeAnimator->SetActive(false);
         icon->SetActive(true);
@@ -322,7 +322,7 @@ Task<> TreasureMakeWindow::Make(int id) {
         makeSucImg->SetActive(true);
         icon->node()->SetLocalScale(8);
         icon->SetColor(Color::FromBytes(255, 255, 255, 0));
-        co_await AwaitPatchExtension::WaitForSeconds(this, aniTime);
+        co_await Wait::Seconds(aniTime, this);
         makeSucImg->SetActive(false);
         icon->node()->SetLocalScale(8);
         icon->SetColor(Color::FromBytes(255, 255, 255, 0));

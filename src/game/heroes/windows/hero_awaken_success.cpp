@@ -7,10 +7,10 @@
 #include "config/tables/common.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
 #include "game/common/heroes/hero.h"
@@ -102,7 +102,7 @@ Task<> HeroAwakenSuccess::ShowUI(Ref<Hero> hero_old, Ref<Hero> hero_now) {
         ui.listview->SetCount(currentList.Count(), true);
     }
     const Handle<HeroAwakenSuccess> self = this;
-    co_await AwaitPatchExtension::WaitForSeconds(this, SpineDelay);
+    co_await Wait::Seconds(SpineDelay, this);
     if (self) {
         ui.spine->SetActive(true);
     }

@@ -2,7 +2,7 @@
 
 #include "config/tables/city.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
+#include "engine/scene/wait.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
 #include "net/wire/city.h"
@@ -83,7 +83,7 @@ void HeroDispatchWindow::DoDisable() { ToggleGroup->OnSelect.Clear(); }
 
 Task<> HeroDispatchWindow::ShowFirstTab() {
     const Handle<HeroDispatchWindow> self = this;
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
     if (self) {
         ToggleGroup->SelectWithoutCallback(0);
         OnUpdateTab(0);

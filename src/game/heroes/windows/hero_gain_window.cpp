@@ -3,12 +3,12 @@
 #include "catalog/audio_manager_extension.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/heroes/hero.h"
 #include "game/items/windows/hero_and_item_reward.h"
@@ -202,14 +202,14 @@ void HeroGainWindow::CloseDisable() {
 Task<> HeroGainWindow::FinishWindowInTime(float seconds) {
     // Only the show that asked for it is closed: a later one has its own time, or none.
     const int show = showCount_;
-    co_await AwaitPatchExtension::WaitForSeconds(this, seconds);
+    co_await Wait::Seconds(seconds, this);
     if (show == showCount_) {
         Close();
     }
 }
 
 Task<> HeroGainWindow::ShowIdleAfterTime(float seconds, Action<> then) {
-    co_await AwaitPatchExtension::WaitForSeconds(this, seconds);
+    co_await Wait::Seconds(seconds, this);
     if (then) {
         then();
     }

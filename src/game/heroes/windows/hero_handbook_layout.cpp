@@ -1,7 +1,7 @@
 #include "game/heroes/windows/hero_handbook_layout.h"
 
-#include "core/await_patch_extension.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/linear_layout.h"
@@ -106,7 +106,7 @@ Task<> HeroHandbookLayout::SetLayout(CountryType type) {
             if (i == target - v - 1) {
                 co_await step;
             } else {
-                co_await AwaitPatchExtension::WaitForSeconds(this, Stagger);
+                co_await Wait::Seconds(Stagger, this);
             }
             if (move != moves_) {
                 co_return;
@@ -124,7 +124,7 @@ Task<> HeroHandbookLayout::SetLayout(CountryType type) {
             if (i == target) {
                 co_await step;
             } else {
-                co_await AwaitPatchExtension::WaitForSeconds(this, Stagger);
+                co_await Wait::Seconds(Stagger, this);
             }
             if (move != moves_) {
                 co_return;

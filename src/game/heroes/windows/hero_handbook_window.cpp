@@ -6,11 +6,11 @@
 #include "config/tables/heroes.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
@@ -449,7 +449,7 @@ Task<> HeroHandbookWindow::ShowLayoutEff() {
     obj_View1->SetActive(false);
     obj_View2->SetActive(false);
     ResetAward();
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
     Tweens::AnchoredMove(rect_topleft, anchorPos_TL, PanelTime);
     Tweens::AnchoredMove(rect_topright, anchorPos_TR, PanelTime);
     co_await Tweens::AnchoredMove(rect_bottom, anchorPos_B, PanelTime);

@@ -7,11 +7,11 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "core/color_utils.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/wait.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/faces/items.h"
 #include "game/common/heroes/hero_train_manager.h"
@@ -402,7 +402,7 @@ Task<> HeroPartyWindow::ShowIdleAfterTime(float seconds, Action<> action) {
         co_return;
     }
     isAni = true;
-    co_await AwaitPatchExtension::WaitForSeconds(this, seconds);
+    co_await Wait::Seconds(seconds, this);
     if (action) {
         action();
     }

@@ -5,10 +5,10 @@
 #include "config/tables/common.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "core/color_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "game/common/city/btn_unlock_controller.h"
 #include "game/common/faces/items.h"
 #include "game/common/heroes/hero.h"
@@ -128,7 +128,7 @@ Task<> HeroUpStarSuccess::Show(Ref<Hero> hero) {
     SetActive(true);
     newheroUpStarHead->Show(hero, 0);
     starDes->SetText(Localized(Texts::StarReached, hero->dynamicData()->star));
-    co_await AwaitPatchExtension::WaitForSeconds(this, MaskTime);
+    co_await Wait::Seconds(MaskTime, this);
     HideMask();
 }
 
@@ -282,7 +282,7 @@ Task<> Hero2StarView::UpStar() {
         win->startUpEffct->SetActive(false);
         win->startUpEffct->SetActive(true);
     }
-    co_await AwaitPatchExtension::WaitForSeconds(this, EffectLead);
+    co_await Wait::Seconds(EffectLead, this);
     HeroUpStarSuccess->Show(newHero);
     AudioManagerExtension::PlaySound(AC_Audio::Items::wujiang_shengxing);
 }

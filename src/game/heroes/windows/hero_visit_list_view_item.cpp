@@ -1,9 +1,9 @@
 #include "game/heroes/windows/hero_visit_list_view_item.h"
 
 #include "config/tables/heroes.h"
-#include "core/await_patch_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero_select_window.h"
 #include "game/heroes/windows/hero_show.h"
@@ -43,7 +43,7 @@ void HeroVisitListViewItem::OnHeroClicted() {
 void HeroVisitAnimation::Start() { Begin(); }
 
 Task<> HeroVisitAnimation::Begin() {
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
     _state = MoveState::NotApeared;
     _moveDistance = node()->Position().x - (MoveAimPos ? MoveAimPos->Position().x : 0);
     _autoPlaying = IsAutoPlay;

@@ -6,13 +6,13 @@
 #include "config/tables/heroes.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/items/item_show_view.h"
 #include "texts/items.h"
@@ -311,7 +311,7 @@ Task<void> HeroAndItemReward::ShowHero(Ref<RewardItem> item) {
                                            (target - RenderTextureToolInitPostion) *
                                                HeroModPositionCurve.Evaluate(progress));
         }
-        co_await AwaitPatchExtension::WaitForUpdate(self);
+        co_await Wait::NextFrame(self);
     }
     if (self) {
         CloseHeroMod();
@@ -342,7 +342,7 @@ Task<void> HeroAndItemReward::ShoeHeandImgAnimation() {
     while (self && HeadItem && Time::Now() - start < HeadAnimationTime) {
         HeadItem->SetLocalScale(
             ScaleCurve.Evaluate(static_cast<float>((Time::Now() - start) / HeadAnimationTime)));
-        co_await AwaitPatchExtension::WaitForUpdate(self);
+        co_await Wait::NextFrame(self);
     }
     if (self) {
         if (HeadItem) {

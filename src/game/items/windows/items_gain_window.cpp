@@ -5,11 +5,11 @@
 
 #include "catalog/ac_ui.h"
 #include "catalog/audio_manager_extension.h"
-#include "core/await_patch_extension.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/game_setting_manager.h"
 #include "ui/lists/grid_count.h"
@@ -63,7 +63,7 @@ Task<List<Handle<ItemShowView>>> GameEndItemContainer::PopIn(Handle<GameEndItemC
         cell->node()->SetLocalScale(Vector3(0, 0, 1));
         cells.Add(cell);
     }
-    co_await AwaitPatchExtension::WaitForUpdate(self);
+    co_await Wait::NextFrame(self);
     for (const Handle<ItemShowView>& cell : cells) {
         if (cell) {
             co_await Tweens::Scale(cell->node(), Vector3(1), PopInSeconds)
@@ -103,7 +103,7 @@ Task<void> ItemsGainWindow::TextColor(Handle<ItemsGainWindow> window) {
     while (window && !window->isClosed_) {
         pulse.Update(2 * Time::DeltaTime());
         window->clickText->SetAlpha(sine->Y);
-        co_await AwaitPatchExtension::WaitForUpdate(window);
+        co_await Wait::NextFrame(window);
     }
 }
 
@@ -119,7 +119,7 @@ Task<void> ItemsGainWindow::FlyOnbyOne() {
     }
     const Handle<ItemsGainWindow> self = this;
     while (self && !itemShowViews.IsEmpty()) {
-        co_await AwaitPatchExtension::WaitForSeconds(self, FlyGap);
+        co_await Wait::Seconds(FlyGap, self);
         AnimationItemFly();
     }
 }
@@ -150,7 +150,7 @@ Task<void> ItemsGainWindow::ItemDispearAnimation(Handle<ItemsGainWindow> window,
         run.Update(Time::DeltaTime());
         tran->SetLocalScale(scale->GetLastY());
         tran->SetPosition(start + Vector3(lift->GetPos().x, lift->GetPos().y, 0));
-        co_await AwaitPatchExtension::WaitForUpdate(window);
+        co_await Wait::NextFrame(window);
     }
     if (window && index == 0) {
         window->FinishWindow();

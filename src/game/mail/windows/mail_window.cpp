@@ -1,9 +1,9 @@
 #include "game/mail/windows/mail_window.h"
 
 #include "app/language_manager.h"
-#include "core/await_patch_extension.h"
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "game/common/mail/mail_utils.h"
 #include "game/mail/windows/send_mail_window.h"
@@ -365,7 +365,7 @@ Task<> MailWindow::OpenMailByType() {
             UIUtils::TweenScaleGridItem(data.loopList, Vector3(1.5F));
             tweenList.Add(currentType);
         }
-        co_await AwaitPatchExtension::WaitForUpdate(this);
+        co_await Wait::NextFrame(this);
     }
     ShowNode(data.eventMask, false);
 }

@@ -3,8 +3,8 @@
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
 #include "config/tabtoy_loader.h"
-#include "core/await_patch_extension.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/faces/shop.h"
@@ -62,7 +62,7 @@ void RmbShopWindow::DoEnable() {
 }
 
 Task<> RmbShopWindow::Open() {
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
     if (!pageChosen_) {
         MyToggleGroup->Select(RmbShopManager::TypeGoldToggleIndex);
     }

@@ -5,10 +5,10 @@
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/wait.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
 #include "game/common/items/item_show_view.h"
@@ -396,7 +396,7 @@ Task<> DreamActivityWindow::Show(Ref<wire::SC_DayDreamPanel> panel, bool showAni
     bg1->SetLocalPosition(bg1Pos->LocalPosition() + Vector3{500, 0, 0});
     bg2->SetLocalPosition(bg2Pos->LocalPosition() + Vector3{-100, 0, 0});
     Tweens::LocalMove(bg1, bg1Pos->LocalPosition(), bgTime1);
-    co_await AwaitPatchExtension::WaitForSeconds(this, rewardDelayTime);
+    co_await Wait::Seconds(rewardDelayTime, this);
     ShowAnimation();
     Tweens::LocalMove(bg2, bg2Pos->LocalPosition(), bgTime2);
 }
@@ -485,7 +485,7 @@ Task<> DreamActivityWindow::ShowAnimation() {
     for (int i = 0; i < std::min(first.Count(), others.Count()); ++i) {
         AniOneReward(first[i]);
         AniOneReward(others[i]);
-        co_await AwaitPatchExtension::WaitForSeconds(this, PairStep);
+        co_await Wait::Seconds(PairStep, this);
     }
 }
 
@@ -547,7 +547,7 @@ Task<> DreamActivityWindow::OnUnLockHightClick() {
     }
     highLockObj->SetActive(false);
     UnLockEffect->SetActive(true);
-    co_await AwaitPatchExtension::WaitForSeconds(this, UnlockEffectTime);
+    co_await Wait::Seconds(UnlockEffectTime, this);
     co_await RefreshAsk(false);
     List<Handle<DreamActivityItem>> high = CardsInUse().Where(
         [](const Handle<DreamActivityItem>& card) { return card->grade == HighGrade; });
@@ -555,7 +555,7 @@ Task<> DreamActivityWindow::OnUnLockHightClick() {
         card->node()->SetLocalScale(0);
     }
     for (const Handle<DreamActivityItem>& card : high) {
-        co_await AwaitPatchExtension::WaitForSeconds(this, PairStep);
+        co_await Wait::Seconds(PairStep, this);
         AniOneReward(card);
     }
     UnLockEffect->SetActive(false);
@@ -631,7 +631,7 @@ Task<> DreamWishWindow::OnSelected(int itemId, int itemNum) {
         Pool().GetInUseList().Find([&](const Handle<DreamWishItem>& cell) {
             return cell->GetItemId() == itemId && cell->GetItemNum() == itemNum;
         });
-    co_await AwaitPatchExtension::WaitForSeconds(this, btnEffctTime);
+    co_await Wait::Seconds(btnEffctTime, this);
     if (!co_await WishManager::ConfirmDayDream(grade, rewardId, itemId, this)) {
         isAni = false;
         co_return;

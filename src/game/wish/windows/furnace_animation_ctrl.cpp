@@ -1,8 +1,8 @@
 #include "game/wish/windows/furnace_animation_ctrl.h"
 
-#include "core/await_patch_extension.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/wait.h"
 #include "ui/utils/widget_chores.h"
 #include "ui/widgets/motion_widgets.h"
 
@@ -53,9 +53,9 @@ Task<> FurnaceAnimationCtrl::PlayEffect(FurnaceEffect effect) {
 }
 
 Task<> FurnaceAnimationCtrl::PlayItemEffect() {
-    co_await AwaitPatchExtension::WaitForUpdate(this);
+    co_await Wait::NextFrame(this);
     itemAnimation->Restart();
-    co_await AwaitPatchExtension::WaitForSeconds(this, ItemEffectDelay);
+    co_await Wait::Seconds(ItemEffectDelay, this);
     Show(itemEffect);
 }
 

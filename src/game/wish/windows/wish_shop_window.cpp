@@ -5,11 +5,11 @@
 #include "config/tables/heroes.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "core/color_utils.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/wait.h"
 #include "game/common/faces/heroes.h"
 #include "texts/items.h"
 #include "texts/wish.h"
@@ -169,7 +169,7 @@ Task<> WishShopWindow::PopIn(List<Handle<WishShopItem>> cells) {
             Tweens::Scale(cells[i]->node(), 1, PopTime)->SetEase(Ease::OutBack);
         }
         if (i > 0) {
-            co_await AwaitPatchExtension::WaitForSeconds(this, static_cast<float>(i) * PopStep);
+            co_await Wait::Seconds(static_cast<float>(i) * PopStep, this);
         }
     }
 }

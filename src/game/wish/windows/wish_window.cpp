@@ -8,12 +8,12 @@
 #include "config/parse_excel_string_tool.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "core/color_utils.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/item_manager.h"
@@ -190,7 +190,7 @@ Task<> WishItemGroup::PopIn(List<Handle<WishItem>> cells) {
         if (cell) {
             Tweens::Scale(cell->node(), 1, PopTime)->SetEase(Ease::OutBack);
         }
-        co_await AwaitPatchExtension::WaitForSeconds(this, PopStep);
+        co_await Wait::Seconds(PopStep, this);
     }
 }
 

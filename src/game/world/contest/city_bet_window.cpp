@@ -5,8 +5,8 @@
 #include "config/tables/common.h"
 #include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"
-#include "core/await_patch_extension.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
 #include "game/army/drill_ground/drill_ground_window.h"
@@ -428,7 +428,7 @@ void CityBetWindow::UpdateData() { RefreshLater(); }
 
 Task<> CityBetWindow::RefreshLater() {
     const int cityId = id;
-    co_await AwaitPatchExtension::WaitForSeconds(this, 1);
+    co_await Wait::Seconds(1, this);
     SetDataById(cityId);
 }
 

@@ -1,10 +1,10 @@
 #include "game/world/windows/world_map_ui_window.h"
 
 #include "app/language_manager.h"
-#include "core/await_patch_extension.h"
 #include "core/transf_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
+#include "engine/scene/wait.h"
 #include "game/common/player/player_manager.h"
 #include "game/world/contest/city_own_windows.h"
 #include "game/world/map/world_map_item_ui.h"
@@ -177,7 +177,7 @@ void WorldMapUIWindow::OnAnimationComplete() {
 }
 
 Task<> WorldMapUIWindow::CloseMoiveHint(Handle<WindowBase> window, float seconds) {
-    co_await AwaitPatchExtension::WaitForSeconds(this, seconds);
+    co_await Wait::Seconds(seconds, this);
     if (window) {
         window->FinishWindow();
     }

@@ -3,8 +3,8 @@
 #include "app/language_manager.h"
 #include "catalog/audio_manager_extension.h"
 #include "core/audio_manager.h"
-#include "core/await_patch_extension.h"
 #include "engine/animation/skeleton_graphic.h"
+#include "engine/scene/wait.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/items/windows/items_gain_window.h"
 
@@ -97,11 +97,11 @@ Task<> GameEndWindow::Run(Handle<GameEndWindow> self, GameEndData endData) {
         // Whatever failed, the player is not left on the window for good.
         Log::Error("The end of the battle could not be shown whole: {0}", error.what());
     }
-    co_await AwaitPatchExtension::WaitForSeconds(self, PauseBeforeTip);
+    co_await Wait::Seconds(PauseBeforeTip, self);
     self->TapScreenTip->SetActive(true);
     self->isClicked = false;
     while (!self->isClicked) {
-        co_await AwaitPatchExtension::WaitForUpdate(self);
+        co_await Wait::NextFrame(self);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "config/table_lookups.h"
 #include "config/tables/scenario.h"
 #include "config/tabtoy_loader_extension.h"
-#include "core/await_patch_extension.h"
 #include "core/color_utils.h"
 #include "core/timer.h"
 #include "engine/animation/tween.h"
@@ -21,6 +20,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "game/army/drill_ground/effect_change_animation.h"
 #include "game/army/drill_ground/formation_display.h"
 #include "game/battle/data/gameplay_config.h"
@@ -210,7 +210,7 @@ Task<> PlayerLevelBar::Show(int, PlayerManager::PlayerLevelCalculationOutput out
     while (true) {
         ShowValue(value, output);
         value = std::min(target, value + SecSpeed / static_cast<float>(rate));
-        co_await AwaitPatchExtension::WaitForUpdate(this);
+        co_await Wait::NextFrame(this);
         if (std::abs(value - target) < 0.001F || value >= target) {
             ShowValue(target, output);
             co_return;
@@ -619,8 +619,8 @@ void GameplayHud::UpdateTime(int timeRemain) {
 }
 
 Task<> GameplayHud::Reveal(Handle<GameplayHud> hud, bool bottom) {
-    co_await AwaitPatchExtension::WaitForUpdate(hud);
-    co_await AwaitPatchExtension::WaitForSeconds(hud, RevealDelay);
+    co_await Wait::NextFrame(hud);
+    co_await Wait::Seconds(RevealDelay, hud);
     if (bottom) {
         if (hud->Bottom && !hud->Bottom->ActiveSelf()) {
             hud->Bottom->SetActive(true);
@@ -772,7 +772,7 @@ Task<> GameplayHud::ShowChallengeBuff(List<int> buffs) {
                     Vector3(0, static_cast<float>(config.ChallengeBuffPosOffsetY * index), 0);
                 self->RaiseChallengeBuff(Localized(buff->desc), at, mine);
             }
-            co_await AwaitPatchExtension::WaitForSeconds(self, 0.2F);
+            co_await Wait::Seconds(0.2F, self);
             ++index;
         }
     }
