@@ -53,7 +53,7 @@ R47_RECORD(VipBuffsConfig, Fields(Configs));
 R47_COMPONENT(PlayerVipWindow, WindowBase,
               Fields(_vipSlider, _vipPointText, _nextDayLoginPoint, _loginDays, _vipLevelTextTop,
                      _morePointButton, _helpButton, _prevVipShowButtn, _nextVipShowButtn, _vipIcon,
-                     HListView, LeftRedPoint, RightRedPoint),
+                     pager, LeftRedPoint, RightRedPoint),
               Methods(OnClose, OnPrev, OnNext));
 
 void UIUtils::OpenPlayerVipWindow() { UIManager::Instance().OpenWindow<PlayerVipWindow>(PopUp); }
@@ -72,8 +72,8 @@ void PlayerVipWindow::DoEnable() {
     Listen(Manager<PlayerManager>().OnVipInfoRefresh, &PlayerVipWindow::OnVipDataRefresh);
     Listen(_morePointButton->onClick, &PlayerVipWindow::OpenMorePoints);
     Listen(_helpButton->onClick, &PlayerVipWindow::OpenHelp);
-    HListView->ListenersFacecade.AddListener(this);
-    if (const auto page = HListView->ListViewItem.As<VipDetailShow>()) {
+    pager->ListenersFacecade.AddListener(this);
+    if (const auto page = pager->ListViewItem.As<VipDetailShow>()) {
         page->_playerVipWindow = this;
     }
     ThisViewVipLevel = -1;
@@ -82,7 +82,7 @@ void PlayerVipWindow::DoEnable() {
 }
 
 void PlayerVipWindow::DoDisable() {
-    HListView->ListenersFacecade.RomoveListener(this);
+    pager->ListenersFacecade.RomoveListener(this);
     // The voice is the window's own: it does not speak on, nor stay cached, once the window has
     // gone.
     if (audio_) {
@@ -96,7 +96,7 @@ void PlayerVipWindow::DoDisable() {
     UIUtils::ResumeItemTips();
 }
 
-int PlayerVipWindow::PageCount() const { return HListView->GetItemCount(); }
+int PlayerVipWindow::PageCount() const { return pager->GetItemCount(); }
 
 void PlayerVipWindow::OpenMorePoints() {
     if (const auto window = UIManager::Instance().OpenWindow<VipGetPointWindow>(PopUp)) {
@@ -155,24 +155,24 @@ Task<> PlayerVipWindow::Refresh() {
 
     // Every view of the pager belongs to this window; the pager shows one page a level.
     for (const Handle<VipDetailShow>& page :
-         HListView->node()->Parent()->GetComponentsInChildren<VipDetailShow>(Search::All)) {
+         pager->node()->Parent()->GetComponentsInChildren<VipDetailShow>(Search::All)) {
         page->_playerVipWindow = this;
     }
     List<int> pages;
     for (int i = 0; i < rows.Count(); ++i) {
         pages.Add(i);
     }
-    HListView->UpdateList(pages);
+    pager->UpdateList(pages);
     if (ThisViewVipLevel < 0) {
         ThisViewVipLevel = thisLevelIndex_;
     }
-    HListView->ToggleToIndexQuik(ThisViewVipLevel);
+    pager->ToggleToIndexQuik(ThisViewVipLevel);
     OnIndexChange(-1, ThisViewVipLevel);
 }
 
-void PlayerVipWindow::OnPrev() { HListView->PagePrev(); }
+void PlayerVipWindow::OnPrev() { pager->PagePrev(); }
 
-void PlayerVipWindow::OnNext() { HListView->PageNext(); }
+void PlayerVipWindow::OnNext() { pager->PageNext(); }
 
 void PlayerVipWindow::OnIndexChange(int, int newIndex) {
     _nextVipShowButtn->SetActive(newIndex < PageCount() - 1);

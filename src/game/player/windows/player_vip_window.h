@@ -5,7 +5,7 @@
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/player.h"
 #include "ui/framework/window_base.h"
-#include "ui/lists/h_list_view.h"
+#include "ui/lists/paged_list.h"
 
 namespace r47 {
 
@@ -54,7 +54,7 @@ public:
     Handle<Node> _nextVipShowButtn;
     Handle<Image> _vipIcon;
     // One page for each row of the VIP table.
-    Handle<class HListView> HListView;
+    Handle<PagedList> pager;
     Handle<Node> LeftRedPoint;
     Handle<Node> RightRedPoint;
 

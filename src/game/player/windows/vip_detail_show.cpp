@@ -26,7 +26,7 @@ std::string BoxName(const std::string& pattern, int level) {
 }  // namespace
 
 R47_COMPONENT(VipDetailLeftItem, Component, Fields(Des, Num, NewObj));
-R47_COMPONENT(VipDetailShow, HListViewItem,
+R47_COMPONENT(VipDetailShow, PagedListItem,
               Fields(_vipLevelTextLeft, _vipLevelTextRight, _box1Img, _box2Img, _box1PriceOld,
                      _box1PriceNew, _box2Price, _box1Button, _box2Button, _box1NameText,
                      _box2NameText, ButtonRedPoint, leftImg, GemBg, leftTittle, leftDes, leftDesImg,

@@ -1,7 +1,7 @@
 // One VIP level's page: its showcase, its privileges with the new ones marked, and its two boxes.
 #pragma once
 
-#include "ui/lists/h_list_view.h"
+#include "ui/lists/paged_list.h"
 
 namespace r47 {
 
@@ -20,7 +20,7 @@ public:
     Handle<Node> NewObj;
 };
 
-class VipDetailShow : public HListViewItem {
+class VipDetailShow : public PagedListItem {
 public:
     Handle<Label> _vipLevelTextLeft;
     Handle<Label> _vipLevelTextRight;

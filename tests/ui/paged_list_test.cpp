@@ -1,10 +1,10 @@
-#include "ui/lists/h_list_view.h"
+#include "ui/lists/paged_list.h"
 
 #include "tests/support/ui/stage_test.h"
 
 namespace r47 {
 
-class PageCell : public HListViewItem {
+class PageCell : public PagedListItem {
 public:
     int shown = -1;
     int fills = 0;
@@ -15,13 +15,13 @@ public:
     }
 };
 
-class RowCell : public VListViewItem {
+class RowCell : public PagedListItem {
 public:
     void SetData(int) override {}
 };
 
-R47_COMPONENT(PageCell, HListViewItem);
-R47_COMPONENT(RowCell, VListViewItem);
+R47_COMPONENT(PageCell, PagedListItem);
+R47_COMPONENT(RowCell, PagedListItem);
 
 namespace {
 
@@ -34,14 +34,14 @@ struct PagedListTest : StageTest {
 <Node size="700 200">
   <Node name="port" anchor="fill"/>
   <Node name="panel" class="TouchablePanel" add="Graphic" color="clear" anchor="fill"/>
-  <HListView name="pager" ListViewRectTransform="#port" ListViewItem="#page" TouchablePanel="#panel"
+  <PagedList name="pager" ListViewRectTransform="#port" ListViewItem="#page" TouchablePanel="#panel"
              AutoFit="true" Speed="10"/>
-  <Node name="page" class="PageCell" HListView="#pager" anchor="left" pivot="0 0.5" size="200 200"/>
-  <VLlistView name="column" ListViewRectTransform="#port" ListViewItem="#row" TouchablePanel="#panel"
-              Speed="10"/>
-  <Node name="row" class="RowCell" VListView="#column" size="200 50"/>
+  <Node name="page" class="PageCell" list="#pager" anchor="left" pivot="0 0.5" size="200 200"/>
+  <PagedList name="column" axis="Vertical" ListViewRectTransform="#port" ListViewItem="#row"
+             TouchablePanel="#panel" Speed="10"/>
+  <Node name="row" class="RowCell" list="#column" size="200 50"/>
 </Node>)");
-        pager = root->FindDescendant("pager")->GetComponent<HListView>();
+        pager = root->FindDescendant("pager")->GetComponent<PagedList>();
     }
 
     List<Handle<PageCell>> Views() const {
@@ -50,7 +50,7 @@ struct PagedListTest : StageTest {
     }
 
     Handle<Node> root;
-    Handle<HListView> pager;
+    Handle<PagedList> pager;
 };
 
 TEST_F(PagedListTest, FiveViewsServeAnyNumberOfPagesInTurn) {
@@ -117,24 +117,26 @@ struct Actor : Object, ISimActor {
     }
 };
 
-TEST_F(PagedListTest, AColumnComesToRestOnceAndGlidesBackFromItsEnds) {
-    const auto column = root->FindDescendant("column")->GetComponent<VLlistView>();
+TEST_F(PagedListTest, AColumnComesToRestOnceAndHoldsAtItsEnds) {
+    const auto column = root->FindDescendant("column")->GetComponent<PagedList>();
     const Ref<Actor> actor = New<Actor>();
     column->UpdateCount(30);
     Pilot::Step();
     column->ActorListeners.Add(actor);
 
     column->ToggleToIndex(10);
+    EXPECT_EQ(column->InIndex(), 10);
     Pilot::Wait(3);
-    EXPECT_EQ(column->GetMoveState(), PagedListBase::MoveState::InStatic);
+    EXPECT_EQ(column->GetMoveState(), PagedList::MoveState::InStatic);
     EXPECT_EQ(column->GetPos(), -500);
     EXPECT_EQ(actor->statics, 1);
 
-    column->ToggleToAtOnce(29);
+    column->ToggleToIndexQuik(29);
     Pilot::Drag("@0.5,0.4", "+0,0.3");
     Pilot::Wait(3);
-    EXPECT_EQ(column->GetPos(), column->GetEndPos()) << "pulled past its end, it glides back";
+    EXPECT_EQ(column->GetPos(), column->GetEndPos()) << "pulled past its end, it holds there";
     EXPECT_EQ(actor->statics, 2);
+    EXPECT_EQ(column->InIndex(), column->GetInIndexByPos()) << "at rest it shows the nearest row";
 }
 
 }  // namespace

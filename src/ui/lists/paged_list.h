@@ -1,7 +1,7 @@
-// Pagers and glide lists: one row (HListView) or one column (VLlistView) of equal cells, of which
-// a handful of views are used again for any number of entries. The finger comes from a
-// TouchablePanel, and one position says where the list stands: 0 with entry 0 at the first view's
-// home, and negative towards the later entries.
+// A list that snaps: one row or one column of equal cells, along its `axis`, of which a handful of
+// views are used again for any number of entries. The finger comes from a TouchablePanel, and one
+// position says where the list stands: 0 with entry 0 at the first view's home, and negative
+// towards the later entries. A row of pages is a pager, a column a list that glides to rest.
 #pragma once
 
 #include "core/listeners.h"
@@ -133,12 +133,11 @@ private:
     List<bool> itemsShowFlag_;
 };
 
-class HListViewItem;
-class VListViewItem;
+class PagedListItem;
 
-// What both lists do alike.
-class PagedListBase : public IHListView {
+class PagedList : public IHListView, public ISimActor {
 public:
+    enum class Axis { Horizontal, Vertical };
     enum class MoveState {
         ControleByTouch,
         ControleByAim,
@@ -148,19 +147,32 @@ public:
         ControleByIndex
     };
 
+    Axis axis = Axis::Horizontal;
     ListenersFacecade<IHListViewListener> ListenersFacecade;
     Handle<r47::TouchablePanel> TouchablePanel;
     // Its width, or height, is the port's.
     Handle<Node> ListViewRectTransform;
+    // The template of the cells, hidden once the list is prepared.
+    Handle<PagedListItem> ListViewItem;
     // Snap to the nearest entry when the finger lifts.
     bool AutoFit = false;
     // How quickly an aim is approached, a second.
     float Speed = 10;
     // The part of the throw's speed lost each frame.
     float autoMoveFactor = 0.1F;
+    // Below this speed a throw comes to rest.
+    float staticSpeed = 10;
+    // Inertia decays by `autoMoveFactor` a frame; without, by 2000 units a second each second.
+    bool dynamicFactor = true;
+    // A drag at least this long turns one entry; none are turned so by default.
+    float sliderChangePageNum = std::numeric_limits<float>::max();
     float AimPos = 0;
     // The home of entry 0: the template's anchored position.
     Vector2 InitModPosition{0};
+    // With the index in view, after the listeners.
+    Action<int> OnIndexChangeAction;
+    // Told "static" each time the list comes to rest.
+    ActorListeners ActorListeners;
 
     void UpdateList(const List<int>& indexList);
     void UpdateCount(int count);
@@ -169,33 +181,47 @@ public:
     void SetInIndex(int index);
     void PageNext() { ToggleToIndex(inIndex_ + 1); }
     void PagePrev() { ToggleToIndex(inIndex_ - 1); }
-    virtual void ToggleToIndex(int index) = 0;
-    void ToggleToPos(float) {}
+    // Glides to the entry; at once with the Quik one.
+    void ToggleToIndex(int index);
+    void ToggleToIndexQuik(int index);
+    void ToggleToPersent(float per) {
+        AimPos = -(hCtr_ ? hCtr_->GetMaxLength() : 0) * per;
+        moveState_ = MoveState::ControleByAim;
+    }
+    int GetInIndexByPos() const { return hCtr_ ? NearestIndex() : 0; }
     MoveState GetMoveState() const { return moveState_; }
     float GetPos() const { return hCtr_ ? hCtr_->Pos() : 0; }
     float GetEndPos() const { return hCtr_ ? hCtr_->GetEndPos() : 0; }
+    // Along the axis: right for a row, down for a column.
+    Vector2 Along(float distance) const {
+        return axis == Axis::Horizontal ? Vector2(distance, 0) : Vector2(0, -distance);
+    }
 
+    float GetPortWidth() override;
+    Handle<IHListViewItem> GetNewItem() override;
+    float GetItemWidth() override;
     void RemoveItem(const Handle<IHListViewItem>& item) override;
+    void Tell(const Any&, const Handle<ISimActor>&) override {}
 
 protected:
     void Start() override { Prepare(); }
 
+private:
+    void Update() override;
     // Hides the template and notes its place, once.
     void Prepare();
-    virtual void OnIndexChanged(int /*index*/) {}
-    virtual Handle<Node> Template() const = 0;
-    // A shown copy of the template beside it.
-    Handle<Node> CopyTemplate() const;
     bool ValidIndex(int index) const { return hCtr_ && index >= 0 && index < GetItemCount(); }
     int NearestIndex() const;
     float GetWorldPerUI();
-    // Where the finger is, and has been, along the list.
-    float TouchTravel();
+    // Where the finger has moved the list since it came down.
+    float TouchTravel() const;
+    // The position of the next frame, for the state the list is in.
+    float Move(float pos, float dt);
+    void ComeToRest();
 
     std::optional<HListViewControler<int>> hCtr_;
     int inIndex_ = 0;
     int oldIndex_ = -1;
-    float oldPos_ = 0;
     bool isLastFramTouched_ = false;
     float startTouchPos_ = 0;
     float lastFramePos_ = 0;
@@ -205,65 +231,14 @@ protected:
     bool prepared_ = false;
 };
 
-// A pager: a swipe turns to the nearest page, or to the next one after a long enough drag.
-class HListView : public PagedListBase {
-public:
-    Handle<HListViewItem> ListViewItem;
-    // With the index in view, after the listeners.
-    Action<int> OnIndexChangeAction;
-    // A drag at least this long turns one page; pages are not turned by default.
-    float sliderChangePageNum = std::numeric_limits<float>::max();
-
-    void ToggleToIndex(int index) override;
-    void ToggleToIndexQuik(int index);
-    void ToggleToPersent(float per) { AimPos = -(hCtr_ ? hCtr_->GetMaxLength() : 0) * per; }
-    int GetInIndexByPos() const { return hCtr_ ? NearestIndex() : 0; }
-    void OnSlider(float num);
-
-    float GetPortWidth() override;
-    Handle<IHListViewItem> GetNewItem() override;
-    float GetItemWidth() override;
-
-protected:
-    void OnIndexChanged(int index) override { OnIndexChangeAction(index); }
-    Handle<Node> Template() const override;
-
-private:
-    void Update() override;
-};
-
-// A glide list that comes to rest by itself, and tells its actors "static" when it does.
-class VLlistView : public PagedListBase, public ISimActor {
-public:
-    Handle<VListViewItem> ListViewItem;
-    float staticSpeed = 10;
-    // Inertia decays by `autoMoveFactor` a frame; without, by 2000 units a second each second.
-    bool dynamicFactor = true;
-    ActorListeners ActorListeners;
-
-    void ToggleToIndex(int index) override;
-    void ToggleToAtOnce(int index);
-
-    void Tell(const Any&, const Handle<ISimActor>&) override {}
-
-    float GetPortWidth() override;
-    Handle<IHListViewItem> GetNewItem() override;
-    float GetItemWidth() override;
-
-protected:
-    Handle<Node> Template() const override;
-
-private:
-    void Update() override;
-
-    MoveState lastState_ = MoveState::ControleByTouch;
-};
-
-// What the cells of both lists share; a cell overrides SetData.
+// A cell of a list; a cell overrides SetData.
 class PagedListItem : public IHListViewItem {
 public:
+    Handle<PagedList> list;
+
     void RefreshData(int index, bool init) override;
     void InitRefresh() override {}
+    void SetPos(float x) override;
     void Hide() override { SetActive(false); }
     void Show() override { SetActive(true); }
     void resetOldId() override { oldId_ = -1; }
@@ -272,20 +247,6 @@ public:
 
 private:
     int oldId_ = -1;
-};
-
-class HListViewItem : public PagedListItem {
-public:
-    Handle<HListView> HListView;
-
-    void SetPos(float x) override;
-};
-
-class VListViewItem : public PagedListItem {
-public:
-    Handle<VLlistView> VListView;
-
-    void SetPos(float x) override;
 };
 
 }  // namespace r47
