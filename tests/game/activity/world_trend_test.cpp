@@ -1,7 +1,7 @@
 #include "game/activity/windows/world_trend.h"
 
 #include "engine/canvas/label.h"
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"

@@ -10,7 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/common/items/item_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/protobuf_local_doc.h"

@@ -3,6 +3,7 @@
 #include "app/language_manager.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/common/player/my_city_res_view.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"

@@ -8,7 +8,7 @@
 #include "config/tabtoy_loader.h"
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
 #include "game/heroes/windows/role_card_window.h"

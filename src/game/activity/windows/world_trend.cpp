@@ -8,7 +8,7 @@
 #include "engine/scene/wait.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/slider.h"
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
 #include "net/server_connector.h"

@@ -2,7 +2,6 @@
 
 #include "catalog/ac_audio.h"
 #include "catalog/audio_manager_extension.h"
-#include "core/await_patch_extension.h"
 #include "engine/scene/wait.h"
 #include "game/common/city/city_decorations.h"
 #include "ui/widgets/character_container.h"

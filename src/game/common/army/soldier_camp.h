@@ -4,6 +4,7 @@
 
 #include "app/base_manager.h"
 #include "game/common/army/soldier.h"
+#include "net/wire/army.h"
 
 namespace r47 {
 
