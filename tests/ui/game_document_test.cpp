@@ -1,6 +1,7 @@
 #include "app/game_document.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/login.h"
@@ -55,6 +56,33 @@ TEST_F(Managers, AreMadeAnewAndHearEachMessageOnceDespiteOthersErrors) {
     Stage::Server().Push(wire::SC_Kickout{});
     Pilot::WaitUntil([] { return GameDocument::AllManagerInitCompleted(); }, "the push");
     EXPECT_EQ(Manager<Counter>().heard, 1);
+}
+
+TEST_F(Managers, AreMadeInTheOrderThatListsEveryRegisteredOne) {
+    const Dict<std::string, GameDocument::Factory> registered{
+        {"Counter", GameDocument::Make<Counter>}, {"Looker", GameDocument::Make<Looker>}};
+    constexpr std::string_view inOrder[] = {"Looker", "Counter"};
+    EXPECT_EQ(
+        GameDocument::InOrder(inOrder, registered),
+        (List<GameDocument::Factory>{GameDocument::Make<Looker>, GameDocument::Make<Counter>}));
+
+    struct Case {
+        List<std::string_view> order;
+        std::string error;
+    };
+    const Case faults[] = {
+        {{"Looker", "Counter", "Gone"}, "lists Gone, which no manager registered"},
+        {{"Looker", "Counter", "Looker"}, "lists Looker twice"},
+        {{"Counter"}, "the manager Looker has no place"},
+    };
+    for (const Case& fault : faults) {
+        try {
+            GameDocument::InOrder(fault.order.Span(), registered);
+            ADD_FAILURE() << fault.error;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(fault.error));
+        }
+    }
 }
 
 using Language = StageTest;

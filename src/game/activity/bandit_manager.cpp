@@ -1,11 +1,14 @@
 #include "game/activity/bandit_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "ui/framework/tips_item_msg.h"
 #include "ui/framework/ui_canvas_root.h"
 
 namespace r47 {
+
+R47_MANAGER(BanditManager);
 
 void BanditManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_BanditPanel.Add(this, &BanditManager::RefreshViewUI);

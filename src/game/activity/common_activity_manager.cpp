@@ -1,5 +1,6 @@
 #include "game/activity/common_activity_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/table_lookups.h"
 #include "config/tables/activities.h"
 #include "game/common/items/drop_manager.h"
@@ -7,6 +8,8 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+R47_MANAGER(CommonActivityManager);
 
 Task<Ref<wire::SC_TaskActivityInfo>> CommonActivityManager::Send_GetTaskActivityInfo(
     int activityId) {

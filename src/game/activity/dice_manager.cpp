@@ -1,5 +1,6 @@
 #include "game/activity/dice_manager.h"
 
+#include "app/manager_registry.h"
 #include "base/scope_exit.h"
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/draws.h"
@@ -11,6 +12,8 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(DiceManager);
 
 DiceItemInfo::DiceItemInfo(DiceItemType type, std::string_view str) : type(type) {
     if (const Ref<IntPair> pair = ParseExcelStringTool::ToVec2(str, ':')) {

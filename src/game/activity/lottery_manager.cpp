@@ -1,10 +1,13 @@
 #include "game/activity/lottery_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(LotteryManager);
 
 void LotteryManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_LotteryMainPanel.Add(this, &LotteryManager::OnSC_LotteryMainPanel);

@@ -1,10 +1,13 @@
 #include "game/activity/merge_activity_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/activity/common_activity_manager.h"
 
 namespace r47 {
+
+R47_MANAGER(MergeActivityManager);
 
 Task<Ref<wire::SC_RankingActivityInfo>> MergeActivityManager::GetRankingData(int actId) {
     const Ref<wire::SC_RankingActivityInfo> reply =

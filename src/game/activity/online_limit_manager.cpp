@@ -1,5 +1,6 @@
 #include "game/activity/online_limit_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
@@ -9,6 +10,9 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(OnlineLimitManager);
+
 namespace {
 
 // A window counts as passed only this long after the server's clock says so.

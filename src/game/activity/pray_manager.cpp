@@ -1,10 +1,13 @@
 #include "game/activity/pray_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "ui/badges/badge_facts.h"
 
 namespace r47 {
+
+R47_MANAGER(PrayManager);
 
 void PrayManager::OnGameDocInit() {
     BadgeSources().askPrayInfo = {this, &PrayManager::AskPrayInfo};

@@ -1,5 +1,6 @@
 #include "game/activity/reward_week_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/activities.h"
 #include "config/tabtoy_loader.h"
@@ -16,6 +17,8 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(RewardWeekManager);
 
 void ClientRWFiveInfo::AddData(const Ref<wire::RewardFivePanel>& entry) {
     id = entry->id;

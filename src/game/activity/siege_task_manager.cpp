@@ -1,9 +1,12 @@
 #include "game/activity/siege_task_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 
 namespace r47 {
+
+R47_MANAGER(SiegeTaskManager);
 
 void SiegeTaskManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_CityAwardAct.Add(this, &SiegeTaskManager::Push_ActivityInfo);

@@ -1,5 +1,6 @@
 #include "game/activity/sign_in_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/table_lookups.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -7,6 +8,9 @@
 #include "ui/framework/ui_canvas_root.h"
 
 namespace r47 {
+
+R47_MANAGER(SignInManager);
+
 namespace {
 
 constexpr float TipSeconds = 0.2F;

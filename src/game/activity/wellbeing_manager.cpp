@@ -1,8 +1,11 @@
 #include "game/activity/wellbeing_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/server_connector.h"
 
 namespace r47 {
+
+R47_MANAGER(WellbeingManager);
 
 Task<Ref<wire::SC_GetWellbeingPanel>> WellbeingManager::GetWellbeingPanel() {
     const Ref<wire::SC_GetWellbeingPanel> reply = co_await Request<wire::SC_GetWellbeingPanel>(

@@ -1,6 +1,7 @@
 #include "game/common/army/drill_ground_manager.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "app/scene_director.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
@@ -25,6 +26,9 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+R47_MANAGER(DrillGroundManager);
+
 namespace {
 
 using wire::ArmyInfoOne;

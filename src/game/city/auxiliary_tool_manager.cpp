@@ -1,5 +1,6 @@
 #include "game/city/auxiliary_tool_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/parse_excel_string_tool.h"
 #include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
@@ -7,6 +8,8 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(AuxiliaryToolManager);
 
 namespace {
 

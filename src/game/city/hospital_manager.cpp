@@ -1,5 +1,6 @@
 #include "game/common/city/hospital_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/time.h"
 #include "game/common/army/soldier_manager.h"
@@ -10,6 +11,8 @@
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
+
+R47_MANAGER(HospitalManager);
 
 R47_COMPONENT(HospitalCityBuilding, CityBuildBase, Optional(cureEffect));
 

@@ -1,6 +1,7 @@
 #include "game/common/city/wall_manager.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "game/main_city/wall_def_window.h"
 #include "net/server_connector.h"
 #include "texts/city.h"
@@ -9,6 +10,8 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+R47_MANAGER(WallManager);
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "game/common/city/warning_tower_manager.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/time.h"
 #include "net/message_dispatcher.h"
@@ -11,6 +12,8 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(WarningTowerManager);
 
 R47_COMPONENT(WarningTowerMsg, Component, Fields(warningEffect), Optional(totalTime));
 

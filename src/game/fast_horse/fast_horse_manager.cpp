@@ -1,5 +1,6 @@
 #include "game/fast_horse/fast_horse_manager.h"
 
+#include "app/manager_registry.h"
 #include "engine/scene/scenes.h"
 #include "game/common/city/my_city_ui_interface.h"
 #include "game/fast_horse/windows/fast_horse_event_bind.h"
@@ -9,6 +10,8 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(FastHorseManager);
 
 namespace {
 

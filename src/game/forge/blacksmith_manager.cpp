@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
@@ -23,6 +24,8 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+R47_MANAGER(BlackSmithManager);
 
 using namespace TabtoyLoaderExtension;
 

@@ -1,5 +1,6 @@
 #include "game/forge/treasure_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/tables/common.h"
 #include "config/tables/equipment.h"
 #include "config/tables/items.h"
@@ -12,6 +13,8 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(TreasureManager);
 
 using namespace TabtoyLoaderExtension;
 

@@ -1,6 +1,7 @@
 #include "game/common/guild/gang_manager.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/common/chat/chat_manager.h"
@@ -23,6 +24,9 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+R47_MANAGER(GangManager);
+
 namespace {
 
 using namespace TabtoyLoaderExtension;

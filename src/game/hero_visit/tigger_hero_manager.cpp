@@ -1,11 +1,14 @@
 #include "game/hero_visit/tigger_hero_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(TiggerHeroManager);
 
 void TiggerHeroManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_TiggerHeroPanel.Add(this, &TiggerHeroManager::OnPanel);

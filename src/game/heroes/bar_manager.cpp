@@ -1,5 +1,6 @@
 #include "game/heroes/bar_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
@@ -7,6 +8,8 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(BarManager);
 
 BarManager::BarManager() : heroVisitManager(New<HeroVisitManager>()) {}
 

@@ -2,6 +2,7 @@
 
 #include "app/app_settings.h"
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "app/scene_director.h"
 #include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
@@ -37,6 +38,9 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(PlayerManager);
+
 namespace {
 
 std::int64_t DayOf(double unixSeconds) {

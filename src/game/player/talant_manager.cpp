@@ -1,6 +1,7 @@
 #include "game/player/talant_manager.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "config/tabtoy_loader.h"
 #include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
@@ -10,6 +11,9 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(TalantManager);
+
 namespace {
 
 Ref<wire::TalentData> CopyOf(const wire::TalentData& data) {

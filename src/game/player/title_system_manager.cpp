@@ -1,5 +1,6 @@
 #include "game/player/title_system_manager.h"
 
+#include "app/manager_registry.h"
 #include "app/scene_director.h"
 #include "config/tables/player.h"
 #include "config/tabtoy_loader.h"
@@ -16,6 +17,9 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(TitleSystemManager);
+
 namespace {
 
 constexpr int TitleUnlockRule = 40;

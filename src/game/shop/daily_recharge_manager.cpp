@@ -1,9 +1,12 @@
 #include "game/shop/daily_recharge_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 
 namespace r47 {
+
+R47_MANAGER(DailyRechargeManager);
 
 void DailyRechargeManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_OpenDailyRechargePanel.Add(this, &DailyRechargeManager::OnDailyPanel);

@@ -1,8 +1,11 @@
 #include "game/shop/fund_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/server_connector.h"
 
 namespace r47 {
+
+R47_MANAGER(FundManager);
 
 namespace {
 

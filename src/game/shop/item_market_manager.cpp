@@ -1,6 +1,7 @@
 #include "game/shop/item_market_manager.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "config/tabtoy_loader.h"
 #include "engine/scene/time.h"
 #include "net/server_connector.h"
@@ -8,6 +9,9 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+R47_MANAGER(ItemMarketManager);
+
 namespace {
 
 double NowSeconds() { return static_cast<double>(Time::UnixMilliseconds()) / 1000; }

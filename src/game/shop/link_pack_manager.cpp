@@ -1,5 +1,6 @@
 #include "game/shop/link_pack_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/tabtoy_loader.h"
 #include "game/common/player/player_manager.h"
 #include "game/shop/windows/first_recharge_window.h"
@@ -9,6 +10,8 @@
 #include "ui/utils/routines.h"
 
 namespace r47 {
+
+R47_MANAGER(LinkPackManager);
 
 void LinkPackClientData::InitData(Ref<LinkPackDefine> define, bool unlock, bool isbuy) {
     Id = define->id;

@@ -1,5 +1,6 @@
 #include "game/shop/month_card_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "ui/badges/badge_facts.h"
@@ -7,6 +8,8 @@
 #include "ui/badges/red_point_type_utils.h"
 
 namespace r47 {
+
+R47_MANAGER(MonthCardManager);
 
 namespace {
 

@@ -1,8 +1,12 @@
 #include "game/shop/reward_list_managers.h"
 
+#include "app/manager_registry.h"
 #include "net/server_connector.h"
 
 namespace r47 {
+
+R47_MANAGER(CostRewardManager);
+R47_MANAGER(TotalRechargeManager);
 
 Task<Ref<wire::SC_GetWeekCostPanel>> CostRewardManager::GetWeekCostPanel() {
     const Ref<wire::SC_GetWeekCostPanel> reply = co_await Request<wire::SC_GetWeekCostPanel>(

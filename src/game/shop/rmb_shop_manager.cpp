@@ -1,5 +1,6 @@
 #include "game/shop/rmb_shop_manager.h"
 
+#include "app/manager_registry.h"
 #include "app/scene_director.h"
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lookups.h"
@@ -14,6 +15,8 @@
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
+
+R47_MANAGER(RmbShopManager);
 
 using namespace TabtoyLoaderExtension;
 

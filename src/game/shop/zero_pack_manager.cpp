@@ -1,11 +1,14 @@
 #include "game/shop/zero_pack_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/tabtoy_loader.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(ZeroPackManager);
 
 void ZeroPackManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_ZeroPackPanel.Add(this, &ZeroPackManager::OnSC_ZeroPackPanel);

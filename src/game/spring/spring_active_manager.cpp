@@ -1,10 +1,13 @@
 #include "game/spring/spring_active_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(SpringActiveManager);
 
 void SpringActiveManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_SpringSignPanel.Add(this, &SpringActiveManager::OnSC_SpringSignPanel);

@@ -1,6 +1,7 @@
 #include "game/wish/wish_manager.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
@@ -21,6 +22,8 @@
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
+
+R47_MANAGER(WishManager);
 
 // --- the history ------------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "game/world/world_managers.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "config/table_lookups.h"
 #include "config/tables/common.h"
 #include "config/tables/worldmap.h"
@@ -23,6 +24,13 @@
 #include "ui/widgets/help_panels.h"
 
 namespace r47 {
+
+R47_MANAGER(WorldMapFavoriteManager);
+R47_MANAGER(MiniMapManager);
+R47_MANAGER(GatherDetailManager);
+R47_MANAGER(WorldDeploymentManager);
+R47_MANAGER(BossgardManager);
+
 namespace {
 
 // The filter of the mini map that is neither all cities nor the main ones.

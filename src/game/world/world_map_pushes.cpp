@@ -1,5 +1,6 @@
 #include "game/world/world_map_pushes.h"
 
+#include "app/manager_registry.h"
 #include "app/scene_director.h"
 #include "game/world/map/army_itinerary.h"
 #include "game/world/map/world_map_manager.h"
@@ -11,6 +12,8 @@
 #include "net/wire/worldmap.h"
 
 namespace r47 {
+
+R47_MANAGER(WorldMapPushManager);
 namespace {
 
 // A march whose ends lie off the map has no line to draw: it is refused as it comes in, with an

@@ -6,6 +6,7 @@
 #include "app/game_controller.h"
 #include "app/game_document.h"
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "catalog/ac_ui.h"
 #include "config/tables/common.h"
 #include "config/tables/login.h"
@@ -44,6 +45,8 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+R47_MANAGER(LoginManager);
 
 R47_RECORD(LoginManager::PlatformData, Fields(last, servers));
 

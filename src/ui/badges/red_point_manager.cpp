@@ -1,5 +1,6 @@
 #include "ui/badges/red_point_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/tables/activities.h"
 #include "config/tables/guild.h"
 #include "config/tabtoy_loader_extension.h"
@@ -15,6 +16,9 @@
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
+
+R47_MANAGER(RedPointManager);
+
 namespace {
 
 using namespace RedPointTypeUtils;

@@ -1,6 +1,7 @@
 #include "ui/framework/msg_manager.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "app/scene_director.h"
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
@@ -9,6 +10,8 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+R47_MANAGER(MsgManager);
 
 void MsgManager::InitManager() {
     msgList_.Clear();

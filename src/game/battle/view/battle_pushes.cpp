@@ -2,6 +2,7 @@
 
 #include "app/app_settings.h"
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "net/message_dispatcher.h"
@@ -11,6 +12,8 @@
 #include "ui/utils/messages.h"
 
 namespace r47::battle {
+
+R47_MANAGER(BattlePushManager);
 
 void BattlePushManager::OnGameDocInit() { Facts().isBattleFighting = {this, &IsFighting}; }
 

@@ -1,5 +1,6 @@
 #include "game/common/activity/activity_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader.h"
@@ -9,6 +10,8 @@
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
+
+R47_MANAGER(ActivityManager);
 
 using namespace TabtoyLoaderExtension;
 

@@ -1,5 +1,6 @@
 #include "game/common/army/science_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/tables/army.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/common/player/player_manager.h"
@@ -13,6 +14,9 @@
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
+
+R47_MANAGER(ScienceManager);
+
 namespace {
 
 using Row = ScienceScrollItemData;

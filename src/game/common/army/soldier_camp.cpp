@@ -1,6 +1,7 @@
 #include "game/common/army/soldier_camp.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "config/tables/army.h"
 #include "config/tables/city.h"
 #include "config/tabtoy_loader_extension.h"
@@ -20,6 +21,9 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+R47_MANAGER(SoldierCampManager);
+
 namespace {
 
 using namespace TabtoyLoaderExtension;

@@ -1,6 +1,7 @@
 #include "game/common/army/soldier_manager.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "config/tables/army.h"
 #include "config/tabtoy_loader_extension.h"
 #include "net/message_dispatcher.h"
@@ -10,6 +11,9 @@
 #include "net/wire/common.h"
 
 namespace r47 {
+
+R47_MANAGER(SoldierManager);
+
 namespace {
 
 // Adds the count to the first record of the soldier, or appends a copy.

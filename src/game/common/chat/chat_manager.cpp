@@ -2,6 +2,7 @@
 
 #include "app/app_settings.h"
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "catalog/ac_ui.h"
 #include "config/table_lookups.h"
 #include "config/tables/common.h"
@@ -25,6 +26,9 @@
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
+
+R47_MANAGER(ChatManager);
+
 namespace {
 
 using TabtoyLoaderExtension::ToChatDefine;

@@ -1,11 +1,15 @@
 #include "game/common/chat/friend_manager.h"
 
+#include "app/manager_registry.h"
 #include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(FriendManager);
+
 namespace {
 
 using enum wire::FriendType;

@@ -1,6 +1,7 @@
 #include "game/common/city/building_manager.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "app/scene_director.h"
 #include "catalog/ac_city_build.h"
 #include "config/parse_excel_string_tool.h"
@@ -27,6 +28,8 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+R47_MANAGER(BuildingManager);
 
 using namespace TabtoyLoaderExtension;
 

@@ -1,5 +1,6 @@
 #include "game/common/city/func_queue_manager.h"
 
+#include "app/manager_registry.h"
 #include "catalog/ac_ui.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/render/sprite.h"
@@ -10,6 +11,8 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(FuncQueueManager);
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/common/heroes/hero_handbook_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/tables/common.h"
 #include "config/tables/heroes.h"
 #include "config/tables/items.h"
@@ -12,6 +13,9 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(HeroHandbookManager);
+
 namespace {
 
 bool IsActive(int id) {

@@ -1,6 +1,7 @@
 #include "game/common/heroes/hero_train_manager.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "config/tables/common.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
@@ -17,6 +18,9 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(HeroTrainManager);
+
 namespace {
 
 using namespace TabtoyLoaderExtension;

@@ -1,10 +1,13 @@
 #include "game/common/items/drop_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/common/items/item_manager.h"
 #include "ui/utils/items.h"
 
 namespace r47 {
+
+R47_MANAGER(DropManager);
 
 DropManager::DropManager() { InitDatas(); }
 

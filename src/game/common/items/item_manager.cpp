@@ -1,5 +1,6 @@
 #include "game/common/items/item_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/tables/common.h"
 #include "config/tables/equipment.h"
 #include "config/tabtoy_loader_extension.h"
@@ -21,6 +22,9 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+R47_MANAGER(ItemManager);
+
 namespace {
 
 using namespace TabtoyLoaderExtension;

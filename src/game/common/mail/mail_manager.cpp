@@ -1,6 +1,7 @@
 #include "game/common/mail/mail_manager.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "game/common/mail/mail_utils.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -11,6 +12,9 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+R47_MANAGER(MailManager);
+
 namespace {
 
 // A claim or a save passes over this many changes of other mails before it gives up.

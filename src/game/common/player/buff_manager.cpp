@@ -1,10 +1,14 @@
 #include "game/common/player/buff_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/wire/player.h"
 #include "ui/utils/game_facts.h"
 
 namespace r47 {
+
+R47_MANAGER(BuffManager);
+
 namespace {
 
 constexpr float Whole = 10000.0F;

@@ -1,5 +1,6 @@
 #include "game/common/tutorial/guide_manager.h"
 
+#include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "platform/channels/sdk_manager.h"
@@ -7,6 +8,8 @@
 #include "ui/utils/requests.h"
 
 namespace r47 {
+
+R47_MANAGER(GuideManager);
 
 bool GuideManager::IsRunning() {
     const Handle<GuideManager> manager = FindManager<GuideManager>();

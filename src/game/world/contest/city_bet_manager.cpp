@@ -1,6 +1,7 @@
 #include "game/world/contest/city_bet_manager.h"
 
 #include "app/language_manager.h"
+#include "app/manager_registry.h"
 #include "app/scene_director.h"
 #include "config/table_lookups.h"
 #include "config/tables/worldmap.h"
@@ -14,6 +15,9 @@
 #include "ui/utils/routines.h"
 
 namespace r47 {
+
+R47_MANAGER(CityBetManager);
+
 namespace {}  // namespace
 
 void CityBetManager::AddListener(MessageDispatcher& dispatcher) {

@@ -1,5 +1,6 @@
 #include "game/world/county/county_manager.h"
 
+#include "app/manager_registry.h"
 #include "config/table_lookups.h"
 #include "config/tables/worldmap.h"
 #include "game/world/county/world_county_window.h"
@@ -9,6 +10,9 @@
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
+
+R47_MANAGER(CountyManager);
+
 namespace {
 
 constexpr int CountyTown = 11003;

@@ -1,5 +1,6 @@
 #include "game/world/relic/relic_manager.h"
 
+#include "app/manager_registry.h"
 #include "game/world/map/map_item_data.h"
 #include "game/world/map/world_map_item.h"
 #include "game/world/relic/windows/relic_window.h"
@@ -11,6 +12,9 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+
+R47_MANAGER(RelicManager);
+
 namespace {
 
 constexpr int Success = 1;
