@@ -1,5 +1,7 @@
 #include "app/manager_registry.h"
 
+#include "core/ordered_table.h"
+
 namespace r47 {
 namespace {
 
@@ -22,25 +24,7 @@ const Dict<std::string, GameDocument::Factory>& GameDocument::RegisteredManagers
 
 List<GameDocument::Factory> GameDocument::InOrder(std::span<const std::string_view> order,
                                                   const Dict<std::string, Factory>& registered) {
-    List<Factory> factories;
-    HashSet<std::string> listed;
-    for (const std::string_view view : order) {
-        const std::string name(view);
-        if (!listed.Add(name)) {
-            throw Error(Format("the managers' order lists {0} twice", name));
-        }
-        const Factory* factory = registered.Find(name);
-        if (!factory) {
-            throw Error(Format("the managers' order lists {0}, which no manager registered", name));
-        }
-        factories.Add(*factory);
-    }
-    for (const std::string& name : registered.Keys()) {
-        if (!listed.Contains(name)) {
-            throw Error(Format("the manager {0} has no place in the managers' order", name));
-        }
-    }
-    return factories;
+    return InTableOrder(order, registered, "managers");
 }
 
 }  // namespace r47

@@ -17,8 +17,7 @@ bool AddManager(std::string_view name, Factory factory);
 // By class name.
 const Dict<std::string, Factory>& RegisteredManagers();
 
-// The factories of `order`. A name that no manager registered, a name listed twice, or a
-// registered manager that the order leaves out is an error: the order is the whole list.
+// The factories of `order`, which lists every registered manager once.
 List<Factory> InOrder(std::span<const std::string_view> order,
                       const Dict<std::string, Factory>& registered = RegisteredManagers());
 

@@ -71,9 +71,9 @@ TEST_F(Managers, AreMadeInTheOrderThatListsEveryRegisteredOne) {
         std::string error;
     };
     const Case faults[] = {
-        {{"Looker", "Counter", "Gone"}, "lists Gone, which no manager registered"},
+        {{"Looker", "Counter", "Gone"}, "lists Gone, which none registered"},
         {{"Looker", "Counter", "Looker"}, "lists Looker twice"},
-        {{"Counter"}, "the manager Looker has no place"},
+        {{"Counter"}, "Looker has no place in the table of managers"},
     };
     for (const Case& fault : faults) {
         try {

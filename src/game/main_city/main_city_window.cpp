@@ -2,7 +2,6 @@
 
 #include "app/language_manager.h"
 #include "app/scene_director.h"
-#include "catalog/ac_ui.h"
 #include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
@@ -47,7 +46,6 @@
 #include "game/main_city/hospital_window.h"
 #include "game/main_city/main_city_mail_pop_window.h"
 #include "game/main_city/main_city_pop_window.h"
-#include "game/main_city/overview_window.h"
 #include "game/main_city/queue_content.h"
 #include "game/main_city/warning_tower_window.h"
 #include "game/player/windows/game_setting_window.h"
@@ -62,11 +60,10 @@
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/player.h"
-#include "texts/activity.h"
 #include "texts/main_city.h"
 #include "ui/badges/red_point_manager.h"
+#include "ui/framework/hub_entry.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/pages/tab_page_hub.h"
 #include "ui/text/text_effects.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
 #include "ui/utils/icons.h"
@@ -82,18 +79,10 @@ R47_COMPONENT(MainCityTopBar, Component,
               Optional(enterWroldBtn));
 R47_COMPONENT(MainCityWindow, WindowBase,
               Fields(headIcon, powerTxt, vip, level, playerName, expSlider, enterWroldBtn, ResView,
-                     queueContent, LeftObg, longScreenPostX, normalScreenPostX, OverviewObj,
-                     AutoToolObj, TopUpdate, DownUpdate, popWindow, shezhiBtn),
-              Optional(EventMaskObj, mailPopWindow, unlockManager, obj_RewardWeek, obj_RWRedPoint,
-                       redpoint_dice, commendHelp, linkPackBtn, friendRedPoint, dayDreamBtn),
-              Methods(OpenbackPack, OpenPlayerDetail, OnClick_EnterWorld, OnVipButtonClicked,
-                      OnGameSettingButtonClicked, OpenHospital, OpenWarningTower, OpenCamp,
-                      OnOverviewButtonClicked, OnAutoToolButtonClicked, OpenTip, OnShezhi,
-                      OpenGeneral, OpenArmy, OnOpenHandbook, Activity, DailyActivity,
-                      TimeLimitActivity, OnClick_OpenMergeActivity, OnRewardWeek, OnLottery,
-                      OnDiceAcitve, OnShopButtonClicked, OpenGang, CommendHelp, OpenChatWindow,
-                      OpenMail, OnFirstChargeAward, LinkPack, ZeroPack, OnHaoyou, OnWishWindow,
-                      OnDreamActivityWindow));
+                     queueContent, LeftObg, longScreenPostX, normalScreenPostX, TopUpdate,
+                     DownUpdate, popWindow, shezhiBtn),
+              Optional(EventMaskObj, mailPopWindow, unlockManager),
+              Methods(OpenHospital, OpenWarningTower, OpenCamp, OpenTip, OnShezhi));
 
 namespace {
 
@@ -103,8 +92,16 @@ UIManager& Windows() { return UIManager::Instance(); }
 constexpr int ButtonBadges[] = {2007, 2009, 2011, 2010, 2006, 1,    2,
                                 2008, 2001, 2002, 2005, 3001, 3002, 105};
 
-// The city's function whose opening lets the lottery offer itself once a day.
-constexpr int LotteryUnlockId = 53;
+// The windows that the city offers once as it comes up, one after another: one line each, which
+// its feature registers with R47_HUB_POPUP. One still to come stands as its TODO.
+// clang-format off
+constexpr std::string_view PopUpOrder[] = {
+    // TODO(campaign): "ScenarioResume", which asks whether to resume a scenario left running.
+    "FirstRecharge",
+    "DayDream",
+    "Lottery",
+};
+// clang-format on
 
 }  // namespace
 
@@ -190,32 +187,6 @@ void MainCityTopBar::Refresh() {
     block_.RoleInfo(false);
 }
 
-bool MainCityWindow::GuildAsksForHelp() const {
-    const Handle<PlayerManager> player = FindManager<PlayerManager>();
-    const Ref<wire::PlayerData> profile = player ? player->mPlayerData() : nullptr;
-    const Handle<GangManager> gang = FindManager<GangManager>();
-    return profile && profile->gangId > 0 && gang && gang->gangHelpCount > 0;
-}
-
-// The count is read from the guild; the argument is not used.
-void MainCityWindow::OnHelpChange(int) {
-    if (commendHelp && FindManager<PlayerManager>() && Manager<PlayerManager>().mPlayerData()) {
-        commendHelp->SetActive(GuildAsksForHelp());
-    }
-}
-
-void MainCityWindow::ShowCommendHelp() {
-    if (commendHelp) {
-        commendHelp->SetActive(GuildAsksForHelp());
-    }
-}
-
-Task<> MainCityWindow::CommendHelp() {
-    if (co_await Manager<GangManager>().GangHelp(1, 0, 0, 0) && commendHelp) {
-        commendHelp->SetActive(false);
-    }
-}
-
 // The window.
 
 void MainCityWindow::OnAwake() {
@@ -253,22 +224,6 @@ Task<> MainCityWindow::Enable() {
         player->OnVipInfoRefresh.Add(
             WhileEnabled(), [this](const Ref<wire::SC_VipInfo>& info) { block_.OnVipInfo(info); });
     }
-    if (const Handle<GangManager> gang = FindManager<GangManager>()) {
-        Listen(gang->OnGangHelpCountChange, &MainCityWindow::OnHelpChange);
-        Listen(gang->OnBeKick, &MainCityWindow::ShowCommendHelp);
-    }
-    // TODO(quests): follow the quest chapter to switch the quest panels.
-    // TODO(pvp): follow the team list to show the team button.
-    if (const Handle<LinkPackManager> packs = FindManager<LinkPackManager>()) {
-        Listen(packs->OnDataReceive, &MainCityWindow::CheckLinkPackBtn);
-    }
-    // After the player manager has kept it.
-    ServerConnector::MsgDispatcher().onSC_DayDreamPanel.Add(
-        WhileEnabled(), [this](const Ref<wire::SC_DayDreamPanel>&) { CheckDayDreamBtn(); });
-    if (const Handle<FriendManager> friends = FindManager<FriendManager>()) {
-        Listen(friends->red_NewCheck, &MainCityWindow::UpdateFriendRedPoint);
-    }
-    // TODO(escort): follow the guild convoy's state.
     if (const Handle<MailManager> mails = FindManager<MailManager>()) {
         Listen(mails->OnMailChange, &MainCityWindow::OnBannerNews);
         Listen(mails->OnMailRecieveOrRead, &MainCityWindow::OnMailRecieveOrChange);
@@ -280,6 +235,9 @@ Task<> MainCityWindow::Enable() {
         Listen(camps->OnTrainingResult, &MainCityWindow::OnBannerNews);
     }
     Refresh();
+    for (const Handle<HubEntry>& entry : HubEntry::Under(node())) {
+        entry->OnHubEnable(WhileEnabled());
+    }
     if (const Handle<CitySceneManager> scene = CitySceneManager::Instance();
         scene && scene->mCityCamera) {
         scene->mCityCamera->SetEnabled(true);
@@ -293,13 +251,9 @@ Task<> MainCityWindow::Enable() {
     popWindow->ShowOpenBtn();
     co_await Wait::NextFrame(this);
     co_await BtnUnlockController::Instance()->OnBtnUnlock();
-    CheckBtn_RewardWeek();
-    RedPoint_DiceActive();
-    if (const Handle<LinkPackManager> packs = FindManager<LinkPackManager>()) {
-        packs->Send_CS_LinkPackPanelWithoutResult();
+    for (const Handle<HubEntry>& entry : HubEntry::Under(node())) {
+        entry->OnHubReady();
     }
-    CheckLinkPackBtn();
-    CheckDayDreamBtn();
     SetOpenQueue();
 }
 
@@ -325,14 +279,15 @@ void MainCityWindow::OnRedpointUpdate() {
     if (const Handle<RedPointManager> badges = FindManager<RedPointManager>()) {
         badges->AskFor(List<int>(std::span<const int>(ButtonBadges)));
     }
-    UpdateFriendRedPoint();
+    for (const Handle<HubEntry>& entry : HubEntry::Under(node())) {
+        entry->OnHubBadges();
+    }
 }
 
 void MainCityWindow::Refresh() {
     block_.InitNaturalResources();
     FirstWarning();
     block_.RoleInfo(false);
-    OnHelpChange(0);
 }
 
 void MainCityWindow::PlayerDataEvent(const Ref<wire::PlayerData>&) { block_.RoleInfo(true); }
@@ -356,8 +311,11 @@ void MainCityWindow::OnCitySceneIn() {
     const Handle<Scene> active = Scenes::Active();
     const bool inCity =
         active && active->name == AC_Scenes::ToStringQuick(AC_Scenes::Items::MyCity);
-    OverviewObj->SetActive(inCity);
-    AutoToolObj->SetActive(inCity);
+    for (const Handle<HubEntry>& entry : HubEntry::Under(node())) {
+        if (entry->inCityOnly) {
+            entry->SetActive(inCity);
+        }
+    }
 }
 
 bool MainCityWindow::IsLongScreen(int width, int height) {
@@ -373,8 +331,6 @@ void MainCityWindow::Layout() {
 }
 
 void MainCityWindow::InitButtonState(bool enterWorld) { enterWroldBtn->SetActive(enterWorld); }
-
-void MainCityWindow::OnClick_EnterWorld() { WorldMapControl::EnterWorldMap(-1, -1, false); }
 
 void MainCityWindow::ShowEventMask(bool show) {
     if (EventMaskObj) {
@@ -456,42 +412,20 @@ Task<> MainCityWindow::WaitForPopMailWindowClose() {
 
 void MainCityWindow::SetOpenQueue() {
     MainCityOpenQueue.Clear();
-    // TODO(campaign): ask whether to resume a scenario left running, ScenarioBattleManager.ReLoad.
-    const auto firstCharge = New<IMainCityOpenQueueElem>();
-    // The step is the queue's: what it leaves behind knows it only while the queue keeps it.
-    firstCharge->run = {
-        this, [step = Handle<IMainCityOpenQueueElem>(firstCharge)] {
-            if (const Handle<LinkPackManager> packs = FindManager<LinkPackManager>()) {
-                packs->OnFirstChargeOpenComplet = Unowned([step] {
-                    if (step) {
-                        step->isCompleted = true;
-                    }
-                });
-            }
-            UIUtils::ShowFirstChargeWindow();
-        }};
-    MainCityOpenQueue.Add(firstCharge);
-    const Ref<IMainCityOpenQueueElem> dayDream = New<IMainCityOpenQueueElem>();
-    dayDream->run = Unowned([step = Handle<IMainCityOpenQueueElem>(dayDream)] {
-        DreamActivityWindow::FirstOpen(Unowned([step] {
-            if (step) {
-                step->isCompleted = true;
-            }
-        }));
-    });
-    MainCityOpenQueue.Add(dayDream);
-    if (const Handle<ActivityManager> activities = FindManager<ActivityManager>();
-        activities && activities->IsActivityOpen(LotteryManager::ActivityId) &&
-        UIBtnUnlockUtils::IsUnlockId(LotteryUnlockId)) {
-        const Ref<IMainCityOpenQueueElem> lottery = New<IMainCityOpenQueueElem>();
-        lottery->run = Unowned([step = Handle<IMainCityOpenQueueElem>(lottery)] {
-            LotteryMainWindow::FirstOpen(Unowned([step] {
-                if (step) {
-                    step->isCompleted = true;
-                }
-            }));
-        });
-        MainCityOpenQueue.Add(lottery);
+    for (const HubPopUp& popUp : HubPopUps::InOrder(PopUpOrder)) {
+        if (popUp.offered && !popUp.offered()) {
+            continue;
+        }
+        const Ref<IMainCityOpenQueueElem> step = New<IMainCityOpenQueueElem>();
+        // The step is the queue's: what it leaves behind knows it only while the queue keeps it.
+        step->run = {this, [show = popUp.show, step = Handle<IMainCityOpenQueueElem>(step)] {
+                         show(Unowned([step] {
+                             if (step) {
+                                 step->isCompleted = true;
+                             }
+                         }));
+                     }};
+        MainCityOpenQueue.Add(step);
     }
 }
 
@@ -512,72 +446,12 @@ void MainCityWindow::StepOpenQueue(List<Ref<IMainCityOpenQueueElem>>& queue) {
 
 // The buttons.
 
-void MainCityWindow::OpenbackPack() { Windows().OpenWindow<BackPackWindow>(); }
-
-void MainCityWindow::OpenMail() { UIUtils::ShowMail(ClientMailType::FIGHT); }
-
 void MainCityWindow::OnMailRecieveOrChange(List<Ref<wire::MailInfo>> mails) {
     const Handle<MailManager> manager = FindManager<MailManager>();
     const Ref<wire::MailInfo> shown = manager ? manager->currentPopMailInfo : nullptr;
     if (shown && mailPopWindow &&
         mails.Exists([&](const Ref<wire::MailInfo>& mail) { return mail->eid == shown->eid; })) {
         mailPopWindow->Close();
-    }
-}
-
-void MainCityWindow::OpenPlayerDetail() { Windows().OpenWindow<PlayerDetailWindow>(); }
-
-void MainCityWindow::OnVipButtonClicked() {
-    if (const Handle<PlayerVipWindow> window = Windows().OpenWindow<PlayerVipWindow>()) {
-        window->Show();
-    }
-}
-
-void MainCityWindow::OnGameSettingButtonClicked() {
-    Windows().OpenWindow<GameSettingWindow>(PopUp);
-}
-
-void MainCityWindow::OpenGang() {
-    const Ref<wire::PlayerData> profile = Manager<PlayerManager>().mPlayerData();
-    Manager<GangManager>().EnterGangWindow(profile && profile->gangId > 0);
-}
-
-void MainCityWindow::OpenChatWindow() { Windows().OpenWindow<ChatWindow>(); }
-
-void MainCityWindow::OnHaoyou() {
-    if (const auto window = Windows().OpenWindow<FriendMainWindow>(PopUp)) {
-        window->InitData(Manager<FriendManager>().redType());
-    }
-}
-
-void MainCityWindow::UpdateFriendRedPoint() {
-    const Handle<FriendManager> friends = FindManager<FriendManager>();
-    if (friendRedPoint) {
-        friendRedPoint->SetActive(friends && friends->red_MainBtn());
-    }
-}
-
-void MainCityWindow::OpenGeneral() {
-    if (const Handle<Hero2Window> window = Windows().OpenWindow<Hero2Window>()) {
-        window->Show(true);
-    }
-}
-
-Task<> MainCityWindow::OpenArmy() {
-    if (const Handle<DrillGroundWindow> window =
-            Windows().OpenWindow<DrillGroundWindow>({.loadMaskLayer = false})) {
-        co_await window->InitDefaultIdle();
-    }
-}
-
-// The handbook opens on its first country once the server has told what is collected.
-Task<> MainCityWindow::OnOpenHandbook() {
-    if (!co_await Manager<HeroHandbookManager>().Send_CS_HeroShowPanel()) {
-        Log::Error("获取数据失败");
-        co_return;
-    }
-    if (const Handle<HeroHandbookWindow> window = Windows().OpenWindow<HeroHandbookWindow>(PopUp)) {
-        window->ShowUI(CountryType::WEI);
     }
 }
 
@@ -592,136 +466,6 @@ void MainCityWindow::OpenWarningTower() {
 void MainCityWindow::OpenCamp() {
     // With no arm given, the window chooses the camp, as the data-driven openers do.
     Windows().OpenWindowByStrAndParam("SoldierCampWindow");
-}
-
-void MainCityWindow::OnAutoToolButtonClicked() {
-    if (const auto window = UIManager::Instance().OpenWindow<AuxiliaryToolWindow>()) {
-        window->Show();
-    }
-}
-
-void MainCityWindow::OnOverviewButtonClicked() {
-    if (const auto window = UIManager::Instance().OpenWindow<OverviewWindow>()) {
-        window->MainGate();
-    }
-}
-
-void MainCityWindow::Activity() { Windows().OpenWindow<ActivityCenterWindow>(); }
-
-void MainCityWindow::DailyActivity() { TabPageHub::Open("DailyActivityWindow"); }
-
-void MainCityWindow::TimeLimitActivity() { TabPageHub::Open("OpeningActivityWindow"); }
-
-void MainCityWindow::OnClick_OpenMergeActivity() {
-    if (const auto window = Windows().OpenWindow<MergeActivityWindow>(PopUp)) {
-        window->InitTab();
-    }
-}
-
-void MainCityWindow::OnRewardWeek() { RewardWeekWindow::Open(); }
-
-void MainCityWindow::OnWishWindow() { WishWindow::Open(); }
-
-void MainCityWindow::OnDreamActivityWindow() { DreamActivityWindow::AskAndShow(true, nullptr); }
-
-void MainCityWindow::CheckDayDreamBtn() {
-    const Handle<PlayerManager> player = FindManager<PlayerManager>();
-    if (dayDreamBtn) {
-        dayDreamBtn->SetActive(player && player->dayDreamMes && player->dayDreamMes->finish == 0);
-    }
-}
-
-void MainCityWindow::OnDiceAcitve() {
-    if (const auto window = Windows().OpenWindow<DiceMainWindow>()) {
-        window->ShowUI();
-    }
-}
-
-// On while the first game that runs can be played once.
-void MainCityWindow::RedPoint_DiceActive() {
-    const Handle<DiceManager> dice = FindManager<DiceManager>();
-    const Ref<wire::SC_DiceTurnRollActInfo> on = dice ? dice->Data_DiceTurnInfo : nullptr;
-    if (!redpoint_dice || !on || dice->DiceItemDic.IsEmpty()) {
-        return;
-    }
-    const std::optional<DiceItemType> type = on->diceActId != 0   ? DiceItemType::DICENORMAL
-                                             : on->turnActId != 0 ? DiceItemType::TURNNORMAL
-                                             : on->rollActId != 0
-                                                 ? std::optional(DiceItemType::TIGERNORMAL)
-                                                 : std::nullopt;
-    if (type) {
-        redpoint_dice->SetActive(dice->Item(*type).enough());
-    }
-}
-
-Task<> MainCityWindow::OnLottery() {
-    const Ref<wire::SC_LotteryMainPanel> reply =
-        co_await Manager<LotteryManager>().Send_CS_LotteryMainPanel();
-    if (!reply) {
-        co_return;
-    }
-    if (UIUtils::ClientTimeMillisecond() < reply->openTime) {
-        if (const auto window = Windows().OpenWindow<LotteryMainWindow>(PopUp)) {
-            window->ShowUI(reply);
-        }
-        co_return;
-    }
-    UIUtils::SimpleTips(Localized(Texts::LotteryDrawn));
-    Log::Info("lottery open: {0}",
-              Manager<ActivityManager>().IsActivityOpen(LotteryManager::ActivityId));
-}
-
-void MainCityWindow::CheckBtn_RewardWeek() {
-    if (!obj_RewardWeek) {
-        return;
-    }
-    const Handle<RewardWeekManager> week = FindManager<RewardWeekManager>();
-    const Ref<wire::SC_RewardWeekPanel> panel = week ? week->RewardWeekPanel : nullptr;
-    if (!panel || panel->type == 0) {
-        obj_RewardWeek->SetActive(false);
-        return;
-    }
-    static constexpr std::pair<int, const char*> looks[] = {
-        {19629, "LH_xf001"}, {19630, "LH_xy001"}, {19631, "LH_lb001"}};
-    if (panel->type >= 1 && panel->type <= 3) {
-        const auto& [caption, picture] = looks[panel->type - 1];
-        if (const Handle<Label> label = obj_RewardWeek->GetComponentInChildren<Label>()) {
-            label->SetText(Localized(caption));
-        }
-        const std::string variant = LanguageManager::ToLanguageAssetName(picture, false);
-        const std::string name = AC_UI::IsIn_AC_UI(variant) ? variant : picture;
-        const Handle<Node> icon = obj_RewardWeek->Find("icon");
-        if (icon && AC_UI::IsIn_AC_UI(name)) {
-            icon->GetComponent<Image>()->SetSprite(AC_UI::GetAssetFromUI<Sprite>(name));
-        }
-    }
-    obj_RewardWeek->SetActive(true);
-    if (obj_RWRedPoint) {
-        obj_RWRedPoint->SetActive(week->RedPoint_First() || week->RedPoint_Active() ||
-                                  week->RedPoint_XFYL() || week->RedPoint_WXDH());
-    }
-}
-
-void MainCityWindow::OnShopButtonClicked() { UIUtils::OpenShopWindow(); }
-
-void MainCityWindow::OnFirstChargeAward() { OpenFirstRechargeWindow(Unmasked); }
-
-void MainCityWindow::ZeroPack() {
-    if (const Handle<ZeroPackWindow> window = Windows().OpenWindow<ZeroPackWindow>(Unmasked)) {
-        window->ShowUI();
-    }
-}
-
-void MainCityWindow::LinkPack() {
-    if (const Handle<LinkPackWindow> window = Windows().OpenWindow<LinkPackWindow>(Unmasked)) {
-        window->ShowUI();
-    }
-}
-
-void MainCityWindow::CheckLinkPackBtn() {
-    if (linkPackBtn) {
-        linkPackBtn->SetActive(LinkPackManager::ShowsCityButton());
-    }
 }
 
 void MainCityWindow::OpenTip() { UIUtils::SimpleTips(Texts::FeatureComingSoon); }

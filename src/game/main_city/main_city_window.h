@@ -107,32 +107,21 @@ public:
     Handle<Node> enterWroldBtn;
     Handle<MyCityResView> ResView;
     Handle<QueueContent> queueContent;
-    Handle<Node> commendHelp;
-    // The friends button's badge.
-    Handle<Node> friendRedPoint;
     Handle<Node> LeftObg;
     float longScreenPostX = 0;
     float normalScreenPostX = 0;
     Handle<Node> EventMaskObj;
-    Handle<Node> OverviewObj;
-    Handle<Node> AutoToolObj;
     Handle<Node> TopUpdate;
     Handle<Node> DownUpdate;
     Handle<MainCityPopWindow> popWindow;
     Handle<MainCityMailPopWindow> mailPopWindow;
     Handle<MainCityBtnUnlockManager> unlockManager;
     Handle<Node> shezhiBtn;
-    Handle<Node> obj_RewardWeek;
-    Handle<Node> linkPackBtn;
-    Handle<Node> dayDreamBtn;
-    Handle<Node> obj_RWRedPoint;
-    Handle<Node> redpoint_dice;
 
     Ref<wire::PlayerData> playerData() const;
 
     // Shows the button that enters the world map, which the maps hide.
     void InitButtonState(bool enterWorld);
-    void OnClick_EnterWorld();
     void ShowEventMask(bool show);
     void OpenTopBar();
     void CloseTopBar();
@@ -143,55 +132,11 @@ public:
     // Whether the left column stands where a long screen wants it.
     static bool IsLongScreen(int width, int height);
 
-    // The buttons of features that are built.
-    void OpenbackPack();
-    void OpenPlayerDetail();
-    void OnVipButtonClicked();
-    void OnGameSettingButtonClicked();
-    void OpenGeneral();
-    void OpenMail();
-    // The guild panel, or the guilds to join outside one.
-    void OpenGang();
-    void OpenChatWindow();
-    // The friend screen, on the relation of the first friend with unread messages.
-    void OnHaoyou();
-    void UpdateFriendRedPoint();
-    // The guild's help button: shown while members of the lord's guild ask for help.
-    void OnHelpChange(int count);
-    void ShowCommendHelp();
-    Task<> CommendHelp();
-    Task<> OpenArmy();
-    Task<> OnOpenHandbook();
+    // The feature buttons are the features' own; these are the window's.
     void OpenHospital();
     void OpenWarningTower();
     void OpenCamp();
-    void OnOverviewButtonClicked();
-    void OnAutoToolButtonClicked();
     void OpenTip();
-    // The activity centre, and the daily and time-limited events on their first open page.
-    void Activity();
-    void DailyActivity();
-    void TimeLimitActivity();
-    void OnClick_OpenMergeActivity();
-    // The weekly themed event, on the running week's tab; its button shows while a week runs,
-    // with its theme's caption and picture.
-    void OnRewardWeek();
-    Task<> OnLottery();
-    void OnDiceAcitve();
-    // The wishing pool, on the panel it asks for; the day dream, whose button shows while the
-    // last panel of it says that it runs.
-    void OnWishWindow();
-    void OnDreamActivityWindow();
-    void CheckDayDreamBtn();
-    void RedPoint_DiceActive();
-    void CheckBtn_RewardWeek();
-    void OnShopButtonClicked();
-    // The first recharge's tier, the zero-price packs, and the linked packs, whose button shows
-    // while a pack is left.
-    void OnFirstChargeAward();
-    void ZeroPack();
-    void LinkPack();
-    void CheckLinkPackBtn();
     Task<> OnShezhi();
 
     // One step of the entry pop-ups: starts the first, and drops it once it is complete.
@@ -213,7 +158,6 @@ private:
     Task<> Reactive();
     void BindBlock();
     void PlayerDataEvent(const Ref<wire::PlayerData>& data);
-    bool GuildAsksForHelp() const;
     void FirstWarning();
     void OnRedpointUpdate();
     void OnCitySceneIn();

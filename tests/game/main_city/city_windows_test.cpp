@@ -582,10 +582,12 @@ TEST_F(CityWindows, ButtonsOfTheMainWindowWaitForTheLordsLevelBehindTheirTiles) 
     ASSERT_TRUE(window);
     const Handle<MainCityBtnUnlockManager> buttons = window->unlockManager;
     ASSERT_EQ(buttons->cityBtns.Count(), 2);
+    const Handle<Node> overview = window->node()->FindDescendant("OverviewObj");
+    const Handle<Node> autoTool = window->node()->FindDescendant("AutoToolObj");
     // The sample lord has passed both levels: the buttons stand, and only functions still to
     // come show their tiles.
-    EXPECT_TRUE(window->OverviewObj->FindDescendant("overviewBtn")->ActiveSelf());
-    EXPECT_TRUE(window->AutoToolObj->FindDescendant("autoToolBtn")->ActiveSelf());
+    EXPECT_TRUE(overview->FindDescendant("overviewBtn")->ActiveSelf());
+    EXPECT_TRUE(autoTool->FindDescendant("autoToolBtn")->ActiveSelf());
     EXPECT_FALSE(buttons->lockBtns.ContainsKey(9101) || buttons->lockBtns.ContainsKey(9102));
     EXPECT_TRUE(buttons->btnLockParent->ActiveSelf());
     EXPECT_FALSE(buttons->lockBtns.IsEmpty());
@@ -595,9 +597,9 @@ TEST_F(CityWindows, ButtonsOfTheMainWindowWaitForTheLordsLevelBehindTheirTiles) 
     for (const Handle<MainCityBtnState>& button : buttons->cityBtns) {
         button->InitData();
     }
-    EXPECT_TRUE(window->OverviewObj->FindDescendant("overviewBtn")->ActiveSelf());
-    EXPECT_FALSE(window->AutoToolObj->FindDescendant("autoToolBtn")->ActiveSelf());
-    EXPECT_TRUE(window->AutoToolObj->GetComponent<LayoutElement>()->IgnoreLayout());
+    EXPECT_TRUE(overview->FindDescendant("overviewBtn")->ActiveSelf());
+    EXPECT_FALSE(autoTool->FindDescendant("autoToolBtn")->ActiveSelf());
+    EXPECT_TRUE(autoTool->GetComponent<LayoutElement>()->IgnoreLayout());
 }
 
 }  // namespace

@@ -11,16 +11,20 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/layout_element.h"
+#include "game/chat/windows/chat_window.h"
 #include "game/common/chat/chat_manager.h"
 #include "game/common/faces/world.h"
 #include "game/common/player/player_manager.h"
 #include "game/player/windows/title_module.h"
+#include "game/world/world_map_control.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/text/emoji_text.h"
 #include "ui/utils/icons.h"
 
 namespace r47 {
 
-R47_COMPONENT(MainCityChatPanel, Component, Fields(texts, pindao), Optional(intervalTime));
+R47_COMPONENT(MainCityChatPanel, Component, Fields(texts, pindao), Optional(intervalTime),
+              Methods(OpenChat));
 R47_COMPONENT(SpeechBubble, Component, Fields(targetText, selfText),
               Optional(rectTransform, maxWidth, margin));
 R47_COMPONENT(MsgUIItem, Component, Fields(headIcon, vip, roleName, msg, sendTime),
@@ -72,6 +76,8 @@ void MainCityChatPanel::Update() {
         currTime += Time::DeltaTime();
     }
 }
+
+void MainCityChatPanel::OpenChat() { UIManager::Instance().OpenWindow<ChatWindow>(); }
 
 void MainCityChatPanel::FillData() {
     const Handle<ChatManager> chat = FindManager<ChatManager>();

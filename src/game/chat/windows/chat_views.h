@@ -11,7 +11,8 @@ class Image;
 class Label;
 class TitleModule;
 
-// The preview in the main city window; it follows the channel last chosen in the chat.
+// The preview in the main city window; it follows the channel last chosen in the chat, which a
+// tap on it opens.
 class MainCityChatPanel : public Component {
 public:
     // The older line in the first.
@@ -21,6 +22,7 @@ public:
     float currTime = 0;
 
     void FillData();
+    void OpenChat();
     // A player's line is his name and his words; the server's are its words alone.
     static std::string GetMsg(const Ref<wire::ChatMsgNotice>& line);
 
