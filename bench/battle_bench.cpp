@@ -16,7 +16,7 @@
 #include "game/battle/logic/battle_systems.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "net/codec.h"
-#include "sandbox/features/battle.h"
+#include "sandbox/features/battle/battle.h"
 
 namespace r47::battle {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/battle/view/windows/gameplay_hud.h"
-#include "sandbox/features/battle.h"
+#include "sandbox/features/battle/battle.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47::battle {

@@ -53,7 +53,7 @@ r47_generate_texts()
 # Content that programs of the client make: the battle records, played out by the stand-in
 # server's battle generator.
 add_executable(r47-battle-records ${CMAKE_SOURCE_DIR}/devtools/battlegen/main.cpp
-                                  ${CMAKE_SOURCE_DIR}/sandbox/features/battle_generator.cpp)
+                                  ${CMAKE_SOURCE_DIR}/sandbox/features/battle/battle_generator.cpp)
 r47_link_layers(r47-battle-records net)
 set(R47_MADE_CONTENT_DIR ${CMAKE_BINARY_DIR}/made_content)
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "net/codec.h"
-#include "sandbox/features/battle.h"
+#include "sandbox/features/battle/battle.h"
 
 namespace r47 {
 namespace {

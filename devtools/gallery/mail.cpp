@@ -1,4 +1,4 @@
-#include "sandbox/features/mail.h"
+#include "sandbox/features/mail/mail.h"
 
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"

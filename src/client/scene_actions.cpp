@@ -9,7 +9,7 @@
 #include "engine/scene/time.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/city/btn_unlock_controller.h"
-#include "game/main_city/main_city_window.h"
+#include "game/main_city/windows/main_city_window.h"
 #include "game/world/map/world_map_manager.h"
 #include "game/world/windows/world_map_ui_window.h"
 #include "game/world/world_map_control.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 #include "game/common/city/main_city_btn_unlock.h"
-#include "game/main_city/main_city_window.h"
+#include "game/main_city/windows/main_city_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"

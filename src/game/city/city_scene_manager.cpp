@@ -11,7 +11,7 @@
 #include "game/common/city/city_build_base.h"
 #include "game/common/city/my_city_ui_interface.h"
 #include "game/common/tutorial/guide_manager.h"
-#include "game/main_city/main_city_window.h"
+#include "game/main_city/windows/main_city_window.h"
 #include "net/server_connector.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"

@@ -15,7 +15,7 @@
 #include "engine/widgets/layout_element.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/hero_visit/tigger_hero_manager.h"
-#include "game/main_city/main_city_window.h"
+#include "game/main_city/windows/main_city_window.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"

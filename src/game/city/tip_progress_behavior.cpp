@@ -5,7 +5,7 @@
 #include "game/common/army/soldier_camp.h"
 #include "game/common/city/city_build_base.h"
 #include "game/common/city/city_building.h"
-#include "game/main_city/speed_up_window.h"
+#include "game/main_city/windows/speed_up_window.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {

@@ -2,7 +2,7 @@
 
 #include "app/language_manager.h"
 #include "app/manager_registry.h"
-#include "game/main_city/wall_def_window.h"
+#include "game/main_city/windows/wall_def_window.h"
 #include "net/server_connector.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"

@@ -17,7 +17,7 @@
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/main_city/main_city_window.h"
+#include "game/main_city/windows/main_city_window.h"
 #include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"

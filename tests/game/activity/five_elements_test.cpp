@@ -7,7 +7,7 @@
 #include "game/activity/windows/rw_view_type3.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"

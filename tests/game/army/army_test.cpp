@@ -11,7 +11,7 @@
 #include "net/server_time.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/time_texts.h"

@@ -15,7 +15,7 @@
 #include "game/common/player/player_manager.h"
 #include "net/wire/army.h"
 #include "net/wire/city.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"

@@ -6,7 +6,7 @@
 #include "game/battle/data/stand_position_dao.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "net/codec.h"
-#include "sandbox/features/battle.h"
+#include "sandbox/features/battle/battle.h"
 #include "tests/support/ui/stage_test.h"
 
 namespace r47::battle {

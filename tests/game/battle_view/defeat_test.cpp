@@ -6,7 +6,7 @@
 #include "game/battle/view/windows/battle_raise_view_obj.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/player/player_manager.h"
-#include "sandbox/features/battle.h"
+#include "sandbox/features/battle/battle.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -23,9 +23,9 @@
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/main_city/building_tips.h"
-#include "game/main_city/main_city_window.h"
+#include "game/main_city/windows/main_city_window.h"
 #include "net/wire/city.h"
-#include "sandbox/features/city.h"
+#include "sandbox/features/city/city.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -8,8 +8,8 @@
 #include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
-#include "sandbox/features/city.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/city/city.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 
 namespace r47 {

@@ -20,7 +20,7 @@
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
-#include "game/main_city/wall_windows.h"
+#include "game/main_city/windows/wall_windows.h"
 #include "net/wire/army.h"
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"

@@ -12,7 +12,7 @@
 #include "game/forge/windows/equip_one_key_window.h"
 #include "net/wire/common.h"
 #include "net/wire/equipment.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/items.h"

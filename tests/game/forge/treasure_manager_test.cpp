@@ -10,7 +10,7 @@
 #include "game/forge/windows/treasure_combined.h"
 #include "game/forge/windows/treasure_forging.h"
 #include "net/wire/common.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -20,7 +20,7 @@
 #include "game/heroes/windows/hero2_window.h"
 #include "net/wire/common.h"
 #include "net/wire/equipment.h"
-#include "sandbox/features/items.h"
+#include "sandbox/features/items/items.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"

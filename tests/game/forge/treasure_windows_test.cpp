@@ -13,7 +13,7 @@
 #include "game/forge/windows/treasure_forging.h"
 #include "game/forge/windows/treasure_main.h"
 #include "net/wire/equipment.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/widgets/sliders.h"

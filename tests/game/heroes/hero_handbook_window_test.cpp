@@ -19,7 +19,7 @@
 #include "net/wire/equipment.h"
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"

@@ -7,7 +7,7 @@
 #include "game/heroes/bar_manager.h"
 #include "game/heroes/hero_party_manager.h"
 #include "net/wire/heroes.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 
 namespace r47 {

@@ -10,7 +10,7 @@
 #include "game/items/windows/back_pack_window.h"
 #include "game/items/windows/game_resource_suplly_window.h"
 #include "net/wire/equipment.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"

@@ -8,7 +8,7 @@
 #include "game/items/windows/item_detail_window.h"
 #include "game/items/windows/item_use_dialog_window.h"
 #include "game/items/windows/reward_view.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

@@ -17,7 +17,7 @@
 #include "game/mail/windows/normal_mail_window.h"
 #include "game/mail/windows/pop_mail_window.h"
 #include "game/mail/windows/send_mail_window.h"
-#include "game/main_city/main_city_mail_pop_window.h"
+#include "game/main_city/windows/main_city_mail_pop_window.h"
 #include "net/codec.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"

@@ -1,6 +1,6 @@
 // The level-up window over the sample city: which conditions it lists, and which of them hold
 // back the upgrade, the upgrade for gold and the palace's question.
-#include "game/main_city/build_level_up_window.h"
+#include "game/main_city/windows/build_level_up_window.h"
 
 #include "app/scene_director.h"
 #include "config/tables/city.h"

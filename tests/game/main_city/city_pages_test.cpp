@@ -13,7 +13,7 @@
 #include "game/common/city/warning_tower_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
-#include "game/main_city/main_city_window.h"
+#include "game/main_city/windows/main_city_window.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

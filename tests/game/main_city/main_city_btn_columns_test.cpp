@@ -1,4 +1,4 @@
-#include "game/main_city/main_city_btn_columns.h"
+#include "game/main_city/windows/main_city_btn_columns.h"
 
 #include "tests/support/ui/stage_test.h"
 

@@ -9,7 +9,7 @@
 #include "net/wire/common.h"
 #include "net/wire/login.h"
 #include "net/wire/worldmap.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 
 namespace r47 {

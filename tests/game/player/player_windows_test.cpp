@@ -24,7 +24,7 @@
 #include "game/player/windows/title_window.h"
 #include "game/player/windows/vip_detail_show.h"
 #include "net/server_connector.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"

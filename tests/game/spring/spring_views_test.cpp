@@ -25,7 +25,7 @@
 #include "game/spring/windows/spring_active_main_window.h"
 #include "game/spring/windows/spring_gift_view.h"
 #include "net/wire/common.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"

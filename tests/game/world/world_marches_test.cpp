@@ -5,7 +5,7 @@
 #include "net/server_connector.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
-#include "sandbox/features/world.h"
+#include "sandbox/features/world/world.h"
 #include "tests/support/game/game_test.h"
 
 namespace r47 {

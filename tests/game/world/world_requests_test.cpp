@@ -6,7 +6,7 @@
 #include "game/world/map/world_terrain.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/worldmap.h"
-#include "sandbox/features/world.h"
+#include "sandbox/features/world/world.h"
 #include "tests/game/world/map_bytes.h"
 #include "tests/support/game/game_test.h"
 

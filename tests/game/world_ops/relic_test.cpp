@@ -11,8 +11,8 @@
 #include "game/world/world_map_control.h"
 #include "net/wire/escort.h"
 #include "net/wire/worldmap.h"
-#include "sandbox/features/player.h"
-#include "sandbox/features/world.h"
+#include "sandbox/features/player/player.h"
+#include "sandbox/features/world/world.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

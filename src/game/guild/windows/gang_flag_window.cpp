@@ -19,7 +19,7 @@
 #include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/main_city/main_city_window.h"
+#include "game/main_city/windows/main_city_window.h"
 #include "game/world/windows/migrate.h"
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"

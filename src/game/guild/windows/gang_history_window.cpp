@@ -6,7 +6,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/common/guild/gang_manager.h"
-#include "game/main_city/main_city_window.h"
+#include "game/main_city/windows/main_city_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 

@@ -8,7 +8,7 @@
 #include "game/common/city/btn_unlock_controller.h"
 #include "game/hero_visit/tigger_hero_manager.h"
 #include "game/hero_visit/windows/tigger_hero_window.h"
-#include "game/main_city/main_city_window.h"
+#include "game/main_city/windows/main_city_window.h"
 #include "texts/ui_utils.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/time_texts.h"

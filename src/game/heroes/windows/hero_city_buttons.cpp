@@ -1,5 +1,5 @@
 // The generals' and the handbook's buttons in the city.
-#include "game/heroes/hero_handbook_manager.h"
+#include "game/common/heroes/hero_handbook_manager.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_handbook_window.h"
 #include "ui/framework/hub_entry.h"

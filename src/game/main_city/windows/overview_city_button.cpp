@@ -1,5 +1,5 @@
 // The overview's button in the city, which stands only over the city's own scene.
-#include "game/main_city/overview_window.h"
+#include "game/main_city/windows/overview_window.h"
 #include "ui/framework/hub_entry.h"
 #include "ui/framework/ui_manager.h"
 

@@ -1,6 +1,6 @@
 // The wishing pool's button in the city, on the panel it asks for; and the day dream's, shown
 // while the last panel of it says that it runs.
-#include "game/player/player_manager.h"
+#include "game/common/player/player_manager.h"
 #include "game/wish/windows/dream_windows.h"
 #include "game/wish/windows/wish_window.h"
 #include "net/message_dispatcher.h"

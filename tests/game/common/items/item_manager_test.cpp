@@ -4,8 +4,8 @@
 #include "game/common/player/player_manager.h"
 #include "net/wire/common.h"
 #include "net/wire/equipment.h"
-#include "sandbox/features/goods.h"
-#include "sandbox/features/items.h"
+#include "sandbox/features/common/goods.h"
+#include "sandbox/features/items/items.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 

@@ -2,7 +2,7 @@
 // also names the march's target.
 #pragma once
 
-#include "game/main_city/speed_up_window.h"
+#include "game/main_city/windows/speed_up_window.h"
 
 namespace r47 {
 

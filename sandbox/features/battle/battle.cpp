@@ -1,0 +1,209 @@
+// Battles on the stand-in server: a live battle that a pushed SC_ReadyJoinBattle announced is
+// made up when the client is ready for it, and its ticks are pushed in time, a few at a push, then
+// its outcome; missing ticks are sent again, leaving withdraws, and records are given by name.
+#include "net/wire/battle.h"
+
+#include "net/wire/player.h"
+#include "sandbox/features/battle/battle.h"
+#include "sandbox/features/common/goods.h"
+#include "sandbox/features/player/player.h"
+
+namespace r47::sandbox {
+namespace {
+
+constexpr float TickTime = 0.5F;
+// Ticks in one push; a push goes out every so many ticks' time.
+constexpr int TicksAPush = 2;
+constexpr int RewardExp = 120;
+// The live battle of this id loses one tick on the way, as a poor network might, and has it sent
+// again only when the client asks for it.
+constexpr std::int64_t LossyBattleId = 13;
+constexpr int LostTickOrder = 10;
+constexpr int SampleBag = 9001;
+constexpr int SampleEnemyBag = 9002;
+
+struct LiveBattle {
+    GeneratedBattle battle;
+    int pushed = 0;  // Ticks sent so far, in order.
+    int lost = 0;    // The order of a tick that was not sent after all.
+    bool left = false;
+    bool over = false;
+    Ref<Scheduled> next;
+};
+
+struct Battles {
+    Dict<std::int64_t, Ref<LiveBattle>> live;
+};
+
+BattleOutline SpecFor(Session& session, std::int64_t id) {
+    const Lord& lord = session.State<Lord>();
+    BattleOutline outline;
+    outline.seed = static_cast<unsigned>(id);
+    outline.tickTime = TickTime;
+    outline.totalTime = 60;
+    outline.sides[0] = {.playerId = lord.profile.id,
+                        .name = lord.profile.name,
+                        .headImg = "Head02",
+                        .power = lord.profile.power,
+                        .heroes = {1003, 1004},
+                        .soldiers = {101, 102},
+                        .skillId = 0};
+    outline.sides[1] = {.playerId = 0,
+                        .name = "Yellow Turbans",
+                        .headImg = "Head79",
+                        .power = lord.profile.power * 4 / 5,
+                        .heroes = {1005},
+                        .soldiers = {103, 101},
+                        .skillId = 0};
+    return outline;
+}
+
+void PushFightEnd(Session& session, bool won) {
+    Lord& lord = session.State<Lord>();
+    if (won) {
+        lord.Add(IdOf(wire::ItemResType::PlayerExp), RewardExp);
+        PushLord(session);
+    }
+    wire::FightEnd end{.win = won ? 0 : 1,
+                       .nowLevel = lord.profile.playerLevel,
+                       .nowExp = lord.profile.experience,
+                       .addExp = won ? RewardExp : 0};
+    if (won) {
+        end.items.Add(
+            Share(wire::ItemSturct{.itemid = IdOf(wire::ItemResType::Food), .itemNum = 500}));
+    }
+    session.Push(wire::SC_FightEnd{.end = Share(std::move(end))});
+}
+
+void PushNext(Session& session, std::int64_t id) {
+    const Ref<LiveBattle> live = session.State<Battles>().live.GetOr(id);
+    if (!live || live->over) {
+        return;
+    }
+    const List<Ref<wire::TickData>>& ticks = live->battle.ticks;
+    wire::SC_BattleTick message;
+    for (int i = 0; i < TicksAPush && live->pushed < ticks.Count(); ++i) {
+        const Ref<wire::TickData>& tick = ticks[live->pushed++];
+        if (tick->order != live->lost) {
+            message.ticks.Add(tick);
+        }
+    }
+    session.Push(message);
+    if (live->pushed < ticks.Count()) {
+        live->next = session.After(TickTime * TicksAPush,
+                                   Unowned([id](Session& later) { PushNext(later, id); }));
+        return;
+    }
+    live->over = true;
+    // The outcome once the last tick has had time to play out.
+    live->next =
+        session.After(3, Unowned([id](Session& later) {
+                          if (const Ref<LiveBattle> done = later.State<Battles>().live.GetOr(id)) {
+                              PushFightEnd(later, done->battle.winner == 0);
+                          }
+                      }));
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_ReadyJoinBattle) {
+    Battles& battles = session.State<Battles>();
+    if (battles.live.ContainsKey(request.id)) {
+        return;
+    }
+    const auto live = New<LiveBattle>();
+    live->battle = GenerateBattle(SpecFor(session, request.id));
+    live->lost = request.id == LossyBattleId ? LostTickOrder : 0;
+    // The lord goes in with a strategy bag, and the other side with one of its own.
+    live->battle.init->jinNang = {SampleBag, SampleEnemyBag};
+    battles.live.Add(request.id, live);
+    session.Push(wire::SC_BattleInitData{.initData = live->battle.init});
+    PushNext(session, request.id);
+}
+
+R47_SANDBOX_ANSWER(CS_PlayerFightState) {
+    const Ref<LiveBattle> live = session.State<Battles>().live.GetOr(request.id);
+    // 2: it goes on; 3: no such battle, or it is over.
+    session.Push(wire::SC_PlayerFightState{.state = live && !live->over ? 2 : 3});
+}
+
+R47_SANDBOX_ANSWER(CS_TickRequest) {
+    for (const auto& [id, live] : session.State<Battles>().live) {
+        if (live->over && live->left) {
+            continue;
+        }
+        wire::SC_BattleTick message;
+        for (const int order : request.tickOrders) {
+            // Only ticks that were sent before are sent again.
+            if (order >= 1 && order <= live->pushed) {
+                message.ticks.Add(live->battle.ticks[order - 1]);
+                if (order == live->lost) {
+                    live->lost = 0;
+                }
+            }
+        }
+        if (message.ticks.Count() > 0) {
+            session.Push(message);
+        }
+    }
+}
+
+R47_SANDBOX_ANSWER(CS_LeaveFight) {
+    session.Push(wire::SC_LeaveFight{});
+    for (const auto& [id, live] : session.State<Battles>().live) {
+        if (live->over) {
+            continue;
+        }
+        if (live->next) {
+            live->next->Cancel();
+        }
+        live->over = true;
+        live->left = true;
+        // The lord's side withdraws in the next tick.
+        const int order = live->pushed + 1;
+        auto tick = Share(wire::TickData{.order = order});
+        tick->tickEvents.Add(
+            Share(wire::TickEvent{.gameEnd = Share(wire::GameEndEvent{.winer = 1, .run = 1})}));
+        session.Push(wire::SC_BattleTick{.ticks = {tick}});
+        PushFightEnd(session, false);
+    }
+}
+
+R47_SANDBOX_ANSWER(CS_GetBattleRecord) {
+    wire::SC_GetBattleRecord answer;
+    // A record's name is "report_" and a number; other names are unknown.
+    if (request.recordName.starts_with("report_")) {
+        const std::int64_t seed = TryParseInt(request.recordName.substr(7)).value_or(1);
+        GeneratedBattle battle = GenerateBattle(SpecFor(session, seed));
+        answer.record = Share(wire::BattleRecord{.initData = battle.init,
+                                                 .ticks = battle.ticks,
+                                                 .end = Share(wire::FightEnd{.win = battle.winner}),
+                                                 .battleType = 1});
+    }
+    session.Push(answer);
+}
+
+R47_SANDBOX_ANSWER(CS_HeroSkillRequest) {
+    for (const auto& [id, live] : session.State<Battles>().live) {
+        const List<Ref<wire::TickData>>& ticks = live->battle.ticks;
+        if (live->over || live->pushed >= ticks.Count()) {
+            continue;
+        }
+        const Ref<wire::ActorData> actor =
+            live->battle.init->actorDatas.Find([&](const Ref<wire::ActorData>& data) {
+                return data->formationActorId == request.actorId;
+            });
+        if (!actor || !actor->heroConfigId) {
+            continue;
+        }
+        // The hero casts in the tick that is sent next.
+        ticks[live->pushed]->tickEvents.Add(
+            Share(wire::TickEvent{.status = Share(wire::StatusChangeEvent{
+                                      .actorId = request.actorId,
+                                      .status = wire::StatusEnum::SSkill,
+                                      .skillEventInfo = Share(wire::SkillEventInfo{
+                                          .skillId = actor->squareSkillId, .skillTime = 1.5F})})}));
+    }
+}
+
+}  // namespace r47::sandbox

@@ -1,0 +1,230 @@
+#include <cmath>
+#include <random>
+
+#include "sandbox/features/battle/battle.h"
+
+namespace r47::sandbox {
+namespace {
+
+constexpr int RowsAColumn = 4;
+
+struct Fighter {
+    Ref<wire::ActorData> data;
+    float x = 0;
+    float y = 0;
+    int hp = 0;
+    int target = 0;
+    float energy = 0;
+    wire::StatusEnum status = wire::StatusEnum::SIdle;
+    bool hasHero = false;
+};
+
+constexpr float Reach = 4;
+constexpr float Speed = 3;  // Map units a second.
+
+class Generator {
+public:
+    explicit Generator(const BattleOutline& outline) : spec_(outline), random_(outline.seed) {}
+
+    GeneratedBattle Run() {
+        GeneratedBattle battle;
+        battle.init = New<wire::BattleInitData>();
+        battle.init->totalTime = spec_.totalTime;
+        int id = 1;
+        for (int group = 0; group < 2; ++group) {
+            const BattleOutline::Side& side = spec_.sides[group];
+            battle.init->groupDatas.Add(Share(wire::GroupData{.headImg = side.headImg,
+                                                              .name = side.name,
+                                                              .power = side.power,
+                                                              .playerId = side.playerId}));
+            const int count = std::max(side.heroes.Count(), side.soldiers.Count());
+            for (int i = 0; i < count; ++i) {
+                Fighter fighter;
+                fighter.hasHero = i < side.heroes.Count();
+                // Columns of four within the field, the later ones nearer its middle.
+                const float column = 2.0F * static_cast<float>(i / RowsAColumn);
+                fighter.x = group == 0 ? 12.0F + column : 48.0F - column;
+                fighter.y = 8.0F + 8.0F * static_cast<float>(i % RowsAColumn);
+                fighter.hp = spec_.formationHp;
+                fighter.data = Share(wire::ActorData{
+                    .formationActorId = id++,
+                    .heroConfigId = fighter.hasHero ? side.heroes[i] : 0,
+                    .soldierConfigId =
+                        side.soldiers.Count() ? side.soldiers[i % side.soldiers.Count()] : 0,
+                    .group = group,
+                    .squareSkillId = fighter.hasHero ? side.skillId : 0,
+                    .posX = fighter.x,
+                    .posY = fighter.y,
+                    .squareHp = fighter.hp,
+                    .squareMaxHp = fighter.hp,
+                    .heroLevel = 10 + i,
+                    .masterId = fighter.hasHero ? side.playerId : 0});
+                battle.init->actorDatas.Add(fighter.data);
+                fighters_.Add(fighter);
+            }
+        }
+        const int last = std::max(1, static_cast<int>(spec_.totalTime / spec_.tickTime));
+        for (int order = 1; order <= last; ++order) {
+            auto tick = Share(wire::TickData{.order = order});
+            Step(*tick, order == last);
+            battle.ticks.Add(tick);
+            if (winner_ >= 0) {
+                break;
+            }
+        }
+        battle.winner = std::max(winner_, 0);
+        return battle;
+    }
+
+private:
+    float Roll() { return std::uniform_real_distribution<float>(0, 1)(random_); }
+
+    void Add(wire::TickData& tick, wire::TickEvent event) {
+        tick.tickEvents.Add(Share(std::move(event)));
+    }
+
+    int Alive(int group) const {
+        return fighters_.Count(
+            [&](const Fighter& f) { return f.data->group == group && f.hp > 0; });
+    }
+
+    int Nearest(const Fighter& from) const {
+        int best = 0;
+        float bestDistance = 1e9F;
+        for (const Fighter& other : fighters_) {
+            if (other.data->group == from.data->group || other.hp <= 0) {
+                continue;
+            }
+            const float d = std::hypot(other.x - from.x, other.y - from.y);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = other.data->formationActorId;
+            }
+        }
+        return best;
+    }
+
+    Fighter& ById(int id) { return fighters_[id - 1]; }
+
+    void SetStatus(wire::TickData& tick, Fighter& fighter, wire::StatusEnum status,
+                   Ref<wire::SkillEventInfo> skill = nullptr) {
+        if (fighter.status == status && !skill) {
+            return;
+        }
+        fighter.status = status;
+        Add(tick,
+            {.status = Share(wire::StatusChangeEvent{.actorId = fighter.data->formationActorId,
+                                                     .status = status,
+                                                     .skillEventInfo = skill})});
+    }
+
+    void Step(wire::TickData& tick, bool lastTick) {
+        const float move = Speed * spec_.tickTime;
+        for (Fighter& fighter : fighters_) {
+            if (fighter.hp <= 0) {
+                continue;
+            }
+            const int id = fighter.data->formationActorId;
+            const int target = Nearest(fighter);
+            if (target != fighter.target) {
+                fighter.target = target;
+                Add(tick, {.formationTarget = Share(wire::FormationTargetEvent{
+                               .actorId = id, .formationTargetId = target})});
+            }
+            if (!target) {
+                continue;
+            }
+            Fighter& enemy = ById(target);
+            const float dx = enemy.x - fighter.x;
+            const float dy = enemy.y - fighter.y;
+            const float distance = std::hypot(dx, dy);
+            if (distance > Reach) {
+                const float step = std::min(move, distance - Reach * 0.8F);
+                const auto speed =
+                    Share(wire::ActorVector{.x = dx / distance * step, .y = dy / distance * step});
+                fighter.x += speed->x;
+                fighter.y += speed->y;
+                SetStatus(tick, fighter, wire::StatusEnum::SRun);
+                Add(tick, {.move = Share(wire::MovingSpeedEvent{.actorId = id, .speed = speed})});
+                continue;
+            }
+            if (fighter.status == wire::StatusEnum::SRun) {
+                Add(tick, {.move = Share(wire::MovingSpeedEvent{
+                               .actorId = id, .speed = Share(wire::ActorVector{})})});
+            }
+            const bool cast = fighter.hasHero && fighter.energy >= 100;
+            if (cast) {
+                fighter.energy = 0;
+                SetStatus(tick, fighter, wire::StatusEnum::SSkill,
+                          Share(wire::SkillEventInfo{.skillId = fighter.data->squareSkillId,
+                                                     .skillTarget = target,
+                                                     .skillTime = 1.5F}));
+                Add(tick,
+                    {.displayCmd = Share(wire::DisplayCmdEvent{
+                         .actorId = target, .optionCmd = 1, .cmdName = "Push", .useId = id})});
+            } else {
+                SetStatus(tick, fighter, wire::StatusEnum::SIdle);
+                fighter.energy = std::min(100.0F, fighter.energy + 10 + 10 * Roll());
+            }
+            Add(tick, {.energy = Share(wire::EnergyEvent{.actorId = id, .num = fighter.energy})});
+            if (!cast && Roll() < 0.1F) {
+                Add(tick, {.miss = Share(wire::MissEvent{.actorId = target})});
+                continue;
+            }
+            // About as much as makes a formation last for the battle's time.
+            const int base =
+                std::max(1, static_cast<int>(static_cast<float>(spec_.formationHp) *
+                                             spec_.tickTime / static_cast<float>(spec_.totalTime) *
+                                             (0.25F + 0.35F * Roll())));
+            const int damage = cast ? base * 3 : base;
+            const int shield = Roll() < 0.2F ? base / 4 : 0;
+            const int taken = std::min(enemy.hp, damage);
+            enemy.hp -= taken;
+            const auto type = cast             ? wire::DamageEnum::Skill
+                              : Roll() < 0.15F ? wire::DamageEnum::Critical
+                                               : wire::DamageEnum::Att;
+            Add(tick, {.damage = Share(
+                           wire::RaiseDamageEvent{.actorId = target,
+                                                  .num = damage,
+                                                  .type = type,
+                                                  .skillId = cast ? fighter.data->squareSkillId : 0,
+                                                  .useId = id,
+                                                  .actionEventIndex = cast ? 1 : 0,
+                                                  .hudunNum = shield})});
+            if (enemy.hp <= 0) {
+                SetStatus(tick, enemy, wire::StatusEnum::SDeath);
+                Add(tick, {.killer = Share(wire::KillEvent{.actorId = target, .killerId = id})});
+            } else if (Roll() < 0.05F) {
+                Add(tick, {.heal = Share(wire::HealEvent{.actorId = target, .num = base / 2})});
+                enemy.hp = std::min(spec_.formationHp, enemy.hp + base / 2);
+            }
+        }
+        for (int group = 0; group < 2; ++group) {
+            if (Alive(group) == 0) {
+                winner_ = 1 - group;
+            }
+        }
+        if (winner_ < 0 && lastTick) {
+            // At the time limit the side with more hit points wins, and the other withdraws.
+            int hp[2] = {0, 0};
+            for (const Fighter& fighter : fighters_) {
+                hp[fighter.data->group] += std::max(fighter.hp, 0);
+            }
+            winner_ = hp[0] >= hp[1] ? 0 : 1;
+            Add(tick, {.gameEnd = Share(wire::GameEndEvent{.winer = winner_, .run = 1})});
+        } else if (winner_ >= 0) {
+            Add(tick, {.gameEnd = Share(wire::GameEndEvent{.winer = winner_})});
+        }
+    }
+
+    const BattleOutline& spec_;
+    std::mt19937 random_;
+    List<Fighter> fighters_;
+    int winner_ = -1;
+};
+
+}  // namespace
+
+GeneratedBattle GenerateBattle(const BattleOutline& outline) { return Generator(outline).Run(); }
+
+}  // namespace r47::sandbox

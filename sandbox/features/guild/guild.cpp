@@ -1,0 +1,887 @@
+// The guilds of the sample server. The demo lord leads the Oath of the Peach Garden, a guild of a
+// dozen members; a new lord is in none and finds fourteen guilds to join, five to a page. The
+// server's rules are only as deep as believable answers need.
+#include "config/tables/guild.h"
+
+#include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
+#include "net/wire/common.h"
+#include "net/wire/guild.h"
+#include "net/wire/player.h"
+#include "sandbox/features/common/goods.h"
+#include "sandbox/features/player/player.h"
+#include "sandbox/features/world/world_contest.h"
+#include "sandbox/game_server.h"
+#include "sandbox/session.h"
+
+namespace r47::sandbox {
+namespace {
+
+constexpr std::int64_t Minute = 60'000;
+constexpr std::int64_t Hour = 60 * Minute;
+constexpr int PageSize = 5;
+constexpr int LeaderDuty = 1;
+constexpr int MemberDuty = 8;
+constexpr std::int64_t DemoGangId = 501;
+constexpr std::int64_t FoundedGangId = 900;
+constexpr int Fund = 21;
+
+Ref<wire::FlagData> Flag(int colour, int picture, int style) {
+    return Share(wire::FlagData{.colour = colour, .picture = picture, .style = style});
+}
+
+List<Ref<wire::GangBaseSideInfo>> OtherGuilds() {
+    struct Sample {
+        const char* name;
+        const char* shortName;
+        const char* head;
+        const char* slogan;
+        int level;
+        int members;
+        int limitLv;
+        int autoJoin;
+    };
+    const Sample samples[] = {
+        {"Tigers of Jiangdong", "T", "Sun Ce", "Strong and loyal lords wanted.", 5, 38, 10, 0},
+        {"Wei Vanguard", "W", "Xiahou Dun", "We march at dawn.", 4, 30, 8, 1},
+        {"Yellow Sky", "Y", "Zhang Jiao", "The blue sky is dead!", 3, 22, 0, 1},
+        {"Red Cliff", "R", "Zhou Yu", "Fire and wind.", 3, 18, 5, 0},
+        {"Nanman Host", "N", "Meng Huo", "Seven times caught, never tamed.", 2, 15, 0, 1},
+        {"Xiliang Riders", "X", "Ma Chao", "Cavalry first.", 2, 12, 6, 0},
+        {"Jing Scholars", "J", "Sima Hui", "Good, good.", 1, 9, 0, 1},
+        {"Twin Swords", "S", "Liu Chen", "Friends for life.", 1, 7, 0, 1},
+        {"Luoyang Guard", "L", "Dong Zhuo", "The capital is ours.", 4, 40, 12, 0},
+        {"Hanzhong Faith", "H", "Zhang Lu", "Five pecks of rice.", 2, 14, 0, 1},
+        {"Ba Shu Archers", "B", "Yan Yan", "Old but steady.", 1, 5, 0, 1},
+        {"Wuhuan Wolves", "U", "Tadun", "From beyond the wall.", 3, 25, 9, 0},
+        {"Youzhou White Horse", "Z", "Gongsun Zan", "White horses, swift.", 2, 16, 4, 1},
+        {"Shouchun Court", "C", "Yuan Shu", "Honey water, please.", 1, 3, 0, 1},
+    };
+    List<Ref<wire::GangBaseSideInfo>> guilds;
+    std::int64_t id = 601;
+    for (const Sample& sample : samples) {
+        const int level = sample.level;
+        guilds.Add(Share(wire::GangBaseSideInfo{
+            .gangId = id,
+            .level = level,
+            .flag = Flag(1001 + static_cast<int>(id % 6), 2001 + static_cast<int>(id % 3),
+                         3001 + static_cast<int>(id % 2)),
+            .name = sample.name,
+            .nameSimple = sample.shortName,
+            .limitLv = sample.limitLv,
+            .limitPower = sample.limitLv * 10000,
+            .allPower = 400000LL * sample.members,
+            .unitCurr = sample.members,
+            .unitMax = 15 + 5 * level,
+            .headId = 30000 + id,
+            .headName = sample.head,
+            .noticeSide = sample.slogan,
+            .autoJoin = sample.autoJoin}));
+        ++id;
+    }
+    return guilds;
+}
+
+List<Ref<wire::GangUnitMsg>> DemoMembers(const wire::PlayerData& lord) {
+    struct Sample {
+        const char* name;
+        int duty;
+        int power;
+        int honor;
+        int feats;
+        int hoursAway;
+    };
+    const Sample samples[] = {
+        {"Guan Yunchang", 2, 176000, 920, 410, 0},  {"Zhang Yide", 3, 168000, 860, 520, 1},
+        {"Zhao Zilong", 3, 171000, 780, 470, 0},    {"Zhuge Kongming", 8, 132000, 1200, 90, 2},
+        {"Huang Hansheng", 8, 121000, 300, 260, 5}, {"Ma Mengqi", 8, 118000, 240, 310, 26},
+        {"Wei Wenchang", 8, 104000, 180, 200, 3},   {"Jiang Boyue", 8, 97000, 150, 120, 50},
+        {"Pang Shiyuan", 8, 88000, 420, 60, 8},     {"Fa Xiaozhi", 8, 76000, 90, 40, 100},
+        {"Mi Zizhong", 8, 61000, 60, 10, 200},
+    };
+    List<Ref<wire::GangUnitMsg>> members = {Share(wire::GangUnitMsg{.playerId = lord.id,
+                                                                    .name = lord.name,
+                                                                    .weekHonor = 1500,
+                                                                    .weekFeats = 640,
+                                                                    .power = lord.power,
+                                                                    .lastTime = NowMilliseconds(),
+                                                                    .duty = LeaderDuty,
+                                                                    .head = lord.avatar})};
+    std::int64_t id = 40001;
+    for (const Sample& sample : samples) {
+        members.Add(Share(wire::GangUnitMsg{.playerId = id++,
+                                            .name = sample.name,
+                                            .weekHonor = sample.honor,
+                                            .weekFeats = sample.feats,
+                                            .power = sample.power,
+                                            .lastTime = NowMilliseconds() - sample.hoursAway * Hour,
+                                            .duty = sample.duty,
+                                            .head = "Role01"}));
+    }
+    return members;
+}
+
+// The player's guild, or none.
+struct Guild {
+    wire::GangBaseInfo base;
+    int currExp = 12600;
+    int honor = 1500;
+    int feats = 640;
+    int duty = LeaderDuty;
+    int cityNum = 1;
+    int castleLv = 1;
+    List<Ref<wire::GangUnitMsg>> members;
+    List<Ref<wire::GangApplyList>> applications;
+    List<Ref<wire::GangHistory>> history;
+    wire::SC_GangJoinLimit limit;
+    Dict<int, Ref<wire::GangScience>> sciences;
+    int donations = 2;
+    int donationMax = 10;
+    int salary = 1;
+    int fund = 8200;
+    List<Ref<wire::GangHelpBeInfo>> helps;
+    List<Ref<wire::GangBuyFundRecord>> purchases;
+    wire::GangCantleBase castle;
+    // When the castle may be given experience again, and its shield's end and cooldown's end.
+    std::int64_t castleDonatedAt = 0;
+    std::int64_t shieldEnd = 0;
+    std::int64_t shieldCoolEnd = 0;
+    bool bossCalled = false;
+};
+
+struct Guilds {
+    explicit Guilds(const Account& account) : others(OtherGuilds()) {
+        if (account.IsDemo()) {
+            guild = New<Guild>();
+        }
+    }
+
+    Ref<Guild> guild;
+    List<Ref<wire::GangBaseSideInfo>> others;
+    bool seeded = false;
+};
+
+void SeedDemo(Session& session, Guild& guild) {
+    const Lord& lord = session.State<Lord>();
+    guild.base = {.gangId = DemoGangId,
+                  .level = 3,
+                  .flag = Flag(1001, 2001, 3001),
+                  .name = "Peach Garden",
+                  .nameSimple = "P",
+                  .notice = "Brothers in arms: gather at the castle at eight tonight.",
+                  .allPower = 0,
+                  .unitMax = 30,
+                  .headId = lord.profile.id,
+                  .headName = lord.profile.name};
+    guild.members = DemoMembers(lord.profile);
+    guild.applications = {Share(wire::GangApplyList{
+                              .playerId = 50001, .power = 64000, .level = 14, .name = "Xu Shu"}),
+                          Share(wire::GangApplyList{
+                              .playerId = 50002, .power = 58000, .level = 12, .name = "Liao Hua"})};
+    const std::int64_t now = NowMilliseconds();
+    for (int i = 0; i < 12; ++i) {
+        guild.history.Add(
+            Share(wire::GangHistory{.id = 5001 + i % 3,
+                                    .time = now - (i + 1) * 3 * Hour,
+                                    .parm = {guild.members[1 + i % 11]->name, ToString(i + 2)}}));
+    }
+    guild.limit = {.level = 5, .power = 20000, .autoJion = 0, .noticeSide = "All lords welcome."};
+    guild.sciences = {{1, Share(wire::GangScience{.id = 1, .lv = 3})},
+                      {2, Share(wire::GangScience{.id = 2, .lv = 1, .currJifen = 270})},
+                      {3, Share(wire::GangScience{.id = 3, .lv = 0, .currJifen = 100})}};
+    guild.helps = {Share(wire::GangHelpBeInfo{.playerId = 40002,
+                                              .type = 1,
+                                              .id = 7,
+                                              .level = 12,
+                                              .playerName = "Zhang Yide",
+                                              .name = "Barracks",
+                                              .currNum = 3,
+                                              .maxNum = 10}),
+                   Share(wire::GangHelpBeInfo{.playerId = 40004,
+                                              .type = 2,
+                                              .id = 31,
+                                              .level = 4,
+                                              .playerName = "Zhuge Kongming",
+                                              .name = "Infantry drill",
+                                              .currNum = 6,
+                                              .maxNum = 10})};
+    guild.castle = {.level = 1,
+                    .gangId = DemoGangId,
+                    .name = guild.base.name,
+                    .nameSimple = guild.base.nameSimple,
+                    .exp = 400,
+                    .defence = 50000,
+                    .posX = 130,
+                    .posY = 126};
+}
+
+Ref<Guild> Own(Session& session) {
+    Guilds& guilds = session.State<Guilds>();
+    if (guilds.guild && !guilds.seeded) {
+        guilds.seeded = true;
+        SeedDemo(session, *guilds.guild);
+    }
+    return guilds.guild;
+}
+
+Ref<wire::GangBaseInfo> BaseOf(const Guild& guild) {
+    wire::GangBaseInfo base = guild.base;
+    base.unitCurr = guild.members.Count();
+    base.allPower = 0;
+    for (const Ref<wire::GangUnitMsg>& member : guild.members) {
+        base.allPower += member->power;
+    }
+    return Share(std::move(base));
+}
+
+wire::SC_GangMain MainOf(const Guild& guild) {
+    return {.gang = BaseOf(guild),
+            .currExp = guild.currExp,
+            .honor = guild.honor,
+            .feats = guild.feats,
+            .duty = guild.duty,
+            .cityNum = guild.cityNum,
+            .castleLv = guild.castleLv};
+}
+
+void SetLordGuild(Session& session, const Guild* guild) {
+    Lord& lord = session.State<Lord>();
+    lord.profile.gangId = guild ? guild->base.gangId : 0;
+    lord.profile.gangName = guild ? guild->base.name : std::string();
+    lord.profile.gangSimpleName = guild ? guild->base.nameSimple : std::string();
+}
+
+void PushHouse(Session& session, const Guild& guild) {
+    session.Push(wire::SC_GangHouse{
+        .salary = guild.salary,
+        .stone = {Share(wire::GangRes{.itemId = Fund, .itemNum = guild.fund}),
+                  Share(wire::GangRes{.itemId = 13, .itemNum = 240000})},
+        .citys = GuildHeldCities(session).Select([](const Ref<wire::ViewCityInfo>& city) {
+            return Share(wire::GangHouseCity{.cityid = city->cityId,
+                                             .x = city->x,
+                                             .y = city->y,
+                                             .effects = city->effects,
+                                             .refTime = city->refTime,
+                                             .canGet = city->canGet,
+                                             .awardId = city->awardId});
+        }),
+        .ciityScore = 120,
+        .dutyOld = guild.duty,
+        .dutyRes = {Share(wire::GangRes{.itemId = 12, .itemNum = 30000}),
+                    Share(wire::GangRes{.itemId = 13, .itemNum = 20000})},
+        .canTime = NowMilliseconds() + 5 * Hour});
+}
+
+void PushHelp(Session& session, const Guild& guild) {
+    session.Push(wire::SC_GangHelpInfo{.currHonor = 40, .maxHonor = 200, .otherInfo = guild.helps});
+}
+
+Ref<wire::GangUnitMsg> Member(const Guild& guild, std::int64_t id) {
+    return guild.members.Find([&](const auto& member) { return member->playerId == id; });
+}
+
+}  // namespace
+
+// Before the lord's profile goes out, so that it names his guild.
+R47_SANDBOX_ON_ENTER(5) {
+    const Ref<Guild> guild = Own(session);
+    SetLordGuild(session, guild.Get());
+}
+
+R47_SANDBOX_ON_ENTER(70) {
+    const Ref<Guild> guild = Own(session);
+    if (!guild) {
+        return;
+    }
+    session.Push(wire::SC_GangActiveInfo{.gangId = guild->base.gangId, .duty = guild->duty});
+    session.Push(wire::SC_GangHelpSize{.num = guild->helps.Count()});
+    PushHouse(session, *guild);
+}
+
+R47_SANDBOX_ANSWER(CS_GangAllJoin) {
+    const Guilds& guilds = session.State<Guilds>();
+    const List<Ref<wire::GangBaseSideInfo>> matching =
+        guilds.others.Where([&](const Ref<wire::GangBaseSideInfo>& gang) {
+            return (request.apply == 2 || gang->autoJoin == request.apply) &&
+                   (request.name.empty() || gang->name.find(request.name) != std::string::npos) &&
+                   gang->level >= request.minLevel &&
+                   (request.maxlevel == 0 || gang->level <= request.maxlevel) &&
+                   gang->allPower >= request.minPower &&
+                   (request.maxPower == 0 || gang->allPower <= request.maxPower);
+        });
+    const int from = std::clamp(request.idx, 0, matching.Count());
+    const int to = std::min(from + PageSize, matching.Count());
+    wire::SC_GangAllJoin page{.lastIdx = to, .end = to >= matching.Count() ? 1 : 0};
+    for (int i = from; i < to; ++i) {
+        page.gangs.Add(matching[i]);
+    }
+    session.Push(std::move(page));
+}
+
+R47_SANDBOX_ANSWER(CS_GangCreate) {
+    Guilds& guilds = session.State<Guilds>();
+    const int nameLength = Length(request.name);
+    if (guilds.guild || nameLength < 1 || nameLength > 7 || Length(request.nameSimple) != 1 ||
+        guilds.others.Exists([&](const auto& gang) { return gang->name == request.name; }) ||
+        !Spend(session, {{IdOf(wire::ItemResType::Gold), 200}})) {
+        session.ReplyState(Refused);
+        return;
+    }
+    Lord& lord = session.State<Lord>();
+    auto guild = New<Guild>();
+    guild->base = {.gangId = FoundedGangId,
+                   .level = 1,
+                   .flag = request.flag ? request.flag : Flag(1001, 2001, 3001),
+                   .name = request.name,
+                   .nameSimple = request.nameSimple,
+                   .unitMax = 20,
+                   .headId = lord.profile.id,
+                   .headName = lord.profile.name};
+    guild->currExp = 0;
+    guild->honor = 0;
+    guild->feats = 0;
+    guild->cityNum = 0;
+    guild->castleLv = -1;
+    guild->fund = 1000;
+    guild->limit = {.noticeSide = request.noticeSide};
+    guild->members = {Share(wire::GangUnitMsg{.playerId = lord.profile.id,
+                                              .name = lord.profile.name,
+                                              .power = lord.profile.power,
+                                              .lastTime = NowMilliseconds(),
+                                              .duty = LeaderDuty,
+                                              .head = lord.profile.avatar})};
+    guild->castle = {.level = 0, .gangId = FoundedGangId, .name = request.name};
+    guilds.guild = guild;
+    guilds.seeded = true;
+    SetLordGuild(session, guild.Get());
+    PushLord(session);
+    session.Push(wire::SC_GangActiveInfo{.gangId = FoundedGangId, .duty = LeaderDuty});
+    session.Push(MainOf(*guild));
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangApplyJoin) {
+    Guilds& guilds = session.State<Guilds>();
+    const Ref<wire::GangBaseSideInfo> gang =
+        guilds.others.Find([&](const auto& each) { return each->gangId == request.gangId; });
+    if (guilds.guild || !gang || (request.oper != 1 && request.oper != 2)) {
+        session.ReplyState(Refused);
+        return;
+    }
+    gang->state = request.oper == 1 ? 1 : 0;
+    session.Push(wire::SC_GangAllJoinOne{.gang = gang});
+    session.ReplyState();
+}
+
+// Applies to the first open guild that takes lords at once. The sample guilds never take one in,
+// so the answer says that the lord has applied, not joined.
+R47_SANDBOX_ANSWER(CS_GangApplyFast) {
+    Guilds& guilds = session.State<Guilds>();
+    for (const Ref<wire::GangBaseSideInfo>& gang : guilds.others) {
+        if (gang->autoJoin == 1 && gang->unitCurr < gang->unitMax && gang->state == 0) {
+            gang->state = 1;
+            session.Push(wire::SC_GangAllJoinOne{.gang = gang});
+            break;
+        }
+    }
+    session.Push(wire::SC_GangApplyFast{.state = 0});
+}
+
+R47_SANDBOX_ANSWER(CS_GangMain) {
+    const Ref<Guild> guild = Own(session);
+    session.Push(guild ? MainOf(*guild) : wire::SC_GangMain{});
+}
+
+R47_SANDBOX_ANSWER(CS_GangLvUp) {
+    const Ref<Guild> guild = Own(session);
+    if (!guild) {
+        session.Push(wire::SC_GangMain{});
+        return;
+    }
+    const Ref<GangLvDefine> row = TabtoyLoaderExtension::ToGangLvDefine.Find(guild->base.level);
+    if (row && row->upExp > 0 && guild->currExp >= row->upExp && guild->fund >= row->upFund) {
+        guild->currExp -= row->upExp;
+        guild->fund -= row->upFund;
+        ++guild->base.level;
+        if (const Ref<GangLvDefine> next =
+                TabtoyLoaderExtension::ToGangLvDefine.Find(guild->base.level)) {
+            guild->base.unitMax = next->unitMax;
+        }
+    }
+    session.Push(MainOf(*guild));
+}
+
+R47_SANDBOX_ANSWER(CS_GangModifyFalg) {
+    const Ref<Guild> guild = Own(session);
+    if (!guild || !request.flag) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guild->base.flag = request.flag;
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangModifyNotice) {
+    const Ref<Guild> guild = Own(session);
+    const int length = Length(request.notice);
+    if (!guild || length < 1 || length > 50) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guild->base.notice = request.notice;
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangModifyName) {
+    const Ref<Guild> guild = Own(session);
+    const int length = Length(request.name);
+    if (!guild || length < 1 || length > 7 || Length(request.nameSimple) != 1) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guild->base.name = request.name;
+    guild->base.nameSimple = request.nameSimple;
+    SetLordGuild(session, guild.Get());
+    PushLord(session);
+    session.Push(MainOf(*guild));
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangJoinLimit) {
+    const Ref<Guild> guild = Own(session);
+    if (!guild) {
+        session.Push(wire::SC_GangJoinLimit{});
+        return;
+    }
+    if (request.level >= 0) {
+        guild->limit = {.level = request.level,
+                        .power = request.power,
+                        .autoJion = request.autoJion,
+                        .noticeSide = request.noticeSide};
+    }
+    session.Push(guild->limit);
+}
+
+R47_SANDBOX_ANSWER(CS_GangApplyList) {
+    const Ref<Guild> guild = Own(session);
+    session.Push(wire::SC_GangApplyList{.infos = guild ? guild->applications
+                                                       : List<Ref<wire::GangApplyList>>()});
+}
+
+R47_SANDBOX_ANSWER(CS_GangApplyOper) {
+    const Ref<Guild> guild = Own(session);
+    const Ref<wire::GangApplyList> application =
+        guild ? guild->applications.Find(
+                    [&](const auto& each) { return each->playerId == request.playerId; })
+              : nullptr;
+    if (!application) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guild->applications.Remove(application);
+    if (request.oper == 2) {
+        const auto member = Share(wire::GangUnitMsg{.playerId = application->playerId,
+                                                    .name = application->name,
+                                                    .power = application->power,
+                                                    .lastTime = NowMilliseconds(),
+                                                    .duty = MemberDuty,
+                                                    .head = "Role01"});
+        guild->members.Add(member);
+        session.Push(wire::SC_GangUnitInfo{.usal = member});
+    }
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangAgreeFast) {
+    const Ref<Guild> guild = Own(session);
+    if (!guild) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guild->applications.Clear();
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangUnits) {
+    const Ref<Guild> guild = Own(session);
+    session.Push(
+        wire::SC_GangUnits{.nextRefTime = NowMilliseconds() + 10 * Minute,
+                           .units = guild ? guild->members : List<Ref<wire::GangUnitMsg>>()});
+}
+
+R47_SANDBOX_ANSWER(CS_GangUnitInfo) {
+    const Ref<Guild> guild = Own(session);
+    const Ref<wire::GangUnitMsg> member = guild ? Member(*guild, request.playerId) : nullptr;
+    if (!member) {
+        session.Push(wire::SC_GangUnitInfo{});
+        return;
+    }
+    session.Push(wire::SC_GangUnitInfo{.usal = member,
+                                       .currHonor = member->weekHonor * 3,
+                                       .currFeats = member->weekFeats * 3,
+                                       .hallLv = 15,
+                                       .x = 100 + static_cast<int>(member->playerId % 40),
+                                       .y = 110 + static_cast<int>(member->playerId % 30),
+                                       .kill = member->power / 10,
+                                       .occupyCity = 1,
+                                       .headIcon = member->head,
+                                       .vIP = 2,
+                                       .level = 20});
+}
+
+R47_SANDBOX_ANSWER(CS_GangKick) {
+    const Ref<Guild> guild = Own(session);
+    const Ref<wire::GangUnitMsg> member = guild ? Member(*guild, request.playerId) : nullptr;
+    if (!member || member->duty == LeaderDuty) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guild->members.Remove(member);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangDutyGive) {
+    const Ref<Guild> guild = Own(session);
+    const Ref<wire::GangUnitMsg> member = guild ? Member(*guild, request.playerId) : nullptr;
+    if (!member || request.duty == LeaderDuty || member->duty == LeaderDuty ||
+        !TabtoyLoaderExtension::ToGangDutyDefine.Find(request.duty)) {
+        session.ReplyState(Refused);
+        return;
+    }
+    member->duty = request.duty;
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangLeaveWork) {
+    const Ref<Guild> guild = Own(session);
+    const Ref<wire::GangUnitMsg> heir = guild ? Member(*guild, request.playerId) : nullptr;
+    const Lord& lord = session.State<Lord>();
+    if (!heir || guild->duty != LeaderDuty || heir->playerId == lord.profile.id) {
+        session.ReplyState(Refused);
+        return;
+    }
+    heir->duty = LeaderDuty;
+    if (const Ref<wire::GangUnitMsg> own = Member(*guild, lord.profile.id)) {
+        own->duty = MemberDuty;
+    }
+    guild->duty = MemberDuty;
+    guild->base.headId = heir->playerId;
+    guild->base.headName = heir->name;
+    session.Push(wire::SC_GangActiveInfo{.gangId = guild->base.gangId, .duty = MemberDuty});
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangQuit) {
+    Guilds& guilds = session.State<Guilds>();
+    if (!guilds.guild || guilds.guild->duty == LeaderDuty) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guilds.guild = nullptr;
+    SetLordGuild(session, nullptr);
+    PushLord(session);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangHistory) {
+    const Ref<Guild> guild = Own(session);
+    const int count = guild ? guild->history.Count() : 0;
+    const int from = std::clamp(request.idx, 0, count);
+    const int to = std::min(from + PageSize, count);
+    wire::SC_GangHistory page{.lastIdx = to, .end = to >= count ? 1 : 0};
+    for (int i = from; i < to; ++i) {
+        page.history.Add(guild->history[i]);
+    }
+    session.Push(std::move(page));
+}
+
+R47_SANDBOX_ANSWER(CS_GangHouse) {
+    const Ref<Guild> guild = Own(session);
+    if (!guild) {
+        session.Push(wire::SC_GangHouse{});
+        return;
+    }
+    PushHouse(session, *guild);
+}
+
+R47_SANDBOX_ANSWER(CS_GangSalary) {
+    const Ref<Guild> guild = Own(session);
+    if (!guild || guild->salary != 1) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guild->salary = 2;
+    Grant(session, {{12, 30000}, {13, 20000}});
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangScience) {
+    const Ref<Guild> guild = Own(session);
+    session.Push(wire::SC_GangScience{
+        .jxNum = guild ? guild->donations : 0,
+        .jxMax = guild ? guild->donationMax : 0,
+        .sciences = guild ? guild->sciences.Values() : List<Ref<wire::GangScience>>()});
+}
+
+namespace {
+
+Ref<wire::GangScience> ScienceOf(Guild& guild, int id) {
+    if (!TabtoyLoaderExtension::ToGangScienceDefine.Find(id)) {
+        return nullptr;
+    }
+    return guild.sciences.GetOrAdd(id) =
+               guild.sciences.GetOr(id) ? guild.sciences[id] : Share(wire::GangScience{.id = id});
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_GangScienceJx) {
+    const Ref<Guild> guild = Own(session);
+    const Ref<wire::GangScience> science = guild ? ScienceOf(*guild, request.id) : nullptr;
+    const Ref<GangScienceDefine> row =
+        science ? TabtoyLoaderExtension::ToGangScienceDefine.Find(request.id) : nullptr;
+    if (!row || guild->donations >= guild->donationMax || science->lv >= row->maxLevel ||
+        !Spend(session,
+               ParseExcelStringTool::GetIntVec2(request.type == 2 ? row->donate2 : row->donate))) {
+        session.Push(wire::SC_GangScienceOne{});
+        return;
+    }
+    ++guild->donations;
+    science->currJifen += request.type == 2 ? 50 : 20;
+    Grant(session, ParseExcelStringTool::GetIntVec2(request.type == 2 ? row->award2 : row->award));
+    session.Push(wire::SC_GangScienceOne{
+        .jxNum = guild->donations, .jxMax = guild->donationMax, .science = science});
+}
+
+R47_SANDBOX_ANSWER(CS_GangScienceLearn) {
+    const Ref<Guild> guild = Own(session);
+    const Ref<wire::GangScience> science = guild ? ScienceOf(*guild, request.id) : nullptr;
+    // The next level's row says what its research needs.
+    const Ref<GangScienceLvDefine> level =
+        science ? TabtoyLoaderExtension::ToGangScienceLvDefine.Find(science->id, science->lv + 1)
+                : nullptr;
+    const Ref<GangScienceDefine> row =
+        science ? TabtoyLoaderExtension::ToGangScienceDefine.Find(request.id) : nullptr;
+    if (!level || !row || science->lv >= row->maxLevel || science->endTime > 0 ||
+        science->currJifen < level->needJifen) {
+        session.Push(wire::SC_GangScienceOne{});
+        return;
+    }
+    science->currJifen -= level->needJifen;
+    science->endTime = session.server->clock.NowMilliseconds() + level->needTime * 1000LL;
+    session.After(
+        level->needTime, Unowned([id = science->id](Session& later) {
+            const Ref<Guild> own = later.State<Guilds>().guild;
+            if (const Ref<wire::GangScience>* done = own ? own->sciences.Find(id) : nullptr) {
+                ++(*done)->lv;
+                (*done)->endTime = 0;
+                later.Push(wire::SC_GangScienceOne{
+                    .jxNum = own->donations, .jxMax = own->donationMax, .science = *done});
+            }
+        }));
+    session.Push(wire::SC_GangScienceOne{
+        .jxNum = guild->donations, .jxMax = guild->donationMax, .science = science});
+}
+
+R47_SANDBOX_ANSWER(CS_GangHelpInfo) {
+    const Ref<Guild> guild = Own(session);
+    if (!guild) {
+        session.Push(wire::SC_GangHelpInfo{});
+        return;
+    }
+    PushHelp(session, *guild);
+}
+
+R47_SANDBOX_ANSWER(CS_GangHelp) {
+    const Ref<Guild> guild = Own(session);
+    if (!guild || guild->helps.IsEmpty()) {
+        session.ReplyState(Refused);
+        return;
+    }
+    if (request.oper == 3) {
+        const Ref<wire::GangHelpBeInfo> help = guild->helps.Find([&](const auto& each) {
+            return each->playerId == request.playerId && each->type == request.type &&
+                   each->id == request.id;
+        });
+        if (!help) {
+            session.ReplyState(Refused);
+            return;
+        }
+        guild->helps.Remove(help);
+    } else {
+        guild->helps.Clear();
+    }
+    session.Push(wire::SC_GangHelpSize{.num = guild->helps.Count()});
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangBuyFund) {
+    const Ref<Guild> guild = Own(session);
+    const Ref<GangFundShopDefine> row =
+        TabtoyLoaderExtension::ToGangFundShopDefine.Find(request.goodsId);
+    const List<IntPair> cost = row ? ParseExcelStringTool::GetIntVec2(row->cost) : List<IntPair>();
+    const int price = cost.IsEmpty() ? 0 : cost[0].y;
+    if (!guild || !row || guild->duty != LeaderDuty || guild->fund < price) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guild->fund -= price;
+    Grant(session, ParseExcelStringTool::GetIntVec2(row->give));
+    const Lord& lord = session.State<Lord>();
+    guild->purchases.Insert(0, Share(wire::GangBuyFundRecord{.goodsId = request.goodsId,
+                                                             .duty = guild->duty,
+                                                             .name = lord.profile.name,
+                                                             .time = NowMilliseconds()}));
+    PushHouse(session, *guild);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangBuyFundRecord) {
+    const Ref<Guild> guild = Own(session);
+    session.Push(wire::SC_GangBuyFundRecord{.info = guild ? guild->purchases
+                                                          : List<Ref<wire::GangBuyFundRecord>>()});
+}
+
+namespace {
+
+wire::SC_GangBossInfo BossesOf(const Guild& guild) {
+    wire::SC_GangBossInfo info;
+    for (const Ref<GangBossDefine>& row : TabtoyLoader::Config().GangBoss) {
+        info.info.Add(Share(wire::GangBossInfoMsg{
+            .canCall = guild.bossCalled ? 0 : 1,
+            .isLock = guild.base.level < row->gangLv ? 1 : 0,
+            .modelId = row->monsterId,
+            .bossId = guild.bossCalled ? 70001 : 0,
+            .hpMax = 2'000'000,
+            .hpCurr = guild.bossCalled ? 1'250'000 : 2'000'000,
+            .x = 132,
+            .y = 128,
+            .ranks = guild.bossCalled ? List<Ref<wire::GangRankInfo>>{Share(wire::GangRankInfo{
+                                                                          .rank = 1,
+                                                                          .name = "Zhang Yide",
+                                                                          .hurt = 320000}),
+                                                                      Share(wire::GangRankInfo{
+                                                                          .rank = 2,
+                                                                          .name = "Guan Yunchang",
+                                                                          .hurt = 280000}),
+                                                                      Share(wire::GangRankInfo{
+                                                                          .rank = 3,
+                                                                          .name = "Zhao Zilong",
+                                                                          .hurt = 150000})}
+                                      : List<Ref<wire::GangRankInfo>>()}));
+    }
+    return info;
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_GangBossInfo) {
+    const Ref<Guild> guild = Own(session);
+    session.Push(guild ? BossesOf(*guild) : wire::SC_GangBossInfo{});
+}
+
+R47_SANDBOX_ANSWER(CS_GangCallBoss) {
+    const Ref<Guild> guild = Own(session);
+    const Ref<GangBossDefine> row = TabtoyLoaderExtension::ToGangBossDefine.Find(request.modelId);
+    if (!guild || !row || guild->bossCalled || guild->base.level < row->gangLv ||
+        guild->fund < row->costFund) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guild->fund -= row->costFund;
+    guild->bossCalled = true;
+    guild->history.Insert(
+        0,
+        Share(wire::GangHistory{
+            .id = 5010, .time = NowMilliseconds(), .parm = {session.State<Lord>().profile.name}}));
+    session.Push(BossesOf(*guild));
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangBossRecord) {
+    const Ref<Guild> guild = Own(session);
+    List<Ref<wire::GangHistory>> records;
+    if (guild && guild->bossCalled) {
+        records.Add(Share(wire::GangHistory{
+            .id = 5010, .time = NowMilliseconds(), .parm = {session.State<Lord>().profile.name}}));
+    }
+    session.Push(wire::SC_GangBossRecord{.lastIdx = 0, .end = 1, .history = records});
+}
+
+namespace {
+
+void PushCastle(Session& session, const Guild& guild) {
+    session.Push(wire::SC_GangCastlePanel{.base = Share(guild.castle),
+                                          .expAddTime = guild.castleDonatedAt,
+                                          .shieldLastTime = guild.shieldEnd,
+                                          .shieldCdTime = guild.shieldCoolEnd});
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_GangCastlePanel) {
+    const Ref<Guild> guild = Own(session);
+    if (!guild || request.gangId != guild->base.gangId) {
+        session.Push(wire::SC_GangCastlePanel{
+            .base = Share(wire::GangCantleBase{.level = 2, .gangId = request.gangId})});
+        return;
+    }
+    PushCastle(session, *guild);
+}
+
+R47_SANDBOX_ANSWER(CS_GangCastleAddExp) {
+    const Ref<Guild> guild = Own(session);
+    const Ref<GangCastleDefine> row =
+        guild ? TabtoyLoaderExtension::ToGangCastleDefine.Find(guild->castle.level) : nullptr;
+    if (!row || row->expOnce <= 0 || guild->fund < row->upLvFund) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guild->fund -= row->upLvFund;
+    guild->castle.exp += row->expOnce;
+    if (row->exp > 0 && guild->castle.exp >= row->exp) {
+        guild->castle.exp -= row->exp;
+        ++guild->castle.level;
+        guild->castleLv = guild->castle.level;
+    }
+    guild->castleDonatedAt = NowMilliseconds() + row->expCd * 1000LL;
+    PushCastle(session, *guild);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangCastleOpenShield) {
+    const Ref<Guild> guild = Own(session);
+    const Ref<GangCastleDefine> row =
+        guild ? TabtoyLoaderExtension::ToGangCastleDefine.Find(guild->castle.level) : nullptr;
+    if (!row || guild->castle.level < 1 || guild->shieldCoolEnd > NowMilliseconds()) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guild->shieldEnd = NowMilliseconds() + row->proContinue * 1000LL;
+    guild->shieldCoolEnd = guild->shieldEnd + row->proCd * 1000LL;
+    PushCastle(session, *guild);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangCastleBuild) {
+    const Ref<Guild> guild = Own(session);
+    if (!guild || guild->duty != LeaderDuty || request.posx <= 0 || request.posy <= 0) {
+        session.ReplyState(Refused);
+        return;
+    }
+    guild->castle.posX = request.posx;
+    guild->castle.posY = request.posy;
+    if (guild->castle.level < 1) {
+        guild->castle.level = 1;
+        guild->castleLv = 1;
+    }
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_GangCastleArmys) {
+    const Ref<Guild> guild = Own(session);
+    session.Push(wire::SC_GangCastleArmys{.base = guild ? Share(guild->castle)
+                                                        : Share(wire::GangCantleBase{})});
+}
+
+}  // namespace r47::sandbox

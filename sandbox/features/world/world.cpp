@@ -1,0 +1,416 @@
+// The world map as the server keeps it: the objects that stand on the map, each in its cell, made
+// from the same land as the map's data so that none stands on a mountain or in a river; what the
+// player sees around the cell he looks at; and the marches that walk there and back.
+#include "sandbox/features/world/world.h"
+
+#include "config/tables/common.h"
+#include "config/tables/worldmap.h"
+#include "config/tabtoy_loader.h"
+#include "game/world/map/world_terrain.h"
+#include "net/wire/common.h"
+#include "net/wire/worldmap.h"
+#include "sandbox/features/common/goods.h"
+#include "sandbox/features/player/player.h"
+#include "sandbox/features/world/world_contest.h"
+
+namespace r47::sandbox {
+namespace {
+
+using WorldTerrain::Land;
+
+// The land of the packed map: content/world/recipes.txt names the same seed.
+constexpr std::uint32_t Seed = 47;
+// Cells of a block; each block has at most one thing of the map's own.
+constexpr int Block = 3;
+// How far around the looked-at cell the answer reaches.
+constexpr int ViewReach = 16;
+
+bool Free(int x, int y, int size) {
+    for (int i = 0; i < size; ++i) {
+        for (int j = 0; j < size; ++j) {
+            if (WorldTerrain::Blocks(WorldTerrain::At(x + i, y + j, Seed))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The names of the sample's map cities, as content/world/texts.tsv has them.
+const Dict<int, std::string> CityNames = {
+    {1001, "Luoyang"}, {2001, "Ye"},  {2002, "Xiapi"},  {2003, "Xiangyang"}, {2004, "Jianye"},
+    {3001, "Xinye"},   {3002, "Wan"}, {3003, "Bowang"}, {4001, "Fancheng"},  {4002, "Dengxian"}};
+
+// Names of the other lords, the monsters' kinds and levels, the resources' kinds.
+constexpr const char* LordNames[] = {"Cao Ren",   "Sun Ce",   "Ma Chao",   "Lu Su",
+                                     "Zhang He",  "Gan Ning", "Pang De",   "Xu Huang",
+                                     "Huang Gai", "Deng Ai",  "Jiang Wei", "Zhou Tai"};
+
+// Where the sample's ruins stand: one beside the lord's city, others further off.
+const Vector2Int RelicPlaces[] = {{124, 116}, {180, 96}, {300, 310}, {420, 200}};
+// And a world boss, a little further off.
+const Vector2Int BossPlace{112, 128};
+
+struct WorldState {
+    WorldState() {
+        for (int bx = 0; bx < WorldTerrain::Side / Block; ++bx) {
+            for (int by = 0; by < WorldTerrain::Side / Block; ++by) {
+                Populate(bx, by);
+            }
+        }
+        for (const Ref<MapCityDefine>& row : TabtoyLoader::Config().MapCity) {
+            PlaceCity(*row);
+        }
+        for (const Vector2Int& near : RelicPlaces) {
+            PlaceNear(near, [](Vector2Int cell) {
+                auto relic = New<wire::SC_ViewMoveOne>();
+                relic->sceneType = 0;
+                relic->id = 900000 + cell.x * 1000 + cell.y;
+                relic->level = 1;
+                relic->name = "Ruins";
+                return relic;
+            });
+        }
+        PlaceNear(BossPlace, [](Vector2Int cell) {
+            auto boss = New<wire::SC_ViewMoveOne>();
+            boss->sceneType = 19;
+            boss->sceneTypeSub = 12060;
+            boss->modelId = 601;
+            boss->id = 950000 + cell.x * 1000 + cell.y;
+            boss->level = 10;
+            boss->monster = Share(wire::ViewMonster{.currHp = 3766, .maxHp = 5000});
+            return boss;
+        });
+    }
+
+    // What the sample adds stands at the nearest empty cell to its place.
+    void PlaceNear(Vector2Int near,
+                   const std::function<Ref<wire::SC_ViewMoveOne>(Vector2Int)>& make) {
+        for (int reach = 0; reach < 12; ++reach) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    const Vector2Int cell(near.x + dx, near.y + dy);
+                    if (std::max(std::abs(dx), std::abs(dy)) == reach && Free(cell.x, cell.y, 1) &&
+                        !objects.ContainsKey(cell)) {
+                        const Ref<wire::SC_ViewMoveOne> object = make(cell);
+                        object->x = cell.x;
+                        object->y = cell.y;
+                        Add(object);
+                        return;
+                    }
+                }
+            }
+        }
+    }
+
+    // A map city stands where its row says, or at the nearest place with room for it.
+    void PlaceCity(const MapCityDefine& row) {
+        if (!row.position || row.type < 11001 || row.type > 11004) {
+            return;
+        }
+        const int size = row.type <= 11002 ? 3 : 2;
+        for (int reach = 0; reach < 12; ++reach) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    const int x = row.position->x + dx;
+                    const int y = row.position->y + dy;
+                    if (std::max(std::abs(dx), std::abs(dy)) == reach && Free(x, y, size)) {
+                        AddCity(row, x, y, size);
+                        return;
+                    }
+                }
+            }
+        }
+    }
+
+    void AddCity(const MapCityDefine& row, int x, int y, int size) {
+        // What stood on its cells makes room.
+        for (int i = -2; i < size; ++i) {
+            for (int j = -2; j < size; ++j) {
+                objects.Remove(Vector2Int(x + i, y + j));
+            }
+        }
+        auto city = New<wire::SC_ViewMoveOne>();
+        city->sceneType = 11;
+        city->sceneTypeSub = row.type;
+        city->id = row.id;
+        city->modelId = row.id;
+        city->x = x;
+        city->y = y;
+        city->level = row.level;
+        city->name = CityNames.GetOr(row.id, "City");
+        city->city = New<wire::ViewCity>();
+        city->city->armyMax = 20000;
+        city->city->armyCurr = 12000;
+        Add(city);
+        cities.Add(city);
+    }
+
+    void Populate(int bx, int by) {
+        const float roll = WorldTerrain::Random(bx, by, Seed + 1000);
+        const int x =
+            bx * Block + static_cast<int>(WorldTerrain::Hash(bx, by, Seed + 1001) % Block);
+        const int y =
+            by * Block + static_cast<int>(WorldTerrain::Hash(bx, by, Seed + 1002) % Block);
+        const std::uint32_t pick = WorldTerrain::Hash(bx, by, Seed + 1003);
+        if (roll < 0.05F && Free(bx * Block, by * Block, 2)) {
+            auto city = New<wire::SC_ViewMoveOne>();
+            city->sceneType = 10;
+            city->id = 50000 + bx * 100 + by;
+            city->x = bx * Block;
+            city->y = by * Block;
+            city->level = 5 + static_cast<int>(pick % 20);
+            city->name = LordNames[pick % std::size(LordNames)];
+            city->power = 40000 + static_cast<std::int64_t>(pick % 200000);
+            city->proState = pick % 5 == 0 ? 1 : 0;
+            city->player = New<wire::ViewPlayer>();
+            city->player->skin = static_cast<int>(pick % 4);
+            city->player->jifeizhi = pick % 7 == 0 ? 10 : 1000;
+            Add(city);
+        } else if (roll < 0.45F && Free(x, y, 1)) {
+            auto monster = New<wire::SC_ViewMoveOne>();
+            monster->sceneType = 12;
+            const int kind = static_cast<int>(pick % 4);
+            const int level = 1 + static_cast<int>(pick / 4 % 5);
+            monster->modelId = 100 * (kind + 1) + level;
+            monster->sceneTypeSub = 12001 + kind;
+            monster->id = 700000 + bx * 100 + by;
+            monster->x = x;
+            monster->y = y;
+            monster->level = level;
+            monster->monster = New<wire::ViewMonster>();
+            monster->monster->maxHp = 1000 * level;
+            monster->monster->currHp = monster->monster->maxHp;
+            Add(monster);
+        } else if (roll < 0.7F && Free(x, y, 1)) {
+            auto spot = New<wire::SC_ViewMoveOne>();
+            spot->sceneType = 13;
+            const int kind = static_cast<int>(pick % 5);
+            spot->modelId = kind + 1;
+            spot->sceneTypeSub = 13001 + kind;
+            spot->id = 800000 + bx * 100 + by;
+            spot->x = x;
+            spot->y = y;
+            spot->level = 1 + static_cast<int>(pick / 5 % 3);
+            spot->gather = New<wire::ViewGather>();
+            spot->gather->resSurplus = 20000 * spot->level;
+            Add(spot);
+        }
+    }
+
+    void Add(const Ref<wire::SC_ViewMoveOne>& object) {
+        objects.Set(Vector2Int(object->x, object->y), object);
+    }
+
+    // The objects whose anchor lies near a cell.
+    List<Ref<wire::SC_ViewMoveOne>> Around(int cx, int cy) const {
+        List<Ref<wire::SC_ViewMoveOne>> found;
+        for (int x = cx - ViewReach; x <= cx + ViewReach; ++x) {
+            for (int y = cy - ViewReach; y <= cy + ViewReach; ++y) {
+                if (const Ref<wire::SC_ViewMoveOne>* object = objects.Find(Vector2Int(x, y))) {
+                    found.Add(*object);
+                }
+            }
+        }
+        return found;
+    }
+
+    Dict<Vector2Int, Ref<wire::SC_ViewMoveOne>> objects;
+    List<Ref<wire::SC_ViewMoveOne>> cities;
+};
+
+WorldState& World() {
+    static WorldState world;
+    return world;
+}
+
+// The lord's own city, where his profile says it is.
+Ref<wire::SC_ViewMoveOne> OwnCity(Session& session) {
+    const Lord& lord = session.State<Lord>();
+    auto city = New<wire::SC_ViewMoveOne>();
+    city->sceneType = 10;
+    city->id = lord.profile.id;
+    city->x = lord.profile.x;
+    city->y = lord.profile.y;
+    city->level = lord.profile.playerLevel;
+    city->name = lord.profile.name;
+    city->power = lord.profile.power;
+    city->player = New<wire::ViewPlayer>();
+    city->player->jifeizhi = 1000;
+    return city;
+}
+
+void PushView(Session& session, int x, int y) {
+    wire::SC_ViewMove view{.oper = wire::ViewMoveOper::OperMove, .posx = x, .posy = y};
+    view.infos = World().Around(x, y).Select(
+        [&](const Ref<wire::SC_ViewMoveOne>& object) { return AsSeenBy(session, object); });
+    const Ref<wire::SC_ViewMoveOne> own = OwnCity(session);
+    if (std::abs(own->x - x) <= ViewReach && std::abs(own->y - y) <= ViewReach) {
+        view.infos.RemoveAll([&](const Ref<wire::SC_ViewMoveOne>& object) {
+            return std::abs(object->x - own->x) < 2 && std::abs(object->y - own->y) < 2;
+        });
+        view.infos.Add(own);
+    }
+    session.Push(view);
+}
+
+// The highest level killed of each kind, by the lord.
+struct KillLevels {
+    Dict<int, int> byKind;
+};
+
+}  // namespace
+
+namespace WorldObjects {
+
+Ref<wire::SC_ViewMoveOne> At(int x, int y) { return World().objects.GetOr(Vector2Int(x, y)); }
+
+Ref<wire::SC_ViewMoveOne> City(int cityId) {
+    return World().cities.Find(
+        [&](const Ref<wire::SC_ViewMoveOne>& city) { return city->id == cityId; });
+}
+
+Ref<wire::SC_ViewMoveOne> Find(std::int64_t id) {
+    for (const auto& [cell, object] : World().objects) {
+        if (object->id == id) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+bool Remove(const Ref<wire::SC_ViewMoveOne>& object) {
+    const Vector2Int cell(object->x, object->y);
+    if (World().objects.GetOr(cell) != object) {
+        return false;
+    }
+    World().objects.Remove(cell);
+    return true;
+}
+
+void Killed(Session& session, const wire::SC_ViewMoveOne& monster) {
+    Dict<int, int>& levels = session.State<KillLevels>().byKind;
+    const int kind = monster.sceneTypeSub;
+    levels.Set(kind, std::max(levels.GetOr(kind), monster.level));
+    wire::SC_KillMonsterLv push;
+    for (const auto& [type, level] : levels) {
+        push.xiaohao.Add(Share(wire::Xiaohao{.itemId = type, .itemNum = level}));
+    }
+    session.Push(push);
+}
+
+}  // namespace WorldObjects
+
+namespace {
+
+// The objects of the world that pass a test, the nearest to a cell first.
+List<Ref<wire::SC_ViewMoveOne>> Nearest(
+    int x, int y, const std::function<bool(const wire::SC_ViewMoveOne&)>& test) {
+    List<Ref<wire::SC_ViewMoveOne>> found;
+    for (const auto& [cell, object] : World().objects) {
+        if (test(*object)) {
+            found.Add(object);
+        }
+    }
+    found.SortBy([&](const Ref<wire::SC_ViewMoveOne>& object) {
+        return std::hypot(object->x - x, object->y - y);
+    });
+    return found;
+}
+
+wire::WorldInfo InfoOf(const wire::SC_ViewMoveOne& city) {
+    return {.cityId = static_cast<int>(city.id),
+            .cityType = city.sceneTypeSub,
+            .x = city.x,
+            .y = city.y,
+            .gangName = city.city ? city.city->gangName : std::string(),
+            .power = city.power};
+}
+
+}  // namespace
+
+// The nearest monster of a kind and level, or resource spot of a kind, to the lord's city.
+R47_SANDBOX_ANSWER(CS_Search) {
+    const Lord& lord = session.State<Lord>();
+    const int type = request.sceneType;
+    const List<Ref<wire::SC_ViewMoveOne>> found =
+        Nearest(lord.profile.x, lord.profile.y, [&](const wire::SC_ViewMoveOne& object) {
+            if (type >= 12000 && type < 13000) {
+                return object.sceneType == 12 && object.sceneTypeSub == type &&
+                       object.level == request.level;
+            }
+            if (type > 13000 && type < 14000) {
+                return object.sceneType == 13 && object.modelId == type - 13000 &&
+                       (request.level == 0 || object.level == request.level);
+            }
+            return object.sceneType == type || object.sceneTypeSub == type;
+        });
+    session.Push(found.IsEmpty() ? wire::SC_Search{.x = -1, .y = -1}
+                                 : wire::SC_Search{.x = found[0]->x, .y = found[0]->y});
+}
+
+R47_SANDBOX_ANSWER(CS_Seach_City) {
+    wire::SC_Seach_City answer;
+    for (const Ref<wire::SC_ViewMoveOne>& city : World().cities) {
+        if (city->sceneTypeSub == request.sceneType) {
+            answer.citys.Add(Share(InfoOf(*city)));
+        }
+    }
+    session.Push(answer);
+}
+
+R47_SANDBOX_ANSWER(CS_WorldInfo) {
+    wire::SC_WorldInfo answer;
+    for (const Ref<wire::SC_ViewMoveOne>& city : World().cities) {
+        answer.infos.Add(Share(InfoOf(*city)));
+    }
+    session.Push(answer);
+}
+
+// The sample lord has no guild, so no members.
+R47_SANDBOX_ANSWER(CS_WorldGangInfo) { session.Push(wire::SC_WorldGangInfo{}); }
+
+// The city moves where there is room, for the relocation item.
+R47_SANDBOX_ANSWER(CS_Migrate) {
+    Lord& lord = session.State<Lord>();
+    const int item = TabtoyLoader::GlobalConfig()->migratedCityId;
+    const bool room = Free(request.posx, request.posy, 2) &&
+                      World()
+                          .Around(request.posx, request.posy)
+                          .All([&](const Ref<wire::SC_ViewMoveOne>& object) {
+                              return std::abs(object->x - request.posx) >= 2 ||
+                                     std::abs(object->y - request.posy) >= 2;
+                          });
+    if (!room || !Spend(session, {{item, 1}})) {
+        session.Push(wire::SC_Migrate{.res = 0});
+        return;
+    }
+    session.Push(wire::SC_ViewMoveDel{
+        .sceneType = 10, .id = lord.profile.id, .x = lord.profile.x, .y = lord.profile.y});
+    lord.profile.x = request.posx;
+    lord.profile.y = request.posy;
+    PushLord(session);
+    session.Push(*OwnCity(session));
+    session.Push(wire::SC_Migrate{.res = 1, .posx = request.posx, .posy = request.posy});
+}
+
+R47_SANDBOX_ANSWER(CS_ViewMove) {
+    if (request.oper == wire::ViewMoveOper::OperEnter) {
+        return;
+    }
+    if (request.oper == wire::ViewMoveOper::OperLeave) {
+        PushMarches(session);
+        wire::SC_SmallMapInfo marks;
+        for (const Ref<wire::SC_ViewMoveOne>& city : World().cities) {
+            marks.citys.Add(Share(wire::SmallMapCity{.cityId = city->id,
+                                                     .cityType = city->sceneTypeSub,
+                                                     .posX = city->x,
+                                                     .posy = city->y,
+                                                     .gangId = city->city->holdGangId}));
+        }
+        session.Push(marks);
+    }
+    PushView(session, request.posx, request.posy);
+}
+
+}  // namespace r47::sandbox

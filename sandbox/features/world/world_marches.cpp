@@ -1,0 +1,325 @@
+// Marches on the stand-in server's clock: an army goes out to its target at a cell a second,
+// fights a monster for five seconds, kills it and walks home; at a resource spot it stays and
+// gathers until it is called back.
+#include "config/table_lookups.h"
+#include "config/tables/items.h"
+#include "net/wire/common.h"
+#include "net/wire/map_operations.h"
+#include "net/wire/worldmap.h"
+#include "sandbox/features/city/city.h"
+#include "sandbox/features/common/goods.h"
+#include "sandbox/features/player/player.h"
+#include "sandbox/features/world/world.h"
+#include "sandbox/server_clock.h"
+
+namespace r47::sandbox {
+namespace {
+
+using wire::ArmyState;
+
+// Milliseconds a cell, and the least a march takes.
+constexpr int CellMilliseconds = 1000;
+constexpr int ShortestMarch = 3000;
+constexpr double FightSeconds = 5;
+
+struct March {
+    Ref<wire::SC_PushArmyOne> push;
+    Ref<Scheduled> next;
+    // What the march went for.
+    Ref<wire::SC_ViewMoveOne> target;
+    // When its present leg began, on the server's clock.
+    std::int64_t started = 0;
+
+    // The leg's time gone by, as the pushes tell it.
+    int Elapsed() const {
+        return static_cast<int>(std::min<std::int64_t>(NowMilliseconds() - started, push->allTime));
+    }
+};
+
+struct Marches {
+    Dict<int, March> byArmy;
+};
+
+int Duration(int fromX, int fromY, int toX, int toY) {
+    return MarchMilliseconds(fromX, fromY, toX, toY);
+}
+
+// The march and, as the server does, the city's queues with its army slot.
+void Show(Session& session, const March& march) {
+    session.Push(*march.push);
+    PushQueues(session);
+}
+
+void Home(Session& session, int armyId);
+
+// Turns the march round where it stands and walks it home.
+void GoBack(Session& session, int armyId) {
+    March* march = session.State<Marches>().byArmy.Find(armyId);
+    if (!march) {
+        return;
+    }
+    const Lord& lord = session.State<Lord>();
+    wire::SC_PushArmyOne& push = *march->push;
+    const int time = Duration(push.endx, push.endy, lord.profile.x, lord.profile.y);
+    push.startx = push.endx;
+    push.starty = push.endy;
+    push.startType = push.endType;
+    push.endx = lord.profile.x;
+    push.endy = lord.profile.y;
+    push.endType = 10;
+    push.percent = 0;
+    push.allTime = time;
+    push.state = static_cast<int>(ArmyState::GoBack);
+    march->started = NowMilliseconds();
+    if (march->next) {
+        march->next->Cancel();
+    }
+    march->next =
+        session.After(time / 1000.0, Unowned([armyId](Session& later) { Home(later, armyId); }));
+    Show(session, *march);
+}
+
+void Home(Session& session, int armyId) {
+    Marches& marches = session.State<Marches>();
+    if (const March* march = marches.byArmy.Find(armyId)) {
+        session.Push(wire::SC_PushArmyDel{.armyId = armyId, .roleId = march->push->roleId});
+        marches.byArmy.Remove(armyId);
+        PushQueues(session);
+    }
+}
+
+// The fight is over: the monster falls and the army turns home.
+void Won(Session& session, int armyId) {
+    March* march = session.State<Marches>().byArmy.Find(armyId);
+    if (!march) {
+        return;
+    }
+    if (march->target && WorldObjects::Remove(march->target)) {
+        session.Push(wire::SC_ViewMoveDel{.sceneType = 12,
+                                          .id = march->target->id,
+                                          .x = march->target->x,
+                                          .y = march->target->y});
+        WorldObjects::Killed(session, *march->target);
+    }
+    GoBack(session, armyId);
+}
+
+// What the army at a spot will carry home, and how fast it gathers.
+constexpr int Carried = 6000;
+constexpr int GatheredAnHour = 3600;
+
+// The server tells the lord of his gathering as it begins.
+void TellGathering(Session& session, const wire::SC_ViewMoveOne& spot, int armyId) {
+    const int target = std::min(Carried, spot.gather->resSurplus);
+    session.Push(wire::SC_CheckGatherInfo{
+        .modelId = spot.modelId,
+        .store = spot.gather->resSurplus,
+        .syTime = static_cast<std::int64_t>(target) * 3'600'000 / GatheredAnHour,
+        .speed = GatheredAnHour,
+        .tarGather = target,
+        .sold = TeamGroups(session, armyId),
+        .x = spot.x,
+        .y = spot.y,
+        .myArmyId = armyId});
+}
+
+void Arrive(Session& session, int armyId) {
+    March* march = session.State<Marches>().byArmy.Find(armyId);
+    if (!march) {
+        return;
+    }
+    wire::SC_PushArmyOne& push = *march->push;
+    push.percent = push.allTime;
+    const Ref<wire::SC_ViewMoveOne>& target = march->target;
+    if (target && target->sceneType == 12) {
+        push.state = static_cast<int>(ArmyState::UsualFight);
+        march->next =
+            session.After(FightSeconds, Unowned([armyId](Session& later) { Won(later, armyId); }));
+        Show(session, *march);
+        return;
+    }
+    if (target && target->sceneType == 13 && target->gather) {
+        // It gathers here until it is called back.
+        push.state = static_cast<int>(ArmyState::GatherOccupy);
+        const Lord& lord = session.State<Lord>();
+        target->gather->playerId = lord.profile.id;
+        target->gather->armyId = armyId;
+        target->gather->playerName = lord.profile.name;
+        Show(session, *march);
+        session.Push(*target);
+        TellGathering(session, *target, armyId);
+        return;
+    }
+    GoBack(session, armyId);
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_GotoBattle) {
+    Marches& marches = session.State<Marches>();
+    if (marches.byArmy.ContainsKey(request.armyId)) {
+        return;
+    }
+    const Lord& lord = session.State<Lord>();
+    const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(request.posx, request.posy);
+    const int time = Duration(lord.profile.x, lord.profile.y, request.posx, request.posy);
+    const int troop = !target ? 10 : target->sceneType == 12 ? 1 : target->sceneType == 13 ? 9 : 10;
+    March march{
+        .push = Share(wire::SC_PushArmyOne{
+            .armyId = request.armyId,
+            .roleId = lord.profile.id,
+            .startx = lord.profile.x,
+            .starty = lord.profile.y,
+            .startType = 10,
+            .endx = request.posx,
+            .endy = request.posy,
+            .endType =
+                target ? (target->sceneType == 11 ? target->sceneTypeSub : target->sceneType) : 0,
+            .allTime = time,
+            .state = static_cast<int>(ArmyState::GoOut),
+            .colour = 0,
+            .roleName = lord.profile.name,
+            .troopType = troop,
+            .curHpPer = 100}),
+        .target = target,
+        .started = NowMilliseconds()};
+    const int armyId = request.armyId;
+    march.next =
+        session.After(time / 1000.0, Unowned([armyId](Session& later) { Arrive(later, armyId); }));
+    marches.byArmy.Add(armyId, std::move(march));
+    Show(session, marches.byArmy[armyId]);
+}
+
+R47_SANDBOX_ANSWER(CS_ArmyRecall) {
+    March* march = session.State<Marches>().byArmy.Find(request.armyId);
+    if (!march) {
+        return;
+    }
+    // A gatherer leaves its spot free.
+    if (march->target && march->target->gather && march->target->gather->armyId == request.armyId) {
+        march->target->gather->playerId = 0;
+        march->target->gather->armyId = 0;
+        march->target->gather->playerName.clear();
+        session.Push(*march->target);
+    }
+    GoBack(session, request.armyId);
+}
+
+// Haste items cut what is left of a walking march by their seconds each; its new times come with
+// its push and the city's queues.
+R47_SANDBOX_ANSWER(CS_ArmySpeedUp) {
+    March* march = session.State<Marches>().byArmy.Find(request.armyId);
+    if (!march) {
+        // A march that a journey or a test pushed by itself is hurried in name only.
+        session.ReplyState(request.num > 0 ? Accepted : 0);
+        return;
+    }
+    const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine.Find(request.itemId);
+    const List<std::string> data = item ? Split(item->data, ',') : List<std::string>();
+    const int seconds = data.Count() >= 2 ? TryParseInt(data[1]).value_or(0) : 0;
+    if (request.num < 1 || seconds < 1 ||
+        (march->push->state != static_cast<int>(ArmyState::GoOut) &&
+         march->push->state != static_cast<int>(ArmyState::GoBack)) ||
+        !Spend(session, {{request.itemId, request.num}})) {
+        session.ReplyState(0);
+        return;
+    }
+    wire::SC_PushArmyOne& push = *march->push;
+    const int elapsed = march->Elapsed();
+    const int left = std::max(0, push.allTime - elapsed - seconds * request.num * 1000);
+    push.percent = elapsed;
+    push.allTime = elapsed + left;
+    const int armyId = request.armyId;
+    const bool out = push.state == static_cast<int>(ArmyState::GoOut);
+    if (march->next) {
+        march->next->Cancel();
+    }
+    march->next = session.After(left / 1000.0, Unowned([armyId, out](Session& later) {
+                                    if (out) {
+                                        Arrive(later, armyId);
+                                    } else {
+                                        Home(later, armyId);
+                                    }
+                                }));
+    Show(session, *march);
+    session.ReplyState();
+}
+
+// Where one of the lord's marches is, as far as it has walked.
+R47_SANDBOX_ANSWER(CS_GotoWorldArmy) {
+    const March* march = session.State<Marches>().byArmy.Find(request.armyId);
+    if (!march) {
+        session.Push(wire::SC_GotoWorldArmy{.armyId = request.armyId, .state = 2});
+        return;
+    }
+    wire::SC_PushArmyOne& push = *march->push;
+    if (push.state == static_cast<int>(ArmyState::GoOut) ||
+        push.state == static_cast<int>(ArmyState::GoBack)) {
+        push.percent = march->Elapsed();
+    }
+    const double share =
+        push.allTime > 0 ? std::clamp(static_cast<double>(push.percent) / push.allTime, 0.0, 1.0)
+                         : 1.0;
+    session.Push(wire::SC_GotoWorldArmy{
+        .playerId = push.roleId,
+        .armyId = push.armyId,
+        .posX = push.startx + static_cast<int>((push.endx - push.startx) * share),
+        .posY = push.starty + static_cast<int>((push.endy - push.starty) * share),
+        .state = 1,
+        .army = march->push});
+}
+
+List<Ref<wire::Queue>> ArmyQueues(Session& session) {
+    List<Ref<wire::Queue>> slots;
+    for (const auto& [armyId, march] : session.State<Marches>().byArmy) {
+        const wire::SC_PushArmyOne& push = *march.push;
+        const bool back = push.state == static_cast<int>(ArmyState::GoBack);
+        const bool moving = back || push.state == static_cast<int>(ArmyState::GoOut);
+        const bool gathering = push.state == static_cast<int>(ArmyState::GatherOccupy);
+        slots.Add(Share(wire::Queue{.state = back        ? wire::QueueState::QsBack
+                                             : gathering ? wire::QueueState::QsSearch
+                                             : moving    ? wire::QueueState::QsMarch
+                                                         : wire::QueueState::QsAttMon,
+                                    .typeId = armyId,
+                                    .time = moving ? march.started + push.allTime : 0,
+                                    .type = wire::QueueType::QtArmy,
+                                    .totalTime = push.allTime / 1000,
+                                    .armyQueueData = Share(wire::ArmyQueueData{
+                                        .armyId = armyId,
+                                        .startx = push.startx,
+                                        .starty = push.starty,
+                                        .startType = push.startType,
+                                        .endx = push.endx,
+                                        .endy = push.endy,
+                                        .endType = push.endType,
+                                        .percent = march.Elapsed(),
+                                        .allTime = push.allTime,
+                                        .state = push.state,
+                                        .type = push.endType,
+                                        .id = march.target ? march.target->id : 0})}));
+    }
+    return slots;
+}
+
+int MarchMilliseconds(int fromX, int fromY, int toX, int toY) {
+    const double cells = std::hypot(toX - fromX, toY - fromY);
+    return std::max(ShortestMarch, static_cast<int>(cells * CellMilliseconds));
+}
+
+// The marches that are out when the lord looks at the map again.
+void PushMarches(Session& session) {
+    wire::SC_PushArmy all;
+    for (const auto& [armyId, march] : session.State<Marches>().byArmy) {
+        if (march.push->state == static_cast<int>(ArmyState::GoOut) ||
+            march.push->state == static_cast<int>(ArmyState::GoBack)) {
+            march.push->percent = march.Elapsed();
+        }
+        all.armys.Add(march.push);
+    }
+    if (const Ref<wire::SC_PushArmyOne> relic = RelicMarch(session)) {
+        all.armys.Add(relic);
+    }
+    session.Push(all);
+}
+
+}  // namespace r47::sandbox

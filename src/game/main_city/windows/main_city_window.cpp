@@ -1,0 +1,475 @@
+#include "game/main_city/windows/main_city_window.h"
+
+#include "app/language_manager.h"
+#include "app/scene_director.h"
+#include "config/tables/player.h"
+#include "config/tabtoy_loader_extension.h"
+#include "core/color_utils.h"
+#include "engine/animation/tween.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/wait.h"
+#include "game/activity/dice_manager.h"
+#include "game/activity/lottery_manager.h"
+#include "game/activity/reward_week_manager.h"
+#include "game/activity/windows/activity_center_window.h"
+#include "game/activity/windows/dice_main_window.h"
+#include "game/activity/windows/lottery_main_window.h"
+#include "game/activity/windows/merge_activity_window.h"
+#include "game/activity/windows/reward_week_window.h"
+#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/chat/friends/windows/friend_main_window.h"
+#include "game/chat/windows/chat_window.h"
+#include "game/city/windows/auxiliary_tool_window.h"
+#include "game/common/activity/activity_manager.h"
+#include "game/common/army/science_manager.h"
+#include "game/common/army/soldier_camp.h"
+#include "game/common/chat/friend_manager.h"
+#include "game/common/city/btn_unlock_controller.h"
+#include "game/common/city/city_scene_manager.h"
+#include "game/common/city/main_city_btn_unlock.h"
+#include "game/common/city/warning_tower_manager.h"
+#include "game/common/guild/gang_manager.h"
+#include "game/common/heroes/hero_handbook_manager.h"
+#include "game/common/mail/mail_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/tutorial/guide_manager.h"
+#include "game/fast_horse/fast_horse_manager.h"
+#include "game/heroes/windows/hero2_window.h"
+#include "game/heroes/windows/hero_handbook_window.h"
+#include "game/items/windows/back_pack_window.h"
+#include "game/mail/windows/mail_window.h"
+#include "game/main_city/windows/hospital_window.h"
+#include "game/main_city/windows/main_city_mail_pop_window.h"
+#include "game/main_city/windows/main_city_pop_window.h"
+#include "game/main_city/windows/queue_content.h"
+#include "game/main_city/windows/warning_tower_window.h"
+#include "game/player/windows/game_setting_window.h"
+#include "game/player/windows/player_detail_window.h"
+#include "game/player/windows/player_vip_window.h"
+#include "game/shop/windows/first_recharge_window.h"
+#include "game/shop/windows/link_pack_window.h"
+#include "game/shop/windows/zero_pack_window.h"
+#include "game/wish/windows/dream_windows.h"
+#include "game/wish/windows/wish_window.h"
+#include "game/world/world_map_control.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/player.h"
+#include "texts/main_city.h"
+#include "ui/badges/red_point_manager.h"
+#include "ui/framework/hub_entry.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/text/text_effects.h"
+#include "ui/unlock/ui_btn_unlock_utils.h"
+#include "ui/utils/icons.h"
+#include "ui/utils/number_texts.h"
+#include "ui/utils/routines.h"
+#include "ui/utils/time_texts.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+
+R47_COMPONENT(MainCityTopBar, Component,
+              Fields(headIcon, powerTxt, vip, level, playerName, expSlider, ResView),
+              Optional(enterWroldBtn));
+R47_COMPONENT(MainCityWindow, WindowBase,
+              Fields(headIcon, powerTxt, vip, level, playerName, expSlider, enterWroldBtn, ResView,
+                     queueContent, LeftObg, longScreenPostX, normalScreenPostX, TopUpdate,
+                     DownUpdate, popWindow, shezhiBtn),
+              Optional(EventMaskObj, mailPopWindow, unlockManager),
+              Methods(OpenHospital, OpenWarningTower, OpenCamp, OpenTip, OnShezhi));
+
+namespace {
+
+UIManager& Windows() { return UIManager::Instance(); }
+
+// The badges of the window's buttons, asked in one go.
+constexpr int ButtonBadges[] = {2007, 2009, 2011, 2010, 2006, 1,    2,
+                                2008, 2001, 2002, 2005, 3001, 3002, 105};
+
+// The windows that the city offers once as it comes up, one after another: one line each, which
+// its feature registers with R47_HUB_POPUP. One still to come stands as its TODO.
+// clang-format off
+constexpr std::string_view PopUpOrder[] = {
+    // TODO(campaign): "ScenarioResume", which asks whether to resume a scenario left running.
+    "FirstRecharge",
+    "DayDream",
+    "Lottery",
+};
+// clang-format on
+
+}  // namespace
+
+// The lord's block.
+
+std::string MainCityPlayerBlock::FormatPower(int power) {
+    return power < 10'000'000 ? ToString(power) : UIUtils::ResourceFormatByInt(power);
+}
+
+void MainCityPlayerBlock::RoleInfo(bool showPowerAnimation) {
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    const Ref<wire::PlayerData> data = player ? player->mPlayerData() : nullptr;
+    if (!data) {
+        return;
+    }
+    if (const Ref<PlayerLevelDefine> row =
+            TabtoyLoaderExtension::ToPlayerLevelDefine.Find(data->playerLevel);
+        row && row->exp != 0) {
+        expSlider->SetFillAmount(static_cast<float>(data->experience) /
+                                 static_cast<float>(row->exp));
+    }
+    powerTxt->SetNum(data->power, showPowerAnimation, {powerTxt, &FormatPower});
+    vip->SetText(ToString(player->VipInfo && player->VipInfo->vipInfo
+                              ? player->VipInfo->vipInfo->level
+                              : data->vipLv));
+    level->SetText(ToString(data->playerLevel));
+    playerName->SetText(data->name);
+    if (const Ref<Sprite> portrait = UIUtils::GetIconByString(data->avatar)) {
+        headIcon->SetSprite(portrait);
+    }
+}
+
+void MainCityPlayerBlock::OnVipInfo(const Ref<wire::SC_VipInfo>& info) {
+    if (info && info->vipInfo) {
+        vip->SetText(ToString(info->vipInfo->level));
+    }
+}
+
+void MainCityPlayerBlock::InitNaturalResources() {
+    if (!_resViewPool) {
+        _resViewPool.emplace(ResView->node(), ResView->node()->Parent(), 0);
+    }
+    for (const Handle<MyCityResView>& view : inUse_) {
+        _resViewPool->RecycleItem(view);
+    }
+    _resViewPool->ClearTmpRecycledItem();
+    inUse_.Clear();
+    _resViewDic.Clear();
+    for (const int id : ShowResId) {
+        const Handle<MyCityResView> view = _resViewPool->GetItem();
+        view->node()->SetAsLastSibling();
+        view->Init(id);
+        inUse_.Add(view);
+        _resViewDic.Set(id, view);
+    }
+}
+
+// The top bar.
+
+void MainCityTopBar::Bind() {
+    block_.headIcon = headIcon;
+    block_.powerTxt = powerTxt;
+    block_.vip = vip;
+    block_.level = level;
+    block_.playerName = playerName;
+    block_.expSlider = expSlider;
+    block_.ResView = ResView;
+}
+
+void MainCityTopBar::OnEnable() {
+    Bind();
+    if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
+        player->playerDataEvent.Add(
+            WhileEnabled(), [this](const Ref<wire::PlayerData>&) { block_.RoleInfo(true); });
+        player->OnVipInfoRefresh.Add(
+            WhileEnabled(), [this](const Ref<wire::SC_VipInfo>& info) { block_.OnVipInfo(info); });
+    }
+    Refresh();
+}
+
+void MainCityTopBar::Refresh() {
+    block_.InitNaturalResources();
+    block_.RoleInfo(false);
+}
+
+// The window.
+
+void MainCityWindow::OnAwake() {
+    MainCityOpenQueue.Clear();
+    BindBlock();
+}
+
+void MainCityWindow::BindBlock() {
+    block_.headIcon = headIcon;
+    block_.powerTxt = powerTxt;
+    block_.vip = vip;
+    block_.level = level;
+    block_.playerName = playerName;
+    block_.expSlider = expSlider;
+    block_.ResView = ResView;
+}
+
+Ref<wire::PlayerData> MainCityWindow::playerData() const {
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    return player ? player->mPlayerData() : nullptr;
+}
+
+void MainCityWindow::DoEnable() { Enable(); }
+
+Task<> MainCityWindow::Enable() {
+    if (const Handle<FastHorseManager> horses = FindManager<FastHorseManager>()) {
+        horses->OnShowEventView();
+    }
+    MainCityOpenQueue.Clear();
+    if (const Handle<WarningTowerManager> tower = FindManager<WarningTowerManager>()) {
+        Listen(tower->FirstWarningAction, &MainCityWindow::FirstWarning);
+    }
+    if (const Handle<PlayerManager> player = FindManager<PlayerManager>()) {
+        Listen(player->playerDataEvent, &MainCityWindow::PlayerDataEvent);
+        player->OnVipInfoRefresh.Add(
+            WhileEnabled(), [this](const Ref<wire::SC_VipInfo>& info) { block_.OnVipInfo(info); });
+    }
+    if (const Handle<MailManager> mails = FindManager<MailManager>()) {
+        Listen(mails->OnMailChange, &MainCityWindow::OnBannerNews);
+        Listen(mails->OnMailRecieveOrRead, &MainCityWindow::OnMailRecieveOrChange);
+    }
+    if (const Handle<ScienceManager> science = FindManager<ScienceManager>()) {
+        Listen(science->LearnComplete, &MainCityWindow::OnBannerNews);
+    }
+    if (const Handle<SoldierCampManager> camps = FindManager<SoldierCampManager>()) {
+        Listen(camps->OnTrainingResult, &MainCityWindow::OnBannerNews);
+    }
+    Refresh();
+    for (const Handle<HubEntry>& entry : HubEntry::Under(node())) {
+        entry->OnHubEnable(WhileEnabled());
+    }
+    if (const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+        scene && scene->mCityCamera) {
+        scene->mCityCamera->SetEnabled(true);
+    }
+    OnCitySceneIn();
+    Layout();
+    // TODO(tutorial): mask the city while the guide runs, once its steps lead the player.
+    ShowEventMask(false);
+    OnRedpointUpdate();
+    ShowMailPopWindow();
+    popWindow->ShowOpenBtn();
+    co_await Wait::NextFrame(this);
+    co_await BtnUnlockController::Instance()->OnBtnUnlock();
+    for (const Handle<HubEntry>& entry : HubEntry::Under(node())) {
+        entry->OnHubReady();
+    }
+    SetOpenQueue();
+}
+
+void MainCityWindow::DoDisable() {
+    if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
+        scene->DisableCamera();
+    }
+    popWindow->Close();
+}
+
+void MainCityWindow::DoReactive() { Reactive(); }
+
+Task<> MainCityWindow::Reactive() {
+    co_await BtnUnlockController::Instance()->OnBtnUnlock();
+    // TODO(tutorial): mask the city while the guide runs, once its steps lead the player.
+    ShowEventMask(false);
+    OnRedpointUpdate();
+    popWindow->ShowOpenBtn();
+    ShowMailPopWindow();
+}
+
+void MainCityWindow::OnRedpointUpdate() {
+    if (const Handle<RedPointManager> badges = FindManager<RedPointManager>()) {
+        badges->AskFor(List<int>(std::span<const int>(ButtonBadges)));
+    }
+    for (const Handle<HubEntry>& entry : HubEntry::Under(node())) {
+        entry->OnHubBadges();
+    }
+}
+
+void MainCityWindow::Refresh() {
+    block_.InitNaturalResources();
+    FirstWarning();
+    block_.RoleInfo(false);
+}
+
+void MainCityWindow::PlayerDataEvent(const Ref<wire::PlayerData>&) { block_.RoleInfo(true); }
+
+void MainCityWindow::FirstWarning() {
+    const Handle<WarningTowerManager> tower = FindManager<WarningTowerManager>();
+    const Handle<WarningTowerMsg> banner = WarningTowerMsg::Instance();
+    if (!tower || !banner) {
+        return;
+    }
+    if (tower->IsFirstWarning()) {
+        banner->Show(5, nullptr);
+    } else {
+        banner->Hide();
+    }
+}
+
+// By the scene that is loaded: the window opens while the director still names the scene it
+// leaves.
+void MainCityWindow::OnCitySceneIn() {
+    const Handle<Scene> active = Scenes::Active();
+    const bool inCity =
+        active && active->name == AC_Scenes::ToStringQuick(AC_Scenes::Items::MyCity);
+    for (const Handle<HubEntry>& entry : HubEntry::Under(node())) {
+        if (entry->inCityOnly) {
+            entry->SetActive(inCity);
+        }
+    }
+}
+
+bool MainCityWindow::IsLongScreen(int width, int height) {
+    const float ratio = static_cast<float>(width) / static_cast<float>(height);
+    return static_cast<double>(ratio) > LongScreenRatio;
+}
+
+void MainCityWindow::Layout() {
+    const Vector2Int size = Screen::Size();
+    Vector2 place = LeftObg->AnchoredPosition();
+    place.x = IsLongScreen(size.x, size.y) ? longScreenPostX : normalScreenPostX;
+    LeftObg->SetAnchoredPosition(place);
+}
+
+void MainCityWindow::InitButtonState(bool enterWorld) { enterWroldBtn->SetActive(enterWorld); }
+
+void MainCityWindow::ShowEventMask(bool show) {
+    if (EventMaskObj) {
+        EventMaskObj->SetActive(show);
+    }
+}
+
+void MainCityWindow::OpenTopBar() {
+    TopUpdate->SetActive(true);
+    DownUpdate->SetActive(true);
+}
+
+void MainCityWindow::CloseTopBar() {
+    TopUpdate->SetActive(false);
+    DownUpdate->SetActive(false);
+}
+
+Task<> MainCityWindow::OpenPopWindow(Handle<Node> btn) {
+    const bool wasClosed = !DownUpdate->ActiveSelf();
+    DownUpdate->SetActive(true);
+    if (wasClosed) {
+        co_await Wait::Seconds(0.1F, this);
+    }
+    co_await popWindow->OpenByButton(btn);
+}
+
+std::string MainCityWindow::PackageResourcesString(int totalVal) {
+    const std::string text =
+        (totalVal >= 0 ? "+" : "") + UIUtils::ResourceFormatByInt(totalVal) + "/h";
+    return ColorUtils::withColor(text, totalVal >= 0 ? ColorUtils::GREEN : ColorUtils::RED);
+}
+
+// The banner.
+
+// One piece of news at a time: a finished research waits for the banner to close before a finished
+// training shows.
+Task<> MainCityWindow::ShowMailPopWindow() {
+    if (!mailPopWindow) {
+        co_return;
+    }
+    if (const Handle<MailManager> mails = FindManager<MailManager>()) {
+        if (const Ref<wire::MailInfo> mail = mails->GetCurrentPopMailInfo()) {
+            mailPopWindow->ShowMail(mail);
+            ShowPopMailWindowAnimation();
+            co_await WaitForPopMailWindowClose();
+        }
+    }
+    if (const Handle<ScienceManager> science = FindManager<ScienceManager>();
+        science && science->needShow) {
+        science->needShow = false;
+        if (mailPopWindow->ShowScience(science->currentResearchData)) {
+            ShowPopMailWindowAnimation();
+            co_await WaitForPopMailWindowClose();
+        }
+    }
+    if (const Handle<SoldierCampManager> camps = FindManager<SoldierCampManager>();
+        camps && camps->needShow && mailPopWindow) {
+        camps->needShow = false;
+        if (mailPopWindow->ShowSoldier(camps->currentTrainingData)) {
+            ShowPopMailWindowAnimation();
+        }
+    }
+}
+
+void MainCityWindow::ShowPopMailWindowAnimation() {
+    const Handle<Node> banner = mailPopWindow->node();
+    banner->SetActive(true);
+    banner->SetLocalScale(0);
+    Tweens::Scale(banner, 1, 0.3F)->SetEase(Ease::OutBack);
+}
+
+Task<> MainCityWindow::WaitForPopMailWindowClose() {
+    while (mailPopWindow && mailPopWindow->node()->ActiveSelf()) {
+        co_await Wait::NextFrame(this);
+    }
+}
+
+// The entry pop-ups.
+
+void MainCityWindow::SetOpenQueue() {
+    MainCityOpenQueue.Clear();
+    for (const HubPopUp& popUp : HubPopUps::InOrder(PopUpOrder)) {
+        if (popUp.offered && !popUp.offered()) {
+            continue;
+        }
+        const Ref<IMainCityOpenQueueElem> step = New<IMainCityOpenQueueElem>();
+        // The step is the queue's: what it leaves behind knows it only while the queue keeps it.
+        step->run = {this, [show = popUp.show, step = Handle<IMainCityOpenQueueElem>(step)] {
+                         show(Unowned([step] {
+                             if (step) {
+                                 step->isCompleted = true;
+                             }
+                         }));
+                     }};
+        MainCityOpenQueue.Add(step);
+    }
+}
+
+void MainCityWindow::Update() { StepOpenQueue(MainCityOpenQueue); }
+
+void MainCityWindow::StepOpenQueue(List<Ref<IMainCityOpenQueueElem>>& queue) {
+    if (queue.IsEmpty()) {
+        return;
+    }
+    const Ref<IMainCityOpenQueueElem> first = queue[0];
+    if (!first->GetRuned()) {
+        first->RunAction();
+    }
+    if (first->isCompleted && !queue.IsEmpty() && queue[0] == first) {
+        queue.RemoveAt(0);
+    }
+}
+
+// The buttons.
+
+void MainCityWindow::OnMailRecieveOrChange(List<Ref<wire::MailInfo>> mails) {
+    const Handle<MailManager> manager = FindManager<MailManager>();
+    const Ref<wire::MailInfo> shown = manager ? manager->currentPopMailInfo : nullptr;
+    if (shown && mailPopWindow &&
+        mails.Exists([&](const Ref<wire::MailInfo>& mail) { return mail->eid == shown->eid; })) {
+        mailPopWindow->Close();
+    }
+}
+
+void MainCityWindow::OpenHospital() { Windows().OpenWindow<HospitalWindow>(); }
+
+void MainCityWindow::OpenWarningTower() {
+    if (const Handle<WarningTowerWindow> window = Windows().OpenWindow<WarningTowerWindow>()) {
+        window->ShowData();
+    }
+}
+
+void MainCityWindow::OpenCamp() {
+    // With no arm given, the window chooses the camp, as the data-driven openers do.
+    Windows().OpenWindowByStrAndParam("SoldierCampWindow");
+}
+
+void MainCityWindow::OpenTip() { UIUtils::SimpleTips(Texts::FeatureComingSoon); }
+
+Task<> MainCityWindow::OnShezhi() { co_await popWindow->Open(shezhiBtn); }
+
+}  // namespace r47
