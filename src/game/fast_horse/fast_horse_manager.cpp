@@ -7,6 +7,7 @@
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
+#include "ui/framework/hub_entry.h"
 #include "ui/utils/requests.h"
 
 namespace r47 {
@@ -23,6 +24,11 @@ bool CityIsShown() {
 }
 
 }  // namespace
+
+// The icons follow the city's window each time it comes up.
+void FastHorseManager::OnGameDocInit() {
+    Hubs().cityShown.Add(this, &FastHorseManager::OnShowEventView);
+}
 
 void FastHorseManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_FastHorseThumbInfo.Add(this, &FastHorseManager::OnSC_FastHorseThumbInfo);

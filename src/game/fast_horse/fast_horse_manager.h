@@ -15,7 +15,7 @@ public:
     // Server-clock seconds between two requests for the events.
     static constexpr int AskInterval = 60;
 
-    void OnGameDocInit() override {}
+    void OnGameDocInit() override;
     void OnGameDocRemove() override {}
     bool InitCompleted() override { return true; }
 

@@ -26,6 +26,15 @@ public:
     static List<Handle<HubEntry>> Under(const Handle<Node>& hub);
 };
 
+// What the hubs tell those that are none of their buttons, such as the pictures that a feature lays
+// over the city.
+struct HubNotices {
+    // The city's window has come up, before its buttons hear of it.
+    Event<> cityShown;
+};
+
+inline HubNotices& Hubs() { return AppState<HubNotices>(); }
+
 // A window that a hub offers once as it comes up, after the one before has closed, such as the
 // first recharge's offer over the city. Each registers itself from its feature's folder:
 //

@@ -212,9 +212,7 @@ Ref<wire::PlayerData> MainCityWindow::playerData() const {
 void MainCityWindow::DoEnable() { Enable(); }
 
 Task<> MainCityWindow::Enable() {
-    if (const Handle<FastHorseManager> horses = FindManager<FastHorseManager>()) {
-        horses->OnShowEventView();
-    }
+    Hubs().cityShown.Invoke();
     MainCityOpenQueue.Clear();
     if (const Handle<WarningTowerManager> tower = FindManager<WarningTowerManager>()) {
         Listen(tower->FirstWarningAction, &MainCityWindow::FirstWarning);
