@@ -29,7 +29,7 @@ using Gallery::Feed;
 // real data.
 void FillBag() {
     if (!Manager<PlayerManager>().mPlayerData()) {
-        Facts().playerLevel = Unowned([] { return std::optional<int>(12); });
+        facts::playerLevel.Answer(Unowned([] { return std::optional<int>(12); }));
         using enum wire::ItemResType;
         wire::ResourceInfo resources;
         for (const auto& [type, amount] :

@@ -67,7 +67,7 @@ R47_GALLERY(CloudTransition) {
 
 R47_GALLERY(CommonTabPageWindow) {
     // The tabs of pages whose events have closed hide.
-    Facts().isActivityOpen = [](int) { return true; };
+    facts::isActivityOpen.Answer([](int) { return true; });
     const auto window = UIManager::Instance().OpenWindow<CommonTabPageWindow>();
     window->TabPageRoot->Title->SetText("Festival of Lanterns");
     const List<std::pair<std::string, std::string>> pages{

@@ -107,8 +107,8 @@ R47_GALLERY(Effects) {
 }
 
 R47_GALLERY(BuyTimesWindow) {
-    Facts().vipLevel = Unowned([] { return 4; });
-    Facts().bagCount = Unowned([](int) { return 35; });
+    facts::vipLevel.Answer(Unowned([] { return 4; }));
+    facts::bagCount.Answer(Unowned([](int) { return 35; }));
     UIManager::Instance().OpenWindow<BuyTimesWindow>(PopUp)->ShowData(
         "More raids on the bandit camp", 3, 5, 1, 5, 10, 20, Unowned(BuyARaid), nullptr);
 }

@@ -71,7 +71,7 @@ TEST_F(Badges, AReportClearsAClickAndAComputationKeepsItWhileOn) {
 
     // Help from guild members is counted by the client.
     int helpers = 2;
-    BadgeSources().guildHelpCount = Unowned([&] { return helpers; });
+    badges::guildHelpCount.Answer(Unowned([&] { return helpers; }));
     EXPECT_TRUE(Evaluate(GangHelp));
     badges().SetPointClick(GangHelp, true, true);
     EXPECT_FALSE(Evaluate(GangHelp));
@@ -89,7 +89,7 @@ TEST_F(Badges, AReportClearsAClickAndAComputationKeepsItWhileOn) {
 
 TEST_F(Badges, GuildDonationsFollowTheServerOnlyWhileBothCountersAreZero) {
     std::pair<int, int> donations;
-    BadgeSources().guildScienceDonations = Unowned([&] { return donations; });
+    badges::guildScienceDonations.Answer(Unowned([&] { return donations; }));
     Report({{GANG_KEJI, 1}});
     EXPECT_TRUE(Evaluate(GANG_KEJI));
     Report({{GANG_KEJI, 0}});
@@ -102,7 +102,7 @@ TEST_F(Badges, GuildDonationsFollowTheServerOnlyWhileBothCountersAreZero) {
 
 TEST_F(Badges, TheGuildButtonIsOffWithoutAGuildAndFollowsItsTypesOtherwise) {
     std::optional<int> guild;
-    Facts().guildId = Unowned([&] { return guild; });
+    facts::guildId.Answer(Unowned([&] { return guild; }));
     Report({{GANG_BOSS, 1}});
     EXPECT_TRUE(Evaluate(GangMainBtn));
     guild = 0;
@@ -126,12 +126,12 @@ TEST_F(Badges, GroupsReadTheirMembersAsLastStored) {
 
 TEST_F(Badges, TheWishPoolWaitsForItsFunctionToOpen) {
     std::optional<int> level = 15;
-    Facts().playerLevel = Unowned([&] { return level; });
-    BadgeSources().wish = [] { return std::optional(BadgeFacts::Wish{.freeTime = 0}); };
+    facts::playerLevel.Answer(Unowned([&] { return level; }));
+    badges::wish.Answer([] { return std::optional(badges::Wish{.freeTime = 0}); });
     EXPECT_FALSE(Evaluate(WishPool));
     level = 16;
     EXPECT_TRUE(Evaluate(WishPool));
-    BadgeSources().wish = nullptr;
+    badges::wish.Answer(nullptr);
     EXPECT_FALSE(Evaluate(WishPool));
 }
 
@@ -142,7 +142,7 @@ TEST_F(Badges, AllAreAskedForAfterTheOtherPanelsAndIgnoredOnFailure) {
     EXPECT_EQ(Stage::Server().Received<wire::CS_getRedPointState>()[0]->redPointType, List<int>{0});
 
     TestLog::AllowErrors();
-    BadgeSources().askTitlePanel = []() -> Task<> { throw Error("no titles"); };
+    badges::askTitlePanel.Answer([]() -> Task<> { throw Error("no titles"); });
     EXPECT_THROW(Pilot::Await(badges().AskForAll()), Error);
     Pilot::Step(3);
     EXPECT_EQ(Stage::Server().Received<wire::CS_getRedPointState>().Count(), 1);
@@ -189,7 +189,7 @@ TEST_F(BadgeItems, AGroupsButtonLightsAndClearsWithItsMembersReports) {
 TEST_F(BadgeItems, FurtherTypesLightTheItemThroughTheirFeaturesEvents) {
     Event<int> goalsChanged;
     HashSet<int> due;
-    BadgeSources().weeklyGoalDue = Unowned([&](int day) { return due.Contains(day); });
+    badges::weeklyGoalDue.Answer(Unowned([&](int day) { return due.Contains(day); }));
     RedPointItem::Follow(Build("<Node/>"), goalsChanged, {SevenDay_1, SevenDay_2});
     const Handle<RedPointItem> item = Place(R"(types="31401, 31402")");
     EXPECT_FALSE(Shows(item));
@@ -207,7 +207,7 @@ TEST_F(BadgeItems, FurtherTypesLightTheItemThroughTheirFeaturesEvents) {
 TEST_F(BadgeItems, APollingItemSeesATypeTurnOnWithinASecondAndThenRests) {
     bool help = false;
     int looks = 0;
-    BadgeSources().guildHelpCount = Unowned([&] { return ++looks, help ? 1 : 0; });
+    badges::guildHelpCount.Answer(Unowned([&] { return ++looks, help ? 1 : 0; }));
     const Handle<RedPointItem> item = Place(R"(type="1007" poll="true")");
     help = true;
     Pilot::Wait(1.1F);

@@ -92,7 +92,7 @@ using testing::ElementsAre;
 // Page codes: 1 and 2 at the top, 11 and 12 under parent 5, and 9, whose activity is closed.
 struct TabPagesTest : StageTest {
     TabPagesTest() {
-        Facts().isActivityOpen = Unowned([](int code) { return code != 9; });
+        facts::isActivityOpen.Answer(Unowned([](int code) { return code != 9; }));
         window = Build(R"(<Node class="DrillTabWindow" anchor="fill" TitleNameCode="10474"/>)")
                      ->GetComponent<DrillTabWindow>();
         window->AddPageByCode(1, 0, 90001, "plain");

@@ -112,7 +112,7 @@ TEST_F(Texts, HelpComesFromTheButtonOrItsTipRow) {
 }
 
 TEST_F(Texts, BuyingStopsWhenNothingMayBeBought) {
-    Facts().bagCount = Unowned([](int) { return 40; });
+    facts::bagCount.Answer(Unowned([](int) { return 40; }));
     bool succeeds = true;
     const auto window = UIManager::Instance().OpenWindow<BuyTimesWindow>(PopUp);
     const BuyTimesWindow::Buy buy = Unowned([&](int count) {

@@ -143,9 +143,9 @@ TEST_F(Formats, TipSentencesComeFromTheFirstRowOfTheirId) {
 }
 
 TEST_F(Formats, BuffsRoundTheirShareUpAndEffectsNameTheirKind) {
-    Facts().buff = [](int type) {
-        return type == 7 ? std::optional(GameFacts::Buff{.valuePer = 1234}) : std::nullopt;
-    };
+    facts::buff.Answer([](int type) {
+        return type == 7 ? std::optional(facts::Buff{.valuePer = 1234}) : std::nullopt;
+    });
     EXPECT_EQ(ToBuffValue(1000, 7, false), 877);
     EXPECT_EQ(ToBuffValue(1000, 7, true), 1124);
     EXPECT_EQ(ToBuffValue(1000, 8, true), 1000);
@@ -156,7 +156,7 @@ TEST_F(Formats, BuffsRoundTheirShareUpAndEffectsNameTheirKind) {
 
 TEST_F(Formats, AnActivityOpensByAllItsConditionsOrByItsAlternative) {
     int level = 8;
-    Facts().playerLevel = Unowned([&] { return std::optional(level); });
+    facts::playerLevel.Answer(Unowned([&] { return std::optional(level); }));
     const auto row = [](List<std::string> orUnlock) {
         return Share(ActivityDefine{.unlock = {"1:10", "2:0", "oops"}, .orUnlock = orUnlock});
     };
@@ -167,7 +167,7 @@ TEST_F(Formats, AnActivityOpensByAllItsConditionsOrByItsAlternative) {
     EXPECT_TRUE(AnalysisAllUnlockLevel(row({"1:5"})));
     EXPECT_FALSE(AnalysisAllUnlockLevel(row({"1:5", ""})));
     level = 10;
-    Facts().guildId = [] { return std::optional(3); };
+    facts::guildId.Answer([] { return std::optional(3); });
     EXPECT_TRUE(AnalysisAllUnlockLevel(row({""}), locks));
     EXPECT_EQ(locks, "");
     EXPECT_TRUE(CheckActivityIsOpen(10086));

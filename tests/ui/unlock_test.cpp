@@ -24,14 +24,14 @@ using namespace UIBtnUnlockUtils;
 // A lord whose level, rank, finished quests and recorded functions the test sets.
 struct Unlocking : StageTest {
     Unlocking() {
-        GameFacts& facts = Facts();
-        facts.playerLevel = Unowned([this] { return level; });
-        facts.officialRank = Unowned([this] { return rank; });
-        facts.isChapterQuestComplete = Unowned([this](int quest) { return done.Contains(quest); });
-        facts.isChapterQuestInState = Unowned(
-            [this](int quest, int state) { return quest == currentQuest && state == questState; });
-        facts.chapterOfQuest = [](int quest) { return quest / 100; };
-        facts.isUnlockRecorded = Unowned([this](int id) { return recorded.Contains(id); });
+        facts::playerLevel.Answer(Unowned([this] { return level; }));
+        facts::officialRank.Answer(Unowned([this] { return rank; }));
+        facts::isChapterQuestComplete.Answer(
+            Unowned([this](int quest) { return done.Contains(quest); }));
+        facts::isChapterQuestInState.Answer(Unowned(
+            [this](int quest, int state) { return quest == currentQuest && state == questState; }));
+        facts::chapterOfQuest.Answer([](int quest) { return quest / 100; });
+        facts::isUnlockRecorded.Answer(Unowned([this](int id) { return recorded.Contains(id); }));
     }
 
     static void AddRow(CityBtnUnlockDefine row) {
@@ -150,11 +150,11 @@ TEST_F(Unlocking, AGuardedWindowIsRefusedWithItsTipUntilTheLevelIsReached) {
 TEST_F(Unlocking, ThePlayerIsToldOfAFunctionOnceAndTheServerRecordsIt) {
     AddRow({.id = 901, .con = "2:1", .go = "6:12"});
     List<int> reported;
-    Facts().recordUnlock = Unowned([&](int id) {
+    facts::recordUnlock.Answer(Unowned([&](int id) {
         reported.Add(id);
         recorded.Add(id);
         return Tasks::FromResult(true);
-    });
+    }));
     Pilot::Await(UIUtils::ShowFirstDialog(901));
     Pilot::Await(UIUtils::ShowFirstDialog(901));
     EXPECT_EQ(reported, List<int>{901});

@@ -21,7 +21,7 @@ constexpr std::int64_t Grace = 3000;
 }  // namespace
 
 void OnlineLimitManager::OnGameDocInit() {
-    BadgeSources().onlineLimitDue = {this, &OnlineLimitManager::isRedPoint};
+    badges::onlineLimitDue.Answer({this, &OnlineLimitManager::isRedPoint});
     RedPointItem::Follow(this, onMesChange, {RedPointTypeUtils::TimeLimitEnerge});
 }
 

@@ -10,8 +10,8 @@ namespace r47 {
 R47_MANAGER(PrayManager);
 
 void PrayManager::OnGameDocInit() {
-    BadgeSources().askPrayInfo = {this, &PrayManager::AskPrayInfo};
-    BadgeSources().prayDue = {this, &PrayManager::PrayDue};
+    badges::askPrayInfo.Answer({this, &PrayManager::AskPrayInfo});
+    badges::prayDue.Answer({this, &PrayManager::PrayDue});
 }
 
 void PrayManager::AddListener(MessageDispatcher& dispatcher) {

@@ -138,7 +138,7 @@ bool RewardWeekManager::CanShopItemSold(int rmbItemId) const {
     return true;
 }
 
-std::string RewardWeekManager::FirstKey() { return "FirstRW_" + ToString(Facts().playerId()); }
+std::string RewardWeekManager::FirstKey() { return "FirstRW_" + ToString(facts::playerId()); }
 
 bool RewardWeekManager::RedPoint_First() const { return StoredSettings::GetInt(FirstKey()) == 0; }
 

@@ -49,25 +49,25 @@ GangManager::GangManager() {
 }
 
 void GangManager::OnGameDocInit() {
-    BadgeFacts& badges = BadgeSources();
-    badges.guildSalary = {this, [this]() -> std::optional<int> {
-                              return gangHouseData ? std::optional(gangHouseData->salary)
-                                                   : std::nullopt;
-                          }};
-    badges.guildDuty = {this, [this]() -> std::optional<int> {
-                            return activeInfo ? std::optional(activeInfo->duty) : std::nullopt;
-                        }};
-    badges.guildScienceDonations = {
-        this, [this] { return std::pair(scienceDonateCur, scienceDonateMax); }};
-    badges.guildHelpCount = {this, [this] { return gangHelpCount; }};
-    Facts().guildFund = {this, [this] {
-                             const Ref<wire::GangRes> fund =
-                                 gangHouseData ? gangHouseData->stone.Find([](const auto& res) {
-                                     return res && res->itemId == UIUtils::GangFundId;
-                                 })
-                                               : nullptr;
-                             return fund ? fund->itemNum : 0;
-                         }};
+    badges::guildSalary.Answer({this, [this]() -> std::optional<int> {
+                                    return gangHouseData ? std::optional(gangHouseData->salary)
+                                                         : std::nullopt;
+                                }});
+    badges::guildDuty.Answer({this, [this]() -> std::optional<int> {
+                                  return activeInfo ? std::optional(activeInfo->duty)
+                                                    : std::nullopt;
+                              }});
+    badges::guildScienceDonations.Answer(
+        {this, [this] { return std::pair(scienceDonateCur, scienceDonateMax); }});
+    badges::guildHelpCount.Answer({this, [this] { return gangHelpCount; }});
+    facts::guildFund.Answer({this, [this] {
+                                 const Ref<wire::GangRes> fund =
+                                     gangHouseData ? gangHouseData->stone.Find([](const auto& res) {
+                                         return res && res->itemId == UIUtils::GangFundId;
+                                     })
+                                                   : nullptr;
+                                 return fund ? fund->itemNum : 0;
+                             }});
     using namespace RedPointTypeUtils;
     const List<int> guildBadges = {GANG_SALRY, GANG_APPLY, GANG_KEJI, RedPointTypeUtils::GangHelp,
                                    GangMainBtn};

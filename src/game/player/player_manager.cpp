@@ -57,20 +57,21 @@ PlayerManager::PlayerManager() {
 }
 
 void PlayerManager::OnGameDocInit() {
-    GameFacts& facts = Facts();
-    facts.playerLevel = {this, [this]() -> std::optional<int> {
-                             return player_ ? std::optional(player_->playerLevel) : std::nullopt;
-                         }};
-    facts.guildId = {this, [this]() -> std::optional<int> {
-                         return player_ ? std::optional(static_cast<int>(player_->gangId))
-                                        : std::nullopt;
-                     }};
-    facts.playerId = {this, [this] { return player_ ? player_->id : std::int64_t{0}; }};
-    facts.avatar = {this, [this] { return player_ ? player_->avatar : std::string(); }};
-    facts.officialRank = {this, [this] { return player_ ? player_->trueGuanzhi : 0; }};
-    facts.visitingHeroType = {this, [this] { return player_ ? player_->tiggerVisitType : 0; }};
-    BadgeSources().isVipNew = {this, &PlayerManager::IsVipNew};
-    BadgeSources().isVipItemUse = {this, &PlayerManager::IsVipItemUse};
+    facts::playerLevel.Answer({this, [this]() -> std::optional<int> {
+                                   return player_ ? std::optional(player_->playerLevel)
+                                                  : std::nullopt;
+                               }});
+    facts::guildId.Answer({this, [this]() -> std::optional<int> {
+                               return player_ ? std::optional(static_cast<int>(player_->gangId))
+                                              : std::nullopt;
+                           }});
+    facts::playerId.Answer({this, [this] { return player_ ? player_->id : std::int64_t{0}; }});
+    facts::avatar.Answer({this, [this] { return player_ ? player_->avatar : std::string(); }});
+    facts::officialRank.Answer({this, [this] { return player_ ? player_->trueGuanzhi : 0; }});
+    facts::visitingHeroType.Answer(
+        {this, [this] { return player_ ? player_->tiggerVisitType : 0; }});
+    badges::isVipNew.Answer({this, &PlayerManager::IsVipNew});
+    badges::isVipItemUse.Answer({this, &PlayerManager::IsVipItemUse});
 }
 
 std::string PlayerManager::PlayerLevelCalculationOutput::ToString() const {
@@ -381,7 +382,7 @@ int PlayerManager::GetActiveSoldierNumById(int id) const {
 void PlayerManager::OnSCDialog(const Ref<wire::SC_Dialog>& message) { ShowDialog(message); }
 
 Task<> PlayerManager::ShowDialog(Ref<wire::SC_Dialog> message) {
-    while (Facts().isBattleFighting()) {
+    while (facts::isBattleFighting()) {
         co_await Wait::NextFrame(UICanvasRoot::Instance());
     }
     constexpr int DefaultHero = 10086;

@@ -45,7 +45,7 @@ void PlayerTitleClientData::InitData(const Ref<PlayerTitleDefine>& define,
 TitleSystemManager::TitleSystemManager() = default;
 
 void TitleSystemManager::OnGameDocInit() {
-    BadgeSources().askTitlePanel = {this, &TitleSystemManager::AskTitlePanel};
+    badges::askTitlePanel.Answer({this, &TitleSystemManager::AskTitlePanel});
 }
 
 Task<> TitleSystemManager::AskTitlePanel() { co_await Send_CS_PlayerTitlePanel(); }
@@ -111,7 +111,7 @@ void TitleSystemManager::OnGetNewtitle(const Ref<wire::SC_NoticePlayerTitle>& re
 Task<> TitleSystemManager::ShowNoticedTitles() {
     isShowPending_ = true;
     // A forced step of the tutorial only puts the titles off: they are shown once it is over.
-    co_await Wait::Until({this, [] { return IsInCityOrWorld() && !Facts().isGuiding(); }});
+    co_await Wait::Until({this, [] { return IsInCityOrWorld() && !facts::isGuiding(); }});
     isShowPending_ = false;
     for (const int id : std::exchange(TitleIDs, {})) {
         const Handle<TitleGetNewWindow> window =

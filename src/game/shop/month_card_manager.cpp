@@ -18,7 +18,7 @@ constexpr int Claimable = 1;
 }  // namespace
 
 void MonthCardManager::OnGameDocInit() {
-    BadgeSources().monthCardDue = {this, &MonthCardManager::HasDayToClaim};
+    badges::monthCardDue.Answer({this, &MonthCardManager::HasDayToClaim});
     RedPointItem::Follow(this, push_callback, {RedPointTypeUtils::YUE_KA});
 }
 

@@ -91,16 +91,16 @@ std::optional<WishRecords> WishRecords::FromJson(std::string_view text) {
 void WishManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_WishPoolInfo.Add(this, &WishManager::OnWishPanel);
     dispatcher.onSC_WishPoolShop.Add(this, &WishManager::OnWishShop);
-    BadgeSources().wish = {
-        this, [this]() -> std::optional<BadgeFacts::Wish> {
-            if (!wishData) {
-                return std::nullopt;
-            }
-            return BadgeFacts::Wish{
-                .freeTime = wishData->freeTime,
-                .hasRewardToClaim = wishData->total.Exists(
-                    [](const Ref<wire::WishPoolTotal>& total) { return total->state == 1; })};
-        }};
+    badges::wish.Answer({this, [this]() -> std::optional<badges::Wish> {
+                             if (!wishData) {
+                                 return std::nullopt;
+                             }
+                             return badges::Wish{.freeTime = wishData->freeTime,
+                                                 .hasRewardToClaim = wishData->total.Exists(
+                                                     [](const Ref<wire::WishPoolTotal>& total) {
+                                                         return total->state == 1;
+                                                     })};
+                         }});
     RedPointItem::Follow(this, OnWishPanelChange, {RedPointTypeUtils::WishPool});
 }
 

@@ -86,8 +86,8 @@ void RedPointManager::AskFor(const List<int>& types) {
 }
 
 Task<> RedPointManager::AskForAll() {
-    co_await BadgeSources().askPrayInfo();
-    co_await BadgeSources().askTitlePanel();
+    co_await badges::askPrayInfo();
+    co_await badges::askTitlePanel();
     AskFor(None);
 }
 
@@ -171,7 +171,6 @@ void RedPointManager::AddListener(MessageDispatcher& dispatcher) {
 }
 
 Task<bool> RedPointManager::GetRedPointEnable(int type) {
-    const BadgeFacts& facts = BadgeSources();
     switch (type) {
     case WORLDTREND_REWARD:
         co_return GetWorldReward();
@@ -198,37 +197,37 @@ Task<bool> RedPointManager::GetRedPointEnable(int type) {
     case ActivityMainBtn:
         co_return GetActivity();
     case HeroMainBtn:
-        co_return facts.newHero();
+        co_return badges::newHero();
     case ItemMainBtn:
-        co_return facts.newItem();
+        co_return badges::newItem();
     case GangMainBtn:
         co_return GetGang();
     case MailMainBtn:
-        co_return facts.mailCount(0) > 0;
+        co_return badges::mailCount(0) > 0;
     case QuestMainBtn:
-        co_return facts.newMainQuestCount() > 0;
+        co_return badges::newMainQuestCount() > 0;
     case QuestMain:
-        co_return facts.newQuestCount(MainQuest) > 0;
+        co_return badges::newQuestCount(MainQuest) > 0;
     case QuestRandom:
-        co_return facts.newQuestCount(RandomQuest) > 0;
+        co_return badges::newQuestCount(RandomQuest) > 0;
     case QuestDaily:
-        co_return facts.newQuestCount(DailyQuest) > 0;
+        co_return badges::newQuestCount(DailyQuest) > 0;
     case AchieveArmy:
-        co_return facts.honorsReceivable(ArmyHonor);
+        co_return badges::honorsReceivable(ArmyHonor);
     case AchieveDevelop:
-        co_return facts.honorsReceivable(DevelopHonor);
+        co_return badges::honorsReceivable(DevelopHonor);
     case AchieveAssistant:
-        co_return facts.honorsReceivable(AssistantHonor);
+        co_return badges::honorsReceivable(AssistantHonor);
     case Achieve:
-        co_return facts.allHonorsReceivable();
+        co_return badges::allHonorsReceivable();
     case QuestTeam:
-        co_return facts.newQuestCount(GuildTeamQuest) > 0;
+        co_return badges::newQuestCount(GuildTeamQuest) > 0;
     case QuestCity:
-        co_return facts.newQuestCount(GuildCityQuest) > 0;
+        co_return badges::newQuestCount(GuildCityQuest) > 0;
     case QuestGang:
-        co_return facts.achievementCount(GuildAchievementKind) > 0;
+        co_return badges::achievementCount(GuildAchievementKind) > 0;
     case VipMainBtn:
-        co_return facts.isVipNew();
+        co_return badges::isVipNew();
     case TalkBtn:
         co_return GetChat();
     case WorldTrend:
@@ -248,7 +247,7 @@ Task<bool> RedPointManager::GetRedPointEnable(int type) {
     case TimeLimitEnerge:
         co_return co_await GetTimeLimitEnerge();
     case VipItemBtn:
-        co_return facts.isVipItemUse();
+        co_return badges::isVipItemUse();
     default:
         if (type >= SevenDay_1 && type <= SevenDay_7) {
             co_return GetSevenTar(type - SevenDay_1 + 1);
@@ -267,39 +266,35 @@ bool RedPointManager::EscortNum() const {
 }
 
 bool RedPointManager::GetGangQuest() const {
-    return BadgeSources().newGuildQuestCount() +
-               BadgeSources().achievementCount(GuildAchievementKind) >
-           0;
+    return badges::newGuildQuestCount() + badges::achievementCount(GuildAchievementKind) > 0;
 }
 
 bool RedPointManager::GetGangSalary() const {
-    const std::optional<int> salary = BadgeSources().guildSalary();
+    const std::optional<int> salary = badges::guildSalary();
     return salary ? *salary == 1 : GetBoolByType(GANG_SALRY);
 }
 
 bool RedPointManager::GetGangApply() const {
-    if (Facts().guildId().value_or(0) <= 0) {
+    if (facts::guildId().value_or(0) <= 0) {
         return false;
     }
-    const std::optional<int> duty = BadgeSources().guildDuty();
+    const std::optional<int> duty = badges::guildDuty();
     const Ref<GangDutyDefine> row =
         duty ? TabtoyLoaderExtension::ToGangDutyDefine.Find(*duty) : nullptr;
     return row && row->join != 0 && GetBoolByType(GANG_APPLY);
 }
 
 bool RedPointManager::GetGangKJ() const {
-    const auto [made, allowed] = BadgeSources().guildScienceDonations();
+    const auto [made, allowed] = badges::guildScienceDonations();
     return made == 0 && allowed == 0 ? GetBoolByType(GANG_KEJI) : made < allowed;
 }
 
-bool RedPointManager::GetGangHelp() const { return BadgeSources().guildHelpCount() > 0; }
+bool RedPointManager::GetGangHelp() const { return badges::guildHelpCount() > 0; }
 
-bool RedPointManager::GetPray() const {
-    return BadgeSources().prayDue().value_or(GetBoolByType(PRAY));
-}
+bool RedPointManager::GetPray() const { return badges::prayDue().value_or(GetBoolByType(PRAY)); }
 
 bool RedPointManager::GetMonthCard() const {
-    return BadgeSources().monthCardDue().value_or(GetBoolByType(YUE_KA));
+    return badges::monthCardDue().value_or(GetBoolByType(YUE_KA));
 }
 
 bool RedPointManager::GetMilitary() const {
@@ -320,7 +315,7 @@ bool RedPointManager::GetActivity() const {
 }
 
 bool RedPointManager::GetGang() const {
-    if (Facts().guildId().value_or(1) <= 0) {
+    if (facts::guildId().value_or(1) <= 0) {
         return false;
     }
     return List<int>{GANG_CANUP, GANG_KEJI, GANG_QUESTS, GANG_BOSS,
@@ -328,7 +323,7 @@ bool RedPointManager::GetGang() const {
         .Exists([this](int type) { return GetBoolByTypeWithClick(type); });
 }
 
-bool RedPointManager::GetChat() const { return BadgeSources().hasUnreadChat(); }
+bool RedPointManager::GetChat() const { return badges::hasUnreadChat(); }
 
 bool RedPointManager::GetWorld() const {
     return GetBoolByTypeWithClick(WORLDTREND_ACTIVE) || GetBoolByTypeWithClick(WORLDTREND_REWARD);
@@ -347,10 +342,10 @@ bool RedPointManager::GetTimeLimitActivity() const {
     return GetActivityByType(TimeLimitPanel) || HotFix_TimeLimitActivity();
 }
 
-bool RedPointManager::GetSevenTar(int day) const { return BadgeSources().weeklyGoalDue(day); }
+bool RedPointManager::GetSevenTar(int day) const { return badges::weeklyGoalDue(day); }
 
 bool RedPointManager::GetWishPool() const {
-    const std::optional<BadgeFacts::Wish> wish = BadgeSources().wish();
+    const std::optional<badges::Wish> wish = badges::wish();
     if (!wish || !UIBtnUnlockUtils::IsUnlockId(WishPoolUnlockId)) {
         return false;
     }
@@ -363,7 +358,7 @@ bool RedPointManager::GetPlaying() const {
 
 bool RedPointManager::GetFreeFund() const { return GetBoolByTypeWithClick(Military); }
 
-Task<bool> RedPointManager::GetTimeLimitEnerge() { return BadgeSources().onlineLimitDue(); }
+Task<bool> RedPointManager::GetTimeLimitEnerge() { return badges::onlineLimitDue(); }
 
 bool RedPointManager::GetActivityActive(const Ref<ActivityDefine>& activityDefine) {
     return UIUtils::AnalysisAllUnlockLevel(activityDefine);

@@ -78,7 +78,7 @@ bool UIBtnUnlockUtils::Condition(const List<std::string>& fields) {
     case ChapterQuest:
         return IsChapterComplete(value);
     case PlayerLevel: {
-        const std::optional<int> level = Facts().playerLevel();
+        const std::optional<int> level = facts::playerLevel();
         return level && *level >= value;
     }
     case Challenge:
@@ -105,24 +105,22 @@ bool UIBtnUnlockUtils::IsChapterCondition(const CityBtnUnlockData& data) {
 }
 
 bool UIBtnUnlockUtils::IsServerCondition(const CityBtnUnlockData& data) {
-    return Facts().isUnlockRecorded(data.Define->id);
+    return facts::isUnlockRecorded(data.Define->id);
 }
 
-bool UIBtnUnlockUtils::IsChapterComplete(int id) { return Facts().isChapterQuestComplete(id); }
+bool UIBtnUnlockUtils::IsChapterComplete(int id) { return facts::isChapterQuestComplete(id); }
 
 bool UIBtnUnlockUtils::IsChapterInState(int id, int state) {
-    return Facts().isChapterQuestInState(id, state);
+    return facts::isChapterQuestInState(id, state);
 }
 
-bool UIBtnUnlockUtils::IsChallengeComplete(int id) { return Facts().isChallengeComplete(id); }
+bool UIBtnUnlockUtils::IsChallengeComplete(int id) { return facts::isChallengeComplete(id); }
 
 bool UIBtnUnlockUtils::IsOfficialComplete(int officialId) {
-    return Facts().officialRank() >= officialId;
+    return facts::officialRank() >= officialId;
 }
 
-bool UIBtnUnlockUtils::IsMustGuide(int mustId) {
-    return Facts().mandatoryGuideProgress() >= mustId;
-}
+bool UIBtnUnlockUtils::IsMustGuide(int mustId) { return facts::mandatoryGuideProgress() >= mustId; }
 
 std::string UIBtnUnlockUtils::GetDesc(int id) { return GetDesc(ToCityBtnUnlockData(id)); }
 
@@ -147,7 +145,7 @@ std::string UIBtnUnlockUtils::GetDesc(const Ref<CityBtnUnlockData>& data) {
 std::string UIBtnUnlockUtils::GetChapterDesc(int questId) {
     const Ref<QuestsDefine> quest = ToQuestsDefine(questId);
     const std::string desc = quest ? LanguageManager::ToLanguage(quest->descId) : "";
-    return Localized(Texts::UnlockNeedsChapter, Facts().chapterOfQuest(questId), Red(desc));
+    return Localized(Texts::UnlockNeedsChapter, facts::chapterOfQuest(questId), Red(desc));
 }
 
 std::string UIBtnUnlockUtils::GetPlayerLevel(std::string_view level) {
@@ -188,7 +186,7 @@ std::string UIBtnUnlockUtils::GetCommonDesc(const List<std::string>& fields) {
     }
 }
 
-Task<bool> UIBtnUnlockUtils::SetUnlockIdToServer(int id) { return Facts().recordUnlock(id); }
+Task<bool> UIBtnUnlockUtils::SetUnlockIdToServer(int id) { return facts::recordUnlock(id); }
 
 Task<> UIBtnUnlockUtils::OpenUnlockShowWindow(List<Ref<CityBtnUnlockData>> datas, bool animation) {
     if (const auto window = UIManager::Instance().OpenWindow<UnlockBtnWindow>(PopUp)) {

@@ -21,18 +21,17 @@ constexpr int AlwaysOpenCode = 10086;
 enum ConditionKind { PlayerLevel = 1, InGuild, ChapterDone };
 
 bool Holds(IntPair condition) {
-    const GameFacts& facts = Facts();
     const auto [kind, value] = condition;
     switch (kind) {
     case PlayerLevel:
-        return facts.playerLevel() >= value;
+        return facts::playerLevel() >= value;
     case InGuild:
-        return facts.guildId() > 0;
+        return facts::guildId() > 0;
     case ChapterDone:
         // It is negative once the last chapter is done.
-        return facts.currentChapter() < 0 || facts.currentChapter() > value;
+        return facts::currentChapter() < 0 || facts::currentChapter() > value;
     default:
-        return kind <= 0 || facts.buildingLevel(kind) >= value;
+        return kind <= 0 || facts::buildingLevel(kind) >= value;
     }
 }
 
@@ -48,11 +47,11 @@ std::string ChapterNumber(int chapter) {
 }  // namespace
 
 bool UIUtils::CheckActivityIsOpen(int code) {
-    return code == AlwaysOpenCode || Facts().isActivityOpen(code);
+    return code == AlwaysOpenCode || facts::isActivityOpen(code);
 }
 
 bool UIUtils::CheckActivityIsOpenBySubType(int subType) {
-    return Facts().activityPeriod(subType).has_value();
+    return facts::activityPeriod(subType).has_value();
 }
 
 bool UIUtils::AnalysisUnlockLevel(std::string_view item, std::string& str) {

@@ -21,7 +21,7 @@ std::string ShownValue(const AdditiveDefine& row) {
 }  // namespace
 
 int UIUtils::ToBuffValue(int oldValue, int type, bool add) {
-    const GameFacts::Buff buff = Facts().buff(type).value_or(GameFacts::Buff{});
+    const facts::Buff buff = facts::buff(type).value_or(facts::Buff{});
     const int sign = add ? 1 : -1;
     // In whole numbers, lest a rounding error be rounded up to a unit.
     const std::int64_t share = DivideUp(std::int64_t{buff.valuePer} * sign * oldValue, 10000);
@@ -29,14 +29,14 @@ int UIUtils::ToBuffValue(int oldValue, int type, bool add) {
 }
 
 int UIUtils::ToBuffAndBuildBuffValue(int oldValue, int type, int landId, bool add) {
-    const float bonus = (add ? 1 : -1) * Facts().landBonus(landId);
+    const float bonus = (add ? 1 : -1) * facts::landBonus(landId);
     return ToBuffValue(oldValue, type, add) +
            ToInt(HasFlatBonus(landId) ? bonus + 1 : bonus * static_cast<float>(oldValue));
 }
 
 int UIUtils::ToTimeWithBuffAndBuild(int oldValue, int type, int landId) {
-    const GameFacts::Buff buff = Facts().buff(type).value_or(GameFacts::Buff{});
-    const float speed = Facts().landBonus(landId) + std::abs(buff.valuePer / Whole) + 1;
+    const facts::Buff buff = facts::buff(type).value_or(facts::Buff{});
+    const float speed = facts::landBonus(landId) + std::abs(buff.valuePer / Whole) + 1;
     return ToInt(static_cast<float>(oldValue) / speed);
 }
 

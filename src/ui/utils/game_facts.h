@@ -1,73 +1,70 @@
-// What the unlock rules, the badges and the display rules ask of the features, which lie in a
-// higher layer. A manager answers from its OnGameDocInit:
+// What the unlock rules, the badges and the display rules of ui/ ask of the features, which lie in
+// a higher layer (ui/utils/fact.h). A manager answers from its OnGameDocInit:
 //
-//     Facts().bagCount = {this, &ItemManager::GetItemNumByConfigId};
+//     facts::bagCount.Answer({this, &ItemManager::GetItemNumByConfigId});
 //
-// An answer ends with its manager. Without one a fact is 0, false, empty or nothing.
+// A fact that another layer asks is declared beside what asks it, as these are.
 #pragma once
 
-#include "base/base.h"
+#include "ui/utils/fact.h"
 
-namespace r47 {
+namespace r47::facts {
 
-struct GameFacts {
-    struct Buff {
-        int value = 0;
-        // In ten-thousandths.
-        int valuePer = 0;
-    };
-
-    // In milliseconds of the server's clock.
-    struct Period {
-        std::int64_t begin = 0;
-        std::int64_t end = 0;
-    };
-
-    // The first two are nothing until the profile has arrived.
-    Callback<std::optional<int>()> playerLevel;
-    Callback<std::optional<int>()> guildId;
-    Callback<int()> vipLevel;
-    Callback<std::int64_t()> playerId;
-    Callback<std::string()> avatar;
-    Callback<int()> officialRank;
-    Callback<int()> visitingHeroType;
-    Callback<std::optional<Buff>(int additiveType)> buff;
-
-    Callback<int(int itemId)> bagCount;
-
-    // Nothing for a hero that the player lacks.
-    Callback<std::optional<float>(int heroId, int property)> heroAttribute;
-
-    // The guild's fund, from its house's stores.
-    Callback<int()> guildFund;
-
-    // The level is nothing without such a building; the bonus a fraction.
-    Callback<std::optional<int>(int buildingType)> buildingLevel;
-    Callback<float(int landId)> landBonus;
-
-    // TODO(quests): answer these.
-    Callback<bool(int questId)> isChapterQuestComplete;
-    Callback<bool(int questId, int state)> isChapterQuestInState;
-    Callback<int(int questId)> chapterOfQuest;
-    Callback<int()> currentChapter;
-
-    // TODO(campaign): answer this. A challenge is its difficulty * 1000 + its stage.
-    Callback<bool(int challenge)> isChallengeComplete;
-
-    // TODO(tutorial): answer this with IsGuide or IsMustGuide.
-    Callback<bool()> isGuiding;
-    Callback<int()> mandatoryGuideProgress;
-    Callback<bool(int functionId)> isUnlockRecorded;
-    Callback<Task<bool>(int functionId)> recordUnlock;
-
-    // A battle scene is up and its fight still runs towards its end time.
-    Callback<bool()> isBattleFighting;
-
-    // The period is that of the running activity of the sub-type.
-    Callback<bool(int activityId)> isActivityOpen;
-    Callback<std::optional<Period>(int subType)> activityPeriod;
+struct Buff {
+    int value = 0;
+    // In ten-thousandths.
+    int valuePer = 0;
 };
 
-inline GameFacts& Facts() { return AppState<GameFacts>(); }
+// In milliseconds of the server's clock.
+struct Period {
+    std::int64_t begin = 0;
+    std::int64_t end = 0;
+};
 
-}  // namespace r47
+// The first two are nothing until the profile has arrived.
+inline constexpr Fact<"playerLevel", std::optional<int>()> playerLevel;
+inline constexpr Fact<"guildId", std::optional<int>()> guildId;
+inline constexpr Fact<"vipLevel", int()> vipLevel;
+inline constexpr Fact<"playerId", std::int64_t()> playerId;
+inline constexpr Fact<"avatar", std::string()> avatar;
+inline constexpr Fact<"officialRank", int()> officialRank;
+inline constexpr Fact<"visitingHeroType", int()> visitingHeroType;
+inline constexpr Fact<"buff", std::optional<Buff>(int additiveType)> buff;
+
+inline constexpr Fact<"bagCount", int(int itemId)> bagCount;
+
+// Nothing for a hero that the player lacks.
+inline constexpr Fact<"heroAttribute", std::optional<float>(int heroId, int property)>
+    heroAttribute;
+
+// The guild's fund, from its house's stores.
+inline constexpr Fact<"guildFund", int()> guildFund;
+
+// The level is nothing without such a building; the bonus a fraction.
+inline constexpr Fact<"buildingLevel", std::optional<int>(int buildingType)> buildingLevel;
+inline constexpr Fact<"landBonus", float(int landId)> landBonus;
+
+// TODO(quests): answer these.
+inline constexpr Fact<"isChapterQuestComplete", bool(int questId)> isChapterQuestComplete;
+inline constexpr Fact<"isChapterQuestInState", bool(int questId, int state)> isChapterQuestInState;
+inline constexpr Fact<"chapterOfQuest", int(int questId)> chapterOfQuest;
+inline constexpr Fact<"currentChapter", int()> currentChapter;
+
+// TODO(campaign): answer this. A challenge is its difficulty * 1000 + its stage.
+inline constexpr Fact<"isChallengeComplete", bool(int challenge)> isChallengeComplete;
+
+// TODO(tutorial): answer this with IsGuide or IsMustGuide.
+inline constexpr Fact<"isGuiding", bool()> isGuiding;
+inline constexpr Fact<"mandatoryGuideProgress", int()> mandatoryGuideProgress;
+inline constexpr Fact<"isUnlockRecorded", bool(int functionId)> isUnlockRecorded;
+inline constexpr Fact<"recordUnlock", Task<bool>(int functionId)> recordUnlock;
+
+// A battle scene is up and its fight still runs towards its end time.
+inline constexpr Fact<"isBattleFighting", bool()> isBattleFighting;
+
+// The period is that of the running activity of the sub-type.
+inline constexpr Fact<"isActivityOpen", bool(int activityId)> isActivityOpen;
+inline constexpr Fact<"activityPeriod", std::optional<Period>(int subType)> activityPeriod;
+
+}  // namespace r47::facts

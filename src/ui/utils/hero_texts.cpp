@@ -124,7 +124,7 @@ std::string UIUtils::PropertyName(int key) {
 }
 
 float UIUtils::GetHeroPropById(int prop, int id, bool isHeroHave) {
-    if (const auto own = isHeroHave ? Facts().heroAttribute(id, prop) : std::nullopt) {
+    if (const auto own = isHeroHave ? facts::heroAttribute(id, prop) : std::nullopt) {
         return std::floor(*own);
     }
     return ParseAttrToNewDic<int>(ToHeroDefine(id)->props, "Hero.props").GetOr(prop);

@@ -77,7 +77,7 @@ Ref<Sprite> UIUtils::GetIconByString(std::string_view iconName) {
     return SpriteOr(iconName, StrangerIconName);
 }
 
-Ref<Sprite> UIUtils::GetMyselfHeadIcon() { return GetIconByString(Facts().avatar()); }
+Ref<Sprite> UIUtils::GetMyselfHeadIcon() { return GetIconByString(facts::avatar()); }
 
 Ref<Sprite> UIUtils::GetHeadIconWithDefault(int id) {
     const Ref<HeroDefine> hero = ToHeroDefine.Find(id);
@@ -138,7 +138,7 @@ Handle<Node> UIUtils::CreateSkeletonRole(const std::string& avator, const Handle
 }
 
 Handle<Node> UIUtils::CreateSelfSkeletonRole(const Handle<Node>& parent) {
-    return CreateSkeletonRole(Facts().avatar(), parent);
+    return CreateSkeletonRole(facts::avatar(), parent);
 }
 
 Handle<Node> UIUtils::GetItemEffByGrade(int grade, const Handle<Node>& parent, Vector3 position) {

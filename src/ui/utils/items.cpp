@@ -11,7 +11,7 @@ namespace r47 {
 using namespace TabtoyLoaderExtension;
 
 int UIUtils::GetItemNumByConfigId(int itemConfigId) {
-    return itemConfigId == GangFundId ? Facts().guildFund() : Facts().bagCount(itemConfigId);
+    return itemConfigId == GangFundId ? facts::guildFund() : facts::bagCount(itemConfigId);
 }
 
 UIUtils::ItemCost UIUtils::GetItemCostMes(int itemId, int needNum) {

@@ -96,7 +96,7 @@ void UIUtils::CancelDialog() {
 }
 
 Task<> UIUtils::ShowFirstDialog(int cityBtnUnlockId) {
-    const bool done = Facts().isUnlockRecorded(cityBtnUnlockId);
+    const bool done = facts::isUnlockRecorded(cityBtnUnlockId);
     const Ref<CityBtnUnlockDefine> row =
         TabtoyLoaderExtension::ToCityBtnUnlockDefine(cityBtnUnlockId);
     if (!row || done) {
@@ -109,7 +109,7 @@ Task<> UIUtils::ShowFirstDialog(int cityBtnUnlockId) {
         // TODO(tutorial): start the guide of the second part with
         // GuideController::StartGuideByType.
     }
-    co_await Facts().recordUnlock(cityBtnUnlockId);
+    co_await facts::recordUnlock(cityBtnUnlockId);
 }
 
 }  // namespace r47

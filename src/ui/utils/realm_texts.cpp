@@ -88,14 +88,14 @@ std::string UIUtils::ToCityBtnUnlockName(const Ref<CityBtnUnlockDefine>& define)
         Log::Error("CityBtnUnlockDefine 解锁配置丢失！");
         return "";
     }
-    if (define->id == TIGGER_HERO_ID && ToTiggerHeroDefine.Find(Facts().visitingHeroType())) {
+    if (define->id == TIGGER_HERO_ID && ToTiggerHeroDefine.Find(facts::visitingHeroType())) {
         return GetTiggerHeroName();
     }
     return Localized(define->nameId);
 }
 
 std::string UIUtils::GetTiggerHeroName() {
-    const int type = Facts().visitingHeroType();
+    const int type = facts::visitingHeroType();
     const Ref<TiggerHeroDefine> hero = ToTiggerHeroDefine.Find(type);
     if (!hero) {
         Log::Error("TiggerHeroDefine 解锁配置丢失！:{0}", type);

@@ -28,7 +28,7 @@ bool UIUtils::IsCurrentDay(std::string_view saveKey) {
 }
 
 std::string UIUtils::firstChargeSaveKey() {
-    return Format("1LastAutoShowFirstChargeWindowTime_{0}", Facts().playerId());
+    return Format("1LastAutoShowFirstChargeWindowTime_{0}", facts::playerId());
 }
 
 void UIUtils::SaveFirstChargeTime() { SaveCurrentDay(firstChargeSaveKey()); }
@@ -67,7 +67,7 @@ bool UIUtils::IsCityWindow() {
 }
 
 Task<> UIUtils::BackMaincityWindow() {
-    return Wait::Until([] { return !Facts().isGuiding() && IsCityWindow(); });
+    return Wait::Until([] { return !facts::isGuiding() && IsCityWindow(); });
 }
 
 Task<> UIUtils::WaitCityWindow() { return IsCityWindow() ? Wait::NextFrame() : Tasks::Completed(); }

@@ -109,7 +109,7 @@ std::string UIUtils::CurrentTimeStr(std::int64_t timestamp, const Action<>& Comp
 }
 
 std::string UIUtils::ToActiveTimeString(int subType) {
-    const std::optional<GameFacts::Period> period = Facts().activityPeriod(subType);
+    const std::optional<facts::Period> period = facts::activityPeriod(subType);
     if (!period) {
         return Localized(Texts::EventEnded);
     }

@@ -66,7 +66,7 @@ void BuyTimesWindow::SetTotalTimes(int totalBuyTimes) {
     totalBuyTimes_ = totalBuyTimes;
     data.content->SetText(
         Localized(Texts::VipBuyAllowance,
-                  ColorUtils::withColor(Format("{0}", Facts().vipLevel()), ColorUtils::LightYellow),
+                  ColorUtils::withColor(Format("{0}", facts::vipLevel()), ColorUtils::LightYellow),
                   ColorUtils::withColor(Format("{0}", totalBuyTimes), ColorUtils::LightYellow)));
 }
 

@@ -56,7 +56,7 @@ TEST_F(TimedChests, AWindowCountsAsPassedThreeSecondsLateAndOneRequestGoesAtATim
 }
 
 TEST_F(TimedChests, TheBadgeIsOnWhileAChestCanBeClaimedForFree) {
-    const auto due = [] { return Pilot::Await(BadgeSources().onlineLimitDue()); };
+    const auto due = [] { return Pilot::Await(badges::onlineLimitDue()); };
     EXPECT_TRUE(due()) << "asks for the panel first: the sample's second jar is open";
     EXPECT_EQ(Asked(), 1);
     Panel({{OnlineLimitManager::Missed, 0}, {OnlineLimitManager::Claimed, 0}});
@@ -103,13 +103,13 @@ TEST_F(ChestPage, AClaimedJarOpensAndItsRewardIsShown) {
     Pilot::Wait(0.5F);
     EXPECT_EQ(Shown(), (List<std::string>{"late", "opened", "not yet"}));
     EXPECT_FALSE(page->Cells()[1]->icon->node()->ActiveSelf());
-    EXPECT_FALSE(Pilot::Await(BadgeSources().onlineLimitDue()));
+    EXPECT_FALSE(Pilot::Await(badges::onlineLimitDue()));
 }
 
 TEST_F(ChestPage, AJarOpensWhenItsHourComesWhileThePageIsShown) {
     Pilot::Wait(100);
     EXPECT_EQ(Shown(), (List<std::string>{"late", "open", "open"}));
-    EXPECT_TRUE(Pilot::Await(BadgeSources().onlineLimitDue()));
+    EXPECT_TRUE(Pilot::Await(badges::onlineLimitDue()));
 }
 
 TEST_F(ChestPage, AJarOpenedLateCostsGoldAfterAQuestion) {

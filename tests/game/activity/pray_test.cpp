@@ -32,7 +32,7 @@ struct Prayer : GameTest {
 
 TEST_F(Prayer, TheFreePrayerIsMadeOnceHoweverOftenItIsTappedAndItsBadgeGoes) {
     ASSERT_TRUE(page);
-    EXPECT_EQ(BadgeSources().prayDue(), std::optional<bool>(true));
+    EXPECT_EQ(badges::prayDue(), std::optional<bool>(true));
     const Handle<PrayItem> free = page->data.items[0];
     EXPECT_EQ(free->prayData->type, 1);
     free->PrayOne();
@@ -40,7 +40,7 @@ TEST_F(Prayer, TheFreePrayerIsMadeOnceHoweverOftenItIsTappedAndItsBadgeGoes) {
     Settle();
     Pilot::Wait(1);
     EXPECT_EQ(Sent<wire::CS_ParyOne>().Count(), 1);
-    EXPECT_EQ(BadgeSources().prayDue(), std::optional<bool>(false));
+    EXPECT_EQ(badges::prayDue(), std::optional<bool>(false));
     EXPECT_EQ(free->data.select_->index, 2) << "the next free prayer is hours away";
     EXPECT_THAT(free->data.FreePrayCDText->Text(), testing::EndsWith("s"));
     free->PrayOne();

@@ -49,7 +49,7 @@ TEST_F(WeeklyEvent, APushedPanelKeepsTheEndOfTheWeekThatTheLastRequestGave) {
 TEST_F(WeeklyEvent, TheFirstVisitBadgeIsKeptForEachLord) {
     StoredSettings::DeleteAll();
     std::int64_t lord = 501;
-    Facts().playerId = Unowned([&] { return lord; });
+    facts::playerId.Answer(Unowned([&] { return lord; }));
     EXPECT_TRUE(Week().RedPoint_First());
     Week().SetRedPoint_First(false);
     EXPECT_FALSE(Week().RedPoint_First());

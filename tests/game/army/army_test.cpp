@@ -201,9 +201,9 @@ TEST_F(Army, ATrainingResultIsToldAndWaitsForTheMainCity) {
 
 TEST_F(Army, TrainingLimitsAddTheBonusesAndResourcesCapTheCount) {
     EXPECT_EQ(SoldierCamp::TrainLimit(1, 4), 150);
-    Facts().buff = Unowned([](int type) -> std::optional<GameFacts::Buff> {
-        return type == 232 ? std::optional(GameFacts::Buff{.valuePer = 1000}) : std::nullopt;
-    });
+    facts::buff.Answer(Unowned([](int type) -> std::optional<facts::Buff> {
+        return type == 232 ? std::optional(facts::Buff{.valuePer = 1000}) : std::nullopt;
+    }));
     EXPECT_EQ(SoldierCamp::TrainLimit(1, 4), 165);
 
     // A recruit blade costs 20 food and 10 wood.
@@ -218,9 +218,9 @@ TEST_F(Army, TrainingLimitsAddTheBonusesAndResourcesCapTheCount) {
 
 // An eighth off the 20 food of a recruit blade: each count's price is rounded up as a whole.
 TEST_F(Army, ACheaperTrainingRoundsTheWholePriceUp) {
-    Facts().buff = Unowned([](int type) -> std::optional<GameFacts::Buff> {
-        return type == 218 ? std::optional(GameFacts::Buff{.valuePer = 1250}) : std::nullopt;
-    });
+    facts::buff.Answer(Unowned([](int type) -> std::optional<facts::Buff> {
+        return type == 218 ? std::optional(facts::Buff{.valuePer = 1250}) : std::nullopt;
+    }));
     const Ref<Soldier> recruit = New<Soldier>(101, 0);
     const auto food = [] {
         return Manager<PlayerManager>().ResourceDataDic[wire::ItemResType::Food]->Num();
@@ -268,7 +268,7 @@ TEST_F(Army, TechnologiesOpenByTheirPreconditions) {
 
 TEST_F(Army, RequirementsListWhatIsMissingFirst) {
     ScienceManager& research = Research();
-    Facts().buildingLevel = Unowned([](int) -> std::optional<int> { return 20; });
+    facts::buildingLevel.Answer(Unowned([](int) -> std::optional<int> { return 20; }));
     const Ref<ScienceBlockData> node = research.GetDataById(1005);
     const List<ScienceScrollItemData> rows =
         research.GetItemDatas(node, ScienceManager::GetScienceLevelDefine(1005, 1));

@@ -103,7 +103,7 @@ TEST_F(CampWindow, OpenedWithoutACampItShowsOneAnyway) {
 }
 
 TEST_F(CampWindow, ASecondCityTakesNoBonusOfAMainCityLand) {
-    Facts().landBonus = Unowned([](int) { return 1.0F; });
+    facts::landBonus.Answer(Unowned([](int) { return 1.0F; }));
     auto window = Open(BladeCamp, 1);
     SoldierOperationPanel& panel = *window->soldierOperationPanel;
     Pilot::Type("SoldierCampWindow/NumInput", "10");

@@ -23,8 +23,8 @@ TEST_F(Leader, TheDemoLordEntersAsTheLeaderOfHisGuild) {
     EXPECT_EQ(Gang().GetGangDuty(), 1);
     EXPECT_EQ(Gang().GangName(), "Peach Garden");
     ASSERT_TRUE(Gang().gangHouseData);
-    EXPECT_EQ(BadgeSources().guildSalary(), std::optional(1));
-    EXPECT_EQ(BadgeSources().guildHelpCount(), 2);
+    EXPECT_EQ(badges::guildSalary(), std::optional(1));
+    EXPECT_EQ(badges::guildHelpCount(), 2);
     const Ref<wire::SC_GangMain> main = Pilot::Await(Gang().GangMain());
     ASSERT_TRUE(main);
     EXPECT_EQ(Gang().mainData, main);
@@ -38,7 +38,7 @@ TEST_F(Leader, TheDemoLordEntersAsTheLeaderOfHisGuild) {
 TEST_F(Guest, AGuestHasNoGuildAndNoDuty) {
     EXPECT_EQ(Gang().GetGangDuty(), 0);
     EXPECT_EQ(Gang().GangName(), "None");
-    EXPECT_FALSE(BadgeSources().guildSalary());
+    EXPECT_FALSE(badges::guildSalary());
     Push(wire::SC_GangCastlePanel{.base = Share(wire::GangCantleBase{.gangId = 7})});
     EXPECT_FALSE(Gang().gangFlagData) << "another guild's panel is passed on, not kept";
     Push(wire::SC_GangCastlePanel{});
@@ -188,7 +188,7 @@ TEST_F(Leader, ScienceStagesOpenOnceTheStageBeforeIsFinished) {
     Gang().SetScienceData(2);
     EXPECT_FALSE(Gang().IsLock(2));
     EXPECT_EQ(Gang().gangScienceList[2]->endTime, 0);
-    EXPECT_EQ(BadgeSources().guildScienceDonations(), std::pair(2, 10));
+    EXPECT_EQ(badges::guildScienceDonations(), std::pair(2, 10));
 }
 
 TEST_F(Leader, BossRewardsAreParsedOnceAndNoneForAnUnknownBoss) {

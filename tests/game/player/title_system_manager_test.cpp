@@ -61,7 +61,7 @@ TEST_F(TitleState, NoticesDuringAForcedStepAreShownOnceItIsOver) {
     Enter<PlayerManager, TitleSystemManager, BuildingManager, SoldierManager, GuideManager>();
     Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, false));
     bool guiding = true;
-    Facts().isGuiding = Unowned([&] { return guiding; });
+    facts::isGuiding.Answer(Unowned([&] { return guiding; }));
     Push(wire::SC_NoticePlayerTitle{.id = 1});
     Pilot::Step(3);
     Push(wire::SC_NoticePlayerTitle{.id = 3});

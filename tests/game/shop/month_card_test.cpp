@@ -31,13 +31,13 @@ TEST_F(MonthCards, ADayThatTheTableDoesNotDescribeShowsNoCount) {
 
 TEST_F(MonthCards, TheBadgeFollowsTheDaysThatCanBeClaimed) {
     MonthCardManager& cards = Manager<MonthCardManager>();
-    EXPECT_EQ(BadgeSources().monthCardDue(), std::nullopt);
+    EXPECT_EQ(badges::monthCardDue(), std::nullopt);
     ASSERT_TRUE(Pilot::Await(cards.Send_GetMonthCardInfo()));
-    EXPECT_EQ(BadgeSources().monthCardDue(), true) << "today's coins wait";
+    EXPECT_EQ(badges::monthCardDue(), true) << "today's coins wait";
     Push(wire::SC_FreshMonthCardInfo{.open = 1, .day = {Day(1, 2), Day(2, 0)}});
-    EXPECT_EQ(BadgeSources().monthCardDue(), false);
+    EXPECT_EQ(badges::monthCardDue(), false);
     Push(wire::SC_FreshMonthCardInfo{.open = 0});
-    EXPECT_EQ(BadgeSources().monthCardDue(), false);
+    EXPECT_EQ(badges::monthCardDue(), false);
 }
 
 }  // namespace

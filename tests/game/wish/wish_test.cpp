@@ -164,7 +164,7 @@ TEST_F(Wish, TheWindowShowsTheFreeWishTheLevelAndTheCountRewardsInOrder) {
                      ->completeObj->ActiveSelf());
 
     // The badge sees the free wish and the reward due.
-    const std::optional<BadgeFacts::Wish> fact = BadgeSources().wish();
+    const std::optional<badges::Wish> fact = badges::wish();
     ASSERT_TRUE(fact);
     EXPECT_TRUE(fact->hasRewardToClaim);
     EXPECT_LE(fact->freeTime, UIUtils::ClientTimeMillisecond());
@@ -177,7 +177,7 @@ TEST_F(Wish, TheWindowShowsTheFreeWishTheLevelAndTheCountRewardsInOrder) {
     EXPECT_EQ(window->data.middleItem->itemDefine->id, 4503);
     ASSERT_EQ(window->data.awardGrid->ItemUsed.Count(), 1);
     EXPECT_FALSE(window->data.awardGrid->ItemUsed[0]->ActiveSelf());
-    EXPECT_TRUE(BadgeSources().wish()->hasRewardToClaim);
+    EXPECT_TRUE(badges::wish()->hasRewardToClaim);
 }
 
 TEST_F(Wish, TheFreeWishGoesWithoutAQuestionAndTheNextOneAsksForItsCost) {

@@ -155,7 +155,7 @@ Task<> LotteryAward::Recieve(List<IntPair> pairs) {
 // The window.
 
 std::string LotteryMainWindow::firstOpenKey() {
-    return "LotteryMainWindow" + ToString(Facts().playerId());
+    return "LotteryMainWindow" + ToString(facts::playerId());
 }
 
 Task<> LotteryMainWindow::FirstOpen(Action<> onComplete) {

@@ -153,7 +153,7 @@ void SoldierOperationPanel::SliderValChange() {
     const BuffData arm = ArmBuff(TimeBuffByArm, row->type);
     // The land's own bonus belongs to a main-city camp alone.
     const float land =
-        soldierCamp_ && IsMainCity() ? Facts().landBonus(soldierCamp_->LandId()) : 0.0F;
+        soldierCamp_ && IsMainCity() ? facts::landBonus(soldierCamp_->LandId()) : 0.0F;
     const float t = row->makeTime * static_cast<float>(productNum) /
                         (((arm.ValuePer + all.ValuePer) + land) + 1) -
                     static_cast<float>(arm.Value + all.Value);

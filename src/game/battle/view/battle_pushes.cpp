@@ -15,7 +15,7 @@ namespace r47::battle {
 
 R47_MANAGER(BattlePushManager);
 
-void BattlePushManager::OnGameDocInit() { Facts().isBattleFighting = {this, &IsFighting}; }
+void BattlePushManager::OnGameDocInit() { facts::isBattleFighting.Answer({this, &IsFighting}); }
 
 bool BattlePushManager::IsFighting() {
     return GameplayController::IsUpdating() && GameplayContext::IsRunningTillEndTime();

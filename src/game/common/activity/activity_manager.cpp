@@ -41,8 +41,8 @@ bool ClientShopTriggerInfo::HasProduct() const {
 }
 
 void ActivityManager::OnGameDocInit() {
-    Facts().isActivityOpen = {this, &ActivityManager::IsActivityOpen};
-    Facts().activityPeriod = {this, &ActivityManager::PeriodOf};
+    facts::isActivityOpen.Answer({this, &ActivityManager::IsActivityOpen});
+    facts::activityPeriod.Answer({this, &ActivityManager::PeriodOf});
 }
 
 void ActivityManager::AddListener(MessageDispatcher& dispatcher) {
@@ -114,12 +114,12 @@ Ref<ActivityInstance> ActivityManager::GetActivityBySubType(int typeSub) const {
     });
 }
 
-std::optional<GameFacts::Period> ActivityManager::PeriodOf(int typeSub) const {
+std::optional<facts::Period> ActivityManager::PeriodOf(int typeSub) const {
     const Ref<ActivityInstance> instance = GetActivityBySubType(typeSub);
     if (!instance) {
         return std::nullopt;
     }
-    return GameFacts::Period{instance->infoData->bigBeginTime, instance->infoData->bigEndTime};
+    return facts::Period{instance->infoData->bigBeginTime, instance->infoData->bigEndTime};
 }
 
 bool ActivityManager::IsInAmazingActivityCenter(const Ref<ActivityInstance>& instance) {

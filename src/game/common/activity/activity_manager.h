@@ -117,7 +117,7 @@ public:
 private:
     void AddListener(MessageDispatcher& dispatcher) override;
     void Rebuild(const Ref<wire::SC_ActivityList>& message);
-    std::optional<GameFacts::Period> PeriodOf(int typeSub) const;
+    std::optional<facts::Period> PeriodOf(int typeSub) const;
 };
 
 }  // namespace r47

@@ -305,7 +305,7 @@ List<int> ArmyFormationExtend::GetSoldiers(const ArmyFormation& team) {
 Ref<FomationDefine> ArmyFormationExtend::GetFormationDefine(const List<int>& soldiers) {
     Ref<FomationDefine> row;
     Guard("GetFormationDefine", [&] {
-        const std::optional<int> level = Facts().buildingLevel(BdtpSoldierManagerment);
+        const std::optional<int> level = facts::buildingLevel(BdtpSoldierManagerment);
         if (level) {
             row = ToFormationDefine(*level, soldiers);
         }

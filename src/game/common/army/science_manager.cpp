@@ -163,7 +163,7 @@ List<ScienceScrollItemData> ScienceManager::GetItemDatas(const Ref<ScienceBlockD
         rows.Add({learning->Id, Row::Type::OtherLearning, 0, false});
     }
     if (data->bdlevel > 0) {
-        const std::optional<int> academy = Facts().buildingLevel(ResearchBuilding);
+        const std::optional<int> academy = facts::buildingLevel(ResearchBuilding);
         rows.Add({data->bdId, Row::Type::BuildLevel, data->bdlevel,
                   academy && *academy >= data->bdlevel});
     }

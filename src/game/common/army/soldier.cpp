@@ -56,7 +56,7 @@ bool Soldier::CanPromoted() const {
 bool Soldier::CanSoldierTraining(const Ref<SoldierDefine>& def) {
     const int buildType = UIUtils::GetBuildTypeByArmType(def->type);
     // A city without such a camp cannot train the soldier.
-    const std::optional<int> level = Facts().buildingLevel(buildType);
+    const std::optional<int> level = facts::buildingLevel(buildType);
     return level && *level >= def->unlock;
 }
 

@@ -37,7 +37,7 @@ constexpr int MakesoldUse = 218;
 
 // The flat amount and the fraction.
 std::pair<int, float> BuffPair(int type) {
-    const std::optional<GameFacts::Buff> buff = Facts().buff(type);
+    const std::optional<facts::Buff> buff = facts::buff(type);
     if (!buff) {
         return {0, 0.0F};
     }

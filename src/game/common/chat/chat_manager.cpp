@@ -66,8 +66,8 @@ ChatManager::ChatManager() {
 }
 
 void ChatManager::OnGameDocInit() {
-    BadgeSources().hasUnreadChat = {this,
-                                    [this] { return systemFlag || worldFlag || organizationFlag; }};
+    badges::hasUnreadChat.Answer(
+        {this, [this] { return systemFlag || worldFlag || organizationFlag; }});
     RedPointItem::Follow(this, OnChatAction, {RedPointTypeUtils::TalkBtn});
     EmojiText::LinkRunner() = {this, [](const std::string& href) { HrefHub::GoOut(href); }};
 }

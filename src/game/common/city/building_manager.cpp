@@ -65,8 +65,8 @@ std::string RankName(int rank) {
 }  // namespace
 
 void BuildingManager::OnGameDocInit() {
-    Facts().buildingLevel = {this, &BuildingManager::BuiltLevel};
-    Facts().landBonus = {this, &BuildingManager::GetBuffByLandID};
+    facts::buildingLevel.Answer({this, &BuildingManager::BuiltLevel});
+    facts::landBonus.Answer({this, &BuildingManager::GetBuffByLandID});
 }
 
 void BuildingManager::AddListener(MessageDispatcher& dispatcher) {

@@ -57,14 +57,15 @@ void HeroTrainManager::AddListener(MessageDispatcher& dispatcher) {
 }
 
 void HeroTrainManager::OnGameDocInit() {
-    BadgeSources().newHero = {this, [this] { return IsNewInHero(); }};
-    Facts().heroAttribute = {this, [this](int heroId, int property) -> std::optional<float> {
-                                 const Ref<Hero> hero = GetHeroById(heroId);
-                                 if (!hero) {
-                                     return std::nullopt;
-                                 }
-                                 return hero->currAttrProps.GetOr(static_cast<propKey>(property));
-                             }};
+    badges::newHero.Answer({this, [this] { return IsNewInHero(); }});
+    facts::heroAttribute.Answer({this, [this](int heroId, int property) -> std::optional<float> {
+                                     const Ref<Hero> hero = GetHeroById(heroId);
+                                     if (!hero) {
+                                         return std::nullopt;
+                                     }
+                                     return hero->currAttrProps.GetOr(
+                                         static_cast<propKey>(property));
+                                 }});
 }
 
 Ref<Hero> HeroTrainManager::GetHeroById(int heroId) const {

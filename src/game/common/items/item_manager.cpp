@@ -56,8 +56,8 @@ ItemManager::ItemManager() {
 }
 
 void ItemManager::OnGameDocInit() {
-    Facts().bagCount = {this, [this](int itemId) { return GetItemNumByConfigId(itemId); }};
-    BadgeSources().newItem = {this, [this] { return IsNewInBackPack(); }};
+    facts::bagCount.Answer({this, [this](int itemId) { return GetItemNumByConfigId(itemId); }});
+    badges::newItem.Answer({this, [this] { return IsNewInBackPack(); }});
     RedPointItem::Follow(this, OnItemChangeAction,
                          {RedPointTypeUtils::ItemMainBtn, RedPointTypeUtils::VipMainBtn,
                           RedPointTypeUtils::VipItemBtn});

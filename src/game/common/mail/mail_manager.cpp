@@ -34,7 +34,7 @@ bool InCategory(const wire::MailInfo& mail, int type) {
 MailManager::MailManager() = default;
 
 void MailManager::OnGameDocInit() {
-    BadgeSources().mailCount = {this, [this](int state) { return CountMails(state); }};
+    badges::mailCount.Answer({this, [this](int state) { return CountMails(state); }});
     RedPointItem::Follow(this, OnMailChange, {RedPointTypeUtils::MailMainBtn});
     RedPointItem::Follow(this, OnMailRecieveOrRead, {RedPointTypeUtils::MailMainBtn});
 }

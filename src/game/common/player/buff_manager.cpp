@@ -18,13 +18,13 @@ constexpr float Whole = 10000.0F;
 BuffManager::BuffManager() = default;
 
 void BuffManager::OnGameDocInit() {
-    Facts().buff = {this, [this](int type) -> std::optional<GameFacts::Buff> {
-                        const Ref<wire::Additive> buff = GetBuffByType(type);
-                        if (!buff) {
-                            return std::nullopt;
-                        }
-                        return GameFacts::Buff{buff->value, buff->valuePer};
-                    }};
+    facts::buff.Answer({this, [this](int type) -> std::optional<facts::Buff> {
+                            const Ref<wire::Additive> buff = GetBuffByType(type);
+                            if (!buff) {
+                                return std::nullopt;
+                            }
+                            return facts::Buff{buff->value, buff->valuePer};
+                        }});
 }
 
 Ref<wire::Additive> BuffManager::GetBuffByType(int type) const { return buffDic_.GetOr(type); }

@@ -70,10 +70,9 @@ void GuideManager::OnGuideComplete() const {
 }
 
 void GuideManager::OnGameDocInit() {
-    GameFacts& facts = Facts();
-    facts.mandatoryGuideProgress = {this, [this] { return mustId; }};
-    facts.isUnlockRecorded = {this, &GuideManager::CompleteEvent};
-    facts.recordUnlock = {this, &GuideManager::EventGuide};
+    facts::mandatoryGuideProgress.Answer({this, [this] { return mustId; }});
+    facts::isUnlockRecorded.Answer({this, &GuideManager::CompleteEvent});
+    facts::recordUnlock.Answer({this, &GuideManager::EventGuide});
 }
 
 void GuideManager::OnEventGuide(const Ref<wire::SC_SaveEventNewPlayer>& message) {

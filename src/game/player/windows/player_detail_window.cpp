@@ -103,7 +103,7 @@ void PlayerDetailWindow::RefreshView() {
     PlayerName->SetText(data.name);
     PlayerIcon->SetSprite(UIUtils::GetIconByString(data.avatar));
     AttakPowerNum->SetText(ToString(data.power));
-    MainBuildingLv->SetText(ToString(Facts().buildingLevel(MainBuildingType).value_or(0)));
+    MainBuildingLv->SetText(ToString(facts::buildingLevel(MainBuildingType).value_or(0)));
     const Handle<GangManager> gang = FindManager<GangManager>();
     Party->SetText(gang ? gang->GangName()
                         : (data.gangId != 0 ? data.gangName : Localized(Texts::NoGuild)));

@@ -244,7 +244,7 @@ Task<> DreamActivityItem::Wish(int itemId) {
 // --- the event window -------------------------------------------------------------------------
 
 std::string DreamActivityWindow::firstOpenKey() {
-    return "DreamWishWindow" + ToString(Facts().playerId());
+    return "DreamWishWindow" + ToString(facts::playerId());
 }
 
 Task<> DreamActivityWindow::FirstOpen(Action<> onComplete) {

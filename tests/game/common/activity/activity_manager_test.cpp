@@ -66,7 +66,7 @@ TEST_F(ActivityList, OnlyTheFirstOfTwoListingsOfAnIdCountsButTheSubTypeSkipsClos
     EXPECT_EQ(running->infoData->closeTime, 8);
     EXPECT_TRUE(UIUtils::CheckActivityIsOpenBySubType(40));
     EXPECT_FALSE(UIUtils::CheckActivityIsOpenBySubType(41));
-    const std::optional<GameFacts::Period> period = Facts().activityPeriod(40);
+    const std::optional<facts::Period> period = facts::activityPeriod(40);
     ASSERT_TRUE(period);
     EXPECT_EQ(period->begin, now - 1000);
     EXPECT_EQ(period->end, now + 60'000);

@@ -41,8 +41,8 @@ struct Territory : GameTest {
 TEST_F(Territory, TheSampleCityArrivesAtLoginAndAnswersTheLookups) {
     EXPECT_EQ(Buildings().GetBuildingDataByLandId(101)->buildingData->buildingType, 1001);
     EXPECT_EQ(Buildings().GetBuildingDataById(1001)->buildingData->level, 8);
-    EXPECT_EQ(Facts().buildingLevel(1001), 8);
-    EXPECT_EQ(Facts().buildingLevel(1019), std::nullopt);
+    EXPECT_EQ(facts::buildingLevel(1001), 8);
+    EXPECT_EQ(facts::buildingLevel(1019), std::nullopt);
     EXPECT_EQ(Buildings().GetLandDataById(120)->defaultBuildID, 1000);
     EXPECT_EQ(Buildings().GetBuildingSpaceDatas(), List<int>{1});
     // Camps are matched by the type's digits in the one lookup and exactly in the other.

@@ -172,9 +172,9 @@ TEST_F(HeroPushes, OnlyFreeOrDispatchedHeroesGrowAndOnlyFreeOnesChangeEquipment)
 TEST_F(HeroPushes, AStarRisesWhenTheBagHoldsItsStones) {
     Hero& hero = *Heroes().GetHeroById(1010);
     EXPECT_FALSE(hero.CanStar());
-    Facts().bagCount = Unowned([](int itemId) {
+    facts::bagCount.Answer(Unowned([](int itemId) {
         return itemId == 4501 ? 10 : itemId == 12 ? 10000 : 0;
-    });
+    }));
     EXPECT_TRUE(hero.CanStar());
     EXPECT_TRUE(hero.IsNew());
     EXPECT_TRUE(Heroes().HasHeroCanStar());

@@ -62,10 +62,10 @@ TEST_F(GuideProgress, RefusalsAndSilenceChangeNothing) {
 }
 
 TEST_F(GuideProgress, AnswersTheUnlockRules) {
-    EXPECT_EQ(Facts().mandatoryGuideProgress(), 20111);
-    EXPECT_FALSE(Facts().isUnlockRecorded(7));
-    EXPECT_TRUE(Pilot::Await(Facts().recordUnlock(7)));
-    EXPECT_TRUE(Facts().isUnlockRecorded(7));
+    EXPECT_EQ(facts::mandatoryGuideProgress(), 20111);
+    EXPECT_FALSE(facts::isUnlockRecorded(7));
+    EXPECT_TRUE(Pilot::Await(facts::recordUnlock(7)));
+    EXPECT_TRUE(facts::isUnlockRecorded(7));
 }
 
 using GlobalEvents = GameTest;
