@@ -13,7 +13,6 @@
 #include "game/common/faces/army.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/heroes/hero.h"
-#include "game/main_city/windows/wall_windows.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"

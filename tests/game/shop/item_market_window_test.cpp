@@ -6,7 +6,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/shop/windows/item_market_items.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"

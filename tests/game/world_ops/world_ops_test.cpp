@@ -34,7 +34,7 @@
 #include "net/wire/map_operations.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"

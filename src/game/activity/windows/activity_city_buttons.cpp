@@ -6,7 +6,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
-#include "game/activity/activity_manager.h"
+#include "game/common/activity/activity_manager.h"
 #include "game/activity/dice_manager.h"
 #include "game/activity/lottery_manager.h"
 #include "game/activity/reward_week_manager.h"

@@ -4,7 +4,6 @@
 
 #include "game/common/army/science_manager.h"
 #include "game/common/faces/main_city.h"
-#include "game/main_city/windows/speed_up_window.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "game/common/faces/main_city.h"
-#include "game/main_city/windows/speed_up_window.h"
 
 namespace r47 {
 

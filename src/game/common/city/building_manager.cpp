@@ -14,7 +14,6 @@
 #include "game/common/faces/main_city.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
-#include "game/main_city/windows/roll_item_window.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"

@@ -22,7 +22,6 @@
 #include "game/common/player/my_city_res_view.h"
 #include "game/common/player/player_manager.h"
 #include "game/guild/windows/gang_package_window.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "texts/guild.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"

@@ -13,7 +13,6 @@
 #include "game/common/guild/gang_manager.h"
 #include "game/guild/windows/create_gang_view.h"
 #include "game/guild/windows/gang_window.h"
-#include "game/mail/windows/mail_window.h"
 #include "game/main_city/windows/main_city_window.h"
 #include "texts/guild.h"
 #include "ui/framework/ui_manager.h"

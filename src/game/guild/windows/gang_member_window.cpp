@@ -22,8 +22,6 @@
 #include "game/guild/windows/gang_apply_window.h"
 #include "game/guild/windows/gang_duty_views.h"
 #include "game/guild/windows/gang_window.h"
-#include "game/mail/windows/mail_window.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "texts/chat.h"
 #include "texts/guild.h"
 #include "texts/items.h"

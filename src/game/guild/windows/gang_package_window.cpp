@@ -11,7 +11,6 @@
 #include "engine/render/sprite.h"
 #include "game/common/faces/items.h"
 #include "game/common/guild/gang_manager.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "game/world/contest/city_bet_manager.h"
 #include "game/world/contest/city_own_windows.h"
 #include "texts/guild.h"

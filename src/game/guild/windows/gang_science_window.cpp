@@ -14,7 +14,6 @@
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/guild/windows/gang_join_window.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "texts/drill_ground.h"
 #include "texts/guild.h"
 #include "ui/framework/msg_window.h"

@@ -23,7 +23,6 @@
 #include "game/guild/windows/gang_package_window.h"
 #include "game/guild/windows/gang_science_window.h"
 #include "game/main_city/windows/main_city_window.h"
-#include "game/player/windows/change_name_window.h"
 #include "texts/guild.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"

@@ -1,6 +1,6 @@
 // The friends' button in the city: its badge follows the friends' news, and a tap opens the friend
 // screen on the relation of the first friend with unread messages.
-#include "game/chat/friends/friend_manager.h"
+#include "game/common/chat/friend_manager.h"
 #include "game/chat/friends/windows/friend_main_window.h"
 #include "ui/framework/hub_entry.h"
 #include "ui/framework/ui_manager.h"
