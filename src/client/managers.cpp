@@ -90,7 +90,7 @@ constexpr std::string_view Order[] = {
     "TreasureManager",
     "RewardWeekManager",
     "DiceManager",
-    "SpringActiveManager",  // The last that the document makes.
+    "SpringActiveManager",
 };
 // clang-format on
 

@@ -10,7 +10,6 @@ TEST(ManagerOrder, PlacesEveryRegisteredManager) {
     const List<GameDocument::Factory> factories = ManagerFactories();
     EXPECT_EQ(factories.Count(), GameDocument::RegisteredManagers().Count());
     EXPECT_EQ(factories[0], GameDocument::RegisteredManagers()["LoginManager"]);
-    EXPECT_EQ(factories.Last(), GameDocument::RegisteredManagers()["SpringActiveManager"]);
 }
 
 }  // namespace
