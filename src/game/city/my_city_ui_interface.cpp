@@ -15,7 +15,6 @@
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
 #include "game/fast_horse/windows/fast_horse_event_bind.h"
-
 #include "game/main_city/building_tips.h"
 #include "game/main_city/windows/building_choose_window.h"
 #include "ui/framework/ui_manager.h"

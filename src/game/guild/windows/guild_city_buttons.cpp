@@ -1,7 +1,7 @@
 // The guild's buttons in the city: the guild panel, or the guilds to join outside one; and the
 // help button, shown while members of the lord's guild ask for help.
-#include "game/common/player/player_manager.h"
 #include "game/common/guild/gang_manager.h"
+#include "game/common/player/player_manager.h"
 #include "ui/framework/hub_entry.h"
 
 namespace r47 {

@@ -1,7 +1,7 @@
 // The friends' button in the city: its badge follows the friends' news, and a tap opens the friend
 // screen on the relation of the first friend with unread messages.
-#include "game/common/chat/friend_manager.h"
 #include "game/chat/friends/windows/friend_main_window.h"
+#include "game/common/chat/friend_manager.h"
 #include "ui/framework/hub_entry.h"
 #include "ui/framework/ui_manager.h"
 
