@@ -6,7 +6,6 @@
 #include "engine/scene/wait.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/player/player_manager.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "game/world/map/army_itinerary.h"
 #include "game/world/map/map_item_data.h"
 #include "game/world/map/map_render_texture.h"

@@ -16,7 +16,6 @@
 #include "game/common/faces/world.h"
 #include "game/common/player/player_manager.h"
 #include "game/player/windows/title_module.h"
-#include "game/world/world_map_control.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/text/emoji_text.h"
 #include "ui/utils/icons.h"

@@ -6,7 +6,6 @@
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "game/common/faces/main_city.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "game/world/map/map_item_data.h"
 #include "game/world/map/world_map_drag.h"
 #include "game/world/map/world_map_manager.h"
