@@ -6,6 +6,7 @@
 #include "net/wire/common.h"
 #include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
+#include "sandbox/features/army/army.h"
 #include "sandbox/features/city/city.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/player/player.h"

@@ -5,7 +5,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/my_city_res_view.h"
 #include "game/common/player/player_manager.h"
-#include "sandbox/features/goods.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/pages/tab_page_hub.h"
