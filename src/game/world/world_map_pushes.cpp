@@ -14,6 +14,7 @@
 namespace r47 {
 
 R47_MANAGER(WorldMapPushManager);
+
 namespace {
 
 // A march whose ends lie off the map has no line to draw: it is refused as it comes in, with an
