@@ -1,4 +1,4 @@
-#include "game/main_city/windows/free_lv_up_quick_btn.h"
+#include "game/main_city/free_lv_up_quick_btn.h"
 
 #include "app/scene_director.h"
 #include "engine/canvas/label.h"
