@@ -1,5 +1,7 @@
 #include "game/world/map/world_map_index.h"
 
+#include <cmath>
+
 #include "config/tables/worldmap.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/test.h"
@@ -40,6 +42,17 @@ TEST(WorldMapIndex, ConvertsMapCoordinatesByTheBorder) {
     }
     EXPECT_EQ(WorldMapTool::mapConfine, 20);
     WorldMapTool::mapConfine = 0;
+}
+
+// A place that the server put far off the map, or in no place at all, stays far off the map on
+// the side where it was, whatever the integers hold.
+TEST(WorldMapIndex, KeepsAPlaceFarOffTheMapFarOffIt) {
+    const WorldMapIndex east(Vector2(3e9F, -3e9F));
+    EXPECT_GT(east.x, 1'000'000);
+    EXPECT_LT(east.y, -1'000'000);
+    EXPECT_LT(WorldMapIndex(Vector2(std::nanf(""), 0)).x, -1'000'000);
+    const WorldMapIndex placed(Vector3(1e12F, 1e12F, 0));
+    EXPECT_GT(placed.x, 1'000'000);
 }
 
 TEST(WorldMapTool, MeasuresDistancesAndShiftsLargeObjects) {

@@ -14,7 +14,12 @@ namespace {
 // The remainder with the sign of v.
 float Fraction(float v) { return std::fmod(v, 1.0F); }
 
-int Truncate(float v) { return static_cast<int>(v); }
+// Toward zero; a place far off the map, or none, stays far off it.
+int Truncate(float v) {
+    constexpr float Far = 1e9F;
+    return std::isnan(v) ? std::numeric_limits<int>::min()
+                         : static_cast<int>(std::clamp(v, -Far, Far));
+}
 
 // A map coordinate and the border; one that the server sent far off the map stays far off it.
 int WithBorder(int coordinate, int border) {

@@ -193,7 +193,7 @@ void WorldMapManager::MoveWorldMap(int x, int y) {
 void WorldMapManager::GotoMyCity() {
     const Ref<wire::PlayerData> profile = MapItemData::playerData();
     gotoPosition = profile ? Vector2(profile->x, profile->y) : Vector2(0);
-    GotoTargetPosition(gotoPosition);
+    GotoTargetPosition(profile ? profile->x : 0, profile ? profile->y : 0);
 }
 
 void WorldMapManager::GotoTargetPosition(Vector2 position) {
