@@ -1,7 +1,9 @@
 // Map data assets made in memory, in the format that the packer writes.
 #pragma once
 
+#include "engine/scene/node.h"
 #include "game/world/map/world_map_cells.h"
+#include "game/world/map/world_map_manager.h"
 
 namespace r47 {
 
@@ -52,6 +54,17 @@ inline std::string LogicBytes(std::function<int(int)> state, int count = 512 * 5
     PutVarint(out, (1U << 3U) | 2U);
     PutVarint(out, packed.size());
     return out + packed;
+}
+
+// The world map's scene object with a map of 512 open cells a side and a border of 20, drawn
+// around (120, 120); the border stays set until the test puts it back.
+inline Handle<WorldMapManager> OpenSampleMap() {
+    const Handle<WorldMapManager> map = Node::Create("WorldMap")->AddComponent<WorldMapManager>();
+    static const std::string logic = LogicBytes([](int) { return 0; });
+    static const std::string data = MapBytes(512, 20, nullptr);
+    map->LoadMapBytes("map_data", data, &logic);
+    map->Grid().SetPosition({120, 120});
+    return map;
 }
 
 }  // namespace r47

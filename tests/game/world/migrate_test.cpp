@@ -16,17 +16,11 @@ namespace {
 struct Relocation : StageTest {
     Relocation() {
         TestTables::Install();
-        root = Node::Create("WorldMap");
-        map = root->AddComponent<WorldMapManager>();
-        static const std::string logic = LogicBytes([](int) { return 0; });
-        static const std::string data = MapBytes(512, 20, nullptr);
-        map->LoadMapBytes("map_data", data, &logic);
-        map->Grid().SetPosition({120, 120});
+        map = OpenSampleMap();
     }
 
     ~Relocation() override { WorldMapTool::mapConfine = 0; }
 
-    Handle<Node> root;
     Handle<WorldMapManager> map;
 };
 

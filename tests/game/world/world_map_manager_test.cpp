@@ -17,12 +17,7 @@ struct MapViews : StageTest {
         tables.MapResDescription.Add(Share(MapResDescriptionDefine{.type = 10, .size = 2}));
         tables.MapResDescription.Add(Share(MapResDescriptionDefine{.type = 12, .size = 1}));
         TabtoyLoaderExtension::Bake();
-        root = Node::Create("WorldMap");
-        map = root->AddComponent<WorldMapManager>();
-        static const std::string logic = LogicBytes([](int) { return 0; });
-        static const std::string data = MapBytes(512, 20, nullptr);
-        map->LoadMapBytes("map_data", data, &logic);
-        map->Grid().SetPosition({120, 120});
+        map = OpenSampleMap();
     }
 
     ~MapViews() override { WorldMapTool::mapConfine = 0; }
@@ -33,7 +28,6 @@ struct MapViews : StageTest {
 
     int State(int gx, int gy) const { return map->Cells()->LogicState(gx, gy); }
 
-    Handle<Node> root;
     Handle<WorldMapManager> map;
 };
 

@@ -56,11 +56,7 @@ WorldMapIndex EmptyPlaceNear(int x, int y) {
 }
 
 TEST_F(MapRequests, ARelocationLooksAtTheNewPlaceAndShowsItsEffectThereForFiveSeconds) {
-    const Handle<Node> root = Node::Create("WorldMap");
-    const Handle<WorldMapManager> map = root->AddComponent<WorldMapManager>();
-    static const std::string logic = LogicBytes([](int) { return 0; });
-    static const std::string data = MapBytes(512, 20, nullptr);
-    map->LoadMapBytes("map_data", data, &logic);
+    const Handle<WorldMapManager> map = OpenSampleMap();
     const WorldMapIndex place = EmptyPlaceNear(100, 200);
     WorldMapControl::Instance().SendMigrate(place.x, place.y);
     Pilot::Step(3);
