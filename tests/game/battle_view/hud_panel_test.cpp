@@ -10,6 +10,7 @@
 #include "ui/lists/grid_count.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/number_texts.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47::battle {
 namespace {
@@ -84,12 +85,15 @@ TEST_F(BattleHudPanel, ATallyRowShowsItsHeroInItsQualityAndItsSharesOfTheColumns
     const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>();
     ASSERT_TRUE(hud);
     Pilot::Step(2);
-    // The column's largest total is 800; another side's column is measured apart.
+    // The column's largest total is 800; another side's column is measured apart. A second count
+    // for an actor takes the place of the first.
+    hud->ShowDamageCount(1, "hero_1003", 11, 900, 900, "Guan Yu", true);
     hud->ShowDamageCount(1, "hero_1003", 11, 600, 200, "Guan Yu", true);
     hud->ShowDamageCount(2, "hero_1010", 5, 300, 100, "Liao Hua", true);
     hud->ShowDamageCount(3, "hero_1012", 3, 0, 0, "Nobody", true);
     hud->ShowDamageCount(4, "hero_1005", 9, -50, 20, "Zhuge Liang", true);
     hud->ShowDamageCount(5, "hero_1004", 11, 5, 15000, "Zhang Fei", false);
+    EXPECT_EQ(hud->DamageCounts().Count(), 5);
     struct Case {
         Handle<UIGridCount> column;
         int place;
@@ -120,6 +124,41 @@ TEST_F(BattleHudPanel, ATallyRowShowsItsHeroInItsQualityAndItsSharesOfTheColumns
         EXPECT_NEAR(row->attackDamage->Size().x, c.attack * row->width, 0.01F) << c.name;
         EXPECT_NEAR(row->skillDamage->Size().x, c.skill * row->width, 0.01F) << c.name;
     }
+    UIManager::Instance().FinishAllWindow();
+    Pilot::Step(2);
+}
+
+TEST_F(BattleHudPanel, TheExitAndTheTallyShowOutsideTutorialsAndTheTimeLeftCountsWholeSecondsUp) {
+    const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>();
+    ASSERT_TRUE(hud);
+    Pilot::Step(2);
+    for (const auto& [mode, shown] :
+         List<std::pair<BattleMode, bool>>{{BattleMode::Tutorial, false},
+                                           {BattleMode::FirstTutorial, false},
+                                           {BattleMode::ResourceTutorial, false},
+                                           {BattleMode::Live, true},
+                                           {BattleMode::Record, true},
+                                           {BattleMode::PlotRecord, true},
+                                           {BattleMode::Test, true}}) {
+        hud->InitBattleMode(mode);
+        EXPECT_EQ(hud->ExitButton->ActiveSelf(), shown) << static_cast<int>(mode);
+        EXPECT_EQ(hud->LeftCount->ActiveSelf(), shown) << static_cast<int>(mode);
+    }
+
+    GameContext& game = GameplayContext::Game();
+    game.SetBattleMode(BattleMode::Live);
+    game.SetBattleTotalTime(90);
+    game.SetGameTime(0);
+    UpdateHudSystem system;
+    system.Initialize();
+    for (const auto& [now, left] :
+         List<std::pair<float, int>>{{77.8F, 13}, {77.0F, 13}, {89.5F, 1}, {90, 0}, {95, 0}}) {
+        game.ReplaceGameTime(now);
+        system.Execute();
+        EXPECT_EQ(hud->TimeRemain(), left) << now;
+        EXPECT_EQ(hud->TimeText->Text(), UIUtils::ToTimespanFormatStr(left, true)) << now;
+    }
+    game.Reset();
     UIManager::Instance().FinishAllWindow();
     Pilot::Step(2);
 }
