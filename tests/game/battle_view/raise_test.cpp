@@ -1,9 +1,11 @@
 #include <limits>
+#include <tuple>
 
 #include "core/color_utils.h"
 #include "engine/canvas/effects.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/ui_manager.h"
@@ -67,6 +69,34 @@ TEST_F(BattleRaises, NumbersShowTheirSignAndAreLargeOnTheSideThatMattersToThePla
         EXPECT_EQ(raises->Count(), 0) << index;
         ++index;
     }
+}
+
+TEST_F(BattleRaises, AChangeOfHitPointsRaisesTheNumberOfItsKindAndNoneForNoChange) {
+    GameContext& game = GameplayContext::Game();
+    game.SetPositionReversed(false, 0, 0);
+    const Ref<GameEntity> entity = game.CreateEntity();
+    entity->AddPosition({});
+    for (const auto& [delta, kind, shown, text] :
+         List<std::tuple<std::int64_t, wire::DamageEnum, std::string, std::string>>{
+             {0, wire::DamageEnum::Att, "", ""},
+             {120, wire::DamageEnum::None, "RaiseHeal", "+120"},
+             {-300, wire::DamageEnum::Att, "RaiseDamage", "-300"},
+             {-300, wire::DamageEnum::Thorns, "RaiseDamage", "-300"},
+             {-40, wire::DamageEnum::Skill, "RaiseSkillDamage", "-40"},
+             {-50, wire::DamageEnum::Critical, "RaiseCriticalDamage", "-50"}}) {
+        hud->RaiseHpDelta(*entity, delta, static_cast<int>(kind));
+        const Handle<BattleRaiseViewObj> raised = Last(hud->RaiseParent);
+        if (shown.empty()) {
+            EXPECT_EQ(raises->Count(), 0) << delta;
+            continue;
+        }
+        ASSERT_TRUE(raised) << delta;
+        EXPECT_EQ(raised->node()->name, shown + "(Clone)")
+            << delta << " " << static_cast<int>(kind);
+        EXPECT_EQ(raised->Text->Text(), text) << delta;
+        Finish(raised);
+    }
+    game.Reset();
 }
 
 TEST_F(BattleRaises, APooledCopyIsTakenAgainAndSizedAnewWhenItsAnimationEnds) {
