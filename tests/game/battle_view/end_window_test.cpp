@@ -1,0 +1,59 @@
+#include "game/battle/view/windows/game_end_window.h"
+#include "game/items/windows/items_gain_window.h"
+#include "tests/support/ui/stage_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47::battle {
+namespace {
+
+using BattleEndWindow = StageTest;
+
+TEST_F(BattleEndWindow, ShowsWhatTheBattleGaveAndPutsTheRewardsUnderTheExperienceWhenThereIsSome) {
+    const auto items = [] {
+        return List<Ref<wire::ItemSturct>>{Share(wire::ItemSturct{.itemid = 10, .itemNum = 500})};
+    };
+    struct Case {
+        const char* name;
+        GameEndData data;
+        bool bare;
+        bool exp;
+        bool rewards;
+        Vector2 rewardsAt;
+    };
+    for (const Case& c : List<Case>{
+             {"a defeat with nothing", {.IsWinner = false}, true, false, false, {}},
+             {"a victory with nothing", {.IsWinner = true}, false, false, false, {}},
+             {"rewards alone", {.IsWinner = true, .Items = items()}, false, false, true, {0, -165}},
+             {"a defeat with experience and rewards",
+              {.IsWinner = false, .AddExp = 40, .NowLevel = 5, .Items = items()},
+              false,
+              true,
+              true,
+              {0, -231.5F}},
+             {"experience lost",
+              {.IsWinner = false, .AddExp = -5, .NowLevel = 5},
+              false,
+              true,
+              false,
+              {}},
+         }) {
+        const Handle<GameEndWindow> window = UIManager::Instance().OpenWindow<GameEndWindow>();
+        ASSERT_TRUE(window) << c.name;
+        const Task<> shown = window->ShowGameEnd(c.data);
+        Pilot::Step(1);
+        EXPECT_EQ(window->SupperLoserNode->ActiveSelf(), c.bare) << c.name;
+        EXPECT_EQ(window->NormalNode->ActiveSelf(), !c.bare) << c.name;
+        if (!c.bare) {
+            EXPECT_EQ(window->ExpModel->ActiveSelf(), c.exp) << c.name;
+            EXPECT_EQ(window->ItemContainer->node()->ActiveSelf(), c.rewards) << c.name;
+        }
+        if (c.rewards) {
+            EXPECT_EQ(window->ItemModel->AnchoredPosition(), c.rewardsAt) << c.name;
+        }
+        UIManager::Instance().FinishAllWindow();
+        Pilot::Step(2);
+    }
+}
+
+}  // namespace
+}  // namespace r47::battle
