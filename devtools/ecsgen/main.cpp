@@ -330,6 +330,14 @@ std::string Header(const List& list, const std::string& listName) {
         code("    bool has" + kind.name + "() const { return HasComponent(" + index + "); }");
         for (const std::string operation : {"Add", "Replace"}) {
             code("    void " + operation + kind.name + "(" + Parameters(fields) + ") {");
+            if (operation == "Replace") {
+                code("        if (auto* place = PlaceToReplace<" + kind.className + ">(" + index +
+                     ")) {");
+                Fill(code, "            ", "place", fields);
+                code("            Replaced(" + index + ");");
+                code("            return;");
+                code("        }");
+            }
             code("        auto* component = CreateComponent<" + kind.className + ">(" + index +
                  ");");
             Fill(code, "        ", "component", fields);

@@ -163,6 +163,8 @@ void Entity::ReplaceComponent(int index, EntityComponent* component) {
     }
 }
 
+void Entity::Replaced(int index) { context_->OnComponentReplaced(*this, index); }
+
 void Entity::RemoveComponent(int index) {
     CheckIndex(index);
     if (!enabled_) {

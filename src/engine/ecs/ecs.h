@@ -135,6 +135,13 @@ public:
     // A component object for the index: from its pool, or new.
     template <class T>
     T* CreateComponent(int index);
+    // The entity's own component of the index, for a replace that writes in its place and then
+    // calls Replaced; null when the entity lacks it or is destroyed, where a replace fills a
+    // component from CreateComponent instead.
+    template <class T>
+    T* PlaceToReplace(int index);
+    // Tells the groups of a replace that was written in place.
+    void Replaced(int index);
 
     // Removes every component, announcing each, and disables the entity; handles to it go false.
     // The destroy callbacks run first, in the order in which they were added.
@@ -472,6 +479,11 @@ void Each(const Context& context, const Group& group, int a, int b, F&& visit) {
         }
         at += length;
     }
+}
+
+template <class T>
+T* Entity::PlaceToReplace(int index) {
+    return enabled_ && HasComponent(index) ? &context_->ColumnOf(index).At<T>(id_) : nullptr;
 }
 
 template <class T>
