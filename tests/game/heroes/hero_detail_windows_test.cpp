@@ -1,11 +1,11 @@
 // The windows of a hero's attributes: the detail of an owned hero, which hands a hero not owned on,
 // and the level attributes, with their rounding.
 #include "engine/canvas/label.h"
+#include "game/common/heroes/equip_attr_name_and_num.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/heroes/windows/equip_attr_name_and_num.h"
 #include "game/heroes/windows/hero_detail_window.h"
 #include "net/wire/heroes.h"
 #include "tests/support/game/game_test.h"

@@ -4,12 +4,18 @@
 
 #include "base/base.h"
 
+namespace r47 {
+class Node;
+}
+
 namespace r47::UIUtils {
 
 // The reveal of a hero newly gained, over whatever is open; `onFinishWin` runs when it closes.
 void OpenHeroGainWindow(int heroId, Action<> onFinishWin = nullptr, bool autoClose = false);
 // The table's description of a hero, held or not, over the window below.
 void OpenHeroDetailWindow(int heroId);
+// The mask over the open hero window, which its tabs raise while they present; null without one.
+Handle<Node> HeroWindowMask();
 // The skill books' window on its page that composes them.
 void OpenSkillComposeWindow();
 

@@ -14,14 +14,13 @@
 #include "engine/canvas/label.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/time.h"
+#include "game/common/heroes/equip_attr_name_and_num.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/forge/blacksmith_manager.h"
 #include "game/forge/windows/equip_window.h"
-#include "game/heroes/windows/equip_attr_name_and_num.h"
-#include "game/heroes/windows/hero2_window.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/forge.h"
@@ -43,7 +42,7 @@ R47_COMPONENT(Hero2EquipUiitem, Component, Fields(Pos, Equips, AddObg, BgObg),
 R47_COMPONENT(Hero2EquipView, Component,
               Fields(EquipUiitems, EquipAttrNameAndNums, ColorDesTxt, RedPoint, equipUpShow,
                      OneKeyDress, OneKeyDisDress),
-              Optional(Win), Methods(OnOneKeyDress, OnOneKeyDisDress));
+              Methods(OnOneKeyDress, OnOneKeyDisDress));
 
 namespace {
 
@@ -205,8 +204,8 @@ void Hero2EquipView::Show(const Ref<Hero>& hero) {
     }
     const bool badge = !hero->CanDress().IsEmpty();
     RedPoint->SetActive(badge);
-    if (Win && Win->EquipRedPoint) {
-        Win->EquipRedPoint->SetActive(badge);
+    if (windowBadge) {
+        windowBadge->SetActive(badge);
     }
     const List<Ref<ItemBase>> worn = Items().GetItemOnHero(hero->Id());
     OneKeyDisDress->SetActive(!worn.IsEmpty());

@@ -14,7 +14,6 @@ namespace r47 {
 class EquipAttrNameAndNum;
 class Hero;
 class Hero2EquipView;
-class Hero2Window;
 class ItemBase;
 class ItemShowView;
 class Label;
@@ -84,7 +83,8 @@ public:
     List<Handle<EquipAttrNameAndNum>> EquipAttrNameAndNums;
     Handle<Label> ColorDesTxt;
     Handle<Node> RedPoint;
-    Handle<Hero2Window> Win;
+    // The equipment tab's badge of the hero window that shows the view.
+    Handle<Node> windowBadge;
     Handle<Hero2EquipChangeShow> equipUpShow;
     Handle<Node> OneKeyDress;
     Handle<Node> OneKeyDisDress;

@@ -16,6 +16,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
+#include "game/common/faces/heroes.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/items/item_cells.h"
 #include "game/common/items/item_manager.h"
@@ -24,7 +25,6 @@
 #include "game/forge/windows/equip_cells.h"
 #include "game/forge/windows/treasure_info_window.h"
 #include "game/forge/windows/treasure_make_window.h"
-#include "game/heroes/windows/hero2_window.h"
 #include "net/wire/equipment.h"
 #include "net/wire/items.h"
 #include "texts/forge.h"
@@ -76,11 +76,11 @@ bool HoldsAll(const List<ParseExcelStringTool::Paras>& costs, float times) {
     return true;
 }
 
-Handle<Hero2Window> MainWindow() { return UIManager::Instance().FindWindow<Hero2Window>(); }
+Handle<Node> MainWindow() { return UIUtils::HeroWindowMask(); }
 
-void SetMask(const Handle<Hero2Window>& window, bool shown) {
-    if (window && window->maskObj) {
-        window->maskObj->SetActive(shown);
+void SetMask(const Handle<Node>& mask, bool shown) {
+    if (mask) {
+        mask->SetActive(shown);
     }
 }
 

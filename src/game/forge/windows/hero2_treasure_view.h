@@ -13,7 +13,6 @@
 namespace r47 {
 
 class Hero;
-class Hero2Window;
 class IconAndText;
 class Image;
 class ItemShowView;
@@ -128,7 +127,8 @@ private:
     bool _isInStarUp = false;
     bool _inPresentation = false;
     // The window whose mask the presentation put up.
-    Handle<Hero2Window> _maskWindow;
+    // The mask of the hero window that the presentation covers.
+    Handle<Node> _maskWindow;
     List<ParseExcelStringTool::Paras> _starUpCost;
     List<ParseExcelStringTool::Paras> _propUpCost;
     std::optional<GamePool<ItemShowView>> _costPool;

@@ -13,6 +13,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/common/faces/heroes.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/heroes/hero_traits.h"
 #include "game/common/items/item_base.h"
@@ -76,6 +77,11 @@ R47_COMPONENT(
     Methods(OnShowHeroDetailBtnClicked, OnBackButtonClicked, OnChangeHeroBtnClicked, OnHeroDesBtn,
             OnComposeHeroBtnClick, OnHeroRansomButtonClicked, OnHeroResetClick,
             OnAttakButtonClicked, OnHeroRebirthClicked, OnHeroSaveClicked, TipMsgShow, HideTip));
+
+Handle<Node> UIUtils::HeroWindowMask() {
+    const Handle<Hero2Window> window = UIManager::Instance().FindWindow<Hero2Window>();
+    return window ? window->maskObj : nullptr;
+}
 
 namespace {
 
@@ -722,7 +728,7 @@ void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& hero,
                                                                       RighyViewsParentTran);
         }
         if (hero && equipView_) {
-            equipView_->Win = this;
+            equipView_->windowBadge = EquipRedPoint;
             equipView_->SetActive(true);
             equipView_->Show(hero);
         }

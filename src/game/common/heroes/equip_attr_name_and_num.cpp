@@ -1,4 +1,4 @@
-#include "game/heroes/windows/equip_attr_name_and_num.h"
+#include "game/common/heroes/equip_attr_name_and_num.h"
 
 #include "engine/canvas/label.h"
 
