@@ -130,6 +130,18 @@ int UIUtils::HeroArmyState(int heroId) {
     return !queues || queues->ArmyIsIdle(team->GetTeamId()) ? 1 : 2;
 }
 
+bool UIUtils::OpenArmyChooser(Action<int> callback, std::string btnName, bool checkIdle,
+                              bool checkLoyalty) {
+    const Handle<DrillGroundWindow> chooser = UIManager::Instance().OpenWindow<DrillGroundWindow>();
+    if (!chooser) {
+        return false;
+    }
+    chooser->InitDefaultFight(std::move(callback), std::move(btnName), checkIdle, checkLoyalty);
+    return true;
+}
+
+void UIUtils::CloseArmyChooser() { UIManager::Instance().FinishWindow<DrillGroundWindow>(); }
+
 List<Ref<ArmyFormation>> DrillGroundManager::GetTeams(TeamType type) const {
     switch (type) {
     case TeamType::Regular:

@@ -8,5 +8,10 @@ namespace r47::UIUtils {
 // Where the regular army that the hero leads stands: 0 when he leads none, 1 while it is idle at
 // home, 2 while it is out.
 int HeroArmyState(int heroId);
+// The drill ground as the chooser of a regular army to march: `callback` gets the chosen army's id
+// once the window has closed, and `btnName` names its button; the army must be idle and its heroes
+// loyal when asked. False when the window could not open.
+bool OpenArmyChooser(Action<int> callback, std::string btnName, bool checkIdle, bool checkLoyalty);
+void CloseArmyChooser();
 
 }  // namespace r47::UIUtils

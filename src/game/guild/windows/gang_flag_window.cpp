@@ -14,7 +14,8 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
-#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/army.h"
 #include "game/common/faces/guild.h"
 #include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
@@ -443,15 +444,13 @@ void GangFlagTeamWindow::InitData(const Ref<wire::SC_GangCastleArmys>& shown) {
 }
 
 void GangFlagTeamWindow::Join() {
-    if (const auto chooser = UIManager::Instance().OpenWindow<DrillGroundWindow>()) {
-        chooser->InitDefaultFight({this,
-                                   [this](int teamId) {
-                                       if (OnClick) {
-                                           OnClick(teamId);
-                                       }
-                                   }},
-                                  Localized(Texts::GangCastleMarch), true, true);
-    }
+    UIUtils::OpenArmyChooser({this,
+                              [this](int teamId) {
+                                  if (OnClick) {
+                                      OnClick(teamId);
+                                  }
+                              }},
+                             Localized(Texts::GangCastleMarch), true, true);
 }
 
 }  // namespace r47

@@ -4,7 +4,7 @@
 #include "config/tables/common.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/common/faces/army.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "net/wire/officials.h"
@@ -59,11 +59,9 @@ void AskRansom(const Ref<Hero>& hero, const Handle<Object>& owner) {
 void SendRansom(int heroId) { HeroTrainManager::PayRansom(heroId); }
 
 void PickArmyFor(int heroId, std::string caption) {
-    if (const auto window = UIManager::Instance().OpenWindow<DrillGroundWindow>()) {
-        window->InitDefaultFight(
-            {&Manager<HeroTrainManager>(), [heroId](int armyId) { Attak(armyId, heroId); }},
-            std::move(caption), true, true);
-    }
+    UIUtils::OpenArmyChooser(
+        {&Manager<HeroTrainManager>(), [heroId](int armyId) { Attak(armyId, heroId); }},
+        std::move(caption), true, true);
 }
 
 Task<> Attak(int armyId, int heroId) {

@@ -9,7 +9,7 @@
 #include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
-#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/common/faces/army.h"
 #include "game/common/guild/force_flag.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
@@ -520,19 +520,15 @@ void CityBetWindow::SetArmy() {
     if (!define) {
         return;
     }
-    const Handle<DrillGroundWindow> chooser = UIManager::Instance().OpenWindow<DrillGroundWindow>();
-    if (!chooser) {
-        return;
-    }
     // The team goes to the city shown when the chooser opened.
     const int sceneType = define->type;
     const int cityId = define->id;
-    chooser->InitDefaultFight(
+    UIUtils::OpenArmyChooser(
         {this, [this, sceneType, cityId](int army) { ArmySubmit(sceneType, cityId, army); }},
         Localized(Texts::ContestJoinLabel), true, true);
 }
 
-void CityBetWindow::ArmyCancel() { UIManager::Instance().FinishWindow<DrillGroundWindow>(); }
+void CityBetWindow::ArmyCancel() { UIUtils::CloseArmyChooser(); }
 
 Task<> CityBetWindow::ArmySubmit(int sceneType, int cityId, int army) {
     const Handle<CityBetManager> bets = Bets();

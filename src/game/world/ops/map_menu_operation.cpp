@@ -8,7 +8,7 @@
 #include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"
 #include "core/color_utils.h"
-#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/common/faces/army.h"
 #include "game/common/faces/guild.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/player.h"
@@ -204,18 +204,14 @@ void WorldMapMenuOperation::GotoTarget(wire::GotoType gotoType) {
 }
 
 void WorldMapMenuOperation::GotoTarget(Target target, wire::GotoType gotoType) {
-    const Handle<DrillGroundWindow> chooser = UIManager::Instance().OpenWindow<DrillGroundWindow>();
-    if (!chooser) {
-        return;
-    }
-    chooser->InitDefaultFight(
+    UIUtils::OpenArmyChooser(
         {this,
          [target, gotoType](int armyId) {
              // The target is the one chosen when the chooser opened, whatever the selection
              // became since; a selection that has gone calls the march off.
              if (!WorldMapControl::Instance().OldSelectItem() || !target.object) {
                  UIUtils::SimpleTips(Texts::OpsTargetGone);
-                 UIManager::Instance().FinishWindow<DrillGroundWindow>();
+                 UIUtils::CloseArmyChooser();
                  return;
              }
              MapItemData sent;
@@ -341,19 +337,14 @@ Task<> WorldMapMenuOperation::Robbery(Ref<wire::SC_PushArmyOne> march, bool /*gu
     }
     // The march and the kind of convoy are those of the tap.
     co_await SelfShieldCheck({this, [this] {
-                                  const Handle<DrillGroundWindow> chooser =
-                                      UIManager::Instance().OpenWindow<DrillGroundWindow>();
-                                  if (!chooser) {
-                                      return;
-                                  }
-                                  chooser->InitDefaultFight({this,
-                                                             [](int /*armyId*/) {
-                                                                 // TODO(escort): CS_Rob, or
-                                                                 // CS_RobGangCar for a guild's
-                                                                 // convoy, of the march captured
-                                                                 // here with the army.
-                                                             }},
-                                                            {}, true, true);
+                                  UIUtils::OpenArmyChooser({this,
+                                                            [](int /*armyId*/) {
+                                                                // TODO(escort): CS_Rob, or
+                                                                // CS_RobGangCar for a guild's
+                                                                // convoy, of the march captured
+                                                                // here with the army.
+                                                            }},
+                                                           {}, true, true);
                               }});
 }
 

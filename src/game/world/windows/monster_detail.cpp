@@ -11,7 +11,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/scroll_view.h"
-#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/common/faces/army.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
@@ -189,16 +189,13 @@ void MonsterDetail::GotoTarget() {
     if (!cell || !cell->dynamicData) {
         return;
     }
-    if (const Handle<DrillGroundWindow> window =
-            UIManager::Instance().OpenWindow<DrillGroundWindow>()) {
-        window->InitDefaultFight(
-            {this,
-             [cell](int team) {
-                 WorldMapControl::Instance().SendGotoBattle(*cell, team, wire::GotoType::GotoAtt);
-                 AudioManagerExtension::PlaySound(AC_Audio::Items::xingjun_kaishi);
-             }},
-            {}, true, true);
-    }
+    UIUtils::OpenArmyChooser({this,
+                              [cell](int team) {
+                                  WorldMapControl::Instance().SendGotoBattle(
+                                      *cell, team, wire::GotoType::GotoAtt);
+                                  AudioManagerExtension::PlaySound(AC_Audio::Items::xingjun_kaishi);
+                              }},
+                             {}, true, true);
 }
 
 bool MonsterDetail::IsMonster(const std::string& names, int level) const {

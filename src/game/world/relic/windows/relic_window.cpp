@@ -10,9 +10,9 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
-#include "game/army/drill_ground/drill_ground_window.h"
 #include "game/common/army/army_formation.h"
 #include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/army.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
@@ -294,11 +294,7 @@ Task<> RelicWindow::RefreshRelic(int type, int targetId) {
 }
 
 void RelicWindow::OnClick_OpenSelectFormation() {
-    const Handle<DrillGroundWindow> chooser = UIManager::Instance().OpenWindow<DrillGroundWindow>();
-    if (!chooser) {
-        return;
-    }
-    chooser->InitDefaultFight(
+    UIUtils::OpenArmyChooser(
         {this,
          [this](int formation) {
              armyId = formation;
