@@ -5,9 +5,9 @@
 #include "config/tables/activities.h"
 #include "config/tabtoy_loader.h"
 #include "engine/host/settings.h"
+#include "game/common/faces/heroes.h"
 #include "game/common/faces/main_city.h"
-#include "game/heroes/windows/role_card_window.h"
-#include "game/wish/windows/wish_window.h"
+#include "game/common/faces/wish.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
@@ -90,12 +90,10 @@ Task<bool> RewardWeekManager::Send_CS_RewardWeekCostReward(int score) {
 Task<> RewardWeekManager::JumpUI(int type) {
     switch (type) {
     case 1:
-        if (const auto window = UIManager::Instance().OpenWindow<RoleCardWindow>()) {
-            window->Show();
-        }
+        UIUtils::OpenRoleCardWindow();
         break;
     case 2:
-        co_await WishWindow::Open();
+        co_await UIUtils::OpenWishWindow();
         break;
     case 3:
         UIUtils::GotoSoldierCamp();

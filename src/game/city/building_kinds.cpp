@@ -13,12 +13,12 @@
 #include "game/common/city/tip_progress_behavior.h"
 #include "game/common/city/wall_manager.h"
 #include "game/common/city/warning_tower_manager.h"
+#include "game/common/faces/heroes.h"
 #include "game/common/faces/shop.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/heroes/windows/hero_dispatch_window.h"
 #include "game/heroes/windows/hero_party_window.h"
-#include "game/heroes/windows/role_card_window.h"
 #include "game/items/windows/item_by_and_use_window.h"
 #include "game/main_city/windows/overview_window.h"
 #include "game/main_city/windows/warehouse_window.h"
@@ -52,11 +52,7 @@ void MainCityBuilding::FunctionBtnClick_4() {
     }
 }
 
-void BarCityBuilding::FunctionBtnClick_3() {
-    if (const auto window = UIManager::Instance().OpenWindow<RoleCardWindow>()) {
-        window->Show();
-    }
-}
+void BarCityBuilding::FunctionBtnClick_3() { UIUtils::OpenRoleCardWindow(); }
 
 void BarCityBuilding::FunctionBtnClick_4() { UIManager::Instance().OpenWindow<HeroPartyWindow>(); }
 

@@ -9,9 +9,9 @@
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
 #include "game/common/activity/activity_manager.h"
+#include "game/common/faces/heroes.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
-#include "game/heroes/windows/role_card_window.h"
 #include "net/server_connector.h"
 #include "texts/activity.h"
 #include "texts/hero_visit.h"
@@ -96,10 +96,6 @@ Task<> VisitActivityView::Get() {
     }
 }
 
-void VisitActivityView::OnGotoVisitBtn() {
-    if (const auto window = UIManager::Instance().OpenWindow<RoleCardWindow>()) {
-        window->Show();
-    }
-}
+void VisitActivityView::OnGotoVisitBtn() { UIUtils::OpenRoleCardWindow(); }
 
 }  // namespace r47

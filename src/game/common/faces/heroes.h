@@ -16,6 +16,8 @@ void OpenHeroGainWindow(int heroId, Action<> onFinishWin = nullptr, bool autoClo
 void OpenHeroDetailWindow(int heroId);
 // The mask over the open hero window, which its tabs raise while they present; null without one.
 Handle<Node> HeroWindowMask();
+// The lord's role cards, the heroes' visits.
+void OpenRoleCardWindow();
 // The skill books' window on its page that composes them.
 void OpenSkillComposeWindow();
 

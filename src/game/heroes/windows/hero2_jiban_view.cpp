@@ -13,8 +13,8 @@
 #include "engine/scene/wait.h"
 #include "engine/widgets/layout.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_show.h"
 #include "game/common/heroes/hero_train_manager.h"
-#include "game/heroes/windows/hero_show.h"
 #include "game/heroes/windows/hero_star_view.h"
 
 namespace r47 {

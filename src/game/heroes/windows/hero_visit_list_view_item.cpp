@@ -4,9 +4,9 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
+#include "game/common/heroes/hero_show.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero_select_window.h"
-#include "game/heroes/windows/hero_show.h"
 #include "game/heroes/windows/scene_object_tree_fade.h"
 #include "ui/effects/ui_special_effect.h"
 

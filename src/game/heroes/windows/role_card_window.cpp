@@ -10,6 +10,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
+#include "game/common/faces/heroes.h"
 #include "game/common/faces/shop.h"
 #include "game/common/items/item_cells.h"
 #include "game/common/items/item_manager.h"
@@ -39,6 +40,12 @@ R47_COMPONENT(RoleCardItem, Component, Fields(Button1, Button2, RoleCardType),
               Methods(Button1Click, Button2Click, OnHeroListButtonClicked));
 R47_COMPONENT(RoleCardWindow, WindowBase, Fields(RoleCards, topItemGrid),
               Methods(OnScoreMarketClicked));
+
+void UIUtils::OpenRoleCardWindow() {
+    if (const auto window = UIManager::Instance().OpenWindow<RoleCardWindow>()) {
+        window->Show();
+    }
+}
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "game/common/faces/items.h"
+#include "game/common/faces/wish.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/items/windows/hero_and_item_reward.h"
@@ -262,6 +263,8 @@ void WishWindow::DoReactive() {
         ShowData(wishData);
     }
 }
+
+Task<> UIUtils::OpenWishWindow() { return WishWindow::Open(); }
 
 Task<> WishWindow::Open() {
     const Ref<wire::SC_WishPoolInfo> panel = co_await Manager<WishManager>().GetWishPanel();

@@ -7,7 +7,7 @@
 #include "config/tables/worldmap.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
-#include "game/heroes/windows/hero_show.h"
+#include "game/common/heroes/hero_show.h"
 #include "game/world/world_managers.h"
 #include "net/wire/worldmap.h"
 #include "texts/world_ops.h"

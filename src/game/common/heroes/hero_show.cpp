@@ -1,4 +1,4 @@
-#include "game/heroes/windows/hero_show.h"
+#include "game/common/heroes/hero_show.h"
 
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
