@@ -95,4 +95,8 @@ void ScaleMainCityWindow(float scale) {
 
 void BackToMainCityWindow() { UIManager::Instance().BackToWindow<MainCityWindow>(); }
 
+bool IsMainCityWindowOpen() {
+    return UIManager::Instance().FindWindow<MainCityWindow>() != nullptr;
+}
+
 }  // namespace r47::UIUtils

@@ -59,6 +59,7 @@ void CloseWallArmyWindow();
 void ScaleMainCityWindow(float scale);
 // Closes whatever stands over the main city window.
 void BackToMainCityWindow();
+bool IsMainCityWindowOpen();
 // Enters a county city of the player's from the world map.
 void OpenSmallCity(int cityId);
 // The cards of a harvest that turned up luck, over the window below.

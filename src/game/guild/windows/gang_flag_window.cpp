@@ -17,10 +17,11 @@
 #include "game/common/army/drill_ground_manager.h"
 #include "game/common/faces/army.h"
 #include "game/common/faces/guild.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
+#include "game/common/player/my_city_res_view.h"
 #include "game/common/player/player_manager.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "game/world/windows/migrate.h"
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
@@ -345,7 +346,7 @@ void GangFlagWindow::ChangeCastleLoc() {
 
 Task<> GangFlagWindow::ToMigrate(int type) {
     if (SceneDirector::Instance().IsInWorldMapScene()) {
-        UIManager::Instance().BackToWindow<MainCityWindow>();
+        UIUtils::BackToMainCityWindow();
     } else {
         co_await SceneDirector::Instance().EnterScene(AC_Scenes::Items::WorldMap, true);
     }

@@ -5,8 +5,8 @@
 #include "config/tables/common.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/guild/gang_manager.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 
@@ -107,6 +107,6 @@ void GangHistoryWindow::ToggleGroup(std::string index) {
         [&](const Ref<wire::GangHistory>& record) { return PosOf(record) == pos; }));
 }
 
-void GangHistoryWindow::OnBeKicked() { UIManager::Instance().BackToWindow<MainCityWindow>(); }
+void GangHistoryWindow::OnBeKicked() { UIUtils::BackToMainCityWindow(); }
 
 }  // namespace r47

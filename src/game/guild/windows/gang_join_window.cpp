@@ -9,11 +9,11 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/faces/mail.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/guild/force_flag.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/guild/windows/create_gang_view.h"
 #include "game/guild/windows/gang_window.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "texts/guild.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -540,7 +540,7 @@ void GangJoinWindow::EnableJoin(bool join) {
     }
 }
 
-void GangJoinWindow::OnBeKicked() { UIManager::Instance().BackToWindow<MainCityWindow>(); }
+void GangJoinWindow::OnBeKicked() { UIUtils::BackToMainCityWindow(); }
 
 void GangJoinWindow::ToMainWindow() {
     if (const auto window = UIManager::Instance().OpenWindow<GangWindow>(

@@ -8,6 +8,7 @@
 #include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/faces/player.h"
 #include "game/common/faces/shop.h"
 #include "game/common/guild/force_flag.h"
@@ -22,7 +23,6 @@
 #include "game/guild/windows/gang_member_window.h"
 #include "game/guild/windows/gang_package_window.h"
 #include "game/guild/windows/gang_science_window.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "texts/guild.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
@@ -74,7 +74,7 @@ void GangBaseWindow::DoDisable() {
     DoOnDisable();
 }
 
-void GangBaseWindow::BeKicked() { UIManager::Instance().BackToWindow<MainCityWindow>(); }
+void GangBaseWindow::BeKicked() { UIUtils::BackToMainCityWindow(); }
 
 void GangWindow::ShowMainView(const Ref<wire::SC_GangMain>& gangData) {
     mainView->node()->SetActive(true);
@@ -108,7 +108,7 @@ Task<> GangWindow::AskMainData() {
     }
 }
 
-void GangWindow::OnBeKicked() { UIManager::Instance().BackToWindow<MainCityWindow>(); }
+void GangWindow::OnBeKicked() { UIUtils::BackToMainCityWindow(); }
 
 void GangMainView::ShowData(const Ref<wire::SC_GangMain>& shown) {
     if (!shown || !shown->gang) {

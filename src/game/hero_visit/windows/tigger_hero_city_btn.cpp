@@ -6,9 +6,9 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/common/city/btn_unlock_controller.h"
+#include "game/common/faces/main_city.h"
 #include "game/hero_visit/tigger_hero_manager.h"
 #include "game/hero_visit/windows/tigger_hero_window.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "texts/ui_utils.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/time_texts.h"
@@ -105,7 +105,7 @@ void TiggerHeroCityBtn::SetBtnState() {
 }
 
 void TiggerHeroCityBtn::StartUnlockAnimation() {
-    if (!UIManager::Instance().FindWindow<MainCityWindow>()) {
+    if (!UIUtils::IsMainCityWindowOpen()) {
         return;
     }
     // TODO(invasion): not while ForeignMnager's needReconnect is set.
