@@ -1,4 +1,4 @@
-#include "game/activity/reward_week_manager.h"
+#include "game/common/activity/reward_week_manager.h"
 
 #include "app/manager_registry.h"
 #include "config/parse_excel_string_tool.h"

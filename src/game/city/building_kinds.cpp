@@ -14,12 +14,12 @@
 #include "game/common/city/wall_manager.h"
 #include "game/common/city/warning_tower_manager.h"
 #include "game/common/faces/heroes.h"
+#include "game/common/faces/items.h"
 #include "game/common/faces/shop.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/heroes/windows/hero_dispatch_window.h"
 #include "game/heroes/windows/hero_party_window.h"
-#include "game/items/windows/item_by_and_use_window.h"
 #include "game/main_city/windows/overview_window.h"
 #include "game/main_city/windows/warehouse_window.h"
 #include "game/main_city/windows/warning_tower_window.h"
@@ -61,12 +61,10 @@ void ResourceBuild::FunctionBtnClick_3() {
         return;
     }
     const int landId = cityBuilding->buildingData->id;
-    if (const auto hint = UIManager::Instance().OpenWindow<UseItemHint>(PopUp)) {
-        // The view goes when the mirror reports the land empty.
-        hint->Init(Localized(Texts::RemoveFieldAsk),
-                   TabtoyLoader::GlobalConfig()->removeBuildConsume,
-                   {this, [landId] { Manager<BuildingManager>().SendRemoveBuilding(landId); }});
-    }
+    // The view goes when the mirror reports the land empty.
+    UIUtils::OpenUseItemHint(
+        Localized(Texts::RemoveFieldAsk), TabtoyLoader::GlobalConfig()->removeBuildConsume,
+        {this, [landId] { Manager<BuildingManager>().SendRemoveBuilding(landId); }});
 }
 
 void WarehouseBuilding::FunctionBtnClick_3() {

@@ -6,7 +6,7 @@
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader.h"
 #include "engine/scene/wait.h"
-#include "game/activity/reward_week_manager.h"
+#include "game/common/activity/reward_week_manager.h"
 #include "game/common/faces/items.h"
 #include "game/shop/rmb_shop_type1_item_controller.h"
 #include "net/message_dispatcher.h"

@@ -1,6 +1,6 @@
 #include "config/tabtoy_loader.h"
 #include "engine/host/settings.h"
-#include "game/activity/reward_week_manager.h"
+#include "game/common/activity/reward_week_manager.h"
 #include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/badges/red_point_manager.h"

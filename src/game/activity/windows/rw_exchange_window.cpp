@@ -10,7 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
-#include "game/activity/reward_week_manager.h"
+#include "game/common/activity/reward_week_manager.h"
 #include "game/common/player/player_manager.h"
 #include "texts/activity.h"
 #include "ui/effects/ui_effects.h"

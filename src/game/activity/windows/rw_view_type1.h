@@ -2,8 +2,8 @@
 // open, with the lord's star stones. It refreshes itself after an exchange.
 #pragma once
 
-#include "game/activity/reward_week_manager.h"
 #include "game/activity/windows/reward_week_window.h"
+#include "game/common/activity/reward_week_manager.h"
 
 namespace r47 {
 

@@ -3,8 +3,8 @@
 // the front element opens its exchange, a tap on another turns that one to the front.
 #pragma once
 
-#include "game/activity/reward_week_manager.h"
 #include "game/activity/windows/reward_week_window.h"
+#include "game/common/activity/reward_week_manager.h"
 
 namespace r47 {
 

@@ -15,7 +15,7 @@
 #include "game/common/chat/chat_manager.h"
 #include "game/common/faces/world.h"
 #include "game/common/player/player_manager.h"
-#include "game/player/windows/title_module.h"
+#include "game/common/player/title_module.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/text/emoji_text.h"
 #include "ui/utils/icons.h"

@@ -32,6 +32,9 @@ void OpenResourceSupplyWindow(double aimNumber, wire::ItemResType resType,
                               Action<bool> close = nullptr);
 // The buy-and-use window of the energy item.
 void OpenEnergyShopWindow();
+// Asks to spend `costInfo`, "item:count,...", on what `showContent` says; `ok` runs on the
+// confirm, once the items are there.
+void OpenUseItemHint(std::string showContent, std::string costInfo, Action<> ok);
 // The buy-and-use window of the items, under the title; an empty one is "Use items".
 void OpenItemByAndUseWindow(List<int> items, std::string tittle);
 // How many of the first stack of an item to use; nothing opens for an item not held.

@@ -9,10 +9,12 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/layout.h"
+#include "game/common/faces/items.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "net/wire/equipment.h"
 #include "texts/items.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 
@@ -25,6 +27,12 @@ R47_COMPONENT(ItemByAndUseItem, Component,
 R47_COMPONENT(ItemByAndUseWindow, WindowBase, Fields(mod, tittleTxt));
 R47_RECORD(UseItemHintUI, Fields(hintContent, costIcon, costItem, layout), Optional(confirmName));
 R47_COMPONENT(UseItemHint, WindowBase, Fields(ui), Methods(OnClick_Confirm, OnClick_Cancel));
+
+void UIUtils::OpenUseItemHint(std::string showContent, std::string costInfo, Action<> ok) {
+    if (const auto hint = UIManager::Instance().OpenWindow<UseItemHint>(PopUp)) {
+        hint->Init(std::move(showContent), std::move(costInfo), std::move(ok));
+    }
+}
 
 namespace {
 

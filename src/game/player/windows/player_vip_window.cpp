@@ -17,7 +17,7 @@
 #include "game/common/faces/items.h"
 #include "game/common/faces/player.h"
 #include "game/common/player/player_manager.h"
-#include "game/player/windows/ui_sprite.h"
+#include "game/common/player/ui_sprite.h"
 #include "game/player/windows/vip_detail_show.h"
 #include "game/player/windows/vip_get_point_window.h"
 #include "texts/player.h"

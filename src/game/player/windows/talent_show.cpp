@@ -7,8 +7,8 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/player/ui_sprite.h"
 #include "game/player/windows/talent_window.h"
-#include "game/player/windows/ui_sprite.h"
 #include "texts/player.h"
 #include "ui/utils/tips.h"
 

@@ -4,7 +4,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
-#include "game/player/windows/title_module.h"
+#include "game/common/player/title_module.h"
 
 namespace r47 {
 

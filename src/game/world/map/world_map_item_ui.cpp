@@ -10,7 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "game/player/windows/title_module.h"
+#include "game/common/player/title_module.h"
 #include "game/world/map/map_item_data.h"
 #include "game/world/map/world_map_manager.h"
 #include "game/world/windows/world_map_ui_window.h"

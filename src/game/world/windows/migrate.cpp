@@ -10,8 +10,8 @@
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "game/common/faces/items.h"
 #include "game/common/guild/gang_manager.h"
-#include "game/items/windows/item_by_and_use_window.h"
 #include "game/world/map/world_map_manager.h"
 #include "game/world/world_map_control.h"
 #include "texts/items.h"
@@ -195,19 +195,15 @@ void Migrate::ConfirmMigrate() {
     }
     const WorldMapIndex cell = map->GetCurrentIndex(false);
     const int itemId = TabtoyLoader::GlobalConfig()->migratedCityId;
-    const Handle<UseItemHint> hint = UIManager::Instance().OpenWindow<UseItemHint>(PopUp);
-    if (!hint) {
-        return;
-    }
     const std::string cost = type == MigrateType::City ? Format("{0}:1", itemId) : std::string();
-    hint->Init(GetMigrateContent(type, cell, itemId), cost, Unowned([type, cell] {
-                   if (type == MigrateType::City) {
-                       WorldMapControl::Instance().SendMigrate(cell.x, cell.y);
-                   }
-                   if (type != MigrateType::City) {
-                       BuildCastle(cell, type == MigrateType::CastleMigrate ? 1 : 0);
-                   }
-               }));
+    UIUtils::OpenUseItemHint(GetMigrateContent(type, cell, itemId), cost, Unowned([type, cell] {
+                                 if (type == MigrateType::City) {
+                                     WorldMapControl::Instance().SendMigrate(cell.x, cell.y);
+                                 }
+                                 if (type != MigrateType::City) {
+                                     BuildCastle(cell, type == MigrateType::CastleMigrate ? 1 : 0);
+                                 }
+                             }));
 }
 
 }  // namespace r47

@@ -3,7 +3,7 @@
 #include "catalog/ac_ui.h"
 #include "engine/canvas/effects.h"
 #include "game/common/items/item_manager.h"
-#include "game/player/windows/ui_sprite.h"
+#include "game/common/player/ui_sprite.h"
 #include "ui/effects/ui_special_effect.h"
 
 namespace r47 {

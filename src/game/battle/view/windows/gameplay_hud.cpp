@@ -28,7 +28,7 @@
 #include "game/battle/view/camera_effects.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/battle/view/view_systems.h"
-#include "game/player/windows/ui_sprite.h"
+#include "game/common/player/ui_sprite.h"
 #include "texts/battle_scene.h"
 #include "texts/items.h"
 #include "ui/framework/ui_canvas_root.h"

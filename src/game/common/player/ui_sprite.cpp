@@ -1,4 +1,4 @@
-#include "game/player/windows/ui_sprite.h"
+#include "game/common/player/ui_sprite.h"
 
 #include "catalog/ac_ui.h"
 #include "engine/render/sprite.h"

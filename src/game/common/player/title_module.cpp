@@ -1,10 +1,10 @@
-#include "game/player/windows/title_module.h"
+#include "game/common/player/title_module.h"
 
 #include "app/language_manager.h"
 #include "config/tables/player.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/player/windows/ui_sprite.h"
+#include "game/common/player/ui_sprite.h"
 
 namespace r47 {
 
