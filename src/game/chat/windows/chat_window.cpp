@@ -10,9 +10,9 @@
 #include "game/common/chat/chat_manager.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
+#include "game/common/faces/guild.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/windows/gang_window.h"
 #include "texts/chat.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/text/emoji_text.h"
@@ -137,11 +137,7 @@ void ChatWindow::CheckFlag() {
 
 void ChatWindow::UpdateCurrentPanel() { OpenChannel(Manager().chatChanel()); }
 
-void ChatWindow::ToGangWindow() {
-    if (const auto gang = UIManager::Instance().OpenWindow<GangWindow>({.oldTop = OldTop::Close})) {
-        gang->ShowMainView();
-    }
-}
+void ChatWindow::ToGangWindow() { UIUtils::OpenGangWindow(); }
 
 void ChatWindow::WorldData(const Ref<wire::ChatMsgNotice>&) {
     if (Manager().chatChanel() == WorldChanel) {

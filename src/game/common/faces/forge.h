@@ -10,5 +10,9 @@ namespace r47::UIUtils {
 void OpenHeroEquipTakeApartWindow();
 // The window that makes the next gem of the gem `gemId`, over the window below.
 void OpenGemMakeWindow(std::int64_t gemId);
+// Asks for the lord's treasures; false when the server refused.
+Task<bool> SendLordTreasurePanel();
+// The lord's treasures, on their first page.
+void OpenTreasureMain();
 
 }  // namespace r47::UIUtils

@@ -8,6 +8,10 @@ namespace r47::UIUtils {
 
 // The guild's fund shop with the lord's purchases.
 void OpenGangShopWindow(const Ref<wire::SC_GangBuyFundRecord>& record);
+// The lord's guild on its main page, closing the window below.
+void OpenGangWindow();
+// The window that renames the lord's guild.
+void OpenChangeGangNameWindow();
 // The flag and members of a guild, asked of the server; a refusal tipped when `tipWhenRefused`.
 Task<> OpenGangFlagWindow(std::int64_t gangId, bool tipWhenRefused);
 // The armies that can defend the guild's castle; `march` sends the chosen one.

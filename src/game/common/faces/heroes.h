@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/base.h"
+#include "net/wire/heroes.h"
 
 namespace r47 {
 class Node;
@@ -16,6 +17,8 @@ void OpenHeroGainWindow(int heroId, Action<> onFinishWin = nullptr, bool autoClo
 void OpenHeroDetailWindow(int heroId);
 // The mask over the open hero window, which its tabs raise while they present; null without one.
 Handle<Node> HeroWindowMask();
+// The heroes and items that a roll of the cards brought, over the window below.
+void OpenHeroVisitReward(const Ref<wire::SC_RollCard>& roll);
 // The lord's role cards, the heroes' visits.
 void OpenRoleCardWindow();
 // The skill books' window on its page that composes them.

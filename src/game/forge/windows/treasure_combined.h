@@ -2,7 +2,7 @@
 // totals and what it gives the city, the time left of the one in force, and putting one in force.
 #pragma once
 
-#include "game/forge/treasure_manager.h"
+#include "game/common/forge/treasure_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/list_view.h"
 

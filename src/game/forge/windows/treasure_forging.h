@@ -2,7 +2,7 @@
 // one at once for gold, and the forge in progress with its count-down, sped up or cancelled.
 #pragma once
 
-#include "game/forge/treasure_manager.h"
+#include "game/common/forge/treasure_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/game_pool.h"
 

@@ -14,6 +14,8 @@
 #include "engine/widgets/toggle.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
+#include "game/common/faces/forge.h"
+#include "game/common/forge/treasure_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/forge/windows/treasure_combined.h"
 #include "game/forge/windows/treasure_forging.h"
@@ -44,6 +46,16 @@ R47_RECORD(TreasureMain::UI, Fields(figureRoot, equipArray, listView, toggle_dre
                                     obj_right, obj_empty, panel_shaixuan, tda));
 R47_COMPONENT(TreasureMain, WindowBase, Fields(ui, figureScale, figurePosition),
               Methods(OnToggleChange, OnClick_Combined, OnClick_Shaixuan));
+
+Task<bool> UIUtils::SendLordTreasurePanel() {
+    return Manager<TreasureManager>().Send_CS_PlayerTreasurePanel();
+}
+
+void UIUtils::OpenTreasureMain() {
+    if (const auto window = UIManager::Instance().OpenWindow<TreasureMain>()) {
+        window->ShowUI(0);
+    }
+}
 
 namespace {
 

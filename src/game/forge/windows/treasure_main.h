@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/animation/curve.h"
-#include "game/forge/treasure_manager.h"
+#include "game/common/forge/treasure_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/game_pool.h"
 #include "ui/lists/list_view.h"

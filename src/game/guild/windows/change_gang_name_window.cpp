@@ -10,6 +10,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
+#include "game/common/faces/guild.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
@@ -33,6 +34,8 @@ constexpr int NameLimit = 7;
 int RenameItem() { return TabtoyLoader::GlobalConfig()->hefugangnameid; }
 
 }  // namespace
+
+void UIUtils::OpenChangeGangNameWindow() { ChangeGangNameWindow::ShowWindow(); }
 
 void ChangeGangNameWindow::ShowWindow() {
     const Handle<PlayerManager> player = FindManager<PlayerManager>();

@@ -8,6 +8,7 @@
 #include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/common/faces/guild.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/player.h"
 #include "game/common/faces/shop.h"
@@ -42,6 +43,12 @@ R47_COMPONENT(GangMainView, Component, Fields(data),
                       QuestsBtn, TreasureBtn, HistoryBtn, GangBoss, ActiveBtn, ShopBtn, HelpBtn,
                       OnCHangeNameClicked));
 R47_COMPONENT(GangWindow, WindowBase, Fields(mainView), Methods(CloseWindow));
+
+void UIUtils::OpenGangWindow() {
+    if (const auto gang = UIManager::Instance().OpenWindow<GangWindow>({.oldTop = OldTop::Close})) {
+        gang->ShowMainView();
+    }
+}
 
 namespace {
 

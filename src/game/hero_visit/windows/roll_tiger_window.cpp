@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
+#include "game/common/faces/hero_visit.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
@@ -26,6 +27,7 @@
 #include "ui/effects/ui_effects.h"
 #include "ui/effects/ui_special_effect.h"
 #include "ui/framework/sorting_order.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/rich_texts.h"
@@ -46,6 +48,12 @@ R47_COMPONENT(RollTigerWindow, WindowBase,
                        cardShakAnimationShakCurveX, cardShakAnimationShakCurveY,
                        cardShakAnimationCurveScale, isTest, testTime, testIsToFront),
               Methods(OnReRollBtnClick, OnStartBtnClick));
+
+void UIUtils::OpenRollTigerWindow() {
+    if (const auto draw = UIManager::Instance().OpenWindow<RollTigerWindow>(PopUp)) {
+        draw->Show(false);
+    }
+}
 R47_COMPONENT(RollHeroAskWindow, WindowBase, Fields(checkObj), Methods(OnCheckClick, Close));
 
 namespace {

@@ -2,16 +2,24 @@
 
 #include "app/language_manager.h"
 #include "engine/canvas/label.h"
+#include "game/common/faces/heroes.h"
 #include "game/heroes/windows/role_card_window.h"
 #include "game/items/windows/hero_and_item_reward.h"
 #include "texts/heroes.h"
 #include "texts/items.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
 
 R47_COMPONENT(HeroVisitReward, WindowBase, Fields(rewardView, Button, rect_surebtn),
               Methods(OnTenButtonClick));
+
+void UIUtils::OpenHeroVisitReward(const Ref<wire::SC_RollCard>& roll) {
+    if (const auto window = UIManager::Instance().OpenWindow<HeroVisitReward>(PopUp)) {
+        window->Show(roll);
+    }
+}
 
 namespace {
 

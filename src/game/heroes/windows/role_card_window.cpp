@@ -10,12 +10,12 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
+#include "game/common/faces/hero_visit.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/faces/shop.h"
 #include "game/common/items/item_cells.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/hero_visit/windows/roll_tiger_window.h"
 #include "game/heroes/bar_manager.h"
 #include "game/heroes/windows/hero_select_window.h"
 #include "game/heroes/windows/hero_visit_reward.h"
@@ -389,9 +389,7 @@ Task<> RoleCardWindow::Show() {
     if (!player || player->tiggerVisitState != 2) {
         FinishWindow();
         // The tavern recruits only once the first tiger-hero draw is taken.
-        if (const auto draw = UIManager::Instance().OpenWindow<RollTigerWindow>(PopUp)) {
-            draw->Show(false);
-        }
+        UIUtils::OpenRollTigerWindow();
         co_return;
     }
     const Ref<wire::SC_RollCardInfo> reply = co_await BarManager::AskRollCards();

@@ -11,12 +11,12 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
 #include "game/common/faces/forge.h"
+#include "game/common/faces/guild.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/forge/equip_only.h"
 #include "game/forge/windows/equip_window.h"
-#include "game/guild/windows/change_gang_name_window.h"
 #include "game/items/windows/box_item_view.h"
 #include "game/items/windows/item_use_dialog_window.h"
 #include "texts/common.h"
@@ -296,7 +296,7 @@ void BackPackWindow::OnItemUseClicked() {
     }
     const Ref<ItemDefine> row = item->ItemDefine();
     if (IsKind(item, ItemType::ItemGangname)) {
-        ChangeGangNameWindow::ShowWindow();
+        UIUtils::OpenChangeGangNameWindow();
         return;
     }
     if (row->isBatch > 1 && item->ItemNumer() > 1) {

@@ -9,7 +9,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
-#include "game/battle/view/gameplay_controller.h"
+#include "game/common/faces/battle.h"
 #include "game/common/heroes/hero_traits.h"
 #include "game/common/mail/mail_utils.h"
 #include "game/common/player/player_manager.h"
@@ -190,7 +190,7 @@ void BattleMailGroupItem::Fold() {
 // The server keeps the record under the engagement's name.
 Task<> BattleMailGroupItem::Replay() {
     if (armyInfo && !armyInfo->fightLog.empty()) {
-        co_await battle::GameplayController::PlayRecord(armyInfo->fightLog);
+        co_await UIUtils::PlayBattleRecord(armyInfo->fightLog);
     }
 }
 

@@ -7,11 +7,12 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
+#include "game/common/faces/forge.h"
+#include "game/common/forge/treasure_manager.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/player/title_module.h"
-#include "game/forge/windows/treasure_main.h"
 #include "game/player/title_system_manager.h"
 #include "game/player/windows/change_name_window.h"
 #include "game/player/windows/game_setting_window.h"
@@ -284,12 +285,10 @@ void PlayerDetailWindow::OnTalentButtonClicked() {
 void PlayerDetailWindow::OnTreasureButtonClicked() { OpenTreasures(); }
 
 Task<> PlayerDetailWindow::OpenTreasures() {
-    if (!co_await Manager<TreasureManager>().Send_CS_PlayerTreasurePanel()) {
+    if (!co_await UIUtils::SendLordTreasurePanel()) {
         co_return;
     }
-    if (const auto window = UIManager::Instance().OpenWindow<TreasureMain>()) {
-        window->ShowUI(0);
-    }
+    UIUtils::OpenTreasureMain();
 }
 
 }  // namespace r47

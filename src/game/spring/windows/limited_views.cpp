@@ -12,9 +12,9 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/common/activity/activity_manager.h"
+#include "game/common/faces/heroes.h"
 #include "game/common/faces/shop.h"
 #include "game/common/items/item_show_view.h"
-#include "game/heroes/windows/hero_visit_reward.h"
 #include "game/spring/spring_active_manager.h"
 #include "texts/activity.h"
 #include "texts/forge.h"
@@ -192,9 +192,7 @@ void LimitedRollCardView::ShowResult(const Ref<wire::SC_RollCard>& reply) {
         info = reply->info;
     }
     ShowUI();
-    if (const auto window = UIManager::Instance().OpenWindow<HeroVisitReward>(PopUp)) {
-        window->Show(reply);
-    }
+    UIUtils::OpenHeroVisitReward(reply);
 }
 
 void LimitedRollCardView::OnClick_Shop(int marketType) {

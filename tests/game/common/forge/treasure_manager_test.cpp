@@ -1,6 +1,6 @@
 // The mirror of the lord's treasures: the panel, the pushes and the queries of the treasure
 // windows.
-#include "game/forge/treasure_manager.h"
+#include "game/common/forge/treasure_manager.h"
 
 #include "config/tables/equipment.h"
 #include "engine/canvas/label.h"

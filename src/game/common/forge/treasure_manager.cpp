@@ -1,4 +1,4 @@
-#include "game/forge/treasure_manager.h"
+#include "game/common/forge/treasure_manager.h"
 
 #include "app/manager_registry.h"
 #include "config/tables/common.h"
