@@ -7,7 +7,7 @@
 #include "engine/widgets/button.h"
 #include "game/common/city/btn_unlock_controller.h"
 #include "game/common/faces/main_city.h"
-#include "game/hero_visit/tigger_hero_manager.h"
+#include "game/common/hero_visit/tigger_hero_manager.h"
 #include "game/hero_visit/windows/tigger_hero_window.h"
 #include "texts/ui_utils.h"
 #include "ui/framework/ui_manager.h"

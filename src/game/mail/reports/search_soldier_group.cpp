@@ -1,7 +1,7 @@
 #include "game/mail/reports/search_soldier_group.h"
 
 #include "engine/canvas/label.h"
-#include "game/army/windows/soldier_widgets.h"
+#include "game/common/army/soldier_widgets.h"
 #include "net/wire/common.h"
 #include "ui/lists/grid_count.h"
 

@@ -7,7 +7,7 @@
 #include "config/tables/worldmap.h"
 #include "core/timer.h"
 #include "game/common/player/player_manager.h"
-#include "game/world/map/map_sprites.h"
+#include "game/common/world/map_sprites.h"
 #include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"

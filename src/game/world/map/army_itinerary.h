@@ -3,8 +3,8 @@
 // The server owns every march; the client only advances the elapsed time between pushes.
 #pragma once
 
+#include "game/common/world/map_sprites.h"
 #include "game/common/world/march_kinds.h"
-#include "game/world/map/map_sprites.h"
 #include "game/world/map/sprite_animation.h"
 #include "game/world/map/world_map_index.h"
 

@@ -6,7 +6,7 @@
 #include "config/tables/common.h"
 #include "config/tables/guild.h"
 #include "config/tabtoy_loader.h"
-#include "game/world/map/map_sprites.h"
+#include "game/common/world/map_sprites.h"
 #include "game/world/map/world_map_grid.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"

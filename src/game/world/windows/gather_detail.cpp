@@ -8,7 +8,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
-#include "game/world/map/map_sprites.h"
+#include "game/common/world/map_sprites.h"
 #include "game/world/map/world_map_index.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/common.h"

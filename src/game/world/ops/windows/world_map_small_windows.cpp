@@ -9,7 +9,7 @@
 #include "game/common/faces/items.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
-#include "game/world/map/map_sprites.h"
+#include "game/common/world/map_sprites.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/items.h"
 #include "net/wire/worldmap.h"

@@ -1,4 +1,4 @@
-#include "game/hero_visit/tigger_hero_manager.h"
+#include "game/common/hero_visit/tigger_hero_manager.h"
 
 #include "app/manager_registry.h"
 #include "net/message_dispatcher.h"

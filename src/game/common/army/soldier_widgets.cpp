@@ -1,4 +1,4 @@
-#include "game/army/windows/soldier_widgets.h"
+#include "game/common/army/soldier_widgets.h"
 
 #include "app/language_manager.h"
 #include "bundles/scene_object_pool.h"

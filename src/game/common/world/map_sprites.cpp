@@ -1,4 +1,4 @@
-#include "game/world/map/map_sprites.h"
+#include "game/common/world/map_sprites.h"
 
 #include "catalog/ac_world_map.h"
 
