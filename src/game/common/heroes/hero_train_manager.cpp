@@ -20,6 +20,7 @@
 namespace r47 {
 
 R47_MANAGER(HeroTrainManager);
+R47_CLASS(HeroStateAndObjectsToShowProfile, Asset, Fields(HeroStateAndObjects));
 
 namespace {
 

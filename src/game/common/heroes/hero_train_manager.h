@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/base_manager.h"
+#include "engine/assets/asset.h"
 #include "engine/math/math.h"
 #include "game/common/heroes/hero.h"
 
@@ -30,6 +31,12 @@ struct HeroStateAndStateName {
     std::string StateName;
     r47::Color Color;
     int StateNameId = 0;
+};
+
+// The state names and colours of the hero screens, one for each state.
+class HeroStateAndObjectsToShowProfile : public Asset {
+public:
+    List<HeroStateAndStateName> HeroStateAndObjects;
 };
 
 // One criterion of the heroes overview: an attribute key, or -1 for the level.

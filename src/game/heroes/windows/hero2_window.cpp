@@ -57,7 +57,6 @@
 namespace r47 {
 
 R47_RECORD(HeroStateAndStateName, Fields(State, StateName, Color, StateNameId));
-R47_CLASS(HeroStateAndObjectsToShowProfile, Asset, Fields(HeroStateAndObjects));
 R47_RECORD(Hero2WindowObjBindState, Fields(Obj), Optional(ShowState));
 R47_COMPONENT(Hero2ListViewItem, BaseListViewItem,
               Fields(ItemView, HeroShow, RedPoint, CanStarObj, CanComposeObj, heroStateObj),

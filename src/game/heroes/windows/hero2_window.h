@@ -31,12 +31,6 @@ class Label;
 class RenderTextureTool;
 class UIToggleGroup;
 
-// The state names and colours of the hero screens, one for each state.
-class HeroStateAndObjectsToShowProfile : public Asset {
-public:
-    List<HeroStateAndStateName> HeroStateAndObjects;
-};
-
 // An object shown only for a hero in one of these states.
 struct Hero2WindowObjBindState {
     Handle<Node> Obj;
