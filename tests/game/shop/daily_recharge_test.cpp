@@ -4,6 +4,7 @@
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/grid_count.h"
+#include "ui/lists/toggle_groups.h"
 
 namespace r47 {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(DailyRecharges, TodaysLineSaysWhatIsMissingAndNothingWithoutAToday) {
              {9, 12, 1, ""}}) {
         window->ShowData(Share(wire::SC_OpenDailyRechargePanel{
             .nowRecharge = recharged,
-            .rewardInfo = {Entry(7, 0), Entry(3, state), Entry(1, 2)},
+            .rewardInfo = {Entry(7, 1), Entry(3, state), Entry(1, 2)},
             .nowDayId = now}));
         EXPECT_EQ(window->data.contentText->Text(), line) << now << " " << state;
     }
@@ -51,6 +52,20 @@ TEST_F(DailyRecharges, TodaysLineSaysWhatIsMissingAndNothingWithoutAToday) {
     EXPECT_EQ(name(0), "1d");
     EXPECT_EQ(name(1), "3d");
     EXPECT_EQ(name(2), "Last day");
+    // The last day wears its own look; every day shows its state, and only a reached one its
+    // claim.
+    const auto day = [&](int i) {
+        return window->data.rewardGrid->ItemUsed[i]->GetComponent<DailyRechargeRewardItem>();
+    };
+    for (const auto& [i, last, mask, ready] : List<std::tuple<int, bool, int, bool>>{
+             {0, false, DailyRechargeRewardItem::RECIEVED, false},
+             {1, false, DailyRechargeRewardItem::FINISH, true},
+             {2, true, DailyRechargeRewardItem::FINISH, true}}) {
+        EXPECT_EQ(day(i)->maxSelectGroup->node()->ActiveSelf(), last) << i;
+        EXPECT_EQ(day(i)->selectGroup->node()->ActiveSelf(), !last) << i;
+        EXPECT_EQ((last ? day(i)->maxSelectGroup : day(i)->selectGroup)->index, mask) << i;
+        EXPECT_EQ(day(i)->completeObj->ActiveSelf(), ready) << i;
+    }
 }
 
 }  // namespace

@@ -20,9 +20,7 @@
 
 namespace r47 {
 
-R47_COMPONENT(DailyRechargeRewardItem, Component,
-              Fields(gotBtn, unCompleteBtn, valueLbl, selectGroup),
-              Optional(maxSelectGroup, completeObj), Methods(GotBtn, UnCompleteBtn));
+R47_COMPONENT(DailyRechargeRewardItem, MilestoneRewardRow, Optional(maxSelectGroup));
 R47_RECORD(DailyRechargeView::TransformData,
            Fields(rewardGrid, itemGrid, btnText, contentText, Timetext, progress));
 R47_COMPONENT(DailyRechargeView, WindowBase, Fields(data), Methods(OpenShopWindow));
@@ -57,21 +55,7 @@ void DailyRechargeRewardItem::SetState() {
         maxSelectGroup->SetActive(last);
     }
     selectGroup->SetActive(!last);
-    int mask = DOING;
-    switch (itemData->state) {
-    case STATE_FINISH:
-        mask = FINISH;
-        break;
-    case STATE_RECIEVED:
-        mask = RECIEVED;
-        break;
-    default:
-        break;
-    }
-    if (completeObj) {
-        completeObj->SetActive(itemData->state == STATE_FINISH);
-    }
-    selectGroup->Show(mask);
+    const int mask = ShowState(itemData->state);
     if (maxSelectGroup) {
         maxSelectGroup->Show(mask);
     }

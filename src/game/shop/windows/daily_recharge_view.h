@@ -7,6 +7,7 @@
 #include "config/tables/shop.h"
 #include "game/shop/daily_recharge_manager.h"
 #include "ui/framework/window_base.h"
+#include "ui/widgets/milestone_reward_row.h"
 
 namespace r47 {
 
@@ -15,34 +16,24 @@ class Label;
 class UIGridCount;
 class UISelectGroup;
 
-class DailyRechargeRewardItem : public Component {
+class DailyRechargeRewardItem : public MilestoneRewardRow {
 public:
-    static constexpr int STATE_DOING = 0;
-    static constexpr int STATE_FINISH = 1;
-    static constexpr int STATE_RECIEVED = 2;
-    static constexpr int DOING = 1;
-    static constexpr int FINISH = 2;
-    static constexpr int RECIEVED = 4;
     static constexpr int LastDay = 7;
 
-    Handle<Node> gotBtn;
-    Handle<Node> unCompleteBtn;
-    Handle<Label> valueLbl;
-    Handle<UISelectGroup> selectGroup;
+    // The look of the last day, which has its own.
     Handle<UISelectGroup> maxSelectGroup;
-    Handle<Node> completeObj;
     Ref<wire::DailyRechargeStruct> itemData;
     Ref<DailyRechargeDefine> define;
 
     void ShowData(Ref<wire::DailyRechargeStruct> data);
     bool IsMaxReward() const { return define && define->days == LastDay; }
-    void GotBtn() { ShowReward(true); }
-    void UnCompleteBtn() { ShowReward(false); }
+
+protected:
+    void ShowReward(bool canGot) override;
 
 private:
     void SetState();
     void SetNameText();
-    void ShowReward(bool canGot);
     Task<> Recieve(List<IntPair> items);
 };
 

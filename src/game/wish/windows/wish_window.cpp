@@ -44,8 +44,7 @@ namespace r47 {
 R47_COMPONENT(WishItem, Component, Fields(icon, frag, bg), Optional(nameText, numText, effectTrans),
               Methods(ShowDetail));
 R47_COMPONENT(WishItemGroup, Component, Fields(itemGrid));
-R47_COMPONENT(WishTimesAwardItem, Component, Fields(gotBtn, unCompleteBtn, valueLbl, selectGroup),
-              Optional(completeObj));
+R47_COMPONENT(WishTimesAwardItem, MilestoneRewardRow);
 using WishWindowData = WishWindow::TransformData;
 R47_RECORD(WishWindowData,
            Fields(awardGrid, onceIcon, onceText, tenIcon, tenText, freeText, onceCostObj,
@@ -197,11 +196,6 @@ Task<> WishItemGroup::PopIn(List<Handle<WishItem>> cells) {
 
 // --- a reward for the count of wishes ---------------------------------------------------------
 
-void WishTimesAwardItem::OnEnable() {
-    gotBtn->onClick.Add(WhileEnabled(), [this] { GotBtn(); });
-    unCompleteBtn->onClick.Add(WhileEnabled(), [this] { UnCompleteBtn(); });
-}
-
 void WishTimesAwardItem::ShowData(const Ref<wire::WishPoolTotal>& data) {
     itemData = data;
     define = TabtoyLoaderExtension::ToWishPoolTotalDefine.Find(data->id);
@@ -211,17 +205,7 @@ void WishTimesAwardItem::ShowData(const Ref<wire::WishPoolTotal>& data) {
         return;
     }
     valueLbl->SetText(Localized(Texts::TimesCount, define->time));
-    if (data->state == STATE_RECIEVED) {
-        if (completeObj) {
-            completeObj->SetActive(false);
-        }
-        selectGroup->Show(RECIEVED);
-        return;
-    }
-    if (completeObj) {
-        completeObj->SetActive(data->state == STATE_FINISH);
-    }
-    selectGroup->Show(data->state == STATE_FINISH ? FINISH : DOING);
+    ShowState(data->state);
 }
 
 void WishTimesAwardItem::ShowReward(bool canGot) {

@@ -10,6 +10,7 @@
 #include "net/wire/seasonal.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/grid_count.h"
+#include "ui/widgets/milestone_reward_row.h"
 
 namespace r47 {
 
@@ -74,33 +75,17 @@ private:
 };
 
 // A reward for a count of wishes.
-class WishTimesAwardItem : public Component {
+class WishTimesAwardItem : public MilestoneRewardRow {
 public:
-    static constexpr int STATE_DOING = 0;
-    static constexpr int STATE_FINISH = 1;
-    static constexpr int STATE_RECIEVED = 2;
-    // The masks of the select group.
-    static constexpr int DOING = 1;
-    static constexpr int FINISH = 2;
-    static constexpr int RECIEVED = 4;
-
-    Handle<Button> gotBtn;
-    Handle<Button> unCompleteBtn;
-    Handle<Label> valueLbl;
-    Handle<UISelectGroup> selectGroup;
-    Handle<Node> completeObj;
     Ref<wire::WishPoolTotal> itemData;
     Ref<WishPoolTotalDefine> define;
 
     void ShowData(const Ref<wire::WishPoolTotal>& data);
-    void GotBtn() { ShowReward(true); }
-    void UnCompleteBtn() { ShowReward(false); }
 
 protected:
-    void OnEnable() override;
+    void ShowReward(bool canGot) override;
 
 private:
-    void ShowReward(bool canGot);
     Task<> Recieve(List<IntPair> items);
 };
 
