@@ -1,5 +1,8 @@
 #include "game/common/player/player_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/app_settings.h"
 #include "app/language_manager.h"
 #include "app/manager_registry.h"
@@ -89,9 +92,17 @@ int PlayerManager::GetLevelExp(int level) {
 
 PlayerManager::PlayerLevelCalculationOutput PlayerManager::CalculatePlayerLevelOutput(
     int startLevel, std::int64_t startExp, std::int64_t addExp) {
-    PlayerLevelCalculationOutput output{
-        .StartLevel = startLevel,
-        .StartPercent = static_cast<float>(startExp) / static_cast<float>(GetLevelExp(startLevel))};
+    PlayerLevelCalculationOutput output{.StartLevel = startLevel, .EndLevel = startLevel};
+    const int first = GetLevelExp(startLevel);
+    // From a level that the table lacks the bar moves nothing; experience below zero or past the
+    // start level's, as a server may send, is taken as none or as the level's whole.
+    if (first == -1) {
+        return output;
+    }
+    startExp = std::clamp<std::int64_t>(startExp, 0, first);
+    addExp = std::clamp<std::int64_t>(addExp, 0, std::numeric_limits<std::int64_t>::max() - first);
+    output.StartPercent =
+        first > 0 ? static_cast<float>(startExp) / static_cast<float>(first) : 0.0F;
     std::int64_t remaining = startExp + addExp;
     int level = startLevel;
     while (remaining > 0) {

@@ -1,5 +1,7 @@
 #include "game/common/player/player_manager.h"
 
+#include <limits>
+
 #include "engine/host/json.h"
 #include "engine/host/settings.h"
 #include "engine/scene/time.h"
@@ -188,7 +190,13 @@ TEST_F(LordLevels, AGainWalksTheLevelTable) {
                           {1, 40, 40, 2, 0.5F, 0},
                           {1, 40, 300, 3, 0.5F, 80 / 320.0F},
                           {1, 0, 0, 1, 0, 0},
-                          {40, 0, 1'000'000, 40, 0, 1}};
+                          {40, 0, 1'000'000, 40, 0, 1},
+                          // What a server may send: a level no table knows, experience below
+                          // zero, past its level's or at the end of the numbers.
+                          {99'999, 4'294'967'296, 10, 99'999, 0, 0},
+                          {1, -50, 40, 1, 0, 0.5F},
+                          {1, 4'294'967'296, 0, 2, 1, 0},
+                          {1, 40, std::numeric_limits<std::int64_t>::max(), 40, 0.5F, 1}};
     for (const Case& c : cases) {
         const auto output =
             PlayerManager::CalculatePlayerLevelOutput(c.startLevel, c.startExp, c.addExp);
