@@ -11,5 +11,7 @@ Dict<int, int>& IdleSoldiers(Session& session);
 void PushSoldiers(Session& session);
 // The heroes and soldiers of a team of the drill ground; empty for a team without them.
 List<Ref<wire::GroupInfo>> TeamGroups(Session& session, int teamId);
+// A team of the drill ground, or null.
+Ref<wire::ArmyInfoOne> Team(Session& session, int teamId);
 
 }  // namespace r47::sandbox

@@ -111,8 +111,12 @@ R47_SANDBOX_ANSWER(CS_ArmyConf) {
     session.ReplyState();
 }
 
+Ref<wire::ArmyInfoOne> Team(Session& session, int teamId) {
+    return session.State<Teams>().regular.GetOr(teamId - 1);
+}
+
 List<Ref<GroupInfo>> TeamGroups(Session& session, int teamId) {
-    const Ref<wire::ArmyInfoOne> team = session.State<Teams>().regular.GetOr(teamId - 1);
+    const Ref<wire::ArmyInfoOne> team = Team(session, teamId);
     return team ? team->armyInfo : List<Ref<GroupInfo>>{};
 }
 

@@ -35,6 +35,15 @@ struct Battles {
     Dict<std::int64_t, Ref<LiveBattle>> live;
 };
 
+// The battles fought on the map, by the record names that their reports give.
+struct Records {
+    Dict<std::string, BattleOutline> byName;
+    int next = 1;
+};
+
+// Seeds tried for a battle that the first side wins.
+constexpr unsigned SeedsTried = 32;
+
 BattleOutline SpecFor(Session& session, std::int64_t id) {
     const Lord& lord = session.State<Lord>();
     BattleOutline outline;
@@ -169,10 +178,31 @@ R47_SANDBOX_ANSWER(CS_LeaveFight) {
     }
 }
 
+std::string KeepRecord(Session& session, BattleOutline outline) {
+    Records& records = session.State<Records>();
+    const unsigned first = outline.seed;
+    for (unsigned seed = first; seed < first + SeedsTried; ++seed) {
+        outline.seed = seed;
+        if (GenerateBattle(outline).winner == 0) {
+            break;
+        }
+    }
+    std::string name = "fight_" + std::to_string(records.next++);
+    records.byName.Set(name, std::move(outline));
+    return name;
+}
+
 R47_SANDBOX_ANSWER(CS_GetBattleRecord) {
     wire::SC_GetBattleRecord answer;
-    // A record's name is "report_" and a number; other names are unknown.
-    if (request.recordName.starts_with("report_")) {
+    // A record's name is "report_" and a number, or one that a fight on the map kept; other names
+    // are unknown.
+    if (const BattleOutline* kept = session.State<Records>().byName.Find(request.recordName)) {
+        GeneratedBattle battle = GenerateBattle(*kept);
+        answer.record = Share(wire::BattleRecord{.initData = battle.init,
+                                                 .ticks = battle.ticks,
+                                                 .end = Share(wire::FightEnd{.win = battle.winner}),
+                                                 .battleType = 1});
+    } else if (request.recordName.starts_with("report_")) {
         const std::int64_t seed = TryParseInt(request.recordName.substr(7)).value_or(1);
         GeneratedBattle battle = GenerateBattle(SpecFor(session, seed));
         answer.record = Share(wire::BattleRecord{.initData = battle.init,

@@ -4,6 +4,7 @@
 
 #include "base/base.h"
 #include "net/wire/battle.h"
+#include "sandbox/session.h"
 
 namespace r47::sandbox {
 
@@ -36,5 +37,9 @@ struct GeneratedBattle {
 };
 
 GeneratedBattle GenerateBattle(const BattleOutline& outline);
+
+// Keeps a battle that the first side wins under a record name of its own, for its replay to be
+// asked for by that name.
+std::string KeepRecord(Session& session, BattleOutline outline);
 
 }  // namespace r47::sandbox

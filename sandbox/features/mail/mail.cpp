@@ -379,6 +379,16 @@ R47_SANDBOX_ON_ENTER(61) {
         }));
 }
 
+Ref<wire::MailInfo> MailBattle(Session& session, std::string title, wire::FightMailInfo battle,
+                               std::string items) {
+    const Ref<wire::MailInfo> report =
+        session.State<Mailbox>().AddBattle(std::move(title), NowMilliseconds(), std::move(battle));
+    report->items = std::move(items);
+    report->receive = report->items.empty() ? 0 : 1;
+    session.Push(wire::SC_MailAdd{.mails = {report}});
+    return report;
+}
+
 R47_SANDBOX_ANSWER(CS_MailRead) {
     if (const Ref<wire::MailInfo> mail = session.State<Mailbox>().Find(request.mailId)) {
         mail->state = 1;

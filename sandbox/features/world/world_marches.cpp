@@ -1,14 +1,20 @@
 // Marches on the stand-in server's clock: an army goes out to its target at a cell a second,
 // fights a monster for five seconds, kills it and walks home; at a resource spot it stays and
-// gathers until it is called back.
+// gathers until it is called back. A kill sends the fight's report with its replay, gives the
+// monster's drop (its first-kill reward the first time) and costs the army its dead.
 #include "config/table_lookups.h"
 #include "config/tables/items.h"
+#include "config/tables/worldmap.h"
+#include "net/wire/army.h"
 #include "net/wire/common.h"
+#include "net/wire/mail.h"
 #include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/army/army.h"
+#include "sandbox/features/battle/battle.h"
 #include "sandbox/features/city/city.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/mail/mail.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/server_clock.h"
@@ -89,6 +95,116 @@ void Home(Session& session, int armyId) {
     }
 }
 
+// The monsters whose first-kill reward the lord has had.
+struct FirstKills {
+    List<int> monsters;
+};
+
+// A kill gives the monster's drop; its first kill gives the first-kill reward instead, once.
+Goods KillReward(Session& session, const MonsterModelDefine& monster) {
+    List<int>& had = session.State<FirstKills>().monsters;
+    if (monster.firstAward == 0 || had.Contains(monster.id)) {
+        return DropItems(monster.awards);
+    }
+    had.Add(monster.id);
+    session.Push(wire::SC_MapFirstAward{.mons = had});
+    return DropItems(monster.firstAward);
+}
+
+// A monster's kind as the reports name it.
+std::string KindName(int kind) {
+    switch (kind) {
+    case 12001:
+        return "Wolf pack";
+    case 12002:
+        return "Wild boars";
+    case 12003:
+        return "Bandits";
+    case 12004:
+        return "Tiger";
+    default:
+        return "Dragon";
+    }
+}
+
+// A monster takes a twentieth of each square, as dead; its own squares all fall.
+constexpr int LossShare = 20;
+constexpr int MonsterSoldiersALevel = 400;
+constexpr int ExpAKill = 60;
+
+// The fight's outcome for the lord: the army's dead taken from its team, the reward given, and the
+// report with its replay mailed, in that order.
+void ReportKill(Session& session, int armyId, const wire::SC_ViewMoveOne& monster) {
+    const Ref<MonsterModelDefine> define =
+        TabtoyLoaderExtension::ToMonsterDefine.Find(monster.modelId);
+    const Lord& lord = session.State<Lord>();
+    const std::string name =
+        KindName(monster.sceneTypeSub) + " Lv." + std::to_string(monster.level);
+    wire::FightMailInfo fight{
+        .scType = monster.sceneTypeSub,
+        .posx = monster.x,
+        .posy = monster.y,
+        .infos = {Share(wire::FightObjectInfo{.win = true,
+                                              .attOrdef = 0,
+                                              .head = "Role01",
+                                              .name = lord.profile.name,
+                                              .x = lord.profile.x,
+                                              .y = lord.profile.y,
+                                              .power = lord.profile.power}),
+                  Share(wire::FightObjectInfo{.win = false,
+                                              .attOrdef = 1,
+                                              .head = define ? define->icon : std::string(),
+                                              .name = name,
+                                              .x = monster.x,
+                                              .y = monster.y,
+                                              .power = define ? define->needCP : monster.power})},
+        .otherAllSold = MonsterSoldiersALevel * monster.level,
+        .otherDieSold = MonsterSoldiersALevel * monster.level};
+    BattleOutline outline{.seed = static_cast<unsigned>(monster.id)};
+    outline.sides[0] = {.playerId = lord.profile.id,
+                        .name = lord.profile.name,
+                        .headImg = "Head02",
+                        .power = lord.profile.power};
+    outline.sides[1] = {.name = name,
+                        .headImg = define ? define->icon : std::string(),
+                        .power = fight.infos[1]->power,
+                        .soldiers = {101, 101}};
+    wire::ArmyFightInfo engagement{.oneName = lord.profile.name, .twoName = name};
+    const Ref<wire::ArmyInfoOne> team = Team(session, armyId);
+    for (const Ref<wire::GroupInfo>& group : team ? team->armyInfo : List<Ref<wire::GroupInfo>>{}) {
+        const int dead = (group->soldNum + LossShare - 1) / LossShare;
+        engagement.squareInfoOne.Add(Share(wire::SquareFightInfo{.heroConfigId = group->heroId,
+                                                                 .addExp = ExpAKill,
+                                                                 .heroLv = group->level,
+                                                                 .sqoConfigId = group->soldId,
+                                                                 .allSold = group->soldNum,
+                                                                 .soldNum = group->soldNum - dead,
+                                                                 .dieSold = dead}));
+        fight.allSold += group->soldNum;
+        fight.dieSold += dead;
+        group->soldNum -= dead;
+        if (group->heroId) {
+            outline.sides[0].heroes.Add(group->heroId);
+        }
+        if (group->soldId) {
+            outline.sides[0].soldiers.Add(group->soldId);
+        }
+    }
+    fight.soldNum = fight.allSold - fight.dieSold;
+    if (team) {
+        session.Push(wire::SC_ArmyInfoOne{.armyInfoOne = team});
+    }
+    const Goods reward = define ? KillReward(session, *define) : Goods();
+    Grant(session, reward);
+    std::string items;
+    for (const IntPair& item : reward) {
+        items += (items.empty() ? "" : ";") + std::to_string(item.x) + "#" + std::to_string(item.y);
+    }
+    engagement.fightLog = KeepRecord(session, std::move(outline));
+    fight.armyFightInfo.Add(Share(std::move(engagement)));
+    MailBattle(session, "Victory over " + name, std::move(fight), std::move(items));
+}
+
 // The fight is over: the monster falls and the army turns home.
 void Won(Session& session, int armyId) {
     March* march = session.State<Marches>().byArmy.Find(armyId);
@@ -96,6 +212,7 @@ void Won(Session& session, int armyId) {
         return;
     }
     if (march->target && WorldObjects::Remove(march->target)) {
+        ReportKill(session, armyId, *march->target);
         session.Push(wire::SC_ViewMoveDel{.sceneType = 12,
                                           .id = march->target->id,
                                           .x = march->target->x,

@@ -1,10 +1,16 @@
 // The stand-in server's marches, as the map receives them.
 #include "devtools/drive/pilot.h"
 #include "game/common/player/player_manager.h"
+#include "net/codec.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "net/wire/army.h"
+#include "net/wire/battle.h"
+#include "net/wire/mail.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "sandbox/features/army/army.h"
+#include "sandbox/features/items/items.h"
 #include "sandbox/features/world/world.h"
 #include "tests/support/game/game_test.h"
 
@@ -27,6 +33,18 @@ struct ServerMarches : GameTest {
         events.onSC_CheckGatherInfo.Add(
             Handle<Object>(owner),
             [this](const Ref<wire::SC_CheckGatherInfo>& info) { gatherings.Add(info); });
+        events.onSC_MailAdd.Add(Handle<Object>(owner), [this](const Ref<wire::SC_MailAdd>& add) {
+            mails.AddRange(add->mails);
+        });
+        events.onSC_ArmyInfoOne.Add(
+            Handle<Object>(owner),
+            [this](const Ref<wire::SC_ArmyInfoOne>& team) { teams.Add(team->armyInfoOne); });
+        events.onSC_MapFirstAward.Add(
+            Handle<Object>(owner),
+            [this](const Ref<wire::SC_MapFirstAward>& award) { firstAwards.Add(award); });
+        events.onSC_GetBattleRecord.Add(
+            Handle<Object>(owner),
+            [this](const Ref<wire::SC_GetBattleRecord>& answer) { records.Add(answer); });
         ServerConnector::MsgDispatcher() += events;
     }
 
@@ -61,6 +79,10 @@ struct ServerMarches : GameTest {
     MessageDispatcher events;
     List<ArmyState> states;
     List<Ref<wire::SC_CheckGatherInfo>> gatherings;
+    List<Ref<wire::MailInfo>> mails;
+    List<Ref<wire::ArmyInfoOne>> teams;
+    List<Ref<wire::SC_MapFirstAward>> firstAwards;
+    List<Ref<wire::SC_GetBattleRecord>> records;
     int removed = 0;
     int gone = 0;
 };
@@ -78,6 +100,60 @@ TEST_F(ServerMarches, AnAttackWalksOutFightsFiveSecondsAndWalksHome) {
     EXPECT_FALSE(sandbox::WorldObjects::At(monster->x, monster->y));
     Pilot::Wait(30);
     EXPECT_EQ(removed, 1);
+}
+
+// The kill comes with what a server sends of it: the report of a monster fight with its replay, the
+// first-kill reward in the bag, the army's dead and the monster's removal.
+TEST_F(ServerMarches, AKillSendsItsReportRewardAndLosses) {
+    const Ref<wire::SC_ViewMoveOne> monster = Nearest(12);
+    ASSERT_TRUE(monster);
+    const Ref<wire::ArmyInfoOne> team = sandbox::Team(Session(), 1);
+    ASSERT_TRUE(team);
+    team->armyInfo = {
+        Share(wire::GroupInfo{.pos = 1, .heroId = 1003, .soldId = 101, .soldNum = 500}),
+        Share(wire::GroupInfo{.pos = 2, .heroId = 1004, .soldId = 102, .soldNum = 30})};
+    const int sentSoldiers = 530;
+    const int held = Session().State<sandbox::Bag>().Count(3003);
+    Send(*monster, 1);
+    Pilot::Wait(30);
+    ASSERT_EQ(mails.Count(), 1);
+    const wire::MailInfo& mail = *mails[0];
+    EXPECT_EQ(mail.mailType, wire::MailType::Fight);
+    const Ref<wire::SpecialMail> special = Decode<wire::SpecialMail>(mail.special);
+    ASSERT_TRUE(special && special->fightMailInfo);
+    EXPECT_EQ(special->type, static_cast<int>(wire::SpecialMailType::FightMail));
+    const wire::FightMailInfo& fight = *special->fightMailInfo;
+    EXPECT_EQ(fight.scType / 1000, 12);
+    EXPECT_EQ(std::tuple(fight.posx, fight.posy), std::tuple(monster->x, monster->y));
+    ASSERT_EQ(fight.infos.Count(), 2);
+    EXPECT_EQ(fight.infos[0]->name, Manager<PlayerManager>().mPlayerData()->name);
+    EXPECT_TRUE(fight.infos[0]->win);
+    EXPECT_FALSE(fight.infos[1]->win);
+    EXPECT_EQ(fight.allSold, sentSoldiers);
+    EXPECT_GT(fight.dieSold, 0);
+    EXPECT_EQ(fight.soldNum, sentSoldiers - fight.dieSold);
+    // The first-kill reward, already given: the report lists it as claimed.
+    EXPECT_EQ(mail.items, "3003#1;10#50;13#5000");
+    EXPECT_EQ(mail.receive, 1);
+    EXPECT_EQ(Session().State<sandbox::Bag>().Count(3003), held + 1);
+    ASSERT_EQ(firstAwards.Count(), 1);
+    EXPECT_EQ(firstAwards[0]->mons, List<int>{monster->modelId});
+    // The army comes home without its dead.
+    ASSERT_EQ(teams.Count(), 1);
+    int left = 0;
+    for (const Ref<wire::GroupInfo>& group : teams[0]->armyInfo) {
+        left += group->soldNum;
+    }
+    EXPECT_EQ(left, fight.soldNum);
+    EXPECT_EQ(gone, 1);
+    // Its replay is the lord's victory.
+    ASSERT_EQ(fight.armyFightInfo.Count(), 1);
+    ServerConnector::SendToGameSvr(
+        wire::CS_GetBattleRecord{.recordName = fight.armyFightInfo[0]->fightLog});
+    Pilot::Step(2);
+    ASSERT_EQ(records.Count(), 1);
+    ASSERT_TRUE(records[0]->record);
+    EXPECT_EQ(records[0]->record->end->win, 0);
 }
 
 TEST_F(ServerMarches, AGathererStaysUntilItIsCalledBack) {
