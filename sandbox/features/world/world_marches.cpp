@@ -153,7 +153,7 @@ void ReportKill(Session& session, int armyId, const wire::SC_ViewMoveOne& monste
                                               .power = lord.profile.power}),
                   Share(wire::FightObjectInfo{.win = false,
                                               .attOrdef = 1,
-                                              .head = define ? define->icon : std::string(),
+                                              .head = define ? define->halfBodyImg : std::string(),
                                               .name = name,
                                               .x = monster.x,
                                               .y = monster.y,
@@ -166,7 +166,7 @@ void ReportKill(Session& session, int armyId, const wire::SC_ViewMoveOne& monste
                         .headImg = "Head02",
                         .power = lord.profile.power};
     outline.sides[1] = {.name = name,
-                        .headImg = define ? define->icon : std::string(),
+                        .headImg = define ? define->halfBodyImg : std::string(),
                         .power = fight.infos[1]->power,
                         .soldiers = {101, 101}};
     wire::ArmyFightInfo engagement{.oneName = lord.profile.name, .twoName = name};
