@@ -811,6 +811,12 @@ void GameplayHud::OnExitClick() {
          }});
 }
 
+void GameplayHud::CloseByBackKey() {
+    if (ExitButton && ExitButton->ActiveSelf()) {
+        OnExitClick();
+    }
+}
+
 void GameplayHud::Reset() {
     for (const Handle<Node>& parent : {HeroStatusIndicators, HeroSkillIndicators}) {
         if (!parent) {

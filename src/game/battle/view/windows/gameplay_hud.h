@@ -263,6 +263,9 @@ public:
     // The bags of types 3 and 4 are the other side's.
     static bool IsChallengeBuffSelf(int type) { return type != 3 && type != 4; }
     void OnExitClick();
+    // The back key is the exit: it asks to leave where the exit is offered, and never closes the
+    // heads-up display under a battle that goes on.
+    void CloseByBackKey() override;
     void Reset();
 
     float GetGameTime() const { return gameTime_; }
