@@ -66,6 +66,8 @@ void GameEndWindow::Layout(const GameEndData& endData) {
                                                                  endData.AddExp);
         LevelBar->Init(endData.AddExp, levelOutput_);
     }
+    // The rewards' heading stands with them in their holder: no heading over an empty row.
+    ItemModel->SetActive(endData.HasItem());
     ItemContainer->node()->SetActive(endData.HasItem());
     if (endData.HasItem()) {
         ItemModel->SetAnchoredPosition(endData.HasExp() ? NormalMiddle02 : NoExpMiddle02);
