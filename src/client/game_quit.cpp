@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/application.h"
 #include "engine/scene/wait.h"
+#include "game/common/city/my_city_ui_interface.h"
 #include "game/main_city/windows/main_city_window.h"
 #include "game/main_city/windows/queue_content.h"
 #include "game/world/windows/world_map_ui_window.h"
@@ -67,8 +68,20 @@ Task<> HandToWindow(Handle<WindowBase> window, WindowFunction function) {
     }
 }
 
+// The building's ring menu floats over the city under every window: the key closes it only when
+// the main window is the top one.
+bool CloseRingMenu(const Handle<WindowBase>& window) {
+    const Handle<MyCityUIInterface> ui = MyCityUIInterface::Instance();
+    return Director().IsInCityScene() && NameOf(window) == MainCityWindowName && ui &&
+           ui->CloseTipMenu();
+}
+
 Task<> StepBack(Handle<WindowBase> window) {
     const std::string name = NameOf(window);
+    if (CloseRingMenu(window)) {
+        Log::Info("close the ring menu");
+        co_return;
+    }
     const bool closedQueue = GameQuit::MainCityFunction();
     const bool closedMiniMap = GameQuit::WorldMapFunction();
     if (closedQueue || closedMiniMap) {

@@ -194,6 +194,14 @@ void MyCityUIInterface::ShowTipMenu(const Handle<CityBuildBase>& b) {
 
 void MyCityUIInterface::HideTipMenu() { tipButtonMenu->Hide(); }
 
+bool MyCityUIInterface::CloseTipMenu() {
+    if (!tipButtonMenu || !tipButtonMenu->node()->ActiveInHierarchy()) {
+        return false;
+    }
+    HideTipMenu();
+    return true;
+}
+
 void MyCityUIInterface::ToggleTipMenu(const Handle<CityBuildBase>& b) {
     if (tipButtonMenu->node()->ActiveSelf()) {
         HideTipMenu();

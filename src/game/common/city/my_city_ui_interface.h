@@ -42,6 +42,8 @@ public:
     void ShowTipMenu(const Handle<CityBuildBase>& b);
     void HideTipMenu();
     void ToggleTipMenu(const Handle<CityBuildBase>& b);
+    // Closes the ring menu when it is open; true when it was.
+    bool CloseTipMenu();
     void MoveToBuild(const Handle<CityBuildBase>& b);
     Task<> PlaySound();
     int SelectedSpaceId() const { return selectedSpaceId; }

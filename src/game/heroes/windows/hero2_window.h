@@ -172,7 +172,9 @@ public:
     Ref<Hero> OwnedHeroOf(std::int64_t id) const;
 
     void OnShowHeroDetailBtnClicked();
+    // From a general's details back to the list; from the list out of the window.
     void OnBackButtonClicked();
+    void CloseByBackKey() override { OnBackButtonClicked(); }
     void OnChangeHeroBtnClicked(bool isLeft);
     void OnHeroDesBtn();
     void OnComposeHeroBtnClick();

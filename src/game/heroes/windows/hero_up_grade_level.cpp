@@ -205,8 +205,13 @@ Task<> HeroUpGradeLevel::OneKey() {
 }
 
 void HeroUpGradeLevel::Close() {
-    node()->SetActive(false);
     currSelectItem = nullptr;
+    // Opened as a pop-up, it leaves the stack, or the next back key would close it again unseen.
+    if (IsOnStack()) {
+        FinishWindow();
+        return;
+    }
+    node()->SetActive(false);
 }
 
 void HeroUpGradeLevel::BakeLevelBarSnapShot() {
