@@ -109,9 +109,7 @@ void CameraTranslation::MobileDeviceOperation() {
     } else if (touch.phase == TouchPhase::Moved && move) {
         const Vector2 delta = touch.deltaPosition;
         if (glm::length(delta) >= minimumMoveDis) {
-            const Vector2Int screen = Screen::Size();
-            target -= Vector3(sensitivityUnit * delta.x / static_cast<float>(screen.x),
-                              sensitivityUnit * delta.y / static_cast<float>(screen.y), 0);
+            PanBy(delta);
         }
     }
 }
@@ -129,12 +127,27 @@ void CameraTranslation::PCOperation() {
         p2 = Input::MousePosition();
         const Vector2 delta = p2 - p1;
         if (glm::length(delta) >= minimumMoveDis) {
-            const Vector2Int screen = Screen::Size();
-            target -= Vector3(sensitivityUnit * delta.x / static_cast<float>(screen.x),
-                              sensitivityUnit * delta.y / static_cast<float>(screen.y), 0);
+            PanBy(delta);
             p1 = p2;
         }
     }
+}
+
+Vector2 CameraTranslation::WorldPerPixel() const {
+    const Vector2 screen(Screen::Size());
+    if (_camera && _camera->orthographic && screen.y > 0) {
+        const float perPixel = 2 * _camera->orthographicSize / screen.y;
+        return {perPixel, perPixel};
+    }
+    return {sensitivityUnit / std::max(screen.x, 1.0F), sensitivityUnit / std::max(screen.y, 1.0F)};
+}
+
+void CameraTranslation::PanBy(Vector2 pixels) {
+    const Vector2 perPixel = WorldPerPixel();
+    target -= Vector3(pixels.x * perPixel.x, pixels.y * perPixel.y, 0);
+    // The camera keeps up with the finger rather than gliding after it.
+    target = CheckRange(target);
+    node()->SetLocalPosition(target);
 }
 
 bool CameraTranslation::CanMove(int fingerId) {

@@ -53,7 +53,9 @@ public:
     Vector3 maxPos{0};
     Handle<CameraPinchZoom> cameraPinchZoom;
     bool moveLimit = false;
-    // World units panned per screen width, or height, of movement.
+    // World units panned per screen width, or height, of movement, for a camera that is not
+    // orthographic; an orthographic one pans by what a pixel covers, so that the ground stays
+    // under the finger.
     float sensitivityUnit = 20;
     bool move = true;
     Vector3 target{0};
@@ -67,6 +69,10 @@ protected:
     void LateUpdate() override;
 
 private:
+    Vector2 WorldPerPixel() const;
+    // Moves the camera against a drag of so many pixels, at once.
+    void PanBy(Vector2 pixels);
+
     Handle<Camera> _camera;
 };
 

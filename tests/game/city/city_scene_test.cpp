@@ -6,6 +6,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "game/city/building_kinds.h"
@@ -188,12 +189,38 @@ TEST_F(CityScene, DraggingPansWithinTheBoundsAndTheWheelZooms) {
 
     const Handle<Camera> camera = Scene().mCityCamera;
     EXPECT_EQ(camera->orthographicSize, 9);
-    Pilot::Wheel("@0.5,0.5", 3);
+    // One notch at the opening zoom is plain to see.
+    Pilot::Wheel("@0.5,0.5", 1);
     Pilot::Wait(1);
-    EXPECT_LT(camera->orthographicSize, 9);
-    EXPECT_GE(camera->orthographicSize, 6);
+    EXPECT_LE(camera->orthographicSize, 8.4F);
+    Pilot::Wheel("@0.5,0.5", 30);
+    Pilot::Wait(2);
+    EXPECT_EQ(camera->orthographicSize, 6);
     const auto zoom = CameraNode()->GetComponent<CameraPinchZoom>();
     EXPECT_NEAR(zoom->DetalHeightSize, 9 - camera->orthographicSize, 0.01F);
+}
+
+// Across, down and slanted, at the farthest zoom and closer in.
+TEST_F(CityScene, ADragKeepsTheGroundUnderThePointer) {
+    const Vector2 screen(Screen::Size());
+    for (const auto& [notches, drag] : {std::pair{0.0F, Vector2(0.1F, 0)},
+                                        {0.0F, Vector2(0, -0.08F)},
+                                        {4.0F, Vector2(-0.25F, 0.05F)}}) {
+        if (notches > 0) {
+            Pilot::Wheel("@0.5,0.5", notches);
+            Pilot::Wait(1);
+        }
+        const Handle<Node> palace = View(101)->node();
+        const Vector2 before = ScreenPointOf(palace);
+        Pilot::Drag("@0.5,0.55", Format("+{0},{1}", drag.x, drag.y));
+        const Vector2 moved = drag * screen;
+        EXPECT_NEAR(ScreenPointOf(palace).x - before.x, moved.x, 2) << notches;
+        EXPECT_NEAR(ScreenPointOf(palace).y - before.y, moved.y, 2) << notches;
+        // And it stays there.
+        Pilot::Wait(1);
+        EXPECT_NEAR(ScreenPointOf(palace).x - before.x, moved.x, 2) << notches;
+        EXPECT_NEAR(ScreenPointOf(palace).y - before.y, moved.y, 2) << notches;
+    }
 }
 
 TEST_F(CityScene, ATemplateLeftInTheSceneStaysInert) {
