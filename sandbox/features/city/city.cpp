@@ -25,6 +25,7 @@ constexpr int FreeSpeedUpSeconds = 300;
 constexpr int WallRepairShare = 5;
 constexpr int WoundedDemo = 1240;
 constexpr std::int64_t HourInMilliseconds = 3'600'000;
+constexpr int TimeBuild = 219;
 
 // The building that stands on each land of the sample city, with its level.
 constexpr std::pair<int, std::pair<int, int>> DemoCity[] = {
@@ -109,6 +110,13 @@ bool MeetsPrerequisites(const City& city, const Ref<BuildingTimeDefine>& next) {
     return true;
 }
 
+// A level's time less the lord's bonus to building, reckoned as the level-up window shows it.
+int UpgradeSeconds(Session& session, const BuildingTimeDefine& row) {
+    const wire::Additive bonus = LordBonus(session, TimeBuild);
+    const double share = static_cast<double>(bonus.valuePer) / 10000;
+    return std::max(0, static_cast<int>(std::ceil(row.time / (1 + share) - bonus.value)));
+}
+
 wire::BuildingUpgradeRetCode StartUpgrade(Session& session, City& city,
                                           const Ref<wire::BuildingData>& building, bool withGold) {
     using enum wire::BuildingUpgradeRetCode;
@@ -141,8 +149,9 @@ wire::BuildingUpgradeRetCode StartUpgrade(Session& session, City& city,
         return UpSuceess;
     }
     building->state.Add(BdstUpgrade);
-    building->totalTime = row->time;
-    building->needTime = NowMilliseconds() + std::int64_t{row->time} * 1000;
+    const int seconds = UpgradeSeconds(session, *row);
+    building->totalTime = seconds;
+    building->needTime = NowMilliseconds() + std::int64_t{seconds} * 1000;
     PushQueues(session);
     return UpSuceess;
 }

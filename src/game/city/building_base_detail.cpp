@@ -8,6 +8,7 @@
 #include "engine/canvas/label.h"
 #include "engine/input/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_build_base.h"
 #include "game/common/city/city_scene_manager.h"
@@ -18,7 +19,9 @@ namespace r47 {
 
 namespace {
 
-constexpr float SmallestView = 3.9F;
+// Half the height of the smallest view, in the city's units, and the room left round a building.
+constexpr float SmallestView = 0.5F;
+constexpr float ViewMargin = 1.15F;
 constexpr float GlideSeconds = 0.5F;
 
 // The type rows by id and the level rows by type, built once for the life of the tables.
@@ -85,15 +88,24 @@ void BuildingBaseDetail::showView() {
         rawImg->SetTexture(camera->targetTexture);
     }
     const Handle<CityBuildBase> view = scene->cityBuildDic.GetOr(CityBuilding->buildingData->id);
-    if (view && view->col) {
-        const Vector3 size = view->col->size * view->node()->LossyScale();
-        camera->orthographicSize = std::max({size.x, size.y, SmallestView});
+    if (!view) {
+        AudioManagerExtension::PlaySound(AC_Audio::Items::jianzhu_shengji_tanchu);
+        return;
     }
-    if (view) {
-        const Vector3 place = view->node()->Position();
-        Tweens::Move(camera->node(), {place.x, place.y, camera->node()->Position().z},
-                     GlideSeconds);
+    Vector3 place = view->node()->Position();
+    if (view->col) {
+        // The building's box fills the picture, with a margin, at the picture's proportions:
+        // its neighbours stay out of it.
+        const Vector3 scale = view->node()->LossyScale();
+        const Vector3 size = view->col->size * scale;
+        const Vector2 picture =
+            camera->targetTexture ? camera->targetTexture->Size() : Vector2(4, 3);
+        const float aspect = picture.x / std::max(picture.y, 1.0F);
+        camera->orthographicSize =
+            std::max({size.y / 2, size.x / 2 / aspect, SmallestView}) * ViewMargin;
+        place += view->col->center * scale;
     }
+    Tweens::Move(camera->node(), {place.x, place.y, camera->node()->Position().z}, GlideSeconds);
     AudioManagerExtension::PlaySound(AC_Audio::Items::jianzhu_shengji_tanchu);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/input/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/application.h"
@@ -262,9 +263,15 @@ TEST_F(CityScene, TheDetailFilmsTheBuildingCloseAndTheLevelRowsKeepTheTablesOrde
     EXPECT_EQ(level->Text(), "Lv.8");
     const Handle<Camera> camera = Scene().BuildDetailCamera->GetComponent<Camera>();
     EXPECT_TRUE(camera->node()->ActiveSelf());
-    EXPECT_GE(camera->orthographicSize, 3.9F);
+    // The palace fills the picture, and little else is in it.
+    const Handle<BoxCollider> box = View(101)->col;
+    const Vector3 size = box->size * View(101)->node()->LossyScale();
+    EXPECT_GE(camera->orthographicSize, size.y / 2);
+    EXPECT_LE(camera->orthographicSize, size.y * 0.7F);
     Pilot::Wait(1);
-    EXPECT_NEAR(camera->node()->Position().x, View(101)->node()->Position().x, 0.01F);
+    EXPECT_NEAR(camera->node()->Position().x,
+                View(101)->node()->Position().x + box->center.x * View(101)->node()->LossyScale().x,
+                0.01F);
     detail->CloseCam();
     EXPECT_FALSE(camera->node()->ActiveSelf());
 

@@ -350,7 +350,7 @@ void BuildLevelUpWindow::AddBuildingRows() {
                 best = each;
             }
         }
-        auto row = New<Condition>(Type::MainBuilding, Format("{0}Lv.{1}", TypeName(type), level),
+        auto row = New<Condition>(Type::MainBuilding, Format("{0} Lv.{1}", TypeName(type), level),
                                   UIUtils::GetIconByString("TB0048_IconJianzhu01"));
         if (!best) {
             Log::Error("建筑id:{0} 找不到", type);
