@@ -334,6 +334,7 @@ R47_SANDBOX_ANSWER(CS_GangCreate) {
                    .flag = request.flag ? request.flag : Flag(1001, 2001, 3001),
                    .name = request.name,
                    .nameSimple = request.nameSimple,
+                   .notice = request.noticeSide,
                    .unitMax = 20,
                    .headId = lord.profile.id,
                    .headName = lord.profile.name};
@@ -360,6 +361,53 @@ R47_SANDBOX_ANSWER(CS_GangCreate) {
     session.ReplyState();
 }
 
+// A guild that takes lords at once makes him a plain member under its leader, and leaves the list.
+void Admit(Session& session, const wire::GangBaseSideInfo& gang) {
+    Guilds& guilds = session.State<Guilds>();
+    const Lord& lord = session.State<Lord>();
+    auto guild = New<Guild>();
+    guild->base = {.gangId = gang.gangId,
+                   .level = gang.level,
+                   .flag = gang.flag,
+                   .name = gang.name,
+                   .nameSimple = gang.nameSimple,
+                   .notice = gang.noticeSide,
+                   .unitMax = gang.unitMax,
+                   .headId = gang.headId,
+                   .headName = gang.headName};
+    guild->duty = MemberDuty;
+    guild->currExp = 0;
+    guild->honor = 0;
+    guild->feats = 0;
+    guild->cityNum = 0;
+    guild->castleLv = -1;
+    guild->limit = {.autoJion = 1, .noticeSide = gang.noticeSide};
+    const std::int64_t now = NowMilliseconds();
+    guild->members = {Share(wire::GangUnitMsg{
+                          .playerId = gang.headId,
+                          .name = gang.headName,
+                          .power = static_cast<int>(gang.allPower / std::max(1, gang.unitCurr)),
+                          .lastTime = now - Hour,
+                          .duty = LeaderDuty,
+                          .head = "Role01"}),
+                      Share(wire::GangUnitMsg{.playerId = lord.profile.id,
+                                              .name = lord.profile.name,
+                                              .power = lord.profile.power,
+                                              .lastTime = now,
+                                              .duty = MemberDuty,
+                                              .head = lord.profile.avatar})};
+    guild->castle = {.level = 0, .gangId = gang.gangId, .name = gang.name};
+    const std::int64_t id = gang.gangId;
+    guilds.others.RemoveAll([&](const auto& each) { return each->gangId == id; });
+    guilds.guild = guild;
+    guilds.seeded = true;
+    SetLordGuild(session, guild.Get());
+    PushLord(session);
+    session.Push(wire::SC_GangActiveInfo{.gangId = id, .duty = MemberDuty});
+    session.Push(MainOf(*guild));
+    session.Push(wire::SC_GangJoinSuccess{});
+}
+
 R47_SANDBOX_ANSWER(CS_GangApplyJoin) {
     Guilds& guilds = session.State<Guilds>();
     const Ref<wire::GangBaseSideInfo> gang =
@@ -368,23 +416,29 @@ R47_SANDBOX_ANSWER(CS_GangApplyJoin) {
         session.ReplyState(Refused);
         return;
     }
+    if (request.oper == 1 && gang->autoJoin == 1 && gang->unitCurr < gang->unitMax) {
+        Admit(session, *gang);
+        session.ReplyState();
+        return;
+    }
     gang->state = request.oper == 1 ? 1 : 0;
     session.Push(wire::SC_GangAllJoinOne{.gang = gang});
     session.ReplyState();
 }
 
-// Applies to the first open guild that takes lords at once. The sample guilds never take one in,
-// so the answer says that the lord has applied, not joined.
+// Joins the first open guild that takes lords at once; with none, the list stays as it was.
 R47_SANDBOX_ANSWER(CS_GangApplyFast) {
     Guilds& guilds = session.State<Guilds>();
-    for (const Ref<wire::GangBaseSideInfo>& gang : guilds.others) {
-        if (gang->autoJoin == 1 && gang->unitCurr < gang->unitMax && gang->state == 0) {
-            gang->state = 1;
-            session.Push(wire::SC_GangAllJoinOne{.gang = gang});
-            break;
-        }
+    const Ref<wire::GangBaseSideInfo> gang =
+        guilds.guild ? nullptr : guilds.others.Find([](const auto& each) {
+            return each->autoJoin == 1 && each->unitCurr < each->unitMax;
+        });
+    if (!gang) {
+        session.Push(wire::SC_GangApplyFast{.state = 0});
+        return;
     }
-    session.Push(wire::SC_GangApplyFast{.state = 0});
+    Admit(session, *gang);
+    session.Push(wire::SC_GangApplyFast{.state = 1});
 }
 
 R47_SANDBOX_ANSWER(CS_GangMain) {

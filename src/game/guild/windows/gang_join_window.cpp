@@ -533,6 +533,12 @@ void GangJoinWindow::DoEnable() {
 void GangJoinWindow::EnableJoin(bool join) {
     createView->node()->SetActive(!join);
     joinView->node()->SetActive(join);
+    // The title names the page: joining one, or founding one's own.
+    const Handle<Node> bar = node()->FindDescendant("titleBar");
+    const Handle<Node> title = bar ? bar->FindDescendant("title") : nullptr;
+    if (const Handle<Label> label = title ? title->GetComponent<Label>() : nullptr) {
+        label->SetText(Localized(join ? Texts::GangJoinTitle : Texts::GangJoinCreate));
+    }
     if (join) {
         joinView->ShowData();
     } else {
