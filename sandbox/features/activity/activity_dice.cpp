@@ -10,6 +10,8 @@ namespace r47::sandbox {
 namespace {
 
 constexpr int Cells = 20;
+constexpr int Die = 3020;
+constexpr int GoldenDie = 3021;
 
 struct DiceBoard : DicePiece {
     explicit DiceBoard(const Account&) {
@@ -32,8 +34,8 @@ R47_SANDBOX_ANSWER(CS_DicePanel) { session.Push(session.State<DiceBoard>().Panel
 
 R47_SANDBOX_ANSWER(CS_Dice) {
     DiceBoard& board = session.State<DiceBoard>();
-    // The prices of the sample's table: 20 gold a roll, 100 a gold roll.
-    if (!Spend(session, {{IdOf(wire::ItemResType::Gold), request.type == 1 ? 100 : 20}})) {
+    // The prices of the sample's table: a die a roll, a golden die a gold roll.
+    if (!Spend(session, {{request.type == 1 ? GoldenDie : Die, 1}})) {
         session.Push(wire::SC_Dice{});
         return;
     }

@@ -23,18 +23,20 @@ TEST_F(DiceGames, EachPlayIsPaidWithTheItemOfItsPriceAndTenSpinsTakeTen) {
 
     EXPECT_EQ(Dice().DiceItemDic.Keys().Count(), 8);
     EXPECT_EQ(Dice().Item(DiceItemType::TURNHIGH).id, Dice().Item(DiceItemType::TURNNORMAL).id);
-    EXPECT_EQ(Dice().Item(DiceItemType::DICEHIGH).id, 10);
-    EXPECT_EQ(Dice().Item(DiceItemType::DICEHIGH).need, 100);
+    // The board's rolls are paid in dice, not gold.
+    EXPECT_EQ(Dice().Item(DiceItemType::DICENORMAL).id, 3020);
+    EXPECT_EQ(Dice().Item(DiceItemType::DICEHIGH).id, 3021);
+    EXPECT_EQ(Dice().Item(DiceItemType::DICEHIGH).need, 1);
     EXPECT_EQ(Dice().Item(DiceItemType::TIGERNORMAL).need, 20);
 }
 
 TEST_F(DiceGames, TheMainBadgeWantsAllThreeNormalPlaysPaidFor) {
-    const int gold = Dice().Item(DiceItemType::DICENORMAL).currentNum();
-    ASSERT_GE(gold, Dice().Item(DiceItemType::DICENORMAL).need) << "the demo lord's gold";
+    const int dice = Dice().Item(DiceItemType::DICENORMAL).currentNum();
+    ASSERT_GE(dice, Dice().Item(DiceItemType::DICENORMAL).need) << "the demo lord's dice";
     const bool points = Dice().Item(DiceItemType::TURNNORMAL).enough() &&
                         Dice().Item(DiceItemType::TIGERNORMAL).enough();
     EXPECT_EQ(Dice().mainredpoint(), points);
-    Dice().DiceItemDic[DiceItemType::DICENORMAL]->need = gold + 1;
+    Dice().DiceItemDic[DiceItemType::DICENORMAL]->need = dice + 1;
     EXPECT_FALSE(Dice().mainredpoint()) << "one short is enough to keep it off";
 }
 
