@@ -23,7 +23,8 @@ namespace {
 
 using namespace RedPointTypeUtils;
 
-// The city functions that some badges wait for.
+// The city functions that some badges wait for: a locked button shows no badge.
+constexpr int MailUnlockId = 3;
 constexpr int WorldTrendUnlockId = 8;
 constexpr int WishPoolUnlockId = 26;
 constexpr int FreeFundUnlockId = 28;
@@ -203,7 +204,7 @@ Task<bool> RedPointManager::GetRedPointEnable(int type) {
     case GangMainBtn:
         co_return GetGang();
     case MailMainBtn:
-        co_return badges::mailCount(0) > 0;
+        co_return UIBtnUnlockUtils::IsUnlockId(MailUnlockId) && badges::mailCount(0) > 0;
     case QuestMainBtn:
         co_return badges::newMainQuestCount() > 0;
     case QuestMain:
