@@ -158,11 +158,11 @@ TEST_F(ItemMarketWindows, ACellGreysWhatIsSoldOutAndPricesItsDiscount) {
     EXPECT_TRUE(cells[0]->SealOffObj->ActiveSelf());
     EXPECT_TRUE(cells[0]->LeftUperFlag->ActiveSelf());
     EXPECT_EQ(cells[0]->GroupGoodNumText->Text(), "0");
-    // Unlimited stock; a discount of 7.5 tenths on 200.
+    // Unlimited stock; a discount of 7.5 tenths on 200, a quarter off.
     EXPECT_FALSE(cells[1]->SealOffObj->ActiveSelf());
     EXPECT_TRUE(cells[1]->NotLimitText->node()->ActiveSelf());
     EXPECT_TRUE(cells[1]->DiscountObj->ActiveSelf());
-    EXPECT_EQ(cells[1]->DiscountNumText->Text(), "7.5");
+    EXPECT_EQ(cells[1]->DiscountNumText->Text(), "25%");
     EXPECT_EQ(cells[1]->DiscountPrice->Text(), "267");
     EXPECT_TRUE(cells[2]->NotOpenMask->ActiveSelf());
     EXPECT_EQ(cells[2]->OpenConditionText->Text(), "Hold Xiangyang to buy this.");

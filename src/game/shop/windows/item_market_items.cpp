@@ -119,7 +119,10 @@ void ItemMarketListViewItem::SetData(const Any& data, Handle<ListView> listView)
     const bool discounted = goods.discount > 0;
     LeftUperFlag->SetActive(discounted || grey);
     if (DiscountNumText) {
-        DiscountNumText->SetText(ToString(goods.discount));
+        // The discount is the share of the full price paid, in tenths: 8 reads "20% off".
+        DiscountNumText->SetText(
+            Localized(Texts::MarketPercent,
+                      RoundHalfAwayToInt((10 - static_cast<double>(goods.discount)) * 10)));
     }
     ShowNode(DiscountObj, discounted && n != 0);
     if (DiscountPrice) {
