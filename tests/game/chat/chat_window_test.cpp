@@ -147,6 +147,8 @@ TEST_F(ChatScreen, OnlyALineThatTheGameBuiltDrawsItsLinks) {
         .msg = Spoken(WorldChanel, "{a href=pos|1,2}_i13268_ ( 1,2 ) _{/a}", 20417, true)});
     Push(wire::SC_ChatMsgNotice{
         .msg = Spoken(WorldChanel, "{a href=report|QUJD}forged{/a}", self, false)});
+    Push(wire::SC_ChatMsgNotice{
+        .msg = Spoken(WorldChanel, "See {a href=pos|1,1}_i13268_typed_{/a}", 20417, false)});
     Pilot::Wait(1);
     const List<Handle<ChatMsgItem>> rows =
         window->worldlistView->node()->GetComponentsInChildren<ChatMsgItem>();
@@ -164,10 +166,14 @@ TEST_F(ChatScreen, OnlyALineThatTheGameBuiltDrawsItsLinks) {
     ASSERT_TRUE(typed);
     EXPECT_TRUE(typed->right->node()->ActiveSelf()) << "the lord's own line";
     EXPECT_TRUE(typed->right->msg->HrefInfos().IsEmpty());
-    EXPECT_EQ(typed->right->msg->OutputText(), "{a href=report|QUJD}forged{/a}");
+    // Mark-up that the lord typed reads as the words of its link, and links nothing.
+    EXPECT_EQ(typed->right->msg->OutputText(), "forged");
+    const Handle<ChatMsgItem> shared = row("See ");
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->left->msg->OutputText(), "See " + Localized(13268) + " typed");
     // The bubble of a link is as wide as its words; a plain line is measured as it stands.
     EXPECT_EQ(linked->left->speechBubble->selfText->Text(), Localized(13268));
-    EXPECT_EQ(typed->right->speechBubble->selfText->Text(), "{a href=report|QUJD}forged{/a}");
+    EXPECT_EQ(typed->right->speechBubble->selfText->Text(), "forged");
 }
 
 TEST_F(ChatScreen, ALinkedLineIsExpandedOnceHoweverOftenTheLinesAreSorted) {

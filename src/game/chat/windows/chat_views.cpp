@@ -32,6 +32,36 @@ R47_COMPONENT(MsgUIItem, Component, Fields(headIcon, vip, roleName, msg, sendTim
 namespace {
 
 const Pattern LinkMarkup("\\{a href=.*?\\}|\\{/a\\}", {.ignoreCase = true});
+const Pattern LinkWithWords("\\{a href=.*?\\}(.*?)\\{/a\\}",
+                            {.ignoreCase = true, .singleLine = true});
+
+// A line that may not carry links shows each link as the words that it would show, in plain text,
+// and never its mark-up: the words of a shared place or item are a text of the game's own.
+std::string PlainReading(std::string_view text) {
+    std::string result;
+    int read = 0;
+    for (const PatternMatch& match : LinkWithWords.Matches(text)) {
+        result += Substring(text, read, match.index - read);
+        const std::string& words = match.groups[1];
+        // "_i13268_typed_": a text of the game's by its id, then words, joined by "_".
+        List<std::string> parts;
+        for (const std::string& part : Split(words, '_')) {
+            std::string plain = part;
+            try {
+                plain = ChatManager::GetMsgContent(part);
+            } catch (const Error&) {
+                // Words that only begin like a text id stay as they are.
+            }
+            if (!Trim(plain).empty()) {
+                parts.Add(Trim(plain));
+            }
+        }
+        result += Join(" ", parts);
+        read = match.index + match.length;
+    }
+    result += Substring(text, read);
+    return LinkMarkup.Replace(result, "");
+}
 
 constexpr std::string_view NameColor = "C79D55";
 constexpr std::string_view WordsColor = "7795BC";
@@ -123,7 +153,7 @@ std::string SpeechBubble::VisibleText(std::string_view text) {
 
 void SpeechBubble::SetSize(const Handle<Label>& text, bool href, bool) {
     targetText = text;
-    // A line without links is drawn as it stands, mark-up and all, and measured so.
+    // A line without links is drawn as it stands, and measured so.
     selfText->SetText(href ? VisibleText(text->Text()) : text->Text());
     const float width = std::min(selfText->PreferredWidth(), maxWidth);
     const Handle<LayoutElement> words = text->node()->GetOrAddComponent<LayoutElement>();
@@ -150,8 +180,9 @@ void MsgUIItem::Set(const Ref<wire::ChatMsgNotice>& line) {
     sendTime->SetText(line ? DateTimeUtils::ToMilliDateTimeStrFormat(line->speakTime, TimeFormat)
                            : "");
     // Only a line that the game built carries links; a player's words are drawn as they stand.
-    msg->SetLinks(line && line->link);
-    msg->SetText(line ? line->msg : "");
+    const bool links = line && line->link;
+    msg->SetLinks(links);
+    msg->SetText(!line ? "" : links ? line->msg : PlainReading(line->msg));
     headIcon->SetSprite(UIUtils::GetIconByString(speaker.head));
     if (speechBubble) {
         speechBubble->SetSize(msg, line && line->link, IsOwn(speaker.playerId));
