@@ -50,7 +50,8 @@ TEST_F(HeroGrowth, TheChooserStopsAtWhatTheCapNeeds) {
 TEST_F(HeroGrowth, AHeroAtTheCapCannotBeTrained) {
     LevelUp(1003);
     Pilot::Expect(R"(~"cannot rise further")");
-    EXPECT_FALSE(UIManager::Instance().FindWindow<HeroUpGradeLevel>()->node()->ActiveSelf());
+    // It closes, off the window stack too.
+    EXPECT_FALSE(UIManager::Instance().FindWindow<HeroUpGradeLevel>());
 }
 
 TEST_F(HeroGrowth, OneKeyLeavesTheChoiceToTheServer) {

@@ -177,10 +177,12 @@ TEST_F(Territory, AnUpgradeRunsItsTimeAndASpeedUpPastItsEndFinishesIt) {
     EXPECT_EQ(camp->buildingState, BdstUpgrade);
     const Ref<BuildingTimeDefine> row = TabtoyLoader::Config().BuildingTime.Find(
         [](const auto& r) { return r->type == 10021 && r->level == 6; });
-    EXPECT_NEAR(camp->UpgradeTime(), row->time, 1);
-    EXPECT_EQ(camp->buildingData->totalTime, row->time);
+    // The sample lord builds 15% faster, as the level-up window reckons it.
+    const int seconds = CeilToInt(row->time / 1.15);
+    EXPECT_NEAR(camp->UpgradeTime(), seconds, 1);
+    EXPECT_EQ(camp->buildingData->totalTime, seconds);
     Pilot::Wait(2.5F);
-    EXPECT_NEAR(camp->UpgradeTime(), row->time - 3, 1);
+    EXPECT_NEAR(camp->UpgradeTime(), seconds - 3, 1);
 
     // The hour-long haste, as many as it takes.
     const int hastes = row->time / 3600 + 1;
