@@ -74,8 +74,9 @@ void UIUtils::OpenItemByAndUseWindow(List<int> items, std::string tittle) {
 
 Handle<RewardView> UIUtils::OpenRewardView(const List<IntPair>& items,
                                            Action<List<IntPair>> recieve, bool canGot, bool hideBtn,
-                                           std::string tittle, std::string buttonName) {
-    const auto window = UIManager::Instance().OpenWindow<RewardView>(PopUp);
+                                           std::string tittle, std::string buttonName,
+                                           OpenFlags flags) {
+    const auto window = UIManager::Instance().OpenWindow<RewardView>(flags);
     if (window) {
         window->SetItems(items, std::move(recieve), canGot, hideBtn, std::move(tittle),
                          std::move(buttonName));

@@ -14,7 +14,6 @@
 #include "game/common/faces/items.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
-#include "game/items/windows/reward_view.h"
 #include "texts/activity.h"
 #include "texts/forge.h"
 #include "texts/heroes.h"
@@ -55,9 +54,7 @@ void ShowTitleInLanguage(const Handle<Image>& title) {
 
 void ShowAwardView(const List<IntPair>& pairs, Action<List<IntPair>> recieve, bool canGot,
                    bool hideBtn, int title) {
-    if (const auto view = UIManager::Instance().OpenWindow<RewardView>(PopUp)) {
-        view->SetItems(pairs, std::move(recieve), canGot, hideBtn, Localized(title));
-    }
+    UIUtils::OpenRewardView(pairs, std::move(recieve), canGot, hideBtn, Localized(title));
 }
 
 // The confirmed purchase; it holds nothing of the window, which the result window hides.

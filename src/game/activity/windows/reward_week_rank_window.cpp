@@ -9,8 +9,8 @@
 #include "engine/render/sprite.h"
 #include "game/activity/windows/reward_week_window.h"
 #include "game/common/activity/reward_week_manager.h"
+#include "game/common/faces/items.h"
 #include "game/common/items/item_show_view.h"
-#include "game/items/windows/reward_view.h"
 #include "texts/activity.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -143,10 +143,8 @@ void RewardWeekRankWindow::OnClick_MyAward() {
         UIUtils::SimpleTips(Localized(Texts::WeekRankNoPlace));
         return;
     }
-    if (const auto window = UIManager::Instance().OpenWindow<RewardView>()) {
-        window->SetItems(ParseExcelStringTool::GetIntVec2(band->reward, ',', ':'), nullptr, false,
-                         true);
-    }
+    UIUtils::OpenRewardView(ParseExcelStringTool::GetIntVec2(band->reward, ',', ':'), nullptr,
+                            false, true, {}, {}, OpenFlags{});
 }
 
 }  // namespace r47

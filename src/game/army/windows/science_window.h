@@ -2,8 +2,8 @@
 // the technology's research window, or its researching window while it runs.
 #pragma once
 
+#include "game/common/army/science_block_manager.h"
 #include "game/common/army/science_manager.h"
-#include "game/player/windows/science_block_manager.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

@@ -18,7 +18,6 @@
 #include "engine/scene/layer_names.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
-#include "game/army/drill_ground/formation_display.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/view/battle_tutorials.h"
 #include "game/battle/view/camera_effects.h"

@@ -4,10 +4,10 @@
 
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/army/drill_ground/formation_display.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/army/army_formation.h"
+#include "game/common/army/formation_buffs.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47::battle {

@@ -4,6 +4,7 @@
 
 #include "config/parse_excel_string_tool.h"
 #include "net/wire/items.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
@@ -21,10 +22,11 @@ bool GoToItemGotPath(int id);
 Task<Handle<BackPackWindow>> OpenBackPackByType(int bigKind);
 // On the tab of the item, with a tip that names it.
 void GoBackPackWindow(int itemId);
-// Over the window below, which stays open; an empty title or caption is the usual one.
+// Over the window below, which stays open unless `flags` say otherwise; an empty title or caption
+// is the usual one.
 Handle<RewardView> OpenRewardView(const List<IntPair>& items, Action<List<IntPair>> recieve,
                                   bool canGot, bool hideBtn, std::string tittle = {},
-                                  std::string buttonName = {});
+                                  std::string buttonName = {}, OpenFlags flags = PopUp);
 // The popup of items just received.
 void ShowItemGotWindow(const List<IntPair>& configIdAndNumber, bool extra = false);
 // To make up a shortfall of a resource; the action learns whether something was sent.

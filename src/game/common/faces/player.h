@@ -3,6 +3,7 @@
 
 #include "base/base.h"
 #include "core/pairs.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47::UIUtils {
 
@@ -16,8 +17,8 @@ void OpenTextInputWindow(std::string tittle, std::string textDescripton, std::st
                          Action<std::string, bool> onConfirm, int itemConfigId,
                          Action<std::string, bool> onByItemConfirm, bool isLine,
                          std::string defaultString, int itemNum);
-// The lord's VIP levels, over the window below.
-void OpenPlayerVipWindow();
+// The lord's VIP levels, over the window below unless `flags` say otherwise.
+void OpenPlayerVipWindow(OpenFlags flags = PopUp);
 // The lord's signature to edit.
 void OpenSignatureWindow();
 // The lord's new level and what it brought, over the window below.

@@ -5,73 +5,23 @@
 
 #include "catalog/ac_ui.h"
 #include "catalog/audio_manager_extension.h"
-#include "engine/animation/tween.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "game/common/items/item_show_view.h"
-#include "game/common/player/game_setting_manager.h"
-#include "ui/lists/grid_count.h"
 
 namespace r47 {
 
-R47_COMPONENT(GameEndItemContainer, Component, Fields(ItemScaleCurve));
 R47_COMPONENT(ItemsGainWindow, WindowBase, Fields(itemContainer, clickText),
               Optional(animationO, curve, normalTitleImg, extraTitleImg), Methods(OnClose));
 
 namespace {
 
-constexpr float PopInSeconds = 0.15F;
 constexpr float FlyGap = 0.1F;
 constexpr float FlownAlpha = 0.7F;
-constexpr int ChineseLanguage = 0;
-constexpr int KoreanLanguage = 4;
 
 }  // namespace
-
-Handle<UIGridCount> GameEndItemContainer::Grid() {
-    return node()->GetOrAddComponent<UIGridCount>();
-}
-
-void GameEndItemContainer::Init() { Grid()->SetCount(0); }
-
-Task<List<Handle<ItemShowView>>> GameEndItemContainer::Show(List<ItemConfigIdAndNumber> items) {
-    return PopIn(this, std::move(items));
-}
-
-Task<List<Handle<ItemShowView>>> GameEndItemContainer::PopIn(Handle<GameEndItemContainer> self,
-                                                             List<ItemConfigIdAndNumber> items) {
-    List<Handle<ItemShowView>> cells;
-    if (items.IsEmpty()) {
-        co_return cells;
-    }
-    const Handle<UIGridCount> grid = self->Grid();
-    grid->SetCount(items.Count());
-    const int language = GameSettingManager::GetInstance().Languange();
-    for (int index = 0; index < grid->ItemUsed.Count(); ++index) {
-        const Handle<ItemShowView> cell = grid->ItemUsed[index]->GetComponent<ItemShowView>();
-        if (const Handle<Label> description = cell->GetItemDecText()) {
-            description->SetActive(false);
-        }
-        ItemShowControler::Make()
-            ->SetConfigID(items[index].ItemConfigId, items[index].ItemNum)
-            ->ShowItemToView(*cell);
-        if (language != ChineseLanguage && language != KoreanLanguage && cell->GetItemNameText()) {
-            cell->GetItemNameText()->SetActive(false);
-        }
-        cell->node()->SetLocalScale(Vector3(0, 0, 1));
-        cells.Add(cell);
-    }
-    co_await Wait::NextFrame(self);
-    for (const Handle<ItemShowView>& cell : cells) {
-        if (cell) {
-            co_await Tweens::Scale(cell->node(), Vector3(1), PopInSeconds)
-                ->SetEase(self->ItemScaleCurve);
-        }
-    }
-    co_return cells;
-}
 
 void ItemsGainWindow::TextCurve::GetYbyX(float x) { Y = std::sin(x); }
 

@@ -4,34 +4,13 @@
 
 #include "engine/animation/curve.h"
 #include "game/common/items/curve_controler.h"
+#include "game/common/items/game_end_item_container.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {
 
 class ItemShowView;
 class Label;
-class UIGridCount;
-
-struct ItemConfigIdAndNumber {
-    int ItemConfigId = 0;
-    int ItemNum = 0;
-};
-
-// The row of reward cells of the end of a battle, and of this popup.
-class GameEndItemContainer : public Component {
-public:
-    Curve ItemScaleCurve = Ease::OutBack;
-
-    void Init();
-    // Ends when the last cell has popped in.
-    Task<List<Handle<ItemShowView>>> Show(List<ItemConfigIdAndNumber> items);
-
-private:
-    static Task<List<Handle<ItemShowView>>> PopIn(Handle<GameEndItemContainer> self,
-                                                  List<ItemConfigIdAndNumber> items);
-
-    Handle<UIGridCount> Grid();
-};
 
 class ItemsGainWindow : public WindowBase {
 public:

@@ -17,13 +17,13 @@
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/city/my_city_ui_interface.h"
 #include "game/common/faces/items.h"
+#include "game/common/faces/player.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/resource_utils.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/main_city/windows/speed_up_window.h"
-#include "game/player/windows/player_vip_window.h"
 #include "net/wire/items.h"
 #include "texts/items.h"
 #include "texts/main_city.h"
@@ -421,13 +421,7 @@ void BuildLevelUpWindow::BuildingQuenVipCondition(bool isAllQuereNotIdle) {
         UIUtils::GetIconByString("TB0057_Iconchui_highlighted"));
     row->IsEnough = met;
     if (!met) {
-        row->OnNotEnoughButtonClicted = {
-            this, [] {
-                if (const Handle<PlayerVipWindow> window =
-                        UIManager::Instance().OpenWindow<PlayerVipWindow>()) {
-                    window->Show();
-                }
-            }};
+        row->OnNotEnoughButtonClicted = {this, [] { UIUtils::OpenPlayerVipWindow(OpenFlags{}); }};
     }
     conditionList.Add(row);
 }

@@ -22,13 +22,13 @@
 #include "game/common/city/city_scene_manager.h"
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/city/my_city_ui_interface.h"
+#include "game/common/faces/player.h"
 #include "game/common/faces/world.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/main_city/windows/speed_up_window.h"
-#include "game/player/windows/player_vip_window.h"
 #include "net/wire/worldmap.h"
 #include "texts/main_city.h"
 #include "ui/framework/ui_manager.h"
@@ -364,10 +364,7 @@ Task<> QueueOptionItem::Unlock() {
                         ? player->VipInfo->vipInfo->level
                         : (lord ? lord->vipLv : 0);
     if (vip < config->vip) {
-        if (const Handle<PlayerVipWindow> window =
-                UIManager::Instance().OpenWindow<PlayerVipWindow>()) {
-            window->Show();
-        }
+        UIUtils::OpenPlayerVipWindow(OpenFlags{});
         co_return;
     }
     co_await EnterCity();

@@ -56,7 +56,9 @@ R47_COMPONENT(PlayerVipWindow, WindowBase,
                      pager, LeftRedPoint, RightRedPoint),
               Methods(OnClose, OnPrev, OnNext));
 
-void UIUtils::OpenPlayerVipWindow() { UIManager::Instance().OpenWindow<PlayerVipWindow>(PopUp); }
+void UIUtils::OpenPlayerVipWindow(OpenFlags flags) {
+    UIManager::Instance().OpenWindow<PlayerVipWindow>(flags);
+}
 
 Ref<wire::SC_VipInfo> PlayerVipWindow::VipInfo() const { return Manager<PlayerManager>().VipInfo; }
 

@@ -3,8 +3,8 @@
 // once; leaving without saving throws the preview away.
 #pragma once
 
+#include "game/common/army/science_block_manager.h"
 #include "game/player/talant_manager.h"
-#include "game/player/windows/science_block_manager.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

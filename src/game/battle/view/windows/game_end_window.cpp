@@ -6,7 +6,7 @@
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/scene/wait.h"
 #include "game/battle/view/windows/gameplay_hud.h"
-#include "game/items/windows/items_gain_window.h"
+#include "game/common/items/game_end_item_container.h"
 
 namespace r47 {
 

@@ -1,4 +1,4 @@
-#include "game/player/windows/science_block_manager.h"
+#include "game/common/army/science_block_manager.h"
 
 #include "core/color_utils.h"
 #include "engine/canvas/image.h"

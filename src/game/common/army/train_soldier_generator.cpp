@@ -1,4 +1,4 @@
-#include "game/army/drill_ground/train_soldier_generator.h"
+#include "game/common/army/train_soldier_generator.h"
 
 #include "catalog/ac_audio.h"
 #include "catalog/audio_manager_extension.h"

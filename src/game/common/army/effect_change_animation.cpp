@@ -1,4 +1,4 @@
-#include "game/army/drill_ground/effect_change_animation.h"
+#include "game/common/army/effect_change_animation.h"
 
 #include "app/language_manager.h"
 #include "bundles/scene_object_pool.h"
