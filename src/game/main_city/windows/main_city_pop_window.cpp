@@ -7,12 +7,12 @@
 #include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "game/common/city/main_city_btn_unlock.h"
-#include "game/shop/link_pack_manager.h"
+#include "ui/framework/hub_entry.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
 
 namespace r47 {
 
-R47_RECORD(MainCityPopBtnGroup, Fields(OpenBtn, ShowBtn));
+R47_RECORD(MainCityPopBtnGroup, Fields(OpenBtn, ButtonsIn));
 R47_COMPONENT(MainCityPopWindow, Component, Fields(popBtns, imgback), Optional(offset));
 
 namespace {
@@ -20,6 +20,11 @@ namespace {
 constexpr float PopTime = 0.2F;
 
 }  // namespace
+
+List<Handle<Node>> MainCityPopBtnGroup::ShowBtn() const {
+    return HubEntry::Under(ButtonsIn).Select(
+        [](const Handle<HubEntry>& entry) { return entry->node(); });
+}
 
 void MainCityPopWindow::Awake() { node()->SetActive(false); }
 
@@ -42,15 +47,13 @@ const MainCityPopBtnGroup* MainCityPopWindow::GroupOf(const Handle<Node>& opener
 bool MainCityPopWindow::CheckBtnIsEnable(const Handle<Node>& btn) {
     if (const Handle<MainCityBtnState> state = btn->GetComponent<MainCityBtnState>()) {
         const Ref<CityBtnUnlockDefine> row = state->Define();
-        if (!state->IsActiveOpen() || (row && !UIBtnUnlockUtils::IsUnlock(row))) {
-            return false;
-        }
+        return state->IsActiveOpen() && (!row || UIBtnUnlockUtils::IsUnlock(row));
     }
-    return btn->name != "linkPackBtn" || LinkPackManager::ShowsCityButton();
+    return true;
 }
 
 void MainCityPopWindow::SetBtnActive(const MainCityPopBtnGroup& group) {
-    for (const Handle<Node>& btn : group.ShowBtn) {
+    for (const Handle<Node>& btn : group.ShowBtn()) {
         btn->SetActive(CheckBtnIsEnable(btn));
     }
 }
@@ -58,7 +61,7 @@ void MainCityPopWindow::SetBtnActive(const MainCityPopBtnGroup& group) {
 void MainCityPopWindow::ShowOpenBtn() {
     for (const MainCityPopBtnGroup& group : popBtns) {
         bool any = false;
-        for (const Handle<Node>& btn : group.ShowBtn) {
+        for (const Handle<Node>& btn : group.ShowBtn()) {
             any = any || CheckBtnIsEnable(btn);
         }
         group.OpenBtn->SetActive(any);
@@ -91,13 +94,13 @@ Task<> MainCityPopWindow::Open(Handle<Node> type) {
         co_return;
     }
     for (const MainCityPopBtnGroup& group : popBtns) {
-        for (const Handle<Node>& btn : group.ShowBtn) {
+        for (const Handle<Node>& btn : group.ShowBtn()) {
             btn->SetActive(&group == found);
         }
     }
     SetBtnActive(*found);
     int shown = 0;
-    for (const Handle<Node>& btn : found->ShowBtn) {
+    for (const Handle<Node>& btn : found->ShowBtn()) {
         shown += btn->ActiveSelf() ? 1 : 0;
     }
     Log::Info("{0} {1}", type->name, shown + 1);

@@ -9,12 +9,15 @@ namespace r47 {
 
 class Image;
 
-// An opener and the buttons that the panel shows for it.
+// An opener and the buttons that the panel shows for it: the feature entries laid out under
+// `ButtonsIn`, from the menu's ordered table.
 struct MainCityPopBtnGroup {
     Handle<Node> OpenBtn;
-    List<Handle<Node>> ShowBtn;
+    Handle<Node> ButtonsIn;
 
-    bool ContainBtn(const Handle<Node>& btn) const { return ShowBtn.Contains(btn); }
+    // In the order of the tree, hidden or not.
+    List<Handle<Node>> ShowBtn() const;
+    bool ContainBtn(const Handle<Node>& btn) const { return ShowBtn().Contains(btn); }
 };
 
 class MainCityPopWindow : public Component, public IPointerClickHandler {
