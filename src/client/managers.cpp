@@ -57,7 +57,7 @@ constexpr std::string_view Order[] = {
     "TotalRechargeManager",
     "FirstRechargeManager",
     // TODO(quests): "WeeklyGoalManager",
-    // TODO(campaign): "GodsWarManager",
+    "GodsWarManager",
     // TODO(campaign): "BreakThroughManager",
     "RedPointManager",
     // TODO(quests): "OfferRewardManager",

@@ -5,6 +5,7 @@
 #include "app/manager_registry.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/gameplay_controller.h"
+#include "game/common/faces/warboard.h"
 #include "net/message_dispatcher.h"
 #include "net/wire/battle.h"
 #include "texts/battle_scene.h"
@@ -35,7 +36,9 @@ void BattlePushManager::OnScLookBattleRecord(const Ref<wire::SC_LookBattleRecord
 }
 
 Task<> BattlePushManager::LookBattleRecord(Ref<wire::SC_LookBattleRecord> message) {
-    // TODO(warboard): leave the record unplayed while GodsWarManager.InGodsWar.
+    if (UIUtils::InGodsWar()) {
+        co_return;
+    }
     // TODO(invasion): leave the record unplayed while ForeignMnager.InForeignReattack.
     if (!message->record) {
         Log::Error("The server pushed a battle record without its record");

@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "game/common/city/btn_unlock_controller.h"
 #include "game/common/faces/main_city.h"
+#include "game/common/faces/warboard.h"
 #include "game/common/hero_visit/tigger_hero_manager.h"
 #include "game/hero_visit/windows/tigger_hero_window.h"
 #include "texts/ui_utils.h"
@@ -109,7 +110,9 @@ void TiggerHeroCityBtn::StartUnlockAnimation() {
         return;
     }
     // TODO(invasion): not while ForeignMnager's needReconnect is set.
-    // TODO(campaign): not while GodsWarManager.NeedReconnect.
+    if (UIUtils::GodsWarNeedReconnect()) {
+        return;
+    }
     BtnUnlockController::Instance()->StartBtnUnlock();
 }
 

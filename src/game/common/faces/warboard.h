@@ -1,0 +1,14 @@
+// What other features may ask of the war chapters: whether a board is running, and the way back
+// onto it. Defined in game/warboard/.
+#pragma once
+
+#include "base/base.h"
+
+namespace r47::UIUtils {
+
+// A board window is open, or the server has a board of the lord's still running.
+bool InGodsWar();
+// The server has a board of the lord's still running, to be reopened.
+bool GodsWarNeedReconnect();
+
+}  // namespace r47::UIUtils
