@@ -46,7 +46,7 @@ void FeedLines() {
         return;
     }
     const auto sunQuan = Share(wire::ChatPlayer{.name = "Sun Zhongmou",
-                                                .head = "Role02",
+                                                .head = "Role03",
                                                 .gangSimple = "WU",
                                                 .vip = 6,
                                                 .playerId = 20417,

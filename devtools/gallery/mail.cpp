@@ -25,7 +25,13 @@ void FeedMailbox() {
             .playerData =
                 Share(wire::PlayerData{.id = 10001, .name = "Lord of Xinye", .playerLevel = 22})});
     }
-    Feed(wire::SC_MailList{.mails = sandbox::SampleMails("Lord of Xinye")});
+    Feed(wire::SC_MailList{.mails = sandbox::SampleMails({.id = 10001,
+                                                          .name = "Lord of Xinye",
+                                                          .avatar = "Role01",
+                                                          .power = 186420,
+                                                          .x = 120,
+                                                          .y = 120},
+                                                         {{1003, 32}, {1004, 28}})});
 }
 
 Ref<wire::MailInfo> Titled(std::string_view title) {

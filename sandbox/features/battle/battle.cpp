@@ -178,33 +178,71 @@ R47_SANDBOX_ANSWER(CS_LeaveFight) {
     }
 }
 
-std::string KeepRecord(Session& session, BattleOutline outline) {
-    Records& records = session.State<Records>();
+void KeepRecord(Session& session, const std::string& name, BattleOutline outline, int winner) {
     const unsigned first = outline.seed;
     for (unsigned seed = first; seed < first + SeedsTried; ++seed) {
         outline.seed = seed;
-        if (GenerateBattle(outline).winner == 0) {
+        if (GenerateBattle(outline).winner == winner) {
             break;
         }
     }
-    std::string name = "fight_" + std::to_string(records.next++);
-    records.byName.Set(name, std::move(outline));
+    session.State<Records>().byName.Set(name, std::move(outline));
+}
+
+namespace {
+
+BattleOutline::Side ReplaySide(const wire::FightObjectInfo& info, std::int64_t playerId,
+                               const List<Ref<wire::SquareFightInfo>>& squares) {
+    BattleOutline::Side side{
+        .playerId = playerId, .name = info.name, .headImg = info.head, .power = info.power};
+    for (const Ref<wire::SquareFightInfo>& square : squares) {
+        if (square->heroConfigId) {
+            side.heroes.Add(square->heroConfigId);
+        }
+        if (square->sqoConfigId) {
+            side.soldiers.Add(square->sqoConfigId);
+        }
+    }
+    return side;
+}
+
+double LostShare(const List<Ref<wire::SquareFightInfo>>& squares) {
+    int all = 0;
+    int left = 0;
+    for (const Ref<wire::SquareFightInfo>& square : squares) {
+        all += square->allSold;
+        left += square->soldNum;
+    }
+    return all == 0 ? 0 : 1 - static_cast<double>(left) / all;
+}
+
+}  // namespace
+
+void KeepReplays(Session& session, const List<Ref<wire::FightObjectInfo>>& sides,
+                 const List<Ref<wire::ArmyFightInfo>>& engagements) {
+    const std::int64_t lordId = session.State<Lord>().profile.id;
+    for (const Ref<wire::ArmyFightInfo>& engagement : engagements) {
+        BattleOutline outline{
+            .seed = static_cast<unsigned>(std::hash<std::string>()(engagement->fightLog))};
+        outline.sides[0] = ReplaySide(*sides[0], lordId, engagement->squareInfoOne);
+        outline.sides[1] = ReplaySide(*sides[1], 0, engagement->squareInfoTwo);
+        const bool won =
+            LostShare(engagement->squareInfoOne) <= LostShare(engagement->squareInfoTwo);
+        KeepRecord(session, engagement->fightLog, std::move(outline), won ? 0 : 1);
+    }
+}
+
+std::string KeepRecord(Session& session, BattleOutline outline) {
+    std::string name = "fight_" + std::to_string(session.State<Records>().next++);
+    KeepRecord(session, name, std::move(outline), 0);
     return name;
 }
 
 R47_SANDBOX_ANSWER(CS_GetBattleRecord) {
     wire::SC_GetBattleRecord answer;
-    // A record's name is "report_" and a number, or one that a fight on the map kept; other names
-    // are unknown.
+    // Only the records that a report names are kept; other names are unknown.
     if (const BattleOutline* kept = session.State<Records>().byName.Find(request.recordName)) {
         GeneratedBattle battle = GenerateBattle(*kept);
-        answer.record = Share(wire::BattleRecord{.initData = battle.init,
-                                                 .ticks = battle.ticks,
-                                                 .end = Share(wire::FightEnd{.win = battle.winner}),
-                                                 .battleType = 1});
-    } else if (request.recordName.starts_with("report_")) {
-        const std::int64_t seed = TryParseInt(request.recordName.substr(7)).value_or(1);
-        GeneratedBattle battle = GenerateBattle(SpecFor(session, seed));
         answer.record = Share(wire::BattleRecord{.initData = battle.init,
                                                  .ticks = battle.ticks,
                                                  .end = Share(wire::FightEnd{.win = battle.winner}),

@@ -4,6 +4,7 @@
 
 #include "base/base.h"
 #include "net/wire/battle.h"
+#include "net/wire/mail.h"
 #include "sandbox/session.h"
 
 namespace r47::sandbox {
@@ -41,5 +42,15 @@ GeneratedBattle GenerateBattle(const BattleOutline& outline);
 // Keeps a battle that the first side wins under a record name of its own, for its replay to be
 // asked for by that name.
 std::string KeepRecord(Session& session, BattleOutline outline);
+
+// Keeps a battle that the side `winner` wins (0 the first, 1 the other) under the given name, as a
+// report that tells of it names its replay.
+void KeepRecord(Session& session, const std::string& name, BattleOutline outline, int winner);
+
+// Keeps the replay of each engagement of a report under the record name that the report gives it:
+// the report's two sides, the first the lord's, with the generals and soldiers of their squares.
+// The side that lost the smaller share of its soldiers wins.
+void KeepReplays(Session& session, const List<Ref<wire::FightObjectInfo>>& sides,
+                 const List<Ref<wire::ArmyFightInfo>>& engagements);
 
 }  // namespace r47::sandbox

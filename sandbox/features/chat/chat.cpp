@@ -51,7 +51,7 @@ void Echo(Session& session, wire::ChatChanel chanel, std::string msg, bool link)
 R47_SANDBOX_ON_ENTER(45) {
     const std::int64_t now = Now(session);
     const auto sunQuan = Share(wire::ChatPlayer{.name = "Sun Zhongmou",
-                                                .head = "Role02",
+                                                .head = "Role03",
                                                 .gangSimple = "WU",
                                                 .vip = 6,
                                                 .playerId = 20417,
@@ -91,7 +91,7 @@ R47_SANDBOX_ANSWER(CS_PlayerChat) {
         session.After(
             3, Unowned([](Session& later) {
                 const auto sunQuan = Share(wire::ChatPlayer{.name = "Sun Zhongmou",
-                                                            .head = "Role02",
+                                                            .head = "Role03",
                                                             .gangSimple = "WU",
                                                             .vip = 6,
                                                             .playerId = 20417});

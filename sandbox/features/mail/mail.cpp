@@ -4,7 +4,9 @@
 
 #include "net/codec.h"
 #include "net/wire/common.h"
+#include "sandbox/features/battle/battle.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/heroes/heroes.h"
 #include "sandbox/features/player/player.h"
 
 namespace r47::sandbox {
@@ -18,11 +20,24 @@ constexpr std::int64_t MinuteInMilliseconds = 60'000;
 constexpr double LetterDelay = 90;
 constexpr double ReportDelay = 150;
 
-// The lords that mail reaches, with their heads.
-const List<std::pair<std::string, std::string>> Lords = {
-    {"Cao Mengde", "Role02"},   {"Sun Zhongmou", "Role03"}, {"Ma Mengqi", "Role03"},
-    {"Zhou Gongjin", "Role02"}, {"Lu Fengxian", "Role01"},  {"Yuan Benchu", "Role01"},
+// The lords that mail reaches, with their heads and the generals who lead their armies in the
+// reports, and so in the replays.
+struct KnownLord {
+    std::string name;
+    std::string head;
+    List<int> generals;
 };
+
+const List<KnownLord> Lords = {
+    {"Cao Mengde", "Role05", {1008, 1009}},  {"Sun Zhongmou", "Role03", {1011, 1012}},
+    {"Ma Mengqi", "Role03", {1006, 1012}},   {"Zhou Gongjin", "Role06", {1007, 1011}},
+    {"Lu Fengxian", "Role01", {1006, 1012}}, {"Yuan Benchu", "Role01", {1010, 1012}}};
+
+// Another name is a garrison's.
+KnownLord GeneralOf(const std::string& name) {
+    const KnownLord known = Lords.Find([&](const KnownLord& lord) { return lord.name == name; });
+    return known.name.empty() ? KnownLord{name, "Role06", {1011, 1012}} : known;
+}
 
 wire::SquareFightInfo Square(int hero, int level, int soldier, int all, int left, int addExp) {
     return {.heroConfigId = hero,
@@ -36,42 +51,64 @@ wire::SquareFightInfo Square(int hero, int level, int soldier, int all, int left
             .dieSold = all - left - (all - left) / 2};
 }
 
-wire::FightObjectInfo Side(const std::string& name, bool win, int attOrdef, int x, int y,
-                           std::int64_t power) {
+wire::FightObjectInfo Side(const std::string& name, const std::string& head, bool win, int attOrdef,
+                           int x, int y, std::int64_t power) {
     return {.win = win,
             .attOrdef = attOrdef,
-            .head = "Role01",
+            .head = head,
             .name = name,
             .x = x,
             .y = y,
             .power = power};
 }
 
-List<Ref<wire::ArmyFightInfo>> Engagements(const std::string& own, const std::string& other,
+// The lord whom the reports are of, and the generals who lead his armies, by hero id and level.
+struct Leaders {
+    const wire::PlayerData& lord;
+    const List<IntPair>& generals;
+
+    IntPair General(int index) const {
+        return generals.Count() ? generals[index % generals.Count()] : IntPair{};
+    }
+};
+
+// Two engagements of the lord's armies against the foe's, the first won and the second as the
+// battle went; each names its record, whose replay shows the same armies.
+List<Ref<wire::ArmyFightInfo>> Engagements(const Leaders& own, const std::string& other, bool won,
                                            int firstRecord) {
+    const std::string& me = own.lord.name;
+    const List<int> foes = GeneralOf(other).generals;
+    const IntPair first = own.General(0);
+    const IntPair second = own.General(1);
     return {
-        Share(wire::ArmyFightInfo{.squareInfoOne = {Share(Square(1003, 32, 101, 3000, 2410, 420)),
-                                                    Share(Square(1004, 30, 201, 2800, 1960, 380))},
-                                  .squareInfoTwo = {Share(Square(1005, 28, 102, 3200, 900, 0))},
-                                  .oneName = own + " I",
-                                  .twoName = other + " I",
-                                  .oneFormationId = 1,
-                                  .fightLog = "report_" + std::to_string(firstRecord)}),
-        Share(wire::ArmyFightInfo{.squareInfoOne = {Share(Square(1004, 30, 201, 1960, 1700, 120))},
-                                  .squareInfoTwo = {Share(Square(1003, 26, 101, 2500, 0, 0)),
-                                                    Share(Square(1003, 26, 103, 1500, 300, 0))},
-                                  .oneName = own + " II",
-                                  .twoName = other + " II",
-                                  .fightLog = "report_" + std::to_string(firstRecord + 1)})};
+        Share(wire::ArmyFightInfo{
+            .squareInfoOne = {Share(Square(first.x, first.y, 101, 3000, 2410, 420)),
+                              Share(Square(second.x, second.y, 201, 2800, 1960, 380))},
+            .squareInfoTwo = {Share(Square(foes[0], 28, 102, 3200, 900, 0))},
+            .oneName = me + " I",
+            .twoName = other + " I",
+            .oneFormationId = 1,
+            .fightLog = "report_" + std::to_string(firstRecord)}),
+        Share(wire::ArmyFightInfo{
+            .squareInfoOne = {Share(Square(first.x, first.y, 101, 2410, won ? 2100 : 500, 160)),
+                              Share(Square(second.x, second.y, 201, 1960, won ? 1700 : 300, 120))},
+            .squareInfoTwo = {Share(Square(foes[1], 26, 101, 2500, won ? 0 : 1900, 0)),
+                              Share(Square(foes[0], 28, 103, 1500, won ? 300 : 1200, 0))},
+            .oneName = me + " II",
+            .twoName = other + " II",
+            .fightLog = "report_" + std::to_string(firstRecord + 1)})};
 }
 
-wire::FightMailInfo Battle(const std::string& own, const std::string& other, bool won, int x, int y,
+wire::FightMailInfo Battle(const Leaders& own, const std::string& other, bool won, int x, int y,
                            int firstRecord) {
+    const wire::PlayerData& lord = own.lord;
+    // A foe a little weaker than the lord, or a little stronger when he won.
+    const std::int64_t power = std::int64_t{lord.power} * (won ? 4 : 6) / 5;
     return {.scType = 10001,
             .posx = x,
             .posy = y,
-            .infos = {Share(Side(own, won, 0, 120, 120, 186420)),
-                      Share(Side(other, !won, 1, x, y, 152300))},
+            .infos = {Share(Side(lord.name, lord.avatar, won, 0, lord.x, lord.y, lord.power)),
+                      Share(Side(other, GeneralOf(other).head, !won, 1, x, y, power))},
             .allSold = 5800,
             .soldNum = won ? 4110 : 1200,
             .hurtSold = won ? 1100 : 3000,
@@ -81,56 +118,15 @@ wire::FightMailInfo Battle(const std::string& own, const std::string& other, boo
             .otherDieSold = won ? 4100 : 900,
             .fulu = won ? 320 : 0,
             .beiFulu = won ? 0 : 150,
-            .armyFightInfo = Engagements(own, other, firstRecord)};
+            .armyFightInfo = Engagements(own, other, won, firstRecord)};
 }
 
-wire::MailArmyInfo Army(const std::string& name, int hero, int soldier, int count) {
-    return {
-        .name = name,
-        .sold = {
-            Share(wire::GroupInfo{.pos = 1, .heroId = hero, .soldId = soldier, .soldNum = count}),
-            Share(wire::GroupInfo{.pos = 2, .heroId = 1004, .soldId = 201, .soldNum = count / 2})}};
-}
-
-// A lord whose city was scouted.
-struct Scouted {
-    const char* name;
-    const char* head;
-    const char* guild;
-    int level;
-    int cityLevel;
-    int vipLevel;
-    int power;
-    // Food, wood, iron and stone.
-    int stores[4];
-    int cityValue;
-    int cityValueMax;
-    int x;
-    int y;
-    // The gap that the scouting had, which says how much the report tells.
-    int chaju;
-};
-
-wire::SpecialMailZhencha Scouting(const Scouted& lord, List<Ref<wire::MailArmyInfo>> armies,
-                                  List<Ref<wire::MailKejiInfo>> sciences) {
-    return {.tarName = lord.name,
-            .power = lord.power,
-            .head = lord.head,
-            .level = lord.level,
-            .cityLevel = lord.cityLevel,
-            .vipLevel = lord.vipLevel,
-            .gangName = lord.guild,
-            .food = lord.stores[0],
-            .wood = lord.stores[1],
-            .iron = lord.stores[2],
-            .stone = lord.stores[3],
-            .cityValue = lord.cityValue,
-            .cityValueMax = lord.cityValueMax,
-            .posx = lord.x,
-            .posy = lord.y,
-            .chaju = lord.chaju,
-            .armys = std::move(armies),
-            .kejis = std::move(sciences)};
+wire::MailArmyInfo Army(const std::string& name, int hero, int second, int soldier, int count) {
+    return {.name = name,
+            .sold = {Share(wire::GroupInfo{
+                         .pos = 1, .heroId = hero, .soldId = soldier, .soldNum = count}),
+                     Share(wire::GroupInfo{
+                         .pos = 2, .heroId = second, .soldId = 201, .soldNum = count / 2})}};
 }
 
 // Mails with ids of their own, one after another, each unread until it is marked otherwise.
@@ -159,7 +155,7 @@ struct MailList {
                     .special = Encode(special)});
     }
 
-    // A battle seen from the side of its first party.
+    // A battle seen from the side of its first party, the lord.
     Ref<wire::MailInfo> AddBattle(std::string title, std::int64_t time,
                                   wire::FightMailInfo battle) {
         return AddReport(Fight, std::move(title), time, FightMail,
@@ -176,9 +172,9 @@ private:
     }
 };
 
-}  // namespace
-
-List<Ref<wire::MailInfo>> SampleMails(const std::string& me) {
+MailList SampleMailList(const wire::PlayerData& lord, const List<IntPair>& generals) {
+    const Leaders own{lord, generals};
+    const std::string& me = lord.name;
     MailList box;
     const std::int64_t now = NowMilliseconds();
     const auto ago = [now](int minutes) { return now - minutes * MinuteInMilliseconds; };
@@ -206,10 +202,10 @@ List<Ref<wire::MailInfo>> SampleMails(const std::string& me) {
     box.AddLetter(Group, "Guild", "The guild gathers at dawn",
                   "All members gather at the guild castle at dawn.", ago(200));
 
-    box.AddBattle("Victory at the ford", ago(12), Battle(me, "Cao Mengde", true, 132, 118, 11));
-    box.AddBattle("Defeat on the plain", ago(180), Battle(me, "Lu Fengxian", false, -1, 140, 21))
+    box.AddBattle("Victory at the ford", ago(12), Battle(own, "Cao Mengde", true, 132, 118, 11));
+    box.AddBattle("Defeat on the plain", ago(180), Battle(own, "Lu Fengxian", false, -1, 140, 21))
         ->state = 1;
-    wire::FightMailInfo wall = Battle(me, "Yuan Benchu", true, 126, 131, 31);
+    wire::FightMailInfo wall = Battle(own, "Yuan Benchu", true, 126, 131, 31);
     wall.hurtP = 6;
     wall.wallValue = 1;
     wall.otherAllSold = 36;
@@ -222,7 +218,7 @@ List<Ref<wire::MailInfo>> SampleMails(const std::string& me) {
         wire::MassFightMailInfo{.scType = 11002,
                                 .posx = 150,
                                 .posy = 96,
-                                .head = "Role02",
+                                .head = GeneralOf("Sun Zhongmou").head,
                                 .name = "Rally of Sun Zhongmou",
                                 .myArmyNum = 4,
                                 .otherArmyNum = 3,
@@ -234,7 +230,7 @@ List<Ref<wire::MailInfo>> SampleMails(const std::string& me) {
                                 .otherAllSold = 19000,
                                 .otherDieSold = 9600,
                                 .win = true,
-                                .armyFightInfo = Engagements(me, "Luoyang Guard", 41)});
+                                .armyFightInfo = Engagements(own, "Luoyang Guard", true, 41)});
     rally->items = "10#120;13#8000";
     rally->state = 1;
     box.AddReport(Fight, "Convoy robbed", ago(1300), Escort, &wire::SpecialMail::escort,
@@ -246,78 +242,128 @@ List<Ref<wire::MailInfo>> SampleMails(const std::string& me) {
                       .spriteId = 2001})
         ->state = 1;
 
-    box.AddReport(Report, "Scouting Cao Mengde", ago(60), Zhencha, &wire::SpecialMail::zhencha,
-                  Scouting({"Cao Mengde",
-                            "Role02",
-                            "Wei Vanguard",
-                            24,
-                            17,
-                            6,
-                            210500,
-                            {380000, 270000, 90000, 120000},
-                            8200,
-                            12000,
-                            132,
-                            118,
-                            16},
-                           {Share(Army("Cao Mengde", 1003, 101, 4200)),
-                            Share(Army("Xiahou Dun", 1005, 102, 2600))},
-                           {Share(wire::MailKejiInfo{.type = 1, .num = 34}),
-                            Share(wire::MailKejiInfo{.type = 2, .num = 51})}));
-    box.AddReport(Report, "Scouting Lu Fengxian", ago(500), Zhencha, &wire::SpecialMail::zhencha,
-                  Scouting({"Lu Fengxian",
-                            "Role01",
-                            "Luoyang Guard",
-                            23,
-                            16,
-                            3,
-                            198000,
-                            {150000, 120000, 60000, 30000},
-                            6000,
-                            9000,
-                            138,
-                            140,
-                            3},
-                           {Share(Army("Lu Fengxian", 1004, 201, 5200))}, {}))
+    const List<int> cao = GeneralOf("Cao Mengde").generals;
+    box.AddReport(
+        Report, "Scouting Cao Mengde", ago(60), Zhencha, &wire::SpecialMail::zhencha,
+        wire::SpecialMailZhencha{.tarName = "Cao Mengde",
+                                 .power = 210500,
+                                 .head = GeneralOf("Cao Mengde").head,
+                                 .level = 24,
+                                 .cityLevel = 17,
+                                 .vipLevel = 6,
+                                 .gangName = "Wei Vanguard",
+                                 .food = 380000,
+                                 .wood = 270000,
+                                 .iron = 90000,
+                                 .stone = 120000,
+                                 .cityValue = 8200,
+                                 .cityValueMax = 12000,
+                                 .posx = 132,
+                                 .posy = 118,
+                                 .chaju = 16,
+                                 .armys = {Share(Army("Cao Mengde", cao[0], cao[1], 101, 4200)),
+                                           Share(Army("Xiahou Dun", cao[1], cao[0], 102, 2600))},
+                                 .kejis = {Share(wire::MailKejiInfo{.type = 1, .num = 34}),
+                                           Share(wire::MailKejiInfo{.type = 2, .num = 51})}});
+    const List<int> lu = GeneralOf("Lu Fengxian").generals;
+    box.AddReport(
+           Report, "Scouting Lu Fengxian", ago(500), Zhencha, &wire::SpecialMail::zhencha,
+           wire::SpecialMailZhencha{.tarName = "Lu Fengxian",
+                                    .power = 198000,
+                                    .head = GeneralOf("Lu Fengxian").head,
+                                    .level = 23,
+                                    .cityLevel = 16,
+                                    .vipLevel = 3,
+                                    .gangName = "Luoyang Guard",
+                                    .food = 150000,
+                                    .wood = 120000,
+                                    .iron = 60000,
+                                    .stone = 30000,
+                                    .cityValue = 6000,
+                                    .cityValueMax = 9000,
+                                    .posx = 138,
+                                    .posy = 140,
+                                    .chaju = 3,
+                                    .armys = {Share(Army("Lu Fengxian", lu[0], lu[1], 201, 5200))}})
         ->state = 1;
-    box.AddReport(Report, "Scouting Xuchang", ago(800), Zhenchacity,
-                  &wire::SpecialMail::zhenchaCity,
-                  wire::SpecialMailZhCCity{.cityID = 2001,
-                                           .x = 128,
-                                           .y = 128,
-                                           .holdname = "Wei Vanguard",
-                                           .chaju = 9,
-                                           .armys = {Share(Army("Garrison", 1005, 103, 8000))}})
+    box.AddReport(
+           Report, "Scouting Xuchang", ago(800), Zhenchacity, &wire::SpecialMail::zhenchaCity,
+           wire::SpecialMailZhCCity{.cityID = 2001,
+                                    .x = 128,
+                                    .y = 128,
+                                    .holdname = "Wei Vanguard",
+                                    .chaju = 9,
+                                    .armys = {Share(Army("Garrison", 1011, 1012, 103, 8000))}})
         ->state = 1;
     box.AddReport(Report, "Your city was scouted", ago(110), BeiZhencha,
                   &wire::SpecialMail::bezhencha,
                   wire::SpecialMailBeiZhencha{.tarName = "Cao Mengde",
                                               .gangName = "Wei Vanguard",
-                                              .head = "Role02",
+                                              .head = GeneralOf("Cao Mengde").head,
                                               .posx = 132,
                                               .posy = 118,
                                               .myName = me,
-                                              .myposx = 120,
-                                              .myposy = 120});
+                                              .myposx = lord.x,
+                                              .myposy = lord.y});
     box.AddReport(Report, "Gathering at the farmland", ago(1000), Gather, &wire::SpecialMail::caiji,
-                  wire::SpecialMailGather{.posx = 117,
-                                          .posy = 126,
-                                          .resId = 1,
-                                          .resType = 13,
-                                          .value = 24000,
-                                          .armyInfo = Share(Army(me, 1003, 101, 900))})
+                  wire::SpecialMailGather{
+                      .posx = 117,
+                      .posy = 126,
+                      .resId = 1,
+                      .resType = 13,
+                      .value = 24000,
+                      .armyInfo = Share(Army(me, own.General(0).x, own.General(1).x, 101, 900))})
         ->state = 1;
 
-    return box.mails;
+    return box;
+}
+
+// The generals who lead the lord's armies in his reports: the first two that he owns.
+List<IntPair> FirstGenerals(const Heroes& heroes) {
+    List<IntPair> generals;
+    for (const Ref<wire::HeroInfoOne>& hero :
+         heroes.owned.GetRange(0, std::min(2, heroes.owned.Count()))) {
+        generals.Add({hero->heroId, hero->level});
+    }
+    return generals;
+}
+
+}  // namespace
+
+List<Ref<wire::MailInfo>> SampleMails(const wire::PlayerData& lord, const List<IntPair>& generals) {
+    return SampleMailList(lord, generals).mails;
 }
 
 namespace {
 
+// The replays of the battles that a report tells of, as it tells them; a rally is the lord's
+// against the place's holder.
+void KeepReplaysOf(Session& session, const wire::MailInfo& mail) {
+    const Ref<wire::SpecialMail> special =
+        mail.special.empty() ? nullptr : Decode<wire::SpecialMail>(mail.special);
+    if (!special) {
+        return;
+    }
+    for (const Ref<wire::FightMailInfo>& fight : {special->fightMailInfo, special->fightWALL}) {
+        if (fight && fight->infos.Count() == 2) {
+            KeepReplays(session, fight->infos, fight->armyFightInfo);
+        }
+    }
+    if (const Ref<wire::MassFightMailInfo>& rally = special->fightMass) {
+        const wire::PlayerData& lord = session.State<Lord>().profile;
+        KeepReplays(session,
+                    {Share(Side(lord.name, lord.avatar, true, 0, lord.x, lord.y, lord.power)),
+                     Share(Side("Luoyang Guard", GeneralOf("Luoyang Guard").head, false, 1,
+                                rally->posx, rally->posy, lord.power))},
+                    rally->armyFightInfo);
+    }
+}
+
 struct Mailbox : MailList {
     explicit Mailbox(const Account& account)
-        : MailList(SampleMailList(Lord(account).profile.name)) {
-        for (const auto& [name, head] : Lords.GetRange(0, 3)) {
-            contacts.Add(Share(wire::MailPlayerInfo{.playerName = name, .head = head}));
+        : MailList(SampleMailList(Lord(account).profile, FirstGenerals(Heroes(account)))) {
+        for (const KnownLord& lord : Lords.GetRange(0, 3)) {
+            contacts.Add(Share(wire::MailPlayerInfo{.playerName = lord.name, .head = lord.head}));
         }
         blocked.Add(Share(wire::MailPlayerInfo{.playerName = "Yuan Benchu", .head = "Role01"}));
     }
@@ -330,20 +376,12 @@ struct Mailbox : MailList {
     List<Ref<wire::MailPlayerInfo>> contacts;
     // The letter and the report come once to an account, after its first entry.
     bool newsScheduled = false;
-
-private:
-    static MailList SampleMailList(const std::string& me) {
-        MailList list;
-        list.mails = SampleMails(me);
-        list.nextId += list.mails.Count();
-        return list;
-    }
 };
 
 Ref<wire::MailPlayerInfo> LordNamed(const std::string& name) {
-    for (const auto& [lord, head] : Lords) {
-        if (lord == name) {
-            return Share(wire::MailPlayerInfo{.playerName = lord, .head = head});
+    for (const KnownLord& lord : Lords) {
+        if (lord.name == name) {
+            return Share(wire::MailPlayerInfo{.playerName = lord.name, .head = lord.head});
         }
     }
     return nullptr;
@@ -357,6 +395,9 @@ void PushChanged(Session& session, const List<Ref<wire::MailInfo>>& mails) {
 
 R47_SANDBOX_ON_ENTER(61) {
     Mailbox& mailbox = session.State<Mailbox>();
+    for (const Ref<wire::MailInfo>& mail : mailbox.mails) {
+        KeepReplaysOf(session, *mail);
+    }
     session.Push(wire::SC_MailList{.mails = mailbox.mails});
     if (std::exchange(mailbox.newsScheduled, true)) {
         return;
@@ -371,10 +412,11 @@ R47_SANDBOX_ON_ENTER(61) {
                   }));
     session.After(
         ReportDelay, Unowned([](Session& later) {
-            Mailbox& box = later.State<Mailbox>();
-            const Ref<wire::MailInfo> report = box.AddBattle(
+            const List<IntPair> generals = FirstGenerals(later.State<Heroes>());
+            const Ref<wire::MailInfo> report = later.State<Mailbox>().AddBattle(
                 "Ambush at Changban", NowMilliseconds(),
-                Battle(later.State<Lord>().profile.name, "Cao Mengde", false, 124, 109, 51));
+                Battle({later.State<Lord>().profile, generals}, "Cao Mengde", false, 124, 109, 51));
+            KeepReplaysOf(later, *report);
             later.Push(wire::SC_MailAdd{.mails = {report}});
         }));
 }

@@ -3,6 +3,7 @@
 // player sees around the cell he looks at; and the marches that walk there and back.
 #include "sandbox/features/world/world.h"
 
+#include "config/table_lookups.h"
 #include "config/tables/common.h"
 #include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"
@@ -181,6 +182,11 @@ struct WorldState {
             monster->monster = New<wire::ViewMonster>();
             monster->monster->maxHp = 1000 * level;
             monster->monster->currHp = monster->monster->maxHp;
+            // The power that the map and the reports show of a monster is its row's.
+            if (const Ref<MonsterModelDefine> row =
+                    TabtoyLoaderExtension::ToMonsterDefine.Find(monster->modelId)) {
+                monster->power = row->needCP;
+            }
             Add(monster);
         } else if (roll < 0.7F && Free(x, y, 1)) {
             auto spot = New<wire::SC_ViewMoveOne>();

@@ -146,7 +146,7 @@ void ReportKill(Session& session, int armyId, const wire::SC_ViewMoveOne& monste
         .posy = monster.y,
         .infos = {Share(wire::FightObjectInfo{.win = true,
                                               .attOrdef = 0,
-                                              .head = "Role01",
+                                              .head = lord.profile.avatar,
                                               .name = lord.profile.name,
                                               .x = lord.profile.x,
                                               .y = lord.profile.y,

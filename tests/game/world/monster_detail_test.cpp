@@ -50,7 +50,7 @@ TEST_F(MonsterPanel, OffersTheAttackUpToOneLevelAboveTheKills) {
     };
     // A kill level of 0 is none recorded.
     for (const Case& c : List<Case>{{0, 105, 1, ""},
-                                    {3, 105, 2, "Defeat a wolf pack of level 4 first"},
+                                    {3, 105, 2, "Defeat Wolf pack Lv.4 first"},
                                     {3, 104, 1, ""},
                                     {3, 103, 1, ""}}) {
         if (c.killed != 0) {
