@@ -42,15 +42,32 @@ List<Ref<wire::Propertys>> PropsOf(const Ref<HeroDefine>& row, int level, float 
     const Dict<int, float> base = ParseAttrToNewDic<int>(row->props, "Hero.props");
     const Dict<int, float> growth = ParseAttrToNewDic<int>(row->propsUp, "Hero.propsUp");
     List<Ref<wire::Propertys>> props;
+    Dict<int, float> current;
     float power = 0;
     for (const auto& [key, value] : base) {
         const float now = value + growth.GetOr(key) * static_cast<float>(level - 1);
         props.Add(Share(wire::Propertys{.key = key, .value = now}));
+        current.Set(key, std::floor(now));
         power += now * TabtoyLoaderExtension::ToPropertyDefine(key)->combatRatio;
     }
     const auto add = [&](propKey key, float value) {
         props.Add(Share(wire::Propertys{.key = static_cast<int>(key), .value = value}));
     };
+    // The fighting attributes follow from the five and the level: the blows from strength and
+    // intellect, the guard from physique and endurance, a warrior's more than a ranger's.
+    const auto of = [&](propKey key) { return current.GetOr(static_cast<int>(key)); };
+    const float levels = static_cast<float>(level);
+    const bool warrior = row->leixing != 2;
+    add(propKey::Attack, std::floor(of(propKey::Strength) * (warrior ? 2.0F : 1.2F) + levels * 3));
+    add(propKey::MagicAttack,
+        std::floor(of(propKey::Intellect) * (warrior ? 1.2F : 2.0F) + levels * 3));
+    add(propKey::Defense, std::floor(of(propKey::Physical) * 1.5F + levels * 2));
+    add(propKey::MagicResistance, std::floor(of(propKey::Endurance) * 1.5F + levels * 2));
+    add(propKey::Crit, 150);
+    add(propKey::Critical, std::floor(5 + of(propKey::Intellect) / 20));
+    add(propKey::CriticalBreak, std::floor(3 + of(propKey::Endurance) / 25));
+    add(propKey::Block, std::floor(2 + of(propKey::Physical) / 30));
+    add(propKey::AttackSpeed, warrior ? 100 : 90);
     const Ref<HeroExpDefine> exp = TabtoyLoaderExtension::ToHeroExpDefine(level);
     add(propKey::Troops, static_cast<float>(500 + 40 * level));
     add(propKey::Loyalty, loyalty);

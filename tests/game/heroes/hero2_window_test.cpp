@@ -180,6 +180,27 @@ TEST_F(HeroWindow, AnOpenOnATabEntersTheDetailOfTheFirstHero) {
     EXPECT_TRUE(window->RightViewToggle->node()->ActiveInHierarchy());
 }
 
+// The stats show the fighting attributes that the server gives a hero, none of them left at 0.
+TEST_F(HeroWindow, TheStatsShowTheHerosFightingAttributes) {
+    const Handle<Hero2Window> window = Open();
+    window->DynamicCall({"0"});
+    Pilot::Step();
+    ASSERT_EQ(window->RightViewType, RightViewEnum::Attri);
+    const Handle<HeroBaseAttributHaveHeroView> view =
+        window->node()->GetComponentInChildren<HeroBaseAttributHaveHeroView>();
+    ASSERT_TRUE(view);
+    const Ref<Hero> hero = Heroes().GetHeroById(window->SelectedId());
+    ASSERT_TRUE(hero);
+    ASSERT_EQ(view->otherAttrs.Count(), 10);
+    for (const Handle<Node>& row : view->otherAttrs) {
+        const List<Handle<Label>> labels = row->GetComponentsInChildren<Label>();
+        ASSERT_EQ(labels.Count(), 2);
+        EXPECT_GT(ParseInt(labels[1]->Text()), 0) << labels[0]->Text();
+    }
+    EXPECT_EQ(view->otherAttrs[0]->GetComponentsInChildren<Label>()[1]->Text(),
+              std::to_string(static_cast<int>(hero->GetCurrAttrVal(propKey::Attack))));
+}
+
 TEST_F(HeroWindow, AnAwakenedHeroTradesTheStarTabForTheAwakening) {
     const Handle<Hero2Window> window = Open();
     window->DynamicCall({"2"});

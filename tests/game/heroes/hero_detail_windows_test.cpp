@@ -21,14 +21,16 @@ struct HeroDetails : GameTest {
 };
 
 TEST_F(HeroDetails, TheDetailListsTheOtherAttributesThatAreNotZeroAndClosesForOthers) {
+    // Guan Yu has no block.
+    Manager<HeroTrainManager>().GetHeroById(1003)->currAttrProps.Set(propKey::Block, 0);
     const Handle<HeroDetailWindow> window =
         UIManager::Instance().OpenWindow<HeroDetailWindow>(PopUp);
     window->ShowHeroDetails(1003, false);
     Pilot::Step();
     const List<Handle<EquipAttrNameAndNum>> rows =
         window->node()->GetComponentsInChildren<EquipAttrNameAndNum>();
-    // The five base attributes, and of the others only troops, which the sample hero has.
-    ASSERT_EQ(rows.Count(), 6);
+    // The five base attributes, and the others but the block.
+    ASSERT_EQ(rows.Count(), 14);
     EXPECT_EQ(rows.Last()->Num->Text(), "1780");
     // Fa Zheng is not the lord's; nothing of his is shown here.
     window->ShowHeroDetails(1009, false);
