@@ -796,8 +796,12 @@ void GameplayHud::ShowWithdrawUI() {
 }
 
 void GameplayHud::OnExitClick() {
+    // A replay counts for nothing: leaving it loses no battle.
+    const bool replay =
+        GameplayContext::IsInit() && (GameplayContext::Mode() == BattleMode::Record ||
+                                      GameplayContext::Mode() == BattleMode::PlotRecord);
     UIUtils::MsgWindowAsk(
-        Localized(Texts::BattleLeaveAsk),
+        Localized(replay ? Texts::BattleLeaveReplayAsk : Texts::BattleLeaveAsk),
         {this, [] {
              const Handle<GameplayController> controller = GameplayController::Instance();
              if (!controller) {
