@@ -2,6 +2,7 @@
 // hero's stars allow, the arrows, and composing from the fragments.
 #include "game/heroes/windows/hero2_window.h"
 
+#include "base/numbers.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
@@ -152,6 +153,21 @@ TEST_F(HeroWindow, EveryHeroHasAMainSkillThatTheDetailOfHisFragmentsShows) {
     const Handle<HeroBaseAttributView> view = window->HeroBaseAttributView;
     ASSERT_TRUE(view->node()->ActiveInHierarchy());
     EXPECT_EQ(view->Skill->NameTxx->Text(), "Seven Charges");
+}
+
+// A skill book teaches the skill row that its data names, and the learning panel draws that
+// row's name and icon: every book of the tables names a skill that the tables hold.
+TEST_F(HeroWindow, EverySkillBookTeachesASkillOfTheTables) {
+    int books = 0;
+    for (const Ref<ItemDefine>& row : TabtoyLoader::Config().Item) {
+        if (row->kind != static_cast<int>(wire::ItemType::ItemSkill)) {
+            continue;
+        }
+        ++books;
+        EXPECT_TRUE(TabtoyLoaderExtension::ToSkillConfig(ParseInt(row->data)))
+            << "book " << row->id;
+    }
+    EXPECT_GE(books, 3);
 }
 
 TEST_F(HeroWindow, TheArrowsStepThroughTheListAndStopAtItsEnds) {
