@@ -140,6 +140,29 @@ bool UIUtils::OpenArmyChooser(Action<int> callback, std::string btnName, bool ch
     return true;
 }
 
+bool UIUtils::OpenTempTeamEditor(std::string title, std::string confirmName,
+                                 Action<Ref<ArmyFormation>> confirm,
+                                 Action<Ref<ArmyFormation>> cancel) {
+    const Handle<DrillGroundWindow> editor =
+        UIManager::Instance().OpenWindow<DrillGroundWindow>({.loadMaskLayer = false});
+    if (!editor) {
+        return false;
+    }
+    const auto data = New<DrillGroundData>();
+    data->team = New<ArmyFormation>(New<wire::ArmyInfoOne>());
+    data->autoClose = true;
+    data->autoSave = false;
+    data->mirrorData = true;
+    data->checkIdle = true;
+    data->title = std::move(title);
+    data->confirmName = std::move(confirmName);
+    data->cancel = std::move(cancel);
+    data->confirm = std::move(confirm);
+    data->teamType = TeamType::Temp;
+    editor->Init(data, TeamMode::Multi);
+    return true;
+}
+
 void UIUtils::CloseArmyChooser() { UIManager::Instance().FinishWindow<DrillGroundWindow>(); }
 
 List<Ref<ArmyFormation>> DrillGroundManager::GetTeams(TeamType type) const {

@@ -3,7 +3,11 @@
 
 #include "base/base.h"
 
-namespace r47::UIUtils {
+namespace r47 {
+
+class ArmyFormation;
+
+namespace UIUtils {
 
 // Where the regular army that the hero leads stands: 0 when he leads none, 1 while it is idle at
 // home, 2 while it is out.
@@ -13,5 +17,12 @@ int HeroArmyState(int heroId);
 // loyal when asked. False when the window could not open.
 bool OpenArmyChooser(Action<int> callback, std::string btnName, bool checkIdle, bool checkLoyalty);
 void CloseArmyChooser();
+// The drill ground over the window below, which it hides, as the editor of a team that nothing
+// saves: copies of all the lord's heroes, each counted idle, and his idle and deployed soldiers
+// together. `confirm` gets the team once the window has closed itself; `confirmName` labels its
+// button. False when the window could not open.
+bool OpenTempTeamEditor(std::string title, std::string confirmName,
+                        Action<Ref<ArmyFormation>> confirm, Action<Ref<ArmyFormation>> cancel);
 
-}  // namespace r47::UIUtils
+}  // namespace UIUtils
+}  // namespace r47
