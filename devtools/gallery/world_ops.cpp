@@ -7,8 +7,8 @@
 #include "game/world/map/world_map_item.h"
 #include "game/world/map/world_map_item_ui.h"
 #include "game/world/map/world_map_table.h"
+#include "game/world/ops/army_speed_up_menu.h"
 #include "game/world/ops/map_menu_operation.h"
-#include "game/world/ops/windows/army_speed_up_window.h"
 #include "game/world/ops/windows/bossgard_info_window.h"
 #include "game/world/ops/windows/mini_map_window.h"
 #include "game/world/ops/windows/world_deployment_window.h"
@@ -79,15 +79,15 @@ R47_GALLERY(MapWorldItemUI) {
 // A march of the lord's on its way to a resource spot, two minutes from it.
 R47_GALLERY_IN(Started, ArmySpeedUpWindow) {
     Gallery::EnterCity();
-    ArmySpeedUpWindow::Open(Share(wire::SC_PushArmyOne{.armyId = 1,
-                                                       .startType = 10,
-                                                       .endx = 212,
-                                                       .endy = 190,
-                                                       .endType = 13001,
-                                                       .percent = 30'000,
-                                                       .allTime = 150'000,
-                                                       .state = 1,
-                                                       .troopType = 9}));
+    ArmySpeedUpMenu::Open(Share(wire::SC_PushArmyOne{.armyId = 1,
+                                                     .startType = 10,
+                                                     .endx = 212,
+                                                     .endy = 190,
+                                                     .endType = 13001,
+                                                     .percent = 30'000,
+                                                     .allTime = 150'000,
+                                                     .state = 1,
+                                                     .troopType = 9}));
 }
 
 // A scouting estimate of a guildless lord's city, the food short and the copper enough.

@@ -19,6 +19,7 @@
 #include "config/tabtoy_loader.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/windows/science_window.h"
+#include "game/common/faces/army.h"
 #include "game/common/faces/main_city.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_party_window.h"

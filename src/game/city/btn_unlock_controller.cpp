@@ -7,7 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 #include "game/common/city/main_city_btn_unlock.h"
-#include "game/main_city/windows/main_city_window.h"
+#include "game/common/faces/main_city.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
@@ -188,7 +188,7 @@ Task<> BtnUnlockController::BackToMainCity() {
         top = windows.ReturnPeekWin();
     }
     if (top && top->WinName() != MainCity) {
-        windows.BackToWindow<MainCityWindow>();
+        UIUtils::BackToMainCityWindow();
         co_await Wait::NextFrame(node());
     }
 }
@@ -202,9 +202,7 @@ void BtnUnlockController::StartBtnUnlock() { RunAndUnmask(); }
 
 Task<> BtnUnlockController::RunAndUnmask() {
     co_await OnBtnUnlock();
-    if (const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>()) {
-        window->ShowEventMask(false);
-    }
+    UIUtils::ShowMainCityEventMask(false);
 }
 
 void BtnUnlockController::UpdateUnLockBtn() {

@@ -6,23 +6,18 @@
 #include "config/tabtoy_loader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/script/script_host.h"
-#include "game/army/windows/science_window.h"
-#include "game/army/windows/soldier_windows.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/my_city_ui_interface.h"
 #include "game/common/city/tip_progress_behavior.h"
 #include "game/common/city/wall_manager.h"
 #include "game/common/city/warning_tower_manager.h"
+#include "game/common/faces/army.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/faces/items.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/faces/shop.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/heroes/windows/hero_dispatch_window.h"
-#include "game/heroes/windows/hero_party_window.h"
-#include "game/main_city/windows/overview_window.h"
-#include "game/main_city/windows/warehouse_window.h"
-#include "game/main_city/windows/warning_tower_window.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -42,19 +37,13 @@ R47_COMPONENT(CityBuildMass, CityBuildBase);
 R47_COMPONENT(CityBuildScience, CityBuildBase);
 R47_COMPONENT(CityBuildWarningTower, CityBuildBase, Optional(fireEffect));
 
-void MainCityBuilding::FunctionBtnClick_3() {
-    UIManager::Instance().OpenWindow<HeroDispatchWindow>();
-}
+void MainCityBuilding::FunctionBtnClick_3() { UIUtils::OpenHeroDispatchWindow(); }
 
-void MainCityBuilding::FunctionBtnClick_4() {
-    if (const auto window = UIManager::Instance().OpenWindow<OverviewWindow>(PopUp)) {
-        window->MainGate();
-    }
-}
+void MainCityBuilding::FunctionBtnClick_4() { UIUtils::OpenOverviewAtMainGate(); }
 
 void BarCityBuilding::FunctionBtnClick_3() { UIUtils::OpenRoleCardWindow(); }
 
-void BarCityBuilding::FunctionBtnClick_4() { UIManager::Instance().OpenWindow<HeroPartyWindow>(); }
+void BarCityBuilding::FunctionBtnClick_4() { UIUtils::OpenHeroPartyWindow(); }
 
 void ResourceBuild::FunctionBtnClick_3() {
     if (!cityBuilding) {
@@ -67,9 +56,7 @@ void ResourceBuild::FunctionBtnClick_3() {
         {this, [landId] { Manager<BuildingManager>().SendRemoveBuilding(landId); }});
 }
 
-void WarehouseBuilding::FunctionBtnClick_3() {
-    UIManager::Instance().OpenWindow<WarehouseWindow>();
-}
+void WarehouseBuilding::FunctionBtnClick_3() { UIUtils::OpenWarehouseWindow(); }
 
 void ItemMarketCityBuilding::FunctionBtnClick_1() {
     const List<Ref<MarketDefine>>& markets = TabtoyLoader::Config().Market;
@@ -89,9 +76,7 @@ void DrillGroundOfCity::FunctionBtnClick_3() {
                        {LanguageManager::ToLanguage(Texts::DrillGroundHelpGroup)});
 }
 
-void DrillGroundOfCity::FunctionBtnClick_4() {
-    UIManager::Instance().OpenWindow<SoldierUpgradeWindow>();
-}
+void DrillGroundOfCity::FunctionBtnClick_4() { UIUtils::OpenSoldierUpgradeWindow(); }
 
 void WallOfCity::Refresh() {
     CityBuildBase::Refresh();
@@ -147,11 +132,7 @@ void CityBuildScience::SetTipProgressBehavior() {
     behavior_Working = New<TipProgressScience>(this);
 }
 
-void CityBuildScience::FunctionBtnClick_3() {
-    if (const auto window = UIManager::Instance().OpenWindow<ScienceWindow>()) {
-        window->ShowData();
-    }
-}
+void CityBuildScience::FunctionBtnClick_3() { UIUtils::OpenScienceWindow(); }
 
 void CityBuildWarningTower::OnEnable() {
     CityBuildBase::OnEnable();
@@ -179,12 +160,7 @@ void CityBuildWarningTower::Unlocking() {
     WarningEffect();
 }
 
-void CityBuildWarningTower::FunctionBtnClick_3() {
-    if (const Handle<WarningTowerWindow> window =
-            UIManager::Instance().OpenWindow<WarningTowerWindow>()) {
-        window->ShowData();
-    }
-}
+void CityBuildWarningTower::FunctionBtnClick_3() { UIUtils::OpenWarningTowerWindow(); }
 
 void CityBuildWarningTower::WarningEffect() {
     const Handle<WarningTowerManager> warnings = FindManager<WarningTowerManager>();

@@ -12,11 +12,10 @@
 #include "game/common/city/city_build_offset_configs.h"
 #include "game/common/city/city_scene_manager.h"
 #include "game/common/city/my_city_ui_interface.h"
+#include "game/common/city/speed_up_menus.h"
 #include "game/common/city/tip_progress_behavior.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/player/game_setting_manager.h"
-#include "game/main_city/windows/build_level_up_window.h"
-#include "game/main_city/windows/speed_up_window.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -212,10 +211,7 @@ void CityBuildBase::FunctionBtnClick_2() {
         return;
     }
     if (!cityBuilding->GetAllStates().Contains(wire::BuildingState::BdstUpgrade)) {
-        if (const Handle<BuildLevelUpWindow> window =
-                UIManager::Instance().OpenWindow<BuildLevelUpWindow>(PopUp)) {
-            window->OpenBuildLevelupWindow(cityBuilding);
-        }
+        UIUtils::OpenBuildingLevelUpWindow(cityBuilding, PopUp);
         return;
     }
     OpenSpeedUpWindow(New<BuildingUpLevelSpeedUpMenu>(this));

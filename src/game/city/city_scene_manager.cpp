@@ -10,8 +10,8 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_build_base.h"
 #include "game/common/city/my_city_ui_interface.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/tutorial/guide_manager.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "net/server_connector.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -76,7 +76,7 @@ void CitySceneManager::SetUI() {
     if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance(); root && layer) {
         root->PutInFrontUI(layer);
     }
-    UIManager::Instance().OpenWindow<MainCityWindow>({.loadMaskLayer = false});
+    UIUtils::OpenMainCityWindow();
 }
 
 void CitySceneManager::SetLand() {

@@ -4,8 +4,8 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/time.h"
 #include "game/common/army/soldier_manager.h"
-#include "game/main_city/windows/hospital_window.h"
-#include "game/main_city/windows/speed_up_window.h"
+#include "game/common/city/speed_up_menus.h"
+#include "game/common/faces/main_city.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "ui/framework/ui_manager.h"
@@ -103,7 +103,7 @@ void HospitalManager::OnTreatResult(const Ref<wire::SC_TreatReult>&) {
     TellListeners();
 }
 
-void HospitalManager::openHospitalWindow() { UIManager::Instance().OpenWindow<HospitalWindow>(); }
+void HospitalManager::openHospitalWindow() { UIUtils::GotoHospital(); }
 
 void HospitalManager::Tell(const Any&, const Handle<ISimActor>&) {
     throw std::logic_error("HospitalManager takes no messages");

@@ -13,9 +13,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/layout_element.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/hero_visit/tigger_hero_manager.h"
 #include "game/common/tutorial/guide_manager.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
@@ -129,10 +129,7 @@ Task<> MainCityBtnState::OpenTopBar() {
     const Handle<UpdateSceneObject> bar =
         parent ? parent->GetComponent<UpdateSceneObject>() : nullptr;
     if (!bar) {
-        if (const Handle<MainCityWindow> window =
-                UIManager::Instance().FindWindow<MainCityWindow>()) {
-            window->OpenPopWindow(node());
-        }
+        UIUtils::OpenMainCityPopWindowOf(node());
         co_return;
     }
     if (bar->Open()) {

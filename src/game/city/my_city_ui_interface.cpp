@@ -4,6 +4,7 @@
 #include "catalog/audio_manager_extension.h"
 #include "engine/render/camera.h"
 #include "engine/scene/wait.h"
+#include "game/city/building_tips.h"
 #include "game/city/city_camera.h"
 #include "game/city/city_space.h"
 #include "game/common/city/building_manager.h"
@@ -11,12 +12,10 @@
 #include "game/common/city/city_scene_manager.h"
 #include "game/common/city/tip_progress_behavior.h"
 #include "game/common/city/tip_ui.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
-#include "game/fast_horse/windows/fast_horse_event_bind.h"
-#include "game/main_city/building_tips.h"
-#include "game/main_city/windows/building_choose_window.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -24,8 +23,7 @@ namespace r47 {
 R47_COMPONENT(MyCityUIInterface, Component,
               Fields(buildtextParent, buildeTextParent, spaceLockParent, spaceLockPoolTemplate,
                      buildingLockSpaceParent, buildingLockSpacePoolTemplate, buildeTextTemplate,
-                     tipUpGradingParent, tipUpGradingTemplate, tipButtonMenu),
-              Optional(fastHorseEventObjs));
+                     tipUpGradingParent, tipUpGradingTemplate, tipButtonMenu));
 
 namespace {
 
@@ -173,10 +171,7 @@ void MyCityUIInterface::HideBuildingLockSpaceTip(const Handle<BuildingLock>& loc
 
 void MyCityUIInterface::ShowBuildingChoose(const List<int>& list, int id) {
     selectedSpaceId = id;
-    buildingChoose = UIManager::Instance().OpenWindow<BuildingChooseWindow>();
-    if (buildingChoose) {
-        buildingChoose->Show(list);
-    }
+    buildingChoose = UIUtils::OpenBuildingChooseWindow(list);
 }
 
 void MyCityUIInterface::HideBuildingChoose() {

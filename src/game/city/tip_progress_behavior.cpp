@@ -1,11 +1,12 @@
 #include "game/common/city/tip_progress_behavior.h"
 
-#include "game/army/windows/science_window.h"
-#include "game/army/windows/soldier_speed_up_menu.h"
+#include "game/common/army/science_manager.h"
 #include "game/common/army/soldier_camp.h"
+#include "game/common/army/soldier_speed_up_menu.h"
 #include "game/common/city/city_build_base.h"
 #include "game/common/city/city_building.h"
-#include "game/main_city/windows/speed_up_window.h"
+#include "game/common/city/speed_up_menus.h"
+#include "game/common/faces/army.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -42,9 +43,7 @@ void TipProgressScience::SpeedUpBtnClick() {
     if (!learning) {
         return;
     }
-    if (const auto window = UIManager::Instance().OpenWindow<ScienceWindow>()) {
-        window->OpenWindowWithScienceId(learning->Id);
-    }
+    UIUtils::OpenScienceWindowAt(learning->Id);
 }
 
 TipProgressTrainSodier::TipProgressTrainSodier(int soldierCampId) {

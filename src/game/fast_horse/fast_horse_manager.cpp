@@ -57,12 +57,17 @@ void FastHorseManager::OnSC_FastHorseEvent(const Ref<wire::SC_FastHorseEvent>& m
     OnShowEventView();
 }
 
+List<Handle<FastHorseEventBind>> FastHorseManager::EventIcons() {
+    const Handle<MyCityUIInterface> layer = MyCityUIInterface::Instance();
+    return layer ? layer->node()->GetComponentsInChildren<FastHorseEventBind>(Search::All)
+                 : List<Handle<FastHorseEventBind>>();
+}
+
 void FastHorseManager::OnShowEventView() {
     if (!CityIsShown()) {
         return;
     }
-    const List<Handle<FastHorseEventBind>>& icons =
-        MyCityUIInterface::Instance()->fastHorseEventObjs;
+    const List<Handle<FastHorseEventBind>> icons = EventIcons();
     for (const Handle<FastHorseEventBind>& icon : icons) {
         if (icon) {
             icon->Park();

@@ -9,6 +9,8 @@
 
 namespace r47 {
 
+class FastHorseEventBind;
+
 class FastHorseManager : public BaseManager {
 public:
     static constexpr int SlotCount = 7;
@@ -35,6 +37,8 @@ public:
     void OnSC_FastHorseEvent(const Ref<wire::SC_FastHorseEvent>& message);
     // Redraws the event icons over the city, while the city is the scene.
     void OnShowEventView();
+    // The event icons on the city's roads, one for each slot in slot order; none off the city.
+    static List<Handle<FastHorseEventBind>> EventIcons();
     // Asks for the events when the last request is a minute old.
     void TryAskData();
 

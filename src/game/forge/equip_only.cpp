@@ -19,7 +19,8 @@
 namespace r47 {
 
 R47_COMPONENT(HeroTreasureAddProps, Component, Fields(addPropTxts, normal, dark));
-R47_COMPONENT(TreasureInfoView, Component, Fields(propMod, addProps), Optional(heroNameTxtMod));
+R47_COMPONENT(TreasureInfoView, ItemDetailsView, Fields(propMod, addProps),
+              Optional(heroNameTxtMod));
 
 using namespace TabtoyLoaderExtension;
 

@@ -6,6 +6,7 @@
 #include "config/table_lists.h"
 #include "engine/scene/node.h"
 #include "game/common/items/item_base.h"
+#include "game/common/items/item_details_view.h"
 #include "ui/lists/game_pool.h"
 
 namespace r47 {
@@ -49,7 +50,7 @@ public:
 };
 
 // A treasure: its attributes, its heroes and its star bonuses.
-class TreasureInfoView : public Component {
+class TreasureInfoView : public ItemDetailsView {
 public:
     Handle<Label> heroNameTxtMod;
     Handle<UIKeyValueItem> propMod;
@@ -57,6 +58,7 @@ public:
 
     void Show(const Ref<EquipOnlyCatchData>& cData) { ShowInfo(nullptr, cData); }
     void Show(const Ref<ItemBase>& equip) { ShowInfo(equip, nullptr); }
+    void ShowItem(const Ref<ItemBase>& item) override { Show(item); }
     void ShowInfo(const Ref<ItemBase>& equip, Ref<EquipOnlyCatchData> cData);
 
 private:

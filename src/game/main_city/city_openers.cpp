@@ -1,26 +1,28 @@
-#include "game/army/windows/soldier_camp_window.h"
-#include "game/common/army/soldier_camp.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
 #include "game/common/city/city_scene_manager.h"
 #include "game/common/faces/main_city.h"
+#include "game/common/player/my_city_res_view.h"
 #include "game/main_city/windows/build_details_window.h"
 #include "game/main_city/windows/build_level_up_window.h"
+#include "game/main_city/windows/building_choose_window.h"
 #include "game/main_city/windows/hospital_window.h"
 #include "game/main_city/windows/main_city_window.h"
+#include "game/main_city/windows/overview_window.h"
 #include "game/main_city/windows/speed_up_window.h"
+#include "game/main_city/windows/warehouse_window.h"
+#include "game/main_city/windows/warning_tower_window.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/utils/armies.h"
 
 namespace r47::UIUtils {
 
-void OpenBuildingLevelUpWindow(const Ref<CityBuilding>& building) {
+void OpenBuildingLevelUpWindow(const Ref<CityBuilding>& building, OpenFlags flags) {
     if (!building) {
         return;
     }
     if (building->buildingState != wire::BuildingState::BdstUpgrade) {
         if (const Handle<BuildLevelUpWindow> window =
-                UIManager::Instance().OpenWindow<BuildLevelUpWindow>()) {
+                UIManager::Instance().OpenWindow<BuildLevelUpWindow>(flags)) {
             window->OpenBuildLevelupWindow(building);
         }
         return;
@@ -57,21 +59,19 @@ void OpenBuildingDetailWindow(int buidingID, const Handle<CityBuildBase>& buildi
 
 void GotoHospital() { UIManager::Instance().OpenWindow<HospitalWindow>(); }
 
-void GotoSoldierCamp() {
-    const SoldierCampManager& camps = Manager<SoldierCampManager>();
-    if (camps.SoldierCampDic.IsEmpty()) {
-        Log::Error("There is no training camp.");
-        return;
+void OpenOverviewAtMainGate() {
+    if (const Handle<OverviewWindow> window =
+            UIManager::Instance().OpenWindow<OverviewWindow>(PopUp)) {
+        window->MainGate();
     }
-    int landId = camps.SoldierCampDic.Keys()[0];
-    for (const auto& [land, camp] : camps.SoldierCampDic) {
-        if (camp->isTraining()) {
-            landId = land;
-        }
-    }
-    if (const Handle<SoldierCampWindow> window =
-            UIManager::Instance().OpenWindow<SoldierCampWindow>()) {
-        window->Set(landId, GetSoldierTypeByLandId(landId), true, -1, nullptr, 0);
+}
+
+void OpenWarehouseWindow() { UIManager::Instance().OpenWindow<WarehouseWindow>(); }
+
+void OpenWarningTowerWindow() {
+    if (const Handle<WarningTowerWindow> window =
+            UIManager::Instance().OpenWindow<WarningTowerWindow>()) {
+        window->ShowData();
     }
 }
 
@@ -97,6 +97,44 @@ void BackToMainCityWindow() { UIManager::Instance().BackToWindow<MainCityWindow>
 
 bool IsMainCityWindowOpen() {
     return UIManager::Instance().FindWindow<MainCityWindow>() != nullptr;
+}
+
+void OpenMainCityWindow() {
+    UIManager::Instance().OpenWindow<MainCityWindow>({.loadMaskLayer = false});
+}
+
+void ShowMainCityEventMask(bool show) {
+    if (const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>()) {
+        window->ShowEventMask(show);
+    }
+}
+
+void OpenMainCityPopWindowOf(const Handle<Node>& btn) {
+    if (const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>()) {
+        window->OpenPopWindow(btn);
+    }
+}
+
+Handle<WindowBase> OpenBuildingChooseWindow(const List<int>& buildingTypes) {
+    const Handle<BuildingChooseWindow> window =
+        UIManager::Instance().OpenWindow<BuildingChooseWindow>();
+    if (window) {
+        window->Show(buildingTypes);
+    }
+    return window;
+}
+
+Handle<MyCityResView> MainCityResView(int resId) {
+    const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
+    if (!window) {
+        return nullptr;
+    }
+    for (const Handle<MyCityResView>& view : window->GetCurrentResUi()) {
+        if (view->ResId == resId) {
+            return view;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace r47::UIUtils

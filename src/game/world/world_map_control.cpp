@@ -12,7 +12,7 @@
 #include "game/world/map/world_map_grid.h"
 #include "game/world/map/world_map_item.h"
 #include "game/world/map/world_map_manager.h"
-#include "game/world/ops/windows/army_speed_up_window.h"
+#include "game/world/ops/army_speed_up_menu.h"
 #include "game/world/world_managers.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
@@ -125,7 +125,7 @@ Task<> WorldMapControl::EnterWorldMap(int posX, int posY, bool closeWindow) {
 
 void WorldMapControl::ShowArmySpeedUpMenu(const Ref<wire::SC_GotoWorldArmy>& army) {
     if (army && army->army) {
-        ArmySpeedUpWindow::Open(army->army);
+        ArmySpeedUpMenu::Open(army->army);
     }
 }
 

@@ -54,8 +54,7 @@ struct FastHorse : GameTest {
     // The slots whose icons show.
     static List<int> Shown() {
         List<int> shown;
-        for (const Handle<FastHorseEventBind>& icon :
-             MyCityUIInterface::Instance()->fastHorseEventObjs) {
+        for (const Handle<FastHorseEventBind>& icon : FastHorseManager::EventIcons()) {
             if (icon->Icon->ActiveSelf()) {
                 shown.Add(icon->index_);
             }
@@ -109,8 +108,7 @@ TEST_F(FastHorse, TheCityShowsTheIconsOfTheSlotsThatHoldAnEvent) {
     EXPECT_EQ(Shown(), (List<int>{5}));
     Push(*Events({}));
     EXPECT_EQ(Shown(), List<int>{});
-    for (const Handle<FastHorseEventBind>& icon :
-         MyCityUIInterface::Instance()->fastHorseEventObjs) {
+    for (const Handle<FastHorseEventBind>& icon : FastHorseManager::EventIcons()) {
         EXPECT_EQ(icon->index_, icon->node()->SiblingIndex());
     }
 }
@@ -127,7 +125,7 @@ TEST_F(FastHorse, TheCityAsksForTheEventsAtOnceAndThenOnceAMinuteHoweverManyIcon
 
 TEST_F(FastHorse, AnEventShowsItsTwoWaysAndSendsTheOneTakenThenCloses) {
     EnterCity();
-    MyCityUIInterface::Instance()->fastHorseEventObjs[0]->OnClick();
+    FastHorseManager::EventIcons()[0]->OnClick();
     Settle();
     Handle<FastHorseEventWindow> window = UIManager::Instance().FindWindow<FastHorseEventWindow>();
     ASSERT_TRUE(window);

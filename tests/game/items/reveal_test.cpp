@@ -1,7 +1,7 @@
 #include "game/common/items/drop_manager.h"
-#include "game/common/items/hero_and_item_reward.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
+#include "game/items/windows/hero_and_item_reward_window.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 

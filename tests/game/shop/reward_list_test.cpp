@@ -3,7 +3,7 @@
 #include "game/common/activity/activity_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/shop/rmb_shop_manager.h"
+#include "game/common/shop/rmb_shop_manager.h"
 #include "game/shop/windows/reward_list_views.h"
 #include "game/shop/windows/rmb_shop_window.h"
 #include "tests/support/game/game_test.h"

@@ -5,7 +5,7 @@
 #include "engine/widgets/toggle.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/world/contest/city_bet_manager.h"
+#include "game/common/world/city_bet_manager.h"
 #include "game/world/contest/city_bet_side_windows.h"
 #include "game/world/contest/city_bet_window.h"
 #include "net/wire/map_operations.h"

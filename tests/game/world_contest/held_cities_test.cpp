@@ -4,7 +4,7 @@
 #include "game/common/items/drop_manager.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/world/contest/city_bet_manager.h"
+#include "game/common/world/city_bet_manager.h"
 #include "game/world/contest/city_own_windows.h"
 #include "net/wire/map_operations.h"
 #include "tests/support/game/game_test.h"

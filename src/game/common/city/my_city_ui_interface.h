@@ -8,15 +8,14 @@
 namespace r47 {
 
 class BuildeText;
-class BuildingChooseWindow;
 class BuildingLock;
 class CityBuildBase;
 class CitySpace;
-class FastHorseEventBind;
 class ITipProgressBehavior;
 class SceneObjectPool;
 class TipButtonMenu;
 class TipProgress;
+class WindowBase;
 
 class MyCityUIInterface : public Component {
 public:
@@ -67,11 +66,9 @@ public:
     Handle<SceneObjectPool> buildingLockSpacePool;
     Dict<int, Handle<Node>> SpaceLockDic;
     Dict<int, Handle<Node>> BuildingLockSpaceDic;
-    // The fast horse race's event icons, one for each slot in slot order.
-    List<Handle<FastHorseEventBind>> fastHorseEventObjs;
     int selectedSpaceId = 0;
     // The choice window that ShowBuildingChoose opened, while it stands.
-    Handle<BuildingChooseWindow> buildingChoose;
+    Handle<WindowBase> buildingChoose;
     bool upgrading = false;
 
 protected:

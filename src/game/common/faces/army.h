@@ -2,6 +2,8 @@
 #pragma once
 
 #include "base/base.h"
+#include "net/wire/city.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
@@ -23,6 +25,20 @@ void CloseArmyChooser();
 // button. False when the window could not open.
 bool OpenTempTeamEditor(std::string title, std::string confirmName,
                         Action<Ref<ArmyFormation>> confirm, Action<Ref<ArmyFormation>> cancel);
+// The camps' window on the last camp that trains, else on the first camp.
+void GotoSoldierCamp();
+// The camps' window on the camp of a land and its arm: a main-city camp, or a county city's camp
+// of `campLv` whose record is `campData`.
+void OpenSoldierCampWindow(int landId, int armType, bool isMainCityCamp, int campLv,
+                           Ref<wire::CitySimulateCamp> campData, int cityId);
+// The soldiers' upgrade in the drill ground.
+void OpenSoldierUpgradeWindow();
+// The research tree, opened with `flags`.
+void OpenScienceWindow(OpenFlags flags = {});
+// The research tree on the research of that id.
+void OpenScienceWindowAt(int scienceId, OpenFlags flags = {});
+// The speed-up window of a research that the tree knows; nothing for one it does not.
+void OpenScienceSpeedUp(int scienceId);
 
 }  // namespace UIUtils
 }  // namespace r47

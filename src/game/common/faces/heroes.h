@@ -6,8 +6,9 @@
 #include "net/wire/heroes.h"
 
 namespace r47 {
+class Hero;
 class Node;
-}
+}  // namespace r47
 
 namespace r47::UIUtils {
 
@@ -23,5 +24,13 @@ void OpenHeroVisitReward(const Ref<wire::SC_RollCard>& roll);
 void OpenRoleCardWindow();
 // The skill books' window on its page that composes them.
 void OpenSkillComposeWindow();
+// The heroes sent out to the buildings.
+void OpenHeroDispatchWindow();
+// The tavern's party of heroes.
+void OpenHeroPartyWindow();
+// The hero's level-up with experience items, over the window below.
+void OpenHeroUpGradeLevelWindow(const Ref<Hero>& hero);
+// The loyalty panel laid out at `panel` in another's window, for the hero.
+void ShowHeroLoyalPanel(const Handle<Node>& panel, const Ref<Hero>& hero);
 
 }  // namespace r47::UIUtils

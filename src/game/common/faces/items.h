@@ -3,6 +3,7 @@
 #pragma once
 
 #include "config/parse_excel_string_tool.h"
+#include "net/wire/heroes.h"
 #include "net/wire/items.h"
 #include "ui/framework/ui_manager.h"
 
@@ -27,6 +28,11 @@ void GoBackPackWindow(int itemId);
 Handle<RewardView> OpenRewardView(const List<IntPair>& items, Action<List<IntPair>> recieve,
                                   bool canGot, bool hideBtn, std::string tittle = {},
                                   std::string buttonName = {}, OpenFlags flags = PopUp);
+// The reveal of a draw's rewards over the window below, with a button to draw again, named
+// `againName`, that costs `cost` (an item and its count) unless the draw is free from `freeTime`,
+// in milliseconds of the client's clock; the largest time says it is never free.
+void OpenHeroAndItemRewardWindow(List<Ref<wire::RollReward>> rewards, Action<> again,
+                                 std::string againName, IntPair cost, std::int64_t freeTime);
 // The popup of items just received.
 void ShowItemGotWindow(const List<IntPair>& configIdAndNumber, bool extra = false);
 // To make up a shortfall of a resource; the action learns whether something was sent.

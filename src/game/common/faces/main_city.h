@@ -5,12 +5,22 @@
 #include "base/base.h"
 #include "net/wire/army.h"
 #include "net/wire/city.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
 class CityBuildBase;
 class CityBuilding;
+class MyCityResView;
+class Node;
 class WindowBase;
+
+// Where a march goes, which its speed-up window names beside a button for `help`.
+struct SpeedUpDestination {
+    std::string name;
+    std::string position;
+    std::string help;
+};
 
 // What the speed-up window asks of a timed work. Times are in seconds.
 class ISpeedUpMenuLogic : public Object {
@@ -31,23 +41,28 @@ public:
     virtual int FuncitonID() const = 0;
     // Healing has nothing to cancel: its window only closes.
     virtual bool CanCancel() const { return true; }
+    // A march's; other works go nowhere.
+    virtual std::optional<SpeedUpDestination> Destination() const { return std::nullopt; }
 };
 
-// Opens the speed-up window over the window below.
+// Opens the speed-up window over the window below: a march's names its destination, and has
+// nothing to cancel or finish for free.
 void OpenSpeedUpWindow(const Ref<ISpeedUpMenuLogic>& logic);
 
 namespace UIUtils {
 
-// The level-up window of the building, or the speed-up window while it upgrades; nothing while it
-// upgrades out of the city, whose scene holds its object.
-void OpenBuildingLevelUpWindow(const Ref<CityBuilding>& building);
+// The level-up window of the building, opened with `flags`, or the speed-up window while it
+// upgrades; nothing while it upgrades out of the city, whose scene holds its object.
+void OpenBuildingLevelUpWindow(const Ref<CityBuilding>& building, OpenFlags flags = {});
 // The same for the building of that type met last; an error in the log when there is none.
 void OpenMaxLevelBuildingLeveupWindow(int buildingConfigID);
 // The details of the building on that land, over the window below.
 void OpenBuildingDetailWindow(int buidingID, const Handle<CityBuildBase>& building);
 void GotoHospital();
-// On the last camp that trains, else on the first camp.
-void GotoSoldierCamp();
+// The city's overview on its main gate, over the window below.
+void OpenOverviewAtMainGate();
+void OpenWarehouseWindow();
+void OpenWarningTowerWindow();
 // Nothing while the main city window is not open.
 void OpenMainCityWindowTopBar(bool open);
 // The wall's garrison settings beside the editor of its armies, which closes them; the switches
@@ -60,6 +75,16 @@ void ScaleMainCityWindow(float scale);
 // Closes whatever stands over the main city window.
 void BackToMainCityWindow();
 bool IsMainCityWindowOpen();
+// The main city window, without the mask, as the city's scene comes up.
+void OpenMainCityWindow();
+// Lays the mask over the main city window, or lifts it, when the window is open.
+void ShowMainCityEventMask(bool show);
+// The choice of what to build on an empty land, among the building types of the list in its order.
+Handle<WindowBase> OpenBuildingChooseWindow(const List<int>& buildingTypes);
+// Opens the city's pop-up menu that holds the button, when the main city window is open.
+void OpenMainCityPopWindowOf(const Handle<Node>& btn);
+// The top bar's view of a resource, while the main city window shows it; null otherwise.
+Handle<MyCityResView> MainCityResView(int resId);
 // Enters a county city of the player's from the world map.
 void OpenSmallCity(int cityId);
 // The cards of a harvest that turned up luck, over the window below.

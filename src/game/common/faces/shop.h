@@ -16,6 +16,13 @@ void OpenMarket(int mt, std::optional<List<int>> showMarkets = std::nullopt);
 void OpenRmbShopWindow();
 // The buy button of the cell that the tutorial points at in the open market, or none.
 Handle<Node> GetBlackManGoodItem();
+// Asks the store to sell the gold shop's pack, which the server then credits; a refusal is told
+// in a tip.
+Task<> BuyFromStore(int id);
+// How many of an item to buy for `coinNum` of the coin each, over the window below; `buy` gets
+// the number chosen.
+void OpenBuyAndUseChooser(int toBuyItemId, int coinItemId, int coinNum, Action<int> buy);
+void CloseBuyAndUseChooser();
 
 }  // namespace UIUtils
 }  // namespace r47

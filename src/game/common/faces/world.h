@@ -18,5 +18,11 @@ void SendArmyRecall(const wire::CS_ArmyRecall& data);
 Task<Ref<wire::SC_GotoWorldArmy>> GetGotoArmy(int armyId);
 // The speed-up window of a march.
 void ShowArmySpeedUpMenu(const Ref<wire::SC_GotoWorldArmy>& army);
+// The details of a map city, which the server is asked for; without an answer nothing opens.
+Task<> ShowCityInfo(int cityId);
+// The map cities that the lord and his guild hold, which the server is asked for.
+Task<> ShowOwnCity();
+// On the world map, the marker that places the guild's castle, or with `relocate` moves it.
+Task<> OpenCastleMarker(bool relocate);
 
 }  // namespace r47::UIUtils

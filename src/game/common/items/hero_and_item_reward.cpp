@@ -23,7 +23,6 @@
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/render_texture_tool.h"
-#include "ui/widgets/ui_text_time.h"
 
 namespace r47 {
 
@@ -40,10 +39,6 @@ R47_COMPONENT(HeroAndItemReward, Component,
               Optional(HeadItem, HeroParticleSystemTran, RenderTextureTool, HeroRanderTextrue,
                        TestAim, HeroName, heroTypeImg, heroDistanceTypeText),
               Methods(OnSkip, OnConfirm));
-R47_COMPONENT(HeroAndItemRewardWindow, WindowBase,
-              Fields(rewardView, leftBtnText, onceIcon, onceText, freeText, onceCostObj,
-                     countTimeText),
-              Methods(OnLeftBtnClicked, SetFreeCountTime));
 
 namespace {
 
@@ -374,53 +369,6 @@ void HeroAndItemReward::OnConfirm() {
     if (isShowing) {
         UIUtils::SimpleTips(Texts::RevealRunning);
     }
-}
-
-void HeroAndItemRewardWindow::Show(List<Ref<wire::RollReward>> showList, Action<> onLeftBtnClicked,
-                                   std::string leftBtnName) {
-    leftBtnText->SetText(std::move(leftBtnName));
-    onLeftBtnClicked_ = std::move(onLeftBtnClicked);
-    rewardView->Show(std::move(showList));
-}
-
-void HeroAndItemRewardWindow::OnLeftBtnClicked() {
-    if (onLeftBtnClicked_) {
-        onLeftBtnClicked_();
-    }
-}
-
-bool HeroAndItemRewardWindow::HasFree() const {
-    return UIUtils::ClientTimeMillisecond() >= freeTime;
-}
-
-void HeroAndItemRewardWindow::SetOnceCost(int costId, int costNum, std::int64_t freeTime) {
-    this->costId = costId;
-    this->costNum = costNum;
-    this->freeTime = freeTime;
-    if (const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine(costId)) {
-        onceIcon->SetSprite(AC_UI::GetAssetFromUI<Sprite>(item->iconName));
-    }
-    onceText->SetText(UIUtils::GetItemNumNeedString(costNum, costId, true));
-    onceCostObj->SetActive(!HasFree());
-    freeText->SetActive(HasFree());
-    SetFreeCountTime();
-}
-
-void HeroAndItemRewardWindow::SetFreeCountTime() {
-    // The largest time says that this draw is never free: there is nothing to count down to.
-    const bool counting = !HasFree() && freeTime != std::numeric_limits<std::int64_t>::max();
-    countTimeText->SetActive(counting);
-    if (!counting) {
-        return;
-    }
-    const Handle<UITextTime> countdown = countTimeText->node()->GetOrAddComponent<UITextTime>();
-    countdown->SetTimeWithRemainMillisecond(
-        freeTime - UIUtils::ClientTimeMillisecond(),
-        {this, [this](std::int64_t remain) {
-             countTimeText->SetText(Localized(
-                 Texts::FreeDrawIn,
-                 UIUtils::ToTimespanFormatStrInShort(static_cast<int>(remain / 1000), false)));
-         }});
 }
 
 }  // namespace r47

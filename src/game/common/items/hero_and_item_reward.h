@@ -4,8 +4,8 @@
 
 #include "engine/animation/curve.h"
 #include "engine/assets/asset.h"
+#include "engine/scene/component.h"
 #include "net/wire/heroes.h"
-#include "ui/framework/window_base.h"
 
 namespace r47 {
 
@@ -113,31 +113,6 @@ private:
     bool startFrom0_ = false;
     bool skiped_ = false;
     bool isHeadAnimation_ = false;
-};
-
-class HeroAndItemRewardWindow : public WindowBase {
-public:
-    Handle<HeroAndItemReward> rewardView;
-    Handle<Label> leftBtnText;
-    Handle<Image> onceIcon;
-    Handle<Label> onceText;
-    Handle<Node> freeText;
-    Handle<Node> onceCostObj;
-    Handle<Label> countTimeText;
-    int costId = 0;
-    int costNum = 0;
-    // In milliseconds of the client's clock.
-    std::int64_t freeTime = 0;
-
-    void Show(List<Ref<wire::RollReward>> showList, Action<> onLeftBtnClicked,
-              std::string leftBtnName);
-    void SetOnceCost(int costId, int costNum, std::int64_t freeTime);
-    void SetFreeCountTime();
-    void OnLeftBtnClicked();
-    bool HasFree() const;
-
-private:
-    Action<> onLeftBtnClicked_;
 };
 
 }  // namespace r47

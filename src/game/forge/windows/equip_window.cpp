@@ -37,7 +37,7 @@ namespace r47 {
 
 R47_COMPONENT(EquipAbstractInfo, Component, Fields(name, lv, icon, fight, stars, holeMod),
               Optional(expondEffect, effect, equipChangeView));
-R47_COMPONENT(EquipInfoPanel, Component,
+R47_COMPONENT(EquipInfoPanel, ItemDetailsView,
               Fields(info, attGrid, attMod, magicGrid, magicMod, gemGird, gemMod, NoMagic, NoGem,
                      MagicText, GemText, Scroll, btns, changeScoll),
               Optional(equipWindow), Methods(EquipChange, TakeOffEquip));

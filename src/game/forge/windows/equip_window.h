@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/common/items/item_base.h"
+#include "game/common/items/item_details_view.h"
 #include "game/forge/windows/hero2_equip_view.h"
 #include "net/wire/items.h"
 #include "ui/framework/window_base.h"
@@ -66,7 +67,7 @@ class EquipWindow;
 
 // The information page: attributes, enchantments and sockets, and with a hero the buttons that
 // change or take off the piece.
-class EquipInfoPanel : public Component {
+class EquipInfoPanel : public ItemDetailsView {
 public:
     static constexpr float OPER_HEIGHT = 370;
     static constexpr float NO_OPER_HEIGHT = 433;
@@ -91,6 +92,8 @@ public:
     Ref<Hero> hero;
 
     void ShowData(const Ref<ItemBase>& itemBase, const Ref<Hero>& shownHero);
+    // Without a hero, as the bag shows it.
+    void ShowItem(const Ref<ItemBase>& item) override { ShowData(item, nullptr); }
     void EquipChange();
     Task<> TakeOffEquip();
     void EquipSuccessAction(const Ref<ItemBase>& itemBase);

@@ -39,7 +39,7 @@ R47_COMPONENT(Hero2EquipChangeShow, Component,
               Optional(Effect));
 R47_COMPONENT(Hero2EquipUiitem, Component, Fields(Pos, Equips, AddObg, BgObg),
               Optional(selectBg, EquipView), Methods(OnClick));
-R47_COMPONENT(Hero2EquipView, Component,
+R47_COMPONENT(Hero2EquipView, HeroPage,
               Fields(EquipUiitems, EquipAttrNameAndNums, ColorDesTxt, RedPoint, equipUpShow,
                      OneKeyDress, OneKeyDisDress),
               Methods(OnOneKeyDress, OnOneKeyDisDress));

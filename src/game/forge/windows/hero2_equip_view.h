@@ -6,6 +6,7 @@
 
 #include "engine/animation/curve.h"
 #include "engine/scene/node.h"
+#include "game/common/heroes/hero_page.h"
 #include "net/wire/heroes.h"
 #include "ui/lists/game_pool.h"
 
@@ -77,19 +78,18 @@ private:
     Action<> onClickAction;
 };
 
-class Hero2EquipView : public Component {
+class Hero2EquipView : public HeroPage {
 public:
     List<Handle<Hero2EquipUiitem>> EquipUiitems;
     List<Handle<EquipAttrNameAndNum>> EquipAttrNameAndNums;
     Handle<Label> ColorDesTxt;
     Handle<Node> RedPoint;
-    // The equipment tab's badge of the hero window that shows the view.
-    Handle<Node> windowBadge;
     Handle<Hero2EquipChangeShow> equipUpShow;
     Handle<Node> OneKeyDress;
     Handle<Node> OneKeyDisDress;
 
     void Show(const Ref<Hero>& hero);
+    void ShowHero(const Ref<Hero>& hero) override { Show(hero); }
     void OnItemChange();
     // What dressing all would put on, slot by slot.
     List<Ref<ItemBase>> GetCanChangeItems() const;

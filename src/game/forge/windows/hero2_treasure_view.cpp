@@ -41,7 +41,7 @@ namespace r47 {
 R47_COMPONENT(Hero2treasureBasePrrop, Component,
               Fields(ballView, nameTxt, valTxt, expAddEffect, aniTime, curve),
               Optional(expFlyEffect, target));
-R47_COMPONENT(Hero2treasureView, Component,
+R47_COMPONENT(Hero2treasureView, HeroPage,
               Fields(props, addProps, treasureIcon, nameTxt, stars, upStarEffect,
                      haveTreasureShowpObjs, haveNoTreasureShowpObjs, normalObj, maxPropObj,
                      maxStarObj, costItemMod, oneTimeConsume, tenTimeConsume, starAnimCurve,

@@ -7,6 +7,7 @@
 #include "bundles/material_pool.h"
 #include "engine/animation/curve.h"
 #include "engine/scene/node.h"
+#include "game/common/heroes/hero_page.h"
 #include "game/forge/equip_only.h"
 #include "ui/lists/game_pool.h"
 
@@ -64,7 +65,7 @@ private:
     double _startTime = 0;
 };
 
-class Hero2treasureView : public Component {
+class Hero2treasureView : public HeroPage {
 public:
     struct TreasureItemData {
         int id = 0;
@@ -103,7 +104,9 @@ public:
     float starAnimTime = 0.25F;
 
     void Show(const Ref<Hero>& hero);
+    void ShowHero(const Ref<Hero>& hero) override { Show(hero); }
     void Reset() { _hero = nullptr; }
+    void Release() override { Reset(); }
     void ShowStars(int star);
     Task<bool> ShowStarAnim();
     void OnTreasureClicked();

@@ -25,7 +25,7 @@ R47_COMPONENT(MagicalViewItem, Component,
               Methods(OnBtnClick));
 R47_COMPONENT(MagicalViewLineItem, ListRow);
 R47_RECORD(MagicalView::AttributeData, Fields(obj, text_name, text_num));
-R47_COMPONENT(MagicalView, Component,
+R47_COMPONENT(MagicalView, HeroPage,
               Fields(listview, img_bg, img_icon, text_selectname, text_state, text_desc, attributes,
                      obj_add, obj_fjsx, img_add, text_sxdesc));
 

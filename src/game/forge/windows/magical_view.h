@@ -5,6 +5,7 @@
 
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
+#include "game/common/heroes/hero_page.h"
 #include "game/forge/equip_only.h"
 
 namespace r47 {
@@ -46,7 +47,7 @@ protected:
     using ListRow::Init;
 };
 
-class MagicalView : public Component {
+class MagicalView : public HeroPage {
 public:
     struct AttributeData {
         Handle<Node> obj;
@@ -68,6 +69,7 @@ public:
     int mItemCountPerRow = 3;
 
     void Show(const Ref<HeroHandbookClientData>& data);
+    void ShowHandbookHero(const Ref<HeroHandbookClientData>& entry) override { Show(entry); }
     Handle<ListRow> OnGetItemByIndex(Handle<RecyclingList> list, int index);
     void ChangeSelect(Handle<MagicalViewItem> cell);
     void ShowSelectInfo();

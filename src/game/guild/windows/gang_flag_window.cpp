@@ -1,7 +1,6 @@
 #include "game/guild/windows/gang_flag_window.h"
 
 #include "app/language_manager.h"
-#include "app/scene_director.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "catalog/ac_ui.h"
@@ -22,7 +21,6 @@
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/my_city_res_view.h"
 #include "game/common/player/player_manager.h"
-#include "game/world/windows/migrate.h"
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
 #include "texts/guild.h"
@@ -337,23 +335,10 @@ void GangFlagWindow::CreateCastle() {
         Tip(Localized(Texts::GangCastleNoRight));
         return;
     }
-    ToMigrate(static_cast<int>(Migrate::MigrateType::CastleCreate));
+    UIUtils::OpenCastleMarker(false);
 }
 
-void GangFlagWindow::ChangeCastleLoc() {
-    ToMigrate(static_cast<int>(Migrate::MigrateType::CastleMigrate));
-}
-
-Task<> GangFlagWindow::ToMigrate(int type) {
-    if (SceneDirector::Instance().IsInWorldMapScene()) {
-        UIUtils::BackToMainCityWindow();
-    } else {
-        co_await SceneDirector::Instance().EnterScene(AC_Scenes::Items::WorldMap, true);
-    }
-    if (const auto marker = UIManager::Instance().OpenWindow<Migrate>(Unmasked)) {
-        marker->Init(static_cast<Migrate::MigrateType>(type));
-    }
-}
+void GangFlagWindow::ChangeCastleLoc() { UIUtils::OpenCastleMarker(true); }
 
 // The stationed armies.
 

@@ -100,7 +100,6 @@ private:
     void SetExpTime(std::int64_t end);
     void SetBuffCount();
     void SetMoveFlag();
-    Task<> ToMigrate(int type);
 };
 
 class GangFlagTeamItem : public UIGridItemBase {

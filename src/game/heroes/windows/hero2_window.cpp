@@ -14,6 +14,7 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
 #include "game/common/faces/heroes.h"
+#include "game/common/heroes/hero_page.h"
 #include "game/common/heroes/hero_show.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/heroes/hero_traits.h"
@@ -21,8 +22,6 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
-#include "game/forge/windows/hero2_equip_view.h"
-#include "game/forge/windows/hero2_treasure_view.h"
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero2_jiban_view.h"
@@ -347,7 +346,7 @@ void Hero2Window::ResetStates() {
     SortToggle->SetActive(true);
     SortToggle2->SetActive(false);
     if (treasureView_) {
-        treasureView_->Reset();
+        treasureView_->Release();
     }
     if (HeroBaseAttributView) {
         HeroBaseAttributView->Reset();
@@ -723,13 +722,13 @@ void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& hero,
         break;
     case RightViewEnum::Equip:
         if (!equipView_) {
-            equipView_ = AC_UI::Container()->GetAsset<Hero2EquipView>("Hero2EquipView",
-                                                                      RighyViewsParentTran);
+            equipView_ =
+                AC_UI::Container()->GetAsset<HeroPage>("Hero2EquipView", RighyViewsParentTran);
         }
         if (hero && equipView_) {
             equipView_->windowBadge = EquipRedPoint;
             equipView_->SetActive(true);
-            equipView_->Show(hero);
+            equipView_->ShowHero(hero);
         }
         break;
     case RightViewEnum::jiban:
@@ -740,12 +739,12 @@ void Hero2Window::ShowRightView(RightViewEnum type, const Ref<Hero>& hero,
         break;
     case RightViewEnum::treasure:
         if (!treasureView_) {
-            treasureView_ = AC_UI::Container()->GetAsset<Hero2treasureView>("Hero2treasureView",
-                                                                            RighyViewsParentTran);
+            treasureView_ =
+                AC_UI::Container()->GetAsset<HeroPage>("Hero2treasureView", RighyViewsParentTran);
         }
         if (hero && treasureView_) {
             treasureView_->SetActive(true);
-            treasureView_->Show(hero);
+            treasureView_->ShowHero(hero);
         }
         break;
     case RightViewEnum::Awaken:

@@ -16,9 +16,8 @@ class AnimatableText;
 class Hero2Window;
 class HeroBaseAttributHaveHeroView;
 class HeroBaseAttributView;
-class Hero2EquipView;
-class Hero2treasureView;
 class HeroAwakenView;
+class HeroPage;
 class HeroTrialsView;
 class HeroShowWithStar;
 class Hero2JibanView;
@@ -250,8 +249,9 @@ private:
     Ref<Hero> _hero;
     // Made on first use.
     Handle<HeroAwakenView> awakenView_;
-    Handle<Hero2EquipView> equipView_;
-    Handle<Hero2treasureView> treasureView_;
+    // The forge's pages.
+    Handle<HeroPage> equipView_;
+    Handle<HeroPage> treasureView_;
     Handle<HeroTrialsView> trialsView_;
     std::optional<int> _waidiTineCountDown;
     bool isTimeShow = false;

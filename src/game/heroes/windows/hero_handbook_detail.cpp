@@ -10,8 +10,8 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/common/heroes/hero_page.h"
 #include "game/common/heroes/hero_traits.h"
-#include "game/forge/windows/magical_view.h"
 #include "game/heroes/hero_trait_window.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_attribute_views.h"
@@ -127,12 +127,11 @@ void HeroHandbookDetail::ShowMagical() {
     property_base->SetActive(false);
     property_have->SetActive(false);
     if (!magicalView_) {
-        magicalView_ =
-            AC_UI::Container()->GetAsset<MagicalView>("MagicalView", RighyViewsParentTran);
+        magicalView_ = AC_UI::Container()->GetAsset<HeroPage>("MagicalView", RighyViewsParentTran);
     }
     if (magicalView_ && currentHero) {
         magicalView_->SetActive(true);
-        magicalView_->Show(currentHero);
+        magicalView_->ShowHandbookHero(currentHero);
     }
 }
 

@@ -15,7 +15,7 @@ class HeroBaseAttributView;
 class HeroStateAndObjectsToShowProfile;
 class Image;
 class Label;
-class MagicalView;
+class HeroPage;
 class RenderTextureTool;
 class UIToggleGroup;
 
@@ -54,7 +54,8 @@ public:
     const List<HeroStateAndStateName>& HeroStateAndStateNames() const;
 
     const std::string& stateLine() const { return stateLine_; }
-    const Handle<MagicalView>& magicalView() const { return magicalView_; }
+    // The forge's page of the hero's treasure.
+    const Handle<HeroPage>& magicalView() const { return magicalView_; }
     std::optional<int> InShowModelHeroId() const { return _inShowModelHeroId; }
 
 protected:
@@ -65,7 +66,7 @@ protected:
 private:
     std::optional<GamePool<Image>> _traitPool;
     List<Handle<Image>> traitsShown_;
-    Handle<MagicalView> magicalView_;
+    Handle<HeroPage> magicalView_;
     std::optional<int> _inShowModelHeroId;
     bool _inLoading = false;
     BindableProperty<int> _waidiTineCountDown;

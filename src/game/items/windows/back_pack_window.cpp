@@ -13,10 +13,9 @@
 #include "game/common/faces/forge.h"
 #include "game/common/faces/guild.h"
 #include "game/common/faces/heroes.h"
+#include "game/common/items/item_details_view.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
-#include "game/forge/equip_only.h"
-#include "game/forge/windows/equip_window.h"
 #include "game/items/windows/box_item_view.h"
 #include "game/items/windows/item_use_dialog_window.h"
 #include "texts/common.h"
@@ -238,12 +237,12 @@ void BackPackWindow::OnItemSelected(std::int64_t id) {
         for (const Handle<Node>& part : rightEquipItems) {
             part->SetActive(true);
         }
-        equipInfoPanel->ShowData(item, nullptr);
+        equipInfoPanel->ShowItem(item);
     } else if (IsKind(item, ItemType::ItemOutfitonly)) {
         for (const Handle<Node>& part : rightTreasureItems) {
             part->SetActive(true);
         }
-        treasureInfoView->Show(item);
+        treasureInfoView->ShowItem(item);
     } else {
         for (const Handle<Node>& part : rightNormnalItems) {
             part->SetActive(true);

@@ -8,8 +8,7 @@
 
 namespace r47 {
 
-class EquipInfoPanel;
-class TreasureInfoView;
+class ItemDetailsView;
 
 class BoxItemView;
 class Button;
@@ -85,8 +84,9 @@ public:
     List<Handle<Node>> rightNormnalItems;
     List<Handle<Node>> rightTreasureItems;
     List<Handle<Node>> rightEquipItems;
-    Handle<EquipInfoPanel> equipInfoPanel;
-    Handle<TreasureInfoView> treasureInfoView;
+    // The forge's details of a piece of gear and of a treasure.
+    Handle<ItemDetailsView> equipInfoPanel;
+    Handle<ItemDetailsView> treasureInfoView;
     List<Handle<Node>> EmptyHideObjectList;
     Handle<Node> ArrowObj;
     Handle<Node> itemShow;

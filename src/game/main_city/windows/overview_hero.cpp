@@ -6,11 +6,9 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/wait.h"
+#include "game/common/faces/heroes.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_show.h"
-#include "game/heroes/windows/hero2_window.h"
-#include "game/heroes/windows/hero_loyal_panel.h"
-#include "game/heroes/windows/hero_up_grade_level.h"
 #include "net/wire/heroes.h"
 #include "texts/common.h"
 #include "texts/heroes.h"
@@ -243,9 +241,7 @@ void OverViewHeroItem::OnLevelUpButtonClicked() {
     if (const Handle<r47::OverViewHero> panel = Panel()) {
         panel->CurrentHero = _hero->Id();
     }
-    if (const auto window = UIManager::Instance().OpenWindow<HeroUpGradeLevel>(PopUp)) {
-        window->Show(_hero);
-    }
+    UIUtils::OpenHeroUpGradeLevelWindow(_hero);
 }
 
 void OverViewHeroItem::OnLoyaltyAddClicked() {
@@ -254,9 +250,7 @@ void OverViewHeroItem::OnLoyaltyAddClicked() {
     }
     if (const Handle<r47::OverViewHero> panel = Panel()) {
         panel->CurrentHero = _hero->Id();
-        if (panel->HeroLoyalPanel) {
-            panel->HeroLoyalPanel->Show(_hero);
-        }
+        UIUtils::ShowHeroLoyalPanel(panel->HeroLoyalPanel, _hero);
     }
 }
 

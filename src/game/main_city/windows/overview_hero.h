@@ -8,7 +8,6 @@
 namespace r47 {
 
 class Hero;
-class HeroLoyalPanel;
 class HeroShow;
 class HeroStateAndObjectsToShowProfile;
 class Image;
@@ -54,7 +53,8 @@ public:
     Handle<SlidDownUi> OrderSlide;
     List<int> ShowHeroAttrs;
     Ref<HeroStateAndObjectsToShowProfile> HeroStateAndStateNameProfile;
-    Handle<r47::HeroLoyalPanel> HeroLoyalPanel;
+    // The node of the heroes' loyalty panel.
+    Handle<Node> HeroLoyalPanel;
     int CurrentHero = 0;
     Handle<Label> HeroCount;
     // The least significant first.

@@ -6,7 +6,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
-#include "game/army/windows/science_window.h"
+#include "game/common/army/science_manager.h"
+#include "game/common/faces/army.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -66,10 +67,7 @@ void OverViewScienceItem::OnSpeedUp() {
     if (!_data) {
         return;
     }
-    if (const Handle<ScienceWindow> window =
-            UIManager::Instance().OpenWindow<ScienceWindow>(PopUp)) {
-        window->OpenWindowWithScienceId(_data->Id);
-    }
+    UIUtils::OpenScienceWindowAt(_data->Id, PopUp);
 }
 
 void OverViewScience::OnEnable() {

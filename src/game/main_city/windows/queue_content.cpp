@@ -11,17 +11,16 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/scroller.h"
 #include "engine/widgets/slider.h"
-#include "game/army/windows/science_detail.h"
-#include "game/army/windows/science_window.h"
-#include "game/army/windows/soldier_camp_window.h"
-#include "game/army/windows/soldier_speed_up_menu.h"
+#include "game/common/army/science_manager.h"
 #include "game/common/army/soldier_camp.h"
+#include "game/common/army/soldier_speed_up_menu.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_build_base.h"
 #include "game/common/city/city_building.h"
 #include "game/common/city/city_scene_manager.h"
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/city/my_city_ui_interface.h"
+#include "game/common/faces/army.h"
 #include "game/common/faces/player.h"
 #include "game/common/faces/world.h"
 #include "game/common/player/additive_type_define.h"
@@ -268,11 +267,7 @@ Task<> QueueOptionItem::SpeedUp() {
         break;
     case QueueType::QtScience:
         co_await EnterCity();
-        if (const Handle<ScienceManager> science = FindManager<ScienceManager>()) {
-            if (const Ref<ScienceBlockData> node = science->GetDataById(typeId)) {
-                OpenSpeedUpWindow(New<ScienceSpeedUpMenu>(node, nullptr));
-            }
-        }
+        UIUtils::OpenScienceSpeedUp(typeId);
         break;
     case QueueType::QtTrain:
         co_await EnterCity();
@@ -384,10 +379,7 @@ Task<> QueueOptionItem::Unlock() {
             UIUtils::SimpleTips((row ? LanguageManager::ToLanguage(row->nameId) : "") +
                                 Localized(Texts::StillLocked));
         } else if (const std::optional<int> scienceId = IdOfPair(config->science)) {
-            if (const Handle<ScienceWindow> window =
-                    UIManager::Instance().OpenWindow<ScienceWindow>()) {
-                window->OpenWindowWithScienceId(*scienceId);
-            }
+            UIUtils::OpenScienceWindowAt(*scienceId);
         }
     } else if (config->guanzhi > 0) {
         // TODO(court): open the officials window at that post, UIUtils.OpenOfficalWindow.
@@ -414,10 +406,7 @@ Task<> QueueOptionItem::IdleJump() {
         break;
     }
     case QueueType::QtScience:
-        if (const Handle<ScienceWindow> window =
-                UIManager::Instance().OpenWindow<ScienceWindow>()) {
-            window->ShowData();
-        }
+        UIUtils::OpenScienceWindow();
         break;
     case QueueType::QtTrain:
         ToSoldierCampWindow();
@@ -434,11 +423,9 @@ void QueueOptionItem::ToSoldierCampWindow() {
         UIUtils::SimpleTips(Texts::NoCamp);
         return;
     }
-    if (const Handle<SoldierCampWindow> window =
-            UIManager::Instance().OpenWindow<SoldierCampWindow>()) {
-        const int land = camp->LandId();
-        window->Set(land, UIUtils::GetSoldierTypeByLandId(land), true, -1, nullptr, 0);
-    }
+    const int land = camp->LandId();
+    UIUtils::OpenSoldierCampWindow(land, UIUtils::GetSoldierTypeByLandId(land), true, -1, nullptr,
+                                   0);
 }
 
 void QueueOptionItem::OnClick_ActivityTemp() { ActivateTemp(); }

@@ -13,8 +13,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/slider.h"
-#include "game/army/windows/soldier_camp_window.h"
 #include "game/common/army/soldier_manager.h"
+#include "game/common/faces/army.h"
 #include "game/common/faces/items.h"
 #include "game/common/faces/main_city.h"
 #include "net/server_connector.h"
@@ -97,9 +97,8 @@ void SecondCitySoldierCamp::OnClick() {
         return;
     }
     const Ref<MapCityDefine> city = TabtoyLoaderExtension::ToMapCityDefine.Find(window->cityId);
-    if (const auto campWindow = UIManager::Instance().OpenWindow<SoldierCampWindow>()) {
-        campWindow->Set(pos, type, false, city ? city->cityLv : 1, mesData, window->cityId);
-    }
+    UIUtils::OpenSoldierCampWindow(pos, type, false, city ? city->cityLv : 1, mesData,
+                                   window->cityId);
 }
 
 // A resource button.

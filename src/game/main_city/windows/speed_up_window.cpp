@@ -7,9 +7,6 @@
 #include "core/color_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/slider.h"
-#include "game/common/city/building_manager.h"
-#include "game/common/city/city_building.h"
-#include "game/common/city/hospital_manager.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
@@ -36,6 +33,8 @@ R47_COMPONENT(SpeedUpOption, BaseListViewItem,
 R47_COMPONENT(SpeedUpWindow, WindowBase,
               Fields(time, unitName, unitNum, speedUpCostNum, slider, uGUIListView),
               Optional(BtnSelect), Methods(Cancel, FreeLevelUp));
+R47_COMPONENT(ArmySpeedUpWindow, SpeedUpWindow, Fields(targetName, targetPos),
+              Methods(OnClick_OpenDescription, OnClick_CloseWindow));
 
 namespace {
 
@@ -52,121 +51,15 @@ float BuffValue(int type) {
 
 Color PriceColor(int price) { return price < PlayerGold() ? ColorUtils::WHITE : ColorUtils::RED; }
 
-Ref<CityBuilding> BuildingOf(const Handle<CityBuildBase>& view) {
-    return view ? view->cityBuilding : nullptr;
-}
-
-// Stores a new end of a building's upgrade that the server has granted.
-bool TakeSpeedUp(int landId, const Ref<wire::SC_BuildingSpeedUp>& reply) {
-    if (!reply || reply->retCode != wire::BuildingSpeedUpRet::BsuSuccess) {
-        return false;
-    }
-    Manager<BuildingManager>().SpeedUp(landId, reply->upgradeTime);
-    return true;
-}
-
-Task<> SendFreeSpeedUp(int landId) {
-    TakeSpeedUp(landId, co_await BuildingManager::SpeedUp(landId));
-}
-
 }  // namespace
 
 void OpenSpeedUpWindow(const Ref<ISpeedUpMenuLogic>& logic) {
-    if (const Handle<SpeedUpWindow> window =
-            UIManager::Instance().OpenWindow<SpeedUpWindow>(PopUp)) {
+    const Handle<SpeedUpWindow> window =
+        logic->Destination() ? UIManager::Instance().OpenWindow<ArmySpeedUpWindow>(PopUp)
+                             : UIManager::Instance().OpenWindow<SpeedUpWindow>(PopUp);
+    if (window) {
         window->Show(logic);
     }
-}
-
-// The building's upgrade.
-
-int BuildingUpLevelSpeedUpMenu::LandId() const {
-    const Ref<CityBuilding> building = BuildingOf(cityBuildBase);
-    return building ? building->buildingData->id : 0;
-}
-
-float BuildingUpLevelSpeedUpMenu::TotalTime() const {
-    const Ref<CityBuilding> building = BuildingOf(cityBuildBase);
-    return building ? static_cast<float>(building->buildingData->totalTime) : 0;
-}
-
-int BuildingUpLevelSpeedUpMenu::RemainingTime() const {
-    const Ref<CityBuilding> building = BuildingOf(cityBuildBase);
-    return building ? static_cast<int>(building->UpgradeTime()) : 0;
-}
-
-std::string BuildingUpLevelSpeedUpMenu::ProductName() const {
-    const Ref<CityBuilding> building = BuildingOf(cityBuildBase);
-    const Ref<BuildingConfigDefine> row = building ? building->StaticData() : nullptr;
-    return (row ? LanguageManager::ToLanguage(row->nameId) : "") + Localized(Texts::UpgradeSuffix);
-}
-
-int BuildingUpLevelSpeedUpMenu::FuncitonID() const {
-    const Ref<CityBuilding> building = BuildingOf(cityBuildBase);
-    return building ? static_cast<int>(building->buildingState) : 0;
-}
-
-Task<bool> BuildingUpLevelSpeedUpMenu::SpeedUp(int propId, int num) {
-    const int landId = LandId();
-    co_return TakeSpeedUp(landId, co_await BuildingManager::SpeedUp(landId, propId, num));
-}
-
-void BuildingUpLevelSpeedUpMenu::FreeSpeedUp() { SendFreeSpeedUp(LandId()); }
-
-Task<bool> BuildingUpLevelSpeedUpMenu::Cancel() {
-    const Ref<wire::SC_CancelBuildingUpgrade> reply =
-        co_await BuildingManager::CancelUpgrade(LandId());
-    if (!reply) {
-        co_return false;
-    }
-    if (reply->buildingData) {
-        Manager<BuildingManager>().UpdateBuildingData(reply->buildingData, true);
-    }
-    co_return true;
-}
-
-// The healing.
-
-namespace {
-
-Ref<Hospital> TheHospital() {
-    const Handle<HospitalManager> manager = FindManager<HospitalManager>();
-    return manager ? manager->hospital : nullptr;
-}
-
-}  // namespace
-
-float HealSpeedMenu::TotalTime() const {
-    const Ref<Hospital> hospital = TheHospital();
-    return hospital && hospital->nearlyMessage
-               ? static_cast<float>(hospital->nearlyMessage->treatTime)
-               : 0;
-}
-
-int HealSpeedMenu::RemainingTime() const {
-    const Ref<Hospital> hospital = TheHospital();
-    if (!hospital || !hospital->nearlyMessage) {
-        return 0;
-    }
-    return static_cast<int>(hospital->nearlyMessage->treatTime + hospital->nearlyMessageTime -
-                            HospitalManager::GetTimeStamp(true));
-}
-
-std::string HealSpeedMenu::ProductName() const { return Localized(Texts::HealingName); }
-
-void HealSpeedMenu::TimeOverCallBack() { Log::Info("time over"); }
-
-Task<bool> HealSpeedMenu::SpeedUp(int propId, int num) {
-    const Ref<Hospital> hospital = TheHospital();
-    if (!hospital) {
-        co_return false;
-    }
-    co_return co_await hospital->InHealSpeedUpRequest(propId, num);
-}
-
-Task<bool> HealSpeedMenu::Cancel() {
-    Log::Info("cancel");
-    co_return false;
 }
 
 // A row.
@@ -412,5 +305,15 @@ void SpeedUpWindow::FreeLevelUp() {
         speedUpMenu->FreeSpeedUp();
     }
 }
+
+void ArmySpeedUpWindow::Show(const Ref<ISpeedUpMenuLogic>& logic) {
+    SpeedUpWindow::Show(logic);
+    const SpeedUpDestination destination = logic->Destination().value_or(SpeedUpDestination{});
+    targetName->SetText(destination.name);
+    targetPos->SetText(destination.position);
+    help_ = destination.help;
+}
+
+void ArmySpeedUpWindow::OnClick_OpenDescription() { UIUtils::SimpleTips(help_); }
 
 }  // namespace r47

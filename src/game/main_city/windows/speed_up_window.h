@@ -3,56 +3,17 @@
 #pragma once
 
 #include "config/table_lists.h"
+#include "game/common/city/speed_up_menus.h"
 #include "game/common/faces/main_city.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/list_view.h"
 
 namespace r47 {
 
-class CityBuildBase;
 class ItemShowView;
 class Label;
 class Slider;
 class UISelectGroup;
-
-// A building's upgrade.
-class BuildingUpLevelSpeedUpMenu : public ISpeedUpMenuLogic {
-public:
-    explicit BuildingUpLevelSpeedUpMenu(Handle<CityBuildBase> cityBuildBase)
-        : cityBuildBase(std::move(cityBuildBase)) {}
-
-    float TotalTime() const override;
-    int RemainingTime() const override;
-    std::string ProductName() const override;
-    std::string ProductNum() const override { return ""; }
-    int SpeedUpNeedGold() const override { return 0; }
-    void TimeOverCallBack() override {}
-    Task<bool> SpeedUp(int propId, int num) override;
-    void FreeSpeedUp() override;
-    Task<bool> Cancel() override;
-    int FuncitonID() const override;
-
-    Handle<CityBuildBase> cityBuildBase;
-
-private:
-    int LandId() const;
-};
-
-// The hospital's healing.
-class HealSpeedMenu : public ISpeedUpMenuLogic {
-public:
-    float TotalTime() const override;
-    int RemainingTime() const override;
-    std::string ProductName() const override;
-    std::string ProductNum() const override { return ""; }
-    int SpeedUpNeedGold() const override { return 5; }
-    void TimeOverCallBack() override;
-    Task<bool> SpeedUp(int propId, int num) override;
-    void FreeSpeedUp() override {}
-    Task<bool> Cancel() override;
-    int FuncitonID() const override { return 12; }
-    bool CanCancel() const override { return false; }
-};
 
 class SpeedUpOption : public BaseListViewItem {
 public:
@@ -126,6 +87,20 @@ private:
     void ShowRemainingTime(int currentTime);
     Task<> CancelCallBack();
     bool freeShown_ = false;
+};
+
+// A march's: it names where the march goes, with a button for its help.
+class ArmySpeedUpWindow : public SpeedUpWindow {
+public:
+    Handle<Label> targetName;
+    Handle<Label> targetPos;
+
+    void Show(const Ref<ISpeedUpMenuLogic>& speedUpMenu) override;
+    void OnClick_OpenDescription();
+    void OnClick_CloseWindow() { FinishWindow(); }
+
+private:
+    std::string help_;
 };
 
 }  // namespace r47

@@ -10,6 +10,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "game/common/faces/shop.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
@@ -215,6 +216,17 @@ void ItemMarketChooseNumWindow::Show(Ref<ItemMarketPage1ListViewData> data) {
     ToBuyItem->SetConfigId(_data->GoodsDefine->id, 0, true);
     CoinIcon->SetSprite(_data->CoinIcon);
     SetSlider(left == NoEnd ? affordable : left);
+}
+
+void UIUtils::OpenBuyAndUseChooser(int toBuyItemId, int coinItemId, int coinNum, Action<int> buy) {
+    if (const Handle<ItemMarketChooseNumWindow> chooser =
+            UIManager::Instance().OpenWindow<ItemMarketChooseNumWindow>(PopUp)) {
+        chooser->ShowBuyAndUse(toBuyItemId, coinItemId, coinNum, std::move(buy));
+    }
+}
+
+void UIUtils::CloseBuyAndUseChooser() {
+    UIManager::Instance().FinishWindow<ItemMarketChooseNumWindow>();
 }
 
 void ItemMarketChooseNumWindow::ShowBuyAndUse(int toBuyItemId, int CoinItemId, int CoinNum,

@@ -9,6 +9,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
+#include "game/common/faces/shop.h"
 #include "game/common/items/item_show_view.h"
 #include "game/shop/rmb_shop_type1_item_controller.h"
 #include "platform/store/store.h"
@@ -22,7 +23,6 @@
 
 namespace r47 {
 
-R47_COMPONENT(IRmbShopItem, Component, Methods(OnClickBuy));
 R47_COMPONENT(GoldRmbShopItem, IRmbShopItem, Fields(NameText, BonusText, Icon, BuyMoneyText));
 R47_COMPONENT(NormalRmbShopItem, IRmbShopItem,
               Fields(NameText, VipText, ItemParent, OldPriceText, BuyMoneyText, GoodsValueText));
@@ -70,7 +70,7 @@ struct ExpiredOffers : Object {
 
 }  // namespace
 
-Task<> BuyFromStore(int id) {
+Task<> UIUtils::BuyFromStore(int id) {
     const BasePlatformOutput result = co_await Store::Purchase(id);
     if (!PlatformInterface::IsSuccess(result)) {
         UIUtils::SimpleTips(result.RetDesc().empty() ? Localized(Texts::ShopPurchaseFailed)
@@ -86,34 +86,6 @@ void ShowGoods(UIGridCount& grid, const List<ParseExcelStringTool::Paras>& goods
         if (const Handle<ItemShowView> cell = grid.ItemUsed[i]->GetComponent<ItemShowView>()) {
             cell->SetConfigId(goods[i].key, static_cast<int>(goods[i].val), true);
         }
-    }
-}
-
-std::string IRmbShopItem::PriceText(int id) {
-    const std::optional<StoreProduct> product = Store::ProductOf(id);
-    return product ? product->priceText : "";
-}
-
-int IRmbShopItem::OldPrice(int id, float valueSlogan) {
-    const std::optional<StoreProduct> product = Store::ProductOf(id);
-    return product ? static_cast<int>(std::ceil(product->price * valueSlogan)) : 0;
-}
-
-bool IRmbShopItem::IntervalPassed(float interval) {
-    if (!timing_) {
-        return false;
-    }
-    elapsed_ += Time::DeltaTime();
-    if (elapsed_ <= interval) {
-        return false;
-    }
-    elapsed_ = 0;
-    return true;
-}
-
-void IRmbShopItem::OnClickBuy() {
-    if (_config && CanBuy()) {
-        BuyFromStore(_config->id);
     }
 }
 

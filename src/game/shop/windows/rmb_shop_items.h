@@ -2,7 +2,7 @@
 // the template that its row names, and knows it only as an IRmbShopItem.
 #pragma once
 
-#include "game/shop/rmb_shop_manager.h"
+#include "game/common/shop/rmb_shop_item.h"
 #include "ui/lists/list_view.h"
 
 namespace r47 {
@@ -13,37 +13,6 @@ class Label;
 class ListView;
 class OnScrollDragger;
 class UIGridCount;
-
-class IRmbShopItem : public Component {
-public:
-    virtual void SetData(const RmbShopDisplayRow& data) = 0;
-    // The window's scroll view, for a cell that lets drags through to it.
-    virtual void SetScrollRect(const Handle<Node>&) {}
-    // Asks the store to sell the pack, after the cell's own checks.
-    void OnClickBuy();
-
-    // What the store asks for the pack, as it writes it; empty until the store has named it.
-    static std::string PriceText(int id);
-    // The price times the ratio, rounded up; 0 without a price.
-    static int OldPrice(int id, float valueSlogan);
-
-protected:
-    virtual bool CanBuy() const { return true; }
-    // While the cell times, whether the interval has passed since it last did, counting from
-    // SetData.
-    bool IntervalPassed(float interval);
-    void StartTiming() {
-        elapsed_ = 0;
-        timing_ = true;
-    }
-
-    // The row of the pack that the cell shows; null when it shows none.
-    Ref<RmbShopDefine> _config;
-    bool timing_ = false;
-
-private:
-    float elapsed_ = 0;
-};
 
 class GoldRmbShopItem : public IRmbShopItem {
 public:
@@ -153,9 +122,6 @@ public:
 
     void SetData(const Any& data, Handle<ListView> listView) override;
 };
-
-// Asks the store to sell the pack, which the server then credits; a refusal is told in a tip.
-Task<> BuyFromStore(int id);
 
 // Shows the goods of a goods string as item cells, the counts cut to whole numbers.
 void ShowGoods(UIGridCount& grid, const List<ParseExcelStringTool::Paras>& goods);

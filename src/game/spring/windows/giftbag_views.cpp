@@ -8,8 +8,9 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/grid_layout.h"
 #include "engine/widgets/recycling_list.h"
+#include "game/common/faces/shop.h"
 #include "game/common/items/item_cells.h"
-#include "game/shop/windows/rmb_shop_items.h"
+#include "game/common/shop/rmb_shop_item.h"
 #include "texts/spring.h"
 #include "ui/effects/ui_effects.h"
 
@@ -46,7 +47,7 @@ void GiftPackCell::ShowBuyButton() {
 
 void GiftPackCell::OnClick_Buy() {
     if (data && data->define_shop) {
-        BuyFromStore(data->define_shop->id);
+        UIUtils::BuyFromStore(data->define_shop->id);
     }
 }
 

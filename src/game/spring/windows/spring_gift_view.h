@@ -4,7 +4,7 @@
 #pragma once
 
 #include "bundles/go_pool.h"
-#include "game/shop/windows/rmb_shop_items.h"
+#include "game/common/shop/rmb_shop_item.h"
 #include "ui/pages/spring_view_base.h"
 
 namespace r47 {

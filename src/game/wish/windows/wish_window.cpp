@@ -17,7 +17,6 @@
 #include "engine/widgets/button.h"
 #include "game/common/faces/items.h"
 #include "game/common/faces/wish.h"
-#include "game/common/items/hero_and_item_reward.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/wish/windows/wish_shop_window.h"
@@ -524,25 +523,19 @@ void WishWindow::ShowWishItems(bool once, const List<Ref<wire::WishPoolRollItem>
             rewards.Add(Share(wire::RollReward{.rwId = item->item, .rwNum = item->num, .type = 0}));
         }
     }
-    const Handle<HeroAndItemRewardWindow> window =
-        UIManager::Instance().OpenWindow<HeroAndItemRewardWindow>(PopUp);
-    if (!window) {
-        return;
-    }
-    window->Show(rewards,
-                 {this,
-                  [this, once] {
-                      if (once) {
-                          WishOnce();
-                      } else {
-                          WishTen();
-                      }
-                  }},
-                 Localized(once ? Texts::DrawOnce : Texts::DrawTen));
     const std::optional<IntPair> cost =
         define ? CostOf(once ? define->one : define->ten) : std::nullopt;
-    window->SetOnceCost(
-        cost ? cost->x : 0, cost ? cost->y : 0,
+    UIUtils::OpenHeroAndItemRewardWindow(
+        rewards,
+        {this,
+         [this, once] {
+             if (once) {
+                 WishOnce();
+             } else {
+                 WishTen();
+             }
+         }},
+        Localized(once ? Texts::DrawOnce : Texts::DrawTen), cost.value_or(IntPair{0, 0}),
         once && wishData ? wishData->freeTime : std::numeric_limits<std::int64_t>::max());
 }
 

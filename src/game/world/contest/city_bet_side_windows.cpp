@@ -10,7 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
-#include "game/world/contest/city_bet_manager.h"
+#include "game/common/world/city_bet_manager.h"
 #include "net/wire/map_operations.h"
 #include "texts/world_contest.h"
 #include "ui/lists/toggle_groups.h"

@@ -13,7 +13,7 @@
 #include "game/common/guild/force_flag.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
-#include "game/world/contest/city_bet_manager.h"
+#include "game/common/world/city_bet_manager.h"
 #include "game/world/contest/city_bet_side_windows.h"
 #include "net/wire/map_operations.h"
 #include "net/wire/player.h"

@@ -17,7 +17,7 @@
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/world/contest/city_bet_manager.h"
+#include "game/common/world/city_bet_manager.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/map_operations.h"
 #include "net/wire/player.h"

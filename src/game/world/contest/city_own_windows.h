@@ -4,6 +4,7 @@
 
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lists.h"
+#include "game/common/faces/world.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/grid_count.h"
 #include "ui/lists/list_view.h"
@@ -22,14 +23,6 @@ class Image;
 class Label;
 class UISelectGroup;
 class UIToggleGroup;
-
-namespace UIUtils {
-
-// Ask the server, and open the window with its answer; without one nothing opens.
-Task<> ShowCityInfo(int cityId);
-Task<> ShowOwnCity();
-
-}  // namespace UIUtils
 
 // A held city with its effects and the time to its next reward.
 class CityOwnListItem : public BaseListViewItem {

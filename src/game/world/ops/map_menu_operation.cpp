@@ -21,7 +21,7 @@
 #include "game/world/map/map_item_data.h"
 #include "game/world/map/world_map_item.h"
 #include "game/world/map/world_map_table.h"
-#include "game/world/ops/windows/army_speed_up_window.h"
+#include "game/world/ops/army_speed_up_menu.h"
 #include "game/world/ops/windows/world_deployment_window.h"
 #include "game/world/relic/relic_manager.h"
 #include "game/world/windows/migrate.h"
@@ -309,7 +309,7 @@ Task<> WorldMapMenuOperation::MassArmy(Target target) {
 
 void WorldMapMenuOperation::OnClick_ArmySpeedUp() {
     if (const Ref<wire::SC_PushArmyOne> march = SelectedMarch()) {
-        ArmySpeedUpWindow::Open(march);
+        ArmySpeedUpMenu::Open(march);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/windows/migrate.h"
 
 #include "app/language_manager.h"
+#include "app/scene_director.h"
 #include "config/table_lookups.h"
 #include "config/tables/common.h"
 #include "config/tables/guild.h"
@@ -11,6 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/common/faces/items.h"
+#include "game/common/faces/main_city.h"
+#include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/world/map/world_map_manager.h"
 #include "game/world/world_map_control.h"
@@ -204,6 +207,18 @@ void Migrate::ConfirmMigrate() {
                                      BuildCastle(cell, type == MigrateType::CastleMigrate ? 1 : 0);
                                  }
                              }));
+}
+
+Task<> UIUtils::OpenCastleMarker(bool relocate) {
+    if (SceneDirector::Instance().IsInWorldMapScene()) {
+        BackToMainCityWindow();
+    } else {
+        co_await SceneDirector::Instance().EnterScene(AC_Scenes::Items::WorldMap, true);
+    }
+    if (const auto marker = UIManager::Instance().OpenWindow<Migrate>(Unmasked)) {
+        marker->Init(relocate ? Migrate::MigrateType::CastleMigrate
+                              : Migrate::MigrateType::CastleCreate);
+    }
 }
 
 }  // namespace r47

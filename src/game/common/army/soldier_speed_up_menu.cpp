@@ -1,4 +1,4 @@
-#include "game/army/windows/soldier_speed_up_menu.h"
+#include "game/common/army/soldier_speed_up_menu.h"
 
 #include "app/language_manager.h"
 #include "config/tables/army.h"

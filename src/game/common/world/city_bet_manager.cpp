@@ -1,4 +1,4 @@
-#include "game/world/contest/city_bet_manager.h"
+#include "game/common/world/city_bet_manager.h"
 
 #include "app/language_manager.h"
 #include "app/manager_registry.h"

@@ -1,4 +1,4 @@
-#include "game/main_city/building_tips.h"
+#include "game/city/building_tips.h"
 
 #include "app/language_manager.h"
 #include "config/tables/city.h"
@@ -14,10 +14,11 @@
 #include "game/common/city/city_build_offset_configs.h"
 #include "game/common/city/city_building.h"
 #include "game/common/city/tip_progress_behavior.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
+#include "game/common/player/my_city_res_view.h"
 #include "game/common/player/player_manager.h"
-#include "game/main_city/windows/main_city_window.h"
 #include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"
@@ -378,18 +379,7 @@ void BuildeText::RefreshGatherUI() {
     ShowResAnimation();
 }
 
-Handle<MyCityResView> BuildeText::FindResView() const {
-    const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
-    if (!window) {
-        return nullptr;
-    }
-    for (const Handle<MyCityResView>& view : window->GetCurrentResUi()) {
-        if (view->ResId == resType) {
-            return view;
-        }
-    }
-    return nullptr;
-}
+Handle<MyCityResView> BuildeText::FindResView() const { return UIUtils::MainCityResView(resType); }
 
 void BuildeText::ShowResAnimation() {
     if (const Handle<MyCityResView> view = FindResView()) {

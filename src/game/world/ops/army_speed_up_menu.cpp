@@ -1,7 +1,6 @@
-#include "game/world/ops/windows/army_speed_up_window.h"
+#include "game/world/ops/army_speed_up_menu.h"
 
 #include "app/language_manager.h"
-#include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "game/common/city/func_queue_manager.h"
 #include "game/world/world_map_control.h"
@@ -11,7 +10,6 @@
 #include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
 #include "texts/world_ops.h"
-#include "ui/framework/ui_manager.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -30,9 +28,6 @@ constexpr int MonsterBand = 11;
 bool MonsterWay(int from, int to) { return from == PlayerCityType && to / 1024 == MonsterBand; }
 
 }  // namespace
-
-R47_COMPONENT(ArmySpeedUpWindow, SpeedUpWindow, Fields(targetName, targetPos), Optional(fightVal),
-              Methods(OnClick_OpenDescription, OnClick_CloseWindow));
 
 ArmySpeedUpMenu::ArmySpeedUpMenu(const wire::SC_PushArmyOne& moveArmy)
     : armyData(Share(moveArmy)), timeFlag(Time::RealtimeSinceStartup()) {}
@@ -82,26 +77,16 @@ Task<bool> ArmySpeedUpMenu::SpeedUp(int propId, int num) {
     co_return true;
 }
 
-Handle<ArmySpeedUpWindow> ArmySpeedUpWindow::Open(const Ref<wire::SC_PushArmyOne>& march) {
-    if (!march) {
-        return nullptr;
+void ArmySpeedUpMenu::Open(const Ref<wire::SC_PushArmyOne>& march) {
+    if (march) {
+        OpenSpeedUpWindow(New<ArmySpeedUpMenu>(*march));
     }
-    const Handle<ArmySpeedUpWindow> window =
-        UIManager::Instance().OpenWindow<ArmySpeedUpWindow>(PopUp);
-    if (window) {
-        window->Show(New<ArmySpeedUpMenu>(*march), "",
-                     Format("({0},{1})", march->endx, march->endy), Localized(Texts::OpsMarching));
-    }
-    return window;
 }
 
-void ArmySpeedUpWindow::Show(const Ref<ISpeedUpMenuLogic>& speedUpMenu, std::string name,
-                             std::string position, std::string /*fightValue*/) {
-    SpeedUpWindow::Show(speedUpMenu);
-    targetName->SetText(name);
-    targetPos->SetText(position);
+std::optional<SpeedUpDestination> ArmySpeedUpMenu::Destination() const {
+    return SpeedUpDestination{.name = "",
+                              .position = Format("({0},{1})", armyData->endx, armyData->endy),
+                              .help = Localized(Texts::OpsSpeedUpHelp)};
 }
-
-void ArmySpeedUpWindow::OnClick_OpenDescription() { UIUtils::SimpleTips(Texts::OpsSpeedUpHelp); }
 
 }  // namespace r47

@@ -1,8 +1,8 @@
-// Speeding up a march with items: the speed-up logic of one march, and the speed-up window that
-// also names the march's target.
+// Speeding up a march with items: what the speed-up window shows and does for one march, which it
+// names with the cell that the march goes to.
 #pragma once
 
-#include "game/main_city/windows/speed_up_window.h"
+#include "game/common/faces/main_city.h"
 
 namespace r47 {
 
@@ -15,6 +15,9 @@ public:
     // Keeps a copy of the march, which later pushes of it do not change.
     explicit ArmySpeedUpMenu(const wire::SC_PushArmyOne& moveArmy);
 
+    // Opens the speed-up window over the map for a march.
+    static void Open(const Ref<wire::SC_PushArmyOne>& march);
+
     float TotalTime() const override;
     int RemainingTime() const override;
     std::string ProductName() const override;
@@ -26,26 +29,11 @@ public:
     // A march has nothing to cancel.
     Task<bool> Cancel() override { co_return false; }
     int FuncitonID() const override;
+    std::optional<SpeedUpDestination> Destination() const override;
 
     Ref<wire::SC_PushArmyOne> armyData;
     // Real seconds since the start when the times of armyData were set.
     double timeFlag = 0;
-};
-
-class ArmySpeedUpWindow : public SpeedUpWindow {
-public:
-    Handle<Label> targetName;
-    Handle<Label> targetPos;
-    Handle<Label> fightVal;
-
-    // Opens the window over the map for a march, which goes to its end cell.
-    static Handle<ArmySpeedUpWindow> Open(const Ref<wire::SC_PushArmyOne>& march);
-
-    using SpeedUpWindow::Show;
-    void Show(const Ref<ISpeedUpMenuLogic>& speedUpMenu, std::string targetName,
-              std::string targetPos, std::string fightVal);
-    void OnClick_OpenDescription();
-    void OnClick_CloseWindow() { FinishWindow(); }
 };
 
 }  // namespace r47

@@ -1,0 +1,49 @@
+// What the speed-up window shows and does for a building's upgrade and for the hospital's healing.
+#pragma once
+
+#include "game/common/faces/main_city.h"
+
+namespace r47 {
+
+class CityBuildBase;
+
+// A building's upgrade.
+class BuildingUpLevelSpeedUpMenu : public ISpeedUpMenuLogic {
+public:
+    explicit BuildingUpLevelSpeedUpMenu(Handle<CityBuildBase> cityBuildBase)
+        : cityBuildBase(std::move(cityBuildBase)) {}
+
+    float TotalTime() const override;
+    int RemainingTime() const override;
+    std::string ProductName() const override;
+    std::string ProductNum() const override { return ""; }
+    int SpeedUpNeedGold() const override { return 0; }
+    void TimeOverCallBack() override {}
+    Task<bool> SpeedUp(int propId, int num) override;
+    void FreeSpeedUp() override;
+    Task<bool> Cancel() override;
+    int FuncitonID() const override;
+
+    Handle<CityBuildBase> cityBuildBase;
+
+private:
+    int LandId() const;
+};
+
+// The hospital's healing.
+class HealSpeedMenu : public ISpeedUpMenuLogic {
+public:
+    float TotalTime() const override;
+    int RemainingTime() const override;
+    std::string ProductName() const override;
+    std::string ProductNum() const override { return ""; }
+    int SpeedUpNeedGold() const override { return 5; }
+    void TimeOverCallBack() override;
+    Task<bool> SpeedUp(int propId, int num) override;
+    void FreeSpeedUp() override {}
+    Task<bool> Cancel() override;
+    int FuncitonID() const override { return 12; }
+    bool CanCancel() const override { return false; }
+};
+
+}  // namespace r47
