@@ -40,13 +40,4 @@ Task<bool> SpringActiveManager::Send_CS_SpringRoll() {
     co_return co_await UIUtils::NormalRequest(wire::CS_SpringRoll{});
 }
 
-Task<Ref<wire::SC_RollCardInfo>> SpringActiveManager::AskRollCards() {
-    return Request<wire::SC_RollCardInfo>(wire::CS_RollCardInfo{}, OnFailure::GiveNull);
-}
-
-Task<Ref<wire::SC_RollCard>> SpringActiveManager::RollCards(int type, int ten) {
-    return Request<wire::SC_RollCard>(wire::CS_RollCard{.type = type, .ten = ten},
-                                      OnFailure::GiveNull);
-}
-
 }  // namespace r47

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/base_manager.h"
-#include "net/wire/heroes.h"
 #include "net/wire/seasonal.h"
 
 namespace r47 {
@@ -22,10 +21,6 @@ public:
     // True when the server accepts.
     static Task<bool> Send_CS_SpringSign(int day);
     static Task<bool> Send_CS_SpringRoll();
-    // The limited draw of heroes: the state of every kind of draw, and one (`ten` 0) or ten (1) of
-    // a kind.
-    static Task<Ref<wire::SC_RollCardInfo>> AskRollCards();
-    static Task<Ref<wire::SC_RollCard>> RollCards(int type, int ten);
 
     void OnSC_SpringSignPanel(const Ref<wire::SC_SpringSignPanel>& message);
     void OnSC_SpringRollPanel(const Ref<wire::SC_SpringRollPanel>& message);

@@ -1,4 +1,4 @@
-#include "game/heroes/bar_manager.h"
+#include "game/common/heroes/bar_manager.h"
 
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/player/player_manager.h"

@@ -14,8 +14,10 @@
 #include "game/common/activity/activity_manager.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/faces/shop.h"
+#include "game/common/heroes/bar_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/spring/spring_active_manager.h"
+#include "net/wire/heroes.h"
 #include "texts/activity.h"
 #include "texts/forge.h"
 #include "texts/heroes.h"
@@ -139,7 +141,7 @@ void LimitedRollCardView::OnResEvent(const PlayerManager::Resources&) {
 }
 
 Task<> LimitedRollCardView::Init() {
-    const Ref<wire::SC_RollCardInfo> reply = co_await SpringActiveManager::AskRollCards();
+    const Ref<wire::SC_RollCardInfo> reply = co_await BarManager::AskRollCards();
     if (!reply) {
         Log::Error("获取数据失败");
         co_return;
@@ -175,7 +177,7 @@ Task<> LimitedRollCardView::Roll(int c, int ten) {
     if (c > 0 && !co_await UIUtils::MsgWindowAskAwait(Localized(Texts::SpeedUpForGold, c))) {
         co_return;
     }
-    const Ref<wire::SC_RollCard> reply = co_await SpringActiveManager::RollCards(RollType, ten);
+    const Ref<wire::SC_RollCard> reply = co_await BarManager::RollCards(RollType, ten);
     if (!reply) {
         Tip(Texts::RollFailed);
         co_return;

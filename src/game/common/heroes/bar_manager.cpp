@@ -1,4 +1,4 @@
-#include "game/heroes/bar_manager.h"
+#include "game/common/heroes/bar_manager.h"
 
 #include "app/manager_registry.h"
 #include "net/message_dispatcher.h"
