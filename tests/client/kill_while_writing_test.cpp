@@ -202,6 +202,13 @@ TEST_P(KillWhileWriting, LeavesTheOldOrTheNewContent) {
             ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the writer ended before it began";
             std::this_thread::yield();
         }
+        // Every other kill waits for a write to have finished first, so that a loaded machine, on
+        // which the writer may not finish one before any random kill, still proves the kills
+        // that come in the middle of later writes.
+        while (kill % 2 == 1 && progress.finished.load() == stored) {
+            ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the writer ended before it wrote";
+            std::this_thread::yield();
+        }
         const auto start = std::chrono::steady_clock::now();
         usleep(std::uniform_int_distribution<int>(0, window)(random));
         ::kill(child, SIGKILL);
@@ -224,7 +231,7 @@ TEST_P(KillWhileWriting, LeavesTheOldOrTheNewContent) {
         stored = found;
     }
     munmap(shared, sizeof(Progress));
-    // The writer had time to finish something in most runs, or the kills proved little.
+    // The writer finished something before some of the kills, or they proved little.
     EXPECT_GT(progressed, 0);
 
     // The next write clears away what the killed ones left half done.
