@@ -1,8 +1,6 @@
-// The war chapters of the sample account: every battle has its three attempts a day and none is
-// won yet. A joined battle sets the lord's heroes against the rebels of its rows on its map; each
-// order is played out at once, the rebels answer when the lord's turn ends, and the battle ends
-// when one side is gone. With the auto battle on, the lord's units act by themselves a moment
-// into each of his turns. A board still running greets the lord on his next login.
+// The war chapters of the sample account, none won yet, three attempts a day each. An order is
+// played out at once, the rebels answer when the lord's turn ends, and with the auto battle on the
+// lord's units act by themselves. A board still running greets the lord at his next login.
 #include "config/tables/warboard.h"
 
 #include "config/parse_excel_string_tool.h"
@@ -24,6 +22,8 @@ constexpr int Own = 6;
 constexpr int Enemy = 5;
 constexpr int Purchases = 2;
 constexpr double AutoLockSeconds = 10;
+constexpr double AutoTurnSeconds = 1.5;
+constexpr int EnergyMax = 10;
 // Where the two sides and the camps stand, as (x, y): the lord's to the west, the rebels east.
 constexpr IntPair OwnCells[] = {{42, 60}, {41, 61}, {42, 61}, {41, 60}, {43, 61}};
 constexpr IntPair EnemyCells[] = {{45, 63}, {44, 66}, {48, 64}, {47, 62}, {46, 67}};
@@ -35,19 +35,15 @@ Ref<wire::GodsWarPoint> Point(int x, int y) { return Share(wire::GodsWarPoint{.x
 
 // A new unit, its hero in full strength.
 Area Unit(int id, int armyType, IntPair cell, int heroId, int soldId, int soldiers) {
+    wire::GodsWarHero hero{.heroId = heroId, .heroHp = 100, .heroHpMax = 100, .soldId = soldId};
+    hero.soldNum = hero.soldNumMax = soldiers;
+    hero.attDis = 1;
+    hero.moveDis = hero.viewDis = 3;
     return Share(wire::GodsWarArea{.id = id,
                                    .currPoint = Point(cell.x, cell.y),
                                    .energy = 6,
                                    .armyType = armyType,
-                                   .hero = Share(wire::GodsWarHero{.heroId = heroId,
-                                                                   .heroHp = 100,
-                                                                   .heroHpMax = 100,
-                                                                   .soldId = soldId,
-                                                                   .soldNum = soldiers,
-                                                                   .soldNumMax = soldiers,
-                                                                   .attDis = 1,
-                                                                   .moveDis = 3,
-                                                                   .viewDis = 3})});
+                                   .hero = Share(hero)});
 }
 
 struct Board {
@@ -71,6 +67,13 @@ struct Board {
     }
     Ref<wire::SC_GodsWarAuto> Auto() const {
         return Share(wire::SC_GodsWarAuto{.isAuto = isAuto, .insTime = autoLockedUntil});
+    }
+    // What a board is on joining it and on coming back to it.
+    void PushAll(Session& session) const {
+        session.Push(wire::SC_GodsWarAreas{.gwas = areas.Values()});
+        session.Push(*Clock());
+        session.Push(wire::SC_GodsWarBuffs{.buffs = buffs});
+        session.Push(*Auto());
     }
 };
 
@@ -96,6 +99,133 @@ struct Chapters {
     Dict<int, Ref<wire::GodsWarJindu>> progress;
     Ref<Board> board;
 };
+
+int Steps(const wire::GodsWarPoint& a, const wire::GodsWarPoint& b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
+
+std::string SideName(const Area& area) {
+    return area->armyType == Own ? "Our army" : area->hero ? "The rebels" : "A rebel camp";
+}
+
+void Report(Session& session, const Board& board, int line, List<std::string> parm) {
+    session.Push(wire::SC_GodsWarRepot{
+        .repots = {
+            Share(wire::GodsWarRepot{.id = line, .round = board.round, .parm = std::move(parm)})}});
+}
+
+// Along x, then along y, from `from` towards `to`, at most `steps` cells.
+List<Ref<wire::GodsWarPoint>> Walk(const wire::GodsWarPoint& from, const wire::GodsWarPoint& to,
+                                   int steps) {
+    List<Ref<wire::GodsWarPoint>> path = {Point(from.x, from.y)};
+    int x = from.x;
+    int y = from.y;
+    for (; steps > 0 && (x != to.x || y != to.y); --steps) {
+        if (x != to.x) {
+            x += x < to.x ? 1 : -1;
+        } else {
+            y += y < to.y ? 1 : -1;
+        }
+        path.Add(Point(x, y));
+    }
+    return path;
+}
+
+void Move(Session& session, const Area& unit, List<Ref<wire::GodsWarPoint>> path) {
+    if (path.Count() < 2) {
+        return;
+    }
+    unit->currPoint = path.Last();
+    session.Push(wire::SC_GodsWarAction{
+        .gwa = Share(wire::GodsWarAction{
+            .oper = 1, .att = unit, .moveInfo = Share(wire::GodsWarMove{.movePath = path})})});
+}
+
+// The target loses half the attacker's soldiers and strikes back with a sixth of its own; a camp
+// falls at the first blow.
+void Fight(Session& session, Board& board, const Area& att, const Area& def) {
+    const int hit =
+        def->hero ? std::min(def->hero->soldNum, std::max(1, att->hero->soldNum / 2)) : 0;
+    const int back = def->hero ? def->hero->soldNum / 6 : 0;
+    const int wound = def->hero ? std::min(def->hero->heroHp, 25) : 0;
+    if (def->hero) {
+        def->hero->soldNum -= hit;
+        def->hero->heroHp -= wound;
+    }
+    att->hero->soldNum = std::max(0, att->hero->soldNum - back);
+    def->isDie = !def->hero || def->hero->soldNum == 0 ? 1 : 0;
+    session.Push(wire::SC_GodsWarAction{
+        .gwa = Share(wire::GodsWarAction{
+            .oper = 3,
+            .att = att,
+            .def = def,
+            .battleResult = Share(wire::GodsWarBattleAll{
+                .att = Share(wire::GodsWarBattleInfo{.id = att->id, .soldNumHurt = -back}),
+                .def = Share(wire::GodsWarBattleInfo{
+                    .id = def->id, .heroHpHurt = -wound, .soldNumHurt = -hit})})})});
+    Report(session, board, 24301, {SideName(att), SideName(def), std::to_string(hit)});
+    if (def->isDie == 1) {
+        Report(session, board, 24302, {SideName(def)});
+    }
+}
+
+Area Nearest(const Board& board, const Area& unit, int armyType) {
+    Area best;
+    for (const Area& other : board.Living(armyType)) {
+        if (!best || Steps(*other->currPoint, *unit->currPoint) <
+                         Steps(*best->currPoint, *unit->currPoint)) {
+            best = other;
+        }
+    }
+    return best;
+}
+
+// A unit that the server plays strikes a neighbour, or closes in on the nearest foe first.
+void Act(Session& session, Board& board, const Area& unit) {
+    unit->round = board.round;
+    const Area foe = Nearest(board, unit, unit->armyType == Own ? Enemy : Own);
+    if (!foe) {
+        return;
+    }
+    if (Steps(*foe->currPoint, *unit->currPoint) > 1) {
+        List<Ref<wire::GodsWarPoint>> path = Walk(*unit->currPoint, *foe->currPoint, 2);
+        if (Steps(*path.Last(), *foe->currPoint) == 0) {
+            path.RemoveLast();
+        }
+        Move(session, unit, std::move(path));
+    }
+    if (Steps(*foe->currPoint, *unit->currPoint) <= 1) {
+        Fight(session, board, unit, foe);
+    }
+}
+
+// The chapter waits for its end once the rebels are gone; the turn ends once every unit acted.
+void EndTurnIfDone(Session& session, const Board& board) {
+    if (board.Living(Enemy).IsEmpty()) {
+        session.Push(wire::SC_GodsEndWait{.time = NowMilliseconds()});
+    } else if (board.Living(Own).All(
+                   [&](const Area& unit) { return unit->round >= board.round; })) {
+        session.Push(wire::SC_GodsWarAddRound{.round = board.round, .armyType = board.side});
+    }
+}
+
+void ScheduleAutoTurn(Session& session, Board& board) {
+    if (board.isAuto != 1 || board.side != Own) {
+        return;
+    }
+    board.autoTurn = session.After(AutoTurnSeconds, Unowned([](Session& player) {
+                                       const Ref<Board> running = player.State<Chapters>().board;
+                                       if (!running || running->side != Own) {
+                                           return;
+                                       }
+                                       for (const Area& unit : running->Living(Own)) {
+                                           if (unit->round < running->round) {
+                                               Act(player, *running, unit);
+                                           }
+                                       }
+                                       EndTurnIfDone(player, *running);
+                                   }));
+}
 
 // The end of the battle: the lord's heroes, a score by how many of his units stand, the reward.
 void Finish(Session& session, bool won) {
@@ -132,10 +262,7 @@ void Finish(Session& session, bool won) {
 R47_SANDBOX_ON_ENTER(47) {
     if (const Ref<Board> board = session.State<Chapters>().board) {
         session.Push(wire::SC_GodsWarRepeat{.insId = board->chapterId});
-        session.Push(wire::SC_GodsWarAreas{.gwas = board->areas.Values()});
-        session.Push(*board->Clock());
-        session.Push(wire::SC_GodsWarBuffs{.buffs = board->buffs});
-        session.Push(*board->Auto());
+        board->PushAll(session);
     }
 }
 
@@ -169,9 +296,13 @@ R47_SANDBOX_ANSWER(CS_GodsWarJoin) {
         const Ref<ArmyDefine> army = ToArmyDefine.Find(force->armyId);
         const List<Ref<ArmyHeroTypeDefine>> heroes =
             army ? ToArmyHeroTypeDefine(army->heroType1) : List<Ref<ArmyHeroTypeDefine>>();
-        if (!heroes.IsEmpty() && enemies < 5) {
-            const int soldId = heroes.First()->soldId.GetOr(0, 101);
-            add(Unit(++id, Enemy, EnemyCells[enemies++], heroes.First()->heroId, soldId, 1500));
+        const Ref<ArmyHeroAbleDefine> able =
+            army ? ToArmyHeroAbleDefine.Find(army->heroAble1) : nullptr;
+        if (!heroes.IsEmpty() && able && enemies < 5) {
+            const Ref<ArmyHeroTypeDefine> hero = heroes.First();
+            const int soldiers = std::max(1, able->sold * hero->soldMin / 10000);
+            add(Unit(++id, Enemy, EnemyCells[enemies++], hero->heroId, hero->soldId.GetOr(0, 101),
+                     soldiers));
         }
     }
     for (int camp = 0; camp < static_cast<int>(std::size(CampTypes)); ++camp) {
@@ -183,10 +314,7 @@ R47_SANDBOX_ANSWER(CS_GodsWarJoin) {
                                                .buffId = 102}),
                     Share(wire::GodsWarRefBuff{.currPoint = Point(BuffCells[1].x, BuffCells[1].y),
                                                .buffId = 103})};
-    session.Push(wire::SC_GodsWarAreas{.gwas = board->areas.Values()});
-    session.Push(*board->Clock());
-    session.Push(wire::SC_GodsWarBuffs{.buffs = board->buffs});
-    session.Push(*board->Auto());
+    board->PushAll(session);
     session.Push(*chapters.Snapshot(row->id));
     session.ReplyState();
 }
@@ -211,6 +339,98 @@ R47_SANDBOX_ANSWER(CS_GodsWarAuto) {
     board->autoLockedUntil = NowMilliseconds() + static_cast<std::int64_t>(AutoLockSeconds * 1000);
     session.Push(*board->Auto());
     session.ReplyState();
+    ScheduleAutoTurn(session, *board);
+}
+
+R47_SANDBOX_ANSWER(CS_GodsWarOper) {
+    const Ref<Board> board = session.State<Chapters>().board;
+    const Area* found = board ? board->areas.Find(request.id) : nullptr;
+    const Area unit = found ? *found : nullptr;
+    const Ref<GodsWarOperDefine> oper = ToGodsWarOperDefine.Find(request.oper);
+    if (!unit || !oper || unit->armyType != Own || unit->isDie == 1 ||
+        unit->round >= board->round || board->side != Own ||
+        (oper->energyAdd <= 0 && unit->energy < oper->energyRed)) {
+        session.ReplyState(Refused);
+        return;
+    }
+    if ((request.oper == 1 || request.oper == 3) && request.tarPoint) {
+        Move(session, unit, Walk(*unit->currPoint, *request.tarPoint, unit->hero->moveDis + 1));
+    }
+    const Area* target = board->areas.Find(request.operTar);
+    if (request.oper == 3 && target && (*target)->isDie != 1) {
+        Fight(session, *board, unit, *target);
+    }
+    unit->energy = std::clamp(unit->energy - oper->energyRed + oper->energyAdd, 0, EnergyMax);
+    unit->round = board->round;
+    if (request.oper == 5 || request.oper == 6) {
+        session.Push(wire::SC_GodsWarAction{
+            .gwa = Share(wire::GodsWarAction{.oper = request.oper, .att = unit})});
+        Report(session, *board, 24303, {SideName(unit)});
+    }
+    session.ReplyState();
+    EndTurnIfDone(session, *board);
+}
+
+// The lord's turn ends with the rebels' moves; theirs with the next round.
+R47_SANDBOX_ANSWER(CS_GodsWarAddRound) {
+    const Ref<Board> board = session.State<Chapters>().board;
+    if (!board || request.round != board->round || request.armyType != board->side) {
+        session.ReplyState(Refused);
+        return;
+    }
+    session.ReplyState();
+    if (board->side == Own) {
+        board->side = Enemy;
+        session.Push(*board->Clock());
+        for (const Area& unit : board->Living(Enemy)) {
+            Act(session, *board, unit);
+        }
+        if (board->Living(Own).IsEmpty()) {
+            Finish(session, false);
+            return;
+        }
+        session.Push(wire::SC_GodsWarAddRound{.round = board->round, .armyType = Enemy});
+        return;
+    }
+    ++board->round;
+    board->side = Own;
+    for (const Area& unit : board->Living(Own)) {
+        unit->energy = std::min(EnergyMax, unit->energy + 1);
+    }
+    session.Push(wire::SC_GodsWarAreas{.gwas = board->Living(Own)});
+    session.Push(*board->Clock());
+    ScheduleAutoTurn(session, *board);
+}
+
+R47_SANDBOX_ANSWER(CS_GodsEndWait) {
+    const Ref<Board> board = session.State<Chapters>().board;
+    if (!board || !board->Living(Enemy).IsEmpty()) {
+        session.ReplyState(Refused);
+        return;
+    }
+    session.ReplyState();
+    Finish(session, true);
+}
+
+// One sweep, whatever the count asked for: the client asks for one.
+R47_SANDBOX_ANSWER(CS_GodsWarClear) {
+    Chapters& chapters = session.State<Chapters>();
+    const Ref<GodsWarDefine> row = ToGodsWarDefine.Find(request.insId);
+    const Ref<wire::GodsWarJindu>* record = chapters.progress.Find(request.insId);
+    if (!row || !record || (*record)->bestScore < 3 || (*record)->surplusNum < 1 ||
+        !Spend(session, ParseExcelStringTool::GetIntVec2(row->consume))) {
+        session.Push(wire::SC_GodsWarClear{});
+        return;
+    }
+    --(*record)->surplusNum;
+    wire::SC_GodsWarClear clear;
+    const Goods items = DropItems(row->award);
+    Grant(session, items);
+    for (const IntPair& item : items) {
+        clear.items.Add(Share(wire::GodsWarKV{.key = item.x, .val = item.y}));
+    }
+    session.Push(*chapters.Snapshot(row->id));
+    session.Push(clear);
 }
 
 R47_SANDBOX_ANSWER(CS_GodsWarBuy) {

@@ -122,14 +122,18 @@ bool GodsWarManager::CanAction(const Ref<wire::GodsWarArea>& warArea) const {
     if (!warArea) {
         return false;
     }
-    const bool stopped = warArea->buffIds.Exists([](const Ref<wire::GodsWarBuffItem>& buff) {
-        const Ref<GodsWarBuffDefine> row = buff ? ToGodsWarBuffDefine.Find(buff->id) : nullptr;
-        return row && row->type == GodsWarUtil::WAR_BUFF_STUMP_DOWN;
-    });
+    const bool stopped = IsBuffStopAction(warArea);
     if (GodsWarUtil::IsDied(warArea)) {
         return false;
     }
     return warArea->round < warInfo->round && !stopped;
+}
+
+bool GodsWarManager::IsBuffStopAction(const Ref<wire::GodsWarArea>& warArea) {
+    return warArea->buffIds.Exists([](const Ref<wire::GodsWarBuffItem>& buff) {
+        const Ref<GodsWarBuffDefine> row = buff ? ToGodsWarBuffDefine.Find(buff->id) : nullptr;
+        return row && row->type == GodsWarUtil::WAR_BUFF_STUMP_DOWN;
+    });
 }
 
 Ref<wire::GodsWarArea> GodsWarManager::GetAreaFromAllById(int serverId) const {

@@ -44,6 +44,8 @@ public:
     Ref<wire::GodsWarArea> GetCanActionArea() const;
     // Alive, not held by a buff of type 15, and its round below the board's; true with no clock.
     bool CanAction(const Ref<wire::GodsWarArea>& warArea) const;
+    // A buff of type 15 holds the area; a buff that no table knows does not.
+    static bool IsBuffStopAction(const Ref<wire::GodsWarArea>& warArea);
     Ref<wire::GodsWarArea> GetAreaFromAllById(int serverId) const;
     Ref<wire::GodsWarArea> GetNormalAreaById(int serverId) const;
     Ref<wire::GodsWarArea> GetDiedAreaById(int serverId) const;
