@@ -93,10 +93,9 @@ TEST_F(Treasury, TheCitiesPageShowsTheHeldCitiesAndAClaimSendsThatCityOnceAndRed
     EXPECT_FALSE(window->packView->node()->ActiveSelf());
     EXPECT_FALSE(page.noObj->ActiveSelf());
     EXPECT_EQ(page.info->Text(), "The guild's city score: 120");
-    ASSERT_EQ(page.view->datas.Count(), 1) << "the guild holds the county town, not the small city";
-    const int cityId = page.view->datas[0]->cityid;
-    const Handle<GangCityListItem> row =
-        page.view->node()->GetComponentInChildren<GangCityListItem>();
+    ASSERT_EQ(page.view->shown.Count(), 1) << "the guild holds the county town, not the small city";
+    const int cityId = page.view->shown[0]->cityId;
+    const Handle<HeldCityRow> row = page.view->node()->GetComponentInChildren<HeldCityRow>();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->data.btnNames->index, 1);
 
@@ -114,8 +113,8 @@ TEST_F(Treasury, TheCitiesPageShowsTheHeldCitiesAndAClaimSendsThatCityOnceAndRed
     EXPECT_EQ(sent[0]->oper, 2);
     EXPECT_EQ(sent[0]->cityId, cityId);
     Pilot::Wait(1);
-    ASSERT_EQ(page.view->datas.Count(), 1);
-    EXPECT_EQ(page.view->datas[0]->canGet, 0) << "redrawn from the guild house asked again";
+    ASSERT_EQ(page.view->shown.Count(), 1);
+    EXPECT_FALSE(page.view->shown[0]->canGet) << "redrawn from the guild house asked again";
     EXPECT_EQ(row->data.btnNames->index, 2);
 
     row->GetAward();
@@ -131,7 +130,7 @@ TEST_F(Treasury, AGuildWithoutCitiesShowsTheEmptyMarkerAndStillItsScore) {
     Pilot::Wait(1);
     window->cityView->ShowData(Share(wire::SC_GangHouse{.ciityScore = 7}));
     EXPECT_TRUE(window->cityView->noObj->ActiveSelf());
-    EXPECT_EQ(window->cityView->view->datas.Count(), 0);
+    EXPECT_EQ(window->cityView->view->shown.Count(), 0);
     EXPECT_EQ(window->cityView->info->Text(), "The guild's city score: 7");
 }
 

@@ -69,7 +69,7 @@ TEST_F(HeldCities, CollectingAllTakesTheTabsRewardsAndOneCityItsOwn) {
 TEST_F(HeldCities, ARowShowsAsManyEffectsAsTheCityHasAndItsRewardState) {
     const Handle<CityOwnWindow> window = Open({City(4001, 1, {860002})});
     Pilot::Step(2);
-    const Handle<CityOwnListItem> row = window->node()->GetComponentInChildren<CityOwnListItem>();
+    const Handle<HeldCityRow> row = window->node()->GetComponentInChildren<HeldCityRow>();
     ASSERT_TRUE(row);
     ASSERT_EQ(row->data.funcs.Count(), 2);
     EXPECT_EQ(row->data.funcs[0]->Text(), "Food production +3%");

@@ -25,15 +25,12 @@
 #include "ui/utils/routines.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
+#include "ui/widgets/held_city_row.h"
 #include "ui/widgets/ui_text_time.h"
 
 namespace r47 {
 
 R47_COMPONENT(GangResCell, UIGridItemBase, Fields(icon, num));
-using GangCityListItemData = GangCityListItem::TransformData;
-R47_RECORD(GangCityListItemData, Fields(cityName, funcs, icon, cord, time, btnNames));
-R47_COMPONENT(GangCityListItem, ListRow, Fields(data), Methods(ShowInfo, GoWorld, GetAward));
-R47_COMPONENT(GangCityListView, RecyclingList);
 R47_COMPONENT(GangCityView, Component, Fields(view, info, noObj));
 R47_COMPONENT(GangPackageView, Component,
               Fields(gridCount, curGrid, select_, gangLv, gangDuty, TimeObj, timeTxt),
@@ -74,60 +71,27 @@ void GangResCell::Show(int itemId, int count) {
     num->SetText(ToString(count));
 }
 
-// A city.
+// The cities page.
 
-void GangCityListItem::SetData(const Ref<wire::GangHouseCity>& shown, int) {
-    node()->SetActive(shown != nullptr);
-    if (!shown) {
-        return;
-    }
-    cityData = shown;
-    const Ref<MapCityDefine> city = ToMapCityDefine.Find(shown->cityid);
-    if (city) {
-        data.icon->SetSprite(AC_UI::GetAssetFromUI<Sprite>(city->icon));
-        data.cityName->SetText(Localized(city->nameId) + "(" +
-                               UIUtils::GetCityTypeByInt(city->type) + ")");
-    } else {
-        data.cityName->SetText("");
-    }
-    data.cord->SetText(Format("({0},{1})", shown->x, shown->y));
-    for (int i = 0; i < data.funcs.Count(); ++i) {
-        const Ref<AdditiveDefine> effect =
-            i < shown->effects.Count() ? ToAdditiveDefine.Find(shown->effects[i]) : nullptr;
-        data.funcs[i]->SetText(effect ? UIUtils::GetAdditiveDes(effect) : std::string());
-    }
-    UIUtils::SetCountDownTimeWithEnd(data.time, shown->refTime);
-    data.btnNames->Show(shown->canGet == 1 ? 1 : 2);
+void GangCityView::Awake() {
+    view->showInfo = {this, [](const Ref<HeldCity>& city) { UIUtils::ShowCityInfo(city->cityId); }};
+    view->goTo = {
+        this, [](const Ref<HeldCity>& city) { UIUtils::EnterWorldMap(city->x, city->y, true); }};
+    view->collect = {
+        this, [this](const Ref<HeldCity>& city) {
+            UIUtils::OpenRewardView(
+                UIUtils::ToFixedDropItemsList(city->awardId),
+                {this, [this, city](List<IntPair> items) { Collect(city, std::move(items)); }},
+                city->canGet, false, Localized(Texts::HandbookRewardTitle));
+        }};
 }
 
-void GangCityListItem::ShowInfo() {
-    if (cityData) {
-        UIUtils::ShowCityInfo(cityData->cityid);
-    }
-}
-
-void GangCityListItem::GoWorld() {
-    if (cityData) {
-        UIUtils::EnterWorldMap(cityData->x, cityData->y, true);
-    }
-}
-
-void GangCityListItem::GetAward() {
-    if (!cityData) {
-        return;
-    }
-    UIUtils::OpenRewardView(UIUtils::ToFixedDropItemsList(cityData->awardId),
-                            {this, [this](List<IntPair> items) { AwardQuest(std::move(items)); }},
-                            cityData->canGet == 1, false, Localized(Texts::HandbookRewardTitle));
-}
-
-Task<> GangCityListItem::AwardQuest(List<IntPair> items) {
-    const Ref<wire::GangHouseCity> city = cityData;
+Task<> GangCityView::Collect(Ref<HeldCity> city, List<IntPair> items) {
     const Handle<CityBetManager> bets = FindManager<CityBetManager>();
-    if (!bets || !city) {
+    if (!bets) {
         co_return;
     }
-    if (!co_await bets->GetCityAward(city->cityid, CollectOne)) {
+    if (!co_await bets->GetCityAward(city->cityId, CollectOne)) {
         co_return;
     }
     UIUtils::SimpleItemTipsResList(items);
@@ -140,23 +104,14 @@ Task<> GangCityListItem::AwardQuest(List<IntPair> items) {
     }
 }
 
-void GangCityListView::ShowData(List<Ref<wire::GangHouseCity>> shown) {
-    datas = std::move(shown);
-    SetCount(datas.Count(), false);
-}
-
-void GangCityListView::SetItemData(Handle<ListRow> row, int index) {
-    if (const Handle<GangCityListItem> item =
-            row->node()->GetComponentInChildren<GangCityListItem>()) {
-        item->SetData(datas.GetOr(index), index);
-    }
-}
-
 void GangCityView::ShowData(const Ref<wire::SC_GangHouse>& house) {
     const List<Ref<wire::GangHouseCity>> cities =
-        house ? house->citys : List<Ref<wire::GangHouseCity>>();
+        house ? house->citys.Where(
+                    [](const Ref<wire::GangHouseCity>& city) { return city != nullptr; })
+              : List<Ref<wire::GangHouseCity>>();
     noObj->SetActive(cities.IsEmpty());
-    view->ShowData(cities);
+    view->ShowData(cities.Select(
+        [](const Ref<wire::GangHouseCity>& city) { return HeldCity::Of(city->cityid, *city); }));
     info->SetText(Localized(Texts::GangCityScore, house ? house->ciityScore : 0));
 }
 

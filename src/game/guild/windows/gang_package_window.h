@@ -8,6 +8,7 @@
 #include "game/guild/windows/gang_window.h"
 #include "net/wire/guild.h"
 #include "ui/lists/grid_count.h"
+#include "ui/widgets/held_city_row.h"
 
 namespace r47 {
 
@@ -28,45 +29,20 @@ public:
     Handle<Label> num;
 };
 
-class GangCityListItem : public ListRow {
-public:
-    struct TransformData {
-        Handle<Label> cityName;
-        List<Handle<Label>> funcs;
-        Handle<Image> icon;
-        Handle<Label> cord;
-        Handle<Label> time;
-        Handle<UISelectGroup> btnNames;
-    };
-
-    void SetData(const Ref<wire::GangHouseCity>& shown, int index);
-    void ShowInfo();
-    void GoWorld();
-    void GetAward();
-    Task<> AwardQuest(List<IntPair> items);
-
-    TransformData data;
-    Ref<wire::GangHouseCity> cityData;
-};
-
-class GangCityListView : public RecyclingList {
-public:
-    void ShowData(List<Ref<wire::GangHouseCity>> shown);
-
-    List<Ref<wire::GangHouseCity>> datas;
-
-protected:
-    void SetItemData(Handle<ListRow> row, int index) override;
-};
-
 // The cities page: the held cities, the guild's city score and the empty marker.
 class GangCityView : public Component {
 public:
     void ShowData(const Ref<wire::SC_GangHouse>& house);
 
-    Handle<GangCityListView> view;
+    Handle<HeldCityList> view;
     Handle<Label> info;
     Handle<Node> noObj;
+
+protected:
+    void Awake() override;
+
+private:
+    Task<> Collect(Ref<HeldCity> city, List<IntPair> items);
 };
 
 class GangPackageView : public Component {

@@ -58,9 +58,6 @@ Ref<Sprite> CityIcon(const Ref<MapCityDefine>& record) {
 
 }  // namespace
 
-R47_RECORD(CityOwnListItem::TransformData, Fields(cityName, funcs, icon, cord, time, btnNames));
-R47_COMPONENT(CityOwnListItem, BaseListViewItem, Fields(data), Methods(ShowInfo, GoCord, GetAward));
-R47_COMPONENT(CityOwnListView, UGUIListView);
 R47_RECORD(CityOwnWindow::TransformData,
            Fields(toggleGroup, listView, noObj, recieveBtn, topObj, followObj, cityNum));
 R47_COMPONENT(CityOwnWindow, WindowBase, Fields(data), Methods(OneKeyGot));
@@ -105,77 +102,21 @@ Task<> UIUtils::ShowOwnCity() {
 
 // A held city's row.
 
-void CityOwnListItem::SetData(const Any& value, Handle<ListView> listView) {
-    BaseListViewItem::SetData(value, listView);
-    const Handle<CityOwnListView> list = listView.As<CityOwnListView>();
-    SetData(value.AsOr<Ref<wire::ViewCityInfo>>(), 0, list && list->personal);
-}
-
-void CityOwnListItem::SetData(const Ref<wire::ViewCityInfo>& city, int /*index*/, bool personal) {
-    cityData = city;
-    if (cityData) {
-        ShowItem(ToMapCityDefine.Find(cityData->cityId), personal);
-    }
-}
-
-void CityOwnListItem::ShowItem(const Ref<MapCityDefine>& record, bool /*personal*/) {
-    data.icon->SetSprite(CityIcon(record));
-    data.cityName->SetText(record ? NameWithType(*record) : "");
-    data.cord->SetText(Format("({0},{1})", cityData->x, cityData->y));
-    for (int k = 0; k < data.funcs.Count(); ++k) {
-        const Ref<AdditiveDefine> effect =
-            k < cityData->effects.Count() ? ToAdditiveDefine.Find(cityData->effects[k]) : nullptr;
-        data.funcs[k]->SetText(effect ? UIUtils::GetAdditiveDes(effect) : "");
-    }
-    UIUtils::SetCountDownTimeWithEnd(data.time, cityData->refTime);
-    data.btnNames->Show(cityData->canGet == 1 ? 1 : 2);
-}
-
-void CityOwnListItem::ShowInfo() {
-    if (cityData) {
-        UIUtils::ShowCityInfo(cityData->cityId);
-    }
-}
-
-void CityOwnListItem::GoCord() {
-    if (cityData) {
-        WorldMapControl::EnterWorldMap(cityData->x, cityData->y, true);
-    }
-}
-
-void CityOwnListItem::GetAward() {
-    if (!cityData) {
-        return;
-    }
-    UIUtils::OpenRewardView(UIUtils::ToFixedDropItemsList(cityData->awardId),
-                            {this, [this](List<IntPair> items) { AwardQuest(std::move(items)); }},
-                            cityData->canGet == 1, false, Localized(Texts::HandbookRewardTitle));
-}
-
-Task<> CityOwnListItem::AwardQuest(List<IntPair> items) {
-    const Handle<CityBetManager> bets = Bets();
-    if (!bets || !cityData) {
-        co_return;
-    }
-    const Ref<wire::SC_ViewCity> answer = co_await bets->GetCityAward(cityData->cityId, CollectOne);
-    if (!answer) {
-        co_return;
-    }
-    if (const Handle<CityOwnWindow> window = UIManager::Instance().FindWindow<CityOwnWindow>()) {
-        window->ShowData(answer);
-    }
-    UIUtils::SimpleItemTipsResList(items);
-}
-
-void CityOwnListView::ShowData(const List<Ref<wire::ViewCityInfo>>& rows, bool isPersonal) {
-    datas = rows;
-    personal = isPersonal;
-    UpdateList(datas);
-}
-
 // The held cities.
 
 void CityOwnWindow::DoEnable() {
+    data.listView->showInfo = {
+        this, [](const Ref<HeldCity>& city) { UIUtils::ShowCityInfo(city->cityId); }};
+    data.listView->goTo = {this, [](const Ref<HeldCity>& city) {
+                               WorldMapControl::EnterWorldMap(city->x, city->y, true);
+                           }};
+    data.listView->collect = {
+        this, [this](const Ref<HeldCity>& city) {
+            UIUtils::OpenRewardView(
+                UIUtils::ToFixedDropItemsList(city->awardId),
+                {this, [this, city](List<IntPair> items) { Collect(city, std::move(items)); }},
+                city->canGet, false, Localized(Texts::HandbookRewardTitle));
+        }};
     Listen(data.toggleGroup->OnSelect, &CityOwnWindow::OnSelect);
     if (const Handle<CityBetManager> bets = Bets()) {
         Listen(bets->OnCityChange, &CityOwnWindow::ShowData);
@@ -203,7 +144,8 @@ void CityOwnWindow::ShowData(const Ref<wire::SC_ViewCity>& answer) {
 void CityOwnWindow::ShowListView(int tab) {
     SetBtn();
     const List<Ref<wire::ViewCityInfo>>& rows = tab != PersonalTab ? gangs : personals;
-    data.listView->ShowData(rows, tab == PersonalTab);
+    data.listView->ShowData(rows.Select(
+        [](const Ref<wire::ViewCityInfo>& city) { return HeldCity::Of(city->cityId, *city); }));
     data.noObj->SetActive(rows.Count() < 1);
     data.topObj->SetActive(rows.Count() > 0);
     data.followObj->SetActive(rows.Count() > 0);
@@ -257,6 +199,21 @@ Task<> CityOwnWindow::CollectAll() {
     }
     UIUtils::SimpleItemTipsResList(items);
     ShowData(answer);
+}
+
+Task<> CityOwnWindow::Collect(Ref<HeldCity> city, List<IntPair> items) {
+    const Handle<CityBetManager> bets = Bets();
+    if (!bets) {
+        co_return;
+    }
+    const Ref<wire::SC_ViewCity> answer = co_await bets->GetCityAward(city->cityId, CollectOne);
+    if (!answer) {
+        co_return;
+    }
+    if (const Handle<CityOwnWindow> window = UIManager::Instance().FindWindow<CityOwnWindow>()) {
+        window->ShowData(answer);
+    }
+    UIUtils::SimpleItemTipsResList(items);
 }
 
 // A city's details.

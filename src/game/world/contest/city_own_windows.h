@@ -8,6 +8,7 @@
 #include "ui/framework/window_base.h"
 #include "ui/lists/grid_count.h"
 #include "ui/lists/list_view.h"
+#include "ui/widgets/held_city_row.h"
 
 namespace r47 {
 
@@ -24,45 +25,11 @@ class Label;
 class UISelectGroup;
 class UIToggleGroup;
 
-// A held city with its effects and the time to its next reward.
-class CityOwnListItem : public BaseListViewItem {
-public:
-    struct TransformData {
-        Handle<Label> cityName;
-        List<Handle<Label>> funcs;
-        Handle<Image> icon;
-        Handle<Label> cord;
-        Handle<Label> time;
-        Handle<UISelectGroup> btnNames;
-    };
-
-    void SetData(const Any& value, Handle<ListView> listView) override;
-    void SetData(const Ref<wire::ViewCityInfo>& city, int index, bool personal);
-    void ShowItem(const Ref<MapCityDefine>& record, bool personal);
-    void ShowInfo();
-    void GoCord();
-    void GetAward();
-
-    TransformData data;
-    Ref<wire::ViewCityInfo> cityData;
-
-private:
-    Task<> AwardQuest(List<IntPair> items);
-};
-
-class CityOwnListView : public UGUIListView {
-public:
-    void ShowData(const List<Ref<wire::ViewCityInfo>>& rows, bool isPersonal);
-
-    List<Ref<wire::ViewCityInfo>> datas;
-    bool personal = false;
-};
-
 class CityOwnWindow : public WindowBase {
 public:
     struct TransformData {
         Handle<UIToggleGroup> toggleGroup;
-        Handle<CityOwnListView> listView;
+        Handle<HeldCityList> listView;
         Handle<Node> noObj;
         Handle<ButtonEffect> recieveBtn;
         Handle<Node> topObj;
@@ -96,6 +63,7 @@ protected:
 
 private:
     Task<> CollectAll();
+    Task<> Collect(Ref<HeldCity> city, List<IntPair> items);
 };
 
 // One line of a city's properties.
