@@ -31,4 +31,16 @@ void UIUtils::ShowArmySpeedUpMenu(const Ref<wire::SC_GotoWorldArmy>& army) {
     WorldMapControl::ShowArmySpeedUpMenu(army);
 }
 
+Task<> UIUtils::Load2DMap(std::string mapName, bool openTerrainOnly) {
+    return WorldMapControl::Load2DMapByName(std::move(mapName), nullptr, openTerrainOnly);
+}
+
+Ref<RenderTexture> UIUtils::Get2DMapTexture(int width, int height) {
+    return WorldMapControl::GetMapTexture(width, height);
+}
+
+void UIUtils::Set2DMapShown(bool shown) { WorldMapControl::Set2dMapState(shown); }
+
+Task<> UIUtils::Unload2DMap() { return WorldMapControl::Unload2DMap(); }
+
 }  // namespace r47

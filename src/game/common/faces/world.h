@@ -4,6 +4,10 @@
 
 #include "net/wire/worldmap.h"
 
+namespace r47 {
+class RenderTexture;
+}
+
 namespace r47::UIUtils {
 
 // Enters the world map centred on a cell of map coordinates, or where it was with -1, -1; already
@@ -24,5 +28,12 @@ Task<> ShowCityInfo(int cityId);
 Task<> ShowOwnCity();
 // On the world map, the marker that places the guild's castle, or with `relocate` moves it.
 Task<> OpenCastleMarker(bool relocate);
+
+// A small 2D map of the world map's set, drawn off screen for a window's background: loaded by
+// its data's name, its texture made at a size, hidden once drawn, and unloaded.
+Task<> Load2DMap(std::string mapName, bool openTerrainOnly);
+Ref<RenderTexture> Get2DMapTexture(int width, int height);
+void Set2DMapShown(bool shown);
+Task<> Unload2DMap();
 
 }  // namespace r47::UIUtils

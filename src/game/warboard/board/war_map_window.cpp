@@ -1,0 +1,345 @@
+#include "game/warboard/board/war_map_window.h"
+
+#include "app/language_manager.h"
+#include "app/scene_director.h"
+#include "catalog/audio_manager_extension.h"
+#include "config/table_lookups.h"
+#include "config/tables/warboard.h"
+#include "config/tabtoy_loader.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/render/texture.h"
+#include "engine/scene/wait.h"
+#include "game/common/faces/world.h"
+#include "game/common/warboard/war_camera_manager.h"
+#include "game/warboard/board/war_board_items.h"
+#include "game/warboard/board/war_camp.h"
+#include "game/warboard/board/war_charactor.h"
+#include "game/warboard/board/war_effects.h"
+#include "game/warboard/board/war_fog_manager.h"
+#include "game/warboard/board/war_loading_manager.h"
+#include "game/warboard/board/war_obj_creater.h"
+#include "game/warboard/board/war_pop_window.h"
+#include "game/warboard/board/war_select_manager.h"
+#include "game/warboard/board/war_terrain_item.h"
+#include "game/warboard/board/war_time_manager.h"
+#include "game/warboard/chapters/war_chapter_score_window.h"
+#include "game/warboard/chapters/war_end_manager.h"
+#include "game/warboard/gods_war_instance.h"
+#include "game/warboard/gods_war_manager.h"
+#include "game/warboard/gods_war_util.h"
+#include "game/warboard/war_map_data.h"
+#include "net/wire/warboard.h"
+#include "texts/warboard_board.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/messages.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+
+R47_COMPONENT(WarMapWindow, WindowBase, Fields(MapRawImage, group, loadImage, loadingTxt),
+              Methods(CloseBtn, HelpBtn, ToggleReports));
+
+namespace {
+
+constexpr float OpeningBanner = 2;
+constexpr float EndBanner = 1.5F;
+// The background's texture, drawn once for the board.
+constexpr int MapTextureSide = 2048;
+
+Handle<GodsWarInstance> Board() { return GodsWarInstance::Instance(); }
+
+}  // namespace
+
+Task<> WarMapWindow::OpenChapter(int chapterId, bool reconnect) {
+    const Handle<WarMapWindow> window = UIManager::Instance().OpenWindow<WarMapWindow>();
+    if (!window) {
+        co_return;
+    }
+    window->InitData(chapterId);
+    co_await Wait::NextFrame(window);
+    if (window) {
+        co_await window->OpenMap(chapterId, reconnect);
+    }
+}
+
+void WarMapWindow::OnAwake() {
+    WindowBase::OnAwake();
+    BindBoard();
+}
+
+namespace {
+
+template <class T>
+void Find(const Handle<Node>& root, Handle<T>& slot) {
+    if (!slot) {
+        slot = root->GetComponentInChildren<T>(Search::All);
+    }
+}
+
+}  // namespace
+
+void WarMapWindow::BindBoard() {
+    const Handle<GodsWarInstance> board = node()->GetComponent<GodsWarInstance>();
+    if (!board) {
+        throw Error("The war board's window has no registry");
+    }
+    const Handle<Node> root = node();
+    Find(root, board->ObjManager);
+    Find(root, board->TimeManager);
+    // TODO(warboard): bind the order bar (BtnManager) once the board has it.
+    Find(root, board->CharactorManager);
+    Find(root, board->CampManager);
+    // TODO(warboard): bind the playback (ActionManager) once the board has it.
+    Find(root, board->LoadingManager);
+    Find(root, board->DamageManager);
+    Find(root, board->EffectManager);
+    Find(root, board->CameraManager);
+    Find(root, board->TerrainManager);
+    Find(root, board->FogManager);
+    Find(root, board->ReportManager);
+    Find(root, board->EndManager);
+    Find(root, board->BuffIconManager);
+    // TODO(warboard): bind the map buffs (MapBuffManager) once the board has them.
+}
+
+void WarMapWindow::ToggleReports() {
+    if (const Handle<GodsWarInstance> board = Board(); board && board->ReportManager) {
+        const Handle<Node> panel = board->ReportManager->node();
+        panel->SetActive(!panel->ActiveSelf());
+    }
+}
+
+void WarMapWindow::DoEnable() {
+    WindowBase::DoEnable();
+    if (const Handle<GodsWarManager> manager = FindManager<GodsWarManager>()) {
+        Listen(manager->OnWarEnd, &WarMapWindow::OnEnd);
+    }
+}
+
+void WarMapWindow::DoDisable() {
+    WindowBase::DoDisable();
+    UIUtils::Unload2DMap();
+}
+
+// Preparing.
+
+void WarMapWindow::InitData(int mapId) {
+    isClose = false;
+    quitting_ = false;
+    AudioManagerExtension::PlayBgm(AC_Audio::Items::battle01);
+    UIUtils::PauseItemTips(false);
+    const Ref<GodsWarDefine> define = TabtoyLoaderExtension::ToGodsWarDefine.Find(mapId);
+    loadImage->SetActive(true);
+    loadingTxt->SetText(Localized(Texts::WarLoadingPrepare));
+    const Handle<GodsWarInstance> board = Board();
+    if (!board->SelectManager) {
+        board->SelectManager = New<WarSelectManager>();
+    }
+    // TODO(warboard): hold the playback (ActionManager->StopAction()) while the board is built.
+    ClearEarlierChapter();
+    if (!define) {
+        throw Error(Format("No chapter {0} to open on the war board", mapId));
+    }
+    InitCurrentMap(*define);
+    InitTemplates();
+    AddSeverDataToMap();
+    SetWarInfo();
+}
+
+void WarMapWindow::ClearEarlierChapter() {
+    const Handle<GodsWarInstance> board = Board();
+    board->EffectManager->ReleaseAll();
+    board->CharactorManager->ReleaseAll();
+    board->CampManager->ReleaseAll();
+    board->ObjManager->InitTemplates();
+    board->ObjManager->ReleaseChapterPieces();
+    board->FogManager->ClearLight();
+    if (board->SelectManager) {
+        board->SelectManager->CancleAll();
+    }
+}
+
+void WarMapWindow::InitCurrentMap(const GodsWarDefine& define) {
+    Board()->DataManager->SetCurrentMap(define.mapId);
+}
+
+void WarMapWindow::InitTemplates() { Board()->ObjManager->InitTemplates(); }
+
+void WarMapWindow::AddSeverDataToMap() { Board()->DataManager->UpdateAreaDataToMap(); }
+
+void WarMapWindow::SetWarInfo() {
+    const Handle<GodsWarInstance> board = Board();
+    board->TimeManager->SetWarInfo(Manager<GodsWarManager>().warInfo);
+    board->TimeManager->SetWinConditionText();
+}
+
+// Opening.
+
+Task<> WarMapWindow::OpenMap(int mapId, bool reconnet) {
+    const Ref<GodsWarDefine> define = TabtoyLoaderExtension::ToGodsWarDefine.Find(mapId);
+    loadingTxt->SetText(Localized(Texts::WarLoadingMap));
+    co_await Wait::NextFrame(this);
+    co_await CreateMap();
+    loadingTxt->SetText(Localized(Texts::WarLoadingFog));
+    co_await Wait::NextFrame(this);
+    co_await CreateFog();
+    UpdateFog();
+    loadingTxt->SetText(Localized(Texts::WarLoadingCamps));
+    co_await Wait::NextFrame(this);
+    CreateTerrain();
+    CreateObstructAndTree();
+    CreateCamp();
+    loadingTxt->SetText(Localized(Texts::WarLoadingUnits));
+    co_await Wait::NextFrame(this);
+    CreateCharator();
+    CreateBuff();
+    SetBtnState();
+    loadingTxt->SetText({});
+    loadImage->SetActive(false);
+    if (!reconnet && define && IsFirstEnter(*define)) {
+        HelpBtn();
+    }
+    // TODO(warboard): the banner's end starts the playback (ActionManager->StartAction()).
+    SetLoading(nullptr);
+    if (reconnet) {
+        Manager<GodsWarManager>().DoAfterMapReconnected();
+    }
+    // The map that draws the land stays out until the window goes: a frame steps without drawing,
+    // so hiding it after a frame could leave the land undrawn.
+}
+
+bool WarMapWindow::IsFirstEnter(const GodsWarDefine& define) {
+    const Handle<GodsWarManager> manager = FindManager<GodsWarManager>();
+    if (const Ref<wire::GodsWarJindu> progress =
+            manager ? manager->chapterDic.GetOr(define.id) : nullptr;
+        progress && progress->bestScore > 0) {
+        return false;
+    }
+    const List<Ref<GodsWarDefine>>& chapters = TabtoyLoader::Config().GodsWar;
+    return !chapters.IsEmpty() && chapters.First()->id == define.id;
+}
+
+Task<> WarMapWindow::CreateMap() {
+    const Ref<WarMap> map = Board()->DataManager->currentMap;
+    co_await LoadMapBG(map ? map->MapName : std::string());
+}
+
+Task<> WarMapWindow::LoadMapBG(std::string name) {
+    if (MapRawImage->texture()) {
+        co_await UIUtils::Unload2DMap();
+    }
+    if (name.empty()) {
+        MapRawImage->SetTexture(nullptr);
+        UIUtils::ShowMessageBox({}, Localized(Texts::WarNoMap));
+        co_return;
+    }
+    co_await UIUtils::Load2DMap(name, true);
+    MapRawImage->SetTexture(UIUtils::Get2DMapTexture(MapTextureSide, MapTextureSide));
+}
+
+Task<> WarMapWindow::CreateFog() { co_await Board()->FogManager->CreateFog(); }
+
+void WarMapWindow::UpdateFog() { Board()->FogManager->SetCharactorLightFog(); }
+
+void WarMapWindow::CreateTerrain() {
+    const Ref<WarMap> map = Board()->DataManager->currentMap;
+    Board()->TerrainManager->CreateTerrains(map ? map->Terrains.Values() : List<Ref<WarTerrain>>{},
+                                            group);
+}
+
+void WarMapWindow::CreateObstructAndTree() {
+    if (const Ref<WarMap> map = Board()->DataManager->currentMap) {
+        Board()->ObjManager->CreateObstructs(map->Obstructs);
+    }
+}
+
+void WarMapWindow::CreateCamp() {
+    for (const auto& [id, area] : Manager<GodsWarManager>().normalAreaDic) {
+        if (area && GodsWarUtil::IsCamp(area->armyType)) {
+            Board()->CampManager->CreateCamp(area);
+        }
+    }
+}
+
+void WarMapWindow::CreateCharator() {
+    for (const auto& [id, area] : Manager<GodsWarManager>().normalAreaDic) {
+        if (area && GodsWarUtil::IsCharator(area->armyType)) {
+            Board()->CharactorManager->CreateCharator(area);
+        }
+    }
+}
+
+void WarMapWindow::CreateBuff() {
+    // TODO(warboard): draw the map buffs (MapBuffManager->UpdateBuff(godsWarBuffs)).
+}
+
+void WarMapWindow::SetBtnState() {
+    // TODO(warboard): hide every order (BtnManager->SetBtnsState(0, 0, true, false), SetAuto()).
+}
+
+void WarMapWindow::SetLoading(Action<> OnComplete) {
+    Board()->LoadingManager->ShowData(Manager<GodsWarManager>().warInfo, OpeningBanner,
+                                      std::move(OnComplete), true);
+}
+
+// Quitting.
+
+void WarMapWindow::CloseBtn() {
+    if (isClose || quitting_) {
+        return;
+    }
+    UIUtils::MsgWindowAsk(Localized(Texts::WarQuitAsk), {this, [this] { QuitMap(); }});
+}
+
+void WarMapWindow::HelpBtn() {
+    // TODO(tutorial): UIUtils::ShowPPTTutorial(2), the board's picture-slide help.
+}
+
+Task<> WarMapWindow::QuitMap() {
+    if (isClose || quitting_) {
+        co_return;
+    }
+    quitting_ = true;
+    const bool accepted = co_await Manager<GodsWarManager>().QuitMap();
+    // An accepted quit keeps the board until its end has been shown; a refused one lets the
+    // close button be used again.
+    if (!accepted) {
+        quitting_ = false;
+    }
+}
+
+// Ending.
+
+void WarMapWindow::OnEnd(const Ref<wire::SC_GodsWarEnd>& data) {
+    if (isClose) {
+        return;
+    }
+    isClose = true;
+    const Handle<GodsWarInstance> board = Board();
+    board->EffectManager->ReleaseAll();
+    board->LoadingManager->StopLoadingAnimation();
+    // TODO(warboard): stop the playback (ActionManager->StopAction()).
+    if (board->SelectManager) {
+        board->SelectManager->CancleAll();
+    }
+    board->EndManager->ShowData(data && data->isSucc == 1, EndBanner,
+                                {this, [this, data] { EndTask(data); }});
+}
+
+Task<> WarMapWindow::EndTask(Ref<wire::SC_GodsWarEnd> data) {
+    if (const Handle<WarPopWindow> pop = UIManager::Instance().FindWindow<WarPopWindow>()) {
+        pop->FinishWindow();
+    }
+    FinishWindow();
+    if (const Handle<WarChapterScoreWindow> score =
+            UIManager::Instance().OpenWindow<WarChapterScoreWindow>()) {
+        score->ShowData(data);
+    }
+    AudioManagerExtension::PlayBgm(SceneDirector::Instance().IsInCityScene()
+                                       ? AC_Audio::Items::city01
+                                       : AC_Audio::Items::world01);
+    co_return;
+}
+
+}  // namespace r47

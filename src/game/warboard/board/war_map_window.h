@@ -1,0 +1,74 @@
+// The window in which one war chapter is played on its board. It only sequences: it prepares the
+// chapter, builds the board's pieces stage by stage behind a cover, hands over to the round banner
+// and the playback, and closes when the server ends the chapter.
+#pragma once
+
+#include "config/tables/warboard.h"
+#include "ui/framework/window_base.h"
+
+namespace r47 {
+
+class Label;
+class RawImage;
+class WarTerrainToggleGroup;
+
+namespace wire {
+struct SC_GodsWarEnd;
+}
+
+class WarMapWindow : public WindowBase {
+public:
+    Handle<RawImage> MapRawImage;
+    Handle<WarTerrainToggleGroup> group;
+    Handle<Node> loadImage;
+    Handle<Label> loadingTxt;
+    // The end of the chapter has been taken in.
+    bool isClose = false;
+
+    // Opens the board of a chapter, as a join or a reconnect does: prepared at once, built over
+    // the next frames.
+    static Task<> OpenChapter(int chapterId, bool reconnect);
+
+    void InitData(int mapId);
+    Task<> OpenMap(int mapId, bool reconnet);
+    static bool IsFirstEnter(const GodsWarDefine& define);
+    void CloseBtn();
+    void HelpBtn();
+    // Shows or hides the chapter's reports.
+    void ToggleReports();
+    void OnEnd(const Ref<wire::SC_GodsWarEnd>& data);
+
+    void InitCurrentMap(const GodsWarDefine& define);
+    void InitTemplates();
+    void AddSeverDataToMap();
+    void SetWarInfo();
+    Task<> CreateMap();
+    Task<> LoadMapBG(std::string name);
+    Task<> CreateFog();
+    void UpdateFog();
+    void CreateTerrain();
+    void CreateObstructAndTree();
+    void CreateCamp();
+    void CreateCharator();
+    void CreateBuff();
+    void SetBtnState();
+    void SetLoading(Action<> OnComplete);
+    Task<> QuitMap();
+
+protected:
+    void OnAwake() override;
+    void DoEnable() override;
+    void DoDisable() override;
+
+private:
+    // Hands the board's registry the managers of this window's template.
+    void BindBoard();
+    // Gives back what an earlier chapter left on this window.
+    void ClearEarlierChapter();
+    Task<> EndTask(Ref<wire::SC_GodsWarEnd> data);
+
+    // A quit is on its way or has been accepted: the close button waits for the end.
+    bool quitting_ = false;
+};
+
+}  // namespace r47

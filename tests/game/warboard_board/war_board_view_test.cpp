@@ -1,0 +1,394 @@
+// The board of a war chapter as the player sees it: its opening, the time of day, what stands on
+// it, the fog, the selection and its orders, the banner of a turn, the quit and the end, and a
+// board opened again for another chapter.
+#include "app/language_manager.h"
+#include "devtools/drive/pilot.h"
+#include "engine/canvas/label.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/warboard/war_camera_manager.h"
+#include "game/warboard/board/war_board_items.h"
+#include "game/warboard/board/war_camp.h"
+#include "game/warboard/board/war_charactor.h"
+#include "game/warboard/board/war_effects.h"
+#include "game/warboard/board/war_fog_manager.h"
+#include "game/warboard/board/war_loading_manager.h"
+#include "game/warboard/board/war_map_window.h"
+#include "game/warboard/board/war_obj_creater.h"
+#include "game/warboard/board/war_pop_window.h"
+#include "game/warboard/board/war_select_manager.h"
+#include "game/warboard/board/war_terrain_item.h"
+#include "game/warboard/board/war_time_manager.h"
+#include "game/warboard/chapters/war_chapter_score_window.h"
+#include "game/warboard/gods_war_instance.h"
+#include "game/warboard/gods_war_manager.h"
+#include "game/warboard/war_map_data.h"
+#include "net/wire/warboard.h"
+#include "tests/support/game/game_test.h"
+#include "texts/warboard_board.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+
+namespace r47 {
+namespace {
+
+constexpr int FirstChapter = 10001;
+constexpr int SecondChapter = 20001;
+constexpr int Own = 6;
+constexpr int Enemy = 5;
+
+Ref<wire::GodsWarArea> Unit(int id, int side, int x, int y, int moveDis = 3, int attDis = 1) {
+    return Share(wire::GodsWarArea{.id = id,
+                                   .currPoint = Share(wire::GodsWarPoint{.x = x, .y = y}),
+                                   .energy = 6,
+                                   .armyType = side,
+                                   .hero = Share(wire::GodsWarHero{.heroId = 1003,
+                                                                   .heroHp = 100,
+                                                                   .heroHpMax = 100,
+                                                                   .soldId = 101,
+                                                                   .soldNum = 500,
+                                                                   .soldNumMax = 1000,
+                                                                   .attDis = attDis,
+                                                                   .moveDis = moveDis,
+                                                                   .viewDis = 1})});
+}
+
+Ref<wire::GodsWarArea> Camp(int id, int type, int x, int y) {
+    return Share(wire::GodsWarArea{
+        .id = id, .currPoint = Share(wire::GodsWarPoint{.x = x, .y = y}), .armyType = type});
+}
+
+int CellId(int x, int y) { return x * 1000 + y; }
+
+struct WarBoardView : GameTest {
+    WarBoardView() { Enter<PlayerManager, ItemManager, GodsWarManager>(); }
+
+    static GodsWarManager& Chapters() { return Manager<GodsWarManager>(); }
+    static Handle<GodsWarInstance> Board() { return GodsWarInstance::Instance(); }
+
+    // The board as a join leaves it: the lord's army at (42, 60) and another at (42, 62), a
+    // rebel beside the second, a camp to the north.
+    static void PushBoard(int time = 1, int side = Own) {
+        Push(wire::SC_GodsWarAreas{.gwas = {Unit(1, Own, 42, 60), Unit(2, Own, 42, 62),
+                                            Unit(3, Enemy, 43, 62), Camp(4, 1, 43, 58)}});
+        Push(wire::SC_GodsWarInfo{.round = 1, .timeType = time, .armyType = side});
+    }
+
+    static Handle<WarMapWindow> Open(int chapter = FirstChapter) {
+        Chapters().ChapterId = chapter;
+        Pilot::Await(WarMapWindow::OpenChapter(chapter, true));
+        return UIManager::Instance().FindWindow<WarMapWindow>();
+    }
+
+    static Handle<WarTerrainItem> Cell(int x, int y) {
+        return Board()->TerrainManager->GetWarTerrainItem(CellId(x, y));
+    }
+
+    static WarSelectManager& Selection() { return *Board()->SelectManager; }
+
+    Ref<Object> owner = New<Object>();
+};
+
+// The time of day.
+
+TEST_F(WarBoardView, EachTimeOfDayShowsItsIconNameAndTintAndGivesItsRanges) {
+    PushBoard();
+    Open();
+    const Handle<WarTimeManager> panel = Board()->TimeManager;
+    struct Case {
+        int time;
+        int icon;
+        Color tint;
+        bool named;
+        int move;
+    };
+    const Color white(1, 1, 1, 1);
+    for (const Case& c :
+         List<Case>{{1, 1, Color(1, 185 / 255.0F, 73 / 255.0F, 1), true, 0},
+                    {2, 2, white, true, 1},
+                    {3, 4, Color(1, 187 / 255.0F, 175 / 255.0F, 1), true, 0},
+                    {4, 8, Color(116 / 255.0F, 140 / 255.0F, 152 / 255.0F, 1), true, -1},
+                    // Outside 1 to 4 there is no row: no icon and no range.
+                    {0, 0, white, false, 0},
+                    {9, 0, white, false, 0}}) {
+        Push(wire::SC_GodsWarInfo{.round = 3, .timeType = c.time, .armyType = Own});
+        EXPECT_EQ(panel->group->index, c.icon) << c.time;
+        EXPECT_EQ(panel->rawImage->color(), c.tint) << c.time;
+        EXPECT_EQ(panel->timeText->Text().empty(), !c.named) << c.time;
+        EXPECT_EQ(panel->MoveRange(), c.move) << c.time;
+        EXPECT_EQ(panel->round->Text(), Localized(Texts::WarRoundLine, 3));
+    }
+}
+
+// What stands on the board.
+
+TEST_F(WarBoardView, ABarFillsByStrengthLeftAndNothingWithoutMaxima) {
+    struct Case {
+        int heroHp, heroHpMax, soldNum, soldNumMax;
+        float fill;
+    };
+    for (const Case& c : List<Case>{{50, 100, 150, 300, 0.5F},
+                                    {200, 100, 400, 300, 1},
+                                    {0, 100, 0, 300, 0},
+                                    {10, 0, 10, 0, 0},
+                                    {-5, 0, 0, 0, 0}}) {
+        WarCharactor unit;
+        unit.heroHp = c.heroHp;
+        unit.heroHpMax = c.heroHpMax;
+        unit.soldNum = c.soldNum;
+        unit.soldNumMax = c.soldNumMax;
+        EXPECT_FLOAT_EQ(WarCharactorUI::Fill(unit), c.fill) << c.heroHp << "/" << c.heroHpMax;
+    }
+    EXPECT_EQ(WarCharactorUI::Pips(12), 10);
+    EXPECT_EQ(WarCharactorUI::Pips(-3), 0);
+    EXPECT_EQ(WarCharactorUI::Pips(4), 4);
+}
+
+TEST_F(WarBoardView, TheBoardOpensWithItsArmiesCampsAndWhatTheLordsArmiesSee) {
+    PushBoard();
+    const Handle<WarMapWindow> window = Open();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->loadImage->ActiveSelf());
+    EXPECT_EQ(Board()->CharactorManager->selfs.Keys(), (List<int>{1, 2}));
+    EXPECT_EQ(Board()->CharactorManager->enemys.Keys(), (List<int>{3}));
+    EXPECT_EQ(Board()->CampManager->campDic.Keys(), (List<int>{4}));
+    // An army in forest is drawn faded; the rebel beside the lord's army is in sight.
+    const Handle<WarCharactorItem> rebel = Board()->CharactorManager->GetCharItem(3);
+    EXPECT_TRUE(rebel->Root->ActiveSelf());
+    // The hero's march of 3, which is more than his view, and 1 of the morning.
+    const Handle<WarFogManager> fog = Board()->FogManager;
+    for (const int id : {CellId(42, 60), CellId(40, 60), CellId(42, 58), CellId(43, 61)}) {
+        EXPECT_TRUE(fog->IsLight(id)) << id;
+        EXPECT_FALSE(fog->fogDic[id]->ActiveSelf()) << id;
+    }
+    EXPECT_FALSE(fog->IsLight(CellId(48, 60)));
+    EXPECT_TRUE(fog->fogDic[CellId(48, 60)]->ActiveSelf());
+}
+
+TEST_F(WarBoardView, AnArmyOutOfSightHidesAndADeadOneLeavesAndGoesBackHalfASecondLater) {
+    PushBoard();
+    Open();
+    const Handle<WarCharactorManager> units = Board()->CharactorManager;
+    // The rebel walks where nobody sees, then falls.
+    Push(wire::SC_GodsWarAreas{.gwas = {Unit(3, Enemy, 48, 66)}});
+    units->UpdateAllCharator();
+    const Handle<WarCharactorItem> rebel = units->GetCharItem(3);
+    EXPECT_FALSE(rebel->Root->ActiveSelf());
+    EXPECT_FALSE(rebel->HpUI->Root->ActiveSelf());
+    Ref<wire::GodsWarArea> dead = Unit(3, Enemy, 48, 66);
+    dead->isDie = 1;
+    Push(wire::SC_GodsWarAreas{.gwas = {dead}});
+    units->UpdateAllCharator();
+    EXPECT_FALSE(units->all.ContainsKey(3));
+    EXPECT_TRUE(rebel->node()->ActiveSelf());
+    Pilot::Wait(0.6F);
+    EXPECT_FALSE(rebel->node()->ActiveSelf());
+}
+
+TEST_F(WarBoardView, ADeathJustBeforeTheBoardClosesReachesNothingThatIsGone) {
+    PushBoard();
+    const Handle<WarMapWindow> window = Open();
+    Ref<wire::GodsWarArea> dead = Unit(3, Enemy, 43, 62);
+    dead->isDie = 1;
+    Push(wire::SC_GodsWarAreas{.gwas = {dead}});
+    Board()->CharactorManager->UpdateAllCharator();
+    window->FinishWindow();
+    Pilot::Wait(1);
+    EXPECT_FALSE(GodsWarInstance::Instance());
+}
+
+// The fog.
+
+TEST_F(WarBoardView, FogLightsADiamondOfTheViewAndNeverDarkensAgain) {
+    PushBoard();
+    Open();
+    const Handle<WarFogManager> fog = Board()->FogManager;
+    const int lit = fog->lightPosIds.Count();
+    // The army walks east: the cells it saw stay lit, new ones join.
+    Push(wire::SC_GodsWarAreas{.gwas = {Unit(1, Own, 46, 60)}});
+    fog->UpdateFog();
+    EXPECT_TRUE(fog->IsLight(CellId(40, 60)));
+    EXPECT_TRUE(fog->IsLight(CellId(48, 60)));
+    EXPECT_GT(fog->lightPosIds.Count(), lit);
+    // At night the view shrinks by one: the hero's 3 less 1 lights a diamond of 13 cells.
+    fog->ClearLight();
+    Push(wire::SC_GodsWarInfo{.round = 2, .timeType = 4, .armyType = Own});
+    fog->AddLightRange(Location(46, 60));
+    EXPECT_EQ(fog->lightPosIds.ToList(), (List<int>{44060, 45059, 45060, 45061, 46058, 46059, 46060,
+                                                    46061, 46062, 47059, 47060, 47061, 48060}));
+    // A cell that no army stands on sees only the time of day's share: none at night.
+    fog->ClearLight();
+    fog->AddLightRange(Location(50, 66));
+    EXPECT_TRUE(fog->lightPosIds.IsEmpty());
+    // A view that no board could hold lights the grid, and no more than it.
+    Ref<wire::GodsWarArea> farSighted = Unit(1, Own, 46, 60);
+    farSighted->hero->viewDis = 1000000000;
+    Push(wire::SC_GodsWarAreas{.gwas = {farSighted}});
+    fog->AddLightRange(Location(46, 60));
+    EXPECT_LE(fog->lightPosIds.Count(), 100 * 105);
+}
+
+// The selection.
+
+TEST_F(WarBoardView, SelectingAnArmyOffersItsMarchThenADestinationOffersTheMarchAndItsTargets) {
+    PushBoard();
+    Open();
+    WarSelectManager& selection = Selection();
+    // Army 2 stands beside the rebel: it may strike first.
+    selection.Select(Cell(42, 62));
+    EXPECT_EQ(selection.selectState, WarSelectManager::State::MoveSelect);
+    EXPECT_EQ(selection.ShownButtons(), WarSelectManager::MaskIdleWithTargets);
+    EXPECT_EQ(selection.rangeAttackIcon.Count(), 1);
+    EXPECT_EQ(Board()->ObjManager->moveCreater->objLists.Count(), selection.rangeMove.Count());
+    // Army 1 has no rebel in reach.
+    selection.Select(Cell(42, 60));
+    EXPECT_EQ(selection.ShownButtons(), WarSelectManager::MaskIdle);
+    // A free cell in reach: the path from the army to it, and the march's buttons.
+    selection.Select(Cell(42, 58));
+    EXPECT_EQ(selection.moveItem, Cell(42, 58));
+    EXPECT_EQ(selection.ShownButtons(), WarSelectManager::MaskDestination);
+    EXPECT_EQ(Board()->ObjManager->lineCreater->objLists.Count(), 3);
+    // A cell that holds a camp is refused with a tip, and the march stays chosen.
+    selection.Select(Cell(43, 58));
+    EXPECT_EQ(selection.moveItem, Cell(42, 58));
+    // A cell out of reach drops everything.
+    selection.Select(Cell(48, 66));
+    EXPECT_EQ(selection.selectState, WarSelectManager::State::None);
+    EXPECT_EQ(selection.ShownButtons(), WarSelectManager::MaskNone);
+    EXPECT_TRUE(Board()->ObjManager->moveCreater->objLists.IsEmpty());
+    EXPECT_TRUE(Board()->ObjManager->lineCreater->objLists.IsEmpty());
+}
+
+TEST_F(WarBoardView, OutsideTheLordsTurnASelectionShowsOnlyBuffs) {
+    PushBoard(1, Enemy);
+    Open();
+    Selection().Select(Cell(42, 62));
+    EXPECT_EQ(Selection().selectState, WarSelectManager::State::None);
+    EXPECT_TRUE(Board()->ObjManager->moveCreater->objLists.IsEmpty());
+}
+
+TEST_F(WarBoardView, AMarchOfNoStepOrFewerReachesNoCell) {
+    // An army that cannot march, at night, which takes a step off every march.
+    Push(wire::SC_GodsWarAreas{.gwas = {Unit(1, Own, 42, 60, 0, 0)}});
+    Push(wire::SC_GodsWarInfo{.round = 1, .timeType = 4, .armyType = Own});
+    Open();
+    Selection().Select(Cell(42, 60));
+    EXPECT_TRUE(Selection().rangeMove.IsEmpty());
+    EXPECT_TRUE(Selection().rangeAttack.IsEmpty());
+    // Any other cell then ends the choice.
+    Selection().Select(Cell(42, 59));
+    EXPECT_EQ(Selection().selectState, WarSelectManager::State::None);
+}
+
+TEST_F(WarBoardView, AStrikeGoesOutOnceWhilePressedTwiceAndSendsTheTargetFromTheArmysCell) {
+    PushBoard();
+    Open();
+    Session().server->withheld.Add(wire::CS_GodsWarOper::Type.msgId);
+    WarSelectManager& selection = Selection();
+    selection.Select(Cell(42, 62));
+    selection.AttackClick(false);
+    EXPECT_EQ(selection.ShownButtons(), WarSelectManager::MaskCancel);
+    selection.Select(Cell(43, 62));
+    selection.Select(Cell(43, 62));
+    const List<Ref<wire::CS_GodsWarOper>> sent = Sent<wire::CS_GodsWarOper>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent.First()->id, 2);
+    EXPECT_EQ(sent.First()->oper, 3);
+    EXPECT_EQ(sent.First()->operTar, 3);
+    EXPECT_EQ(sent.First()->tarPoint->x, 42);
+    EXPECT_EQ(sent.First()->tarPoint->y, 62);
+    EXPECT_TRUE(selection.IsOrdering());
+}
+
+// The banner of a turn.
+
+TEST_F(WarBoardView, TheBannerNamesTheLordsRoundOrRunsItsDotsForTheEnemy) {
+    PushBoard();
+    Open();
+    const Handle<WarLoadingManager> banner = Board()->LoadingManager;
+    int done = 0;
+    banner->ShowData(Share(wire::SC_GodsWarInfo{.round = 5, .timeType = 1, .armyType = Own}), 2,
+                     Action<>(owner.Get(), [&done] { ++done; }), true);
+    EXPECT_TRUE(banner->nextObj->ActiveSelf());
+    EXPECT_FALSE(banner->enemyObj->ActiveSelf());
+    EXPECT_EQ(banner->roundText->Text(), Localized(Texts::WarOwnRound, 5));
+    Pilot::Wait(2.1F);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(banner->node()->ActiveSelf());
+
+    banner->ShowData(Share(wire::SC_GodsWarInfo{.round = 5, .timeType = 1, .armyType = Enemy}),
+                     0.6666667F, Action<>(owner.Get(), [&done] { ++done; }), false);
+    const std::string words = Localized(Texts::WarEnemyRound);
+    EXPECT_EQ(banner->enemyText->Text(), words);
+    Pilot::Wait(0.55F);
+    EXPECT_EQ(banner->enemyText->Text(), words + ".");
+    Pilot::Wait(1.05F);
+    EXPECT_EQ(banner->enemyText->Text(), words + "...");
+    Pilot::Wait(0.5F);
+    EXPECT_EQ(banner->enemyText->Text(), words);
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(banner->node()->ActiveSelf());
+
+    // Stopped, as at a chapter's end: what it was to do later is called off.
+    banner->ShowData(Chapters().warInfo, 2, Action<>(owner.Get(), [&done] { ++done; }), true);
+    banner->StopLoadingAnimation();
+    Pilot::Wait(2.5F);
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(banner->node()->ActiveSelf());
+}
+
+// Quitting and the end.
+
+TEST_F(WarBoardView, AQuitSendsTheMapOnceAndTheEndStillFindsTheBoardToCloseIt) {
+    ASSERT_TRUE(Pilot::Await(Chapters().JoinMap(
+        FirstChapter, {Share(wire::HeroTeamInfo{.heroId = 1003, .soldId = 101, .soldNum = 300})})));
+    const Handle<WarMapWindow> window = Open();
+    window->CloseBtn();
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    // A second press while the quit is under way asks nothing more.
+    window->CloseBtn();
+    const List<Ref<wire::CS_GodsWarQuit>> quits = Sent<wire::CS_GodsWarQuit>();
+    ASSERT_EQ(quits.Count(), 1);
+    EXPECT_EQ(quits.First()->insId, 1);
+    // The stand-in ends the chapter as defeated: the banner, then the result.
+    Pilot::Expect("WarChapterScoreWindow");
+    EXPECT_FALSE(UIManager::Instance().FindWindow<WarMapWindow>());
+    EXPECT_TRUE(Sent<wire::CS_GodsWarQuit>().Count() == 1);
+}
+
+TEST_F(WarBoardView, ASecondEndOfTheSameBoardIsIgnored) {
+    PushBoard();
+    const Handle<WarMapWindow> window = Open();
+    Push(wire::SC_GodsWarEnd{.insId = FirstChapter, .score = 3, .isSucc = 1});
+    EXPECT_TRUE(window->isClose);
+    Push(wire::SC_GodsWarEnd{.insId = FirstChapter, .isSucc = 0});
+    Pilot::Expect("WarChapterScoreWindow");
+    const Handle<WarChapterScoreWindow> score =
+        UIManager::Instance().FindWindow<WarChapterScoreWindow>();
+    EXPECT_TRUE(score->victoryObjs.First()->ActiveSelf());
+}
+
+TEST_F(WarBoardView, ABoardOpenedForAnotherChapterShowsOnlyThatChaptersArmiesCampsAndSight) {
+    PushBoard();
+    Open();
+    EXPECT_TRUE(Board()->FogManager->IsLight(CellId(40, 60)));
+    // Another chapter on the same window: other ids, in other places.
+    Chapters().Release();
+    Push(wire::SC_GodsWarAreas{
+        .gwas = {Unit(11, Own, 45, 66), Unit(12, Enemy, 46, 66), Camp(13, 3, 47, 67)}});
+    Push(wire::SC_GodsWarInfo{.round = 1, .timeType = 1, .armyType = Own});
+    Open(SecondChapter);
+    EXPECT_EQ(Board()->CharactorManager->all.Keys(), (List<int>{11, 12}));
+    EXPECT_EQ(Board()->CampManager->campDic.Keys(), (List<int>{13}));
+    EXPECT_FALSE(Board()->FogManager->IsLight(CellId(40, 60)));
+    // Only the new chapter's units stand on the board.
+    int shown = 0;
+    for (const Handle<Node>& unit : Board()->ObjManager->armyCreater->objLists) {
+        shown += unit->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Board()->ObjManager->campCreater->objLists.Count(), 1);
+}
+
+}  // namespace
+}  // namespace r47
