@@ -30,6 +30,8 @@ struct Activities {
             {.id = 1102, .state = 1, .closeAfter = 0, .nextOpenAfter = Day + 2 * Hour},
             {.id = 1103, .state = 4, .closeAfter = 5 * Day},
             {.id = 1104, .state = 2, .closeAfter = 7 * Day},
+            {.id = 3, .state = 4},
+            {.id = 4, .state = 4},
             {.id = 2001, .state = 4, .closeAfter = 7 * Day},
             {.id = 2002, .state = 4, .closeAfter = 7 * Day},
             {.id = 2003, .state = 4, .closeAfter = 7 * Day},

@@ -3,6 +3,7 @@
 #include "app/language_manager.h"
 #include "config/table_lookups.h"
 #include "config/tables/activities.h"
+#include "game/common/faces/escort.h"
 #include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/mail/mail_utils.h"
@@ -111,6 +112,7 @@ void GotoMass(const std::string& content) {
     // TODO(pvp): UIUtils::OpenMassWindow(playerId, armyId, massId) of the three parts.
 }
 
+// The link carries nothing: the lord's own guild's convoys open.
 Task<> GotoGangEscort(std::string content) {
     static_cast<void>(content);
     std::string locked;
@@ -119,8 +121,7 @@ Task<> GotoGangEscort(std::string content) {
         UIUtils::SimpleTips(locked);
         co_return;
     }
-    // TODO(escort): await EscortManager::Send_CheckJoin, and on true open GangEscortWindow with
-    // the mask layer, hiding the window below, and Init(0) it.
+    co_await UIUtils::OpenGangEscortWindow();
 }
 
 void GotoHelp(const std::string& content) {

@@ -4,6 +4,7 @@
 #include "catalog/ac_world_map.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
+#include "game/common/faces/escort.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/player/player_manager.h"
 #include "game/world/map/army_itinerary.h"
@@ -458,9 +459,7 @@ void WorldMapControl::SendGangEscortInfo(Ref<wire::SC_PushArmyOne> data) {
 
 Task<> WorldMapControl::ConvoyInfoTask(AnyMessage request) {
     const Ref<wire::SC_SeeCar> answer = co_await Request<wire::SC_SeeCar>(std::move(request));
-    // TODO(escort): open EscortInfoWindow with the mask layer, hiding the window below, and Init it
-    // with the answer.
-    static_cast<void>(answer);
+    UIUtils::OpenEscortInfoWindow(answer);
 }
 
 void WorldMapControl::SendSearch(const wire::CS_Search& data) { SearchTask(data); }

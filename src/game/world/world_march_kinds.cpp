@@ -1,5 +1,4 @@
-// The marches that the map itself knows: armies, scouts and the two convoys, and the colours of
-// the server's codes.
+// The marches that the map itself knows, armies and scouts, and the colours of the server's codes.
 #include "game/common/world/march_kinds.h"
 #include "net/wire/worldmap.h"
 
@@ -9,9 +8,6 @@ using wire::TroopType;
 
 R47_MARCH_KIND(MarchKinds::Plain, .figure = "march_army_");
 R47_MARCH_KIND(TroopType::ToSpyon, .figure = "march_scout_");
-R47_MARCH_KIND(TroopType::ToEscort, .figure = "march_convoy_");
-R47_MARCH_KIND(TroopType::ToGangescort, .figure = "march_convoy_");
-R47_MARCH_KIND(TroopType::GangSystemCar, .figure = "march_car_");
 
 R47_MARCH_COLOUR(0, 0, 1, 0, 1);
 R47_MARCH_COLOUR(1, 1, 1, 1, 1);

@@ -9,6 +9,7 @@
 #include "config/tabtoy_loader.h"
 #include "core/color_utils.h"
 #include "game/common/faces/army.h"
+#include "game/common/faces/escort.h"
 #include "game/common/faces/guild.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/player.h"
@@ -331,29 +332,32 @@ void WorldMapMenuOperation::OnClick_EscortRob() { Robbery(SelectedMarch(), false
 
 void WorldMapMenuOperation::OnClick_GangEscortRob() { Robbery(SelectedMarch(), true); }
 
-Task<> WorldMapMenuOperation::Robbery(Ref<wire::SC_PushArmyOne> march, bool /*guild*/) {
+Task<> WorldMapMenuOperation::Robbery(Ref<wire::SC_PushArmyOne> march, bool guild) {
     if (!march) {
         co_return;
     }
     // The march and the kind of convoy are those of the tap.
-    co_await SelfShieldCheck({this, [this] {
-                                  UIUtils::OpenArmyChooser({this,
-                                                            [](int /*armyId*/) {
-                                                                // TODO(escort): CS_Rob, or
-                                                                // CS_RobGangCar for a guild's
-                                                                // convoy, of the march captured
-                                                                // here with the army.
-                                                            }},
-                                                           {}, true, true);
-                              }});
+    co_await SelfShieldCheck(
+        {this, [this, march, guild] {
+             UIUtils::OpenArmyChooser(
+                 {this,
+                  [march, guild](int armyId) {
+                      if (guild) {
+                          WorldMapControl::Instance().SendGangEscortRob(march, armyId);
+                      } else {
+                          WorldMapControl::Instance().SendEscortRob(march, armyId);
+                      }
+                  }},
+                 {}, true, true);
+         }});
 }
 
 void WorldMapMenuOperation::OnClick_EscortInfo() {
-    // TODO(escort): WorldMapControl.SendEscortInfo of the selected march.
+    WorldMapControl::Instance().SendEscortInfo(SelectedMarch());
 }
 
 void WorldMapMenuOperation::OnClick_GangEscortInfo() {
-    // TODO(escort): WorldMapControl.SendGangEscortInfo of the selected march.
+    WorldMapControl::Instance().SendGangEscortInfo(SelectedMarch());
 }
 
 void WorldMapMenuOperation::OnClick_NpcEvent() {
@@ -499,9 +503,12 @@ void WorldMapMenuOperation::OnClick_OpenBeautyUI() {
     // TODO(harem): UIUtils.ShowBeautyList with the beauties of the city's haremDrop items.
 }
 
-void WorldMapMenuOperation::OnClick_OpenGangSysteamCar() {
-    // TODO(escort): BreadcarManager.Send_CS_GangSystemCarPanel, then BreadcarActive, else the tip
-    // "数据获取失败，请稍后再试".
+void WorldMapMenuOperation::OnClick_OpenGangSysteamCar() { OpenSupplyConvoy(); }
+
+Task<> WorldMapMenuOperation::OpenSupplyConvoy() {
+    if (!co_await UIUtils::OpenBreadcarActive()) {
+        UIUtils::SimpleTips(Localized(Texts::OpsSupplyConvoyFailed));
+    }
 }
 
 }  // namespace r47

@@ -114,6 +114,7 @@ private:
     Task<> GangBossAttack(Target target);
     Task<> ArmyRecall(Ref<wire::SC_PushArmyOne> march);
     Task<> Robbery(Ref<wire::SC_PushArmyOne> march, bool guild);
+    Task<> OpenSupplyConvoy();
     Task<> OpenDeployment(int cityId);
 };
 

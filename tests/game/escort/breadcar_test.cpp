@@ -1,0 +1,93 @@
+#include "engine/canvas/label.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/common/player/player_manager.h"
+#include "game/escort/breadcar_manager.h"
+#include "game/escort/windows/breadcar_active.h"
+#include "net/server_connector.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/grid_count.h"
+
+namespace r47 {
+namespace {
+
+struct SupplyConvoy : GameTest {
+    SupplyConvoy() { Enter<PlayerManager, BreadcarManager>(); }
+
+    static std::int64_t Now() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
+
+    static Handle<BreadcarActive> Show(wire::SC_GangSystemCarPanel panel) {
+        const auto window = UIManager::Instance().OpenWindow<BreadcarActive>();
+        window->ShowUI(Share(std::move(panel)));
+        return window;
+    }
+};
+
+TEST_F(SupplyConvoy, TheButtonShowsFromTheStartUntilBeforeTheEnd) {
+    BreadcarManager& convoy = Manager<BreadcarManager>();
+    EXPECT_TRUE(convoy.showBreadCarBtn()) << "the demo lord's guild has one running";
+    const std::int64_t now = Now();
+    Push(wire::SC_GangSystemCarState{.have = 1, .startTime = now, .endTime = now + 60'000});
+    EXPECT_TRUE(convoy.showBreadCarBtn());
+    EXPECT_EQ(convoy.StateEndTime(), now + 60'000);
+    Push(wire::SC_GangSystemCarState{.have = 1, .startTime = now - 60'000, .endTime = Now()});
+    EXPECT_FALSE(convoy.showBreadCarBtn());
+    Push(
+        wire::SC_GangSystemCarState{.have = 0, .startTime = now - 60'000, .endTime = now + 60'000});
+    EXPECT_FALSE(convoy.showBreadCarBtn());
+}
+
+TEST_F(SupplyConvoy, WithoutAttacksLeftTheButtonIsDeadAndTheRestIsNotShown) {
+    const Handle<BreadcarActive> window =
+        Show({.id = 1, .time = 0, .cd = 30, .monsterId = 9001, .endTime = Now() + 600'000});
+    EXPECT_EQ(window->text_time->Text(), "");
+    EXPECT_FALSE(window->btn_attack->Interactable());
+    EXPECT_FALSE(window->obj_eff->ActiveSelf());
+    EXPECT_EQ(window->text_times->Text(), "Attacks left: 0");
+    EXPECT_EQ(window->text_name->Text(), "Guild supply convoy");
+    EXPECT_EQ(window->text_power->Text(), "268000");
+}
+
+TEST_F(SupplyConvoy, TheRestCountsDownAndHoldsTheAttackBackUntilItIsOver) {
+    const Handle<BreadcarActive> window =
+        Show({.id = 1, .time = 2, .cd = 3, .monsterId = 9001, .endTime = Now() + 600'000});
+    EXPECT_TRUE(window->btn_attack->Interactable());
+    EXPECT_EQ(window->text_time->Text(), "Next attack in 00:00:03");
+    window->OnAttack();
+    Pilot::Expect("\"Your men are still resting from the last attack.\"");
+    EXPECT_FALSE(UIManager::Instance().FindWindow("DrillGroundWindow"));
+    Pilot::Wait(1);
+    EXPECT_EQ(window->text_time->Text(), "Next attack in 00:00:02");
+    Pilot::Wait(3);
+    EXPECT_EQ(window->text_time->Text(), "");
+    EXPECT_EQ(window->timecd, -1);
+}
+
+TEST_F(SupplyConvoy, AnEventThatHasEndedClosesThePanel) {
+    Show({.id = 1, .time = 2, .endTime = 0});
+    EXPECT_FALSE(UIManager::Instance().FindWindow<BreadcarActive>());
+    const Handle<BreadcarActive> window = Show({.id = 1, .time = 2, .endTime = Now() + 1500});
+    EXPECT_TRUE(UIManager::Instance().FindWindow<BreadcarActive>());
+    Pilot::Wait(3);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<BreadcarActive>());
+}
+
+TEST_F(SupplyConvoy, TheRewardsGoByGradeAndMoreThanSixScroll) {
+    const List<IntPair> rewards = BreadcarRewards(1);
+    ASSERT_EQ(rewards.Count(), 7);
+    EXPECT_EQ(rewards[0], IntPair(10, 200)) << "gold is of the highest grade";
+    EXPECT_TRUE(BreadcarRewards(2).IsEmpty());
+    const Handle<BreadcarActive> window =
+        Show({.id = 1, .time = 2, .monsterId = 9001, .endTime = Now() + 600'000});
+    EXPECT_EQ(window->itemGrid->ItemUsed.Count(), 7);
+    EXPECT_TRUE(window->scroll->vertical);
+    window->ShowUI(
+        Share(wire::SC_GangSystemCarPanel{.id = 2, .time = 2, .endTime = Now() + 600'000}));
+    EXPECT_TRUE(window->itemGrid->ItemUsed.IsEmpty());
+    EXPECT_FALSE(window->scroll->vertical);
+    EXPECT_EQ(window->text_name->Text(), "") << "no monster row";
+}
+
+}  // namespace
+}  // namespace r47

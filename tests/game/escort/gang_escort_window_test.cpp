@@ -1,0 +1,150 @@
+#include "game/escort/windows/gang_escort_window.h"
+
+#include "engine/canvas/label.h"
+#include "game/common/army/drill_ground_manager.h"
+#include "game/common/chat/chat_manager.h"
+#include "game/common/faces/escort.h"
+#include "game/common/guild/gang_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/escort/escort_manager.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+using State = GangEscortWindow::PlayerState;
+
+struct GuildConvoys : GameTest {
+    GuildConvoys() {
+        Enter<PlayerManager, GangManager, HeroTrainManager, DrillGroundManager, ChatManager,
+              EscortManager>();
+        UIUtils::OpenGangEscortWindow();
+        Pilot::Wait(1);
+        window = UIManager::Instance().FindWindow<GangEscortWindow>();
+    }
+
+    static std::int64_t Lord() { return Manager<PlayerManager>().mPlayerData()->id; }
+
+    static Ref<wire::CarMember> Member(std::int64_t id, int role) {
+        return Share(wire::CarMember{.playerId = id, .level = 20, .role = role, .name = "M"});
+    }
+
+    // The members' cells that offer to remove their member.
+    List<std::int64_t> Kickable() const {
+        List<std::int64_t> ids;
+        for (const Handle<EasyGridItem>& cell : window->playerList->ui.list) {
+            const Handle<GangEscortPlayerItem> item = cell.As<GangEscortPlayerItem>();
+            if (item->node()->ActiveSelf() && item->kick->ActiveSelf()) {
+                ids.Add(item->data->playerId);
+            }
+        }
+        return ids;
+    }
+
+    Handle<GangEscortWindow> window;
+};
+
+// The list that opening asks for comes before the answer to that request, and selects a car
+// whose details are asked for in turn; the second request must not end the wait of the first.
+TEST_F(GuildConvoys, OpeningWaitsForTheListBeforeAskingForACarAndKeepsTheWindow) {
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Sent<wire::CS_CheckJoinCar>().Count(), 1);
+    EXPECT_EQ(Sent<wire::CS_GangCarNum>().Count(), 1);
+    ASSERT_GE(Sent<wire::CS_GangCar>().Count(), 1);
+    EXPECT_EQ(Sent<wire::CS_GangCar>()[0]->id, 9002) << "the highest number comes first";
+    EXPECT_TRUE(window->createCar->ActiveSelf()) << "the leader's duty fits out cars";
+    EXPECT_FALSE(window->hintTag->ActiveSelf());
+    Pilot::Expect("GangEscortWindow/\"Convoy 2\"");
+    Pilot::Expect("GangEscortWindow/\"Convoy 1\"");
+    EXPECT_EQ(window->targetName->Text(), "Chang'an");
+    EXPECT_EQ(window->state, State::Idle);
+
+    Pilot::Wait(GangEscortWindow::PollSeconds);
+    EXPECT_GE(Sent<wire::CS_GangCar>().Count(), 2) << "the chosen car is asked for again";
+}
+
+TEST_F(GuildConvoys, OnlyTheLeaderOfTheShownCarMayRemoveItsOtherMembers) {
+    ASSERT_TRUE(window);
+    Push(
+        wire::SC_GangCar{.car = Share(wire::GangCar{
+                             .id = 1, .member = {Member(Lord(), 1), Member(7, 0), Member(8, 0)}})});
+    EXPECT_EQ(Kickable(), List<std::int64_t>({7, 8}));
+    EXPECT_TRUE(window->startMass->ActiveSelf());
+    EXPECT_EQ(window->state, State::Join);
+
+    Push(wire::SC_GangCar{
+        .car = Share(wire::GangCar{.id = 2, .member = {Member(7, 1), Member(Lord(), 0)}})});
+    EXPECT_TRUE(Kickable().IsEmpty()) << "the lord no longer leads";
+    EXPECT_FALSE(window->startMass->ActiveSelf());
+
+    Push(wire::SC_GangCar{
+        .car = Share(wire::GangCar{.id = 3, .member = {Member(Lord(), 1), Member(9, 0)}})});
+    EXPECT_EQ(Kickable(), List<std::int64_t>({9}));
+    Push(wire::SC_GangCar{
+        .car = Share(wire::GangCar{.id = 4, .member = {Member(5, 1), Member(6, 0)}})});
+    EXPECT_TRUE(Kickable().IsEmpty()) << "another car, which the lord is not in";
+    EXPECT_EQ(window->state, State::Idle);
+}
+
+TEST_F(GuildConvoys, ALordJoinsWithAnArmyLeadsANewCarAndSetsItOff) {
+    ASSERT_TRUE(window);
+    window->ChangeArmy(1);
+    Pilot::Wait(0.2F);
+    EXPECT_TRUE(Sent<wire::CS_GangCarArmy>().IsEmpty()) << "an army in no car is only shown";
+    EXPECT_EQ(window->curArmyId, 1);
+    window->JoinGangCar();
+    Pilot::Wait(1);
+    ASSERT_EQ(Sent<wire::CS_JoinGangCar>().Count(), 1);
+    EXPECT_EQ(Sent<wire::CS_JoinGangCar>()[0]->id, 9002);
+    EXPECT_EQ(Sent<wire::CS_JoinGangCar>()[0]->armyId, 1);
+    EXPECT_EQ(window->state, State::Join);
+    EXPECT_EQ(window->joinBtnName->Text(), "Leave");
+    EXPECT_FALSE(Manager<EscortManager>().isLeader);
+
+    window->JoinGangCar();
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_JoinGangCar>().Last()->armyId, 0) << "a member leaves with army 0";
+    EXPECT_EQ(window->state, State::Idle);
+
+    Manager<EscortManager>().Send_CreateCar();
+    Pilot::Wait(1);
+    Pilot::Expect("GangEscortWindow/\"Convoy 3\"");
+    EXPECT_EQ(window->curArmyId, 0) << "the server's list says that the lord commits none now";
+    window->ChangeArmy(1);
+    window->JoinGangCar();
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_JoinGangCar>().Last()->id, 9003);
+    EXPECT_EQ(Sent<wire::CS_JoinGangCar>().Last()->armyId, 1);
+    EXPECT_EQ(window->state, State::Join);
+    EXPECT_TRUE(Manager<EscortManager>().isLeader) << "the first in a car leads it";
+    window->StartOrReady();
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_StartGangCar>().Count(), 1);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<GangEscortWindow>()) << "the car has set out";
+}
+
+TEST_F(GuildConvoys, AStartOfAnotherStateChangesNothingAndLeavingTheGuildCloses) {
+    ASSERT_TRUE(window);
+    const std::string shown = window->targetName->Text();
+    Push(wire::SC_StartGangCar{.car = Share(wire::GangCar{.name = "Elsewhere"}), .state = 2});
+    EXPECT_EQ(window->targetName->Text(), shown);
+    Push(wire::SC_StartGangCar{.car = Share(wire::GangCar{.name = "Elsewhere"}), .state = 0});
+    EXPECT_EQ(window->targetName->Text(), "Elsewhere");
+    Push(wire::SC_GangBeKick{});
+    EXPECT_FALSE(UIManager::Instance().FindWindow<GangEscortWindow>());
+}
+
+TEST(GuildConvoyOrder, CarsGoByTheirNumberHighestFirst) {
+    const auto car = [](std::int64_t id, int index) {
+        return Share(wire::GangCar{.id = id, .index = index});
+    };
+    const List<Ref<wire::GangCar>> sorted = EscortManager::SortedCars(
+        {car(1, 1), car(2, 3), car(3, 2), car(4, 2147483647), car(5, -2147483647)});
+    EXPECT_EQ(sorted.Select([](const auto& each) { return each->id; }),
+              List<std::int64_t>({4, 2, 3, 1, 5}));
+}
+
+}  // namespace
+}  // namespace r47
