@@ -39,8 +39,9 @@ struct ActivityCentre : GameTest {
 TEST_F(ActivityCentre, ShowsTheEventsThatTheLordMayEnterWithTheirTimes) {
     const auto window = Open();
     EXPECT_EQ(Shown(window), (List<std::string>{"Hero Visits", "Frontier Muster", "Guild Banquet",
-                                                "Daily Recharge", "Spring Festival", "Gift Bags"}));
-    EXPECT_EQ(window->listGo.Count(), 7);
+                                                "Daily Recharge", "Convoys", "Guild convoys",
+                                                "Spring Festival", "Gift Bags"}));
+    EXPECT_EQ(window->listGo.Count(), 9);
     EXPECT_FALSE(window->GetActiveItem(1103)->ActiveSelf()) << "the trial asks for a higher lord";
     EXPECT_EQ(window->listGo[3]->time->Text(), "Always open");
     EXPECT_THAT(window->listGo[1]->time->Text(),
@@ -69,7 +70,7 @@ TEST_F(ActivityCentre, ARunningEventOpensItsWindowAndTheCentreAsksAgainWhenItCom
     visits->FinishWindow();
     Pilot::Wait(1);
     EXPECT_EQ(Sent<wire::CS_ActivityList>().Count(), 2);
-    EXPECT_EQ(Shown(window).Count(), 6);
+    EXPECT_EQ(Shown(window).Count(), 8);
 }
 
 TEST_F(ActivityCentre, TheCityEventNamesItsKindAndItsCities) {

@@ -142,9 +142,9 @@ TEST_F(ActivityList, APackOfferedAgainKeepsItsPlace) {
     EXPECT_EQ(heard, 2);
 }
 
-TEST_F(ActivityList, TheSampleWeekRunsSevenCentreEntries) {
+TEST_F(ActivityList, TheSampleWeekRunsNineCentreEntries) {
     ASSERT_TRUE(Pilot::Await(Activities().RequestActivityList()));
-    EXPECT_EQ(Activities().GetAmazingActivity().Count(), 7);
+    EXPECT_EQ(Activities().GetAmazingActivity().Count(), 9);
     EXPECT_TRUE(UIUtils::CheckActivityIsOpen(1101));
     EXPECT_EQ(Sent<wire::CS_ActivityList>().Count(), 1);
 }
