@@ -7,7 +7,7 @@
 #include "game/world/world_map_control.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/world/world.h"
-#include "tests/game/world/map_bytes.h"
+#include "tests/game/world_map/map_bytes.h"
 #include "tests/support/game/game_test.h"
 
 namespace r47 {

@@ -4,7 +4,7 @@
 
 #include "game/world/map/world_map_grid.h"
 #include "game/world/map/world_map_item.h"
-#include "tests/game/world/map_bytes.h"
+#include "tests/game/world_map/map_bytes.h"
 #include "tests/support/test.h"
 
 namespace r47 {

@@ -4,7 +4,7 @@
 #include "engine/scene/node.h"
 #include "game/world/map/world_map_item.h"
 #include "net/wire/worldmap.h"
-#include "tests/game/world/map_bytes.h"
+#include "tests/game/world_map/map_bytes.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/ui/stage_test.h"
 
