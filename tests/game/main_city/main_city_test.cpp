@@ -91,14 +91,11 @@ public:
     float TotalTime() const override { return 600; }
     int RemainingTime() const override { return remaining; }
     std::string ProductName() const override { return "Work"; }
-    std::string ProductNum() const override { return ""; }
-    int SpeedUpNeedGold() const override { return 0; }
     void TimeOverCallBack() override { ++timeOvers; }
     Task<bool> SpeedUp(int, int) override {
         ++speedUps;
         co_return true;
     }
-    void FreeSpeedUp() override {}
     Task<bool> Cancel() override { co_return true; }
     int FuncitonID() const override { return function; }
     bool CanCancel() const override { return function != 12; }

@@ -17,11 +17,8 @@ public:
     int RemainingTime() const override;
     std::string ProductName() const override;
     std::string ProductNum() const override;
-    int SpeedUpNeedGold() const override { return 0; }
-    void TimeOverCallBack() override {}
     // With `num` of the item `propId`; true once the server has moved the end.
     Task<bool> SpeedUp(int propId, int num) override;
-    void FreeSpeedUp() override {}
     Task<bool> Cancel() override;
     // That of camp training.
     int FuncitonID() const override { return 4; }

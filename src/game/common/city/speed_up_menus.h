@@ -16,9 +16,6 @@ public:
     float TotalTime() const override;
     int RemainingTime() const override;
     std::string ProductName() const override;
-    std::string ProductNum() const override { return ""; }
-    int SpeedUpNeedGold() const override { return 0; }
-    void TimeOverCallBack() override {}
     Task<bool> SpeedUp(int propId, int num) override;
     void FreeSpeedUp() override;
     Task<bool> Cancel() override;
@@ -36,11 +33,9 @@ public:
     float TotalTime() const override;
     int RemainingTime() const override;
     std::string ProductName() const override;
-    std::string ProductNum() const override { return ""; }
     int SpeedUpNeedGold() const override { return 5; }
     void TimeOverCallBack() override;
     Task<bool> SpeedUp(int propId, int num) override;
-    void FreeSpeedUp() override {}
     Task<bool> Cancel() override;
     int FuncitonID() const override { return 12; }
     bool CanCancel() const override { return false; }

@@ -29,13 +29,15 @@ public:
     // Below 1 the work is done.
     virtual int RemainingTime() const = 0;
     virtual std::string ProductName() const = 0;
-    virtual std::string ProductNum() const = 0;
+    // How much of it, when the work makes something to count; none by default.
+    virtual std::string ProductNum() const { return ""; }
     // What the work quotes for finishing at once; no screen shows it.
-    virtual int SpeedUpNeedGold() const = 0;
-    virtual void TimeOverCallBack() = 0;
+    virtual int SpeedUpNeedGold() const { return 0; }
+    virtual void TimeOverCallBack() {}
     // True when the server took `num` of the item `propId`.
     virtual Task<bool> SpeedUp(int propId, int num) = 0;
-    virtual void FreeSpeedUp() = 0;
+    // A work with no free time has nothing to do.
+    virtual void FreeSpeedUp() {}
     virtual Task<bool> Cancel() = 0;
     // The row of the building function table that names the work's items and free time.
     virtual int FuncitonID() const = 0;

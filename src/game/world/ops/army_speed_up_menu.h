@@ -21,11 +21,7 @@ public:
     float TotalTime() const override;
     int RemainingTime() const override;
     std::string ProductName() const override;
-    std::string ProductNum() const override { return ""; }
-    int SpeedUpNeedGold() const override { return 0; }
-    void TimeOverCallBack() override {}
     Task<bool> SpeedUp(int propId, int num) override;
-    void FreeSpeedUp() override {}
     // A march has nothing to cancel.
     Task<bool> Cancel() override { co_return false; }
     int FuncitonID() const override;
