@@ -169,11 +169,14 @@ TEST_F(WarChapters, AWonChapterShowsSureThenPossibleRewardsAndOffersTheSweepWith
     Tell({Progress(10001, 3, 2)});
     EXPECT_FALSE(window->addTimesBtn->graphic->raycastTarget);
 
-    Tell({Progress(10001, 2, 3)});
-    EXPECT_TRUE(window->quickFight->ActiveSelf());
-    EXPECT_EQ(window->quickFightGroup->index, 1);
-    Tell({Progress(10001, 3, 3)});
-    EXPECT_EQ(window->quickFightGroup->index, 1);
+    // Three stars offer the sweep, usable while an attempt is left.
+    for (const auto& [left, text, look] : List<std::tuple<int, std::string, int>>{
+             {1, "<color=#67D940FF>1</color>/3", 1}, {0, "<color=#C3362FFF>0</color>/3", 2}}) {
+        Tell({Progress(10001, left, 3)});
+        EXPECT_TRUE(window->quickFight->ActiveSelf());
+        EXPECT_EQ(window->quickFightGroup->index, look) << left;
+        EXPECT_EQ(window->allowTimes->Text(), text);
+    }
 }
 
 TEST_F(WarChapters, FightRefusesWithoutAttemptsOrBelowTheLevelAndOpensTheDrillGround) {
@@ -221,6 +224,18 @@ TEST_F(WarChapters, AnArmyWithAnEmptyGroupOrNoGroupSendsNothing) {
     ASSERT_EQ(joins.First()->teams.Count(), 2);
     EXPECT_EQ(joins.First()->teams[1]->heroId, 1005);
     EXPECT_EQ(joins.First()->teams[1]->soldNum, 300);
+}
+
+TEST_F(WarChapters, ASecondPressOfTheSweepWhileTheFirstWaitsSendsNothing) {
+    Tell({Progress(10001, 2, 3)});
+    const auto window = OpenInfo(10001);
+    window->QuickFight();
+    window->QuickFight();
+    EXPECT_EQ(Sent<wire::CS_GodsWarClear>().Count(), 1);
+    Pilot::Wait(0.5F);
+    // Answered, the sweep may be pressed again.
+    window->QuickFight();
+    EXPECT_EQ(Sent<wire::CS_GodsWarClear>().Count(), 2);
 }
 
 TEST_F(WarChapters, ABoughtAttemptSendsOnlyTheChapter) {

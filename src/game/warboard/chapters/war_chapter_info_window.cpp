@@ -16,6 +16,7 @@
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
+#include "game/warboard/board/war_map_window.h"
 #include "game/warboard/chapters/war_chapter_heros.h"
 #include "game/warboard/gods_war_manager.h"
 #include "net/wire/common.h"
@@ -284,7 +285,9 @@ Task<> WarChapterInfoWindow::ArmySubmit(Ref<ArmyFormation> data) {
     }
     if (!co_await Chapters().JoinMap(chapterId, teams)) {
         UIUtils::SimpleTips(Localized(Texts::WarChapterJoinFailed));
+        co_return;
     }
+    co_await WarMapWindow::OpenChapter(define->id, false);
 }
 
 Task<> WarChapterInfoWindow::QuickFight() {
