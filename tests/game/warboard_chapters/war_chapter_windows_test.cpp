@@ -1,6 +1,8 @@
 // The war chapters' list and a chapter's details against the sample game: two groups, the first of
 // three chapters opened one by the next, the second opened by the last of the first; the lord is
 // of level 12 and holds twelve rations, an attempt's cost.
+#include "config/table_lookups.h"
+#include "config/tables/warboard.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/toggle.h"
@@ -88,6 +90,16 @@ TEST_F(WarChapters, TheListOpensTheFirstGroupAndLocksTheSecondUntilItsChapterIsW
     EXPECT_EQ(won[0]->data.count->Text(), "1/3");
     EXPECT_TRUE(won[0]->data.scoreBg->ActiveSelf());
     EXPECT_EQ(won[1]->data.lockGroup->index, 1);
+
+    // The first group is open even when none of its chapters is.
+    const Ref<GodsWarDefine> opener = TabtoyLoaderExtension::ToGodsWarDefine(10001);
+    opener->needId = 20002;
+    Tell({Progress(10001, 3, 0), Progress(10002, 3, 0), Progress(10003, 3, 0)});
+    window->ShowData();
+    opener->needId = 0;
+    EXPECT_TRUE(window->items[1]->isActive);
+    EXPECT_FALSE(window->items[1]->data.lockObj->ActiveSelf());
+    EXPECT_FALSE(window->items[2]->isActive);
 }
 
 TEST_F(WarChapters, AChapterGivenByJumpDataIsCurrentWhenOpenAndTheNewestOpenOneOtherwise) {
