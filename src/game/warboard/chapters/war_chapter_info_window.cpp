@@ -62,12 +62,11 @@ void WarChapterInfoAwardItem::ShowData(const IntPair& reward, int type) {
     types->Show(1 << type);
 }
 
+// The subscriptions end by themselves as the window goes out of sight.
 void WarChapterInfoWindow::DoEnable() {
     Listen(Chapters().OnChapterChange, &WarChapterInfoWindow::UpdateData);
     Listen(Manager<PlayerManager>().playerDataEvent, &WarChapterInfoWindow::RefreshBtnState);
 }
-
-void WarChapterInfoWindow::DoDisable() {}
 
 void WarChapterInfoWindow::ShowData(int id) {
     chapterId = id;

@@ -93,7 +93,6 @@ public:
 
 protected:
     void DoEnable() override;
-    void DoDisable() override;
 };
 
 }  // namespace r47
