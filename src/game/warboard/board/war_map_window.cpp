@@ -23,6 +23,7 @@
 #include "game/warboard/board/war_select_manager.h"
 #include "game/warboard/board/war_terrain_item.h"
 #include "game/warboard/board/war_time_manager.h"
+#include "game/warboard/chapters/war_btn_manager.h"
 #include "game/warboard/chapters/war_chapter_score_window.h"
 #include "game/warboard/chapters/war_end_manager.h"
 #include "game/warboard/gods_war_instance.h"
@@ -87,7 +88,7 @@ void WarMapWindow::BindBoard() {
     const Handle<Node> root = node();
     Find(root, board->ObjManager);
     Find(root, board->TimeManager);
-    // TODO(warboard): bind the order bar (BtnManager) once the board has it.
+    Find(root, board->BtnManager);
     Find(root, board->CharactorManager);
     Find(root, board->CampManager);
     // TODO(warboard): bind the playback (ActionManager) once the board has it.
@@ -275,7 +276,8 @@ void WarMapWindow::CreateBuff() {
 }
 
 void WarMapWindow::SetBtnState() {
-    // TODO(warboard): hide every order (BtnManager->SetBtnsState(0, 0, true, false), SetAuto()).
+    Board()->BtnManager->SetBtnsState(0, 0, true, false);
+    Board()->BtnManager->SetAuto();
 }
 
 void WarMapWindow::SetLoading(Action<> OnComplete) {

@@ -5,6 +5,7 @@
 #include "game/warboard/board/war_obj_creater.h"
 #include "game/warboard/board/war_terrain_item.h"
 #include "game/warboard/board/war_time_manager.h"
+#include "game/warboard/chapters/war_btn_manager.h"
 #include "game/warboard/gods_war_instance.h"
 #include "game/warboard/gods_war_manager.h"
 #include "game/warboard/gods_war_util.h"
@@ -243,9 +244,14 @@ void WarSelectManager::CancleAll() {
     SetBtnState(MaskNone, true, false);
 }
 
-void WarSelectManager::SetBtnState(int state, bool, bool) {
+void WarSelectManager::SetBtnState(int state, bool target, bool move) {
     shownButtons_ = state;
-    // TODO(warboard): show the orders (BtnManager->SetBtnsState(state, energy, target, move)).
+    const Handle<GodsWarInstance> board = Board();
+    if (!board || !board->BtnManager) {
+        return;
+    }
+    const Ref<wire::GodsWarArea> actor = AreaOn(currentItem);
+    board->BtnManager->SetBtnsState(state, actor ? actor->energy : 0, target, move);
 }
 
 // Ranges.
