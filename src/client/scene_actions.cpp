@@ -9,7 +9,9 @@
 #include "engine/scene/time.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/city/btn_unlock_controller.h"
+#include "game/common/faces/warboard.h"
 #include "game/main_city/windows/main_city_window.h"
+#include "game/warboard/gods_war_manager.h"
 #include "game/world/map/world_map_manager.h"
 #include "game/world/windows/world_map_ui_window.h"
 #include "game/world/world_map_control.h"
@@ -65,7 +67,10 @@ Task<> OnEnterCityScene() {
         window->InitButtonState(true);
     }
     // TODO(invasion): reopen the enemy map when a reconnect is pending.
-    // TODO(campaign): re-enter the chapter's war map when a reconnect is pending.
+    if (const Handle<GodsWarManager> chapters = FindManager<GodsWarManager>();
+        chapters && chapters->NeedReconnect()) {
+        UIUtils::ReconnectToGodsWarMapWindow(chapters->ReconnectData->insId);
+    }
     Director().OnEnterCitySceneEvent.Invoke();
     co_return;
 }

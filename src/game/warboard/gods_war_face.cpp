@@ -1,5 +1,8 @@
 #include "app/manager_registry.h"
+#include "config/tables/warboard.h"
+#include "config/tabtoy_loader_extension.h"
 #include "game/common/faces/warboard.h"
+#include "game/warboard/board/war_map_window.h"
 #include "game/warboard/gods_war_manager.h"
 
 namespace r47 {
@@ -12,6 +15,15 @@ bool UIUtils::InGodsWar() {
 bool UIUtils::GodsWarNeedReconnect() {
     const Handle<GodsWarManager> manager = FindManager<GodsWarManager>();
     return manager && manager->NeedReconnect();
+}
+
+void UIUtils::ReconnectToGodsWarMapWindow(int mapId) {
+    // The server names the chapter of the running board.
+    const Ref<GodsWarDefine> chapter =
+        TabtoyLoaderExtension::ToGodsWarDefine.FromServer("a running war chapter", mapId);
+    if (chapter) {
+        WarMapWindow::OpenChapter(chapter->id, true);
+    }
 }
 
 }  // namespace r47

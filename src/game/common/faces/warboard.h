@@ -10,5 +10,7 @@ namespace r47::UIUtils {
 bool InGodsWar();
 // The server has a board of the lord's still running, to be reopened.
 bool GodsWarNeedReconnect();
+// Opens again the board of the chapter that the server says is still running.
+void ReconnectToGodsWarMapWindow(int mapId);
 
 }  // namespace r47::UIUtils

@@ -29,6 +29,8 @@
 #include "game/warboard/gods_war_instance.h"
 #include "game/warboard/gods_war_manager.h"
 #include "game/warboard/gods_war_util.h"
+#include "game/warboard/war_action_manager.h"
+#include "game/warboard/war_map_buff_manager.h"
 #include "game/warboard/war_map_data.h"
 #include "net/wire/warboard.h"
 #include "texts/warboard_board.h"
@@ -91,7 +93,7 @@ void WarMapWindow::BindBoard() {
     Find(root, board->BtnManager);
     Find(root, board->CharactorManager);
     Find(root, board->CampManager);
-    // TODO(warboard): bind the playback (ActionManager) once the board has it.
+    Find(root, board->ActionManager);
     Find(root, board->LoadingManager);
     Find(root, board->DamageManager);
     Find(root, board->EffectManager);
@@ -101,7 +103,7 @@ void WarMapWindow::BindBoard() {
     Find(root, board->ReportManager);
     Find(root, board->EndManager);
     Find(root, board->BuffIconManager);
-    // TODO(warboard): bind the map buffs (MapBuffManager) once the board has them.
+    Find(root, board->MapBuffManager);
 }
 
 void WarMapWindow::ToggleReports() {
@@ -137,7 +139,7 @@ void WarMapWindow::InitData(int mapId) {
     if (!board->SelectManager) {
         board->SelectManager = New<WarSelectManager>();
     }
-    // TODO(warboard): hold the playback (ActionManager->StopAction()) while the board is built.
+    board->ActionManager->StopAction();
     ClearEarlierChapter();
     if (!define) {
         throw Error(Format("No chapter {0} to open on the war board", mapId));
@@ -201,8 +203,12 @@ Task<> WarMapWindow::OpenMap(int mapId, bool reconnet) {
     if (!reconnet && define && IsFirstEnter(*define)) {
         HelpBtn();
     }
-    // TODO(warboard): the banner's end starts the playback (ActionManager->StartAction()).
-    SetLoading(nullptr);
+    SetLoading({this, [] {
+                    if (const Handle<GodsWarInstance> board = Board();
+                        board && board->ActionManager) {
+                        board->ActionManager->StartAction();
+                    }
+                }});
     if (reconnet) {
         Manager<GodsWarManager>().DoAfterMapReconnected();
     }
@@ -272,7 +278,7 @@ void WarMapWindow::CreateCharator() {
 }
 
 void WarMapWindow::CreateBuff() {
-    // TODO(warboard): draw the map buffs (MapBuffManager->UpdateBuff(godsWarBuffs)).
+    Board()->MapBuffManager->UpdateBuff(Manager<GodsWarManager>().godsWarBuffs);
 }
 
 void WarMapWindow::SetBtnState() {
@@ -321,7 +327,7 @@ void WarMapWindow::OnEnd(const Ref<wire::SC_GodsWarEnd>& data) {
     const Handle<GodsWarInstance> board = Board();
     board->EffectManager->ReleaseAll();
     board->LoadingManager->StopLoadingAnimation();
-    // TODO(warboard): stop the playback (ActionManager->StopAction()).
+    board->ActionManager->StopAction();
     if (board->SelectManager) {
         board->SelectManager->CancleAll();
     }
