@@ -129,6 +129,20 @@ R47_GALLERY_IN(Started, WarMapWindow_EnemyNight) {
     Pilot::Wait(1.2F);
 }
 
+// The chapter's reports, a line a round.
+R47_GALLERY_IN(Started, WarMapWindow_Reports) {
+    const auto line = [](int id, int round, List<std::string> words) {
+        return Share(wire::GodsWarRepot{.id = id, .round = round, .parm = std::move(words)});
+    };
+    OpenBoard(3, 3, 6);
+    Gallery::Feed(wire::SC_GodsWarRepot{
+        .repots = {line(24301, 1, {"Guan Yu", "Zhang Jiao", "480"}), line(24303, 1, {"Zhang Fei"}),
+                   line(24301, 2, {"Zhang Jiao", "Liu Bei", "220"}), line(24302, 2, {"Zhang Bao"}),
+                   line(24301, 3, {"Zhao Yun", "Zhang Liang", "610"})}});
+    UIManager::Instance().FindWindow<WarMapWindow>()->ToggleReports();
+    Pilot::Wait(0.5F);
+}
+
 // A buff of an army explained.
 R47_GALLERY_IN(Started, WarPopWindow) {
     OpenBoard();

@@ -2,6 +2,9 @@
 // it, the fog, the selection and its orders, the banner of a turn, the quit and the end, and a
 // board opened again for another chapter.
 #include "app/language_manager.h"
+#include "config/table_lookups.h"
+#include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
 #include "game/common/items/item_manager.h"
@@ -335,6 +338,19 @@ TEST_F(WarBoardView, TheBannerNamesTheLordsRoundOrRunsItsDotsForTheEnemy) {
     Pilot::Wait(2.5F);
     EXPECT_EQ(done, 2);
     EXPECT_FALSE(banner->node()->ActiveSelf());
+}
+
+TEST_F(WarBoardView, AChapterWhoseMapTheFileLacksClosesItsBoard) {
+    TestLog::ExpectError("No war board map has the id 99");
+    Ref<GodsWarDefine> chapter = Share(*TabtoyLoaderExtension::ToGodsWarDefine(FirstChapter));
+    chapter->id = 10009;
+    chapter->mapId = 99;
+    TabtoyLoader::Config().GodsWar.Add(chapter);
+    TabtoyLoaderExtension::Bake();
+    PushBoard();
+    Open(10009);
+    Pilot::Step();
+    EXPECT_FALSE(UIManager::Instance().FindWindow<WarMapWindow>());
 }
 
 // Quitting and the end.

@@ -141,10 +141,15 @@ void WarMapWindow::InitData(int mapId) {
     }
     board->ActionManager->StopAction();
     ClearEarlierChapter();
+    // A chapter that no row or no map describes has no board to show: the window goes.
     if (!define) {
-        throw Error(Format("No chapter {0} to open on the war board", mapId));
+        Log::Error("No chapter {0} to open on the war board", mapId);
     }
-    InitCurrentMap(*define);
+    if (!define || !InitCurrentMap(*define)) {
+        isClose = true;
+        FinishWindow();
+        return;
+    }
     InitTemplates();
     AddSeverDataToMap();
     SetWarInfo();
@@ -163,8 +168,8 @@ void WarMapWindow::ClearEarlierChapter() {
     }
 }
 
-void WarMapWindow::InitCurrentMap(const GodsWarDefine& define) {
-    Board()->DataManager->SetCurrentMap(define.mapId);
+bool WarMapWindow::InitCurrentMap(const GodsWarDefine& define) {
+    return Board()->DataManager->SetCurrentMap(define.mapId);
 }
 
 void WarMapWindow::InitTemplates() { Board()->ObjManager->InitTemplates(); }
@@ -181,6 +186,9 @@ void WarMapWindow::SetWarInfo() {
 
 Task<> WarMapWindow::OpenMap(int mapId, bool reconnet) {
     const Ref<GodsWarDefine> define = TabtoyLoaderExtension::ToGodsWarDefine.Find(mapId);
+    if (!define || isClose || !Board()->DataManager->currentMap) {
+        co_return;
+    }
     loadingTxt->SetText(Localized(Texts::WarLoadingMap));
     co_await Wait::NextFrame(this);
     co_await CreateMap();
@@ -196,6 +204,7 @@ Task<> WarMapWindow::OpenMap(int mapId, bool reconnet) {
     loadingTxt->SetText(Localized(Texts::WarLoadingUnits));
     co_await Wait::NextFrame(this);
     CreateCharator();
+    CentreOnOwnArmy();
     CreateBuff();
     SetBtnState();
     loadingTxt->SetText({});
@@ -274,6 +283,18 @@ void WarMapWindow::CreateCharator() {
         if (area && GodsWarUtil::IsCharator(area->armyType)) {
             Board()->CharactorManager->CreateCharator(area);
         }
+    }
+}
+
+// The board opens on the lord's first army, where the playback's own centring then takes over.
+void WarMapWindow::CentreOnOwnArmy() {
+    const Handle<GodsWarInstance> board = Board();
+    if (!board->CameraManager || board->CharactorManager->selfs.IsEmpty()) {
+        return;
+    }
+    const Handle<WarCharactorItem> first = board->CharactorManager->selfs.Values().First();
+    if (first) {
+        board->CameraManager->CenterToSelected(first->node(), true, true);
     }
 }
 

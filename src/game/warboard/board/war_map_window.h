@@ -38,7 +38,8 @@ public:
     void ToggleReports();
     void OnEnd(const Ref<wire::SC_GodsWarEnd>& data);
 
-    void InitCurrentMap(const GodsWarDefine& define);
+    // False for a map that the map file lacks.
+    bool InitCurrentMap(const GodsWarDefine& define);
     void InitTemplates();
     void AddSeverDataToMap();
     void SetWarInfo();
@@ -50,6 +51,7 @@ public:
     void CreateObstructAndTree();
     void CreateCamp();
     void CreateCharator();
+    void CentreOnOwnArmy();
     void CreateBuff();
     void SetBtnState();
     void SetLoading(Action<> OnComplete);
