@@ -43,7 +43,7 @@ namespace {
 
 constexpr float ForestAlpha = 0.4F;
 // A unit in forest is drawn faded.
-constexpr int ForestTerrain = 3;
+constexpr int SenLin = 3;
 // A dead unit's object goes back to its maker this long after its death begins.
 constexpr float ReleaseAfterDeath = 0.5F;
 
@@ -338,7 +338,7 @@ void WarCharactorItem::UpdateMapBuff() {
 }
 
 void WarCharactorItem::SetTreeState() {
-    const bool forest = warTerrain && warTerrain->TerrainType == ForestTerrain;
+    const bool forest = warTerrain && warTerrain->TerrainType == SenLin;
     headIcon->SetColor(headIcon->color().WithAlpha(forest ? ForestAlpha : 1));
 }
 
