@@ -8,6 +8,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/army.h"
 #include "net/wire/common.h"
+#include "net/wire/rally.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/heroes/heroes.h"
 #include "sandbox/features/player/player.h"
@@ -713,9 +714,74 @@ R47_SANDBOX_ANSWER(CS_WarnHelp) {
     session.Push(wire::SC_WarnHelp{.result = held ? 1 : 0, .playerId = 30077, .armyId = 2});
 }
 
-R47_SANDBOX_ANSWER(CS_WarnHelpInfo) { session.Push(wire::SC_WarnHelpInfo{}); }
+// A member of the lord's guild under attack, whom his guild mates may help.
+namespace {
+
+constexpr std::int64_t MemberAttacker = 30088;
+constexpr int MemberAttackerArmy = 3;
+
+struct GuildAttack {
+    explicit GuildAttack(const Account&) : start(NowMilliseconds()) {}
+
+    std::int64_t start = 0;
+    // The lord's army, once he has sent one.
+    Ref<wire::MassUnitInfo> helper;
+};
+
+wire::SC_WarnHelpInfoMore MemberAttack(Session& session) {
+    const GuildAttack& attack = session.State<GuildAttack>();
+    wire::SC_WarnHelpInfoMore info{
+        .units = {Share(wire::MassUnitInfo{.playerId = 40003,
+                                           .power = 58'400,
+                                           .name = "Zhao Yun",
+                                           .head = "hero_1012",
+                                           .goEndTime = attack.start + 90'000,
+                                           .lead = 1})},
+        .jijieEndTime = attack.start + 600'000,
+        .posx = 121,
+        .posy = 126,
+        .nameTar = "Guan Yu",
+        .startTime = attack.start,
+        .maxNum = 5,
+        .attPlayerId = MemberAttacker,
+        .attArmyId = MemberAttackerArmy,
+        .id = 2,
+        .defPlayerId = 40004};
+    if (attack.helper) {
+        info.units.Add(attack.helper);
+    }
+    info.currNum = info.units.Count();
+    return info;
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_WarnHelpInfo) {
+    const wire::SC_WarnHelpInfoMore attack = MemberAttack(session);
+    session.Push(wire::SC_WarnHelpInfo{
+        .att = {Share(wire::MassUnitHall{
+            .currNum = attack.currNum,
+            .maxNum = attack.maxNum,
+            .startTime = attack.startTime,
+            .endTime = attack.jijieEndTime,
+            .playerId = MemberAttacker,
+            .armyId = MemberAttackerArmy,
+            .isCanJion = session.State<GuildAttack>().helper ? 0 : 1,
+            .attInfo = Share(wire::MassUnitHallInfo{
+                .posx = 131, .posy = 118, .head = "ui_seal_lord", .name = "Dong Zhuo"}),
+            .defInfo = Share(wire::MassUnitHallInfo{.posx = 121,
+                                                    .posy = 126,
+                                                    .power = 72'000,
+                                                    .head = "hero_1004",
+                                                    .name = "Guan Yu",
+                                                    .gangName = "Peach Garden"})})}});
+}
 
 R47_SANDBOX_ANSWER(CS_WarnHelpInfoMore) {
+    if (request.playerId == MemberAttacker) {
+        session.Push(MemberAttack(session));
+        return;
+    }
     const std::int64_t now = NowMilliseconds();
     session.Push(wire::SC_WarnHelpInfoMore{.jijieEndTime = now + 300'000,
                                            .posx = 120,
@@ -729,7 +795,18 @@ R47_SANDBOX_ANSWER(CS_WarnHelpInfoMore) {
                                            .defPlayerId = session.State<Lord>().profile.id});
 }
 
-R47_SANDBOX_ANSWER(CS_WarnHelpApply) { session.ReplyState(); }
+R47_SANDBOX_ANSWER(CS_WarnHelpApply) {
+    if (request.tarPlayerId == MemberAttacker) {
+        const Lord& lord = session.State<Lord>();
+        session.State<GuildAttack>().helper =
+            Share(wire::MassUnitInfo{.playerId = lord.profile.id,
+                                     .power = lord.profile.power,
+                                     .name = lord.profile.name,
+                                     .head = lord.profile.avatar,
+                                     .goEndTime = NowMilliseconds() + 120'000});
+    }
+    session.ReplyState();
+}
 
 R47_SANDBOX_ANSWER(CS_GetAutoToolInfo) { PushAutoTools(session); }
 

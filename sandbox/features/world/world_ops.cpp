@@ -6,6 +6,7 @@
 #include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/pvp/team_hall.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/features/world/world_contest.h"
 #include "sandbox/session.h"
@@ -96,27 +97,24 @@ void PushBossFights(Session& session) {
 
 R47_SANDBOX_ON_ENTER(420) { PushBossFights(session); }
 
-// A boss of the map with a team of two against it.
+// A boss of the map, with the team formed against it.
 R47_SANDBOX_ANSWER(CS_BossInfo) {
     const Ref<wire::SC_ViewMoveOne> boss = WorldObjects::Find(request.bossId);
     if (!boss || boss->sceneType != 19) {
         session.Push(wire::SC_BossInfo{.bossId = request.bossId});
         return;
     }
-    session.Push(wire::SC_BossInfo{
-        .bossId = boss->id,
-        .modelId = boss->modelId,
-        .currHp = boss->monster ? boss->monster->currHp : 0,
-        .maxHp = boss->monster ? boss->monster->maxHp : 0,
-        .power = 900'000,
-        .endTime = NowMilliseconds() + 45 * 60 * 1000,
-        .posx = boss->x,
-        .posy = boss->y,
-        .killAward = 9501,
-        .jionAward = 9502,
-        .teamInfo = Share(wire::TeamInfoMsg{
-            .units = {Share(wire::TeamUnitInfo{.name = "Sun Ce", .head = "hero_sunce"}),
-                      Share(wire::TeamUnitInfo{.name = "Ma Chao", .head = "hero_machao"})}})});
+    session.Push(wire::SC_BossInfo{.bossId = boss->id,
+                                   .modelId = boss->modelId,
+                                   .currHp = boss->monster ? boss->monster->currHp : 0,
+                                   .maxHp = boss->monster ? boss->monster->maxHp : 0,
+                                   .power = 900'000,
+                                   .endTime = NowMilliseconds() + 45 * 60 * 1000,
+                                   .posx = boss->x,
+                                   .posy = boss->y,
+                                   .killAward = 9501,
+                                   .jionAward = 9502,
+                                   .teamInfo = TeamAgainst(session, boss->id)});
 }
 
 // One more fight for the cost of the game's table, while purchases are left.

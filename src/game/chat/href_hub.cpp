@@ -4,12 +4,14 @@
 #include "config/table_lookups.h"
 #include "config/tables/activities.h"
 #include "game/common/faces/escort.h"
+#include "game/common/faces/pvp.h"
 #include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/mail/mail_utils.h"
 #include "texts/chat.h"
 #include "texts/city.h"
 #include "texts/guild.h"
+#include "texts/pvp_rally.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/activities.h"
 #include "ui/utils/messages.h"
@@ -109,7 +111,15 @@ void GotoMass(const std::string& content) {
     if (!HasThreeParts(content, Texts::ChatRallyLinkBroken)) {
         return;
     }
-    // TODO(pvp): UIUtils::OpenMassWindow(playerId, armyId, massId) of the three parts.
+    const List<std::string> parts = Split(content, ':');
+    const std::optional<std::int64_t> playerId = TryParseLong(parts[0]);
+    const std::optional<int> armyId = TryParseInt(parts[1]);
+    const std::optional<std::int64_t> massId = TryParseLong(parts[2]);
+    if (!playerId || !armyId || !massId) {
+        UIUtils::SimpleTips(Texts::ChatRallyLinkBroken);
+        return;
+    }
+    UIUtils::OpenMassWindow(*playerId, *armyId, *massId);
 }
 
 // The link carries nothing: the lord's own guild's convoys open.
@@ -128,7 +138,15 @@ void GotoHelp(const std::string& content) {
     if (!HasThreeParts(content, Texts::HelpRequestGone)) {
         return;
     }
-    // TODO(pvp): UIUtils::OpenMassHelpWindow(playerId, armyId, helpId) of the three parts.
+    const List<std::string> parts = Split(content, ':');
+    const std::optional<std::int64_t> playerId = TryParseLong(parts[0]);
+    const std::optional<int> armyId = TryParseInt(parts[1]);
+    const std::optional<std::int64_t> helpId = TryParseLong(parts[2]);
+    if (!playerId || !armyId || !helpId) {
+        UIUtils::SimpleTips(Texts::HelpRequestGone);
+        return;
+    }
+    UIUtils::OpenMassHelpWindow(*playerId, *armyId, *helpId);
 }
 
 Task<> GotoJoinGang(std::string content) {
@@ -141,9 +159,13 @@ Task<> GotoJoinGang(std::string content) {
 Task<> JoinGang(std::int64_t gangId) { co_await Manager<GangManager>().JoinGang(gangId, 1); }
 
 void JoinTeam(const std::string& content) {
-    const std::int64_t teamId = ParseLong(Split(content, ':')[0]);
-    // TODO(pvp): UIUtils::OpenTeamInfoWindow(teamId).
-    static_cast<void>(teamId);
+    // The link is a player's: a team id that is no number leads nowhere.
+    const std::optional<std::int64_t> teamId = TryParseLong(Split(content, ':')[0]);
+    if (!teamId) {
+        UIUtils::SimpleTips(Localized(Texts::TeamLinkBroken));
+        return;
+    }
+    UIUtils::OpenTeamInfoWindow(*teamId);
 }
 
 void KF_GotoPos(const std::string& content) {

@@ -15,6 +15,7 @@
 #include "game/common/faces/heroes.h"
 #include "game/common/faces/items.h"
 #include "game/common/faces/main_city.h"
+#include "game/common/faces/pvp.h"
 #include "game/common/faces/shop.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
@@ -119,9 +120,7 @@ void CityBuildGang::FunctionBtnClick_3() {
     Manager<GangManager>().EnterGangWindow(profile && profile->gangId > 0);
 }
 
-void CityBuildMass::FunctionBtnClick_3() {
-    // TODO(pvp): await MassManager::GetMassLists and then open GangBattleWindow.
-}
+void CityBuildMass::FunctionBtnClick_3() { UIUtils::OpenGangBattleWindow(); }
 
 void CityBuildMass::FunctionBtnClick_4() {
     Manager<WallManager>().Send_RequestWallArmy(2, nullptr);

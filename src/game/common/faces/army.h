@@ -39,6 +39,9 @@ void OpenScienceWindow(OpenFlags flags = {});
 void OpenScienceWindowAt(int scienceId, OpenFlags flags = {});
 // The speed-up window of a research that the tree knows; nothing for one it does not.
 void OpenScienceSpeedUp(int scienceId);
+// The bonds and traits that the heroes raise together, in a tip panel; the formation's effect too
+// when asked.
+void OpenTeamBuffWindow(const List<int>& heros, bool showEffect, bool showJiBan, bool showTeXing);
 
 }  // namespace UIUtils
 }  // namespace r47

@@ -22,6 +22,7 @@
 #include "game/common/city/my_city_ui_interface.h"
 #include "game/common/faces/army.h"
 #include "game/common/faces/player.h"
+#include "game/common/faces/pvp.h"
 #include "game/common/faces/world.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
@@ -301,7 +302,9 @@ Task<> QueueOptionItem::ArmyAction() {
         }
         break;
     case 4:
-        // TODO(pvp): UIUtils.OpenMassWindow with the march's massPlayerId, massArmy and massId.
+        if (army) {
+            co_await UIUtils::OpenMassWindow(army->massPlayerId, army->massArmy, army->massId);
+        }
         break;
     default:
         break;

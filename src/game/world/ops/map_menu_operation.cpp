@@ -13,6 +13,7 @@
 #include "game/common/faces/guild.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/player.h"
+#include "game/common/faces/pvp.h"
 #include "game/common/faces/shop.h"
 #include "game/common/player/player_manager.h"
 #include "game/world/contest/city_bet_window.h"
@@ -30,6 +31,7 @@
 #include "game/world/world_map_control.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
+#include "texts/drill_ground.h"
 #include "texts/world_ops.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
@@ -301,9 +303,13 @@ Task<> WorldMapMenuOperation::MassArmy(Target target) {
     if (EnemyShieldCheck(target)) {
         co_return;
     }
-    co_await SelfShieldCheck({this, [] {
-                                  // TODO(pvp): UIUtils::OpenMassWindow for the target, with its
-                                  // guild name or text 1835.
+    co_await SelfShieldCheck({this, [target] {
+                                  if (const Ref<wire::SC_ViewMoveOne> object = target.object) {
+                                      UIUtils::OpenMassWindow(
+                                          object->modelId, object->id, object->sceneType,
+                                          object->sceneTypeSub, target.index.x, target.index.y,
+                                          Localized(Texts::NoneYet));
+                                  }
                                   ClearSelection();
                               }});
 }

@@ -7,8 +7,10 @@
 #include "engine/canvas/label.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
+#include "game/common/faces/pvp.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/pvp/team_manager.h"
 #include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
 #include "texts/world_ops.h"
@@ -143,7 +145,13 @@ Task<> BossgardInfoWindow::Attack() {
             co_return;
         }
     }
-    // TODO(pvp): TeamManager.StartTeam with the team's teamId; close the window when it marches.
+    if (!data || !data->teamInfo || !data->teamInfo->baseInfo) {
+        co_return;
+    }
+    const Handle<BossgardInfoWindow> self = this;
+    if (co_await Manager<TeamManager>().StartTeam(data->teamInfo->baseInfo->teamId) && self) {
+        self->Close();
+    }
 }
 
 void BossgardInfoWindow::Update() {
@@ -157,7 +165,11 @@ void BossgardInfoWindow::Update() {
 }
 
 void BossgardInfoWindow::OpenTeamUI() {
-    // TODO(pvp): UIUtils.OpenTeamInfoWindow with the team, or its creation view for this boss.
+    if (data && data->teamInfo) {
+        UIUtils::OpenTeamInfoWindow(data->teamInfo);
+    } else {
+        UIUtils::OpenTeamInfoWindow(type1, type2, data);
+    }
 }
 
 }  // namespace r47

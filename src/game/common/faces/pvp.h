@@ -1,0 +1,28 @@
+// What other features may ask of rallies, teams and the arena: the windows they open. Defined in
+// game/pvp/.
+#pragma once
+
+#include "net/wire/rally.h"
+#include "net/wire/worldmap.h"
+
+namespace r47::UIUtils {
+
+// The war hall of the lord's guild, once the server has listed its rallies.
+Task<> OpenGangBattleWindow();
+// The window that starts a rally on a map object: its model, its id, its scene type and sub-type,
+// its cell and the guild that holds it.
+void OpenMassWindow(int defineId, std::int64_t id, int monsterType, int type, int x, int y,
+                    std::string gangName);
+// One rally, asked of the server; a tip when it is gone.
+Task<> OpenMassWindow(std::int64_t playerId, int armyId, std::int64_t massId);
+// One call for help of a guild member under attack; a tip when it has ended.
+Task<> OpenMassHelpWindow(std::int64_t playerId, int armyId, std::int64_t helpId);
+// The hall of teams, once the server has listed them.
+Task<> OpenTeamWindow();
+// One team, asked of the server.
+Task<> OpenTeamInfoWindow(std::int64_t teamId);
+void OpenTeamInfoWindow(const Ref<wire::TeamInfoMsg>& team);
+// The team to form against a boss that has none.
+void OpenTeamInfoWindow(int sceneType, int sceneTypeSub, const Ref<wire::SC_BossInfo>& boss);
+
+}  // namespace r47::UIUtils

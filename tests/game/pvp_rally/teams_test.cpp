@@ -1,0 +1,209 @@
+#include "engine/canvas/label.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+#include "game/common/faces/pvp.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/pvp/team_manager.h"
+#include "game/pvp/rally/windows/team_info_window.h"
+#include "game/pvp/rally/windows/team_window.h"
+#include "net/wire/common.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
+
+namespace r47 {
+namespace {
+
+std::int64_t Me() { return Manager<PlayerManager>().mPlayerData()->id; }
+
+Ref<wire::TeamUnitInfo> Member(std::int64_t id, bool withArmy = true) {
+    return Share(wire::TeamUnitInfo{.playerId = id,
+                                    .name = "M",
+                                    .online = 1,
+                                    .armyInfo = Share(wire::ArmyInfoOne{
+                                        .teamId = 4,
+                                        .armyInfo = withArmy ? List<Ref<wire::GroupInfo>>{Share(
+                                                                   wire::GroupInfo{.heroId = 1003})}
+                                                             : List<Ref<wire::GroupInfo>>()})});
+}
+
+Ref<wire::TeamInfoMsg> TeamOf(std::int64_t captain, List<Ref<wire::TeamUnitInfo>> units,
+                              std::int64_t teamId = 9001) {
+    return Share(wire::TeamInfoMsg{
+        .baseInfo = Share(wire::TeamListInfo{
+            .teamId = teamId,
+            .playerId = captain,
+            .maxNum = 3,
+            .tarModel = 601,
+            .def = Share(wire::TeamUnitHallInfo{.posx = 112, .posy = 128, .power = 900'000})}),
+        .units = std::move(units)});
+}
+
+struct Teams : GameTest {
+    Teams() { Enter<PlayerManager, TeamManager>(); }
+};
+
+TEST_F(Teams, TheCityButtonWaitsForAListWithATeam) {
+    TeamManager& teams = Manager<TeamManager>();
+    EXPECT_TRUE(teams.ShowCityBtn()) << "the stand-in lists its teams on entry";
+    Push(wire::SC_TeamListInfo{});
+    EXPECT_FALSE(teams.ShowCityBtn());
+    EXPECT_TRUE(teams.listInfo);
+}
+
+TEST_F(Teams, AGuildShareCoolsDownForItsTime) {
+    TeamManager& teams = Manager<TeamManager>();
+    EXPECT_FALSE(teams.IsBtnInCD());
+    teams.SetTime();
+    EXPECT_TRUE(teams.IsBtnInCD());
+    teams.lastTime = UIUtils::ClientTimeMillisecond() - 30'000;
+    EXPECT_TRUE(teams.IsBtnInCD()) << "still at exactly its time";
+    teams.lastTime -= 1;
+    EXPECT_FALSE(teams.IsBtnInCD());
+}
+
+TEST_F(Teams, ATypedPowerIsAWholeNumberOrNothing) {
+    for (const auto& [typed, power] : List<std::pair<std::string, std::int64_t>>{
+             {"abc", 0}, {"-", 0}, {"007", 7}, {"-5", 0}, {"", 0}, {"45000", 45000}}) {
+        EXPECT_EQ(ReadPower(typed), power) << typed;
+    }
+    const Handle<TeamSettingWindow> window =
+        UIManager::Instance().OpenWindow<TeamSettingWindow>(PopUp);
+    window->ShowData(300, nullptr);
+    window->data.input->SetText("-5");
+    EXPECT_EQ(window->data.input->Text(), "0");
+    EXPECT_EQ(window->data.power->Text(), "0");
+}
+
+// A kept window serves the team of its latest opening only.
+TEST_F(Teams, AReopenedPowerWindowConfirmsForItsLatestTeamAlone) {
+    List<std::pair<int, std::int64_t>> confirmed;
+    Handle<TeamSettingWindow> window = UIManager::Instance().OpenWindow<TeamSettingWindow>(PopUp);
+    window->ShowData(100, Unowned([&](std::int64_t power) { confirmed.Add({1, power}); }));
+    window->FinishWindow();
+    Pilot::Step(2);
+    window = UIManager::Instance().OpenWindow<TeamSettingWindow>(PopUp);
+    window->ShowData(200, Unowned([&](std::int64_t power) { confirmed.Add({2, power}); }));
+    window->SetPower();
+    EXPECT_EQ(confirmed, (List<std::pair<int, std::int64_t>>{{2, 200}}));
+}
+
+TEST_F(Teams, TheDetailOffersWhatEachLordMayDo) {
+    struct Case {
+        const char* who;
+        Ref<wire::TeamInfoMsg> team;
+        // world, gang, cancel, start, army, power, join, create, quit
+        List<bool> shown;
+        float traits;
+    };
+    const std::int64_t me = Me();
+    const Handle<TeamInfoWindow> window = UIManager::Instance().OpenWindow<TeamInfoWindow>(PopUp);
+    for (const Case& c : List<Case>{{"captain",
+                                     TeamOf(me, {Member(me), Member(40007)}),
+                                     {true, true, true, true, true, true, false, false, false},
+                                     TeamInfoWindow::NarrowTraits},
+                                    {"member",
+                                     TeamOf(40006, {Member(40006), Member(me)}),
+                                     {false, false, false, false, true, false, false, false, true},
+                                     TeamInfoWindow::WideTraits},
+                                    {"outsider",
+                                     TeamOf(40006, {Member(40006)}),
+                                     {false, false, false, false, false, false, true, false, false},
+                                     TeamInfoWindow::WideTraits},
+                                    {"captain without heroes",
+                                     TeamOf(me, {Member(me, false)}),
+                                     {true, true, true, true, false, false, true, false, false},
+                                     TeamInfoWindow::WideTraits},
+                                    {"creating",
+                                     nullptr,
+                                     {false, false, false, false, false, false, false, true, false},
+                                     TeamInfoWindow::WideTraits}}) {
+        if (c.team) {
+            window->ShowData(c.team);
+        } else {
+            window->ShowCreateData(19, 12060,
+                                   Share(wire::SC_BossInfo{.bossId = 5, .posx = 112, .posy = 128}));
+        }
+        const TeamInfoWindow::TransformData& d = window->data;
+        const List<bool> shown{d.worldBtn->node()->ActiveSelf(),  d.gangBtn->node()->ActiveSelf(),
+                               d.cancelBtn->node()->ActiveSelf(), d.startBtn->node()->ActiveSelf(),
+                               d.armyBtn->node()->ActiveSelf(),   d.powerBtn->node()->ActiveSelf(),
+                               d.joinBtn->node()->ActiveSelf(),   d.createBtn->node()->ActiveSelf(),
+                               d.quitBtn->node()->ActiveSelf()};
+        EXPECT_EQ(shown, c.shown) << c.who;
+        EXPECT_EQ(d.buffRect->Size().x, c.traits) << c.who;
+    }
+}
+
+TEST_F(Teams, HeroesSharedByMembersCountOnceForTheTraits) {
+    const Handle<TeamInfoWindow> window = UIManager::Instance().OpenWindow<TeamInfoWindow>(PopUp);
+    window->ShowData(TeamOf(40006, {Member(40006), Member(40007)}));
+    EXPECT_EQ(window->armys, List<int>{1003});
+}
+
+// Creating, the window waits for the lord's team; news of another's leaves it as it is.
+TEST_F(Teams, ACreatedTeamTakesTheCreatingWindowAndNoOtherDoes) {
+    const Handle<TeamInfoWindow> window = UIManager::Instance().OpenWindow<TeamInfoWindow>(PopUp);
+    window->ShowCreateData(19, 12060,
+                           Share(wire::SC_BossInfo{.bossId = 5, .posx = 50, .posy = 60}));
+    Push(wire::SC_TeamInfo{.teamInfo = TeamOf(40006, {Member(40006)}, 9002)});
+    EXPECT_TRUE(window->IsFirstCreate());
+    Push(wire::SC_TeamInfo{.teamInfo = TeamOf(Me(), {Member(Me())}, 9100)});
+    ASSERT_FALSE(window->IsFirstCreate());
+    EXPECT_EQ(window->teamData->baseInfo->teamId, 9100);
+    Push(wire::SC_TeamInfo{.teamInfo = TeamOf(40006, {Member(40006)}, 9001)});
+    EXPECT_EQ(window->teamData->baseInfo->teamId, 9100) << "a shown team keeps to itself";
+}
+
+TEST_F(Teams, TheHallCancelsOnlyTheLordsEndedTeamAtRest) {
+    UIUtils::OpenTeamWindow();
+    Pilot::Wait(1);
+    const Handle<TeamWindow> hall = UIManager::Instance().FindWindow<TeamWindow>();
+    ASSERT_TRUE(hall);
+    EXPECT_FALSE(hall->noObj->ActiveSelf());
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    struct Case {
+        const char* what;
+        std::int64_t captain;
+        int tarDie;
+        int state;
+        std::int64_t needTime;
+        const char* label;
+        const char* stateText;
+    };
+    for (const Case& c :
+         List<Case>{{"own, ended, at rest", Me(), 1, 0, 60'000, "Disband", "Waiting"},
+                    {"own, ended, marching", Me(), 1, 1, now + 60'000, "Details", "Marching"},
+                    {"another's, ended", 40006, 1, 0, 60'000, "Details", "Waiting"},
+                    {"own, alive", Me(), 0, 0, 60'000, "Details", "Waiting"},
+                    {"marched past its end", Me(), 1, 1, now - 1'000, "Disband", "Waiting"}}) {
+        const Ref<wire::TeamInfoMsg> team = TeamOf(c.captain, {});
+        team->baseInfo->tarDie = c.tarDie;
+        team->baseInfo->state = c.state;
+        team->baseInfo->needTime = c.needTime;
+        hall->ShowData(Share(wire::SC_TeamListInfo{.info = {team->baseInfo}}));
+        const Handle<TeamListItem> row =
+            hall->listView->ShownRow(0)->node()->GetComponent<TeamListItem>();
+        EXPECT_EQ(row->buttonTxt->Text(), c.label) << c.what;
+        EXPECT_EQ(row->lbl->Text(), c.stateText) << c.what;
+        EXPECT_EQ(row->killed->ActiveSelf(), c.tarDie == 1) << c.what;
+    }
+    hall->ShowData(Share(wire::SC_TeamListInfo{}));
+    EXPECT_TRUE(hall->noObj->ActiveSelf());
+}
+
+TEST_F(Teams, TheHallAsksAgainEveryTenSecondsAndNotWhileHidden) {
+    UIUtils::OpenTeamWindow();
+    Pilot::Wait(1);
+    const int opened = Sent<wire::CS_TeamListInfo>().Count();
+    Pilot::Wait(10.5);
+    EXPECT_EQ(Sent<wire::CS_TeamListInfo>().Count(), opened + 1);
+    UIUtils::OpenTeamInfoWindow(9001);
+    Pilot::Wait(1);
+    ASSERT_TRUE(UIManager::Instance().FindWindow<TeamInfoWindow>());
+    Pilot::Wait(12);
+    EXPECT_EQ(Sent<wire::CS_TeamListInfo>().Count(), opened + 1) << "hidden, it asks nothing";
+}
+
+}  // namespace
+}  // namespace r47

@@ -1,0 +1,131 @@
+#include "engine/canvas/label.h"
+#include "game/common/city/warning_tower_manager.h"
+#include "game/common/faces/pvp.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/pvp/mass_manager.h"
+#include "game/pvp/rally/windows/gang_battle_window.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+#include "ui/utils/time_texts.h"
+#include "ui/widgets/display_widgets.h"
+
+namespace r47 {
+namespace {
+
+Ref<wire::MassUnitHall> Row(std::int64_t id, int joins, std::int64_t endsIn,
+                            std::int64_t attackerPower = 5000) {
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    return Share(wire::MassUnitHall{
+        .startTime = now - 60'000,
+        .endTime = now + endsIn,
+        .playerId = id,
+        .armyId = 1,
+        .isCanJion = joins,
+        .attInfo = Share(wire::MassUnitHallInfo{.power = attackerPower, .name = "A"}),
+        .defInfo = Share(wire::MassUnitHallInfo{.power = 9000, .name = "D"}),
+        .massId = id});
+}
+
+struct WarHall : GameTest {
+    WarHall() {
+        Enter<PlayerManager, MassManager, WarningTowerManager>();
+        UIUtils::OpenGangBattleWindow();
+        Pilot::Wait(1);
+        hall = UIManager::Instance().FindWindow<GangBattleWindow>();
+    }
+
+    List<std::int64_t> Shown() const {
+        return hall->listView->massDatas.Select(
+            [](const Ref<wire::MassUnitHall>& row) { return row->playerId; });
+    }
+
+    Handle<GangBattleListItem> RowAt(int index) const {
+        const Handle<ListRow> row = hall->listView->ShownRow(index);
+        return row ? row->node()->GetComponent<GangBattleListItem>() : nullptr;
+    }
+
+    Handle<GangBattleWindow> hall;
+};
+
+TEST_F(WarHall, OpensOnTheRalliesAndLeavesOutThoseThatHaveEnded) {
+    ASSERT_TRUE(hall);
+    EXPECT_EQ(Sent<wire::CS_MassList>().Count(), 2) << "the opener's list, then the tab's";
+    EXPECT_EQ(hall->currentType, 1);
+    // The stand-in lists a rally that is over; the hall shows only the one that gathers.
+    EXPECT_EQ(Manager<MassManager>().massLists.Count(), 2);
+    EXPECT_EQ(Shown(), List<std::int64_t>{40002});
+    EXPECT_EQ(Manager<MassManager>().massLists.Count(), 2) << "the manager's rows stay";
+    EXPECT_FALSE(hall->noObj->ActiveSelf());
+}
+
+// Those the lord may join come first, whatever their end; within each, the soonest first.
+TEST_F(WarHall, SortsJoinableFirstThenByTheirEnd) {
+    ASSERT_TRUE(hall);
+    hall->listView->ShowMass({Row(1, 0, 50'000), Row(2, 1, 90'000), Row(3, 0, 20'000),
+                              Row(4, 1, 30'000), Row(5, 1, -1'000)},
+                             true);
+    EXPECT_EQ(Shown(), (List<std::int64_t>{4, 2, 3, 1}));
+    hall->listView->ShowMass({Row(1, 0, 50'000), Row(5, 1, -1'000)}, false);
+    EXPECT_EQ(Shown(), (List<std::int64_t>{5, 1})) << "calls for help are kept when over";
+    for (const auto& [first, second] :
+         List<std::pair<Ref<wire::MassUnitHall>, Ref<wire::MassUnitHall>>>{
+             {Row(1, 1, 90'000), Row(2, 0, 10'000)}, {Row(1, 1, 10'000), Row(2, 1, 20'000)}}) {
+        EXPECT_TRUE(HallOrder(first, second));
+        EXPECT_FALSE(HallOrder(second, first));
+    }
+}
+
+TEST_F(WarHall, ATabThatIsNoNumberShowsTheRallies) {
+    ASSERT_TRUE(hall);
+    for (const std::string value : {"0", "x", ""}) {
+        hall->currentType = 2;
+        hall->ToggleGroup(value);
+        Pilot::Wait(1);
+        EXPECT_EQ(hall->currentType, 1) << value;
+    }
+    hall->ToggleGroup("2");
+    Pilot::Wait(1);
+    EXPECT_EQ(hall->currentType, 2);
+    EXPECT_EQ(Sent<wire::CS_WarnHelpInfo>().Count(), 1);
+}
+
+// The attacker of a call for help shows his power only when it is known; a rally's always.
+TEST_F(WarHall, AnAttackerWithoutPowerReadsAsUnknown) {
+    ASSERT_TRUE(hall);
+    hall->listView->ShowMass({Row(1, 1, 90'000, 0)}, false);
+    EXPECT_EQ(RowAt(0)->target->FightLbl->Text(), "???");
+    EXPECT_EQ(RowAt(0)->self->FightLbl->Text(), "9000");
+    hall->listView->ShowMass({Row(1, 1, 90'000, 0)}, true);
+    EXPECT_EQ(RowAt(0)->self->FightLbl->Text(), "0");
+    EXPECT_TRUE(RowAt(0)->captain->ActiveSelf());
+}
+
+// A call for help that the server goes on listing after its end asks for nothing more; one that
+// runs out while the lord looks asks once.
+TEST_F(WarHall, OnlyARowThatRunsOutInSightReloads) {
+    ASSERT_TRUE(hall);
+    Stage::Server().withheld.Add(wire::CS_WarnHelpInfo::Type.msgId);
+    hall->ToggleGroup("2");
+    int answered = 0;
+    const auto answer = [&](std::int64_t endsIn) {
+        for (int step = 0; step < 24; ++step) {
+            const int asked = Sent<wire::CS_WarnHelpInfo>().Count();
+            while (answered < asked) {
+                Push(wire::SC_WarnHelpInfo{.att = {Row(7, 1, endsIn)}});
+                ++answered;
+            }
+            Pilot::Wait(0.125);
+        }
+    };
+    answer(-5'000);
+    EXPECT_EQ(Sent<wire::CS_WarnHelpInfo>().Count(), 1) << "an ended row that came asks nothing";
+    Manager<WarningTowerManager>().helpLists = {Row(7, 1, 1'500)};
+    hall->UpdateData();
+    answer(-5'000);
+    EXPECT_EQ(Sent<wire::CS_WarnHelpInfo>().Count(), 2) << "one reload after the end in sight";
+    Stage::Server().withheld.Clear();
+}
+
+}  // namespace
+}  // namespace r47
