@@ -116,6 +116,20 @@ struct RallyHall {
     std::int64_t nextId = 8200;
 };
 
+// What the rally's target is called: a city by its name, a monster by its kind and level.
+std::string TargetName(const Ref<wire::SC_ViewMoveOne>& target) {
+    if (!target) {
+        return "???";
+    }
+    if (target->sceneType != 12) {
+        return target->name;
+    }
+    static constexpr const char* Kinds[] = {"Wolf pack", "Wild boars", "Bandits", "Tiger"};
+    const int kind = target->sceneTypeSub - 12001;
+    return std::string(kind >= 0 && kind < 4 ? Kinds[kind] : "Beast") + " Lv." +
+           std::to_string(target->level);
+}
+
 void PushList(Session& session) {
     wire::SC_MassList list;
     for (const auto& [id, rally] : session.State<RallyHall>().byId) {
@@ -183,7 +197,7 @@ R47_SANDBOX_ANSWER(CS_MassSend) {
     const std::int64_t now = NowMilliseconds();
     const std::int64_t id = hall.nextId++;
     const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(request.posx, request.posy);
-    const std::string name = target && !target->name.empty() ? target->name : "Wan";
+    const std::string name = TargetName(target);
     Rally rally = Make(
         wire::SC_MassInfo{.units = {Unit(lord.profile.id, lord.profile.name, lord.profile.avatar,
                                          lord.profile.power, now, 1, army)},
