@@ -23,6 +23,11 @@ void UIUtils::SendArmyRecall(const wire::CS_ArmyRecall& data) {
     WorldMapControl::Instance().SendArmyRecall(data);
 }
 
+void UIUtils::SendGotoBattle(int sceneType, std::int64_t targetId, int armyId,
+                             wire::GotoType gotoType) {
+    WorldMapControl::Instance().SendGotoBattle(sceneType, targetId, armyId, gotoType);
+}
+
 Task<Ref<wire::SC_GotoWorldArmy>> UIUtils::GetGotoArmy(int armyId) {
     return WorldMapControl::Instance().GetGotoArmy(armyId);
 }

@@ -24,5 +24,10 @@ Task<> OpenTeamInfoWindow(std::int64_t teamId);
 void OpenTeamInfoWindow(const Ref<wire::TeamInfoMsg>& team);
 // The team to form against a boss that has none.
 void OpenTeamInfoWindow(int sceneType, int sceneTypeSub, const Ref<wire::SC_BossInfo>& boss);
+// The choice of an army to send against a target of the map: its scene type, its id and the kind
+// of march, each as decimal text, of which one that is no number counts as 0.
+void GoToBattle(const std::string& sceneType, const std::string& id, const std::string& gotoType);
+// The same with numbers; the chooser's button always reads as a march.
+void SetArmy(int sceneType, std::int64_t GangBattleTargetId, int gotoType, std::string btnName);
 
 }  // namespace r47::UIUtils

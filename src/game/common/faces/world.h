@@ -19,6 +19,8 @@ void SendWorldSearchCity(const wire::CS_Seach_City& data);
 // The card of a lord or an army on the map, which the server answers.
 void SendCheckPlayerInfo(std::int64_t id, int type);
 void SendArmyRecall(const wire::CS_ArmyRecall& data);
+// Sends an army to a target of the map known only by its scene type and id.
+void SendGotoBattle(int sceneType, std::int64_t targetId, int armyId, wire::GotoType gotoType);
 // Null when the server has no such march.
 Task<Ref<wire::SC_GotoWorldArmy>> GetGotoArmy(int armyId);
 // A map city's holder and power as the server tells them; null without an answer.

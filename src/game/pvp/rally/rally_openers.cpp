@@ -1,7 +1,9 @@
 // The ways into the war hall, the rallies and the teams that other features take.
 #include "app/language_manager.h"
 #include "game/common/city/warning_tower_manager.h"
+#include "game/common/faces/army.h"
 #include "game/common/faces/pvp.h"
+#include "game/common/faces/world.h"
 #include "game/common/pvp/mass_manager.h"
 #include "game/common/pvp/team_manager.h"
 #include "game/pvp/rally/windows/gang_battle_window.h"
@@ -11,6 +13,8 @@
 #include "game/pvp/rally/windows/team_window.h"
 #include "texts/chat.h"
 #include "texts/city.h"
+#include "texts/pvp_rally.h"
+#include "texts/warboard_chapters.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/tips.h"
 
@@ -88,6 +92,21 @@ void UIUtils::OpenTeamInfoWindow(int sceneType, int sceneTypeSub,
             UIManager::Instance().OpenWindow<TeamInfoWindow>({.oldTop = OldTop::Close})) {
         window->ShowCreateData(sceneType, sceneTypeSub, boss);
     }
+}
+
+void UIUtils::GoToBattle(const std::string& sceneType, const std::string& id,
+                         const std::string& gotoType) {
+    SetArmy(TryParseInt(sceneType).value_or(0), TryParseInt(id).value_or(0),
+            TryParseInt(gotoType).value_or(0), "出征");
+}
+
+void UIUtils::SetArmy(int sceneType, std::int64_t GangBattleTargetId, int gotoType,
+                      std::string /*btnName*/) {
+    OpenArmyChooser(Unowned([sceneType, GangBattleTargetId, gotoType](int army) {
+                        SendGotoBattle(sceneType, GangBattleTargetId, army,
+                                       static_cast<wire::GotoType>(gotoType));
+                    }),
+                    Localized(Texts::WarChapterSetOut), true, true);
 }
 
 }  // namespace r47
