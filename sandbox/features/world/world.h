@@ -24,6 +24,11 @@ void Killed(Session& session, const wire::SC_ViewMoveOne& monster);
 
 // How long a march takes between two cells: a second a cell, and three at the least.
 int MarchMilliseconds(int fromX, int fromY, int toX, int toY);
+// A monster as the reports name it, by its kind and level: "Tiger Lv.5".
+std::string MonsterName(const wire::SC_ViewMoveOne& monster);
+// Sends one of the lord's armies from his city to a cell, for a purpose of the server's troop
+// types; it fights a monster there and walks home as every march does. Nothing for an army out.
+void StartMarch(Session& session, int armyId, int x, int y, int troopType);
 // The lord's marches, as a full list.
 void PushMarches(Session& session);
 // The army slots of the city's queues that the lord's marches hold.

@@ -138,8 +138,7 @@ void ReportKill(Session& session, int armyId, const wire::SC_ViewMoveOne& monste
     const Ref<MonsterModelDefine> define =
         TabtoyLoaderExtension::ToMonsterDefine.Find(monster.modelId);
     const Lord& lord = session.State<Lord>();
-    const std::string name =
-        KindName(monster.sceneTypeSub) + " Lv." + std::to_string(monster.level);
+    const std::string name = MonsterName(monster);
     wire::FightMailInfo fight{
         .scType = monster.sceneTypeSub,
         .posx = monster.x,
@@ -273,39 +272,47 @@ void Arrive(Session& session, int armyId) {
 
 }  // namespace
 
-R47_SANDBOX_ANSWER(CS_GotoBattle) {
+std::string MonsterName(const wire::SC_ViewMoveOne& monster) {
+    return KindName(monster.sceneTypeSub) + " Lv." + std::to_string(monster.level);
+}
+
+void StartMarch(Session& session, int armyId, int x, int y, int troopType) {
     Marches& marches = session.State<Marches>();
-    if (marches.byArmy.ContainsKey(request.armyId)) {
+    if (marches.byArmy.ContainsKey(armyId)) {
         return;
     }
     const Lord& lord = session.State<Lord>();
-    const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(request.posx, request.posy);
-    const int time = Duration(lord.profile.x, lord.profile.y, request.posx, request.posy);
-    const int troop = !target ? 10 : target->sceneType == 12 ? 1 : target->sceneType == 13 ? 9 : 10;
+    const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(x, y);
+    const int time = Duration(lord.profile.x, lord.profile.y, x, y);
     March march{
         .push = Share(wire::SC_PushArmyOne{
-            .armyId = request.armyId,
+            .armyId = armyId,
             .roleId = lord.profile.id,
             .startx = lord.profile.x,
             .starty = lord.profile.y,
             .startType = 10,
-            .endx = request.posx,
-            .endy = request.posy,
+            .endx = x,
+            .endy = y,
             .endType =
                 target ? (target->sceneType == 11 ? target->sceneTypeSub : target->sceneType) : 0,
             .allTime = time,
             .state = static_cast<int>(ArmyState::GoOut),
             .colour = 0,
             .roleName = lord.profile.name,
-            .troopType = troop,
+            .troopType = troopType,
             .curHpPer = 100}),
         .target = target,
         .started = NowMilliseconds()};
-    const int armyId = request.armyId;
     march.next =
         session.After(time / 1000.0, Unowned([armyId](Session& later) { Arrive(later, armyId); }));
     marches.byArmy.Add(armyId, std::move(march));
     Show(session, marches.byArmy[armyId]);
+}
+
+R47_SANDBOX_ANSWER(CS_GotoBattle) {
+    const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(request.posx, request.posy);
+    const int troop = !target ? 10 : target->sceneType == 12 ? 1 : target->sceneType == 13 ? 9 : 10;
+    StartMarch(session, request.armyId, request.posx, request.posy, troop);
 }
 
 R47_SANDBOX_ANSWER(CS_ArmyRecall) {

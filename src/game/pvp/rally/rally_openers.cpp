@@ -37,8 +37,11 @@ void UIUtils::OpenMassWindow(int defineId, std::int64_t id, int monsterType, int
 }
 
 Task<> UIUtils::OpenMassWindow(std::int64_t playerId, int armyId, std::int64_t massId) {
-    const Ref<wire::SC_MassInfo> info =
-        co_await Manager<MassManager>().GetMassInfo(playerId, armyId, massId);
+    const Handle<MassManager> mass = FindManager<MassManager>();
+    if (!mass) {
+        co_return;
+    }
+    const Ref<wire::SC_MassInfo> info = co_await mass->GetMassInfo(playerId, armyId, massId);
     if (!info) {
         SimpleTips(Localized(Texts::ChatRallyLinkBroken));
         co_return;
@@ -49,8 +52,11 @@ Task<> UIUtils::OpenMassWindow(std::int64_t playerId, int armyId, std::int64_t m
 }
 
 Task<> UIUtils::OpenMassHelpWindow(std::int64_t playerId, int armyId, std::int64_t) {
-    const Ref<wire::SC_WarnHelpInfoMore> info =
-        co_await Manager<WarningTowerManager>().GetHelpInfo(playerId, armyId);
+    const Handle<WarningTowerManager> tower = FindManager<WarningTowerManager>();
+    if (!tower) {
+        co_return;
+    }
+    const Ref<wire::SC_WarnHelpInfoMore> info = co_await tower->GetHelpInfo(playerId, armyId);
     if (!info) {
         SimpleTips(Localized(Texts::HelpRequestGone));
         co_return;
@@ -71,7 +77,11 @@ Task<> UIUtils::OpenTeamWindow() {
 }
 
 Task<> UIUtils::OpenTeamInfoWindow(std::int64_t teamId) {
-    if (const Ref<wire::SC_TeamInfo> reply = co_await Manager<TeamManager>().GetTeamInfo(teamId)) {
+    const Handle<TeamManager> teams = FindManager<TeamManager>();
+    if (!teams) {
+        co_return;
+    }
+    if (const Ref<wire::SC_TeamInfo> reply = co_await teams->GetTeamInfo(teamId)) {
         OpenTeamInfoWindow(reply->teamInfo);
     }
 }

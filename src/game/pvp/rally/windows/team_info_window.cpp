@@ -271,37 +271,42 @@ void TeamInfoWindow::OnQuit(int oper) {
 void TeamInfoWindow::InitData() {
     define = ToMonsterDefine.Find(modelId);
     AnalysisArmys();
-    texin = UIUtils::GetValidTeXinByArmyIDs(armys);
+    AnalysisTexin();
     SetModel();
     data.bossName->SetText(define ? ColorUtils::withColor(Localized(define->nameId), define->color)
                                   : "");
     data.bossLv->SetText(define ? std::to_string(define->level) : "");
     data.power->SetText(std::to_string(power));
     data.bossCord->SetText(Format("({0},{1})", x, y));
+    SetTeamCount();
+    SetBuffCount();
+    SetButtons();
+    data.killedObj->SetActive(IsEnd());
+    SetCountDown();
+}
+
+void TeamInfoWindow::AnalysisTexin() { texin = UIUtils::GetValidTeXinByArmyIDs(armys); }
+
+// Three places, whatever the team's size; in create mode all of them free.
+void TeamInfoWindow::SetTeamCount() {
     const Ref<wire::TeamListInfo> base = teamData ? teamData->baseInfo : nullptr;
     const List<Ref<wire::TeamUnitInfo>> units =
         teamData ? teamData->units : List<Ref<wire::TeamUnitInfo>>();
-    data.grid->SetCount(Slots, {this, [this, base, units](Handle<UIGridItemBase> item, int i) {
-                                    const Handle<TeamInfoGroupItem> slot =
-                                        item.As<TeamInfoGroupItem>();
-                                    if (!slot) {
-                                        return;
-                                    }
-                                    if (!teamData) {
-                                        slot->ShowData(nullptr, nullptr);
-                                    } else {
-                                        slot->ShowData(base, units.GetOr(i));
-                                    }
-                                }});
+    data.grid->SetCount(
+        Slots, {this, [base, units](Handle<UIGridItemBase> item, int i) {
+                    if (const Handle<TeamInfoGroupItem> slot = item.As<TeamInfoGroupItem>()) {
+                        slot->ShowData(base, base ? units.GetOr(i) : nullptr);
+                    }
+                }});
+}
+
+void TeamInfoWindow::SetBuffCount() {
     data.buffGrid->SetCount(texin.Count(), {this, [this](Handle<UIGridItemBase> item, int i) {
                                                 if (const Handle<TeamInfoBuffItem> trait =
                                                         item.As<TeamInfoBuffItem>()) {
                                                     trait->ShowData(texin.GetOr(i));
                                                 }
                                             }});
-    SetButtons();
-    data.killedObj->SetActive(IsEnd());
-    SetCountDown();
 }
 
 void TeamInfoWindow::AnalysisArmys() {

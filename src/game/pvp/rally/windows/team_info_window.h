@@ -153,6 +153,9 @@ protected:
 private:
     void InitData();
     void AnalysisArmys();
+    void AnalysisTexin();
+    void SetTeamCount();
+    void SetBuffCount();
     Task<> SetModel();
     void SetButtons();
     void SetCountDown();
