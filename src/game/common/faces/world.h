@@ -2,7 +2,6 @@
 // Defined in game/world/.
 #pragma once
 
-#include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
 
 namespace r47 {
@@ -23,8 +22,6 @@ void SendArmyRecall(const wire::CS_ArmyRecall& data);
 void SendGotoBattle(int sceneType, std::int64_t targetId, int armyId, wire::GotoType gotoType);
 // Null when the server has no such march.
 Task<Ref<wire::SC_GotoWorldArmy>> GetGotoArmy(int armyId);
-// A map city's holder and power as the server tells them; null without an answer.
-Task<Ref<wire::SC_SeeCity>> SeeCity(int cityId);
 // The speed-up window of a march.
 void ShowArmySpeedUpMenu(const Ref<wire::SC_GotoWorldArmy>& army);
 // The details of a map city, which the server is asked for; without an answer nothing opens.

@@ -5,7 +5,6 @@
 #include "app/scene_director.h"
 #include "config/table_lookups.h"
 #include "config/tables/worldmap.h"
-#include "game/common/faces/world.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/map_operations.h"
@@ -31,10 +30,6 @@ Task<Ref<wire::SC_SeeCity>> CityBetManager::CityInfo(int cityId) {
     currentCityInfo =
         co_await Request<wire::SC_SeeCity>(wire::CS_SeeCity{.cityId = cityId}, OnFailure::GiveNull);
     co_return currentCityInfo;
-}
-
-Task<Ref<wire::SC_SeeCity>> UIUtils::SeeCity(int cityId) {
-    return Manager<CityBetManager>().CityInfo(cityId);
 }
 
 Task<Ref<wire::SC_CityVieInfo>> CityBetManager::CityViewInfo(int cityId) {

@@ -9,6 +9,7 @@
 #include "game/common/faces/world.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/pvp/mass_manager.h"
+#include "game/common/world/city_bet_manager.h"
 #include "net/wire/map_operations.h"
 #include "texts/drill_ground.h"
 #include "texts/pvp_rally.h"
@@ -59,7 +60,8 @@ Task<> MassWindow::ShowCity(std::string gangName) {
     const int cityId = defineId;
     const Ref<MapCityDefine> city = ToMapCityDefine.Find(cityId);
     const Handle<MassWindow> self = this;
-    const Ref<wire::SC_SeeCity> details = co_await UIUtils::SeeCity(cityId);
+    const Handle<CityBetManager> cities = FindManager<CityBetManager>();
+    const Ref<wire::SC_SeeCity> details = cities ? co_await cities->CityInfo(cityId) : nullptr;
     if (!self || defineId != cityId) {
         co_return;
     }

@@ -1,0 +1,77 @@
+#include "engine/canvas/label.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/pvp/mass_manager.h"
+#include "game/common/world/city_bet_manager.h"
+#include "game/pvp/rally/windows/mass_window.h"
+#include "net/wire/map_operations.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/widgets/display_widgets.h"
+
+namespace r47 {
+namespace {
+
+bool answered = false;
+Ref<wire::SC_MassInfo> started;
+
+Task<> StartTooShort() {
+    started = co_await Manager<MassManager>().CreateMass(wire::CS_MassSend{.armyId = 1, .time = 1});
+    answered = true;
+}
+
+struct RallyStart : GameTest {
+    RallyStart() { Enter<PlayerManager, MassManager, CityBetManager>(); }
+
+    static Handle<MassWindow> Open(int sceneType) {
+        const Handle<MassWindow> window = UIManager::Instance().OpenWindow<MassWindow>();
+        window->ShowData(405, 703541, sceneType, 12004, 107, 124, "无");
+        return window;
+    }
+};
+
+TEST_F(RallyStart, GathersForTheChosenTimeAndNeverUnderFive) {
+    const Handle<MassWindow> window = Open(MassWindow::MonsterScene);
+    EXPECT_EQ(window->massTime, 5) << "the first option is chosen";
+    for (const auto& [value, minutes] :
+         List<std::pair<std::string, int>>{{"3", 5}, {"x", 5}, {"10", 10}, {"30", 30}}) {
+        window->ToggleGroup(value);
+        EXPECT_EQ(window->massTime, minutes) << value;
+    }
+    EXPECT_EQ(window->massData.id, 703541);
+    EXPECT_EQ(window->massData.sceneType, 12004) << "the sub-type travels as the scene type";
+    EXPECT_EQ(window->headItem->PartyLbl->Text(), "None") << "no guild reads as the text for none";
+    EXPECT_EQ(window->headItem->FightLbl->Text(), "60000") << "a monster's shown power";
+}
+
+// A city's power is the server's; without an answer it reads 0.
+TEST_F(RallyStart, ACityWithoutItsDetailsShowsNoPower) {
+    Stage::Server().withheld.Add(wire::CS_SeeCity::Type.msgId);
+    const Handle<MassWindow> window = Open(11);
+    Pilot::Wait(30);
+    EXPECT_EQ(window->headItem->FightLbl->Text(), "0");
+    Stage::Server().withheld.Clear();
+}
+
+// The server answers a start that it refuses with no leader: no rally, nothing to share.
+TEST_F(RallyStart, ARefusedStartGivesNoRally) {
+    StartTooShort();
+    Pilot::Wait(1);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(Sent<wire::CS_MassSend>().Count(), 1);
+    EXPECT_FALSE(started);
+}
+
+struct RallyStartWithoutGuild : GameTest {
+    RallyStartWithoutGuild() { Enter<PlayerManager, MassManager>("wanderer"); }
+};
+
+TEST_F(RallyStartWithoutGuild, ALordWithoutAGuildIsToldToJoinOne) {
+    const Handle<MassWindow> window = UIManager::Instance().OpenWindow<MassWindow>();
+    window->ShowData(405, 703541, MassWindow::MonsterScene, 12004, 107, 124, "");
+    window->SetArmy();
+    Pilot::Expect("~\"Join a guild to start a rally.\"");
+    EXPECT_FALSE(UIManager::Instance().FindWindow("DrillGroundWindow"));
+}
+
+}  // namespace
+}  // namespace r47
