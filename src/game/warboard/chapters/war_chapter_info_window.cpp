@@ -286,7 +286,17 @@ Task<> WarChapterInfoWindow::ArmySubmit(Ref<ArmyFormation> data) {
         UIUtils::SimpleTips(Localized(Texts::WarChapterJoinFailed));
         co_return;
     }
-    co_await WarMapWindow::OpenChapter(define->id, false);
+    // The board takes this window's place, so that its result returns to the list.
+    const Handle<WarMapWindow> board =
+        UIManager::Instance().OpenWindow<WarMapWindow>({.oldTop = OldTop::Close});
+    if (!board) {
+        co_return;
+    }
+    board->InitData(define->id);
+    co_await Wait::NextFrame(board);
+    if (board) {
+        co_await board->OpenMap(define->id, false);
+    }
 }
 
 Task<> WarChapterInfoWindow::QuickFight() {
