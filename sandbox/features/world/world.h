@@ -35,5 +35,7 @@ void PushMarches(Session& session);
 List<Ref<wire::Queue>> ArmyQueues(Session& session);
 // The army that explores the ruins, or null.
 Ref<wire::SC_PushArmyOne> RelicMarch(Session& session);
+// Other lords' and guilds' convoys on the road that the lord may see.
+List<Ref<wire::SC_PushArmyOne>> ConvoyMarches(Session& session);
 
 }  // namespace r47::sandbox

@@ -444,6 +444,7 @@ void PushMarches(Session& session) {
     if (const Ref<wire::SC_PushArmyOne> relic = RelicMarch(session)) {
         all.armys.Add(relic);
     }
+    all.armys.AddRange(ConvoyMarches(session));
     session.Push(all);
 }
 
