@@ -1,9 +1,20 @@
+#include "app/scene_director.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/common/army/science_manager.h"
+#include "game/common/army/soldier_camp.h"
+#include "game/common/army/soldier_manager.h"
+#include "game/common/city/building_manager.h"
+#include "game/common/city/func_queue_manager.h"
+#include "game/common/city/hospital_manager.h"
+#include "game/common/city/warning_tower_manager.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/tutorial/guide_manager.h"
 #include "game/escort/breadcar_manager.h"
 #include "game/escort/windows/breadcar_active.h"
+#include "game/main_city/windows/main_city_window.h"
 #include "net/server_connector.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
@@ -87,6 +98,44 @@ TEST_F(SupplyConvoy, TheRewardsGoByGradeAndMoreThanSixScroll) {
     EXPECT_TRUE(window->itemGrid->ItemUsed.IsEmpty());
     EXPECT_FALSE(window->scroll->vertical);
     EXPECT_EQ(window->text_name->Text(), "") << "no monster row";
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+struct SupplyButton : GameTest {
+    SupplyButton() {
+        Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, HospitalManager,
+              WarningTowerManager, FuncQueueManager, ScienceManager, SoldierCampManager,
+              GangManager, BreadcarManager>();
+        Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, false));
+        Settle();
+        const Handle<MainCityWindow> city = UIManager::Instance().OpenWindow<MainCityWindow>();
+        Settle();
+        button = city->node()->FindDescendant("breadcarBtn");
+    }
+
+    Handle<Node> button;
+};
+
+// The state alone says nothing new at the event's start and end: the button follows the clock.
+TEST_F(SupplyButton, ComesUpAtTheEventsStartCountsDownAndGoesAtItsEnd) {
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->ActiveSelf()) << "the demo lord's guild has one running";
+    const std::int64_t now = ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    Push(wire::SC_GangSystemCarState{.have = 1, .startTime = now + 2000, .endTime = now + 6000});
+    EXPECT_FALSE(button->ActiveSelf());
+    Pilot::Wait(2.5F);
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_THAT(button->FindDescendant("breadcarTime")->GetComponent<Label>()->Text(),
+                testing::StartsWith("00:00:0"));
+    Pilot::Wait(4);
+    EXPECT_FALSE(button->ActiveSelf());
+    Push(wire::SC_GangSystemCarState{.have = 0, .startTime = now, .endTime = now + 600'000});
+    EXPECT_FALSE(button->ActiveSelf());
 }
 
 }  // namespace

@@ -94,6 +94,10 @@ TEST_F(GuildConvoys, ALordJoinsWithAnArmyLeadsANewCarAndSetsItOff) {
     Pilot::Wait(0.2F);
     EXPECT_TRUE(Sent<wire::CS_GangCarArmy>().IsEmpty()) << "an army in no car is only shown";
     EXPECT_EQ(window->curArmyId, 1);
+    window->ChangeArmy(99);
+    EXPECT_TRUE(window->addArmyTag->ActiveSelf())
+        << "an army that the lord does not have shows none";
+    window->ChangeArmy(1);
     window->JoinGangCar();
     Pilot::Wait(1);
     ASSERT_EQ(Sent<wire::CS_JoinGangCar>().Count(), 1);
