@@ -7,6 +7,7 @@
 #include "sandbox/features/army/army.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/player/player.h"
+#include "sandbox/features/world/world.h"
 #include "sandbox/session.h"
 
 namespace r47::sandbox {
@@ -165,24 +166,20 @@ R47_SANDBOX_ANSWER(CS_StartPersonEscort) {
                   }));
 }
 
-// Other lords' convoys on the road: owner, power, load and its amount, minutes to arrival.
+// The lords' carts that walk the map's roads.
 R47_SANDBOX_ANSWER(CS_GetRobHall) {
-    const std::tuple<const char*, int, int, int, int> convoys[] = {
-        {"Sun Shangxiang", 412000, 13, 30000, 12},
-        {"Gan Ning", 655000, 16, 8000, 25},
-        {"Cao Ren", 298000, 14, 20000, 40}};
     const std::int64_t now = NowMilliseconds();
     wire::SC_GetRobHall hall{.robtime = 1, .totalRobtime = 3};
-    for (const auto& [name, power, resource, amount, minutes] : convoys) {
-        hall.show.Add(Share(wire::RobHallShowData{.name = name,
-                                                  .power = power,
-                                                  .resType = resource,
-                                                  .resValue = amount,
+    for (const RoadConvoy& cart : ConvoysOnTheRoad(session)) {
+        hall.show.Add(Share(wire::RobHallShowData{.name = cart.owner,
+                                                  .power = cart.power,
+                                                  .resType = cart.load,
+                                                  .resValue = cart.amount,
                                                   .robPer = 20,
-                                                  .endTime = now + minutes * Minute,
-                                                  .carPlayer = 40010 + minutes}));
+                                                  .endTime = cart.arrival,
+                                                  .carPlayer = cart.roleId}));
         hall.valueShow.Add(
-            Share(wire::RobResValueShow{.resType = resource, .resValue = amount * 2}));
+            Share(wire::RobResValueShow{.resType = cart.load, .resValue = cart.amount / 5}));
     }
     const auto record = [&](int type, const char* name, int minutesAgo) {
         return Share(
@@ -194,10 +191,10 @@ R47_SANDBOX_ANSWER(CS_GetRobHall) {
 }
 
 R47_SANDBOX_ANSWER(CS_GetRobCarPos) {
-    const int minutes = static_cast<int>(request.playerId - 40010);
-    const bool known = minutes == 12 || minutes == 25 || minutes == 40;
-    session.Push(wire::SC_GetRobCarPos{
-        .result = known ? 1 : 0, .posx = 200 + minutes, .posy = 220 - minutes});
+    const RoadConvoy cart = ConvoysOnTheRoad(session).Find(
+        [&](const RoadConvoy& each) { return each.roleId == request.playerId; });
+    session.Push(
+        wire::SC_GetRobCarPos{.result = cart.roleId ? 1 : 0, .posx = cart.x, .posy = cart.y});
 }
 
 R47_SANDBOX_ANSWER(CS_CheckJoinCar) { session.ReplyState(InGuild(session) ? Accepted : Refused); }

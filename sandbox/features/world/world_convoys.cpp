@@ -23,14 +23,16 @@ struct Convoy {
     int minutes;
     // A lord's cart carries one resource; a guild's convoy carries food and iron.
     int load, amount;
+    std::int64_t power;
 };
 
 constexpr Convoy Convoys[] = {
     {40011, "Sun Shangxiang", "Tigers of Jiangdong", TroopType::ToEscort, 117, 122, 150, 140, 30,
-     13, 30000},
-    {40012, "Gan Ning", "Red Cliff", TroopType::ToEscort, 124, 117, 96, 92, 40, 16, 8000},
-    {40031, "Zhou Yu", "Red Cliff", TroopType::ToGangescort, 115, 118, 88, 132, 45, 0, 80000},
-    {40090, "Supply convoy", "", TroopType::GangSystemCar, 131, 124, 160, 150, 50, 0, 0},
+     13, 30000, 412000},
+    {40012, "Gan Ning", "Red Cliff", TroopType::ToEscort, 124, 117, 96, 92, 40, 16, 8000, 655000},
+    {40031, "Zhou Yu", "Red Cliff", TroopType::ToGangescort, 115, 118, 88, 132, 45, 0, 80000,
+     1200000},
+    {40090, "Supply convoy", "", TroopType::GangSystemCar, 131, 124, 160, 150, 50, 0, 0, 268000},
 };
 
 struct RoadConvoys {
@@ -47,9 +49,24 @@ const Convoy* Find(std::int64_t roleId) {
     return nullptr;
 }
 
+// When the convoys set out: the first time that the server is asked about them. Each leaves the
+// map as it arrives.
+std::int64_t Since(Session& session) {
+    RoadConvoys& road = session.State<RoadConvoys>();
+    if (road.since == 0) {
+        road.since = NowMilliseconds();
+        for (const Convoy& convoy : Convoys) {
+            session.After(convoy.minutes * 60, Unowned([roleId = convoy.roleId](Session& later) {
+                              later.Push(wire::SC_PushArmyDel{.armyId = 1, .roleId = roleId});
+                          }));
+        }
+    }
+    return road.since;
+}
+
 // Milliseconds that the convoy has walked, or -1 once it has arrived.
 int Walked(Session& session, const Convoy& convoy) {
-    const std::int64_t walked = NowMilliseconds() - session.State<RoadConvoys>().since;
+    const std::int64_t walked = NowMilliseconds() - Since(session);
     return walked < convoy.minutes * 60'000 ? static_cast<int>(walked) : -1;
 }
 
@@ -78,16 +95,27 @@ void Rob(Session& session, std::int64_t roleId, int myArmyId) {
 
 }  // namespace
 
-List<Ref<wire::SC_PushArmyOne>> ConvoyMarches(Session& session) {
-    RoadConvoys& road = session.State<RoadConvoys>();
-    if (road.since == 0) {
-        road.since = NowMilliseconds();
-        for (const Convoy& convoy : Convoys) {
-            session.After(convoy.minutes * 60, Unowned([roleId = convoy.roleId](Session& later) {
-                              later.Push(wire::SC_PushArmyDel{.armyId = 1, .roleId = roleId});
-                          }));
+List<RoadConvoy> ConvoysOnTheRoad(Session& session) {
+    List<RoadConvoy> carts;
+    for (const Convoy& convoy : Convoys) {
+        const int walked = Walked(session, convoy);
+        if (walked < 0 || convoy.troop != TroopType::ToEscort) {
+            continue;
         }
+        const double share = walked / (convoy.minutes * 60'000.0);
+        carts.Add({.roleId = convoy.roleId,
+                   .owner = convoy.owner,
+                   .power = convoy.power,
+                   .load = convoy.load,
+                   .amount = convoy.amount,
+                   .arrival = Since(session) + convoy.minutes * 60'000,
+                   .x = convoy.fromX + static_cast<int>((convoy.toX - convoy.fromX) * share),
+                   .y = convoy.fromY + static_cast<int>((convoy.toY - convoy.fromY) * share)});
     }
+    return carts;
+}
+
+List<Ref<wire::SC_PushArmyOne>> ConvoyMarches(Session& session) {
     const bool inGuild = session.State<Lord>().profile.gangId != 0;
     List<Ref<wire::SC_PushArmyOne>> marches;
     for (const Convoy& convoy : Convoys) {

@@ -24,13 +24,13 @@ TEST_F(RobHall, TheHallListsTheConvoysTheCountsAndOnAskingTheRecords) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->data, Manager<EscortManager>().robData);
     EXPECT_EQ(window->robCount->Text(), "1/3");
-    EXPECT_EQ(window->carList->DataCount(), 3);
+    EXPECT_EQ(window->carList->DataCount(), 2) << "the carts on the map's roads";
     EXPECT_FALSE(window->hintObj->ActiveSelf());
     ASSERT_EQ(window->robShow.Count(), 4);
     EXPECT_EQ(window->robShow.Select([](const auto& slot) { return slot->node()->ActiveSelf(); }),
-              List<bool>({true, true, true, false}))
-        << "three amounts for four slots";
-    EXPECT_EQ(window->robShow[0]->value->Text(), "60000");
+              List<bool>({true, true, false, false}))
+        << "two amounts for four slots";
+    EXPECT_EQ(window->robShow[0]->value->Text(), "6000");
     Pilot::Expect("RobWindow/\"Sun Shangxiang\"");
     Pilot::Expect("RobWindow/\"20%\"");
     EXPECT_FALSE(window->robInfo->ActiveSelf()) << "the records wait to be asked for";
@@ -51,15 +51,15 @@ TEST_F(RobHall, TheHallListsTheConvoysTheCountsAndOnAskingTheRecords) {
 TEST_F(RobHall, FewerEntriesHideTheirSlotsAndAConvoyWhoseTimeIsUpLeavesTheList) {
     ASSERT_TRUE(window);
     const Ref<wire::SC_GetRobHall> hall = Manager<EscortManager>().robData;
-    hall->valueShow.RemoveRange(1, 2);
+    hall->valueShow.RemoveRange(1, 1);
     window->UpdateShowInfo();
     EXPECT_TRUE(window->robShow[0]->node()->ActiveSelf());
     EXPECT_FALSE(window->robShow[1]->node()->ActiveSelf());
-    EXPECT_FALSE(window->robShow[2]->node()->ActiveSelf());
+    EXPECT_FALSE(window->robShow[1]->node()->ActiveSelf());
 
     Manager<EscortManager>().RobCarTimeOut(hall->show[1]);
-    EXPECT_EQ(window->carList->DataCount(), 2);
-    Manager<EscortManager>().RobCarTimeOut(hall->show[0]);
+    EXPECT_EQ(window->carList->DataCount(), 1);
+    EXPECT_FALSE(window->hintObj->ActiveSelf());
     Manager<EscortManager>().RobCarTimeOut(hall->show[0]);
     EXPECT_TRUE(window->hintObj->ActiveSelf());
 }
