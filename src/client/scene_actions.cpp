@@ -7,8 +7,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/time.h"
+#include "engine/scene/wait.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/city/btn_unlock_controller.h"
+#include "game/common/city/my_city_ui_interface.h"
 #include "game/common/faces/warboard.h"
 #include "game/main_city/windows/main_city_window.h"
 #include "game/warboard/gods_war_manager.h"
@@ -60,6 +62,21 @@ Task<> OnExitLoginScene() {
     co_return;
 }
 
+// A war chapter that the server still runs opens again once the city stands: the city's scene
+// opens its own window as it starts, over whatever was opened before.
+Task<> ReopenRunningBoard() {
+    const Handle<GodsWarManager> chapters = FindManager<GodsWarManager>();
+    if (!chapters || !chapters->NeedReconnect()) {
+        co_return;
+    }
+    co_await Wait::Until(Unowned([] { return static_cast<bool>(MyCityUIInterface::Instance()); }));
+    co_await Wait::NextFrame();
+    if (const Handle<GodsWarManager> now = FindManager<GodsWarManager>();
+        now && now->NeedReconnect() && SceneDirector::Instance().IsInCityScene()) {
+        UIUtils::ReconnectToGodsWarMapWindow(now->ReconnectData->insId);
+    }
+}
+
 Task<> OnEnterCityScene() {
     PlayBgm(Music::city01);
     if (const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>(
@@ -67,10 +84,7 @@ Task<> OnEnterCityScene() {
         window->InitButtonState(true);
     }
     // TODO(invasion): reopen the enemy map when a reconnect is pending.
-    if (const Handle<GodsWarManager> chapters = FindManager<GodsWarManager>();
-        chapters && chapters->NeedReconnect()) {
-        UIUtils::ReconnectToGodsWarMapWindow(chapters->ReconnectData->insId);
-    }
+    ReopenRunningBoard();
     Director().OnEnterCitySceneEvent.Invoke();
     co_return;
 }
