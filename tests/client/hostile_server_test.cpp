@@ -25,6 +25,7 @@
 #include "game/heroes/windows/hero_party_window.h"
 #include "game/player/windows/game_setting_window.h"
 #include "game/player/windows/player_detail_window.h"
+#include "game/warboard/board/war_map_window.h"
 #include "game/world/map/army_itinerary.h"
 #include "game/world/map/world_map_manager.h"
 #include "game/world/relic/relic_manager.h"
@@ -243,6 +244,8 @@ List<std::int64_t> TableIds() {
 }
 
 constexpr float Settling = 0.5F;
+// The war chapter whose board is open while the rubbish comes.
+constexpr int FirstChapter = 10001;
 
 struct HostileServerTest : ClientTest {
     HostileServerTest() { TestLog::AllowErrors(); }
@@ -284,6 +287,9 @@ struct HostileServerTest : ClientTest {
         case 2:
             UIManager::Instance().OpenWindow<DrillGroundWindow>()->InitDefaultIdle();
             Pilot::Expect("DrillGroundWindow");
+            // And a war chapter's board, whose playback takes the board's messages as they come.
+            WarMapWindow::OpenChapter(FirstChapter, false);
+            Pilot::Expect("WarMapWindow");
             break;
 
         default:
