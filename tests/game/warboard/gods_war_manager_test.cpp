@@ -197,20 +197,36 @@ TEST_F(WarBoardManager, AQuitNamesTheMapAndNothingIsSentOnceTheBoardIsReleased) 
     EXPECT_EQ(Sent<wire::CS_GodsWarQuit>().Count(), 1);
 }
 
-TEST_F(WarBoardManager, ASecondOrderWhileTheFirstWaitsIsNotSent) {
-    Stage::Server().withheld.Add(wire::CS_GodsWarOper::Type.msgId);
-    const Task<bool> first = Board().Oper(1, Share(wire::GodsWarPoint{.x = 43, .y = 60}), 1, 0);
-    const Task<bool> second = Board().Oper(1, Share(wire::GodsWarPoint{.x = 43, .y = 60}), 1, 0);
-    EXPECT_TRUE(Board().IsPending(wire::CS_GodsWarOper::Id));
-    EXPECT_TRUE(second.IsCompleted());
-    EXPECT_FALSE(second.Result());
-    EXPECT_EQ(Sent<wire::CS_GodsWarOper>().Count(), 1);
-    EXPECT_FALSE(Pilot::Await(first));
-    EXPECT_FALSE(Board().IsPending(wire::CS_GodsWarOper::Id));
-    // A purchase tells the server the chapter only.
+TEST_F(WarBoardManager, ASecondPressWhileTheFirstRequestWaitsSendsNothing) {
+    const auto twice = [](MsgId request, const std::function<Task<bool>()>& press) {
+        Stage::Server().withheld.Add(request);
+        const Task<bool> first = press();
+        const Task<bool> second = press();
+        EXPECT_TRUE(Board().IsPending(request)) << request;
+        EXPECT_TRUE(second.IsCompleted() && !second.Result()) << request;
+        Settle();
+        const int sent = Stage::Server().received.Count(
+            [&](const AnyMessage& message) { return message.Type().msgId == request; });
+        EXPECT_EQ(sent, 1) << request;
+        EXPECT_FALSE(Pilot::Await(first)) << request;
+        EXPECT_FALSE(Board().IsPending(request)) << request;
+        Stage::Server().withheld.Remove(request);
+    };
+    twice(wire::CS_GodsWarOper::Id,
+          [] { return Board().Oper(1, Share(wire::GodsWarPoint{.x = 43, .y = 60}), 1, 0); });
+    twice(wire::CS_GodsWarAuto::Id, [] { return Board().SetAuto(true); });
+    twice(wire::CS_GodsWarBuy::Id, [] { return Board().BuyTimes(10001, 1); });
+    twice(wire::CS_GodsWarJoin::Id, [] { return Board().JoinMap(10001, Teams()); });
+    // A sweep answers with its rewards.
+    Stage::Server().withheld.Add(wire::CS_GodsWarClear::Id);
+    const Task<Ref<wire::SC_GodsWarClear>> sweep = Board().ClearChapter(10001, 1);
+    EXPECT_FALSE(Pilot::Await(Board().ClearChapter(10001, 1)));
+    EXPECT_EQ(Sent<wire::CS_GodsWarClear>().Count(), 1);
+    EXPECT_FALSE(Pilot::Await(sweep));
+    // A purchase tells the server the chapter only, whatever count was chosen.
+    Stage::Server().withheld.Clear();
     Pilot::Await(Board().BuyTimes(10001, 5));
-    const Ref<wire::CS_GodsWarBuy> buy = Sent<wire::CS_GodsWarBuy>().Last();
-    EXPECT_EQ(buy->insId, 10001);
+    EXPECT_EQ(Sent<wire::CS_GodsWarBuy>().Last()->insId, 10001);
 }
 
 TEST_F(WarBoardManager, TheEndWaitAsksOnceThePlaybackHasTakenEveryActionAndFiveTimesAtMost) {
