@@ -128,6 +128,7 @@ void TeamWindow::DoEnable() {
     WindowBase::DoEnable();
     updateState = Stopped;
     // The hall knows one kind of list; its toggles choose nothing yet.
+    toggleGroup->SelectWithoutCallback(0);
     toggleGroup->OnSelect.Add(WhileEnabled(), [](const std::string&) {});
     if (const Handle<TeamManager> teams = FindManager<TeamManager>()) {
         Listen(teams->OnListChange, &TeamWindow::UpdateTeamList);
