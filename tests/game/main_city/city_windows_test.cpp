@@ -41,6 +41,7 @@
 #include "game/main_city/windows/building_choose_window.h"
 #include "game/main_city/windows/city_skin_window.h"
 #include "game/main_city/windows/main_city_mail_pop_window.h"
+#include "game/main_city/windows/main_city_pop_window.h"
 #include "game/main_city/windows/main_city_window.h"
 #include "game/main_city/windows/queue_content.h"
 #include "game/main_city/windows/res_add_buff_window.h"
@@ -81,6 +82,16 @@ struct CityWindows : GameTest {
         return std::abs(x - button->btns[1]->node()->Parent()->LocalPosition().x) < 0.5F ? 1 : 0;
     }
 };
+
+TEST_F(CityWindows, TheSettingsMenuShowsTheEntriesOfItsTableInTheirOrder) {
+    const Handle<MainCityWindow> city = UIManager::Instance().FindWindow<MainCityWindow>();
+    ASSERT_TRUE(city);
+    const MainCityPopBtnGroup& group = city->popWindow->popBtns[0];
+    EXPECT_EQ(group.ShowBtn().Select([](const Handle<Node>& button) { return button->name; }),
+              (List<std::string>{"settingsBtn", "vipBtn", "lordBtn"}));
+    Pilot::Await(city->popWindow->Open(group.OpenBtn));
+    EXPECT_EQ(city->popWindow->imgback->node()->SizeDelta(), MainCityPopWindow::PanelSize(3));
+}
 
 TEST_F(CityWindows, TheDetailsDescribeTheBuildingListItsLevelsAndLetGoOfTheCamera) {
     UIUtils::OpenBuildingDetailWindow(101, View(101));
