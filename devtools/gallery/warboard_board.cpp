@@ -5,6 +5,7 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "game/common/warboard/war_camera_manager.h"
+#include "game/warboard/board/war_camp.h"
 #include "game/warboard/board/war_charactor.h"
 #include "game/warboard/board/war_effects.h"
 #include "game/warboard/board/war_loading_manager.h"
@@ -25,6 +26,9 @@ constexpr int Chapter = 10001;
 
 Ref<wire::GodsWarPoint> Point(int x, int y) { return Share(wire::GodsWarPoint{.x = x, .y = y}); }
 
+// How far the lord's armies see.
+int sight = 3;
+
 Ref<wire::GodsWarArea> Unit(int id, int side, int x, int y, int heroId, int soldId, int soldiers,
                             int left, List<Ref<wire::GodsWarBuffItem>> buffs = {}) {
     return Share(wire::GodsWarArea{.id = id,
@@ -39,7 +43,7 @@ Ref<wire::GodsWarArea> Unit(int id, int side, int x, int y, int heroId, int sold
                                                                    .soldNumMax = soldiers,
                                                                    .attDis = 1,
                                                                    .moveDis = 3,
-                                                                   .viewDis = 3}),
+                                                                   .viewDis = sight}),
                                    .buffIds = std::move(buffs)});
 }
 
@@ -140,6 +144,16 @@ R47_GALLERY_IN(Started, WarMapWindow_Reports) {
                    line(24301, 2, {"Zhang Jiao", "Liu Bei", "220"}), line(24302, 2, {"Zhang Bao"}),
                    line(24301, 3, {"Zhao Yun", "Zhang Liang", "610"})}});
     UIManager::Instance().FindWindow<WarMapWindow>()->ToggleReports();
+    Pilot::Wait(0.5F);
+}
+
+// Scouts have seen far: the land with its trees and rocks, the camps and the rebels beyond.
+R47_GALLERY_IN(Started, WarMapWindow_Scouted) {
+    sight = 9;
+    OpenBoard(2, 2, 6);
+    sight = 3;
+    const Handle<GodsWarInstance> board = GodsWarInstance::Instance();
+    board->CameraManager->CenterToSelected(board->CampManager->GetCampItem(8)->node(), true, true);
     Pilot::Wait(0.5F);
 }
 
