@@ -200,6 +200,50 @@ TEST_F(WarBoardView, ADeathJustBeforeTheBoardClosesReachesNothingThatIsGone) {
     EXPECT_FALSE(GodsWarInstance::Instance());
 }
 
+TEST_F(WarBoardView, AnArmyInForestFadesAnArmyThatHasActedGreysAndACampShowsItsFlag) {
+    PushBoard();
+    Open();
+    const Handle<WarCharactorManager> units = Board()->CharactorManager;
+    // Army 2 stands in forest (terrain type 3), army 1 on open ground.
+    EXPECT_FLOAT_EQ(units->GetCharItem(2)->headIcon->color().a, 0.4F);
+    EXPECT_FLOAT_EQ(units->GetCharItem(1)->headIcon->color().a, 1);
+    EXPECT_FALSE(units->GetCharItem(1)->headIcon->material());
+    // Having acted in this round, army 1 is drawn without colour.
+    Ref<wire::GodsWarArea> acted = Unit(1, Own, 42, 60);
+    acted->round = 1;
+    Push(wire::SC_GodsWarAreas{.gwas = {acted}});
+    units->UpdateAllCharator();
+    EXPECT_TRUE(units->GetCharItem(1)->headIcon->material());
+    // The lord's armies fly the own flag and bar, the rebel the other.
+    EXPECT_EQ(units->GetCharItem(1)->HpUI->data.flagSelect->index, 1);
+    EXPECT_EQ(units->GetCharItem(3)->HpUI->data.flagSelect->index, 2);
+    EXPECT_EQ(units->GetCharItem(3)->HpUI->data.hpSelect->index, 2);
+    // The barracks, army type 1, fly flag 0 and are named by their row.
+    const Handle<WarCampItem> camp = Board()->CampManager->GetCampItem(4);
+    EXPECT_EQ(camp->HpUI->data.flagGroup->index, 1);
+    EXPECT_EQ(camp->HpUI->data.campName->Text(),
+              LanguageManager::ToLanguage(camp->HpUI->define->nameId));
+}
+
+TEST_F(WarBoardView, ABuffIconCountsOnlyABuffWithAnAmount) {
+    const Handle<WarBuffIconItem> icon =
+        Build("<WarBuffIconItem/>")->GetComponent<WarBuffIconItem>();
+    icon->ShowData(Share(wire::GodsWarBuffItem{.id = 101, .count = 3, .num = 0}));
+    EXPECT_EQ(icon->data.num->Text(), "");
+    icon->ShowData(Share(wire::GodsWarBuffItem{.id = 101, .count = 3, .num = 2}));
+    EXPECT_EQ(icon->data.num->Text(), "3");
+}
+
+TEST_F(WarBoardView, OnlyTheFirstChapterNeverWonOffersItsSlides) {
+    const Ref<GodsWarDefine> first = TabtoyLoaderExtension::ToGodsWarDefine(FirstChapter);
+    const Ref<GodsWarDefine> second = TabtoyLoaderExtension::ToGodsWarDefine(SecondChapter);
+    EXPECT_TRUE(WarMapWindow::IsFirstEnter(*first));
+    EXPECT_FALSE(WarMapWindow::IsFirstEnter(*second));
+    Push(wire::SC_GodsWarJindu{
+        .data = {Share(wire::GodsWarJindu{.insId = FirstChapter, .bestScore = 1})}});
+    EXPECT_FALSE(WarMapWindow::IsFirstEnter(*first));
+}
+
 // The fog.
 
 TEST_F(WarBoardView, FogLightsADiamondOfTheViewAndNeverDarkensAgain) {

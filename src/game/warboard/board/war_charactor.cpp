@@ -79,6 +79,7 @@ void WarCharactorBase::SetData(const Ref<wire::GodsWarArea>& area) {
     }
     posId = area->currPoint ? GodsWarUtil::GodsWarPointToIntId(*area->currPoint) : 0;
     serverId = area->id;
+    node()->name = Format("area{0}", serverId);
     isDied = GodsWarUtil::IsDied(area);
     const Handle<GodsWarInstance> board = GodsWarInstance::Instance();
     warTerrain = board && board->DataManager ? board->DataManager->GetTerrain(posId) : nullptr;

@@ -29,6 +29,7 @@ Task<> WarFogManager::CreateFog() {
     for (const auto& [id, location] : cells) {
         const Handle<Node> tile =
             co_await CreateObj(AC_UI::Items::WarFogItem, GodsWarUtil::ToVector2(location));
+        tile->name = Format("fog{0}", id);
         fogDic.Set(id, tile);
     }
 }

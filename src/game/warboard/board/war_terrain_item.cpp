@@ -156,6 +156,8 @@ void WarTerrainBase::OnPressUp() { Log::Info("OnPressUp"); }
 
 void WarTerrainItem::SetTerrain(const Ref<WarTerrain>& terrain) {
     warTerrain = terrain;
+    // Named by its cell, so that a journey can tap it.
+    node()->name = Format("cell{0}", GodsWarUtil::TerrainToIntId(terrain));
     SetLocalPostion();
 }
 
