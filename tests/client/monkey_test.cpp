@@ -244,7 +244,14 @@ struct MonkeyTest : ClientTest {
                 if (++backKeys > backKeysHome) {
                     throw lost("the main city window is out of reach");
                 }
-                Pilot::Back();
+                // A window that asks before it drops what was changed in it (the talents chosen
+                // and not saved) asks again at every back key, which only closes the question:
+                // a player on his way home answers that he would leave.
+                if (const Handle<Node> leave = FindReachable("MsgWindow/ConfirmBtn")) {
+                    TapNode(leave);
+                } else {
+                    Pilot::Back();
+                }
             }
             Pilot::Wait(1);
         }
