@@ -20,8 +20,10 @@ TEST_F(ExclusiveTreasures, TreasuresFindTheirHeroesRowsAndItems) {
     EXPECT_EQ(Lookups::GetHeroListOfTreasure(1), (List<int>{1003, 1004}));
     EXPECT_TRUE(Lookups::GetHeroListOfTreasure(9).IsEmpty());
     EXPECT_EQ(Lookups::GetDelfaultTreasureOfHero(1004), 1);
-    TestLog::ExpectError("id=1010的武将找不到专属道具");
-    EXPECT_EQ(Lookups::GetDelfaultTreasureOfHero(1010), -1);
+    // A hero that no treasure names, as a server's tables may leave one out.
+    TestLog::ExpectError("id=1099的武将找不到专属道具");
+    EXPECT_EQ(Lookups::GetDelfaultTreasureOfHero(1099), -1);
+    EXPECT_EQ(Lookups::GetDelfaultTreasureOfHero(1010), 4);
     const Ref<EquipOnlyCatchData> first = Lookups::GetData(1, 1);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->MinProps().GetOr(6), 100);

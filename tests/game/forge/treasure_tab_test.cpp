@@ -339,8 +339,11 @@ TEST_F(TreasureTab, TheHandbookPageListsEveryStarOfTheHerosTreasuresAndTellsThei
     // Ma Chao's tally has two stars: one row, its third cell hidden.
     EXPECT_EQ(show(MaChao), (List<int>{2, 1}));
     EXPECT_FALSE(cells[2]->node()->ActiveSelf());
-    // A hero without a treasure has an empty page.
-    EXPECT_TRUE(show(1010).IsEmpty());
+    // A hero that no treasure names, as a server's tables may leave one out, has an empty page.
+    const auto unnamed = New<HeroHandbookClientData>();
+    unnamed->Config = Share(HeroDefine{.id = 1099});
+    page->Show(unnamed);
+    EXPECT_TRUE(page->currentList().IsEmpty());
     EXPECT_FALSE(page->selectItem());
     EXPECT_FALSE(page->text_state->node()->ActiveSelf());
 }
