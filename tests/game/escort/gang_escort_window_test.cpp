@@ -3,6 +3,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/army/drill_ground_manager.h"
 #include "game/common/chat/chat_manager.h"
+#include "game/common/chat/href_hub.h"
 #include "game/common/faces/escort.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
@@ -148,6 +149,40 @@ TEST(GuildConvoyOrder, CarsGoByTheirNumberHighestFirst) {
         {car(1, 1), car(2, 3), car(3, 2), car(4, 2147483647), car(5, -2147483647)});
     EXPECT_EQ(sorted.Select([](const auto& each) { return each->id; }),
               List<std::int64_t>({4, 2, 3, 1, 5}));
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+struct GuildConvoyWays : GameTest {
+    static void EnterAs(const std::string& account) {
+        Enter<PlayerManager, GangManager, HeroTrainManager, DrillGroundManager, ChatManager,
+              EscortManager>(account);
+    }
+};
+
+TEST_F(GuildConvoyWays, AChatLinkOpensTheLordsGuildConvoysOnceTheServerLetsHimJoin) {
+    EnterAs("demo");
+    HrefHub::GoOut("escort|");
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_CheckJoinCar>().Count(), 1);
+    EXPECT_TRUE(UIManager::Instance().FindWindow<GangEscortWindow>());
+}
+
+TEST_F(GuildConvoyWays, ALordOfNoGuildIsShownTheGuildsToJoinInstead) {
+    EnterAs("wanderer");
+    HrefHub::GoOut("escort|");
+    Pilot::Wait(1);
+    EXPECT_TRUE(Sent<wire::CS_CheckJoinCar>().IsEmpty()) << "the link's activity asks for a guild";
+    const auto window = UIManager::Instance().OpenWindow<GangEscortWindow>();
+    window->DynamicCall({});
+    Pilot::Wait(1);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<GangEscortWindow>());
+    EXPECT_TRUE(Sent<wire::CS_GangCarNum>().IsEmpty());
+    EXPECT_TRUE(UIManager::Instance().FindWindow("GangJoinWindow"));
 }
 
 }  // namespace
