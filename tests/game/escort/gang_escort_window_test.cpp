@@ -9,6 +9,7 @@
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/escort/escort_manager.h"
+#include "net/wire/social.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 
@@ -128,6 +129,27 @@ TEST_F(GuildConvoys, ALordJoinsWithAnArmyLeadsANewCarAndSetsItOff) {
     Pilot::Wait(1);
     EXPECT_EQ(Sent<wire::CS_StartGangCar>().Count(), 1);
     EXPECT_FALSE(UIManager::Instance().FindWindow<GangEscortWindow>()) << "the car has set out";
+}
+
+TEST_F(GuildConvoys, TheLeaderCallsTheGuildToTheCarInItsChat) {
+    ASSERT_TRUE(window);
+    window->ShareToChat();
+    Pilot::Wait(1);
+    const List<Ref<wire::CS_PlayerChat>> sent = Sent<wire::CS_PlayerChat>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->msg, "{a href=escort|}_i212046___{/a}");
+    EXPECT_EQ(sent[0]->chanel, wire::ChatChanel::GangChanel);
+    Pilot::Expect("\"The convoy has been shared with the guild.\"");
+}
+
+TEST_F(GuildConvoys, ANewCarAsksFirstWithItsCost) {
+    ASSERT_TRUE(window);
+    window->CarateCar();
+    Pilot::Expect("\"Fit out a new guild convoy for 500 guild fund?\"");
+    EXPECT_TRUE(Sent<wire::CS_MakeOneGangCar>().IsEmpty());
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_MakeOneGangCar>().Count(), 1);
 }
 
 TEST_F(GuildConvoys, AStartOfAnotherStateChangesNothingAndLeavingTheGuildCloses) {
