@@ -98,6 +98,22 @@ TEST_F(WarBoardStandIn, AnOrderOutOfTurnOrAgainIsRefused) {
     EXPECT_FALSE(Pilot::Await(Board().Oper(Living(5).First()->id, unit->currPoint, 6, 0)));
 }
 
+TEST_F(WarBoardStandIn, TheAutoBattlePlaysTheLordsTurnAMomentInAndLocksItsSwitchAWhile) {
+    ASSERT_TRUE(Pilot::Await(Board().JoinMap(10001, Teams())));
+    ASSERT_TRUE(Pilot::Await(Board().SetAuto(true)));
+    ASSERT_TRUE(Board().IsAutoBattle());
+    EXPECT_GT(Board().warAuto->insTime, 0);
+    EXPECT_FALSE(Pilot::Await(Board().SetAuto(false)));
+    EXPECT_TRUE(Sent<wire::CS_GodsWarAddRound>().IsEmpty());
+    Pilot::Wait(2);
+    Play();
+    // The lord's units acted by themselves, and his turn's end was echoed.
+    EXPECT_FALSE(Sent<wire::CS_GodsWarAddRound>().IsEmpty());
+    EXPECT_TRUE(Board().actionQueue.IsEmpty());
+    EXPECT_TRUE(Living(6).All([](const Ref<wire::GodsWarArea>& unit) { return unit->round == 1; }));
+    EXPECT_NE(Board().GetAreaFromAllById(1)->currPoint->x, 42);
+}
+
 TEST_F(WarBoardStandIn, AQuitEndsInDefeatAndARunningBoardGreetsTheNextLogin) {
     ASSERT_TRUE(Pilot::Await(Board().JoinMap(10001, Teams())));
     // The stand-in knows the chapter's board by its map.
