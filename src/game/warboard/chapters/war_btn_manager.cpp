@@ -317,6 +317,16 @@ void WarBtnManager::SetAuto() {
     SetAutoCd();
 }
 
+// The lock's countdown stands over the switch, and takes its presses, only while it runs.
+void WarBtnManager::ShowLock(bool locked) {
+    cdBtn->node()->SetActive(locked);
+    cdImage->SetActive(locked);
+    if (!locked) {
+        cdText->SetText("");
+        cdImage->SetFillAmount(0);
+    }
+}
+
 std::int64_t WarBtnManager::GetCdTime() {
     const Ref<wire::SC_GodsWarAuto>& state = Manager<GodsWarManager>().warAuto;
     return state ? state->insTime - UIUtils::ClientTimeMillisecond() : 0;
@@ -328,20 +338,16 @@ void WarBtnManager::SetAutoCd() {
     // A lock that is over has nothing to count down, and no share of it to fill.
     if (cd <= 0) {
         countdown->Stop();
-        cdText->SetText("");
-        cdImage->SetFillAmount(0);
-        cdImage->SetActive(false);
+        ShowLock(false);
         return;
     }
     countdown->SetTimeWithRemainMillisecond(
         cd, {this, [this, cd](std::int64_t left) {
                  if (left <= 0) {
-                     cdText->SetText("");
-                     cdImage->SetFillAmount(0);
-                     cdImage->SetActive(false);
+                     ShowLock(false);
                      return;
                  }
-                 cdImage->SetActive(true);
+                 ShowLock(true);
                  cdImage->SetFillAmount(
                      std::clamp(static_cast<float>(left) / static_cast<float>(cd), 0.0F, 1.0F));
                  cdText->SetText(std::to_string(left / 1000));

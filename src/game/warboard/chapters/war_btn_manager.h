@@ -93,6 +93,9 @@ public:
     // Milliseconds of the switch's lock left; negative once it is over.
     static std::int64_t GetCdTime();
 
+private:
+    void ShowLock(bool locked);
+
 protected:
     void Awake() override;
 };
