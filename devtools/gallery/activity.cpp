@@ -47,6 +47,7 @@ void OpenPage(int pageCode) {
 // Opens the weekly event from the city and on the week's tab, or taps the tab of that label.
 void OpenWeek(const std::string& tab = "") {
     EnterCity();
+    Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/weekBtn");
     Pilot::Expect("RewardWeekWindow/Item");
     if (!tab.empty()) {
@@ -150,6 +151,7 @@ R47_GALLERY_IN(Started, WorldTrendRankWindow) {
 // The five elements of the week: the metal in front and open, with a good the lord can afford.
 R47_GALLERY_IN(Started, RewardWeekWindow_FiveElements) {
     EnterCity();
+    Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/weekBtn");
     Pilot::Expect("RewardWeekWindow/Item");
     Pilot::Tap("RewardWeekWindow/tabs/\"Five Elements\"");
@@ -159,6 +161,7 @@ R47_GALLERY_IN(Started, RewardWeekWindow_FiveElements) {
 // The goods of the metal, each within the lord's sixty star stones.
 R47_GALLERY_IN(Started, RWExchangeWindow) {
     EnterCity();
+    Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/weekBtn");
     Pilot::Expect("RewardWeekWindow/Item");
     Pilot::Tap("RewardWeekWindow/tabs/\"Five Elements\"");
@@ -186,6 +189,7 @@ namespace {
 
 void OpenLottery() {
     EnterCity();
+    Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/lotteryBtn");
     Pilot::Expect("LotteryMainWindow/\"Period 13\"");
     Pilot::Wait(1);
@@ -225,6 +229,7 @@ R47_GALLERY_IN(Started, LotteryGet) {
 // The dice board on its first lap, the piece on its fourth cell and the second taken.
 R47_GALLERY_IN(Started, DiceMainWindow) {
     EnterCity();
+    Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/diceBtn");
     Pilot::Expect("DiceMainWindow/lap/\"Lap 1\"");
     Pilot::Wait(1);
@@ -233,6 +238,7 @@ R47_GALLERY_IN(Started, DiceMainWindow) {
 // The dice event's turntable: eight prizes, and the lord's ninety dice points.
 R47_GALLERY_IN(Started, DiceMainWindow_Turntable) {
     EnterCity();
+    Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/diceBtn");
     Pilot::Tap("DiceMainWindow/turnTab");
     Pilot::Expect("DiceTurnTableView/score/\"90\"");
@@ -242,6 +248,7 @@ R47_GALLERY_IN(Started, DiceMainWindow_Turntable) {
 // The dice event's slot machine: five reels of the edition's prizes.
 R47_GALLERY_IN(Started, DiceMainWindow_Slot) {
     EnterCity();
+    Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/diceBtn");
     Pilot::Tap("DiceMainWindow/tigerTab");
     Pilot::Expect("DiceTiggerView/count1/\"90\"");

@@ -12,6 +12,7 @@ namespace {
 // The event window, opened from the city on the lord's stage: two of its four targets done.
 Handle<TiggerHeroWindow> OpenVisit() {
     Gallery::EnterCity();
+    Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/visitBtn");
     Pilot::Expect("TiggerHeroWindow/\"Guan Yu rides in\"");
     return UIManager::Instance().FindWindow<TiggerHeroWindow>();

@@ -13,6 +13,7 @@ namespace {
 // The pool opened from the city: a free wish waits, and the luck is at its first level.
 Handle<WishWindow> OpenPool() {
     Gallery::EnterCity();
+    Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/wishBtn");
     Pilot::Expect("WishWindow/free");
     // The prizes pop in.

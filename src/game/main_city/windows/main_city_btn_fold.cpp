@@ -1,0 +1,93 @@
+#include "game/main_city/windows/main_city_btn_fold.h"
+
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
+#include "engine/widgets/grid_layout.h"
+#include "engine/widgets/layout_element.h"
+#include "ui/framework/hub_entry.h"
+
+namespace r47 {
+
+R47_COMPONENT(MainCityBtnFold, Component, Fields(panel, opener), Optional(badge, columns),
+              Methods(Toggle));
+
+namespace {
+
+// A button's badge is the theme's red dot, which is tagged so.
+bool ShowsBadge(const Handle<Node>& button) {
+    std::function<bool(const Node&)> shows = [&](const Node& node) {
+        return node.tag == "badge" || node.Children().Exists([&](const Ref<Node>& child) {
+            return child->ActiveSelf() && shows(*child);
+        });
+    };
+    return shows(*button);
+}
+
+}  // namespace
+
+List<Handle<Node>> MainCityBtnFold::Shown() const {
+    List<Handle<Node>> shown;
+    for (const Ref<Node>& button : panel->node()->Children()) {
+        if (button->ActiveSelf() && button->GetComponent<HubEntry>()) {
+            shown.Add(Handle<Node>(button));
+        }
+    }
+    return shown;
+}
+
+bool MainCityBtnFold::IsOpen() const { return panel->node()->ActiveSelf(); }
+
+void MainCityBtnFold::Toggle() {
+    if (IsOpen()) {
+        Fold();
+        return;
+    }
+    panel->node()->SetActive(true);
+}
+
+void MainCityBtnFold::Fold() {
+    foldAfterTap_ = false;
+    panel->node()->SetActive(false);
+}
+
+void MainCityBtnFold::OnDisable() { Fold(); }
+
+void MainCityBtnFold::Update() {
+    const List<Handle<Node>> shown = Shown();
+    const bool any = !shown.IsEmpty();
+    if (opener->ActiveSelf() != any) {
+        opener->SetActive(any);
+        node()->GetOrAddComponent<LayoutElement>()->SetIgnoreLayout(!any);
+        if (!any) {
+            Fold();
+        }
+    }
+    if (badge) {
+        badge->SetActive(shown.Exists(ShowsBadge));
+    }
+    if (!IsOpen()) {
+        return;
+    }
+    panel->SetColumns(std::clamp(shown.Count(), 1, std::max(columns, 1)));
+    // A tap on a button of the panel is its own; the panel folds once it has been handled.
+    if (std::exchange(foldAfterTap_, false)) {
+        Fold();
+        return;
+    }
+    if (!Input::GetMouseButtonDown()) {
+        return;
+    }
+    const List<PointerHit> hits = EventSystem::RaycastAll(Input::MousePosition());
+    const bool inPanel = hits.Exists(
+        [&](const PointerHit& hit) { return hit.node && hit.node->IsChildOf(panel->node()); });
+    const bool onOpener = hits.Exists([&](const PointerHit& hit) {
+        return hit.node && (hit.node == opener || hit.node->IsChildOf(opener));
+    });
+    if (inPanel) {
+        foldAfterTap_ = true;
+    } else if (!onOpener) {
+        Fold();
+    }
+}
+
+}  // namespace r47
