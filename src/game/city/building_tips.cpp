@@ -5,9 +5,11 @@
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/math/math.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_build_base.h"
@@ -24,6 +26,7 @@
 #include "net/wire/common.h"
 #include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/window_base.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/time_texts.h"
@@ -147,9 +150,23 @@ void TipButtonMenu::SetOffset() {
         CityBuildOffsetConfigs::GetCityBuildOffsetByUniqueId(BuildingId(targetBuild))->FunBtnOffset;
 }
 
+bool TipButtonMenu::OpensUpwards() const {
+    const Handle<WindowBase> city = UIManager::Instance().FindWindow("MainCityWindow");
+    const Handle<Node> bar = city ? city->node()->FindDescendant("DownUpdate") : nullptr;
+    if (!bar || !bar->ActiveInHierarchy() || !UICamera || btnTips.IsEmpty()) {
+        return false;
+    }
+    const Rect barBox = Canvases::ScreenRect(bar);
+    const float button = Canvases::ScreenRect(btnTips[0]->node()->Parent()).height;
+    const float lowest =
+        UICamera->WorldToScreenPoint(node()->Position() + Vector3{0, -targetdis, 0}).y - button / 2;
+    return lowest < barBox.y + barBox.height;
+}
+
 void TipButtonMenu::AdjustBtn(int count, float angle) {
     const List<float> angles = SlotAngles(count, angle, offsetAngle);
-    const Vector3 down{0, -targetdis, 0};
+    // Turned the other way, the ring mirrors across its building.
+    const Vector3 down{0, OpensUpwards() ? targetdis : -targetdis, 0};
     const Vector3 centre = node()->Position();
     for (int i = 0; i < angles.Count() && i < btnTips.Count(); ++i) {
         const float radians = angles[i] * DegToRad;

@@ -28,6 +28,9 @@ public:
     void BtnClick(int index);
     void SetOffset();
     void AdjustBtn(int count, float angle);
+    // The ring opens below its building, or above it where it would reach under the bottom bar of
+    // the city's window.
+    bool OpensUpwards() const;
 
     List<Handle<Image>> btnTips;
     Handle<CityBuildBase> targetBuild;

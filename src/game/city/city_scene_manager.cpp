@@ -3,6 +3,7 @@
 #include "catalog/ac_ui.h"
 #include "config/tables/army.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "game/city/city_space.h"
 #include "game/common/army/soldier_manager.h"
@@ -240,9 +241,14 @@ void CitySceneManager::GenerateTrainSoldier(int pos, int soldierId) {
     }
 }
 
-void CitySceneManager::DisableCamera() {
+void CitySceneManager::ShowCity(bool shown) {
     if (mCityCamera) {
-        mCityCamera->SetEnabled(false);
+        mCityCamera->SetEnabled(shown);
+    }
+    if (const Handle<MyCityUIInterface> ui = MyCityUIInterface::Instance()) {
+        const Handle<CanvasGroup> group = ui->node()->GetOrAddComponent<CanvasGroup>();
+        group->SetAlpha(shown ? 1 : 0);
+        group->blocksRaycasts = shown;
     }
 }
 

@@ -2,6 +2,7 @@
 // reach the lands, the clouds and the camera.
 #include "app/scene_director.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/input/collider.h"
@@ -30,6 +31,7 @@
 #include "sandbox/features/city/city.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/window_base.h"
 
 namespace r47 {
 namespace {
@@ -221,6 +223,62 @@ TEST_F(CityScene, ADragKeepsTheGroundUnderThePointer) {
         Pilot::Wait(1);
         EXPECT_NEAR(ScreenPointOf(palace).x - before.x, moved.x, 2) << notches;
         EXPECT_NEAR(ScreenPointOf(palace).y - before.y, moved.y, 2) << notches;
+    }
+}
+
+// A window that covers the city hides the names over its buildings with it; they come back with
+// the city.
+TEST_F(CityScene, AWindowOverTheCityHidesTheNamesOverItsBuildings) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Step(2);
+    const Handle<Node> names = MyCityUIInterface::Instance()->node();
+    const auto shown = [&] {
+        const Handle<CanvasGroup> group = names->GetComponent<CanvasGroup>();
+        return !group || (group->Alpha() > 0 && group->blocksRaycasts);
+    };
+    EXPECT_TRUE(shown());
+    const Handle<WindowBase> cover = UIManager::Instance().OpenWindowReturnWin("HospitalWindow");
+    ASSERT_TRUE(cover);
+    Pilot::Step(2);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(Scene().mCityCamera->Enabled());
+    cover->FinishWindow();
+    Pilot::Step(2);
+    EXPECT_TRUE(shown());
+}
+
+// A building's ring opens below it, but above the building that stands low on the screen, where
+// the ring would reach under the bottom bar.
+TEST_F(CityScene, TheRingOfALowBuildingOpensAboveIt) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Step(2);
+    Handle<CityBuildBase> low;
+    Handle<CityBuildBase> high;
+    float lowest = 1e9F;
+    float highest = -1e9F;
+    for (const auto& [land, view] : Scene().cityBuildDic) {
+        if (!view || !view->cityBuilding || view->cityBuilding->functions.Count() == 0) {
+            continue;
+        }
+        const float y = Scene().mCityCamera->WorldToScreenPoint(view->node()->Position()).y;
+        if (y < lowest && y > 0) {
+            lowest = y;
+            low = view;
+        }
+        if (y > highest && y < static_cast<float>(Screen::Size().y)) {
+            highest = y;
+            high = view;
+        }
+    }
+    ASSERT_TRUE(low && high);
+    const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipButtonMenu;
+    for (const auto& [view, upwards] :
+         List<std::pair<Handle<CityBuildBase>, bool>>{{low, true}, {high, false}}) {
+        MyCityUIInterface::Instance()->ShowTipMenu(view);
+        Pilot::Step(2);
+        EXPECT_EQ(ring->OpensUpwards(), upwards) << view->node()->name;
+        MyCityUIInterface::Instance()->HideTipMenu();
+        Pilot::Step();
     }
 }
 

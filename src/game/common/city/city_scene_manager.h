@@ -37,7 +37,9 @@ public:
     void SetBuilding();
     void HideTipMenu();
     void GenerateTrainSoldier(int pos, int soldierId);
-    void DisableCamera();
+    // The city and what stands over it, its buildings' names, bars and ring: shown while its
+    // window is, hidden while a window covers it, as the camera stops drawing it then.
+    void ShowCity(bool shown);
     // The tutorial's block of lands, opened with its animation.
     void SetGuideBuildUnlock();
     void OnGuideBuildChange(int guideId);

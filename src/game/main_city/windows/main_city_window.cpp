@@ -205,9 +205,8 @@ Task<> MainCityWindow::Enable() {
     for (const Handle<HubEntry>& entry : HubEntry::Under(node())) {
         entry->OnHubEnable(WhileEnabled());
     }
-    if (const Handle<CitySceneManager> scene = CitySceneManager::Instance();
-        scene && scene->mCityCamera) {
-        scene->mCityCamera->SetEnabled(true);
+    if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
+        scene->ShowCity(true);
     }
     OnCitySceneIn();
     Layout();
@@ -226,7 +225,7 @@ Task<> MainCityWindow::Enable() {
 
 void MainCityWindow::DoDisable() {
     if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
-        scene->DisableCamera();
+        scene->ShowCity(false);
     }
     popWindow->Close();
 }
