@@ -1,5 +1,9 @@
+#include "app/scene_director.h"
+#include "config/tabtoy_loader_extension.h"
+#include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/render/camera.h"
+#include "game/battle/view/gameplay_controller.h"
 #include "game/battle/view/windows/game_end_window.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/army/formation_buffs.h"
@@ -9,6 +13,15 @@
 namespace r47 {
 namespace {
 
+// The field of a battle of the plain kind, with no battle on it yet, for the battle's windows to
+// stand over as a player sees them.
+void EnterBattlefield() {
+    Pilot::Await(
+        SceneDirector::Instance().EnterScene(TabtoyLoaderExtension::ToBattleSceneItem(1), false));
+    Pilot::WaitUntil([] { return battle::GameplayController::Instance() != nullptr; },
+                     "the battlefield");
+}
+
 wire::GroupData Side(std::string name, std::string head, std::int64_t power) {
     return wire::GroupData{.headImg = std::move(head), .name = std::move(name), .power = power};
 }
@@ -16,6 +29,7 @@ wire::GroupData Side(std::string name, std::string head, std::int64_t power) {
 // The HUD of a battle under way: both sides' panels, the lord's bonuses, the time and a tally of
 // three heroes.
 R47_GALLERY_IN(Started, GameplayHud) {
+    EnterBattlefield();
     const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>(Unmasked);
     hud->InitBattleMode(BattleMode::Live);
     // The lord's side with the bonds of its two sworn brothers.
@@ -37,6 +51,7 @@ R47_GALLERY_IN(Started, GameplayHud) {
 // sides, a skill's name with its hero's head, both sides' talk boxes, defeat notices and the
 // strategy bags' buff lines.
 R47_GALLERY_IN(Started, GameplayHud_Raises) {
+    EnterBattlefield();
     const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>(Unmasked);
     hud->InitBattleMode(BattleMode::Live);
     hud->InitGroupData(Side("Lord of Xinye", "ui_portrait_1", 186420), false, 12000);
@@ -84,6 +99,7 @@ R47_GALLERY_IN(Started, GameplayHud_Raises) {
 
 // A victory with experience across a level and two rewards.
 R47_GALLERY_IN(Started, GameEndWindow) {
+    EnterBattlefield();
     const Handle<GameEndWindow> window = UIManager::Instance().OpenWindow<GameEndWindow>();
     GameEndData data{.IsWinner = true, .AddExp = 120, .NowExp = 40, .NowLevel = 22};
     data.Items.Add(Share(wire::ItemSturct{.itemid = 10, .itemNum = 500}));
@@ -93,6 +109,7 @@ R47_GALLERY_IN(Started, GameEndWindow) {
 
 // A defeat with nothing gained: the word of advice and its two ways on.
 R47_GALLERY_IN(Started, GameEndWindow_BareDefeat) {
+    EnterBattlefield();
     const Handle<GameEndWindow> window = UIManager::Instance().OpenWindow<GameEndWindow>();
     window->ShowGameEnd(GameEndData{.IsWinner = false});
 }

@@ -2,6 +2,7 @@
 
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "game/common/city/city_scene_manager.h"
 #include "game/common/mail/mail_manager.h"
 #include "game/common/mail/mail_utils.h"
 #include "game/common/player/player_manager.h"
@@ -17,9 +18,12 @@ namespace {
 
 using Gallery::Feed;
 
-// A lord of the level that opens the mailbox, unless the server has sent one, and the stand-in
-// server's mailbox as it stands before any mail is read, so that each showing is the same.
+// The sample lord in his city, where the mail opens, and the stand-in server's mailbox as it stands
+// before any mail is read, so that each showing is the same.
 void FeedMailbox() {
+    if (!CitySceneManager::Instance()) {
+        Gallery::EnterCity();
+    }
     if (!Manager<PlayerManager>().mPlayerData()) {
         Feed(wire::SC_PlayerBaseInfo{
             .playerData =
