@@ -79,5 +79,45 @@ TEST_F(WorldMapLabels, FollowThePanningCameraByOneOffsetAndStayOnTheirObjects) {
     EXPECT_LE(MostStray(), 0.5F);
 }
 
+// Labels that would lie over each other show only the one in front, lowest on the screen; the one
+// behind shows again once nothing covers its place.
+TEST_F(WorldMapLabels, ShowOnlyTheFrontOfLabelsThatWouldOverlap) {
+    ASSERT_TRUE(layer);
+    const auto shown = [&] {
+        List<std::pair<Handle<WorldMapItemUI>, Rect>> labels;
+        for (const Handle<WorldMapItemUI>& label :
+             layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
+            const Handle<CanvasGroup> group = label->node()->GetComponent<CanvasGroup>();
+            if (!group || group->Alpha() > 0) {
+                labels.Add({label, Canvases::ScreenRect(label->node()->Child(0))});
+            }
+        }
+        return labels;
+    };
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    ASSERT_GT(shown().Count(), 5);
+    // Two labels put one over the other, the second a little higher on the screen.
+    const auto labels = shown();
+    const Handle<WorldMapItemUI> front = labels[0].first;
+    const Handle<WorldMapItemUI> back = labels[1].first;
+    back->node()->SetPosition(front->node()->Position() + Vector3(0.05F, 0.05F, 0));
+    layer->Declutter();
+    const auto after = shown();
+    for (int i = 0; i < after.Count(); ++i) {
+        for (int j = i + 1; j < after.Count(); ++j) {
+            EXPECT_FALSE(overlaps(after[i].second, after[j].second))
+                << after[i].first->data.name << " and " << after[j].first->data.name;
+        }
+    }
+    EXPECT_TRUE(after.Exists([&](const auto& label) { return label.first == front; }));
+    EXPECT_FALSE(after.Exists([&](const auto& label) { return label.first == back; }));
+    layer->Place(*back);
+    layer->Declutter();
+    EXPECT_TRUE(shown().Exists([&](const auto& label) { return label.first == back; }));
+}
+
 }  // namespace
 }  // namespace r47

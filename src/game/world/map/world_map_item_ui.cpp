@@ -242,6 +242,7 @@ Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
 void WorldMapDynamicUI::ShowItem(Object& label, WorldMapItem& item) {
     if (auto* shown = dynamic_cast<WorldMapItemUI*>(&label)) {
         shown->ShowItem(item);
+        declutters_ = 2;
     }
 }
 
@@ -255,6 +256,7 @@ void WorldMapDynamicUI::Recycle(Object& label) {
     shown->node()->SetActive(false);
     pool_.Add(shown);
     --shown_;
+    declutters_ = 2;
 }
 
 }  // namespace r47
@@ -278,6 +280,12 @@ void WorldMapDynamicUI::LateUpdate() {
     if (!view) {
         return;
     }
+    const ScopeExit declutter([this] {
+        if (declutters_ > 0) {
+            --declutters_;
+            Declutter();
+        }
+    });
     if (anchor_) {
         const View& then = anchor_->view;
         const Vector3 moved = view->eye - then.eye;
@@ -323,6 +331,37 @@ void WorldMapDynamicUI::PlaceAll(const View& view) {
     AnchorAt(view, nearest > 0 ? 2 / (1 / nearest + 1 / farthest) : 0);
     for (const Handle<WorldMapItemUI>& label : labels) {
         Place(*label);
+    }
+    declutters_ = 2;
+}
+
+void WorldMapDynamicUI::Declutter() {
+    struct Shown {
+        Handle<CanvasGroup> group;
+        Rect box;
+    };
+    List<Shown> labels;
+    for (const Handle<WorldMapItemUI>& label : root_->GetComponentsInChildren<WorldMapItemUI>()) {
+        const Handle<Node> block =
+            label->node()->ChildCount() > 0 ? Handle<Node>(label->node()->Child(0)) : nullptr;
+        if (block) {
+            labels.Add(
+                {label->node()->GetOrAddComponent<CanvasGroup>(), Canvases::ScreenRect(block)});
+        }
+    }
+    // From the front: the lowest on the screen first.
+    labels.Sort([](const Shown& a, const Shown& b) { return a.box.y < b.box.y; });
+    List<Rect> kept;
+    for (const Shown& label : labels) {
+        const Rect& box = label.box;
+        const bool covered = box.width > 0 && kept.Exists([&](const Rect& other) {
+            return box.x < other.x + other.width && other.x < box.x + box.width &&
+                   box.y < other.y + other.height && other.y < box.y + box.height;
+        });
+        label.group->SetAlpha(covered ? 0 : 1);
+        if (!covered) {
+            kept.Add(box);
+        }
     }
 }
 

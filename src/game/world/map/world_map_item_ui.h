@@ -92,6 +92,9 @@ public:
 
     // Puts a label where its object is on the screen now, less the layer's offset.
     void Place(WorldMapItemUI& label);
+    // Of labels that would overlap, only the one in front shows: the lowest on the screen, whose
+    // object stands nearest. The others show again once nothing covers their place.
+    void Declutter();
 
 private:
     // What the map's camera shows, as the labels were placed for it.
@@ -132,6 +135,9 @@ private:
     List<Handle<WorldMapItemUI>> pool_;
     int shown_ = 0;
     int placings_ = 0;
+    // Frames in which the labels are still to be decluttered: a label shown anew has its size
+    // only after its first layout.
+    int declutters_ = 0;
     std::optional<Anchor> anchor_;
     // Where the eye was the frame before.
     Vector3 lastEye_{0};
