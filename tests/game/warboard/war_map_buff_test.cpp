@@ -1,7 +1,9 @@
-// The buffs that lie on an open board: a marker for each on its cell with the buff's map icon,
-// the markers kept and reused, those beyond the buffs that lie now hidden.
+// An open board: the buffs that lie on it, a marker for each on its cell with the buff's map icon,
+// the markers kept and reused and those beyond the buffs that lie now hidden; and the chapter it
+// shows counts as under way.
 #include "engine/canvas/image.h"
 #include "engine/render/sprite.h"
+#include "game/common/faces/warboard.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/warboard/board/war_map_window.h"
@@ -9,6 +11,7 @@
 #include "game/warboard/gods_war_manager.h"
 #include "game/warboard/war_map_buff_manager.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -61,6 +64,15 @@ TEST_F(WarMapBuffs, EachLyingBuffHasAMarkerOnItsCellAndSpareMarkersHide) {
 
     layer->UpdateBuff(nullptr);
     EXPECT_EQ(Shown(), (List<bool>{false, false, false, false}));
+}
+
+// Other features ask whether the lord is in a chapter: an open board says so by itself.
+TEST_F(WarMapBuffs, AnOpenBoardCountsAsAChapterUnderWay) {
+    EXPECT_FALSE(Manager<GodsWarManager>().NeedReconnect());
+    EXPECT_TRUE(UIUtils::InGodsWar());
+    UIManager::Instance().FinishWindow<WarMapWindow>();
+    Settle();
+    EXPECT_FALSE(UIUtils::InGodsWar());
 }
 
 }  // namespace
