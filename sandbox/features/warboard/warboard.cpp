@@ -189,7 +189,13 @@ void Act(Session& session, Board& board, const Area& unit) {
     }
     if (Steps(*foe->currPoint, *unit->currPoint) > 1) {
         List<Ref<wire::GodsWarPoint>> path = Walk(*unit->currPoint, *foe->currPoint, 2);
-        if (Steps(*path.Last(), *foe->currPoint) == 0) {
+        // It stops short of a cell that something else stands on.
+        const auto taken = [&](const wire::GodsWarPoint& cell) {
+            return board.areas.Values().Exists([&](const Area& other) {
+                return other != unit && other->isDie != 1 && Steps(*other->currPoint, cell) == 0;
+            });
+        };
+        while (path.Count() > 1 && taken(*path.Last())) {
             path.RemoveLast();
         }
         Move(session, unit, std::move(path));
