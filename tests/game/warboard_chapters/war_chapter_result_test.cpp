@@ -66,6 +66,16 @@ TEST_F(WarChapterResult, TheResultShowsItsStarsItsRewardsAndItsGenerals) {
     }
     EXPECT_EQ(shownCells, 1);
     EXPECT_TRUE(window->HerosShow->heroMods.IsEmpty());
+
+    // More generals than places: none stand, and the rest of the result still comes, the
+    // picture popping in.
+    window->VicAndFailObj->SetLocalScale(0);
+    Pilot::Await(window->ShowData(Share(wire::SC_GodsWarEnd{
+        .score = 1, .isSucc = 1, .heros = {1003, 1004, 1005, 1006, 1007, 1008}})));
+    EXPECT_TRUE(window->ImgeScaleAnimation._isPlaying);
+    Pilot::Wait(1);
+    EXPECT_FLOAT_EQ(window->VicAndFailObj->LocalScale().x, 1);
+    EXPECT_TRUE(window->sObjs.First()->ActiveSelf());
 }
 
 TEST_F(WarChapterResult, TheShowcaseStandsUpToFiveGeneralsBySizeAndRefusesMore) {
