@@ -208,11 +208,15 @@ std::string HeroTraits::GetGreen() { return TabtoyLoader::GlobalConfig()->upBuff
 
 std::string HeroTraits::GetRed() { return TabtoyLoader::GlobalConfig()->downBuffColor; }
 
+// "Vanguard (2): Own Vanguard Attack+30 (Guan Yu, Zhang Fei)": the parts of the description with
+// blanks between them, where they ran together as "Vanguard[2]:Own VanguardAttack+30(...)".
 List<std::string> UIUtils::GetValidTeXinDescByArmyIDs(const List<int>& armyIds) {
     return HeroTraits::GetTraitAndHeros(armyIds).Select([](const HeroTraits::ActiveTrait& trait) {
         const Ref<HeroTeXinDefine>& row = trait.first;
-        return LanguageManager::ToLanguage(row->nameId) + "[" + std::to_string(row->heroNum) +
-               "]:" + HeroTraits::GetTraitDesWithHeroName(row, trait.second);
+        const List<std::string> parts = HeroTraits::GetTraitDesWithHeroNameTuple(row, trait.second);
+        return Format("{0} ({1}): {2} {3} {4}", LanguageManager::ToLanguage(row->nameId),
+                      row->heroNum, Trim(parts[0]), Replace(parts[1], ",", ", "),
+                      Replace(parts[2], ",", ", "));
     });
 }
 

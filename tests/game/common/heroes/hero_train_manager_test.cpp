@@ -1,5 +1,6 @@
 #include "game/common/heroes/hero_train_manager.h"
 
+#include "base/pattern.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/common/heroes/hero_traits.h"
@@ -278,7 +279,11 @@ TEST_F(Traits, AnArmyMakesEveryLevelActiveThatItHasHeroesFor) {
     ASSERT_EQ(texts.Count(), 2);
     EXPECT_THAT(texts[0].y, testing::HasSubstr("+60"));
     EXPECT_THAT(texts[1].y, testing::HasSubstr("+5%"));
-    EXPECT_EQ(UIUtils::GetValidTeXinDescByArmyIDs({1003, 1004}).Count(), 1);
+    const List<std::string> lines = UIUtils::GetValidTeXinDescByArmyIDs({1003, 1004});
+    ASSERT_EQ(lines.Count(), 1);
+    // Read without its colours, the line keeps its parts apart.
+    const std::string plain = Pattern(R"(<[^>]*>)").Replace(lines[0], "");
+    EXPECT_EQ(plain, "Vanguard (2): Own Vanguard Attack+30 (Guan Yu, Zhang Fei)");
 }
 
 TEST_F(Traits, OnlyBondsWithoutAnOpponentCountForAnArmy) {
