@@ -159,6 +159,9 @@ R47_SANDBOX_ANSWER(CS_StartPersonEscort) {
     ++convoy.escorts;
     PushCarts(session);
     session.Push(wire::SC_StartPersonEscort{.result = 1});
+    // The cart and its escort walk the map's road to the town for the journey's time.
+    StartMarch(session, request.armyId, 150 + 9 * town, 140 - 7 * town,
+               static_cast<int>(wire::TroopType::ToEscort), (600 + 300 * town) * 1000);
     session.After(600 + 300 * town, Unowned([](Session& later) {
                       later.State<PersonalConvoy>().out = -1;
                       later.State<PersonalConvoy>().Roll();

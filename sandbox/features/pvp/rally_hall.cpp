@@ -116,6 +116,7 @@ R47_SANDBOX_ANSWER(CS_MassSend) {
              request.armyId);
     rally.row->isCanJion = 0;
     session.After(request.time * 60.0, Unowned([id](Session& later) { March(later, id); }));
+    GatherForRally(session, request.armyId, id, rally.info->jijieEndTime, request.time * 60);
     hall.byId.Add(id, rally);
     PushList(session);
     session.Push(*rally.info);
@@ -143,7 +144,8 @@ R47_SANDBOX_ANSWER(CS_MassApply) {
 
 R47_SANDBOX_ANSWER(CS_MassCancel) {
     RallyHall& hall = session.State<RallyHall>();
-    // A rally called off marches nowhere when its gathering would have ended.
+    // A rally called off marches nowhere when its gathering would have ended; its army is free.
+    ReleaseArmy(session, request.armyId);
     hall.byId.Remove(request.massId);
     PushList(session);
     session.ReplyState();

@@ -28,7 +28,13 @@ int MarchMilliseconds(int fromX, int fromY, int toX, int toY);
 std::string MonsterName(const wire::SC_ViewMoveOne& monster);
 // Sends one of the lord's armies from his city to a cell, for a purpose of the server's troop
 // types; it fights a monster there and walks home as every march does. Nothing for an army out.
-void StartMarch(Session& session, int armyId, int x, int y, int troopType);
+// Given `milliseconds`, it is a journey of that time that meets nothing at its end.
+void StartMarch(Session& session, int armyId, int x, int y, int troopType, int milliseconds = 0);
+// Keeps one of the lord's armies at home for his rally until `end`, server milliseconds, as the
+// city's queues show it; its march or its release ends that.
+void GatherForRally(Session& session, int armyId, std::int64_t massId, std::int64_t end,
+                    int seconds);
+void ReleaseArmy(Session& session, int armyId);
 // The lord's marches, as a full list.
 void PushMarches(Session& session);
 // The army slots of the city's queues that the lord's marches hold.

@@ -45,6 +45,8 @@ struct March {
 
 struct Marches {
     Dict<int, March> byArmy;
+    // The armies that gather at home for the lord's rallies, as their rows of the city's queues.
+    Dict<int, Ref<wire::Queue>> rallying;
 };
 
 int Duration(int fromX, int fromY, int toX, int toY) {
@@ -276,14 +278,17 @@ std::string MonsterName(const wire::SC_ViewMoveOne& monster) {
     return KindName(monster.sceneTypeSub) + " Lv." + std::to_string(monster.level);
 }
 
-void StartMarch(Session& session, int armyId, int x, int y, int troopType) {
+void StartMarch(Session& session, int armyId, int x, int y, int troopType, int milliseconds) {
     Marches& marches = session.State<Marches>();
     if (marches.byArmy.ContainsKey(armyId)) {
         return;
     }
+    marches.rallying.Remove(armyId);
     const Lord& lord = session.State<Lord>();
-    const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(x, y);
-    const int time = Duration(lord.profile.x, lord.profile.y, x, y);
+    // A journey of its own time meets nothing where it ends.
+    const Ref<wire::SC_ViewMoveOne> target = milliseconds > 0 ? nullptr : WorldObjects::At(x, y);
+    const int time =
+        milliseconds > 0 ? milliseconds : Duration(lord.profile.x, lord.profile.y, x, y);
     March march{
         .push = Share(wire::SC_PushArmyOne{
             .armyId = armyId,
@@ -394,8 +399,34 @@ R47_SANDBOX_ANSWER(CS_GotoWorldArmy) {
         .army = march->push});
 }
 
+void GatherForRally(Session& session, int armyId, std::int64_t massId, std::int64_t end,
+                    int seconds) {
+    Marches& marches = session.State<Marches>();
+    if (marches.byArmy.ContainsKey(armyId)) {
+        return;
+    }
+    marches.rallying.Set(armyId,
+                         Share(wire::Queue{.state = wire::QueueState::QsMass,
+                                           .typeId = armyId,
+                                           .time = end,
+                                           .type = wire::QueueType::QtArmy,
+                                           .totalTime = seconds,
+                                           .armyQueueData = Share(wire::ArmyQueueData{
+                                               .armyId = armyId,
+                                               .massPlayerId = session.State<Lord>().profile.id,
+                                               .massArmy = armyId,
+                                               .massId = massId})}));
+    PushQueues(session);
+}
+
+void ReleaseArmy(Session& session, int armyId) {
+    if (session.State<Marches>().rallying.Remove(armyId)) {
+        PushQueues(session);
+    }
+}
+
 List<Ref<wire::Queue>> ArmyQueues(Session& session) {
-    List<Ref<wire::Queue>> slots;
+    List<Ref<wire::Queue>> slots = session.State<Marches>().rallying.Values();
     for (const auto& [armyId, march] : session.State<Marches>().byArmy) {
         const wire::SC_PushArmyOne& push = *march.push;
         const bool back = push.state == static_cast<int>(ArmyState::GoBack);
