@@ -24,6 +24,11 @@ struct Ticket {
     std::uint32_t entry;
     // Loose triangles of the same look, other than 0, join without a look at their entries.
     std::uint32_t look = 0;
+    // What its entry brings to a merged batch, so that a run is copied without reading it: where
+    // its vertices lie among the staged ones, how many, and whether they are quads without indices.
+    std::uint32_t staged = 0;
+    std::uint32_t vertexCount = 0;
+    bool quads = false;
 };
 
 // What decides whether loose triangles without a block join.
@@ -39,14 +44,12 @@ struct Look {
 
 // How many looks are remembered, the latest first, to be given again to items that look alike.
 constexpr std::size_t RecentLooks = 8;
-// How many tickets ahead of the one merged its entry and then its vertices are fetched, since the
-// sorted tickets reach the entries in no order.
-constexpr std::size_t EntriesAhead = 16;
-constexpr std::size_t VerticesAhead = 8;
 // Past this an item of loose triangles is drawn by a call of its own rather than copied.
 constexpr std::size_t MostMergedVertices = 4096;
-// What the merge reads of an item: its spans and its transform.
-constexpr std::size_t MergedBytes = 128;
+// How many tickets ahead of the one merged its staged vertices are fetched, since the sorted
+// tickets reach them in no order; and how many of their bytes at most.
+constexpr std::size_t VerticesAhead = 8;
+constexpr std::size_t MostFetchedBytes = 256;
 
 void Prefetch(const void* start, std::size_t bytes) {
     for (std::size_t line = 0; line < bytes; line += 64) {
@@ -133,9 +136,10 @@ bool CanJoin(const Entry& first, const Entry& next) {
 
 // Loose triangles that join are copied together into the world's space, which for a large item,
 // such as a canvas's batch, costs more than the draw call that it would spare.
+bool WorthMerging(const DrawItem& item) { return item.vertices.size() <= MostMergedVertices; }
+
 bool WorthMerging(const Entry& first, const Entry& next) {
-    return first.item.vertices.size() <= MostMergedVertices &&
-           next.item.vertices.size() <= MostMergedVertices;
+    return WorthMerging(first.item) && WorthMerging(next.item);
 }
 
 }  // namespace
@@ -201,6 +205,9 @@ struct RenderQueue::State {
     std::vector<DrawBatch> batches;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    // The vertices of the items that may be merged, put into the world's space as they come, while
+    // they are fresh.
+    std::vector<Vertex> staged;
     std::vector<DrawInstance> instances;
     std::vector<std::span<const Matrix4>> bones;
     Dict<std::uintptr_t, std::uint32_t> looks;
@@ -225,7 +232,7 @@ std::uint32_t RenderQueue::State::LookRank(const DrawItem& item) {
 // them gets a new one, and is then joined by comparing it with its neighbours.
 std::uint32_t RenderQueue::State::JoinLook(const DrawItem& item, int pass,
                                            const std::optional<Rect>& scissor) {
-    if (item.mesh || item.block) {
+    if (item.mesh || item.block || item.vertices.size() > MostMergedVertices) {
         return 0;
     }
     const Look look{item.material, item.texture, pass, item.stencil, scissor};
@@ -294,31 +301,27 @@ void RenderQueue::State::AddBatch(std::span<const Ticket> run) {
     batches.push_back(batch);
 }
 
-// Copies the run's loose triangles into the world's space, one after the other.
+// Copies the run's staged vertices one after the other.
 void RenderQueue::State::Merge(std::span<const Ticket> run, DrawBatch& batch) {
     const std::size_t firstVertex = vertices.size();
     const std::size_t firstIndex = indices.size();
     for (std::size_t k = 0; k < run.size(); ++k) {
-        if (k + EntriesAhead < run.size()) {
-            Prefetch(&entries[run[k + EntriesAhead].entry].item, MergedBytes);
-        }
         if (k + VerticesAhead < run.size()) {
-            const std::span<const Vertex> soon =
-                entries[run[k + VerticesAhead].entry].item.vertices;
-            Prefetch(soon.data(), soon.size_bytes());
+            const Ticket& soon = run[k + VerticesAhead];
+            Prefetch(staged.data() + soon.staged,
+                     std::min(soon.vertexCount * sizeof(Vertex), MostFetchedBytes));
         }
-        const DrawItem& item = entries[run[k].entry].item;
+        const Ticket& ticket = run[k];
         const std::size_t base = vertices.size() - firstVertex;
-        if (item.indices.empty()) {
-            AppendQuadIndices(indices, base, item.vertices.size());
+        if (ticket.quads) {
+            AppendQuadIndices(indices, base, ticket.vertexCount);
+        } else {
+            for (const std::uint32_t index : entries[ticket.entry].item.indices) {
+                indices.push_back(base + index);
+            }
         }
-        for (const std::uint32_t index : item.indices) {
-            indices.push_back(base + index);
-        }
-        for (Vertex vertex : item.vertices) {
-            vertex.position = item.transform * Vector4(vertex.position, 1);
-            vertices.push_back(vertex);
-        }
+        vertices.insert(vertices.end(), staged.begin() + ticket.staged,
+                        staged.begin() + ticket.staged + ticket.vertexCount);
     }
     batch.vertices = std::span(vertices).subspan(firstVertex);
     batch.indices = std::span(indices).subspan(firstIndex);
@@ -355,6 +358,13 @@ void RenderQueue::Add(const DrawItem& item) {
         return;
     }
     const auto scissor = item.clip ? std::optional(state.ScissorOf(item)) : std::nullopt;
+    const auto staged = static_cast<std::uint32_t>(state.staged.size());
+    if (!item.mesh && WorthMerging(item)) {
+        for (Vertex vertex : item.vertices) {
+            vertex.position = item.transform * Vector4(vertex.position, 1);
+            state.staged.push_back(vertex);
+        }
+    }
     const List<ShaderPass>& passes = item.material->shader()->passes;
     for (int index = 0; index < passes.Count(); ++index) {
         const ShaderPass& pass = passes[index];
@@ -366,12 +376,15 @@ void RenderQueue::Add(const DrawItem& item) {
         const std::uint32_t rank =
             anyOrder ? state.LookRank(item) : FarFirst(state.Distance(item.sort.position));
         const std::uint64_t key = SortKey(item.sort, queue, rank);
-        state.tickets.push_back({state.group ? state.groupKey : key,
-                                 static_cast<std::uint32_t>(state.entries.size()),
-                                 state.JoinLook(item, index, scissor)});
+        const std::size_t indexCount =
+            item.indices.empty() ? item.vertices.size() / 4 * 6 : item.indices.size();
+        state.tickets.push_back(
+            {state.group ? state.groupKey : key, static_cast<std::uint32_t>(state.entries.size()),
+             state.JoinLook(item, index, scissor), staged,
+             static_cast<std::uint32_t>(item.vertices.size()), item.indices.empty()});
         state.entries.emplace_back(item, index, state.group, key, scissor);
         state.vertexCount += item.vertices.size();
-        state.indexCount += std::max(item.indices.size(), item.vertices.size() / 4 * 6);
+        state.indexCount += indexCount;
     }
 }
 
@@ -393,6 +406,7 @@ void RenderQueue::Begin(Camera& camera) {
     state.hasGroups = false;
     state.entries.clear();
     state.tickets.clear();
+    state.staged.clear();
     state.looks.Clear();
     state.recentLooks.clear();
     state.vertexCount = 0;
@@ -429,10 +443,17 @@ std::span<const DrawBatch> RenderQueue::Finish() {
     for (std::span<const Ticket> rest = state.tickets; !rest.empty();) {
         const Ticket& first = rest.front();
         std::size_t length = 1;
+        // Items of one look are never too large to merge, since a large one has none.
+        const auto joins = [&](const Ticket& next) {
+            if (first.look != 0 && next.look == first.look) {
+                return true;
+            }
+            const Entry& a = state.entries[first.entry];
+            const Entry& b = state.entries[next.entry];
+            return CanJoin(a, b) && WorthMerging(a, b);
+        };
         while (length < rest.size() && ((rest[length].key ^ first.key) & TransparentBit) == 0 &&
-               ((first.look != 0 && rest[length].look == first.look) ||
-                CanJoin(state.entries[first.entry], state.entries[rest[length].entry])) &&
-               WorthMerging(state.entries[first.entry], state.entries[rest[length].entry])) {
+               joins(rest[length])) {
             ++length;
         }
         state.AddBatch(rest.first(length));

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <cstring>
 
@@ -6,6 +7,7 @@
 #include "engine/host/files.h"
 #include "engine/host/host_window.h"
 #include "engine/render/gl/gl_device.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/render_texture_pool.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/frame_loop.h"
@@ -75,6 +77,60 @@ TEST_F(Drawing, NeighboursThatLookAlikeShareACall) {
     EXPECT_EQ(Rendering::Measure().drawCalls, 3);
     EXPECT_THAT(At(-3), Shows(Red));
     EXPECT_THAT(At(3), Shows(Blue));
+}
+
+// A merged call holds each item's triangles in the world's space, from far to near, whether the
+// item brought indices or plain quads.
+TEST_F(Drawing, AMergedCallHoldsEachItemsTrianglesInTheWorldFromFarToNear) {
+    const Ref<Material> material = Material::Default(Shaders::Sprite);
+    const auto corner = [](float x, float y) { return Vertex{.position = {x, y, 0}}; };
+    const std::vector<Vertex> quad{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    const std::vector<Vertex> triangle{corner(0, 0), corner(2, 0), corner(0, 2)};
+    const std::vector<std::uint32_t> triangleIndices{2, 1, 0};
+    struct Case {
+        float depth;
+        bool indexed;
+    };
+    const List<Case> cases{{1, false}, {4, true}, {2, false}, {3, true}, {0, false}};
+    List<DrawItem> items;
+    for (int i = 0; i < cases.Count(); ++i) {
+        const Case& one = cases[i];
+        const Vector3 place(i * 3.0F, 0, one.depth);
+        items.Add({.vertices = one.indexed ? triangle : quad,
+                   .indices = one.indexed ? std::span<const std::uint32_t>(triangleIndices)
+                                          : std::span<const std::uint32_t>(),
+                   .transform = glm::translate(Matrix4(1), place),
+                   .material = material.Get(),
+                   .sort = {.position = place}});
+    }
+
+    RenderQueue queue;
+    queue.Begin(*camera);
+    for (const DrawItem& item : items) {
+        queue.Add(item);
+    }
+    const std::span<const DrawBatch> batches = queue.Finish();
+    ASSERT_EQ(batches.size(), 1U);
+
+    std::vector<Vector3> expected;
+    std::vector<std::uint32_t> expectedIndices;
+    for (const int i : {1, 3, 2, 0, 4}) {
+        const auto base = static_cast<std::uint32_t>(expected.size());
+        const DrawItem& item = items[i];
+        for (const Vertex& vertex : item.vertices) {
+            expected.push_back(Vector3(item.transform * Vector4(vertex.position, 1)));
+        }
+        for (const std::uint32_t index :
+             cases[i].indexed ? triangleIndices : std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}) {
+            expectedIndices.push_back(base + index);
+        }
+    }
+    std::vector<Vector3> drawn;
+    for (const Vertex& vertex : batches[0].vertices) {
+        drawn.push_back(vertex.position);
+    }
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(std::vector(batches[0].indices.begin(), batches[0].indices.end()), expectedIndices);
 }
 
 TEST_F(Drawing, TexturesStandUprightFlipAndFollowEdits) {
