@@ -88,6 +88,7 @@ void BattleFrame(benchmark::State& state) {
             ++raised;
         }
     });
+    bench::KeepMappings(Format(".battle-{0}", state.range(0)));
     state.counters["soldiers"] = Soldiers();
     state.counters["texts"] = raises ? raises->Count() : 0;
 }

@@ -1,5 +1,7 @@
 #include "bench/signed_in.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -51,6 +53,12 @@ void StepFrames(benchmark::State& state, FunctionRef<void()> beforeEach) {
     }
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["residentMB"] = ResidentMegabytes();
+#ifdef M_TRIM_THRESHOLD
+    // What the heap's arenas hold in use, and free between what stays.
+    const struct mallinfo2 heap = mallinfo2();
+    state.counters["heapUsedMB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    state.counters["heapFreeMB"] = static_cast<double>(heap.fordblks) / (1 << 20);
+#endif
 }
 
 namespace {

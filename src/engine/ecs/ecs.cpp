@@ -85,6 +85,15 @@ void Column::Put(int row, EntityComponent& component) {
     move_(pages_[page] + (row & (PageRows() - 1)) * size_, component);
 }
 
+void Column::Clear() {
+    for (std::byte* pages : made_) {
+        deletePages_(pages);
+    }
+    made_.clear();
+    madePages_ = 0;
+    pages_.clear();
+}
+
 // Entity
 
 Entity::~Entity() = default;
@@ -604,6 +613,13 @@ void Context::DestroyAllEntities() {
 
 void Context::Reset() {
     DestroyAllEntities();
+    // A removed component stays in its row until another takes the place, and with it whatever it
+    // holds: a battle's ticks, its views. With no entity left, the rows go.
+    for (int index = 0; index < totalComponents(); ++index) {
+        columns_[index].Clear();
+    }
+    freeIds_.clear();
+    nextId_ = 0;
     nextCreationIndex_ = startCreationIndex_;
 }
 

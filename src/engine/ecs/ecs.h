@@ -93,6 +93,9 @@ public:
     }
     // Moves the component into the row's place.
     void Put(int row, EntityComponent& component);
+    // Ends every value that the rows still hold, a removed component's among them, and lets go of
+    // the pages; once no entity has a row.
+    void Clear();
 
 private:
     std::size_t size_ = 0;
@@ -337,7 +340,8 @@ public:
     std::vector<Ref<Entity>> GetEntities() const { return entities_; }
 
     Ref<Entity> CreateEntity();
-    // Destroys every entity, and counts creation from the start again. Groups and pools stay.
+    // Destroys every entity, and counts creation from the start again. Groups and pools stay; what
+    // the components held goes with the columns' pages, and rows are given from the first again.
     void Reset();
     void DestroyAllEntities();
 

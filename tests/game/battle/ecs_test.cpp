@@ -363,6 +363,25 @@ TEST_F(Ecs, UniqueComponentsLiveOnEntitiesOfTheirOwn) {
     context.SetBattleStage(BattleStage::Ready);
 }
 
+TEST_F(Ecs, AResetLetsGoOfWhatTheComponentsHeld) {
+    // One removed during play, whose row no entity took again, and one that stays to the end.
+    const auto removed = New<wire::GameEndEvent>();
+    const auto kept = New<wire::GameEndEvent>();
+    const Ref<GameEntity> other = context.CreateEntity();
+    context.ReplaceGameEnd(removed);
+    context.RemoveGameEnd();
+    other->AddGameEnd(kept);
+    context.Reset();
+    EXPECT_FALSE(removed.GetObject()->IsShared());
+    EXPECT_FALSE(kept.GetObject()->IsShared());
+
+    // The rows start again from the first, and their components are whole.
+    const Ref<GameEntity> entity = context.CreateEntity();
+    entity->AddGameEnd(New<wire::GameEndEvent>(wire::GameEndEvent{.winer = 2}));
+    EXPECT_EQ(entity->gameEnd().GameEnd->winer, 2);
+    EXPECT_EQ(context.GetGroup(GameMatcher::GameEnd()).count(), 1);
+}
+
 TEST_F(Ecs, TheSharedContextsAreMadeOnceAndResetTogether) {
     Contexts& contexts = Contexts::sharedInstance();
     EXPECT_EQ(&contexts, &Contexts::sharedInstance());
