@@ -12,6 +12,7 @@
 #include "game/common/city/btn_unlock_controller.h"
 #include "game/common/city/my_city_ui_interface.h"
 #include "game/common/faces/warboard.h"
+#include "game/common/pvp/pvp_manager.h"
 #include "game/main_city/windows/main_city_window.h"
 #include "game/warboard/gods_war_manager.h"
 #include "game/world/map/world_map_manager.h"
@@ -209,7 +210,12 @@ void InstallSceneActions() {
         }
     }
     // TODO(campaign): add the break-through manager's OnSceneIn(false) to ReopenAfterBattle.
-    // TODO(pvp): add the arena manager's OnSceneIn(false) after it.
+    director.ReopenAfterBattle.Add(Unowned([]() -> Task<> {
+        if (const Handle<PvpManager> pvp = FindManager<PvpManager>()) {
+            return pvp->OnSceneIn(false);
+        }
+        return Tasks::Completed();
+    }));
 }
 
 }  // namespace r47

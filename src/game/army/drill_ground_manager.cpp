@@ -7,6 +7,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/windows/soldier_windows.h"
+#include "game/common/army/army_formation.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/city/wall_manager.h"
@@ -142,14 +143,16 @@ bool UIUtils::OpenArmyChooser(Action<int> callback, std::string btnName, bool ch
 
 bool UIUtils::OpenTempTeamEditor(std::string title, std::string confirmName,
                                  Action<Ref<ArmyFormation>> confirm,
-                                 Action<Ref<ArmyFormation>> cancel) {
+                                 Action<Ref<ArmyFormation>> cancel, Ref<wire::ArmyInfoOne> team,
+                                 bool checkArmy) {
     const Handle<DrillGroundWindow> editor =
         UIManager::Instance().OpenWindow<DrillGroundWindow>({.loadMaskLayer = false});
     if (!editor) {
         return false;
     }
     const auto data = New<DrillGroundData>();
-    data->team = New<ArmyFormation>(New<wire::ArmyInfoOne>());
+    data->team = New<ArmyFormation>(team ? team : New<wire::ArmyInfoOne>());
+    data->checkArmy = checkArmy;
     data->autoClose = true;
     data->autoSave = false;
     data->mirrorData = true;

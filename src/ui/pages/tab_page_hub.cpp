@@ -61,7 +61,7 @@ void TabPageHub::Init() {
         });
     }
     for (const Ref<RankFightDefine>& row : TabtoyLoader::Config().RankFight) {
-        if (Localized(row->nameId).empty()) {
+        if (!LanguageManager::HasText(row->nameId) || Localized(row->nameId).empty()) {
             continue;
         }
         Add(row->nameId, RankActivityWindow, [row](int pageCode, const Window& window) {

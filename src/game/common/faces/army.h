@@ -9,6 +9,10 @@ namespace r47 {
 
 class ArmyFormation;
 
+namespace wire {
+struct ArmyInfoOne;
+}  // namespace wire
+
 namespace UIUtils {
 
 // Where the regular army that the hero leads stands: 0 when he leads none, 1 while it is idle at
@@ -22,9 +26,15 @@ void CloseArmyChooser();
 // The drill ground over the window below, which it hides, as the editor of a team that nothing
 // saves: copies of all the lord's heroes, each counted idle, and his idle and deployed soldiers
 // together. `confirm` gets the team once the window has closed itself; `confirmName` labels its
-// button. False when the window could not open.
+// button. The team starts as `team`, or empty; with `checkArmy` a confirm of an empty team, or of
+// one whose heroes do not all lead soldiers, is refused. False when the window could not open.
 bool OpenTempTeamEditor(std::string title, std::string confirmName,
-                        Action<Ref<ArmyFormation>> confirm, Action<Ref<ArmyFormation>> cancel);
+                        Action<Ref<ArmyFormation>> confirm, Action<Ref<ArmyFormation>> cancel,
+                        Ref<wire::ArmyInfoOne> team = nullptr, bool checkArmy = false);
+// Changes `army` in place and returns it: an unknown soldier id becomes the first soldier row with
+// no soldiers, groups whose hero the player lacks go, and each group keeps at most the soldiers
+// still free and what its hero can lead.
+Ref<wire::ArmyInfoOne> CheckArmy(Ref<wire::ArmyInfoOne> army);
 // The camps' window on the last camp that trains, else on the first camp.
 void GotoSoldierCamp();
 // The camps' window on the camp of a land and its arm: a main-city camp, or a county city's camp

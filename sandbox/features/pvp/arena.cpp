@@ -1,0 +1,247 @@
+// The arena of the sample account: the lord stands sixth on the ladder with three of five
+// challenges left, a cool-down of a minute and a half, a defence army of three heroes and five
+// opponents, himself among them. A challenge that the server takes is fought as a battle, after
+// which the lord has climbed one place. The worship list holds the first five and the lord, who
+// may worship once a day.
+#include "config/parse_excel_string_tool.h"
+#include "config/tables/common.h"
+#include "config/tabtoy_loader.h"
+#include "net/wire/battle.h"
+#include "net/wire/common.h"
+#include "net/wire/rally.h"
+#include "sandbox/features/common/goods.h"
+#include "sandbox/features/player/player.h"
+#include "sandbox/session.h"
+
+namespace r47::sandbox {
+namespace {
+
+constexpr std::int64_t Second = 1000;
+constexpr std::int64_t CoolDown = 90 * Second;
+// The first live battle of the arena; each challenge takes the next.
+constexpr std::int64_t FirstBattleId = 2101;
+
+struct Opponent {
+    std::int64_t id;
+    const char* name;
+    const char* head;
+    int power;
+    int level;
+};
+
+// The ladder above and around the lord, from the first place down.
+constexpr Opponent Ladder[] = {
+    {9101, "Lü Fengxian", "Head79", 98000, 60},   {9102, "Zhao Zilong", "Head03", 91500, 58},
+    {9103, "Ma Mengqi", "Head04", 84200, 55},     {9104, "Huang Hansheng", "Head05", 77800, 52},
+    {9105, "Guan Yunchang", "Head06", 70100, 50}, {9106, "Xu Gongming", "Head07", 52000, 41},
+    {9107, "Zhang Wenyuan", "Head08", 48800, 39},
+};
+
+struct Arena {
+    explicit Arena(const Account&) : nextPvpTime(NowMilliseconds() + CoolDown) {
+        defence = Share(wire::ArmyInfoOne{.teamId = 1});
+        const int heroes[] = {1003, 1004, 1006};
+        const int cells[] = {1001, 1004, 3002};
+        for (int i = 0; i < 3; ++i) {
+            defence->armyInfo.Add(Share(wire::GroupInfo{.pos = cells[i],
+                                                        .heroId = heroes[i],
+                                                        .soldId = 101,
+                                                        .soldNum = 400,
+                                                        .power = 5200}));
+        }
+        const std::int64_t now = NowMilliseconds();
+        logs = {
+            Share(wire::PvpFightInfo{
+                .id = 21101, .params = {"Xu Gongming", "8", "7"}, .time = now - 3 * 3600 * Second}),
+            Share(wire::PvpFightInfo{
+                .id = 21103, .params = {"Zhang Wenyuan", "7"}, .time = now - 26 * 3600 * Second}),
+            Share(wire::PvpFightInfo{
+                .id = 21102, .params = {"Guan Yunchang", "7"}, .time = now - 50 * 3600 * Second})};
+        for (int place = 0; place < 5; ++place) {
+            worshipped.Add(40 - 7 * place);
+        }
+    }
+
+    int rank = 6;
+    int pvpNum = 3;
+    int pvpNumAll = 5;
+    int canBuyNum = 2;
+    std::int64_t nextPvpTime;
+    Ref<wire::ArmyInfoOne> defence;
+    List<Ref<wire::PvpFightInfo>> logs;
+    std::int64_t nextBattle = FirstBattleId;
+    List<int> worshipped;
+    int canMobaiNum = 1;
+};
+
+int StarsOf(int heroId) { return heroId == 1004 ? 5 : heroId == 1003 ? 3 : 1; }
+
+List<Ref<wire::DefArmyInfo>> DefenceStars(const wire::ArmyInfoOne& army) {
+    List<Ref<wire::DefArmyInfo>> stars;
+    for (const Ref<wire::GroupInfo>& group : army.armyInfo) {
+        stars.Add(
+            Share(wire::DefArmyInfo{.heroId = group->heroId, .start = StarsOf(group->heroId)}));
+    }
+    return stars;
+}
+
+int PowerOf(const wire::ArmyInfoOne& army) {
+    int power = 0;
+    for (const Ref<wire::GroupInfo>& group : army.armyInfo) {
+        power += group->soldNum * 12 + 800;
+    }
+    return power;
+}
+
+// The lord stands at his rank among the ladder's others.
+Ref<wire::PvpTarget> TargetAt(Session& session, int rank) {
+    const Arena& arena = session.State<Arena>();
+    if (rank == arena.rank) {
+        const Lord& lord = session.State<Lord>();
+        return Share(wire::PvpTarget{.head = "Head02",
+                                     .power = PowerOf(*arena.defence),
+                                     .rank = rank,
+                                     .name = lord.profile.name,
+                                     .level = lord.profile.playerLevel,
+                                     .id = lord.profile.id});
+    }
+    const int index = rank < arena.rank ? rank - 1 : rank - 2;
+    const Opponent& other = Ladder[std::clamp(index, 0, static_cast<int>(std::size(Ladder)) - 1)];
+    return Share(wire::PvpTarget{.head = other.head,
+                                 .power = other.power,
+                                 .rank = rank,
+                                 .name = other.name,
+                                 .level = other.level,
+                                 .id = other.id});
+}
+
+wire::SC_OpenPvpPanel Panel(Session& session) {
+    const Arena& arena = session.State<Arena>();
+    wire::SC_OpenPvpPanel panel{.defAmrys = DefenceStars(*arena.defence),
+                                .power = PowerOf(*arena.defence),
+                                .rank = arena.rank,
+                                .pvpNum = arena.pvpNum,
+                                .pvpNumAll = arena.pvpNumAll,
+                                .nextPvpTime = arena.nextPvpTime,
+                                .canBuyNum = arena.canBuyNum,
+                                .armyInfo = arena.defence};
+    // The four above him and the lord himself.
+    for (int rank = std::max(arena.rank - 4, 1); rank <= std::max(arena.rank, 5); ++rank) {
+        panel.targets.Add(TargetAt(session, rank));
+    }
+    return panel;
+}
+
+Goods CostOf(const std::string& text) { return ParseExcelStringTool::GetIntVec2(text, ',', ':'); }
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_OpenPvpPanel) { session.Push(Panel(session)); }
+
+R47_SANDBOX_ANSWER(CS_SetDefArmy) {
+    Arena& arena = session.State<Arena>();
+    if (request.armyInfo) {
+        arena.defence = request.armyInfo;
+    }
+    session.Push(wire::SC_SetDefArmy{.defAmrys = DefenceStars(*arena.defence),
+                                     .power = PowerOf(*arena.defence)});
+}
+
+R47_SANDBOX_ANSWER(CS_buyPvpNum) {
+    Arena& arena = session.State<Arena>();
+    if (arena.canBuyNum > 0 && arena.pvpNum < arena.pvpNumAll &&
+        Spend(session, CostOf(TabtoyLoader::GlobalConfig()->pvpBuyTimesCost))) {
+        arena.pvpNum += 1;
+        arena.canBuyNum -= 1;
+    }
+    session.Push(wire::SC_buyPvpNum{.num = arena.pvpNum, .buyNum = arena.canBuyNum});
+}
+
+R47_SANDBOX_ANSWER(CS_ResetPvpTime) {
+    Arena& arena = session.State<Arena>();
+    if (arena.nextPvpTime > NowMilliseconds() &&
+        Spend(session, CostOf(TabtoyLoader::GlobalConfig()->pvpResetTimeCost))) {
+        arena.nextPvpTime = NowMilliseconds();
+    }
+    session.Push(wire::SC_ResetPvpTime{.time = arena.nextPvpTime});
+}
+
+R47_SANDBOX_ANSWER(CS_PvpFightLog) {
+    session.Push(wire::SC_PvpFightLog{.logs = session.State<Arena>().logs});
+}
+
+R47_SANDBOX_ANSWER(CS_PvpStart) {
+    Arena& arena = session.State<Arena>();
+    const Lord& lord = session.State<Lord>();
+    const bool ready = arena.pvpNum > 0 && arena.nextPvpTime <= NowMilliseconds() &&
+                       request.armyInfo && !request.armyInfo->armyInfo.IsEmpty() &&
+                       request.id != lord.profile.id && request.rank >= 1 &&
+                       request.rank < arena.rank + 5;
+    if (!ready) {
+        session.ReplyState(Refused);
+        return;
+    }
+    const Ref<wire::PvpTarget> target = TargetAt(session, request.rank);
+    const int before = arena.rank;
+    arena.pvpNum -= 1;
+    arena.nextPvpTime = NowMilliseconds() + CoolDown;
+    // The sample's battles are won by the lord: above him, he takes the place.
+    arena.rank = std::min(arena.rank, request.rank);
+    arena.logs.Insert(0, Share(wire::PvpFightInfo{.id = 21101,
+                                                  .params = {target->name, std::to_string(before),
+                                                             std::to_string(arena.rank)},
+                                                  .time = NowMilliseconds()}));
+    wire::BattlePreview preview;
+    for (const Ref<wire::GroupInfo>& group : request.armyInfo->armyInfo) {
+        preview.heroes.Add(group->heroId);
+        preview.soldiers.Add(group->soldId);
+    }
+    const std::int64_t battle = arena.nextBattle++;
+    session.ReplyState(Accepted);
+    session.After(0.5, Unowned([battle, preview](Session& later) {
+                      later.Push(wire::SC_ReadyJoinBattle{
+                          .id = battle, .preview = Share(preview), .battleType = 1});
+                  }));
+}
+
+// Worship
+
+R47_SANDBOX_ANSWER(CS_GetMobaiPanel) {
+    const Arena& arena = session.State<Arena>();
+    const Lord& lord = session.State<Lord>();
+    wire::SC_GetMobaiPanel panel{.canMobaiNum = arena.canMobaiNum};
+    for (int place = 0; place < arena.worshipped.Count(); ++place) {
+        const Opponent& other = Ladder[place];
+        panel.infos.Add(Share(wire::MobaiInfo{.id = other.id,
+                                              .name = other.name,
+                                              .head = other.head,
+                                              .power = other.power,
+                                              .level = other.level,
+                                              .num = arena.worshipped[place]}));
+    }
+    panel.infos.Add(Share(wire::MobaiInfo{.id = lord.profile.id,
+                                          .name = lord.profile.name,
+                                          .head = "Head02",
+                                          .power = PowerOf(*arena.defence),
+                                          .level = lord.profile.playerLevel}));
+    session.Push(panel);
+}
+
+R47_SANDBOX_ANSWER(CS_Mobai) {
+    Arena& arena = session.State<Arena>();
+    const int place = request.rank - 1;
+    if (arena.canMobaiNum < 1 || place < 0 || place >= arena.worshipped.Count() ||
+        request.id != Ladder[place].id) {
+        session.Push(wire::SC_Mobai{});
+        return;
+    }
+    arena.canMobaiNum -= 1;
+    arena.worshipped[place] += 1;
+    if (const Ref<IntPair> reward =
+            ParseExcelStringTool::ToVec2(TabtoyLoader::GlobalConfig()->mobaiReward, ':')) {
+        Grant(session, {*reward});
+    }
+    session.Push(wire::SC_Mobai{.rank = request.rank, .num = arena.worshipped[place]});
+}
+
+}  // namespace r47::sandbox

@@ -1,0 +1,352 @@
+// The arena and its worship against the sample account: sixth on the ladder, three of five
+// challenges left, two that may be bought, the cool-down running, three defenders; the worship
+// list holds the first five and the lord, with one worship left.
+#include "app/language_manager.h"
+#include "core/color_utils.h"
+#include "core/date_time_utils.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+#include "game/common/army/drill_ground_manager.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/pvp/pvp_manager.h"
+#include "game/pvp/arena/windows/pvp_record_window.h"
+#include "game/pvp/arena/windows/pvp_window.h"
+#include "game/pvp/arena/windows/worship_window.h"
+#include "net/server_connector.h"
+#include "net/wire/rally.h"
+#include "sandbox/features/common/goods.h"
+#include "tests/support/game/game_test.h"
+#include "texts/activity.h"
+#include "texts/forge.h"
+#include "texts/pvp_arena.h"
+#include "ui/effects/ui_effects.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+
+namespace r47 {
+namespace {
+
+bool Clickable(const Handle<ButtonEffect>& button) {
+    return button->node()->GetComponent<Graphic>()->raycastTarget;
+}
+
+// Waits for the short tip.
+void ExpectTip(int text) { Pilot::Expect(Format("\"{0}\"", Localized(text))); }
+
+std::int64_t Now() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
+
+Ref<wire::GroupInfo> Group(int heroId, int pos) {
+    return Share(wire::GroupInfo{.pos = pos, .heroId = heroId, .soldId = 101, .soldNum = 100});
+}
+
+Ref<wire::PvpTarget> Target(std::int64_t id, int rank) {
+    return Share(wire::PvpTarget{
+        .head = "Head03", .power = 5000, .rank = rank, .name = "Rival", .level = 20, .id = id});
+}
+
+struct Arena : GameTest {
+    Arena() { Enter<PlayerManager, ItemManager, DrillGroundManager, PvpManager>(); }
+
+    static void SpendAllGold() {
+        const int held = sandbox::Held(Session(), 10);
+        ASSERT_TRUE(sandbox::Spend(Session(), {{10, held}}));
+        Settle();
+    }
+
+    static std::int64_t MyId() { return Manager<PlayerManager>().mPlayerData()->id; }
+
+    // A panel out of its cool-down, with a challenge left.
+    static Ref<wire::SC_OpenPvpPanel> Ready() {
+        return Share(wire::SC_OpenPvpPanel{.rank = 6,
+                                           .pvpNum = 3,
+                                           .pvpNumAll = 5,
+                                           .nextPvpTime = Now() - 1000,
+                                           .targets = {Target(9101, 1), Target(MyId(), 6)},
+                                           .canBuyNum = 2});
+    }
+
+    static Handle<PvpWindow> Open(const Ref<wire::SC_OpenPvpPanel>& panel) {
+        const auto window = UIManager::Instance().OpenWindow<PvpWindow>();
+        window->ShowData(panel);
+        Pilot::Step();
+        return window;
+    }
+
+    static List<Handle<PvpChallengeItem>> Targets(const Handle<PvpWindow>& window) {
+        return window->pvpGrid->ItemUsed.Select(
+            [](const Handle<Node>& cell) { return cell->GetComponent<PvpChallengeItem>(); });
+    }
+
+    static List<Handle<PvpHeadItem>> Slots(const Handle<PvpWindow>& window) {
+        return window->heroGrid->ItemUsed.Select(
+            [](const Handle<Node>& cell) { return cell->GetComponent<PvpHeadItem>(); });
+    }
+};
+
+TEST_F(Arena, TheCityButtonOpensThePanelThatTheServerSent) {
+    const Ref<wire::SC_OpenPvpPanel> panel = Pilot::Await(Manager<PvpManager>().GetPvpPanel());
+    const Handle<PvpWindow> window = Open(panel);
+    EXPECT_EQ(window->rankNum->Text(), "6");
+    EXPECT_EQ(window->currentNum->Text(), "3/5");
+    EXPECT_EQ(window->buyNum->Text(), "2");
+    EXPECT_TRUE(window->resetObj->ActiveSelf());
+    EXPECT_EQ(Targets(window).Count(), 5);
+    // Cooling down: no target takes a challenge.
+    EXPECT_FALSE(Targets(window).Exists([](const auto& cell) { return cell->canFight; }));
+}
+
+TEST_F(Arena, AnUnrankedLordCannotSetHisDefenceButItsSlotsStillOpenIt) {
+    const Ref<wire::SC_OpenPvpPanel> panel = Ready();
+    panel->rank = 0;
+    const Handle<PvpWindow> window = Open(panel);
+    EXPECT_EQ(window->rankNum->Text(), Localized(Texts::Unranked));
+    EXPECT_FALSE(Clickable(window->armyBtn));
+    EXPECT_TRUE(Slots(window).All([](const Handle<PvpHeadItem>& slot) {
+        return slot->node()->GetComponent<Graphic>()->raycastTarget;
+    }));
+}
+
+TEST_F(Arena, BuyingNeedsChallengesUsedAndPurchasesLeft) {
+    for (const auto& [pvpNum, canBuyNum, clickable] :
+         List<std::tuple<int, int, bool>>{{3, 2, true}, {5, 2, false}, {3, 0, false}}) {
+        const Ref<wire::SC_OpenPvpPanel> panel = Ready();
+        panel->pvpNum = pvpNum;
+        panel->canBuyNum = canBuyNum;
+        EXPECT_EQ(Clickable(Open(panel)->buyBtn), clickable) << pvpNum << " " << canBuyNum;
+    }
+}
+
+TEST_F(Arena, TheLordsOwnEntryIsNeverChallengedAndTheOthersOnlyWhenAllowed) {
+    const Handle<PvpWindow> window = Open(Ready());
+    const List<Handle<PvpChallengeItem>> cells = Targets(window);
+    ASSERT_EQ(cells.Count(), 2);
+    EXPECT_TRUE(cells[0]->canFight);
+    EXPECT_TRUE(Clickable(cells[0]->figntBtn));
+    EXPECT_FALSE(cells[1]->canFight);
+    EXPECT_FALSE(Clickable(cells[1]->figntBtn));
+    EXPECT_FALSE(window->resetObj->ActiveSelf());
+
+    const Ref<wire::SC_OpenPvpPanel> spent = Ready();
+    spent->pvpNum = 0;
+    EXPECT_FALSE(Targets(Open(spent))[0]->canFight);
+}
+
+TEST_F(Arena, AChallengeIsRefusedWithATipWhenNoneIsLeftOrTheArmyRests) {
+    const Ref<wire::SC_OpenPvpPanel> spent = Ready();
+    spent->pvpNum = 0;
+    Open(spent)->Challenge(1, 9101);
+    ExpectTip(Texts::PvpNoChallengeLeft);
+
+    const Ref<wire::SC_OpenPvpPanel> resting = Ready();
+    resting->nextPvpTime = Now() + 60'000;
+    Open(resting)->Challenge(1, 9101);
+    ExpectTip(Texts::PvpCoolingDown);
+    EXPECT_FALSE(UIManager::Instance().FindWindow("DrillGroundWindow"));
+}
+
+TEST_F(Arena, TheCoolDownsEndEnablesTheTargetsAndHidesTheReset) {
+    const Ref<wire::SC_OpenPvpPanel> resting = Ready();
+    resting->nextPvpTime = Now() + 3'000;
+    const Handle<PvpWindow> window = Open(resting);
+    EXPECT_TRUE(window->resetObj->ActiveSelf());
+    EXPECT_FALSE(Targets(window)[0]->canFight);
+    Pilot::Wait(4);
+    EXPECT_FALSE(window->resetObj->ActiveSelf());
+    EXPECT_TRUE(Targets(window)[0]->canFight);
+}
+
+TEST_F(Arena, TheDefenceShowsFiveSlotsTheFirstDefenderOfAHeroGivingHisStars) {
+    const Ref<wire::SC_OpenPvpPanel> panel = Ready();
+    panel->armyInfo = Share(wire::ArmyInfoOne{.armyInfo = {Group(1003, 1001), Group(1004, 1003)}});
+    // The same hero twice: the first entry counts, and the panel is drawn whole.
+    panel->defAmrys = {Share(wire::DefArmyInfo{.heroId = 1003, .start = 3}),
+                       Share(wire::DefArmyInfo{.heroId = 1003, .start = 1}),
+                       Share(wire::DefArmyInfo{.heroId = 1004, .start = 5})};
+    const List<Handle<PvpHeadItem>> slots = Slots(Open(panel));
+    ASSERT_EQ(slots.Count(), PvpWindow::DefenceSlots);
+    EXPECT_EQ(slots[0]->star, 3);
+    EXPECT_EQ(slots[1]->star, 5);
+    EXPECT_TRUE(slots[0]->groupInfo && slots[1]->groupInfo);
+    EXPECT_FALSE(slots[2]->groupInfo);
+    EXPECT_EQ(slots[2]->select->index, 2);
+    EXPECT_EQ(slots[0]->select->index, 1);
+
+    for (int heroes = 0; heroes < 7; ++heroes) {
+        panel->armyInfo->armyInfo.Add(Group(1005 + heroes, 2001 + heroes));
+    }
+    const List<Handle<PvpHeadItem>> full = Slots(Open(panel));
+    EXPECT_EQ(full.Count(), PvpWindow::DefenceSlots);
+    EXPECT_EQ(full[4]->groupInfo->heroId, 1007);
+}
+
+TEST_F(Arena, ThePricesTurnRedWhenTheGoldFallsShort) {
+    const Handle<PvpWindow> window = Open(Ready());
+    EXPECT_NE(window->buyCost->Text().find(ColorUtils::withColor("20", ColorUtils::BLUE)),
+              std::string::npos)
+        << window->buyCost->Text();
+    SpendAllGold();
+    Pilot::Step();
+    EXPECT_NE(window->buyCost->Text().find(ColorUtils::withColor("20", ColorUtils::RED)),
+              std::string::npos)
+        << window->buyCost->Text();
+}
+
+TEST_F(Arena, BuyingWithoutTheGoldAsksNothing) {
+    const Handle<PvpWindow> window = Open(Ready());
+    SpendAllGold();
+    Pilot::Await(window->BuyTimes());
+    ExpectTip(Texts::SmithGoldShort);
+    EXPECT_TRUE(Sent<wire::CS_buyPvpNum>().IsEmpty());
+}
+
+TEST_F(Arena, ABoughtChallengeCountsAtOnce) {
+    const Handle<PvpWindow> window = Open(Pilot::Await(Manager<PvpManager>().GetPvpPanel()));
+    Pilot::Await(window->BuyTimes());
+    EXPECT_EQ(Sent<wire::CS_buyPvpNum>().Count(), 1);
+    EXPECT_EQ(window->currentNum->Text(), "4/5");
+    EXPECT_EQ(window->buyNum->Text(), "1");
+}
+
+TEST_F(Arena, AnAcceptedChallengeBringsTheArenaBackAfterTheBattle) {
+    PvpManager& pvp = Manager<PvpManager>();
+    // Nothing under way: nothing is asked.
+    Pilot::Await(pvp.OnSceneIn(false));
+    EXPECT_TRUE(Sent<wire::CS_OpenPvpPanel>().IsEmpty());
+
+    pvp.shouldOpen = true;
+    Pilot::Await(pvp.OnSceneIn(true));
+    EXPECT_FALSE(pvp.shouldOpen);
+    EXPECT_TRUE(Sent<wire::CS_OpenPvpPanel>().IsEmpty());
+
+    pvp.shouldOpen = true;
+    Pilot::Await(pvp.OnSceneIn(false));
+    EXPECT_FALSE(pvp.shouldOpen);
+    EXPECT_EQ(Sent<wire::CS_OpenPvpPanel>().Count(), 1);
+    const Handle<PvpWindow> window = UIManager::Instance().FindWindow<PvpWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->rankNum->Text(), "6");
+}
+
+TEST_F(Arena, AChallengeThatTheServerRefusesAsksForAFreshPanel) {
+    const Handle<PvpWindow> window = Open(Ready());
+    Manager<PvpManager>().shouldOpen = true;
+    // The sample server refuses while the army rests.
+    const auto army = Share(wire::ArmyInfoOne{.armyInfo = {Group(1003, 1001)}});
+    Pilot::Await(window->StartFight(army, 1, 9101));
+    EXPECT_FALSE(Manager<PvpManager>().shouldOpen);
+    EXPECT_EQ(Sent<wire::CS_PvpStart>().Count(), 1);
+    EXPECT_EQ(Sent<wire::CS_OpenPvpPanel>().Count(), 1);
+
+    Pilot::Wait(91);
+    Pilot::Await(window->StartFight(army, 1, 9101));
+    EXPECT_TRUE(Manager<PvpManager>().shouldOpen);
+    const List<Ref<wire::CS_PvpStart>> sent = Sent<wire::CS_PvpStart>();
+    ASSERT_EQ(sent.Count(), 2);
+    EXPECT_EQ(sent[1]->id, 9101);
+    EXPECT_EQ(sent[1]->rank, 1);
+}
+
+TEST_F(Arena, TheLogShowsEachFightWithItsDayAndTimeAndKeepsPlayersWordsPlain) {
+    std::tm moment{};
+    moment.tm_year = 2024 - 1900;
+    moment.tm_mon = 2;
+    moment.tm_mday = 14;
+    moment.tm_hour = 9;
+    moment.tm_min = 5;
+    moment.tm_isdst = -1;
+    const std::int64_t local = static_cast<std::int64_t>(std::mktime(&moment)) * 1000;
+    EXPECT_EQ(PvpRecordTime(local), "【03/14 09:05】");
+
+    const wire::PvpFightInfo entry{.id = 21102, .params = {"<b>Cao</b>", "7"}};
+    const std::string text = PvpRecordText(entry);
+    EXPECT_EQ(text.find("<b>"), std::string::npos) << text;
+    EXPECT_NE(text.find("Cao"), std::string::npos) << text;
+
+    const auto window = UIManager::Instance().OpenWindow<PvpRecordWindow>(PopUp);
+    window->ShowData(Share(wire::SC_PvpFightLog{}));
+    EXPECT_TRUE(window->noObjTip->ActiveSelf());
+    window->ShowData(Pilot::Await(Manager<PvpManager>().GetRecord()));
+    EXPECT_FALSE(window->noObjTip->ActiveSelf());
+}
+
+// Worship
+
+struct Worship : Arena {
+    static Handle<WorshipWindow> OpenWorship() {
+        Pilot::Await(Manager<PvpManager>().OpenMoBaiWindow());
+        Pilot::Step();
+        return UIManager::Instance().FindWindow<WorshipWindow>();
+    }
+};
+
+TEST_F(Worship, TheFirstFivePlacesWearBadgesAndTheLordCannotWorshipHimself) {
+    EXPECT_EQ(WorshipBadge(1), "TY211_Champion");
+    EXPECT_EQ(WorshipBadge(5), "TY213_Five");
+    EXPECT_EQ(WorshipBadge(6), "");
+    EXPECT_EQ(WorshipBadge(0), "");
+
+    const Handle<WorshipWindow> window = OpenWorship();
+    ASSERT_TRUE(window);
+    const List<WorshipRow> rows = WorshipRows(*window->data);
+    ASSERT_EQ(rows.Count(), 6);
+    EXPECT_EQ(rows[5].rank, 6);
+    EXPECT_TRUE(rows[0].canUse);
+    const List<Handle<WorshipListItem>> cells =
+        window->showList->node()->GetComponentsInChildren<WorshipListItem>();
+    const Handle<WorshipListItem> first =
+        cells.Find([](const auto& cell) { return cell->data.rank == 1; });
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(Clickable(first->mobaiBtn));
+    EXPECT_TRUE(first->rankImage->node()->ActiveSelf());
+    EXPECT_FALSE(first->rank->node()->ActiveSelf());
+
+    const wire::SC_GetMobaiPanel none{.infos = window->data->infos, .canMobaiNum = 0};
+    EXPECT_FALSE(WorshipRows(none).Exists([](const WorshipRow& row) { return row.canUse; }));
+}
+
+TEST_F(Worship, AWorshipSendsTheLetterAsEditedAndTheLastOneGreysEveryButton) {
+    const Handle<WorshipWindow> window = OpenWorship();
+    const WorshipRow first = WorshipRows(*window->data)[0];
+    const int before = first.info->num;
+    Manager<PvpManager>().OpenMoBaiMail(first);
+    EXPECT_TRUE(window->mailWindow->ActiveSelf());
+    EXPECT_EQ(window->inputTitle->Text(), Localized(Texts::WorshipMailTitle));
+    window->inputTitle->SetText("");
+    window->inputContent->SetText("For the champion");
+    Pilot::Await(window->OnClick_SendMoBaiMail());
+    const List<Ref<wire::CS_Mobai>> sent = Sent<wire::CS_Mobai>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->rank, 1);
+    EXPECT_EQ(sent[0]->mailTitle, "");
+    EXPECT_EQ(sent[0]->mailContent, "For the champion");
+    Pilot::Step();
+    EXPECT_FALSE(window->mailWindow->ActiveSelf());
+    EXPECT_EQ(window->data->canMobaiNum, 0);
+    EXPECT_EQ(window->data->infos[0]->num, before + 1);
+    EXPECT_FALSE(
+        WorshipRows(*window->data).Exists([](const WorshipRow& row) { return row.canUse; }));
+
+    window->OpenMailWindow();
+    EXPECT_FALSE(window->mailWindow->ActiveSelf());
+    ExpectTip(Texts::WorshipNoneLeft);
+}
+
+TEST_F(Worship, AReplyForAPlaceTheListLacksChangesNothing) {
+    const Handle<WorshipWindow> window = OpenWorship();
+    PvpManager& pvp = Manager<PvpManager>();
+    const int left = pvp.mobaiData->canMobaiNum;
+    TestLog::ExpectError("which the list lacks");
+    EXPECT_FALSE(pvp.ApplyMoBai(wire::SC_Mobai{.rank = 7, .num = 99}));
+    TestLog::ExpectError("which the list lacks");
+    EXPECT_FALSE(pvp.ApplyMoBai(wire::SC_Mobai{.rank = -1, .num = 99}));
+    TestLog::ExpectError("数据错误");
+    EXPECT_FALSE(pvp.ApplyMoBai(wire::SC_Mobai{.rank = 0}));
+    EXPECT_EQ(pvp.mobaiData->canMobaiNum, left);
+    EXPECT_TRUE(window);
+}
+
+}  // namespace
+}  // namespace r47

@@ -1,0 +1,251 @@
+// The ranking boards against the sample server, whose boards have thirty-seven rows paged by eight
+// (the arena's twenty, the guilds' level none) with the lord twelfth; and the rank fight, whose
+// lords' ranking has three places held for ninety seconds and whose heroes' ranking has twelve.
+#include "app/language_manager.h"
+#include "config/table_lookups.h"
+#include "config/tabtoy_loader.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/time.h"
+#include "game/common/activity/activity_manager.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/pvp/arena/ranking/rank_cache.h"
+#include "game/pvp/arena/ranking/ranking_board.h"
+#include "game/pvp/arena/ranking/ranking_manager.h"
+#include "game/pvp/arena/windows/rank_activity_window.h"
+#include "net/wire/rally.h"
+#include "tests/support/game/game_test.h"
+#include "texts/activity.h"
+#include "texts/pvp_arena.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/pages/tab_page_hub.h"
+#include "ui/utils/messages.h"
+
+namespace r47 {
+namespace {
+
+Ref<wire::SC_Get_rank_info> Page(int index, std::int64_t time = 1, int rankType = 1) {
+    wire::SC_Get_rank_info page{
+        .rankType = rankType, .index = index, .time = time, .maxCount = 37, .myIndex = 12};
+    for (int row = 0; row < RankingManager::PageSize; ++row) {
+        page.rankStructs.Add(Share(wire::RankStruct{.infos = {std::to_string(index * 8 + row)}}));
+    }
+    return Share(std::move(page));
+}
+
+List<int> PageNumbers(const RankTypeData& cache) {
+    return cache.CachedPages.Select([](const auto& page) { return page->index; });
+}
+
+TEST(RankCache, AFullCacheOverwritesThePageFarthestFromTheNewOneTheLowestOnATie) {
+    struct Case {
+        List<int> kept;
+        int arriving;
+        List<int> after;
+    };
+    // Newest first, as the cache keeps them.
+    for (const Case& each : List<Case>{{{2, 1, 0}, 5, {2, 1, 5}},
+                                       {{4, 3, 2}, 3, {4, 3, 3}},
+                                       {{0, 1, 9}, 8, {8, 1, 9}},
+                                       {{0, 1, 9}, 2, {0, 1, 2}}}) {
+        RankTypeData cache;
+        for (int i = each.kept.Count() - 1; i >= 0; --i) {
+            cache.Store(Page(each.kept[i]), 3);
+        }
+        cache.Store(Page(each.arriving), 3);
+        EXPECT_EQ(PageNumbers(cache), each.after) << each.arriving;
+    }
+}
+
+TEST(RankCache, ARowFindsItsPageOrWantsIt) {
+    RankTypeData cache;
+    EXPECT_EQ(cache.GetMyIndex(), -1);
+    EXPECT_FALSE(cache.Row(1, 17));
+    EXPECT_EQ(cache.NearlyNeedAskIndex, 2);
+    cache.Store(Page(2), 10);
+    EXPECT_EQ(cache.NearlyNeedAskIndex, -1);
+    EXPECT_EQ(cache.MaxCount, 37);
+    EXPECT_EQ(cache.GetMyIndex(), 12);
+    ASSERT_TRUE(cache.Row(1, 17));
+    EXPECT_EQ(cache.Row(1, 17)->infos[0], "17");
+
+    // A short last page: the row past its entries stays unanswered.
+    const auto last = Page(4);
+    last->rankStructs.RemoveRange(5, 3);
+    cache.Store(last, 10);
+    TestLog::ExpectError("数组越界");
+    EXPECT_FALSE(cache.Row(1, 38));
+}
+
+TEST(RankCache, AnotherStampThanTheFirstPagesAsksForARefresh) {
+    RankTypeData cache;
+    EXPECT_FALSE(cache.Store(Page(0, 5), 10));
+    EXPECT_FALSE(cache.Store(Page(1, 5), 10));
+    EXPECT_TRUE(cache.Store(Page(2, 6), 10));
+    EXPECT_TRUE(cache.Store(Page(3, 7), 10));
+    EXPECT_EQ(cache.version, 5);
+    EXPECT_EQ(cache.CachedPages.Count(), 4);
+}
+
+TEST(RankingBoardClock, TheCountdownRunsFromAFullHourDownToOne) {
+    EXPECT_EQ(RankingBoard::SecondsToFullHour(7200), 3600);
+    EXPECT_EQ(RankingBoard::SecondsToFullHour(7199), 1);
+    EXPECT_EQ(RankingBoard::SecondsToFullHour(7201), 3599);
+}
+
+struct Rankings : GameTest {
+    Rankings() { Enter<PlayerManager, ItemManager, ActivityManager, RankingManager>(); }
+
+    static Handle<RankingBoard> Open(const Ref<RankDefine>& rank) {
+        const auto board = UIManager::Instance().OpenWindow<RankingBoard>();
+        board->MainGate(rank);
+        Pilot::Wait(1);
+        return board;
+    }
+
+    static int Rows(const Handle<RankingBoard>& board) { return board->VListView->GetItemCount(); }
+
+    static List<Ref<wire::CS_Get_rank_info>> Asked() { return Sent<wire::CS_Get_rank_info>(); }
+};
+
+TEST_F(Rankings, TheBoardOpensOnTheFirstLeaderboardAndLoadsItsFirstPage) {
+    const Handle<RankingBoard> board = UIManager::Instance().OpenWindow<RankingBoard>();
+    board->MainGate(nullptr);
+    // Before the first page the list has as many rows as can be, each waiting.
+    EXPECT_EQ(Rows(board), RankTypeData::UnknownCount);
+    Pilot::Wait(1);
+    EXPECT_EQ(board->SelectedRank()->rankId, 1);
+    EXPECT_EQ(Rows(board), 37);
+    EXPECT_EQ(board->MyRankText->Text(), "12");
+    EXPECT_TRUE(board->RefreshTimeText->node()->ActiveSelf());
+    const List<Ref<wire::CS_Get_rank_info>> asked = Asked();
+    ASSERT_EQ(asked.Count(), 1);
+    EXPECT_EQ(asked[0]->rankType, 1);
+    EXPECT_EQ(asked[0]->index, 0);
+    EXPECT_EQ(board->TittlList[3]->Text(), "Level");
+    EXPECT_FALSE(board->TittlList[4]->node()->ActiveSelf());
+}
+
+TEST_F(Rankings, TheArenaOpensItsLadderWithItsGroupAloneOpenAndItsTabChosen) {
+    const Handle<RankingBoard> board = Open(TabtoyLoaderExtension::ToRankDefine.Find(14));
+    EXPECT_EQ(board->SelectedRank()->rankId, 14);
+    ASSERT_EQ(board->OpenedTypes().Count(), 1);
+    EXPECT_TRUE(board->OpenedTypes().Contains("Arena"));
+    EXPECT_FALSE(board->RefreshTimeText->node()->ActiveSelf());
+    const Handle<ToggleListItem> tab = board->TopToggleList->Items.Find(
+        [](const Handle<ToggleListItem>& item) { return item->IsSelected(); });
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->Data->Name(), "Arena");
+
+    // A folded group shows its first board; the open one folds and keeps the choice.
+    EXPECT_TRUE(board->ToggleTypeItem("Guilds"));
+    EXPECT_EQ(board->SelectedRank()->rankId, 4);
+    EXPECT_FALSE(board->ToggleTypeItem("Guilds"));
+    EXPECT_EQ(board->SelectedRank()->rankId, 4);
+    EXPECT_TRUE(board->OpenedTypes().IsEmpty());
+}
+
+TEST_F(Rankings, AnEmptyLeaderboardShowsItsTextAndNoRow) {
+    const Handle<RankingBoard> board = Open(TabtoyLoaderExtension::ToRankDefine.Find(5));
+    EXPECT_EQ(Rows(board), 0);
+    EXPECT_TRUE(board->EmptyObj->ActiveSelf());
+    EXPECT_EQ(board->RankEmptyText->Text(), Localized(211091));
+    EXPECT_EQ(board->MyRankText->Text(), Localized(Texts::Unranked));
+}
+
+TEST_F(Rankings, TheNextPageIsAskedForOnceTheListRests) {
+    const Handle<RankingBoard> board = Open(nullptr);
+    Asked();
+    board->OnNextPageButtonClicked();
+    board->OnNextPageButtonClicked();
+    Pilot::Wait(3);
+    const List<Ref<wire::CS_Get_rank_info>> asked = Asked();
+    ASSERT_FALSE(asked.IsEmpty());
+    EXPECT_EQ(asked.Last()->index, 2);
+    EXPECT_TRUE(asked.All([](const auto& ask) { return ask->rankType == 1; }));
+}
+
+TEST_F(Rankings, ALostPageIsAskedForAgainOnceItsReplyWouldHaveTimedOut) {
+    Session().server->withheld.Add(wire::CS_Get_rank_info::Type.msgId);
+    const Handle<RankingBoard> board = Open(nullptr);
+    Pilot::Wait(1);
+    // One request a board is out at a time.
+    EXPECT_EQ(Asked().Count(), 1);
+    Session().server->withheld.Remove(wire::CS_Get_rank_info::Type.msgId);
+    Pilot::Wait(30);
+    EXPECT_EQ(Asked().Count(), 2);
+    EXPECT_EQ(Rows(board), 37);
+}
+
+TEST_F(Rankings, APageOfAnotherStampAsksToCloseTheBoard) {
+    const Handle<RankingBoard> board = Open(nullptr);
+    board->Tell(Page(1, 99), nullptr);
+    Pilot::Expect(Format("\"{0}\"", Localized(Texts::RankRefreshAsk)));
+    // A page of a board that no table knows changes nothing.
+    board->Tell(Page(0, 1, 77), nullptr);
+    EXPECT_EQ(board->SelectedRank()->rankId, 1);
+}
+
+// The rank fight
+
+struct RankFight : Rankings {
+    static Handle<RankActivityView> OpenPage(int rankType) {
+        TabPageHub::Init();
+        RankActivityWindow::OpenWindowByType(rankType);
+        Pilot::Wait(1);
+        const auto window = UIManager::Instance().FindWindow<RankActivityWindow>();
+        return window ? window->GetPage<RankActivityView>() : nullptr;
+    }
+};
+
+TEST_F(RankFight, AFewPlacesAreFilledUpToTenAndManyAreSortedByPlace) {
+    wire::SC_GetRankFightPanel few{.rankType = 1};
+    for (const int place : {3, 1, 2}) {
+        few.infos.Add(Share(wire::RankFightStruct{.index = place, .name = "Cao"}));
+    }
+    const List<Ref<wire::RankFightStruct>> ten = RankActivityView::Places(few);
+    ASSERT_EQ(ten.Count(), RankActivityView::LeastPlaces);
+    EXPECT_EQ(ten[0]->index, 1);
+    EXPECT_EQ(ten[2]->name, "Cao");
+    EXPECT_EQ(ten[3]->index, 4);
+    EXPECT_EQ(ten[3]->name, "");
+
+    wire::SC_GetRankFightPanel many{.rankType = 1};
+    for (int place = 12; place >= 1; --place) {
+        many.infos.Add(Share(wire::RankFightStruct{.index = place, .name = "Sun"}));
+    }
+    const List<Ref<wire::RankFightStruct>> twelve = RankActivityView::Places(many);
+    ASSERT_EQ(twelve.Count(), 12);
+    EXPECT_EQ(twelve[0]->index, 1);
+    EXPECT_EQ(twelve[11]->index, 12);
+}
+
+TEST_F(RankFight, ThePageShowsTheLordsPlaceAndClosesWhenItsTimeRunsOutInALongFrame) {
+    const Handle<RankActivityView> page = OpenPage(1);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->IsOpen());
+    EXPECT_EQ(page->MyIndexTxt->Text(), "<color=#c5c5c5>2</color>");
+    // One frame of two minutes steps over the end.
+    Time::SkipRealTime(120);
+    Pilot::Step();
+    EXPECT_FALSE(page->IsOpen());
+    EXPECT_LT(page->Countdown(), 0);
+}
+
+TEST_F(RankFight, AnUnrankedLordIsToldHowManyPlacesWinAndHasNoReward) {
+    const Handle<RankActivityView> page = OpenPage(2);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->MyIndexTxt->Text(),
+              Localized(Texts::RankFightUnranked, "<color=#c5c5c5>15</color>"));
+    page->OnMyRewardBtn();
+    Pilot::Expect(Format("\"{0}\"", Localized(Texts::RankFightNoReward)));
+}
+
+TEST_F(RankFight, AContestWithoutAPageGivesATip) {
+    RankActivityWindow::OpenWindowByType(9);
+    Pilot::Expect(Format("\"{0}\"", Localized(Texts::RankFightNoPage)));
+    EXPECT_FALSE(UIManager::Instance().FindWindow<RankActivityWindow>());
+}
+
+}  // namespace
+}  // namespace r47
