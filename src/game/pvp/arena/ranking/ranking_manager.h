@@ -19,6 +19,8 @@ public:
     void Tell(const Any& mes, const Handle<ISimActor>& sender) override;
     // Sent as it is; its page comes to every listener.
     void AskRankInfo(const wire::CS_Get_rank_info& mes, const Handle<ISimActor>& asker);
+    // For the developer's console: asks for a page, as the manager.
+    void TestAsk(const wire::CS_Get_rank_info& mes) { AskRankInfo(mes, this); }
 
     // The rank fight's page of one ranking; null when none came.
     Task<Ref<wire::SC_GetRankFightPanel>> GetRankFightPanel(int rankType);

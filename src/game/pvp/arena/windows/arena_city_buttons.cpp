@@ -4,8 +4,13 @@
 #include "game/pvp/arena/ranking/ranking_board.h"
 #include "game/pvp/arena/windows/pvp_window.h"
 #include "game/pvp/arena/windows/rank_activity_window.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/activities.h"
 #include "ui/framework/hub_entry.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/pages/tab_page_hub.h"
+#include "ui/utils/activities.h"
 
 namespace r47 {
 
@@ -31,9 +36,21 @@ public:
     }
 };
 
+// Shown while the contest runs.
 class RankActivityCityButton : public HubEntry {
 public:
     void Open() { RankActivityWindow::OpenWindow(); }
+
+    void OnHubEnable(const Handle<Object>& whileShown) override {
+        // After the activities' manager has kept the list.
+        ServerConnector::MsgDispatcher().onSC_ActivityList.Add(
+            whileShown, [this](const Ref<wire::SC_ActivityList>&) { Check(); });
+    }
+
+    void OnHubReady() override { Check(); }
+
+private:
+    void Check() { SetActive(UIUtils::CheckActivityIsOpen(BusinessActivity::RankListCode)); }
 };
 
 R47_COMPONENT(PvpCityButton, HubEntry, Methods(Open));
