@@ -20,12 +20,14 @@ void OpenArena() {
 
 void OpenBoard() {
     Gallery::EnterCity();
+    Pilot::Tap("MainCityWindow/moreBtn");
     Pilot::Tap("MainCityWindow/rankBtn");
     Pilot::Expect("RankingBoard/row/c0");
 }
 
 void OpenRankFight() {
     Gallery::EnterCity();
+    Pilot::Tap("MainCityWindow/moreBtn");
     Pilot::Tap("MainCityWindow/rankFightBtn");
     Pilot::Expect("RankActivitView/place[9]/number");
 }
