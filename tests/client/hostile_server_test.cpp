@@ -21,10 +21,13 @@
 #include "game/army/windows/science_window.h"
 #include "game/common/faces/army.h"
 #include "game/common/faces/main_city.h"
+#include "game/common/pvp/pvp_manager.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_party_window.h"
 #include "game/player/windows/game_setting_window.h"
 #include "game/player/windows/player_detail_window.h"
+#include "game/pvp/arena/ranking/ranking_board.h"
+#include "game/pvp/arena/windows/pvp_window.h"
 #include "game/warboard/board/war_map_window.h"
 #include "game/world/map/army_itinerary.h"
 #include "game/world/map/world_map_manager.h"
@@ -297,6 +300,15 @@ struct HostileServerTest : ClientTest {
             Pilot::Expect("SoldierCampWindow");
             UIManager::Instance().OpenWindow<ScienceWindow>()->ShowData();
             Pilot::Expect("ScienceWindow");
+            // The arena, which shows every panel that comes, and a ranking board, which takes
+            // every page.
+            if (const Ref<wire::SC_OpenPvpPanel> panel =
+                    Pilot::Await(Manager<PvpManager>().GetPvpPanel())) {
+                UIManager::Instance().OpenWindow<PvpWindow>(PopUp)->ShowData(panel);
+                Pilot::Expect("PvpWindow");
+            }
+            UIManager::Instance().OpenWindow<RankingBoard>(PopUp)->MainGate(nullptr);
+            Pilot::Expect("RankingBoard");
             break;
         }
         Pilot::Wait(Settling);

@@ -12,6 +12,7 @@
 #include "game/pvp/arena/ranking/rank_cache.h"
 #include "game/pvp/arena/ranking/ranking_board.h"
 #include "game/pvp/arena/ranking/ranking_manager.h"
+#include "game/pvp/arena/windows/pvp_record_window.h"
 #include "game/pvp/arena/windows/rank_activity_window.h"
 #include "net/wire/rally.h"
 #include "tests/support/game/game_test.h"
@@ -184,6 +185,18 @@ TEST_F(Rankings, APageOfAnotherStampAsksToCloseTheBoard) {
     // A page of a board that no table knows changes nothing.
     board->Tell(Page(0, 1, 77), nullptr);
     EXPECT_EQ(board->SelectedRank()->rankId, 1);
+}
+
+TEST_F(Rankings, ABoardHiddenByAnotherWindowTakesPagesAgainOnceShown) {
+    const Handle<RankingBoard> board = Open(nullptr);
+    const auto cover = UIManager::Instance().OpenWindow<PvpRecordWindow>();
+    ASSERT_TRUE(cover);
+    EXPECT_FALSE(board->node()->ActiveInHierarchy());
+    cover->FinishWindow();
+    Pilot::Step();
+    Push(*Page(3));
+    EXPECT_TRUE(board->CacheOf(1)->CachedPages.Exists(
+        [](const Ref<wire::SC_Get_rank_info>& page) { return page->index == 3; }));
 }
 
 // The rank fight
