@@ -22,6 +22,7 @@
 #include "texts/activity.h"
 #include "texts/forge.h"
 #include "texts/pvp_arena.h"
+#include "texts/pvp_rally.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -279,7 +280,7 @@ void PvpWindow::SetArmy() {
     const Ref<wire::ArmyInfoOne> army =
         pvpData->armyInfo ? UIUtils::CheckArmy(pvpData->armyInfo) : New<wire::ArmyInfoOne>();
     UIUtils::OpenTempTeamEditor(
-        Localized(Texts::PvpDefenceTitle), Localized(Texts::PvpDefenceConfirm),
+        Localized(Texts::PvpDefenceTitle), Localized(Texts::TeamChangeArmy),
         {this, [this](const Ref<ArmyFormation>& chosen) { SaveDefence(chosen->GetTeamData()); }},
         nullptr, army, true);
 }
