@@ -88,9 +88,9 @@ TEST_F(CityWindows, TheSettingsMenuShowsTheEntriesOfItsTableInTheirOrder) {
     ASSERT_TRUE(city);
     const MainCityPopBtnGroup& group = city->popWindow->popBtns[0];
     EXPECT_EQ(group.ShowBtn().Select([](const Handle<Node>& button) { return button->name; }),
-              (List<std::string>{"settingsBtn", "vipBtn", "lordBtn"}));
+              (List<std::string>{"settingsBtn", "vipBtn", "lordBtn", "rankBtn", "rankFightBtn"}));
     Pilot::Await(city->popWindow->Open(group.OpenBtn));
-    EXPECT_EQ(city->popWindow->imgback->node()->SizeDelta(), MainCityPopWindow::PanelSize(3));
+    EXPECT_EQ(city->popWindow->imgback->node()->SizeDelta(), MainCityPopWindow::PanelSize(5));
 }
 
 TEST_F(CityWindows, TheDetailsDescribeTheBuildingListItsLevelsAndLetGoOfTheCamera) {
