@@ -14,6 +14,7 @@ namespace {
 
 void OpenArena() {
     Gallery::EnterCity();
+    Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/arenaBtn");
     Pilot::Expect("PvpWindow/pvpGrid/target[4]/name");
 }
