@@ -110,16 +110,16 @@ R47_GALLERY_IN(Started, WarMapWindow_Target) {
     Pilot::Wait(0.3F);
 }
 
-// A strike: the clash on both armies and their losses rising.
+// A strike between neighbours: the clash on both armies and their losses rising.
 R47_GALLERY_IN(Started, WarMapWindow_Strike) {
     OpenBoard();
     const Handle<GodsWarInstance> board = GodsWarInstance::Instance();
-    for (const int id : {3, 5}) {
+    for (const int id : {3, 4}) {
         const Handle<WarCharactorItem> unit = board->CharactorManager->GetCharItem(id);
         board->EffectManager->CreateEffect(WarEffectType::Attack, unit->node()->LocalPosition(), 0);
         const Vector2 lift = GodsWarUtil::EFFECT_OFFSET_POS;
         board->DamageManager->ShowData(-480, unit->node()->LocalPosition() + Vector3(lift, 0),
-                                       id == 5, false);
+                                       id == 4, false);
     }
     Choose(42, 62);
     Pilot::Wait(0.4F);

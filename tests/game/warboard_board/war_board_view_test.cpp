@@ -7,6 +7,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
+#include "engine/math/extent.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/warboard/war_camera_manager.h"
@@ -223,6 +224,41 @@ TEST_F(WarBoardView, AnArmyInForestFadesAnArmyThatHasActedGreysAndACampShowsItsF
     EXPECT_EQ(camp->HpUI->data.flagGroup->index, 1);
     EXPECT_EQ(camp->HpUI->data.campName->Text(),
               LanguageManager::ToLanguage(camp->HpUI->define->nameId));
+}
+
+namespace {
+
+// Where a node is drawn, as a box in the world.
+Rect DrawnBox(const Handle<Node>& node) {
+    Extent box;
+    for (const Vector3& corner : node->WorldCorners()) {
+        box.Add({corner.x, corner.y});
+    }
+    return box.ToRect();
+}
+
+}  // namespace
+
+// Units side by side, one on the cell behind another and one at its shoulder: each bar is read
+// whole, over no other unit's head and no other bar.
+TEST_F(WarBoardView, BarsOfNeighbouringArmiesCoverNoOtherHeadOrBar) {
+    Push(wire::SC_GodsWarAreas{.gwas = {Unit(1, Own, 42, 60), Unit(2, Own, 41, 61),
+                                        Unit(3, Own, 42, 62), Unit(4, Enemy, 43, 62)}});
+    Push(wire::SC_GodsWarInfo{.round = 1, .timeType = 1, .armyType = Own});
+    Open();
+    Pilot::Wait(0.1F);
+    const Handle<WarCharactorManager> units = Board()->CharactorManager;
+    for (const int id : {1, 2, 3, 4}) {
+        const Rect bar = DrawnBox(units->GetCharItem(id)->HpUI->Root);
+        for (const int other : {1, 2, 3, 4}) {
+            if (other == id) {
+                continue;
+            }
+            const Handle<WarCharactorItem> unit = units->GetCharItem(other);
+            EXPECT_FALSE(bar.Overlaps(DrawnBox(unit->headIcon->node()))) << id << " over " << other;
+            EXPECT_FALSE(bar.Overlaps(DrawnBox(unit->HpUI->Root))) << id << " and " << other;
+        }
+    }
 }
 
 TEST_F(WarBoardView, ABuffIconCountsOnlyABuffWithAnAmount) {
