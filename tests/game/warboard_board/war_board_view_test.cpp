@@ -342,6 +342,37 @@ TEST_F(WarBoardView, SelectingAnArmyOffersItsMarchThenADestinationOffersTheMarch
     EXPECT_TRUE(Board()->ObjManager->lineCreater->objLists.IsEmpty());
 }
 
+// A range is one tint with one outline: each of its cells draws only the sides that face a cell out
+// of the range, toward (x-1, y), (x, y+1), (x+1, y) and (x, y-1).
+TEST_F(WarBoardView, ARangeDrawsOneOutlineAroundItsCells) {
+    PushBoard();
+    Open();
+    const Handle<WarObjManager> pieces = Board()->ObjManager;
+    List<Ref<WarTerrain>> cells;
+    for (const Location at : {Location(45, 60), Location(46, 60), Location(46, 61)}) {
+        cells.Add(Board()->DataManager->GetTerrain(at));
+    }
+    const auto sides = [](const Handle<Node>& marker, const char* edges) {
+        const Handle<WarRangeItem> item = marker->GetComponent<WarRangeItem>();
+        const Handle<Node> look =
+            std::string(edges) == "move" ? item->moveEdges : item->attackEdges;
+        std::string drawn;
+        for (int i = 0; i < look->ChildCount(); ++i) {
+            drawn += look->Child(i)->ActiveSelf() ? '1' : '0';
+        }
+        return drawn;
+    };
+    pieces->CreateMoveRange(cells);
+    pieces->CreateAttackRange(cells);
+    for (const auto& [creater, look] : List<std::pair<Handle<WarObjCreater>, const char*>>{
+             {pieces->moveCreater, "move"}, {pieces->attackCreater, "attack"}}) {
+        ASSERT_EQ(creater->objLists.Count(), 3) << look;
+        EXPECT_EQ(sides(creater->objLists[0], look), "1101") << look;  // (46, 60) lies beyond
+        EXPECT_EQ(sides(creater->objLists[1], look), "0011") << look;  // (45, 60), (46, 61) beside
+        EXPECT_EQ(sides(creater->objLists[2], look), "1110") << look;  // (46, 60) below
+    }
+}
+
 TEST_F(WarBoardView, OutsideTheLordsTurnASelectionShowsOnlyBuffs) {
     PushBoard(1, Enemy);
     Open();

@@ -23,7 +23,8 @@ R47_ENUM(WarAttackIconType, Normal, Good, Bad);
 R47_ENUM(WarAttackType, None, Move, Attack);
 
 R47_COMPONENT(WarObstructItem, Component, Fields(image));
-R47_COMPONENT(WarRangeItem, Component, Fields(moveRange, attackRange));
+R47_COMPONENT(WarRangeItem, Component, Fields(moveRange, attackRange),
+              Optional(moveEdges, attackEdges));
 R47_COMPONENT(WarLineItem, Component,
               Fields(line_1, line_2, middleObj, arrowObj, startObj, crossObj));
 R47_COMPONENT(WarAttackIconItem, Component, Fields(animationObj), Optional(icon));
@@ -69,6 +70,20 @@ void WarRangeItem::SetPosition() { PlaceOnCell(*node(), warTerrain); }
 void WarRangeItem::SetType() {
     moveRange->SetActive(type == WarRangeType::Move);
     attackRange->SetActive(type == WarRangeType::Attack);
+}
+
+void WarRangeItem::SetEdges(const HashSet<int>& rangeIds) {
+    const Handle<Node> edges = type == WarRangeType::Attack ? attackEdges : moveEdges;
+    if (!edges || !warTerrain) {
+        return;
+    }
+    const std::array<Location, 4> sides{{{warTerrain->x - 1, warTerrain->y},
+                                         {warTerrain->x, warTerrain->y + 1},
+                                         {warTerrain->x + 1, warTerrain->y},
+                                         {warTerrain->x, warTerrain->y - 1}}};
+    for (int i = 0; i < std::min<int>(edges->ChildCount(), sides.size()); ++i) {
+        edges->Child(i)->SetActive(!rangeIds.Contains(GodsWarUtil::LocationToIntId(sides[i])));
+    }
 }
 
 // Path lines.

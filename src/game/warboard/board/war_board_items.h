@@ -39,10 +39,16 @@ public:
     WarRangeType type = WarRangeType::None;
     Handle<Node> moveRange;
     Handle<Node> attackRange;
+    // The sides of each look, toward (x-1, y), (x, y+1), (x+1, y) and (x, y-1).
+    Handle<Node> moveEdges;
+    Handle<Node> attackEdges;
 
     void ShowData(const Ref<WarTerrain>& terrain, WarRangeType rangeType);
     void SetPosition();
     void SetType();
+    // Draws the sides that face a cell out of the range, whose cells are given by id, so that the
+    // whole range has one outline.
+    void SetEdges(const HashSet<int>& rangeIds);
 };
 
 // One cell of the path that the player is choosing: a start mark, a joint with two segments, or

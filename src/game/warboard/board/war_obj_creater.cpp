@@ -2,6 +2,7 @@
 
 #include "catalog/ac_ui.h"
 #include "game/warboard/board/war_board_items.h"
+#include "game/warboard/gods_war_util.h"
 #include "game/warboard/war_map_data.h"
 
 namespace r47 {
@@ -115,17 +116,35 @@ void WarObjManager::CreateTree(const Ref<WarObstruct>& warObstruct) {
          [warObstruct](Handle<WarObstructItem> item, int) { item->SetObstruct(warObstruct); }});
 }
 
+namespace {
+
+HashSet<int> RangeIds(const List<Ref<WarTerrain>>& warTerrains) {
+    HashSet<int> ids;
+    for (const Ref<WarTerrain>& cell : warTerrains) {
+        if (cell) {
+            ids.Add(GodsWarUtil::TerrainToIntId(cell));
+        }
+    }
+    return ids;
+}
+
+}  // namespace
+
 void WarObjManager::CreateMoveRange(const List<Ref<WarTerrain>>& warTerrains) {
+    const HashSet<int> ids = RangeIds(warTerrains);
     moveCreater->CreateObjList<WarRangeItem>(
-        warTerrains.Count(), {this, [&warTerrains](Handle<WarRangeItem> item, int i) {
+        warTerrains.Count(), {this, [&warTerrains, &ids](Handle<WarRangeItem> item, int i) {
                                   item->ShowData(warTerrains[i], WarRangeType::Move);
+                                  item->SetEdges(ids);
                               }});
 }
 
 void WarObjManager::CreateAttackRange(const List<Ref<WarTerrain>>& warTerrains) {
+    const HashSet<int> ids = RangeIds(warTerrains);
     attackCreater->CreateObjList<WarRangeItem>(
-        warTerrains.Count(), {this, [&warTerrains](Handle<WarRangeItem> item, int i) {
+        warTerrains.Count(), {this, [&warTerrains, &ids](Handle<WarRangeItem> item, int i) {
                                   item->ShowData(warTerrains[i], WarRangeType::Attack);
+                                  item->SetEdges(ids);
                               }});
 }
 
