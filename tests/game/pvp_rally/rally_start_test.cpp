@@ -1,9 +1,17 @@
 #include "engine/canvas/label.h"
+#include "game/army/drill_ground/drill_ground_window.h"
+#include "game/common/army/drill_ground_manager.h"
+#include "game/common/army/soldier_manager.h"
+#include "game/common/city/building_manager.h"
+#include "game/common/city/func_queue_manager.h"
+#include "game/common/faces/pvp.h"
+#include "game/common/heroes/hero_train_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/pvp/mass_manager.h"
 #include "game/common/world/city_bet_manager.h"
 #include "game/pvp/rally/windows/mass_window.h"
 #include "net/wire/map_operations.h"
+#include "net/wire/worldmap.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/widgets/display_widgets.h"
@@ -71,6 +79,32 @@ TEST_F(RallyStartWithoutGuild, ALordWithoutAGuildIsToldToJoinOne) {
     window->SetArmy();
     Pilot::Expect("~\"Join a guild to start a rally.\"");
     EXPECT_FALSE(UIManager::Instance().FindWindow("DrillGroundWindow"));
+}
+
+struct MarchOnATarget : GameTest {
+    MarchOnATarget() {
+        Enter<PlayerManager, SoldierManager, BuildingManager, HeroTrainManager, DrillGroundManager,
+              FuncQueueManager>();
+    }
+};
+
+// A jump to a battle names its target in decimal texts: the army chosen on the drill ground marches
+// on it, and a text that is no number counts as 0.
+TEST_F(MarchOnATarget, TheChosenArmyMarchesOnTheNamedTarget) {
+    UIUtils::GoToBattle("12004", "7035x", "3");
+    Pilot::Expect("DrillGroundWindow/~\"Set out\"");
+    Pilot::Tap(R"(DrillGroundWindow/"Auto deploy")");
+    Pilot::Wait(1);
+    Pilot::Tap("DrillGroundWindow/confirm");
+    Pilot::Wait(1);
+    // The loyalty check asks about the heroes close to leaving.
+    Pilot::Tap(R"(MsgWindow/"Confirm")");
+    const List<Ref<wire::CS_GotoBattle>> sent = Sent<wire::CS_GotoBattle>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->sceneType, 12004);
+    EXPECT_EQ(sent[0]->id, 0);
+    EXPECT_EQ(sent[0]->armyId, 1);
+    EXPECT_EQ(sent[0]->gotoType, 3);
 }
 
 }  // namespace
