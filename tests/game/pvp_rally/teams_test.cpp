@@ -1,6 +1,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/toggle.h"
 #include "game/common/faces/pvp.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/pvp/team_manager.h"
@@ -9,6 +10,7 @@
 #include "net/wire/common.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
@@ -190,6 +192,21 @@ TEST_F(Teams, TheHallCancelsOnlyTheLordsEndedTeamAtRest) {
     }
     hall->ShowData(Share(wire::SC_TeamListInfo{}));
     EXPECT_TRUE(hall->noObj->ActiveSelf());
+}
+
+// The hall's one tab shows chosen from its first opening on.
+TEST_F(Teams, TheHallsTabShowsChosen) {
+    for (int opening = 0; opening < 2; ++opening) {
+        UIUtils::OpenTeamWindow();
+        Pilot::Wait(1);
+        const Handle<TeamWindow> hall = UIManager::Instance().FindWindow<TeamWindow>();
+        ASSERT_TRUE(hall);
+        const Handle<UIToggleItem> tab = hall->toggleGroup->items().First();
+        EXPECT_TRUE(tab->toggle->IsOn()) << opening;
+        EXPECT_EQ(tab->txt->color(), hall->toggleGroup->SelectColor) << opening;
+        hall->CloseBtn();
+        Pilot::Wait(1);
+    }
 }
 
 TEST_F(Teams, TheHallAsksAgainEveryTenSecondsAndNotWhileHidden) {

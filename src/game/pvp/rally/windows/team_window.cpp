@@ -127,8 +127,6 @@ void TeamListView::SetItemData(Handle<ListRow> row, int index) {
 void TeamWindow::DoEnable() {
     WindowBase::DoEnable();
     updateState = Stopped;
-    // The hall knows one kind of list; its toggles choose nothing yet.
-    toggleGroup->SelectWithoutCallback(0);
     toggleGroup->OnSelect.Add(WhileEnabled(), [](const std::string&) {});
     if (const Handle<TeamManager> teams = FindManager<TeamManager>()) {
         Listen(teams->OnListChange, &TeamWindow::UpdateTeamList);
@@ -146,6 +144,9 @@ void TeamWindow::DoReactive() {
 }
 
 void TeamWindow::UpdateTeamList(const Ref<wire::SC_TeamListInfo>& list) {
+    // The hall knows one kind of list, shown chosen; its toggles choose nothing yet. On the first
+    // opening the tabs join their group only after the window is enabled.
+    toggleGroup->SelectWithoutCallback(0);
     listData = list;
     const List<Ref<wire::TeamListInfo>> teams = list ? list->info : List<Ref<wire::TeamListInfo>>();
     noObj->SetActive(teams.IsEmpty());
