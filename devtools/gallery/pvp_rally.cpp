@@ -1,7 +1,6 @@
 // The war hall, the rallies and the teams, with the guild's sample rallies and teams.
 #include "devtools/gallery/gallery.h"
 #include "game/common/city/warning_tower_manager.h"
-#include "game/common/player/player_manager.h"
 #include "game/common/pvp/mass_manager.h"
 #include "game/common/pvp/team_manager.h"
 #include "game/pvp/rally/windows/gang_battle_window.h"
@@ -10,7 +9,6 @@
 #include "game/pvp/rally/windows/team_info_window.h"
 #include "game/pvp/rally/windows/team_window.h"
 #include "net/wire/common.h"
-#include "net/wire/player.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 #include "ui/utils/time_texts.h"
@@ -25,22 +23,13 @@ constexpr std::int64_t Minute = 60'000;
 
 std::int64_t Now() { return UIUtils::ClientTimeMillisecond(); }
 
-void FeedLord() {
-    if (Manager<PlayerManager>().mPlayerData()) {
-        return;
-    }
-    Feed(
-        wire::SC_PlayerBaseInfo{.playerData = Share(wire::PlayerData{.id = Lord,
-                                                                     .name = "Lord of Xinye",
-                                                                     .playerLevel = 22,
-                                                                     .avatar = "Role03",
-                                                                     .power = 186420,
-                                                                     .gangId = 501,
-                                                                     .gangName = "Peach Garden"})});
-}
+// The windows open over the city of the sample lord, Lord of Xinye of the Peach Garden.
+void FeedLord() { Gallery::EnterCity(); }
 
-Ref<wire::MassUnitHall> HallRow(std::int64_t leader, std::string name, std::string target,
-                                int joins, std::int64_t endsIn, std::int64_t power) {
+// Lords show their portraits, cities their emblems and monsters their pictures.
+Ref<wire::MassUnitHall> HallRow(std::int64_t leader, std::string name, std::string head,
+                                std::string target, std::string targetHead, int joins,
+                                std::int64_t endsIn, std::int64_t power) {
     return Share(
         wire::MassUnitHall{.currNum = 2,
                            .maxNum = 5,
@@ -52,38 +41,41 @@ Ref<wire::MassUnitHall> HallRow(std::int64_t leader, std::string name, std::stri
                            .attInfo = Share(wire::MassUnitHallInfo{.posx = 118,
                                                                    .posy = 124,
                                                                    .power = power,
-                                                                   .head = "ui_seal_lord",
+                                                                   .head = std::move(head),
                                                                    .name = name,
                                                                    .gangName = "Peach Garden"}),
-                           .defInfo = Share(wire::MassUnitHallInfo{.posx = 131,
-                                                                   .posy = 118,
-                                                                   .power = 210'000,
-                                                                   .head = "ui_seal_lord",
-                                                                   .name = std::move(target),
-                                                                   .gangName = "Yellow Turbans"}),
+                           .defInfo = Share(wire::MassUnitHallInfo{
+                               .posx = 131,
+                               .posy = 118,
+                               .power = 210'000,
+                               .head = std::move(targetHead),
+                               .name = target,
+                               .gangName = target == "Wild tiger" ? "" : "Yellow Turbans"}),
                            .massId = 8100 + leader % 100});
 }
 
 Handle<GangBattleWindow> ShowHall(int tab) {
     FeedLord();
-    Feed(wire::SC_MassList{
-        .att = {HallRow(40002, "Zhang Fei", "Wan", 1, 4 * Minute, 64'200),
-                HallRow(40004, "Guan Yu", "Wild tiger", 0, 9 * Minute, 72'000),
-                HallRow(40005, "Huang Zhong", "Changsha", 1, 2 * Minute, 41'800)}});
-    Manager<WarningTowerManager>().helpLists = {Share(wire::MassUnitHall{
-        .startTime = Now() - Minute,
-        .endTime = Now() + 9 * Minute,
-        .playerId = 30088,
-        .armyId = 3,
-        .isCanJion = 1,
-        .attInfo = Share(wire::MassUnitHallInfo{
-            .posx = 131, .posy = 118, .head = "ui_seal_lord", .name = "Dong Zhuo"}),
-        .defInfo = Share(wire::MassUnitHallInfo{.posx = 121,
-                                                .posy = 126,
-                                                .power = 72'000,
-                                                .head = "ui_seal_lord",
-                                                .name = "Guan Yu",
-                                                .gangName = "Peach Garden"})})};
+    Feed(wire::SC_MassList{.att = {HallRow(40002, "Zhang Fei", "Role05", "Wan", "ui_icon_scroll", 1,
+                                           4 * Minute, 64'200),
+                                   HallRow(40004, "Guan Yu", "Role06", "Wild tiger",
+                                           "world_half_tiger", 0, 9 * Minute, 72'000),
+                                   HallRow(40005, "Huang Zhong", "Role03", "Changsha",
+                                           "ui_icon_flag", 1, 2 * Minute, 41'800)}});
+    Manager<WarningTowerManager>().helpLists = {Share(
+        wire::MassUnitHall{.startTime = Now() - Minute,
+                           .endTime = Now() + 9 * Minute,
+                           .playerId = 30088,
+                           .armyId = 3,
+                           .isCanJion = 1,
+                           .attInfo = Share(wire::MassUnitHallInfo{
+                               .posx = 131, .posy = 118, .head = "Role03", .name = "Dong Zhuo"}),
+                           .defInfo = Share(wire::MassUnitHallInfo{.posx = 121,
+                                                                   .posy = 126,
+                                                                   .power = 72'000,
+                                                                   .head = "Role06",
+                                                                   .name = "Guan Yu",
+                                                                   .gangName = "Peach Garden"})})};
     const auto window = UIManager::Instance().OpenWindow<GangBattleWindow>();
     if (window) {
         window->toggleGroup->SelectWithoutCallback(tab - 1);
@@ -96,29 +88,29 @@ Handle<GangBattleWindow> ShowHall(int tab) {
 Ref<wire::SC_MassInfo> SampleRally(std::int64_t leader) {
     const Ref<wire::ArmyInfoOne> army = Share(wire::ArmyInfoOne{
         .teamId = 1, .armyInfo = {Share(wire::GroupInfo{.heroId = 1006, .soldNum = 800})}});
-    return Share(
-        wire::SC_MassInfo{.units = {Share(wire::MassUnitInfo{.playerId = leader,
-                                                             .power = 64'200,
-                                                             .name = "Zhang Fei",
-                                                             .head = "ui_seal_lord",
-                                                             .goEndTime = Now() - Minute,
-                                                             .lead = 1,
-                                                             .armyInfo = army}),
-                                    Share(wire::MassUnitInfo{.playerId = 40005,
-                                                             .power = 41'800,
-                                                             .name = "Huang Zhong",
-                                                             .head = "ui_seal_lord",
-                                                             .goEndTime = Now() + 2 * Minute})},
-                          .jijieEndTime = Now() + 4 * Minute,
-                          .posx = 131,
-                          .posy = 118,
-                          .nameTar = "Wan",
-                          .startTime = Now() - 6 * Minute,
-                          .currNum = 2,
-                          .maxNum = 5,
-                          .playerId = leader,
-                          .armyId = 1,
-                          .massId = 8101});
+    return Share(wire::SC_MassInfo{
+        .units = {Share(wire::MassUnitInfo{.playerId = leader,
+                                           .power = 64'200,
+                                           .name = leader == Lord ? "Lord of Xinye" : "Zhang Fei",
+                                           .head = leader == Lord ? "Role01" : "Role05",
+                                           .goEndTime = Now() - Minute,
+                                           .lead = 1,
+                                           .armyInfo = army}),
+                  Share(wire::MassUnitInfo{.playerId = 40005,
+                                           .power = 41'800,
+                                           .name = "Huang Zhong",
+                                           .head = "Role03",
+                                           .goEndTime = Now() + 2 * Minute})},
+        .jijieEndTime = Now() + 4 * Minute,
+        .posx = 131,
+        .posy = 118,
+        .nameTar = "Wan",
+        .startTime = Now() - 6 * Minute,
+        .currNum = 2,
+        .maxNum = 5,
+        .playerId = leader,
+        .armyId = 1,
+        .massId = 8101});
 }
 
 Ref<wire::ArmyInfoOne> Heroes(int teamId, List<int> heroes) {
@@ -141,8 +133,11 @@ Ref<wire::TeamInfoMsg> SampleTeam(std::int64_t captain, int tarDie) {
         .maxNum = 3,
         .powerLimit = 30'000,
         .tarModel = 601,
-        .att = Share(wire::TeamUnitHallInfo{
-            .posx = 104, .posy = 131, .power = 67'500, .name = "Sun Ce", .head = "ui_seal_lord"}),
+        .att = Share(wire::TeamUnitHallInfo{.posx = captain == Lord ? 120 : 104,
+                                            .posy = captain == Lord ? 120 : 131,
+                                            .power = 67'500,
+                                            .name = captain == Lord ? "Lord of Xinye" : "Sun Ce",
+                                            .head = captain == Lord ? "Role01" : "Role05"}),
         .def = Share(wire::TeamUnitHallInfo{.posx = 112,
                                             .posy = 128,
                                             .power = 900'000,
@@ -152,13 +147,13 @@ Ref<wire::TeamInfoMsg> SampleTeam(std::int64_t captain, int tarDie) {
     team->units = {Share(wire::TeamUnitInfo{.playerId = captain,
                                             .power = 67'500,
                                             .name = captain == Lord ? "Lord of Xinye" : "Sun Ce",
-                                            .head = "ui_seal_lord",
+                                            .head = captain == Lord ? "Role01" : "Role05",
                                             .online = 1,
                                             .armyInfo = Heroes(1, {1003, 1004})}),
                    Share(wire::TeamUnitInfo{.playerId = 40007,
                                             .power = 52'300,
                                             .name = "Ma Chao",
-                                            .head = "ui_seal_lord",
+                                            .head = "Role06",
                                             .armyInfo = Heroes(2, {1008})})};
     return team;
 }
@@ -190,7 +185,7 @@ R47_GALLERY_IN(Started, MassInfoWindow_Help) {
             .units = {Share(wire::MassUnitInfo{.playerId = 40003,
                                                .power = 58'400,
                                                .name = "Zhao Yun",
-                                               .head = "ui_seal_lord",
+                                               .head = "Role03",
                                                .goEndTime = Now() + 90'000,
                                                .lead = 1})},
             .jijieEndTime = Now() + 9 * Minute,

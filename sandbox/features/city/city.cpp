@@ -734,7 +734,7 @@ wire::SC_WarnHelpInfoMore MemberAttack(Session& session) {
         .units = {Share(wire::MassUnitInfo{.playerId = 40003,
                                            .power = 58'400,
                                            .name = "Zhao Yun",
-                                           .head = "hero_1012",
+                                           .head = "Role03",
                                            .goEndTime = attack.start + 90'000,
                                            .lead = 1})},
         .jijieEndTime = attack.start + 600'000,
@@ -768,11 +768,11 @@ R47_SANDBOX_ANSWER(CS_WarnHelpInfo) {
             .armyId = MemberAttackerArmy,
             .isCanJion = session.State<GuildAttack>().helper ? 0 : 1,
             .attInfo = Share(wire::MassUnitHallInfo{
-                .posx = 131, .posy = 118, .head = "ui_seal_lord", .name = "Dong Zhuo"}),
+                .posx = 131, .posy = 118, .head = "Role03", .name = "Dong Zhuo"}),
             .defInfo = Share(wire::MassUnitHallInfo{.posx = 121,
                                                     .posy = 126,
                                                     .power = 72'000,
-                                                    .head = "hero_1004",
+                                                    .head = "Role06",
                                                     .name = "Guan Yu",
                                                     .gangName = "Peach Garden"})})}});
 }

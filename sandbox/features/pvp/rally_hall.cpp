@@ -49,15 +49,15 @@ struct RallyHall {
         const auto army = Share(wire::ArmyInfoOne{
             .teamId = 1, .armyInfo = {Share(wire::GroupInfo{.heroId = 1006, .soldNum = 800})}});
         byId.Add(8101, Make(8101,
-                            {Unit(40002, "Zhang Fei", "hero_1006", 64'200, now - Minute, 1, army),
-                             Unit(40005, "Huang Zhong", "hero_1005", 41'800, now + 2 * Minute, 0)},
+                            {Unit(40002, "Zhang Fei", "Role05", 64'200, now - Minute, 1, army),
+                             Unit(40005, "Huang Zhong", "Role03", 41'800, now + 2 * Minute, 0)},
                             now - 6 * Minute, now + 4 * Minute,
-                            Side(118, 124, 64'200, "hero_1006", "Zhang Fei", "Peach Garden"),
-                            Side(131, 118, 210'000, "ui_seal_lord", "Wan", "Yellow Turbans"), 1));
+                            Side(118, 124, 64'200, "Role05", "Zhang Fei", "Peach Garden"),
+                            Side(131, 118, 210'000, "ui_icon_scroll", "Wan", "Yellow Turbans"), 1));
         // Over already: the server still lists it for a moment, the hall leaves it out.
-        byId.Add(8102, Make(8102, {Unit(40004, "Guan Yu", "hero_1004", 72'000, now - Minute, 1)},
+        byId.Add(8102, Make(8102, {Unit(40004, "Guan Yu", "Role06", 72'000, now - Minute, 1)},
                             now - 11 * Minute, now - Minute,
-                            Side(121, 126, 72'000, "hero_1004", "Guan Yu", "Peach Garden"),
+                            Side(121, 126, 72'000, "Role06", "Guan Yu", "Peach Garden"),
                             Side(125, 130, 60'000, "world_half_tiger", "Wild tiger"), 2));
         byId[8102].row->isCanJion = 0;
     }

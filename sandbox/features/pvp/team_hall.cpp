@@ -24,7 +24,7 @@ Ref<wire::TeamUnitInfo> Member(std::int64_t id, std::string name, std::int64_t p
     for (const int hero : heroes) {
         army->armyInfo.Add(Share(wire::GroupInfo{.heroId = hero, .soldNum = 500}));
     }
-    const std::string head = "hero_" + std::to_string(heroes[0]);
+    const std::string head = "Role0" + std::to_string(id % 6 + 1);
     return Share(wire::TeamUnitInfo{id, power, name, head, online, army});
 }
 
@@ -47,7 +47,7 @@ struct TeamHall {
     explicit TeamHall(const Account&) {
         // The dragon stands near the sample lord's city.
         const auto dragon = Team(9001, Member(40006, "Sun Ce", 67'500, 1, 1, {1003, 1004}),
-                                 Side(104, 131, 67'500, "Sun Ce", "hero_1003"), 112, 128);
+                                 Side(104, 131, 67'500, "Sun Ce", "Role05"), 112, 128);
         dragon->baseInfo->powerLimit = 30'000;
         dragon->units.Add(Member(40007, "Ma Chao", 52'300, 0, 2, {1008}));
         byId.Add(9001, FormedTeam{.info = dragon, .bossId = 950000 + 112 * 1000 + 128});
