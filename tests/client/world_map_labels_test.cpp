@@ -8,6 +8,8 @@
 #include "game/world/world_map_control.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/window_base.h"
 
 namespace r47 {
 namespace {
@@ -117,6 +119,19 @@ TEST_F(WorldMapLabels, ShowOnlyTheFrontOfLabelsThatWouldOverlap) {
     layer->Place(*back);
     layer->Declutter();
     EXPECT_TRUE(shown().Exists([&](const auto& label) { return label.first == back; }));
+}
+
+// The menu of a cell chosen under the top bar moves down, clear of the bar, where the bar would
+// hide the cell's position and its buttons.
+TEST_F(WorldMapLabels, TheMenuOfACellUnderTheTopBarStandsClearOfIt) {
+    Pilot::Tap("@0.35,0.86");
+    Pilot::Step(2);
+    const Handle<Node> head = Pilot::Expect("SelectMenu/head");
+    const Handle<WindowBase> hud = UIManager::Instance().FindWindow("MainCityWindow");
+    ASSERT_TRUE(hud);
+    const Rect bar = Canvases::ScreenRect(hud->node()->FindDescendant("TopUpdate"));
+    const Rect box = Canvases::ScreenRect(head);
+    EXPECT_LE(box.y + box.height, bar.y + 0.5F);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
 #include "core/timer.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
@@ -21,6 +22,8 @@
 #include "net/wire/worldmap.h"
 #include "texts/world_ops.h"
 #include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/window_base.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/tips.h"
@@ -193,6 +196,55 @@ void WorldMapMenuUI::RefreshPosition() {
     // On the canvas's own plane, where taps find it.
     world.z = node()->Position().z;
     node()->SetPosition(world);
+    KeepClearOfHud();
+}
+
+void WorldMapMenuUI::KeepClearOfHud() {
+    const Handle<WindowBase> hud = UIManager::Instance().FindWindow("MainCityWindow");
+    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
+    const Handle<Node> head = node()->FindDescendant("head");
+    if (!hud || !hud->node()->ActiveInHierarchy() || !root || !root->UICamera || !head) {
+        return;
+    }
+    Rect box = Canvases::ScreenRect(head);
+    if (_menuBg && _menuBg->ActiveInHierarchy()) {
+        const Rect below = Canvases::ScreenRect(_menuBg);
+        const float right = std::max(box.x + box.width, below.x + below.width);
+        const float top = std::max(box.y + box.height, below.y + below.height);
+        box.x = std::min(box.x, below.x);
+        box.y = std::min(box.y, below.y);
+        box.width = right - box.x;
+        box.height = top - box.y;
+    }
+    const auto overlaps = [&](const Rect& other) {
+        return box.x < other.x + other.width && other.x < box.x + box.width &&
+               box.y < other.y + other.height && other.y < box.y + box.height;
+    };
+    // Screen positions count from the bottom: the top bar and the queues push the menu down, the
+    // bottom bar pushes it up.
+    float shift = 0;
+    for (const std::string_view name : {"TopUpdate", "left"}) {
+        const Handle<Node> part = hud->node()->FindDescendant(name);
+        if (part && part->ActiveInHierarchy()) {
+            if (const Rect rect = Canvases::ScreenRect(part); overlaps(rect)) {
+                shift = std::min(shift, rect.y - (box.y + box.height));
+            }
+        }
+    }
+    if (const Handle<Node> bar = hud->node()->FindDescendant("DownUpdate");
+        shift == 0 && bar && bar->ActiveInHierarchy()) {
+        if (const Rect rect = Canvases::ScreenRect(bar); overlaps(rect)) {
+            shift = rect.y + rect.height - box.y;
+        }
+    }
+    if (shift == 0) {
+        return;
+    }
+    const Vector3 from = root->UICamera->ScreenToWorldPoint({box.x, box.y, 1});
+    const Vector3 to = root->UICamera->ScreenToWorldPoint({box.x, box.y + shift, 1});
+    Vector3 place = node()->Position();
+    place.y += to.y - from.y;
+    node()->SetPosition(place);
 }
 
 void WorldMapMenuUI::LateUpdate() { RefreshPosition(); }
