@@ -25,8 +25,10 @@ struct Ticket {
     // Loose triangles of the same look, other than 0, join without a look at their entries.
     std::uint32_t look = 0;
     // What its entry brings to a merged batch, so that a run is copied without reading it: where
-    // its vertices lie among the staged ones, how many, and whether they are quads without indices.
-    std::uint32_t staged = 0;
+    // its vertices lie among the staged ones if they are, how many, and whether they are quads
+    // without indices.
+    static constexpr std::uint32_t NotStaged = ~std::uint32_t{0};
+    std::uint32_t staged = NotStaged;
     std::uint32_t vertexCount = 0;
     bool quads = false;
 };
@@ -46,6 +48,10 @@ struct Look {
 constexpr std::size_t RecentLooks = 8;
 // Past this an item of loose triangles is drawn by a call of its own rather than copied.
 constexpr std::size_t MostMergedVertices = 4096;
+// Items of loose triangles up to this, such as sprites, are many: they are put into the world's
+// space as they come, while they are fresh, whether or not they will be merged. Larger ones are
+// few, and are read again only if they are.
+constexpr std::size_t MostStagedVertices = 64;
 // How many tickets ahead of the one merged its staged vertices are fetched, since the sorted
 // tickets reach them in no order; and how many of their bytes at most.
 constexpr std::size_t VerticesAhead = 8;
@@ -205,8 +211,7 @@ struct RenderQueue::State {
     std::vector<DrawBatch> batches;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    // The vertices of the items that may be merged, put into the world's space as they come, while
-    // they are fresh.
+    // The vertices of the small items that may be merged, put into the world's space as they come.
     std::vector<Vertex> staged;
     std::vector<DrawInstance> instances;
     std::vector<std::span<const Matrix4>> bones;
@@ -301,12 +306,12 @@ void RenderQueue::State::AddBatch(std::span<const Ticket> run) {
     batches.push_back(batch);
 }
 
-// Copies the run's staged vertices one after the other.
+// Copies the run's loose triangles into the world's space, one after the other.
 void RenderQueue::State::Merge(std::span<const Ticket> run, DrawBatch& batch) {
     const std::size_t firstVertex = vertices.size();
     const std::size_t firstIndex = indices.size();
     for (std::size_t k = 0; k < run.size(); ++k) {
-        if (k + VerticesAhead < run.size()) {
+        if (k + VerticesAhead < run.size() && run[k + VerticesAhead].staged != Ticket::NotStaged) {
             const Ticket& soon = run[k + VerticesAhead];
             Prefetch(staged.data() + soon.staged,
                      std::min(soon.vertexCount * sizeof(Vertex), MostFetchedBytes));
@@ -320,8 +325,16 @@ void RenderQueue::State::Merge(std::span<const Ticket> run, DrawBatch& batch) {
                 indices.push_back(base + index);
             }
         }
-        vertices.insert(vertices.end(), staged.begin() + ticket.staged,
-                        staged.begin() + ticket.staged + ticket.vertexCount);
+        if (ticket.staged != Ticket::NotStaged) {
+            vertices.insert(vertices.end(), staged.begin() + ticket.staged,
+                            staged.begin() + ticket.staged + ticket.vertexCount);
+            continue;
+        }
+        const DrawItem& item = entries[ticket.entry].item;
+        for (Vertex vertex : item.vertices) {
+            vertex.position = item.transform * Vector4(vertex.position, 1);
+            vertices.push_back(vertex);
+        }
     }
     batch.vertices = std::span(vertices).subspan(firstVertex);
     batch.indices = std::span(indices).subspan(firstIndex);
@@ -358,8 +371,9 @@ void RenderQueue::Add(const DrawItem& item) {
         return;
     }
     const auto scissor = item.clip ? std::optional(state.ScissorOf(item)) : std::nullopt;
-    const auto staged = static_cast<std::uint32_t>(state.staged.size());
-    if (!item.mesh && WorthMerging(item)) {
+    std::uint32_t staged = Ticket::NotStaged;
+    if (!item.mesh && item.vertices.size() <= MostStagedVertices) {
+        staged = static_cast<std::uint32_t>(state.staged.size());
         for (Vertex vertex : item.vertices) {
             vertex.position = item.transform * Vector4(vertex.position, 1);
             state.staged.push_back(vertex);

@@ -80,23 +80,31 @@ TEST_F(Drawing, NeighboursThatLookAlikeShareACall) {
 }
 
 // A merged call holds each item's triangles in the world's space, from far to near, whether the
-// item brought indices or plain quads.
+// item brought indices or plain quads, and however many.
 TEST_F(Drawing, AMergedCallHoldsEachItemsTrianglesInTheWorldFromFarToNear) {
     const Ref<Material> material = Material::Default(Shaders::Sprite);
     const auto corner = [](float x, float y) { return Vertex{.position = {x, y, 0}}; };
     const std::vector<Vertex> quad{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
     const std::vector<Vertex> triangle{corner(0, 0), corner(2, 0), corner(0, 2)};
     const std::vector<std::uint32_t> triangleIndices{2, 1, 0};
+    std::vector<Vertex> row;
+    for (int i = 0; i < 20 * 4; ++i) {
+        row.push_back(corner(static_cast<float>(i / 4 + i % 4 / 2), static_cast<float>(i % 2)));
+    }
     struct Case {
         float depth;
         bool indexed;
+        bool many = false;
     };
-    const List<Case> cases{{1, false}, {4, true}, {2, false}, {3, true}, {0, false}};
+    const List<Case> cases{{1, false}, {4, true},        {2, false},
+                           {3, true},  {0, false, true}, {5, false, true}};
     List<DrawItem> items;
     for (int i = 0; i < cases.Count(); ++i) {
         const Case& one = cases[i];
         const Vector3 place(i * 3.0F, 0, one.depth);
-        items.Add({.vertices = one.indexed ? triangle : quad,
+        items.Add({.vertices = one.many      ? row
+                               : one.indexed ? triangle
+                                             : quad,
                    .indices = one.indexed ? std::span<const std::uint32_t>(triangleIndices)
                                           : std::span<const std::uint32_t>(),
                    .transform = glm::translate(Matrix4(1), place),
@@ -114,15 +122,18 @@ TEST_F(Drawing, AMergedCallHoldsEachItemsTrianglesInTheWorldFromFarToNear) {
 
     std::vector<Vector3> expected;
     std::vector<std::uint32_t> expectedIndices;
-    for (const int i : {1, 3, 2, 0, 4}) {
+    for (const int i : {5, 1, 3, 2, 0, 4}) {
         const auto base = static_cast<std::uint32_t>(expected.size());
         const DrawItem& item = items[i];
         for (const Vertex& vertex : item.vertices) {
             expected.push_back(Vector3(item.transform * Vector4(vertex.position, 1)));
         }
-        for (const std::uint32_t index :
-             cases[i].indexed ? triangleIndices : std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}) {
-            expectedIndices.push_back(base + index);
+        if (cases[i].indexed) {
+            for (const std::uint32_t index : triangleIndices) {
+                expectedIndices.push_back(base + index);
+            }
+        } else {
+            AppendQuadIndices(expectedIndices, base, item.vertices.size());
         }
     }
     std::vector<Vector3> drawn;
