@@ -27,14 +27,15 @@ void ShowRobHall() {
     Pilot::Expect("RobWindow/\"Sun Shangxiang\"");
 }
 
-Ref<wire::CarBaseInfo> SampleConvoy(std::string owner, std::string guild, int seconds) {
+Ref<wire::CarBaseInfo> SampleConvoy(std::string owner, std::string guild, std::string head,
+                                    int seconds) {
     return Share(wire::CarBaseInfo{.name = std::move(owner),
                                    .gangName = std::move(guild),
                                    .time = seconds,
                                    .fightTime = 2,
                                    .x = 312,
                                    .y = 208,
-                                   .head = "Role04"});
+                                   .head = std::move(head)});
 }
 
 }  // namespace
@@ -84,21 +85,22 @@ R47_GALLERY_IN(Started, BreadcarActive) {
 
 R47_GALLERY_IN(Started, EscortInfoWindow) {
     Gallery::EnterCity();
-    UIUtils::OpenEscortInfoWindow(Share(
-        wire::SC_SeeCar{.car = Share(wire::PersonCar{
-                            .base = SampleConvoy("Sun Shangxiang", "Tigers of Jiangdong", 540),
-                            .resType = 13,
-                            .resValue = 30000})}));
+    UIUtils::OpenEscortInfoWindow(Share(wire::SC_SeeCar{
+        .car = Share(wire::PersonCar{
+            .base = SampleConvoy("Sun Shangxiang", "Tigers of Jiangdong", "Role04", 540),
+            .resType = 13,
+            .resValue = 30000})}));
     Pilot::Wait(0.5F);
 }
 
 R47_GALLERY_IN(Started, EscortInfoWindow_Guild) {
     Gallery::EnterCity();
-    UIUtils::OpenEscortInfoWindow(Share(wire::SC_SeeCar{
-        .gangCar = Share(wire::GangOutCar{.base = SampleConvoy("Zhou Yu", "Red Cliff", 1500),
-                                          .food = 80000,
-                                          .wood = 60000,
-                                          .iron = 12000})}));
+    UIUtils::OpenEscortInfoWindow(
+        Share(wire::SC_SeeCar{.gangCar = Share(wire::GangOutCar{
+                                  .base = SampleConvoy("Zhou Yu", "Red Cliff", "Role06", 1500),
+                                  .food = 80000,
+                                  .wood = 60000,
+                                  .iron = 12000})}));
     Pilot::Wait(0.5F);
 }
 

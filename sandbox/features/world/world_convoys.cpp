@@ -17,6 +17,7 @@ using wire::TroopType;
 struct Convoy {
     std::int64_t roleId;
     const char* owner;
+    const char* head;
     const char* guild;
     TroopType troop;
     int fromX, fromY, toX, toY;
@@ -27,12 +28,14 @@ struct Convoy {
 };
 
 constexpr Convoy Convoys[] = {
-    {40011, "Sun Shangxiang", "Tigers of Jiangdong", TroopType::ToEscort, 117, 122, 150, 140, 30,
-     13, 30000, 412000},
-    {40012, "Gan Ning", "Red Cliff", TroopType::ToEscort, 124, 117, 96, 92, 40, 16, 8000, 655000},
-    {40031, "Zhou Yu", "Red Cliff", TroopType::ToGangescort, 115, 118, 88, 132, 45, 0, 80000,
-     1200000},
-    {40090, "Supply convoy", "", TroopType::GangSystemCar, 131, 124, 160, 150, 50, 0, 0, 268000},
+    {40011, "Sun Shangxiang", "Role04", "Tigers of Jiangdong", TroopType::ToEscort, 117, 122, 150,
+     140, 30, 13, 30000, 412000},
+    {40012, "Gan Ning", "Role05", "Red Cliff", TroopType::ToEscort, 124, 117, 96, 92, 40, 16, 8000,
+     655000},
+    {40031, "Zhou Yu", "Role06", "Red Cliff", TroopType::ToGangescort, 115, 118, 88, 132, 45, 0,
+     80000, 1200000},
+    {40090, "Supply convoy", "", "", TroopType::GangSystemCar, 131, 124, 160, 150, 50, 0, 0,
+     268000},
 };
 
 struct RoadConvoys {
@@ -79,7 +82,7 @@ Ref<wire::CarBaseInfo> BaseOf(Session& session, const Convoy& convoy) {
                           .fightTime = session.State<RoadConvoys>().fought.GetOr(convoy.roleId),
                           .x = convoy.toX,
                           .y = convoy.toY,
-                          .head = "Role04"});
+                          .head = convoy.head});
 }
 
 void Rob(Session& session, std::int64_t roleId, int myArmyId) {
