@@ -20,8 +20,11 @@
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/windows/science_window.h"
 #include "game/common/faces/army.h"
+#include "game/common/faces/escort.h"
 #include "game/common/faces/main_city.h"
+#include "game/common/faces/pvp.h"
 #include "game/common/pvp/pvp_manager.h"
+#include "game/escort/windows/escort_window.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_party_window.h"
 #include "game/player/windows/game_setting_window.h"
@@ -286,6 +289,16 @@ struct HostileServerTest : ClientTest {
             UIManager::Instance().OpenWindow<Hero2Window>()->Show(true);
             Pilot::Expect("Hero2Window");
             UIManager::Instance().OpenWindow<HeroPartyWindow>(PopUp);
+            // The guild's war hall and a rally's detail, which follow what the server says of the
+            // rallies, and the convoys, which follow the carts.
+            Pilot::Await(UIUtils::OpenGangBattleWindow());
+            Pilot::Expect("GangBattleWindow");
+            Pilot::Await(UIUtils::OpenMassWindow(40002, 1, 8101));
+            Pilot::Expect("MassInfoWindow");
+            UIManager::Instance().OpenWindow<EscortWindow>(PopUp);
+            Pilot::Expect("EscortWindow");
+            Pilot::Await(UIUtils::OpenGangEscortWindow());
+            Pilot::Expect("GangEscortWindow");
             break;
         case 2:
             UIManager::Instance().OpenWindow<DrillGroundWindow>()->InitDefaultIdle();

@@ -96,6 +96,7 @@ TEST_F(Convoy, ARefusedStartLeavesTheWindowAsItWas) {
 // The server numbers its carts; a list in another order, or a cart out of the list, must not make
 // the window choose, price or send another cart.
 TEST_F(Convoy, TheCartsAreFoundByTheirIndexWhereverTheListHoldsThem) {
+    TestLog::ExpectError("a cart's grade that no table knows");
     const Handle<EscortWindow> window = Open();
     const int asked = Sent<wire::CS_SelectOneCar>().Count();
     Push(wire::SC_EscortCar{.info = {Cart(PersonCarType::WoodCar, PersonCarGrade::Min, 2),
@@ -120,6 +121,10 @@ TEST_F(Convoy, TheCartsAreFoundByTheirIndexWhereverTheListHoldsThem) {
     Pilot::Wait(1);
     EXPECT_EQ(window->curCarId, 3) << "a chosen index that no cart has falls to the first";
     EXPECT_EQ(window->targetCost->Text(), "--");
+    // A grade that no table knows is the server's error, said as such.
+    EXPECT_TRUE(
+        TestLog::Has(LogLevel::Error, "The server sent a cart's grade that no table knows"));
+    EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "字典里找不到Key"));
 }
 
 TEST_F(Convoy, NothingSetsOutWithTheDestinationOfAnotherCart) {

@@ -61,8 +61,10 @@ void EscortCarItem::SetData(const Any& value) {
     if (!data) {
         return;
     }
-    const Ref<PersonCarTypeDefine> type = ToPersonCarTypeDefine(static_cast<int>(data->type));
-    const Ref<PersonCarGradeDefine> grade = ToPersonCarGradeDefine(static_cast<int>(data->grade));
+    const Ref<PersonCarTypeDefine> type =
+        ToPersonCarTypeDefine.FromServer("a cart's type", static_cast<int>(data->type));
+    const Ref<PersonCarGradeDefine> grade =
+        ToPersonCarGradeDefine.FromServer("a cart's grade", static_cast<int>(data->grade));
     icon->SetSprite(grade ? AC_UI::GetAssetFromUI<Sprite>(grade->imgName) : nullptr);
     icon->SetNativeSize();
     name->SetText(type ? Localized(type->desId) : std::string());
