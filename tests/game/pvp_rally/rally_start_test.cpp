@@ -1,3 +1,4 @@
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/common/army/drill_ground_manager.h"
@@ -14,6 +15,7 @@
 #include "net/wire/worldmap.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/icons.h"
 #include "ui/widgets/display_widgets.h"
 
 namespace r47 {
@@ -49,6 +51,8 @@ TEST_F(RallyStart, GathersForTheChosenTimeAndNeverUnderFive) {
     EXPECT_EQ(window->massData.sceneType, 12004) << "the sub-type travels as the scene type";
     EXPECT_EQ(window->headItem->PartyLbl->Text(), "None") << "no guild reads as the text for none";
     EXPECT_EQ(window->headItem->FightLbl->Text(), "60000") << "a monster's shown power";
+    EXPECT_EQ(window->headItem->HeadIcon->sprite(), UIUtils::GetIconByString("world_half_tiger"))
+        << "the monster's picture";
 }
 
 // A city's power is the server's; without an answer it reads 0.
