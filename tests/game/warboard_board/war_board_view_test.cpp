@@ -261,6 +261,32 @@ TEST_F(WarBoardView, BarsOfNeighbouringArmiesCoverNoOtherHeadOrBar) {
     }
 }
 
+TEST_F(WarBoardView, ACampAndItsLabelShowOnlyWhereTheCampIsSeen) {
+    PushBoard();
+    Open();
+    const Handle<WarCampUI> label = Board()->CampManager->GetCampItem(4)->HpUI;
+    const auto shown = [&label] {
+        Pilot::Wait(0.05F);
+        return label->node()->ChildCount() > 0 &&
+               label->node()->Children().All(
+                   [](const Ref<Node>& part) { return part->ActiveSelf(); });
+    };
+    const auto hidden = [&label] {
+        return label->node()->Children().All(
+            [](const Ref<Node>& part) { return !part->ActiveSelf(); });
+    };
+    const Handle<WarFogManager> fog = Board()->FogManager;
+    ASSERT_TRUE(fog->IsLight(CellId(43, 58)));
+    EXPECT_TRUE(shown());
+    fog->ClearLight();
+    shown();
+    EXPECT_TRUE(hidden());
+    EXPECT_FALSE(Board()->CampManager->GetCampItem(4)->image->node()->ActiveInHierarchy());
+    fog->AddToLightposIdList({Location(43, 58)});
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(Board()->CampManager->GetCampItem(4)->image->node()->ActiveInHierarchy());
+}
+
 TEST_F(WarBoardView, ABuffIconCountsOnlyABuffWithAnAmount) {
     const Handle<WarBuffIconItem> icon =
         Build("<WarBuffIconItem/>")->GetComponent<WarBuffIconItem>();

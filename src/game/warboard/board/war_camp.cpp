@@ -7,6 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "game/warboard/board/war_fog_manager.h"
 #include "game/warboard/board/war_obj_creater.h"
 #include "game/warboard/gods_war_instance.h"
 #include "game/warboard/gods_war_util.h"
@@ -57,6 +58,22 @@ void WarCampUI::LateUpdate() {
         const Vector3 camp = data.camp->LocalPosition();
         const Vector2 offset = GodsWarUtil::HP_OFFSET_POS;
         node()->SetLocalPosition({camp.x + offset.x, camp.y + offset.y, 0});
+    }
+    // The fog that covers a camp hides it and its label, which would otherwise stand out over the
+    // lit cells above it.
+    const Handle<GodsWarInstance> board = GodsWarInstance::Instance();
+    const bool seen = !area || !area->currPoint || !board || !board->FogManager ||
+                      board->FogManager->IsLight(GodsWarUtil::LocationToIntId(
+                          Location(area->currPoint->x, area->currPoint->y)));
+    for (const Handle<Node>& parts : {node(), data.camp}) {
+        if (!parts) {
+            continue;
+        }
+        for (const Ref<Node>& child : parts->Children()) {
+            if (child->ActiveSelf() != seen) {
+                child->SetActive(seen);
+            }
+        }
     }
 }
 
