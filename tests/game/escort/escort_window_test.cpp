@@ -8,7 +8,9 @@
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/escort/escort_manager.h"
+#include "tests/game/escort/panel_fit.h"
 #include "tests/support/game/game_test.h"
+#include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -82,6 +84,13 @@ TEST_F(Convoy, ACartWithItsDestinationAndAnArmySetsOutAndTheWindowCloses) {
     EXPECT_EQ(again->curCarId, 0);
     again->OnArmyChosen(1);
     EXPECT_FALSE(again->StartAllowed());
+}
+
+TEST_F(Convoy, TheButtonsKeepToTheirPanel) {
+    const Handle<EscortWindow> window = Open();
+    for (const Ref<Node>& button : window->startBtn->node()->Parent()->Children()) {
+        EXPECT_TRUE(KeepsToItsPanel(button)) << button->Path();
+    }
 }
 
 TEST_F(Convoy, ARefusedStartLeavesTheWindowAsItWas) {

@@ -10,7 +10,9 @@
 #include "game/common/player/player_manager.h"
 #include "game/escort/escort_manager.h"
 #include "net/wire/social.h"
+#include "tests/game/escort/panel_fit.h"
 #include "tests/support/game/game_test.h"
+#include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -65,6 +67,15 @@ TEST_F(GuildConvoys, OpeningWaitsForTheListBeforeAskingForACarAndKeepsTheWindow)
 
     Pilot::Wait(GangEscortWindow::PollSeconds);
     EXPECT_GE(Sent<wire::CS_GangCar>().Count(), 2) << "the chosen car is asked for again";
+}
+
+TEST_F(GuildConvoys, TheButtonsKeepToTheirPanel) {
+    ASSERT_TRUE(window);
+    for (const Ref<Node>& button : window->joinBtn->node()->Parent()->Children()) {
+        if (button->ActiveSelf()) {
+            EXPECT_TRUE(KeepsToItsPanel(button)) << button->Path();
+        }
+    }
 }
 
 TEST_F(GuildConvoys, OnlyTheLeaderOfTheShownCarMayRemoveItsOtherMembers) {
