@@ -17,7 +17,9 @@ void MapRenderTexture::Awake() {
 
 void MapRenderTexture::SetRenderTextureRect(int width, int height) {
     Clear();
-    tex_ = RenderTexture::GetTemporary(width, height);
+    // A map of flat pictures, drawn once and shown as one: a single sample a pixel, where a
+    // scene's four samples of colour and depth at 2,048 pixels a side took 150 MB.
+    tex_ = RenderTexture::GetTemporary(width, height, RenderTexture::Kind::Depth);
     if (RenderCamera) {
         RenderCamera->SetEnabled(true);
         RenderCamera->targetTexture = tex_;
