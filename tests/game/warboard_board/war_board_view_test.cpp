@@ -8,6 +8,7 @@
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
 #include "engine/math/extent.h"
+#include "engine/scene/application.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/warboard/war_camera_manager.h"
@@ -258,6 +259,29 @@ TEST_F(WarBoardView, BarsOfNeighbouringArmiesCoverNoOtherHeadOrBar) {
             EXPECT_FALSE(bar.Overlaps(DrawnBox(unit->headIcon->node()))) << id << " over " << other;
             EXPECT_FALSE(bar.Overlaps(DrawnBox(unit->HpUI->Root))) << id << " and " << other;
         }
+    }
+}
+
+// On a screen wider than the board the board stands in the middle, the view's edges beyond it;
+// on one smaller it fills the view to its edges.
+TEST_F(WarBoardView, ABoardNarrowerThanTheScreenStandsInItsMiddle) {
+    PushBoard();
+    for (const Vector2Int& screen : {Vector2Int(3600, 1000), Vector2Int(1280, 720)}) {
+        Screen::SetSize(screen);
+        const Handle<WarMapWindow> window = Open();
+        Pilot::Wait(0.1F);
+        const Rect view = DrawnBox(Board()->CameraManager->viewPointTransform);
+        const Rect board = DrawnBox(window->boardArea);
+        if (board.width < view.width) {
+            EXPECT_NEAR(board.Center().x, view.Center().x, 1) << screen.x;
+        } else {
+            EXPECT_LE(board.Min().x, view.Min().x + 0.5F) << screen.x;
+            EXPECT_GE(board.Max().x, view.Max().x - 0.5F) << screen.x;
+        }
+        EXPECT_LE(board.Min().y, view.Min().y + 0.5F) << screen.x;
+        EXPECT_GE(board.Max().y, view.Max().y - 0.5F) << screen.x;
+        window->FinishWindow();
+        Pilot::Wait(0.1F);
     }
 }
 

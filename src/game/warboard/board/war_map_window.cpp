@@ -41,7 +41,7 @@
 namespace r47 {
 
 R47_COMPONENT(WarMapWindow, WindowBase, Fields(MapRawImage, group, loadImage, loadingTxt),
-              Methods(CloseBtn, HelpBtn, ToggleReports));
+              Optional(boardArea), Methods(CloseBtn, HelpBtn, ToggleReports));
 
 namespace {
 
@@ -123,6 +123,21 @@ void WarMapWindow::DoEnable() {
 void WarMapWindow::DoDisable() {
     WindowBase::DoDisable();
     UIUtils::Unload2DMap();
+}
+
+void WarMapWindow::LateUpdate() { FitBoardToView(); }
+
+void WarMapWindow::FitBoardToView() {
+    const Handle<GodsWarInstance> board = Board();
+    const Handle<WarCameraManager> camera = board ? board->CameraManager : nullptr;
+    if (!boardArea || !camera || !camera->contentTransform || !camera->viewPointTransform) {
+        return;
+    }
+    const Handle<Node> content = camera->contentTransform;
+    const Vector2 fits = glm::max(boardArea->Size(), camera->viewPointTransform->Size());
+    if (content->Size() != fits) {
+        content->SetSize(fits);
+    }
 }
 
 // Preparing.

@@ -22,6 +22,9 @@ public:
     Handle<WarTerrainToggleGroup> group;
     Handle<Node> loadImage;
     Handle<Label> loadingTxt;
+    // The land and everything on it, in the middle of the scrolled content, which is never smaller
+    // than the view: a board narrower or lower than the screen stands in its middle.
+    Handle<Node> boardArea;
     // The end of the chapter has been taken in.
     bool isClose = false;
 
@@ -61,8 +64,10 @@ protected:
     void OnAwake() override;
     void DoEnable() override;
     void DoDisable() override;
+    void LateUpdate() override;
 
 private:
+    void FitBoardToView();
     // Hands the board's registry the managers of this window's template.
     void BindBoard();
     // Gives back what an earlier chapter left on this window.
