@@ -2,6 +2,7 @@
 
 #include "app/scene_director.h"
 #include "catalog/ac_world_map.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 #include "game/common/faces/escort.h"
@@ -217,9 +218,21 @@ Ref<RenderTexture> WorldMapControl::GetMapTexture(int width, int height) {
 }
 
 void WorldMapControl::Set2dMapState(bool sign) {
-    if (const Handle<Node> map = Instance().MapObj) {
-        map->SetActive(sign);
+    const Handle<Node> map = Instance().MapObj;
+    if (!map) {
+        return;
     }
+    // A hidden map keeps the picture that it has drawn. A frame may step without drawing, as a
+    // minimised client's does, so the picture is drawn once more as the map goes out of sight.
+    const Handle<WorldMapManager> manager = Instance().map2dManager;
+    if (!sign && map->ActiveSelf() && manager && manager->_mapRender) {
+        if (const Handle<MapRenderTexture> output =
+                manager->_mapRender->GetComponent<MapRenderTexture>();
+            output && output->RenderCamera && output->Texture()) {
+            output->RenderCamera->Render();
+        }
+    }
+    map->SetActive(sign);
 }
 
 void WorldMapControl::AddListener() {

@@ -28,6 +28,9 @@
 #include "game/warboard/gods_war_instance.h"
 #include "game/warboard/gods_war_manager.h"
 #include "game/warboard/war_map_data.h"
+#include "game/world/map/map_render_texture.h"
+#include "game/world/map/world_map_manager.h"
+#include "game/world/world_map_control.h"
 #include "net/wire/warboard.h"
 #include "tests/support/game/game_test.h"
 #include "texts/warboard_board.h"
@@ -168,6 +171,31 @@ TEST_F(WarBoardView, TheBoardOpensWithItsArmiesCampsAndWhatTheLordsArmiesSee) {
     }
     EXPECT_FALSE(fog->IsLight(CellId(48, 60)));
     EXPECT_TRUE(fog->fogDic[CellId(48, 60)]->ActiveSelf());
+}
+
+TEST_F(WarBoardView, TheLandStaysDrawnOnceTheMapThatDrewItGoesOutOfSight) {
+    PushBoard();
+    const Handle<WarMapWindow> window = Open();
+    ASSERT_TRUE(window);
+    const WorldMapControl& control = WorldMapControl::Instance();
+    ASSERT_TRUE(control.MapObj);
+    EXPECT_FALSE(control.MapObj->ActiveSelf());
+    const Handle<MapRenderTexture> output =
+        control.map2dManager->_mapRender->GetComponent<MapRenderTexture>();
+    ASSERT_TRUE(output->Texture());
+    EXPECT_EQ(window->MapRawImage->texture().Get(), output->Texture().Get());
+    // No frame of a test is drawn, as none of a minimised client is: the land in the texture
+    // was drawn as the map went out of sight.
+    const Bitmap land = output->Texture()->ReadPixels();
+    int drawn = 0;
+    int samples = 0;
+    for (int y = 0; y < land.Height(); y += 64) {
+        for (int x = 0; x < land.Width(); x += 64) {
+            ++samples;
+            drawn += land.At(x, y).a > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drawn, samples / 2);
 }
 
 TEST_F(WarBoardView, AnArmyOutOfSightHidesAndADeadOneLeavesAndGoesBackHalfASecondLater) {

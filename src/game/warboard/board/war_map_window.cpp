@@ -236,8 +236,10 @@ Task<> WarMapWindow::OpenMap(int mapId, bool reconnet) {
     if (reconnet) {
         Manager<GodsWarManager>().DoAfterMapReconnected();
     }
-    // The map that draws the land stays out until the window goes: a frame steps without drawing,
-    // so hiding it after a frame could leave the land undrawn.
+    // The map that drew the land goes out of sight once the board runs; its texture keeps the
+    // land, and the map no longer draws it anew every frame.
+    co_await Wait::NextFrame(this);
+    UIUtils::Set2DMapShown(false);
 }
 
 bool WarMapWindow::IsFirstEnter(const GodsWarDefine& define) {
