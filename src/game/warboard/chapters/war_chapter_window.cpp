@@ -297,6 +297,11 @@ void WarChapterWindow::InitData() {
 }
 
 Task<> WarChapterWindow::SetHandPointShow(Handle<WarChapterItem> item) {
+    // Progress that comes in while the list is out of sight, under a chapter's details, points
+    // at nothing.
+    if (!IsActiveAndEnabled()) {
+        co_return;
+    }
     co_await Wait::NextFrame(this);
     if (!item) {
         co_return;
