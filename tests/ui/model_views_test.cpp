@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
+#include "engine/scene/application.h"
 #include "engine/scene/layer_names.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/widgets/animator_adapter.h"
@@ -88,9 +89,39 @@ TEST_F(ModelViews, HoldsATextureOnlyWhileEnabled) {
     const auto own = New<RenderTexture>(64, 64);
     camera->targetTexture = own;
     const Handle<RenderTextureTool> square = Tool();
-    EXPECT_EQ(square->Texture()->Width(), 1200);
+    EXPECT_EQ(square->Texture()->Width(), 832);
     EXPECT_EQ(camera->targetTexture, own);
     EXPECT_NEAR(image->node()->Size().x, 400, 0.01F);
+}
+
+TEST_F(ModelViews, DrawTwiceThePixelsThatTheyCoverOnTheScreen) {
+    struct Case {
+        Vector2Int screen;
+        float height;
+        float scale;
+        int side;
+    };
+    const Handle<Node> image = view->Find("image");
+    // A screen of 2340 by 1080 has 1.5 pixels to a unit of the canvas; the side goes up to a
+    // step of 64, and no further than 1,200.
+    for (const auto& [screen, height, scale, side] : List<Case>{{{1280, 720}, 400, 1, 832},
+                                                                {{1280, 720}, 116, 1, 256},
+                                                                {{1280, 720}, 80, 1, 192},
+                                                                {{1280, 720}, 10, 1, 64},
+                                                                {{2340, 1080}, 116, 1, 384},
+                                                                {{2340, 1080}, 440, 1, 1200},
+                                                                {{1280, 720}, 116, 2, 512},
+                                                                {{1280, 720}, 116, 0.3F, 256}}) {
+        Screen::SetSize(screen);
+        image->SetHeight(height);
+        view->SetLocalScale(Vector3(scale));
+        Pilot::Step();
+        const Handle<RenderTextureTool> tool = Tool();
+        EXPECT_EQ(tool->Texture()->Width(), side) << height << " at " << screen.x << "x" << scale;
+        EXPECT_EQ(tool->Texture()->Height(), side) << height << " at " << screen.x;
+        Destroy(tool);
+        Pilot::Step();
+    }
 }
 
 TEST_F(ModelViews, DraggingTurnsTheModel) {

@@ -6,6 +6,7 @@
 #include "core/components/bloom_bhv.h"
 #include "core/engine_utils.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "ui/widgets/gameplay_animators.h"
@@ -108,11 +109,33 @@ void RenderTextureTool::ChangeTargetImage(const Handle<RawImage>& img) {
     img->SetTexture(tex_);
 }
 
+Vector2Int RenderTextureTool::DrawnSize() const {
+    if (fullScreen) {
+        return {fullScreenWidth, fullScreenHeight};
+    }
+    // Its height in the screen's pixels, at no less than its own scale: a window that pops open
+    // from smaller is drawn for the size that it ends at.
+    const Handle<Node> shown = RImag ? RImag->node() : node();
+    const Handle<Canvas> canvas = Canvas::RootOf(shown);
+    float pixels = shown->Size().y;
+    if (canvas) {
+        const float canvasScale = canvas->node()->LossyScale().y;
+        const float ownScale = canvasScale > 0 ? shown->LossyScale().y / canvasScale : 1;
+        pixels *= canvas->ScaleFactor() * std::max(ownScale, 1.0F);
+    }
+    // Four texels to each pixel, which the image's filtering averages, smooth the edges as well as
+    // a picture of many times its size would; the square keeps the camera's framing.
+    const float wanted = std::isfinite(pixels) ? std::max(pixels, 0.0F) * 2 : ResolutionHeight;
+    const int side =
+        Clamp(DivideUp(CeilToInt(std::min(wanted, 1e6F)), ResolutionStep) * ResolutionStep,
+              ResolutionStep, ResolutionHeight);
+    return {side * ResolutionWidth / ResolutionHeight, side};
+}
+
 void RenderTextureTool::OnEnable() {
     if (!tex_) {
-        // Shown smaller than it is drawn, which smooths its edges.
-        tex_ = RenderTexture::GetTemporary(GetResolutionWidth(), GetResolutionHeight(),
-                                           RenderTexture::Kind::Depth);
+        const Vector2Int size = DrawnSize();
+        tex_ = RenderTexture::GetTemporary(size.x, size.y, RenderTexture::Kind::Depth);
     }
     if (RenderCamera && !RenderCamera->targetTexture) {
         RenderCamera->targetTexture = tex_;

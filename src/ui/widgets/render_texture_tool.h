@@ -15,8 +15,11 @@ class RenderTexture;
 
 class RenderTextureTool : public Component, public IDragHandler {
 public:
+    // The largest side of a view's picture; a view is drawn at twice the pixels that it covers on
+    // the screen, which smooths its edges, in steps of `ResolutionStep`.
     static constexpr int ResolutionWidth = 1200;
     static constexpr int ResolutionHeight = 1200;
+    static constexpr int ResolutionStep = 64;
     static constexpr int fullScreenWidth = 1280;
     static constexpr int fullScreenHeight = 720;
     static constexpr std::string_view RenderTextureLayerName = "RenderTexture";
@@ -39,6 +42,8 @@ public:
 
     int GetResolutionWidth() const { return fullScreen ? fullScreenWidth : ResolutionWidth; }
     int GetResolutionHeight() const { return fullScreen ? fullScreenHeight : ResolutionHeight; }
+    // The size of the picture that it draws, in pixels: as shown now on the screen, oversampled.
+    Vector2Int DrawnSize() const;
     ModelContainerCore& Core();
     Handle<Node> CurrGo() const { return core_ ? core_->CurrGo() : nullptr; }
     const Ref<RenderTexture>& Texture() const { return tex_; }
