@@ -1,12 +1,16 @@
 #include "devtools/gallery/gallery.h"
 
+#include "app/language_manager.h"
 #include "catalog/ac_ui.h"
 #include "devtools/drive/live_client.h"
 #include "devtools/drive/pilot.h"
 #include "devtools/drive/stage.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/mask.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/control.h"
@@ -36,6 +40,19 @@ bool IsOffScreen(const Handle<Node>& node) {
     const Rect box = Canvases::ScreenRect(node);
     return glm::any(glm::lessThan(box.Min(), Vector2(-Slack))) ||
            glm::any(glm::greaterThan(box.Max(), Vector2(Screen::Size()) + Slack));
+}
+
+// A picture of lettering has one for each language but Chinese, under its name and suffix: the
+// window that shows the Chinese one where the player's own is shows him a text he cannot read.
+std::optional<std::string> PlayersPicture(const Ref<Sprite>& sprite) {
+    if (!sprite) {
+        return std::nullopt;
+    }
+    const std::string own = LanguageManager::ToLanguageAssetName(sprite->name);
+    if (own == sprite->name || !AC_UI::Container()->AssetsDic.ContainsKey(own)) {
+        return std::nullopt;
+    }
+    return own;
 }
 
 // What lies under a mask may well stick out: it is there to be scrolled.
@@ -102,6 +119,18 @@ List<std::string> Gallery::Flaws() {
         if (onScreenCanvas && IsVisible(node) && !IsClipped(node) && IsOffScreen(node)) {
             flaws.Add(Format("{0} lies off the screen", node->Path()));
         }
+    }
+    const auto checkPicture = [&](const Handle<Node>& node, const Ref<Sprite>& sprite) {
+        if (const std::optional<std::string> own = PlayersPicture(sprite); own && IsVisible(node)) {
+            flaws.Add(Format("{0} shows {1}, where the player's language has {2}", node->Path(),
+                             sprite->name, *own));
+        }
+    };
+    for (const Handle<Image>& image : Scenes::FindComponents<Image>()) {
+        checkPicture(image->node(), image->ShownSprite());
+    }
+    for (const Handle<SpriteRenderer>& renderer : Scenes::FindComponents<SpriteRenderer>()) {
+        checkPicture(renderer->node(), renderer->sprite);
     }
     return flaws;
 }

@@ -25,6 +25,24 @@ List<float> Spread(const Recipe& recipe, const std::string& option, int count) {
     return numbers.Count() == 1 ? List<float>::Repeat(numbers[0], count) : numbers;
 }
 
+bool HasChinese(std::string_view text) {
+    for (const char32_t c : Utf8::Decode(text)) {
+        if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3134F)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The language that a picture's name is for: "" for the Chinese player's, whose name has no
+// suffix, else the digit of "name__1".
+std::string LanguageOf(std::string_view name) {
+    const bool suffixed = name.size() > 3 && name.substr(name.size() - 3, 2) == "__" &&
+                          name.back() >= '0' && name.back() <= '9';
+    return suffixed ? std::string(1, name.back()) : "";
+}
+
 }  // namespace
 
 Cookbook::Cookbook(const Path& content, Cache cache, const Path& drawings)
@@ -40,6 +58,9 @@ Cookbook::Cookbook(const Path& content, Cache cache, const Path& drawings)
     }
     for (const Path& file : FeatureFiles(content, "recipes.txt")) {
         recipes_.AddRange(ReadRecipes(file, palette_));
+    }
+    for (const Recipe& recipe : recipes_) {
+        names_.Add(recipe.container + "/" + recipe.name);
     }
 }
 
@@ -65,11 +86,40 @@ void Cookbook::AddTo(Plan& plan) {
 
 void Cookbook::Add(Plan& plan, const Recipe& recipe) {
     if (shapes_.Has(recipe.kind)) {
-        AddPicture(plan, recipe.WithDefaults(shapes_.Defaults(recipe.kind)));
+        const Recipe filled = recipe.WithDefaults(shapes_.Defaults(recipe.kind));
+        CheckLettering(filled);
+        AddPicture(plan, filled);
     } else if (stencils_.ContainsKey(recipe.kind)) {
         AddFromStencil(plan, recipe);
     } else {
         AddFromMaker(plan, recipe);
+    }
+}
+
+// The sample speaks English: Chinese characters in a picture are the theme's ornaments, as on a
+// seal or a hall's name plate, or the Chinese player's, whose picture then has an English one that
+// the window shows in its place.
+void Cookbook::CheckLettering(const Recipe& recipe) const {
+    if (!HasChinese(recipe.options.GetOr("glyph")) || recipe.Text("ornament") == "true") {
+        return;
+    }
+    const std::string language = LanguageOf(recipe.name);
+    // Traditional Chinese and Japanese are written in them too.
+    if (language == "2" || language == "3") {
+        return;
+    }
+    if (!language.empty()) {
+        throw ContentError(recipe.place, Format("the picture {0} of a language not written in "
+                                                "Chinese characters carries them",
+                                                recipe.name));
+    }
+    if (!names_.Contains(recipe.container + "/" + recipe.name + "__1")) {
+        throw ContentError(recipe.place,
+                           Format("{0} shows Chinese characters to every player: write its text "
+                                  "in English, give it an English picture {0}__1 where its window "
+                                  "looks for one, or draw an icon; a seal or a name plate is "
+                                  "ornament=true",
+                                  recipe.name));
     }
 }
 

@@ -38,6 +38,7 @@ private:
     };
 
     void Add(Plan& plan, const Recipe& recipe);
+    void CheckLettering(const Recipe& recipe) const;
     void AddStandIns(Plan& plan);
     void AddPicture(Plan& plan, const Recipe& recipe);
     void AddSprite(Plan& plan, const Recipe& recipe, const Picture& picture);
@@ -52,6 +53,8 @@ private:
     Shapes shapes_;
     Dict<std::string, Path> stencils_;
     List<Recipe> recipes_;
+    // "container/name" of every recipe.
+    HashSet<std::string> names_;
     // Both by the recipe's signature.
     Dict<std::string, Picture> filled_;
     Dict<std::string, std::shared_ptr<Made>> made_;

@@ -259,6 +259,32 @@ TEST_F(PackerTest, DrawingsTakeTheFillAroundThemAndEmojiAreRefused) {
     }
 }
 
+TEST_F(PackerTest, ChineseLetteringNeedsAnEnglishPictureOrIsAnOrnament) {
+    Write({{"theme/shapes/plate.svg", Square},
+           {"theme/shapes/seal.svg", Replace(Square, "<svg ", "<svg data-ornament=\"true\" ")}});
+    const std::pair<std::string, std::string> passed[] = {
+        {"title plate glyph=天下\ntitle__1 plate glyph=Realm", "with an English picture"},
+        {"title plate glyph=天下\ntitle__1 plate glyph=Realm\ntitle__2 plate glyph=天下",
+         "traditional Chinese"},
+        {"title seal glyph=主", "a seal"},
+        {"title plate glyph=主 ornament=true", "an ornament by its recipe"},
+        {"title plate glyph=Realm", "in English"}};
+    for (const auto& [recipe, why] : passed) {
+        Write({{"theme/recipes.txt", recipe}});
+        EXPECT_NO_THROW(Run()) << why;
+    }
+    const std::pair<std::string, std::string> refused[] = {
+        {"title plate glyph=天下", "recipes.txt:1: title shows Chinese characters to every player"},
+        {"title plate glyph=天下\n[Battle]\ntitle__1 plate glyph=Realm",
+         "recipes.txt:1: title shows Chinese characters"},
+        {"title plate glyph=天下\ntitle__1 plate glyph=天下",
+         "recipes.txt:2: the picture title__1 of a language not written in Chinese"}};
+    for (const auto& [recipe, problem] : refused) {
+        Write({{"theme/recipes.txt", recipe}});
+        EXPECT_THAT([&] { Run(); }, Fails<ContentError>(problem)) << recipe;
+    }
+}
+
 TEST_F(PackerTest, FurtherNamesOfTheWorldMapGoBeforeItsLastThree) {
     Write({{"map/stencils/note.txt", "made of {what}"},
            {"map/recipes.txt", "[WorldMap]\n* note.txt for=text what=air"},

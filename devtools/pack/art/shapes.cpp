@@ -226,8 +226,9 @@ Shapes::Shapes(const Path& content, Palette palette, const Path& drawings)
 }
 
 Options Shapes::Defaults(const std::string& name) const {
-    Options defaults = {{"w", "0"},           {"h", "0"},      {"scale", "2"}, {"border", "0"},
-                        {"pivot", "0.5,0.5"}, {"unit", "100"}, {"atlas", ""},  {"as", "sprite"}};
+    Options defaults = {{"w", "0"},      {"h", "0"},           {"scale", "2"},
+                        {"border", "0"}, {"pivot", "0.5,0.5"}, {"unit", "100"},
+                        {"atlas", ""},   {"as", "sprite"},     {"ornament", ""}};
     for (const auto& [option, value] : shapes_[name].defaults) {
         defaults.Set(option, value);
     }
