@@ -107,7 +107,7 @@ void UIUtils::OpenTeamInfoWindow(int sceneType, int sceneTypeSub,
 void UIUtils::GoToBattle(const std::string& sceneType, const std::string& id,
                          const std::string& gotoType) {
     SetArmy(TryParseInt(sceneType).value_or(0), TryParseInt(id).value_or(0),
-            TryParseInt(gotoType).value_or(0), "出征");
+            TryParseInt(gotoType).value_or(0), {});
 }
 
 void UIUtils::SetArmy(int sceneType, std::int64_t GangBattleTargetId, int gotoType,

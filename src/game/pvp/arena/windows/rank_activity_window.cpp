@@ -227,7 +227,7 @@ void RankActivityView::OnMyRewardBtn() {
         return;
     }
     UIUtils::OpenRewardView(rewards->GetReward(_mes->myIndex), nullptr, false, true,
-                            Localized(Texts::RankFightMyReward), "领取");
+                            Localized(Texts::RankFightMyReward));
 }
 
 void RankActivityView::OnGotoBtn() {

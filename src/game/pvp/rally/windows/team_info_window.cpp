@@ -412,14 +412,14 @@ void TeamInfoWindow::CreateTeam() {
                                   Manager<TeamManager>().CreateTeam(sceneType, sceneTypeSub, armyId,
                                                                     targetId, x, y, 0);
                               }},
-                             "出 征", true, true);
+                             {}, true, true);
 }
 
 void TeamInfoWindow::JoinTeam() {
     if (RefusedWhileMarching()) {
         return;
     }
-    UIUtils::OpenArmyChooser({this, [this](int armyId) { Join(armyId); }}, "出 征", true, true);
+    UIUtils::OpenArmyChooser({this, [this](int armyId) { Join(armyId); }}, {}, true, true);
 }
 
 Task<> TeamInfoWindow::Join(int armyId) {
