@@ -16,6 +16,9 @@
 // then, it enters the map again, so that the map, its menus and its windows come under it as well
 // as the city, and it leaves the map on its way home.
 //
+// Once in every fourth stretch it sets out onto the board of a war chapter, when it is home then,
+// and plays there as anywhere else until the quit's question takes it home.
+//
 // R47_MONKEY_FROM names buttons of the main city window, such as "diceBtn,dailyBtn": each time
 // the monkey is home it taps one of them, so that it plays mostly in the windows they open.
 #include <cstdlib>
@@ -30,9 +33,12 @@
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/toggle.h"
+#include "game/warboard/board/war_map_window.h"
+#include "game/warboard/gods_war_manager.h"
 #include "net/server_connector.h"
 #include "net/tcp_socket_solution.h"
 #include "net/wire/login.h"
+#include "net/wire/warboard.h"
 #include "platform/login/login_manager.h"
 #include "platform/login/server_window.h"
 #include "tests/support/client/client_test.h"
@@ -54,6 +60,9 @@ constexpr int HomeEvery = 300;
 constexpr int SignInSteps = 20;
 // The main city window's way to the world map.
 constexpr std::string_view MapButton = "MainCityWindow/worldBtn";
+// The war chapter whose board the monkey plays, and the general who leads its army there.
+constexpr int WarChapter = 10001;
+constexpr int WarGeneral = 1003;
 
 enum class Fault { None, Drop, Stall, Withhold, Refuse };
 R47_ENUM(Fault, None, Drop, Stall, Withhold, Refuse);
@@ -365,6 +374,29 @@ struct MonkeyTest : ClientTest {
         }
     }
 
+    // Onto a war chapter's board, once in every fourth stretch, when the monkey is home then and
+    // the sandbox is healthy. The chapter's army is chosen on the drill ground by dragging a
+    // general onto it, which random taps seldom do: the monkey joins the chapter and opens its
+    // board as the chapter's details do on their confirmation.
+    void ToTheBoard() {
+        const int stretch = step / HomeEvery;
+        if (stretch % 4 != 2 || stretch == boardStretch || fault != Fault::None || !AtHome()) {
+            return;
+        }
+        boardStretch = stretch;
+        const Handle<GodsWarManager> chapters = FindManager<GodsWarManager>();
+        if (!chapters || chapters->InGodsWar()) {
+            return;
+        }
+        Log::Info("monkey, step {0}: onto a war board", step);
+        const List<Ref<wire::HeroTeamInfo>> army = {
+            Share(wire::HeroTeamInfo{.heroId = WarGeneral, .soldId = 101, .soldNum = 500})};
+        if (Pilot::Await(chapters->JoinMap(WarChapter, army))) {
+            ++boardVisits;
+            Pilot::Await(WarMapWindow::OpenChapter(WarChapter, false));
+        }
+    }
+
     // One of the buttons of R47_MONKEY_FROM, when the monkey is home.
     void SetOff() {
         if (starts.IsEmpty() || !AtHome()) {
@@ -385,6 +417,7 @@ struct MonkeyTest : ClientTest {
         }
         for (step = 0; step < actions; ++step) {
             ToTheMap();
+            ToTheBoard();
             SetOff();
             Act();
             if (fault != Fault::None && --faultLeft <= 0) {
@@ -434,6 +467,8 @@ struct MonkeyTest : ClientTest {
     int logins = 0;
     int restarts = 0;
     int mapVisits = 0;
+    int boardVisits = 0;
+    int boardStretch = -1;
     HashSet<std::string> windowsSeen;
     List<std::string> starts;
     // Back keys, a second apart, before the city counts as lost. A page that plays what was paid
@@ -464,9 +499,9 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
     }
     std::printf(
         "seed %llu, %d actions: %d faults, %d logins, %d restarts, %d visits to the world map, %d "
-        "errors logged, %d windows opened\n",
+        "to war boards, %d errors logged, %d windows opened\n",
         static_cast<unsigned long long>(seed), actions, faults, logins, restarts, mapVisits,
-        ErrorCount(), static_cast<int>(windowsSeen.Count()));
+        boardVisits, ErrorCount(), static_cast<int>(windowsSeen.Count()));
     // Sent somewhere, the monkey tells where it went.
     if (!starts.IsEmpty()) {
         List<std::string> names = windowsSeen.ToList();
@@ -590,7 +625,8 @@ struct MonkeyReplayTest : MonkeyTest {
         faultLeft = 0;
         excused.Clear();
         echoEnds = 0;
-        faults = logins = restarts = mapVisits = 0;
+        faults = logins = restarts = mapVisits = boardVisits = 0;
+        boardStretch = -1;
         windowsSeen.Clear();
         logStart = TestLog::All().Count();
         LiveClient::Start({.data = TestFolder()});

@@ -36,6 +36,8 @@ public:
     Task<> OpenMap(int mapId, bool reconnet);
     static bool IsFirstEnter(const GodsWarDefine& define);
     void CloseBtn();
+    // The back key leaves the board as the close button does: after the question, by a quit.
+    void CloseByBackKey() override { CloseBtn(); }
     void HelpBtn();
     // Shows or hides the chapter's reports.
     void ToggleReports();
