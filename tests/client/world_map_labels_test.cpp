@@ -1,6 +1,7 @@
 // The labels over the world map's objects, as the sample lord sees them while the map pans.
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
+#include "engine/scene/application.h"
 #include "engine/scene/node.h"
 #include "game/world/map/world_map_drag.h"
 #include "game/world/map/world_map_item_ui.h"
@@ -132,6 +133,39 @@ TEST_F(WorldMapLabels, TheMenuOfACellUnderTheTopBarStandsClearOfIt) {
     const Rect bar = Canvases::ScreenRect(hud->node()->FindDescendant("TopUpdate"));
     const Rect box = Canvases::ScreenRect(head);
     EXPECT_LE(box.y + box.height, bar.y + 0.5F);
+}
+
+// The menu of a cell beside the column of buttons down the right edge moves left, clear of each
+// button, where they would hide its position and its buttons; the column's empty cells below do
+// not move it.
+TEST_F(WorldMapLabels, TheMenuOfACellBesideTheRightColumnStandsClearOfItsButtons) {
+    const Handle<WindowBase> hud = UIManager::Instance().FindWindow("MainCityWindow");
+    ASSERT_TRUE(hud);
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    const auto buttonsUnder = [&](const Rect& box) {
+        int count = 0;
+        for (const Ref<Node>& button : hud->node()->FindDescendant("events")->Children()) {
+            count += button->ActiveSelf() && overlaps(box, Canvases::ScreenRect(button)) ? 1 : 0;
+        }
+        return count;
+    };
+    Pilot::Tap("@0.84,0.37");
+    Pilot::Step(2);
+    const Rect head = Canvases::ScreenRect(Pilot::Expect("SelectMenu/head"));
+    const Rect buttons = Canvases::ScreenRect(Pilot::Expect("SelectMenu/menuBg"));
+    EXPECT_EQ(buttonsUnder(head), 0);
+    EXPECT_EQ(buttonsUnder(buttons), 0);
+    // It moved no farther than the column asks: it stands just left of the buttons.
+    float column = Screen::Size().x;
+    for (const Ref<Node>& button : hud->node()->FindDescendant("events")->Children()) {
+        if (button->ActiveSelf()) {
+            column = std::min(column, Canvases::ScreenRect(button).x);
+        }
+    }
+    EXPECT_GT(std::max(head.x + head.width, buttons.x + buttons.width), column - 40);
 }
 
 }  // namespace

@@ -220,29 +220,44 @@ void WorldMapMenuUI::KeepClearOfHud() {
         return box.x < other.x + other.width && other.x < box.x + box.width &&
                box.y < other.y + other.height && other.y < box.y + box.height;
     };
+    const auto shown = [&](std::string_view name) {
+        const Handle<Node> part = hud->node()->FindDescendant(name);
+        return part && part->ActiveInHierarchy() ? part : Handle<Node>();
+    };
     // Screen positions count from the bottom: the top bar and the queues push the menu down, the
     // bottom bar pushes it up.
-    float shift = 0;
+    Vector2 shift{0, 0};
     for (const std::string_view name : {"TopUpdate", "left"}) {
-        const Handle<Node> part = hud->node()->FindDescendant(name);
-        if (part && part->ActiveInHierarchy()) {
+        if (const Handle<Node> part = shown(name)) {
             if (const Rect rect = Canvases::ScreenRect(part); overlaps(rect)) {
-                shift = std::min(shift, rect.y - (box.y + box.height));
+                shift.y = std::min(shift.y, rect.y - (box.y + box.height));
             }
         }
     }
-    if (const Handle<Node> bar = hud->node()->FindDescendant("DownUpdate");
-        shift == 0 && bar && bar->ActiveInHierarchy()) {
+    if (const Handle<Node> bar = shown("DownUpdate"); shift.y == 0 && bar) {
         if (const Rect rect = Canvases::ScreenRect(bar); overlaps(rect)) {
-            shift = rect.y + rect.height - box.y;
+            shift.y = rect.y + rect.height - box.y;
         }
     }
-    if (shift == 0) {
+    box.y += shift.y;
+    // The buttons down the right edge push it to the left, each where it stands: the column's
+    // empty cells leave the map free.
+    if (const Handle<Node> column = shown("events")) {
+        for (const Ref<Node>& button : column->Children()) {
+            if (button->ActiveSelf()) {
+                if (const Rect rect = Canvases::ScreenRect(button); overlaps(rect)) {
+                    shift.x = std::min(shift.x, rect.x - (box.x + box.width));
+                }
+            }
+        }
+    }
+    if (shift == Vector2(0, 0)) {
         return;
     }
-    const Vector3 from = root->UICamera->ScreenToWorldPoint({box.x, box.y, 1});
-    const Vector3 to = root->UICamera->ScreenToWorldPoint({box.x, box.y + shift, 1});
+    const Vector3 from = root->UICamera->ScreenToWorldPoint({box.x, box.y - shift.y, 1});
+    const Vector3 to = root->UICamera->ScreenToWorldPoint({box.x + shift.x, box.y, 1});
     Vector3 place = node()->Position();
+    place.x += to.x - from.x;
     place.y += to.y - from.y;
     node()->SetPosition(place);
 }

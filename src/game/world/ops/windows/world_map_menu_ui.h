@@ -59,8 +59,8 @@ public:
     void SetButton(int index, const MenuData& data);
     void RefreshLayout();
     void RefreshPosition();
-    // Moves the menu off the bars and the queue column of the city's window over the map, which
-    // would hide the cell's position and its buttons.
+    // Moves the menu off the bars, the queue column and the column of buttons down the right of
+    // the city's window over the map, which would hide the cell's position and its buttons.
     void KeepClearOfHud();
     bool GetMenuState() const { return node()->ActiveSelf(); }
 
