@@ -361,7 +361,45 @@ R47_SANDBOX_ANSWER(CS_GangCreate) {
     session.ReplyState();
 }
 
-// A guild that takes lords at once makes him a plain member under its leader, and leaves the list.
+// The members that the list of guilds counts for one of them, with the power that it gives:
+// its leader, two officers and plain members, the strongest first.
+List<Ref<wire::GangUnitMsg>> ListedMembers(const wire::GangBaseSideInfo& gang) {
+    constexpr const char* Families[] = {"Cao", "Xiahou", "Xun", "Zhang", "Xu",  "Yu",
+                                        "Li",  "Dian",   "Man", "Guo",   "Jia", "Cheng"};
+    constexpr const char* Given[] = {"Ren",      "Yuan",    "Wenruo", "Gongming", "Wenqian",
+                                     "Manchong", "Zilian",  "Bohai",  "Zixiao",   "Fengxiao",
+                                     "Wenhe",    "Zhonghe", "Yide"};
+    constexpr int OfficerDuties[] = {2, 3};
+    const int count = std::max(gang.unitCurr, 1);
+    const std::int64_t average = gang.allPower / count;
+    List<Ref<wire::GangUnitMsg>> members;
+    std::int64_t given = 0;
+    for (int i = 0; i < count; ++i) {
+        // From half as much again as the average down to half of it.
+        const std::int64_t power =
+            count == 1 ? average : average * (3 * (count - 1) - 2 * i) / (2 * (count - 1));
+        given += power;
+        members.Add(Share(wire::GangUnitMsg{
+            .playerId = i == 0 ? gang.headId : gang.gangId * 100 + i,
+            .name = i == 0 ? gang.headName
+                           : Format("{0} {1}", Families[i % std::size(Families)],
+                                    Given[i % std::size(Given)]),
+            .weekHonor = 40 * (count - i),
+            .weekFeats = 25 * ((count - i) % 9 + 1),
+            .power = static_cast<int>(power),
+            .lastTime = NowMilliseconds() - (i % 7) * (i % 5) * Hour,
+            .duty = i == 0                                            ? LeaderDuty
+                    : i <= static_cast<int>(std::size(OfficerDuties)) ? OfficerDuties[i - 1]
+                                                                      : MemberDuty,
+            .head = "Role01"}));
+    }
+    // What the division rounded off is the leader's.
+    members[0]->power += static_cast<int>(gang.allPower - given);
+    return members;
+}
+
+// A guild that takes lords at once makes him a plain member among those that its listing counts,
+// and leaves the list.
 void Admit(Session& session, const wire::GangBaseSideInfo& gang) {
     Guilds& guilds = session.State<Guilds>();
     const Lord& lord = session.State<Lord>();
@@ -382,20 +420,13 @@ void Admit(Session& session, const wire::GangBaseSideInfo& gang) {
     guild->cityNum = 0;
     guild->castleLv = -1;
     guild->limit = {.autoJion = 1, .noticeSide = gang.noticeSide};
-    const std::int64_t now = NowMilliseconds();
-    guild->members = {Share(wire::GangUnitMsg{
-                          .playerId = gang.headId,
-                          .name = gang.headName,
-                          .power = static_cast<int>(gang.allPower / std::max(1, gang.unitCurr)),
-                          .lastTime = now - Hour,
-                          .duty = LeaderDuty,
-                          .head = "Role01"}),
-                      Share(wire::GangUnitMsg{.playerId = lord.profile.id,
-                                              .name = lord.profile.name,
-                                              .power = lord.profile.power,
-                                              .lastTime = now,
-                                              .duty = MemberDuty,
-                                              .head = lord.profile.avatar})};
+    guild->members = ListedMembers(gang);
+    guild->members.Add(Share(wire::GangUnitMsg{.playerId = lord.profile.id,
+                                               .name = lord.profile.name,
+                                               .power = lord.profile.power,
+                                               .lastTime = NowMilliseconds(),
+                                               .duty = MemberDuty,
+                                               .head = lord.profile.avatar}));
     guild->castle = {.level = 0, .gangId = gang.gangId, .name = gang.name};
     const std::int64_t id = gang.gangId;
     guilds.others.RemoveAll([&](const auto& each) { return each->gangId == id; });
