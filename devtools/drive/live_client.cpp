@@ -67,6 +67,7 @@ void LiveClient::Stop() {
     Time::UseManualClock(now);
     Pilot::SeedChance();
     Screen::SetSize(size);
+    Pilot::CurrentHands().AfterReset();
     Install(surroundings);
 }
 

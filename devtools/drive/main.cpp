@@ -5,6 +5,7 @@
 
 #include "devtools/drive/journey.h"
 #include "devtools/drive/pilot.h"
+#include "devtools/drive/window_hands.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/host/host_window.h"
 #include "engine/host/main_loop.h"
@@ -15,9 +16,12 @@ namespace r47 {
 namespace {
 
 constexpr const char* Usage =
-    R"(Usage: r47-drive FILE.journey [--pictures DIR] [--game-server HOST:PORT] [--size WxH]
+    R"(Usage: r47-drive FILE.journey [--window] [--pictures DIR] [--game-server HOST:PORT] [--size WxH]
        r47-drive --gallery DIR [NAME...] [--size WxH]
        r47-drive --window NAME [--size WxH]
+
+A journey plays off screen, or with --window in a window of the X display, through its pointer
+and keys.
 )";
 
 struct Arguments {
@@ -74,6 +78,16 @@ bool PlayJourney(const std::string& file, const JourneyOptions& options) {
     }
 }
 
+bool PlayJourneyInWindow(const std::string& file, const JourneyOptions& options) {
+    std::unique_ptr<WindowHands> hands;
+    if (!Guard("the window", [&] { hands = std::make_unique<WindowHands>(options.size); })) {
+        return false;
+    }
+    Pilot::SetHands(hands.get());
+    const ScopeExit giveBack([] { Pilot::SetHands(nullptr); });
+    return PlayJourney(file, options);
+}
+
 bool TakePictures(const List<std::string>& names, const JourneyOptions& options) {
     bool flawless = true;
     for (const std::string& name : names.IsEmpty() ? Gallery::Names() : names) {
@@ -106,7 +120,11 @@ bool Run(const Arguments& arguments) {
     if (arguments.gallery) {
         return TakePictures(arguments.names, arguments.options);
     }
-    return (arguments.window ? ShowInWindow : PlayJourney)(arguments.names[0], arguments.options);
+    const std::string& name = arguments.names[0];
+    if (name.ends_with(".journey")) {
+        return (arguments.window ? PlayJourneyInWindow : PlayJourney)(name, arguments.options);
+    }
+    return (arguments.window ? ShowInWindow : PlayJourney)(name, arguments.options);
 }
 
 }  // namespace

@@ -57,6 +57,11 @@ Vector2 Aim(std::string_view target) {
     return *point;
 }
 
+Hands*& ChosenHands() {
+    static Hands* hands = nullptr;
+    return hands;
+}
+
 void Flush() {
     do {
         Pilot::Step();
@@ -72,15 +77,29 @@ void Pilot::TakeOverClock() {
 
 void Pilot::SeedChance() { Random::Seed(ChanceSeed); }
 
+void Hands::Resize(Vector2Int size) { Screen::SetSize(size); }
+
+Bitmap Hands::Picture() { return Rendering::Capture(); }
+
 Event<>& Pilot::BeforeFrame() { return AppState<Hooks>().beforeFrame; }
 
+void Pilot::SetHands(Hands* hands) { ChosenHands() = hands; }
+
+Hands& Pilot::CurrentHands() {
+    static Hands own;
+    return ChosenHands() ? *ChosenHands() : own;
+}
+
 void Pilot::Step(int frames) {
+    Hands& hands = CurrentHands();
     for (int i = 0; i < frames; ++i) {
+        hands.BeforeFrame();
         BeforeFrame().Invoke();
         if (!MainThread::WaitForBackgroundWork(BackgroundPatience)) {
             throw PilotError("work on another thread never ended");
         }
         FrameLoop::Step(FrameSeconds);
+        hands.AfterFrame();
     }
 }
 
@@ -108,10 +127,11 @@ void Pilot::Tap(std::string_view target) { Hold(target, 0); }
 
 void Pilot::Hold(std::string_view target, float seconds) {
     const Vector2 point = Aim(target);
-    RawInput::MouseDown(point);
+    Hands& hands = CurrentHands();
+    hands.MouseDown(point);
     Flush();
     Wait(seconds);
-    RawInput::MouseUp(point);
+    hands.MouseUp(point);
     Flush();
 }
 
@@ -120,43 +140,52 @@ void Pilot::Drag(std::string_view from, std::string_view to, float seconds) {
     const Vector2 end = to.starts_with('+')   ? start + ParsePoint(to)
                         : to.starts_with('@') ? ParsePoint(to)
                                               : ScreenPointOf(Expect(to));
-    RawInput::MouseDown(start);
+    Hands& hands = CurrentHands();
+    hands.MouseDown(start);
     Flush();
     const int frames = std::max(CeilToInt(seconds / FrameSeconds), 2);
     for (int frame = 1; frame <= frames; ++frame) {
-        RawInput::MouseMove(Lerp(start, end, static_cast<float>(frame) / frames));
+        hands.MouseMove(Lerp(start, end, static_cast<float>(frame) / frames));
         Flush();
     }
-    RawInput::MouseUp(end);
+    hands.MouseUp(end);
     Flush();
 }
 
 void Pilot::Wheel(std::string_view target, float notches) {
-    RawInput::MouseMove(Aim(target));
-    RawInput::Wheel(notches);
+    Hands& hands = CurrentHands();
+    hands.MouseMove(Aim(target));
+    hands.Wheel(notches);
     Flush();
 }
 
 void Pilot::Type(std::string_view target, std::string_view text) {
     Tap(target);
-    RawInput::KeyDown(Key::Control);
+    Hands& hands = CurrentHands();
+    hands.KeyDown(Key::Control);
     Press(Key::A);
-    RawInput::KeyUp(Key::Control);
+    hands.KeyUp(Key::Control);
     Press(Key::Backspace);
-    RawInput::Text(text);
+    hands.Text(text);
     Flush();
 }
 
 void Pilot::Press(Key key) {
-    RawInput::KeyDown(key);
-    RawInput::KeyUp(key);
+    Hands& hands = CurrentHands();
+    hands.KeyDown(key);
+    hands.KeyUp(key);
     Flush();
 }
 
 void Pilot::Back() { Press(Key::Escape); }
 
+void Pilot::Resize(Vector2Int size) {
+    CurrentHands().Resize(size);
+    Step(2);
+}
+
 void Pilot::Shot(const std::filesystem::path& png) {
-    Files::Write(png, Rendering::Capture().EncodePng());
+    Files::Write(png, CurrentHands().Picture().EncodePng());
 }
 
 }  // namespace r47

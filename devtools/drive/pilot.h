@@ -7,12 +7,43 @@
 
 #include "devtools/drive/selector.h"
 #include "engine/input/input.h"
+#include "engine/render/bitmap.h"
 
 namespace r47 {
 
 class PilotError : public Error {
 public:
     using Error::Error;
+};
+
+// What the pilot's hands and eyes reach the client through. These, the pilot's own, put events
+// straight into the raw input and draw a picture when one is asked for, with no window; those of a
+// real window move its desktop's pointer and press its keys.
+class Hands {
+public:
+    Hands() = default;
+    Hands(const Hands&) = delete;
+    Hands& operator=(const Hands&) = delete;
+    virtual ~Hands() = default;
+
+    // Around each frame.
+    virtual void BeforeFrame() {}
+    virtual void AfterFrame() {}
+    // Once the run's state has been reset, before the client starts again.
+    virtual void AfterReset() {}
+
+    // Each returns once the event is in the raw input.
+    virtual void MouseMove(Vector2 position) { RawInput::MouseMove(position); }
+    virtual void MouseDown(Vector2 position) { RawInput::MouseDown(position); }
+    virtual void MouseUp(Vector2 position) { RawInput::MouseUp(position); }
+    // At the mouse's position.
+    virtual void Wheel(float notches) { RawInput::Wheel(notches); }
+    virtual void KeyDown(Key key) { RawInput::KeyDown(key); }
+    virtual void KeyUp(Key key) { RawInput::KeyUp(key); }
+    virtual void Text(std::string_view text) { RawInput::Text(text); }
+
+    virtual void Resize(Vector2Int size);
+    virtual Bitmap Picture();
 };
 
 namespace Pilot {
@@ -28,6 +59,10 @@ void SeedChance();
 
 // Raised before every frame, so that a stand-in server can catch up with the client.
 Event<>& BeforeFrame();
+
+// They outlive resets of the run's state; none gives back the pilot's own.
+void SetHands(Hands* hands);
+Hands& CurrentHands();
 
 void Step(int frames = 1);
 void Wait(float seconds);
@@ -55,6 +90,8 @@ void Wheel(std::string_view target, float notches);
 void Type(std::string_view target, std::string_view text);
 void Press(Key key);
 void Back();
+// Of the screen, or of the window, in pixels.
+void Resize(Vector2Int size);
 
 void Shot(const std::filesystem::path& png);
 

@@ -7,6 +7,12 @@
 
 namespace r47 {
 
+// The names that `key` takes.
+R47_ENUM(Key, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Digit0,
+         Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, F1, F2, F3, F4, F5,
+         F6, F7, F8, F9, F10, F11, F12, Escape, Enter, Tab, Space, Backspace, Delete, Backquote,
+         Minus, Equals, Left, Right, Up, Down, Home, End, PageUp, PageDown, Shift, Control, Alt);
+
 R47_JOURNEY_COMMAND(tap) { Pilot::Tap(line.Word(0)); }
 
 R47_JOURNEY_COMMAND(hold) { Pilot::Hold(line.Word(0), line.Number(1, 1)); }
@@ -38,8 +44,7 @@ R47_JOURNEY_COMMAND(expect) {
 }
 
 R47_JOURNEY_COMMAND(resize) {
-    Screen::SetSize(TextForm<Vector2Int>::Parse(Replace(line.Word(0), "x", " ")));
-    Pilot::Step(2);
+    Pilot::Resize(TextForm<Vector2Int>::Parse(Replace(line.Word(0), "x", " ")));
 }
 
 R47_JOURNEY_COMMAND(shot) { Pilot::Shot(line.options.pictures / (line.Text(0) + ".png")); }
