@@ -135,6 +135,8 @@ void Pan(benchmark::State& state) {
     const Vector3 home = map->_camera->LocalPosition();
     RenderStats stats;
     const CanvasStats before = Canvases::Stats();
+    const auto* labels = dynamic_cast<WorldMapDynamicUI*>(map->Grid().Labels());
+    const int placingsBefore = labels ? labels->Placings() : 0;
     int frame = 0;
     WorldMapIndex shown = grid.centrePoint;
     for (auto _ : state) {
@@ -166,8 +168,10 @@ void Pan(benchmark::State& state) {
     const Handle<WorldMapSpriteLayer> layer = map->node()->GetComponent<WorldMapSpriteLayer>();
     state.counters["sprites"] = layer->QuadCount();
     state.counters["mapBatches"] = layer->BatchCount();
-    const auto* labels = dynamic_cast<WorldMapDynamicUI*>(map->Grid().Labels());
     state.counters["labels"] = labels ? labels->ShownCount() : 0;
+    // How often the labels were all placed anew from the camera, a frame.
+    state.counters["labelPlacings"] = benchmark::Counter(
+        labels ? labels->Placings() - placingsBefore : 0, benchmark::Counter::kAvgIterations);
     Rendering::Capture();
     state.counters["residentMB"] = bench::ResidentMegabytes();
 }

@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/placed_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/common/player/title_module.h"
@@ -229,12 +230,17 @@ Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
     } else {
         const Handle<Node> made = AC_UI::GetAsset<Node>(AC_UI::Items::MapWorldItemUI, root_);
         label = made ? made->GetComponent<WorldMapItemUI>() : nullptr;
+        if (label) {
+            label->made = made_++;
+            label->group = made->GetOrAddComponent<CanvasGroup>();
+            label->block = made->ChildCount() > 0 ? Handle<Node>(made->Child(0)) : nullptr;
+        }
     }
     if (!label) {
         return nullptr;
     }
     label->node()->SetActive(true);
-    ++shown_;
+    shown_.Add(label);
     label->ShowItem(item);
     return label;
 }
@@ -255,7 +261,7 @@ void WorldMapDynamicUI::Recycle(Object& label) {
     shown->dyData = nullptr;
     shown->node()->SetActive(false);
     pool_.Add(shown);
-    --shown_;
+    shown_.Remove(shown);
     declutters_ = 2;
 }
 
@@ -319,7 +325,7 @@ Vector3 WorldMapDynamicUI::OffsetNow() const {
 void WorldMapDynamicUI::PlaceAll(const View& view) {
     ++placings_;
     anchor_.reset();
-    const List<Handle<WorldMapItemUI>> labels = root_->GetComponentsInChildren<WorldMapItemUI>();
+    const List<Handle<WorldMapItemUI>>& labels = shown_;
     float nearest = 0;
     float farthest = 0;
     for (const Handle<WorldMapItemUI>& label : labels) {
@@ -335,32 +341,38 @@ void WorldMapDynamicUI::PlaceAll(const View& view) {
     declutters_ = 2;
 }
 
+// The labels move together, so their boxes in the root canvas overlap as they do on the screen.
 void WorldMapDynamicUI::Declutter() {
+    const Handle<Canvas> root = canvas_ ? canvas_->RootCanvas() : nullptr;
+    if (!root) {
+        return;
+    }
     struct Shown {
-        Handle<CanvasGroup> group;
+        WorldMapItemUI* label = nullptr;
         Rect box;
     };
-    List<Shown> labels;
-    for (const Handle<WorldMapItemUI>& label : root_->GetComponentsInChildren<WorldMapItemUI>()) {
-        const Handle<Node> block =
-            label->node()->ChildCount() > 0 ? Handle<Node>(label->node()->Child(0)) : nullptr;
-        if (block) {
-            labels.Add(
-                {label->node()->GetOrAddComponent<CanvasGroup>(), Canvases::ScreenRect(block)});
+    const Matrix4 toRoot = root->node()->WorldToLocal();
+    std::vector<Shown> labels;
+    labels.reserve(static_cast<std::size_t>(shown_.Count()));
+    extents_.clear();
+    for (const Handle<WorldMapItemUI>& label : shown_) {
+        if (label->block && label->group) {
+            const Rect box =
+                BoxAround(label->block->LocalRect(), toRoot * label->block->LocalToWorld());
+            labels.push_back({label.Get(), box});
+            extents_.push_back(std::max(box.width, box.height));
         }
     }
-    // From the front: the lowest on the screen first.
-    labels.Sort([](const Shown& a, const Shown& b) { return a.box.y < b.box.y; });
-    List<Rect> kept;
-    for (const Shown& label : labels) {
-        const Rect& box = label.box;
-        const bool covered = box.width > 0 && kept.Exists([&](const Rect& other) {
-            return box.x < other.x + other.width && other.x < box.x + box.width &&
-                   box.y < other.y + other.height && other.y < box.y + box.height;
-        });
-        label.group->SetAlpha(covered ? 0 : 1);
+    // From the front: the lowest on the screen first, and of a row in the tree's order.
+    std::ranges::sort(labels, [](const Shown& a, const Shown& b) {
+        return a.box.y != b.box.y ? a.box.y < b.box.y : a.label->made < b.label->made;
+    });
+    covers_.Reset(CoverGrid::SideFor(extents_), labels.size());
+    for (const Shown& shown : labels) {
+        const bool covered = shown.box.width > 0 && covers_.Greatest(shown.box, 0).has_value();
+        shown.label->group->SetAlpha(covered ? 0 : 1);
         if (!covered) {
-            kept.Add(box);
+            covers_.Add(shown.box, 0);
         }
     }
 }

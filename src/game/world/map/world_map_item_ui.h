@@ -3,6 +3,7 @@
 // defence; and the layer that keeps them in a pool and lends one to each drawn object.
 #pragma once
 
+#include "engine/canvas/cover_grid.h"
 #include "engine/scene/component.h"
 #include "game/world/map/world_map_item.h"
 
@@ -13,6 +14,7 @@ struct SC_ViewMoveOne;
 }  // namespace wire
 
 class Canvas;
+class CanvasGroup;
 class CityDefPower;
 class Image;
 class Label;
@@ -66,6 +68,11 @@ public:
 
     UI ui;
     Handle<CityDefPower> cityDefPower;
+    // Kept by the layer: the order in which labels were made, which is their order in the tree,
+    // the group that hides a covered label, and the block that it shows.
+    int made = 0;
+    Handle<CanvasGroup> group;
+    Handle<Node> block;
     Handle<WorldMapItem> target;
     Ref<wire::SC_ViewMoveOne> dyData;
     Data data;
@@ -86,7 +93,7 @@ public:
     void ShowItem(Object& label, WorldMapItem& item) override;
     void Recycle(Object& label) override;
 
-    int ShownCount() const { return shown_; }
+    int ShownCount() const { return shown_.Count(); }
     // How often the labels were all placed anew, for the benchmarks.
     int Placings() const { return placings_; }
 
@@ -133,7 +140,10 @@ private:
     Handle<Node> root_;
     Handle<Canvas> canvas_;
     List<Handle<WorldMapItemUI>> pool_;
-    int shown_ = 0;
+    List<Handle<WorldMapItemUI>> shown_;
+    int made_ = 0;
+    CoverGrid covers_;
+    std::vector<float> extents_;
     int placings_ = 0;
     // Frames in which the labels are still to be decluttered: a label shown anew has its size
     // only after its first layout.
