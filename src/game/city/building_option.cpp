@@ -7,7 +7,6 @@
 #include "engine/widgets/button.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/my_city_ui_interface.h"
-#include "net/server_connector.h"
 #include "texts/city.h"
 #include "ui/framework/window_base.h"
 #include "ui/utils/icons.h"
@@ -18,12 +17,6 @@ namespace r47 {
 R47_COMPONENT(BuildingOpention, BaseListViewItem, Fields(txt_name, txt_des, num_max, img, button),
               Optional(chooseWindow), Methods(Click));
 R47_COMPONENT(BuildingChoose, Component, Fields(buildingOpentionListView), Methods(Show, Hide));
-
-namespace {
-
-constexpr int BuildSucceeded = 1;
-
-}  // namespace
 
 void BuildingOpention::Awake() {
     const Vector2 size = node()->Size();
@@ -69,24 +62,10 @@ Task<> BuildingOpention::Click() {
     }
     const Handle<MyCityUIInterface> ui = MyCityUIInterface::Instance();
     const int land = ui ? ui->SelectedSpaceId() : 0;
-    const auto reply = co_await Request<wire::SC_Build>(
-        wire::CS_Build{.id = land, .buildingType = define->id}, OnFailure::GiveNull, this);
+    const bool built = co_await BuildingManager::BuildBuilding(land, define->id, this);
     button->SetInteractable(true);
-    if (!reply) {
+    if (!built) {
         co_return;
-    }
-    Log::Info("data.RetCode{0}", static_cast<int>(reply->retCode));
-    if (static_cast<int>(reply->retCode) != BuildSucceeded) {
-        // The text ends where the server's code is to follow.
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(Texts::BuildRefused) +
-                            ToString(static_cast<int>(reply->retCode)));
-        co_return;
-    }
-    if (reply->landData) {
-        Manager<BuildingManager>().UpdateLandData(reply->landData);
-    }
-    if (reply->buildingData) {
-        Manager<BuildingManager>().AddBuilding(reply->buildingData);
     }
     if (chooseWindow) {
         chooseWindow->FinishWindow();

@@ -21,7 +21,6 @@
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/my_city_res_view.h"
 #include "game/common/player/player_manager.h"
-#include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"
 #include "net/wire/player.h"
@@ -248,10 +247,7 @@ void TipProgress::FreeSpeedUpClick() { FreeSpeedUp(); }
 
 Task<> TipProgress::FreeSpeedUp() {
     const int id = BuildingId(cityBuildBase);
-    const Ref<wire::SC_BuildingSpeedUp> reply = co_await Request<wire::SC_BuildingSpeedUp>(
-        wire::CS_BuildingSpeedUp{.id = id}, OnFailure::GiveNull, this);
-    if (reply && reply->retCode == wire::BuildingSpeedUpRet::BsuSuccess) {
-        Manager<BuildingManager>().SpeedUp(id, reply->upgradeTime);
+    if (co_await BuildingManager::FreeSpeedUp(id, this)) {
         HideHelpBtn();
     }
 }
@@ -426,9 +422,7 @@ Task<> BuildeText::Gather() {
     if (resView) {
         resView->Block();
     }
-    const Ref<wire::SC_OperState> reply = co_await Request<wire::SC_OperState>(
-        wire::CS_HandRes{.resType = resType}, OnFailure::GiveNull, this);
-    if (reply && reply->state == UIUtils::OperSuccess) {
+    if (co_await BuildingManager::Harvest(resType, this)) {
         Log::Info("播放收取动画");
         co_return;
     }

@@ -14,7 +14,6 @@
 #include "game/common/city/my_city_ui_interface.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
-#include "net/server_connector.h"
 #include "texts/city.h"
 #include "ui/utils/tips.h"
 
@@ -147,12 +146,9 @@ void CitySpace::Click() {
 }
 
 Task<> CitySpace::Request_UnlockSpaceLand() {
-    const auto reply = co_await Request<wire::SC_UnlockLand>(wire::CS_UnlockLand{.id = id},
-                                                             OnFailure::GiveNull, this);
-    if (!reply || reply->result != UnlockSucceeded || !reply->landData) {
+    if (!co_await BuildingManager::UnlockLand(id, this)) {
         co_return;
     }
-    Manager<BuildingManager>().UpdateLandData(reply->landData);
     CelebrateOpening(node());
     UIUtils::SimpleTips(Localized(Texts::LandOpened));
 }
@@ -198,8 +194,7 @@ void BuildingLock::Request_UnlockSpaceLand() {
             return;
         }
     }
-    ServerConnector::SendToGameSvr(
-        wire::CS_UnlockSpace{.space = static_cast<wire::UnlockSpaceNum>(spaceId)});
+    BuildingManager::UnlockSpace(spaceId);
 }
 
 void BuildingLock::OnUnlock(const Ref<wire::SC_UnlockSpace>& message) {

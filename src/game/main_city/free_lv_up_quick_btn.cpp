@@ -10,7 +10,6 @@
 #include "game/common/city/my_city_ui_interface.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
-#include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "ui/utils/time_texts.h"
 
@@ -95,17 +94,10 @@ void FreeLvUpQuickBtn::FreeSpeedUpClick() {
 
 Task<> FreeLvUpQuickBtn::QuestToServerFromFunction(Ref<FunctionQueue> queue) {
     const int buildPos = queue->data->typeId;
-    const Ref<wire::SC_BuildingSpeedUp> reply = co_await Request<wire::SC_BuildingSpeedUp>(
-        wire::CS_BuildingSpeedUp{.id = buildPos}, OnFailure::GiveNull, this);
-    if (reply && reply->retCode == wire::BuildingSpeedUpRet::BsuSuccess) {
-        FreeSpeedUpSuccess(buildPos, reply);
+    if (co_await BuildingManager::FreeSpeedUp(buildPos, this)) {
+        MoveCameraToBuild(buildPos);
+        AnalysisQueue();
     }
-}
-
-void FreeLvUpQuickBtn::FreeSpeedUpSuccess(int buildPos,
-                                          const Ref<wire::SC_BuildingSpeedUp>& result) {
-    MoveCameraToBuild(buildPos);
-    UpdateSpeedUpTime(buildPos, result);
 }
 
 void FreeLvUpQuickBtn::MoveCameraToBuild(int buildPos) {
@@ -117,12 +109,6 @@ void FreeLvUpQuickBtn::MoveCameraToBuild(int buildPos) {
     if (const Handle<MyCityUIInterface> ui = MyCityUIInterface::Instance(); ui && view) {
         ui->MoveToBuild(view);
     }
-}
-
-void FreeLvUpQuickBtn::UpdateSpeedUpTime(int buildPos,
-                                         const Ref<wire::SC_BuildingSpeedUp>& result) {
-    Manager<BuildingManager>().SpeedUp(buildPos, result->upgradeTime);
-    AnalysisQueue();
 }
 
 }  // namespace r47

@@ -9,10 +9,6 @@ namespace r47 {
 class FunctionQueue;
 class Label;
 
-namespace wire {
-struct SC_BuildingSpeedUp;
-}
-
 class FreeLvUpQuickBtn : public Component {
 public:
     static constexpr float duration = 1.0F;
@@ -43,9 +39,7 @@ private:
     void Update() override;
     Task<> QuestToServerFromFunction(Ref<FunctionQueue> queue);
     void OnQueueChange(const List<Ref<FunctionQueue>>&) { AnalysisQueue(); }
-    void FreeSpeedUpSuccess(int buildPos, const Ref<wire::SC_BuildingSpeedUp>& result);
     void MoveCameraToBuild(int buildPos);
-    void UpdateSpeedUpTime(int buildPos, const Ref<wire::SC_BuildingSpeedUp>& result);
 };
 
 }  // namespace r47

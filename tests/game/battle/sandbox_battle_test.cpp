@@ -1,3 +1,8 @@
+#include "config/tables/battle.h"
+#include "config/tabtoy_loader.h"
+#include "game/battle/view/battle_pushes.h"
+#include "game/battle/view/gameplay_controller.h"
+#include "game/battle/view/skill_splats.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/battle.h"
@@ -20,6 +25,9 @@ public:
                     if (event->gameEnd) {
                         end = event->gameEnd;
                     }
+                    if (event->status && event->status->status == wire::StatusEnum::SSkill) {
+                        casters.Add(event->status->actorId);
+                    }
                 }
             }
         });
@@ -34,6 +42,8 @@ public:
     Ref<wire::GameEndEvent> end;
     Ref<wire::SC_FightEnd> fightEnd;
     int state = 0;
+    // The actors whose skill the ticks told of.
+    List<int> casters;
 };
 
 using SandboxBattle = GameTest;
@@ -77,6 +87,34 @@ TEST_F(SandboxBattle, LeavingWithdrawsAndLoses) {
     const int count = heard->orders.Count();
     Pilot::Step(90);
     EXPECT_EQ(heard->orders.Count(), count);
+}
+
+// In a live battle a hero's skill that needs no aim goes out with the hero's formation, and the
+// server's next ticks have him cast it.
+TEST_F(SandboxBattle, AHerosSkillIsCastByTheFormationThatItNames) {
+    Enter<battle::BattlePushManager>();
+    const auto heard = New<Heard>();
+    Push(wire::SC_ReadyJoinBattle{
+        .id = 7,
+        .preview = Share(wire::BattlePreview{.heroes = {1003, 1004}, .soldiers = {101, 102}}),
+        .battleType = 1});
+    Pilot::WaitUntil([] { return battle::GameplayController::IsUpdating(); }, "the battle", 60);
+    ASSERT_TRUE(heard->init);
+    const Ref<wire::ActorData> hero = heard->init->initData->actorDatas.Find(
+        [](const Ref<wire::ActorData>& actor) { return actor->heroConfigId != 0; });
+    ASSERT_TRUE(hero);
+    const Ref<tables::SkillConifgDefine> row = TabtoyLoader::Config().SkillConifg.Find(
+        [](const Ref<tables::SkillConifgDefine>& each) { return each->skillnameId != 0; });
+    ASSERT_TRUE(row);
+    const auto skill = Share(tables::SkillConifgDefine(*row));
+    skill->range = 1;
+    battle::HeroSkillExecutor(skill, hero->formationActorId, nullptr, nullptr).Execute(nullptr);
+    const List<Ref<wire::CS_HeroSkillRequest>> sent = Sent<wire::CS_HeroSkillRequest>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->actorId, hero->formationActorId);
+    EXPECT_FALSE(sent[0]->vector);
+    Pilot::Step(30);
+    EXPECT_TRUE(heard->casters.Contains(hero->formationActorId));
 }
 
 }  // namespace

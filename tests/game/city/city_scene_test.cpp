@@ -21,17 +21,22 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_decorations.h"
 #include "game/common/city/city_scene_manager.h"
+#include "game/common/city/func_queue_manager.h"
 #include "game/common/city/hospital_manager.h"
 #include "game/common/city/my_city_ui_interface.h"
 #include "game/common/city/warning_tower_manager.h"
+#include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
+#include "game/main_city/free_lv_up_quick_btn.h"
 #include "game/main_city/windows/main_city_window.h"
 #include "net/wire/city.h"
+#include "net/wire/player.h"
 #include "sandbox/features/city/city.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -45,7 +50,7 @@ Ref<wire::BuildingData> Record(int land, int type, int level,
 struct CityScene : GameTest {
     CityScene() {
         Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, HospitalManager,
-              WarningTowerManager>();
+              WarningTowerManager, BuffManager, FuncQueueManager>();
         Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, false));
         Settle();
     }
@@ -117,6 +122,57 @@ TEST_F(CityScene, AnUpgradeShowsItsScaffoldAndItsEndCelebrates) {
     EXPECT_TRUE(View(106)->node()->FindDescendant("jianzhushengji_xiao_1(Clone)"));
     Pilot::Wait(2.5F);
     EXPECT_FALSE(View(106)->node()->FindDescendant("jianzhushengji_xiao_1(Clone)"));
+}
+
+// An upgrade within the lord's free time ends for nothing, from the button on the building's bar
+// or from the city's quick button, which takes the first such upgrade of the builders' queue.
+TEST_F(CityScene, TheFreeSpeedUpEndsTheUpgradeOfItsOwnLand) {
+    Push(wire::SC_Additives{.all = {Share(wire::Additive{.type = 3, .value = 300})}});
+    const auto upgrade = [](int land) {
+        const Ref<wire::BuildingData> building = Session().State<sandbox::City>().Building(land);
+        building->state.Add(wire::BuildingState::BdstUpgrade);
+        building->totalTime = 600;
+        building->needTime = UIUtils::ClientTimeMillisecond() + 120'000;
+        sandbox::PushBuilding(Session(), building);
+        sandbox::PushQueues(Session());
+        return building->level;
+    };
+    const auto sentFor = [](int land) {
+        const List<Ref<wire::CS_BuildingSpeedUp>> sent =
+            Session().server->Received<wire::CS_BuildingSpeedUp>();
+        return !sent.IsEmpty() && sent.Last()->id == land && sent.Last()->itemId == 0 &&
+               sent.Last()->itemNum == 0;
+    };
+    const Handle<MyCityUIInterface> ui = MyCityUIInterface::Instance();
+
+    const int academy = upgrade(106);
+    Settle();
+    const Handle<TipProgress> bar = ui->UpGradingDic.GetOr(106);
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->freeUpgradeHelpBtn->ActiveSelf());
+    bar->FreeSpeedUpClick();
+    Settle();
+    EXPECT_TRUE(sentFor(106));
+    EXPECT_EQ(Manager<BuildingManager>().GetBuildingDataByLandId(106)->buildingData->level,
+              academy + 1);
+    EXPECT_FALSE(ui->UpGradingDic.GetOr(106));
+
+    ASSERT_TRUE(UIManager::Instance().OpenWindow<MainCityWindow>());
+    const int tavern = upgrade(107);
+    Settle();
+    const auto quick = UIManager::Instance()
+                           .FindWindow("MainCityWindow")
+                           ->node()
+                           ->GetComponentInChildren<FreeLvUpQuickBtn>();
+    ASSERT_TRUE(quick);
+    EXPECT_TRUE(quick->btn->ActiveSelf());
+    EXPECT_EQ(quick->count->Text(), "1");
+    quick->FreeSpeedUpClick();
+    Settle();
+    EXPECT_TRUE(sentFor(107));
+    EXPECT_EQ(Manager<BuildingManager>().GetBuildingDataByLandId(107)->buildingData->level,
+              tavern + 1);
+    EXPECT_FALSE(quick->btn->ActiveSelf());
 }
 
 TEST_F(CityScene, ALockedTypeAnswersATapWithItsReason) {

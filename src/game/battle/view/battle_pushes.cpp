@@ -7,6 +7,7 @@
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/faces/warboard.h"
 #include "net/message_dispatcher.h"
+#include "net/server_connector.h"
 #include "net/wire/battle.h"
 #include "texts/battle_scene.h"
 #include "ui/utils/game_facts.h"
@@ -20,6 +21,30 @@ void BattlePushManager::OnGameDocInit() { facts::isBattleFighting.Answer({this, 
 
 bool BattlePushManager::IsFighting() {
     return GameplayController::IsUpdating() && GameplayContext::IsRunningTillEndTime();
+}
+
+void BattlePushManager::ReadyToJoin(std::int64_t battleId) {
+    ServerConnector::SendToGameSvr(wire::CS_ReadyJoinBattle{.id = battleId});
+    AskFightState(battleId);
+}
+
+void BattlePushManager::AskFightState(std::int64_t battleId) {
+    ServerConnector::SendToGameSvr(wire::CS_PlayerFightState{.id = battleId});
+}
+
+void BattlePushManager::LeaveFight() { ServerConnector::SendToGameSvr(wire::CS_LeaveFight{}); }
+
+void BattlePushManager::CastSkill(const wire::CS_HeroSkillRequest& request) {
+    if (!ServerConnector::GameSvrConnector().IsValid()) {
+        Log::Error("Skill Request Send Failed!");
+        return;
+    }
+    ServerConnector::SendToGameSvr(request);
+}
+
+Task<Ref<wire::SC_GetBattleRecord>> BattlePushManager::GetBattleRecord(std::string recordName) {
+    return Request<wire::SC_GetBattleRecord>(
+        wire::CS_GetBattleRecord{.recordName = std::move(recordName)}, OnFailure::GiveNull);
 }
 
 void BattlePushManager::AddListener(MessageDispatcher& dispatcher) {

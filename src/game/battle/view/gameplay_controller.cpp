@@ -19,6 +19,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "game/battle/data/gameplay_config.h"
+#include "game/battle/view/battle_pushes.h"
 #include "game/battle/view/battle_tutorials.h"
 #include "game/battle/view/camera_effects.h"
 #include "game/battle/view/hud_system.h"
@@ -208,15 +209,14 @@ Task<> GameplayController::JoinBattle(Ref<wire::SC_ReadyJoinBattle> data) {
 Task<> GameplayController::ReadyToBattle(Ref<wire::SC_ReadyJoinBattle> data) {
     currentLiveBattleId_ = data->id;
     ResetGameplay();
-    ServerConnector::SendToGameSvr(wire::CS_ReadyJoinBattle{.id = data->id});
-    ServerConnector::SendToGameSvr(wire::CS_PlayerFightState{.id = data->id});
+    BattlePushManager::ReadyToJoin(data->id);
     co_return;
 }
 
 Task<> GameplayController::PlayRecord(std::string recordName) {
     Log::Info("GameplayController::PlayRecord");
-    const Ref<wire::SC_GetBattleRecord> reply = co_await Request<wire::SC_GetBattleRecord>(
-        wire::CS_GetBattleRecord{.recordName = recordName}, OnFailure::GiveNull);
+    const Ref<wire::SC_GetBattleRecord> reply =
+        co_await BattlePushManager::GetBattleRecord(recordName);
     if (!reply || !reply->record) {
         UIUtils::SimpleTips(Localized(Texts::BattleRecordMissing));
         co_return;
@@ -251,8 +251,8 @@ int GameplayController::StartOrderOf(std::int64_t milliseconds, float tickTime) 
 
 Task<> GameplayController::PlayRecordWithOrder(std::string recordName, std::int64_t milliseconds) {
     Log::Info("GameplayController::PlayRecordWithOrder");
-    const Ref<wire::SC_GetBattleRecord> reply = co_await Request<wire::SC_GetBattleRecord>(
-        wire::CS_GetBattleRecord{.recordName = recordName}, OnFailure::GiveNull);
+    const Ref<wire::SC_GetBattleRecord> reply =
+        co_await BattlePushManager::GetBattleRecord(recordName);
     if (!reply || !reply->record) {
         UIUtils::SimpleTips(Localized(Texts::BattleRecordMissing));
         co_return;
@@ -799,7 +799,7 @@ Task<> GameplayController::FightEndAfterWait() {
 void GameplayController::OnServerStateChanged(ServerState state) {
     if (state == ServerState::Verified && isUpdating_ && GameplayContext::IsInit() &&
         GameplayContext::Mode() == BattleMode::Live) {
-        ServerConnector::SendToGameSvr(wire::CS_PlayerFightState{.id = currentLiveBattleId_});
+        BattlePushManager::AskFightState(currentLiveBattleId_);
     }
 }
 
@@ -929,10 +929,6 @@ void GameplayController::StopPlayFightingSound() {
         fightingSound_->Stop();
         fightingSound_ = nullptr;
     }
-}
-
-void GameplayController::LeaveLiveBattle() {
-    ServerConnector::SendToGameSvr(wire::CS_LeaveFight{});
 }
 
 }  // namespace r47::battle

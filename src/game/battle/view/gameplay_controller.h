@@ -76,8 +76,6 @@ public:
     static Task<> PlayTutorialFirst(Action<> onBattleBack);
     static Task<> PlayTutorialResouce(Action<> onBattleBack);
     static void ResetBattle();
-    // Leaves the live battle that the lord watches; the server answers with its end.
-    static void LeaveLiveBattle();
     // The start order of a replay from `milliseconds`; 0 without a tick length.
     static int StartOrderOf(std::int64_t milliseconds, float tickTime);
     // Folds the ticks up to `order` into a copy of the record's initial data, and keeps the rest.

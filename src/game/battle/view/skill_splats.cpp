@@ -13,8 +13,8 @@
 #include "engine/scene/layer_names.h"
 #include "engine/scene/time.h"
 #include "game/battle/logic/gameplay_context.h"
+#include "game/battle/view/battle_pushes.h"
 #include "game/battle/view/gameplay_controller.h"
-#include "net/server_connector.h"
 #include "ui/utils/tips.h"
 
 namespace r47::battle {
@@ -414,11 +414,7 @@ void HeroSkillExecutor::Execute(Splat* result) {
         request->vector ? Format("({0}, {1})", request->vector->x, request->vector->y) : "";
     Log::Info("Skill Request {0} {1} {2} {3} ", skillConfig_->id, name, vector,
               GameplayContext::CurrentTimeInfo());
-    if (ServerConnector::GameSvrConnector().IsValid()) {
-        ServerConnector::SendToGameSvr(*request);
-    } else {
-        Log::Error("Skill Request Send Failed!");
-    }
+    BattlePushManager::CastSkill(*request);
 }
 
 void HeroSkillExecutor::Reset() {

@@ -37,6 +37,7 @@ namespace {
 
 constexpr int BuildSuccess = 1;
 constexpr int UpgradeSuccess = 1;
+constexpr int UnlockSuccess = 1;
 
 bool TypeContains(int buildingType, int wanted) {
     return std::to_string(buildingType).find(std::to_string(wanted)) != std::string::npos;
@@ -491,21 +492,41 @@ Handle<Node> BuildingManager::CreateBuilding(int landId, int buildId,
     return building;
 }
 
-Task<bool> BuildingManager::BuildBuilding(int posId, int buildType) {
+Task<bool> BuildingManager::BuildBuilding(int posId, int buildType, Handle<Object> asker) {
     const auto reply = co_await Request<wire::SC_Build>(
-        wire::CS_Build{.id = posId, .buildingType = buildType}, OnFailure::GiveNull);
-    if (!reply || static_cast<int>(reply->retCode) != BuildSuccess) {
-        UIUtils::SimpleTips(LanguageManager::ToLanguage(Texts::BuildRefused) +
-                            std::to_string(reply ? static_cast<int>(reply->retCode) : 0));
+        wire::CS_Build{.id = posId, .buildingType = buildType}, OnFailure::GiveNull, asker);
+    if (!reply) {
         co_return false;
     }
+    if (static_cast<int>(reply->retCode) != BuildSuccess) {
+        // The text ends where the server's code is to follow.
+        UIUtils::SimpleTips(LanguageManager::ToLanguage(Texts::BuildRefused) +
+                            std::to_string(static_cast<int>(reply->retCode)));
+        co_return false;
+    }
+    BuildingManager& buildings = Manager<BuildingManager>();
     if (reply->landData) {
-        UpdateLandData(reply->landData);
+        buildings.UpdateLandData(reply->landData);
     }
     if (reply->buildingData) {
-        AddBuilding(reply->buildingData);
+        buildings.AddBuilding(reply->buildingData);
     }
     co_return true;
+}
+
+Task<bool> BuildingManager::UnlockLand(int landId, Handle<Object> asker) {
+    const auto reply = co_await Request<wire::SC_UnlockLand>(wire::CS_UnlockLand{.id = landId},
+                                                             OnFailure::GiveNull, asker);
+    if (!reply || reply->result != UnlockSuccess || !reply->landData) {
+        co_return false;
+    }
+    Manager<BuildingManager>().UpdateLandData(reply->landData);
+    co_return true;
+}
+
+void BuildingManager::UnlockSpace(int space) {
+    ServerConnector::SendToGameSvr(
+        wire::CS_UnlockSpace{.space = static_cast<wire::UnlockSpaceNum>(space)});
 }
 
 Task<bool> BuildingManager::Request_UpdagerBuilding(int landId) {
@@ -552,6 +573,22 @@ Task<Ref<wire::SC_BuildingSpeedUp>> BuildingManager::SpeedUp(int landId, int ite
     return Request<wire::SC_BuildingSpeedUp>(
         wire::CS_BuildingSpeedUp{.id = landId, .itemId = itemId, .itemNum = count},
         OnFailure::GiveNull);
+}
+
+Task<bool> BuildingManager::FreeSpeedUp(int landId, Handle<Object> asker) {
+    const Ref<wire::SC_BuildingSpeedUp> reply = co_await Request<wire::SC_BuildingSpeedUp>(
+        wire::CS_BuildingSpeedUp{.id = landId}, OnFailure::GiveNull, asker);
+    if (!reply || reply->retCode != wire::BuildingSpeedUpRet::BsuSuccess) {
+        co_return false;
+    }
+    Manager<BuildingManager>().SpeedUp(landId, reply->upgradeTime);
+    co_return true;
+}
+
+Task<bool> BuildingManager::Harvest(int resType, Handle<Object> asker) {
+    const Ref<wire::SC_OperState> reply = co_await Request<wire::SC_OperState>(
+        wire::CS_HandRes{.resType = resType}, OnFailure::GiveNull, asker);
+    co_return reply && reply->state == UIUtils::OperSuccess;
 }
 
 Task<Ref<wire::SC_CancelBuildingUpgrade>> BuildingManager::CancelUpgrade(int landId) {

@@ -63,7 +63,13 @@ public:
     // A building's view, next to its land's anchor; empty without a template for the type.
     Handle<Node> CreateBuilding(int landId, int buildId, const Handle<Node>& parent) const;
 
-    Task<bool> BuildBuilding(int posId, int buildType);
+    // Builds `buildType` on the empty land `posId`; a refusal shows the server's code in a tip. No
+    // answer, or none while `asker` lives, shows nothing.
+    static Task<bool> BuildBuilding(int posId, int buildType, Handle<Object> asker = {});
+    // Opens a locked land of an open block; true when the server opened it.
+    static Task<bool> UnlockLand(int landId, Handle<Object> asker);
+    // Asks to open a block of land; the answer comes as `OnUnlockSpace`.
+    static void UnlockSpace(int space);
     Task<bool> Request_UpdagerBuilding(int landId);
     Task<bool> Request_UseGoldUpdagerBuilding(int landId);
     Task<bool> BuildGangHelp(int pos);
@@ -74,9 +80,15 @@ public:
     // A building's timer: sped up for free (no item) or with items, or its upgrade called off.
     // None when no answer comes.
     static Task<Ref<wire::SC_BuildingSpeedUp>> SpeedUp(int landId, int itemId = 0, int count = 0);
+    // Finishes for free an upgrade whose time left lies within the lord's free time; true when the
+    // server took it, and the building's timer then runs to its new end.
+    static Task<bool> FreeSpeedUp(int landId, Handle<Object> asker);
     static Task<Ref<wire::SC_CancelBuildingUpgrade>> CancelUpgrade(int landId);
     // Buys for gold the resources that an upgrade lacks; the bag's pushes bring them.
     static void BuyResources(List<Ref<wire::BuyRes>> resources);
+    // Gathers a resource from every building that holds some; true when the server took it. What
+    // each one gave comes as a push before the answer.
+    static Task<bool> Harvest(int resType, Handle<Object> asker);
     // A pick of the harvest's luck, taken while `asker` lives.
     static Task<Ref<wire::SC_RollResLuck>> PickHarvestLuck(Handle<Object> asker);
 

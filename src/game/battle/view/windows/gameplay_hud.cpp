@@ -23,6 +23,7 @@
 #include "engine/scene/wait.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/logic/gameplay_context.h"
+#include "game/battle/view/battle_pushes.h"
 #include "game/battle/view/camera_effects.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/battle/view/view_systems.h"
@@ -811,7 +812,7 @@ void GameplayHud::OnExitClick() {
                  controller->Back();
                  return;
              }
-             GameplayController::LeaveLiveBattle();
+             BattlePushManager::LeaveFight();
          }});
 }
 
