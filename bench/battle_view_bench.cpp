@@ -93,10 +93,15 @@ void BattleFrame(benchmark::State& state) {
     state.counters["texts"] = raises ? raises->Count() : 0;
 }
 
-// The city, drawn again after a battle of 1,024 soldiers that was left for it.
+// The city, drawn again after a battle of 1,024 soldiers that was left for it, for a second as a
+// player's screen shows it, then stepped.
 void CityAfterBattle(benchmark::State& state) {
     if (!Play(FormationsFor(1000), state) || !bench::GoTo(bench::Place::City, state)) {
         return;
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        Pilot::Step();
+        Rendering::Capture();
     }
     bench::StepFrames(state);
     bench::KeepMappings(".after-battle");

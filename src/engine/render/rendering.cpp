@@ -9,6 +9,7 @@
 #include "engine/render/render_texture_pool.h"
 #include "engine/scene/application.h"
 #include "engine/scene/node.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace r47 {
 namespace {
@@ -19,6 +20,16 @@ using Target = Ref<RenderTexture>;
 // again soon is still there.
 constexpr std::size_t DefaultPictureBudget = 128 << 20;
 
+// Mesa's software rasterizer keeps what it was given to draw, the pictures of a scene left behind
+// among it, until it draws again into the same part of its memory, some frames later.
+constexpr int FramesUntilLetGo = 30;
+
+void TrimHeap() {
+#ifdef M_TRIM_THRESHOLD
+    malloc_trim(0);
+#endif
+}
+
 struct Painting {
     Handle<RenderTexture> texture;
     Action<> paint;
@@ -27,8 +38,12 @@ struct Painting {
 struct FrameState {
     Target screen;
     std::vector<std::unique_ptr<RenderQueue>> idleQueues;
+    // Of the queues: one that comes back from an earlier one is let go, with the room that it grew.
+    int queueGeneration = 0;
     List<Painting> paintings;
     bool releaseUndrawn = false;
+    // Drawn frames until the heap gives back what the rasterizer has let go of by then.
+    int framesUntilTrim = 0;
     std::size_t pictureBudget = DefaultPictureBudget;
     // What the last frame that Present drew looked like, where that could be told, and its counts.
     std::optional<std::uint64_t> shown;
@@ -45,13 +60,19 @@ public:
         }
         queue_ = std::move(idle.back());
         idle.pop_back();
+        generation_ = AppState<FrameState>().queueGeneration;
         queue_->Begin(camera);
         AppState<DrawableList>().SubmitAll(*queue_);
         batches = queue_->Finish();
     }
     Gathering(const Gathering&) = delete;
     Gathering& operator=(const Gathering&) = delete;
-    ~Gathering() { AppState<FrameState>().idleQueues.push_back(std::move(queue_)); }
+    ~Gathering() {
+        FrameState& state = AppState<FrameState>();
+        if (generation_ == state.queueGeneration) {
+            state.idleQueues.push_back(std::move(queue_));
+        }
+    }
 
     void CountInto(RenderStats& stats) const {
         stats.items += queue_->ItemCount();
@@ -65,6 +86,7 @@ public:
 
 private:
     std::unique_ptr<RenderQueue> queue_;
+    int generation_ = 0;
 };
 
 void RunPaintings() {
@@ -201,11 +223,20 @@ RenderStats DrawScreen(const Frame& frame) {
     FrameState& state = AppState<FrameState>();
     if (std::exchange(state.releaseUndrawn, false)) {
         device.ReleaseUndrawn();
-#ifdef M_TRIM_THRESHOLD
+        // The room that the scene's frames grew in the queues, and the glyphs of its texts, go
+        // too; the glyphs of what is shown come back with the next frame.
+        state.idleQueues.clear();
+        ++state.queueGeneration;
+        if (HasAppState<GlyphAtlas>()) {
+            AppState<GlyphAtlas>().Renew();
+        }
         // A scene left behind, a battle's above all, leaves tens of megabytes free in the heap
-        // between what stays: they go back to the system.
-        malloc_trim(0);
-#endif
+        // between what stays: they go back to the system, now and once the rasterizer has let go
+        // of its part.
+        TrimHeap();
+        state.framesUntilTrim = FramesUntilLetGo;
+    } else if (state.framesUntilTrim > 0 && --state.framesUntilTrim == 0) {
+        TrimHeap();
     }
     device.Store().KeepWithinBudget(state.pictureBudget);
     return stats;

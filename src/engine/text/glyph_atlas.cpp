@@ -172,7 +172,7 @@ void GlyphAtlas::Trim() {
     if (std::exchange(justTrimmed_, false)) {
         rowLimit_ = Clamp(usedRows_ * 2, UsualHeight, MaxHeight);
     }
-    if (usedRows_ <= rowLimit_) {
+    if (!std::exchange(renew_, false) && usedRows_ <= rowLimit_) {
         return;
     }
     glyphs_.Clear();

@@ -31,6 +31,9 @@ public:
     const Ref<Texture>& texture() const { return texture_; }
     // Changes, between two frames, when the atlas has dropped its glyphs to make room. Never 0.
     int Generation() const { return generation_; }
+    // Drops all glyphs before the next frame places its texts, so that the atlas holds only what
+    // is shown from then on: for a scene left behind, whose texts grew it.
+    void Renew() { renew_ = true; }
 
 private:
     struct Entry {
@@ -57,6 +60,7 @@ private:
     int usedRows_ = 0;
     int rowLimit_;
     bool justTrimmed_ = false;
+    bool renew_ = false;
     int generation_ = 1;
 };
 

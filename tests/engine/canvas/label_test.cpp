@@ -96,6 +96,28 @@ TEST_F(LabelTest, LooksTheSameBetweenPixelsAndAfterTheAtlasHasFilled) {
     EXPECT_TRUE(Rendering::Capture() == first);
 }
 
+TEST_F(LabelTest, TheAtlasHoldsOnlyWhatIsShownOnceASceneIsLeft) {
+    const Handle<Label> label = AddLabel("Lord 主公", {0, 0, 200, 30});
+    const Bitmap first = Rendering::Capture();
+    const int small = AppState<GlyphAtlas>().texture()->Height();
+    // The numbers of a battle, at many sizes.
+    List<Handle<Label>> numbers;
+    for (int size = 40; size < 200; size += 8) {
+        numbers.Add(AddLabel("1234567890", {0, 0, 1200, 300}))->SetFontSize(size);
+    }
+    Rendering::Capture();
+    ASSERT_GT(AppState<GlyphAtlas>().texture()->Height(), small);
+    for (const Handle<Label>& number : numbers) {
+        Destroy(number->node());
+    }
+    NextWork();
+    Rendering::ReleaseUndrawnAfterNextFrame();
+    EXPECT_TRUE(Rendering::Capture() == first);
+    NextWork();
+    EXPECT_EQ(AppState<GlyphAtlas>().texture()->Height(), small);
+    EXPECT_TRUE(Rendering::Capture() == first);
+}
+
 TEST_F(LabelTest, GlyphsOfNearlyOneHeightShareTheirRowsOfTheAtlas) {
     // A number that grows as it rises, at forty sizes: a shelf for each four rows of their heights
     // took 4,096 rows.

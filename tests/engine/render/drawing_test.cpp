@@ -230,6 +230,27 @@ TEST_F(Drawing, AFrameLetsGoThePicturesThatItDidNotDrawAndTheyAreReadAgain) {
     EXPECT_TRUE(store.IsCurrent(*left));
 }
 
+TEST_F(Drawing, TheFrameAfterASceneIsLeftLetsGoTheProgramsThatItDidNotDrawWith) {
+    const auto plain = AddSquare(Red, {-3, 0, 0});
+    const auto added = AddSquare(Blue, {3, 0, 0});
+    added->SetSharedMaterial(Material::Default(Shaders::Additive));
+    Rendering::Capture();
+    const GlPrograms& programs = GlDevice::Get().Programs();
+    const int both = programs.Count();
+
+    added->node()->SetActive(false);
+    EXPECT_THAT(At(3), Shows(Black));
+    EXPECT_EQ(programs.Count(), both);
+    Rendering::ReleaseUndrawnAfterNextFrame();
+    EXPECT_THAT(At(-3), Shows(Red));
+    EXPECT_EQ(programs.Count(), both - 1);
+
+    // Compiled again when it is next drawn with.
+    added->node()->SetActive(true);
+    EXPECT_THAT(At(3), Shows(Blue));
+    EXPECT_EQ(programs.Count(), both);
+}
+
 TEST_F(Drawing, PicturesDrawnLongestAgoGoFirstPastTheBudgetAndAreReadAgain) {
     const auto picture = [&](const std::string& name, Color color, int side) {
         const std::filesystem::path file = TestFolder() / (name + ".bundle");

@@ -36,9 +36,13 @@ public:
     // Frees what belonged to textures, meshes and shaders that are gone, and begins a frame.
     void Sweep();
     // At the end of a frame: frees the copies of the pictures that it has not drawn, where their
-    // files can give them again.
-    void ReleaseUndrawn() { store_.ReleaseUndrawn(); }
+    // files can give them again, and the programs that it has not drawn with.
+    void ReleaseUndrawn() {
+        store_.ReleaseUndrawn();
+        programs_.ReleaseUnused();
+    }
     GlStore& Store() { return store_; }
+    const GlPrograms& Programs() const { return programs_; }
 
 private:
     // Gives the number of texture units that it has taken.

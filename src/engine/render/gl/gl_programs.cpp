@@ -196,22 +196,48 @@ const GlProgram& GlPrograms::For(const DrawBatch& batch) {
     Variants& variants = shaders_.GetOrAdd(shader.Identity());
     variants.shader = shader;
     const std::uint32_t variant = VariantOf(batch);
-    if (const GlProgram* program = variants.programs.Find(variant)) {
-        return *program;
+    Program* program = variants.programs.Find(variant);
+    if (!program) {
+        program = &variants.programs.Add(variant, {Build(*shader, variant)});
     }
-    return variants.programs.Add(variant, Build(*shader, variant));
+    program->usedIn = frame_;
+    return program->program;
 }
 
 void GlPrograms::Sweep() {
+    ++frame_;
     for (const void* identity : shaders_.Keys()) {
         if (shaders_[identity].shader) {
             continue;
         }
-        for (const GlProgram& program : shaders_[identity].programs.Values()) {
-            glDeleteProgram(program.id);
+        for (const Program& program : shaders_[identity].programs.Values()) {
+            glDeleteProgram(program.program.id);
         }
         shaders_.Remove(identity);
     }
+}
+
+void GlPrograms::ReleaseUnused() {
+    for (const void* identity : shaders_.Keys()) {
+        Dict<std::uint32_t, Program>& programs = shaders_[identity].programs;
+        for (const std::uint32_t variant : programs.Keys()) {
+            if (programs[variant].usedIn != frame_) {
+                glDeleteProgram(programs[variant].program.id);
+                programs.Remove(variant);
+            }
+        }
+        if (programs.IsEmpty()) {
+            shaders_.Remove(identity);
+        }
+    }
+}
+
+int GlPrograms::Count() const {
+    int count = 0;
+    for (const Variants& variants : shaders_.Values()) {
+        count += variants.programs.Count();
+    }
+    return count;
 }
 
 }  // namespace r47

@@ -24,16 +24,27 @@ public:
     // A variant that does not compile is logged once. The result is good until the next call.
     const GlProgram& For(const DrawBatch& batch);
 
-    // Frees the programs of shaders that are gone.
+    // Frees the programs of shaders that are gone, and begins a frame.
     void Sweep();
+    // Frees the programs that this frame has not drawn with; the next to need one compiles it
+    // anew.
+    void ReleaseUnused();
+    int Count() const;
 
 private:
+    struct Program {
+        GlProgram program;
+        // The frame that last drew with it.
+        int usedIn = 0;
+    };
+
     struct Variants {
         Handle<Shader> shader;
-        Dict<std::uint32_t, GlProgram> programs;
+        Dict<std::uint32_t, Program> programs;
     };
 
     Dict<const void*, Variants> shaders_;
+    int frame_ = 0;
 };
 
 }  // namespace r47
