@@ -613,5 +613,23 @@ TEST_F(CityWindows, ButtonsOfTheMainWindowWaitForTheLordsLevelBehindTheirTiles) 
     EXPECT_TRUE(autoTool->GetComponent<LayoutElement>()->IgnoreLayout());
 }
 
+// The buttons along the bottom keep clear of the world's button at the bottom left, all fourteen
+// of them, on a screen of 16:9 as on a long one.
+TEST_F(CityWindows, TheBottomButtonsKeepClearOfTheWorldsButton) {
+    const Handle<MainCityWindow> city = UIManager::Instance().FindWindow<MainCityWindow>();
+    ASSERT_TRUE(city);
+    city->InitButtonState(true);
+    for (const Ref<Node>& button : city->DownUpdate->Children()) {
+        button->SetActive(true);
+    }
+    for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(960, 540)}) {
+        Screen::SetSize(size);
+        Pilot::Step(3);
+        const Rect bar = Canvases::ScreenRect(city->DownUpdate);
+        const Rect world = Canvases::ScreenRect(city->enterWroldBtn);
+        EXPECT_GE(bar.x, world.x + world.width) << size.x;
+    }
+}
+
 }  // namespace
 }  // namespace r47
