@@ -19,18 +19,22 @@ struct Entry {
     std::optional<Rect> scissor;
 };
 
+// What the sort moves, kept small since it moves each ticket several times.
 struct Ticket {
     std::uint64_t key;
     std::uint32_t entry;
     // Loose triangles of the same look, other than 0, join without a look at their entries.
     std::uint32_t look = 0;
-    // What its entry brings to a merged batch, so that a run is copied without reading it: where
-    // its vertices lie among the staged ones if they are, how many, and whether they are quads
-    // without indices.
+};
+
+// What an entry brings to a merged batch, beside the entries in the order in which they came, so
+// that a run is merged without reading them: where its vertices lie among the staged ones if they
+// are, how many, and whether they are quads without indices.
+struct Staging {
     static constexpr std::uint32_t NotStaged = ~std::uint32_t{0};
     std::uint32_t staged = NotStaged;
-    std::uint32_t vertexCount = 0;
-    bool quads = false;
+    std::uint32_t vertexCount : 31 = 0;
+    std::uint32_t quads : 1 = 0;
 };
 
 // What decides whether loose triangles without a block join.
@@ -52,16 +56,10 @@ constexpr std::size_t MostMergedVertices = 4096;
 // space as they come, while they are fresh, whether or not they will be merged. Larger ones are
 // few, and are read again only if they are.
 constexpr std::size_t MostStagedVertices = 64;
-// How many tickets ahead of the one merged its staged vertices are fetched, since the sorted
-// tickets reach them in no order; and how many of their bytes at most.
-constexpr std::size_t VerticesAhead = 8;
-constexpr std::size_t MostFetchedBytes = 256;
-
-void Prefetch(const void* start, std::size_t bytes) {
-    for (std::size_t line = 0; line < bytes; line += 64) {
-        __builtin_prefetch(static_cast<const char*>(start) + line);
-    }
-}
+// A run of staged items is drawn from the staged vertices where they lie, by indices in the run's
+// order, if the stretch of them that it spans holds at most this many times its own; else its
+// vertices are copied one item after the other, so that no call sends much that it does not draw.
+constexpr std::size_t MostSpannedShare = 2;
 
 constexpr std::uint64_t TransparentBit = std::uint64_t{1} << 63;
 
@@ -190,6 +188,7 @@ struct RenderQueue::State {
     Rect ScissorOf(const DrawItem& item) const;
     void SortWithinGroups();
     void AddBatch(std::span<const Ticket> run);
+    bool MergeInPlace(std::span<const Ticket> run, DrawBatch& batch);
     void Merge(std::span<const Ticket> run, DrawBatch& batch);
 
     Handle<Camera> camera;
@@ -206,6 +205,7 @@ struct RenderQueue::State {
 
     // All of these keep their memory from frame to frame.
     std::vector<Entry> entries;
+    std::vector<Staging> staging;
     std::vector<Ticket> tickets;
     std::vector<Ticket> spareTickets;
     std::vector<DrawBatch> batches;
@@ -306,28 +306,62 @@ void RenderQueue::State::AddBatch(std::span<const Ticket> run) {
     batches.push_back(batch);
 }
 
+// Draws a run whose items were all staged from the stretch of staged vertices that holds them, with
+// indices that give their triangles in the run's order: nothing is copied, and the vertices are
+// read only by the graphics card.
+bool RenderQueue::State::MergeInPlace(std::span<const Ticket> run, DrawBatch& batch) {
+    std::uint32_t low = Staging::NotStaged;
+    std::uint32_t high = 0;
+    std::size_t vertexTotal = 0;
+    for (const Ticket& ticket : run) {
+        const Staging& one = staging[ticket.entry];
+        if (one.staged == Staging::NotStaged) {
+            return false;
+        }
+        low = std::min(low, one.staged);
+        high = std::max(high, one.staged + one.vertexCount);
+        vertexTotal += one.vertexCount;
+    }
+    if (high - low > vertexTotal * MostSpannedShare) {
+        return false;
+    }
+    const std::size_t firstIndex = indices.size();
+    for (const Ticket& ticket : run) {
+        const Staging& one = staging[ticket.entry];
+        const std::size_t base = one.staged - low;
+        if (one.quads) {
+            AppendQuadIndices(indices, base, one.vertexCount);
+            continue;
+        }
+        for (const std::uint32_t index : entries[ticket.entry].item.indices) {
+            indices.push_back(base + index);
+        }
+    }
+    batch.vertices = std::span(staged).subspan(low, high - low);
+    batch.indices = std::span(indices).subspan(firstIndex);
+    return true;
+}
+
 // Copies the run's loose triangles into the world's space, one after the other.
 void RenderQueue::State::Merge(std::span<const Ticket> run, DrawBatch& batch) {
+    if (MergeInPlace(run, batch)) {
+        return;
+    }
     const std::size_t firstVertex = vertices.size();
     const std::size_t firstIndex = indices.size();
-    for (std::size_t k = 0; k < run.size(); ++k) {
-        if (k + VerticesAhead < run.size() && run[k + VerticesAhead].staged != Ticket::NotStaged) {
-            const Ticket& soon = run[k + VerticesAhead];
-            Prefetch(staged.data() + soon.staged,
-                     std::min(soon.vertexCount * sizeof(Vertex), MostFetchedBytes));
-        }
-        const Ticket& ticket = run[k];
+    for (const Ticket& ticket : run) {
+        const Staging& one = staging[ticket.entry];
         const std::size_t base = vertices.size() - firstVertex;
-        if (ticket.quads) {
-            AppendQuadIndices(indices, base, ticket.vertexCount);
+        if (one.quads) {
+            AppendQuadIndices(indices, base, one.vertexCount);
         } else {
             for (const std::uint32_t index : entries[ticket.entry].item.indices) {
                 indices.push_back(base + index);
             }
         }
-        if (ticket.staged != Ticket::NotStaged) {
-            vertices.insert(vertices.end(), staged.begin() + ticket.staged,
-                            staged.begin() + ticket.staged + ticket.vertexCount);
+        if (one.staged != Staging::NotStaged) {
+            vertices.insert(vertices.end(), staged.begin() + one.staged,
+                            staged.begin() + one.staged + one.vertexCount);
             continue;
         }
         const DrawItem& item = entries[ticket.entry].item;
@@ -371,7 +405,7 @@ void RenderQueue::Add(const DrawItem& item) {
         return;
     }
     const auto scissor = item.clip ? std::optional(state.ScissorOf(item)) : std::nullopt;
-    std::uint32_t staged = Ticket::NotStaged;
+    std::uint32_t staged = Staging::NotStaged;
     if (!item.mesh && item.vertices.size() <= MostStagedVertices) {
         staged = static_cast<std::uint32_t>(state.staged.size());
         for (Vertex vertex : item.vertices) {
@@ -392,10 +426,11 @@ void RenderQueue::Add(const DrawItem& item) {
         const std::uint64_t key = SortKey(item.sort, queue, rank);
         const std::size_t indexCount =
             item.indices.empty() ? item.vertices.size() / 4 * 6 : item.indices.size();
-        state.tickets.push_back(
-            {state.group ? state.groupKey : key, static_cast<std::uint32_t>(state.entries.size()),
-             state.JoinLook(item, index, scissor), staged,
-             static_cast<std::uint32_t>(item.vertices.size()), item.indices.empty()});
+        state.tickets.push_back({state.group ? state.groupKey : key,
+                                 static_cast<std::uint32_t>(state.entries.size()),
+                                 state.JoinLook(item, index, scissor)});
+        state.staging.push_back({staged, static_cast<std::uint32_t>(item.vertices.size()),
+                                 item.indices.empty()});
         state.entries.emplace_back(item, index, state.group, key, scissor);
         state.vertexCount += item.vertices.size();
         state.indexCount += indexCount;
@@ -419,6 +454,7 @@ void RenderQueue::Begin(Camera& camera) {
     state.group = 0;
     state.hasGroups = false;
     state.entries.clear();
+    state.staging.clear();
     state.tickets.clear();
     state.staged.clear();
     state.looks.Clear();

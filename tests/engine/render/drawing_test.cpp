@@ -80,7 +80,7 @@ TEST_F(Drawing, NeighboursThatLookAlikeShareACall) {
 }
 
 // A merged call holds each item's triangles in the world's space, from far to near, whether the
-// item brought indices or plain quads, and however many.
+// item brought indices or plain quads, and however many: drawn where they were staged or copied.
 TEST_F(Drawing, AMergedCallHoldsEachItemsTrianglesInTheWorldFromFarToNear) {
     const Ref<Material> material = Material::Default(Shaders::Sprite);
     const auto corner = [](float x, float y) { return Vertex{.position = {x, y, 0}}; };
@@ -96,52 +96,55 @@ TEST_F(Drawing, AMergedCallHoldsEachItemsTrianglesInTheWorldFromFarToNear) {
         bool indexed;
         bool many = false;
     };
-    const List<Case> cases{{1, false}, {4, true},        {2, false},
+    const List<Case> small{{1, false}, {4, true}, {2, false}, {3, true}, {0, false}, {5, false}};
+    const List<Case> mixed{{1, false}, {4, true},        {2, false},
                            {3, true},  {0, false, true}, {5, false, true}};
-    List<DrawItem> items;
-    for (int i = 0; i < cases.Count(); ++i) {
-        const Case& one = cases[i];
-        const Vector3 place(i * 3.0F, 0, one.depth);
-        items.Add({.vertices = one.many      ? row
-                               : one.indexed ? triangle
-                                             : quad,
-                   .indices = one.indexed ? std::span<const std::uint32_t>(triangleIndices)
-                                          : std::span<const std::uint32_t>(),
-                   .transform = glm::translate(Matrix4(1), place),
-                   .material = material.Get(),
-                   .sort = {.position = place}});
-    }
-
-    RenderQueue queue;
-    queue.Begin(*camera);
-    for (const DrawItem& item : items) {
-        queue.Add(item);
-    }
-    const std::span<const DrawBatch> batches = queue.Finish();
-    ASSERT_EQ(batches.size(), 1U);
-
-    std::vector<Vector3> expected;
-    std::vector<std::uint32_t> expectedIndices;
-    for (const int i : {5, 1, 3, 2, 0, 4}) {
-        const auto base = static_cast<std::uint32_t>(expected.size());
-        const DrawItem& item = items[i];
-        for (const Vertex& vertex : item.vertices) {
-            expected.push_back(Vector3(item.transform * Vector4(vertex.position, 1)));
+    for (const auto& [name, cases] : {std::pair("small", small), std::pair("mixed", mixed)}) {
+        List<DrawItem> items;
+        for (int i = 0; i < cases.Count(); ++i) {
+            const Case& one = cases[i];
+            const Vector3 place(i * 3.0F, 0, one.depth);
+            items.Add({.vertices = one.many      ? row
+                                   : one.indexed ? triangle
+                                                 : quad,
+                       .indices = one.indexed ? std::span<const std::uint32_t>(triangleIndices)
+                                              : std::span<const std::uint32_t>(),
+                       .transform = glm::translate(Matrix4(1), place),
+                       .material = material.Get(),
+                       .sort = {.position = place}});
         }
-        if (cases[i].indexed) {
-            for (const std::uint32_t index : triangleIndices) {
-                expectedIndices.push_back(base + index);
+
+        RenderQueue queue;
+        queue.Begin(*camera);
+        for (const DrawItem& item : items) {
+            queue.Add(item);
+        }
+        const std::span<const DrawBatch> batches = queue.Finish();
+        ASSERT_EQ(batches.size(), 1U);
+
+        // The corners of the triangles in the order of drawing.
+        std::vector<Vector3> expected;
+        for (const int i : {5, 1, 3, 2, 0, 4}) {
+            const DrawItem& item = items[i];
+            std::vector<std::uint32_t> corners;
+            if (cases[i].indexed) {
+                corners = triangleIndices;
+            } else {
+                AppendQuadIndices(corners, 0, item.vertices.size());
             }
-        } else {
-            AppendQuadIndices(expectedIndices, base, item.vertices.size());
+            for (const std::uint32_t index : corners) {
+                expected.push_back(
+                    Vector3(item.transform * Vector4(item.vertices[index].position, 1)));
+            }
         }
+        std::vector<Vector3> drawn;
+        for (const std::uint32_t index : batches[0].indices) {
+            ASSERT_LT(index, batches[0].vertices.size());
+            drawn.push_back(batches[0].vertices[index].position);
+        }
+        EXPECT_EQ(drawn, expected) << name;
+        EXPECT_EQ(batches[0].TriangleCount(), static_cast<int>(expected.size() / 3));
     }
-    std::vector<Vector3> drawn;
-    for (const Vertex& vertex : batches[0].vertices) {
-        drawn.push_back(vertex.position);
-    }
-    EXPECT_EQ(drawn, expected);
-    EXPECT_EQ(std::vector(batches[0].indices.begin(), batches[0].indices.end()), expectedIndices);
 }
 
 TEST_F(Drawing, TexturesStandUprightFlipAndFollowEdits) {
