@@ -65,6 +65,9 @@ constexpr std::size_t MostStagedIndices = RenderQueue::MostCopiedVertices * 6;
 // order, if the stretch of them that it spans holds at most this many times its own; else its
 // vertices are copied one item after the other, so that no call sends much that it does not draw.
 constexpr std::size_t MostSpannedShare = 2;
+// How many tickets ahead of the one merged its item's staging is fetched, since the sorted tickets
+// reach the items in no order.
+constexpr std::size_t StagingAhead = 16;
 
 constexpr std::uint64_t TransparentBit = std::uint64_t{1} << 63;
 
@@ -157,9 +160,13 @@ bool IsMirrored(const Matrix4& transform) { return glm::determinant(glm::mat3(tr
 
 void AppendQuadIndices(std::vector<std::uint32_t>& indices, std::size_t firstVertex,
                        std::size_t vertexCount) {
+    const std::size_t start = indices.size();
+    indices.resize(start + vertexCount / 4 * 6);
+    std::uint32_t* out = indices.data() + start;
     for (std::size_t quad = 0; quad < vertexCount / 4; ++quad) {
+        const auto first = static_cast<std::uint32_t>(firstVertex + quad * 4);
         for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0}) {
-            indices.push_back(firstVertex + quad * 4 + corner);
+            *out++ = first + corner;
         }
     }
 }
@@ -296,9 +303,12 @@ Staging RenderQueue::State::Stage(const DrawItem& item) {
         vertex.position = item.transform * Vector4(vertex.position, 1);
         staged.push_back(vertex);
     }
-    stagedIndices.insert(stagedIndices.end(), item.indices.begin(), item.indices.end());
-    const List<ShaderPass>& passes = item.material->shader()->passes;
-    if (passes.Exists([](const ShaderPass& pass) { return pass.cull != CullMode::Off; }) &&
+    if (!item.indices.empty()) {
+        stagedIndices.insert(stagedIndices.end(), item.indices.begin(), item.indices.end());
+    }
+    const std::span<const ShaderPass> passes = item.material->shader()->passes.Span();
+    if (std::ranges::any_of(passes,
+                            [](const ShaderPass& pass) { return pass.cull != CullMode::Off; }) &&
         IsMirrored(item.transform)) {
         if (item.indices.empty()) {
             for (std::size_t quad = placed.staged; quad < staged.size(); quad += 4) {
@@ -391,28 +401,36 @@ void RenderQueue::State::AppendIndices(const Staging& item, std::size_t base) {
 // indices that give their triangles in the run's order: nothing is copied, and the vertices are
 // read only by the graphics card.
 bool RenderQueue::State::MergeInPlace(std::span<const Ticket> run, DrawBatch& batch) {
+    const std::size_t firstIndex = indices.size();
     std::uint32_t low = Staging::NotStaged;
     std::uint32_t high = 0;
     std::size_t vertexTotal = 0;
-    for (const Ticket& ticket : run) {
-        const Staging& one = staging[ticket.item];
+    for (std::size_t k = 0; k < run.size(); ++k) {
+        if (k + StagingAhead < run.size()) {
+            __builtin_prefetch(&staging[run[k + StagingAhead].item]);
+        }
+        const Staging& one = staging[run[k].item];
         if (one.staged == Staging::NotStaged) {
+            indices.resize(firstIndex);
             return false;
         }
         low = std::min(low, one.staged);
         high = std::max(high, one.staged + one.vertexCount);
         vertexTotal += one.vertexCount;
+        AppendIndices(one, one.staged);
     }
     if (high - low > vertexTotal * MostSpannedShare) {
+        indices.resize(firstIndex);
         return false;
     }
-    const std::size_t firstIndex = indices.size();
-    for (const Ticket& ticket : run) {
-        const Staging& one = staging[ticket.item];
-        AppendIndices(one, one.staged - low);
+    const auto own = std::span(indices).subspan(firstIndex);
+    if (low != 0) {
+        for (std::uint32_t& index : own) {
+            index -= low;
+        }
     }
     batch.vertices = std::span(staged).subspan(low, high - low);
-    batch.indices = std::span(indices).subspan(firstIndex);
+    batch.indices = own;
     return true;
 }
 
