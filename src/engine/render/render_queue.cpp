@@ -311,11 +311,11 @@ Staging RenderQueue::State::Stage(const DrawItem& item) {
                             [](const ShaderPass& pass) { return pass.cull != CullMode::Off; }) &&
         IsMirrored(item.transform)) {
         if (item.indices.empty()) {
-            for (std::size_t quad = placed.staged; quad < staged.size(); quad += 4) {
+            for (std::size_t quad = placed.staged; quad + 4 <= staged.size(); quad += 4) {
                 std::swap(staged[quad + 1], staged[quad + 3]);
             }
         }
-        for (std::size_t index = placed.firstIndex; index < stagedIndices.size(); index += 3) {
+        for (std::size_t index = placed.firstIndex; index + 3 <= stagedIndices.size(); index += 3) {
             std::swap(stagedIndices[index + 1], stagedIndices[index + 2]);
         }
     }

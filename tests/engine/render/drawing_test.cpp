@@ -91,6 +91,14 @@ TEST_F(Drawing, AFlippedSpriteShowsUnderAShaderThatCullsFaces) {
     EXPECT_EQ(Rendering::Measure().drawCalls, 1);
     EXPECT_THAT(At(), Shows(Red));
     EXPECT_THAT(At(3), Shows(Green));
+
+    // Corners past the last whole quad are left out, mirrored or not.
+    const std::vector<Vertex> corners(6, Vertex{.color = Rgba::From(Blue)});
+    const auto odd = Add<Items>();
+    odd->items.Add({.vertices = corners,
+                    .transform = glm::scale(Matrix4(1), Vector3(-1, 1, 1)),
+                    .material = material.Get()});
+    EXPECT_EQ(Rendering::Measure().triangles, 6);
 }
 
 TEST_F(Drawing, NeighboursThatLookAlikeShareACall) {
