@@ -2,6 +2,9 @@
 #include "devtools/gallery/gallery.h"
 
 #include "bundles/asset_container.h"
+#include "catalog/ac_ui.h"
+#include "engine/canvas/image.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/template.h"
@@ -72,6 +75,28 @@ TEST_F(Content, EveryTemplateBuilds) {
         }
     }
     EXPECT_GT(built, 0);
+}
+
+TEST_F(Content, AChinesePictureWhereThePlayersLanguageHasItsOwnIsAFlaw) {
+    const Handle<Node> shown = Build(R"(<Column>
+          <Image name="chinese" size="170 42"/>
+          <Image name="english" size="170 42"/>
+          <Image name="hidden" size="170 42" active="false"/>
+          <Image name="seal" size="40"/>
+        </Column>)");
+    for (const auto& [image, sprite] :
+         List<std::pair<std::string, std::string>>{{"chinese", "title_text_1"},
+                                                   {"english", "title_text_2__1"},
+                                                   {"hidden", "title_text_3"},
+                                                   {"seal", "ui_seal_lord"}}) {
+        shown->Find(image)->GetComponent<Image>()->SetSprite(AC_UI::GetAssetFromUI<Sprite>(sprite));
+    }
+    Pilot::Step(1);
+    const List<std::string> pictures = Gallery::Flaws().Where(
+        [](const std::string& flaw) { return Contains(flaw, "the player's language"); });
+    ASSERT_EQ(pictures.Count(), 1) << Join("\n", pictures);
+    EXPECT_THAT(pictures[0], testing::EndsWith("/chinese shows title_text_1, where the player's "
+                                               "language has title_text_1__1"));
 }
 
 }  // namespace
