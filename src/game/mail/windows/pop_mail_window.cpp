@@ -3,8 +3,16 @@
 #include "engine/canvas/label.h"
 #include "game/common/mail/mail_utils.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/unlock/ui_btn_unlock_utils.h"
 
 namespace r47 {
+namespace {
+
+// The city function of the mail: while it is locked, as for a new lord, its letters show no count
+// to tap, as its button shows no red point.
+constexpr int MailUnlockId = 3;
+
+}  // namespace
 
 using PopMailWindowData = PopMailWindow::TransformData;
 R47_RECORD(PopMailWindowData, Fields(mailViewParent));
@@ -24,7 +32,8 @@ void ShowQuickMail::OnEnable() {
 
 void ShowQuickMail::OnMailChange(List<Ref<wire::MailInfo>>) {
     const Handle<MailManager> mails = FindManager<MailManager>();
-    const int count = mails ? mails->ShowMailCount() : 0;
+    const int count =
+        mails && UIBtnUnlockUtils::IsUnlockId(MailUnlockId) ? mails->ShowMailCount() : 0;
     if (mailObj) {
         mailObj->SetActive(count > 0);
     }
