@@ -164,7 +164,7 @@ void ReportKill(Session& session, int armyId, const wire::SC_ViewMoveOne& monste
     BattleOutline outline{.seed = static_cast<unsigned>(monster.id)};
     outline.sides[0] = {.playerId = lord.profile.id,
                         .name = lord.profile.name,
-                        .headImg = "Head02",
+                        .headImg = lord.profile.avatar,
                         .power = lord.profile.power};
     outline.sides[1] = {.name = name,
                         .headImg = define ? define->halfBodyImg : std::string(),

@@ -154,6 +154,12 @@ TEST_F(ServerMarches, AKillSendsItsReportRewardAndLosses) {
     ASSERT_EQ(records.Count(), 1);
     ASSERT_TRUE(records[0]->record);
     EXPECT_EQ(records[0]->record->end->win, 0);
+    // Its sides wear the faces of the report's, the lord's own portrait among them.
+    const List<Ref<wire::GroupData>>& sides = records[0]->record->initData->groupDatas;
+    ASSERT_EQ(sides.Count(), 2);
+    EXPECT_EQ(sides[0]->headImg, fight.infos[0]->head);
+    EXPECT_EQ(sides[0]->headImg, Manager<PlayerManager>().mPlayerData()->avatar);
+    EXPECT_EQ(sides[1]->headImg, fight.infos[1]->head);
 }
 
 TEST_F(ServerMarches, AGathererStaysUntilItIsCalledBack) {
