@@ -1,8 +1,9 @@
 // The guilds of the sample server. The demo lord leads the Oath of the Peach Garden, a guild of a
 // dozen members; a new lord is in none and finds fourteen guilds to join, five to a page. The
 // server's rules are only as deep as believable answers need.
-#include "config/tables/guild.h"
+#include "sandbox/features/guild/guild.h"
 
+#include "config/tables/guild.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/common.h"
@@ -281,6 +282,10 @@ Ref<wire::GangUnitMsg> Member(const Guild& guild, std::int64_t id) {
 }
 
 }  // namespace
+
+Ref<wire::GangBaseSideInfo> GuildLedBy(std::string_view lord) {
+    return OtherGuilds().Find([&](const auto& guild) { return guild->headName == lord; });
+}
 
 // Before the lord's profile goes out, so that it names his guild.
 R47_SANDBOX_ON_ENTER(5) {

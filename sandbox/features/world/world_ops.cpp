@@ -6,6 +6,7 @@
 #include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/guild/guild.h"
 #include "sandbox/features/pvp/team_hall.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/features/world/world_contest.h"
@@ -69,18 +70,32 @@ R47_SANDBOX_ANSWER(CS_SpyOn) {
 
 R47_SANDBOX_ANSWER(CS_SpyOnEnter) { session.ReplyState(); }
 
+// The card of the lord whose city it is, as the map shows him, and of the guild that he leads.
 R47_SANDBOX_ANSWER(CS_CheckPlayerInfo) {
-    session.Push(wire::SC_CheckPlayerInfo{.name = "Sun Ce",
-                                          .vip = 3,
-                                          .power = 182'000,
-                                          .cityLv = 14,
-                                          .id = request.id,
-                                          .icon = "head_sunce",
-                                          .level = 21,
-                                          .one = 12,
-                                          .two = 4,
-                                          .three = 150,
-                                          .four = 9});
+    wire::SC_CheckPlayerInfo card{.name = "Sun Ce",
+                                  .vip = 3,
+                                  .power = 182'000,
+                                  .cityLv = 14,
+                                  .id = request.id,
+                                  .icon = "head_sunce",
+                                  .level = 21,
+                                  .one = 12,
+                                  .two = 4,
+                                  .three = 150,
+                                  .four = 9};
+    if (const Ref<wire::SC_ViewMoveOne> city = WorldObjects::Find(request.id);
+        city && city->sceneType == 10) {
+        card.name = city->name;
+        card.power = static_cast<int>(city->power);
+        card.cityLv = city->level;
+        card.level = city->level + 6;
+        card.icon = city->name == "Sun Ce" ? "head_sunce" : city->id % 2 ? "Role03" : "Role05";
+    }
+    if (const Ref<wire::GangBaseSideInfo> guild = GuildLedBy(card.name)) {
+        card.gang = guild->name;
+        card.gangId = guild->gangId;
+    }
+    session.Push(std::move(card));
     session.ReplyState();
 }
 

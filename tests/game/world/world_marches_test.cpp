@@ -45,6 +45,9 @@ struct ServerMarches : GameTest {
         events.onSC_GetBattleRecord.Add(
             Handle<Object>(owner),
             [this](const Ref<wire::SC_GetBattleRecord>& answer) { records.Add(answer); });
+        events.onSC_CheckPlayerInfo.Add(
+            Handle<Object>(owner),
+            [this](const Ref<wire::SC_CheckPlayerInfo>& card) { cards.Add(card); });
         ServerConnector::MsgDispatcher() += events;
     }
 
@@ -83,6 +86,7 @@ struct ServerMarches : GameTest {
     List<Ref<wire::ArmyInfoOne>> teams;
     List<Ref<wire::SC_MapFirstAward>> firstAwards;
     List<Ref<wire::SC_GetBattleRecord>> records;
+    List<Ref<wire::SC_CheckPlayerInfo>> cards;
     int removed = 0;
     int gone = 0;
 };
@@ -160,6 +164,24 @@ TEST_F(ServerMarches, AKillSendsItsReportRewardAndLosses) {
     EXPECT_EQ(sides[0]->headImg, fight.infos[0]->head);
     EXPECT_EQ(sides[0]->headImg, Manager<PlayerManager>().mPlayerData()->avatar);
     EXPECT_EQ(sides[1]->headImg, fight.infos[1]->head);
+}
+
+// A lord's card is that of the lord whose city it is, as the map shows him, with the guild of the
+// list that he leads.
+TEST_F(ServerMarches, ALordsCardIsOfTheLordOnTheMapAndOfTheGuildHeLeads) {
+    const Ref<wire::SC_ViewMoveOne> city = Nearest(10);
+    ASSERT_TRUE(city);
+    for (const char* lord : {"Cao Ren", "Sun Ce"}) {
+        city->name = lord;
+        cards.Clear();
+        ServerConnector::SendToGameSvr(wire::CS_CheckPlayerInfo{.sceneType = 10, .id = city->id});
+        Pilot::Step(2);
+        ASSERT_EQ(cards.Count(), 1) << lord;
+        EXPECT_EQ(cards[0]->name, lord);
+        EXPECT_EQ(cards[0]->cityLv, city->level);
+        EXPECT_EQ(cards[0]->power, city->power);
+        EXPECT_EQ(cards[0]->gang, std::string(lord) == "Sun Ce" ? "Tigers of Jiangdong" : "");
+    }
 }
 
 TEST_F(ServerMarches, AGathererStaysUntilItIsCalledBack) {
