@@ -92,8 +92,15 @@ struct Seen {
     int focus = 0;
 };
 
-int CountEvent(void* data, SDL_Event* event) {
-    Seen& seen = *static_cast<Seen*>(data);
+// Outlives the windows, which a reset closes when the events' subsystem may or may not go with
+// them: a watch left behind never points at freed memory.
+Seen& Counts() {
+    static Seen seen;
+    return seen;
+}
+
+int CountEvent(void*, SDL_Event* event) {
+    Seen& seen = Counts();
     switch (event->type) {
     case SDL_MOUSEMOTION:
         ++seen.motions;
@@ -137,15 +144,9 @@ struct WindowHands::Desktop {
     // Of the window's top left corner, on the root window.
     Vector2Int corner{0};
     std::optional<Vector2Int> pointer;
-    Seen seen;
+    Seen& seen = Counts();
     // When a frame was last drawn into the window.
     Clock::time_point shown;
-
-    ~Desktop() {
-        if (SDL_WasInit(SDL_INIT_EVENTS)) {
-            SDL_DelEventWatch(CountEvent, &seen);
-        }
-    }
 
     // Waits, in real time and pumping the window's events into the raw input, until `done`.
     void Await(std::string_view what, FunctionRef<bool()> done) {
@@ -277,6 +278,7 @@ WindowHands::~WindowHands() = default;
 
 void WindowHands::Open() {
     desktop_.reset();
+    const int focused = Counts().focus;
     HostWindow::Open({.title = "r47-drive", .size = size_});
     auto desktop = std::make_unique<Desktop>();
     desktop->sdlWindow = SDL_GL_GetCurrentWindow();
@@ -297,7 +299,8 @@ void WindowHands::Open() {
     if (!XTestQueryExtension(desktop->display, &event, &error, &major, &minor)) {
         throw Error("the X display has no test extension for the pointer and the keys");
     }
-    SDL_AddEventWatch(CountEvent, &desktop->seen);
+    SDL_DelEventWatch(CountEvent, nullptr);
+    SDL_AddEventWatch(CountEvent, nullptr);
     desktop->FindCorner();
 
     // Nothing on a bare display gives the window the keyboard; a window manager would.
@@ -311,7 +314,7 @@ void WindowHands::Open() {
         throw Error("the window cannot take the keyboard");
     }
     Desktop& own = *desktop;
-    own.Await("the keyboard", [&] { return own.seen.focus > 0; });
+    own.Await("the keyboard", [&] { return own.seen.focus > focused; });
     desktop_ = std::move(desktop);
     HostWindow::PumpEvents();
     Rendering::Present();
