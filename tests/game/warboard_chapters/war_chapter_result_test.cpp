@@ -12,6 +12,7 @@
 #include "net/wire/warboard.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/widgets/gameplay_animators.h"
 
 namespace r47 {
 namespace {
@@ -76,6 +77,19 @@ TEST_F(WarChapterResult, TheResultShowsItsStarsItsRewardsAndItsGenerals) {
     Pilot::Wait(1);
     EXPECT_FLOAT_EQ(window->VicAndFailObj->LocalScale().x, 1);
     EXPECT_TRUE(window->sObjs.First()->ActiveSelf());
+
+    // The generals stand after a victory and are bound after a defeat.
+    const auto poses = [&] {
+        return window->HerosShow->heroMods.Select([](const Handle<Node>& model) {
+            return model->GetComponent<AutoplayCharacterAnimation>()->ActionToPlay;
+        });
+    };
+    Pilot::Await(window->ShowData(
+        Share(wire::SC_GodsWarEnd{.score = 3, .isSucc = 1, .heros = {1003, 1004}})));
+    EXPECT_EQ(poses(), (List<ActionEnum>{ActionEnum::Idle, ActionEnum::Idle}));
+    Pilot::Await(window->ShowData(
+        Share(wire::SC_GodsWarEnd{.score = 0, .isSucc = 0, .heros = {1003, 1004}})));
+    EXPECT_EQ(poses(), (List<ActionEnum>{ActionEnum::Controlled, ActionEnum::Controlled}));
 }
 
 TEST_F(WarChapterResult, TheShowcaseStandsUpToFiveGeneralsBySizeAndRefusesMore) {

@@ -79,6 +79,7 @@ TEST_F(WarChapters, TheListOpensTheFirstGroupAndLocksTheSecondUntilItsChapterIsW
     EXPECT_EQ(cells[1]->data.lockGroup->index, 2);
     EXPECT_FALSE(cells[1]->data.icon->raycastTarget);
     EXPECT_EQ(cells[0]->data.lvGrid->ItemUsed.Count(), 0);
+    EXPECT_FALSE(cells[0]->data.scoreBg->ActiveSelf());
     EXPECT_EQ(cells[0]->data.count->Text(), "3/3");
 
     Tell({Progress(10001, 1, 2), Progress(10002, 3, 3), Progress(10003, 0, 1)});
@@ -211,6 +212,18 @@ TEST_F(WarChapters, FightRefusesWithoutAttemptsOrBelowTheLevelAndOpensTheDrillGr
     EXPECT_EQ(drill->CallData()->teamType, TeamType::Temp);
     EXPECT_TRUE(drill->CallData()->mirrorData);
     EXPECT_FALSE(drill->CallData()->autoSave);
+}
+
+TEST_F(WarChapters, TheLordLevelNeededIsGreenFromThatLevelOnAndRedBelowIt) {
+    Tell({Progress(10003, 3, 0)});
+    // The third chapter asks for level 5.
+    for (const auto& [level, text] :
+         List<std::pair<int, std::string>>{{4, "Lv.<color=#C3362FFF>5</color>"},
+                                           {5, "Lv.<color=#67D940FF>5</color>"},
+                                           {12, "Lv.<color=#67D940FF>5</color>"}}) {
+        Manager<PlayerManager>().mPlayerData()->playerLevel = level;
+        EXPECT_EQ(OpenInfo(10003)->playerLv->Text(), text) << level;
+    }
 }
 
 TEST_F(WarChapters, AnArmyWithAnEmptyGroupOrNoGroupSendsNothing) {
