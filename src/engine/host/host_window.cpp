@@ -71,13 +71,17 @@ public:
 
     void FollowSize() const {
         if (!offScreen_) {
-            Vector2Int pixels;
-            SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
-            Screen::SetSize(pixels);
+            Screen::SetSize(PixelSize());
         }
     }
 
     void Swap() const { SDL_GL_SwapWindow(window_); }
+
+    Vector2Int PixelSize() const {
+        Vector2Int pixels;
+        SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
+        return pixels;
+    }
 
 private:
     void Create(const WindowOptions& options) {
@@ -92,8 +96,10 @@ private:
         for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
             SDL_GL_SetAttribute(channel, 8);
         }
-        // Depth, stencil and smoothing belong to the texture that frames are drawn into.
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        // A frame that needs no smoothing is drawn straight into the window, and may mask with
+        // the stencil there; smoothing belongs to the texture that other frames are drawn into.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
         window_ = SDL_CreateWindow(
             options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
@@ -191,6 +197,10 @@ void HostWindow::PumpEvents() {
         const DeferredRelease release;
         Guard("window event", [&] { HandleEvent(event); });
     }
+}
+
+Vector2Int HostWindow::PixelSize() {
+    return IsOpen() ? AppState<NativeWindow>().PixelSize() : Vector2Int(0);
 }
 
 void HostWindow::Swap() { AppState<NativeWindow>().Swap(); }

@@ -26,6 +26,8 @@ void EnsureContext();
 
 // Passes on what has happened to input, to Screen and to Application.
 void PumpEvents();
+// What can be drawn into the window, in pixels; nothing while none is open.
+Vector2Int PixelSize();
 // Shows what has been drawn.
 void Swap();
 // Whether the desktop has lost the window's picture since the last call, so that the next frame

@@ -56,6 +56,10 @@ public:
     CameraClear clear = CameraClear::Color;
     Color backgroundColor = {0, 0, 0, 1};
     Ref<RenderTexture> targetTexture;
+    // Whether the edges of what it draws on the screen are smoothed, with four samples a pixel. A
+    // frame whose cameras draw only flat pictures at rest, as a loading screen does, needs none,
+    // and costs a software rasterizer a fraction.
+    bool smoothEdges = true;
 
     // Raised while a picture is drawn, with the target as it stands: before anything is gathered,
     // between the opaque and the transparent items, and after the image effects. In between

@@ -37,6 +37,7 @@ struct Painting {
 
 struct FrameState {
     Target screen;
+    Target window;
     std::vector<std::unique_ptr<RenderQueue>> idleQueues;
     // Of the queues: one that comes back from an earlier one is let go, with the room that it grew.
     int queueGeneration = 0;
@@ -150,12 +151,24 @@ Target ScreenTarget() {
     return screen;
 }
 
+Target WindowTarget() {
+    Target& window = AppState<FrameState>().window;
+    if (!window || window->Size() != Vector2(Screen::Size())) {
+        window =
+            New<RenderTexture>(Screen::Size().x, Screen::Size().y, RenderTexture::Kind::Window);
+    }
+    return window;
+}
+
 // The cameras of a frame, each with its items where they were gathered before the frame is drawn.
 struct Frame {
     List<Handle<Camera>> cameras;
     std::vector<std::unique_ptr<Gathering>> gathered;
     // Of everything that the frame would draw, where it can be told.
     std::optional<std::uint64_t> look;
+    // Whether a camera that smooths its edges draws something; always, where the items were not
+    // gathered ahead.
+    bool smooth = true;
 };
 
 // A camera whose items are all that it draws: nothing of its own runs before, between or after
@@ -187,23 +200,27 @@ Frame GatherAhead() {
     }
     GlDevice& device = GlDevice::Get();
     std::optional<std::uint64_t> look = MixInto(0, Screen::Size());
+    frame.smooth = false;
     for (const Handle<Camera>& camera : frame.cameras) {
         frame.gathered.push_back(std::make_unique<Gathering>(*camera));
+        const std::span<const DrawBatch> batches = frame.gathered.back()->batches;
+        frame.smooth = frame.smooth || (camera->smoothEdges && !batches.empty());
         if (look) {
             look = MixInto(*look, camera->ProjectionMatrix() * camera->ViewMatrix());
             look = MixInto(*look, camera->clear == CameraClear::Color);
             look = MixInto(*look, camera->backgroundColor);
-            look = device.Fingerprint(frame.gathered.back()->batches, *look);
+            look = MixInto(*look, camera->smoothEdges);
+            look = device.Fingerprint(batches, *look);
         }
     }
     frame.look = look;
+    frame.smooth = frame.smooth || !look;
     return frame;
 }
 
-RenderStats DrawScreen(const Frame& frame) {
+RenderStats DrawScreen(const Frame& frame, const Target& screen) {
     const DeferredRelease release;
     GlDevice& device = GlDevice::Get();
-    const Target screen = ScreenTarget();
     AppState<RenderTexturePool>().Age();
     device.Sweep();
     RunPaintings();
@@ -255,8 +272,18 @@ RenderStats Rendering::Present() {
         kept.drawn = false;
         return kept;
     }
-    const RenderStats stats = DrawScreen(frame);
-    GlDevice::Get().CopyToWindow(*ScreenTarget());
+    // A frame that needs no smoothing goes straight into the window, which spares a software
+    // rasterizer the texture of four samples a pixel and the two copies that bring it there.
+    const bool straight = !frame.smooth && HostWindow::PixelSize() == Screen::Size();
+    RenderStats stats = DrawScreen(frame, straight ? WindowTarget() : ScreenTarget());
+    stats.smoothed = !straight;
+    if (straight) {
+        // A window's swap sends the frame on to be drawn, but one off screen may not, and would
+        // keep its frames until something reads them.
+        GlDevice::Get().Flush();
+    } else {
+        GlDevice::Get().CopyToWindow(*ScreenTarget());
+    }
     HostWindow::Swap();
     state.shown = frame.look;
     state.shownStats = stats;
@@ -264,7 +291,7 @@ RenderStats Rendering::Present() {
 }
 
 Bitmap Rendering::Capture() {
-    DrawScreen({.cameras = Camera::All()});
+    DrawScreen({.cameras = Camera::All()}, ScreenTarget());
     Bitmap picture = GlDevice::Get().Read(*ScreenTarget());
     for (Rgba& pixel : picture.Pixels()) {
         pixel.a = 255;

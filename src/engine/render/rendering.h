@@ -12,6 +12,10 @@ struct RenderStats {
     int triangles = 0;
     // Of Present: false where the frame would have looked as the last one shown, which stayed.
     bool drawn = true;
+    // Of Present: whether it was drawn with smoothed edges, into a texture of four samples a
+    // pixel that is then copied into the window; a frame that needs none is drawn straight into
+    // the window.
+    bool smoothed = true;
 };
 
 namespace Rendering {

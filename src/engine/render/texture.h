@@ -118,6 +118,9 @@ public:
         // With depth and stencil, one sample a pixel: a camera's target that is shown smaller than
         // it is drawn, which smooths its edges, at a quarter of a scene's memory.
         Depth,
+        // The window itself, with depth and stencil and one sample a pixel: what is drawn into it
+        // is shown as the window swaps. It is neither read nor sampled.
+        Window,
     };
 
     RenderTexture(int width, int height, Kind kind = Kind::Scene);

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -382,6 +383,71 @@ TEST_F(Drawing, AFrameThatLooksAsTheLastShownIsNotDrawnAgain) {
     hooked->afterRender.Add(Unowned([](const Ref<RenderTexture>&) {}));
     EXPECT_TRUE(Rendering::Present().drawn);
     EXPECT_TRUE(Rendering::Present().drawn);
+}
+
+// What the window shows, as Capture gives the screen.
+Bitmap ReadWindow() {
+    const Vector2Int size = HostWindow::PixelSize();
+    Bitmap picture(size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    for (Rgba& pixel : picture.Pixels()) {
+        pixel.a = 255;
+    }
+    return picture;
+}
+
+TEST_F(Drawing, AFrameThatNeedsNoSmoothingIsDrawnStraightIntoTheWindow) {
+    HostWindow::EnsureContext();
+    Screen::SetSize(HostWindow::PixelSize());
+    camera->smoothEdges = false;
+    // A mask over the left half of a red strip, which the window's stencil must keep.
+    const auto strip = [](Color color, float left, float right) {
+        const Rgba tint = Rgba::From(color);
+        return std::vector<Vertex>{{.position = {left, -1, 0}, .color = tint},
+                                   {.position = {left, 1, 0}, .color = tint},
+                                   {.position = {right, 1, 0}, .color = tint},
+                                   {.position = {right, -1, 0}, .color = tint}};
+    };
+    const auto mask = strip(White, -8, 0);
+    const auto red = strip(Red, -8, 8);
+    const auto item = [](const std::vector<Vertex>& vertices, Stencil stencil) {
+        return DrawItem{.vertices = vertices,
+                        .material = Material::Default(Shaders::UI).Get(),
+                        .stencil = stencil};
+    };
+    using Op = Stencil::Op;
+    Add<Items>()->items = {item(mask, {Op::Push, 0, false}), item(red, {Op::Inside, 1}),
+                           item(mask, {Op::Pop, 0})};
+    AddSquare(Green, {0, 3, 0});
+    // Ten world units across the window's height, from its middle.
+    const Vector2 middle = Vector2(Screen::Size()) / 2.0F;
+    const float unit = static_cast<float>(Screen::Size().y) / 10;
+    const auto pixel = [&](const Bitmap& picture, float x, float y) {
+        return picture.At(ToInt(middle.x + x * unit), ToInt(middle.y + y * unit));
+    };
+
+    const RenderStats straight = Rendering::Present();
+    EXPECT_TRUE(straight.drawn);
+    EXPECT_FALSE(straight.smoothed);
+    const Bitmap window = ReadWindow();
+    EXPECT_THAT((List<Rgba>{pixel(window, -4, 0), pixel(window, 4, 0), pixel(window, 0, 3)}),
+                testing::ElementsAre(Shows(Red), Shows(Black), Shows(Green)));
+    EXPECT_TRUE(window == Rendering::Capture());
+    EXPECT_FALSE(Rendering::Present().drawn);
+
+    // A camera that smooths its edges makes the frame smoothed once it draws something.
+    constexpr int Smoothed = 9;
+    const auto smoothing = AddCamera();
+    smoothing->depth = 1;
+    smoothing->clear = CameraClear::Depth;
+    smoothing->cullingMask = 1 << Smoothed;
+    camera->cullingMask = ~smoothing->cullingMask;
+    EXPECT_FALSE(Rendering::Present().smoothed);
+    AddSquare(Blue, {4, 0, 0})->node()->SetLayer(Smoothed);
+    EXPECT_TRUE(Rendering::Present().smoothed);
+    EXPECT_THAT((List<Rgba>{pixel(ReadWindow(), -4, 0), pixel(ReadWindow(), 4, 0)}),
+                testing::ElementsAre(Shows(Red), Shows(Blue)));
 }
 
 TEST_F(Drawing, SlicesKeepTheirBorderAndTilesRepeat) {

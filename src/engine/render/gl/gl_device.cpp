@@ -309,6 +309,8 @@ void GlDevice::CopyToWindow(const RenderTexture& target) {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void GlDevice::Flush() { glFlush(); }
+
 void GlDevice::Sweep() {
     store_.Sweep();
     programs_.Sweep();

@@ -32,6 +32,8 @@ public:
     // The colours come premultiplied.
     Bitmap Read(const RenderTexture& target);
     void CopyToWindow(const RenderTexture& target);
+    // Sends what has been drawn on to be carried out.
+    void Flush();
 
     // Frees what belonged to textures, meshes and shaders that are gone, and begins a frame.
     void Sweep();

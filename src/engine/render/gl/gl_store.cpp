@@ -188,6 +188,11 @@ bool GlStore::IsCurrent(const Texture& texture) const {
 }
 
 void GlStore::BindForDrawing(const RenderTexture& target) {
+    if (target.GetKind() == RenderTexture::Kind::Window) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, target.Width(), target.Height());
+        return;
+    }
     TextureCopy& copy = CopyOf(target);
     copy.unresolved = copy.smooth != 0;
     copy.hasMipmaps = false;
@@ -196,6 +201,9 @@ void GlStore::BindForDrawing(const RenderTexture& target) {
 }
 
 void GlStore::BindForReading(const RenderTexture& target) {
+    if (target.GetKind() == RenderTexture::Kind::Window) {
+        throw Error("the window's picture cannot be read");
+    }
     TextureCopy& copy = CopyOf(target);
     Resolve(target, copy);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.flat);
