@@ -450,6 +450,26 @@ TEST_F(Drawing, AFrameThatNeedsNoSmoothingIsDrawnStraightIntoTheWindow) {
                 testing::ElementsAre(Shows(Red), Shows(Blue)));
 }
 
+TEST_F(Drawing, AMipmappedPictureDrawnSmallShowsTheAverageOfItsPixels) {
+    // Blocks of eight pixels, red and blue, drawn two pixels wide: from the level of two pixels
+    // each shows half of each.
+    for (const int side : {64, 1024}) {
+        Bitmap checker(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                checker.At(x, y) = Rgba::From((x / 8 + y / 8) % 2 == 0 ? Red : Blue);
+            }
+        }
+        const auto picture = New<Texture>(checker);
+        picture->filter = TextureFilter::Mipmapped;
+        const auto square = Add<SpriteRenderer>();
+        square->sprite = New<Sprite>(picture);
+        square->sprite->pixelsPerUnit = static_cast<float>(side) * 5;
+        EXPECT_THAT(At(), Shows(Color{0.5F, 0, 0.5F})) << side;
+        DestroyImmediate(square->node());
+    }
+}
+
 TEST_F(Drawing, SlicesKeepTheirBorderAndTilesRepeat) {
     Bitmap bitmap(3, 3, Rgba::From(Red));
     bitmap.At(1, 1) = Rgba::From(Green);

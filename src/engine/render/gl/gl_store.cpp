@@ -50,12 +50,17 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage) 
 // Handles are only ever tested here, so a constant object may have one.
 Handle<Object> Watch(const Object& object) { return const_cast<Object*>(&object); }
 
-// Filtering straight alpha would bleed the colour of transparent pixels into edges.
+// Filtering straight alpha would bleed the colour of transparent pixels into edges. Most pixels of
+// a picture are opaque, and keep their colour.
 void Premultiply(std::span<const std::uint8_t> straight, std::vector<std::uint8_t>& bytes) {
     bytes.assign(straight.begin(), straight.end());
     for (std::uint8_t* pixel = bytes.data(); pixel != bytes.data() + bytes.size(); pixel += 4) {
+        const int alpha = pixel[3];
+        if (alpha == 255) {
+            continue;
+        }
         for (int channel = 0; channel < 3; ++channel) {
-            pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
         }
     }
 }
@@ -73,6 +78,44 @@ void SendRows(const Texture& texture, int first, int end) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         band.data());
     }
+}
+
+// The levels of a small picture are made here: the driver's pass for each level can cost more than
+// the picture, above all where it draws in software and compiles the pass's shaders first.
+constexpr int MostPixelsForOwnLevels = 256 * 256;
+
+// Gives whether it has sent the levels below the first.
+bool SendSmallLevels(const Texture& texture) {
+    if (texture.PixelFormat() != TextureFormat::Rgba ||
+        texture.Width() * texture.Height() > MostPixelsForOwnLevels) {
+        return false;
+    }
+    std::vector<std::uint8_t> level;
+    Premultiply(texture.Bytes(), level);
+    Vector2Int size(texture.Width(), texture.Height());
+    for (int depth = 1; size.x > 1 || size.y > 1; ++depth) {
+        const Vector2Int half = glm::max(size / 2, 1);
+        std::vector<std::uint8_t> next(static_cast<std::size_t>(half.x) * half.y * 4);
+        const auto at = [&](int x, int y, int channel) {
+            return level[(std::min(y, size.y - 1) * size.x + std::min(x, size.x - 1)) * 4 +
+                         channel];
+        };
+        for (int y = 0; y < half.y; ++y) {
+            for (int x = 0; x < half.x; ++x) {
+                for (int channel = 0; channel < 4; ++channel) {
+                    const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                    at(2 * x, 2 * y + 1, channel) +
+                                    at(2 * x + 1, 2 * y + 1, channel);
+                    next[(y * half.x + x) * 4 + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, half.x, half.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     next.data());
+        level = std::move(next);
+        size = half;
+    }
+    return true;
 }
 
 void Upload(const Texture& texture) {
@@ -167,14 +210,14 @@ void GlStore::BindTexture(const Texture& texture) {
     Resolve(texture, copy);
     copy.drawnIn = frame_;
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    if (!copy.flat && copy.version != texture.Version()) {
-        Update(texture, std::exchange(copy.version, texture.Version()));
-        copy.hasMipmaps = false;
-        copy.bytes = BytesOf(texture, false);
-        texture.ReleasePixels();
-    }
     const TextureFilter filter =
         texture.PixelFormat() == TextureFormat::Float ? TextureFilter::Point : texture.filter;
+    if (!copy.flat && copy.version != texture.Version()) {
+        Update(texture, std::exchange(copy.version, texture.Version()));
+        copy.hasMipmaps = filter == TextureFilter::Mipmapped && SendSmallLevels(texture);
+        copy.bytes = BytesOf(texture, copy.hasMipmaps);
+        texture.ReleasePixels();
+    }
     if (filter == TextureFilter::Mipmapped && !std::exchange(copy.hasMipmaps, true)) {
         glGenerateMipmap(GL_TEXTURE_2D);
         copy.bytes = BytesOf(texture, true);
