@@ -77,7 +77,18 @@ void WorldMapItemUI::ShowItem(WorldMapItem& item) {
     }
     InitUI();
     InitCityDefPower();
+    shape = ShapeOf(data, dyData.Get());
     RefreshPosition();
+}
+
+int WorldMapItemUI::ShapeOf(const Data& data, const wire::SC_ViewMoveOne* object) {
+    const bool defence =
+        object && object->city &&
+        (object->sceneTypeSub == ImperialCity || object->sceneTypeSub == PrefectureSeat) &&
+        object->city->isAtt == 1;
+    return (data.gangName.empty() ? 0 : 1) | (data.percent != 0 ? 2 : 0) |
+           (data.occupation ? 4 : 0) | (data.govId > 0 ? 8 : 0) | (data.titleId > 0 ? 16 : 0) |
+           (defence ? 32 : 0);
 }
 
 WorldMapItemUI::Data WorldMapItemUI::InitData(const wire::SC_ViewMoveOne& object) {
@@ -166,10 +177,7 @@ void WorldMapItemUI::InitCityDefPower() {
     if (!cityDefPower) {
         return;
     }
-    const bool shown =
-        dyData && dyData->city &&
-        (dyData->sceneTypeSub == ImperialCity || dyData->sceneTypeSub == PrefectureSeat) &&
-        dyData->city->isAtt == 1;
+    const bool shown = (ShapeOf(data, dyData.Get()) & 32) != 0;
     cityDefPower->node()->SetActive(shown);
     if (shown) {
         cityDefPower->InitSlider(static_cast<float>(dyData->city->armyCurr), 0,
@@ -222,11 +230,24 @@ void WorldMapDynamicUI::Destroy() {
     kept = {};
 }
 
+// A label that goes stays in the tree, hidden, and one that comes takes a hidden one of its shape
+// where there is one: the labels' canvas then lists its graphics anew only for a label of a shape
+// that is new to it, and the first time.
 Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
     Handle<WorldMapItemUI> label;
     if (!pool_.IsEmpty()) {
-        label = pool_.Last();
-        pool_.RemoveAt(pool_.Count() - 1);
+        const Ref<wire::SC_ViewMoveOne> object = item.data ? item.data->dynamicData : nullptr;
+        const int shape = WorldMapItemUI::ShapeOf(
+            object ? WorldMapItemUI::InitData(*object) : WorldMapItemUI::Data{}, object.Get());
+        int pick = pool_.Count() - 1;
+        for (int at = pick; at >= 0; --at) {
+            if (pool_[at]->shape == shape) {
+                pick = at;
+                break;
+            }
+        }
+        label = pool_[pick];
+        pool_.RemoveAt(pick);
     } else {
         const Handle<Node> made = AC_UI::GetAsset<Node>(AC_UI::Items::MapWorldItemUI, root_);
         label = made ? made->GetComponent<WorldMapItemUI>() : nullptr;
@@ -240,8 +261,10 @@ Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
         return nullptr;
     }
     label->node()->SetActive(true);
+    label->group->SetAlpha(1);
     shown_.Add(label);
     label->ShowItem(item);
+    declutters_ = 2;
     return label;
 }
 
@@ -259,7 +282,7 @@ void WorldMapDynamicUI::Recycle(Object& label) {
     }
     shown->target = nullptr;
     shown->dyData = nullptr;
-    shown->node()->SetActive(false);
+    shown->group->SetAlpha(0);
     pool_.Add(shown);
     shown_.Remove(shown);
     declutters_ = 2;

@@ -55,6 +55,9 @@ public:
 
     void ShowItem(WorldMapItem& item);
     static Data InitData(const wire::SC_ViewMoveOne& object);
+    // Which of its optional parts a label of these values shows, as a number: labels of the same
+    // shape are told apart by their texts and places alone.
+    static int ShapeOf(const Data& data, const wire::SC_ViewMoveOne* object);
     void InitUI();
     void InitCityDefPower();
     // "0.00%" of a share.
@@ -73,6 +76,8 @@ public:
     int made = 0;
     Handle<CanvasGroup> group;
     Handle<Node> block;
+    // Of what it shows now; none before it first shows.
+    int shape = -1;
     Handle<WorldMapItem> target;
     Ref<wire::SC_ViewMoveOne> dyData;
     Data data;

@@ -29,10 +29,17 @@ void WorldMapSpriteLayer::AddQuad(const Ref<Sprite>& sprite, Vector3 centre, Vec
                                   bool mirrorY) {
     const Rect uv = sprite->Uv();
     const Rgba colour = Rgba::From(tint);
-    const float tiltCos = std::cos(glm::radians(tilt));
-    const float tiltSin = std::sin(glm::radians(tilt));
-    const float turnCos = std::cos(glm::radians(angle));
-    const float turnSin = std::sin(glm::radians(angle));
+    // Nearly every quad leans as the one before it and is not turned.
+    if (tilt != tilt_.degrees) {
+        tilt_ = {tilt, std::cos(glm::radians(tilt)), std::sin(glm::radians(tilt))};
+    }
+    if (angle != turn_.degrees) {
+        turn_ = {angle, std::cos(glm::radians(angle)), std::sin(glm::radians(angle))};
+    }
+    const float tiltCos = tilt_.cos;
+    const float tiltSin = tilt_.sin;
+    const float turnCos = turn_.cos;
+    const float turnSin = turn_.sin;
     for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         Vector2 local = (corner - pivot) * size;
         if (mirrorY) {
@@ -162,13 +169,13 @@ void WorldMapSpriteLayer::GroupStanding(int firstQuad, const Matrix4& toScreen) 
     }
     GroupByTexture(std::span(quadTextures_).subspan(firstQuad), boxes_, covers_, groups_);
     standingVertices_.assign(vertices_.begin() + firstQuad * 4, vertices_.end());
-    vertices_.resize(static_cast<std::size_t>(firstQuad) * 4);
+    Vertex* to = vertices_.data() + static_cast<std::ptrdiff_t>(firstQuad) * 4;
     for (const QuadGroup& group : groups_) {
-        runs_.push_back({group.texture, static_cast<int>(vertices_.size() / 4),
+        runs_.push_back({group.texture, static_cast<int>(to - vertices_.data()) / 4,
                          static_cast<int>(group.quads.size())});
         for (const int quad : group.quads) {
-            const auto first = standingVertices_.begin() + quad * 4;
-            vertices_.insert(vertices_.end(), first, first + 4);
+            to = std::copy_n(standingVertices_.data() + static_cast<std::ptrdiff_t>(quad) * 4, 4,
+                             to);
         }
     }
 }

@@ -75,6 +75,14 @@ private:
     std::vector<Vertex> standingVertices_;
     std::vector<QuadGroup> groups_;
     CoverGrid covers_;
+    // The cosine and sine of the last lean and turn.
+    struct Angle {
+        float degrees = 0;
+        float cos = 1;
+        float sin = 0;
+    };
+    Angle tilt_;
+    Angle turn_;
     int builtVersion_ = -1;
     int builtFrame_ = -1;
 };
