@@ -69,14 +69,9 @@ Ref<Texture> Model::BakedClip(std::string_view clipName) {
     if (!clip || bakedClips_.ContainsKey(clipName)) {
         return bakedClips_.GetOr(clipName);
     }
-    const Ref<Node> tree = BuildTree();
     const int frames =
         Clamp(CeilToInt(clip->length * BakedFramesPerSecond), 1, MostBakedFrames) + 1;
-    std::vector<Vector4> positions;
-    for (int frame = 0; frame < frames; ++frame) {
-        tree->GetComponent<Animator>()->Play(clipName, static_cast<float>(frame) / (frames - 1));
-        AppendPositions(*tree, positions);
-    }
+    const std::vector<Vector4> positions = Bake(clipName, frames);
     const int vertices = static_cast<int>(positions.size()) / frames;
     if (vertices < 1 || vertices > Bitmap::MaxSide) {
         throw AssetError(
@@ -84,7 +79,25 @@ Ref<Texture> Model::BakedClip(std::string_view clipName) {
     }
     const Ref<Texture> map = New<Texture>(vertices, frames, TextureFormat::Float);
     std::memcpy(map->EditBytes().data(), positions.data(), map->Bytes().size());
+    // Once the graphics card has the clip, main memory lets it go, and bakes it again should the
+    // card's copy be needed anew.
+    map->SetRemake(
+        {this, [this, clip = std::string(clipName), frames](std::span<std::uint8_t> bytes) {
+             const std::vector<Vector4> again = Bake(clip, frames);
+             std::memcpy(bytes.data(), again.data(),
+                         std::min(bytes.size(), again.size() * sizeof(Vector4)));
+         }});
     return bakedClips_.Add(clipName, map);
+}
+
+std::vector<Vector4> Model::Bake(std::string_view clipName, int frames) const {
+    const Ref<Node> tree = BuildTree();
+    std::vector<Vector4> positions;
+    for (int frame = 0; frame < frames; ++frame) {
+        tree->GetComponent<Animator>()->Play(clipName, static_cast<float>(frame) / (frames - 1));
+        AppendPositions(*tree, positions);
+    }
+    return positions;
 }
 
 Ref<AnimationClip> Model::FindClip(std::string_view clipName) const {

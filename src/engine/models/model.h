@@ -48,6 +48,9 @@ public:
 private:
     Ref<Node> Build() override;
     Ref<Node> BuildTree() const;
+    // The positions of the baked surface's vertices in so many frames of the clip, one after
+    // another.
+    std::vector<Vector4> Bake(std::string_view clipName, int frames) const;
 
     Surface bakedSurface_;
     Dict<std::string, Ref<Texture>> bakedClips_;

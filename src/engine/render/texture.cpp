@@ -133,6 +133,12 @@ void Texture::DecodeAll(std::span<const Texture* const> textures) {
 }
 
 std::span<const std::uint8_t> Texture::Bytes() const {
+    if (bytes_.empty() && remakes_) {
+        bytes_.resize(BytesPerPixel(format_) * width_ * height_);
+        if (remake_) {
+            remake_(bytes_);
+        }
+    }
     if (NeedsDecoding()) {
         std::optional<std::string> failure;
         const std::string file = ReadFile(failure);
@@ -157,9 +163,16 @@ void Texture::Decoded(const std::optional<std::string>& failure) const {
 }
 
 void Texture::ReleasePixels() const {
-    if (file_.reader) {
+    if (CanReadAgain()) {
         std::vector<std::uint8_t>().swap(bytes_);
     }
+}
+
+void Texture::SetRemake(Callback<void(std::span<std::uint8_t>)> make) {
+    Bytes();
+    file_ = {};
+    remake_ = std::move(make);
+    remakes_ = true;
 }
 
 Ref<Texture> Texture::White() { return AppState<WhiteTexture>().texture; }
@@ -167,6 +180,8 @@ Ref<Texture> Texture::White() { return AppState<WhiteTexture>().texture; }
 std::span<std::uint8_t> Texture::EditRows(int first, int count) {
     Bytes();
     file_ = {};
+    remake_ = {};
+    remakes_ = false;
     ++version_;
     rowVersions_.Resize(height_);
     for (int row = 0; row < count; ++row) {

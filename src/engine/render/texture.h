@@ -74,12 +74,17 @@ public:
     // The nearest pixel inside the texture.
     Color GetPixel(int x, int y) const;
 
+    // Has `make` write the pixels again whenever they are wanted once they have been let go, as a
+    // file gives them again: for pixels that the program makes, such as baked animation. An edit
+    // keeps the pixels from then on; so does the end of `make`'s owner.
+    void SetRemake(Callback<void(std::span<std::uint8_t>)> make);
+
     // Frees the pixels when the file can give them again, as it can once the graphics card has
     // its copy; what wants them next decodes the file anew.
     void ReleasePixels() const;
     bool HoldsPixels() const { return !bytes_.empty(); }
     // Whether its file can give its pixels again, so that the graphics card's copy may go.
-    bool CanReadAgain() const { return static_cast<bool>(file_.reader); }
+    bool CanReadAgain() const { return file_.reader || remake_; }
     // Whether it shows this file as it is, unchanged.
     bool Shows(std::string_view file) const;
 
@@ -105,6 +110,9 @@ private:
     // A texture of a file decodes and releases its pixels without changing what it shows.
     mutable std::vector<std::uint8_t> bytes_;
     mutable File file_;
+    Callback<void(std::span<std::uint8_t>)> remake_;
+    // Once a remake is set: what one whose owner has ended leaves is all zero.
+    bool remakes_ = false;
     int version_ = 0;
     List<int> rowVersions_;
 };

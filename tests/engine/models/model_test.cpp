@@ -81,6 +81,13 @@ TEST(Model, ABakedOneIsOneNodeWithItsClipsAsTextures) {
     EXPECT_TRUE(Near(lastFrame[1], {0, 1, 0}));
     EXPECT_EQ(model->BakedClip("Wave"), map);
     EXPECT_FALSE(model->BakedClip("Dance"));
+
+    // Its pixels may go, as the graphics card's copy may, and are baked again when wanted.
+    const std::vector<std::uint8_t> baked(map->Bytes().begin(), map->Bytes().end());
+    EXPECT_TRUE(map->CanReadAgain());
+    map->ReleasePixels();
+    EXPECT_FALSE(map->HoldsPixels());
+    EXPECT_TRUE(std::ranges::equal(map->Bytes(), baked));
 }
 
 TEST(Model, AHolderAndItsCloneHaveOneInstanceEach) {
