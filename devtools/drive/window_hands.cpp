@@ -31,6 +31,9 @@ constexpr unsigned LeftButton = 1;
 constexpr unsigned WheelAway = 4;
 constexpr unsigned WheelToward = 5;
 constexpr KeySym NoKey = 0;
+// A display under load may refuse a new window for a moment.
+constexpr int OpenAttempts = 5;
+constexpr auto OpenPause = std::chrono::milliseconds(500);
 
 struct KeyRun {
     Key first;
@@ -272,14 +275,16 @@ struct WindowHands::Desktop {
     }
 };
 
-WindowHands::WindowHands(Vector2Int size) : size_(size) { Open(); }
+WindowHands::WindowHands(Vector2Int size) : size_(size) { OpenPatiently(); }
 
 WindowHands::~WindowHands() = default;
 
 void WindowHands::Open() {
     desktop_.reset();
     const int focused = Counts().focus;
-    HostWindow::Open({.title = "r47-drive", .size = size_});
+    if (!HostWindow::IsOpen()) {
+        HostWindow::Open({.title = "r47-drive", .size = size_});
+    }
     auto desktop = std::make_unique<Desktop>();
     desktop->sdlWindow = SDL_GL_GetCurrentWindow();
     SDL_SysWMinfo info;
@@ -323,68 +328,88 @@ void WindowHands::Open() {
 void WindowHands::BeforeFrame() { HostWindow::PumpEvents(); }
 
 void WindowHands::AfterFrame() {
-    if (Clock::now() - desktop_->shown >= ShowEvery) {
+    if (Clock::now() - Own().shown >= ShowEvery) {
         Rendering::Present();
-        desktop_->shown = Clock::now();
+        Own().shown = Clock::now();
     }
 }
 
 // The reset closed the window, as a player's client closes its own when it quits.
-void WindowHands::AfterReset() { Open(); }
+void WindowHands::AfterReset() { OpenPatiently(); }
 
-void WindowHands::MouseMove(Vector2 position) {
-    desktop_->MovePointer(desktop_->ToDisplay(position));
+void WindowHands::OpenPatiently() {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Open();
+            return;
+        } catch (const Error& error) {
+            if (attempt == OpenAttempts) {
+                throw;
+            }
+            Log::Warning("the window did not open: {0}", error.what());
+            std::this_thread::sleep_for(OpenPause);
+        }
+    }
 }
+
+WindowHands::Desktop& WindowHands::Own() const {
+    if (!desktop_) {
+        throw PilotError("the window is not open");
+    }
+    return *desktop_;
+}
+
+void WindowHands::MouseMove(Vector2 position) { Own().MovePointer(Own().ToDisplay(position)); }
 
 void WindowHands::MouseDown(Vector2 position) {
     MouseMove(position);
-    desktop_->Button(LeftButton, true);
+    Own().Button(LeftButton, true);
 }
 
 void WindowHands::MouseUp(Vector2 position) {
     MouseMove(position);
-    desktop_->Button(LeftButton, false);
+    Own().Button(LeftButton, false);
 }
 
 void WindowHands::Wheel(float notches) {
     const unsigned button = notches > 0 ? WheelAway : WheelToward;
     for (int i = 0; i < std::max(RoundHalfAwayToInt(std::abs(notches)), 1); ++i) {
-        desktop_->Button(button, true);
-        desktop_->Button(button, false);
+        Own().Button(button, true);
+        Own().Button(button, false);
     }
 }
 
-void WindowHands::KeyDown(Key key) { desktop_->PressCode(desktop_->CodeOf(SymbolOf(key)), true); }
+void WindowHands::KeyDown(Key key) { Own().PressCode(Own().CodeOf(SymbolOf(key)), true); }
 
-void WindowHands::KeyUp(Key key) { desktop_->PressCode(desktop_->CodeOf(SymbolOf(key)), false); }
+void WindowHands::KeyUp(Key key) { Own().PressCode(Own().CodeOf(SymbolOf(key)), false); }
 
 void WindowHands::Text(std::string_view text) {
     for (const char32_t character : Characters(text)) {
-        desktop_->Type(character);
+        Own().Type(character);
     }
 }
 
 void WindowHands::Resize(Vector2Int size) {
     size_ = size;
-    if (desktop_->Points() == size) {
+    if (Own().Points() == size) {
         return;
     }
-    const int before = desktop_->seen.resizes;
-    SDL_SetWindowSize(desktop_->sdlWindow, size.x, size.y);
-    desktop_->Await("its new size", [&] { return desktop_->seen.resizes > before; });
-    desktop_->FindCorner();
-    desktop_->pointer.reset();
+    const int before = Own().seen.resizes;
+    SDL_SetWindowSize(Own().sdlWindow, size.x, size.y);
+    Own().Await("its new size", [&] { return Own().seen.resizes > before; });
+    Own().FindCorner();
+    Own().pointer.reset();
 }
 
 // As the display shows it. The picture reaches the display on a connection of the graphics
 // driver's own, so it is read until two readings agree.
 Bitmap WindowHands::Picture() {
     Rendering::Present();
-    const Vector2Int points = desktop_->Points();
+    const Vector2Int points = Own().Points();
     const auto read = [&] {
-        XSync(desktop_->display, False);
+        XSync(Own().display, False);
         XImage* image =
-            XGetImage(desktop_->display, desktop_->window, 0, 0, static_cast<unsigned>(points.x),
+            XGetImage(Own().display, Own().window, 0, 0, static_cast<unsigned>(points.x),
                       static_cast<unsigned>(points.y), AllPlanes, ZPixmap);
         if (!image) {
             throw PilotError("the window's picture cannot be read");

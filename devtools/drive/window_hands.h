@@ -35,6 +35,10 @@ private:
     struct Desktop;
 
     void Open();
+    // Tries again a few times where the display refuses.
+    void OpenPatiently();
+    // Throws a PilotError while the window is closed.
+    Desktop& Own() const;
 
     Vector2Int size_;
     std::unique_ptr<Desktop> desktop_;
