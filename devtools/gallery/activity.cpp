@@ -11,7 +11,6 @@
 #include "game/activity/windows/world_trend.h"
 #include "net/protobuf_local_doc.h"
 #include "net/wire/draws.h"
-#include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/easy_tab_toggle.h"
 #include "ui/pages/tab_page_hub.h"
@@ -19,16 +18,8 @@
 namespace r47 {
 namespace {
 
-void EnterCity() {
-    Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
-    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-    Pilot::Tap("ServerWindow/startBtn");
-    Pilot::Expect("MainCityWindow/bagBtn");
-}
-
 // Opens a window of tab pages on one page, and waits until that page is shown.
 void OpenPage(int pageCode) {
-    EnterCity();
     TabPageHub::Open(pageCode);
     Pilot::WaitUntil(
         [pageCode] {
@@ -46,7 +37,6 @@ void OpenPage(int pageCode) {
 
 // Opens the weekly event from the city and on the week's tab, or taps the tab of that label.
 void OpenWeek(const std::string& tab = "") {
-    EnterCity();
     Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/weekBtn");
     Pilot::Expect("RewardWeekWindow/Item");
@@ -61,41 +51,40 @@ void OpenWeek(const std::string& tab = "") {
 
 // A visit that runs, a muster to come, and a banquet for guild members; the trial asks for a
 // lord of a higher level and stays hidden.
-R47_GALLERY_IN(Started, ActivityCenterWindow) {
-    EnterCity();
+R47_GALLERY_IN(City, ActivityCenterWindow) {
     UIManager::Instance().OpenWindow<ActivityCenterWindow>();
     Pilot::Wait(1);
 }
 
 // The fourth day of the week: the first and the third signed, the second missed.
-R47_GALLERY_IN(Started, DailyActivityWindow) { OpenPage(2001); }
+R47_GALLERY_IN(City, DailyActivityWindow) { OpenPage(2001); }
 
 // A jar whose hour has passed, one to open now and one to come.
-R47_GALLERY_IN(Started, DailyActivityWindow_Chests) { OpenPage(2002); }
+R47_GALLERY_IN(City, DailyActivityWindow_Chests) { OpenPage(2002); }
 
 // Ten heroes received of ten: the reward waits to be claimed.
-R47_GALLERY_IN(Started, DailyActivityWindow_Visits) { OpenPage(2003); }
+R47_GALLERY_IN(City, DailyActivityWindow_Visits) { OpenPage(2003); }
 
 // Four purchases: the first row claimed, the second to claim, the others short of their targets.
-R47_GALLERY_IN(Started, DailyActivityWindow_Welfare) { OpenPage(2004); }
+R47_GALLERY_IN(City, DailyActivityWindow_Welfare) { OpenPage(2004); }
 
 // The prefecture seats taken: their spoils wait to be claimed.
-R47_GALLERY_IN(Started, DailyActivityWindow_Siege) { OpenPage(2005); }
+R47_GALLERY_IN(City, DailyActivityWindow_Siege) { OpenPage(2005); }
 
 // The free prayer ready, and the two offerings for gold.
-R47_GALLERY_IN(Started, DailyActivityWindow_Prayers) { OpenPage(63); }
+R47_GALLERY_IN(City, DailyActivityWindow_Prayers) { OpenPage(63); }
 
 // The treasure bowl, empty and ready to be filled.
-R47_GALLERY_IN(Started, DailyActivityWindow_Bowl) { OpenPage(2006); }
+R47_GALLERY_IN(City, DailyActivityWindow_Bowl) { OpenPage(2006); }
 
 // The lucky dial: eight prizes, twelve draws and a free one, and the wins of three lords.
-R47_GALLERY_IN(Started, DailyActivityWindow_Dial) {
+R47_GALLERY_IN(City, DailyActivityWindow_Dial) {
     OpenPage(BusinessActivity::DialCode);
     Pilot::Wait(2);
 }
 
 // The lord's prizes of the dial: copper, hastes and gold.
-R47_GALLERY_IN(Started, DialMyRecordWindow) {
+R47_GALLERY_IN(City, DialMyRecordWindow) {
     OpenPage(BusinessActivity::DialCode);
     wire::Local_DialAward_History history;
     for (const auto& [itemId, itemNum] : {std::pair{12, 5000}, {2101, 2}, {0, 288}, {12, 20000}}) {
@@ -109,17 +98,16 @@ R47_GALLERY_IN(Started, DialMyRecordWindow) {
 }
 
 // The recruitment drive: two goals to claim, two under way and one claimed.
-R47_GALLERY_IN(Started, OpeningActivityWindow) {
+R47_GALLERY_IN(City, OpeningActivityWindow) {
     OpenPage(2101);
     Pilot::Wait(1);
 }
 
 // The bandit hunt: one band to claim, two under way and one claimed.
-R47_GALLERY_IN(Started, OpeningActivityWindow_Bandits) { OpenPage(2102); }
+R47_GALLERY_IN(City, OpeningActivityWindow_Bandits) { OpenPage(2102); }
 
 // The merged realms on their ranking: the first two places held, the lord seventh.
-R47_GALLERY_IN(Started, MergeActivityWindow) {
-    EnterCity();
+R47_GALLERY_IN(City, MergeActivityWindow) {
     const auto window = UIManager::Instance().OpenWindow<MergeActivityWindow>(PopUp);
     window->InitTab();
     Pilot::Wait(1);
@@ -133,14 +121,13 @@ R47_GALLERY_IN(Started, MergeActivityWindow) {
 
 // The week of heroes: 420 renown, the 300 threshold to claim, the 600 under way and the 100
 // claimed, with four days left.
-R47_GALLERY_IN(Started, RewardWeekWindow) { OpenWeek(); }
+R47_GALLERY_IN(City, RewardWeekWindow) { OpenWeek(); }
 
 // What was spent: 260 gold, the 100 threshold to claim, the others not yet reached.
-R47_GALLERY_IN(Started, RewardWeekWindow_Spending) { OpenWeek("\"Spending\""); }
+R47_GALLERY_IN(City, RewardWeekWindow_Spending) { OpenWeek("\"Spending\""); }
 
 // The world trend's rank rewards, and the lord seventh.
-R47_GALLERY_IN(Started, WorldTrendRankWindow) {
-    EnterCity();
+R47_GALLERY_IN(City, WorldTrendRankWindow) {
     if (const auto window = UIManager::Instance().OpenWindow<WorldTrendRankWindow>()) {
         window->Show(1);
     }
@@ -149,8 +136,7 @@ R47_GALLERY_IN(Started, WorldTrendRankWindow) {
 }
 
 // The five elements of the week: the metal in front and open, with a good the lord can afford.
-R47_GALLERY_IN(Started, RewardWeekWindow_FiveElements) {
-    EnterCity();
+R47_GALLERY_IN(City, RewardWeekWindow_FiveElements) {
     Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/weekBtn");
     Pilot::Expect("RewardWeekWindow/Item");
@@ -159,8 +145,7 @@ R47_GALLERY_IN(Started, RewardWeekWindow_FiveElements) {
 }
 
 // The goods of the metal, each within the lord's sixty star stones.
-R47_GALLERY_IN(Started, RWExchangeWindow) {
-    EnterCity();
+R47_GALLERY_IN(City, RWExchangeWindow) {
     Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/weekBtn");
     Pilot::Expect("RewardWeekWindow/Item");
@@ -175,7 +160,7 @@ R47_GALLERY_IN(Started, RWExchangeWindow) {
 }
 
 // The week's ranking: three lords ahead, the lord fourth, each with the reward of his band.
-R47_GALLERY_IN(Started, RewardWeekRankWindow) {
+R47_GALLERY_IN(City, RewardWeekRankWindow) {
     OpenWeek();
     Pilot::Tap("RewardWeekWindow/\"Ranking\"");
     Pilot::Expect("RewardWeekRankWindow/\"Lord of Xinye\"");
@@ -188,7 +173,6 @@ namespace r47 {
 namespace {
 
 void OpenLottery() {
-    EnterCity();
     Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/lotteryBtn");
     Pilot::Expect("LotteryMainWindow/\"Period 13\"");
@@ -199,10 +183,10 @@ void OpenLottery() {
 
 // Period 13, five hours before its draw: the lord holds fifteen tickets and has claimed the award
 // of ten; the award of twenty is half way along.
-R47_GALLERY_IN(Started, LotteryMainWindow) { OpenLottery(); }
+R47_GALLERY_IN(City, LotteryMainWindow) { OpenLottery(); }
 
 // Periods 12 and 11, with the lord's third prize in 12.
-R47_GALLERY_IN(Started, LotteryBeforeWindow) {
+R47_GALLERY_IN(City, LotteryBeforeWindow) {
     OpenLottery();
     Pilot::Tap("LotteryMainWindow/\"Earlier Draws\"");
     Pilot::Expect("LotteryBeforeWindow/\"Lu Su\"");
@@ -210,7 +194,7 @@ R47_GALLERY_IN(Started, LotteryBeforeWindow) {
 }
 
 // The lord's fifteen tickets, the last line of them short of one.
-R47_GALLERY_IN(Started, LotteryBag) {
+R47_GALLERY_IN(City, LotteryBag) {
     OpenLottery();
     Pilot::Tap("LotteryMainWindow/\"My Tickets\"");
     Pilot::Expect("LotteryBag/\"130417\"");
@@ -218,7 +202,7 @@ R47_GALLERY_IN(Started, LotteryBag) {
 }
 
 // Ten tickets just bought.
-R47_GALLERY_IN(Started, LotteryGet) {
+R47_GALLERY_IN(City, LotteryGet) {
     OpenLottery();
     Pilot::Tap("LotteryMainWindow/buyTen");
     Pilot::Tap("MsgWindow/\"Confirm\"");
@@ -227,8 +211,7 @@ R47_GALLERY_IN(Started, LotteryGet) {
 }
 
 // The dice board on its first lap, the piece on its fourth cell and the second taken.
-R47_GALLERY_IN(Started, DiceMainWindow) {
-    EnterCity();
+R47_GALLERY_IN(City, DiceMainWindow) {
     Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/diceBtn");
     Pilot::Expect("DiceMainWindow/lap/\"Lap 1\"");
@@ -236,8 +219,7 @@ R47_GALLERY_IN(Started, DiceMainWindow) {
 }
 
 // The dice event's turntable: eight prizes, and the lord's ninety dice points.
-R47_GALLERY_IN(Started, DiceMainWindow_Turntable) {
-    EnterCity();
+R47_GALLERY_IN(City, DiceMainWindow_Turntable) {
     Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/diceBtn");
     Pilot::Tap("DiceMainWindow/turnTab");
@@ -246,8 +228,7 @@ R47_GALLERY_IN(Started, DiceMainWindow_Turntable) {
 }
 
 // The dice event's slot machine: five reels of the edition's prizes.
-R47_GALLERY_IN(Started, DiceMainWindow_Slot) {
-    EnterCity();
+R47_GALLERY_IN(City, DiceMainWindow_Slot) {
     Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/diceBtn");
     Pilot::Tap("DiceMainWindow/tigerTab");

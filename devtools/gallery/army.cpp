@@ -88,40 +88,40 @@ void FeedResearch() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, ScienceWindow) {
+R47_GALLERY_IN(City, ScienceWindow) {
     FeedStores();
     FeedResearch();
     UIManager::Instance().OpenWindow<ScienceWindow>()->ShowData();
 }
 
 // Five minutes of research are free, which covers what is left of Horse Breeding.
-R47_GALLERY_IN(Started, ScienceWindow_Free) {
+R47_GALLERY_IN(City, ScienceWindow_Free) {
     FeedStores();
     FeedResearch();
     Feed(wire::SC_Additives{.all = {Share(wire::Additive{.type = 4, .value = 300})}});
     UIManager::Instance().OpenWindow<ScienceWindow>()->ShowData();
 }
 
-R47_GALLERY_IN(Started, ScienceResearhWindow) {
+R47_GALLERY_IN(City, ScienceResearhWindow) {
     FeedStores();
     FeedResearch();
     UIManager::Instance().OpenWindow<ScienceResearhWindow>(PopUp)->SetData(
         Manager<ScienceManager>().GetDataById(1002));
 }
 
-R47_GALLERY_IN(Started, ScienceResearhingWindow) {
+R47_GALLERY_IN(City, ScienceResearhingWindow) {
     FeedStores();
     FeedResearch();
     UIManager::Instance().OpenWindow<ScienceResearhingWindow>(PopUp)->SetData(
         Manager<ScienceManager>().GetDataById(1004));
 }
 
-R47_GALLERY_IN(Started, SoldierCampWindow) {
+R47_GALLERY_IN(City, SoldierCampWindow) {
     FeedCamps(false);
     OpenCamp()->Set(103, 1, true, -1, nullptr, 0);
 }
 
-R47_GALLERY_IN(Started, SoldierCampWindow_Training) {
+R47_GALLERY_IN(City, SoldierCampWindow_Training) {
     FeedCamps(true);
     OpenCamp()->Set(103, 1, true, -1, nullptr, 0);
 }
@@ -147,24 +147,24 @@ Ref<Soldier> FeedSoldiers() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, SoldierUpgradeWindow) {
+R47_GALLERY_IN(City, SoldierUpgradeWindow) {
     FeedSoldiers();
     UIManager::Instance().OpenWindow<SoldierUpgradeWindow>();
 }
 
-R47_GALLERY_IN(Started, SoldierDetails) {
+R47_GALLERY_IN(City, SoldierDetails) {
     const Ref<Soldier> recruits = FeedSoldiers();
     UIManager::Instance().OpenWindow<SoldierDetails>()->Init(recruits);
 }
 
-R47_GALLERY_IN(Started, SoldierLevelUp) {
+R47_GALLERY_IN(City, SoldierLevelUp) {
     const Ref<Soldier> recruits = FeedSoldiers();
     const auto details = UIManager::Instance().OpenWindow<SoldierDetails>();
     details->Init(recruits);
     details->OnClick_LevelUp();
 }
 
-R47_GALLERY_IN(Started, SoldierDismiss) {
+R47_GALLERY_IN(City, SoldierDismiss) {
     const Ref<Soldier> recruits = FeedSoldiers();
     const auto details = UIManager::Instance().OpenWindow<SoldierDetails>();
     details->Init(recruits);

@@ -72,10 +72,10 @@ Handle<DrillGroundWindow> OpenDrillGround() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, DrillGroundWindow) { OpenDrillGround(); }
+R47_GALLERY_IN(City, DrillGroundWindow) { OpenDrillGround(); }
 
 // The defenders of a city: two armies of other lords, read-only.
-R47_GALLERY_IN(Started, DrillGroundWindow_Allies) {
+R47_GALLERY_IN(City, DrillGroundWindow_Allies) {
     FeedDrillGround();
     const auto army = [](std::int64_t playerId, std::string name, int teamId,
                          List<Ref<wire::GroupInfo>> groups) {
@@ -106,7 +106,7 @@ R47_GALLERY_IN(Started, DrillGroundWindow_Allies) {
         0);
 }
 
-R47_GALLERY_IN(Started, GeneralEdit) {
+R47_GALLERY_IN(City, GeneralEdit) {
     const auto window = OpenDrillGround();
     window->OnClick_OpenUnitEdit(window->GetHeroById(1003));
 }

@@ -1,9 +1,5 @@
-#include "app/scene_director.h"
-#include "config/tabtoy_loader_extension.h"
-#include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/render/camera.h"
-#include "game/battle/view/gameplay_controller.h"
 #include "game/battle/view/windows/game_end_window.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/army/formation_buffs.h"
@@ -13,23 +9,13 @@
 namespace r47 {
 namespace {
 
-// The field of a battle of the plain kind, with no battle on it yet, for the battle's windows to
-// stand over as a player sees them.
-void EnterBattlefield() {
-    Pilot::Await(
-        SceneDirector::Instance().EnterScene(TabtoyLoaderExtension::ToBattleSceneItem(1), false));
-    Pilot::WaitUntil([] { return battle::GameplayController::Instance() != nullptr; },
-                     "the battlefield");
-}
-
 wire::GroupData Side(std::string name, std::string head, std::int64_t power) {
     return wire::GroupData{.headImg = std::move(head), .name = std::move(name), .power = power};
 }
 
 // The HUD of a battle under way: both sides' panels, the lord's bonuses, the time and a tally of
 // three heroes.
-R47_GALLERY_IN(Started, GameplayHud) {
-    EnterBattlefield();
+R47_GALLERY_IN(Battle, GameplayHud) {
     const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>(Unmasked);
     hud->InitBattleMode(BattleMode::Live);
     // The lord's side with the bonds of its two sworn brothers.
@@ -50,8 +36,7 @@ R47_GALLERY_IN(Started, GameplayHud) {
 // The texts that rise over a battle, held part way through their animations: numbers of both
 // sides, a skill's name with its hero's head, both sides' talk boxes, defeat notices and the
 // strategy bags' buff lines.
-R47_GALLERY_IN(Started, GameplayHud_Raises) {
-    EnterBattlefield();
+R47_GALLERY_IN(Battle, GameplayHud_Raises) {
     const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>(Unmasked);
     hud->InitBattleMode(BattleMode::Live);
     hud->InitGroupData(Side("Lord of Xinye", "ui_portrait_1", 186420), false, 12000);
@@ -98,8 +83,7 @@ R47_GALLERY_IN(Started, GameplayHud_Raises) {
 }
 
 // A victory with experience across a level and two rewards.
-R47_GALLERY_IN(Started, GameEndWindow) {
-    EnterBattlefield();
+R47_GALLERY_IN(Battle, GameEndWindow) {
     const Handle<GameEndWindow> window = UIManager::Instance().OpenWindow<GameEndWindow>();
     GameEndData data{.IsWinner = true, .AddExp = 120, .NowExp = 40, .NowLevel = 22};
     data.Items.Add(Share(wire::ItemSturct{.itemid = 10, .itemNum = 500}));
@@ -108,8 +92,7 @@ R47_GALLERY_IN(Started, GameEndWindow) {
 }
 
 // A defeat with nothing gained: the word of advice and its two ways on.
-R47_GALLERY_IN(Started, GameEndWindow_BareDefeat) {
-    EnterBattlefield();
+R47_GALLERY_IN(Battle, GameEndWindow_BareDefeat) {
     const Handle<GameEndWindow> window = UIManager::Instance().OpenWindow<GameEndWindow>();
     window->ShowGameEnd(GameEndData{.IsWinner = false});
 }

@@ -73,21 +73,21 @@ void FeedLines() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, ChatWindow) {
+R47_GALLERY_IN(City, ChatWindow) {
     FeedLord(501);
     FeedLines();
     Manager<ChatManager>().chatChanel(WorldChanel);
     UIManager::Instance().OpenWindow<ChatWindow>();
 }
 
-R47_GALLERY_IN(Started, ChatWindow_GuildLocked) {
+R47_GALLERY_IN(City, ChatWindow_GuildLocked) {
     FeedLord(0);
     FeedLines();
     Manager<ChatManager>().chatChanel(GangChanel);
     UIManager::Instance().OpenWindow<ChatWindow>();
 }
 
-R47_GALLERY_IN(Started, ChatWindow_System) {
+R47_GALLERY_IN(City, ChatWindow_System) {
     FeedLord(501);
     FeedLines();
     Manager<ChatManager>().chatChanel(SystemChanel);

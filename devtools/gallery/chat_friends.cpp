@@ -82,35 +82,35 @@ void FeedFriends() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, FriendMainWindow) {
+R47_GALLERY_IN(City, FriendMainWindow) {
     FeedFriends();
     if (const auto window = UIManager::Instance().OpenWindow<FriendMainWindow>(PopUp)) {
         window->InitData(Manager<FriendManager>().redType());
     }
 }
 
-R47_GALLERY_IN(Started, FriendMainWindow_BlackList) {
+R47_GALLERY_IN(City, FriendMainWindow_BlackList) {
     FeedFriends();
     if (const auto window = UIManager::Instance().OpenWindow<FriendMainWindow>(PopUp)) {
         window->InitData(wire::FriendType::FtBlack);
     }
 }
 
-R47_GALLERY_IN(Started, FriendAddWindow) {
+R47_GALLERY_IN(City, FriendAddWindow) {
     FeedFriends();
     if (const auto window = UIManager::Instance().OpenWindow<FriendAddWindow>(PopUp)) {
         window->ShowUI(3);
     }
 }
 
-R47_GALLERY_IN(Started, FriendAddWindow_Find) {
+R47_GALLERY_IN(City, FriendAddWindow_Find) {
     FeedFriends();
     if (const auto window = UIManager::Instance().OpenWindow<FriendAddWindow>(PopUp)) {
         window->ShowUI(1);
     }
 }
 
-R47_GALLERY_IN(Started, FriendGiftWindow) {
+R47_GALLERY_IN(City, FriendGiftWindow) {
     FeedFriends();
     if (const auto window = UIManager::Instance().OpenWindow<FriendGiftWindow>(PopUp)) {
         window->InitUI(
@@ -118,7 +118,7 @@ R47_GALLERY_IN(Started, FriendGiftWindow) {
     }
 }
 
-R47_GALLERY_IN(Started, FriendGiftWindow_Give) {
+R47_GALLERY_IN(City, FriendGiftWindow_Give) {
     FeedFriends();
     if (const auto window = UIManager::Instance().OpenWindow<FriendGiftWindow>(PopUp)) {
         window->InitUI(
@@ -126,14 +126,14 @@ R47_GALLERY_IN(Started, FriendGiftWindow_Give) {
     }
 }
 
-R47_GALLERY_IN(Started, FriendGiftDescWindow) {
+R47_GALLERY_IN(City, FriendGiftDescWindow) {
     FeedFriends();
     if (const auto window = UIManager::Instance().OpenWindow<FriendGiftDescWindow>(PopUp)) {
         window->ShowUI(320);
     }
 }
 
-R47_GALLERY_IN(Started, FriendChooseWindow) {
+R47_GALLERY_IN(City, FriendChooseWindow) {
     FeedFriends();
     if (const auto window = UIManager::Instance().OpenWindow<FriendChooseWindow>(PopUp)) {
         window->ShowUI(Texts::FriendInviteTitle, 2, {}, nullptr);

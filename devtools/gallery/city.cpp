@@ -30,7 +30,7 @@ Ref<wire::AutoToolProInfo> Line(AutoConfigType type, int done, int runs, bool op
 
 }  // namespace
 
-R47_GALLERY_IN(Started, AuxiliaryToolWindow) {
+R47_GALLERY_IN(City, AuxiliaryToolWindow) {
     const Handle<AuxiliaryToolWindow> window = OpenTools();
     window->RightViews[0].As<AuxiliaryToolAll>()->OnMes(
         Share(wire::SC_GetAllAutoToolInfo{.info = {Line(AutoConfigType::Build, 3, 10, true),
@@ -38,7 +38,7 @@ R47_GALLERY_IN(Started, AuxiliaryToolWindow) {
                                                    Line(AutoConfigType::Gather, 2, 2, true)}}));
 }
 
-R47_GALLERY_IN(Started, AuxiliaryToolWindow_Building) {
+R47_GALLERY_IN(City, AuxiliaryToolWindow_Building) {
     const Handle<AuxiliaryToolWindow> window = OpenTools();
     window->LeftToggles->SelectMatch(
         {window, [](const Ref<IToggleListData>& tab) { return tab->Name() == "Building"; }});
@@ -47,7 +47,7 @@ R47_GALLERY_IN(Started, AuxiliaryToolWindow_Building) {
                                    .type = wire::CustomSortType::TimeLow, .totalTime = 8})});
 }
 
-R47_GALLERY_IN(Started, AuxiliaryToolWindow_Gathering) {
+R47_GALLERY_IN(City, AuxiliaryToolWindow_Gathering) {
     Feed(wire::SC_ArmyNum{.attNum = 3});
     Feed(wire::SC_ArmyInfo{.armyAll = {Share(wire::ArmyInfoOne{
                                .teamId = 1,

@@ -15,7 +15,6 @@ namespace {
 using Gallery::Feed;
 
 Handle<EscortWindow> ShowEscort() {
-    Gallery::EnterCity();
     const auto window = UIManager::Instance().OpenWindow<EscortWindow>();
     Pilot::Wait(1);
     return window;
@@ -40,10 +39,10 @@ Ref<wire::CarBaseInfo> SampleConvoy(std::string owner, std::string guild, std::s
 
 }  // namespace
 
-R47_GALLERY_IN(Started, EscortWindow) { ShowEscort(); }
+R47_GALLERY_IN(City, EscortWindow) { ShowEscort(); }
 
 // A convoy on the road: the shade over the carts, the refresh and the start greyed.
-R47_GALLERY_IN(Started, EscortWindow_OnTheRoad) {
+R47_GALLERY_IN(City, EscortWindow_OnTheRoad) {
     ShowEscort();
     Feed(
         wire::SC_EscortCar{.info = {Share(wire::EscortCarInfo{.type = wire::PersonCarType::FoodCar,
@@ -62,29 +61,26 @@ R47_GALLERY_IN(Started, EscortWindow_OnTheRoad) {
     Pilot::Wait(1);
 }
 
-R47_GALLERY_IN(Started, RobWindow) { ShowRobHall(); }
+R47_GALLERY_IN(City, RobWindow) { ShowRobHall(); }
 
-R47_GALLERY_IN(Started, RobWindow_Records) {
+R47_GALLERY_IN(City, RobWindow_Records) {
     ShowRobHall();
     Pilot::Tap("RobWindow/\"Records\"");
     Pilot::Wait(0.5F);
 }
 
-R47_GALLERY_IN(Started, GangEscortWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, GangEscortWindow) {
     UIUtils::OpenGangEscortWindow();
     Pilot::Expect("GangEscortWindow/\"Convoy 2\"");
     Pilot::Wait(1);
 }
 
-R47_GALLERY_IN(Started, BreadcarActive) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, BreadcarActive) {
     UIUtils::OpenBreadcarActive();
     Pilot::Wait(1);
 }
 
-R47_GALLERY_IN(Started, EscortInfoWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, EscortInfoWindow) {
     UIUtils::OpenEscortInfoWindow(Share(wire::SC_SeeCar{
         .car = Share(wire::PersonCar{
             .base = SampleConvoy("Sun Shangxiang", "Tigers of Jiangdong", "Role04", 540),
@@ -93,8 +89,7 @@ R47_GALLERY_IN(Started, EscortInfoWindow) {
     Pilot::Wait(0.5F);
 }
 
-R47_GALLERY_IN(Started, EscortInfoWindow_Guild) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, EscortInfoWindow_Guild) {
     UIUtils::OpenEscortInfoWindow(
         Share(wire::SC_SeeCar{.gangCar = Share(wire::GangOutCar{
                                   .base = SampleConvoy("Zhou Yu", "Red Cliff", "Role06", 1500),

@@ -12,7 +12,6 @@ namespace {
 
 // The race's page from the city's daily events, with the lord's horse at the gate.
 Handle<FastHorseTab> OpenRace() {
-    Gallery::EnterCity();
     Pilot::Tap("MainCityWindow/dailyBtn");
     Pilot::Tap("DailyActivityWindow/\"Fast Horse Race\"");
     Pilot::Expect("FastHorseTab/hours/~\"20:00\"");
@@ -30,22 +29,18 @@ Ref<wire::SC_FastHorsePanel> Finished(int isAward) {
 }  // namespace
 
 // Two events wait on the roads of the city.
-R47_GALLERY_IN(Started, MainCityWindow_HorseEvents) {
-    Gallery::EnterCity();
-    Pilot::Expect("horseEvent3/icon");
-}
+R47_GALLERY_IN(City, MainCityWindow_HorseEvents) { Pilot::Expect("horseEvent3/icon"); }
 
 // A hero offers a free way and one for gold.
-R47_GALLERY_IN(Started, FastHorseEventWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, FastHorseEventWindow) {
     Pilot::Tap("horseEvent3/icon");
     Pilot::Expect("FastHorseEventWindow/words");
 }
 
-R47_GALLERY_IN(Started, DailyActivityWindow_FastHorse) { OpenRace(); }
+R47_GALLERY_IN(City, DailyActivityWindow_FastHorse) { OpenRace(); }
 
 // Started: the riders in their lanes, two of them to cheer, and the reward with one free renewal.
-R47_GALLERY_IN(Started, DailyActivityWindow_FastHorseRunning) {
+R47_GALLERY_IN(City, DailyActivityWindow_FastHorseRunning) {
     // Started already when the entry is shown a second time.
     if (OpenRace()->uiState == FastHorseTab::CanStart) {
         Pilot::Tap("FastHorseTab/start");
@@ -55,13 +50,13 @@ R47_GALLERY_IN(Started, DailyActivityWindow_FastHorseRunning) {
 }
 
 // The race is over with the reward to collect.
-R47_GALLERY_IN(Started, DailyActivityWindow_FastHorseCollect) {
+R47_GALLERY_IN(City, DailyActivityWindow_FastHorseCollect) {
     OpenRace()->OnSC_FastHorsePanel(Finished(0));
     Pilot::Expect("FastHorseTab/claim");
 }
 
 // Between races: the clock to the next.
-R47_GALLERY_IN(Started, DailyActivityWindow_FastHorseWaiting) {
+R47_GALLERY_IN(City, DailyActivityWindow_FastHorseWaiting) {
     OpenRace()->OnSC_FastHorsePanel(Finished(1));
     Pilot::Expect("FastHorseTab/waiting");
     Pilot::Wait(1.2F);

@@ -112,17 +112,17 @@ Handle<EquipWindow> OpenEquip(int page) {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, Hero2Window_Gear) {
+R47_GALLERY_IN(City, Hero2Window_Gear) {
     FeedGear();
     const Handle<Hero2Window> window = UIManager::Instance().OpenWindow<Hero2Window>();
     window->Show(true);
     window->DynamicCall({"3"});
 }
 
-R47_GALLERY_IN(Started, EquipWindow) { OpenEquip(0); }
+R47_GALLERY_IN(City, EquipWindow) { OpenEquip(0); }
 
 // Guan Yu in his gear beside two more heroes, his weapon's details at the right.
-R47_GALLERY_IN(Started, HeroEquipWindow) {
+R47_GALLERY_IN(City, HeroEquipWindow) {
     FeedGear();
     for (const auto& [heroId, level] : {std::pair{1004, 28}, std::pair{1005, 19}}) {
         Feed(wire::SC_HeroInfoOne{
@@ -131,15 +131,15 @@ R47_GALLERY_IN(Started, HeroEquipWindow) {
     UIManager::Instance().OpenWindow<HeroEquipWindow>();
 }
 
-R47_GALLERY_IN(Started, EquipWindow_Strengthen) { OpenEquip(1); }
+R47_GALLERY_IN(City, EquipWindow_Strengthen) { OpenEquip(1); }
 
-R47_GALLERY_IN(Started, EquipWindow_Level) { OpenEquip(2); }
+R47_GALLERY_IN(City, EquipWindow_Level) { OpenEquip(2); }
 
-R47_GALLERY_IN(Started, EquipWindow_Enchant) { OpenEquip(3); }
+R47_GALLERY_IN(City, EquipWindow_Enchant) { OpenEquip(3); }
 
-R47_GALLERY_IN(Started, EquipWindow_Gems) { OpenEquip(10); }
+R47_GALLERY_IN(City, EquipWindow_Gems) { OpenEquip(10); }
 
-R47_GALLERY_IN(Started, ItemSelelctWindow) {
+R47_GALLERY_IN(City, ItemSelelctWindow) {
     FeedGear();
     const Handle<ItemSelelctWindow> picker =
         UIManager::Instance().OpenWindow<ItemSelelctWindow>(PopUp);
@@ -148,7 +148,7 @@ R47_GALLERY_IN(Started, ItemSelelctWindow) {
                       GuanYuHero());
 }
 
-R47_GALLERY_IN(Started, BlackSmithGemWindow) {
+R47_GALLERY_IN(City, BlackSmithGemWindow) {
     FeedGear();
     const Handle<BlackSmithGemWindow> window =
         UIManager::Instance().OpenWindow<BlackSmithGemWindow>(PopUp);
@@ -159,7 +159,7 @@ R47_GALLERY_IN(Started, BlackSmithGemWindow) {
 
 namespace r47 {
 
-R47_GALLERY_IN(Started, GemMakeWindow) {
+R47_GALLERY_IN(City, GemMakeWindow) {
     FeedGear();
     UIManager::Instance().OpenWindow<GemMakeWindow>(PopUp)->Show(933);
 }
@@ -178,28 +178,28 @@ Handle<BlackSmithWindow> OpenSmith(BlackSmithType tab) {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, BlackSmithWindow) { OpenSmith(BlackSmithType::Make); }
+R47_GALLERY_IN(City, BlackSmithWindow) { OpenSmith(BlackSmithType::Make); }
 
 // A sword in the forge, half done.
-R47_GALLERY_IN(Started, BlackSmithWindow_Making) {
+R47_GALLERY_IN(City, BlackSmithWindow_Making) {
     FeedGear();
     Feed(wire::SC_ItemMakeInfo{
         .data = {Share(wire::ItemMakeData{.generateId = 1, .index = 1, .endTime = 15})}});
     UIManager::Instance().OpenWindow<BlackSmithWindow>();
 }
 
-R47_GALLERY_IN(Started, BlackSmithWindow_Gems) { OpenSmith(BlackSmithType::Gem); }
+R47_GALLERY_IN(City, BlackSmithWindow_Gems) { OpenSmith(BlackSmithType::Gem); }
 
-R47_GALLERY_IN(Started, BlackSmithWindow_TakeApart) { OpenSmith(BlackSmithType::TakeOpart); }
+R47_GALLERY_IN(City, BlackSmithWindow_TakeApart) { OpenSmith(BlackSmithType::TakeOpart); }
 
-R47_GALLERY_IN(Started, BlackSmithWindow_Compose) {
+R47_GALLERY_IN(City, BlackSmithWindow_Compose) {
     FeedGear();
     Manager<ItemManager>().OnItemAddUpdateMes(
         Share(wire::SC_ItemAddUpdate{.id = 950, .modelId = 4101, .count = 12}));
     OpenSmith(BlackSmithType::Composite);
 }
 
-R47_GALLERY_IN(Started, BlackSmithHoleWindow) {
+R47_GALLERY_IN(City, BlackSmithHoleWindow) {
     FeedGear();
     UIManager::Instance().OpenWindow<BlackSmithHoleWindow>(PopUp)->Show(
         Manager<ItemManager>().GetItemBaseByID(901), 3);
@@ -210,7 +210,7 @@ R47_GALLERY_IN(Started, BlackSmithHoleWindow) {
 namespace r47 {
 
 // The bag on the steel sword that Guan Yu wears: its stars, sockets and enchantments.
-R47_GALLERY_IN(Started, BackPackWindow_Gear) {
+R47_GALLERY_IN(City, BackPackWindow_Gear) {
     FeedGear();
     const auto bag = UIManager::Instance().OpenWindow<BackPackWindow>();
     bag->SetChosenItemId(911);
@@ -241,12 +241,12 @@ void FeedTreasures() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, TreasureMain) {
+R47_GALLERY_IN(City, TreasureMain) {
     FeedTreasures();
     UIManager::Instance().OpenWindow<TreasureMain>()->ShowUI(0);
 }
 
-R47_GALLERY_IN(Started, TreasureMain_Filter) {
+R47_GALLERY_IN(City, TreasureMain_Filter) {
     FeedTreasures();
     UIManager::Instance().OpenWindow<TreasureMain>()->ShowUI(1);
 }
@@ -256,13 +256,13 @@ R47_GALLERY_IN(Started, TreasureMain_Filter) {
 namespace r47 {
 
 // The seal's first forge, its shards held.
-R47_GALLERY_IN(Started, TreasureForging) {
+R47_GALLERY_IN(City, TreasureForging) {
     FeedTreasures();
     UIManager::Instance().OpenWindow<TreasureForging>(PopUp)->ShowUI(2, 3);
 }
 
 // The tally on its way to purple, half an hour to go.
-R47_GALLERY_IN(Started, TreasureForging_Running) {
+R47_GALLERY_IN(City, TreasureForging_Running) {
     FeedTreasures();
     Manager<TreasureManager>().OnSC_PlayerTreasure(Share(wire::SC_PlayerTreasure{
         .treasure = Share(wire::PlayerTreasure{
@@ -274,12 +274,12 @@ R47_GALLERY_IN(Started, TreasureForging_Running) {
 
 namespace r47 {
 
-R47_GALLERY_IN(Started, EquipOneKeyWindow) {
+R47_GALLERY_IN(City, EquipOneKeyWindow) {
     FeedGear();
     UIManager::Instance().OpenWindow<EquipOneKeyWindow>(PopUp)->Show(false, true, nullptr);
 }
 
-R47_GALLERY_IN(Started, EquipOneKeyWindow_Recycle) {
+R47_GALLERY_IN(City, EquipOneKeyWindow_Recycle) {
     FeedGear();
     UIManager::Instance().OpenWindow<EquipOneKeyWindow>(PopUp)->Show(false, false, nullptr);
 }
@@ -288,13 +288,13 @@ R47_GALLERY_IN(Started, EquipOneKeyWindow_Recycle) {
 
 namespace r47 {
 
-R47_GALLERY_IN(Started, TreasureCombined) {
+R47_GALLERY_IN(City, TreasureCombined) {
     FeedTreasures();
     UIManager::Instance().OpenWindow<TreasureCombined>()->ShowUI();
 }
 
 // The stockade in force for another hour, the totals halfway to the great one.
-R47_GALLERY_IN(Started, TreasureCombined_InForce) {
+R47_GALLERY_IN(City, TreasureCombined_InForce) {
     FeedTreasures();
     Manager<TreasureManager>().OnSC_PlayerTreasureBuff(Share(wire::SC_PlayerTreasureBuff{
         .buff = {Share(wire::PlayerTreasureBuff{
@@ -307,7 +307,7 @@ R47_GALLERY_IN(Started, TreasureCombined_InForce) {
 
 namespace r47 {
 
-R47_GALLERY_IN(Started, TreasureBag) {
+R47_GALLERY_IN(City, TreasureBag) {
     FeedTreasures();
     UIManager::Instance().OpenWindow<TreasureBag>(PopUp)->ShowUI(3);
 }
@@ -317,7 +317,7 @@ R47_GALLERY_IN(Started, TreasureBag) {
 namespace r47 {
 
 // The bag on the exclusive treasure of Guan Yu and Zhang Fei at its first star.
-R47_GALLERY_IN(Started, BackPackWindow_Treasure) {
+R47_GALLERY_IN(City, BackPackWindow_Treasure) {
     FeedGear();
     Manager<ItemManager>().OnItemAddUpdateMes(Share(wire::SC_ItemAddUpdate{
         .id = 970,
@@ -356,20 +356,20 @@ void FeedExclusiveTreasures() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, Hero2Window_Treasure) {
+R47_GALLERY_IN(City, Hero2Window_Treasure) {
     FeedExclusiveTreasures();
     const Handle<Hero2Window> window = UIManager::Instance().OpenWindow<Hero2Window>();
     window->Show(true);
     window->DynamicCall({"5"});
 }
 
-R47_GALLERY_IN(Started, TreasureInfoWindow) {
+R47_GALLERY_IN(City, TreasureInfoWindow) {
     FeedExclusiveTreasures();
     UIManager::Instance().OpenWindow<TreasureInfoWindow>(PopUp)->Show(
         Manager<ItemManager>().GetItemBaseByID(971));
 }
 
-R47_GALLERY_IN(Started, Hero2TreasureChangeWindow) {
+R47_GALLERY_IN(City, Hero2TreasureChangeWindow) {
     FeedExclusiveTreasures();
     const Handle<Hero2TreasureChangeWindow> window =
         UIManager::Instance().OpenWindow<Hero2TreasureChangeWindow>(PopUp);
@@ -382,13 +382,13 @@ R47_GALLERY_IN(Started, Hero2TreasureChangeWindow) {
 namespace r47 {
 
 // Opened for Guan Yu: his seal first, which the bag's materials can make.
-R47_GALLERY_IN(Started, TreasureMakeWindow) {
+R47_GALLERY_IN(City, TreasureMakeWindow) {
     FeedExclusiveTreasures();
     UIManager::Instance().OpenWindow<TreasureMakeWindow>(PopUp)->Show(GuanYu);
 }
 
 // Opened from the blacksmith, with the tally chosen, for which too few materials are held.
-R47_GALLERY_IN(Started, TreasureMakeWindow_Short) {
+R47_GALLERY_IN(City, TreasureMakeWindow_Short) {
     FeedExclusiveTreasures();
     const Handle<TreasureMakeWindow> window =
         UIManager::Instance().OpenWindow<TreasureMakeWindow>(PopUp);
@@ -402,7 +402,7 @@ namespace r47 {
 
 // Guan Yu's page of the handbook: his seal at three stars, the first worn by him and another in
 // the bag, the second star held, the third not.
-R47_GALLERY_IN(Started, HeroHandbookDetail_Treasures) {
+R47_GALLERY_IN(City, HeroHandbookDetail_Treasures) {
     FeedExclusiveTreasures();
     const Ref<HeroHandbookClientData> entry =
         Manager<HeroHandbookManager>()

@@ -1,7 +1,9 @@
 #include "devtools/gallery/gallery.h"
 
 #include "app/language_manager.h"
+#include "app/scene_director.h"
 #include "catalog/ac_ui.h"
+#include "config/tabtoy_loader_extension.h"
 #include "devtools/drive/live_client.h"
 #include "devtools/drive/pilot.h"
 #include "devtools/drive/stage.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/control.h"
+#include "game/battle/view/gameplay_controller.h"
 #include "game/common/city/city_scene_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -60,6 +63,21 @@ bool IsClipped(const Handle<Node>& node) {
     return node->GetComponentInParent<RectMask>() || node->GetComponentInParent<Mask>();
 }
 
+// The field of a battle of the plain kind, with no battle on it yet.
+void EnterBattlefield() {
+    Pilot::Await(
+        SceneDirector::Instance().EnterScene(TabtoyLoaderExtension::ToBattleSceneItem(1), false));
+    Pilot::WaitUntil([] { return battle::GameplayController::Instance() != nullptr; },
+                     "the battlefield");
+}
+
+// From the lord's city to the world map, until it has shown his city there.
+void EnterWorldMap() {
+    Pilot::Tap("MainCityWindow/worldBtn");
+    Pilot::Expect("WorldMapUIWindow/position");
+    Pilot::Wait(1);
+}
+
 }  // namespace
 
 bool Gallery::Add(std::string_view name, Setting setting, Entry entry) {
@@ -81,6 +99,28 @@ void Gallery::Prepare(std::string_view name, const std::filesystem::path& dataFo
     case Setting::Started:
         LiveClient::Start({.data = dataFolder});
         break;
+    case Setting::City:
+    case Setting::WorldMap:
+    case Setting::Battle:
+        LiveClient::Start({.data = dataFolder});
+        EnterScene(name);
+        break;
+    }
+}
+
+void Gallery::EnterScene(std::string_view name) {
+    const Setting setting = Exhibits()[name].setting;
+    if (setting == Setting::Stage || setting == Setting::Started ||
+        !SceneDirector::Instance().IsInLoginScene()) {
+        return;
+    }
+    if (setting == Setting::Battle) {
+        EnterBattlefield();
+        return;
+    }
+    EnterCity();
+    if (setting == Setting::WorldMap) {
+        EnterWorldMap();
     }
 }
 
@@ -90,6 +130,9 @@ void Gallery::Show(std::string_view name) {
 }
 
 void Gallery::EnterCity() {
+    if (!SceneDirector::Instance().IsInLoginScene()) {
+        return;
+    }
     Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
     Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
     Pilot::Tap("ServerWindow/startBtn");

@@ -16,6 +16,12 @@ enum class Setting {
     Stage,
     // The real client, waiting in the Login scene; see devtools/drive/live_client.h.
     Started,
+    // The real client with the sample lord signed in and in his city.
+    City,
+    // The same lord on the world map, at his city.
+    WorldMap,
+    // The real client on the field of a battle of the plain kind, with no battle on it yet.
+    Battle,
 };
 
 using Entry = void (*)();
@@ -26,13 +32,16 @@ Setting SettingOf(std::string_view name);
 
 // Starts what the entry needs.
 void Prepare(std::string_view name, const std::filesystem::path& dataFolder);
+// Takes the started client from the Login scene to the entry's scene, as Prepare does; for a client
+// that has signed out again. Elsewhere it does nothing.
+void EnterScene(std::string_view name);
 // Shows it, and waits for it to come to rest.
 void Show(std::string_view name);
 
 // For entries that are no windows: an instance of a template of the UI container, on the canvas.
 Handle<Node> Place(std::string_view templateName);
 
-// Signs the sample lord in and waits in his city: for entries that the city opens.
+// Signs the sample lord in and waits in his city; once signed in, it does nothing.
 void EnterCity();
 
 // Hands the managers a message as though the server had sent it.

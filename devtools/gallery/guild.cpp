@@ -141,24 +141,24 @@ Handle<GangJoinWindow> ShowJoin() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, GangWindow) { ShowGuild(1); }
+R47_GALLERY_IN(City, GangWindow) { ShowGuild(1); }
 
 // A plain member: no level-up, flag, notice or rename, and the guild's notice still to write.
-R47_GALLERY_IN(Started, GangWindow_Member) {
+R47_GALLERY_IN(City, GangWindow_Member) {
     const Ref<wire::SC_GangMain> guild = SampleGuild(8);
     guild->gang->notice.clear();
     ShowGuild(guild);
 }
 
-R47_GALLERY_IN(Started, GangJoinWindow) { ShowJoin(); }
+R47_GALLERY_IN(City, GangJoinWindow) { ShowJoin(); }
 
-R47_GALLERY_IN(Started, GangJoinWindow_Conditions) {
+R47_GALLERY_IN(City, GangJoinWindow_Conditions) {
     if (const auto window = ShowJoin()) {
         window->joinView->OnSearchCondition();
     }
 }
 
-R47_GALLERY_IN(Started, GangJoinWindow_Create) {
+R47_GALLERY_IN(City, GangJoinWindow_Create) {
     if (const auto window = ShowJoin()) {
         window->ShowCreate();
     }
@@ -202,9 +202,9 @@ Handle<GangMemberWindow> ShowMembers() {
     return window;
 }
 
-R47_GALLERY_IN(Started, GangMemberWindow) { ShowMembers(); }
+R47_GALLERY_IN(City, GangMemberWindow) { ShowMembers(); }
 
-R47_GALLERY_IN(Started, GangMemberWindow_Member) {
+R47_GALLERY_IN(City, GangMemberWindow_Member) {
     if (const auto window = ShowMembers()) {
         window->SetInfoView(true);
         window->infoView->ShowData(
@@ -223,13 +223,13 @@ R47_GALLERY_IN(Started, GangMemberWindow_Member) {
 }
 
 // Zhang Yide, an elder, about to be given another duty; the guild's level locks none.
-R47_GALLERY_IN(Started, GangMemberWindow_Duty) {
+R47_GALLERY_IN(City, GangMemberWindow_Duty) {
     if (const auto window = ShowMembers()) {
         window->SetDuty(40002, "Zhang Yide", 3);
     }
 }
 
-R47_GALLERY_IN(Started, GangMemberWindow_Rights) {
+R47_GALLERY_IN(City, GangMemberWindow_Rights) {
     if (const auto window = ShowMembers()) {
         window->ShowDutyInfo();
     }
@@ -256,9 +256,9 @@ Handle<GangApplyView> ShowApplications() {
     return window;
 }
 
-R47_GALLERY_IN(Started, GangApplyView) { ShowApplications(); }
+R47_GALLERY_IN(City, GangApplyView) { ShowApplications(); }
 
-R47_GALLERY_IN(Started, GangApplyView_Settings) {
+R47_GALLERY_IN(City, GangApplyView_Settings) {
     if (const auto window = ShowApplications()) {
         window->data.toggleGroup->SelectWithoutCallback(1);
         window->EnableListView(false);
@@ -268,7 +268,7 @@ R47_GALLERY_IN(Started, GangApplyView_Settings) {
 }
 
 // One science donated to, one ready for research, one researching and one at its top level.
-R47_GALLERY_IN(Started, GangScienceWindow) {
+R47_GALLERY_IN(City, GangScienceWindow) {
     FeedLord();
     Feed(wire::SC_GangActiveInfo{.gangId = 501, .duty = 1});
     GangManager& gang = Manager<GangManager>();
@@ -328,9 +328,9 @@ Handle<GangPackageWindow> ShowPackage(int salary) {
     return window;
 }
 
-R47_GALLERY_IN(Started, GangPackageWindow) { ShowPackage(1); }
+R47_GALLERY_IN(City, GangPackageWindow) { ShowPackage(1); }
 
-R47_GALLERY_IN(Started, GangPackageWindow_Cities) {
+R47_GALLERY_IN(City, GangPackageWindow_Cities) {
     if (const auto window = ShowPackage(2)) {
         window->toggleGroup->SelectWithoutCallback(1);
         window->currentType = 2;
@@ -338,7 +338,7 @@ R47_GALLERY_IN(Started, GangPackageWindow_Cities) {
     }
 }
 
-R47_GALLERY_IN(Started, GangShopWindow) {
+R47_GALLERY_IN(City, GangShopWindow) {
     FeedLord();
     Feed(wire::SC_GangActiveInfo{.gangId = 501, .duty = 1});
     if (const auto window = UIManager::Instance().OpenWindow<GangShopWindow>()) {
@@ -389,11 +389,11 @@ void ShowBosses(bool called) {
 }
 
 // The bandit chief to be called; the guild has no castle in the gallery, which the call needs.
-R47_GALLERY_IN(Started, GangBossWindow) { ShowBosses(false); }
+R47_GALLERY_IN(City, GangBossWindow) { ShowBosses(false); }
 
-R47_GALLERY_IN(Started, GangBossWindow_Fight) { ShowBosses(true); }
+R47_GALLERY_IN(City, GangBossWindow_Fight) { ShowBosses(true); }
 
-R47_GALLERY_IN(Started, GangBossScoreRankWindow) {
+R47_GALLERY_IN(City, GangBossScoreRankWindow) {
     FeedLord();
     if (const auto window = UIManager::Instance().OpenWindow<GangBossScoreRankWindow>()) {
         window->ShowData(9001);
@@ -412,7 +412,7 @@ void ShowCastle(wire::GangCantleBase base, std::int64_t shieldEnd) {
 }
 
 // The own castle at level 1, its shield up for another half hour.
-R47_GALLERY_IN(Started, GangFlagWindow) {
+R47_GALLERY_IN(City, GangFlagWindow) {
     ShowCastle({.level = 1,
                 .gangId = 501,
                 .name = "Peach Garden",
@@ -423,9 +423,9 @@ R47_GALLERY_IN(Started, GangFlagWindow) {
                UIUtils::ClientTimeMillisecond() + 1'800'000);
 }
 
-R47_GALLERY_IN(Started, GangFlagWindow_None) { ShowCastle({.gangId = 501}, 0); }
+R47_GALLERY_IN(City, GangFlagWindow_None) { ShowCastle({.gangId = 501}, 0); }
 
-R47_GALLERY_IN(Started, GangFlagTeamWindow) {
+R47_GALLERY_IN(City, GangFlagTeamWindow) {
     FeedLord();
     const auto army = [](std::int64_t player, std::string name, int hero, int power) {
         return Share(wire::OtherArmyInfo{
@@ -447,7 +447,7 @@ R47_GALLERY_IN(Started, GangFlagTeamWindow) {
 }
 
 // Three heroes at home and one away, for a guild quest that asks for a hero.
-R47_GALLERY_IN(Started, GangHeroWindow) {
+R47_GALLERY_IN(City, GangHeroWindow) {
     using wire::HeroState;
     const auto hero = [](int id, int level, HeroState state) {
         return Share(wire::HeroInfoOne{.heroId = id, .level = level, .state = state});
@@ -460,13 +460,13 @@ R47_GALLERY_IN(Started, GangHeroWindow) {
     UIManager::Instance().OpenWindowByStrAndParam("GangHeroWindow", {"7001"});
 }
 
-R47_GALLERY_IN(Started, EditorFlagWindow) {
+R47_GALLERY_IN(City, EditorFlagWindow) {
     if (const auto window = UIManager::Instance().OpenWindow<EditorFlagWindow>(PopUp)) {
         window->Show(Share(wire::FlagData{.colour = 1002, .picture = 2002, .style = 3001}), {});
     }
 }
 
-R47_GALLERY_IN(Started, GangHistoryWindow) {
+R47_GALLERY_IN(City, GangHistoryWindow) {
     FeedLord();
     List<Ref<wire::GangHistory>>& history = Manager<GangManager>().historyList;
     if (history.IsEmpty()) {
@@ -486,7 +486,7 @@ R47_GALLERY_IN(Started, GangHistoryWindow) {
     }
 }
 
-R47_GALLERY_IN(Started, ChangeGangNameWindow) {
+R47_GALLERY_IN(City, ChangeGangNameWindow) {
     FeedLord();
     Feed(wire::SC_GangActiveInfo{.gangId = 501, .duty = 1});
     // Without the sign-in window, whose frame stood out behind the dialog.
@@ -494,7 +494,7 @@ R47_GALLERY_IN(Started, ChangeGangNameWindow) {
     ChangeGangNameWindow::ShowWindow();
 }
 
-R47_GALLERY_IN(Started, GangHelpWindow) {
+R47_GALLERY_IN(City, GangHelpWindow) {
     FeedLord();
     if (!Manager<GangManager>().helpInfo) {
         const auto help = [](std::int64_t id, std::string player, std::string work, int level,

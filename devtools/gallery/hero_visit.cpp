@@ -11,7 +11,6 @@ namespace {
 
 // The event window, opened from the city on the lord's stage: two of its four targets done.
 Handle<TiggerHeroWindow> OpenVisit() {
-    Gallery::EnterCity();
     Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/visitBtn");
     Pilot::Expect("TiggerHeroWindow/\"Guan Yu rides in\"");
@@ -21,7 +20,6 @@ Handle<TiggerHeroWindow> OpenVisit() {
 // The first tiger-hero draw on a panel of its own, before the first draw: the sample lord is past
 // it.
 Handle<RollTigerWindow> OpenDraw() {
-    Gallery::EnterCity();
     const Handle<RollTigerWindow> window = UIManager::Instance().OpenWindow<RollTigerWindow>(PopUp);
     window->Show(true);
     Pilot::Expect("RollTigerWindow/draw");
@@ -30,10 +28,10 @@ Handle<RollTigerWindow> OpenDraw() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, RollTigerWindow) { OpenDraw(); }
+R47_GALLERY_IN(City, RollTigerWindow) { OpenDraw(); }
 
 // A draw on the table, shown at once as an opening shows it: Guan Yu's stage is named.
-R47_GALLERY_IN(Started, RollTigerWindow_Drawn) {
+R47_GALLERY_IN(City, RollTigerWindow_Drawn) {
     const Handle<RollTigerWindow> window = OpenDraw();
     List<Ref<wire::TiggerHeroShow>> shows;
     for (const int heroId : {1006, 1003, 1009, 1005, 1011}) {
@@ -44,8 +42,7 @@ R47_GALLERY_IN(Started, RollTigerWindow_Drawn) {
 }
 
 // The draw's question, its box ticked.
-R47_GALLERY_IN(Started, RollHeroAskWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, RollHeroAskWindow) {
     const Handle<RollHeroAskWindow> window =
         UIManager::Instance().OpenWindow<RollHeroAskWindow>(PopUp);
     window->Show();
@@ -53,17 +50,17 @@ R47_GALLERY_IN(Started, RollHeroAskWindow) {
     Pilot::Expect("RollHeroAskWindow/tick");
 }
 
-R47_GALLERY_IN(Started, TiggerHeroWindow) { OpenVisit(); }
+R47_GALLERY_IN(City, TiggerHeroWindow) { OpenVisit(); }
 
 // A stage ahead of the lord: its targets from the table, marked as not reached.
-R47_GALLERY_IN(Started, TiggerHeroWindow_Ahead) {
+R47_GALLERY_IN(City, TiggerHeroWindow_Ahead) {
     const Handle<TiggerHeroWindow> window = OpenVisit();
     window->toggles().Last().second->OnClick();
 }
 
 // The first stage's ranking, opened from the event window: the lord is sixth, with his reward still
 // to claim.
-R47_GALLERY_IN(Started, TiggerHeroRankWindow) {
+R47_GALLERY_IN(City, TiggerHeroRankWindow) {
     OpenVisit();
     Pilot::Tap("TiggerHeroWindow/\"Liu Bei at the gate\"");
     Pilot::Tap("TiggerHeroWindow/\"Finish ranking\"");

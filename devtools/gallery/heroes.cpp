@@ -43,7 +43,7 @@ Ref<Hero> FeedGuanYu() {
 }  // namespace
 
 // Jian Yong, exiled by Wu, back by himself in five hours and twenty minutes.
-R47_GALLERY_IN(Started, HeroReBirthWindow) {
+R47_GALLERY_IN(City, HeroReBirthWindow) {
     Feed(wire::SC_HeroInfoOne{
         .heroInfoOne = Share(wire::HeroInfoOne{
             .heroId = 1011,
@@ -55,7 +55,7 @@ R47_GALLERY_IN(Started, HeroReBirthWindow) {
     HeroReBirthWindow::Open(Manager<HeroTrainManager>().GetHeroById(1011), 2);
 }
 
-R47_GALLERY_IN(Started, HeroUpGradeLevel) {
+R47_GALLERY_IN(City, HeroUpGradeLevel) {
     const Ref<Hero> hero = FeedGuanYu();
     UIManager::Instance().OpenWindow<HeroUpGradeLevel>(PopUp)->Show(hero);
 }

@@ -122,16 +122,16 @@ Handle<Hero2Window> OpenHeroes() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, Hero2Window) { OpenHeroes(); }
+R47_GALLERY_IN(City, Hero2Window) { OpenHeroes(); }
 
-R47_GALLERY_IN(Started, Hero2Window_Detail) { OpenHeroes()->DynamicCall({"0"}); }
+R47_GALLERY_IN(City, Hero2Window_Detail) { OpenHeroes()->DynamicCall({"0"}); }
 
-R47_GALLERY_IN(Started, Hero2Window_Star) { OpenHeroes()->DynamicCall({"2"}); }
+R47_GALLERY_IN(City, Hero2Window_Star) { OpenHeroes()->DynamicCall({"2"}); }
 
-R47_GALLERY_IN(Started, Hero2Window_Skill) { OpenHeroes()->DynamicCall({"1"}); }
+R47_GALLERY_IN(City, Hero2Window_Skill) { OpenHeroes()->DynamicCall({"1"}); }
 
 // Guan Yu's bonds: the sworn brothers, and his feud with Wei Yan.
-R47_GALLERY_IN(Started, Hero2Window_Bonds) { OpenHeroes()->DynamicCall({"4"}); }
+R47_GALLERY_IN(City, Hero2Window_Bonds) { OpenHeroes()->DynamicCall({"4"}); }
 
 // The sample account's skill books, one of which Guan Yu holds.
 void FeedSkillBooks() {
@@ -142,13 +142,13 @@ void FeedSkillBooks() {
     Manager<ItemManager>().OnBagInfoMessageGet(Share(std::move(bag)));
 }
 
-R47_GALLERY_IN(Started, SkillOperationWindow) {
+R47_GALLERY_IN(City, SkillOperationWindow) {
     FeedHeroes();
     FeedSkillBooks();
     UIManager::Instance().OpenWindow<SkillOperationWindow>(Unmasked)->Show(1003);
 }
 
-R47_GALLERY_IN(Started, SkillOperationWindow_Merge) {
+R47_GALLERY_IN(City, SkillOperationWindow_Merge) {
     FeedHeroes();
     FeedSkillBooks();
     const Handle<SkillOperationWindow> window =
@@ -157,12 +157,12 @@ R47_GALLERY_IN(Started, SkillOperationWindow_Merge) {
 }
 
 // Held down on Guan Yu's main skill in his skill tab.
-R47_GALLERY_IN(Started, SkillInfoWindow) {
+R47_GALLERY_IN(City, SkillInfoWindow) {
     OpenHeroes()->DynamicCall({"1"});
     UIManager::Instance().OpenWindow<SkillInfoWindow>(Unmasked)->Show(30031, 1003);
 }
 
-R47_GALLERY_IN(Started, HeroResetWindow) {
+R47_GALLERY_IN(City, HeroResetWindow) {
     FeedHeroes();
     Feed(wire::SC_PlayerBaseInfo{.currency = Share(wire::Currency{.copper = 48'000})});
     wire::SC_HeroRsestView preview;
@@ -174,16 +174,16 @@ R47_GALLERY_IN(Started, HeroResetWindow) {
 }
 
 // Enough skill scrolls for two levels, which the one-key side sums up.
-R47_GALLERY_IN(Started, HeroSkillUpWindow) {
+R47_GALLERY_IN(City, HeroSkillUpWindow) {
     FeedHeroes();
     Feed(wire::SC_ItemAddUpdate{.id = 91, .modelId = 4502, .count = 18});
     UIManager::Instance().OpenWindow<HeroSkillUpWindow>(PopUp)->Show(
         Manager<HeroTrainManager>().GetHeroById(1003), false);
 }
 
-R47_GALLERY_IN(Started, HeroGainWindow) { UIUtils::OpenHeroGainWindow(1003); }
+R47_GALLERY_IN(City, HeroGainWindow) { UIUtils::OpenHeroGainWindow(1003); }
 
-R47_GALLERY_IN(Started, HeroLoyalPanel) {
+R47_GALLERY_IN(City, HeroLoyalPanel) {
     const Handle<Hero2Window> window = OpenHeroes();
     window->DynamicCall({"0"});
     wire::SC_ItemBagInfo bag;
@@ -193,7 +193,7 @@ R47_GALLERY_IN(Started, HeroLoyalPanel) {
         Manager<HeroTrainManager>().GetHeroById(1003));
 }
 
-R47_GALLERY_IN(Started, HeroUpStarSuccess) {
+R47_GALLERY_IN(City, HeroUpStarSuccess) {
     const Handle<Hero2Window> window = OpenHeroes();
     window->DynamicCall({"2"});
     const Ref<Hero> hero = Manager<HeroTrainManager>().GetHeroById(1003);
@@ -204,12 +204,12 @@ R47_GALLERY_IN(Started, HeroUpStarSuccess) {
     panel->Show(New<Hero>(risen));
 }
 
-R47_GALLERY_IN(Started, Hero2Window_Fragments) {
+R47_GALLERY_IN(City, Hero2Window_Fragments) {
     OpenHeroes()->LeftToggle->Select(static_cast<int>(Hero2Window::LeftToggleEnum::Frag));
 }
 
 // Fa Zheng, not yet recruited, in detail from his fragments: his table row and his main skill.
-R47_GALLERY_IN(Started, Hero2Window_NotOwned) {
+R47_GALLERY_IN(City, Hero2Window_NotOwned) {
     const Handle<Hero2Window> window = OpenHeroes();
     window->LeftToggle->Select(static_cast<int>(Hero2Window::LeftToggleEnum::Frag));
     window->SetSelectedId(4609);
@@ -241,9 +241,9 @@ Handle<HeroHandbookWindow> OpenHandbook() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, HeroHandbookWindow) { OpenHandbook(); }
+R47_GALLERY_IN(City, HeroHandbookWindow) { OpenHandbook(); }
 
-R47_GALLERY_IN(Started, HeroHandbookDetail) {
+R47_GALLERY_IN(City, HeroHandbookDetail) {
     OpenHandbook();
     List<Ref<HeroHandbookClientData>>& wei =
         Manager<HeroHandbookManager>().GetHerosByCity(CountryType::WEI);
@@ -252,7 +252,7 @@ R47_GALLERY_IN(Started, HeroHandbookDetail) {
     UIManager::Instance().OpenWindow<HeroHandbookDetail>()->ShowUI(entry);
 }
 
-R47_GALLERY_IN(Started, HeroHandbookDetail_NotOwned) {
+R47_GALLERY_IN(City, HeroHandbookDetail_NotOwned) {
     OpenHandbook();
     List<Ref<HeroHandbookClientData>>& wei =
         Manager<HeroHandbookManager>().GetHerosByCity(CountryType::WEI);
@@ -262,7 +262,7 @@ R47_GALLERY_IN(Started, HeroHandbookDetail_NotOwned) {
 }
 
 // Guan Yu in the compact panel, with his stars, radar, loyalty and skills.
-R47_GALLERY_IN(Started, HeroAttributePanel) {
+R47_GALLERY_IN(City, HeroAttributePanel) {
     FeedHeroes();
     // Alone, without the sign-in window that the client shows at this point.
     UIManager::Instance().FinishAllWindow();
@@ -271,13 +271,13 @@ R47_GALLERY_IN(Started, HeroAttributePanel) {
         ->Set(Manager<HeroTrainManager>().GetHeroById(1003));
 }
 
-R47_GALLERY_IN(Started, HeroDetailWindow) {
+R47_GALLERY_IN(City, HeroDetailWindow) {
     FeedHeroes();
     UIManager::Instance().OpenWindow<HeroDetailWindow>(PopUp)->ShowHeroDetails(1003, false);
 }
 
 // Guan Yu at level 32, against level 22.
-R47_GALLERY_IN(Started, HeroLvAttrsWindow) {
+R47_GALLERY_IN(City, HeroLvAttrsWindow) {
     FeedHeroes();
     UIManager::Instance().OpenWindow<HeroLvAttrsWindow>(PopUp)->Show(
         Manager<HeroTrainManager>().GetHeroById(1003), 32, 22);
@@ -305,9 +305,9 @@ Handle<RoleCardWindow> OpenRecruitment() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, RoleCardWindow) { OpenRecruitment(); }
+R47_GALLERY_IN(City, RoleCardWindow) { OpenRecruitment(); }
 
-R47_GALLERY_IN(Started, HeroVisitReward) {
+R47_GALLERY_IN(City, HeroVisitReward) {
     const Handle<RoleCardWindow> recruitment = OpenRecruitment();
     const auto reward = [](int id, int count, int type) {
         return Share(wire::RollReward{.rwId = id, .rwNum = count, .type = type});
@@ -321,7 +321,7 @@ R47_GALLERY_IN(Started, HeroVisitReward) {
 }
 
 // Four guests, one of them won over already and one whose favour is full; gifts in the bag.
-R47_GALLERY_IN(Started, HeroPartyWindow) {
+R47_GALLERY_IN(City, HeroPartyWindow) {
     FeedHeroes();
     wire::SC_ItemBagInfo bag;
     bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 111, .modelId = 4531, .count = 12}));
@@ -336,7 +336,7 @@ R47_GALLERY_IN(Started, HeroPartyWindow) {
 }
 
 // Zhang Fei, of five stars and one god star, on the step to the second.
-R47_GALLERY_IN(Started, Hero2Window_Awaken) {
+R47_GALLERY_IN(City, Hero2Window_Awaken) {
     const Handle<Hero2Window> window = OpenHeroes();
     window->DynamicCall({"0"});
     window->SetSelectedId(1004);
@@ -351,7 +351,7 @@ Ref<wire::HeroInfoOne> FiveStarMaChao() { return Record({1006, 18, 5, 9'800}); }
 
 // Ma Chao at five stars before his trials, too young for them and without his weapon; the lord's
 // level opens the trials.
-R47_GALLERY_IN(Started, Hero2Window_Trials) {
+R47_GALLERY_IN(City, Hero2Window_Trials) {
     OpenHeroes();
     Feed(wire::SC_PlayerBaseInfo{.playerData =
                                      Share(wire::PlayerData{.id = 10001, .playerLevel = 24})});
@@ -362,13 +362,13 @@ R47_GALLERY_IN(Started, Hero2Window_Trials) {
     window->RightViewToggle->Select(static_cast<int>(RightViewEnum::Trials));
 }
 
-R47_GALLERY_IN(Started, HeroAwakenAddWindow) {
+R47_GALLERY_IN(City, HeroAwakenAddWindow) {
     FeedHeroes();
     UIManager::Instance().OpenWindow<HeroAwakenAddWindow>(PopUp)->ShowUI(
         Manager<HeroTrainManager>().GetHeroById(1003));
 }
 
-R47_GALLERY_IN(Started, HeroAwakenSuccess) {
+R47_GALLERY_IN(City, HeroAwakenSuccess) {
     FeedHeroes();
     const Ref<Hero> hero = Manager<HeroTrainManager>().GetHeroById(1004);
     Ref<wire::HeroInfoOne> risen = Share(*hero->dynamicData());
@@ -380,7 +380,7 @@ R47_GALLERY_IN(Started, HeroAwakenSuccess) {
 }
 
 // The palace, the academy with Zhuge Liang in it, and the farms, one of which stands for them.
-R47_GALLERY_IN(Started, HeroDispatchWindow) {
+R47_GALLERY_IN(City, HeroDispatchWindow) {
     FeedHeroes();
     const auto at = [](int pos, int type, int level, int hero = 0) {
         return Share(
@@ -395,13 +395,13 @@ R47_GALLERY_IN(Started, HeroDispatchWindow) {
 }
 
 // The strategists: Zhuge Liang and Pang Tong owned, the others not.
-R47_GALLERY_IN(Started, HeroTraitWindow) {
+R47_GALLERY_IN(City, HeroTraitWindow) {
     FeedHeroes();
     UIManager::Instance().OpenWindow<HeroTraitWindow>(PopUp)->ShowHeros(3);
 }
 
 // The heroes of the table under the usual title, the first marked.
-R47_GALLERY_IN(Started, HeroSelectWindow) {
+R47_GALLERY_IN(City, HeroSelectWindow) {
     UIManager::Instance().OpenWindow<HeroSelectWindow>(PopUp)->ShowHeros(
         List<Ref<HeroDefine>>(TabtoyLoader::Config().Hero));
 }

@@ -65,66 +65,66 @@ int Held(wire::ItemResType type) {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, BackPackWindow) {
+R47_GALLERY_IN(City, BackPackWindow) {
     FillBag();
     UIManager::Instance().OpenWindow<BackPackWindow>();
 }
 
-R47_GALLERY_IN(Started, BackPackWindow_Choice) {
+R47_GALLERY_IN(City, BackPackWindow_Choice) {
     FillBag();
     const auto bag = UIManager::Instance().OpenWindow<BackPackWindow>();
     bag->SetChosenItemId(Manager<ItemManager>().GetItemBaseByModelID(6002)->id);
     bag->BackPackUseItem(Manager<ItemManager>().GetItemBaseByModelID(6002), 1);
 }
 
-R47_GALLERY_IN(Started, ItemUseDialogWindow) {
+R47_GALLERY_IN(City, ItemUseDialogWindow) {
     FillBag();
     UIManager::Instance().OpenWindow<ItemUseDialogWindow>(PopUp)->Show(
         Manager<ItemManager>().GetItemBaseByModelID(5001), nullptr, nullptr, 34, true);
 }
 
-R47_GALLERY_IN(Started, ItemDetailWindow) {
+R47_GALLERY_IN(City, ItemDetailWindow) {
     FillBag();
     UIUtils::OpenItemDetailWindow(2012, true);
 }
 
-R47_GALLERY_IN(Started, RewardView) {
+R47_GALLERY_IN(City, RewardView) {
     FillBag();
     UIUtils::OpenRewardView({{2013, 5}, {2101, 3}, {3014, 1}, {5001, 10}, {4001, 1}, {10, 200}},
                             nullptr, true, false);
 }
 
-R47_GALLERY_IN(Started, ItemsGainWindow) {
+R47_GALLERY_IN(City, ItemsGainWindow) {
     FillBag();
     UIUtils::ShowItemGotWindow({{2013, 5}, {2101, 3}, {3014, 1}, {10, 200}});
 }
 
-R47_GALLERY_IN(Started, GameResourceSupllyWindow) {
+R47_GALLERY_IN(City, GameResourceSupllyWindow) {
     FillBag();
     // A little more than the lord holds, and less than his grain sacks give.
     UIUtils::OpenResourceSupplyWindow(Held(wire::ItemResType::Food) + 1500,
                                       wire::ItemResType::Food);
 }
 
-R47_GALLERY_IN(Started, GameResourceSuplly2Window) {
+R47_GALLERY_IN(City, GameResourceSuplly2Window) {
     FillBag();
     UIManager::Instance().OpenWindow<GameResourceSuplly2Window>(PopUp)->SetResource(
         static_cast<int>(wire::ItemResType::Food));
 }
 
-R47_GALLERY_IN(Started, ItemByAndUseWindow) {
+R47_GALLERY_IN(City, ItemByAndUseWindow) {
     FillBag();
     List<int> hastes = {2101, 2102, 3003, 3004};
     UIManager::Instance().OpenWindow<ItemByAndUseWindow>(PopUp)->Show(hastes);
 }
 
-R47_GALLERY_IN(Started, UseItemHint) {
+R47_GALLERY_IN(City, UseItemHint) {
     FillBag();
     UIManager::Instance().OpenWindow<UseItemHint>(PopUp)->Init(
         "Move your city to the place you have chosen?", "3001:2", nullptr);
 }
 
-R47_GALLERY_IN(Started, HeroAndItemRewardWindow) {
+R47_GALLERY_IN(City, HeroAndItemRewardWindow) {
     FillBag();
     const auto reward = [](int id, int count, int type) {
         return Share(wire::RollReward{.rwId = id, .rwNum = count, .type = type});

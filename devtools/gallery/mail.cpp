@@ -1,8 +1,6 @@
 #include "sandbox/features/mail/mail.h"
 
-#include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
-#include "game/common/city/city_scene_manager.h"
 #include "game/common/mail/mail_manager.h"
 #include "game/common/mail/mail_utils.h"
 #include "game/common/player/player_manager.h"
@@ -18,12 +16,9 @@ namespace {
 
 using Gallery::Feed;
 
-// The sample lord in his city, where the mail opens, and the stand-in server's mailbox as it stands
-// before any mail is read, so that each showing is the same.
+// The stand-in server's mailbox as it stands before any mail is read, so that each showing is the
+// same.
 void FeedMailbox() {
-    if (!CitySceneManager::Instance()) {
-        Gallery::EnterCity();
-    }
     if (!Manager<PlayerManager>().mPlayerData()) {
         Feed(wire::SC_PlayerBaseInfo{
             .playerData =
@@ -52,27 +47,27 @@ Handle<MailWindow> OpenMail(ClientMailType tab) {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, MailWindow) { OpenMail(ClientMailType::FIGHT); }
+R47_GALLERY_IN(City, MailWindow) { OpenMail(ClientMailType::FIGHT); }
 
-R47_GALLERY_IN(Started, MailWindow_System) { OpenMail(ClientMailType::SYSTEM); }
+R47_GALLERY_IN(City, MailWindow_System) { OpenMail(ClientMailType::SYSTEM); }
 
-R47_GALLERY_IN(Started, MailWindow_Message) { OpenMail(ClientMailType::MESSAGE); }
+R47_GALLERY_IN(City, MailWindow_Message) { OpenMail(ClientMailType::MESSAGE); }
 
-R47_GALLERY_IN(Started, MailWindow_Archive) { OpenMail(ClientMailType::SAVE); }
+R47_GALLERY_IN(City, MailWindow_Archive) { OpenMail(ClientMailType::SAVE); }
 
-R47_GALLERY_IN(Started, MailWindow_Empty) {
+R47_GALLERY_IN(City, MailWindow_Empty) {
     FeedMailbox();
     Feed(wire::SC_MailDelete{.mailIds = Manager<MailManager>().GetMailByType(1).Select(
                                  [](const Ref<wire::MailInfo>& mail) { return mail->eid; })});
     OpenMail(ClientMailType::GROUP);
 }
 
-R47_GALLERY_IN(Started, MailWindow_Write) {
+R47_GALLERY_IN(City, MailWindow_Write) {
     FeedMailbox();
     UIUtils::ShowSendMail("Sun Zhongmou;Ma Mengqi");
 }
 
-R47_GALLERY_IN(Started, MailWindow_Contacts) {
+R47_GALLERY_IN(City, MailWindow_Contacts) {
     FeedMailbox();
     UIUtils::ShowSendMail("");
     Feed(wire::SC_GetLinkmanList{
@@ -88,59 +83,59 @@ R47_GALLERY_IN(Started, MailWindow_Contacts) {
     }
 }
 
-R47_GALLERY_IN(Started, MailWindow_Gathering) {
+R47_GALLERY_IN(City, MailWindow_Gathering) {
     if (const Handle<MailWindow> window = OpenMail(ClientMailType::REPORT)) {
         window->Report(Titled("Gathering at the farmland"), true);
     }
 }
 
 // A wall that fell, and the lost battle whose place is not known.
-R47_GALLERY_IN(Started, MailWindow_Wall) {
+R47_GALLERY_IN(City, MailWindow_Wall) {
     if (const Handle<MailWindow> window = OpenMail(ClientMailType::FIGHT)) {
         window->Report(Titled("The walls of Yuan Benchu"), true);
     }
 }
 
-R47_GALLERY_IN(Started, MailWindow_Defeat) {
+R47_GALLERY_IN(City, MailWindow_Defeat) {
     if (const Handle<MailWindow> window = OpenMail(ClientMailType::FIGHT)) {
         window->Report(Titled("Defeat on the plain"), true);
     }
 }
 
-R47_GALLERY_IN(Started, MailWindow_Rally) {
+R47_GALLERY_IN(City, MailWindow_Rally) {
     if (const Handle<MailWindow> window = OpenMail(ClientMailType::FIGHT)) {
         window->Report(Titled("Rally on Luoyang"), true);
     }
 }
 
-R47_GALLERY_IN(Started, MailWindow_Escort) {
+R47_GALLERY_IN(City, MailWindow_Escort) {
     if (const Handle<MailWindow> window = OpenMail(ClientMailType::FIGHT)) {
         window->Report(Titled("Convoy robbed"), true);
     }
 }
 
-R47_GALLERY_IN(Started, MailWindow_Scouting) { OpenMail(ClientMailType::REPORT); }
+R47_GALLERY_IN(City, MailWindow_Scouting) { OpenMail(ClientMailType::REPORT); }
 
 // A scouting that learnt little, by itself.
-R47_GALLERY_IN(Started, PopMailWindow_Scouting) {
+R47_GALLERY_IN(City, PopMailWindow_Scouting) {
     MailUtils::Report(Titled("Scouting Lu Fengxian"), true);
 }
 
-R47_GALLERY_IN(Started, MailWindow_ScoutingCity) {
+R47_GALLERY_IN(City, MailWindow_ScoutingCity) {
     if (const Handle<MailWindow> window = OpenMail(ClientMailType::REPORT)) {
         window->Report(Titled("Scouting Xuchang"), true);
     }
 }
 
-R47_GALLERY_IN(Started, MailWindow_Scouted) {
+R47_GALLERY_IN(City, MailWindow_Scouted) {
     if (const Handle<MailWindow> window = OpenMail(ClientMailType::REPORT)) {
         window->Report(Titled("Your city was scouted"), true);
     }
 }
 
-R47_GALLERY_IN(Started, PopMailWindow) { MailUtils::Report(Titled("Horses from Xiliang"), false); }
+R47_GALLERY_IN(City, PopMailWindow) { MailUtils::Report(Titled("Horses from Xiliang"), false); }
 
-R47_GALLERY_IN(Started, MailShareSelectWindow) {
+R47_GALLERY_IN(City, MailShareSelectWindow) {
     UIManager::Instance().OpenWindow<MailShareSelectWindow>(Unmasked);
 }
 

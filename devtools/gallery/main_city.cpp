@@ -46,16 +46,12 @@ Handle<CityBuildBase> ViewOnLand(int land) {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, MainCityWindow) { Gallery::EnterCity(); }
+R47_GALLERY_IN(City, MainCityWindow) {}
 
-R47_GALLERY_IN(Started, MainCityWindow_Research) {
-    Gallery::EnterCity();
-    Pilot::Tap("MainCityWindow/researchTab");
-}
+R47_GALLERY_IN(City, MainCityWindow_Research) { Pilot::Tap("MainCityWindow/researchTab"); }
 
 // The quarry's stone gathered: the widest amounts of the strip.
-R47_GALLERY_IN(Started, MainCityWindow_Harvest) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, MainCityWindow_Harvest) {
     Pilot::Drag("@0.3,0.5", "@0.6,0.6");
     Pilot::Wait(1);
     Pilot::Tap("1018/gatherObj");
@@ -64,28 +60,24 @@ R47_GALLERY_IN(Started, MainCityWindow_Harvest) {
 }
 
 // The banner of a research just finished.
-R47_GALLERY_IN(Started, MainCityWindow_Researched) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, MainCityWindow_Researched) {
     Gallery::Feed(wire::SC_LearnScienceResult{
         .scienceData = Share(wire::ScienceData{.scienceId = 1001, .level = 3})});
     Pilot::Expect("MainCityWindow/banner/\"Research complete\"");
     Pilot::Wait(0.5F);
 }
 
-R47_GALLERY_IN(Started, MainCityPopWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, MainCityPopWindow) {
     Pilot::Tap("MainCityWindow/moreBtn");
     Pilot::Expect("MainCityWindow/settingsBtn");
 }
 
-R47_GALLERY_IN(Started, BuildLevelUpWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, BuildLevelUpWindow) {
     UIUtils::OpenBuildingLevelUpWindow(ViewOnLand(107)->cityBuilding);
 }
 
 // The tavern's upgrade, begun for the picture.
-R47_GALLERY_IN(Started, SpeedUpWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, SpeedUpWindow) {
     Pilot::Await(Manager<BuildingManager>().Request_UpdagerBuilding(107));
     OpenSpeedUpWindow(New<BuildingUpLevelSpeedUpMenu>(ViewOnLand(107)));
 }
@@ -94,8 +86,7 @@ R47_GALLERY_IN(Started, SpeedUpWindow) {
 
 namespace r47 {
 
-R47_GALLERY_IN(Started, HospitalWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, HospitalWindow) {
     UIUtils::GotoHospital();
     Pilot::Expect("HospitalWindow/SoldierNumTxt");
 }
@@ -104,8 +95,7 @@ R47_GALLERY_IN(Started, HospitalWindow) {
 
 namespace r47 {
 
-R47_GALLERY_IN(Started, WallDefWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, WallDefWindow) {
     Pilot::Await(Manager<WallManager>().Send_RequestData());
     Pilot::Expect("WallDefWindow/hpCount");
 }
@@ -115,8 +105,7 @@ R47_GALLERY_IN(Started, WallDefWindow) {
 namespace r47 {
 
 // A march of the sample enemy against the city.
-R47_GALLERY_IN(Started, WarningTowerWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, WarningTowerWindow) {
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
     Gallery::Feed(wire::SC_WarningInfo{
         .warningInfo = Share(wire::WarningInfo{
@@ -135,22 +124,19 @@ R47_GALLERY_IN(Started, WarningTowerWindow) {
 
 namespace r47 {
 
-R47_GALLERY_IN(Started, BuildDetailsWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, BuildDetailsWindow) {
     UIUtils::OpenBuildingDetailWindow(106, ViewOnLand(106));
     Pilot::Expect("BuildDetailsWindow/\"Academy\"");
 }
 
-R47_GALLERY_IN(Started, BuildDetailsWindow_Levels) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, BuildDetailsWindow_Levels) {
     UIUtils::OpenBuildingDetailWindow(101, ViewOnLand(101));
     Pilot::Tap("BuildDetailsWindow/\"Levels\"");
     Pilot::Expect("BuildDetailsWindow/viewTab2");
 }
 
 // The empty land by the farms.
-R47_GALLERY_IN(Started, BuildingChooseWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, BuildingChooseWindow) {
     MyCityUIInterface::Instance()->ShowBuildingChoose({1016, 1017, 1018, 1019}, 120);
     Pilot::Expect("BuildingChooseWindow/\"Farm\"");
 }
@@ -160,15 +146,13 @@ R47_GALLERY_IN(Started, BuildingChooseWindow) {
 namespace r47 {
 
 // The garrison as the rally hall's button brings it: its editor, with the orders beside it.
-R47_GALLERY_IN(Started, WallArmyWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, WallArmyWindow) {
     Gallery::Feed(
         wire::SC_WallArmyInfo{.info = Share(wire::WallSetInfo{.autoSold = 1, .battleSort = 0})});
     Pilot::Expect("WallArmyWindow/\"Garrison orders\"");
 }
 
-R47_GALLERY_IN(Started, WallRepairWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, WallRepairWindow) {
     const Handle<WallRepairWindow> window =
         UIManager::Instance().OpenWindow<WallRepairWindow>(PopUp);
     const int needs[] = {40'000, 1'200'000, 9'000, 250'000, 2'000'000};
@@ -178,8 +162,7 @@ R47_GALLERY_IN(Started, WallRepairWindow) {
 }
 
 // A repair option whose free repair comes back in an hour.
-R47_GALLERY_IN(Started, WallDefItem) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, WallDefItem) {
     const Handle<WallDefItem> item = Gallery::Place("WallDefItem")->GetComponent<WallDefItem>();
     item->repairCost->SetText("120");
     item->durable->SetText("8400/14000");
@@ -191,8 +174,7 @@ R47_GALLERY_IN(Started, WallDefItem) {
 namespace r47 {
 
 // The grain boosts: the lesser one running, the great one neither held nor running.
-R47_GALLERY_IN(Started, ResAddBuffWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, ResAddBuffWindow) {
     Gallery::Feed(wire::SC_CommonBuffList{
         .buffData = {Share(wire::CommonBuffData{.buffId = 21, .time = 5 * 3600, .itemId = 2401})}});
     UIManager::Instance().OpenWindow<ResAddBuffWindow>(PopUp)->Show(13);
@@ -204,8 +186,7 @@ R47_GALLERY_IN(Started, ResAddBuffWindow) {
 namespace r47 {
 
 // The frame with the bonuses of a skin, as the downloaded window lists them in it.
-R47_GALLERY_IN(Started, CitySkinWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, CitySkinWindow) {
     const Handle<CitySkinWindow> window = UIManager::Instance().OpenWindow<CitySkinWindow>(PopUp);
     const Handle<Node> body = window->node()->FindDescendant("ui");
     for (const int bonus : {93601, 93603, 93606}) {
@@ -221,50 +202,43 @@ namespace r47 {
 
 // The warehouse, the overview, the choice of an officer and the luck of a harvest.
 
-R47_GALLERY_IN(Started, WarehouseWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, WarehouseWindow) {
     UIManager::Instance().OpenWindow<WarehouseWindow>();
     Pilot::Expect("WarehouseWindow/stores");
 }
 
 // The overview on each of its tabs.
-R47_GALLERY_IN(Started, OverviewWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, OverviewWindow) {
     UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
     Pilot::Expect("OverviewWindow/resources/row");
 }
 
-R47_GALLERY_IN(Started, OverviewWindow_Buildings) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, OverviewWindow_Buildings) {
     UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
     Pilot::Tap("OverviewWindow/tabs/\"Buildings\"");
     Pilot::Expect("OverviewWindow/buildings/row");
 }
 
-R47_GALLERY_IN(Started, OverviewWindow_Research) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, OverviewWindow_Research) {
     UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
     Pilot::Tap("OverviewWindow/tabs/\"Research\"");
     Pilot::Expect("OverviewWindow/research/row");
 }
 
-R47_GALLERY_IN(Started, OverviewWindow_Heroes) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, OverviewWindow_Heroes) {
     UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
     Pilot::Tap("OverviewWindow/tabs/\"Heroes\"");
     Pilot::Expect("OverviewWindow/heroes/row");
 }
 
-R47_GALLERY_IN(Started, OverviewWindow_Soldiers) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, OverviewWindow_Soldiers) {
     UIManager::Instance().OpenWindow<OverviewWindow>()->MainGate();
     Pilot::Tap("OverviewWindow/tabs/\"Soldiers\"");
     Pilot::Expect("OverviewWindow/soldiers/row");
 }
 
 // The academy's officer, with a second hero chosen.
-R47_GALLERY_IN(Started, HeroSelectToDispatchWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, HeroSelectToDispatchWindow) {
     UIUtils::ShowSelectHeroWindowsForDispatch(ViewOnLand(106)->cityBuilding->buildingData);
     Pilot::Tap("HeroSelectToDispatchWindow/list/\"Ma Chao\"");
     Pilot::Expect("HeroSelectToDispatchWindow/next/\"Ma Chao\"");
@@ -281,15 +255,13 @@ void HarvestLuck() {
     Gallery::Feed(std::move(harvest));
 }
 
-R47_GALLERY_IN(Started, RollItemWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, RollItemWindow) {
     HarvestLuck();
     Pilot::Expect("RollItemWindow/card/back");
 }
 
 // The first pick won, and the other cards shown; drawn here without the server.
-R47_GALLERY_IN(Started, RollItemWindow_Revealed) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, RollItemWindow_Revealed) {
     HarvestLuck();
     Pilot::Expect("RollItemWindow/card/back");
     UIManager::Instance().FindWindow<RollItemWindow>()->isTest = true;
@@ -298,16 +270,14 @@ R47_GALLERY_IN(Started, RollItemWindow_Revealed) {
 }
 
 // A county city whose blade camp trains, with its resources to collect.
-R47_GALLERY_IN(Started, SecondCityWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, SecondCityWindow) {
     UIUtils::OpenSmallCity(6001);
     Pilot::Expect("SecondCityWindow/\"Wancheng\"");
     Pilot::Expect("SecondCityWindow/food/Button");
 }
 
 // The academy as the list of officers shows it, with its officer and his bonus.
-R47_GALLERY_IN(Started, DispatchBuildingItemView) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, DispatchBuildingItemView) {
     const Handle<DispatchBuildingItemView> row =
         Gallery::Place("DispatchBuildingItemView")->GetComponent<DispatchBuildingItemView>();
     row->SetData(Any(ViewOnLand(106)->cityBuilding->buildingData), nullptr);

@@ -141,18 +141,18 @@ void FeedLordAndMore() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, PlayerDetailWindow) {
+R47_GALLERY_IN(City, PlayerDetailWindow) {
     FeedLordAndMore();
     UIManager::Instance().OpenWindow<PlayerDetailWindow>();
 }
 
-R47_GALLERY_IN(Started, PlayerDetailWindow_More) {
+R47_GALLERY_IN(City, PlayerDetailWindow_More) {
     FeedLordAndMore();
     FeedBuffs();
     UIManager::Instance().OpenWindow<PlayerDetailWindow>()->ShowMoreInfo();
 }
 
-R47_GALLERY_IN(Started, ChangeNameWindow) {
+R47_GALLERY_IN(City, ChangeNameWindow) {
     FeedLord();
     // Without the sign-in window, whose title bar stood out above the dialog.
     UIManager::Instance().FinishAllWindow();
@@ -161,49 +161,49 @@ R47_GALLERY_IN(Started, ChangeNameWindow) {
                                  true, "Xinye", 1);
 }
 
-R47_GALLERY_IN(Started, PlayerChangeShowWindow) {
+R47_GALLERY_IN(City, PlayerChangeShowWindow) {
     FeedLord();
     UIManager::Instance().OpenWindow<PlayerChangeShowWindow>(PopUp);
 }
 
-R47_GALLERY_IN(Started, TalentWindow) {
+R47_GALLERY_IN(City, TalentWindow) {
     FeedLordAndMore();
     FeedTalents();
     const auto window = UIManager::Instance().OpenWindow<TalentWindow>();
     window->OnTanlentClictd(104);
 }
 
-R47_GALLERY_IN(Started, GameSettingWindow) {
+R47_GALLERY_IN(City, GameSettingWindow) {
     FeedLord();
     UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
 }
 
-R47_GALLERY_IN(Started, GiftCodeWindow) {
+R47_GALLERY_IN(City, GiftCodeWindow) {
     FeedLord();
     // Without the sign-in window, whose title bar stood out above the dialog.
     UIManager::Instance().FinishAllWindow();
     UIManager::Instance().OpenWindow<GiftCodeWindow>(PopUp);
 }
 
-R47_GALLERY_IN(Started, GameSettingWindow_Notices) {
+R47_GALLERY_IN(City, GameSettingWindow_Notices) {
     FeedLord();
     const auto window = UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
     window->ToggleGroup[1]->SetOn(true);
 }
 
-R47_GALLERY_IN(Started, GameSettingWindow_About) {
+R47_GALLERY_IN(City, GameSettingWindow_About) {
     FeedLord();
     const auto window = UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
     window->ToggleGroup[2]->SetOn(true);
 }
 
-R47_GALLERY_IN(Started, PlayerVipWindow) {
+R47_GALLERY_IN(City, PlayerVipWindow) {
     FeedLordAndMore();
     UIManager::Instance().OpenWindow<PlayerVipWindow>();
 }
 
 // The seventh level's page, whose showcase is a hero.
-R47_GALLERY_IN(Started, PlayerVipWindow_Hero) {
+R47_GALLERY_IN(City, PlayerVipWindow_Hero) {
     FeedLordAndMore();
     const auto window = UIManager::Instance().OpenWindow<PlayerVipWindow>();
     for (int tries = 0; tries < 8 && window->ThisViewVipLevel < 7; ++tries) {
@@ -212,7 +212,7 @@ R47_GALLERY_IN(Started, PlayerVipWindow_Hero) {
     }
 }
 
-R47_GALLERY_IN(Started, VipGetPointWindow) {
+R47_GALLERY_IN(City, VipGetPointWindow) {
     FeedLord();
     const auto item = [](std::int64_t uuid, int model, int count) {
         return Share(wire::SC_ItemAddUpdate{.id = uuid, .modelId = model, .count = count});
@@ -221,7 +221,7 @@ R47_GALLERY_IN(Started, VipGetPointWindow) {
     UIManager::Instance().OpenWindow<VipGetPointWindow>(PopUp)->Refresh();
 }
 
-R47_GALLERY_IN(Started, MyCityResView) {
+R47_GALLERY_IN(City, MyCityResView) {
     FeedLord();
     Feed(wire::SC_ItemBagInfo{
         .bags = {Share(wire::SC_ItemAddUpdate{.id = 901, .modelId = 3014, .count = 7})}});
@@ -230,12 +230,12 @@ R47_GALLERY_IN(Started, MyCityResView) {
     Gallery::Place("MyCityResViewSample");
 }
 
-R47_GALLERY_IN(Started, SignatureWindow) {
+R47_GALLERY_IN(City, SignatureWindow) {
     FeedLord();
     UIManager::Instance().OpenWindow<SignatureWindow>()->Init();
 }
 
-R47_GALLERY_IN(Started, PowerWindow) {
+R47_GALLERY_IN(City, PowerWindow) {
     // Over the title picture, as over the city, rather than over the sign-in window's fields.
     UIManager::Instance().FinishAllWindow();
     UIUtils::OpenPowerChangeWindow({{1, "<color=#67D940FF>+12</color>"},
@@ -246,12 +246,12 @@ R47_GALLERY_IN(Started, PowerWindow) {
     Pilot::Wait(1.5F);
 }
 
-R47_GALLERY_IN(Started, TitleWindow) {
+R47_GALLERY_IN(City, TitleWindow) {
     UIManager::Instance().OpenWindow<TitleWindow>(PopUp);
     FeedTitles();
 }
 
-R47_GALLERY_IN(Started, TitleGetNewWindow) {
+R47_GALLERY_IN(City, TitleGetNewWindow) {
     const auto window = UIManager::Instance()
                             .OpenWindowReturnWin("TitleGetNewWindow", PopUp)
                             .As<TitleGetNewWindow>();
@@ -259,7 +259,7 @@ R47_GALLERY_IN(Started, TitleGetNewWindow) {
     window->ShowNewTitle(3);
 }
 
-R47_GALLERY_IN(Started, PlayerLevelUpWindow) {
+R47_GALLERY_IN(City, PlayerLevelUpWindow) {
     FeedLord();
     UIManager::Instance().OpenWindow<PlayerLevelUpWindow>(PopUp)->Show(23);
 }

@@ -13,21 +13,18 @@ namespace r47 {
 namespace {
 
 void OpenArena() {
-    Gallery::EnterCity();
     Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/arenaBtn");
     Pilot::Expect("PvpWindow/pvpGrid/target[4]/name");
 }
 
 void OpenBoard() {
-    Gallery::EnterCity();
     Pilot::Tap("MainCityWindow/moreBtn");
     Pilot::Tap("MainCityWindow/rankBtn");
     Pilot::Expect("RankingBoard/row/c0");
 }
 
 void OpenRankFight() {
-    Gallery::EnterCity();
     Pilot::Tap("MainCityWindow/moreBtn");
     Pilot::Tap("MainCityWindow/rankFightBtn");
     Pilot::Expect("RankActivitView/place[9]/number");
@@ -36,15 +33,15 @@ void OpenRankFight() {
 }  // namespace
 
 // Sixth on the ladder, three of five challenges left, the cool-down running, three defenders.
-R47_GALLERY_IN(Started, PvpWindow) { OpenArena(); }
+R47_GALLERY_IN(City, PvpWindow) { OpenArena(); }
 
-R47_GALLERY_IN(Started, PvpRecordWindow) {
+R47_GALLERY_IN(City, PvpRecordWindow) {
     OpenArena();
     Pilot::Tap("PvpWindow/\"Fight log\"");
     Pilot::Expect("PvpRecordWindow/row/content");
 }
 
-R47_GALLERY_IN(Started, PvpRecordWindow_Empty) {
+R47_GALLERY_IN(City, PvpRecordWindow_Empty) {
     OpenArena();
     if (const auto window = UIManager::Instance().OpenWindow<PvpRecordWindow>(PopUp)) {
         window->ShowData(Share(wire::SC_PvpFightLog{}));
@@ -53,13 +50,13 @@ R47_GALLERY_IN(Started, PvpRecordWindow_Empty) {
 }
 
 // The first five with their badges and the lord below them, his own button grey.
-R47_GALLERY_IN(Started, WorshipWindow) {
+R47_GALLERY_IN(City, WorshipWindow) {
     OpenArena();
     Pilot::Tap("PvpWindow/\"Worship\"");
     Pilot::Expect("WorshipWindow/row[0]/name");
 }
 
-R47_GALLERY_IN(Started, WorshipWindow_Mail) {
+R47_GALLERY_IN(City, WorshipWindow_Mail) {
     OpenArena();
     Pilot::Tap("PvpWindow/\"Worship\"");
     Pilot::Tap("WorshipWindow/row[0]/mobaiBtn");
@@ -67,17 +64,17 @@ R47_GALLERY_IN(Started, WorshipWindow_Mail) {
 }
 
 // The lords' power, the first of the table, with its group open in the tree.
-R47_GALLERY_IN(Started, RankingBoard) { OpenBoard(); }
+R47_GALLERY_IN(City, RankingBoard) { OpenBoard(); }
 
 // The arena's ladder, as the arena opens it.
-R47_GALLERY_IN(Started, RankingBoard_Arena) {
+R47_GALLERY_IN(City, RankingBoard_Arena) {
     OpenArena();
     Pilot::Tap("PvpWindow/\"Ranking\"");
     Pilot::Expect("RankingBoard/row/c0");
 }
 
 // A board without a row.
-R47_GALLERY_IN(Started, RankingBoard_Empty) {
+R47_GALLERY_IN(City, RankingBoard_Empty) {
     OpenBoard();
     Pilot::Tap("RankingBoard/tree/\"Guilds    \"");
     Pilot::Tap("RankingBoard/tree/\"Guild level\"");
@@ -85,9 +82,9 @@ R47_GALLERY_IN(Started, RankingBoard_Empty) {
 }
 
 // The lords' ranking: three places held, seven vacant, all with their rewards.
-R47_GALLERY_IN(Started, RankActivityWindow) { OpenRankFight(); }
+R47_GALLERY_IN(City, RankActivityWindow) { OpenRankFight(); }
 
-R47_GALLERY_IN(Started, RankActivityWindow_Heroes) {
+R47_GALLERY_IN(City, RankActivityWindow_Heroes) {
     OpenRankFight();
     Pilot::Tap("RankActivityWindow/\"Heroes' Power\"");
     Pilot::Expect("RankActivitView/place[11]/heroName");

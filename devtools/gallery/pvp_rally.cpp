@@ -23,9 +23,6 @@ constexpr std::int64_t Minute = 60'000;
 
 std::int64_t Now() { return UIUtils::ClientTimeMillisecond(); }
 
-// The windows open over the city of the sample lord, Lord of Xinye of the Peach Garden.
-void FeedLord() { Gallery::EnterCity(); }
-
 // Lords show their portraits, cities their emblems and monsters their pictures.
 Ref<wire::MassUnitHall> HallRow(std::int64_t leader, std::string name, std::string head,
                                 std::string target, std::string targetHead, int joins,
@@ -55,7 +52,6 @@ Ref<wire::MassUnitHall> HallRow(std::int64_t leader, std::string name, std::stri
 }
 
 Handle<GangBattleWindow> ShowHall(int tab) {
-    FeedLord();
     Feed(wire::SC_MassList{.att = {HallRow(40002, "Zhang Fei", "Role05", "Wan", "ui_icon_scroll", 1,
                                            4 * Minute, 64'200),
                                    HallRow(40004, "Guan Yu", "Role06", "Wild tiger",
@@ -160,26 +156,23 @@ Ref<wire::TeamInfoMsg> SampleTeam(std::int64_t captain, int tarDie) {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, GangBattleWindow) { ShowHall(1); }
+R47_GALLERY_IN(City, GangBattleWindow) { ShowHall(1); }
 
-R47_GALLERY_IN(Started, GangBattleWindow_Help) { ShowHall(2); }
+R47_GALLERY_IN(City, GangBattleWindow_Help) { ShowHall(2); }
 
-R47_GALLERY_IN(Started, MassInfoWindow) {
-    FeedLord();
+R47_GALLERY_IN(City, MassInfoWindow) {
     if (const auto window = UIManager::Instance().OpenWindow<MassInfoWindow>()) {
         window->ShowMassData(SampleRally(40002));
     }
 }
 
-R47_GALLERY_IN(Started, MassInfoWindow_Leader) {
-    FeedLord();
+R47_GALLERY_IN(City, MassInfoWindow_Leader) {
     if (const auto window = UIManager::Instance().OpenWindow<MassInfoWindow>()) {
         window->ShowMassData(SampleRally(Lord));
     }
 }
 
-R47_GALLERY_IN(Started, MassInfoWindow_Help) {
-    FeedLord();
+R47_GALLERY_IN(City, MassInfoWindow_Help) {
     if (const auto window = UIManager::Instance().OpenWindow<MassInfoWindow>()) {
         window->ShowHelpInfo(Share(wire::SC_WarnHelpInfoMore{
             .units = {Share(wire::MassUnitInfo{.playerId = 40003,
@@ -202,15 +195,13 @@ R47_GALLERY_IN(Started, MassInfoWindow_Help) {
     }
 }
 
-R47_GALLERY_IN(Started, MassWindow) {
-    FeedLord();
+R47_GALLERY_IN(City, MassWindow) {
     if (const auto window = UIManager::Instance().OpenWindow<MassWindow>()) {
         window->ShowData(405, 960001, MassWindow::MonsterScene, 12004, 125, 130, "无");
     }
 }
 
-R47_GALLERY_IN(Started, TeamWindow) {
-    FeedLord();
+R47_GALLERY_IN(City, TeamWindow) {
     const Ref<wire::TeamInfoMsg> mine = SampleTeam(Lord, 1);
     const Ref<wire::TeamInfoMsg> other = SampleTeam(40006, 0);
     other->baseInfo->state = 1;
@@ -222,22 +213,19 @@ R47_GALLERY_IN(Started, TeamWindow) {
     }
 }
 
-R47_GALLERY_IN(Started, TeamInfoWindow) {
-    FeedLord();
+R47_GALLERY_IN(City, TeamInfoWindow) {
     if (const auto window = UIManager::Instance().OpenWindow<TeamInfoWindow>()) {
         window->ShowData(SampleTeam(Lord, 0));
     }
 }
 
-R47_GALLERY_IN(Started, TeamInfoWindow_Member) {
-    FeedLord();
+R47_GALLERY_IN(City, TeamInfoWindow_Member) {
     if (const auto window = UIManager::Instance().OpenWindow<TeamInfoWindow>()) {
         window->ShowData(SampleTeam(40006, 0));
     }
 }
 
-R47_GALLERY_IN(Started, TeamInfoWindow_Create) {
-    FeedLord();
+R47_GALLERY_IN(City, TeamInfoWindow_Create) {
     if (const auto window = UIManager::Instance().OpenWindow<TeamInfoWindow>()) {
         window->ShowCreateData(19, 12060,
                                Share(wire::SC_BossInfo{.bossId = 950000 + 112 * 1000 + 128,
@@ -248,8 +236,7 @@ R47_GALLERY_IN(Started, TeamInfoWindow_Create) {
     }
 }
 
-R47_GALLERY_IN(Started, TeamSettingWindow) {
-    FeedLord();
+R47_GALLERY_IN(City, TeamSettingWindow) {
     if (const auto window = UIManager::Instance().OpenWindow<TeamSettingWindow>()) {
         window->ShowData(30'000, [](std::int64_t) {});
     }

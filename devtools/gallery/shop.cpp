@@ -9,7 +9,6 @@
 #include "game/shop/windows/reward_list_views.h"
 #include "game/shop/windows/rmb_shop_window.h"
 #include "game/shop/windows/zero_pack_window.h"
-#include "platform/login/login_manager.h"
 #include "platform/store/store.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -42,45 +41,38 @@ void OpenShop(int tab) {
     Pilot::Step(2);
 }
 
-void EnterCity() {
-    Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
-    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-    Pilot::Tap("ServerWindow/startBtn");
-    Pilot::Expect("MainCityWindow/bagBtn");
-}
-
 }  // namespace
 
-R47_GALLERY_IN(Started, RmbShopWindow) { OpenShop(0); }
+R47_GALLERY_IN(City, RmbShopWindow) { OpenShop(0); }
 
-R47_GALLERY_IN(Started, RmbShopWindow_Packs) { OpenShop(1); }
+R47_GALLERY_IN(City, RmbShopWindow_Packs) { OpenShop(1); }
 
-R47_GALLERY_IN(Started, RmbShopWindow_Limited) { OpenShop(2); }
+R47_GALLERY_IN(City, RmbShopWindow_Limited) { OpenShop(2); }
 
-R47_GALLERY_IN(Started, RmbShopWindow_Cards) { OpenShop(3); }
+R47_GALLERY_IN(City, RmbShopWindow_Cards) { OpenShop(3); }
 
 // The offers are drawn before the window opens, which then finds them kept.
-R47_GALLERY_IN(Started, RmbShopWindow_TimeLimited) {
+R47_GALLERY_IN(City, RmbShopWindow_TimeLimited) {
     Manager<RmbShopManager>().GetDisplayDataByType(RmbShopManager::TypeTimeLimited, 1);
     OpenShop(4);
 }
 
-R47_GALLERY_IN(Started, RmbShopWindow_WeekCards) { OpenShop(5); }
+R47_GALLERY_IN(City, RmbShopWindow_WeekCards) { OpenShop(5); }
 
 // The first tier with its general, not yet paid for; the second, ready to claim.
-R47_GALLERY_IN(Started, FirstRechargeWindow) {
+R47_GALLERY_IN(City, FirstRechargeWindow) {
     UIManager::Instance().OpenWindow<FirstRechargeWindow>(PopUp)->ShowData(
         Share(wire::SC_OpenFirstPayPannel{.rewardIndex = 1, .rmb = 0}));
 }
 
-R47_GALLERY_IN(Started, FirstRechargeWindow_Claim) {
+R47_GALLERY_IN(City, FirstRechargeWindow_Claim) {
     UIManager::Instance().OpenWindow<FirstRechargeWindow>(PopUp)->ShowData(
         Share(wire::SC_OpenFirstPayPannel{.rewardIndex = 3, .rmb = 120}));
 }
 
 // The second pack bought two days ago: its goods claimed, its first gold claimable, its second
 // counting down.
-R47_GALLERY_IN(Started, ZeroPackWindow) {
+R47_GALLERY_IN(City, ZeroPackWindow) {
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
     const auto slot = [](int pos, int state, std::int64_t time) {
         return Share(wire::ZeroPackRewardData{.pos = pos, .state = state, .time = time});
@@ -92,7 +84,6 @@ R47_GALLERY_IN(Started, ZeroPackWindow) {
         .dt = {pack(1, 0, {slot(1, 0, 0), slot(2, 0, 0), slot(3, 0, 0)}),
                pack(2, 1, {slot(1, 2, now), slot(2, 1, now), slot(3, 0, now + Day + 3'600'000)}),
                pack(3, 0, {slot(1, 0, 0), slot(2, 0, 0), slot(3, 0, 0)})}};
-    EnterCity();
     const auto window = UIManager::Instance().OpenWindow<ZeroPackWindow>(PopUp);
     window->ShowUI();
     Pilot::Expect("ZeroPackWindow/\"198 gold\"");
@@ -101,35 +92,30 @@ R47_GALLERY_IN(Started, ZeroPackWindow) {
 }
 
 // The month card's page of the daily events: the card held for eighteen of its days.
-R47_GALLERY_IN(Started, DailyActivityWindow_MonthCard) {
-    EnterCity();
+R47_GALLERY_IN(City, DailyActivityWindow_MonthCard) {
     TabPageHub::Open(MonthCardPage);
     Pilot::Wait(2);
 }
 
 // The growth fund's page, on sale and not bought yet.
-R47_GALLERY_IN(Started, DailyActivityWindow_Fund) {
-    EnterCity();
+R47_GALLERY_IN(City, DailyActivityWindow_Fund) {
     TabPageHub::Open(FundPage);
     Pilot::Wait(2);
 }
 
 // The weekly spending's page, with its first two rows reached; the total recharge's.
-R47_GALLERY_IN(Started, DailyActivityWindow_Cost) {
-    EnterCity();
+R47_GALLERY_IN(City, DailyActivityWindow_Cost) {
     TabPageHub::Open(CostPage);
     Pilot::Wait(2);
 }
 
-R47_GALLERY_IN(Started, DailyActivityWindow_TotalRecharge) {
-    EnterCity();
+R47_GALLERY_IN(City, DailyActivityWindow_TotalRecharge) {
     TabPageHub::Open(TotalRechargePage);
     Pilot::Wait(2);
 }
 
 // The total recharge once its event is over.
-R47_GALLERY_IN(Started, DailyActivityWindow_TotalRechargeEnded) {
-    EnterCity();
+R47_GALLERY_IN(City, DailyActivityWindow_TotalRechargeEnded) {
     TabPageHub::Open(TotalRechargePage);
     Pilot::Wait(2);
     const auto window = UIManager::Instance().FindWindow<DailyActivityWindow>();
@@ -143,14 +129,13 @@ R47_GALLERY_IN(Started, DailyActivityWindow_TotalRechargeEnded) {
 }
 
 // The third day of the daily recharge, with nothing recharged yet today.
-R47_GALLERY_IN(Started, DailyRechargeView) {
-    EnterCity();
+R47_GALLERY_IN(City, DailyRechargeView) {
     UIManager::Instance().OpenWindowReturnWin("DailyRechargeView", PopUp);
     Pilot::Expect("DailyRechargeView/\"Last day\"");
 }
 
 // Two packs of five bought: the third to buy, the fourth after it, and the last one locked.
-R47_GALLERY_IN(Started, LinkPackWindow) {
+R47_GALLERY_IN(City, LinkPackWindow) {
     Feed(wire::SC_LinkPackPanel{.id = 2});
     UIManager::Instance().OpenWindow<LinkPackWindow>(PopUp)->SetUIData();
 }

@@ -4,28 +4,23 @@
 #include "devtools/gallery/gallery.h"
 #include "game/common/faces/shop.h"
 #include "game/shop/windows/item_market_items.h"
-#include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
 
 void OpenMarket(wire::MarketType type) {
-    Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
-    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-    Pilot::Tap("ServerWindow/startBtn");
-    Pilot::Expect("MainCityWindow/bagBtn");
     UIUtils::OpenMarket(type);
     Pilot::Expect("ItemMarketWindow/\"Buy\"");
 }
 
 }  // namespace
 
-R47_GALLERY_IN(Started, ItemMarketWindow) { OpenMarket(wire::MarketType::MktpGrocery); }
+R47_GALLERY_IN(City, ItemMarketWindow) { OpenMarket(wire::MarketType::MktpGrocery); }
 
-R47_GALLERY_IN(Started, ItemMarketWindow_Stock) { OpenMarket(wire::MarketType::MktpFortress); }
+R47_GALLERY_IN(City, ItemMarketWindow_Stock) { OpenMarket(wire::MarketType::MktpFortress); }
 
-R47_GALLERY_IN(Started, ItemMarketChooseNumWindow) {
+R47_GALLERY_IN(City, ItemMarketChooseNumWindow) {
     OpenMarket(wire::MarketType::MktpGrocery);
     const auto market = UIManager::Instance().FindWindow<ItemMarketWindow>();
     const auto window = UIManager::Instance().OpenWindow<ItemMarketChooseNumWindow>(PopUp);

@@ -8,7 +8,6 @@ namespace {
 
 // Opens the festival as its entry of the activity centre does, on its first tab, the sign-in.
 void OpenSpring() {
-    Gallery::EnterCity();
     UIUtils::OpenSpringMainWindow("238001;1903,1904,1901,1902,1906");
     Pilot::Expect("SginTenDayView/day/state/\"Received\"");
     Pilot::Wait(1);
@@ -16,7 +15,6 @@ void OpenSpring() {
 
 // Opens the gift bags as their entry of the activity centre does, on the day's packs.
 void OpenGiftBags() {
-    Gallery::EnterCity();
     UIUtils::OpenSpringMainWindow_Gift();
     Pilot::Expect("Giftbag_DayView/pack/\"Morning Pack\"");
     Pilot::Wait(1);
@@ -25,11 +23,11 @@ void OpenGiftBags() {
 }  // namespace
 
 // Three days signed, the fourth to sign and the rest not open.
-R47_GALLERY_IN(Started, SpringActiveMainWindow) { OpenSpring(); }
+R47_GALLERY_IN(City, SpringActiveMainWindow) { OpenSpring(); }
 
 // The festival's three packs: one without a limit, one of a single purchase, and one worth no
 // crossed-out price.
-R47_GALLERY_IN(Started, SpringActiveMainWindow_Packs) {
+R47_GALLERY_IN(City, SpringActiveMainWindow_Packs) {
     OpenSpring();
     Pilot::Tap("SpringActiveMainWindow/\"Spring Packs\"");
     Pilot::Expect("SpringGiftView/\"Lantern Chest\"");
@@ -37,7 +35,7 @@ R47_GALLERY_IN(Started, SpringActiveMainWindow_Packs) {
 }
 
 // The limited visits, with the lord's gold in the counter.
-R47_GALLERY_IN(Started, SpringActiveMainWindow_Visit) {
+R47_GALLERY_IN(City, SpringActiveMainWindow_Visit) {
     OpenSpring();
     Pilot::Tap("SpringActiveMainWindow/\"Limited Visit\"");
     Pilot::Expect("LimitedRollCardView/tenNeed/\"3000\"");
@@ -45,7 +43,7 @@ R47_GALLERY_IN(Started, SpringActiveMainWindow_Visit) {
 }
 
 // Seven visits of the ten that earn the reward.
-R47_GALLERY_IN(Started, SpringActiveMainWindow_VisitReward) {
+R47_GALLERY_IN(City, SpringActiveMainWindow_VisitReward) {
     OpenSpring();
     Pilot::Tap("SpringActiveMainWindow/\"Visit Rewards\"");
     Pilot::Expect("LimitedSearchView/progress/\"7/10\"");
@@ -53,7 +51,7 @@ R47_GALLERY_IN(Started, SpringActiveMainWindow_VisitReward) {
 }
 
 // The festival's dice board on its first lap, with the lord's thirty spring coins.
-R47_GALLERY_IN(Started, SpringActiveMainWindow_Dice) {
+R47_GALLERY_IN(City, SpringActiveMainWindow_Dice) {
     OpenSpring();
     Pilot::Tap("SpringActiveMainWindow/\"Spring Dice\"");
     Pilot::Expect("DiceSpringView/lap/\"Lap 1\"");
@@ -61,10 +59,10 @@ R47_GALLERY_IN(Started, SpringActiveMainWindow_Dice) {
 }
 
 // The day's three gift bags, the first bought already.
-R47_GALLERY_IN(Started, SpringActiveMainWindow_GiftBags) { OpenGiftBags(); }
+R47_GALLERY_IN(City, SpringActiveMainWindow_GiftBags) { OpenGiftBags(); }
 
 // The growth packs of a limited time.
-R47_GALLERY_IN(Started, SpringActiveMainWindow_GrowthPacks) {
+R47_GALLERY_IN(City, SpringActiveMainWindow_GrowthPacks) {
     OpenGiftBags();
     Pilot::Tap("SpringActiveMainWindow/\"Growth Packs\"");
     Pilot::Expect("Giftbag_LimitView/limit/\"Limit: 0/3\"");

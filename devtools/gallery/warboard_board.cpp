@@ -67,7 +67,6 @@ void Feed(int round, int time, int side) {
 }
 
 Handle<WarMapWindow> OpenBoard(int round = 1, int time = 1, int side = 6) {
-    Gallery::EnterCity();
     Manager<GodsWarManager>().ChapterId = Chapter;
     Feed(round, time, side);
     Pilot::Await(WarMapWindow::OpenChapter(Chapter, true));
@@ -93,17 +92,17 @@ void Choose(int x, int y) {
 }  // namespace
 
 // The first turn: the lord's armies and what they see, the camps, the rebels in sight.
-R47_GALLERY_IN(Started, WarMapWindow) { OpenBoard(); }
+R47_GALLERY_IN(City, WarMapWindow) { OpenBoard(); }
 
 // An army chosen: where it can march, a march drawn to a cell, and the rebel it could strike.
-R47_GALLERY_IN(Started, WarMapWindow_March) {
+R47_GALLERY_IN(City, WarMapWindow_March) {
     OpenBoard();
     Choose(42, 60);
     Choose(44, 61);
 }
 
 // Choosing whom to strike.
-R47_GALLERY_IN(Started, WarMapWindow_Target) {
+R47_GALLERY_IN(City, WarMapWindow_Target) {
     OpenBoard();
     Choose(42, 62);
     GodsWarInstance::Instance()->SelectManager->AttackClick(false);
@@ -111,7 +110,7 @@ R47_GALLERY_IN(Started, WarMapWindow_Target) {
 }
 
 // A strike between neighbours: the clash on both armies and their losses rising.
-R47_GALLERY_IN(Started, WarMapWindow_Strike) {
+R47_GALLERY_IN(City, WarMapWindow_Strike) {
     OpenBoard();
     const Handle<GodsWarInstance> board = GodsWarInstance::Instance();
     for (const int id : {3, 4}) {
@@ -126,7 +125,7 @@ R47_GALLERY_IN(Started, WarMapWindow_Strike) {
 }
 
 // The enemy's turn at night: the darker land and the banner with its dots.
-R47_GALLERY_IN(Started, WarMapWindow_EnemyNight) {
+R47_GALLERY_IN(City, WarMapWindow_EnemyNight) {
     OpenBoard(4, 4, 5);
     GodsWarInstance::Instance()->LoadingManager->ShowData(Manager<GodsWarManager>().warInfo, 30,
                                                           nullptr, false);
@@ -134,7 +133,7 @@ R47_GALLERY_IN(Started, WarMapWindow_EnemyNight) {
 }
 
 // The chapter's reports, a line a round.
-R47_GALLERY_IN(Started, WarMapWindow_Reports) {
+R47_GALLERY_IN(City, WarMapWindow_Reports) {
     const auto line = [](int id, int round, List<std::string> words) {
         return Share(wire::GodsWarRepot{.id = id, .round = round, .parm = std::move(words)});
     };
@@ -148,7 +147,7 @@ R47_GALLERY_IN(Started, WarMapWindow_Reports) {
 }
 
 // Scouts have seen far: the land with its trees and rocks, the camps and the rebels beyond.
-R47_GALLERY_IN(Started, WarMapWindow_Scouted) {
+R47_GALLERY_IN(City, WarMapWindow_Scouted) {
     sight = 9;
     OpenBoard(2, 2, 6);
     sight = 3;
@@ -158,7 +157,7 @@ R47_GALLERY_IN(Started, WarMapWindow_Scouted) {
 }
 
 // A buff of an army explained.
-R47_GALLERY_IN(Started, WarPopWindow) {
+R47_GALLERY_IN(City, WarPopWindow) {
     OpenBoard();
     UIManager::Instance().OpenWindow<WarPopWindow>(Unmasked)->Show(101, 3, true);
     Pilot::Wait(0.5F);

@@ -10,7 +10,6 @@ namespace r47 {
 namespace {
 
 void OpenList() {
-    Gallery::EnterCity();
     Pilot::Tap("MainCityWindow/warChapterBtn");
     Pilot::Expect("WarChapterWindow/~\"The Yellow Turbans' Camp\"");
 }
@@ -23,7 +22,6 @@ void OpenFirstChapter() {
 
 // The sample result: two generals, a victory's stars or none, and what was won.
 void ShowResult(bool victory) {
-    Gallery::EnterCity();
     const Handle<WarChapterScoreWindow> window =
         UIManager::Instance().OpenWindow<WarChapterScoreWindow>();
     window->ShowData(Share(wire::SC_GodsWarEnd{
@@ -42,17 +40,17 @@ void ShowResult(bool victory) {
 }  // namespace
 
 // The first group opened out on its first chapter, the others locked behind it.
-R47_GALLERY_IN(Started, WarChapterWindow) { OpenList(); }
+R47_GALLERY_IN(City, WarChapterWindow) { OpenList(); }
 
 // A chapter never played: its attempts in full, its first win's rewards, no sweep.
-R47_GALLERY_IN(Started, WarChapterInfoWindow) {
+R47_GALLERY_IN(City, WarChapterInfoWindow) {
     OpenFirstChapter();
     Pilot::Wait(0.5F);
 }
 
 // A chapter won with three stars, its attempts of the day spent but for one: the sure and the
 // possible rewards, and the sweep.
-R47_GALLERY_IN(Started, WarChapterInfoWindow_ThreeStars) {
+R47_GALLERY_IN(City, WarChapterInfoWindow_ThreeStars) {
     OpenFirstChapter();
     Gallery::Feed(wire::SC_GodsWarJindu{
         .data = {Share(wire::GodsWarJindu{
@@ -61,8 +59,8 @@ R47_GALLERY_IN(Started, WarChapterInfoWindow_ThreeStars) {
     Pilot::Wait(0.5F);
 }
 
-R47_GALLERY_IN(Started, WarChapterScoreWindow) { ShowResult(true); }
+R47_GALLERY_IN(City, WarChapterScoreWindow) { ShowResult(true); }
 
-R47_GALLERY_IN(Started, WarChapterScoreWindow_Defeat) { ShowResult(false); }
+R47_GALLERY_IN(City, WarChapterScoreWindow_Defeat) { ShowResult(false); }
 
 }  // namespace r47

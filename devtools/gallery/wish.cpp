@@ -12,7 +12,6 @@ namespace {
 
 // The pool opened from the city: a free wish waits, and the luck is at its first level.
 Handle<WishWindow> OpenPool() {
-    Gallery::EnterCity();
     Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/wishBtn");
     Pilot::Expect("WishWindow/free");
@@ -23,10 +22,10 @@ Handle<WishWindow> OpenPool() {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, WishWindow) { OpenPool(); }
+R47_GALLERY_IN(City, WishWindow) { OpenPool(); }
 
 // The pool a level further on, the free wish taken and counting down.
-R47_GALLERY_IN(Started, WishWindow_Lucky) {
+R47_GALLERY_IN(City, WishWindow_Lucky) {
     const Handle<WishWindow> window = OpenPool();
     auto panel = Share(*window->wishData);
     panel->luck = 180;
@@ -35,19 +34,19 @@ R47_GALLERY_IN(Started, WishWindow_Lucky) {
     Pilot::Wait(1);
 }
 
-R47_GALLERY_IN(Started, WishPoolWindow) {
+R47_GALLERY_IN(City, WishPoolWindow) {
     OpenPool()->ShowWishPoolItems();
     Pilot::Expect("WishPoolWindow/items/cell");
 }
 
-R47_GALLERY_IN(Started, WishShopWindow) {
+R47_GALLERY_IN(City, WishShopWindow) {
     OpenPool()->ShowShopWindow();
     Pilot::Expect("WishShopWindow/goods/good");
     Pilot::Wait(1.5F);
 }
 
 // The record of a few wishes, one of them ten at once.
-R47_GALLERY_IN(Started, WishRecordWindow) {
+R47_GALLERY_IN(City, WishRecordWindow) {
     OpenPool();
     WishManager& wishes = Manager<WishManager>();
     wishes.SetRecordsOne(Share(wire::WishPoolRollItem{.item = 4503, .num = 1, .luck = 70}));
@@ -61,7 +60,7 @@ R47_GALLERY_IN(Started, WishRecordWindow) {
 }
 
 // A history that is still empty.
-R47_GALLERY_IN(Started, WishRecordWindow_Empty) {
+R47_GALLERY_IN(City, WishRecordWindow_Empty) {
     OpenPool();
     UIManager::Instance().OpenWindow<WishRecordWindow>(PopUp)->ShowData();
     Pilot::Expect("WishRecordWindow/none");

@@ -31,7 +31,6 @@ Ref<wire::SC_DayDreamPanel> Panel(bool highOpen) {
 }
 
 Handle<DreamActivityWindow> OpenDream(bool highOpen) {
-    Gallery::EnterCity();
     const Handle<DreamActivityWindow> window =
         UIManager::Instance().OpenWindow<DreamActivityWindow>(PopUp);
     window->Show(Panel(highOpen), true);
@@ -42,10 +41,10 @@ Handle<DreamActivityWindow> OpenDream(bool highOpen) {
 
 }  // namespace
 
-R47_GALLERY_IN(Started, DreamActivityWindow) { OpenDream(false); }
+R47_GALLERY_IN(City, DreamActivityWindow) { OpenDream(false); }
 
 // The high grade bought, and a wish out of reach turned over to tell what it lacks.
-R47_GALLERY_IN(Started, DreamActivityWindow_High) {
+R47_GALLERY_IN(City, DreamActivityWindow_High) {
     const Handle<DreamActivityWindow> window = OpenDream(true);
     for (const Handle<DreamActivityItem>& card : window->CardsInUse()) {
         if (card->rewardId == 5) {
@@ -55,7 +54,7 @@ R47_GALLERY_IN(Started, DreamActivityWindow_High) {
     Pilot::Wait(0.5F);
 }
 
-R47_GALLERY_IN(Started, DreamWishWindow) {
+R47_GALLERY_IN(City, DreamWishWindow) {
     OpenDream(false);
     UIManager::Instance().OpenWindow<DreamWishWindow>(PopUp)->Show(
         {{4603, 10}, {4604, 10}, {4606, 10}, {4605, 10}}, 1, 5);
@@ -63,8 +62,7 @@ R47_GALLERY_IN(Started, DreamWishWindow) {
 }
 
 // Two of eight picked, of at most three.
-R47_GALLERY_IN(Started, DreamSelectItemWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(City, DreamSelectItemWindow) {
     const Handle<DreamSelectItemWindow> window =
         UIManager::Instance().OpenWindow<DreamSelectItemWindow>(PopUp);
     window->Show(

@@ -7,24 +7,13 @@
 #include "game/world/world_managers.h"
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
-#include "platform/login/login_manager.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
 
-// The sample lord on the world map, at his city.
-void EnterWorld() {
-    Manager<LoginManager>().SetOrvLoginUserInput({"demo", "demo"});
-    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-    Pilot::Tap("ServerWindow/startBtn");
-    Pilot::Tap("MainCityWindow/worldBtn");
-    Pilot::Expect("WorldMapUIWindow/position");
-    Pilot::Wait(1);
-}
-
 // The map as the lord enters it, with its heads-up window.
-R47_GALLERY_IN(Started, WorldMapUIWindow_OnTheMap) { EnterWorld(); }
+R47_GALLERY_IN(WorldMap, WorldMapUIWindow_OnTheMap) {}
 
 // The heads-up window far from the lord's city, with the arrow home and the buttons unfolded.
 R47_GALLERY(WorldMapUIWindow) {
@@ -44,8 +33,7 @@ R47_GALLERY(WorldMapUIWindow) {
 }
 
 // Halfway through a gathering of wood by an army of two slots.
-R47_GALLERY_IN(Started, GatherDetail) {
-    EnterWorld();
+R47_GALLERY_IN(WorldMap, GatherDetail) {
     const Ref<wire::SC_CheckGatherInfo> gathering =
         Share(wire::SC_CheckGatherInfo{.modelId = 2,
                                        .store = 38000,
@@ -63,14 +51,12 @@ R47_GALLERY_IN(Started, GatherDetail) {
 }
 
 // A tiger of level 5 that the lord may attack, and a wolf pack beyond his kills.
-R47_GALLERY_IN(Started, MonsterDetail) {
-    EnterWorld();
+R47_GALLERY_IN(WorldMap, MonsterDetail) {
     const Handle<MonsterDetail> panel = UIManager::Instance().OpenWindow<MonsterDetail>();
     panel->Init(405, nullptr, 0);
 }
 
-R47_GALLERY_IN(Started, MonsterDetail_Locked) {
-    EnterWorld();
+R47_GALLERY_IN(WorldMap, MonsterDetail_Locked) {
     Gallery::Feed(
         wire::SC_KillMonsterLv{.xiaohao = {Share(wire::Xiaohao{.itemId = 12001, .itemNum = 2})}});
     const Handle<MonsterDetail> panel = UIManager::Instance().OpenWindow<MonsterDetail>();
@@ -78,8 +64,7 @@ R47_GALLERY_IN(Started, MonsterDetail_Locked) {
 }
 
 // The marker over the lord's own city, whose cells are taken.
-R47_GALLERY_IN(Started, Migrate) {
-    EnterWorld();
+R47_GALLERY_IN(WorldMap, Migrate) {
     const Handle<Migrate> marker =
         UIManager::Instance().OpenWindow<Migrate>({.loadMaskLayer = false, .oldTop = OldTop::Keep});
     marker->Init(Migrate::MigrateType::City);

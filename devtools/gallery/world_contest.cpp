@@ -47,14 +47,10 @@ Handle<WorldCountyWindow> OpenCounty() {
 }
 
 // The town's own army, with what its generals become when it is powered up.
-R47_GALLERY_IN(Started, WorldCountyWindow) {
-    Gallery::EnterCity();
-    OpenCounty();
-}
+R47_GALLERY_IN(WorldMap, WorldCountyWindow) { OpenCounty(); }
 
 // A free place chosen: the heroes to pick for a new army, two of them picked.
-R47_GALLERY_IN(Started, WorldCountyWindow_Heroes) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, WorldCountyWindow_Heroes) {
     const Handle<WorldCountyWindow> window = OpenCounty();
     window->SelectArmyData(window->armyDatas[2]);
     window->SwitchPanel(WorldCountyWindow::HeroPanelId);
@@ -72,15 +68,11 @@ Handle<CityBetWindow> OpenContest(int cityId) {
 }
 
 // Ye up for bids, two hours before the bidding ends, with two guilds' bids.
-R47_GALLERY_IN(Started, CityBetWindow) {
-    Gallery::EnterCity();
-    OpenContest(2001);
-}
+R47_GALLERY_IN(WorldMap, CityBetWindow) { OpenContest(2001); }
 
 // Luoyang's battle, the lord on the side of the capital's guard, free to call his side to arms
 // again in a minute and a half.
-R47_GALLERY_IN(Started, CityBetWindow_Battle) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, CityBetWindow_Battle) {
     const Handle<CityBetWindow> window = OpenContest(1001);
     const Ref<wire::SC_CityVieInfo> sided = Share(wire::SC_CityVieInfo(*window->cityData));
     sided->gangId = 609;
@@ -91,20 +83,15 @@ R47_GALLERY_IN(Started, CityBetWindow_Battle) {
     Gallery::Feed(*sided);
 }
 
-R47_GALLERY_IN(Started, CityBetWindow_Cities) {
-    Gallery::EnterCity();
-    OpenContest(2001)->ShowCitySelect();
-}
+R47_GALLERY_IN(WorldMap, CityBetWindow_Cities) { OpenContest(2001)->ShowCitySelect(); }
 
 // The guild's first bid for Ye: at least 5,000 of its 60,000 gold.
-R47_GALLERY_IN(Started, CityBetViewWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, CityBetViewWindow) {
     UIManager::Instance().OpenWindow<CityBetViewWindow>(Unmasked)->ShowData(Share(
         wire::SC_CityVieReady{.cityId = 2001, .lastVie = 0, .haveVie = 60'000, .minVie = 5'000}));
 }
 
-R47_GALLERY_IN(Started, CityBetRecordViewWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, CityBetRecordViewWindow) {
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
     UIManager::Instance().OpenWindow<CityBetRecordViewWindow>(Unmasked)->ShowData(
         Share(wire::SC_CityVieJL{
@@ -117,8 +104,7 @@ R47_GALLERY_IN(Started, CityBetRecordViewWindow) {
                     .gangName = "Peach Garden", .time = now - 60'000, .gold = 20'000})}}));
 }
 
-R47_GALLERY_IN(Started, CityBetScoreViewWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, CityBetScoreViewWindow) {
     List<Ref<wire::CityScoreJL>> scores;
     const std::pair<const char*, const char*> lords[] = {
         {"Dong Cheng", "Luoyang Guard"}, {"Sun Ce", "Tigers of Jiangdong"},
@@ -134,27 +120,23 @@ R47_GALLERY_IN(Started, CityBetScoreViewWindow) {
 }
 
 // The guild's county town Xinye, its tribute ready, and the lord's small city Fancheng.
-R47_GALLERY_IN(Started, CityOwnWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, CityOwnWindow) {
     UIUtils::ShowOwnCity();
     Pilot::Expect("CityOwnWindow");
 }
 
-R47_GALLERY_IN(Started, CityOwnWindow_Guild) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, CityOwnWindow_Guild) {
     UIUtils::ShowOwnCity();
     Pilot::Tap("CityOwnWindow/tabs/\"Guild cities\"");
 }
 
 // Xinye, held by the lord's guild, its first capture already rewarded.
-R47_GALLERY_IN(Started, CityInfoWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, CityInfoWindow) {
     UIUtils::ShowCityInfo(3001);
     Pilot::Expect("CityInfoWindow");
 }
 
-R47_GALLERY_IN(Started, CityInfoWindow_Bonuses) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, CityInfoWindow_Bonuses) {
     UIUtils::ShowCityInfo(3001);
     Pilot::Tap("CityInfoWindow/\"All bonuses\"");
 }

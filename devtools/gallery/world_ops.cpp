@@ -1,5 +1,4 @@
 #include "config/tables/worldmap.h"
-#include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -76,8 +75,7 @@ R47_GALLERY(MapWorldItemUI) {
 }
 
 // A march of the lord's on its way to a resource spot, two minutes from it.
-R47_GALLERY_IN(Started, ArmySpeedUpWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, ArmySpeedUpWindow) {
     ArmySpeedUpMenu::Open(Share(wire::SC_PushArmyOne{.armyId = 1,
                                                      .startType = 10,
                                                      .endx = 212,
@@ -90,8 +88,7 @@ R47_GALLERY_IN(Started, ArmySpeedUpWindow) {
 }
 
 // A scouting estimate of a guildless lord's city, the food short and the copper enough.
-R47_GALLERY_IN(Started, WorldMapScoutWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, WorldMapScoutWindow) {
     WorldMapScoutWindow::Open(
         Share(wire::SC_SpyOn{.sceneType = 10,
                              .id = 50211,
@@ -105,8 +102,7 @@ R47_GALLERY_IN(Started, WorldMapScoutWindow) {
                              .posY = 187}));
 }
 
-R47_GALLERY_IN(Started, WorldMapRecallWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, WorldMapRecallWindow) {
     UIManager::Instance().OpenWindow<WorldMapRecallWindow>(PopUp)->Show(1);
 }
 
@@ -117,19 +113,16 @@ R47_GALLERY(WorldMapGotoWindow) {
 R47_GALLERY(WorldMapResDesWindow) { UIManager::Instance().OpenWindow<WorldMapResDesWindow>(); }
 
 // Opens on its first tab, the resource spots.
-R47_GALLERY_IN(Started, WorldMapSearchWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, WorldMapSearchWindow) {
     UIManager::Instance().OpenWindow<WorldMapSearchWindow>(PopUp);
 }
 
-R47_GALLERY_IN(Started, WorldMapSearchWindow_Monsters) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, WorldMapSearchWindow_Monsters) {
     const List<Ref<MapSearchDefine>>& monsters = WorldMapTable::GetSearchConfig(2);
     UIManager::Instance().OpenWindow<WorldMapSearchWindow>(PopUp)->InitTagAndLv(2, 1, monsters[1]);
 }
 
-R47_GALLERY_IN(Started, WorldMapSearchCityWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, WorldMapSearchCityWindow) {
     UIManager::Instance().OpenWindow<WorldMapSearchCityWindow>(PopUp)->Init(
         Share(wire::SC_Seach_City{
             .citys = {
@@ -143,8 +136,7 @@ R47_GALLERY_IN(Started, WorldMapSearchCityWindow) {
 }
 
 // Three saved places of the sample lord: a monster, a lord's city and open land.
-R47_GALLERY_IN(Started, WorldMapFavoriteWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, WorldMapFavoriteWindow) {
     WorldMapFavoriteManager& favourites = Manager<WorldMapFavoriteManager>();
     const auto save = [&](int x, int y, std::string name, Ref<wire::SC_ViewMoveOne> object) {
         MapItemData cell;
@@ -161,8 +153,7 @@ R47_GALLERY_IN(Started, WorldMapFavoriteWindow) {
 }
 
 // The card of a lord of another guild, who is an enemy of the sample lord.
-R47_GALLERY_IN(Started, WorldMapPlayerInfoWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, WorldMapPlayerInfoWindow) {
     WorldMapPlayerInfoWindow::Open(Share(wire::SC_CheckPlayerInfo{.name = "Sun Ce",
                                                                   .vip = 3,
                                                                   .power = 182'000,
@@ -178,14 +169,10 @@ R47_GALLERY_IN(Started, WorldMapPlayerInfoWindow) {
                                                                   .friendType = {3}}));
 }
 
-R47_GALLERY_IN(Started, MiniMapWindow) {
-    Gallery::EnterCity();
-    MiniMapWindow::Open();
-}
+R47_GALLERY_IN(WorldMap, MiniMapWindow) { MiniMapWindow::Open(); }
 
 // Xinye's own army, recruiting for another eight minutes.
-R47_GALLERY_IN(Started, WorldDeploymentWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, WorldDeploymentWindow) {
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
     UIManager::Instance().OpenWindow<WorldDeploymentWindow>()->Init(Share(wire::SC_SysArmyDef{
         .cityid = 3001,
@@ -209,8 +196,7 @@ R47_GALLERY_IN(Started, WorldDeploymentWindow) {
 }
 
 // The dragon of the north, a quarter hurt, with a team of three against it.
-R47_GALLERY_IN(Started, BossgardInfoWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, BossgardInfoWindow) {
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
     const auto member = [](std::string name) {
         return Share(wire::TeamUnitInfo{.name = std::move(name), .head = "hero_guanyu"});

@@ -22,8 +22,7 @@ Ref<wire::SC_YiJiInfo> RelicState(std::int64_t needTime) {
 }
 
 // The sites of the ruins with the second one's stars, before any exploration.
-R47_GALLERY_IN(Started, RelicWindow) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, RelicWindow) {
     if (const Handle<RelicWindow> window = UIManager::Instance().OpenWindow<RelicWindow>()) {
         window->Init(RelicState(0), nullptr);
         window->OnClick_SelectTarget(2);
@@ -31,8 +30,7 @@ R47_GALLERY_IN(Started, RelicWindow) {
 }
 
 // The army panel while the lord's first army, of three heroes, explores the armoury.
-R47_GALLERY_IN(Started, RelicWindow_Exploring) {
-    Gallery::EnterCity();
+R47_GALLERY_IN(WorldMap, RelicWindow_Exploring) {
     Gallery::Feed(wire::SC_ArmyInfoOne{
         .armyInfoOne = Share(wire::ArmyInfoOne{
             .teamId = 1,

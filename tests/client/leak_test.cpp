@@ -143,8 +143,15 @@ TEST_P(Leak, AWindowOpenedAndClosedAgainKeepsNothing) {
     const std::string& name = GetParam();
     Gallery::Prepare(name, TestFolder());
     Pilot::Wait(10);
+    // The entries of the started client begin each round at the sign-in, the first one too.
+    const bool started = Gallery::SettingOf(name) != Gallery::Setting::Stage;
+    if (started && !SceneDirector::Instance().IsInLoginScene()) {
+        LoginManager::Logout();
+        SettleAfterSigningOut();
+    }
     const Handle<Node> samples = UICanvasRoot::Instance()->StaticUI;
     ExpectNoGrowth([&] {
+        Gallery::EnterScene(name);
         const List<Handle<WindowBase>> before = ShownWindows();
         const List<Ref<Node>> placed = samples->Children();
         Gallery::Show(name);
@@ -161,9 +168,7 @@ TEST_P(Leak, AWindowOpenedAndClosedAgainKeepsNothing) {
                 Destroy(sample);
             }
         }
-        // An entry of the started client may have signed in to show its window.
-        if (Gallery::SettingOf(name) == Gallery::Setting::Started &&
-            !SceneDirector::Instance().IsInLoginScene()) {
+        if (started && !SceneDirector::Instance().IsInLoginScene()) {
             LoginManager::Logout();
             SettleAfterSigningOut();
         }
