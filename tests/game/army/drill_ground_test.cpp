@@ -676,6 +676,7 @@ TEST_F(DrillGroundWindows, WhatNoTableKnowsIsLeftOutOfAGarrisonAndSaidOnce) {
     const Case cases[] = {
         {Group(0, -3), "a hero that no table knows: -3", {1003}, Group(0, -3)},
         {Group(0, 1004, -1, 10), "a soldier that no table knows: -1", {1003, 1004}, Group(0, 1004)},
+        {Group(0, 1004, 2, 10), "a soldier that no table knows: 2", {1003, 1004}, Group(0, 1004)},
         {Group(146420, 1004, 101, 10),
          "a hero at a place off the drill ground: 146420",
          {1003},
@@ -696,6 +697,7 @@ TEST_F(DrillGroundWindows, WhatNoTableKnowsIsLeftOutOfAGarrisonAndSaidOnce) {
         const List<std::string> errors = TestLog::Lines(LogLevel::Error);
         EXPECT_EQ(errors.GetRange(before, errors.Count() - before),
                   List<std::string>{"The server sent " + bad.error});
+        EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "SoldierDefine字典里找不到Key"));
         EXPECT_EQ(
             window->_formation->node()->GetComponentsInChildren<DrillGroundGeneralItem>().Select(
                 [](const Handle<DrillGroundGeneralItem>& cell) { return cell->heroData->Id(); }),

@@ -245,7 +245,9 @@ void DrillGroundGeneralItem::SetHeroModel(const std::string& modelName) {
 
 void DrillGroundGeneralItem::SetSoldier(int type, int count) {
     _generalInfo[2]->SetText(std::to_string(count));
-    const Ref<SoldierDefine> row = type > 0 ? ToSoldierDefine(type) : nullptr;
+    // The soldier comes with a team of the server's, whose unknown ids the drill ground's manager
+    // has said already.
+    const Ref<SoldierDefine> row = type > 0 ? ToSoldierDefine.Find(type) : nullptr;
     if (row && row->battleModel.empty()) {
         Log::Info("无模型士兵 Id:{0} Name:{1}", type, LanguageManager::ToLanguage(row->nameId));
     }
