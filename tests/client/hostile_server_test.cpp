@@ -23,6 +23,7 @@
 #include "game/common/faces/escort.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/pvp.h"
+#include "game/common/pvp/mass_manager.h"
 #include "game/common/pvp/pvp_manager.h"
 #include "game/escort/windows/escort_window.h"
 #include "game/heroes/windows/hero2_window.h"
@@ -51,6 +52,7 @@
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -293,8 +295,7 @@ struct HostileServerTest : ClientTest {
             // rallies, and the convoys, which follow the carts.
             Pilot::Await(UIUtils::OpenGangBattleWindow());
             Pilot::Expect("GangBattleWindow");
-            Pilot::Await(UIUtils::OpenMassWindow(40002, 1, 8101));
-            Pilot::Expect("MassInfoWindow");
+            OpenRally();
             UIManager::Instance().OpenWindow<EscortWindow>(PopUp);
             Pilot::Expect("EscortWindow");
             Pilot::Await(UIUtils::OpenGangEscortWindow());
@@ -325,6 +326,22 @@ struct HostileServerTest : ClientTest {
             break;
         }
         Pilot::Wait(Settling);
+    }
+
+    // Zhang Fei's rally gathers for the first minutes of the account, which a long run outlasts:
+    // then its detail rightly closes as it opens, saying that the gathering is over.
+    void OpenRally() {
+        const Ref<wire::SC_MassInfo> rally =
+            Pilot::Await(Manager<MassManager>().GetMassInfo(40002, 1, 8101));
+        const bool gathers =
+            rally && rally->jijieEndTime > UIUtils::ClientTimeMillisecond() + 1000;
+        Pilot::Await(UIUtils::OpenMassWindow(40002, 1, 8101));
+        if (gathers) {
+            Pilot::Expect("MassInfoWindow");
+        } else {
+            Pilot::Expect("tipsMsg/\"The gathering is over.\"");
+            Pilot::ExpectGone("MassInfoWindow");
+        }
     }
 
     // In a live battle, whose own handlers hear the battle's messages while it is fought.
