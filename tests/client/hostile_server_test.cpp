@@ -333,8 +333,7 @@ struct HostileServerTest : ClientTest {
     void OpenRally() {
         const Ref<wire::SC_MassInfo> rally =
             Pilot::Await(Manager<MassManager>().GetMassInfo(40002, 1, 8101));
-        const bool gathers =
-            rally && rally->jijieEndTime > UIUtils::ClientTimeMillisecond() + 1000;
+        const bool gathers = rally && rally->jijieEndTime > UIUtils::ClientTimeMillisecond() + 1000;
         Pilot::Await(UIUtils::OpenMassWindow(40002, 1, 8101));
         if (gathers) {
             Pilot::Expect("MassInfoWindow");
@@ -568,6 +567,23 @@ TEST_F(HostileServerTest, AGarrisonOfAHeroThatNoTableKnowsOpensWithoutHim) {
     Pilot::ExpectGone("DrillGroundWindow");
     Pilot::Tap("MainCityWindow/bagBtn");
     Pilot::Expect("BackPackWindow");
+}
+
+// A battle's initial data that names a hero no table knows is refused whole, said once as the
+// server's error, and the battle that is fought goes on.
+TEST_F(HostileServerTest, ABattleOfAHeroThatNoTableKnowsIsRefusedAndSaidOnce) {
+    EnterCity();
+    EnterBattle();
+    const int before = static_cast<int>(TestLog::Lines(LogLevel::Error).Count());
+    const auto actor = Share(wire::ActorData{.formationActorId = 1, .heroConfigId = -3});
+    Server().Push(
+        wire::SC_BattleInitData{.initData = Share(wire::BattleInitData{.actorDatas = {actor}})});
+    Pilot::Wait(Settling);
+    const List<std::string> errors = TestLog::Lines(LogLevel::Error);
+    EXPECT_EQ(errors.GetRange(before, errors.Count() - before),
+              List<std::string>{"The server sent a hero that no table knows: -3"});
+    EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "HeroDefine字典里找不到Key"));
+    Pilot::Expect("GameplayHud/mine/name");
 }
 
 // A march at the edge of the integers, in the frame that came, and one off the map in a full list,

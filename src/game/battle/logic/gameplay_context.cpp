@@ -561,7 +561,7 @@ Ref<GameEntity> CreateFormation(Ref<wire::ActorData> actorData) {
     std::string heroName;
     std::string soldierName;
     if (HasHeroInFormation(actor)) {
-        const Ref<tables::HeroDefine> row = ToHeroDefine(actor.heroConfigId);
+        const Ref<tables::HeroDefine> row = ToHeroDefine.Find(actor.heroConfigId);
         if (!row) {
             throw KeyError(Format("No hero has the id {0}", actor.heroConfigId));
         }

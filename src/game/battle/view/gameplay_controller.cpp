@@ -98,6 +98,18 @@ Task<> WaitAFrame() {
     }
 }
 
+// A battle whose formations name a hero that no table knows cannot be set up: the first such hero
+// is said as the server's error, and the battle is refused before anything of it is built.
+bool KnowsEveryHero(const wire::BattleInitData& initData) {
+    for (const Ref<wire::ActorData>& actor : initData.actorDatas) {
+        if (actor && GameplayContext::HasHeroInFormation(*actor) &&
+            !TabtoyLoaderExtension::ToHeroDefine.FromServer("a hero", actor->heroConfigId)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // --- the loading handler ---
@@ -748,6 +760,9 @@ void GameplayController::ResetGameplay() {
 void GameplayController::OnScBattleInitData(const Ref<wire::SC_BattleInitData>& message) {
     if (!message->initData) {
         Log::Error("The server sent a battle's initial data without its data");
+        return;
+    }
+    if (!KnowsEveryHero(*message->initData)) {
         return;
     }
     if (GameplayContext::IsInit()) {
