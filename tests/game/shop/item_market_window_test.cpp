@@ -59,8 +59,13 @@ struct ItemMarketWindows : GameTest {
 
 TEST_F(ItemMarketWindows, OpensTheMarketsOfTheBuildingOrOfItsList) {
     Handle<ItemMarketWindow> window = Open(MktpFortress);
-    EXPECT_EQ(Toggles(window), (List<std::string>{"Market", "Fortress market"}));
+    EXPECT_EQ(Toggles(window), (List<std::string>{"Market", "Fortress market", "Arena market"}));
     EXPECT_EQ(window->SelectedMarketType(), MktpFortress);
+    window->FinishWindow();
+
+    // The arena's market is one of the building's, which the arena opens without a list.
+    window = Open(wire::MarketType::MktpJingji);
+    EXPECT_EQ(window->SelectedMarketType(), wire::MarketType::MktpJingji);
     window->FinishWindow();
 
     window = Open(MktpTiejiangpu, List<int>{9});
