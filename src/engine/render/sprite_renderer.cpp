@@ -46,38 +46,29 @@ void SpriteRenderer::Submit(RenderQueue& queue) {
         return;
     }
 
-    std::vector<Vertex>& vertices = queue.Scratch();
+    vertices_.clear();
     if (drawMode == SpriteDrawMode::Tiled) {
-        AddTiles(vertices, bounds);
+        AddTiles(bounds);
     } else if (drawMode == SpriteDrawMode::Sliced && sprite->HasBorder()) {
-        AddSlices(vertices, bounds);
+        AddSlices(bounds);
     } else {
-        AddQuad(vertices, bounds, sprite->Uv());
+        AddQuad(bounds, sprite->Uv());
     }
-    if (vertices.size() > RenderQueue::MostCopiedVertices) {
-        vertices_.assign(vertices.begin(), vertices.end());
-        item.vertices = vertices_;
-    } else {
-        if (vertices_.capacity() != 0) {
-            vertices_ = {};
-        }
-        item.vertices = vertices;
-    }
+    item.vertices = vertices_;
     item.texture = sprite->texture.Get();
     queue.Add(item);
 }
 
-void SpriteRenderer::AddQuad(std::vector<Vertex>& vertices, const Rect& place,
-                             const Rect& uv) const {
+void SpriteRenderer::AddQuad(const Rect& place, const Rect& uv) {
     const Rgba tint = Rgba::From(color);
     for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-        vertices.push_back({.position = {place.Min() + place.Size() * corner, 0},
-                            .color = tint,
-                            .uv = uv.Min() + uv.Size() * corner});
+        vertices_.push_back({.position = {place.Min() + place.Size() * corner, 0},
+                             .color = tint,
+                             .uv = uv.Min() + uv.Size() * corner});
     }
 }
 
-void SpriteRenderer::AddSlices(std::vector<Vertex>& vertices, const Rect& bounds) const {
+void SpriteRenderer::AddSlices(const Rect& bounds) {
     const Insets& border = sprite->border;
     // A border that does not fit shrinks.
     const Vector2 toWorld = glm::min(Vector2(1 / sprite->pixelsPerUnit),
@@ -85,11 +76,11 @@ void SpriteRenderer::AddSlices(std::vector<Vertex>& vertices, const Rect& bounds
     const auto places = Cuts(bounds, border, toWorld);
     const auto uvs = Cuts(sprite->Uv(), border, sprite->density / sprite->texture->Size());
     for (int cell = 0; cell < 9; ++cell) {
-        AddQuad(vertices, Cell(places, cell % 3, cell / 3), Cell(uvs, cell % 3, cell / 3));
+        AddQuad(Cell(places, cell % 3, cell / 3), Cell(uvs, cell % 3, cell / 3));
     }
 }
 
-void SpriteRenderer::AddTiles(std::vector<Vertex>& vertices, const Rect& bounds) const {
+void SpriteRenderer::AddTiles(const Rect& bounds) {
     const Vector2 tile = glm::max(sprite->Bounds().Size(), bounds.Size() / MaxTiles);
     const Vector2 count = bounds.Size() / tile;
     const Rect uv = sprite->Uv();
@@ -97,7 +88,7 @@ void SpriteRenderer::AddTiles(std::vector<Vertex>& vertices, const Rect& bounds)
         for (float column = 0; column < count.x; ++column) {
             const Vector2 share = glm::min(count - Vector2(column, row), Vector2(1));
             const Vector2 corner = bounds.Min() + tile * Vector2(column, row);
-            AddQuad(vertices, Rect::FromCorners(corner, corner + tile * share),
+            AddQuad(Rect::FromCorners(corner, corner + tile * share),
                     Rect::FromCorners(uv.Min(), uv.Min() + uv.Size() * share));
         }
     }

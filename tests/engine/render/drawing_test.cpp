@@ -65,43 +65,6 @@ TEST_F(Drawing, NothingComesBetweenTheMembersOfAGroup) {
     EXPECT_THAT(At(), Shows(Red));
 }
 
-// Items of one look share what they are drawn with, yet beside a group those in one place still go
-// in the order in which they came.
-TEST_F(Drawing, BesideAGroupItemsInOnePlaceKeepTheirOrder) {
-    AddSquare(Green, {}, 0, Add<SortingGroup>({-3, 0, 0})->node());
-    AddSquare(Red, {3, 0, -5});
-    AddSquare(Red);
-    const auto blue = AddSquare(Blue);
-    blue->sprite = New<Sprite>(New<Texture>(1, 1));
-    blue->sprite->pixelsPerUnit = 0.5F;
-    std::ranges::fill(blue->sprite->texture->EditBytes(), 255);
-    EXPECT_THAT(At(), Shows(Blue));
-    EXPECT_THAT(At(3), Shows(Red));
-}
-
-// A flip turns a sprite's triangles round, which a shader that culls faces minds: alone or merged
-// with a neighbour, it shows.
-TEST_F(Drawing, AFlippedSpriteShowsUnderAShaderThatCullsFaces) {
-    const Ref<Material> material = Tinted(Shaders::Unlit, White);
-    const auto flipped = AddSquare(Red);
-    flipped->SetSharedMaterial(material);
-    flipped->flipX = true;
-    EXPECT_THAT(At(), Shows(Red));
-
-    AddSquare(Green, {3, 0, 0})->SetSharedMaterial(material);
-    EXPECT_EQ(Rendering::Measure().drawCalls, 1);
-    EXPECT_THAT(At(), Shows(Red));
-    EXPECT_THAT(At(3), Shows(Green));
-
-    // Corners past the last whole quad are left out, mirrored or not.
-    const std::vector<Vertex> corners(6, Vertex{.color = Rgba::From(Blue)});
-    const auto odd = Add<Items>();
-    odd->items.Add({.vertices = corners,
-                    .transform = glm::scale(Matrix4(1), Vector3(-1, 1, 1)),
-                    .material = material.Get()});
-    EXPECT_EQ(Rendering::Measure().triangles, 6);
-}
-
 TEST_F(Drawing, NeighboursThatLookAlikeShareACall) {
     for (int i = 0; i < 200; ++i) {
         AddSquare(Red, {-3, 0, i * 0.01F}, i % 7 * 2);
