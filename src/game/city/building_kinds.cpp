@@ -60,9 +60,13 @@ void ResourceBuild::FunctionBtnClick_3() {
 void WarehouseBuilding::FunctionBtnClick_3() { UIUtils::OpenWarehouseWindow(); }
 
 void ItemMarketCityBuilding::FunctionBtnClick_1() {
-    const List<Ref<MarketDefine>>& markets = TabtoyLoader::Config().Market;
-    if (!markets.IsEmpty()) {
-        UIUtils::OpenMarket(markets[0]->id);
+    // The table gathers the markets of several features, and those of the events come before the
+    // city's own: the building opens on the first market that its tabs show.
+    for (const Ref<MarketDefine>& market : TabtoyLoader::Config().Market) {
+        if (market->showInBuilding == 1) {
+            UIUtils::OpenMarket(market->id);
+            return;
+        }
     }
 }
 

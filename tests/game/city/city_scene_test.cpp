@@ -25,11 +25,14 @@
 #include "game/common/city/hospital_manager.h"
 #include "game/common/city/my_city_ui_interface.h"
 #include "game/common/city/warning_tower_manager.h"
+#include "game/common/items/item_manager.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/main_city/free_lv_up_quick_btn.h"
 #include "game/main_city/windows/main_city_window.h"
+#include "game/shop/item_market_manager.h"
+#include "game/shop/windows/item_market_window.h"
 #include "net/wire/city.h"
 #include "net/wire/player.h"
 #include "sandbox/features/city/city.h"
@@ -186,6 +189,18 @@ TEST_F(CityScene, ALockedTypeAnswersATapWithItsReason) {
 
     Manager<BuildingManager>().UpLevelEnd(Record(101, 1001, 5));
     EXPECT_EQ(View(104)->state, CityBuildBaseState::Idling);
+}
+
+TEST_F(CityScene, TheMarketOpensOnTheFirstMarketOfItsTabs) {
+    // The events' markets come first in the table, and none of them is among the market's tabs.
+    Enter<ItemManager, ItemMarketManager>();
+    const auto market = View(111).As<ItemMarketCityBuilding>();
+    ASSERT_TRUE(market);
+    market->FunctionBtnClick_1();
+    Settle();
+    const Handle<ItemMarketWindow> window = UIManager::Instance().FindWindow<ItemMarketWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->SelectedMarketType(), wire::MarketType::MktpGrocery);
 }
 
 TEST_F(CityScene, TheWallBurnsAndTheWatchtowerLightsItsBeacon) {
