@@ -586,6 +586,22 @@ TEST_F(HostileServerTest, ABattleOfAHeroThatNoTableKnowsIsRefusedAndSaidOnce) {
     Pilot::Expect("GameplayHud/mine/name");
 }
 
+// A battle of a type whose scene holds no battle is given up with an error, and the player is
+// back in his city, which takes taps.
+TEST_F(HostileServerTest, ABattleInASceneWithoutABattleLeadsBackToTheCity) {
+    EnterCity();
+    Server().Push(wire::SC_ReadyJoinBattle{
+        .id = 7,
+        .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
+        .battleType = 3});
+    Pilot::Wait(5);
+    EXPECT_TRUE(TestLog::Has(LogLevel::Error, "The battle's scene has no battle in it"));
+    Pilot::Expect("MyCityUIInterface");
+    Pilot::Tap("MainCityWindow/bagBtn");
+    Pilot::Expect("BackPackWindow");
+    SignOut();
+}
+
 // A march at the edge of the integers, in the frame that came, and one off the map in a full list,
 // are refused where they come in, each with an error; the map keeps the march beside them.
 TEST_F(HostileServerTest, AMarchOffTheMapIsRefusedWhereItComesIn) {

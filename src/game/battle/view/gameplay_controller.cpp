@@ -215,6 +215,9 @@ Task<> GameplayController::JoinBattle(Ref<wire::SC_ReadyJoinBattle> data) {
     co_await SceneDirector::Instance().EnterScene(*scene, true, handler);
     if (const Handle<GameplayController> controller = Instance()) {
         co_await controller->ReadyToBattle(data);
+    } else if (SceneDirector::Instance().IsInGameplayScene()) {
+        // No battle can be shown there: the player is taken back to where he was.
+        co_await SceneDirector::Instance().BackSceneBeforeBattleWithWait();
     }
 }
 
@@ -543,7 +546,14 @@ void GameplayController::OnDestroy() {
 }
 
 Task<> GameplayController::OnEnterScene() {
-    while (!Instance()) {
+    // A scene whose content holds no controller never gets one: it is given up, so that the
+    // scenes after it can still be entered.
+    constexpr int FramesForAController = 60;
+    for (int frame = 0; !Instance(); ++frame) {
+        if (frame == FramesForAController) {
+            Log::Error("The battle's scene has no battle in it");
+            co_return;
+        }
         co_await Wait::NextFrame(UICanvasRoot::Instance());
     }
 }
