@@ -214,7 +214,12 @@ void GangManager::OnSC_GangApplyList(const Ref<wire::SC_GangApplyList>& message)
         if (!application) {
             continue;
         }
-        // A player named twice refuses the whole list.
+        // A player named twice refuses the whole list, said as the server's error.
+        if (applications.ContainsKey(application->playerId)) {
+            Log::Error("The server sent the guild's applications with a player twice: {0}",
+                       application->playerId);
+            return;
+        }
         applications.Add(application->playerId, application);
     }
     applyList = std::move(applications);

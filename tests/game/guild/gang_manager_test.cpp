@@ -175,6 +175,8 @@ TEST_F(Leader, PushesKeepTheirRecordsAndRaiseTheirEvents) {
     TestLog::ExpectError("twice");
     Push(wire::SC_GangApplyList{.infos = {Share(wire::GangApplyList{.playerId = 6}),
                                           Share(wire::GangApplyList{.playerId = 6})}});
+    EXPECT_TRUE(TestLog::Has(LogLevel::Error,
+                             "The server sent the guild's applications with a player twice: 6"));
     EXPECT_TRUE(Gang().applyList.ContainsKey(5)) << "a list that names one player twice is refused";
 }
 
