@@ -30,6 +30,13 @@ void OpenRankFight() {
     Pilot::Expect("RankActivitView/place[9]/number");
 }
 
+// The worship from the arena's button.
+void OpenWorship() {
+    OpenArena();
+    Pilot::Tap("PvpWindow/\"Worship\"");
+    Pilot::Expect("WorshipWindow/row[0]/name");
+}
+
 }  // namespace
 
 // Sixth on the ladder, three of five challenges left, the cool-down running, three defenders.
@@ -50,15 +57,10 @@ R47_GALLERY_IN(City, PvpRecordWindow_Empty) {
 }
 
 // The first five with their badges and the lord below them, his own button grey.
-R47_GALLERY_IN(City, WorshipWindow) {
-    OpenArena();
-    Pilot::Tap("PvpWindow/\"Worship\"");
-    Pilot::Expect("WorshipWindow/row[0]/name");
-}
+R47_GALLERY_IN(City, WorshipWindow) { OpenWorship(); }
 
 R47_GALLERY_IN(City, WorshipWindow_Mail) {
-    OpenArena();
-    Pilot::Tap("PvpWindow/\"Worship\"");
+    OpenWorship();
     Pilot::Tap("WorshipWindow/row[0]/mobaiBtn");
     Pilot::Expect("WorshipWindow/mailWindow/inputContent");
 }

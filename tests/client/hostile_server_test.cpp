@@ -261,12 +261,7 @@ struct HostileServerTest : ClientTest {
     sandbox::GameServer& Server() { return *LiveClient::Servers().game; }
 
     void EnterCity() {
-        Pilot::Type("LoginWindow/accountInput", "demo");
-        Pilot::Type("LoginWindow/pwdInput", "demo");
-        Pilot::Tap("LoginWindow/loginBtn");
-        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-        Pilot::Tap("ServerWindow/startBtn");
-        Pilot::Expect("MyCityUIInterface");
+        ClientTest::EnterCity();
         Pilot::Wait(Settling);
     }
 

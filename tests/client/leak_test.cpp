@@ -183,12 +183,7 @@ struct LoginLeak : ClientTest {};
 
 TEST_F(LoginLeak, SigningOutAndInAgainKeepsNothing) {
     ExpectNoGrowth([] {
-        Pilot::Type("LoginWindow/accountInput", "demo");
-        Pilot::Type("LoginWindow/pwdInput", "demo");
-        Pilot::Tap("LoginWindow/loginBtn");
-        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-        Pilot::Tap("ServerWindow/startBtn");
-        Pilot::Expect("MyCityUIInterface");
+        ClientTest::EnterCity();
         Pilot::Wait(1);
         LoginManager::Logout();
         SettleAfterSigningOut();

@@ -91,14 +91,9 @@ struct MonkeyTest : ClientTest {
         return AnyPoint();
     }
 
-    // The sample account's way from the login window into its city.
+    // The sample account's way from the login window into its city, where it settles a second.
     void EnterCity() {
-        Pilot::Type("LoginWindow/accountInput", "demo");
-        Pilot::Type("LoginWindow/pwdInput", "demo");
-        Pilot::Tap("LoginWindow/loginBtn");
-        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-        Pilot::Tap("ServerWindow/startBtn");
-        Pilot::Expect("MyCityUIInterface");
+        ClientTest::EnterCity();
         Pilot::Wait(1);
     }
 
@@ -516,15 +511,7 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
 // The way in from a server screen whose chosen server is not open yet, which the start button only
 // tells: through the list of all servers to one that is open. With none open, a player could not
 // get in either, and the monkey must say so.
-struct MonkeyServerChoiceTest : MonkeyTest {
-    void ToServerScreen() {
-        Pilot::Type("LoginWindow/accountInput", "demo");
-        Pilot::Type("LoginWindow/pwdInput", "demo");
-        Pilot::Tap("LoginWindow/loginBtn");
-        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-        Pilot::Expect("ServerWindow/startBtn");
-    }
-};
+struct MonkeyServerChoiceTest : MonkeyTest {};
 
 TEST_F(MonkeyServerChoiceTest, SwapsAServerThatIsNotOpenForOneThatIs) {
     ToServerScreen();

@@ -38,14 +38,8 @@ Ref<wire::SC_ViewMoveOne> Occupant(int x, int y, int turn) {
 
 struct CrowdedWorldMap : ClientTest {
     CrowdedWorldMap() {
-        Pilot::Type("LoginWindow/accountInput", "demo");
-        Pilot::Type("LoginWindow/pwdInput", "demo");
-        Pilot::Tap("LoginWindow/loginBtn");
-        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-        Pilot::Tap("ServerWindow/startBtn");
-        Pilot::Tap("MainCityWindow/worldBtn");
-        Pilot::Expect("WorldMapUIWindow/position");
-        Pilot::Wait(2);
+        EnterCity();
+        EnterWorldMap();
         map = WorldMapControl::MapManager();
     }
 

@@ -17,14 +17,8 @@ namespace {
 
 struct WorldMapLabels : ClientTest {
     WorldMapLabels() {
-        Pilot::Type("LoginWindow/accountInput", "demo");
-        Pilot::Type("LoginWindow/pwdInput", "demo");
-        Pilot::Tap("LoginWindow/loginBtn");
-        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
-        Pilot::Tap("ServerWindow/startBtn");
-        Pilot::Tap("MainCityWindow/worldBtn");
-        Pilot::Expect("WorldMapUIWindow/position");
-        Pilot::Wait(2);
+        EnterCity();
+        EnterWorldMap();
         map = WorldMapControl::MapManager();
         layer = dynamic_cast<WorldMapDynamicUI*>(map->Grid().Labels());
     }

@@ -13,6 +13,29 @@ struct ClientTest : testing::Test {
     explicit ClientTest(const SettingOverrides& settings = {}) {
         LiveClient::Start({.data = TestFolder(), .settings = settings});
     }
+
+    // The sample account's way from the login window to the screen of servers.
+    static void ToServerScreen() {
+        Pilot::Type("LoginWindow/accountInput", "demo");
+        Pilot::Type("LoginWindow/pwdInput", "demo");
+        Pilot::Tap("LoginWindow/loginBtn");
+        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+        Pilot::Expect("ServerWindow/startBtn");
+    }
+
+    // On from there into its city.
+    static void EnterCity() {
+        ToServerScreen();
+        Pilot::Tap("ServerWindow/startBtn");
+        Pilot::Expect("MyCityUIInterface");
+    }
+
+    // From the city onto the world map, once the map's view has come.
+    static void EnterWorldMap() {
+        Pilot::Tap("MainCityWindow/worldBtn");
+        Pilot::Expect("WorldMapUIWindow/position");
+        Pilot::Wait(2);
+    }
 };
 
 }  // namespace r47

@@ -68,6 +68,14 @@ PvpCost PvpCost::Parse(std::string_view text) {
 
 bool PvpCost::Affordable() const { return UIUtils::GetItemNumByConfigId(itemId) >= count; }
 
+bool PvpCost::AffordableOrTip(std::string_view text) {
+    if (Parse(text).Affordable()) {
+        return true;
+    }
+    UIUtils::SimpleTips(Localized(Texts::SmithGoldShort));
+    return false;
+}
+
 Dict<int, int> DefenceStars(const List<Ref<wire::DefArmyInfo>>& defAmrys) {
     Dict<int, int> stars;
     for (const Ref<wire::DefArmyInfo>& hero : defAmrys) {
@@ -298,8 +306,7 @@ Task<> PvpWindow::SaveDefence(Ref<wire::ArmyInfoOne> army) {
 }
 
 Task<> PvpWindow::BuyTimes() {
-    if (!PvpCost::Parse(TabtoyLoader::GlobalConfig()->pvpBuyTimesCost).Affordable()) {
-        UIUtils::SimpleTips(Localized(Texts::SmithGoldShort));
+    if (!PvpCost::AffordableOrTip(TabtoyLoader::GlobalConfig()->pvpBuyTimesCost)) {
         co_return;
     }
     const Ref<wire::SC_buyPvpNum> reply = co_await Manager<PvpManager>().BuyNum();
@@ -314,8 +321,7 @@ Task<> PvpWindow::BuyTimes() {
 }
 
 Task<> PvpWindow::ResetTime() {
-    if (!PvpCost::Parse(TabtoyLoader::GlobalConfig()->pvpResetTimeCost).Affordable()) {
-        UIUtils::SimpleTips(Localized(Texts::SmithGoldShort));
+    if (!PvpCost::AffordableOrTip(TabtoyLoader::GlobalConfig()->pvpResetTimeCost)) {
         co_return;
     }
     const Ref<wire::SC_ResetPvpTime> reply = co_await Manager<PvpManager>().ResetTime();

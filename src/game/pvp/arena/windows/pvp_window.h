@@ -126,6 +126,8 @@ struct PvpCost {
 
     static PvpCost Parse(std::string_view text);
     bool Affordable() const;
+    // Whether the lord can pay the cost that the text gives; when he cannot, the tip says so.
+    static bool AffordableOrTip(std::string_view text);
 };
 
 // The stars of the defence heroes by hero id; of a hero listed twice the first counts.
