@@ -70,6 +70,18 @@ Task<> UIUtils::BackMaincityWindow() {
     return Wait::Until([] { return !facts::isGuiding() && IsCityWindow(); });
 }
 
+Task<bool> UIUtils::WaitUntilCityOnTop() {
+    const auto settled = [] {
+        const SceneDirector& director = SceneDirector::Instance();
+        return director.IsInLoginScene() ||
+               (!director.IsLoading() && !facts::isGuiding() && IsCityWindow());
+    };
+    if (!settled()) {
+        co_await Wait::Until(settled);
+    }
+    co_return !SceneDirector::Instance().IsInLoginScene();
+}
+
 Task<> UIUtils::WaitCityWindow() { return IsCityWindow() ? Wait::NextFrame() : Tasks::Completed(); }
 
 void UIUtils::OpenNoticeBoad(const std::string& text) {

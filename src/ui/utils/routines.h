@@ -51,6 +51,10 @@ Task<> OpenShopWindow();
 bool IsCityWindow();
 // Ends once it is and no tutorial runs; it closes nothing itself.
 Task<> BackMaincityWindow();
+// For a window that the city offers by itself: ends true once the main city window is on top
+// again, with no scene loading and no tutorial running, and false if the lord has gone back to the
+// login meanwhile.
+Task<bool> WaitUntilCityOnTop();
 // Gives it a frame to settle if it is on top, and otherwise ends at once.
 Task<> WaitCityWindow();
 

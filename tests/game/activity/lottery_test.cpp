@@ -198,13 +198,27 @@ TEST_F(LotteryTest, TheWindowClosesItselfAtTheDraw) {
     EXPECT_EQ(again->ui.text_awardtime->Text(), "The draw is being made") << "under a second";
 }
 
+// The city's window, over which the daily opening comes.
+void OpenCity() {
+    ASSERT_TRUE(UIManager::Instance().OpenWindowReturnWin("MainCityWindow", Unmasked));
+    GameTest::Settle();
+}
+
 TEST_F(LotteryTest, TheDailyOpeningOpensOnceADayBeforeTheDrawAndHandsOnItsCompletion) {
     Manager<GuideManager>().mustId = GuideMilestone::End;
+    OpenCity();
     int completed = 0;
+    // A window that the lord opened meanwhile is closed first, and the day counts once it shows.
+    const Handle<LotteryBag> other = UIManager::Instance().OpenWindow<LotteryBag>();
     LotteryMainWindow::FirstOpen(Unowned([&completed] { ++completed; }));
+    Pilot::Wait(0.5F);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<LotteryMainWindow>());
+    EXPECT_TRUE(UIUtils::IsCurrentDay(LotteryMainWindow::firstOpenKey()));
+    other->FinishWindow();
     Pilot::Wait(0.5F);
     const Handle<LotteryMainWindow> window = UIManager::Instance().FindWindow<LotteryMainWindow>();
     ASSERT_TRUE(window);
+    EXPECT_FALSE(UIUtils::IsCurrentDay(LotteryMainWindow::firstOpenKey()));
     EXPECT_EQ(completed, 1) << "away from the city the queue goes on at once";
     window->OnClose();
     EXPECT_EQ(completed, 2) << "and again when the window closes";
@@ -217,6 +231,7 @@ TEST_F(LotteryTest, TheDailyOpeningOpensOnceADayBeforeTheDrawAndHandsOnItsComple
 
 TEST_F(LotteryTest, TheDailyOpeningHandsOnItsCompletionHoweverTheWindowCloses) {
     Manager<GuideManager>().mustId = GuideMilestone::End;
+    OpenCity();
     int completed = 0;
     LotteryMainWindow::FirstOpen(Unowned([&completed] { ++completed; }));
     Pilot::Wait(0.5F);

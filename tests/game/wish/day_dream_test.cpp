@@ -13,6 +13,7 @@
 #include "tests/support/game/game_test.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/routines.h"
 #include "ui/utils/time_texts.h"
 #include "ui/widgets/motion_widgets.h"
 
@@ -250,6 +251,40 @@ TEST_F(DayDream, TheDailyOfferAsksOnceADayAndCompletesOnce) {
     Settle();
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(Sent<wire::CS_DayDreamPanel>().Count(), 1);
+}
+
+TEST_F(DayDream, TheDailyOfferWaitsForTheCityOnTopAndCountsTheDayOnceShown) {
+    StoredSettings::DeleteKey(DreamActivityWindow::firstOpenKey());
+    UIManager& windows = UIManager::Instance();
+    ASSERT_TRUE(windows.OpenWindowReturnWin("MainCityWindow", Unmasked));
+    Settle();
+    // A panel that does not come counts for nothing: the next coming up of the city asks again.
+    Withhold();
+    DreamActivityWindow::FirstOpen(nullptr);
+    Pilot::Wait(10);
+    EXPECT_TRUE(UIUtils::IsCurrentDay(DreamActivityWindow::firstOpenKey()));
+    EXPECT_FALSE(windows.FindWindow<DreamActivityWindow>());
+
+    // The lord opens a window while the panel is asked for: the offer waits until it has closed.
+    Withhold();
+    int completed = 0;
+    DreamActivityWindow::FirstOpen(Unowned([&] { ++completed; }));
+    const Handle<DreamSelectItemWindow> other = windows.OpenWindow<DreamSelectItemWindow>();
+    Push(Panel());
+    Pilot::Wait(1);
+    EXPECT_FALSE(windows.FindWindow<DreamActivityWindow>());
+    EXPECT_TRUE(UIUtils::IsCurrentDay(DreamActivityWindow::firstOpenKey()));
+    other->FinishWindow();
+    Pilot::Wait(1);
+    const Handle<DreamActivityWindow> offered = windows.FindWindow<DreamActivityWindow>();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->dayTxt->Text(), "Day 3 of the dream");
+    EXPECT_FALSE(UIUtils::IsCurrentDay(DreamActivityWindow::firstOpenKey()));
+    // Away from the city's own scene the queue went on at once, and the close does not count again.
+    EXPECT_EQ(completed, 1);
+    offered->OnWindowCloseClick();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Sent<wire::CS_DayDreamPanel>().Count(), 2);
 }
 
 TEST_F(DayDream, TheSelectionKeepsTheLatestPicksUpToItsMost) {

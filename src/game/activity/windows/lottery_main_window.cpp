@@ -164,11 +164,21 @@ Task<> LotteryMainWindow::FirstOpen(Action<> onComplete) {
     if (!SceneDirector::Instance().IsInCityScene()) {
         onComplete();
     }
-    UIUtils::SaveCurrentDay(firstOpenKey());
     const Ref<wire::SC_LotteryMainPanel> reply =
         co_await Manager<LotteryManager>().Send_CS_LotteryMainPanel();
-    if (reply && reply->openTime > UIUtils::ClientTimeMillisecond()) {
+    if (!reply) {
+        // Asked for again as the city next comes up.
+        onComplete();
+        co_return;
+    }
+    // A draw already held is not offered again today. One to come waits until the city is on top
+    // again, should the lord have opened another window or left it while it was asked, and the day
+    // counts only once it has been shown.
+    if (reply->openTime <= UIUtils::ClientTimeMillisecond()) {
+        UIUtils::SaveCurrentDay(firstOpenKey());
+    } else if (co_await UIUtils::WaitUntilCityOnTop() && UIUtils::IsCurrentDay(firstOpenKey())) {
         if (const auto window = UIManager::Instance().OpenWindow<LotteryMainWindow>(PopUp)) {
+            UIUtils::SaveCurrentDay(firstOpenKey());
             window->OnCloseAction = onComplete;
             window->ShowUI(reply);
             co_return;

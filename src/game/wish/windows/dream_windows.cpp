@@ -267,8 +267,25 @@ Task<> DreamActivityWindow::FirstOpen(Action<> onComplete) {
     if (!SceneDirector::Instance().IsInCityScene()) {
         complete();
     }
-    UIUtils::SaveCurrentDay(firstOpenKey());
-    co_await AskAndShow(false, complete);
+    const Ref<wire::SC_DayDreamPanel> reply = co_await WishManager::GetDayDreamPanel();
+    if (!reply || reply->finish == 1) {
+        // An event over for the lord is not offered again today; a panel that did not come is
+        // asked for again as the city next comes up.
+        if (reply) {
+            UIUtils::SaveCurrentDay(firstOpenKey());
+        }
+        complete();
+        co_return;
+    }
+    // The lord may have opened another window or left the city while it was asked: the offer
+    // waits until the city is on top again, and the day counts only once it has been shown.
+    if (!co_await UIUtils::WaitUntilCityOnTop() || !UIUtils::IsCurrentDay(firstOpenKey())) {
+        complete();
+        co_return;
+    }
+    if (co_await ShowPanel(reply, false, complete)) {
+        UIUtils::SaveCurrentDay(firstOpenKey());
+    }
 }
 
 Task<> DreamActivityWindow::AskAndShow(bool showTips, Action<> onclose) {
@@ -282,6 +299,11 @@ Task<> DreamActivityWindow::AskAndShow(bool showTips, Action<> onclose) {
         }
         co_return;
     }
+    co_await ShowPanel(reply, showTips, std::move(onclose));
+}
+
+Task<bool> DreamActivityWindow::ShowPanel(Ref<wire::SC_DayDreamPanel> reply, bool showTips,
+                                          Action<> onclose) {
     if (reply->finish == 1) {
         // The event is over: nothing opens, and the city's queue goes on.
         if (onclose) {
@@ -290,7 +312,7 @@ Task<> DreamActivityWindow::AskAndShow(bool showTips, Action<> onclose) {
         if (showTips) {
             Tip(Texts::DreamOver);
         }
-        co_return;
+        co_return false;
     }
     const Handle<DreamActivityWindow> window =
         UIManager::Instance().OpenWindow<DreamActivityWindow>(PopUp);
@@ -298,7 +320,7 @@ Task<> DreamActivityWindow::AskAndShow(bool showTips, Action<> onclose) {
         if (onclose) {
             onclose();
         }
-        co_return;
+        co_return false;
     }
     if (const Action<> before = std::exchange(window->OnCloseAction, std::move(onclose))) {
         // An opening that replaces another must not leave its caller waiting.
@@ -308,6 +330,7 @@ Task<> DreamActivityWindow::AskAndShow(bool showTips, Action<> onclose) {
         window->RunCloseActionOnClose();
     }
     co_await window->Show(reply, true);
+    co_return true;
 }
 
 Task<> DreamActivityWindow::RunCloseActionOnClose() {

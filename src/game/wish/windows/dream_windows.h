@@ -101,6 +101,8 @@ public:
     // The city's once-a-day step: completes once, when nothing is shown or the window closes.
     static Task<> FirstOpen(Action<> onComplete);
     static Task<> AskAndShow(bool showTips, Action<> onclose);
+    // Opens the window on a panel that came, unless the event is over; says whether it opened.
+    static Task<bool> ShowPanel(Ref<wire::SC_DayDreamPanel> reply, bool showTips, Action<> onclose);
 
     Task<> Show(Ref<wire::SC_DayDreamPanel> panel, bool showAni);
     Task<> RefreshAsk(bool showAni);
