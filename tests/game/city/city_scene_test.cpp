@@ -353,6 +353,45 @@ TEST_F(CityScene, TheRingOfALowBuildingOpensAboveIt) {
     }
 }
 
+// The tiles of the functions still to come stand down the left edge clear of every name that the
+// city's opening view shows, at the screen's sizes of 16:9 and an older 4:3.
+TEST_F(CityScene, TheTilesOfFunctionsToComeLeaveTheNamesOfTheOpeningViewInSight) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(960, 540),
+                                   Vector2Int(1920, 1080), Vector2Int(1024, 768)}) {
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        const Handle<Node> strip = window->node()->FindDescendant("lockStrip");
+        ASSERT_TRUE(strip && strip->ActiveInHierarchy());
+        List<Rect> tiles;
+        for (const Ref<Node>& tile : strip->Children()) {
+            if (tile->ActiveSelf()) {
+                tiles.Add(Canvases::ScreenRect(tile));
+            }
+        }
+        ASSERT_FALSE(tiles.IsEmpty());
+        const Rect screen = Rect::FromCorners({}, Vector2(Screen::Size()));
+        int names = 0;
+        for (const Handle<BuildeText>& label :
+             MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+            const Rect plate = Canvases::ScreenRect(label->nameText->node()->Parent());
+            if (!overlaps(plate, screen)) {
+                continue;
+            }
+            ++names;
+            for (const Rect& tile : tiles) {
+                EXPECT_FALSE(overlaps(plate, tile))
+                    << label->nameText->Text() << " at " << size.x << "x" << size.y;
+            }
+        }
+        EXPECT_GT(names, 10);
+    }
+}
+
 TEST_F(CityScene, ATemplateLeftInTheSceneStaysInert) {
     TestLog::ExpectError("format error");
     const Handle<Node> stray = Node::Create("buildStray", Scene().node());
