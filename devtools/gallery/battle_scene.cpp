@@ -42,6 +42,7 @@ R47_GALLERY_IN(Battle, GameplayHud_Raises) {
     hud->InitGroupData(Side("Lord of Xinye", "ui_portrait_1", 186420), false, 12000);
     hud->InitGroupData(Side("Yellow Turbans", "ui_portrait_4", 149136), true, 12000);
     hud->UpdateTime(42);
+    hud->Expand();
     // A battlefield camera that draws nothing, so that the texts have points of the world to
     // stand over; it stays with the window, which keeps it when the window opens again.
     if (!hud->node()->FindDescendant("GalleryBattleCamera")) {

@@ -15,6 +15,8 @@ constexpr float TickTime = 0.5F;
 // Ticks in one push; a push goes out every so many ticks' time.
 constexpr int TicksAPush = 2;
 constexpr int RewardExp = 120;
+// How long after a lord's withdrawal his defeat is told.
+constexpr double WithdrawSeconds = 2;
 // The live battle of this id loses one tick on the way, as a poor network might, and has it sent
 // again only when the client asks for it.
 constexpr std::int64_t LossyBattleId = 13;
@@ -174,7 +176,9 @@ R47_SANDBOX_ANSWER(CS_LeaveFight) {
         tick->tickEvents.Add(
             Share(wire::TickEvent{.gameEnd = Share(wire::GameEndEvent{.winer = 1, .run = 1})}));
         session.Push(wire::SC_BattleTick{.ticks = {tick}});
-        PushFightEnd(session, false);
+        // The outcome once the withdrawal has had time to play out, as at a battle's own end.
+        live->next = session.After(WithdrawSeconds,
+                                   Unowned([](Session& later) { PushFightEnd(later, false); }));
     }
 }
 

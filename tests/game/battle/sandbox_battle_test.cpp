@@ -82,6 +82,9 @@ TEST_F(SandboxBattle, LeavingWithdrawsAndLoses) {
     Settle();
     ASSERT_TRUE(heard->end);
     EXPECT_EQ(heard->end->run, 1);
+    // The defeat is told once the withdrawal has had time to play out, so that it is seen.
+    EXPECT_FALSE(heard->fightEnd);
+    Pilot::Wait(2.5F);
     ASSERT_TRUE(heard->fightEnd);
     EXPECT_EQ(heard->fightEnd->end->win, 1);
     const int count = heard->orders.Count();

@@ -81,6 +81,43 @@ TEST_F(BattleHudPanel, StrategyBagsWriteTheirBuffsOneRowLowerAndAFifthOfASecondA
     Pilot::Step(2);
 }
 
+// The HUD opens with the battle's scene, before the server has told what the battle holds: no
+// frame may show its panels or time empty. Its exit stands from the start, for a battle that never
+// comes.
+TEST_F(BattleHudPanel, ThePanelsAndTheTimeStayHiddenUntilTheBattleHasFilledAndRevealedThem) {
+    const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>();
+    ASSERT_TRUE(hud);
+    Pilot::Step(2);
+    const List<Handle<Node>> parts = {hud->MyHudPlayerInfo->node(), hud->EnemyHudPlayerInfo->node(),
+                                      hud->TimeText->node()};
+    for (const Handle<Node>& part : parts) {
+        EXPECT_FALSE(part->ActiveInHierarchy()) << part->name;
+    }
+    EXPECT_TRUE(hud->ExitButton->ActiveInHierarchy());
+
+    GameContext& game = GameplayContext::Game();
+    game.SetBattleMode(BattleMode::Live);
+    game.SetBattleTotalTime(90);
+    game.SetGameTime(0);
+    UpdateHudSystem system;
+    system.Initialize();
+    // They rise a frame and half a second after they were filled.
+    Pilot::Step(1);
+    EXPECT_FALSE(parts[0]->ActiveInHierarchy());
+    Pilot::Wait(0.6F);
+    for (const Handle<Node>& part : parts) {
+        EXPECT_TRUE(part->ActiveInHierarchy()) << part->name;
+    }
+    // The next battle in the scene starts hidden again.
+    hud->Reset();
+    for (const Handle<Node>& part : parts) {
+        EXPECT_FALSE(part->ActiveInHierarchy()) << part->name;
+    }
+    game.Reset();
+    UIManager::Instance().FinishAllWindow();
+    Pilot::Step(2);
+}
+
 TEST_F(BattleHudPanel, ATallyRowShowsItsHeroInItsQualityAndItsSharesOfTheColumnsLargestTotal) {
     const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>();
     ASSERT_TRUE(hud);
