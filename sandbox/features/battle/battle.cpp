@@ -119,8 +119,24 @@ void PushNext(Session& session, std::int64_t id) {
 
 R47_SANDBOX_ANSWER(CS_ReadyJoinBattle) {
     Battles& battles = session.State<Battles>();
-    if (battles.live.ContainsKey(request.id)) {
-        return;
+    if (const Ref<LiveBattle> joined = battles.live.GetOr(request.id)) {
+        if (!joined->over) {
+            // Joined again, as after signing in anew: the battle as it stands, and it goes on.
+            session.Push(wire::SC_BattleInitData{.initData = joined->battle.init});
+            wire::SC_BattleTick sent;
+            for (int i = 0; i < joined->pushed; ++i) {
+                sent.ticks.Add(joined->battle.ticks[i]);
+            }
+            if (!sent.ticks.IsEmpty()) {
+                session.Push(sent);
+            }
+            return;
+        }
+        // One that was fought out is fought anew.
+        if (joined->next) {
+            joined->next->Cancel();
+        }
+        battles.live.Remove(request.id);
     }
     const auto live = New<LiveBattle>();
     live->battle = GenerateBattle(SpecFor(session, request.id));

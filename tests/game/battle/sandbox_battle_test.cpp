@@ -73,6 +73,24 @@ TEST_F(SandboxBattle, PushesALiveBattlesTicksInTimeAndThenItsOutcome) {
     EXPECT_EQ(heard->state, 3);
 }
 
+// A lord who joins a battle that goes on again, as after signing in anew, is told it as it stands.
+TEST_F(SandboxBattle, ABattleJoinedAgainIsToldAsItStandsAndGoesOn) {
+    Enter<>();
+    const auto first = New<Heard>();
+    ServerConnector::SendToGameSvr(wire::CS_ReadyJoinBattle{.id = 7});
+    Settle();
+    Pilot::Step(30);
+    ASSERT_EQ(first->orders, (List<int>{1, 2, 3, 4}));
+    const auto again = New<Heard>();
+    ServerConnector::SendToGameSvr(wire::CS_ReadyJoinBattle{.id = 7});
+    Settle();
+    ASSERT_TRUE(again->init);
+    EXPECT_EQ(again->init->initData, first->init->initData);
+    EXPECT_EQ(again->orders, (List<int>{1, 2, 3, 4}));
+    Pilot::Step(30);
+    EXPECT_EQ(again->orders.Last(), 6);
+}
+
 TEST_F(SandboxBattle, LeavingWithdrawsAndLoses) {
     Enter<>();
     const auto heard = New<Heard>();
