@@ -55,6 +55,33 @@ TEST_F(BattleTicks, TheCacheReleasesRunsWithoutGapsAndAsksForTheMissingOnes) {
     EXPECT_EQ(requests.Last(), (List<int>{8}));
 }
 
+TEST_F(BattleTicks, TheCacheKeepsTicksAsTheyCameAndNoneOfTheRecordsItWasGiven) {
+    Begin(SampleBattle());
+    ICacheTickProcessor& cache = *Game().cachedTicks().CacheTickProcessor;
+    Ref<wire::TickData> tick = Tick(1, {Damage(3, 10, 5, 1), Heal(4, 7)});
+    tick->tickEvents.Insert(1, nullptr);
+    const Handle<Object> given(tick.GetObject());
+    const Handle<Object> event(tick->tickEvents[0].GetObject());
+    Feed({tick});
+    // What the sender does with its records afterwards changes nothing that was cached.
+    tick->tickEvents[0]->damage->num = 999;
+    tick = nullptr;
+    EXPECT_FALSE(given);
+    EXPECT_FALSE(event);
+
+    const List<TickCache> all = cache.GetAllTickCaches();
+    ASSERT_EQ(all.Count(), 1);
+    EXPECT_EQ(all[0].Order, 1);
+    EXPECT_EQ(all[0].ToString(),
+              "\nOrder:1 IsAhead:False"
+              "\n* TickEvent {damage: {actorId: 3, num: 10, type: Att, useId: 1, hudunNum: 5}}"
+              "\n* TickEvent {heal: {actorId: 4, num: 7}}");
+    Frame();
+    EXPECT_EQ(CurTickOrder(), 1);
+    EXPECT_EQ(Formation(3).hp().Hp, 990);
+    EXPECT_EQ(Formation(3).hpDelta().Delta, -15);
+}
+
 TEST_F(BattleTicks, OrdersFarAheadOrNegativeAreRefused) {
     TestLog::ExpectError("2147483647");
     Begin(SampleBattle());

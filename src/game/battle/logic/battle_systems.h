@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "base/base.h"
@@ -15,10 +16,19 @@
 
 namespace r47::battle {
 
-// One received tick, and whether it was sent ahead of time.
+// One received tick, and whether it was sent ahead of time. The tick is kept in the wire's format,
+// which takes a tenth of the memory of its records: a record of a large battle holds hundreds of
+// thousands of events, each a few small records.
 struct TickCache {
-    Ref<wire::TickData> TickData;
+    int Order = 0;
+    // Shared with the queue of released ticks.
+    std::shared_ptr<const std::string> Bytes;
     bool IsAheadTick = false;
+
+    // Kept as it came, less any null event, which carries nothing.
+    static TickCache Of(const wire::TickData& tick, bool isAheadTick);
+    // The tick read back, a record of its own.
+    Ref<wire::TickData> TickData() const;
 
     std::string ToString() const;
     // Only the events that name the actor; empty when none does.
@@ -69,7 +79,8 @@ private:
     int lastAvailableTickOrder_;
     Sender send_;
     List<std::optional<TickCache>> slots_;
-    std::deque<Ref<wire::TickData>> available_;
+    // What was released, as it was when it was released.
+    std::deque<std::shared_ptr<const std::string>> available_;
     // Orders asked for within the cool-down, with the time that is left.
     List<std::pair<int, float>> requesting_;
 };

@@ -8,6 +8,7 @@
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/logic/battle_systems.h"
 #include "game/battle/logic/gameplay_context.h"
+#include "net/codec.h"
 #include "net/record.h"
 #include "net/server_connector.h"
 
@@ -18,11 +19,27 @@ using namespace TabtoyLoaderExtension;
 
 // TickCache
 
+TickCache TickCache::Of(const wire::TickData& tick, bool isAheadTick) {
+    const auto missing = [](const Ref<wire::TickEvent>& event) { return !event; };
+    std::string bytes;
+    if (tick.tickEvents.Exists(missing)) {
+        wire::TickData whole = tick;
+        whole.tickEvents.RemoveAll(missing);
+        bytes = Encode(whole);
+    } else {
+        bytes = Encode(tick);
+    }
+    return {tick.order, std::make_shared<const std::string>(std::move(bytes)), isAheadTick};
+}
+
+Ref<wire::TickData> TickCache::TickData() const {
+    return Bytes ? Decode<wire::TickData>(*Bytes) : nullptr;
+}
+
 std::string TickCache::ToString() const {
-    std::string text =
-        Format("\nOrder:{0} IsAhead:{1}", TickData ? TickData->order : 0, IsAheadTick);
-    if (TickData) {
-        for (const Ref<wire::TickEvent>& event : TickData->tickEvents) {
+    std::string text = Format("\nOrder:{0} IsAhead:{1}", Order, IsAheadTick);
+    if (const Ref<wire::TickData> tick = TickData()) {
+        for (const Ref<wire::TickEvent>& event : tick->tickEvents) {
             text += "\n* " + Dump(event);
         }
     }
@@ -31,19 +48,19 @@ std::string TickCache::ToString() const {
 
 std::string TickCache::ToStringForActor(int actorId) const {
     std::string text;
-    if (!TickData) {
+    const Ref<wire::TickData> tick = TickData();
+    if (!tick) {
         return text;
     }
     const std::string comma = Format("ActorId:{0},", actorId);
     const std::string blank = Format("ActorId:{0} ", actorId);
-    for (const Ref<wire::TickEvent>& event : TickData->tickEvents) {
+    for (const Ref<wire::TickEvent>& event : tick->tickEvents) {
         const std::string dump = Dump(event);
         if (dump.find(comma) != std::string::npos || dump.find(blank) != std::string::npos) {
             text += "\n* " + dump;
         }
     }
-    return text.empty() ? text
-                        : Format("\nOrder:{0} IsAhead:{1}", TickData->order, IsAheadTick) + text;
+    return text.empty() ? text : Format("\nOrder:{0} IsAhead:{1}", Order, IsAheadTick) + text;
 }
 
 // CacheTickProcessor
@@ -57,9 +74,9 @@ Ref<wire::TickData> CacheTickProcessor::GetNextAvailableTickData() {
     if (available_.empty()) {
         return nullptr;
     }
-    Ref<wire::TickData> tick = std::move(available_.front());
+    const std::shared_ptr<const std::string> bytes = std::move(available_.front());
     available_.pop_front();
-    return tick;
+    return Decode<wire::TickData>(*bytes);
 }
 
 void CacheTickProcessor::AddTickCache(const List<Ref<wire::TickData>>& ticks, bool isAheadTick) {
@@ -86,11 +103,11 @@ void CacheTickProcessor::AddTickCache(const List<Ref<wire::TickData>>& ticks, bo
                 SetGameRealTime(ToTickOrderTime(order));
             }
         }
-        slots_[order] = TickCache{tick, isAheadTick};
+        slots_[order] = TickCache::Of(*tick, isAheadTick);
     }
     while (lastAvailableTickOrder_ + 1 < slots_.Count() && slots_[lastAvailableTickOrder_ + 1]) {
         ++lastAvailableTickOrder_;
-        available_.push_back(slots_[lastAvailableTickOrder_]->TickData);
+        available_.push_back(slots_[lastAvailableTickOrder_]->Bytes);
     }
     if (lastAvailableTickOrder_ + 1 < slots_.Count()) {
         RequestMissingTick(FindMissingTickOrder());
