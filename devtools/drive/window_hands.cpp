@@ -31,9 +31,6 @@ constexpr unsigned LeftButton = 1;
 constexpr unsigned WheelAway = 4;
 constexpr unsigned WheelToward = 5;
 constexpr KeySym NoKey = 0;
-// A display under load may refuse a new window for a moment.
-constexpr int OpenAttempts = 5;
-constexpr auto OpenPause = std::chrono::milliseconds(500);
 
 struct KeyRun {
     Key first;
@@ -275,7 +272,7 @@ struct WindowHands::Desktop {
     }
 };
 
-WindowHands::WindowHands(Vector2Int size) : size_(size) { OpenPatiently(); }
+WindowHands::WindowHands(Vector2Int size) : size_(size) { Open(); }
 
 WindowHands::~WindowHands() = default;
 
@@ -335,22 +332,7 @@ void WindowHands::AfterFrame() {
 }
 
 // The reset closed the window, as a player's client closes its own when it quits.
-void WindowHands::AfterReset() { OpenPatiently(); }
-
-void WindowHands::OpenPatiently() {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            Open();
-            return;
-        } catch (const Error& error) {
-            if (attempt == OpenAttempts) {
-                throw;
-            }
-            Log::Warning("the window did not open: {0}", error.what());
-            std::this_thread::sleep_for(OpenPause);
-        }
-    }
-}
+void WindowHands::AfterReset() { Open(); }
 
 WindowHands::Desktop& WindowHands::Own() const {
     if (!desktop_) {

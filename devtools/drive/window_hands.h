@@ -35,8 +35,6 @@ private:
     struct Desktop;
 
     void Open();
-    // Tries again a few times where the display refuses.
-    void OpenPatiently();
     // Throws a PilotError while the window is closed.
     Desktop& Own() const;
 
