@@ -49,6 +49,11 @@ struct FrameState {
     // What the last frame that Present drew looked like, where that could be told, and its counts.
     std::optional<std::uint64_t> shown;
     RenderStats shownStats;
+    // Of the last frame drawn straight into the window, what each of its steps drew.
+    std::vector<std::uint64_t> lastSteps;
+    // The picture that the first steps of such frames leave, and what those steps drew.
+    Target still;
+    std::vector<std::uint64_t> stillSteps;
 };
 
 // A camera's gathered items. It borrows its queue, since a hook may draw another camera meanwhile.
@@ -160,15 +165,31 @@ Target WindowTarget() {
     return window;
 }
 
+// One thing that a frame gathered ahead does to the screen, in the order of drawing: the black
+// that it starts from, a camera's clearing, or one of a camera's batches.
+struct Step {
+    // Of what it draws, the camera's view with it.
+    std::uint64_t look = 0;
+    // None for the black.
+    int camera = -1;
+    // None for the camera's clearing.
+    const DrawBatch* batch = nullptr;
+};
+
 // The cameras of a frame, each with its items where they were gathered before the frame is drawn.
 struct Frame {
     List<Handle<Camera>> cameras;
     std::vector<std::unique_ptr<Gathering>> gathered;
     // Of everything that the frame would draw, where it can be told.
     std::optional<std::uint64_t> look;
+    // Where the look can be told.
+    std::vector<Step> steps;
     // Whether a camera that smooths its edges draws something; always, where the items were not
     // gathered ahead.
     bool smooth = true;
+    // Whether no step tests or writes depth or stencil, so that what its first steps leave is all
+    // colour, which a picture can hold for the steps after them.
+    bool flat = false;
 };
 
 // A camera whose items are all that it draws: nothing of its own runs before, between or after
@@ -189,6 +210,11 @@ std::uint64_t MixInto(std::uint64_t hash, const T& value) {
     return (hash ^ std::hash<std::string_view>()(bytes)) * 0x100000001B3ULL;
 }
 
+bool IsFlat(const DrawBatch& batch) {
+    const ShaderPass& pass = batch.item->material->shader()->passes[batch.pass];
+    return pass.depth == DepthMode::Off && !pass.once && batch.item->stencil == Stencil{};
+}
+
 // Gathers the cameras' items ahead, to tell what the frame would look like, where every camera is
 // plain and nothing waits to be painted into a texture.
 Frame GatherAhead() {
@@ -199,42 +225,180 @@ Frame GatherAhead() {
         return frame;
     }
     GlDevice& device = GlDevice::Get();
-    std::optional<std::uint64_t> look = MixInto(0, Screen::Size());
+    bool known = true;
     frame.smooth = false;
-    for (const Handle<Camera>& camera : frame.cameras) {
+    frame.flat = true;
+    frame.steps.push_back({.look = MixInto(0, Screen::Size())});
+    for (int i = 0; i < frame.cameras.Count(); ++i) {
+        const Handle<Camera>& camera = frame.cameras[i];
         frame.gathered.push_back(std::make_unique<Gathering>(*camera));
         const std::span<const DrawBatch> batches = frame.gathered.back()->batches;
         frame.smooth = frame.smooth || (camera->smoothEdges && !batches.empty());
-        if (look) {
-            look = MixInto(*look, camera->ProjectionMatrix() * camera->ViewMatrix());
-            look = MixInto(*look, camera->clear == CameraClear::Color);
-            look = MixInto(*look, camera->backgroundColor);
-            look = MixInto(*look, camera->smoothEdges);
-            look = device.Fingerprint(batches, *look);
+        if (!known) {
+            continue;
+        }
+        std::uint64_t view = MixInto(0, camera->ProjectionMatrix() * camera->ViewMatrix());
+        view = MixInto(view, camera->clear == CameraClear::Color);
+        view = MixInto(view, camera->backgroundColor);
+        view = MixInto(view, camera->smoothEdges);
+        frame.steps.push_back({.look = view, .camera = i});
+        // As a camera draws them: the opaque ones first.
+        for (const bool transparent : {false, true}) {
+            for (const DrawBatch& batch : batches) {
+                if (batch.transparent != transparent) {
+                    continue;
+                }
+                const std::optional<std::uint64_t> look = device.Fingerprint({&batch, 1}, view);
+                known = known && look.has_value();
+                frame.flat = frame.flat && IsFlat(batch);
+                frame.steps.push_back({.look = look.value_or(0), .camera = i, .batch = &batch});
+            }
         }
     }
-    frame.look = look;
-    frame.smooth = frame.smooth || !look;
+    if (known) {
+        std::uint64_t look = 0;
+        for (const Step& step : frame.steps) {
+            look = MixInto(look, step.look);
+        }
+        frame.look = look;
+    } else {
+        frame.steps.clear();
+        frame.flat = false;
+    }
+    frame.smooth = frame.smooth || !frame.look;
     return frame;
 }
 
-RenderStats DrawScreen(const Frame& frame, const Target& screen) {
+// Draws these steps of a flat frame into `target`, over what the steps before them left there.
+void DrawSteps(const Frame& frame, std::span<const Step> steps, const Target& target) {
+    GlDevice& device = GlDevice::Get();
+    for (std::size_t first = 0; first < steps.size();) {
+        const int index = steps[first].camera;
+        std::size_t end = first + 1;
+        while (end < steps.size() && steps[end].camera == index) {
+            ++end;
+        }
+        const std::span<const Step> run = steps.subspan(first, end - first);
+        first = end;
+        if (index < 0) {
+            device.Clear(*target, Colors::Black, false);
+            continue;
+        }
+        const Handle<Camera>& camera = frame.cameras[index];
+        Guard("camera", [&] {
+            std::vector<DrawBatch> drawn;
+            for (const Step& step : run) {
+                if (step.batch) {
+                    drawn.push_back(*step.batch);
+                }
+            }
+            device.Prepare(drawn);
+            const DrawView view{camera->ProjectionMatrix() * camera->ViewMatrix(),
+                                camera->node()->Forward()};
+            for (const Step& step : run) {
+                if (step.batch) {
+                    device.Draw(*step.batch, *target, view);
+                } else if (camera->clear == CameraClear::Color) {
+                    device.Clear(*target, camera->backgroundColor, false);
+                }
+            }
+        });
+    }
+}
+
+// Whether the boxes on the screen of what these steps draw add up to the screen at least, so that
+// copying a picture of them costs less than drawing them.
+bool CoverTheScreen(const Frame& frame, std::span<const Step> steps) {
+    float covered = 0;
+    for (const Step& step : steps) {
+        if (!step.batch) {
+            continue;
+        }
+        const Camera& camera = *frame.cameras[step.camera];
+        const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+        for (const DrawInstance& instance : step.batch->instances) {
+            const Matrix4 toClip = viewProjection * instance.transform;
+            Vector2 low(std::numeric_limits<float>::max());
+            Vector2 high(std::numeric_limits<float>::lowest());
+            for (const Vertex& vertex : step.batch->vertices) {
+                const Vector4 clip = toClip * Vector4(vertex.position, 1);
+                const Vector2 point = Vector2(clip) / std::max(clip.w, 1e-6F);
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+            const Vector2 size = glm::max(glm::min(high, 1.0F) - glm::max(low, -1.0F), 0.0F);
+            // The screen is two across and two high.
+            covered += size.x * size.y / 4;
+        }
+        if (covered >= 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Draws a flat frame into the window. Where its first steps drew what they drew in the last
+// frame, as the still background of a loading screen under a moving bar, their picture is kept,
+// copied into the window, and only the steps after them drawn over it.
+void DrawThroughStill(const Frame& frame, const Target& window, RenderStats& stats) {
+    FrameState& state = AppState<FrameState>();
+    std::vector<std::uint64_t> looks;
+    for (const Step& step : frame.steps) {
+        looks.push_back(step.look);
+    }
+    const auto prefix = [&](const std::vector<std::uint64_t>& other) {
+        return static_cast<std::size_t>(
+            std::mismatch(looks.begin(), looks.end(), other.begin(), other.end()).first -
+            looks.begin());
+    };
+    const bool fits = state.still && state.still->Size() == window->Size();
+    std::size_t held =
+        fits && prefix(state.stillSteps) == state.stillSteps.size() ? state.stillSteps.size() : 0;
+    const std::span<const Step> steps = frame.steps;
+    if (const std::size_t same = prefix(state.lastSteps);
+        same > held && (held > 0 || CoverTheScreen(frame, steps.first(same)))) {
+        if (!fits) {
+            state.still =
+                New<RenderTexture>(window->Width(), window->Height(), RenderTexture::Kind::Flat);
+        }
+        DrawSteps(frame, steps.subspan(held, same - held), state.still);
+        state.stillSteps.assign(looks.begin(), looks.begin() + static_cast<std::ptrdiff_t>(same));
+        held = same;
+    }
+    if (held > 0) {
+        GlDevice::Get().CopyToWindow(*state.still);
+    }
+    DrawSteps(frame, steps.subspan(held), window);
+    for (const Step& step : steps.first(held)) {
+        stats.stillCalls += step.batch ? 1 : 0;
+    }
+    for (const auto& gathering : frame.gathered) {
+        gathering->CountInto(stats);
+    }
+    state.lastSteps = std::move(looks);
+}
+
+RenderStats DrawScreen(const Frame& frame, const Target& screen, bool throughStill = false) {
     const DeferredRelease release;
     GlDevice& device = GlDevice::Get();
     AppState<RenderTexturePool>().Age();
     device.Sweep();
     RunPaintings();
-    device.Clear(*screen, Colors::Black);
 
     RenderStats stats;
-    for (int i = 0; i < frame.cameras.Count(); ++i) {
-        const Handle<Camera>& camera = frame.cameras[i];
-        if (camera) {
-            const Target target = camera->targetTexture ? camera->targetTexture : screen;
-            const auto slot = static_cast<std::size_t>(i);
-            const Gathering* gathered =
-                slot < frame.gathered.size() ? frame.gathered[slot].get() : nullptr;
-            Guard("camera", [&] { DrawCamera(camera.Lock(), target, stats, gathered); });
+    if (throughStill) {
+        DrawThroughStill(frame, screen, stats);
+    } else {
+        device.Clear(*screen, Colors::Black);
+        for (int i = 0; i < frame.cameras.Count(); ++i) {
+            const Handle<Camera>& camera = frame.cameras[i];
+            if (camera) {
+                const Target target = camera->targetTexture ? camera->targetTexture : screen;
+                const auto slot = static_cast<std::size_t>(i);
+                const Gathering* gathered =
+                    slot < frame.gathered.size() ? frame.gathered[slot].get() : nullptr;
+                Guard("camera", [&] { DrawCamera(camera.Lock(), target, stats, gathered); });
+            }
         }
     }
     FrameState& state = AppState<FrameState>();
@@ -275,7 +439,13 @@ RenderStats Rendering::Present() {
     // A frame that needs no smoothing goes straight into the window, which spares a software
     // rasterizer the texture of four samples a pixel and the two copies that bring it there.
     const bool straight = !frame.smooth && HostWindow::PixelSize() == Screen::Size();
-    RenderStats stats = DrawScreen(frame, straight ? WindowTarget() : ScreenTarget());
+    const bool throughStill = straight && frame.flat;
+    if (!throughStill) {
+        state.still = nullptr;
+        state.stillSteps.clear();
+        state.lastSteps.clear();
+    }
+    RenderStats stats = DrawScreen(frame, straight ? WindowTarget() : ScreenTarget(), throughStill);
     stats.smoothed = !straight;
     if (straight) {
         // A window's swap sends the frame on to be drawn, but one off screen may not, and would

@@ -16,6 +16,8 @@ struct RenderStats {
     // pixel that is then copied into the window; a frame that needs none is drawn straight into
     // the window.
     bool smoothed = true;
+    // Of Present: the draw calls whose picture was kept from an earlier frame and copied.
+    int stillCalls = 0;
 };
 
 namespace Rendering {

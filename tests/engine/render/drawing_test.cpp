@@ -413,6 +413,82 @@ TEST_F(Drawing, AFrameThatNeedsNoSmoothingIsDrawnStraightIntoTheWindow) {
                 testing::ElementsAre(Shows(Red), Shows(Blue)));
 }
 
+TEST_F(Drawing, AStillBackgroundIsKeptAsAPictureAndWhatMovesIsDrawnOverIt) {
+    HostWindow::EnsureContext();
+    Screen::SetSize(HostWindow::PixelSize());
+    camera->smoothEdges = false;
+    const auto quad = [](Color color, Vector2 low, Vector2 high) {
+        const Rgba tint = Rgba::From(color);
+        return std::vector<Vertex>{{.position = {low.x, low.y, 0}, .color = tint},
+                                   {.position = {low.x, high.y, 0}, .color = tint},
+                                   {.position = {high.x, high.y, 0}, .color = tint},
+                                   {.position = {high.x, low.y, 0}, .color = tint}};
+    };
+    // Each with a material of its own, so that each is a call of its own.
+    List<Ref<Material>> materials;
+    const auto item = [&](const std::vector<Vertex>& vertices, int order) {
+        materials.Add(New<Material>(Shader::Find(Shaders::UI)));
+        return DrawItem{
+            .vertices = vertices, .material = materials.Last().Get(), .sort = {.order = order}};
+    };
+    std::vector<Vertex> backdrop = quad(Blue, {-50, -5}, {50, 5});
+    std::vector<Vertex> mover = quad(Red, {-4, -1}, {-2, 1});
+    const auto items = Add<Items>();
+    items->items = {item(backdrop, 0), item(mover, 1)};
+    const Vector2 middle = Vector2(Screen::Size()) / 2.0F;
+    const float unit = static_cast<float>(Screen::Size().y) / 10;
+    // The window at -3, 0 and 3 on the x axis.
+    const auto shown = [&] {
+        const Bitmap window = ReadWindow();
+        EXPECT_TRUE(window == Rendering::Capture());
+        return List<int>{-3, 0, 3}.Select(
+            [&](int x) { return window.At(ToInt(middle.x + x * unit), ToInt(middle.y)); });
+    };
+    // In place, since the items point at them.
+    const auto set = [](std::vector<Vertex>& vertices, const std::vector<Vertex>& now) {
+        std::ranges::copy(now, vertices.begin());
+    };
+    const auto moveTo = [&](float x) { set(mover, quad(Red, {x - 1, -1}, {x + 1, 1})); };
+
+    EXPECT_EQ(Rendering::Present().stillCalls, 0);
+    EXPECT_THAT(shown(), testing::ElementsAre(Shows(Red), Shows(Blue), Shows(Blue)));
+    // The backdrop drew as before: its picture is kept from now on.
+    moveTo(0);
+    EXPECT_EQ(Rendering::Present().stillCalls, 1);
+    EXPECT_THAT(shown(), testing::ElementsAre(Shows(Blue), Shows(Red), Shows(Blue)));
+    moveTo(3);
+    const RenderStats copied = Rendering::Present();
+    EXPECT_EQ(copied.stillCalls, 1);
+    EXPECT_EQ(copied.drawCalls, 2);
+    EXPECT_THAT(shown(), testing::ElementsAre(Shows(Blue), Shows(Blue), Shows(Red)));
+
+    // A backdrop that changes is drawn anew, and kept again once it stays.
+    set(backdrop, quad(Green, {-50, -5}, {50, 5}));
+    EXPECT_EQ(Rendering::Present().stillCalls, 0);
+    EXPECT_THAT(shown(), testing::ElementsAre(Shows(Green), Shows(Green), Shows(Red)));
+    moveTo(-3);
+    EXPECT_EQ(Rendering::Present().stillCalls, 1);
+    EXPECT_THAT(shown(), testing::ElementsAre(Shows(Red), Shows(Green), Shows(Green)));
+
+    // What stays but covers little of the screen is cheaper drawn than copied.
+    set(backdrop, quad(Green, {-1, 3}, {1, 4}));
+    EXPECT_EQ(Rendering::Present().stillCalls, 0);
+    moveTo(0);
+    EXPECT_EQ(Rendering::Present().stillCalls, 0);
+    EXPECT_THAT(shown(), testing::ElementsAre(Shows(Black), Shows(Red), Shows(Black)));
+
+    // Nor is a frame that masks kept, since its picture is more than colour.
+    set(backdrop, quad(Blue, {-50, -5}, {50, 5}));
+    const std::vector<Vertex> mask = quad(White, {-1, -1}, {1, 1});
+    items->items.Add(item(mask, 2));
+    items->items.Last().stencil = {Stencil::Op::Push, 0, false};
+    moveTo(3);
+    Rendering::Present();
+    moveTo(-3);
+    EXPECT_EQ(Rendering::Present().stillCalls, 0);
+    EXPECT_THAT(shown(), testing::ElementsAre(Shows(Red), Shows(Blue), Shows(Blue)));
+}
+
 TEST_F(Drawing, AMipmappedPictureDrawnSmallShowsTheAverageOfItsPixels) {
     // Blocks of eight pixels, red and blue, drawn two pixels wide: from the level of two pixels
     // each shows half of each.

@@ -116,7 +116,8 @@ GlDevice::GlDevice() {
     }
 }
 
-void GlDevice::Clear(const RenderTexture& target, std::optional<Color> color) {
+void GlDevice::Clear(const RenderTexture& target, std::optional<Color> color,
+                     bool depthAndStencil) {
     store_.BindForDrawing(target);
     glDisable(GL_SCISSOR_TEST);
     WriteColor(true);
@@ -125,7 +126,8 @@ void GlDevice::Clear(const RenderTexture& target, std::optional<Color> color) {
     if (color) {
         glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     }
-    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) |
+            (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void GlDevice::Draw(const DrawBatch& batch, const RenderTexture& target, const DrawView& view) {

@@ -18,8 +18,9 @@ public:
 
     GlDevice();
 
-    // Clears depth and stencil, and the colour if one is given.
-    void Clear(const RenderTexture& target, std::optional<Color> color);
+    // Clears depth and stencil, unless told not to, and the colour if one is given.
+    void Clear(const RenderTexture& target, std::optional<Color> color,
+               bool depthAndStencil = true);
     void Draw(const DrawBatch& batch, const RenderTexture& target, const DrawView& view);
     // Decodes together the pictures that these batches are the first to send to the card.
     void Prepare(std::span<const DrawBatch> batches);
