@@ -137,8 +137,13 @@ bool GameQuit::MainCityFunction() {
     }
     // Only the bar that can be seen: a window over the main window takes the key first.
     const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
-    if (!window || UIManager::Instance().ReturnPeekWin() != window || !window->queueContent ||
-        window->queueContent->IsOut()) {
+    if (!window || UIManager::Instance().ReturnPeekWin() != window) {
+        return false;
+    }
+    if (window->FoldOpenPanel()) {
+        return true;
+    }
+    if (!window->queueContent || window->queueContent->IsOut()) {
         return false;
     }
     window->queueContent->HideQueueContent();

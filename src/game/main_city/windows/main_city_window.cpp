@@ -22,6 +22,7 @@
 #include "game/common/mail/mail_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/main_city/windows/hospital_window.h"
+#include "game/main_city/windows/main_city_btn_fold.h"
 #include "game/main_city/windows/main_city_mail_pop_window.h"
 #include "game/main_city/windows/main_city_pop_window.h"
 #include "game/main_city/windows/queue_content.h"
@@ -408,6 +409,21 @@ void MainCityWindow::StepOpenQueue(List<Ref<IMainCityOpenQueueElem>>& queue) {
     if (first->isCompleted && !queue.IsEmpty() && queue[0] == first) {
         queue.RemoveAt(0);
     }
+}
+
+bool MainCityWindow::FoldOpenPanel() {
+    bool folded = false;
+    if (popWindow && popWindow->node()->ActiveSelf()) {
+        popWindow->Close();
+        folded = true;
+    }
+    for (const Handle<MainCityBtnFold>& fold : node()->GetComponentsInChildren<MainCityBtnFold>()) {
+        if (fold->IsOpen()) {
+            fold->Fold();
+            folded = true;
+        }
+    }
+    return folded;
 }
 
 // The buttons.

@@ -126,6 +126,9 @@ public:
     void OpenTopBar();
     void CloseTopBar();
     Task<> OpenPopWindow(Handle<Node> btn);
+    // Folds the panel of buttons that stands open over the city, the menu behind More or one of
+    // the right edge's groups; false when none is open.
+    bool FoldOpenPanel();
     List<Handle<MyCityResView>> GetCurrentResUi() const { return block_.GetCurrentResUi(); }
     void Refresh();
     static std::string PackageResourcesString(int totalVal);
