@@ -1,9 +1,11 @@
 // The wishing pool against the sample account: a free wish waits, twelve wish coins and four
 // hundred shells, a luck of 60 after 24 wishes, the first count reward claimed and the second due.
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/host/json.h"
 #include "engine/host/settings.h"
+#include "engine/widgets/button.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
@@ -178,6 +180,21 @@ TEST_F(Wish, TheWindowShowsTheFreeWishTheLevelAndTheCountRewardsInOrder) {
     ASSERT_EQ(window->data.awardGrid->ItemUsed.Count(), 1);
     EXPECT_FALSE(window->data.awardGrid->ItemUsed[0]->ActiveSelf());
     EXPECT_TRUE(badges::wish()->hasRewardToClaim);
+}
+
+// Every button of the pool lies within its frame, one wish and ten at its right edge too.
+TEST_F(Wish, TheButtonsStayWithinTheWindowsFrame) {
+    const Handle<WishWindow> window = Open();
+    ASSERT_TRUE(window);
+    const Rect frame = Canvases::ScreenRect(window->node()->FindDescendant("mainRoot"));
+    int buttons = 0;
+    for (const Handle<Button>& button : window->node()->GetComponentsInChildren<Button>()) {
+        const Rect box = Canvases::ScreenRect(button->node());
+        ++buttons;
+        EXPECT_LE(box.x + box.width, frame.x + frame.width) << button->node()->name;
+        EXPECT_GE(box.x, frame.x) << button->node()->name;
+    }
+    EXPECT_GE(buttons, 6);
 }
 
 TEST_F(Wish, TheFreeWishGoesWithoutAQuestionAndTheNextOneAsksForItsCost) {
