@@ -16,6 +16,7 @@
 #include "game/common/city/city_scene_manager.h"
 #include "game/common/player/player_manager.h"
 #include "texts/city.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
@@ -90,6 +91,21 @@ void TipUI::KeepInsideScreen() {
     }
     const float point = sceneCamera->WorldToScreenPoint(target->Position()).x;
     shift = std::clamp(shift, point - (box.x + box.width), point - box.x);
+    // The main window's buttons down the right edge beside it push it further, clear of them,
+    // even where its target lies under them.
+    const Handle<WindowBase> hud = UIManager::Instance().FindWindow("MainCityWindow");
+    const Handle<Node> column = hud && hud->node()->ActiveInHierarchy()
+                                    ? hud->node()->FindDescendant("events")
+                                    : Handle<Node>();
+    if (column && column->ActiveInHierarchy()) {
+        for (const Ref<Node>& button : column->Children()) {
+            const Rect rect = Canvases::ScreenRect(button);
+            if (button->ActiveSelf() && rect.y < box.y + box.height &&
+                box.y < rect.y + rect.height) {
+                shift = std::min(shift, std::max(rect.x - (box.x + box.width), -box.x));
+            }
+        }
+    }
     if (shift == 0) {
         return;
     }

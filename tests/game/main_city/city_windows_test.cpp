@@ -177,7 +177,9 @@ TEST_F(CityWindows, ARefusedBuildTellsTheServersCode) {
     EXPECT_TRUE(UIManager::Instance().FindWindow<BuildingChooseWindow>());
 }
 
-TEST_F(CityWindows, TheCloudsConditionStaysOnTheScreenOverItsCloud) {
+// The condition of the cloud at the city's right edge stands on the screen over its cloud, and
+// left of the main window's buttons down that edge, where a button would cover its words.
+TEST_F(CityWindows, TheCloudsConditionStaysOnTheScreenOverItsCloudClearOfTheButtons) {
     const Handle<Node> tip = MyCityUIInterface::Instance()->BuildingLockSpaceDic.GetOr(2);
     ASSERT_TRUE(tip);
     Pilot::Wait(0.2F);
@@ -188,7 +190,19 @@ TEST_F(CityWindows, TheCloudsConditionStaysOnTheScreenOverItsCloud) {
     const Handle<TipLockBuildingSpace> follower = tip->GetComponent<TipLockBuildingSpace>();
     const float cloud = follower->sceneCamera->WorldToScreenPoint(follower->target->Position()).x;
     EXPECT_GE(cloud, box.x - 0.5F);
-    EXPECT_LE(cloud, box.x + box.width + 0.5F);
+    const Handle<MainCityWindow> city = UIManager::Instance().FindWindow<MainCityWindow>();
+    ASSERT_TRUE(city);
+    int beside = 0;
+    for (const Ref<Node>& button : city->node()->FindDescendant("events")->Children()) {
+        const Rect rect = Canvases::ScreenRect(button);
+        if (button->ActiveSelf() && rect.y < box.y + box.height && box.y < rect.y + rect.height) {
+            ++beside;
+            EXPECT_LE(box.x + box.width, rect.x + 0.5F) << button->name;
+            // No farther than the button asks.
+            EXPECT_GT(box.x + box.width, rect.x - 2) << button->name;
+        }
+    }
+    EXPECT_GT(beside, 0);
 }
 
 TEST_F(CityWindows, TheGarrisonsOrdersSendOneSettingAtATimeAndGoWithItsEditor) {

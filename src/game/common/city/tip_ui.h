@@ -29,8 +29,9 @@ public:
 
 protected:
     void LateUpdate() override;
-    // Slides the tip sideways as far as it must to stand within the screen, but never so far
-    // that it stops covering the point of its target.
+    // Slides the tip sideways as far as it must to stand within the screen, left of the main
+    // window's buttons down its right edge, but never so far that it stops covering the point of
+    // its target.
     void KeepInsideScreen();
 };
 
