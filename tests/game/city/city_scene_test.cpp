@@ -392,6 +392,28 @@ TEST_F(CityScene, TheTilesOfFunctionsToComeLeaveTheNamesOfTheOpeningViewInSight)
     }
 }
 
+// The spots where the race's events wait on the roads leave the names of the opening view clear:
+// a medallion of 68 by 76, as it bobs, stands over each.
+TEST_F(CityScene, TheRacesSpotsLeaveTheNamesOfTheOpeningViewClear) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Wait(1);
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    const float scale = static_cast<float>(Screen::Size().y) / 720;
+    ASSERT_EQ(Scene().fastHorseList.Count(), 7);
+    for (const Handle<Node>& spot : Scene().fastHorseList) {
+        const Vector3 point = Scene().mCityCamera->WorldToScreenPoint(spot->Position());
+        const Rect marker{point.x - 34 * scale, point.y - 34 * scale, 68 * scale, 76 * scale};
+        for (const Handle<BuildeText>& label :
+             MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+            EXPECT_FALSE(overlaps(marker, Canvases::ScreenRect(label->nameText->node()->Parent())))
+                << spot->name << " over " << label->nameText->Text();
+        }
+    }
+}
+
 TEST_F(CityScene, ATemplateLeftInTheSceneStaysInert) {
     TestLog::ExpectError("format error");
     const Handle<Node> stray = Node::Create("buildStray", Scene().node());
