@@ -264,7 +264,9 @@ LordExtras::LordExtras(const Account& account) {
     additives = {{.type = 219, .valuePer = 1500},
                  {.type = 220, .valuePer = 1000},
                  {.type = 3, .value = 300},
-                 {.type = 234, .value = 500, .valuePer = 500}};
+                 {.type = 234, .value = 500, .valuePer = 500},
+                 // The boss fights that his VIP level lets him buy a day.
+                 {.type = 124, .value = 2}};
     buffs = {{.buffId = 1, .time = 2 * 3600, .itemId = 10},
              {.buffId = 4, .time = 8 * 3600},
              {.buffId = 5, .time = 45 * 60},

@@ -45,6 +45,10 @@ TEST_F(BossFights, CountAPurchaseOnlyOnceTheServerHasSentTheNewCounts) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->CurrentTimes(), 3);
     EXPECT_EQ(window->CanBuyTimes(), 2);
+    // The allowance is that of the lord's own VIP level.
+    EXPECT_THAT(window->data.content->Text(),
+                testing::ContainsRegex("VIP <color=#[0-9A-F]+>4</color> you may buy "
+                                       "<color=#[0-9A-F]+>2</color> times"));
     EXPECT_TRUE(Pilot::Await(count->OnBuyFightTime(7)));
     EXPECT_EQ(Sent<wire::CS_BossNumBuy>().Count(), 1);
     EXPECT_EQ(count->text->Text(), "Boss fights: 4");

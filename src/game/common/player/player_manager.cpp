@@ -71,6 +71,8 @@ void PlayerManager::OnGameDocInit() {
     facts::playerId.Answer({this, [this] { return player_ ? player_->id : std::int64_t{0}; }});
     facts::avatar.Answer({this, [this] { return player_ ? player_->avatar : std::string(); }});
     facts::officialRank.Answer({this, [this] { return player_ ? player_->trueGuanzhi : 0; }});
+    facts::vipLevel.Answer(
+        {this, [this] { return VipInfo && VipInfo->vipInfo ? VipInfo->vipInfo->level : 0; }});
     facts::visitingHeroType.Answer(
         {this, [this] { return player_ ? player_->tiggerVisitType : 0; }});
     badges::isVipNew.Answer({this, &PlayerManager::IsVipNew});
