@@ -22,6 +22,7 @@
 #include "net/server_connector.h"
 #include "platform/login/login_manager.h"
 #include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/window_base.h"
 
 namespace r47 {
 namespace {
@@ -145,7 +146,22 @@ void Gallery::Feed(const AnyMessage& message) {
 }
 
 Handle<Node> Gallery::Place(std::string_view templateName) {
-    return AC_UI::GetAssetFromUI<Node>(templateName, UICanvasRoot::Instance()->StaticUI);
+    const Handle<Node> placed =
+        AC_UI::GetAssetFromUI<Node>(templateName, UICanvasRoot::Instance()->StaticUI);
+    // Over a scene it stands in front of the windows open now, as the window that holds it would,
+    // and behind those that it opens, which take the next step of the orders.
+    std::optional<int> top;
+    for (const Handle<WindowBase>& window : Scenes::FindComponents<WindowBase>()) {
+        if (window->IsActiveAndEnabled()) {
+            top = std::max(top.value_or(window->Order.Value()), window->Order.Value());
+        }
+    }
+    if (top) {
+        const Handle<Canvas> layer = placed->AddComponent<Canvas>();
+        layer->SetOverrideSorting(true);
+        layer->SetSortingOrder(*top + 1);
+    }
+    return placed;
 }
 
 List<std::string> Gallery::Flaws() {

@@ -38,7 +38,8 @@ void EnterScene(std::string_view name);
 // Shows it, and waits for it to come to rest.
 void Show(std::string_view name);
 
-// For entries that are no windows: an instance of a template of the UI container, on the canvas.
+// For entries that are no windows: an instance of a template of the UI container, on the canvas; in
+// the started client in front of the windows open, as the window that holds it stands.
 Handle<Node> Place(std::string_view templateName);
 
 // Signs the sample lord in and waits in his city; once signed in, it does nothing.

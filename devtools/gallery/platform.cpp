@@ -22,7 +22,7 @@ void SignInAsDemo() {
 
 }  // namespace
 
-R47_GALLERY(AntiAddictWindow) { Windows().OpenWindow<AntiAddictWindow>(); }
+R47_GALLERY_IN(Started, AntiAddictWindow) { Windows().OpenWindow<AntiAddictWindow>(); }
 
 R47_GALLERY_IN(Started, LoginWindow) { Pilot::Expect("LoginWindow/accountInput"); }
 
@@ -46,32 +46,34 @@ R47_GALLERY_IN(Started, ServerListView) {
     Pilot::Tap("ServerListView/\"All servers\"");
 }
 
-R47_GALLERY(CreateRoleWindow) { Windows().OpenWindow<CreateRoleWindow>(); }
+R47_GALLERY_IN(Started, CreateRoleWindow) { Windows().OpenWindow<CreateRoleWindow>(); }
 
-R47_GALLERY(RegisterView) {
+R47_GALLERY_IN(Started, RegisterView) {
     if (const auto view = Windows().OpenWindow<RegisterView>()) {
         view->ShowData(true);
     }
 }
 
-R47_GALLERY(RegisterView_Retrieve) {
+R47_GALLERY_IN(Started, RegisterView_Retrieve) {
     if (const auto view = Windows().OpenWindow<RegisterView>()) {
         view->ShowData(false);
         view->StartCountDown();
     }
 }
 
-R47_GALLERY(BindAcountWindow) {
+R47_GALLERY_IN(City, BindAcountWindow) {
     if (const auto window = Windows().OpenWindow<BindAcountWindow>()) {
         window->ShowBind();
     }
 }
 
-R47_GALLERY(FirebaseLoginWindow) { Windows().OpenWindow<FirebaseLoginWindow>(); }
-R47_GALLERY(KoreanLoginWindow) { Windows().OpenWindow<KoreanLoginWindow>(); }
-R47_GALLERY(CommonLoginWindow) { Windows().OpenWindow<CommonLoginWindow>(Unmasked); }
-R47_GALLERY(AdminLoginWindow) { Windows().OpenWindow<AdminLoginWindow>(); }
-R47_GALLERY(FirebaseBindWindow) { Windows().OpenWindow<FirebaseBindWindow>(); }
-R47_GALLERY(KoreaBindWindow) { Windows().OpenWindow<KoreaBindWindow>(); }
+R47_GALLERY_IN(Started, FirebaseLoginWindow) { Windows().OpenWindow<FirebaseLoginWindow>(); }
+R47_GALLERY_IN(Started, KoreanLoginWindow) { Windows().OpenWindow<KoreanLoginWindow>(); }
+R47_GALLERY_IN(Started, CommonLoginWindow) {
+    Windows().OpenWindow<CommonLoginWindow>({.loadMaskLayer = false});
+}
+R47_GALLERY_IN(Started, AdminLoginWindow) { Windows().OpenWindow<AdminLoginWindow>(); }
+R47_GALLERY_IN(City, FirebaseBindWindow) { Windows().OpenWindow<FirebaseBindWindow>(); }
+R47_GALLERY_IN(City, KoreaBindWindow) { Windows().OpenWindow<KoreaBindWindow>(); }
 
 }  // namespace r47

@@ -4,7 +4,7 @@
 
 namespace r47 {
 
-R47_GALLERY(UnlockBtnWindow) {
+R47_GALLERY_IN(City, UnlockBtnWindow) {
     // The forge, the alliance and the wishing well of the sample city.
     UIBtnUnlockUtils::OpenUnlockShowWindow(List<int>{5, 7, 26}.Select([](int id) {
         return TabtoyLoaderExtension::ToCityBtnUnlockData(id);

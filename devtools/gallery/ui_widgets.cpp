@@ -4,7 +4,6 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/text/emoji_text.h"
 #include "ui/text/text_effects.h"
-#include "ui/utils/game_facts.h"
 #include "ui/widgets/choice_widgets.h"
 #include "ui/widgets/display_widgets.h"
 #include "ui/widgets/help_panels.h"
@@ -29,11 +28,6 @@ struct Board : IToggleListData {
     bool Selected() override { return true; }
     std::string name;
 };
-
-Task<bool> BuyARaid(int count) {
-    static_cast<void>(count);
-    co_return true;
-}
 
 }  // namespace
 
@@ -106,26 +100,19 @@ R47_GALLERY(Effects) {
     Widget<ProgressiveUpdater>(room, "banner")->Trigger();
 }
 
-R47_GALLERY(BuyTimesWindow) {
-    facts::vipLevel.Answer(Unowned([] { return 4; }));
-    facts::bagCount.Answer(Unowned([](int) { return 35; }));
-    UIManager::Instance().OpenWindow<BuyTimesWindow>(PopUp)->ShowData(
-        "More raids on the bandit camp", 3, 5, 1, 5, 10, 20, Unowned(BuyARaid), nullptr);
-}
+R47_GALLERY_IN(City, HelpButton) { Gallery::Place("HelpButtonSample"); }
 
-R47_GALLERY(HelpButton) { Gallery::Place("HelpButtonSample"); }
-
-R47_GALLERY(TipPanelWindow) {
+R47_GALLERY_IN(City, TipPanelWindow) {
     const Handle<Node> button = Gallery::Place("HelpButtonSample");
     button->FindDescendant("help")->GetComponent<HelpButton>()->OnButtonClick();
 }
 
-R47_GALLERY(TipPanelWindow_Text) {
+R47_GALLERY_IN(City, TipPanelWindow_Text) {
     UIManager::Instance().OpenWindow<TipPanelWindow>(PopUp)->RenderText(
         "Lü Bu's 'Red Hare' & <b>Fang Tian</b> halberd: the stable's best is never for sale.");
 }
 
-R47_GALLERY(TipPanelColorWindow) {
+R47_GALLERY_IN(City, TipPanelColorWindow) {
     UIManager::Instance().OpenWindow<TipPanelColorWindow>(PopUp)->Show(
         "Captives may be <color=#2F7A3C>ransomed</color> by their lords, or <color=#A82F24>put to "
         "the "
@@ -133,7 +120,7 @@ R47_GALLERY(TipPanelColorWindow) {
         "Captives");
 }
 
-R47_GALLERY(RenderTextureTool) {
+R47_GALLERY_IN(City, RenderTextureTool) {
     const Handle<Node> sample = Gallery::Place("ModelViewSample");
     Widget<RenderTextureTool>(sample, "hero")->SetModel("guanyu");
     Widget<RenderTextureTool>(sample, "knight")->SetModel("K001");

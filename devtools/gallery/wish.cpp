@@ -68,7 +68,7 @@ R47_GALLERY_IN(City, WishRecordWindow_Empty) {
 
 // The furnace lit and an item put in and confirmed: the rings turn, the flames rise, the item glows
 // and the tips pop in.
-R47_GALLERY(FurnaceAnimationCtrl) {
+R47_GALLERY_IN(City, FurnaceAnimationCtrl) {
     const Handle<FurnaceAnimationCtrl> furnace =
         Gallery::Place("FurnaceAnimationSample")->GetComponent<FurnaceAnimationCtrl>();
     furnace->PlayEffect(FurnaceEffect::StartEffect);

@@ -5,6 +5,7 @@
 #include "game/world/windows/monster_detail.h"
 #include "game/world/windows/world_map_ui_window.h"
 #include "game/world/world_managers.h"
+#include "game/world/world_map_control.h"
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
 #include "ui/framework/ui_manager.h"
@@ -15,21 +16,18 @@ namespace {
 // The map as the lord enters it, with its heads-up window.
 R47_GALLERY_IN(WorldMap, WorldMapUIWindow_OnTheMap) {}
 
-// The heads-up window far from the lord's city, with the arrow home and the buttons unfolded.
-R47_GALLERY(WorldMapUIWindow) {
-    const Handle<WorldMapUIWindow> hud = UIManager::Instance().OpenWindow<WorldMapUIWindow>(
-        {.loadMaskLayer = false, .oldTop = OldTop::Hide});
-    hud->CreateUI();
-    hud->ShowPosition({146, 162});
-    hud->OnClick_SwitchState();
-    hud->InitNavigationMap(Share(wire::SC_SmallMapInfo{
+// The heads-up window far from the lord's city, with the arrow home and the buttons unfolded, the
+// guilds' cities and an attacker on its navigation strip.
+R47_GALLERY_IN(WorldMap, WorldMapUIWindow) {
+    WorldMapControl::GotoTarget(146, 162);
+    Pilot::Expect("WorldMapUIWindow/position/~\"146,162\"");
+    Pilot::Tap("WorldMapUIWindow/foldBtn");
+    Pilot::Expect("WorldMapUIWindow/gotoBtn");
+    Gallery::Feed(wire::SC_SmallMapInfo{
         .citys = {Share(wire::SmallMapCity{.posX = 256, .posy = 256}),
-                  Share(wire::SmallMapCity{.posX = 128, .posy = 300, .gangId = 3})}}));
-    // The window keeps its attackers for as long as it lives.
-    if (hud->listAttData.IsEmpty()) {
-        hud->InitNavigationEnemy(
-            Share(wire::SC_SmallMapAtt{.oper = 1, .playerId = 9, .posx = 400, .posy = 100}));
-    }
+                  Share(wire::SmallMapCity{.posX = 128, .posy = 300, .gangId = 3})}});
+    Gallery::Feed(wire::SC_SmallMapAtt{.oper = 1, .playerId = 9, .posx = 400, .posy = 100});
+    Pilot::Wait(1);
 }
 
 // Halfway through a gathering of wood by an army of two slots.

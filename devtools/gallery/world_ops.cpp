@@ -1,77 +1,113 @@
 #include "config/tables/worldmap.h"
+#include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
-#include "engine/canvas/image.h"
-#include "engine/canvas/label.h"
+#include "game/common/player/player_manager.h"
 #include "game/world/map/map_item_data.h"
-#include "game/world/map/world_map_item.h"
-#include "game/world/map/world_map_item_ui.h"
 #include "game/world/map/world_map_table.h"
 #include "game/world/ops/army_speed_up_menu.h"
-#include "game/world/ops/map_menu_operation.h"
 #include "game/world/ops/windows/bossgard_info_window.h"
 #include "game/world/ops/windows/mini_map_window.h"
 #include "game/world/ops/windows/world_deployment_window.h"
-#include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
-#include "game/world/ops/windows/world_map_menu_ui.h"
 #include "game/world/ops/windows/world_map_player_info_window.h"
 #include "game/world/ops/windows/world_map_search_window.h"
 #include "game/world/ops/windows/world_map_small_windows.h"
 #include "game/world/world_managers.h"
+#include "game/world/world_map_control.h"
 #include "net/wire/army.h"
 #include "net/wire/common.h"
+#include "net/wire/player.h"
 #include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
+#include "sandbox/features/world/world.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/game_facts.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
 
-// The menu of another lord's city, with its four operations and the gathering line.
-R47_GALLERY(SelectMenu) {
-    const Handle<WorldMapMenuUI> menu =
-        Gallery::Place("SelectMenu")->GetComponent<WorldMapMenuUI>();
-    // With no map behind it, it stays where it was put instead of following a selection.
-    menu->SetEnabled(false);
-    menu->node()->SetActive(true);
-    menu->ShowPosition({214, 187});
-    const List<WorldMapMenuOperation::MenuData>* buttons =
-        WorldMapMenuOperation::GetMenuOperationById(10011);
-    for (int index = 0; buttons && index < buttons->Count(); ++index) {
-        menu->SetButton(index, (*buttons)[index]);
-    }
-    menu->RefreshLayout();
+// The cell of the sample lord's city.
+Vector2Int Home() {
+    const Ref<wire::PlayerData> profile = Manager<PlayerManager>().mPlayerData();
+    return profile ? Vector2Int(profile->x, profile->y) : Vector2Int(0);
 }
 
-// Labels of a lord's city of a guild, a wounded monster and a spot that a stranger gathers at.
-R47_GALLERY(MapWorldItemUI) {
-    static List<Ref<WorldMapItem>> items;
-    items.Clear();
-    const auto place = [](Vector2 at, wire::SC_ViewMoveOne object) {
-        auto item = New<WorldMapItem>();
-        item->data = New<MapItemData>();
-        item->data->dynamicData = Share(object);
-        items.Add(item);
-        const Handle<WorldMapItemUI> label =
-            Gallery::Place("MapWorldItemUI")->GetComponent<WorldMapItemUI>();
-        label->ShowItem(*item);
-        label->SetEnabled(false);
-        label->node()->SetLocalPosition({at, 0});
-    };
-    place({-300, 80}, {.sceneType = 10,
-                       .id = 9,
-                       .level = 21,
-                       .name = "Sun Ce",
-                       .player = Share(wire::ViewPlayer{.gangName = "Jiangdong", .chenghao = 2})});
-    place({0, 80}, {.sceneType = 12,
-                    .level = 4,
-                    .name = "Bandits",
-                    .monster = Share(wire::ViewMonster{.currHp = 620, .maxHp = 1000})});
-    place({300, 80}, {.sceneType = 13,
-                      .level = 2,
-                      .name = "Farmland",
-                      .gather = Share(wire::ViewGather{.playerId = 9, .playerName = "Sun Ce"})});
+// The cells nearest to the lord's city, beyond its own and each three from the others, where the
+// stand-in's map holds what `wanted` asks for (nothing, when it asks for null).
+List<Vector2Int> CellsNear(int count, FunctionRef<bool(const wire::SC_ViewMoveOne*)> wanted) {
+    const Vector2Int home = Home();
+    List<Vector2Int> cells;
+    for (int reach = 2; reach < 40 && cells.Count() < count; ++reach) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                const Vector2Int cell = home + Vector2Int(dx, dy);
+                const bool apart = !cells.Exists([&](Vector2Int other) {
+                    return std::abs(other.x - cell.x) < 3 && std::abs(other.y - cell.y) < 3;
+                });
+                if (std::max(std::abs(dx), std::abs(dy)) == reach && apart &&
+                    cells.Count() < count &&
+                    wanted(sandbox::WorldObjects::At(cell.x, cell.y).Get())) {
+                    cells.Add(cell);
+                }
+            }
+        }
+    }
+    if (cells.Count() < count) {
+        throw PilotError("the map has no such cells near the lord's city");
+    }
+    return cells;
+}
+
+// Moves the view to a cell and waits until the server has shown what stands around it.
+void LookAt(Vector2Int cell) {
+    WorldMapControl::GotoTarget(cell.x, cell.y);
+    Pilot::Expect(Format("WorldMapUIWindow/position/~\"{0},{1}\"", cell.x, cell.y));
+    Pilot::Wait(1);
+}
+
+// The menu of another lord's city, tapped on the map, with its operations.
+R47_GALLERY_IN(WorldMap, SelectMenu) {
+    LookAt(CellsNear(1, [](const wire::SC_ViewMoveOne* object) {
+        return object && object->sceneType == 10 && object->player;
+    })[0]);
+    Pilot::Tap("@0.5,0.5");
+    Pilot::Expect("SelectMenu/\"Scout\"");
+}
+
+// Labels of a lord's city of a guild, a wounded monster and a spot that a stranger gathers at,
+// as the server shows them beside the lord's city.
+R47_GALLERY_IN(WorldMap, MapWorldItemUI) {
+    const List<Vector2Int> cells =
+        CellsNear(3, [](const wire::SC_ViewMoveOne* object) { return object == nullptr; });
+    Gallery::Feed(wire::SC_ViewMoveOne{
+        .sceneType = 10,
+        .id = 9,
+        .x = cells[0].x,
+        .y = cells[0].y,
+        .level = 21,
+        .name = "Sun Ce",
+        .player = Share(wire::ViewPlayer{.gangName = "Jiangdong", .chenghao = 2})});
+    Gallery::Feed(
+        wire::SC_ViewMoveOne{.sceneType = 12,
+                             .sceneTypeSub = 12001,
+                             .id = 700999,
+                             .modelId = 104,
+                             .x = cells[1].x,
+                             .y = cells[1].y,
+                             .level = 4,
+                             .name = "Bandits",
+                             .monster = Share(wire::ViewMonster{.currHp = 620, .maxHp = 1000})});
+    Gallery::Feed(wire::SC_ViewMoveOne{
+        .sceneType = 13,
+        .sceneTypeSub = 13001,
+        .id = 800999,
+        .modelId = 1,
+        .x = cells[2].x,
+        .y = cells[2].y,
+        .level = 2,
+        .name = "Farmland",
+        .gather = Share(wire::ViewGather{.playerId = 9, .playerName = "Sun Ce"})});
 }
 
 // A march of the lord's on its way to a resource spot, two minutes from it.
@@ -106,11 +142,13 @@ R47_GALLERY_IN(WorldMap, WorldMapRecallWindow) {
     UIManager::Instance().OpenWindow<WorldMapRecallWindow>(PopUp)->Show(1);
 }
 
-R47_GALLERY(WorldMapGotoWindow) {
+R47_GALLERY_IN(WorldMap, WorldMapGotoWindow) {
     UIManager::Instance().OpenWindow<WorldMapGotoWindow>()->Show(256, 311);
 }
 
-R47_GALLERY(WorldMapResDesWindow) { UIManager::Instance().OpenWindow<WorldMapResDesWindow>(); }
+R47_GALLERY_IN(WorldMap, WorldMapResDesWindow) {
+    UIManager::Instance().OpenWindow<WorldMapResDesWindow>();
+}
 
 // Opens on its first tab, the resource spots.
 R47_GALLERY_IN(WorldMap, WorldMapSearchWindow) {
@@ -196,7 +234,7 @@ R47_GALLERY_IN(WorldMap, WorldDeploymentWindow) {
 }
 
 // The dragon of the north, a quarter hurt, with a team of three against it.
-R47_GALLERY_IN(WorldMap, BossgardInfoWindow) {
+void OpenDragon() {
     const std::int64_t now = UIUtils::ClientTimeMillisecond();
     const auto member = [](std::string name) {
         return Share(wire::TeamUnitInfo{.name = std::move(name), .head = "hero_guanyu"});
@@ -218,13 +256,32 @@ R47_GALLERY_IN(WorldMap, BossgardInfoWindow) {
         12, 12060);
 }
 
-// The health of a wounded march, as it shows over the march's figure.
-R47_GALLERY(WorldMapDynamicVctUI) {
-    const Handle<WorldMapDynamicVctUI> label =
-        Gallery::Place("WorldMapDynamicVctUI")->GetComponent<WorldMapDynamicVctUI>();
-    label->SetEnabled(false);
-    label->hp->SetFillAmount(0.756F);
-    label->hp_value->SetText("75.60%");
+R47_GALLERY_IN(WorldMap, BossgardInfoWindow) { OpenDragon(); }
+
+// More fights against the world's bosses, bought from the dragon's panel.
+R47_GALLERY_IN(WorldMap, BuyTimesWindow) {
+    OpenDragon();
+    Pilot::Tap("BossgardInfoWindow/buyBossFights");
+    Pilot::Expect("BuyTimesWindow/\"Buy\"");
+}
+
+// The health of a wounded march of the lord's, over its figure on its way out of his city.
+R47_GALLERY_IN(WorldMap, WorldMapDynamicVctUI) {
+    const Vector2Int home = Home();
+    Gallery::Feed(wire::SC_PushArmyOne{.armyId = 7,
+                                       .roleId = facts::playerId(),
+                                       .startx = home.x,
+                                       .starty = home.y,
+                                       .startType = 10,
+                                       .endx = home.x + 6,
+                                       .endy = home.y + 7,
+                                       .endType = 12,
+                                       .allTime = 3'600'000,
+                                       .state = 1,
+                                       .roleName = "Lord of Xinye",
+                                       .troopType = 1,
+                                       .curHpPer = 75.6F});
+    Pilot::Expect("WorldMapDynamicVctUI/\"75.60%\"");
 }
 
 }  // namespace

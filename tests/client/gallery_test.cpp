@@ -50,6 +50,12 @@ TEST_P(Exhibit, FitsThreeScreensAndCloses) {
     if (WindowNames().Contains(name)) {
         const Handle<WindowBase> window = Scenes::FindComponents<WindowBase>().FindLast(
             [&](const auto& shown) { return shown->node()->GetComponent(name) != nullptr; });
+        // The windows over it close first, as the back key closes them: a scene's own window,
+        // such as the map's, lies under the main window's bar.
+        UIManager& windows = UIManager::Instance();
+        for (int n = 0; n < windows.WindowCount() && windows.ReturnPeekWin() != window; ++n) {
+            windows.ReturnPeekWin()->FinishWindow();
+        }
         window->FinishWindow();
         Pilot::Wait(1);
         EXPECT_FALSE(window && window->IsActiveAndEnabled());

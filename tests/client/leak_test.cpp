@@ -15,6 +15,8 @@
 #include "devtools/gallery/gallery.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
+#include "engine/script/interpreter.h"
+#include "engine/script/script_host.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -97,12 +99,21 @@ std::ostream& operator<<(std::ostream& out, const Census& census) {
     return out << census.objects << " objects and " << census.frames << " coroutine frames";
 }
 
+// What a script lets go of is freed when its collector comes round to it, in its own time: a
+// window of a script closed in one round would be counted in the next.
+void CollectScripts() {
+    if (HasAppState<Interpreter>()) {
+        ScriptHost::Run("collect", "collectgarbage()");
+    }
+}
+
 // Runs the round as often as asked, and expects none after the first to end above where it did.
 // The sandbox's record of the requests is cleared, since it is the test's and not the client's.
 void ExpectNoGrowth(const std::function<void()>& round) {
     const auto play = [&] {
         round();
         SettleSounds();
+        CollectScripts();
         Stage::Server().received.Clear();
     };
     play();
