@@ -360,13 +360,16 @@ void DrawThroughStill(const Frame& frame, const Target& window, RenderStats& sta
         if (!fits) {
             state.still =
                 New<RenderTexture>(window->Width(), window->Height(), RenderTexture::Kind::Flat);
+            state.still->filter = TextureFilter::Point;
         }
         DrawSteps(frame, steps.subspan(held, same - held), state.still);
         state.stillSteps.assign(looks.begin(), looks.begin() + static_cast<std::ptrdiff_t>(same));
         held = same;
     }
     if (held > 0) {
-        GlDevice::Get().CopyToWindow(*state.still);
+        // Through a shader of our own, which the driver keeps compiled between runs, where its
+        // own for copying between framebuffers is compiled anew in each.
+        Rendering::Blit(state.still, window);
     }
     DrawSteps(frame, steps.subspan(held), window);
     for (const Step& step : steps.first(held)) {
