@@ -5,11 +5,25 @@
 
 namespace r47::pack {
 
-enum class FigureKind { General, Infantry, Archer, Cavalry, Scholar, Lady, Catapult, Ram, Wagon };
+enum class FigureKind {
+    General,
+    Infantry,
+    Archer,
+    Cavalry,
+    Scholar,
+    Lady,
+    Catapult,
+    Ram,
+    Wagon,
+    Boar,
+    Wolf,
+    Tiger
+};
 enum class Weapon { None, Sword, Sabre, Spear, Halberd, Glaive, Axe, Hammer, Bow, Fan };
 
 struct FigureStyle {
-    bool IsMachine() const { return kind >= FigureKind::Catapult; }
+    bool IsMachine() const { return kind >= FigureKind::Catapult && kind <= FigureKind::Wagon; }
+    bool IsBeast() const { return kind >= FigureKind::Boar; }
     bool IsRobed() const { return kind == FigureKind::Scholar || kind == FigureKind::Lady; }
 
     FigureKind kind = FigureKind::Infantry;
@@ -40,6 +54,8 @@ constexpr Color Tassel = Color::FromBytes(206, 48, 38);
 void SculptPerson(Sculpture& figure, const FigureStyle& style);
 void SculptHorse(Sculpture& figure, const FigureStyle& style);
 void SculptMachine(Sculpture& figure, const FigureStyle& style);
+// Its colour is the coat, and its trim the belly.
+void SculptBeast(Sculpture& figure, const FigureStyle& style);
 
 // These are held at the origin, pointing along +z, with the side that meets the enemy towards -y.
 void SculptWeapon(Sculpture& figure, const FigureStyle& style);

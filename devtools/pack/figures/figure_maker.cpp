@@ -56,6 +56,8 @@ std::string MakeFigure(const Recipe& recipe) {
     figure.AddBone("Root", "", {});
     if (style.IsMachine()) {
         SculptMachine(figure, style);
+    } else if (style.IsBeast()) {
+        SculptBeast(figure, style);
     } else {
         if (style.horse) {
             SculptHorse(figure, style);
@@ -83,7 +85,8 @@ const MakerRegistration Registration({"figure",
 
 }  // namespace
 
-R47_ENUM(FigureKind, General, Infantry, Archer, Cavalry, Scholar, Lady, Catapult, Ram, Wagon);
+R47_ENUM(FigureKind, General, Infantry, Archer, Cavalry, Scholar, Lady, Catapult, Ram, Wagon, Boar,
+         Wolf, Tiger);
 R47_ENUM(Weapon, None, Sword, Sabre, Spear, Halberd, Glaive, Axe, Hammer, Bow, Fan);
 
 }  // namespace r47::pack

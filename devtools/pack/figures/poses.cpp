@@ -118,6 +118,37 @@ Pose PoseMachine(const Angles& angles, float phase) {
             {"RearAxle", {wheels}}};
 }
 
+// A beast runs as a horse gallops, lunges with its head, rears to cheer, and falls on its side.
+Pose PoseBeast(const Angles& angles, float phase) {
+    const float fall = angles.GetOr(Fall);
+    const float gait = angles.GetOr(Gait);
+    const float rear = angles.GetOr(Rear);
+    const float strike = angles.GetOr(Strike);
+    const auto wave = [&](float offset) { return std::sin((phase + offset) * 2 * Pi); };
+    Pose pose = {
+        {"Root",
+         {Yaw(angles.GetOr(Spin)) * Roll(fall * 86),
+          {fall * 0.35F, angles.GetOr(Lift) * 0.6F - fall * 0.2F, angles.GetOr(Advance)}}},
+        {"Beast",
+         {Swing(rear * 28 + gait * 4 * wave(0) - angles.GetOr(Lean) * 0.3F),
+          {0, gait * 0.04F * wave(0.1F), 0}}},
+        {"BeastHead",
+         {Swing(angles.GetOr(Nod) * 0.8F + strike * 28 - rear * 18 + gait * 6 * wave(0.25F)) *
+          Yaw(-angles.GetOr(Twist) * 0.4F)}},
+        {"BeastTail", {Roll(8 * wave(0)) * Swing(-gait * 25 - rear * 20 + 4 * wave(0.5F))}}};
+    const std::pair<std::string, float> legs[] = {
+        {"ForeR", 0}, {"ForeL", 0.5F}, {"HindR", 0.5F}, {"HindL", 0}};
+    for (const auto& [leg, offset] : legs) {
+        const bool fore = leg.starts_with("Fore");
+        const float folded = gait * std::max(wave(offset + 0.2F), 0.0F);
+        // Lying, the legs stretch out from the body.
+        const float stretch = fall * (fore ? 30 : -30);
+        pose.Add(leg, {Swing(gait * 40 * wave(offset) + rear * (fore ? 45 : -20) + stretch)});
+        pose.Add(leg + "Shank", {Swing(fore ? -folded * 70 - rear * 60 : folded * 40)});
+    }
+    return pose;
+}
+
 }  // namespace
 
 List<PosedClip> ClipsFor(const FigureStyle& style) {
@@ -127,6 +158,7 @@ List<PosedClip> ClipsFor(const FigureStyle& style) {
             const float phase = static_cast<float>(step) / StepsPerClip;
             const Angles angles = AnglesAt(style, motion.moves, phase);
             clip.poses.Add(style.IsMachine() ? PoseMachine(angles, phase)
+                           : style.IsBeast() ? PoseBeast(angles, phase)
                                              : PosePerson(style, angles, phase));
         }
         return clip;

@@ -199,8 +199,10 @@ R47_SANDBOX_ANSWER(CS_LeaveFight) {
 }
 
 void KeepRecord(Session& session, const std::string& name, BattleOutline outline, int winner) {
+    outline.winner = winner;
     const unsigned first = outline.seed;
-    for (unsigned seed = first; seed < first + SeedsTried; ++seed) {
+    // A battle fought to its squares' figures ends as they say with any seed.
+    for (unsigned seed = first; seed < first + SeedsTried && !outline.Scripted(); ++seed) {
         outline.seed = seed;
         if (GenerateBattle(outline).winner == winner) {
             break;
@@ -221,6 +223,12 @@ BattleOutline::Side ReplaySide(const wire::FightObjectInfo& info, std::int64_t p
         }
         if (square->sqoConfigId) {
             side.soldiers.Add(square->sqoConfigId);
+        }
+        if (square->allSold > 0) {
+            side.squares.Add({.hero = square->heroConfigId,
+                              .soldier = square->sqoConfigId,
+                              .troops = square->allSold,
+                              .left = square->soldNum});
         }
     }
     return side;

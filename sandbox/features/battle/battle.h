@@ -10,6 +10,15 @@
 namespace r47::sandbox {
 
 struct BattleOutline {
+    // A formation as a report tells it: its hero and soldiers, its strength at the start, and what
+    // is left of it at the end.
+    struct Square {
+        int hero = 0;
+        int soldier = 0;
+        int troops = 0;
+        int left = 0;
+    };
+
     struct Side {
         std::int64_t playerId = 0;
         std::string name;
@@ -20,6 +29,9 @@ struct BattleOutline {
         List<int> heroes;
         List<int> soldiers;
         int skillId = 0;  // Of every hero of the side.
+        // When given, the side's formations instead of the lists above: the battle is fought to
+        // their figures, and its strength bars show them.
+        List<Square> squares;
     };
 
     unsigned seed = 1;
@@ -28,7 +40,14 @@ struct BattleOutline {
     int totalTime = 90;
     // Hit points of a formation: strong ones fight for the whole time.
     int formationHp = 6000;
+    // A battle fought to its squares' figures: each formation loses what it lost within this time
+    // of its first blow, a winner's a little sooner, and the side that loses is wiped out then or
+    // withdraws.
+    float fightSeconds = 20;
+    int winner = 0;
     Side sides[2];
+
+    bool Scripted() const { return !sides[0].squares.IsEmpty() && !sides[1].squares.IsEmpty(); }
 };
 
 struct GeneratedBattle {
@@ -48,8 +67,8 @@ std::string KeepRecord(Session& session, BattleOutline outline);
 void KeepRecord(Session& session, const std::string& name, BattleOutline outline, int winner);
 
 // Keeps the replay of each engagement of a report under the record name that the report gives it:
-// the report's two sides, the first the lord's, with the generals and soldiers of their squares.
-// The side that lost the smaller share of its soldiers wins.
+// the report's two sides, the first the lord's, with the generals and soldiers of their squares,
+// fought to the squares' figures. The side that lost the smaller share of its soldiers wins.
 void KeepReplays(Session& session, const List<Ref<wire::FightObjectInfo>>& sides,
                  const List<Ref<wire::ArmyFightInfo>>& engagements);
 

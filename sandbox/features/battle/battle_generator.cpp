@@ -17,6 +17,12 @@ struct Fighter {
     float energy = 0;
     wire::StatusEnum status = wire::StatusEnum::SIdle;
     bool hasHero = false;
+    // Fought to a square's figures: its strength at the start and at the end, and when it was
+    // first struck.
+    bool scripted = false;
+    int troops = 0;
+    int left = 0;
+    float struck = -1;
 };
 
 constexpr float Reach = 4;
@@ -37,28 +43,40 @@ public:
                                                               .name = side.name,
                                                               .power = side.power,
                                                               .playerId = side.playerId}));
-            const int count = std::max(side.heroes.Count(), side.soldiers.Count());
+            const bool scripted = spec_.Scripted();
+            const int count = scripted ? side.squares.Count()
+                                       : std::max(side.heroes.Count(), side.soldiers.Count());
             for (int i = 0; i < count; ++i) {
                 Fighter fighter;
-                fighter.hasHero = i < side.heroes.Count();
+                int hero = i < side.heroes.Count() ? side.heroes[i] : 0;
+                int soldier = side.soldiers.Count() ? side.soldiers[i % side.soldiers.Count()] : 0;
+                fighter.hp = spec_.formationHp;
+                if (scripted) {
+                    const BattleOutline::Square& square = side.squares[i];
+                    hero = square.hero;
+                    soldier = square.soldier;
+                    fighter.scripted = true;
+                    fighter.troops = std::max(square.troops, 1);
+                    fighter.left = std::clamp(square.left, 0, fighter.troops);
+                    fighter.hp = fighter.troops;
+                }
+                fighter.hasHero = hero != 0;
                 // Columns of four within the field, the later ones nearer its middle.
                 const float column = 2.0F * static_cast<float>(i / RowsAColumn);
                 fighter.x = group == 0 ? 12.0F + column : 48.0F - column;
                 fighter.y = 8.0F + 8.0F * static_cast<float>(i % RowsAColumn);
-                fighter.hp = spec_.formationHp;
-                fighter.data = Share(wire::ActorData{
-                    .formationActorId = id++,
-                    .heroConfigId = fighter.hasHero ? side.heroes[i] : 0,
-                    .soldierConfigId =
-                        side.soldiers.Count() ? side.soldiers[i % side.soldiers.Count()] : 0,
-                    .group = group,
-                    .squareSkillId = fighter.hasHero ? side.skillId : 0,
-                    .posX = fighter.x,
-                    .posY = fighter.y,
-                    .squareHp = fighter.hp,
-                    .squareMaxHp = fighter.hp,
-                    .heroLevel = 10 + i,
-                    .masterId = fighter.hasHero ? side.playerId : 0});
+                fighter.data =
+                    Share(wire::ActorData{.formationActorId = id++,
+                                          .heroConfigId = hero,
+                                          .soldierConfigId = soldier,
+                                          .group = group,
+                                          .squareSkillId = fighter.hasHero ? side.skillId : 0,
+                                          .posX = fighter.x,
+                                          .posY = fighter.y,
+                                          .squareHp = fighter.hp,
+                                          .squareMaxHp = fighter.hp,
+                                          .heroLevel = 10 + i,
+                                          .masterId = fighter.hasHero ? side.playerId : 0});
                 battle.init->actorDatas.Add(fighter.data);
                 fighters_.Add(fighter);
             }
@@ -66,7 +84,7 @@ public:
         const int last = std::max(1, static_cast<int>(spec_.totalTime / spec_.tickTime));
         for (int order = 1; order <= last; ++order) {
             auto tick = Share(wire::TickData{.order = order});
-            Step(*tick, order == last);
+            Step(*tick, static_cast<float>(order) * spec_.tickTime, order == last);
             battle.ticks.Add(tick);
             if (winner_ >= 0) {
                 break;
@@ -106,6 +124,45 @@ private:
 
     Fighter& ById(int id) { return fighters_[id - 1]; }
 
+    // What a blow at the given time takes from a formation fought to its figures: as much as brings
+    // its loss to where it is due, `ahead` seconds later, with some spread, and never more than
+    // leaves its survivors standing.
+    int DueDamage(Fighter& enemy, float now, float ahead) {
+        if (enemy.struck < 0) {
+            enemy.struck = now - spec_.tickTime;
+        }
+        const float length = spec_.fightSeconds * (enemy.data->group == spec_.winner ? 0.8F : 1);
+        const float share = std::clamp((now + ahead - enemy.struck) / length, 0.0F, 1.0F);
+        const int loss = enemy.troops - enemy.left;
+        const int due =
+            share >= 1
+                ? loss
+                : static_cast<int>(static_cast<float>(loss) * share * (0.85F + 0.3F * Roll()));
+        return std::clamp(due - (enemy.troops - enemy.hp), 0, enemy.hp - enemy.left);
+    }
+
+    bool AllAtTheirFigures() const {
+        return fighters_.All([](const Fighter& f) { return f.hp <= f.left; });
+    }
+
+    // At the end every formation fought to its figures stands at them.
+    void Settle(wire::TickData& tick) {
+        for (Fighter& fighter : fighters_) {
+            if (!fighter.scripted || fighter.hp <= fighter.left) {
+                continue;
+            }
+            Add(tick,
+                {.damage = Share(wire::RaiseDamageEvent{.actorId = fighter.data->formationActorId,
+                                                        .num = fighter.hp - fighter.left,
+                                                        .type = wire::DamageEnum::Att,
+                                                        .useId = fighter.target})});
+            fighter.hp = fighter.left;
+            if (fighter.hp == 0) {
+                SetStatus(tick, fighter, wire::StatusEnum::SDeath);
+            }
+        }
+    }
+
     void SetStatus(wire::TickData& tick, Fighter& fighter, wire::StatusEnum status,
                    Ref<wire::SkillEventInfo> skill = nullptr) {
         if (fighter.status == status && !skill) {
@@ -118,7 +175,7 @@ private:
                                                      .skillEventInfo = skill})});
     }
 
-    void Step(wire::TickData& tick, bool lastTick) {
+    void Step(wire::TickData& tick, float now, bool lastTick) {
         const float move = Speed * spec_.tickTime;
         for (Fighter& fighter : fighters_) {
             if (fighter.hp <= 0) {
@@ -176,7 +233,12 @@ private:
                 std::max(1, static_cast<int>(static_cast<float>(spec_.formationHp) *
                                              spec_.tickTime / static_cast<float>(spec_.totalTime) *
                                              (0.25F + 0.35F * Roll())));
-            const int damage = cast ? base * 3 : base;
+            const int damage = enemy.scripted ? DueDamage(enemy, now, cast ? 1.5F : 0)
+                               : cast         ? base * 3
+                                              : base;
+            if (damage <= 0) {
+                continue;
+            }
             const int shield = Roll() < 0.2F ? base / 4 : 0;
             const int taken = std::min(enemy.hp, damage);
             enemy.hp -= taken;
@@ -194,7 +256,7 @@ private:
             if (enemy.hp <= 0) {
                 SetStatus(tick, enemy, wire::StatusEnum::SDeath);
                 Add(tick, {.killer = Share(wire::KillEvent{.actorId = target, .killerId = id})});
-            } else if (Roll() < 0.05F) {
+            } else if (!enemy.scripted && Roll() < 0.05F) {
                 Add(tick, {.heal = Share(wire::HealEvent{.actorId = target, .num = base / 2})});
                 enemy.hp = std::min(spec_.formationHp, enemy.hp + base / 2);
             }
@@ -204,7 +266,15 @@ private:
                 winner_ = 1 - group;
             }
         }
-        if (winner_ < 0 && lastTick) {
+        if (spec_.Scripted() && winner_ < 0 && (lastTick || AllAtTheirFigures())) {
+            // Neither side was wiped out: the one that lost withdraws.
+            Settle(tick);
+            winner_ = spec_.winner;
+            Add(tick, {.gameEnd = Share(wire::GameEndEvent{.winer = winner_, .run = 1})});
+        } else if (spec_.Scripted() && winner_ >= 0) {
+            Settle(tick);
+            Add(tick, {.gameEnd = Share(wire::GameEndEvent{.winer = winner_})});
+        } else if (winner_ < 0 && lastTick) {
             // At the time limit the side with more hit points wins, and the other withdraws.
             int hp[2] = {0, 0};
             for (const Fighter& fighter : fighters_) {

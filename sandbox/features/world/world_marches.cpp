@@ -4,6 +4,7 @@
 // monster's drop (its first-kill reward the first time) and costs the army its dead.
 #include "config/table_lookups.h"
 #include "config/tables/items.h"
+#include "config/tables/scenario.h"
 #include "config/tables/worldmap.h"
 #include "net/wire/army.h"
 #include "net/wire/common.h"
@@ -131,8 +132,45 @@ std::string KindName(int kind) {
 
 // A monster takes a twentieth of each square, as dead; its own squares all fall.
 constexpr int LossShare = 20;
-constexpr int MonsterSoldiersALevel = 400;
 constexpr int ExpAKill = 60;
+
+// The monster's troops as its army teams field them: a square for each hero slot of a team, of the
+// slot's hero (none, for the beasts) and its first soldier type, as strong as the middle of the
+// type's soldier rates at the slot's ability, which grows by the monster's step from team to team.
+List<BattleOutline::Square> MonsterSquares(const MonsterModelDefine& monster) {
+    List<BattleOutline::Square> squares;
+    for (int i = 0; i < monster.armys.Count(); ++i) {
+        const Ref<ArmyDefine> army = TabtoyLoaderExtension::ToArmyDefine.Find(monster.armys[i]);
+        if (!army) {
+            continue;
+        }
+        for (const auto& [type, able] :
+             List<std::pair<int, int>>{{army->heroType1, army->heroAble1},
+                                       {army->heroType2, army->heroAble2},
+                                       {army->heroType3, army->heroAble3},
+                                       {army->heroType4, army->heroAble4},
+                                       {army->heroType5, army->heroAble5}}) {
+            if (type <= 0) {
+                continue;
+            }
+            const List<Ref<ArmyHeroTypeDefine>> rows =
+                TabtoyLoaderExtension::ToArmyHeroTypeDefine(type);
+            const Ref<ArmyHeroAbleDefine> ability =
+                TabtoyLoaderExtension::ToArmyHeroAbleDefine.Find(able + monster.armyAble * i);
+            if (rows.IsEmpty() || rows[0]->soldId.IsEmpty() || !ability) {
+                continue;
+            }
+            const int troops =
+                static_cast<int>(static_cast<float>(rows[0]->soldMin + rows[0]->soldMax) / 20000 *
+                                 static_cast<float>(ability->sold));
+            if (troops > 0) {
+                squares.Add(
+                    {.hero = rows[0]->heroId, .soldier = rows[0]->soldId[0], .troops = troops});
+            }
+        }
+    }
+    return squares;
+}
 
 // The fight's outcome for the lord: the army's dead taken from its team, the reward given, and the
 // report with its replay mailed, in that order.
@@ -141,6 +179,7 @@ void ReportKill(Session& session, int armyId, const wire::SC_ViewMoveOne& monste
         TabtoyLoaderExtension::ToMonsterDefine.Find(monster.modelId);
     const Lord& lord = session.State<Lord>();
     const std::string name = MonsterName(monster);
+    const std::string portrait = define ? define->icon : std::string();
     wire::FightMailInfo fight{
         .scType = monster.sceneTypeSub,
         .posx = monster.x,
@@ -154,23 +193,29 @@ void ReportKill(Session& session, int armyId, const wire::SC_ViewMoveOne& monste
                                               .power = lord.profile.power}),
                   Share(wire::FightObjectInfo{.win = false,
                                               .attOrdef = 1,
-                                              .head = define ? define->halfBodyImg : std::string(),
+                                              .head = portrait,
                                               .name = name,
                                               .x = monster.x,
                                               .y = monster.y,
-                                              .power = define ? define->needCP : monster.power})},
-        .otherAllSold = MonsterSoldiersALevel * monster.level,
-        .otherDieSold = MonsterSoldiersALevel * monster.level};
+                                              .power = define ? define->needCP : monster.power})}};
     BattleOutline outline{.seed = static_cast<unsigned>(monster.id)};
     outline.sides[0] = {.playerId = lord.profile.id,
                         .name = lord.profile.name,
                         .headImg = lord.profile.avatar,
                         .power = lord.profile.power};
-    outline.sides[1] = {.name = name,
-                        .headImg = define ? define->halfBodyImg : std::string(),
-                        .power = fight.infos[1]->power,
-                        .soldiers = {101, 101}};
+    outline.sides[1] = {.name = name, .headImg = portrait, .power = fight.infos[1]->power};
     wire::ArmyFightInfo engagement{.oneName = lord.profile.name, .twoName = name};
+    // The report's troops are the replay's strength: the monster's all fall.
+    for (const BattleOutline::Square& square :
+         define ? MonsterSquares(*define) : List<BattleOutline::Square>()) {
+        engagement.squareInfoTwo.Add(Share(wire::SquareFightInfo{.heroConfigId = square.hero,
+                                                                 .sqoConfigId = square.soldier,
+                                                                 .allSold = square.troops,
+                                                                 .dieSold = square.troops}));
+        fight.otherAllSold += square.troops;
+        fight.otherDieSold += square.troops;
+        outline.sides[1].squares.Add(square);
+    }
     const Ref<wire::ArmyInfoOne> team = Team(session, armyId);
     for (const Ref<wire::GroupInfo>& group : team ? team->armyInfo : List<Ref<wire::GroupInfo>>{}) {
         const int dead = (group->soldNum + LossShare - 1) / LossShare;
@@ -181,6 +226,10 @@ void ReportKill(Session& session, int armyId, const wire::SC_ViewMoveOne& monste
                                                                  .allSold = group->soldNum,
                                                                  .soldNum = group->soldNum - dead,
                                                                  .dieSold = dead}));
+        outline.sides[0].squares.Add({.hero = group->heroId,
+                                      .soldier = group->soldId,
+                                      .troops = group->soldNum,
+                                      .left = group->soldNum - dead});
         fight.allSold += group->soldNum;
         fight.dieSold += dead;
         group->soldNum -= dead;

@@ -1,4 +1,9 @@
+#include "app/language_manager.h"
+#include "config/table_lookups.h"
+#include "config/tables/army.h"
+#include "config/tables/heroes.h"
 #include "core/color_utils.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
@@ -21,9 +26,11 @@
 #include "net/codec.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
+#include "texts/heroes.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 #include "ui/text/emoji_text.h"
+#include "ui/utils/icons.h"
 #include "ui/widgets/display_widgets.h"
 
 namespace r47 {
@@ -248,6 +255,41 @@ TEST_F(MailWindows, AWallBattleNamesItsRowsByWhetherTheWallFell) {
     Manager<PlayerManager>().mPlayerData()->name = "Somebody";
     panel->ShowData(report, panel->specialMail, true);
     EXPECT_EQ(panel->self->name, "Yuan Benchu");
+}
+
+// A square that no hero leads, as a monster's beasts, stands under its troops' head and name; one
+// of a hero no table knows says so.
+TEST_F(MailWindows, ASquareWithoutAHeroShowsItsTroopsAndAnUnknownHeroIsAsked) {
+    const Ref<wire::MailInfo> report = Sample("Victory at the ford");
+    const Handle<BattleReportWindow> panel = Pop<BattleReportWindow>(report, true);
+    ASSERT_TRUE(panel);
+    const Ref<SoldierDefine> boars = TabtoyLoaderExtension::ToSoldierDefine.Find(902);
+    const Ref<HeroDefine> zhuge = TabtoyLoaderExtension::ToHeroDefine.Find(1005);
+    ASSERT_TRUE(boars && zhuge);
+    const Handle<BattleMailTeamItem> row =
+        panel->node()->GetComponentsInChildren<BattleMailTeamItem>(Search::All).First();
+    ASSERT_TRUE(row);
+    struct Case {
+        int hero;
+        int soldier;
+        std::string name;
+        std::string level;
+        std::string head;
+    };
+    for (const Case& c : List<Case>{
+             {0, 902, Localized(boars->nameId), "", boars->headIcon},
+             {1005, 101, Localized(zhuge->nameId), Localized(Texts::HeroLevelLine, 7),
+              zhuge->headIcon},
+             {4242, 101, "???", Localized(Texts::HeroLevelLine, 7), ""},
+         }) {
+        row->ShowData(Any(Share(wire::SquareFightInfo{
+            .heroConfigId = c.hero, .heroLv = 7, .sqoConfigId = c.soldier, .allSold = 40})));
+        EXPECT_EQ(row->nameTxt->Text(), c.name) << c.hero;
+        EXPECT_EQ(row->lvTxt->Text(), c.level) << c.hero;
+        EXPECT_EQ(row->headIconImg->sprite(),
+                  c.head.empty() ? nullptr : UIUtils::GetIconByString(c.head))
+            << c.hero;
+    }
 }
 
 TEST_F(MailWindows, ASharedReportOpensByItselfWithoutItsButtons) {

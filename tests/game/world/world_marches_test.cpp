@@ -1,4 +1,7 @@
 // The stand-in server's marches, as the map receives them.
+#include "config/table_lookups.h"
+#include "config/tables/army.h"
+#include "config/tables/worldmap.h"
 #include "devtools/drive/pilot.h"
 #include "game/common/player/player_manager.h"
 #include "net/codec.h"
@@ -164,6 +167,89 @@ TEST_F(ServerMarches, AKillSendsItsReportRewardAndLosses) {
     EXPECT_EQ(sides[0]->headImg, fight.infos[0]->head);
     EXPECT_EQ(sides[0]->headImg, Manager<PlayerManager>().mPlayerData()->avatar);
     EXPECT_EQ(sides[1]->headImg, fight.infos[1]->head);
+}
+
+// The kill's replay tells the report's story: the monster's side is its troops, the beasts that
+// bear its name and no hero, as strong as the report says; the strength bars start at the report's
+// troops and end at what it says is left.
+TEST_F(ServerMarches, AKillsReplayFightsTheReportsTroopsToTheReportsLosses) {
+    const Ref<wire::SC_ViewMoveOne> monster = Nearest(12);
+    ASSERT_TRUE(monster);
+    const Ref<MonsterModelDefine> define =
+        TabtoyLoaderExtension::ToMonsterDefine.Find(monster->modelId);
+    ASSERT_TRUE(define);
+    const Ref<wire::ArmyInfoOne> team = sandbox::Team(Session(), 1);
+    ASSERT_TRUE(team);
+    team->armyInfo = {
+        Share(wire::GroupInfo{.pos = 1, .heroId = 1003, .soldId = 101, .soldNum = 500}),
+        Share(wire::GroupInfo{.pos = 2, .heroId = 1004, .soldId = 102, .soldNum = 300})};
+    Send(*monster, 1);
+    Pilot::Wait(30);
+    ASSERT_EQ(mails.Count(), 1);
+    const Ref<wire::SpecialMail> special = Decode<wire::SpecialMail>(mails[0]->special);
+    ASSERT_TRUE(special && special->fightMailInfo);
+    const wire::FightMailInfo& fight = *special->fightMailInfo;
+    ASSERT_EQ(fight.armyFightInfo.Count(), 1);
+    const wire::ArmyFightInfo& engagement = *fight.armyFightInfo[0];
+    ASSERT_FALSE(engagement.squareInfoTwo.IsEmpty());
+    int theirs = 0;
+    for (const Ref<wire::SquareFightInfo>& square : engagement.squareInfoTwo) {
+        EXPECT_EQ(square->heroConfigId, 0);
+        const Ref<SoldierDefine> beast =
+            TabtoyLoaderExtension::ToSoldierDefine.Find(square->sqoConfigId);
+        ASSERT_TRUE(beast);
+        EXPECT_EQ(beast->nameId, define->nameId);
+        EXPECT_FALSE(beast->battleModel.empty());
+        EXPECT_EQ(square->dieSold, square->allSold);
+        theirs += square->allSold;
+    }
+    EXPECT_GT(theirs, 0);
+    EXPECT_EQ(fight.otherAllSold, theirs);
+    EXPECT_EQ(fight.otherDieSold, theirs);
+    EXPECT_EQ(fight.infos[1]->head, define->icon);
+
+    ServerConnector::SendToGameSvr(wire::CS_GetBattleRecord{.recordName = engagement.fightLog});
+    Pilot::Step(2);
+    ASSERT_EQ(records.Count(), 1);
+    const wire::BattleRecord& record = *records[0]->record;
+    EXPECT_EQ(record.end->win, 0);
+    EXPECT_EQ(record.initData->groupDatas[1]->headImg, define->icon);
+    // Each side's strength at the start, and at the end after every blow and heal.
+    Dict<int, int> hp;
+    std::int64_t full[2] = {0, 0};
+    for (const Ref<wire::ActorData>& actor : record.initData->actorDatas) {
+        hp.Set(actor->formationActorId, actor->squareHp);
+        full[actor->group] += actor->squareMaxHp;
+        if (actor->group == 1) {
+            EXPECT_EQ(actor->heroConfigId, 0);
+            EXPECT_TRUE(
+                engagement.squareInfoTwo.Exists([&](const Ref<wire::SquareFightInfo>& square) {
+                    return square->sqoConfigId == actor->soldierConfigId;
+                }));
+        }
+    }
+    EXPECT_EQ(full[0], fight.allSold);
+    EXPECT_EQ(full[1], fight.otherAllSold);
+    int winner = -1;
+    for (const Ref<wire::TickData>& tick : record.ticks) {
+        for (const Ref<wire::TickEvent>& event : tick->tickEvents) {
+            if (event->damage) {
+                int& left = hp.GetOrAdd(event->damage->actorId);
+                left -= std::clamp(event->damage->num, 0, left);
+            }
+            ASSERT_FALSE(event->heal);
+            if (event->gameEnd) {
+                winner = event->gameEnd->winer;
+            }
+        }
+    }
+    EXPECT_EQ(winner, 0);
+    std::int64_t left[2] = {0, 0};
+    for (const Ref<wire::ActorData>& actor : record.initData->actorDatas) {
+        left[actor->group] += hp.GetOr(actor->formationActorId);
+    }
+    EXPECT_EQ(left[0], fight.soldNum);
+    EXPECT_EQ(left[1], 0);
 }
 
 // A lord's card is that of the lord whose city it is, as the map shows him, with the guild of the

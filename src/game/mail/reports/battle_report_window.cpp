@@ -111,20 +111,31 @@ void BattleMailTeamItem::ShowData(const Any& value) {
     if (!teamInfo) {
         return;
     }
-    const Ref<HeroDefine> hero = TabtoyLoaderExtension::ToHeroDefine.Find(teamInfo->heroConfigId);
-    headIconImg->SetSprite(hero ? UIUtils::GetIconByString(hero->headIcon) : nullptr);
-    if (headBgImg) {
-        headBgImg->SetSprite(
-            UIUtils::GetItemIconBgByQuatity(hero ? hero->grade : 1, ItemIconType::Hero));
+    const Ref<SoldierDefine> soldier =
+        TabtoyLoaderExtension::ToSoldierDefine.Find(teamInfo->sqoConfigId);
+    // Troops that no hero leads, as a monster's beasts, stand under their own head and name.
+    if (teamInfo->heroConfigId == 0 && soldier) {
+        headIconImg->SetSprite(UIUtils::GetIconByString(soldier->headIcon));
+        if (headBgImg) {
+            headBgImg->SetSprite(UIUtils::GetItemIconBgByQuatity(1, ItemIconType::Hero));
+        }
+        nameTxt->SetText(Localized(soldier->nameId));
+        lvTxt->SetText("");
+    } else {
+        const Ref<HeroDefine> hero =
+            TabtoyLoaderExtension::ToHeroDefine.Find(teamInfo->heroConfigId);
+        headIconImg->SetSprite(hero ? UIUtils::GetIconByString(hero->headIcon) : nullptr);
+        if (headBgImg) {
+            headBgImg->SetSprite(
+                UIUtils::GetItemIconBgByQuatity(hero ? hero->grade : 1, ItemIconType::Hero));
+        }
+        nameTxt->SetText(hero ? Localized(hero->nameId) : std::string("???"));
+        lvTxt->SetText(Localized(Texts::HeroLevelLine, teamInfo->heroLv));
     }
-    nameTxt->SetText(hero ? Localized(hero->nameId) : std::string("???"));
-    lvTxt->SetText(Localized(Texts::HeroLevelLine, teamInfo->heroLv));
     const bool gained = teamInfo->addLoyalty >= 0;
     loyalty->SetText(Format("{0}{1}", gained ? "+" : "", teamInfo->addLoyalty));
     loyalty->SetColor(gained ? ColorUtils::GREEN : ColorUtils::RED);
     exp->SetText(Format("{0}{1}", teamInfo->addExp > 0 ? "+" : "", teamInfo->addExp));
-    const Ref<SoldierDefine> soldier =
-        TabtoyLoaderExtension::ToSoldierDefine.Find(teamInfo->sqoConfigId);
     soldierName->SetText(soldier ? Localized(soldier->nameId) : std::string("???"));
     soldierCount->SetText(Number(teamInfo->allSold));
     hurtSoldier->SetText(Number(teamInfo->hurtSold));
