@@ -2,8 +2,20 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/prefetch.h"
 
 namespace r47 {
+namespace {
+
+// How many slots ahead a drawable's lifetime, the drawable, its node's lifetime and its node are
+// fetched, and how much of a drawable.
+constexpr int LifetimesAhead = 48;
+constexpr int DrawablesAhead = 36;
+constexpr int NodeLifetimesAhead = 24;
+constexpr int NodesAhead = 12;
+constexpr std::size_t DrawableBytes = 256;
+
+}  // namespace
 
 R47_COMPONENT(Drawable, Component);
 R47_COMPONENT(SortingGroup, Component, Fields(sortingLayer, sortingOrder));
@@ -21,8 +33,26 @@ void SortingGroup::OnDisable() { AppState<DrawableList>().groups_.Remove(node().
 void DrawableList::SubmitAll(RenderQueue& queue) {
     const Camera& camera = queue.camera();
     groupNumbers_.Clear();
-    for (const Handle<Drawable>& slot : slots_) {
-        Drawable* drawable = slot.Get();
+    // Each drawable and its node are reached through their lifetimes, and lie all over the heap:
+    // the four are fetched in turn some slots ahead, each as the one before has come.
+    const auto held = slots_.begin();
+    const Handle<Drawable>* all = held.operator->();
+    const int count = slots_.Count();
+    const auto ahead = [&](int slot) { return slot < count ? all[slot].Get() : nullptr; };
+    for (int i = 0; i < count; ++i) {
+        if (i + LifetimesAhead < count) {
+            Prefetch(all[i + LifetimesAhead].Identity());
+        }
+        if (const Drawable* soon = ahead(i + DrawablesAhead)) {
+            Prefetch(soon, DrawableBytes);
+        }
+        if (const Drawable* soon = ahead(i + NodeLifetimesAhead)) {
+            Prefetch(soon->node().Identity());
+        }
+        if (const Drawable* soon = ahead(i + NodesAhead)) {
+            Prefetch(soon->node().GetObject(), sizeof(Node));
+        }
+        Drawable* drawable = all[i].Get();
         if (!drawable) {
             continue;
         }

@@ -22,19 +22,23 @@ struct Entry {
 // What the sort moves, kept small since it moves each ticket several times.
 struct Ticket {
     std::uint64_t key;
-    std::uint32_t entry;
+    // Its item's place in the order in which the items came.
+    std::uint32_t item;
     // Loose triangles of the same look, other than 0, join without a look at their entries.
     std::uint32_t look = 0;
 };
 
-// What an entry brings to a merged batch, beside the entries in the order in which they came, so
-// that a run is merged without reading them: where its vertices lie among the staged ones if they
-// are, how many, and whether they are quads without indices.
+// What an item brings to a batch, beside the items in the order in which they came, so that a run
+// is merged without reading their entries: the entry that holds what it is drawn with, and where
+// its vertices and indices lie among the staged ones if they are there. A staged item without
+// indices is quads.
 struct Staging {
     static constexpr std::uint32_t NotStaged = ~std::uint32_t{0};
+    std::uint32_t entry = 0;
     std::uint32_t staged = NotStaged;
-    std::uint32_t vertexCount : 31 = 0;
-    std::uint32_t quads : 1 = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint16_t vertexCount = 0;
+    std::uint16_t indexCount = 0;
 };
 
 // What decides whether loose triangles without a block join.
@@ -52,14 +56,18 @@ struct Look {
 constexpr std::size_t RecentLooks = 8;
 // Past this an item of loose triangles is drawn by a call of its own rather than copied.
 constexpr std::size_t MostMergedVertices = 4096;
-// Items of loose triangles up to this, such as sprites, are many: they are put into the world's
-// space as they come, while they are fresh, whether or not they will be merged. Larger ones are
-// few, and are read again only if they are.
-constexpr std::size_t MostStagedVertices = 64;
+// Items of loose triangles up to RenderQueue::MostCopiedVertices, such as sprites, are many: they
+// are put into the world's space as they come, while they are fresh, whether or not they will be
+// merged, and drawn from there. Larger ones are few, and are read again only if they are merged.
+// So are small ones with more indices than this.
+constexpr std::size_t MostStagedIndices = RenderQueue::MostCopiedVertices * 6;
 // A run of staged items is drawn from the staged vertices where they lie, by indices in the run's
 // order, if the stretch of them that it spans holds at most this many times its own; else its
 // vertices are copied one item after the other, so that no call sends much that it does not draw.
 constexpr std::size_t MostSpannedShare = 2;
+// How many tickets ahead of the one merged its item's staging is fetched, since the sorted tickets
+// reach the items in no order.
+constexpr std::size_t StagingAhead = 16;
 
 constexpr std::uint64_t TransparentBit = std::uint64_t{1} << 63;
 
@@ -152,9 +160,13 @@ bool IsMirrored(const Matrix4& transform) { return glm::determinant(glm::mat3(tr
 
 void AppendQuadIndices(std::vector<std::uint32_t>& indices, std::size_t firstVertex,
                        std::size_t vertexCount) {
+    const std::size_t start = indices.size();
+    indices.resize(start + vertexCount / 4 * 6);
+    std::uint32_t* out = indices.data() + start;
     for (std::size_t quad = 0; quad < vertexCount / 4; ++quad) {
+        const auto first = static_cast<std::uint32_t>(firstVertex + quad * 4);
         for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0}) {
-            indices.push_back(firstVertex + quad * 4 + corner);
+            *out++ = first + corner;
         }
     }
 }
@@ -184,10 +196,14 @@ int DrawBatch::TriangleCount() const {
 struct RenderQueue::State {
     float Distance(const Vector3& point) const { return glm::dot(point - eye, forward); }
     std::uint32_t LookRank(const DrawItem& item);
-    std::uint32_t JoinLook(const DrawItem& item, int pass, const std::optional<Rect>& scissor);
+    std::uint32_t JoinLook(const DrawItem& item, int pass, const std::optional<Rect>& scissor,
+                           bool share, std::uint32_t& entry);
+    const Entry& EntryOf(const Ticket& ticket) const { return entries[staging[ticket.item].entry]; }
+    Staging Stage(const DrawItem& item);
     Rect ScissorOf(const DrawItem& item) const;
     void SortWithinGroups();
     void AddBatch(std::span<const Ticket> run);
+    void AppendIndices(const Staging& item, std::size_t base);
     bool MergeInPlace(std::span<const Ticket> run, DrawBatch& batch);
     void Merge(std::span<const Ticket> run, DrawBatch& batch);
 
@@ -213,10 +229,19 @@ struct RenderQueue::State {
     std::vector<std::uint32_t> indices;
     // The vertices of the small items that may be merged, put into the world's space as they come.
     std::vector<Vertex> staged;
+    std::vector<std::uint32_t> stagedIndices;
+    std::vector<Vertex> scratch;
     std::vector<DrawInstance> instances;
     std::vector<std::span<const Matrix4>> bones;
     Dict<std::uintptr_t, std::uint32_t> looks;
-    std::vector<std::pair<Look, std::uint32_t>> recentLooks;
+    // Each with its number and the entry that serves all items of it outside a group.
+    struct Recent {
+        Look look;
+        std::uint32_t number;
+        std::uint32_t entry;
+        bool shared;
+    };
+    std::vector<Recent> recentLooks;
     std::uint32_t lookCount = 0;
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
@@ -234,23 +259,67 @@ std::uint32_t RenderQueue::State::LookRank(const DrawItem& item) {
 }
 
 // Looks that are found again among the recent ones share a number; an item whose look has left
-// them gets a new one, and is then joined by comparing it with its neighbours.
+// them gets a new one, and is then joined by comparing it with its neighbours. Staged items of a
+// look outside any group need nothing of their own entries, and those that may `share` one get
+// the entry of the first of them in `entry`, which keeps the entry that the item is to add if
+// there is none yet.
 std::uint32_t RenderQueue::State::JoinLook(const DrawItem& item, int pass,
-                                           const std::optional<Rect>& scissor) {
+                                           const std::optional<Rect>& scissor, bool share,
+                                           std::uint32_t& entry) {
     if (item.mesh || item.block || item.vertices.size() > MostMergedVertices) {
         return 0;
     }
     const Look look{item.material, item.texture, pass, item.stencil, scissor};
     for (auto recent = recentLooks.rbegin(); recent != recentLooks.rend(); ++recent) {
-        if (recent->first == look) {
-            return recent->second;
+        if (recent->look == look) {
+            if (share && recent->shared) {
+                entry = recent->entry;
+            } else if (share) {
+                recent->entry = entry;
+                recent->shared = true;
+            }
+            return recent->number;
         }
     }
     if (recentLooks.size() == RecentLooks) {
         recentLooks.erase(recentLooks.begin());
     }
-    recentLooks.emplace_back(look, ++lookCount);
+    recentLooks.push_back({look, ++lookCount, entry, share});
     return lookCount;
+}
+
+// Puts a small item's vertices into the world's space, and its indices beside them, turning its
+// triangles round where its transform mirrors them, as the graphics card would.
+Staging RenderQueue::State::Stage(const DrawItem& item) {
+    if (item.mesh || item.vertices.size() > MostCopiedVertices ||
+        item.indices.size() > MostStagedIndices) {
+        return {};
+    }
+    const Staging placed{.staged = static_cast<std::uint32_t>(staged.size()),
+                         .firstIndex = static_cast<std::uint32_t>(stagedIndices.size()),
+                         .vertexCount = static_cast<std::uint16_t>(item.vertices.size()),
+                         .indexCount = static_cast<std::uint16_t>(item.indices.size())};
+    for (Vertex vertex : item.vertices) {
+        vertex.position = item.transform * Vector4(vertex.position, 1);
+        staged.push_back(vertex);
+    }
+    if (!item.indices.empty()) {
+        stagedIndices.insert(stagedIndices.end(), item.indices.begin(), item.indices.end());
+    }
+    const std::span<const ShaderPass> passes = item.material->shader()->passes.Span();
+    if (std::ranges::any_of(passes,
+                            [](const ShaderPass& pass) { return pass.cull != CullMode::Off; }) &&
+        IsMirrored(item.transform)) {
+        if (item.indices.empty()) {
+            for (std::size_t quad = placed.staged; quad + 4 <= staged.size(); quad += 4) {
+                std::swap(staged[quad + 1], staged[quad + 3]);
+            }
+        }
+        for (std::size_t index = placed.firstIndex; index + 3 <= stagedIndices.size(); index += 3) {
+            std::swap(stagedIndices[index + 1], stagedIndices[index + 2]);
+        }
+    }
+    return placed;
 }
 
 Rect RenderQueue::State::ScissorOf(const DrawItem& item) const {
@@ -269,7 +338,11 @@ Rect RenderQueue::State::ScissorOf(const DrawItem& item) const {
 
 void RenderQueue::State::SortWithinGroups() {
     const auto place = [this](const Ticket& ticket) {
-        return std::tuple(entries[ticket.entry].group, entries[ticket.entry].ownKey, ticket.entry);
+        // Those outside any group keep the order in which they came; an entry that several share
+        // is outside.
+        const Entry& entry = EntryOf(ticket);
+        return entry.group == 0 ? std::tuple(0, std::uint64_t{0}, ticket.item)
+                                : std::tuple(entry.group, entry.ownKey, ticket.item);
     };
     for (auto start = tickets.begin(); start != tickets.end();) {
         const auto end = std::find_if(start, tickets.end(),
@@ -280,7 +353,8 @@ void RenderQueue::State::SortWithinGroups() {
 }
 
 void RenderQueue::State::AddBatch(std::span<const Ticket> run) {
-    const Entry& first = entries[run.front().entry];
+    const Staging& lead = staging[run.front().item];
+    const Entry& first = entries[lead.entry];
     DrawBatch batch{.item = &first.item,
                     .pass = first.pass,
                     .transparent = (run.front().key & TransparentBit) != 0,
@@ -289,14 +363,19 @@ void RenderQueue::State::AddBatch(std::span<const Ticket> run) {
                     .indices = first.item.indices};
     const std::size_t firstInstance = instances.size();
     const std::size_t firstBones = bones.size();
-    if (first.item.mesh || run.size() == 1) {
+    if (first.item.mesh || (run.size() == 1 && lead.staged == Staging::NotStaged)) {
         for (const Ticket& ticket : run) {
-            const DrawItem& item = entries[ticket.entry].item;
+            const DrawItem& item = EntryOf(ticket).item;
             instances.push_back({item.transform, item.InstancedValues()});
             if (!item.bones.empty()) {
                 bones.push_back(item.bones);
             }
         }
+    } else if (run.size() == 1) {
+        // Staged alone, it is drawn from the world's space like a merged one.
+        batch.vertices = std::span(staged).subspan(lead.staged, lead.vertexCount);
+        batch.indices = std::span(stagedIndices).subspan(lead.firstIndex, lead.indexCount);
+        instances.push_back({Matrix4(1), first.item.InstancedValues()});
     } else {
         Merge(run, batch);
         instances.push_back({Matrix4(1), first.item.InstancedValues()});
@@ -306,39 +385,52 @@ void RenderQueue::State::AddBatch(std::span<const Ticket> run) {
     batches.push_back(batch);
 }
 
+// A staged item's indices, counted from `base`.
+void RenderQueue::State::AppendIndices(const Staging& item, std::size_t base) {
+    if (item.indexCount == 0) {
+        AppendQuadIndices(indices, base, item.vertexCount);
+        return;
+    }
+    const auto own = std::span(stagedIndices).subspan(item.firstIndex, item.indexCount);
+    for (const std::uint32_t index : own) {
+        indices.push_back(base + index);
+    }
+}
+
 // Draws a run whose items were all staged from the stretch of staged vertices that holds them, with
 // indices that give their triangles in the run's order: nothing is copied, and the vertices are
 // read only by the graphics card.
 bool RenderQueue::State::MergeInPlace(std::span<const Ticket> run, DrawBatch& batch) {
+    const std::size_t firstIndex = indices.size();
     std::uint32_t low = Staging::NotStaged;
     std::uint32_t high = 0;
     std::size_t vertexTotal = 0;
-    for (const Ticket& ticket : run) {
-        const Staging& one = staging[ticket.entry];
+    for (std::size_t k = 0; k < run.size(); ++k) {
+        if (k + StagingAhead < run.size()) {
+            __builtin_prefetch(&staging[run[k + StagingAhead].item]);
+        }
+        const Staging& one = staging[run[k].item];
         if (one.staged == Staging::NotStaged) {
+            indices.resize(firstIndex);
             return false;
         }
         low = std::min(low, one.staged);
         high = std::max(high, one.staged + one.vertexCount);
         vertexTotal += one.vertexCount;
+        AppendIndices(one, one.staged);
     }
     if (high - low > vertexTotal * MostSpannedShare) {
+        indices.resize(firstIndex);
         return false;
     }
-    const std::size_t firstIndex = indices.size();
-    for (const Ticket& ticket : run) {
-        const Staging& one = staging[ticket.entry];
-        const std::size_t base = one.staged - low;
-        if (one.quads) {
-            AppendQuadIndices(indices, base, one.vertexCount);
-            continue;
-        }
-        for (const std::uint32_t index : entries[ticket.entry].item.indices) {
-            indices.push_back(base + index);
+    const auto own = std::span(indices).subspan(firstIndex);
+    if (low != 0) {
+        for (std::uint32_t& index : own) {
+            index -= low;
         }
     }
     batch.vertices = std::span(staged).subspan(low, high - low);
-    batch.indices = std::span(indices).subspan(firstIndex);
+    batch.indices = own;
     return true;
 }
 
@@ -350,21 +442,21 @@ void RenderQueue::State::Merge(std::span<const Ticket> run, DrawBatch& batch) {
     const std::size_t firstVertex = vertices.size();
     const std::size_t firstIndex = indices.size();
     for (const Ticket& ticket : run) {
-        const Staging& one = staging[ticket.entry];
+        const Staging& one = staging[ticket.item];
         const std::size_t base = vertices.size() - firstVertex;
-        if (one.quads) {
-            AppendQuadIndices(indices, base, one.vertexCount);
-        } else {
-            for (const std::uint32_t index : entries[ticket.entry].item.indices) {
-                indices.push_back(base + index);
-            }
-        }
         if (one.staged != Staging::NotStaged) {
+            AppendIndices(one, base);
             vertices.insert(vertices.end(), staged.begin() + one.staged,
                             staged.begin() + one.staged + one.vertexCount);
             continue;
         }
-        const DrawItem& item = entries[ticket.entry].item;
+        const DrawItem& item = entries[one.entry].item;
+        if (item.indices.empty()) {
+            AppendQuadIndices(indices, base, item.vertices.size());
+        }
+        for (const std::uint32_t index : item.indices) {
+            indices.push_back(base + index);
+        }
         for (Vertex vertex : item.vertices) {
             vertex.position = item.transform * Vector4(vertex.position, 1);
             vertices.push_back(vertex);
@@ -386,7 +478,12 @@ Vector3 RenderQueue::ViewUp() const { return state_->up; }
 
 Vector3 RenderQueue::ViewForward() const { return state_->forward; }
 
-int RenderQueue::ItemCount() const { return static_cast<int>(state_->entries.size()); }
+int RenderQueue::ItemCount() const { return static_cast<int>(state_->tickets.size()); }
+
+std::vector<Vertex>& RenderQueue::Scratch() {
+    state_->scratch.clear();
+    return state_->scratch;
+}
 
 bool RenderQueue::Sees(const MeshBounds& bounds, const Matrix4& transform) const {
     const Vector4 center = transform * Vector4(bounds.Center(), 1);
@@ -405,14 +502,8 @@ void RenderQueue::Add(const DrawItem& item) {
         return;
     }
     const auto scissor = item.clip ? std::optional(state.ScissorOf(item)) : std::nullopt;
-    std::uint32_t staged = Staging::NotStaged;
-    if (!item.mesh && item.vertices.size() <= MostStagedVertices) {
-        staged = static_cast<std::uint32_t>(state.staged.size());
-        for (Vertex vertex : item.vertices) {
-            vertex.position = item.transform * Vector4(vertex.position, 1);
-            state.staged.push_back(vertex);
-        }
-    }
+    Staging staging = state.Stage(item);
+    const bool staged = staging.staged != Staging::NotStaged;
     const List<ShaderPass>& passes = item.material->shader()->passes;
     for (int index = 0; index < passes.Count(); ++index) {
         const ShaderPass& pass = passes[index];
@@ -426,12 +517,21 @@ void RenderQueue::Add(const DrawItem& item) {
         const std::uint64_t key = SortKey(item.sort, queue, rank);
         const std::size_t indexCount =
             item.indices.empty() ? item.vertices.size() / 4 * 6 : item.indices.size();
+        const auto own = static_cast<std::uint32_t>(state.entries.size());
+        const bool share = staged && state.group == 0;
+        staging.entry = own;
+        const std::uint32_t look = state.JoinLook(item, index, scissor, share, staging.entry);
         state.tickets.push_back({state.group ? state.groupKey : key,
-                                 static_cast<std::uint32_t>(state.entries.size()),
-                                 state.JoinLook(item, index, scissor)});
-        state.staging.push_back(
-            {staged, static_cast<std::uint32_t>(item.vertices.size()), item.indices.empty()});
-        state.entries.emplace_back(item, index, state.group, key, scissor);
+                                 static_cast<std::uint32_t>(state.staging.size()), look});
+        if (staging.entry == own) {
+            Entry& entry = state.entries.emplace_back(item, index, state.group, key, scissor);
+            if (staged) {
+                // What it pointed at may be gone once this returns.
+                entry.item.vertices = {};
+                entry.item.indices = {};
+            }
+        }
+        state.staging.push_back(staging);
         state.vertexCount += item.vertices.size();
         state.indexCount += indexCount;
     }
@@ -457,6 +557,7 @@ void RenderQueue::Begin(Camera& camera) {
     state.staging.clear();
     state.tickets.clear();
     state.staged.clear();
+    state.stagedIndices.clear();
     state.looks.Clear();
     state.recentLooks.clear();
     state.vertexCount = 0;
@@ -479,15 +580,16 @@ std::span<const DrawBatch> RenderQueue::Finish() {
         state.SortWithinGroups();
     }
 
-    // Batches point into these, so they must not move while they fill.
+    // Batches point into these, so they must not move while they fill. Each ticket gives at most
+    // one instance, and one list of bones; there are fewer entries, which items of one look share.
     const auto restart = [](auto& storage, std::size_t capacity) {
         storage.clear();
         storage.reserve(std::bit_ceil(capacity));
     };
     restart(state.vertices, state.vertexCount);
     restart(state.indices, state.indexCount);
-    restart(state.instances, state.entries.size());
-    restart(state.bones, state.entries.size());
+    restart(state.instances, state.tickets.size());
+    restart(state.bones, state.tickets.size());
     state.batches.clear();
 
     for (std::span<const Ticket> rest = state.tickets; !rest.empty();) {
@@ -498,8 +600,8 @@ std::span<const DrawBatch> RenderQueue::Finish() {
             if (first.look != 0 && next.look == first.look) {
                 return true;
             }
-            const Entry& a = state.entries[first.entry];
-            const Entry& b = state.entries[next.entry];
+            const Entry& a = state.EntryOf(first);
+            const Entry& b = state.EntryOf(next);
             return CanJoin(a, b) && WorthMerging(a, b);
         };
         while (length < rest.size() && ((rest[length].key ^ first.key) & TransparentBit) == 0 &&

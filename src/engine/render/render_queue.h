@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -123,8 +124,14 @@ public:
     // Whether any of a box may be in view.
     bool Sees(const MeshBounds& bounds, const Matrix4& transform) const;
 
+    // An item of loose triangles of at most this many vertices, and six times as many indices, is
+    // copied as it is added, so that what they lie in may be used again as soon as Add returns.
+    static constexpr std::size_t MostCopiedVertices = 64;
+
     // An item without a material or without triangles is dropped.
     void Add(const DrawItem& item);
+    // Emptied, for the vertices of a small item that is to be added next.
+    std::vector<Vertex>& Scratch();
 
     // The rest is for the frame's drawing, not for drawables.
     void Begin(Camera& camera);

@@ -46,29 +46,38 @@ void SpriteRenderer::Submit(RenderQueue& queue) {
         return;
     }
 
-    vertices_.clear();
+    std::vector<Vertex>& vertices = queue.Scratch();
     if (drawMode == SpriteDrawMode::Tiled) {
-        AddTiles(bounds);
+        AddTiles(vertices, bounds);
     } else if (drawMode == SpriteDrawMode::Sliced && sprite->HasBorder()) {
-        AddSlices(bounds);
+        AddSlices(vertices, bounds);
     } else {
-        AddQuad(bounds, sprite->Uv());
+        AddQuad(vertices, bounds, sprite->Uv());
     }
-    item.vertices = vertices_;
+    if (vertices.size() > RenderQueue::MostCopiedVertices) {
+        vertices_.assign(vertices.begin(), vertices.end());
+        item.vertices = vertices_;
+    } else {
+        if (vertices_.capacity() != 0) {
+            vertices_ = {};
+        }
+        item.vertices = vertices;
+    }
     item.texture = sprite->texture.Get();
     queue.Add(item);
 }
 
-void SpriteRenderer::AddQuad(const Rect& place, const Rect& uv) {
+void SpriteRenderer::AddQuad(std::vector<Vertex>& vertices, const Rect& place,
+                             const Rect& uv) const {
     const Rgba tint = Rgba::From(color);
     for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-        vertices_.push_back({.position = {place.Min() + place.Size() * corner, 0},
-                             .color = tint,
-                             .uv = uv.Min() + uv.Size() * corner});
+        vertices.push_back({.position = {place.Min() + place.Size() * corner, 0},
+                            .color = tint,
+                            .uv = uv.Min() + uv.Size() * corner});
     }
 }
 
-void SpriteRenderer::AddSlices(const Rect& bounds) {
+void SpriteRenderer::AddSlices(std::vector<Vertex>& vertices, const Rect& bounds) const {
     const Insets& border = sprite->border;
     // A border that does not fit shrinks.
     const Vector2 toWorld = glm::min(Vector2(1 / sprite->pixelsPerUnit),
@@ -76,11 +85,11 @@ void SpriteRenderer::AddSlices(const Rect& bounds) {
     const auto places = Cuts(bounds, border, toWorld);
     const auto uvs = Cuts(sprite->Uv(), border, sprite->density / sprite->texture->Size());
     for (int cell = 0; cell < 9; ++cell) {
-        AddQuad(Cell(places, cell % 3, cell / 3), Cell(uvs, cell % 3, cell / 3));
+        AddQuad(vertices, Cell(places, cell % 3, cell / 3), Cell(uvs, cell % 3, cell / 3));
     }
 }
 
-void SpriteRenderer::AddTiles(const Rect& bounds) {
+void SpriteRenderer::AddTiles(std::vector<Vertex>& vertices, const Rect& bounds) const {
     const Vector2 tile = glm::max(sprite->Bounds().Size(), bounds.Size() / MaxTiles);
     const Vector2 count = bounds.Size() / tile;
     const Rect uv = sprite->Uv();
@@ -88,7 +97,7 @@ void SpriteRenderer::AddTiles(const Rect& bounds) {
         for (float column = 0; column < count.x; ++column) {
             const Vector2 share = glm::min(count - Vector2(column, row), Vector2(1));
             const Vector2 corner = bounds.Min() + tile * Vector2(column, row);
-            AddQuad(Rect::FromCorners(corner, corner + tile * share),
+            AddQuad(vertices, Rect::FromCorners(corner, corner + tile * share),
                     Rect::FromCorners(uv.Min(), uv.Min() + uv.Size() * share));
         }
     }

@@ -33,10 +33,11 @@ public:
     bool flipY = false;
 
 private:
-    void AddQuad(const Rect& place, const Rect& uv);
-    void AddSlices(const Rect& bounds);
-    void AddTiles(const Rect& bounds);
+    void AddQuad(std::vector<Vertex>& vertices, const Rect& place, const Rect& uv) const;
+    void AddSlices(std::vector<Vertex>& vertices, const Rect& bounds) const;
+    void AddTiles(std::vector<Vertex>& vertices, const Rect& bounds) const;
 
+    // Only for more vertices than the queue copies; fewer are made in its scratch.
     std::vector<Vertex> vertices_;
 };
 

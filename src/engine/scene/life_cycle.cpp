@@ -1,8 +1,20 @@
 #include "engine/scene/life_cycle.h"
 
+#include "engine/scene/prefetch.h"
 #include "engine/scene/time.h"
 
 namespace r47 {
+namespace {
+
+// How many turns ahead of its update a component, its node's lifetime, its node and the list of
+// the node's components (which a move walks) are fetched, and how much of each.
+constexpr int ComponentsAhead = 40;
+constexpr int LifetimesAhead = 28;
+constexpr int NodesAhead = 16;
+constexpr int NodeComponentsAhead = 6;
+constexpr std::size_t ComponentBytes = 256;
+
+}  // namespace
 
 void LifeCycle::Reconcile(Component& component) {
     const Ref<Component> pin = &component;
@@ -144,10 +156,32 @@ void LifeCycle::RunStarts() {
 
 void LifeCycle::RunUpdates() {
     RunStarts();
-    for (const Ref<Component>& component : ticking_) {
-        if (component->running_ && component->updates_) {
-            Call(*component, &Component::Update);
-            sweep_ = sweep_ || !component->updates_;
+    // The components and their nodes lie all over the heap: each is fetched some turns before its
+    // update, and then what it leads to in turn as each becomes known.
+    const auto held = ticking_.begin();
+    const Ref<Component>* all = held.operator->();
+    const int count = ticking_.Count();
+    for (int i = 0; i < count; ++i) {
+        if (i + ComponentsAhead < count) {
+            Prefetch(all[i + ComponentsAhead].Get(), ComponentBytes);
+        }
+        if (i + LifetimesAhead < count) {
+            Prefetch(all[i + LifetimesAhead]->node_.Identity());
+        }
+        if (i + NodesAhead < count) {
+            Prefetch(all[i + NodesAhead]->node_.GetObject(), sizeof(Node));
+        }
+        if (i + NodeComponentsAhead < count) {
+            const Node* node = all[i + NodeComponentsAhead]->node_.Get();
+            if (const auto* listed = node ? node->components_.Span().data() : nullptr) {
+                // With the count that stands before them.
+                Prefetch(reinterpret_cast<const char*>(listed) - 16, 24);
+            }
+        }
+        Component& component = *all[i];
+        if (component.running_ && component.updates_) {
+            Call(component, &Component::Update);
+            sweep_ = sweep_ || !component.updates_;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstring>
+#include <map>
 
 #include "engine/assets/bundle.h"
 #include "engine/host/files.h"
@@ -63,6 +64,115 @@ TEST_F(Drawing, NothingComesBetweenTheMembersOfAGroup) {
     EXPECT_THAT(At(), Shows(Green));
     group->sortingOrder = 2;
     EXPECT_THAT(At(), Shows(Red));
+}
+
+// Items of one look share what they are drawn with, yet beside a group those in one place still go
+// in the order in which they came.
+TEST_F(Drawing, BesideAGroupItemsInOnePlaceKeepTheirOrder) {
+    AddSquare(Green, {}, 0, Add<SortingGroup>({-3, 0, 0})->node());
+    AddSquare(Red, {3, 0, -5});
+    AddSquare(Red);
+    const auto blue = AddSquare(Blue);
+    blue->sprite = New<Sprite>(New<Texture>(1, 1));
+    blue->sprite->pixelsPerUnit = 0.5F;
+    std::ranges::fill(blue->sprite->texture->EditBytes(), 255);
+    EXPECT_THAT(At(), Shows(Blue));
+    EXPECT_THAT(At(3), Shows(Red));
+}
+
+// A flip turns a sprite's triangles round, which a shader that culls faces minds: alone or merged
+// with a neighbour, it shows.
+TEST_F(Drawing, AFlippedSpriteShowsUnderAShaderThatCullsFaces) {
+    const Ref<Material> material = Tinted(Shaders::Unlit, White);
+    const auto flipped = AddSquare(Red);
+    flipped->SetSharedMaterial(material);
+    flipped->flipX = true;
+    EXPECT_THAT(At(), Shows(Red));
+
+    AddSquare(Green, {3, 0, 0})->SetSharedMaterial(material);
+    EXPECT_EQ(Rendering::Measure().drawCalls, 1);
+    EXPECT_THAT(At(), Shows(Red));
+    EXPECT_THAT(At(3), Shows(Green));
+
+    // Corners past the last whole quad are left out, mirrored or not.
+    const std::vector<Vertex> corners(6, Vertex{.color = Rgba::From(Blue)});
+    const auto odd = Add<Items>();
+    odd->items.Add({.vertices = corners,
+                    .transform = glm::scale(Matrix4(1), Vector3(-1, 1, 1)),
+                    .material = material.Get()});
+    EXPECT_EQ(Rendering::Measure().triangles, 6);
+}
+
+// Sprites of two looks that take turns from far to near, each drawn by a call of its own, a sorting
+// group among them and a tiled strip: every one shows where it stands and nothing elsewhere, over
+// two frames between which some move and the rest stay, and the picture is the one drawn with a
+// material for each sprite.
+TEST_F(Drawing, EverySpriteOfAFullSceneShowsWhereItStands) {
+    const Ref<Texture> other = New<Texture>(1, 1);
+    std::ranges::fill(other->EditBytes(), 255);
+    const auto group = Add<SortingGroup>();
+    // On every other cell of a grid of 9 by 8 but its last column, the first row in the group.
+    List<Handle<SpriteRenderer>> squares;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = row % 2; column < 8; column += 2) {
+            const auto i = static_cast<float>(squares.Count());
+            const Color color(0.1F * static_cast<float>(column + 1),
+                              0.1F * static_cast<float>(row + 1),
+                              squares.Count() % 2 == 0 ? 1.0F : 0.3F, 1);
+            const auto square = AddSquare(
+                color, {static_cast<float>(column - 4), static_cast<float>(row - 4), i * 0.01F}, 0,
+                row == 0 ? group->node() : Handle<Node>{});
+            square->node()->SetLocalScale(0.35F);
+            if (squares.Count() % 2 == 1) {
+                square->sprite = New<Sprite>(other);
+                square->sprite->pixelsPerUnit = 0.5F;
+            }
+            squares.Add(square);
+        }
+    }
+    const auto strip = Add<SpriteRenderer>({0, 4.5F, 0});
+    strip->sprite = New<Sprite>(Texture::White());
+    strip->sprite->pixelsPerUnit = 10;
+    strip->drawMode = SpriteDrawMode::Tiled;
+    strip->size = {10, 0.4F};
+    strip->color = Yellow;
+
+    const auto expectEachWhereItStands = [&] {
+        const Bitmap picture = Rendering::Capture();
+        const auto at = [&](float x, float y) {
+            return picture.At(ToInt(50 + x * 10), ToInt(50 + y * 10));
+        };
+        std::map<std::pair<int, int>, Color> shown;
+        for (const Handle<SpriteRenderer>& square : squares) {
+            const Vector3 place = square->node()->LocalPosition();
+            shown[{ToInt(place.x), ToInt(place.y)}] = square->color;
+        }
+        for (int y = -4; y < 4; ++y) {
+            for (int x = -4; x <= 4; ++x) {
+                const auto found = shown.find({x, y});
+                EXPECT_THAT(at(x, y), Shows(found == shown.end() ? Black : found->second))
+                    << x << ", " << y;
+                EXPECT_THAT(at(x + 0.5F, y + 0.5F), Shows(Black)) << x << ", " << y;
+            }
+        }
+        EXPECT_THAT(at(-4.5F, 4.5F), Shows(Yellow));
+        EXPECT_THAT(at(4.5F, 4.5F), Shows(Yellow));
+        return picture;
+    };
+    expectEachWhereItStands();
+    EXPECT_GT(Rendering::Measure().drawCalls, 30);
+
+    // Every third moves to the free cell on its right.
+    for (int i = 0; i < squares.Count(); i += 3) {
+        Node& node = *squares[i]->node();
+        node.SetLocalPosition(node.LocalPosition() + Vector3(1, 0, 0));
+    }
+    const Bitmap shared = expectEachWhereItStands();
+
+    for (const Handle<SpriteRenderer>& square : squares) {
+        square->SetSharedMaterial(New<Material>(Shader::Find(Shaders::Sprite)));
+    }
+    EXPECT_EQ(expectEachWhereItStands(), shared);
 }
 
 TEST_F(Drawing, NeighboursThatLookAlikeShareACall) {
