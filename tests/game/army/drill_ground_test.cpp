@@ -697,7 +697,7 @@ TEST_F(DrillGroundWindows, WhatNoTableKnowsIsLeftOutOfAGarrisonAndSaidOnce) {
         const List<std::string> errors = TestLog::Lines(LogLevel::Error);
         EXPECT_EQ(errors.GetRange(before, errors.Count() - before),
                   List<std::string>{"The server sent " + bad.error});
-        EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "SoldierDefine字典里找不到Key"));
+        EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "字典里找不到Key"));
         EXPECT_EQ(
             window->_formation->node()->GetComponentsInChildren<DrillGroundGeneralItem>().Select(
                 [](const Handle<DrillGroundGeneralItem>& cell) { return cell->heroData->Id(); }),

@@ -60,7 +60,7 @@ List<HeroTraits::ActiveTrait> HeroTraits::GetTraitAndHeros(const List<int>& hero
     Dict<int, List<int>> holders;
     for (const int heroId : heros) {
         // A team of the server's may name a hero that no table knows; he holds no trait.
-        const Ref<HeroDefine> hero = ToHeroDefine(heroId);
+        const Ref<HeroDefine> hero = ToHeroDefine.Find(heroId);
         for (const int type : hero ? hero->texin : List<int>()) {
             holders.GetOrAdd(type).Add(heroId);
         }
@@ -141,7 +141,7 @@ Bonuses HeroTraits::GetJibansInArmy(const List<int>& heros) {
     }();
     List<int> candidates;
     for (const int heroId : heros) {
-        const Ref<HeroDefine> hero = ToHeroDefine(heroId);
+        const Ref<HeroDefine> hero = ToHeroDefine.Find(heroId);
         for (const int bond : hero ? hero->jiban : List<int>()) {
             if (!candidates.Contains(bond)) {
                 candidates.Add(bond);
@@ -186,7 +186,7 @@ List<std::string> HeroTraits::GetTraitDesWithHeroNameTuple(const Ref<HeroTeXinDe
         [](const Vec2<int, std::string>& prop) { return PropertyName(prop.x) + prop.y; });
     List<std::string> names;
     for (const int heroId : heros) {
-        if (const Ref<HeroDefine> hero = ToHeroDefine(heroId)) {
+        if (const Ref<HeroDefine> hero = ToHeroDefine.Find(heroId)) {
             names.Add(HeroNameWithColor(hero));
         }
     }
