@@ -16,7 +16,7 @@ R47_MANAGER(ActivityManager);
 using namespace TabtoyLoaderExtension;
 
 Ref<ActivityDefine> ActivityInstance::activityDefine() const {
-    return ToActivityDefine(infoData->actId);
+    return ToActivityDefine.Find(infoData->actId);
 }
 
 bool ActivityInstance::IsInBigWindow(std::int64_t now) const {
@@ -76,7 +76,12 @@ void ActivityManager::Rebuild(const Ref<wire::SC_ActivityList>& message) {
     }
 }
 
+// An activity that no table knows is said once, as the server's error, and left out: nothing of it
+// could be shown.
 void ActivityManager::AddActivityToList(const Ref<wire::ActivityInfo>& info) {
+    if (!info || !ToActivityDefine.FromServer("an activity", info->actId)) {
+        return;
+    }
     activityInstancesList.Add(New<ActivityInstance>(info));
 }
 

@@ -76,9 +76,8 @@ TEST_F(ActivityList, EachListReplacesTheLastAndIsAnnounced) {
     int heard = 0;
     Activities().push_refresh = Unowned([&] { ++heard; });
     const std::int64_t now = Now();
-    List({Info(901, now, now + 60'000), Info(777, now, now + 60'000)});
+    List({Info(901, now, now + 60'000), Info(903, now, now + 60'000)});
     EXPECT_EQ(Activities().activityInstancesList.Count(), 2);
-    EXPECT_FALSE(Activities().IsActivityOpen(777));
     List({});
     EXPECT_EQ(heard, 2);
     EXPECT_TRUE(Activities().activityInstancesList.IsEmpty());
@@ -86,10 +85,27 @@ TEST_F(ActivityList, EachListReplacesTheLastAndIsAnnounced) {
     EXPECT_TRUE(Activities().GetAmazingActivity().IsEmpty());
 }
 
+// An activity of the server's that no table knows is said once, as the server's error, and left
+// out of the list; the others of the list stand.
+TEST_F(ActivityList, AnActivityThatNoTableKnowsIsLeftOutAndSaidOnce) {
+    TestLog::AllowErrors();
+    const std::int64_t now = Now();
+    List({Info(54, now, now + 60'000), Info(901, now, now + 60'000)});
+    EXPECT_EQ(TestLog::Lines(LogLevel::Error),
+              r47::List<std::string>{"The server sent an activity that no table knows: 54"});
+    const auto ids = Activities().activityInstancesList.Select(
+        [](const Ref<ActivityInstance>& instance) { return instance->Id(); });
+    EXPECT_EQ(ids, r47::List<int>{901});
+    EXPECT_FALSE(Activities().IsActivityOpen(54));
+    EXPECT_TRUE(Activities().IsActivityOpen(901));
+    EXPECT_EQ(Activities().GetAmazingActivity().Count(), 1);
+    EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "字典里找不到Key"));
+}
+
 TEST_F(ActivityList, TheCentreTakesRowsOfItsPanelThatAreNotOfTheSecondType) {
     const std::int64_t now = Now();
     List({Info(903, now, now + 1), Info(902, now, now + 1), Info(901, now, now + 1),
-          Info(778, now, now + 1), Info(901, 0, 0)});
+          Info(901, 0, 0)});
     const auto ids = Activities().GetAmazingActivity().Select(
         [](const Ref<ActivityInstance>& instance) { return instance->Id(); });
     EXPECT_EQ(ids, (r47::List<int>{901, 901}));
