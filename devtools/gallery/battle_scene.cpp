@@ -22,7 +22,7 @@ R47_GALLERY_IN(Battle, GameplayHud) {
     const List<Ref<FormationBuffData>> buffs =
         FormationBuffUtils::CreateBuffDataListByHeroes({1003, 1004});
     hud->InitGroupData(Side("Lord of Xinye", "ui_portrait_1", 186420), false, 12000, &buffs);
-    hud->InitGroupData(Side("Yellow Turbans", "ui_portrait_4", 149136), true, 12000);
+    hud->InitGroupData(Side("Yellow Turbans", "ui_portrait_2", 149136), true, 12000);
     hud->UpdateGroupTotalHp(9340, false);
     hud->UpdateGroupTotalHp(7215, true);
     hud->UpdateTime(42);
@@ -40,7 +40,7 @@ R47_GALLERY_IN(Battle, GameplayHud_Raises) {
     const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>(Unmasked);
     hud->InitBattleMode(BattleMode::Live);
     hud->InitGroupData(Side("Lord of Xinye", "ui_portrait_1", 186420), false, 12000);
-    hud->InitGroupData(Side("Yellow Turbans", "ui_portrait_4", 149136), true, 12000);
+    hud->InitGroupData(Side("Yellow Turbans", "ui_portrait_2", 149136), true, 12000);
     hud->UpdateTime(42);
     hud->Expand();
     // A battlefield camera that draws nothing, so that the texts have points of the world to
