@@ -15,7 +15,8 @@ r47_find(client
   sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libthai
   libavcodec libavformat libavutil libswresample libswscale
   libcurl libcrypto libpcre2-8 fmt pugixml libzip lua5.4-c++)
-target_link_libraries(lib::client INTERFACE tinygltf)
+# PNG pictures are decoded straight into textures; its header lies where the compiler looks.
+target_link_libraries(lib::client INTERFACE tinygltf png16)
 
 # These stay out of the client.
 r47_find(protobuf protobuf)

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <malloc.h>
+#include <png.h>
 
 #include <array>
 #include <cstring>
@@ -120,6 +121,8 @@ bool PrepareDecoders() {
     return true;
 }
 
+void PrepareOnce() { [[maybe_unused]] static const bool prepared = PrepareDecoders(); }
+
 Surface Load(std::string_view bytes) {
     const bool png = bytes.starts_with(PngSignature);
     if (!png && !bytes.starts_with(JpegSignature)) {
@@ -128,7 +131,7 @@ Surface Load(std::string_view bytes) {
     if (png) {
         CheckPngSize(bytes);
     }
-    [[maybe_unused]] static const bool prepared = PrepareDecoders();
+    PrepareOnce();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const ScopeExit close([&] { SDL_RWclose(stream); });
     return Own(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
@@ -170,6 +173,26 @@ Surface DecodeSurface(std::string_view bytes) {
     return surface;
 }
 
+// Straight into the pixels, the last row of the file first, with no copy of the picture between:
+// several threads decode at once, and a page of the atlases is 13 MB.
+void ReadPng(std::string_view bytes, Vector2Int size, std::span<Rgba> pixels) {
+    CheckPngSize(bytes);
+    PrepareOnce();
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const ScopeExit free([&] { png_image_free(&image); });
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        throw FormatError(Format("bad picture: {0}", std::string(image.message)));
+    }
+    if (image.width != std::uint32_t(size.x) || image.height != std::uint32_t(size.y)) {
+        throw FormatError("bad picture: its size changed");
+    }
+    image.format = PNG_FORMAT_RGBA;
+    const auto stride = static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), -stride, nullptr)) {
+        throw FormatError(Format("bad picture: {0}", std::string(image.message)));
+    }
+}
+
 void CopyRows(const SDL_Surface& surface, std::span<Rgba> pixels) {
     for (int y = 0; y < surface.h; ++y) {
         std::memcpy(&pixels[std::size_t(y) * surface.w], RowFromBottom(surface, y),
@@ -187,9 +210,14 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
 }
 
 void Bitmap::DecodeInto(std::string_view bytes, Vector2Int size, std::span<Rgba> pixels) {
+    if (pixels.size() != std::size_t(std::max(size.x, 0)) * std::max(size.y, 0)) {
+        throw FormatError("bad picture: its size changed");
+    }
+    if (bytes.starts_with(PngSignature)) {
+        return ReadPng(bytes, size, pixels);
+    }
     const Surface surface = DecodeSurface(bytes);
-    if (surface->w != size.x || surface->h != size.y ||
-        pixels.size() != std::size_t(size.x) * size.y) {
+    if (surface->w != size.x || surface->h != size.y) {
         throw FormatError("bad picture: its size changed");
     }
     CopyRows(*surface, pixels);

@@ -1,3 +1,5 @@
+#include <png.h>
+
 #include <cstring>
 
 #include "engine/assets/asset_store.h"
@@ -33,6 +35,76 @@ TEST(RenderAssets, APictureSurvivesEncoding) {
     Bitmap picture(3, 2, {10, 20, 30, 255});
     picture.At(2, 0) = {200, 100, 50, 77};
     EXPECT_EQ(Bitmap::Decode(picture.EncodePng()), picture);
+}
+
+// The picture as a PNG file of another kind: gray, without alpha or with a palette.
+std::string PngOf(const Bitmap& picture, png_uint_32 format) {
+    png_image image{.version = PNG_IMAGE_VERSION, .format = format};
+    image.width = picture.Width();
+    image.height = picture.Height();
+    std::vector<std::uint8_t> rows;
+    std::vector<Rgba> palette;
+    for (const Rgba pixel : picture.Pixels()) {
+        if (format & PNG_FORMAT_FLAG_COLORMAP) {
+            const auto known = std::find(palette.begin(), palette.end(), pixel);
+            rows.push_back(static_cast<std::uint8_t>(known - palette.begin()));
+            if (known == palette.end()) {
+                palette.push_back(pixel);
+            }
+            continue;
+        }
+        rows.push_back(pixel.r);
+        if (format & PNG_FORMAT_FLAG_COLOR) {
+            rows.insert(rows.end(), {pixel.g, pixel.b});
+        }
+        if (format & PNG_FORMAT_FLAG_ALPHA) {
+            rows.push_back(pixel.a);
+        }
+    }
+    image.colormap_entries = static_cast<png_uint_32>(palette.size());
+    const auto stride = static_cast<png_int_32>(rows.size() / picture.Height());
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, rows.data(), -stride, palette.data());
+    std::string png(size, '\0');
+    EXPECT_TRUE(png_image_write_to_memory(&image, png.data(), &size, 0, rows.data(), -stride,
+                                          palette.data()))
+        << image.message;
+    png.resize(size);
+    return png;
+}
+
+TEST(RenderAssets, APictureIsReadIntoItsPixelsWhateverKindOfPngItIs) {
+    const auto picture = [](bool gray, bool opaque) {
+        Bitmap bitmap(5, 3);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                const auto value = static_cast<std::uint8_t>(40 * x + 7 * y);
+                bitmap.At(x, y) = {value, gray ? value : static_cast<std::uint8_t>(20 * y),
+                                   gray ? value : static_cast<std::uint8_t>(255 - value),
+                                   opaque ? std::uint8_t{255} : static_cast<std::uint8_t>(50 * y)};
+            }
+        }
+        return bitmap;
+    };
+    const struct {
+        png_uint_32 format;
+        Bitmap picture;
+    } cases[] = {
+        {PNG_FORMAT_RGBA, picture(false, false)},
+        {PNG_FORMAT_RGB, picture(false, true)},
+        {PNG_FORMAT_GA, picture(true, false)},
+        {PNG_FORMAT_GRAY, picture(true, true)},
+        {PNG_FORMAT_RGBA_COLORMAP, picture(false, false)},
+    };
+    for (const auto& [format, expected] : cases) {
+        SCOPED_TRACE(format);
+        const std::string png = PngOf(expected, format);
+        Bitmap read(5, 3);
+        Bitmap::DecodeInto(png, {5, 3}, read.Pixels());
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(Bitmap::Decode(png), expected);
+        EXPECT_THROW(Bitmap::DecodeInto(png, {3, 5}, read.Pixels()), FormatError);
+    }
 }
 
 TEST(RenderAssets, AnAtlasCountsFromTheTopInPagePixels) {
