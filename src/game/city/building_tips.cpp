@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "engine/math/math.h"
 #include "engine/render/camera.h"
+#include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_build_base.h"
@@ -151,15 +152,49 @@ void TipButtonMenu::SetOffset() {
 
 bool TipButtonMenu::OpensUpwards() const {
     const Handle<WindowBase> city = UIManager::Instance().FindWindow("MainCityWindow");
-    const Handle<Node> bar = city ? city->node()->FindDescendant("DownUpdate") : nullptr;
-    if (!bar || !bar->ActiveInHierarchy() || !UICamera || btnTips.IsEmpty()) {
+    if (!city || !UICamera || btnTips.IsEmpty()) {
         return false;
     }
-    const Rect barBox = Canvases::ScreenRect(bar);
+    // The parts of the city's window that a button of the ring must not lie under: the bars at
+    // the bottom and the top, the world's button, the chat's preview, whose taps open the chat,
+    // the building queues and the letters' count; nor may it leave the screen.
+    List<Rect> parts;
+    for (const std::string_view name :
+         {"DownUpdate", "chatPreview", "enterWroldBtn", "TopUpdate", "left", "quickMail"}) {
+        if (const Handle<Node> part = city->node()->FindDescendant(name);
+            part && part->ActiveInHierarchy()) {
+            parts.Add(Canvases::ScreenRect(part));
+        }
+    }
     const float button = Canvases::ScreenRect(btnTips[0]->node()->Parent()).height;
-    const float lowest =
-        UICamera->WorldToScreenPoint(node()->Position() + Vector3{0, -targetdis, 0}).y - button / 2;
-    return lowest < barBox.y + barBox.height;
+    const Vector3 centre = node()->Position();
+    const List<float> angles = SlotAngles(BtnCount, allAngle, offsetAngle);
+    // How much of its buttons lies under those parts, the ring opened one way or the other.
+    const auto covered = [&](float down) {
+        float area = 0;
+        for (const float angle : angles) {
+            const float radians = angle * DegToRad;
+            const Vector3 at = UICamera->WorldToScreenPoint(
+                centre + Vector3{-down * std::sin(radians), down * std::cos(radians), 0});
+            // What lies off the screen counts as covered too.
+            const Vector2 screen{Screen::Size()};
+            area += button * button - std::max(std::min(at.x + button / 2, screen.x) -
+                                                   std::max(at.x - button / 2, 0.0F),
+                                               0.0F) *
+                                          std::max(std::min(at.y + button / 2, screen.y) -
+                                                       std::max(at.y - button / 2, 0.0F),
+                                                   0.0F);
+            for (const Rect& part : parts) {
+                const float width = std::min(at.x + button / 2, part.x + part.width) -
+                                    std::max(at.x - button / 2, part.x);
+                const float height = std::min(at.y + button / 2, part.y + part.height) -
+                                     std::max(at.y - button / 2, part.y);
+                area += std::max(width, 0.0F) * std::max(height, 0.0F);
+            }
+        }
+        return area;
+    };
+    return covered(targetdis) < covered(-targetdis);
 }
 
 void TipButtonMenu::AdjustBtn(int count, float angle) {

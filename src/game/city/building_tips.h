@@ -28,8 +28,8 @@ public:
     void BtnClick(int index);
     void SetOffset();
     void AdjustBtn(int count, float angle);
-    // The ring opens below its building, or above it where it would reach under the bottom bar of
-    // the city's window.
+    // The ring opens below its building, or above it where fewer of its buttons would lie under
+    // the parts of the city's window: its bars, its chat's preview, its queues.
     bool OpensUpwards() const;
 
     List<Handle<Image>> btnTips;

@@ -414,6 +414,37 @@ TEST_F(CityScene, TheRacesSpotsLeaveTheNamesOfTheOpeningViewClear) {
     }
 }
 
+// The rings of the buildings above the chat's preview and the bottom bar, which opened downwards
+// under them, turn upwards and keep their buttons clear of both, and on the screen.
+TEST_F(CityScene, TheRingsAboveTheChatAndTheBottomBarKeepTheirButtonsClearOfThem) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Step(2);
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipButtonMenu;
+    for (const int land : {112, 117, 104, 123, 108}) {
+        const Handle<CityBuildBase> view = View(land);
+        ASSERT_TRUE(view);
+        // As a tap shows it: the camera glides to the building as far as its bounds let it.
+        MyCityUIInterface::Instance()->ShowTipMenu(view);
+        Pilot::Wait(1);
+        const Rect chat = Canvases::ScreenRect(window->node()->FindDescendant("chatPreview"));
+        const Rect bar = Canvases::ScreenRect(window->node()->FindDescendant("DownUpdate"));
+        const Rect screen = Rect::FromCorners({}, Vector2(Screen::Size()));
+        EXPECT_TRUE(ring->OpensUpwards()) << view->node()->name;
+        for (int i = 0; i < ring->BtnCount; ++i) {
+            const Rect button = Canvases::ScreenRect(ring->btnTips[i]->node()->Parent());
+            EXPECT_FALSE(overlaps(button, chat)) << view->node()->name << " " << i;
+            EXPECT_FALSE(overlaps(button, bar)) << view->node()->name << " " << i;
+            EXPECT_TRUE(overlaps(button, screen)) << view->node()->name << " " << i;
+        }
+        MyCityUIInterface::Instance()->HideTipMenu();
+        Pilot::Step();
+    }
+}
+
 TEST_F(CityScene, ATemplateLeftInTheSceneStaysInert) {
     TestLog::ExpectError("format error");
     const Handle<Node> stray = Node::Create("buildStray", Scene().node());
