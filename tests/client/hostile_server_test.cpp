@@ -11,6 +11,7 @@
 // R47_HOSTILE_ERRORS=1 prints the errors that were logged, and R47_HOSTILE_TRACE=1 each exception
 // that was caught while a message was handled, with that message.
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -19,7 +20,9 @@
 #include "config/tabtoy_loader.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/windows/science_window.h"
+#include "game/battle/view/gameplay_controller.h"
 #include "game/common/faces/army.h"
+#include "game/common/faces/battle.h"
 #include "game/common/faces/escort.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/pvp.h"
@@ -579,6 +582,101 @@ TEST_F(HostileServerTest, ABattleOfAHeroThatNoTableKnowsIsRefusedAndSaidOnce) {
               List<std::string>{"The server sent a hero that no table knows: -3"});
     EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "HeroDefine字典里找不到Key"));
     Pilot::Expect("GameplayHud/mine/name");
+}
+
+// A replay whose formations name a hero that no table knows is refused before its scene is entered,
+// and said once as the server's error, whether the server pushes it or a report asks for it by
+// name: the player stays in his city, which takes taps.
+TEST_F(HostileServerTest, AReplayOfAHeroThatNoTableKnowsIsRefusedAndSaidOnce) {
+    EnterCity();
+    const auto record = [] {
+        const auto actor = Share(wire::ActorData{.formationActorId = 1, .heroConfigId = -3});
+        return Share(wire::BattleRecord{
+            .initData = Share(wire::BattleInitData{.actorDatas = {actor}}), .battleType = 1});
+    };
+    Server().intercept = Unowned([&](sandbox::Session& session, const AnyMessage& request) {
+        if (request.Is<wire::CS_GetBattleRecord>()) {
+            session.Push(wire::SC_GetBattleRecord{.record = record()});
+        }
+        return request.Is<wire::CS_GetBattleRecord>();
+    });
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"pushed", [&] { Server().Push(wire::SC_LookBattleRecord{.record = record()}); }},
+        {"from a report", [] { UIUtils::PlayBattleRecord("fight_1"); }},
+    };
+    for (const auto& [opening, open] : openings) {
+        SCOPED_TRACE(opening);
+        const int before = static_cast<int>(TestLog::Lines(LogLevel::Error).Count());
+        open();
+        Pilot::Wait(Settling);
+        const List<std::string> errors = TestLog::Lines(LogLevel::Error);
+        EXPECT_EQ(errors.GetRange(before, errors.Count() - before),
+                  List<std::string>{"The server sent a hero that no table knows: -3"});
+        EXPECT_FALSE(SceneDirector::Instance().IsInGameplayScene());
+        Pilot::Tap("MainCityWindow/bagBtn");
+        Pilot::Expect("BackPackWindow");
+        Pilot::Back();
+        Pilot::ExpectGone("BackPackWindow");
+    }
+    EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "HeroDefine字典里找不到Key"));
+    Server().intercept = nullptr;
+}
+
+// A call to a live battle names the characters to load: one of a hero that no table knows is
+// refused, as his formation would be, and the player stays in his city; a soldier that no table
+// knows is left out, as his troops are, and the battle is fought. Each is said once; 0 is none.
+TEST_F(HostileServerTest, ACallToABattleLoadsWhatTheTablesKnow) {
+    struct Case {
+        List<int> heroes;
+        List<int> soldiers;
+        std::string error;
+        bool fought;
+    };
+    const Case cases[] = {
+        {{1003, -3}, {101}, "a hero that no table knows: -3", false},
+        {{0, 1003}, {668832991, 0, 101}, "a soldier that no table knows: 668832991", true},
+    };
+    EnterCity();
+    for (const Case& call : cases) {
+        SCOPED_TRACE(call.error);
+        const int before = static_cast<int>(TestLog::Lines(LogLevel::Error).Count());
+        Server().Push(wire::SC_ReadyJoinBattle{
+            .id = 7,
+            .preview = Share(wire::BattlePreview{.heroes = call.heroes, .soldiers = call.soldiers}),
+            .battleType = 1});
+        Pilot::Wait(Settling);
+        if (call.fought) {
+            Pilot::Expect("GameplayHud/mine/name");
+        } else {
+            Pilot::Tap("MainCityWindow/bagBtn");
+            Pilot::Expect("BackPackWindow");
+        }
+        const List<std::string> errors = TestLog::Lines(LogLevel::Error);
+        EXPECT_EQ(errors.GetRange(before, errors.Count() - before),
+                  List<std::string>{"The server sent " + call.error});
+        EXPECT_EQ(SceneDirector::Instance().IsInGameplayScene(), call.fought);
+    }
+}
+
+// A battle that the server calls the player to while his last one is still fought waits for that
+// one to end; when he signs out meanwhile, the call was of the game he left, and he stays at the
+// sign-in.
+TEST_F(HostileServerTest, ABattleCalledBeforeSigningOutIsNotEnteredAfterwards) {
+    EnterCity();
+    EnterBattle();
+    ASSERT_TRUE(battle::GameplayController::IsUpdating());
+    Server().Push(wire::SC_ReadyJoinBattle{
+        .id = 8,
+        .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
+        .battleType = 1});
+    Pilot::Step(2);
+    SignOut();
+    Pilot::Wait(3);
+    EXPECT_TRUE(SceneDirector::Instance().IsInLoginScene());
+    Pilot::Expect("LoginWindow/accountInput");
+    EnterCity();
+    Pilot::Tap("MainCityWindow/bagBtn");
+    Pilot::Expect("BackPackWindow");
 }
 
 // A battle of a type whose scene holds no battle is given up with an error, and the player is

@@ -110,6 +110,32 @@ bool KnowsEveryHero(const wire::BattleInitData& initData) {
     return true;
 }
 
+// The preview of a live battle, for the loading of its characters; 0 is none, as in a formation.
+// A hero that no table knows is said as the server's error and the battle is refused (null), as
+// its formations would be; a soldier that no table knows is said and left out, as the formations
+// leave his troops out.
+Ref<wire::BattlePreview> KnownPreview(const Ref<wire::BattlePreview>& preview) {
+    const auto known = New<wire::BattlePreview>();
+    if (!preview) {
+        return known;
+    }
+    for (const int id : preview->heroes) {
+        if (id == 0) {
+            continue;
+        }
+        if (!TabtoyLoaderExtension::ToHeroDefine.FromServer("a hero", id)) {
+            return nullptr;
+        }
+        known->heroes.Add(id);
+    }
+    for (const int id : preview->soldiers) {
+        if (id != 0 && TabtoyLoaderExtension::ToSoldierDefine.FromServer("a soldier", id)) {
+            known->soldiers.Add(id);
+        }
+    }
+    return known;
+}
+
 }  // namespace
 
 // --- the loading handler ---
@@ -199,6 +225,9 @@ bool GameplayController::IsUpdating() {
 
 Task<> GameplayController::JoinBattle(Ref<wire::SC_ReadyJoinBattle> data) {
     Log::Info("GameplayController::JoinBattle");
+    // The managers of the game that called the player; signing out throws them away.
+    const Handle<BattlePushManager> caller = FindManager<BattlePushManager>();
+    const bool called = static_cast<bool>(caller);
     // A battle still playing towards its end, or one whose end window is up, is let finish first.
     while (IsUpdating() && (GameplayContext::IsRunningTillEndTime() || Instance()->endStarted_)) {
         co_await WaitAFrame();
@@ -206,11 +235,19 @@ Task<> GameplayController::JoinBattle(Ref<wire::SC_ReadyJoinBattle> data) {
     while (Instance() && Instance()->endStarted_) {
         co_await WaitAFrame();
     }
+    if (called && !caller) {
+        Log::Info("The player signed out before the battle {0} could be joined", data->id);
+        co_return;
+    }
     const std::optional<AC_Scenes::Items> scene = SceneOf(data->battleType);
     if (!scene) {
         co_return;
     }
-    const auto handler = New<GameplaySceneLoadingHandler>(data->preview);
+    const Ref<wire::BattlePreview> preview = KnownPreview(data->preview);
+    if (!preview) {
+        co_return;
+    }
+    const auto handler = New<GameplaySceneLoadingHandler>(preview);
     GameplayContext::SetBattleType(data->battleType);
     co_await SceneDirector::Instance().EnterScene(*scene, true, handler);
     if (const Handle<GameplayController> controller = Instance()) {
@@ -285,6 +322,11 @@ Task<> GameplayController::PlayRecordWithOrder(Ref<wire::BattleRecord> record,
     }
     if (!record || !record->initData) {
         Log::Error("A battle record without its initial data cannot be played");
+        co_return;
+    }
+    // A replay of a hero that no table knows is refused, as the live battle is, before its scene
+    // is entered.
+    if (!KnowsEveryHero(*record->initData)) {
         co_return;
     }
     const std::int64_t playerId = MyPlayerId();
@@ -628,6 +670,9 @@ void GameplayController::RunBattleRecord(Ref<wire::BattleRecord> record, std::in
 
 void GameplayController::RunBattleRecordWithStartOrder(Ref<wire::BattleRecord> record,
                                                        std::int64_t playerId, int startOrder) {
+    if (!record || !record->initData || !KnowsEveryHero(*record->initData)) {
+        return;
+    }
     ResetGameplay();
     endStarted_ = false;
     const Ref<wire::BattleRecord> folded =
