@@ -142,6 +142,34 @@ TEST_F(County, ShowsTheOwnArmysCostsByResourceAndRefusesARecruitmentOfFullRanks)
               (List<int>{0, 1}));
 }
 
+// A town whose armies name a hero or a soldier that no table knows says each once, as the server's
+// error, and opens with their places shown without them.
+TEST_F(County, WhatNoTableKnowsOfTheTownsArmiesIsSaidOnceAndLeftOut) {
+    TestLog::AllowErrors();
+    const Ref<wire::SC_SysArmyDef> town = Town();
+    town->armyRobot[0]->sold = {Slot(-3, 10, 10, 7777), Slot(1004, 500, 500, 201),
+                                Slot(-3, 10, 10, 7777)};
+    town->armyDispatch[0]->sold.Add(Slot(-3, 10, 20, 101));
+    Manager<CountyManager>().Re_CityDefInfo(town);
+    EXPECT_EQ(TestLog::Lines(LogLevel::Error),
+              (List<std::string>{"The server sent a hero that no table knows: -3",
+                                 "The server sent a soldier that no table knows: 7777"}));
+    EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "字典里找不到Key"));
+    const Handle<WorldCountyWindow> window = Shown();
+    ASSERT_TRUE(window);
+    Pilot::Step(2);
+    const List<std::string> names =
+        window->infoPanel.listView->node()->GetComponentsInChildren<CountyPowerListItem>().Select(
+            [](const Handle<CountyPowerListItem>& row) { return std::string(row->name->Text()); });
+    ASSERT_EQ(names.Count(), 3);
+    EXPECT_EQ(names[0], "");
+    EXPECT_THAT(names[1], testing::HasSubstr("Zhang Fei"));
+    window->SelectArmyData(window->armyDatas[1]);
+    Pilot::Step(2);
+    EXPECT_TRUE(window->ui.btnPanel->ActiveSelf());
+    EXPECT_EQ(TestLog::Lines(LogLevel::Error).Count(), 2);
+}
+
 TEST_F(County, KeepsTheArmyShownAcrossAnswersUntilTheWindowCloses) {
     CountyManager& county = Manager<CountyManager>();
     county.Re_CityDefInfo(Town());

@@ -17,6 +17,36 @@ namespace {
 
 constexpr int CountyTown = 11003;
 
+// Logs once each hero and soldier of the town's armies that no table knows; the window shows their
+// places without them.
+void ReportUnknown(const wire::SC_SysArmyDef& town) {
+    HashSet<int> heroes;
+    HashSet<int> soldiers;
+    const auto report = [&](const List<Ref<wire::SysArmyGroupInfo>>& slots) {
+        for (const Ref<wire::SysArmyGroupInfo>& slot : slots) {
+            if (!slot) {
+                continue;
+            }
+            if (slot->heroId != 0 && heroes.Add(slot->heroId)) {
+                TabtoyLoaderExtension::ToHeroDefine.FromServer("a hero", slot->heroId);
+            }
+            if (slot->soldId != 0 && soldiers.Add(slot->soldId)) {
+                TabtoyLoaderExtension::ToSoldierDefine.FromServer("a soldier", slot->soldId);
+            }
+        }
+    };
+    for (const Ref<wire::SysArmyInfo>& army : town.armyRobot) {
+        if (army) {
+            report(army->sold);
+        }
+    }
+    for (const Ref<wire::DispatchArmyInfo>& army : town.armyDispatch) {
+        if (army) {
+            report(army->sold);
+        }
+    }
+}
+
 }  // namespace
 
 void CountyManager::AddListener(MessageDispatcher& dispatcher) {
@@ -53,6 +83,7 @@ void CountyManager::Re_CityDefInfo(const Ref<wire::SC_SysArmyDef>& message) {
     // The window shows the town of the answer, which need not be the one last asked for (the
     // deployment window asks too): the orders given in it go to the town that it shows.
     cityId = message->cityid;
+    ReportUnknown(*message);
     if (const Handle<WorldCountyWindow> window =
             UIManager::Instance().OpenWindow<WorldCountyWindow>()) {
         window->InitWindow(message);

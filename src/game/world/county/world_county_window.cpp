@@ -107,7 +107,8 @@ void CountyArmyListItem::UpdateInfo() {
     name->SetText(hero ? HeroNameWithColor(hero) + "  " + Localized(Texts::CountyArmy) : "");
     power->SetText(Format("{0}", data->power));
     icon->SetSprite(hero ? UIUtils::GetIconByString(hero->headIcon) : nullptr);
-    iconBg->SetSprite(UIUtils::GetItemIconBgByQuatity(hero ? hero->grade : 0, ItemIconType::Hero));
+    iconBg->SetSprite(hero ? UIUtils::GetItemIconBgByQuatity(hero->grade, ItemIconType::Hero)
+                           : nullptr);
 }
 
 void CountyArmyListItem::OnClick_SelectItem() {
@@ -159,7 +160,8 @@ void CountyPowerListItem::UpdateInfo() {
     if (!data) {
         return;
     }
-    name->SetText(UIUtils::GetColoredNameOfHero(ToHeroDefine.Find(data->heroId)));
+    const Ref<HeroDefine> hero = ToHeroDefine.Find(data->heroId);
+    name->SetText(hero ? UIUtils::GetColoredNameOfHero(hero) : "");
     leftLv->SetText(Format("Lv{0}", data->level));
     rightLv->SetText(Format("Lv{0}", data->level + 1));
     const Handle<PlayerManager> player = FindManager<PlayerManager>();
