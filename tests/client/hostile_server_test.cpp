@@ -658,22 +658,41 @@ TEST_F(HostileServerTest, ACallToABattleLoadsWhatTheTablesKnow) {
     }
 }
 
-// A battle that the server calls the player to while his last one is still fought waits for that
-// one to end; when he signs out meanwhile, the call was of the game he left, and he stays at the
-// sign-in.
+// A battle that the server called the player to is dropped when he signs out before it is
+// entered, while his last battle is still fought or while its own scene loads: he goes straight to
+// the sign-in, and stays there.
 TEST_F(HostileServerTest, ABattleCalledBeforeSigningOutIsNotEnteredAfterwards) {
-    EnterCity();
-    EnterBattle();
-    ASSERT_TRUE(battle::GameplayController::IsUpdating());
-    Server().Push(wire::SC_ReadyJoinBattle{
-        .id = 8,
-        .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
-        .battleType = 1});
-    Pilot::Step(2);
-    SignOut();
-    Pilot::Wait(3);
-    EXPECT_TRUE(SceneDirector::Instance().IsInLoginScene());
-    Pilot::Expect("LoginWindow/accountInput");
+    struct Case {
+        const char* when;
+        bool fighting;
+        int battleType;
+    };
+    const Case cases[] = {{"while the last is fought", true, 1},
+                          {"while its scene loads", false, 3}};
+    for (const Case& call : cases) {
+        SCOPED_TRACE(call.when);
+        EnterCity();
+        if (call.fighting) {
+            EnterBattle();
+            ASSERT_TRUE(battle::GameplayController::IsUpdating());
+        }
+        Server().Push(wire::SC_ReadyJoinBattle{
+            .id = 8,
+            .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
+            .battleType = call.battleType});
+        Pilot::Step(2);
+        const int before = static_cast<int>(TestLog::Lines(LogLevel::Info).Count());
+        SignOut();
+        Pilot::Wait(3);
+        const List<std::string> lines = TestLog::Lines(LogLevel::Info);
+        const List<std::string> entered =
+            lines.GetRange(before, lines.Count() - before).Where([](const std::string& line) {
+                return line.starts_with("SceneDirector Start Enter -> ");
+            });
+        EXPECT_EQ(entered, List<std::string>{"SceneDirector Start Enter -> Login"});
+        EXPECT_TRUE(SceneDirector::Instance().IsInLoginScene());
+        Pilot::Expect("LoginWindow/accountInput");
+    }
     EnterCity();
     Pilot::Tap("MainCityWindow/bagBtn");
     Pilot::Expect("BackPackWindow");

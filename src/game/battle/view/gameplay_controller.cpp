@@ -225,9 +225,12 @@ bool GameplayController::IsUpdating() {
 
 Task<> GameplayController::JoinBattle(Ref<wire::SC_ReadyJoinBattle> data) {
     Log::Info("GameplayController::JoinBattle");
-    // The managers of the game that called the player; signing out throws them away.
+    // The managers of the game that called the player. Signing out throws them away, and what is
+    // left of the call is dropped: the player stays at the sign-in.
     const Handle<BattlePushManager> caller = FindManager<BattlePushManager>();
-    const bool called = static_cast<bool>(caller);
+    const auto signedOut = [called = static_cast<bool>(caller), &caller] {
+        return called && !caller;
+    };
     // A battle still playing towards its end, or one whose end window is up, is let finish first.
     while (IsUpdating() && (GameplayContext::IsRunningTillEndTime() || Instance()->endStarted_)) {
         co_await WaitAFrame();
@@ -235,7 +238,7 @@ Task<> GameplayController::JoinBattle(Ref<wire::SC_ReadyJoinBattle> data) {
     while (Instance() && Instance()->endStarted_) {
         co_await WaitAFrame();
     }
-    if (called && !caller) {
+    if (signedOut()) {
         Log::Info("The player signed out before the battle {0} could be joined", data->id);
         co_return;
     }
@@ -250,6 +253,10 @@ Task<> GameplayController::JoinBattle(Ref<wire::SC_ReadyJoinBattle> data) {
     const auto handler = New<GameplaySceneLoadingHandler>(preview);
     GameplayContext::SetBattleType(data->battleType);
     co_await SceneDirector::Instance().EnterScene(*scene, true, handler);
+    if (signedOut()) {
+        Log::Info("The player signed out while the battle {0} was entered", data->id);
+        co_return;
+    }
     if (const Handle<GameplayController> controller = Instance()) {
         co_await controller->ReadyToBattle(data);
     } else if (SceneDirector::Instance().IsInGameplayScene()) {
