@@ -14,7 +14,7 @@ endfunction()
 r47_find(client
   sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libthai
   libavcodec libavformat libavutil libswresample libswscale
-  libcurl libcrypto libpcre2-8 fmt pugixml libzip lua5.4-c++)
+  libcurl libcrypto libpcre2-8 fmt pugixml libzip zlib lua5.4-c++)
 # PNG pictures are decoded straight into textures; its header lies where the compiler looks.
 target_link_libraries(lib::client INTERFACE tinygltf png16)
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <array>
 #include <cstring>
@@ -40,25 +41,10 @@ void CheckPngSize(std::string_view bytes) {
     }
 }
 
-// The checksum of PNG chunks: CRC-32, least significant bit first.
-constexpr std::array<std::uint32_t, 256> CrcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < table.size(); ++n) {
-        std::uint32_t c = n;
-        for (int bit = 0; bit < 8; ++bit) {
-            c = c & 1 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
-        }
-        table[n] = c;
-    }
-    return table;
-}();
-
+// The checksum of PNG chunks, by zlib's CRC-32, which takes several bytes a step.
 std::uint32_t Crc(std::string_view bytes) {
-    std::uint32_t c = 0xFFFFFFFFU;
-    for (const char byte : bytes) {
-        c = CrcTable[(c ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (c >> 8);
-    }
-    return c ^ 0xFFFFFFFFU;
+    return static_cast<std::uint32_t>(crc32_z(
+        crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t at) {
