@@ -159,6 +159,31 @@ Surface DecodeSurface(std::string_view bytes) {
     return surface;
 }
 
+// Whether the PNG library gives the pixels as the file stores them, as the other decoder does. For
+// samples of 16 bits, or a gamma of the file's own, it would correct their brightness.
+bool ReadsAsStored(std::string_view bytes) {
+    constexpr std::size_t FirstChunk = 8;
+    constexpr std::size_t BitDepth = FirstChunk + 8 + 8;
+    if (bytes.size() <= BitDepth || static_cast<std::uint8_t>(bytes[BitDepth]) > 8) {
+        return false;
+    }
+    for (std::size_t at = FirstChunk; bytes.size() - at >= 12;) {
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IDAT") {
+            return true;
+        }
+        if (type == "gAMA") {
+            return false;
+        }
+        const std::size_t length = ReadBigEndian(bytes, at);
+        if (length > bytes.size() - at - 12) {
+            return false;
+        }
+        at += length + 12;
+    }
+    return false;
+}
+
 // Straight into the pixels, the last row of the file first, with no copy of the picture between:
 // several threads decode at once, and a page of the atlases is 13 MB.
 void ReadPng(std::string_view bytes, Vector2Int size, std::span<Rgba> pixels) {
@@ -199,7 +224,7 @@ void Bitmap::DecodeInto(std::string_view bytes, Vector2Int size, std::span<Rgba>
     if (pixels.size() != std::size_t(std::max(size.x, 0)) * std::max(size.y, 0)) {
         throw FormatError("bad picture: its size changed");
     }
-    if (bytes.starts_with(PngSignature)) {
+    if (bytes.starts_with(PngSignature) && ReadsAsStored(bytes)) {
         return ReadPng(bytes, size, pixels);
     }
     const Surface surface = DecodeSurface(bytes);

@@ -105,6 +105,21 @@ TEST(RenderAssets, APictureIsReadIntoItsPixelsWhateverKindOfPngItIs) {
         EXPECT_EQ(Bitmap::Decode(png), expected);
         EXPECT_THROW(Bitmap::DecodeInto(png, {3, 5}, read.Pixels()), FormatError);
     }
+
+    // Samples of 16 bits, which come with a gamma of their own, keep the values that they store.
+    png_image deep{.version = PNG_IMAGE_VERSION, .format = PNG_FORMAT_LINEAR_RGB};
+    deep.width = 2;
+    deep.height = 1;
+    const std::uint16_t samples[] = {0x4000, 0x8000, 0xC000, 0x1000, 0x2000, 0xFFFF};
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&deep, nullptr, &size, 0, samples, 0, nullptr);
+    std::string png(size, '\0');
+    ASSERT_TRUE(png_image_write_to_memory(&deep, png.data(), &size, 0, samples, 0, nullptr));
+    png.resize(size);
+    Bitmap read(2, 1);
+    Bitmap::DecodeInto(png, {2, 1}, read.Pixels());
+    EXPECT_EQ(read.At(0, 0), (Rgba{0x40, 0x80, 0xC0, 255}));
+    EXPECT_EQ(read, Bitmap::Decode(png));
 }
 
 TEST(RenderAssets, AnAtlasCountsFromTheTopInPagePixels) {
