@@ -1,9 +1,11 @@
 #include "engine/audio/audio_clip.h"
 
-extern "C" {
-#include <libswresample/swresample.h>
-}
+#include <SDL_audio.h>
+#include <SDL_rwops.h>
 
+#include <cstring>
+
+#include "engine/audio/media_library.h"
 #include "engine/audio/media_stream.h"
 
 namespace r47 {
@@ -17,22 +19,22 @@ public:
     Resampler() = default;
     Resampler(const Resampler&) = delete;
     ~Resampler() {
-        av_frame_free(&input_);
-        av_frame_free(&output_);
-        swr_free(&context_);
+        Media().av_frame_free(&input_);
+        Media().av_frame_free(&output_);
+        Media().swr_free(&context_);
     }
 
     void Add(const AVFrame& frame) {
-        av_frame_unref(input_);
-        av_frame_ref(input_, &frame);
+        Media().av_frame_unref(input_);
+        Media().av_frame_ref(input_, &frame);
         if (input_->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-            av_channel_layout_default(&input_->ch_layout, frame.ch_layout.nb_channels);
+            Media().av_channel_layout_default(&input_->ch_layout, frame.ch_layout.nb_channels);
         }
         Convert(input_);
     }
 
     std::vector<std::int16_t> Finish() {
-        if (swr_is_initialized(context_)) {
+        if (Media().swr_is_initialized(context_)) {
             Convert(nullptr);
         }
         return std::move(samples_);
@@ -40,11 +42,11 @@ public:
 
 private:
     void Convert(const AVFrame* input) {
-        av_frame_unref(output_);
-        av_channel_layout_default(&output_->ch_layout, AudioClip::Channels);
+        Media().av_frame_unref(output_);
+        Media().av_channel_layout_default(&output_->ch_layout, AudioClip::Channels);
         output_->sample_rate = AudioClip::SampleRate;
         output_->format = AV_SAMPLE_FMT_S16;
-        if (swr_convert_frame(context_, output_, input) < 0) {
+        if (Media().swr_convert_frame(context_, output_, input) < 0) {
             throw FormatError("its samples cannot be converted");
         }
         const auto* first = reinterpret_cast<const std::int16_t*>(output_->data[0]);
@@ -54,11 +56,66 @@ private:
         }
     }
 
-    SwrContext* context_ = swr_alloc();
-    AVFrame* input_ = av_frame_alloc();
-    AVFrame* output_ = av_frame_alloc();
+    SwrContext* context_ = Media().swr_alloc();
+    AVFrame* input_ = Media().av_frame_alloc();
+    AVFrame* output_ = Media().av_frame_alloc();
     std::vector<std::int16_t> samples_;
 };
+
+// A WAV file, the kind of all the sample's sounds, is read by SDL itself, so that the media library
+// is opened only for other kinds.
+struct Wav {
+    Wav() = default;
+    Wav(const Wav&) = delete;
+    Wav& operator=(const Wav&) = delete;
+    ~Wav() { SDL_FreeWAV(samples); }
+
+    float Seconds() const {
+        const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+        return frameBytes > 0 && spec.freq > 0
+                   ? static_cast<float>(length / frameBytes) / static_cast<float>(spec.freq)
+                   : 0;
+    }
+
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+};
+
+// None where the file is no WAV file that SDL reads, which the media library may still read.
+std::unique_ptr<Wav> ReadWav(std::string_view bytes) {
+    if (bytes.size() < 12 || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") {
+        return nullptr;
+    }
+    auto wav = std::make_unique<Wav>();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!SDL_LoadWAV_RW(stream, 1, &wav->spec, &wav->samples, &wav->length)) {
+        return nullptr;
+    }
+    if (wav->Seconds() > static_cast<float>(MaxSeconds)) {
+        throw FormatError("its sound is too long");
+    }
+    return wav;
+}
+
+std::vector<std::int16_t> Convert(const Wav& wav) {
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, wav.spec.format, wav.spec.channels, wav.spec.freq,
+                          AUDIO_S16SYS, AudioClip::Channels, AudioClip::SampleRate) < 0) {
+        throw FormatError("its samples cannot be converted");
+    }
+    conversion.len = static_cast<int>(wav.length);
+    std::vector<std::uint8_t> room(wav.length * static_cast<std::size_t>(conversion.len_mult));
+    conversion.buf = room.data();
+    std::memcpy(room.data(), wav.samples, wav.length);
+    if (SDL_ConvertAudio(&conversion) != 0) {
+        throw FormatError("its samples cannot be converted");
+    }
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(conversion.len_cvt) /
+                                      sizeof(std::int16_t));
+    std::memcpy(samples.data(), room.data(), samples.size() * sizeof(std::int16_t));
+    return samples;
+}
 
 std::vector<std::int16_t> DecodeWhole(MediaStream& stream) {
     Resampler resampler;
@@ -88,6 +145,9 @@ R47_ASSET_DECODER(".ogg", DecodeSound);
 R47_ASSET_DECODER(".wav", DecodeSound);
 
 Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {
+    if (const std::unique_ptr<Wav> wav = ReadWav(bytes)) {
+        return New<AudioClip>(Convert(*wav));
+    }
     MediaStream stream(bytes, MediaStream::Kind::Sound);
     if (!stream.Exists()) {
         return nullptr;
@@ -96,6 +156,9 @@ Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {
 }
 
 Ref<AudioClip> AudioClip::Open(std::string_view bytes, Ref<FileReader> file) {
+    if (const std::unique_ptr<Wav> wav = ReadWav(bytes)) {
+        return New<AudioClip>(std::move(file), wav->Seconds());
+    }
     MediaStream stream(bytes, MediaStream::Kind::Sound);
     if (!stream.Exists()) {
         return nullptr;
@@ -114,6 +177,10 @@ const std::vector<std::int16_t>& AudioClip::Samples() const {
         samples_.emplace();
         Guard(Format("the sound {0}", name), [&] {
             const std::string bytes = file_->Read();
+            if (const std::unique_ptr<Wav> wav = ReadWav(bytes)) {
+                samples_ = Convert(*wav);
+                return;
+            }
             MediaStream stream(bytes, MediaStream::Kind::Sound);
             samples_ = DecodeWhole(stream);
         });

@@ -1,13 +1,9 @@
 #include "engine/audio/media_stream.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include <cstring>
 
 #include "base/format.h"
+#include "engine/audio/media_library.h"
 
 namespace r47 {
 namespace {
@@ -20,7 +16,7 @@ constexpr const char* AllowedFormats = "wav,ogg,mp3,mov,matroska";
 int Checked(int result) {
     if (result < 0) {
         char reason[AV_ERROR_MAX_STRING_SIZE] = {};
-        av_strerror(result, reason, sizeof(reason));
+        Media().av_strerror(result, reason, sizeof(reason));
         throw FormatError(Format("cannot be played: {0}", reason));
     }
     return result;
@@ -59,50 +55,51 @@ struct Cursor {
 
 struct MediaStream::State {
     ~State() {
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&decoder);
-        avformat_close_input(&file);
+        Media().av_frame_free(&frame);
+        Media().av_packet_free(&packet);
+        Media().avcodec_free_context(&decoder);
+        Media().avformat_close_input(&file);
         if (input) {
-            av_freep(&input->buffer);
+            Media().av_freep(&input->buffer);
         }
-        avio_context_free(&input);
+        Media().avio_context_free(&input);
     }
 
     void OpenFile() {
-        input = avio_alloc_context(static_cast<unsigned char*>(av_malloc(BufferSize)), BufferSize,
-                                   0, &cursor, &Cursor::Read, nullptr, &Cursor::Seek);
-        file = avformat_alloc_context();
+        input = Media().avio_alloc_context(
+            static_cast<unsigned char*>(Media().av_malloc(BufferSize)), BufferSize, 0, &cursor,
+            &Cursor::Read, nullptr, &Cursor::Seek);
+        file = Media().avformat_alloc_context();
         file->pb = input;
-        file->format_whitelist = av_strdup(AllowedFormats);
-        Checked(avformat_open_input(&file, nullptr, nullptr, nullptr));
-        Checked(avformat_find_stream_info(file, nullptr));
+        file->format_whitelist = Media().av_strdup(AllowedFormats);
+        Checked(Media().avformat_open_input(&file, nullptr, nullptr, nullptr));
+        Checked(Media().avformat_find_stream_info(file, nullptr));
     }
 
     void OpenDecoder(AVMediaType type) {
         const AVCodec* codec = nullptr;
-        const int index = av_find_best_stream(file, type, -1, -1, &codec, 0);
+        const int index = Media().av_find_best_stream(file, type, -1, -1, &codec, 0);
         if (index == AVERROR_STREAM_NOT_FOUND) {
             return;
         }
         stream = file->streams[Checked(index)];
-        decoder = avcodec_alloc_context3(codec);
-        Checked(avcodec_parameters_to_context(decoder, stream->codecpar));
+        decoder = Media().avcodec_alloc_context3(codec);
+        Checked(Media().avcodec_parameters_to_context(decoder, stream->codecpar));
         decoder->max_pixels = MaxPixels;
-        Checked(avcodec_open2(decoder, codec, nullptr));
+        Checked(Media().avcodec_open2(decoder, codec, nullptr));
     }
 
     void FeedDecoder() {
         int result = 0;
         do {
-            av_packet_unref(packet);
-            result = av_read_frame(file, packet);
+            Media().av_packet_unref(packet);
+            result = Media().av_read_frame(file, packet);
         } while (result >= 0 && packet->stream_index != stream->index);
         if (result != AVERROR_EOF) {
             Checked(result);
         }
         // No packet tells the decoder to give up the frames that it still holds.
-        Checked(avcodec_send_packet(decoder, result == AVERROR_EOF ? nullptr : packet));
+        Checked(Media().avcodec_send_packet(decoder, result == AVERROR_EOF ? nullptr : packet));
     }
 
     Cursor cursor;
@@ -110,12 +107,12 @@ struct MediaStream::State {
     AVFormatContext* file = nullptr;
     AVStream* stream = nullptr;
     AVCodecContext* decoder = nullptr;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = Media().av_packet_alloc();
+    AVFrame* frame = Media().av_frame_alloc();
 };
 
 MediaStream::MediaStream(std::string_view bytes, Kind kind) : state_(std::make_unique<State>()) {
-    av_log_set_level(AV_LOG_QUIET);
+    Media().av_log_set_level(AV_LOG_QUIET);
     state_->cursor.bytes = bytes;
     state_->OpenFile();
     state_->OpenDecoder(kind == Kind::Sound ? AVMEDIA_TYPE_AUDIO : AVMEDIA_TYPE_VIDEO);
@@ -131,7 +128,7 @@ double MediaStream::Duration() const {
 
 const AVFrame* MediaStream::NextFrame() {
     while (Exists()) {
-        const int result = avcodec_receive_frame(state_->decoder, state_->frame);
+        const int result = Media().avcodec_receive_frame(state_->decoder, state_->frame);
         if (result == AVERROR_EOF) {
             break;
         }

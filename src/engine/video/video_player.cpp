@@ -1,12 +1,8 @@
 #include "engine/video/video_player.h"
 
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswscale/swscale.h>
-}
-
 #include <cstring>
 
+#include "engine/audio/media_library.h"
 #include "engine/audio/media_stream.h"
 #include "engine/audio/voice.h"
 #include "engine/render/texture.h"
@@ -29,21 +25,21 @@ public:
     }
 
     ~Playback() {
-        av_frame_free(&due_);
-        av_frame_free(&converted_);
-        sws_freeContext(converter_);
+        Media().av_frame_free(&due_);
+        Media().av_frame_free(&converted_);
+        Media().sws_freeContext(converter_);
     }
 
     // Shows the latest picture that is due, and tells whether the clip goes on.
     bool Advance() {
         const double now = Time::RealtimeSinceStartup() - startedAt_;
         for (; next_ && stream_.FrameTime() <= now; next_ = stream_.NextFrame()) {
-            av_frame_unref(due_);
-            av_frame_ref(due_, next_);
+            Media().av_frame_unref(due_);
+            Media().av_frame_ref(due_, next_);
         }
         if (due_->data[0]) {
             Show(*due_);
-            av_frame_unref(due_);
+            Media().av_frame_unref(due_);
         }
         return next_ || now < clip_->Length();
     }
@@ -56,11 +52,11 @@ private:
     void Show(const AVFrame& frame) {
         const int width = picture->Width();
         const int height = picture->Height();
-        converter_ = sws_getCachedContext(converter_, frame.width, frame.height,
-                                          static_cast<AVPixelFormat>(frame.format), width, height,
-                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        converter_ = Media().sws_getCachedContext(
+            converter_, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), width,
+            height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         // The converter writes past the ends of rows, so it gets a padded frame of its own.
-        if (!converter_ || sws_scale_frame(converter_, converted_, &frame) < 0) {
+        if (!converter_ || Media().sws_scale_frame(converter_, converted_, &frame) < 0) {
             throw FormatError("its pictures cannot be converted");
         }
         const std::size_t rowSize = width * sizeof(Rgba);
@@ -73,8 +69,8 @@ private:
     Ref<VideoClip> clip_;
     MediaStream stream_;
     const AVFrame* next_;
-    AVFrame* due_ = av_frame_alloc();
-    AVFrame* converted_ = av_frame_alloc();
+    AVFrame* due_ = Media().av_frame_alloc();
+    AVFrame* converted_ = Media().av_frame_alloc();
     SwsContext* converter_ = nullptr;
     Ref<Voice> sound_;
     double startedAt_ = 0;
