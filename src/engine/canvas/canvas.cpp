@@ -199,7 +199,7 @@ bool CanvasGroup::AllowsInteraction(const Handle<Node>& node) {
 
 void CanvasGroup::SetAlpha(float alpha) {
     if (Change(alpha_, Clamp01(alpha))) {
-        NotifyLooks();
+        NotifyLooks(*this);
     }
 }
 

@@ -129,7 +129,11 @@ public:
     void SetAlpha(float alpha);
 
 private:
+    friend class DrawList;
+
     float alpha_ = 1;
+    // Its place among the scopes of the draw list that last listed it.
+    int scopeIndex_ = -1;
 };
 
 struct GraphicHit {

@@ -57,7 +57,7 @@ void CanvasBatches::Refresh(DrawList& list, const CanvasSpace& space, float alph
         return;
     }
     const DrawList::Changes changes = list.TakeChanges();
-    if (sameGround && !changes.all && Patch(list, changes.items)) {
+    if (sameGround && !changes.all && Patch(list, changes)) {
         return;
     }
     Rebuild(list, space, alpha);
@@ -67,6 +67,7 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
     space_ = space;
     alpha_ = alpha;
     glyphGeneration_ = GlyphGeneration();
+    unused_ = 0;
     ++AppState<CanvasSystem>().stats.canvasesBatched;
 
     for (Batch& batch : std::span(batches_).first(std::exchange(count_, 0))) {
@@ -79,6 +80,8 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
     const List<DrawList::Item>& items = list.Items();
     slots_.assign(items.Count(), {});
     covers_.Reset(cellSide_ > 0 ? cellSide_ : FirstCellPixels / space.pixelsPerUnit, items.Count());
+    coverItems_.clear();
+    coverOf_.assign(items.Count(), -1);
     extents_.clear();
     for (int i = 0; i < items.Count(); ++i) {
         const DrawList::Item& item = items[i];
@@ -87,7 +90,7 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
             list.Touch(*item.graphic);
         }
         if (!mesh.indices.empty()) {
-            Add(item, mesh, slots_[i]);
+            Add(i, item, mesh);
             extents_.push_back(std::max(mesh.bounds.width, mesh.bounds.height));
         }
     }
@@ -96,12 +99,22 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
 }
 
 // The batches hold on to the order in which the graphics come, so a patch may only change what
-// they draw, never which batch a graphic joins or how far back it goes.
-bool CanvasBatches::Patch(DrawList& list, const std::vector<int>& changed) {
+// they draw, and which graphics come or go, never which batch any other joins or how far back it
+// goes.
+bool CanvasBatches::Patch(DrawList& list, const DrawList::Changes& changes) {
     const List<DrawList::Item>& items = list.Items();
-    // Past this it costs about as much as a rebuild.
-    if (slots_.size() != std::size_t(items.Count()) || changed.size() > slots_.size() / 8 + 4) {
+    const std::vector<int>& changed = changes.items;
+    // Past this it costs about as much as a rebuild, or the unused vertices pile up.
+    std::size_t vertices = 0;
+    for (const Batch& batch : Batches()) {
+        vertices += batch.vertices.size();
+    }
+    if (slots_.size() != std::size_t(items.Count()) || changed.size() > slots_.size() / 8 + 4 ||
+        unused_ > vertices / 3 + 1024) {
         return false;
+    }
+    if (changes.groups) {
+        surroundings_ = SurroundingsOf(list, space_, alpha_);
     }
     std::vector<PlacedMesh*> meshes;
     meshes.reserve(changed.size());
@@ -113,114 +126,299 @@ bool CanvasBatches::Patch(DrawList& list, const std::vector<int>& changed) {
         }
         meshes.push_back(&mesh);
     }
-    if (!Fits(list, changed, meshes)) {
+    Proposal proposal{changed, meshes, {}};
+    if (!Choose(list, proposal)) {
         return false;
     }
+    bool comeOrGo = false;
     for (std::size_t k = 0; k < changed.size(); ++k) {
-        if (slots_[changed[k]].batch) {
-            Splice(changed[k], *meshes[k]);
+        comeOrGo = comeOrGo || slots_[changed[k]].batch != proposal.batches[k];
+    }
+    if (comeOrGo) {
+        Merge(proposal);
+    } else {
+        for (std::size_t k = 0; k < changed.size(); ++k) {
+            if (slots_[changed[k]].batch) {
+                Splice(changed[k], *meshes[k]);
+            }
         }
     }
     ++AppState<CanvasSystem>().stats.canvasesPatched;
     return true;
 }
 
-// A rebuild chooses each graphic's batch by its material, texture and stencil, and by which of the
-// graphics before it it overlaps. While none of that changes, it chooses as before.
-bool CanvasBatches::Fits(const DrawList& list, const std::vector<int>& changed,
-                         const std::vector<PlacedMesh*>& meshes) const {
+// A rebuild chooses each graphic's batch by its material, texture and stencil, by the batches
+// made before it, and by which of the graphics before it it overlaps. So a changed graphic must
+// choose as before, one that comes must join a batch that is there, and the graphics after it
+// that it covered or covers now must choose as before too.
+bool CanvasBatches::Choose(const DrawList& list, Proposal& proposal) {
+    const List<DrawList::Item>& items = list.Items();
+    const std::vector<int>& changed = proposal.changed;
     for (std::size_t k = 0; k < changed.size(); ++k) {
-        const Slot& slot = slots_[changed[k]];
-        const PlacedMesh& mesh = *meshes[k];
-        if (mesh.indices.empty() != !slot.batch) {
-            return false;
-        }
-        if (slot.batch &&
-            (mesh.texture.Get() != slot.texture ||
-             list.Items()[changed[k]].graphic->material() != batches_[*slot.batch].material)) {
-            return false;
-        }
-    }
-    const auto boundsOf = [&](std::size_t item) {
-        const auto found = std::ranges::lower_bound(changed, static_cast<int>(item));
-        return found != changed.end() && std::size_t(*found) == item
-                   ? meshes[found - changed.begin()]->bounds
-                   : slots_[item].bounds;
-    };
-    for (std::size_t k = 0; k < changed.size(); ++k) {
-        const std::size_t moved = changed[k];
-        const Rect& before = slots_[moved].bounds;
-        const Rect& after = meshes[k]->bounds;
-        if (!slots_[moved].batch || before == after) {
-            continue;
-        }
-        for (std::size_t other = 0; other < slots_.size(); ++other) {
-            if (other != moved && slots_[other].batch &&
-                Overlap(before, slots_[other].bounds) != Overlap(after, boundsOf(other))) {
+        const int item = changed[k];
+        const Slot& slot = slots_[item];
+        const PlacedMesh& mesh = *proposal.meshes[k];
+        if (mesh.indices.empty()) {
+            // The batch would be made later, or take its texture from another.
+            if (slot.batch &&
+                (origins_[*slot.batch].made == item || origins_[*slot.batch].textured == item)) {
                 return false;
             }
+            proposal.batches.emplace_back();
+            continue;
+        }
+        const Look look{items[item].graphic->material().Get(), items[item].stencil,
+                        mesh.texture.Get()};
+        const std::optional<std::size_t> batch = ChoiceFor(item, mesh.bounds, look, proposal);
+        if (!batch || (slot.batch && batch != slot.batch)) {
+            return false;
+        }
+        const Origin& origin = origins_[*batch];
+        const Texture* held = batches_[*batch].texture.Get();
+        // It gives its batch its texture: another, or none, would change what the batch draws.
+        if (origin.textured == item && look.texture != slot.texture) {
+            return false;
+        }
+        if (look.texture && (origin.textured < 0 || origin.textured > item) && held &&
+            held != look.texture) {
+            return false;
+        }
+        proposal.batches.push_back(batch);
+    }
+    later_.clear();
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+        const Slot& slot = slots_[changed[k]];
+        for (const std::optional<Rect>& box :
+             {slot.batch ? std::optional(slot.bounds) : std::nullopt,
+              proposal.batches[k] ? std::optional(proposal.meshes[k]->bounds) : std::nullopt}) {
+            if (!box) {
+                continue;
+            }
+            covers_.Overlapping(*box, around_);
+            for (const std::uint32_t placed : around_) {
+                const int other = coverItems_[placed];
+                if (other > changed[k] && slots_[other].batch &&
+                    Overlap(slots_[other].bounds, *box) && !proposal.Changes(other)) {
+                    later_.push_back(other);
+                }
+            }
+        }
+    }
+    std::ranges::sort(later_);
+    later_.erase(std::ranges::unique(later_).begin(), later_.end());
+    for (const int other : later_) {
+        const Slot& slot = slots_[other];
+        const Look look{items[other].graphic->material().Get(), items[other].stencil, slot.texture};
+        if (ChoiceFor(other, slot.bounds, look, proposal) != slot.batch) {
+            return false;
         }
     }
     return true;
 }
 
+std::optional<std::size_t> CanvasBatches::ChoiceFor(int item, const Rect& box, const Look& look,
+                                                    const Proposal& proposal) {
+    // The batches that the items before it made.
+    const auto origins = std::span(origins_).first(count_);
+    const auto made = static_cast<std::size_t>(
+        std::ranges::lower_bound(origins, item, {}, &Origin::made) - origins.begin());
+    const std::size_t reach = std::min(made, LookBack);
+    const std::size_t least = made - reach;
+    std::optional<std::size_t> under;
+    const auto cover = [&](std::size_t batch) {
+        if (batch >= least && (!under || batch > *under)) {
+            under = batch;
+        }
+    };
+    covers_.Overlapping(box, found_);
+    for (const std::uint32_t placed : found_) {
+        const int other = coverItems_[placed];
+        if (other < item && slots_[other].batch && Overlap(slots_[other].bounds, box) &&
+            !proposal.Changes(other)) {
+            cover(*slots_[other].batch);
+        }
+    }
+    for (std::size_t k = 0; k < proposal.batches.size() && proposal.changed[k] < item; ++k) {
+        if (proposal.batches[k] && Overlap(proposal.meshes[k]->bounds, box)) {
+            cover(*proposal.batches[k]);
+        }
+    }
+    for (std::size_t back = 1; back <= reach; ++back) {
+        const std::size_t index = made - back;
+        const Batch& batch = batches_[index];
+        // What texture the batch had by then.
+        const Texture* texture = origins[index].textured >= 0 && origins[index].textured < item
+                                     ? batch.texture.Get()
+                                     : nullptr;
+        if (batch.material.Get() == look.material && batch.stencil == look.stencil &&
+            (!texture || !look.texture || texture == look.texture)) {
+            return index;
+        }
+        if (under == index) {
+            break;
+        }
+    }
+    // It makes a batch of its own, which draws as it does.
+    if (made < count_ && origins[made].made == item &&
+        batches_[made].material.Get() == look.material && batches_[made].stencil == look.stencil) {
+        return made;
+    }
+    return std::nullopt;
+}
+
+void CanvasBatches::Cover(int item, const Rect& box) {
+    std::int32_t& placed = coverOf_[item];
+    if (placed < 0) {
+        placed = static_cast<std::int32_t>(covers_.Count());
+        covers_.Add(box, 0);
+        coverItems_.push_back(item);
+    } else if (box != slots_[item].bounds || !slots_[item].batch) {
+        covers_.Move(static_cast<std::uint32_t>(placed), box);
+    }
+}
+
+// A graphic's vertices stay where they are while their number does; otherwise its new ones go
+// after all others, and the old ones are left unused until the next rebuild. Its indices take the
+// place of its old ones.
+void CanvasBatches::Place(Slot& slot, Batch& batch, const PlacedMesh& mesh, bool held) {
+    if (held && mesh.vertices.size() == slot.vertexCount) {
+        std::ranges::copy(mesh.vertices, batch.vertices.begin() + slot.firstVertex);
+        return;
+    }
+    if (held) {
+        unused_ += slot.vertexCount;
+    }
+    slot.firstVertex = static_cast<std::uint32_t>(batch.vertices.size());
+    slot.vertexCount = static_cast<std::uint32_t>(mesh.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+}
+
 void CanvasBatches::Splice(int item, const PlacedMesh& mesh) {
+    Cover(item, mesh.bounds);
     Slot& slot = slots_[item];
     Batch& batch = batches_[*slot.batch];
-    const std::span<Vertex> vertices =
-        Resize(batch.vertices, slot.firstVertex, slot.vertexCount, mesh.vertices.size());
-    std::ranges::copy(mesh.vertices, vertices.begin());
+    Place(slot, batch, mesh, true);
     const std::span<std::uint32_t> indices =
         Resize(batch.indices, slot.firstIndex, slot.indexCount, mesh.indices.size());
     std::ranges::transform(mesh.indices, indices.begin(),
                            [&](std::uint32_t index) { return index + slot.firstVertex; });
-
-    const auto addedVertices = static_cast<std::uint32_t>(mesh.vertices.size() - slot.vertexCount);
+    // Unsigned, so that a shrinking graphic's negative difference wraps around to the same.
     const auto addedIndices = static_cast<std::uint32_t>(mesh.indices.size() - slot.indexCount);
-    slot.vertexCount = mesh.vertices.size();
     slot.indexCount = mesh.indices.size();
     slot.bounds = mesh.bounds;
-    if (addedVertices != 0) {
-        // Unsigned, so that a shrinking graphic's negative difference wraps around to the same.
-        for (std::uint32_t& index :
-             std::span(batch.indices).subspan(slot.firstIndex + slot.indexCount)) {
-            index += addedVertices;
-        }
-    }
-    if (addedVertices != 0 || addedIndices != 0) {
+    if (addedIndices != 0) {
         for (Slot& later : std::span(slots_).subspan(item + 1)) {
             if (later.batch == slot.batch) {
-                later.firstVertex += addedVertices;
                 later.firstIndex += addedIndices;
             }
         }
     }
 }
 
-void CanvasBatches::Add(const DrawList::Item& item, const PlacedMesh& mesh, Slot& slot) {
-    const std::size_t chosen = BatchFor(item, mesh);
+// Each batch that a changed item leaves or joins keeps the indices that lie before the first
+// change, and takes the rest again in the list's order: one pass, however many come and go.
+void CanvasBatches::Merge(const Proposal& proposal) {
+    const std::vector<int>& changed = proposal.changed;
+    tails_.resize(std::max(tails_.size(), count_));
+    std::vector<char> touched(count_, 0);
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+        for (const std::optional<std::size_t>& batch :
+             {slots_[changed[k]].batch, proposal.batches[k]}) {
+            if (batch) {
+                touched[*batch] = 1;
+            }
+        }
+    }
+    for (std::size_t batch = 0; batch < count_; ++batch) {
+        tails_[batch].found = false;
+    }
+    const auto first = static_cast<std::size_t>(changed.front());
+    for (std::size_t item = first; item < slots_.size(); ++item) {
+        const Slot& slot = slots_[item];
+        if (slot.batch && touched[*slot.batch] && !tails_[*slot.batch].found) {
+            tails_[*slot.batch].firstIndex = slot.firstIndex;
+            tails_[*slot.batch].found = true;
+        }
+    }
+    for (std::size_t batch = 0; batch < count_; ++batch) {
+        Tail& tail = tails_[batch];
+        std::vector<std::uint32_t>& indices = batches_[batch].indices;
+        if (!touched[batch]) {
+            continue;
+        }
+        if (!tail.found) {
+            tail.firstIndex = static_cast<std::uint32_t>(indices.size());
+        }
+        tail.indices.assign(indices.begin() + tail.firstIndex, indices.end());
+        indices.resize(tail.firstIndex);
+    }
+    std::size_t k = 0;
+    for (std::size_t item = first; item < slots_.size(); ++item) {
+        Slot& slot = slots_[item];
+        if (k < changed.size() && std::size_t(changed[k]) == item) {
+            const PlacedMesh& mesh = *proposal.meshes[k];
+            const std::optional<std::size_t> batch = proposal.batches[k++];
+            const bool held = slot.batch.has_value();
+            if (!batch) {
+                unused_ += held ? slot.vertexCount : 0;
+                slot.batch.reset();
+                continue;
+            }
+            Cover(static_cast<int>(item), mesh.bounds);
+            Origin& origin = origins_[*batch];
+            Batch& into = batches_[*batch];
+            if (mesh.texture && (origin.textured < 0 || origin.textured > int(item))) {
+                origin.textured = static_cast<int>(item);
+                into.texture = mesh.texture;
+            }
+            Place(slot, into, mesh, held);
+            slot.batch = batch;
+            slot.bounds = mesh.bounds;
+            slot.texture = mesh.texture.Get();
+            slot.firstIndex = static_cast<std::uint32_t>(into.indices.size());
+            slot.indexCount = static_cast<std::uint32_t>(mesh.indices.size());
+            for (const std::uint32_t index : mesh.indices) {
+                into.indices.push_back(index + slot.firstVertex);
+            }
+        } else if (slot.batch && touched[*slot.batch]) {
+            const Tail& tail = tails_[*slot.batch];
+            std::vector<std::uint32_t>& indices = batches_[*slot.batch].indices;
+            const auto from = tail.indices.begin() + (slot.firstIndex - tail.firstIndex);
+            slot.firstIndex = static_cast<std::uint32_t>(indices.size());
+            indices.insert(indices.end(), from, from + slot.indexCount);
+        }
+    }
+}
+
+void CanvasBatches::Add(int index, const DrawList::Item& item, const PlacedMesh& mesh) {
+    const std::size_t chosen = BatchFor(index, item, mesh);
     Batch& batch = batches_[chosen];
     if (mesh.texture) {
         batch.texture = mesh.texture;
+        if (origins_[chosen].textured < 0) {
+            origins_[chosen].textured = index;
+        }
     }
-    slot = {.batch = chosen,
-            .firstVertex = static_cast<std::uint32_t>(batch.vertices.size()),
-            .vertexCount = static_cast<std::uint32_t>(mesh.vertices.size()),
-            .firstIndex = static_cast<std::uint32_t>(batch.indices.size()),
-            .indexCount = static_cast<std::uint32_t>(mesh.indices.size()),
-            .bounds = mesh.bounds,
-            .texture = mesh.texture.Get()};
+    slots_[index] = {.batch = chosen,
+                     .firstVertex = static_cast<std::uint32_t>(batch.vertices.size()),
+                     .vertexCount = static_cast<std::uint32_t>(mesh.vertices.size()),
+                     .firstIndex = static_cast<std::uint32_t>(batch.indices.size()),
+                     .indexCount = static_cast<std::uint32_t>(mesh.indices.size()),
+                     .bounds = mesh.bounds,
+                     .texture = mesh.texture.Get()};
+    const Slot& slot = slots_[index];
     batch.vertices.insert(batch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     const auto added =
         batch.indices.insert(batch.indices.end(), mesh.indices.begin(), mesh.indices.end());
-    std::for_each(added, batch.indices.end(),
-                  [&](std::uint32_t& index) { index += slot.firstVertex; });
+    std::for_each(added, batch.indices.end(), [&](std::uint32_t& at) { at += slot.firstVertex; });
+    coverOf_[index] = static_cast<std::int32_t>(covers_.Count());
     covers_.Add(mesh.bounds, static_cast<std::uint32_t>(chosen));
+    coverItems_.push_back(index);
 }
 
 // A graphic may join an earlier batch if it overlaps nothing that is drawn in between: it goes no
 // further back than the latest batch that holds a graphic under it.
-std::size_t CanvasBatches::BatchFor(const DrawList::Item& item, const PlacedMesh& mesh) {
+std::size_t CanvasBatches::BatchFor(int index, const DrawList::Item& item, const PlacedMesh& mesh) {
     const Ref<Material>& material = item.graphic->material();
     const std::size_t reach = std::min(count_, LookBack);
     const std::optional<std::uint32_t> under =
@@ -237,6 +435,8 @@ std::size_t CanvasBatches::BatchFor(const DrawList::Item& item, const PlacedMesh
         }
     }
     batches_.resize(std::max(batches_.size(), ++count_));
+    origins_.resize(batches_.size());
+    origins_[count_ - 1] = {.made = index};
     Batch& batch = batches_[count_ - 1];
     batch.material = material;
     batch.stencil = item.stencil;

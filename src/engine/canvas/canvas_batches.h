@@ -11,6 +11,7 @@ namespace r47 {
 
 class CanvasBatches : public Object {
 public:
+    // Its indices say what it draws: after a patch, some of its vertices may be left unused.
     struct Batch {
         Ref<Material> material;
         Ref<Texture> texture;
@@ -39,27 +40,76 @@ private:
         // What its vertices show, which the batch holds.
         const Texture* texture = nullptr;
     };
+    // The item that made a batch, and the first that gave it its texture; -1 for none yet.
+    struct Origin {
+        int made = 0;
+        int textured = -1;
+    };
+    // What a rebuild chooses an item's batch by, besides where the item lies.
+    struct Look {
+        const Material* material = nullptr;
+        Stencil stencil;
+        const Texture* texture = nullptr;
+    };
+    // The changed items' new meshes, and the batches that a rebuild would give them, in order.
+    struct Proposal {
+        const std::vector<int>& changed;
+        const std::vector<PlacedMesh*>& meshes;
+        std::vector<std::optional<std::size_t>> batches;
+
+        bool Changes(int item) const { return std::ranges::binary_search(changed, item); }
+    };
+    // A batch's indices from an item on, while they are written anew.
+    struct Tail {
+        std::vector<std::uint32_t> indices;
+        std::uint32_t firstIndex = 0;
+        bool found = false;
+    };
 
     // False, having changed nothing, where a rebuild would batch otherwise.
-    bool Patch(DrawList& list, const std::vector<int>& changed);
-    bool Fits(const DrawList& list, const std::vector<int>& changed,
-              const std::vector<PlacedMesh*>& meshes) const;
+    bool Patch(DrawList& list, const DrawList::Changes& changes);
+    // Fills the proposal's batches; false where a rebuild would batch any item otherwise than the
+    // batches do now, apart from the changed items that come or go.
+    bool Choose(const DrawList& list, Proposal& proposal);
+    // The batch that a rebuild would choose for a drawn item of this look and box, the changed
+    // items before it as proposed; none where it would make one that is not there.
+    std::optional<std::size_t> ChoiceFor(int item, const Rect& box, const Look& look,
+                                         const Proposal& proposal);
+    // Puts a changed item's vertices into its batch, over its old ones where it `held` some.
+    void Place(Slot& slot, Batch& batch, const PlacedMesh& mesh, bool held);
+    // Writes a changed item's vertices and indices over its old ones in the batch that keeps it.
     void Splice(int item, const PlacedMesh& mesh);
+    // Writes the batches that items come into or go from anew from the first change on.
+    void Merge(const Proposal& proposal);
+    // Takes an item's new box into the overlaps that patches look up.
+    void Cover(int item, const Rect& box);
 
-    void Add(const DrawList::Item& item, const PlacedMesh& mesh, Slot& slot);
-    std::size_t BatchFor(const DrawList::Item& item, const PlacedMesh& mesh);
+    void Add(int index, const DrawList::Item& item, const PlacedMesh& mesh);
+    std::size_t BatchFor(int index, const DrawList::Item& item, const PlacedMesh& mesh);
 
-    // Those from `count_` on only keep their memory for later.
+    // Those from `count_` on only keep their memory for later. A patch may leave vertices that no
+    // index draws, `unused_` of them, until the next rebuild.
     std::vector<Batch> batches_;
+    std::size_t unused_ = 0;
+    std::vector<Origin> origins_;
     std::size_t count_ = 0;
     // One for each item of the list, as it was when last rebuilt.
     std::vector<Slot> slots_;
     List<Surroundings> surroundings_;
-    // While a rebuild runs: the bounds of the graphics batched so far, by batch.
+    // The bounds of the graphics batched, by batch, the item of each in the order they came, and
+    // each item's place in that order, or -1. A patch moves them with their items, and adds those
+    // that come; an item that has gone keeps its last box.
     CoverGrid covers_;
+    std::vector<int> coverItems_;
+    std::vector<std::int32_t> coverOf_;
     // The cells' side, from the sizes of the graphics of the last rebuild; none before the first.
     float cellSide_ = 0;
     std::vector<float> extents_;
+    // Room for the patches' lookups.
+    std::vector<std::uint32_t> found_;
+    std::vector<std::uint32_t> around_;
+    std::vector<int> later_;
+    std::vector<Tail> tails_;
 
     CanvasSpace space_;
     float alpha_ = 1;

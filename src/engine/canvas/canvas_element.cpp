@@ -26,4 +26,10 @@ void CanvasElement::NotifyLooks(const Graphic& graphic) {
     }
 }
 
+void CanvasElement::NotifyLooks(const CanvasGroup& group) {
+    if (Canvas* canvas = listedBy_.Get()) {
+        canvas->list_->Touch(group);
+    }
+}
+
 }  // namespace r47

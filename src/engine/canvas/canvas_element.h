@@ -7,6 +7,7 @@
 namespace r47 {
 
 class Canvas;
+class CanvasGroup;
 class Graphic;
 
 // A subclass that overrides one of these hooks calls the inherited one too.
@@ -21,8 +22,10 @@ protected:
     void NotifyOrder();
     // The list holds, but something in it looks different: what lies at and below the node...
     void NotifyLooks();
-    // ...or only this graphic, which is this element.
+    // ...or only this graphic, which is this element...
     void NotifyLooks(const Graphic& graphic);
+    // ...or the graphics below this group, which is this element.
+    void NotifyLooks(const CanvasGroup& group);
 
     // Setters assign through this, so that an unchanged value costs nothing.
     template <class T>

@@ -23,6 +23,7 @@ void CoverGrid::Reset(float side, std::size_t expected) {
     greatest_ = 0;
     placed_.clear();
     links_.clear();
+    freeLinks_ = -1;
     wide_.clear();
     buckets_.assign(std::bit_ceil(std::max<std::size_t>(expected * 2, 16)), -1);
 }
@@ -73,19 +74,58 @@ void CoverGrid::Add(const Rect& box, std::uint32_t number) {
     if (side_ == 0) {
         side_ = IsSide(std::max(box.width, box.height)) ? std::max(box.width, box.height) : 1;
     }
-    const auto index = static_cast<std::uint32_t>(placed_.size());
     placed_.push_back({box, number});
     greatest_ = std::max(greatest_, number);
-    const std::optional<Cells> cells = CellsOf(box);
+    Enter(static_cast<std::uint32_t>(placed_.size() - 1));
+}
+
+void CoverGrid::Move(std::uint32_t placed, const Rect& box) {
+    Leave(placed);
+    placed_[placed].box = box;
+    Enter(placed);
+}
+
+void CoverGrid::Enter(std::uint32_t placed) {
+    const std::optional<Cells> cells = CellsOf(placed_[placed].box);
     if (!cells) {
-        wide_.push_back(index);
+        wide_.push_back(placed);
         return;
     }
     for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
         for (std::int64_t x = cells->left; x <= cells->right; ++x) {
             std::int32_t& head = buckets_[Bucket(x, y)];
-            links_.push_back({index, head});
-            head = static_cast<std::int32_t>(links_.size() - 1);
+            std::int32_t link = freeLinks_;
+            if (link >= 0) {
+                freeLinks_ = links_[link].next;
+                links_[link] = {placed, head};
+            } else {
+                link = static_cast<std::int32_t>(links_.size());
+                links_.push_back({placed, head});
+            }
+            head = link;
+        }
+    }
+}
+
+void CoverGrid::Leave(std::uint32_t placed) {
+    const std::optional<Cells> cells = CellsOf(placed_[placed].box);
+    if (!cells) {
+        std::erase(wide_, placed);
+        return;
+    }
+    for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
+        for (std::int64_t x = cells->left; x <= cells->right; ++x) {
+            // Cells that share a bucket link the rectangle once for each.
+            std::int32_t* at = &buckets_[Bucket(x, y)];
+            while (*at >= 0 && links_[*at].placed != placed) {
+                at = &links_[*at].next;
+            }
+            if (*at >= 0) {
+                const std::int32_t link = *at;
+                *at = links_[link].next;
+                links_[link].next = freeLinks_;
+                freeLinks_ = link;
+            }
         }
     }
 }
@@ -125,6 +165,35 @@ std::optional<std::uint32_t> CoverGrid::Greatest(const Rect& box, std::uint32_t 
         }
     }
     return found;
+}
+
+void CoverGrid::Overlapping(const Rect& box, std::vector<std::uint32_t>& found) const {
+    found.clear();
+    const std::optional<Cells> cells = CellsOf(box);
+    if (!cells) {
+        for (std::uint32_t index = 0; index < placed_.size(); ++index) {
+            if (Overlap(placed_[index].box, box)) {
+                found.push_back(index);
+            }
+        }
+        return;
+    }
+    for (const std::uint32_t index : wide_) {
+        if (Overlap(placed_[index].box, box)) {
+            found.push_back(index);
+        }
+    }
+    for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
+        for (std::int64_t x = cells->left; x <= cells->right; ++x) {
+            for (std::int32_t link = buckets_[Bucket(x, y)]; link >= 0; link = links_[link].next) {
+                if (Overlap(placed_[links_[link].placed].box, box)) {
+                    found.push_back(links_[link].placed);
+                }
+            }
+        }
+    }
+    std::ranges::sort(found);
+    found.erase(std::ranges::unique(found).begin(), found.end());
 }
 
 }  // namespace r47

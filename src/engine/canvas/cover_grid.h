@@ -16,9 +16,15 @@ public:
     // the first one that comes for none; `expected` is about how many will come.
     void Reset(float side, std::size_t expected);
     void Add(const Rect& box, std::uint32_t number);
+    // Moves the rectangle that came `placed`-th in the order of adding to `box`.
+    void Move(std::uint32_t placed, const Rect& box);
     // The greatest number, `least` or more, of a rectangle that overlaps `box`; touching edges do
     // not overlap.
     std::optional<std::uint32_t> Greatest(const Rect& box, std::uint32_t least) const;
+    // Puts into `found`, each once and in the order they came, the places in that order of the
+    // rectangles that overlap `box`.
+    void Overlapping(const Rect& box, std::vector<std::uint32_t>& found) const;
+    std::size_t Count() const { return placed_.size(); }
 
     // A cell's side for boxes of these sizes: the middle one, or none.
     static float SideFor(std::vector<float>& extents);
@@ -42,6 +48,9 @@ private:
     // None where the box reaches over too many cells, or cannot be placed in them.
     std::optional<Cells> CellsOf(const Rect& box) const;
     std::size_t Bucket(std::int64_t x, std::int64_t y) const;
+    // Puts the rectangle into the cells of its box, or among the wide ones.
+    void Enter(std::uint32_t placed);
+    void Leave(std::uint32_t placed);
 
     float side_ = 1;
     std::uint32_t greatest_ = 0;
@@ -49,6 +58,8 @@ private:
     // Cells share a bucket at random, which costs only a few more overlaps to test.
     std::vector<std::int32_t> buckets_;
     std::vector<Link> links_;
+    // The first of the links that moved rectangles left, chained by `next`.
+    std::int32_t freeLinks_ = -1;
     // Those too large for cells, tested one by one.
     std::vector<std::uint32_t> wide_;
 };

@@ -54,6 +54,23 @@ void DrawList::Touch(const Graphic& graphic) {
     }
 }
 
+void DrawList::Touch(const CanvasGroup& group) {
+    if (changes_.all || !valid_) {
+        return;
+    }
+    const int index = group.scopeIndex_;
+    if (index <= 0 || index >= scopes_.Count() || scopes_[index].group.Get() != &group ||
+        !scopes_[index].together ||
+        scopes_[index].endItem - scopes_[index].firstItem > items_.Count() / 8 + 4) {
+        Touch();
+        return;
+    }
+    changes_.groups = true;
+    for (int item = scopes_[index].firstItem; item < scopes_[index].endItem; ++item) {
+        changes_.items.push_back(item);
+    }
+}
+
 DrawList::Changes DrawList::TakeChanges() {
     Changes taken = std::exchange(changes_, {});
     if (!taken.all) {
@@ -101,12 +118,20 @@ void DrawList::Walk(Node& node, Canvas& owner, int scope, std::uint8_t depth) {
 
     const Parts parts = PartsOf(node, owner);
     const bool masks = parts.mask && parts.graphic;
-    if (parts.group || parts.rectMask || masks) {
-        scopes_.Add(
-            {scope, &node, parts.group, parts.rectMask != nullptr, parts.rectMask || masks});
-        scope = scopes_.Count() - 1;
-    }
     const int first = items_.Count();
+    const int own = scopes_.Count();
+    if (parts.group || parts.rectMask || masks) {
+        scopes_.Add({.parent = scope,
+                     .node = &node,
+                     .group = parts.group,
+                     .clipsDrawing = parts.rectMask != nullptr,
+                     .clipsHits = parts.rectMask || masks,
+                     .firstItem = first});
+        scope = own;
+        if (parts.group) {
+            parts.group->scopeIndex_ = own;
+        }
+    }
     if (parts.graphic) {
         parts.graphic->listIndex_ = first;
     }
@@ -124,17 +149,23 @@ void DrawList::Walk(Node& node, Canvas& owner, int scope, std::uint8_t depth) {
         items_[first].pop = items_.Count();
         items_.Add({parts.graphic, scope, {Stencil::Op::Pop, depth}});
     }
-    if (parts.layers) {
-        SortByLayer(first);
+    if (parts.layers && SortByLayer(first)) {
+        // The scopes below keep their items, but no longer side by side.
+        for (int below = own; below < scopes_.Count(); ++below) {
+            scopes_[below].together = scopes_[below].node == &node;
+        }
+    }
+    if (own < scopes_.Count() && scopes_[own].node == &node) {
+        scopes_[own].endItem = items_.Count();
     }
 }
 
 // A mask's Push and Pop must keep what they hold between them.
-void DrawList::SortByLayer(int first) {
+bool DrawList::SortByLayer(int first) {
     const std::span<Item> below = items_.Span().subspan(first);
     if (std::ranges::any_of(
             below, [](const Item& item) { return item.stencil.op != Stencil::Op::Inside; })) {
-        return;
+        return false;
     }
     // Their places in the list so far keep the tree's order within a layer.
     std::ranges::sort(below, {}, [](const Item& item) {
@@ -143,6 +174,7 @@ void DrawList::SortByLayer(int first) {
     for (int index = first; index < items_.Count(); ++index) {
         items_[index].graphic->listIndex_ = index;
     }
+    return true;
 }
 
 float DrawList::AlphaOf(int scope) const {

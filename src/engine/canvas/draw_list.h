@@ -16,6 +16,10 @@ public:
         Ref<CanvasGroup> group;
         bool clipsDrawing = false;
         bool clipsHits = false;
+        // The items at and below its node, when they lie together in the list.
+        int firstItem = 0;
+        int endItem = 0;
+        bool together = true;
     };
 
     // A stencil mask's graphic comes twice: before and after what it holds.
@@ -32,6 +36,8 @@ public:
         bool all = false;
         // In drawing order, each once.
         std::vector<int> items;
+        // A group's alpha, which the items below it take.
+        bool groups = false;
 
         bool Any() const { return all || !items.empty(); }
     };
@@ -48,6 +54,8 @@ public:
     void Touch();
     // Only this graphic looks different: its own mesh, tint or material.
     void Touch(const Graphic& graphic);
+    // A group's alpha has changed: the items below it look different.
+    void Touch(const CanvasGroup& group);
     bool HasChanges() const { return changes_.Any(); }
     // What has changed since this was last asked.
     Changes TakeChanges();
@@ -67,8 +75,8 @@ private:
 
     static Parts PartsOf(const Node& node, Canvas& owner);
     void Walk(Node& node, Canvas& owner, int scope, std::uint8_t depth);
-    // Orders the items from `first` on by their graphics' draw layers.
-    void SortByLayer(int first);
+    // Orders the items from `first` on by their graphics' draw layers; false where they stay.
+    bool SortByLayer(int first);
 
     List<Scope> scopes_;
     List<Item> items_;

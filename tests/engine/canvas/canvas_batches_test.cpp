@@ -78,14 +78,33 @@ void ExpectSameBatches(std::span<const CanvasBatches::Batch> kept,
     }
 }
 
-// What the canvas draws now, against batches made from nothing out of the same list.
+// The corners of the triangles that a batch draws, in order.
+std::vector<Vertex> Drawn(const CanvasBatches::Batch& batch) {
+    std::vector<Vertex> corners;
+    for (const std::uint32_t index : batch.indices) {
+        corners.push_back(batch.vertices.at(index));
+    }
+    return corners;
+}
+
+// What the canvas draws now, against batches made from nothing out of the same list: a patch may
+// leave vertices unused, but draws the same triangles in the same calls.
 void ExpectAsRebuilt(Canvas& root, const std::string& step) {
     SCOPED_TRACE(step);
     const CanvasSpace space = CanvasSystem::SpaceOf(root);
     for (const CanvasSystem::Sheet& sheet : CanvasSystem::BatchedSheetsOf(root)) {
         CanvasBatches fresh;
         fresh.Rebuild(*sheet.list, space, sheet.alpha);
-        ExpectSameBatches(sheet.batches->Batches(), fresh.Batches());
+        const std::span<const CanvasBatches::Batch> kept = sheet.batches->Batches();
+        ASSERT_EQ(kept.size(), fresh.Batches().size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const CanvasBatches::Batch& one = kept[i];
+            const CanvasBatches::Batch& other = fresh.Batches()[i];
+            EXPECT_EQ(one.material, other.material) << "batch " << i;
+            EXPECT_EQ(one.texture, other.texture) << "batch " << i;
+            EXPECT_EQ(one.stencil, other.stencil) << "batch " << i;
+            EXPECT_TRUE(SameVertices(Drawn(one), Drawn(other))) << "batch " << i;
+        }
     }
 }
 
@@ -112,6 +131,14 @@ TEST_F(CanvasBatchesTest, APatchDrawsWhatARebuildWould) {
     group->SetAlpha(0.5F);
     const Handle<Label> faded = Add<Label>({0, 0, 300, 100}, group->node());
     faded->SetText("faded");
+    // Under layers, a group's graphics lie apart in the list.
+    const Handle<Node> layered = Add<DrawLayers>({300, 100, 200, 100})->node();
+    List<Handle<CanvasGroup>> badges;
+    for (int i = 0; i < 2; ++i) {
+        badges.Add(Add<CanvasGroup>({i * 60.0F, 0, 50, 50}, layered));
+        Add({0, 0, 50, 50}, badges.Last()->node())->SetSprite(icon);
+        AddBlock(Colors::Red, {30, 30, 20, 20}, badges.Last()->node())->SetDrawLayer(1);
+    }
     const Handle<Label> apart = AddLabel("apart", {-100, 250, 200, 50});
     apart->node()->AddComponent<Canvas>()->SetOverrideSorting(true);
     NextWork();
@@ -124,8 +151,8 @@ TEST_F(CanvasBatchesTest, APatchDrawsWhatARebuildWould) {
         {"a count grows", [&] { counts[0]->SetText("12345"); }, true},
         {"and shrinks", [&] { counts[0]->SetText("8"); }, true},
         {"two at once", [&] { counts[1]->SetText("99"), counts[2]->SetText("1"); }, true},
-        {"emptied", [&] { counts[4]->SetText(""); }, false},
-        {"filled again", [&] { counts[4]->SetText("4"); }, false},
+        {"emptied", [&] { counts[4]->SetText(""); }, true},
+        {"filled again", [&] { counts[4]->SetText("4"); }, true},
         {"a colour", [&] { frames[1]->SetColor(Colors::Blue); }, true},
         {"a tint and grey", [&] { icons[2]->SetGrey(true), icons[2]->SetTint(Colors::Gray); },
          true},
@@ -141,7 +168,12 @@ TEST_F(CanvasBatchesTest, APatchDrawsWhatARebuildWould) {
         {"shown again", [&] { frames[0]->SetTint(Colors::White); }, false},
         {"switched off", [&] { icons[1]->SetActive(false); }, false},
         {"another texture", [&] { icons[5]->SetSprite(frame); }, false},
-        {"the group fades", [&] { group->SetAlpha(0.25F); }, false},
+        {"the first graphic's material",
+         [&] { frames[0]->SetMaterial(New<Material>(Shader::Find(Shaders::UIEffect))); }, false},
+        {"the group fades", [&] { group->SetAlpha(0.25F); }, true},
+        {"and goes", [&] { group->SetAlpha(0); }, true},
+        {"and comes back", [&] { group->SetAlpha(1); }, true},
+        {"a group under layers fades", [&] { badges[0]->SetAlpha(0.5F); }, false},
         {"on a canvas of its own", [&] { apart->SetText("apart still"); }, true},
         {"reordered", [&] { frames[2]->node()->SetAsLastSibling(); }, false},
     };
@@ -153,6 +185,78 @@ TEST_F(CanvasBatchesTest, APatchDrawsWhatARebuildWould) {
         ExpectAsRebuilt(*canvas, step);
     }
     EXPECT_THAT(ColorsAt({{-100, 5}, {30, 30}}), testing::ElementsAre("#FF0000", "#00FF00"));
+}
+
+// Tags that come, go, move and change over one another, as labels over a map do: each step is
+// patched or batched anew, and either way draws what batches made from nothing would.
+TEST_F(CanvasBatchesTest, TagsThatComeAndGoArePatchedAsARebuildWouldBatchThem) {
+    std::mt19937 random(11);
+    const List<Ref<Sprite>> pages{NewSprite(Colors::Red), NewSprite(Colors::Green),
+                                  NewSprite(Colors::Blue)};
+    struct Tag {
+        Handle<CanvasGroup> group;
+        Handle<Image> pill;
+        Handle<Label> name;
+        Handle<Image> icon;
+    };
+    std::uniform_real_distribution<float> across(-600, 500);
+    const auto place = [&](const Tag& tag) {
+        const Vector2 at{across(random), across(random) / 2};
+        tag.group->node()->SetOffsets(at, at + Vector2(110, 40));
+    };
+    // A batch that no texture made, which the first picture of a tag gives its texture.
+    AddLabel("tags", {-640, 320, 200, 40});
+    List<Tag> tags;
+    for (int i = 0; i < 60; ++i) {
+        Tag tag;
+        tag.group = Add<CanvasGroup>({0, 0, 110, 40});
+        tag.pill = Add({0, 0, 110, 24}, tag.group->node());
+        tag.pill->SetSprite(pages[i % 7 == 0 ? 1 : 0]);
+        tag.name = Add<Label>({8, 2, 90, 20}, tag.group->node());
+        tag.name->SetText(Format("tag {0}", i));
+        tag.icon = Add({0, 24, 16, 16}, tag.group->node());
+        tag.icon->SetSprite(pages[i % 3 == 0 ? 1 : 0]);
+        place(tag);
+        tag.group->SetAlpha(i % 4 == 0 ? 0 : 1);
+        tags.Add(tag);
+    }
+    NextWork();
+
+    int patched = 0;
+    for (int step = 0; step < 300; ++step) {
+        for (int change = 0; change < 1 + int(random() % 4); ++change) {
+            const Tag& tag = tags[random() % tags.Count()];
+            switch (random() % 6) {
+            case 0:
+            case 1:
+                tag.group->SetAlpha(tag.group->Alpha() > 0 ? 0 : 1);
+                break;
+            case 2:
+                // Comes where its object is now, as a label taken from the hidden ones.
+                tag.group->SetAlpha(0);
+                place(tag);
+                tag.name->SetText(Format("{0}", random() % 1000));
+                tag.group->SetAlpha(1);
+                break;
+            case 3:
+                tag.name->SetText(random() % 5 == 0 ? "" : Format("n{0}", random() % 100));
+                break;
+            case 4:
+                (random() % 2 == 0 ? tag.icon : tag.pill)->SetSprite(pages[random() % 3]);
+                break;
+            default:
+                tag.group->SetAlpha(0.5F);
+                break;
+            }
+        }
+        patched += NextWork().canvasesPatched;
+        ExpectAsRebuilt(*canvas, Format("step {0}", step));
+        if (HasFailure()) {
+            break;
+        }
+    }
+    // Most steps are patched; the rest chose otherwise than the batches, and were batched anew.
+    EXPECT_GT(patched, 150);
 }
 
 // A crowded screen: cells of a frame, an icon and a count, scattered pictures of four pages, plain

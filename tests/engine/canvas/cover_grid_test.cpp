@@ -73,6 +73,37 @@ TEST(CoverGridTest, FindsTheGreatestNumberThatAScanOfEveryBoxFinds) {
     }
 }
 
+// Patches move boxes as their graphics move, and ask which lie under a box.
+TEST(CoverGridTest, FindsWhatOverlapsABoxAsAScanDoesWhileBoxesMove) {
+    std::mt19937 random(48);
+    for (const float side : {25.0F, 0.5F, 0.0F}) {
+        SCOPED_TRACE(side);
+        CoverGrid grid;
+        grid.Reset(side, 10);
+        std::vector<Rect> all;
+        std::vector<std::uint32_t> found;
+        for (int i = 0; i < 600; ++i) {
+            if (all.empty() || random() % 3 == 0) {
+                all.push_back(SomeBox(random));
+                grid.Add(all.back(), 0);
+            } else {
+                const auto moved = static_cast<std::uint32_t>(random() % all.size());
+                all[moved] = SomeBox(random);
+                grid.Move(moved, all[moved]);
+            }
+            const Rect asked = SomeBox(random);
+            std::vector<std::uint32_t> expected;
+            for (std::uint32_t placed = 0; placed < all.size(); ++placed) {
+                if (Overlap(all[placed], asked)) {
+                    expected.push_back(placed);
+                }
+            }
+            grid.Overlapping(asked, found);
+            ASSERT_EQ(found, expected) << "step " << i;
+        }
+    }
+}
+
 TEST(CoverGridTest, TouchingEdgesDoNotOverlapAndResetForgets) {
     CoverGrid grid;
     grid.Reset(10, 4);
