@@ -33,21 +33,36 @@ Vector2Int Home() {
     return profile ? Vector2Int(profile->x, profile->y) : Vector2Int(0);
 }
 
-// The cells nearest to the lord's city, beyond its own and each three from the others, where the
-// stand-in's map holds what `wanted` asks for (nothing, when it asks for null).
-List<Vector2Int> CellsNear(int count, FunctionRef<bool(const wire::SC_ViewMoveOne*)> wanted) {
+const wire::SC_ViewMoveOne* ObjectAt(Vector2Int cell) {
+    return sandbox::WorldObjects::At(cell.x, cell.y).Get();
+}
+
+// Whether nothing of the stand-in's map stands on the cell or beside it.
+bool IsClear(Vector2Int cell) {
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (ObjectAt(cell + Vector2Int(dx, dy))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The cells nearest to the lord's city, clear of it and each four from the others, that `wanted`
+// takes.
+List<Vector2Int> CellsNear(int count, FunctionRef<bool(Vector2Int)> wanted) {
     const Vector2Int home = Home();
     List<Vector2Int> cells;
-    for (int reach = 2; reach < 40 && cells.Count() < count; ++reach) {
+    for (int reach = 3; reach < 40 && cells.Count() < count; ++reach) {
         for (int dx = -reach; dx <= reach; ++dx) {
             for (int dy = -reach; dy <= reach; ++dy) {
                 const Vector2Int cell = home + Vector2Int(dx, dy);
                 const bool apart = !cells.Exists([&](Vector2Int other) {
-                    return std::abs(other.x - cell.x) < 3 && std::abs(other.y - cell.y) < 3;
+                    return std::abs(other.x - cell.x) < 4 && std::abs(other.y - cell.y) < 4;
                 });
                 if (std::max(std::abs(dx), std::abs(dy)) == reach && apart &&
-                    cells.Count() < count &&
-                    wanted(sandbox::WorldObjects::At(cell.x, cell.y).Get())) {
+                    cells.Count() < count && wanted(cell)) {
                     cells.Add(cell);
                 }
             }
@@ -68,7 +83,8 @@ void LookAt(Vector2Int cell) {
 
 // The menu of another lord's city, tapped on the map, with its operations.
 R47_GALLERY_IN(WorldMap, SelectMenu) {
-    LookAt(CellsNear(1, [](const wire::SC_ViewMoveOne* object) {
+    LookAt(CellsNear(1, [](Vector2Int cell) {
+        const wire::SC_ViewMoveOne* object = ObjectAt(cell);
         return object && object->sceneType == 10 && object->player;
     })[0]);
     Pilot::Tap("@0.5,0.5");
@@ -78,8 +94,8 @@ R47_GALLERY_IN(WorldMap, SelectMenu) {
 // Labels of a lord's city of a guild, a wounded monster and a spot that a stranger gathers at,
 // as the server shows them beside the lord's city.
 R47_GALLERY_IN(WorldMap, MapWorldItemUI) {
-    const List<Vector2Int> cells =
-        CellsNear(3, [](const wire::SC_ViewMoveOne* object) { return object == nullptr; });
+    // The second of the clear cells lies on a road, whose milestone would hide the bandits.
+    const List<Vector2Int> cells = CellsNear(4, [](Vector2Int cell) { return IsClear(cell); });
     Gallery::Feed(wire::SC_ViewMoveOne{
         .sceneType = 10,
         .id = 9,
@@ -90,11 +106,11 @@ R47_GALLERY_IN(WorldMap, MapWorldItemUI) {
         .player = Share(wire::ViewPlayer{.gangName = "Jiangdong", .chenghao = 2})});
     Gallery::Feed(
         wire::SC_ViewMoveOne{.sceneType = 12,
-                             .sceneTypeSub = 12001,
+                             .sceneTypeSub = 12003,
                              .id = 700999,
-                             .modelId = 104,
-                             .x = cells[1].x,
-                             .y = cells[1].y,
+                             .modelId = 304,
+                             .x = cells[3].x,
+                             .y = cells[3].y,
                              .level = 4,
                              .name = "Bandits",
                              .monster = Share(wire::ViewMonster{.currHp = 620, .maxHp = 1000})});
