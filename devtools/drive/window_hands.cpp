@@ -272,7 +272,23 @@ struct WindowHands::Desktop {
     }
 };
 
-WindowHands::WindowHands(Vector2Int size) : size_(size) { Open(); }
+// A display that has no client left starts over, and refuses new windows while it does. A restart
+// closes the client's window, which may be the display's only client: the hands keep a connection
+// of their own for as long as they play.
+struct WindowHands::Hold {
+    Display* display = XOpenDisplay(nullptr);
+
+    Hold() = default;
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() {
+        if (display) {
+            XCloseDisplay(display);
+        }
+    }
+};
+
+WindowHands::WindowHands(Vector2Int size) : size_(size), hold_(std::make_unique<Hold>()) { Open(); }
 
 WindowHands::~WindowHands() = default;
 

@@ -33,12 +33,14 @@ public:
 
 private:
     struct Desktop;
+    struct Hold;
 
     void Open();
     // Throws a PilotError while the window is closed.
     Desktop& Own() const;
 
     Vector2Int size_;
+    std::unique_ptr<Hold> hold_;
     std::unique_ptr<Desktop> desktop_;
 };
 
