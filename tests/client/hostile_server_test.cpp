@@ -48,6 +48,7 @@
 #include "net/wire/army.h"
 #include "net/wire/battle.h"
 #include "net/wire/common.h"
+#include "net/wire/login.h"
 #include "net/wire/tutorial.h"
 #include "net/wire/worldmap.h"
 #include "platform/login/login_manager.h"
@@ -682,7 +683,9 @@ TEST_F(HostileServerTest, ABattleCalledBeforeSigningOutIsNotEnteredAfterwards) {
             .battleType = call.battleType});
         Pilot::Step(2);
         const int before = static_cast<int>(TestLog::Lines(LogLevel::Info).Count());
-        SignOut();
+        // At once, as a failed reconnect signs out.
+        LoginManager::Logout();
+        Pilot::Expect("LoginWindow/loginBtn");
         Pilot::Wait(3);
         const List<std::string> lines = TestLog::Lines(LogLevel::Info);
         const List<std::string> entered =
@@ -693,6 +696,30 @@ TEST_F(HostileServerTest, ABattleCalledBeforeSigningOutIsNotEnteredAfterwards) {
         EXPECT_TRUE(SceneDirector::Instance().IsInLoginScene());
         Pilot::Expect("LoginWindow/accountInput");
     }
+    EnterCity();
+    Pilot::Tap("MainCityWindow/bagBtn");
+    Pilot::Expect("BackPackWindow");
+}
+
+// A kick that comes while a scene loads shows its notice once the scene is in; when the player has
+// signed out meanwhile, the notice was of the game he left, and the sign-in shows none (there,
+// confirming it would sign out again, which quits the application).
+TEST_F(HostileServerTest, AKickDuringALoadThatASignOutFollowsLeavesTheSignInFree) {
+    EnterCity();
+    Server().Push(wire::SC_ReadyJoinBattle{
+        .id = 7,
+        .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
+        .battleType = 3});
+    Pilot::Step(2);
+    ASSERT_TRUE(SceneDirector::Instance().IsLoading());
+    Server().Push(wire::SC_Kickout{});
+    Pilot::Step(2);
+    // At once, as a failed reconnect signs out.
+    LoginManager::Logout();
+    Pilot::Expect("LoginWindow/loginBtn");
+    Pilot::Wait(3);
+    ASSERT_TRUE(SceneDirector::Instance().IsInLoginScene());
+    Pilot::ExpectGone("MsgWindow");
     EnterCity();
     Pilot::Tap("MainCityWindow/bagBtn");
     Pilot::Expect("BackPackWindow");

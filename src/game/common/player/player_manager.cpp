@@ -51,6 +51,14 @@ std::int64_t DayOf(double unixSeconds) {
     return static_cast<std::int64_t>(unixSeconds) / SecondsPerDay;
 }
 
+// A notice opens once the scene being loaded is in. Signing out meanwhile throws the managers
+// away, and with them the notice of the game that was left: at the sign-in, confirming it would
+// sign out again, which there quits the application.
+Task<> NoticeOnceLoaded(Handle<Object> owner, std::string text, Action<> confirm) {
+    co_await Wait::Until({owner, [] { return !SceneDirector::Instance().IsLoading(); }});
+    co_await UIUtils::MsgWindowConfirm(std::move(text), std::move(confirm));
+}
+
 }  // namespace
 
 PlayerManager::PlayerManager() {
@@ -350,7 +358,7 @@ void PlayerManager::OnScKickout(const Ref<wire::SC_Kickout>& message) {
     default:
         break;
     }
-    UIUtils::MsgWindowConfirm(Localized(text), std::move(confirm));
+    NoticeOnceLoaded(this, Localized(text), std::move(confirm));
 }
 
 void PlayerManager::GetSoldInfo(const Ref<wire::SC_SoldInfo>& message) {
