@@ -1,6 +1,7 @@
 // A frame's cost for a screen of cells of a frame, an icon and a count: 1,500 graphics, and ten
 // times as many for what a rebuild costs a graphic.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "bench/signed_in.h"
 #include "engine/canvas/canvas.h"
@@ -18,7 +19,8 @@ constexpr int Cells = 500;
 constexpr int Columns = 25;
 
 struct CellScreen {
-    explicit CellScreen(int cells = Cells) {
+    // The last of several screens at once to go resets the application's state.
+    explicit CellScreen(int cells = Cells, bool resets = true) : resets_(resets) {
         const Handle<Camera> camera = Node::Create("Camera")->AddComponent<Camera>();
         camera->orthographic = true;
         const Handle<Node> root = Node::Create("Canvas");
@@ -37,7 +39,11 @@ struct CellScreen {
         }
         graphics = root->GetComponentsInChildren<Graphic>();
     }
-    ~CellScreen() { ResetAppState(); }
+    ~CellScreen() {
+        if (resets_) {
+            ResetAppState();
+        }
+    }
 
     template <class T>
     static Handle<T> AddChild(const Handle<Node>& cell) {
@@ -48,6 +54,9 @@ struct CellScreen {
 
     List<Handle<Label>> labels;
     List<Handle<Graphic>> graphics;
+
+private:
+    bool resets_ = true;
 };
 
 using Change = void (*)(CellScreen& screen, int frame);
@@ -83,6 +92,43 @@ void RebuildAll(CellScreen& screen, int) {
     }
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The two rebuilds of `Canvas/Rebuild` taking turns in one run, ten of the small screen to one of
+// the large, each timed on the thread's CPU clock: both meet the machine's load alike, so that
+// `growth`, what a graphic costs at 15,000 against 1,500, wanders less than two runs apart.
+void RebuildGrowth(benchmark::State& state) {
+    bench::Alone();
+    CellScreen large(Cells * 10);
+    CellScreen small(Cells, false);
+    Rendering::Measure();
+    double smallSeconds = 0;
+    double largeSeconds = 0;
+    const auto rebuild = [](CellScreen& screen) {
+        const double start = ThreadSeconds();
+        RebuildAll(screen, 0);
+        FrameLoop::Step(1 / 60.0F);
+        Rendering::Measure();
+        return ThreadSeconds() - start;
+    };
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) {
+            smallSeconds += rebuild(small);
+        }
+        largeSeconds += rebuild(large);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    const double smallEach = smallSeconds / (iterations * 10 * small.graphics.Count());
+    const double largeEach = largeSeconds / (iterations * large.graphics.Count());
+    state.counters["perGraphic1500us"] = smallEach * 1e6;
+    state.counters["perGraphic15000us"] = largeEach * 1e6;
+    state.counters["growth"] = largeEach / smallEach;
+}
+
 BENCHMARK_CAPTURE(Frames, , ChangeNothing)
     ->Name("Canvas/Idle")
     ->Arg(Cells * 3)
@@ -96,6 +142,7 @@ BENCHMARK_CAPTURE(Frames, , RebuildAll)
     ->Arg(Cells * 3)
     ->Arg(Cells * 30)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(RebuildGrowth)->Name("Canvas/RebuildGrowth")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace r47
