@@ -49,6 +49,7 @@
 #include "net/wire/battle.h"
 #include "net/wire/common.h"
 #include "net/wire/login.h"
+#include "net/wire/shop.h"
 #include "net/wire/tutorial.h"
 #include "net/wire/worldmap.h"
 #include "platform/login/login_manager.h"
@@ -701,25 +702,36 @@ TEST_F(HostileServerTest, ABattleCalledBeforeSigningOutIsNotEnteredAfterwards) {
     Pilot::Expect("BackPackWindow");
 }
 
-// A kick that comes while a scene loads shows its notice once the scene is in; when the player has
-// signed out meanwhile, the notice was of the game he left, and the sign-in shows none (there,
-// confirming it would sign out again, which quits the application).
-TEST_F(HostileServerTest, AKickDuringALoadThatASignOutFollowsLeavesTheSignInFree) {
-    EnterCity();
-    Server().Push(wire::SC_ReadyJoinBattle{
-        .id = 7,
-        .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
-        .battleType = 3});
-    Pilot::Step(2);
-    ASSERT_TRUE(SceneDirector::Instance().IsLoading());
-    Server().Push(wire::SC_Kickout{});
-    Pilot::Step(2);
-    // At once, as a failed reconnect signs out.
-    LoginManager::Logout();
-    Pilot::Expect("LoginWindow/loginBtn");
-    Pilot::Wait(3);
-    ASSERT_TRUE(SceneDirector::Instance().IsInLoginScene());
-    Pilot::ExpectGone("MsgWindow");
+// A kick or a purchase that comes while a scene loads opens its window once the scene is in; when
+// the player has signed out meanwhile, that was of the game he left, and the sign-in shows none (a
+// kick's notice confirmed there would sign out again, which quits the application).
+TEST_F(HostileServerTest, WhatCameWhileALoadThatASignOutFollowsLeavesTheSignInFree) {
+    const std::pair<const char*, std::function<void()>> pushes[] = {
+        {"MsgWindow", [this] { Server().Push(wire::SC_Kickout{}); }},
+        {"ItemsGainWindow",
+         [this] {
+             Server().Push(wire::SC_BuyGoodsResult{
+                 .goods = {Share(wire::BuyGoodsStruct{.goods = 102, .state = 1})}});
+         }},
+    };
+    for (const auto& [window, push] : pushes) {
+        SCOPED_TRACE(window);
+        EnterCity();
+        Server().Push(wire::SC_ReadyJoinBattle{
+            .id = 7,
+            .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
+            .battleType = 3});
+        Pilot::Step(2);
+        ASSERT_TRUE(SceneDirector::Instance().IsLoading());
+        push();
+        Pilot::Step(2);
+        // At once, as a failed reconnect signs out.
+        LoginManager::Logout();
+        Pilot::Expect("LoginWindow/loginBtn");
+        Pilot::Wait(3);
+        ASSERT_TRUE(SceneDirector::Instance().IsInLoginScene());
+        Pilot::ExpectGone(window);
+    }
     EnterCity();
     Pilot::Tap("MainCityWindow/bagBtn");
     Pilot::Expect("BackPackWindow");

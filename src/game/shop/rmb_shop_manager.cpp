@@ -38,8 +38,10 @@ bool SoldThisWeek(int id) {
     return !week || week->CanShopItemSold(id);
 }
 
-Task<> ShowCredited(List<IntPair> goods) {
-    co_await Wait::Until([] { return !SceneDirector::Instance().IsLoading(); });
+// Once the scene being loaded is in. Signing out meanwhile throws the managers away, and with them
+// what was credited to the game that was left.
+Task<> ShowCredited(Handle<Object> owner, List<IntPair> goods) {
+    co_await Wait::Until({owner, [] { return !SceneDirector::Instance().IsLoading(); }});
     UIUtils::ShowItemGotWindow(goods, false);
     ServerConnector::SendToGameSvr(wire::CS_GetRmbShopInfo{});
 }
@@ -163,7 +165,7 @@ List<IntPair> CreditedGoods(const List<Ref<wire::BuyGoodsStruct>>& purchases) {
 }
 
 void RmbShopManager::OnBuyGoodResult(const Ref<wire::SC_BuyGoodsResult>& message) {
-    ShowCredited(CreditedGoods(message->goods));
+    ShowCredited(this, CreditedGoods(message->goods));
 }
 
 }  // namespace r47
