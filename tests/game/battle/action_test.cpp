@@ -168,8 +168,16 @@ TEST_F(BattleActions, DisplayCommandsMakeAndEndTheirEffects) {
     DisplayCmdsProcessor::AddDisplayCmd(formation, "chengmo", 0);
     DisplayCmdsProcessor::RemoveDisplayCmd(formation, "chengmo");
     EXPECT_FALSE(formation.isSilentFlag());
+    // A missing effect is said once, however often it is asked for.
     DisplayCmdsProcessor::AddDisplayCmd(formation, "missing", 0);
-    EXPECT_TRUE(TestLog::Has(LogLevel::Warning, "CreateEffect missing_Config not found!"));
+    DisplayCmdsProcessor::AddDisplayCmd(formation, "missing", 0);
+    EXPECT_EQ(TestLog::Lines(LogLevel::Warning)
+                  .Where([](const std::string& line) {
+                      return line.find("CreateEffect missing_Config not found!") !=
+                             std::string::npos;
+                  })
+                  .Count(),
+              1);
 
     int shakes = 0;
     const auto view = New<Object>();

@@ -97,6 +97,9 @@ TEST_F(BattleContent, AStandInBattlePlaysToItsEndOnTheSampleGame) {
     }
     EXPECT_EQ(GameplayContext::Stage(), BattleStage::End);
     EXPECT_EQ(GameplayContext::Game().gameEnd().GameEnd->winer, battle.winner);
+    // Every effect that the actions fire is in the content: the archers' shots among them.
+    EXPECT_THAT(TestLog::Lines(LogLevel::Warning),
+                testing::Not(testing::Contains(testing::HasSubstr("not found"))));
     systems->DeactivateReactiveSystems();
     GameplayContext::ResetContext();
     systems->TearDown();

@@ -33,6 +33,9 @@ struct BattleState {
     List<Vector3> withdrawLeft;
     List<Vector3> withdrawRight;
     std::function<void(const wire::CS_TickRequest&)> tickRequestSender;
+    // The effects already said to be missing: a shot fires many times a battle, and a warning
+    // for each would bury the log.
+    HashSet<std::string> missingEffects;
 };
 
 BattleState& State() { return AppState<BattleState>(); }
@@ -56,6 +59,12 @@ bool IsZero(Vector3 v) { return glm::dot(v, v) < 1e-10F; }
 Vector3 Normalized(Vector3 v) { return IsZero(v) ? Vector3{} : glm::normalize(v); }
 
 std::string Localized(int id) { return id ? LanguageManager::ToLanguage(id) : std::string(); }
+
+void WarnOfMissingEffect(std::string_view what, const std::string& configName) {
+    if (State().missingEffects.Add(configName)) {
+        Log::Warning("{0} {1} not found!", what, configName);
+    }
+}
 
 }  // namespace
 
@@ -713,7 +722,7 @@ Ref<GameEntity> CreateEffect(SceneObjectContainerType containerType, const std::
     const Ref<BattleEffectConfig> config =
         GameplayConfig::GetBattleEffectConfig(containerType, configName);
     if (!config) {
-        Log::Warning("CreateEffect {0} not found!", configName);
+        WarnOfMissingEffect("CreateEffect", configName);
         return nullptr;
     }
     const GameplayConfig& gameplay = GameplayConfig::Value();
@@ -754,7 +763,7 @@ Ref<GameEntity> CreateBulletEffect(const std::string& effectName, Vector3 from, 
     const Ref<BattleEffectConfig> config =
         GameplayConfig::GetBattleEffectConfig(SceneObjectContainerType::Character, configName);
     if (!config) {
-        Log::Warning("CreateBulletEffect {0} not found!", configName);
+        WarnOfMissingEffect("CreateBulletEffect", configName);
         return nullptr;
     }
     if (index != 0 && config->OnlyFirstSection) {
