@@ -406,7 +406,7 @@ R47_GALLERY_IN(City, HeroHandbookDetail_Treasures) {
     FeedExclusiveTreasures();
     const Ref<HeroHandbookClientData> entry =
         Manager<HeroHandbookManager>()
-            .GetHerosByCity(CountryType::WEI)
+            .GetHerosByCity(CountryType::SHU)
             .Find(
                 [](const Ref<HeroHandbookClientData>& hero) { return hero->Config->id == GuanYu; });
     const Handle<HeroHandbookDetail> window =

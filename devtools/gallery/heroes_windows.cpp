@@ -235,7 +235,7 @@ Handle<HeroHandbookWindow> OpenHandbook() {
                                .id = {1}});
     const Handle<HeroHandbookWindow> window =
         UIManager::Instance().OpenWindow<HeroHandbookWindow>(PopUp);
-    window->ShowUI(CountryType::WEI);
+    window->ShowUI(CountryType::SHU);
     return window;
 }
 
@@ -245,19 +245,19 @@ R47_GALLERY_IN(City, HeroHandbookWindow) { OpenHandbook(); }
 
 R47_GALLERY_IN(City, HeroHandbookDetail) {
     OpenHandbook();
-    List<Ref<HeroHandbookClientData>>& wei =
-        Manager<HeroHandbookManager>().GetHerosByCity(CountryType::WEI);
+    List<Ref<HeroHandbookClientData>>& shu =
+        Manager<HeroHandbookManager>().GetHerosByCity(CountryType::SHU);
     const Ref<HeroHandbookClientData> entry =
-        wei.Find([](const Ref<HeroHandbookClientData>& hero) { return hero->Config->id == 1003; });
+        shu.Find([](const Ref<HeroHandbookClientData>& hero) { return hero->Config->id == 1003; });
     UIManager::Instance().OpenWindow<HeroHandbookDetail>()->ShowUI(entry);
 }
 
 R47_GALLERY_IN(City, HeroHandbookDetail_NotOwned) {
     OpenHandbook();
-    List<Ref<HeroHandbookClientData>>& wei =
-        Manager<HeroHandbookManager>().GetHerosByCity(CountryType::WEI);
+    List<Ref<HeroHandbookClientData>>& shu =
+        Manager<HeroHandbookManager>().GetHerosByCity(CountryType::SHU);
     const Ref<HeroHandbookClientData> entry =
-        wei.Find([](const Ref<HeroHandbookClientData>& hero) { return hero->Config->id == 1005; });
+        shu.Find([](const Ref<HeroHandbookClientData>& hero) { return hero->Config->id == 1005; });
     UIManager::Instance().OpenWindow<HeroHandbookDetail>()->ShowUI(entry);
 }
 

@@ -89,11 +89,11 @@ TEST_F(HandbookWindow, QualitySortsByGradeAndCollectionPutsOwnedAndFragmentsFirs
 }
 
 TEST_F(HandbookWindow, OwnedHeroesShowStarsAndLevelAndOthersTheirFragmentsInGrey) {
-    // Of Wu the lord owns Wei Yan; Fa Zheng's fragments are 12 of 30.
+    // Of Shu's ten heroes the lord owns all but Fa Zheng, whose fragments are 12 of 30.
     sandbox::Grant(Session(), {{4609, 12}});
     Settle();
-    const Handle<HeroHandbookWindow> window = Open(CountryType::WU);
-    EXPECT_EQ(Cells(window).Count(), 2);
+    const Handle<HeroHandbookWindow> window = Open(CountryType::SHU);
+    EXPECT_EQ(Cells(window).Count(), 10);
     const Handle<HeroHandbookItem> owned = CellOf(window, 1008);
     ASSERT_TRUE(owned);
     EXPECT_TRUE(owned->obj_stars->ActiveSelf());
@@ -114,7 +114,7 @@ TEST_F(HandbookWindow, OwnedHeroesShowStarsAndLevelAndOthersTheirFragmentsInGrey
 TEST_F(HandbookWindow, EnoughFragmentsAskToComposeAndTheGridFollows) {
     sandbox::Grant(Session(), {{4609, 30}});
     Settle();
-    const Handle<HeroHandbookWindow> window = Open(CountryType::WU);
+    const Handle<HeroHandbookWindow> window = Open(CountryType::SHU);
     const Handle<HeroHandbookItem> cell = CellOf(window, 1009);
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->text_num->Text(), "<color=#00FF00>30</color>/30");
@@ -129,25 +129,26 @@ TEST_F(HandbookWindow, EnoughFragmentsAskToComposeAndTheGridFollows) {
     EXPECT_EQ(sent[0]->num, 1);
     Pilot::Wait(1);
     EXPECT_TRUE(CellOf(window, 1009)->data->HeroData);
-    EXPECT_EQ(window->awardNum->Text(), "2");
+    EXPECT_EQ(window->awardNum->Text(), "10");
 }
 
 TEST_F(HandbookWindow, BonusesShowTheirTotalsAndRewardsSitAtTheirShareOfTheBar) {
-    const Handle<HeroHandbookWindow> window = Open(CountryType::WEI);
-    // Wei's second tier adds its 200 to the first's 100, in hundredths of a percent.
+    const Handle<HeroHandbookWindow> window = Open(CountryType::SHU);
+    // Shu's second tier adds its 200 to the first's 100, in hundredths of a percent.
     const Handle<ListRow> second = window->addListview->ShownRow(1);
     ASSERT_TRUE(second);
     const Handle<HeroHandbookAddItem> tier = second->node()->GetComponent<HeroHandbookAddItem>();
     EXPECT_NE(tier->text_jiacheng->Text().find("+3%"), std::string::npos);
     EXPECT_FALSE(tier->img_back->ActiveSelf());
-    // Rewards for one and for three of Wei's three heroes.
-    ASSERT_EQ(window->awardInsList().Count(), 2);
+    // Rewards for one, three, six and all ten of Shu's heroes, of whom the lord owns nine.
+    ASSERT_EQ(window->awardInsList().Count(), 4);
     const float width = window->rect_layout->Size().x;
-    EXPECT_NEAR(window->awardInsList()[0]->node()->AnchoredPosition().x, -width / 2 + width / 3,
+    EXPECT_NEAR(window->awardInsList()[0]->node()->AnchoredPosition().x, -width / 2 + width / 10,
                 0.5F);
-    EXPECT_NEAR(window->awardInsList()[1]->node()->AnchoredPosition().x, width / 2, 0.5F);
-    EXPECT_EQ(window->img_progress->FillAmount(), 1.0F);
+    EXPECT_NEAR(window->awardInsList()[3]->node()->AnchoredPosition().x, width / 2, 0.5F);
+    EXPECT_FLOAT_EQ(window->img_progress->FillAmount(), 0.9F);
     EXPECT_TRUE(window->awardInsList()[0]->obj_canget->ActiveSelf());
+    EXPECT_FALSE(window->awardInsList()[3]->obj_canget->ActiveSelf());
     // A claim turns the box to claimed without a new panel.
     Pilot::Await(window->awardInsList()[0]->Recieve({{10, 100}}));
     EXPECT_TRUE(window->awardInsList()[0]->obj_received->ActiveSelf());
@@ -177,7 +178,8 @@ TEST_F(HandbookWindow, TheTabsSlideToAnotherCountryAndTheWindowReopensOnWei) {
     EXPECT_EQ(bar->currentType, CountryType::WU);
     EXPECT_EQ(bar->view->SiblingIndex(), 3);
     EXPECT_EQ(window->currentType, CountryType::WU);
-    EXPECT_EQ(Cells(window).Count(), 2);
+    // No hero of the sample is of Wu.
+    EXPECT_EQ(Cells(window).Count(), 0);
     window->OnClose();
     Pilot::Wait(0.5F);
     const Handle<HeroHandbookWindow> again = Open(CountryType::WEI);
@@ -216,7 +218,7 @@ TEST_F(HandbookWindow, AMoveCutShortByClosingLeavesTheTabsFreeAndThePageOpen) {
 }
 
 TEST_F(HandbookWindow, TheDetailShowsAnOwnedHerosStateAndTheChartOfOneNotOwned) {
-    Open(CountryType::WU);
+    Open(CountryType::SHU);
     Pilot::Tap("HeroHandbookWindow/heroes/~\"Wei Yan\"");
     const Handle<HeroHandbookDetail> detail =
         UIManager::Instance().FindWindow<HeroHandbookDetail>();

@@ -10,8 +10,7 @@
 namespace r47 {
 namespace {
 
-// The sample lord owns all three heroes of Wei and both of Shu, Wei Yan but not Fa Zheng of Wu, and
-// Liao Hua and Zhou Cang but not Jian Yong of Qun.
+// The sample's ten heroes are all of Shu, and the sample lord owns all of them but Fa Zheng.
 struct Handbook : GameTest {
     Handbook() { Enter<PlayerManager, ItemManager, HeroTrainManager, HeroHandbookManager>(); }
 
@@ -19,40 +18,45 @@ struct Handbook : GameTest {
 };
 
 TEST_F(Handbook, ACountryListsItsHeroesWithWhatThePlayerHas) {
-    List<Ref<HeroHandbookClientData>>& wu = Book().GetHerosByCity(CountryType::WU);
-    ASSERT_EQ(wu.Count(), 2);
-    EXPECT_TRUE(wu[0]->HeroData);
-    EXPECT_FALSE(wu[1]->HeroData);
-    EXPECT_EQ(wu[1]->ActivNum, 30);
-    EXPECT_EQ(wu[1]->OwnNum, 0);
-    EXPECT_EQ(&Book().GetHerosByCity(CountryType::WU), &wu);
+    EXPECT_TRUE(Book().GetHerosByCity(CountryType::WEI).IsEmpty());
+    List<Ref<HeroHandbookClientData>>& shu = Book().GetHerosByCity(CountryType::SHU);
+    ASSERT_EQ(shu.Count(), 10);
+    EXPECT_EQ(shu[0]->Config->id, 1003);
+    EXPECT_TRUE(shu[0]->HeroData);
+    EXPECT_EQ(shu[6]->Config->id, 1009);
+    EXPECT_FALSE(shu[6]->HeroData);
+    EXPECT_EQ(shu[6]->ActivNum, 30);
+    EXPECT_EQ(shu[6]->OwnNum, 0);
+    EXPECT_EQ(&Book().GetHerosByCity(CountryType::SHU), &shu);
 
     // Fa Zheng joins; the same list says so.
     Push(wire::SC_HeroInfoOne{.heroInfoOne = Share(wire::HeroInfoOne{.heroId = 1009, .level = 1})});
     Book().GetHerosByCity(CountryType::WEI);
-    EXPECT_TRUE(Book().GetHerosByCity(CountryType::WU)[1]->HeroData);
+    EXPECT_TRUE(Book().GetHerosByCity(CountryType::SHU)[6]->HeroData);
 }
 
 TEST_F(Handbook, BonusesAddUpOverTheCountrysRows) {
-    // Qun's two bonuses grant 100 and then 200 of each of two additives.
-    const List<Ref<HeroHandbookAddData>>& qun = Book().GetAddListByCity(CountryType::QUN);
-    ASSERT_EQ(qun.Count(), 2);
-    EXPECT_TRUE(qun[0]->prveAllValues.IsEmpty());
-    EXPECT_EQ(qun[1]->prveAllValues, List<int>({100, 100}));
-    EXPECT_EQ(qun[1]->TotalValue(0), 300);
-    EXPECT_FALSE(qun[0]->isActive);
+    // Shu's first two bonuses grant 100 and then 200 of each of two additives.
+    const List<Ref<HeroHandbookAddData>>& shu = Book().GetAddListByCity(CountryType::SHU);
+    ASSERT_EQ(shu.Count(), 4);
+    EXPECT_TRUE(shu[0]->prveAllValues.IsEmpty());
+    EXPECT_EQ(shu[1]->prveAllValues, List<int>({100, 100}));
+    EXPECT_EQ(shu[1]->TotalValue(0), 300);
+    EXPECT_FALSE(shu[0]->isActive);
+    EXPECT_TRUE(Book().GetAddListByCity(CountryType::QUN).IsEmpty());
 
+    // Nine heroes owned: all but the last, which wants ten.
     ASSERT_TRUE(Pilot::Await(Book().Send_CS_HeroShowPanel()));
-    Book().GetAddListByCity(CountryType::QUN);
-    EXPECT_TRUE(qun[0]->isActive);
-    EXPECT_FALSE(qun[1]->isActive);
+    Book().GetAddListByCity(CountryType::SHU);
+    EXPECT_TRUE(shu[2]->isActive);
+    EXPECT_FALSE(shu[3]->isActive);
 }
 
 TEST_F(Handbook, ARewardIsClaimedOnce) {
     EXPECT_EQ(Book().GetAwardState(1), 0);
     ASSERT_TRUE(Pilot::Await(Book().Send_CS_HeroShowPanel()));
     EXPECT_EQ(Book().GetAwardState(1), 1);
-    // Wu's reward wants two of its heroes.
+    // Shu's last reward wants all ten of its heroes.
     EXPECT_EQ(Book().GetAwardState(4), 0);
     EXPECT_TRUE(Pilot::Await(Book().Send_CS_GetHeroShowReward(1)));
     EXPECT_EQ(Book().GetAwardState(1), 2);
