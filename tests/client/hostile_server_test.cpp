@@ -18,6 +18,7 @@
 #include "app/scene_director.h"
 #include "config/config_facade.h"
 #include "config/tabtoy_loader.h"
+#include "devtools/drive/selector.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/windows/science_window.h"
 #include "game/battle/view/gameplay_controller.h"
@@ -343,12 +344,30 @@ struct HostileServerTest : ClientTest {
         }
     }
 
-    // In a live battle, whose own handlers hear the battle's messages while it is fought.
+    // In a live battle, whose own handlers hear the battle's messages while it is fought. The end
+    // of the battle fought before signing in anew may come while the call's scene loads, and
+    // rightly takes the player back to his city: then he is called again.
     void EnterBattle() {
-        Server().Push(wire::SC_ReadyJoinBattle{
-            .id = 7,
-            .preview = Share(wire::BattlePreview{.heroes = {1003, 1004}, .soldiers = {101, 102}}),
-            .battleType = 1});
+        const SceneDirector& director = SceneDirector::Instance();
+        for (int call = 0; call < 3; ++call) {
+            Server().Push(wire::SC_ReadyJoinBattle{
+                .id = 7,
+                .preview =
+                    Share(wire::BattlePreview{.heroes = {1003, 1004}, .soldiers = {101, 102}}),
+                .battleType = 1});
+            Pilot::WaitUntil([&] { return director.IsInGameplayScene(); }, "the battle's scene");
+            Pilot::WaitUntil(
+                [&] {
+                    return !Select("GameplayHud/mine/name").IsEmpty() ||
+                           !director.IsInGameplayScene();
+                },
+                "the battle or the way back");
+            if (director.IsInGameplayScene()) {
+                break;
+            }
+            Pilot::WaitUntil([&] { return director.IsInCityScene() && !director.IsLoading(); },
+                             "the city");
+        }
         Pilot::Expect("GameplayHud/mine/name");
         Pilot::Wait(Settling);
     }
