@@ -11,6 +11,8 @@ namespace {
 
 // No asset comes near this, so a larger entry is damage, or an attempt to exhaust the memory.
 constexpr std::size_t MaxEntrySize = 512 << 20;
+// Room made at once for what an entry says it holds; a larger one grows as it is read.
+constexpr std::size_t MaxRoomAtOnce = 64 << 20;
 
 // The first day that the format can express, in its own bit fields.
 constexpr zip_uint16_t FixedDate = (1 << 5) | 1;
@@ -202,14 +204,18 @@ private:
 
 std::string BundleFile::Read(std::string_view entry) const {
     EntryStream stream(*this, entry);
-    // The stated size is not trusted, and the checksum is only tested by reading past the end.
-    std::string bytes;
+    // The stated size is not trusted, and the checksum is only tested by reading past the end: the
+    // bytes go straight into room of the stated size, and reading goes on past it to the end.
+    std::string bytes(std::min<std::uint64_t>(stream.Size(), MaxRoomAtOnce), '\0');
+    std::size_t filled = stream.Read(bytes);
     char block[65536];
     while (const std::size_t count = stream.Read(block)) {
-        if (bytes.append(block, count).size() > MaxEntrySize) {
+        if (bytes.replace(filled, bytes.size() - filled, block, count).size() > MaxEntrySize) {
             FailOn(entry, "too large");
         }
+        filled += count;
     }
+    bytes.resize(filled);
     return bytes;
 }
 
