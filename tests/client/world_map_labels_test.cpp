@@ -1,5 +1,6 @@
 // The labels over the world map's objects, as the sample lord sees them while the map pans.
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/node.h"
@@ -114,6 +115,38 @@ TEST_F(WorldMapLabels, ShowOnlyTheFrontOfLabelsThatWouldOverlap) {
     layer->Place(*back);
     layer->Declutter();
     EXPECT_TRUE(shown().Exists([&](const auto& label) { return label.first == back; }));
+}
+
+// A label that comes takes the hidden one that showed the same values, of those of its shape, so
+// that its texts need no new layout; another of its shape where none did.
+TEST_F(WorldMapLabels, AComingLabelTakesTheHiddenOneThatShowedItsValues) {
+    ASSERT_TRUE(layer);
+    Handle<WorldMapItemUI> first;
+    Handle<WorldMapItemUI> second;
+    for (const Handle<WorldMapItemUI>& label :
+         layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
+        if (!label->target) {
+            continue;
+        }
+        if (!first) {
+            first = label;
+        } else if (label->shape == first->shape && !(label->data == first->data)) {
+            second = label;
+            break;
+        }
+    }
+    ASSERT_TRUE(first && second);
+    const Handle<WorldMapItem> firstItem = first->target;
+    const Handle<WorldMapItem> secondItem = second->target;
+    const std::string firstName = first->ui.name->Text();
+    // The second is hidden last, so it would be the first taken by its shape alone.
+    layer->Recycle(*first);
+    layer->Recycle(*second);
+    EXPECT_EQ(layer->Instantiation(*firstItem), Handle<Object>(first));
+    EXPECT_EQ(first->ui.name->Text(), firstName);
+    EXPECT_EQ(layer->Instantiation(*secondItem), Handle<Object>(second));
+    EXPECT_EQ(first->target, firstItem);
+    EXPECT_EQ(second->target, secondItem);
 }
 
 // The menu of a cell chosen under the top bar moves down, clear of the bar, where the bar would

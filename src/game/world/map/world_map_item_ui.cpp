@@ -70,15 +70,21 @@ R47_COMPONENT(WorldMapDynamicUI, Component);
 void WorldMapItemUI::ShowItem(WorldMapItem& item) {
     target = &item;
     dyData = item.data ? item.data->dynamicData : nullptr;
-    data = dyData ? InitData(*dyData) : Data{};
-    // An object that the server sends unnamed, as monsters and spots come, is called by its kind.
-    if (data.name.empty() && item.data) {
-        data.name = item.data->staticData.name;
-    }
+    data = DataOf(item);
     InitUI();
     InitCityDefPower();
     shape = ShapeOf(data, dyData.Get());
     RefreshPosition();
+}
+
+WorldMapItemUI::Data WorldMapItemUI::DataOf(const WorldMapItem& item) {
+    const Ref<wire::SC_ViewMoveOne> object = item.data ? item.data->dynamicData : nullptr;
+    Data values = object ? InitData(*object) : Data{};
+    // An object that the server sends unnamed, as monsters and spots come, is called by its kind.
+    if (values.name.empty() && item.data) {
+        values.name = item.data->staticData.name;
+    }
+    return values;
 }
 
 int WorldMapItemUI::ShapeOf(const Data& data, const wire::SC_ViewMoveOne* object) {
@@ -232,16 +238,26 @@ void WorldMapDynamicUI::Destroy() {
 
 // A label that goes stays in the tree, hidden, and one that comes takes a hidden one of its shape
 // where there is one: the labels' canvas then lists its graphics anew only for a label of a shape
-// that is new to it, and the first time.
+// that is new to it, and the first time. One that showed the same values keeps its texts as they
+// were laid out, so that only its place is new.
 Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
     Handle<WorldMapItemUI> label;
     if (!pool_.IsEmpty()) {
         const Ref<wire::SC_ViewMoveOne> object = item.data ? item.data->dynamicData : nullptr;
-        const int shape = WorldMapItemUI::ShapeOf(
-            object ? WorldMapItemUI::InitData(*object) : WorldMapItemUI::Data{}, object.Get());
+        const WorldMapItemUI::Data wanted = WorldMapItemUI::DataOf(item);
+        const int shape = WorldMapItemUI::ShapeOf(wanted, object.Get());
         int pick = pool_.Count() - 1;
-        for (int at = pick; at >= 0; --at) {
-            if (pool_[at]->shape == shape) {
+        bool sameShape = false;
+        for (int at = pool_.Count() - 1; at >= 0; --at) {
+            const WorldMapItemUI& hidden = *pool_[at];
+            if (hidden.shape != shape) {
+                continue;
+            }
+            if (!sameShape) {
+                pick = at;
+                sameShape = true;
+            }
+            if (hidden.data == wanted) {
                 pick = at;
                 break;
             }

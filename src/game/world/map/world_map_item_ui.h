@@ -49,12 +49,16 @@ public:
         bool occupation = false;
         std::string ocName;
         std::string gangName;
+
+        bool operator==(const Data&) const = default;
     };
 
     static constexpr float Scale = 0.85F;
 
     void ShowItem(WorldMapItem& item);
     static Data InitData(const wire::SC_ViewMoveOne& object);
+    // What a label shows for the item, named by its kind where the server sends no name.
+    static Data DataOf(const WorldMapItem& item);
     // Which of its optional parts a label of these values shows, as a number: labels of the same
     // shape are told apart by their texts and places alone.
     static int ShapeOf(const Data& data, const wire::SC_ViewMoveOne* object);
