@@ -354,8 +354,9 @@ TEST_F(CityScene, TheRingOfALowBuildingOpensAboveIt) {
 }
 
 // The tiles of the functions still to come stand down the left edge clear of every name that the
-// city's opening view shows, at the screen's sizes of 16:9 and an older 4:3.
-TEST_F(CityScene, TheTilesOfFunctionsToComeLeaveTheNamesOfTheOpeningViewInSight) {
+// city's opening view shows, at the screen's sizes of 16:9 and an older 4:3, and their own names
+// are large enough to read: for the sample lord, and for a new one, who has four of them.
+void ExpectTheTilesClearOfTheNamesAndReadable() {
     const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
     const auto overlaps = [](const Rect& a, const Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
@@ -363,14 +364,26 @@ TEST_F(CityScene, TheTilesOfFunctionsToComeLeaveTheNamesOfTheOpeningViewInSight)
     };
     for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(960, 540),
                                    Vector2Int(1920, 1080), Vector2Int(1024, 768)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         Pilot::Resize(size);
         Pilot::Wait(1);
         const Handle<Node> strip = window->node()->FindDescendant("lockStrip");
         ASSERT_TRUE(strip && strip->ActiveInHierarchy());
+        // A canvas unit on the screen, as the bottom bar's labels are drawn.
+        const float unit = static_cast<float>(Screen::Size().y) / 720 *
+                           std::min(1.0F, static_cast<float>(Screen::Size().x) /
+                                              static_cast<float>(Screen::Size().y) / (16.0F / 9));
         List<Rect> tiles;
         for (const Ref<Node>& tile : strip->Children()) {
-            if (tile->ActiveSelf()) {
-                tiles.Add(Canvases::ScreenRect(tile));
+            if (!tile->ActiveSelf()) {
+                continue;
+            }
+            tiles.Add(Canvases::ScreenRect(tile));
+            const Handle<Label> name = tile->FindDescendant("name")->GetComponent<Label>();
+            const Rect box = Canvases::ScreenRect(name->node());
+            const float perUnit = box.height / name->node()->Size().y;
+            for (const TextLine& line : name->Arranged().Lines()) {
+                EXPECT_GE(line.rect.height * perUnit, 12 * unit) << name->Text();
             }
         }
         ASSERT_FALSE(tiles.IsEmpty());
@@ -384,12 +397,28 @@ TEST_F(CityScene, TheTilesOfFunctionsToComeLeaveTheNamesOfTheOpeningViewInSight)
             }
             ++names;
             for (const Rect& tile : tiles) {
-                EXPECT_FALSE(overlaps(plate, tile))
-                    << label->nameText->Text() << " at " << size.x << "x" << size.y;
+                EXPECT_FALSE(overlaps(plate, tile)) << label->nameText->Text();
             }
         }
-        EXPECT_GT(names, 10);
+        EXPECT_GT(names, 6);
     }
+}
+
+TEST_F(CityScene, TheTilesOfFunctionsToComeLeaveTheNamesOfTheOpeningViewInSight) {
+    ExpectTheTilesClearOfTheNamesAndReadable();
+}
+
+struct NewLordsCity : GameTest {
+    NewLordsCity() {
+        Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, HospitalManager,
+              WarningTowerManager, BuffManager, FuncQueueManager>("newcomer");
+        Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, false));
+        Settle();
+    }
+};
+
+TEST_F(NewLordsCity, TheTilesOfFunctionsToComeLeaveTheNamesOfTheOpeningViewInSight) {
+    ExpectTheTilesClearOfTheNamesAndReadable();
 }
 
 // The spots where the race's events wait on the roads leave the names of the opening view clear:

@@ -13,6 +13,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
+#include "engine/widgets/grid_layout.h"
 #include "game/common/army/science_manager.h"
 #include "game/common/army/soldier_camp.h"
 #include "game/common/city/btn_unlock_controller.h"
@@ -211,6 +212,7 @@ Task<> MainCityWindow::Enable() {
     }
     OnCitySceneIn();
     Layout();
+    Screen::OnResized().Add(WhileEnabled(), [this] { Layout(); });
     // TODO(tutorial): mask the city while the guide runs, once its steps lead the player.
     ShowEventMask(false);
     OnRedpointUpdate();
@@ -295,6 +297,22 @@ void MainCityWindow::Layout() {
     Vector2 place = LeftObg->AnchoredPosition();
     place.x = IsLongScreen(size.x, size.y) ? longScreenPostX : normalScreenPostX;
     LeftObg->SetAnchoredPosition(place);
+    const Handle<Node> strip = unlockManager ? unlockManager->btnLockParent : Handle<Node>();
+    const Handle<GridLayout> tiles = strip ? strip->GetComponent<GridLayout>() : nullptr;
+    if (!tiles) {
+        return;
+    }
+    if (!lockStripPlace_) {
+        lockStripPlace_ = strip->AnchoredPosition();
+        lockStripScale_ = strip->LocalScale().x;
+    }
+    // Two abreast take half the height: they start higher, under the queues, and are drawn larger.
+    const bool narrow = static_cast<double>(size.x) / std::max(size.y, 1) < NarrowScreenRatio;
+    tiles->SetColumns(narrow ? 2 : 1);
+    strip->SetAnchoredPosition(narrow ? Vector2{lockStripPlace_->x, NarrowLockStripTop}
+                                      : *lockStripPlace_);
+    const float scale = narrow ? NarrowLockStripScale : lockStripScale_;
+    strip->SetLocalScale(scale);
 }
 
 void MainCityWindow::InitButtonState(bool enterWorld) { enterWroldBtn->SetActive(enterWorld); }

@@ -97,6 +97,11 @@ class MainCityWindow : public WindowBase {
 public:
     // The quotient of the screen's sides above which the left column moves for a long screen.
     static constexpr double LongScreenRatio = 161.0 / 90.0;
+    // The quotient below which the tiles of the functions to come stand two abreast: on a screen
+    // nearer square the city's names reach further to the left edge.
+    static constexpr double NarrowScreenRatio = 1.6;
+    static constexpr float NarrowLockStripTop = -200;
+    static constexpr float NarrowLockStripScale = 0.85F;
 
     Handle<Image> headIcon;
     Handle<AnimatableText> powerTxt;
@@ -156,6 +161,10 @@ protected:
     void CloseTipsItem() override {}
 
 private:
+    // Where the template puts the tiles of the functions to come, for a screen that is not narrow.
+    std::optional<Vector2> lockStripPlace_;
+    float lockStripScale_ = 1;
+
     void Update() override;
     Task<> Enable();
     Task<> Reactive();
