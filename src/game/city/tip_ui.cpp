@@ -89,7 +89,10 @@ void TipUI::KeepInsideScreen() {
     if (box.x + shift < 0) {
         shift = -box.x;
     }
-    const float point = sceneCamera->WorldToScreenPoint(target->Position()).x;
+    // Over its target where the target is in sight, else over the screen's edge nearest it: a
+    // cloud whose middle lies past the edge keeps its tip on the screen.
+    const float point =
+        std::clamp(sceneCamera->WorldToScreenPoint(target->Position()).x, 0.0F, width);
     shift = std::clamp(shift, point - (box.x + box.width), point - box.x);
     // The main window's buttons down the right edge beside it push it further, clear of them,
     // even where its target lies under them.

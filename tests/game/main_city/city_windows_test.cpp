@@ -182,27 +182,36 @@ TEST_F(CityWindows, ARefusedBuildTellsTheServersCode) {
 TEST_F(CityWindows, TheCloudsConditionStaysOnTheScreenOverItsCloudClearOfTheButtons) {
     const Handle<Node> tip = MyCityUIInterface::Instance()->BuildingLockSpaceDic.GetOr(2);
     ASSERT_TRUE(tip);
-    Pilot::Wait(0.2F);
-    const float width = static_cast<float>(Screen::Size().x);
-    const Rect box = Canvases::ScreenRect(tip);
-    EXPECT_LE(box.x + box.width, width + 0.5F);
-    EXPECT_GE(box.x, -0.5F);
-    const Handle<TipLockBuildingSpace> follower = tip->GetComponent<TipLockBuildingSpace>();
-    const float cloud = follower->sceneCamera->WorldToScreenPoint(follower->target->Position()).x;
-    EXPECT_GE(cloud, box.x - 0.5F);
-    const Handle<MainCityWindow> city = UIManager::Instance().FindWindow<MainCityWindow>();
-    ASSERT_TRUE(city);
-    int beside = 0;
-    for (const Ref<Node>& button : city->node()->FindDescendant("events")->Children()) {
-        const Rect rect = Canvases::ScreenRect(button);
-        if (button->ActiveSelf() && rect.y < box.y + box.height && box.y < rect.y + rect.height) {
-            ++beside;
-            EXPECT_LE(box.x + box.width, rect.x + 0.5F) << button->name;
-            // No farther than the button asks.
-            EXPECT_GT(box.x + box.width, rect.x - 2) << button->name;
+    for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(1024, 768)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(0.2F);
+        const float width = static_cast<float>(Screen::Size().x);
+        const Rect box = Canvases::ScreenRect(tip);
+        EXPECT_LE(box.x + box.width, width + 0.5F);
+        EXPECT_GE(box.x, -0.5F);
+        const Handle<TipLockBuildingSpace> follower = tip->GetComponent<TipLockBuildingSpace>();
+        const float cloud =
+            follower->sceneCamera->WorldToScreenPoint(follower->target->Position()).x;
+        EXPECT_GE(std::min(cloud, width), box.x - 0.5F);
+        const Handle<MainCityWindow> city = UIManager::Instance().FindWindow<MainCityWindow>();
+        ASSERT_TRUE(city);
+        int beside = 0;
+        for (const Ref<Node>& button : city->node()->FindDescendant("events")->Children()) {
+            const Rect rect = Canvases::ScreenRect(button);
+            if (button->ActiveSelf() && rect.y < box.y + box.height &&
+                box.y < rect.y + rect.height) {
+                ++beside;
+                EXPECT_LE(box.x + box.width, rect.x + 0.5F) << button->name;
+                // No farther than the button asks.
+                EXPECT_GT(box.x + box.width, rect.x - 2) << button->name;
+            }
+        }
+        // At 16:9 the buttons stand beside it; at 4:3 it lies below them.
+        if (size.x == 1280) {
+            EXPECT_GT(beside, 0);
         }
     }
-    EXPECT_GT(beside, 0);
 }
 
 TEST_F(CityWindows, TheGarrisonsOrdersSendOneSettingAtATimeAndGoWithItsEditor) {
