@@ -46,7 +46,7 @@ struct Records {
 // Seeds tried for a battle that the first side wins.
 constexpr unsigned SeedsTried = 32;
 
-BattleOutline SpecFor(Session& session, std::int64_t id) {
+BattleOutline OutlineFor(Session& session, std::int64_t id) {
     const Lord& lord = session.State<Lord>();
     BattleOutline outline;
     outline.seed = static_cast<unsigned>(id);
@@ -139,7 +139,7 @@ R47_SANDBOX_ANSWER(CS_ReadyJoinBattle) {
         battles.live.Remove(request.id);
     }
     const auto live = New<LiveBattle>();
-    live->battle = GenerateBattle(SpecFor(session, request.id));
+    live->battle = GenerateBattle(OutlineFor(session, request.id));
     live->lost = request.id == LossyBattleId ? LostTickOrder : 0;
     // The lord goes in with a strategy bag, and the other side with one of its own.
     live->battle.init->jinNang = {SampleBag, SampleEnemyBag};

@@ -30,27 +30,27 @@ constexpr float Speed = 3;  // Map units a second.
 
 class Generator {
 public:
-    explicit Generator(const BattleOutline& outline) : spec_(outline), random_(outline.seed) {}
+    explicit Generator(const BattleOutline& outline) : outline_(outline), random_(outline.seed) {}
 
     GeneratedBattle Run() {
         GeneratedBattle battle;
         battle.init = New<wire::BattleInitData>();
-        battle.init->totalTime = spec_.totalTime;
+        battle.init->totalTime = outline_.totalTime;
         int id = 1;
         for (int group = 0; group < 2; ++group) {
-            const BattleOutline::Side& side = spec_.sides[group];
+            const BattleOutline::Side& side = outline_.sides[group];
             battle.init->groupDatas.Add(Share(wire::GroupData{.headImg = side.headImg,
                                                               .name = side.name,
                                                               .power = side.power,
                                                               .playerId = side.playerId}));
-            const bool scripted = spec_.Scripted();
+            const bool scripted = outline_.Scripted();
             const int count = scripted ? side.squares.Count()
                                        : std::max(side.heroes.Count(), side.soldiers.Count());
             for (int i = 0; i < count; ++i) {
                 Fighter fighter;
                 int hero = i < side.heroes.Count() ? side.heroes[i] : 0;
                 int soldier = side.soldiers.Count() ? side.soldiers[i % side.soldiers.Count()] : 0;
-                fighter.hp = spec_.formationHp;
+                fighter.hp = outline_.formationHp;
                 if (scripted) {
                     const BattleOutline::Square& square = side.squares[i];
                     hero = square.hero;
@@ -81,10 +81,10 @@ public:
                 fighters_.Add(fighter);
             }
         }
-        const int last = std::max(1, static_cast<int>(spec_.totalTime / spec_.tickTime));
+        const int last = std::max(1, static_cast<int>(outline_.totalTime / outline_.tickTime));
         for (int order = 1; order <= last; ++order) {
             auto tick = Share(wire::TickData{.order = order});
-            Step(*tick, static_cast<float>(order) * spec_.tickTime, order == last);
+            Step(*tick, static_cast<float>(order) * outline_.tickTime, order == last);
             battle.ticks.Add(tick);
             if (winner_ >= 0) {
                 break;
@@ -129,9 +129,10 @@ private:
     // leaves its survivors standing.
     int DueDamage(Fighter& enemy, float now, float ahead) {
         if (enemy.struck < 0) {
-            enemy.struck = now - spec_.tickTime;
+            enemy.struck = now - outline_.tickTime;
         }
-        const float length = spec_.fightSeconds * (enemy.data->group == spec_.winner ? 0.8F : 1);
+        const float length =
+            outline_.fightSeconds * (enemy.data->group == outline_.winner ? 0.8F : 1);
         const float share = std::clamp((now + ahead - enemy.struck) / length, 0.0F, 1.0F);
         const int loss = enemy.troops - enemy.left;
         const int due =
@@ -176,7 +177,7 @@ private:
     }
 
     void Step(wire::TickData& tick, float now, bool lastTick) {
-        const float move = Speed * spec_.tickTime;
+        const float move = Speed * outline_.tickTime;
         for (Fighter& fighter : fighters_) {
             if (fighter.hp <= 0) {
                 continue;
@@ -229,10 +230,10 @@ private:
                 continue;
             }
             // About as much as makes a formation last for the battle's time.
-            const int base =
-                std::max(1, static_cast<int>(static_cast<float>(spec_.formationHp) *
-                                             spec_.tickTime / static_cast<float>(spec_.totalTime) *
-                                             (0.25F + 0.35F * Roll())));
+            const int base = std::max(
+                1, static_cast<int>(static_cast<float>(outline_.formationHp) * outline_.tickTime /
+                                    static_cast<float>(outline_.totalTime) *
+                                    (0.25F + 0.35F * Roll())));
             const int damage = enemy.scripted ? DueDamage(enemy, now, cast ? 1.5F : 0)
                                : cast         ? base * 3
                                               : base;
@@ -258,7 +259,7 @@ private:
                 Add(tick, {.killer = Share(wire::KillEvent{.actorId = target, .killerId = id})});
             } else if (!enemy.scripted && Roll() < 0.05F) {
                 Add(tick, {.heal = Share(wire::HealEvent{.actorId = target, .num = base / 2})});
-                enemy.hp = std::min(spec_.formationHp, enemy.hp + base / 2);
+                enemy.hp = std::min(outline_.formationHp, enemy.hp + base / 2);
             }
         }
         for (int group = 0; group < 2; ++group) {
@@ -266,12 +267,12 @@ private:
                 winner_ = 1 - group;
             }
         }
-        if (spec_.Scripted() && winner_ < 0 && (lastTick || AllAtTheirFigures())) {
+        if (outline_.Scripted() && winner_ < 0 && (lastTick || AllAtTheirFigures())) {
             // Neither side was wiped out: the one that lost withdraws.
             Settle(tick);
-            winner_ = spec_.winner;
+            winner_ = outline_.winner;
             Add(tick, {.gameEnd = Share(wire::GameEndEvent{.winer = winner_, .run = 1})});
-        } else if (spec_.Scripted() && winner_ >= 0) {
+        } else if (outline_.Scripted() && winner_ >= 0) {
             Settle(tick);
             Add(tick, {.gameEnd = Share(wire::GameEndEvent{.winer = winner_})});
         } else if (winner_ < 0 && lastTick) {
@@ -287,7 +288,7 @@ private:
         }
     }
 
-    const BattleOutline& spec_;
+    const BattleOutline& outline_;
     std::mt19937 random_;
     List<Fighter> fighters_;
     int winner_ = -1;

@@ -71,13 +71,13 @@ struct Wav {
     ~Wav() { SDL_FreeWAV(samples); }
 
     float Seconds() const {
-        const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-        return frameBytes > 0 && spec.freq > 0
-                   ? static_cast<float>(length / frameBytes) / static_cast<float>(spec.freq)
+        const int frameBytes = SDL_AUDIO_BITSIZE(layout.format) / 8 * layout.channels;
+        return frameBytes > 0 && layout.freq > 0
+                   ? static_cast<float>(length / frameBytes) / static_cast<float>(layout.freq)
                    : 0;
     }
 
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
 };
@@ -89,7 +89,7 @@ std::unique_ptr<Wav> ReadWav(std::string_view bytes) {
     }
     auto wav = std::make_unique<Wav>();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(stream, 1, &wav->spec, &wav->samples, &wav->length)) {
+    if (!SDL_LoadWAV_RW(stream, 1, &wav->layout, &wav->samples, &wav->length)) {
         return nullptr;
     }
     if (wav->Seconds() > static_cast<float>(MaxSeconds)) {
@@ -100,7 +100,7 @@ std::unique_ptr<Wav> ReadWav(std::string_view bytes) {
 
 std::vector<std::int16_t> Convert(const Wav& wav) {
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, wav.spec.format, wav.spec.channels, wav.spec.freq,
+    if (SDL_BuildAudioCVT(&conversion, wav.layout.format, wav.layout.channels, wav.layout.freq,
                           AUDIO_S16SYS, AudioClip::Channels, AudioClip::SampleRate) < 0) {
         throw FormatError("its samples cannot be converted");
     }
