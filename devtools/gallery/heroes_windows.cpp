@@ -218,15 +218,17 @@ R47_GALLERY_IN(City, Hero2Window_NotOwned) {
 
 namespace {
 
-// The handbook: Guan Yu and the awakened Zhang Fei of Wei owned, Zhuge Liang's fragments enough to
-// combine him, Fa Zheng's not; Wei's first bonus active and its first reward to claim.
-Handle<HeroHandbookWindow> OpenHandbook() {
+// The handbook: Guan Yu and the awakened Zhang Fei of Shu owned, Zhuge Liang's fragments enough to
+// combine him, Fa Zheng's not; Shu's first bonus active and its first reward to claim. Of Wei, the
+// page that the handbook opens on, Sima Yi's fragments are 8 of 30 and the lord owns no hero.
+Handle<HeroHandbookWindow> OpenHandbook(CountryType country = CountryType::SHU) {
     Feed(wire::SC_HerosInfo{.props = {Record({1003, 32, 3, 18'400, 1}),
                                       Record({1004, 28, 5, 16'900, 0, 2}),
                                       Record({1006, 18, 1, 9'800}), Record({1010, 9, 0, 3'900})}});
     wire::SC_ItemBagInfo bag;
     bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 61, .modelId = 4605, .count = 30}));
     bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 62, .modelId = 4609, .count = 12}));
+    bag.bags.Add(Share(wire::SC_ItemAddUpdate{.id = 63, .modelId = 4614, .count = 8}));
     Manager<ItemManager>().OnBagInfoMessageGet(Share(std::move(bag)));
     HeroHandbookManager& handbook = Manager<HeroHandbookManager>();
     handbook.Data_HeroShowPanel = Share(
@@ -235,13 +237,15 @@ Handle<HeroHandbookWindow> OpenHandbook() {
                                .id = {1}});
     const Handle<HeroHandbookWindow> window =
         UIManager::Instance().OpenWindow<HeroHandbookWindow>(PopUp);
-    window->ShowUI(CountryType::SHU);
+    window->ShowUI(country);
     return window;
 }
 
 }  // namespace
 
 R47_GALLERY_IN(City, HeroHandbookWindow) { OpenHandbook(); }
+
+R47_GALLERY_IN(City, HeroHandbookWindow_Wei) { OpenHandbook(CountryType::WEI); }
 
 R47_GALLERY_IN(City, HeroHandbookDetail) {
     OpenHandbook();

@@ -429,10 +429,14 @@ struct Party {
 void DrawGuests(Session& session) {
     Party& party = session.State<Party>();
     const Heroes& heroes = session.State<Heroes>();
+    // The guests come from the banquet's pools, the worthiest first, as its window lists them.
     List<int> candidates;
-    for (const Ref<HeroDefine>& row : TabtoyLoader::Config().Hero) {
-        if (row->type >= 1 && row->type <= 3 && row->needFeel > 0) {
-            candidates.Add(row->id);
+    for (const Ref<PartyRewardDefine>& pool : TabtoyLoader::Config().PartyReward) {
+        for (const IntPair& entry : ParseExcelStringTool::GetIntVec2(pool->heroReward, ',', ':')) {
+            const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine.Find(entry.x);
+            if (row && row->needFeel > 0 && !candidates.Contains(row->id)) {
+                candidates.Add(row->id);
+            }
         }
     }
     candidates.SortBy([&](int id) { return heroes.Find(id) ? 1 : 0; });

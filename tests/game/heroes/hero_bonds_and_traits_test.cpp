@@ -143,17 +143,19 @@ TEST(BondTexts, FlatValuesStandAsTheyAreAndPercentagesAreCutTowardZero) {
 }
 
 TEST_F(Bonds, TheTraitWindowListsOwnedHeroesFirstAndEachLevel) {
-    // The strategists: Zhuge Liang (9), Pang Tong (9), Fa Zheng (7) and Jian Yong (5); the
-    // newcomer owns none of them, so give him Jian Yong, the lowest.
+    // The strategists: of Shu Zhuge Liang (9), Pang Tong (9), Fa Zheng (7) and Jian Yong (5), and
+    // six of the other countries, Cao Cao, Sima Yi and Zhou Yu (11) the highest; the newcomer owns
+    // none of them, so give him Jian Yong, the lowest.
     Push(wire::SC_HeroInfoOne{.heroInfoOne = Share(wire::HeroInfoOne{.heroId = 1011, .level = 3})});
     const Handle<HeroTraitWindow> window = UIManager::Instance().OpenWindow<HeroTraitWindow>(PopUp);
     window->ShowHeros(3);
     Pilot::Step();
     const List<int> order =
         window->heros().Select([](const SelectVisitHeroListData& row) { return row.Hero->id; });
-    ASSERT_EQ(order.Count(), 4);
+    ASSERT_EQ(order.Count(), 10);
     EXPECT_EQ(order[0], 1011);
-    EXPECT_EQ(order[3], 1009);
+    EXPECT_EQ(order[1], 1013);
+    EXPECT_EQ(order.Last(), 1009);
     EXPECT_EQ(window->Tittle->Text(), "Strategist");
     Pilot::Expect("HeroTraitWindow/~\"2 heroes with Strategist: All troops:\"");
     Pilot::Expect("HeroTraitWindow/~\"3 heroes with Strategist\"");

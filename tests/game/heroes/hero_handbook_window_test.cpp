@@ -178,8 +178,17 @@ TEST_F(HandbookWindow, TheTabsSlideToAnotherCountryAndTheWindowReopensOnWei) {
     EXPECT_EQ(bar->currentType, CountryType::WU);
     EXPECT_EQ(bar->view->SiblingIndex(), 3);
     EXPECT_EQ(window->currentType, CountryType::WU);
-    // No hero of the sample is of Wu.
-    EXPECT_EQ(Cells(window).Count(), 0);
+    // Wu's five heroes, none of them owned: greyed, each with its fragments.
+    const List<Handle<HeroHandbookItem>> wu = Cells(window);
+    ASSERT_EQ(wu.Count(), 5);
+    for (const Handle<HeroHandbookItem>& cell : wu) {
+        EXPECT_EQ(cell->data->Config->camp, static_cast<int>(CountryType::WU));
+        EXPECT_TRUE(cell->img_head->Grey());
+        EXPECT_EQ(cell->text_num->Text(), "<color=#FF0000>0</color>/30");
+    }
+    // The quality order puts Sun Quan and Zhou Yu, of the highest grade, first.
+    EXPECT_EQ(wu[0]->data->Config->id, 1018);
+    EXPECT_EQ(wu[1]->data->Config->id, 1019);
     window->OnClose();
     Pilot::Wait(0.5F);
     const Handle<HeroHandbookWindow> again = Open(CountryType::WEI);

@@ -10,7 +10,8 @@
 namespace r47 {
 namespace {
 
-// The sample's ten heroes are all of Shu, and the sample lord owns all of them but Fa Zheng.
+// The sample's heroes: ten of Shu, of whom the sample lord owns all but Fa Zheng, and five each of
+// Wei, Wu and Qun, whom he does not own.
 struct Handbook : GameTest {
     Handbook() { Enter<PlayerManager, ItemManager, HeroTrainManager, HeroHandbookManager>(); }
 
@@ -18,7 +19,18 @@ struct Handbook : GameTest {
 };
 
 TEST_F(Handbook, ACountryListsItsHeroesWithWhatThePlayerHas) {
-    EXPECT_TRUE(Book().GetHerosByCity(CountryType::WEI).IsEmpty());
+    // The handbook opens on Wei: its five heroes in table order, Cao Cao first, none of them owned.
+    const List<Ref<HeroHandbookClientData>>& wei = Book().GetHerosByCity(CountryType::WEI);
+    ASSERT_EQ(wei.Count(), 5);
+    EXPECT_EQ(wei[0]->Config->id, 1013);
+    EXPECT_EQ(wei[0]->ItemConfig->id, 4613);
+    for (const CountryType country : {CountryType::WEI, CountryType::WU, CountryType::QUN}) {
+        for (const Ref<HeroHandbookClientData>& entry : Book().GetHerosByCity(country)) {
+            EXPECT_EQ(entry->Config->camp, static_cast<int>(country)) << entry->Config->id;
+            EXPECT_FALSE(entry->HeroData) << entry->Config->id;
+            EXPECT_EQ(entry->ActivNum, 30);
+        }
+    }
     List<Ref<HeroHandbookClientData>>& shu = Book().GetHerosByCity(CountryType::SHU);
     ASSERT_EQ(shu.Count(), 10);
     EXPECT_EQ(shu[0]->Config->id, 1003);
@@ -43,13 +55,18 @@ TEST_F(Handbook, BonusesAddUpOverTheCountrysRows) {
     EXPECT_EQ(shu[1]->prveAllValues, List<int>({100, 100}));
     EXPECT_EQ(shu[1]->TotalValue(0), 300);
     EXPECT_FALSE(shu[0]->isActive);
-    EXPECT_TRUE(Book().GetAddListByCity(CountryType::QUN).IsEmpty());
+    const List<Ref<HeroHandbookAddData>>& qun = Book().GetAddListByCity(CountryType::QUN);
+    ASSERT_EQ(qun.Count(), 3);
+    EXPECT_TRUE(qun[0]->prveAllValues.IsEmpty());
 
     // Nine heroes owned: all but the last, which wants ten.
     ASSERT_TRUE(Pilot::Await(Book().Send_CS_HeroShowPanel()));
     Book().GetAddListByCity(CountryType::SHU);
     EXPECT_TRUE(shu[2]->isActive);
     EXPECT_FALSE(shu[3]->isActive);
+    // Not one hero of Qun, so none of its bonuses.
+    Book().GetAddListByCity(CountryType::QUN);
+    EXPECT_FALSE(qun[0]->isActive);
 }
 
 TEST_F(Handbook, ARewardIsClaimedOnce) {
