@@ -178,6 +178,39 @@ TEST_F(CityScene, TheFreeSpeedUpEndsTheUpgradeOfItsOwnLand) {
     EXPECT_FALSE(quick->btn->ActiveSelf());
 }
 
+// With the quick button of a free upgrade shown beside the war chapters, the names along the bottom
+// bar keep apart from each other, so that none runs into the next.
+TEST_F(CityScene, TheBottomBarsNamesKeepApartWithTheFreeUpgradesButtonShown) {
+    Push(wire::SC_Additives{.all = {Share(wire::Additive{.type = 3, .value = 3600})}});
+    const Ref<wire::BuildingData> building = Session().State<sandbox::City>().Building(107);
+    building->state.Add(wire::BuildingState::BdstUpgrade);
+    building->totalTime = 600;
+    building->needTime = UIUtils::ClientTimeMillisecond() + 120'000;
+    sandbox::PushBuilding(Session(), building);
+    sandbox::PushQueues(Session());
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Wait(1.5F);
+    ASSERT_TRUE(window->node()->GetComponentInChildren<FreeLvUpQuickBtn>()->btn->ActiveSelf());
+    const float scale = static_cast<float>(Screen::Size().y) / 720;
+    List<std::pair<Rect, std::string>> names;
+    for (const Handle<Label>& label : window->DownUpdate->GetComponentsInChildren<Label>()) {
+        if (label->node()->ActiveInHierarchy() && !label->Text().empty() &&
+            label->Text().find_first_not_of("0123456789") != std::string::npos) {
+            names.Add({Canvases::ScreenRect(label->node()->Parent()), label->Text()});
+        }
+    }
+    names.SortBy([](const std::pair<Rect, std::string>& name) { return name.first.x; });
+    ASSERT_GE(names.Count(), 10);
+    ASSERT_TRUE(names.Exists([](const auto& name) { return name.second == "Free"; }));
+    for (int i = 1; i < names.Count(); ++i) {
+        const auto& [left, leftText] = names[i - 1];
+        const auto& [right, rightText] = names[i];
+        const bool level = left.y < right.y + right.height && right.y < left.y + left.height;
+        EXPECT_FALSE(level && right.x - (left.x + left.width) < 4 * scale)
+            << leftText << " runs into " << rightText;
+    }
+}
+
 TEST_F(CityScene, ALockedTypeAnswersATapWithItsReason) {
     // A palace of level 3 locks the stables, which need level 5.
     Push(wire::SC_TerritoryInfo{.buildingData = {Record(101, 1001, 3)}});
