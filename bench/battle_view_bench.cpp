@@ -42,6 +42,11 @@ Ref<wire::BattleRecord> Record(int soldierFormationsASide) {
 // 5 formations of heroes a side take soldiers too; the rest are soldiers alone.
 int FormationsFor(int soldiers) { return soldiers >= 3000 ? 96 : soldiers >= 1000 ? 32 : 3; }
 
+// Every run measures the same frames of the same battle: five seconds of it from where the
+// benchmark begins to measure, on the pilot's clock, with the client's chances seeded alike
+// whatever ran before in the process.
+constexpr int MeasuredFrames = 150;
+
 // Plays a battle of that many formations of soldiers a side from the drawn city, some seconds into
 // the fight, and draws it once.
 bool Play(int soldierFormationsASide, benchmark::State& state) {
@@ -49,6 +54,7 @@ bool Play(int soldierFormationsASide, benchmark::State& state) {
         return false;
     }
     const bool played = Guard("playing a battle", [&] {
+        Pilot::SeedChance();
         GameplayController::PlayRecord(Record(soldierFormationsASide), AC_Scenes::Items::Gameplay3D,
                                        true);
         Pilot::Expect("GameplayHud/mine/name");
@@ -112,6 +118,7 @@ BENCHMARK(BattleFrame)
     ->Arg(1000)
     ->Arg(100)
     ->Arg(3000)
+    ->Iterations(MeasuredFrames)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(CityAfterBattle)->Name("City/AfterBattle")->Unit(benchmark::kMillisecond);
 
