@@ -17,6 +17,8 @@ struct Entry {
     // Its place within the group.
     std::uint64_t ownKey = 0;
     std::optional<Rect> scissor;
+    // Of a mesh, the values of its copy for the shader's instanced floats, read as it came.
+    Vector4 values;
 };
 
 // What the sort moves, kept small since it moves each ticket several times.
@@ -50,6 +52,22 @@ struct Look {
     int pass = 0;
     Stencil stencil;
     std::optional<Rect> scissor;
+};
+
+// What decides whether copies of a mesh join, when their blocks hold only values that each copy
+// brings for itself.
+struct MeshLook {
+    bool operator==(const MeshLook&) const = default;
+
+    const Material* material = nullptr;
+    const Texture* texture = nullptr;
+    const Mesh* mesh = nullptr;
+    int pass = 0;
+    Stencil stencil;
+    std::optional<Rect> scissor;
+    std::size_t bones = 0;
+    // Only where the pass culls faces.
+    bool mirrored = false;
 };
 
 // How many looks are remembered, the latest first, to be given again to items that look alike.
@@ -115,9 +133,19 @@ void RadixSort(std::vector<Ticket>& tickets, std::vector<Ticket>& spare) {
 // Whether all that `a` sets is the same in `b`, but for values that may differ.
 bool AgreesWith(const PropertyBlock* a, const PropertyBlock* b, const List<PropertyId>& free) {
     return !a || a->Values().All([&](const ShaderValue& value) {
+        if (free.Contains(value.id)) {
+            return true;
+        }
         const ShaderValue* other = b ? b->Find(value.id) : nullptr;
-        return free.Contains(value.id) || (other && *other == value);
+        return other && *other == value;
     });
+}
+
+// Whether a block sets nothing but values that each copy of an instanced call brings for itself,
+// so that it agrees with any other such block.
+bool HoldsOnlyInstanced(const PropertyBlock* block, const List<PropertyId>& instanced) {
+    return !block || block->Values().All(
+                         [&](const ShaderValue& value) { return instanced.Contains(value.id); });
 }
 
 // Copies of a skin each bring as many bones. A mirrored copy turns its faces round, which only a
@@ -196,6 +224,7 @@ int DrawBatch::TriangleCount() const {
 struct RenderQueue::State {
     float Distance(const Vector3& point) const { return glm::dot(point - eye, forward); }
     std::uint32_t LookRank(const DrawItem& item);
+    std::uint32_t JoinMeshLook(const DrawItem& item, int pass, const std::optional<Rect>& scissor);
     std::uint32_t JoinLook(const DrawItem& item, int pass, const std::optional<Rect>& scissor,
                            bool share, std::uint32_t& entry);
     const Entry& EntryOf(const Ticket& ticket) const { return entries[staging[ticket.item].entry]; }
@@ -242,6 +271,9 @@ struct RenderQueue::State {
         bool shared;
     };
     std::vector<Recent> recentLooks;
+    // The numbers of the meshes' looks, by a hash of each, and the looks in the order numbered.
+    Dict<std::uint64_t, std::uint32_t> meshLooks;
+    std::vector<std::pair<MeshLook, std::uint32_t>> meshLookList;
     std::uint32_t lookCount = 0;
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
@@ -256,6 +288,52 @@ std::uint32_t RenderQueue::State::LookRank(const DrawItem& item) {
         (number(item.material) * 1000003 + number(item.mesh)) * 1000003 + number(item.texture);
     looks.TryAdd(look, looks.Count());
     return looks[look];
+}
+
+// Copies of a mesh whose blocks hold only instanced values, or that have none, share a number for
+// each look, so that a run of them joins without a look at their entries; any other mesh gets 0,
+// and is joined by comparing it with its neighbours.
+std::uint32_t RenderQueue::State::JoinMeshLook(const DrawItem& item, int pass,
+                                               const std::optional<Rect>& scissor) {
+    const Shader& shader = *item.material->shader();
+    if (!HoldsOnlyInstanced(item.block, shader.instanced)) {
+        return 0;
+    }
+    const MeshLook look{
+        .material = item.material,
+        .texture = item.texture,
+        .mesh = item.mesh,
+        .pass = pass,
+        .stencil = item.stencil,
+        .scissor = scissor,
+        .bones = item.bones.size(),
+        .mirrored = shader.passes[pass].cull != CullMode::Off && IsMirrored(item.transform)};
+    const auto number = [](const void* pointer) {
+        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer));
+    };
+    std::uint64_t hash = number(look.material);
+    for (const std::uint64_t part :
+         {number(look.texture), number(look.mesh), static_cast<std::uint64_t>(pass),
+          static_cast<std::uint64_t>(look.stencil.op) << 16 | look.stencil.depth << 8 |
+              static_cast<std::uint64_t>(look.stencil.visible),
+          static_cast<std::uint64_t>(look.bones) << 1 | static_cast<std::uint64_t>(look.mirrored),
+          static_cast<std::uint64_t>(look.scissor.has_value())}) {
+        hash = (hash ^ part) * 0x100000001B3ULL;
+    }
+    if (look.scissor) {
+        for (const float edge :
+             {look.scissor->x, look.scissor->y, look.scissor->width, look.scissor->height}) {
+            hash = (hash ^ std::bit_cast<std::uint32_t>(edge)) * 0x100000001B3ULL;
+        }
+    }
+    if (const std::uint32_t* known = meshLooks.Find(hash)) {
+        // Another look of the same hash is joined by comparison.
+        const auto& [seen, seenNumber] = meshLookList[*known];
+        return seen == look ? seenNumber : 0;
+    }
+    meshLooks.Add(hash, static_cast<std::uint32_t>(meshLookList.size()));
+    meshLookList.emplace_back(look, ++lookCount);
+    return lookCount;
 }
 
 // Looks that are found again among the recent ones share a number; an item whose look has left
@@ -365,8 +443,10 @@ void RenderQueue::State::AddBatch(std::span<const Ticket> run) {
     const std::size_t firstBones = bones.size();
     if (first.item.mesh || (run.size() == 1 && lead.staged == Staging::NotStaged)) {
         for (const Ticket& ticket : run) {
-            const DrawItem& item = EntryOf(ticket).item;
-            instances.push_back({item.transform, item.InstancedValues()});
+            const Entry& entry = EntryOf(ticket);
+            const DrawItem& item = entry.item;
+            instances.push_back(
+                {item.transform, item.mesh ? entry.values : item.InstancedValues()});
             if (!item.bones.empty()) {
                 bones.push_back(item.bones);
             }
@@ -520,11 +600,17 @@ void RenderQueue::Add(const DrawItem& item) {
         const auto own = static_cast<std::uint32_t>(state.entries.size());
         const bool share = staged && state.group == 0;
         staging.entry = own;
-        const std::uint32_t look = state.JoinLook(item, index, scissor, share, staging.entry);
+        const std::uint32_t look = item.mesh
+                                       ? state.JoinMeshLook(item, index, scissor)
+                                       : state.JoinLook(item, index, scissor, share, staging.entry);
         state.tickets.push_back({state.group ? state.groupKey : key,
                                  static_cast<std::uint32_t>(state.staging.size()), look});
         if (staging.entry == own) {
             Entry& entry = state.entries.emplace_back(item, index, state.group, key, scissor);
+            if (item.mesh) {
+                // While the renderer's block is at hand, rather than once the items are sorted.
+                entry.values = item.InstancedValues();
+            }
             if (staged) {
                 // What it pointed at may be gone once this returns.
                 entry.item.vertices = {};
@@ -560,6 +646,8 @@ void RenderQueue::Begin(Camera& camera) {
     state.stagedIndices.clear();
     state.looks.Clear();
     state.recentLooks.clear();
+    state.meshLooks.Clear();
+    state.meshLookList.clear();
     state.vertexCount = 0;
     state.indexCount = 0;
 }

@@ -735,6 +735,39 @@ TEST_F(Drawing, BakedFiguresAreOneCallYetEachHasItsOwnTime) {
     EXPECT_THAT(At(0, 1), Shows(Black));
 }
 
+TEST_F(Drawing, CopiesOfAMeshJoinUnlessTheirBlocksDifferInWhatTheyDoNotEachBring) {
+    // The start time is a value of each copy; the colour is one for the whole call.
+    const auto material = Tinted(Shaders::AnimMap, Red);
+    material->SetTexture("_AnimMap", New<Texture>(4, 1, TextureFormat::Float));
+    struct Case {
+        std::string_view what;
+        std::vector<std::optional<Color>> colors;
+        int calls;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {"only instanced values", {{}, {}, {}}, 1},
+             {"the same colour", {Green, Green}, 1},
+             {"a colour beside none", {{}, {}, Green, Green}, 2},
+             {"two colours", {Green, Green, Blue}, 2},
+             {"colours in turn", {Green, Blue, Green}, 3},
+         }) {
+        List<Handle<MeshRenderer>> figures;
+        for (std::size_t i = 0; i < test.colors.size(); ++i) {
+            figures.Add(Add<MeshRenderer>({static_cast<float>(i) - 1, 0, 0}, 0.25F));
+            figures.Last()->mesh = Mesh::Quad();
+            figures.Last()->SetSharedMaterial(material);
+            figures.Last()->propertyBlock.SetFloat("_AnimStartTime", static_cast<float>(i));
+            if (test.colors[i]) {
+                figures.Last()->propertyBlock.SetColor("_Color", *test.colors[i]);
+            }
+        }
+        EXPECT_EQ(Rendering::Measure().drawCalls, test.calls) << test.what;
+        for (const Handle<MeshRenderer>& figure : figures) {
+            figure->node()->SetActive(false);
+        }
+    }
+}
+
 TEST_F(Drawing, AGreatCrowdIsOneCallAndEachOfItsFiguresStandsInItsPlace) {
     // 400 triangles a figure, 40,000 in all: Mesa's rasterizer gets them in parts.
     const auto layers = New<Mesh>();
