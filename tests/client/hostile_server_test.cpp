@@ -58,6 +58,7 @@
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
+#include "ui/utils/messages.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
@@ -751,6 +752,36 @@ TEST_F(HostileServerTest, WhatCameWhileALoadThatASignOutFollowsLeavesTheSignInFr
         ASSERT_TRUE(SceneDirector::Instance().IsInLoginScene());
         Pilot::ExpectGone(window);
     }
+    EnterCity();
+    Pilot::Tap("MainCityWindow/bagBtn");
+    Pilot::Expect("BackPackWindow");
+}
+
+// A notice that the game that was left asks for once its player has signed out, while the sign-in
+// loads (as a request that the closed connection fails may), is dropped with that game: the sign-in
+// shows none. Confirming one there, as the notice that an account was bound asks, would sign out
+// again, which there quits the application.
+TEST_F(HostileServerTest, ANoticeAskedForWhileTheSignInLoadsAfterASignOutIsDropped) {
+    EnterCity();
+    Server().Push(wire::SC_ReadyJoinBattle{
+        .id = 7,
+        .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
+        .battleType = 3});
+    Pilot::Step(2);
+    ASSERT_TRUE(SceneDirector::Instance().IsLoading());
+    LoginManager::Logout();
+    Pilot::Step(1);
+    ASSERT_TRUE(SceneDirector::Instance().IsLoading());
+    UIUtils::MsgWindowConfirm("A notice of the game that was left", &LoginManager::Logout);
+    Pilot::Expect("LoginWindow/loginBtn");
+    Pilot::Wait(3);
+    ASSERT_TRUE(SceneDirector::Instance().IsInLoginScene());
+    Pilot::ExpectGone("MsgWindow");
+    // One asked for at the sign-in shows there.
+    UIUtils::MsgWindowConfirm("A notice of the sign-in");
+    Pilot::Expect("MsgWindow/~\"A notice of the sign-in\"");
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    Pilot::ExpectGone("MsgWindow");
     EnterCity();
     Pilot::Tap("MainCityWindow/bagBtn");
     Pilot::Expect("BackPackWindow");

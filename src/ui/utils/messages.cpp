@@ -17,13 +17,25 @@ struct GuideHook {
     Callback<bool()> isRunning;
 };
 
+// A notice opens once the scene being loaded is in. One that the game asked for, and whose load
+// ended at the sign-in, belonged to the game that was left: it is dropped, and there is no window.
 Task<Handle<MsgWindow>> OpenMsgWindow() {
+    const SceneDirector& director = SceneDirector::Instance();
+    const bool ofTheGame = director.IsLoading() && !director.IsInLoginScene() &&
+                           director.CurrentScene() != SceneDirector::SceneId::GameStart;
     co_await Wait::Until([] { return !SceneDirector::Instance().IsLoading(); });
+    if (ofTheGame && SceneDirector::Instance().IsInLoginScene()) {
+        Log::Info("A notice of the game that was left is dropped at the sign-in");
+        co_return nullptr;
+    }
     co_return UIManager::Instance().OpenWindow<MsgWindow>(PopUp);
 }
 
 // The window may stay open after an answer, when that has led to the next question.
 Task<> AnsweredOrClosed(Ref<std::optional<bool>> answer, Handle<MsgWindow> window) {
+    if (!window) {
+        co_return;
+    }
     const Task<> closed = window->Closed();
     while (!*answer && !closed.IsCompleted()) {
         co_await Wait::NextFrame();
@@ -36,6 +48,9 @@ Callback<bool()>& UIUtils::IsGuideRunning() { return AppState<GuideHook>().isRun
 
 Task<Handle<MsgWindow>> UIUtils::MsgWindowConfirm(std::string msg, Action<> confirmCallback) {
     const Handle<MsgWindow> window = co_await OpenMsgWindow();
+    if (!window) {
+        co_return window;
+    }
     window->Show(std::move(msg), std::move(confirmCallback));
     if (IsGuideRunning()()) {
         window->canvas->SetSortingOrder(MaxSortingOrder);
@@ -46,6 +61,9 @@ Task<Handle<MsgWindow>> UIUtils::MsgWindowConfirm(std::string msg, Action<> conf
 Task<Handle<MsgWindow>> UIUtils::MsgWindowAsk(std::string msg, Action<> confirmCallback,
                                               Action<> cancelCallback) {
     const Handle<MsgWindow> window = co_await OpenMsgWindow();
+    if (!window) {
+        co_return window;
+    }
     window->Show(std::move(msg), std::move(confirmCallback))
         .ShowCancelButton(std::move(cancelCallback));
     co_return window;
@@ -73,6 +91,9 @@ Task<bool> UIUtils::MsgWindowAskAwait(std::string msg, std::optional<std::string
                                       Action<bool> onCheckClick) {
     const auto answer = New<std::optional<bool>>();
     const Handle<MsgWindow> window = co_await OpenMsgWindow();
+    if (!window) {
+        co_return false;
+    }
     window->Show(std::move(msg), Unowned([answer] { *answer = true; }), checkTextStr, onCheckClick)
         .ShowCancelButton(Unowned([answer] { *answer = false; }));
     co_await AnsweredOrClosed(answer, window);
