@@ -224,7 +224,8 @@ int DrawBatch::TriangleCount() const {
 struct RenderQueue::State {
     float Distance(const Vector3& point) const { return glm::dot(point - eye, forward); }
     std::uint32_t LookRank(const DrawItem& item);
-    std::uint32_t JoinMeshLook(const DrawItem& item, int pass, const std::optional<Rect>& scissor);
+    std::uint32_t JoinMeshLook(const DrawItem& item, int pass, const std::optional<Rect>& scissor,
+                               Vector4& values);
     std::uint32_t JoinLook(const DrawItem& item, int pass, const std::optional<Rect>& scissor,
                            bool share, std::uint32_t& entry);
     const Entry& EntryOf(const Ticket& ticket) const { return entries[staging[ticket.item].entry]; }
@@ -271,9 +272,15 @@ struct RenderQueue::State {
         bool shared;
     };
     std::vector<Recent> recentLooks;
-    // The numbers of the meshes' looks, by a hash of each, and the looks in the order numbered.
+    // The meshes' looks by a hash of each, in the order in which they were numbered, each with the
+    // instanced values that its copies take where their blocks have none.
+    struct NumberedMeshLook {
+        MeshLook look;
+        std::uint32_t number;
+        Vector4 values;
+    };
     Dict<std::uint64_t, std::uint32_t> meshLooks;
-    std::vector<std::pair<MeshLook, std::uint32_t>> meshLookList;
+    std::vector<NumberedMeshLook> meshLookList;
     std::uint32_t lookCount = 0;
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
@@ -292,9 +299,11 @@ std::uint32_t RenderQueue::State::LookRank(const DrawItem& item) {
 
 // Copies of a mesh whose blocks hold only instanced values, or that have none, share a number for
 // each look, so that a run of them joins without a look at their entries; any other mesh gets 0,
-// and is joined by comparing it with its neighbours.
+// and is joined by comparing it with its neighbours. A numbered copy's instanced values go to
+// `values`.
 std::uint32_t RenderQueue::State::JoinMeshLook(const DrawItem& item, int pass,
-                                               const std::optional<Rect>& scissor) {
+                                               const std::optional<Rect>& scissor,
+                                               Vector4& values) {
     const Shader& shader = *item.material->shader();
     if (!HoldsOnlyInstanced(item.block, shader.instanced)) {
         return 0;
@@ -326,14 +335,29 @@ std::uint32_t RenderQueue::State::JoinMeshLook(const DrawItem& item, int pass,
             hash = (hash ^ std::bit_cast<std::uint32_t>(edge)) * 0x100000001B3ULL;
         }
     }
+    const NumberedMeshLook* numbered = nullptr;
     if (const std::uint32_t* known = meshLooks.Find(hash)) {
-        // Another look of the same hash is joined by comparison.
-        const auto& [seen, seenNumber] = meshLookList[*known];
-        return seen == look ? seenNumber : 0;
+        numbered = &meshLookList[*known];
+        if (numbered->look != look) {
+            // Another look of the same hash is joined by comparison.
+            return 0;
+        }
+    } else {
+        // What the material, the globals and the shader give, as the values of any copy without
+        // values of its own.
+        meshLooks.Add(hash, static_cast<std::uint32_t>(meshLookList.size()));
+        numbered = &meshLookList.emplace_back(
+            look, ++lookCount, DrawItem{.material = item.material}.InstancedValues());
     }
-    meshLooks.Add(hash, static_cast<std::uint32_t>(meshLookList.size()));
-    meshLookList.emplace_back(look, ++lookCount);
-    return lookCount;
+    values = numbered->values;
+    if (item.block) {
+        for (int i = 0; i < shader.instanced.Count(); ++i) {
+            if (const ShaderValue* own = item.block->Find(shader.instanced[i])) {
+                values[i] = own->numbers.x;
+            }
+        }
+    }
+    return numbered->number;
 }
 
 // Looks that are found again among the recent ones share a number; an item whose look has left
@@ -600,8 +624,9 @@ void RenderQueue::Add(const DrawItem& item) {
         const auto own = static_cast<std::uint32_t>(state.entries.size());
         const bool share = staged && state.group == 0;
         staging.entry = own;
+        Vector4 values;
         const std::uint32_t look = item.mesh
-                                       ? state.JoinMeshLook(item, index, scissor)
+                                       ? state.JoinMeshLook(item, index, scissor, values)
                                        : state.JoinLook(item, index, scissor, share, staging.entry);
         state.tickets.push_back({state.group ? state.groupKey : key,
                                  static_cast<std::uint32_t>(state.staging.size()), look});
@@ -609,7 +634,7 @@ void RenderQueue::Add(const DrawItem& item) {
             Entry& entry = state.entries.emplace_back(item, index, state.group, key, scissor);
             if (item.mesh) {
                 // While the renderer's block is at hand, rather than once the items are sorted.
-                entry.values = item.InstancedValues();
+                entry.values = look != 0 ? values : item.InstancedValues();
             }
             if (staged) {
                 // What it pointed at may be gone once this returns.

@@ -721,11 +721,15 @@ TEST_F(Drawing, BakedFiguresAreOneCallYetEachHasItsOwnTime) {
     const auto material = Tinted(Shaders::AnimMap, Red);
     material->SetTexture("_AnimMap", map);
     material->SetFloat("_AnimLen", 2);
+    // The second takes its start from the material.
+    material->SetFloat("_AnimStartTime", 1);
     for (const float start : {0, 1}) {
         const auto figure = Add<MeshRenderer>({start * 2, 0, 0});
         figure->mesh = Mesh::Quad();
         figure->SetSharedMaterial(material);
-        figure->propertyBlock.SetFloat("_AnimStartTime", start);
+        if (start == 0) {
+            figure->propertyBlock.SetFloat("_AnimStartTime", start);
+        }
     }
     ShaderGlobals().SetFloat("_AnimGlobalTime", 1.5F);
 
