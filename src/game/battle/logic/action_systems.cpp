@@ -70,20 +70,25 @@ void UpdateActionInHierarchy(GameEntity& entity) {
 
 int FigureElapsedEventCount(GameEntity& entity, ActionEnum action, bool isInit) {
     const Ref<ActionInfo> record = GetActionConfig(entity, action);
-    if (!record || (isInit && !record->loop)) {
+    return record ? FigureElapsedEventCount(entity, action, *record, isInit) : 0;
+}
+
+int FigureElapsedEventCount(const GameEntity& entity, ActionEnum action, const ActionInfo& record,
+                            bool isInit) {
+    if (isInit && !record.loop) {
         return 0;
     }
-    const int count = record->actionEvents.Count();
+    const int count = record.actionEvents.Count();
     if (count == 0) {
         return 0;
     }
-    const float period = record->duration / SpeedOf(entity, action);
+    const float period = record.duration / SpeedOf(entity, action);
     // A looping action is phased to game time 0 less the entity's offset. Its starting count is
     // taken from that, and not from the play info, which an action that returns from a short one
     // gets only in the next pass: counted from the short one's start, the index would lag, and
     // the next pass would fire every event since the battle began at once.
     float start = entity.actionPlayInfo().StartTime;
-    if (isInit && record->loop) {
+    if (isInit && record.loop) {
         start = entity.hasActionOffsetValue() ? -entity.actionOffsetValue().Offset : 0;
     }
     const float elapsed = GameTime() - start;
@@ -91,10 +96,10 @@ int FigureElapsedEventCount(GameEntity& entity, ActionEnum action, bool isInit) 
     if (!(period > 0) || !std::isfinite(period)) {
         return elapsed >= 0 ? count : 0;
     }
-    const double loops = record->loop ? std::floor(elapsed / period) : 0;
+    const double loops = record.loop ? std::floor(elapsed / period) : 0;
     const float phase = std::fmod(elapsed, period) / period;
     int i = 0;
-    while (i < count && !(record->actionEvents[i].time > phase)) {
+    while (i < count && !(record.actionEvents[i].time > phase)) {
         ++i;
     }
     const double total = loops * count + i;
@@ -207,11 +212,12 @@ public:
             if (action == ActionEnum::None) {
                 return;
             }
-            const int due = ActionExtension::FigureElapsedEventCount(entity, action, false);
             const Ref<ActionInfo> record = GetActionConfig(entity, action);
             if (!record || record->actionEvents.Count() == 0) {
                 return;
             }
+            const int due =
+                ActionExtension::FigureElapsedEventCount(entity, action, *record, false);
             // A frame fires at most one loop's events: a play shorter than a frame (a skill time
             // from the server near 0) would otherwise fire without end.
             const int count = record->actionEvents.Count();

@@ -118,8 +118,10 @@ void EnableAction(GameEntity& entity, const List<Ref<ActionInfo>>& actionConfigs
 void SetActionInHierarchy(GameEntity& entity, ActionEnum action, ActionPlayPriority priority,
                           bool forceReplace, bool autoReturn);
 void UpdateActionInHierarchy(GameEntity& entity);
-// How many of the action's events are due by now.
+// How many of the action's events are due by now; the second with the action's record at hand.
 int FigureElapsedEventCount(GameEntity& entity, ActionEnum action, bool isInit);
+int FigureElapsedEventCount(const GameEntity& entity, ActionEnum action, const ActionInfo& record,
+                            bool isInit);
 }  // namespace ActionExtension
 
 // A system over a group, made from the game context.

@@ -104,20 +104,40 @@ Ref<StandPositionDAO> FormationTransformSystem::GetFormationLayoutData(
         formation.formationStatusLayout().CurLayoutDataIndex);
 }
 
+namespace {
+
+// Where the points of a formation's layout stand in the world: around the formation, turned by its
+// layout's direction to the whole degree, at the table's radius. The same for all its children.
+struct LayoutFrame {
+    static LayoutFrame Of(const GameEntity& formation) {
+        const Ref<tables::BattleConfigDefine> config = GameplayConfig::BattleConfigDefine();
+        float angle = std::fmod(formation.formationLayoutDir().Angle, 360.0F);
+        if (angle < 0) {
+            angle += 360;
+        }
+        const float a = glm::radians(std::round(angle));
+        return {.center = formation.position().Pos,
+                .radius = config ? config->formationRadius : 1,
+                .c = std::cos(a),
+                .s = std::sin(a)};
+    }
+
+    Vector3 Place(Vector2 point) const {
+        const Vector3 v{point.x * radius, 0, point.y * radius};
+        return center + Vector3{v.x * c + v.z * s, 0, -v.x * s + v.z * c};
+    }
+
+    Vector3 center;
+    float radius = 1;
+    float c = 1;
+    float s = 0;
+};
+
+}  // namespace
+
 Vector3 FormationTransformSystem::CalculateFinalPos(int index, const StandPositionDAO& layout,
                                                     const GameEntity& formation) {
-    const Vector2 point = layout.GetPoint(index);
-    const Ref<tables::BattleConfigDefine> config = GameplayConfig::BattleConfigDefine();
-    const float radius = config ? config->formationRadius : 1;
-    const Vector3 v{point.x * radius, 0, point.y * radius};
-    float angle = std::fmod(formation.formationLayoutDir().Angle, 360.0F);
-    if (angle < 0) {
-        angle += 360;
-    }
-    const float a = glm::radians(std::round(angle));
-    const float c = std::cos(a);
-    const float s = std::sin(a);
-    return formation.position().Pos + Vector3{v.x * c + v.z * s, 0, -v.x * s + v.z * c};
+    return LayoutFrame::Of(formation).Place(layout.GetPoint(index));
 }
 
 void FormationTransformSystem::Initialize() {
@@ -150,7 +170,9 @@ void FormationTransformSystem::Execute() {
         if (!layout) {
             return;
         }
-        const List<Ref<GameEntity>> children = formation.formationChildren().Children;
+        // Nothing that the children's replaces set off touches the formation's list of them.
+        const List<Ref<GameEntity>>& children = formation.formationChildren().Children;
+        const LayoutFrame frame = LayoutFrame::Of(formation);
         for (const Ref<GameEntity>& child : children) {
             if (!child->hasStandPosIndex() || child->isFormationChildRemoveFlag()) {
                 continue;
@@ -161,7 +183,7 @@ void FormationTransformSystem::Execute() {
             if (index < 0 || index >= layout->Count()) {
                 continue;
             }
-            const Vector3 pos = CalculateFinalPos(index, *layout, formation);
+            const Vector3 pos = frame.Place(layout->GetPoint(index));
             const Vector3 delta = child->position().Pos - pos;
             if (glm::dot(delta, delta) >= 1e-10F) {
                 child->ReplaceTrackingPos(pos);
