@@ -118,7 +118,9 @@ Pose PoseMachine(const Angles& angles, float phase) {
             {"RearAxle", {wheels}}};
 }
 
-// A beast runs as a horse gallops, lunges with its head, rears to cheer, and falls on its side.
+// A beast runs as a horse gallops, lunges with its head and rears to cheer. Dying, it sinks where
+// it stands: its legs stretch out fore and aft as the body comes down on its belly, and its head
+// droops to the ground.
 Pose PoseBeast(const Angles& angles, float phase) {
     const float fall = angles.GetOr(Fall);
     const float gait = angles.GetOr(Gait);
@@ -127,13 +129,14 @@ Pose PoseBeast(const Angles& angles, float phase) {
     const auto wave = [&](float offset) { return std::sin((phase + offset) * 2 * Pi); };
     Pose pose = {
         {"Root",
-         {Yaw(angles.GetOr(Spin)) * Roll(fall * 86),
-          {fall * 0.35F, angles.GetOr(Lift) * 0.6F - fall * 0.2F, angles.GetOr(Advance)}}},
+         {Yaw(angles.GetOr(Spin)),
+          {0, angles.GetOr(Lift) * 0.6F - fall * 0.42F, angles.GetOr(Advance)}}},
         {"Beast",
          {Swing(rear * 28 + gait * 4 * wave(0) - angles.GetOr(Lean) * 0.3F),
           {0, gait * 0.04F * wave(0.1F), 0}}},
         {"BeastHead",
-         {Swing(angles.GetOr(Nod) * 0.8F + strike * 28 - rear * 18 + gait * 6 * wave(0.25F)) *
+         {Swing(angles.GetOr(Nod) * 0.8F + strike * 28 - rear * 18 + gait * 6 * wave(0.25F) +
+                fall * 30) *
           Yaw(-angles.GetOr(Twist) * 0.4F)}},
         {"BeastTail", {Roll(8 * wave(0)) * Swing(-gait * 25 - rear * 20 + 4 * wave(0.5F))}}};
     const std::pair<std::string, float> legs[] = {
@@ -141,8 +144,8 @@ Pose PoseBeast(const Angles& angles, float phase) {
     for (const auto& [leg, offset] : legs) {
         const bool fore = leg.starts_with("Fore");
         const float folded = gait * std::max(wave(offset + 0.2F), 0.0F);
-        // Lying, the legs stretch out from the body.
-        const float stretch = fall * (fore ? 30 : -30);
+        // Lying, the legs stretch out from the body along the ground.
+        const float stretch = fall * (fore ? 80 : -80);
         pose.Add(leg, {Swing(gait * 40 * wave(offset) + rear * (fore ? 45 : -20) + stretch)});
         pose.Add(leg + "Shank", {Swing(fore ? -folded * 70 - rear * 60 : folded * 40)});
     }

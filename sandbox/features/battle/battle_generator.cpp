@@ -91,6 +91,12 @@ public:
             }
         }
         battle.winner = std::max(winner_, 0);
+        // A fight to a report's figures is told at its length, so that the time it shows left runs
+        // out as it ends; a battle of its own keeps the limit that it may be fought to.
+        if (outline_.Scripted()) {
+            battle.init->totalTime = static_cast<int>(
+                std::ceil(static_cast<float>(battle.ticks.Count()) * outline_.tickTime));
+        }
         return battle;
     }
 

@@ -1,4 +1,7 @@
 #include "catalog/ac_battle.h"
+#include "config/table_lookups.h"
+#include "config/tables/army.h"
+#include "config/tables/battle.h"
 #include "engine/assets/text_asset.h"
 #include "engine/scene/time.h"
 #include "game/battle/data/action_configs.h"
@@ -43,6 +46,30 @@ TEST_F(BattleContent, ThePackedConfigurationActionsAndLayoutsLoad) {
         for (int i = 1; i < layout->Count(); ++i) {
             EXPECT_LE(std::abs(layout->GetPoint(i).x), 1);
             EXPECT_LE(std::abs(layout->GetPoint(i).y), 1);
+        }
+    }
+}
+
+// The beasts of the map's monsters, longer than a man, stand as far apart as their formation's
+// shape allows: each takes a layout of as many points as it shows, and none stands within 0.55 of
+// another, where the few of a pack bunched in a corner of a full formation's layout.
+TEST_F(BattleContent, TheMapsBeastsStandApartInTheirFormation) {
+    const Ref<tables::BattleConfigDefine> battle = GameplayConfig::BattleConfigDefine();
+    ASSERT_TRUE(battle);
+    for (const int id : {901, 902, 904}) {
+        const Ref<tables::SoldierDefine> beast = TabtoyLoaderExtension::ToSoldierDefine.Find(id);
+        ASSERT_TRUE(beast) << id;
+        SCOPED_TRACE(beast->standFormation);
+        const Ref<StandPositionDAO> layout =
+            StandPositionDAO::GetStandPositionDao(beast->standFormation, 0);
+        ASSERT_EQ(layout->Count(), beast->formationUnits + 1);
+        for (int i = 0; i < beast->formationUnits; ++i) {
+            for (int j = i + 1; j < beast->formationUnits; ++j) {
+                EXPECT_GE(glm::distance(layout->GetPoint(i), layout->GetPoint(j)) *
+                              battle->formationRadius,
+                          0.55F)
+                    << i << " and " << j;
+            }
         }
     }
 }

@@ -1,7 +1,9 @@
 // The stand-in server's marches, as the map receives them.
 #include "config/table_lookups.h"
 #include "config/tables/army.h"
+#include "config/tables/battle.h"
 #include "config/tables/worldmap.h"
+#include "config/tabtoy_loader.h"
 #include "devtools/drive/pilot.h"
 #include "game/common/player/player_manager.h"
 #include "net/codec.h"
@@ -250,6 +252,12 @@ TEST_F(ServerMarches, AKillsReplayFightsTheReportsTroopsToTheReportsLosses) {
     }
     EXPECT_EQ(left[0], fight.soldNum);
     EXPECT_EQ(left[1], 0);
+    // The time that it shows left runs out as the fight ends, at its last tick.
+    ASSERT_FALSE(record.ticks.IsEmpty());
+    const float tick = TabtoyLoader::Config().BattleConfig.First()->tickTime;
+    const float end = static_cast<float>(record.ticks.Last()->order) * tick;
+    EXPECT_GE(static_cast<float>(record.initData->totalTime), end);
+    EXPECT_LT(static_cast<float>(record.initData->totalTime), end + 1);
 }
 
 // A lord's card is that of the lord whose city it is, as the map shows him, with the guild of the
