@@ -66,6 +66,7 @@ PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
     if (!Guard("a graphic's mesh", [&] { placed.Place(graphic); })) {
         graphic.mesh_.Clear();
         placed.indices.clear();
+        placed.filled_.valid = false;
     }
     graphic.placementDirty_ = false;
     return placed;
@@ -79,12 +80,22 @@ void PlacedMesh::Place(Graphic& graphic) {
     ++AppState<CanvasSystem>().stats.graphicsPlaced;
     Matrix4 transform = space_.fromWorld * node.LocalToWorld();
     ChoosePixelScale(graphic, std::max(glm::length(transform[0]), glm::length(transform[1])));
+    const bool sameMesh = !graphic.IsMeshStale();
     const GraphicMesh& mesh = graphic.CurrentMesh();
     provisional_ = provisional_ && graphic.HasGlyphs();
     if (graphic.HasGlyphs() && space_.pixelOrigin) {
         SnapToPixels(transform, space_);
     }
-    Fill(graphic, mesh, transform);
+    const Color tint = graphic.Tint().WithAlpha(graphic.Tint().a * surroundings_.alpha);
+    const float grey = graphic.Grey() ? 1 : 0;
+    if (sameMesh && filled_.valid && filled_.x == transform[0] && filled_.y == transform[1] &&
+        filled_.tint == tint && filled_.grey == grey &&
+        vertices.size() == std::size_t(mesh.vertices.Count())) {
+        Shift(graphic, transform);
+        Bound(mesh);
+    } else {
+        Fill(graphic, mesh, transform, tint, grey);
+    }
 
     const std::optional<Rect>& clip = surroundings_.clip;
     if (!clip || indices.empty() || Encloses(*clip, bounds)) {
@@ -94,7 +105,8 @@ void PlacedMesh::Place(Graphic& graphic) {
     if (!clip->IsEmpty() && clip->Overlaps(bounds)) {
         AddClipped(mesh, SidesOf(*clip, transform), clipped);
     }
-    Fill(graphic, clipped, transform);
+    Fill(graphic, clipped, transform, tint, grey);
+    filled_.valid = false;
 }
 
 // While a scale is animated, glyphs are drawn at a power of two, or each frame would add a size.
@@ -110,13 +122,15 @@ void PlacedMesh::ChoosePixelScale(Graphic& graphic, float nodeScale) {
     }
 }
 
-void PlacedMesh::Fill(const Graphic& graphic, const GraphicMesh& mesh, const Matrix4& transform) {
-    const Color tint = graphic.Tint().WithAlpha(graphic.Tint().a * surroundings_.alpha);
-    const float grey = graphic.Grey() ? 1 : 0;
+void PlacedMesh::Fill(const Graphic& graphic, const GraphicMesh& mesh, const Matrix4& transform,
+                      Color tint, float grey) {
     bool textured = false;
     vertices.clear();
+    turned_.clear();
     for (const GraphicVertex& vertex : mesh.vertices.Span()) {
-        vertices.push_back({Apply(transform, vertex.position),
+        const Vector4 turned = transform[0] * vertex.position.x + transform[1] * vertex.position.y;
+        turned_.emplace_back(turned);
+        vertices.push_back({Vector3(turned + transform[3]),
                             Rgba::From(vertex.color * tint),
                             vertex.uv,
                             {PaintCode(vertex.paint), grey},
@@ -124,7 +138,24 @@ void PlacedMesh::Fill(const Graphic& graphic, const GraphicMesh& mesh, const Mat
         textured = textured || vertex.paint == Paint::Texture;
     }
     texture = textured ? graphic.MainTexture() : nullptr;
+    filled_ = {.x = transform[0],
+               .y = transform[1],
+               .tint = tint,
+               .grey = grey,
+               .textured = textured,
+               .valid = true};
+    Bound(mesh);
+}
 
+void PlacedMesh::Shift(const Graphic& graphic, const Matrix4& transform) {
+    const Vector4 along = transform[3];
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i].position = Vector3(Vector4(turned_[i], 0) + along);
+    }
+    texture = filled_.textured ? graphic.MainTexture() : nullptr;
+}
+
+void PlacedMesh::Bound(const GraphicMesh& mesh) {
     Extent box;
     bool visible = false;
     indices.clear();

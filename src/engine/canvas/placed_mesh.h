@@ -46,7 +46,25 @@ public:
 private:
     void Place(Graphic& graphic);
     void ChoosePixelScale(Graphic& graphic, float nodeScale);
-    void Fill(const Graphic& graphic, const GraphicMesh& mesh, const Matrix4& transform);
+    void Fill(const Graphic& graphic, const GraphicMesh& mesh, const Matrix4& transform, Color tint,
+              float grey);
+    // Moves the vertices of the last fill to the transform's translation.
+    void Shift(const Graphic& graphic, const Matrix4& transform);
+    void Bound(const GraphicMesh& mesh);
+
+    // What the vertices were last filled from, unclipped, and their positions less the
+    // translation: a graphic that has only moved, as a label does that shows again elsewhere, has
+    // them shifted, to the same numbers a fill would give.
+    struct Filled {
+        Vector4 x{0};
+        Vector4 y{0};
+        Color tint;
+        float grey = 0;
+        bool textured = false;
+        bool valid = false;
+    };
+    Filled filled_;
+    std::vector<Vector3> turned_;
 
     CanvasSpace space_;
     Surroundings surroundings_;

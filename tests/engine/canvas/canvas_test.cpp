@@ -1,4 +1,8 @@
+#include <cstring>
+
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/mask.h"
+#include "engine/canvas/placed_mesh.h"
 #include "engine/scene/time.h"
 #include "tests/engine/canvas/canvas_fixture.h"
 
@@ -180,6 +184,59 @@ TEST_F(CanvasTest, RedoesOnlyWhatChanged) {
     image->node()->SetWidth(300);
     image->SetActive(true);
     EXPECT_THAT(NextWork(), FieldsAre(1, 1, 1, 0));
+}
+
+// A tag that moves, fades, hides and shows again elsewhere is drawn, to the bit, as a tag made
+// where it is now: whatever of its placed vertices is kept from before.
+TEST_F(CanvasTest, AGraphicThatMovesIsDrawnAsOneMadeWhereItIsNow) {
+    const Ref<Sprite> sprite = NewSprite(Colors::Green);
+    const auto tag = [&](Vector2 at, float alpha, Color tint) {
+        const Handle<Node> node = Node::Create("", root);
+        node->SetAnchoredPosition(at);
+        node->SetLocalScale(0.85F);
+        node->AddComponent<CanvasGroup>()->SetAlpha(alpha);
+        const Handle<Image> image = Add({-40.3F, -10, 80.6F, 20}, node);
+        image->SetSprite(sprite);
+        image->SetTint(tint);
+        Add<Label>({-30, -8.5F, 60, 17}, node)->SetText("Wolf 3");
+        return node;
+    };
+    const auto placed = [&](const Handle<Node>& node) {
+        std::vector<Vertex> vertices;
+        for (const Handle<Graphic>& graphic : node->GetComponentsInChildren<Graphic>()) {
+            const float alpha = node->GetComponent<CanvasGroup>()->Alpha();
+            const PlacedMesh& mesh =
+                PlacedMesh::Of(*graphic, CanvasSystem::SpaceOf(*canvas), {.alpha = alpha});
+            vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+        }
+        return vertices;
+    };
+    const Handle<Node> moving = tag({10.3F, 4.7F}, 1, Colors::White);
+    NextWork();
+    struct Step {
+        Vector2 at;
+        float alpha;
+        Color tint;
+    };
+    for (const Step& step :
+         {Step{{-120.45F, 33.3F}, 1, Colors::White}, Step{{200.5F, -7.25F}, 0, Colors::White},
+          Step{{7.77F, 91.1F}, 1, Colors::White}, Step{{7.77F, 91.1F}, 0.5F, Colors::White},
+          Step{{-3.1F, -60.6F}, 0.5F, Color(1, 0.5F, 0.5F, 1)},
+          Step{{-3.6F, -60.1F}, 1, Color(1, 0.5F, 0.5F, 1)}}) {
+        SCOPED_TRACE(step.at.x);
+        moving->SetAnchoredPosition(step.at);
+        moving->GetComponent<CanvasGroup>()->SetAlpha(step.alpha);
+        moving->GetComponentInChildren<Image>()->SetTint(step.tint);
+        const Handle<Node> made = tag(step.at, step.alpha, step.tint);
+        NextWork();
+        const std::vector<Vertex> kept = placed(moving);
+        const std::vector<Vertex> fresh = placed(made);
+        if (step.alpha > 0) {
+            ASSERT_EQ(kept.size(), fresh.size());
+            EXPECT_EQ(std::memcmp(kept.data(), fresh.data(), kept.size() * sizeof(Vertex)), 0);
+        }
+        Destroy(made);
+    }
 }
 
 TEST_F(CanvasTest, ADrawOffsetMovesWhatACanvasDrawsAndHitsWithoutPlacingItAnew) {
