@@ -391,15 +391,23 @@ void WorldMapDynamicUI::Declutter() {
         Rect box;
     };
     const Matrix4 toRoot = root->node()->WorldToLocal();
+    const bool sameRoot = std::exchange(toRoot_, toRoot) == toRoot;
     std::vector<Shown> labels;
     labels.reserve(static_cast<std::size_t>(shown_.Count()));
     extents_.clear();
     for (const Handle<WorldMapItemUI>& label : shown_) {
         if (label->block && label->group) {
-            const Rect box =
-                BoxAround(label->block->LocalRect(), toRoot * label->block->LocalToWorld());
-            labels.push_back({label.Get(), box});
-            extents_.push_back(std::max(box.width, box.height));
+            // While the camera pans the labels stay where they were placed: only those that came,
+            // were placed or changed size are measured again.
+            const Matrix4& world = label->block->LocalToWorld();
+            const Rect rect = label->block->LocalRect();
+            if (!sameRoot || world != label->boxFrom || rect != label->boxRect) {
+                label->box = BoxAround(rect, toRoot * world);
+                label->boxFrom = world;
+                label->boxRect = rect;
+            }
+            labels.push_back({label.Get(), label->box});
+            extents_.push_back(std::max(label->box.width, label->box.height));
         }
     }
     // From the front: the lowest on the screen first, and of a row in the tree's order.

@@ -80,6 +80,10 @@ public:
     int made = 0;
     Handle<CanvasGroup> group;
     Handle<Node> block;
+    // The block's box in the root canvas, and the block's place and rectangle it was measured at.
+    Rect box;
+    Matrix4 boxFrom{0};
+    Rect boxRect;
     // Of what it shows now; none before it first shows.
     int shape = -1;
     Handle<WorldMapItem> target;
@@ -153,6 +157,8 @@ private:
     int made_ = 0;
     CoverGrid covers_;
     std::vector<float> extents_;
+    // The root canvas's space, as the labels' boxes were measured in it.
+    Matrix4 toRoot_{0};
     int placings_ = 0;
     // Frames in which the labels are still to be decluttered: a label shown anew has its size
     // only after its first layout.
