@@ -204,6 +204,74 @@ void ReadPng(std::string_view bytes, Vector2Int size, std::span<Rgba> pixels) {
     }
 }
 
+// Where libpng fails, it jumps back to the last call below, which tells that it failed; no object
+// with a destructor lives in those calls. Its message is kept for the error.
+void FailReading(png_structp png, png_const_charp message) {
+    auto* failure = static_cast<std::string*>(png_get_error_ptr(png));
+    failure->assign(message);
+    png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+struct MemoryFile {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+void ReadFromMemory(png_structp png, png_bytep room, png_size_t count) {
+    MemoryFile& file = *static_cast<MemoryFile*>(png_get_io_ptr(png));
+    if (count > file.bytes.size() - file.at) {
+        png_error(png, "the file ends too soon");
+    }
+    std::memcpy(room, file.bytes.data() + file.at, count);
+    file.at += count;
+}
+
+}  // namespace
+
+struct PngRows::State {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    MemoryFile file;
+    std::string failure;
+};
+
+namespace {
+
+bool BeginRows(PngRows::State& state, png_uint_32& width, png_uint_32& height) {
+    png_structp png = state.png;
+    png_infop info = state.info;
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_set_read_fn(png, &state.file, ReadFromMemory);
+    // Every chunk's checksum, the compressed pixels' among them, is still tested; the compressed
+    // stream's own checksum of the pixels adds nothing to that, and costs a pass over them.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    width = png_get_image_width(png, info);
+    height = png_get_image_height(png, info);
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t(width) * sizeof(Rgba)) {
+        png_error(png, "its pixels are not of four bytes");
+    }
+    return true;
+}
+
+bool ReadRows(png_structp png, Rgba* last, std::size_t width, int count) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    for (int row = 0; row < count; ++row) {
+        png_read_row(png, reinterpret_cast<png_bytep>(last - row * width), nullptr);
+    }
+    return true;
+}
+
 void CopyRows(const SDL_Surface& surface, std::span<Rgba> pixels) {
     for (int y = 0; y < surface.h; ++y) {
         std::memcpy(&pixels[std::size_t(y) * surface.w], RowFromBottom(surface, y),
@@ -240,6 +308,57 @@ std::optional<Vector2Int> Bitmap::SizeOf(std::string_view bytes) {
     }
     CheckPngSize(bytes);
     return CheckPngChunks(bytes);
+}
+
+bool PngRows::CanRead(std::string_view bytes) {
+    constexpr std::size_t Interlace = 8 + 8 + 12;
+    return bytes.starts_with(PngSignature) && ReadsAsStored(bytes) && bytes.size() > Interlace &&
+           bytes[Interlace] == 0;
+}
+
+PngRows::PngRows(std::string_view bytes, Vector2Int size)
+    : state_(std::make_unique<State>()), width_(size.x), rowsLeft_(size.y) {
+    if (!CanRead(bytes)) {
+        throw FormatError("bad picture: it cannot be read a few rows at a time");
+    }
+    CheckPngSize(bytes);
+    State& state = *state_;
+    state.file.bytes = bytes;
+    state.png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &state.failure, FailReading, IgnoreWarning);
+    state.info = state.png ? png_create_info_struct(state.png) : nullptr;
+    if (!state.info) {
+        throw FormatError("bad picture: there is no memory to read it");
+    }
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    if (!BeginRows(state, width, height)) {
+        throw FormatError(Format("bad picture: {0}", state.failure));
+    }
+    if (width != std::uint32_t(size.x) || height != std::uint32_t(size.y)) {
+        throw FormatError("bad picture: its size changed");
+    }
+}
+
+PngRows::~PngRows() {
+    if (state_->png) {
+        png_destroy_read_struct(&state_->png, state_->info ? &state_->info : nullptr, nullptr);
+    }
+}
+
+void PngRows::Read(std::span<Rgba> rows) {
+    const auto count = static_cast<int>(rows.size() / width_);
+    if (count > rowsLeft_) {
+        throw FormatError("bad picture: it has no more rows");
+    }
+    if (count == 0) {
+        return;
+    }
+    if (!ReadRows(state_->png, &rows[std::size_t(count - 1) * width_], width_, count)) {
+        rowsLeft_ = 0;
+        throw FormatError(Format("bad picture: {0}", state_->failure));
+    }
+    rowsLeft_ -= count;
 }
 
 std::string Bitmap::EncodePng() const {

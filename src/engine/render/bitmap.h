@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,6 +63,37 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Rgba> pixels_;
+};
+
+// Reads a PNG file a few rows at a time, from the top of the picture down, for a reader that sends
+// them on as they come and so needs no room for the whole picture.
+class PngRows {
+public:
+    // Whether a file can be read so, as Bitmap::DecodeInto would read it: a PNG of at most 8 bits a
+    // sample that is not interlaced and has no gamma of its own. Only its first chunks are looked
+    // at.
+    static bool CanRead(std::string_view bytes);
+
+    // Throws a FormatError for a file that cannot be read so, or whose picture is not of this size.
+    // The file must outlive the reader.
+    PngRows(std::string_view bytes, Vector2Int size);
+    PngRows(const PngRows&) = delete;
+    PngRows& operator=(const PngRows&) = delete;
+    ~PngRows();
+
+    // Writes the next rows, as many as `rows` holds whole, bottom row first as a Bitmap's rows
+    // run, so that the first row read lands in its last. Throws a FormatError for a damaged file
+    // or one that has no more rows.
+    void Read(std::span<Rgba> rows);
+    int RowsLeft() const { return rowsLeft_; }
+
+    // The decoder's, which only bitmap.cpp knows.
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+    int width_;
+    int rowsLeft_;
 };
 
 }  // namespace r47

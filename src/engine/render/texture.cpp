@@ -31,6 +31,17 @@ std::optional<std::string> DecodeInto(std::string_view file, Vector2Int size,
     }
 }
 
+// What went wrong, where anything did.
+template <class F>
+std::optional<std::string> Guarded(const F& read) noexcept {
+    try {
+        read();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
 struct WhiteTexture {
     Ref<Texture> texture = New<Texture>(Bitmap(1, 1, Rgba{}));
 };
@@ -67,7 +78,9 @@ Ref<Texture> Texture::Decode(std::string file) {
 Ref<Texture> Texture::Decode(std::string_view file, Ref<FileReader> reader) {
     File kept{std::move(reader), std::hash<std::string_view>()(file), file.size()};
     if (const std::optional<Vector2Int> size = Bitmap::SizeOf(file)) {
-        return New<Texture>(std::move(kept), *size);
+        const Ref<Texture> texture = New<Texture>(std::move(kept), *size);
+        texture->inBands_ = PngRows::CanRead(file);
+        return texture;
     }
     const Ref<Texture> texture = New<Texture>(Bitmap::Decode(file));
     texture->file_ = std::move(kept);
@@ -99,13 +112,20 @@ void Texture::DecodeAll(std::span<const Texture* const> textures) {
         std::string file;
         std::optional<std::string> failure;
     };
-    std::vector<Job> jobs;
+    std::vector<const Texture*> pending;
     for (const Texture* texture : textures) {
-        if (texture->NeedsDecoding()) {
-            Job& job = jobs.emplace_back(Job{texture, texture->MakeRoom(), {}, std::nullopt});
-            // Read one after another here, since a reader need not serve several threads.
-            job.file = texture->ReadFile(job.failure);
+        if (texture->NeedsDecoding() && std::ranges::find(pending, texture) == pending.end()) {
+            pending.push_back(texture);
         }
+    }
+    if (pending.size() == 1 && pending.front()->inBands_) {
+        return;
+    }
+    std::vector<Job> jobs;
+    for (const Texture* texture : pending) {
+        Job& job = jobs.emplace_back(Job{texture, texture->MakeRoom(), {}, std::nullopt});
+        // Read one after another here, since a reader need not serve several threads.
+        job.file = texture->ReadFile(job.failure);
     }
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
@@ -130,6 +150,37 @@ void Texture::DecodeAll(std::span<const Texture* const> textures) {
     for (const Job& job : jobs) {
         job.texture->Decoded(job.failure);
     }
+}
+
+bool Texture::SendBands(Band send, std::size_t bandBytes) const {
+    if (!inBands_ || !NeedsDecoding() || format_ != TextureFormat::Rgba) {
+        return false;
+    }
+    std::optional<std::string> failure;
+    const std::string file = ReadFile(failure);
+    std::optional<PngRows> rows;
+    if (!failure) {
+        failure = Guarded([&] { rows.emplace(file, Vector2Int(width_, height_)); });
+    }
+    const auto bandRows =
+        static_cast<int>(std::max<std::size_t>(bandBytes / (width_ * sizeof(Rgba)), 1));
+    std::vector<Rgba> band;
+    for (int top = height_; !failure && top > 0;) {
+        const int count = std::min(bandRows, top);
+        band.resize(std::size_t(count) * width_);
+        failure = Guarded([&] { rows->Read(band); });
+        if (!failure) {
+            top -= count;
+            send(top, count,
+                 {reinterpret_cast<std::uint8_t*>(band.data()), band.size() * sizeof(Rgba)});
+        }
+    }
+    if (!failure) {
+        return true;
+    }
+    MakeRoom();
+    Decoded(failure);
+    return false;
 }
 
 std::span<const std::uint8_t> Texture::Bytes() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/callback.h"
+#include "base/function_ref.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/file_reader.h"
 #include "engine/render/bitmap.h"
@@ -49,8 +50,18 @@ public:
     static Ref<Texture> Decode(std::string_view file, Ref<FileReader> reader);
 
     // Decodes the files of those that lack their pixels, each on a thread of its own, as a frame
-    // does before it draws pictures that it is the first to show.
+    // does before it draws pictures that it is the first to show. One alone gains nothing from
+    // threads: where its file can be read a band at a time it is left to SendBands.
     static void DecodeAll(std::span<const Texture* const> textures);
+
+    // For the graphics card's copy of a picture whose pixels are not in memory: reads its file a
+    // band of about `bandBytes` at a time, from the top of the picture down, and gives each band
+    // to `send` with the index of its lowest row, keeping none of them. False, with nothing sent,
+    // where it holds its pixels or its file cannot be read so. False too where the file fails on
+    // the way, which leaves the texture transparent as decoding it whole would; the caller then
+    // sends Bytes().
+    using Band = FunctionRef<void(int row, int rows, std::span<std::uint8_t> band)>;
+    bool SendBands(Band send, std::size_t bandBytes) const;
 
     // One opaque white pixel, which stands in wherever a texture is missing.
     static Ref<Texture> White();
@@ -113,6 +124,8 @@ private:
     Callback<void(std::span<std::uint8_t>)> remake_;
     // Once a remake is set: what one whose owner has ended leaves is all zero.
     bool remakes_ = false;
+    // Its file is a PNG that can be read a few rows at a time.
+    bool inBands_ = false;
     int version_ = 0;
     List<int> rowVersions_;
 };

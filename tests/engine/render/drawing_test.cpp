@@ -307,6 +307,38 @@ TEST_F(Drawing, APictureFileGivesUpItsPixelsOnceDrawnAndReadsItsBundleAgain) {
     EXPECT_TRUE(texture->HoldsPixels());
 }
 
+// A large picture of a file is read a band of rows at a time as it is sent to the graphics card,
+// with no room for the whole of it; it looks as the same pixels sent at once.
+TEST_F(Drawing, APictureSentABandAtATimeLooksAsOneSentWhole) {
+    Bitmap bitmap(300, 300);
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            bitmap.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90,
+                               static_cast<std::uint8_t>(x < 150 ? 255 : y)};
+        }
+    }
+    const std::string png = bitmap.EncodePng();
+    const auto show = [&](const Ref<Texture>& texture) {
+        texture->filter = TextureFilter::Point;
+        const auto square = Add<SpriteRenderer>();
+        square->sprite = New<Sprite>(texture);
+        square->sprite->pixelsPerUnit = 30;
+        const Bitmap picture = Rendering::Capture();
+        DestroyImmediate(square->node());
+        return picture;
+    };
+    const Ref<Texture> fromFile = Texture::Decode(png, New<HeldFile>(png));
+    const Bitmap streamed = show(fromFile);
+    EXPECT_FALSE(fromFile->HoldsPixels());
+    const Bitmap whole = show(New<Texture>(bitmap));
+    EXPECT_TRUE(streamed == whole);
+    EXPECT_THAT(streamed.At(10, 90), Shows(bitmap.At(31, 271).ToColor()));
+    const Color seeThrough = bitmap.At(271, 31).ToColor();
+    const float alpha = seeThrough.a;
+    EXPECT_THAT(streamed.At(90, 10),
+                Shows(Color{seeThrough.r * alpha, seeThrough.g * alpha, seeThrough.b * alpha, 1}));
+}
+
 TEST_F(Drawing, AFrameLetsGoThePicturesThatItDidNotDrawAndTheyAreReadAgain) {
     const auto picture = [&](const std::string& name, Color color) {
         const std::filesystem::path file = TestFolder() / (name + ".bundle");

@@ -122,6 +122,56 @@ TEST(RenderAssets, APictureIsReadIntoItsPixelsWhateverKindOfPngItIs) {
     EXPECT_EQ(read, Bitmap::Decode(png));
 }
 
+TEST(RenderAssets, APngReadAFewRowsAtATimeGivesThePixelsOfOneReadWhole) {
+    Bitmap picture(5, 7);
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            picture.At(x, y) = {static_cast<std::uint8_t>(50 * x),
+                                static_cast<std::uint8_t>(30 * y),
+                                static_cast<std::uint8_t>(255 - 9 * x * y),
+                                static_cast<std::uint8_t>(y < 3 ? 255 : 40 * x)};
+        }
+    }
+    for (const png_uint_32 format :
+         std::initializer_list<png_uint_32>{PNG_FORMAT_RGBA, PNG_FORMAT_RGB, PNG_FORMAT_GA,
+                                            PNG_FORMAT_GRAY, PNG_FORMAT_RGBA_COLORMAP}) {
+        SCOPED_TRACE(format);
+        const std::string png = PngOf(picture, format);
+        Bitmap whole(5, 7);
+        Bitmap::DecodeInto(png, {5, 7}, whole.Pixels());
+        ASSERT_TRUE(PngRows::CanRead(png));
+        // Bands of three rows from the top: the last holds one.
+        PngRows rows(png, {5, 7});
+        Bitmap banded(5, 7);
+        for (int top = 7; top > 0; top -= 3) {
+            const int count = std::min(3, top);
+            rows.Read(
+                banded.Pixels().subspan(std::size_t(top - count) * 5, std::size_t(count) * 5));
+        }
+        EXPECT_EQ(banded, whole);
+        EXPECT_EQ(rows.RowsLeft(), 0);
+        EXPECT_THROW(rows.Read(banded.Pixels().first(5)), FormatError);
+        EXPECT_THROW(PngRows(png, {7, 5}), FormatError);
+    }
+
+    const std::string png = PngOf(picture, PNG_FORMAT_RGBA);
+    // Interlaced, a gamma of its own or samples of 16 bits: read whole.
+    std::string interlaced = png;
+    interlaced[28] = 1;
+    std::string gamma = png;
+    gamma.insert(33, std::string("\0\0\0\x04gAMA\0\0\xB1\x8F\x0B\xFC\x61\x05", 16));
+    for (const std::string& other : {interlaced, gamma, std::string("\xFF\xD8 a JPEG")}) {
+        EXPECT_FALSE(PngRows::CanRead(other));
+    }
+    EXPECT_THROW(PngRows(interlaced, {5, 7}), FormatError);
+
+    // A file that ends among its pixels fails where the rows run out.
+    const std::string cut = png.substr(0, png.find("IDAT") + 20);
+    PngRows rows(cut, {5, 7});
+    Bitmap banded(5, 7);
+    EXPECT_THROW(rows.Read(banded.Pixels()), FormatError);
+}
+
 TEST(RenderAssets, AnAtlasCountsFromTheTopInPagePixels) {
     const auto atlas = FirstOfType<SpriteAtlas>(Decode("Ui.atlas", R"(<Atlas>
         <Page texture="page" density="2">
@@ -246,14 +296,19 @@ TEST(RenderAssets, APictureReadsItsFileEachTimeItsPixelsAreMadeAndNeverKeepsIt) 
     const Ref<WatchedFile> file = New<WatchedFile>(red);
     std::vector<Ref<Texture>> textures = {Texture::Decode(red, file), Texture::Decode(red, file)};
     EXPECT_EQ(file->reads, 0);
-    EXPECT_EQ(textures[0]->GetPixel(1, 1), Colors::Red);
     const std::vector<const Texture*> both = {textures[0].Get(), textures[1].Get()};
     Texture::DecodeAll(both);
     EXPECT_EQ(file->reads, 2);
+    EXPECT_EQ(textures[0]->GetPixel(1, 1), Colors::Red);
     for (const Ref<Texture>& texture : textures) {
         texture->ReleasePixels();
         EXPECT_FALSE(texture->HoldsPixels());
     }
+    // One alone is left to be read a band at a time as it is sent.
+    Texture::DecodeAll(std::span(both).subspan(1));
+    EXPECT_FALSE(textures[1]->HoldsPixels());
+    EXPECT_EQ(textures[0]->GetPixel(1, 1), Colors::Red);
+    EXPECT_EQ(file->reads, 3);
     EXPECT_TRUE(textures[0]->Shows(red));
     EXPECT_FALSE(textures[0]->Shows(Bitmap(4, 4).EncodePng()));
 

@@ -52,8 +52,7 @@ Handle<Object> Watch(const Object& object) { return const_cast<Object*>(&object)
 
 // Filtering straight alpha would bleed the colour of transparent pixels into edges. Most pixels of
 // a picture are opaque, and keep their colour.
-void Premultiply(std::span<const std::uint8_t> straight, std::vector<std::uint8_t>& bytes) {
-    bytes.assign(straight.begin(), straight.end());
+void PremultiplyInPlace(std::span<std::uint8_t> bytes) {
     for (std::uint8_t* pixel = bytes.data(); pixel != bytes.data() + bytes.size(); pixel += 4) {
         const int alpha = pixel[3];
         if (alpha == 255) {
@@ -65,10 +64,16 @@ void Premultiply(std::span<const std::uint8_t> straight, std::vector<std::uint8_
     }
 }
 
-// Sends rows of straight colour a band at a time, so that a large picture needs no second copy
-// of its size in main memory.
+void Premultiply(std::span<const std::uint8_t> straight, std::vector<std::uint8_t>& bytes) {
+    bytes.assign(straight.begin(), straight.end());
+    PremultiplyInPlace(bytes);
+}
+
+// Rows go to the graphics card a band of this size at a time, so that a large picture needs no
+// second copy of its size in main memory.
+constexpr std::size_t BandBytes = 256 << 10;
+
 void SendRows(const Texture& texture, int first, int end) {
-    constexpr std::size_t BandBytes = 256 << 10;
     const std::size_t rowBytes = texture.Width() * sizeof(Rgba);
     const int bandRows = static_cast<int>(std::max<std::size_t>(BandBytes / rowBytes, 1));
     std::vector<std::uint8_t> band;
@@ -84,10 +89,14 @@ void SendRows(const Texture& texture, int first, int end) {
 // the picture, above all where it draws in software and compiles the pass's shaders first.
 constexpr int MostPixelsForOwnLevels = 256 * 256;
 
+bool HasOwnLevels(const Texture& texture) {
+    return texture.PixelFormat() == TextureFormat::Rgba &&
+           texture.Width() * texture.Height() <= MostPixelsForOwnLevels;
+}
+
 // Gives whether it has sent the levels below the first.
 bool SendSmallLevels(const Texture& texture) {
-    if (texture.PixelFormat() != TextureFormat::Rgba ||
-        texture.Width() * texture.Height() > MostPixelsForOwnLevels) {
+    if (!HasOwnLevels(texture)) {
         return false;
     }
     std::vector<std::uint8_t> level;
@@ -118,7 +127,9 @@ bool SendSmallLevels(const Texture& texture) {
     return true;
 }
 
-void Upload(const Texture& texture) {
+// A picture whose pixels are not in memory is read from its file as it is sent, where it can be,
+// unless its pixels are wanted again for the levels below.
+void Upload(const Texture& texture, bool fromFile) {
     const auto upload = [&](GLint internal, GLenum format, GLenum type, const void* pixels) {
         glTexImage2D(GL_TEXTURE_2D, 0, internal, texture.Width(), texture.Height(), 0, format, type,
                      pixels);
@@ -126,6 +137,15 @@ void Upload(const Texture& texture) {
     switch (texture.PixelFormat()) {
     case TextureFormat::Rgba:
         upload(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (fromFile && texture.SendBands(
+                            [&](int row, int rows, std::span<std::uint8_t> band) {
+                                PremultiplyInPlace(band);
+                                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows,
+                                                GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+                            },
+                            BandBytes)) {
+            return;
+        }
         return SendRows(texture, 0, texture.Height());
     case TextureFormat::Float:
         return upload(GL_RGBA32F, GL_RGBA, GL_FLOAT, texture.Bytes().data());
@@ -138,9 +158,9 @@ void Upload(const Texture& texture) {
     }
 }
 
-void Update(const Texture& texture, int oldVersion) {
+void Update(const Texture& texture, int oldVersion, bool fromFile) {
     if (oldVersion < 0 || texture.PixelFormat() != TextureFormat::Rgba) {
-        return Upload(texture);
+        return Upload(texture, fromFile);
     }
     for (int first = 0, end = 0; first < texture.Height(); first = ++end) {
         while (texture.RowChangedSince(end, oldVersion)) {
@@ -213,7 +233,8 @@ void GlStore::BindTexture(const Texture& texture) {
     const TextureFilter filter =
         texture.PixelFormat() == TextureFormat::Float ? TextureFilter::Point : texture.filter;
     if (!copy.flat && copy.version != texture.Version()) {
-        Update(texture, std::exchange(copy.version, texture.Version()));
+        const bool ownLevels = filter == TextureFilter::Mipmapped && HasOwnLevels(texture);
+        Update(texture, std::exchange(copy.version, texture.Version()), !ownLevels);
         copy.hasMipmaps = filter == TextureFilter::Mipmapped && SendSmallLevels(texture);
         copy.bytes = BytesOf(texture, copy.hasMipmaps);
         texture.ReleasePixels();
