@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/arena.h"
 #include "base/task.h"
 
 namespace r47 {
@@ -10,6 +11,16 @@ namespace {
 // Points at the queue of the outermost DeferredRelease of this thread.
 thread_local std::vector<const Object*>* deferred = nullptr;
 thread_local int deferralDepth = 0;
+
+// Lifetimes lie in the arena with the nodes and components that most of them watch.
+detail::Lifetime* NewLifetime(Object* object) {
+    return new (Arena::Take(sizeof(detail::Lifetime))) detail::Lifetime(object);
+}
+
+void FreeLifetime(detail::Lifetime* lifetime) {
+    lifetime->~Lifetime();
+    Arena::Give(lifetime, sizeof(detail::Lifetime));
+}
 
 // Apart, so that releasing without a deferral stays a short call.
 [[gnu::noinline]] void Defer(const Object* object) { deferred->push_back(object); }
@@ -22,7 +33,7 @@ struct detail::Lifetime::Tethers {
 
 void detail::Lifetime::Release() {
     if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        delete this;
+        FreeLifetime(this);
     }
 }
 
@@ -76,11 +87,11 @@ detail::Lifetime* Object::GetLifetime() const {
     if (lifetime) {
         return lifetime;
     }
-    auto* made = new detail::Lifetime(destroyed_ ? nullptr : const_cast<Object*>(this));
+    auto* made = NewLifetime(destroyed_ ? nullptr : const_cast<Object*>(this));
     if (lifetime_.compare_exchange_strong(lifetime, made, std::memory_order_acq_rel)) {
         return made;
     }
-    delete made;
+    FreeLifetime(made);
     return lifetime;
 }
 

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "base/arena.h"
 #include "engine/host/host_window.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -25,6 +26,7 @@ constexpr std::size_t DefaultPictureBudget = 128 << 20;
 constexpr int FramesUntilLetGo = 30;
 
 void TrimHeap() {
+    Arena::TrimShared();
 #ifdef M_TRIM_THRESHOLD
     malloc_trim(0);
 #endif

@@ -1,11 +1,16 @@
 #include "engine/scene/component.h"
 
+#include "base/arena.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/node.h"
 
 namespace r47 {
 
 R47_CLASS(Component, Object, Properties(Enabled), Methods(node, SetActive));
+
+void* Component::operator new(std::size_t bytes) { return Arena::Take(bytes); }
+
+void Component::operator delete(void* at, std::size_t bytes) { Arena::Give(at, bytes); }
 
 void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;

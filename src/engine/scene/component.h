@@ -19,6 +19,10 @@ struct EventBinding {
 // An error in a hook is logged and goes no further.
 class Component : public Object {
 public:
+    // From the arena of the scene's objects, beside its node.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* at, std::size_t bytes);
+
     // Not yet set in the constructor.
     const Handle<Node>& node() const { return node_; }
 

@@ -1,6 +1,7 @@
 // A node's tree and components; node_transform.cpp has its geometry.
 #include "engine/scene/node.h"
 
+#include "base/arena.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
 
@@ -11,6 +12,10 @@ R47_CLASS(Node, Object, Fields(name, tag),
                      AnchoredPosition, SizeDelta),
           Property(ActiveSelf, SetActive),
           Methods(SetActive, Parent, SetParent, ChildCount, Child, Find, Position, SetPosition));
+
+void* Node::operator new(std::size_t bytes) { return Arena::Take(bytes); }
+
+void Node::operator delete(void* at, std::size_t bytes) { Arena::Give(at, bytes); }
 
 Handle<Node> Node::Create(std::string name, const Handle<Node>& parent) {
     const Ref<Node> node = CreateDetached(std::move(name));

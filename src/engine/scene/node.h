@@ -34,6 +34,10 @@ public:
 
     ~Node() override;
 
+    // From the arena of the scene's objects, beside what is made with it.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* at, std::size_t bytes);
+
     std::string name;
     std::string tag;
 

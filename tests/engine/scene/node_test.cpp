@@ -1,3 +1,4 @@
+#include "base/arena.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -115,6 +116,24 @@ TEST_F(LifeCycleTest, AClonePointsIntoItselfButKeepsWhatLiesOutside) {
     EXPECT_EQ(copy->pairs[0].partner, copy->node()->Find("c"));
     EXPECT_EQ(copy->pairs[1].partner, outside);
     EXPECT_EQ(original->pairs[0].partner, child);
+}
+
+TEST_F(LifeCycleTest, TheArenaHoldsEachNodeComponentAndLifetimeUntilItGoes) {
+    if (!Arena::Pooled()) {
+        GTEST_SKIP() << "under the sanitizers they come from the heap";
+    }
+    const std::int64_t before = Arena::LiveShared();
+    {
+        const Handle<Node> node = Node::Create("pooled");
+        node->AddComponent<Probe>();
+        Node::Create("child", node);
+        // Two nodes, one component, and a lifetime for each.
+        EXPECT_EQ(Arena::LiveShared() - before, 6);
+        DestroyImmediate(node);
+    }
+    // The frame lets go of the component that was waiting for its start.
+    FrameLoop::Step(0.1F);
+    EXPECT_EQ(Arena::LiveShared(), before);
 }
 
 TEST(Node, ReparentsWithOrWithoutItsPlaceInTheWorld) {

@@ -1,0 +1,116 @@
+#include "base/arena.h"
+
+#include <cstring>
+#include <thread>
+
+#include "tests/support/test.h"
+
+namespace r47 {
+namespace {
+
+auto Address(const void* at) { return reinterpret_cast<std::uintptr_t>(at); }
+
+TEST(Arena, HandsOutSlotsOfEachSizeInTheOrderAsked) {
+    Arena arena;
+    const List<std::size_t> sizes = {24, 280, 208, 1, 48, 512};
+    List<void*> slots;
+    for (const std::size_t bytes : sizes) {
+        slots.Add(arena.Allocate(bytes));
+    }
+    for (int i = 0; i < slots.Count(); ++i) {
+        EXPECT_EQ(Address(slots[i]) % 16, 0U) << i;
+        if (i > 0) {
+            // Each right after the one before, rounded up to 16 bytes.
+            EXPECT_EQ(Address(slots[i]) - Address(slots[i - 1]),
+                      (std::max<std::size_t>(sizes[i - 1], 16) + 15) / 16 * 16)
+                << i;
+        }
+    }
+    EXPECT_EQ(Address(slots[0]) / Arena::BlockBytes, Address(slots.Last()) / Arena::BlockBytes);
+    EXPECT_EQ(arena.Blocks(), 1);
+    EXPECT_EQ(arena.Live(), sizes.Count());
+    for (int i = 0; i < slots.Count(); ++i) {
+        arena.Free(slots[i], sizes[i]);
+    }
+    EXPECT_EQ(arena.Live(), 0);
+}
+
+TEST(Arena, GivesAFreedSlotAgainOnlyToItsOwnSize) {
+    Arena arena;
+    void* node = arena.Allocate(280);
+    void* lifetime = arena.Allocate(24);
+    arena.Free(node, 280);
+    EXPECT_NE(arena.Allocate(24), node);
+    EXPECT_EQ(arena.Allocate(281), node);
+    arena.Free(lifetime, 24);
+    EXPECT_EQ(arena.Allocate(17), lifetime);
+    EXPECT_EQ(arena.Live(), 3);
+}
+
+TEST(Arena, LargerObjectsComeFromTheHeap) {
+    Arena arena;
+    void* large = arena.Allocate(Arena::MostBytes + 1);
+    std::memset(large, 7, Arena::MostBytes + 1);
+    EXPECT_EQ(arena.Blocks(), 0);
+    EXPECT_EQ(arena.Live(), 0);
+    arena.Free(large, Arena::MostBytes + 1);
+    arena.Free(nullptr, 24);
+}
+
+TEST(Arena, TrimGivesBackEmptyBlocksAndHandsOutTheRestLowestFirst) {
+    Arena arena;
+    constexpr std::size_t Bytes = 512;
+    List<void*> slots;
+    while (arena.Blocks() < 4) {
+        slots.Add(arena.Allocate(Bytes));
+    }
+    const auto blockOf = [](void* at) { return Address(at) / Arena::BlockBytes; };
+    const std::uintptr_t first = blockOf(slots[0]);
+    const std::uintptr_t second = blockOf(slots[slots.Count() / 2]);
+    ASSERT_NE(first, second);
+    // The second block empties; of the first, a few go, the last made first.
+    std::vector<void*> freed;
+    for (int i = slots.Count() - 1; i >= 0; --i) {
+        if (blockOf(slots[i]) == second || (blockOf(slots[i]) == first && i % 100 == 3)) {
+            arena.Free(slots[i], Bytes);
+            if (blockOf(slots[i]) == first) {
+                freed.push_back(slots[i]);
+            }
+            slots.RemoveAt(i);
+        }
+    }
+    const std::int64_t live = arena.Live();
+    arena.Trim();
+    EXPECT_EQ(arena.Blocks(), 3);
+    EXPECT_EQ(arena.Live(), live);
+    std::ranges::sort(freed);
+    for (void* expected : freed) {
+        EXPECT_EQ(arena.Allocate(Bytes), expected);
+    }
+    // Then on where the last block left off.
+    EXPECT_NE(blockOf(arena.Allocate(Bytes)), second);
+    // Whatever stays in use is untouched by all that: each slot still holds what was written.
+    for (void* slot : slots) {
+        std::memset(slot, 1, Bytes);
+    }
+}
+
+TEST(Arena, ThreadsShareIt) {
+    Arena arena;
+    const auto work = [&] {
+        for (int round = 0; round < 20'000; ++round) {
+            const std::size_t bytes = 24 + round % 5 * 16;
+            void* a = arena.Allocate(bytes);
+            void* b = arena.Allocate(bytes);
+            std::memset(a, 1, bytes);
+            arena.Free(a, bytes);
+            arena.Free(b, bytes);
+        }
+    };
+    std::thread other(work);
+    work();
+    other.join();
+    EXPECT_EQ(arena.Live(), 0);
+}
+}  // namespace
+}  // namespace r47
