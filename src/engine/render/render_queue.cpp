@@ -4,11 +4,17 @@
 
 #include <bit>
 
+#include "base/arena.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 
 namespace r47 {
 namespace {
+
+// What a frame of many items reads out of the order in which it was written lies in huge pages, so
+// that reading it costs few misses of the address cache.
+template <class T>
+using FrameVector = std::vector<T, LargeAllocator<T>>;
 
 struct Entry {
     DrawItem item;
@@ -106,7 +112,7 @@ std::uint32_t FarFirst(float distance) {
 }
 
 // A stable sort whose cost grows only in step with the number of tickets.
-void RadixSort(std::vector<Ticket>& tickets, std::vector<Ticket>& spare) {
+void RadixSort(FrameVector<Ticket>& tickets, FrameVector<Ticket>& spare) {
     std::uint64_t differing = 0;
     for (const Ticket& ticket : tickets) {
         differing |= ticket.key ^ tickets.front().key;
@@ -251,14 +257,14 @@ struct RenderQueue::State {
 
     // All of these keep their memory from frame to frame.
     std::vector<Entry> entries;
-    std::vector<Staging> staging;
-    std::vector<Ticket> tickets;
-    std::vector<Ticket> spareTickets;
+    FrameVector<Staging> staging;
+    FrameVector<Ticket> tickets;
+    FrameVector<Ticket> spareTickets;
     std::vector<DrawBatch> batches;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     // The vertices of the small items that may be merged, put into the world's space as they come.
-    std::vector<Vertex> staged;
+    FrameVector<Vertex> staged;
     std::vector<std::uint32_t> stagedIndices;
     std::vector<Vertex> scratch;
     std::vector<DrawInstance> instances;
