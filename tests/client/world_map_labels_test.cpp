@@ -149,6 +149,72 @@ TEST_F(WorldMapLabels, AComingLabelTakesTheHiddenOneThatShowedItsValues) {
     EXPECT_EQ(second->target, secondItem);
 }
 
+// No label shows under a part of the heads-up display, at rest or while the map pans: one that a
+// bar, a button, the position's pill or the small map would cover hides until it comes clear.
+TEST_F(WorldMapLabels, NoneShowsUnderTheHeadsUpDisplay) {
+    ASSERT_TRUE(map && map->_mapDrag && layer);
+    const Handle<WindowBase> city = UIManager::Instance().FindWindow("MainCityWindow");
+    const Handle<WindowBase> hud = UIManager::Instance().FindWindow("WorldMapUIWindow");
+    ASSERT_TRUE(city && hud);
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    List<std::pair<std::string, Rect>> parts;
+    const auto add = [&](const Handle<Node>& part) {
+        if (part && part->ActiveInHierarchy()) {
+            parts.Add({part->name, Canvases::ScreenRect(part)});
+        }
+    };
+    for (const char* name : {"TopUpdate", "lord", "vip", "chatPreview"}) {
+        add(city->node()->FindDescendant(name));
+    }
+    for (const char* row : {"DownUpdate", "events"}) {
+        for (const Ref<Node>& button : city->node()->FindDescendant(row)->Children()) {
+            add(button);
+        }
+    }
+    for (const char* name : {"coordinates", "navigation", "backCity"}) {
+        add(hud->node()->FindDescendant(name));
+    }
+    ASSERT_GT(parts.Count(), 15);
+    const Handle<Camera> ui = UICanvasRoot::Instance()->UICamera;
+    const auto check = [&](const std::string& when) {
+        const Handle<Canvas> canvas = layer->node()->GetComponent<Canvas>();
+        const Handle<Canvas> root = canvas->RootCanvas();
+        const Vector3 offset(root->node()->LocalToWorld() *
+                             Vector4(root->SnappedOffset(canvas->DrawOffset()), 0, 0));
+        int hidden = 0;
+        for (const Handle<WorldMapItemUI>& label :
+             layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
+            const Handle<CanvasGroup> group = label->node()->GetComponent<CanvasGroup>();
+            hidden += label->underHud ? 1 : 0;
+            if (!label->node()->ActiveInHierarchy() || (group && group->Alpha() == 0)) {
+                continue;
+            }
+            const Handle<Node> block = label->node()->Child(0);
+            const Vector3 at = block->Position();
+            const Vector2 shift(ui->WorldToScreenPoint(at + offset) - ui->WorldToScreenPoint(at));
+            Rect drawn = Canvases::ScreenRect(block);
+            drawn.x += shift.x;
+            drawn.y += shift.y;
+            for (const auto& [name, part] : parts) {
+                EXPECT_FALSE(overlaps(drawn, part)) << when << ": a label under " << name;
+            }
+        }
+        return hidden;
+    };
+    // The sample's view has labels under the small map, the right column and the bottom bar.
+    EXPECT_GT(check("at rest"), 0);
+    const Vector3 home = map->_camera->LocalPosition();
+    for (int frame = 1; frame <= 8; ++frame) {
+        MoveCamera(home + Vector3(0.3F * static_cast<float>(frame), 0.1F, 0));
+        check(Format("frame {0}", frame));
+    }
+    Pilot::Step();
+    check("after the pan");
+}
+
 // The menu of a cell chosen under the top bar moves down, clear of the bar, where the bar would
 // hide the cell's position and its buttons.
 TEST_F(WorldMapLabels, TheMenuOfACellUnderTheTopBarStandsClearOfIt) {

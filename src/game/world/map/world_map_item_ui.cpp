@@ -278,6 +278,8 @@ Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
     }
     label->node()->SetActive(true);
     label->group->SetAlpha(1);
+    label->behindLabel = false;
+    label->underHud = false;
     shown_.Add(label);
     label->ShowItem(item);
     declutters_ = 2;
@@ -330,6 +332,7 @@ void WorldMapDynamicUI::LateUpdate() {
             --declutters_;
             Declutter();
         }
+        KeepClearOfHud();
     });
     if (anchor_) {
         const View& then = anchor_->view;
@@ -417,9 +420,58 @@ void WorldMapDynamicUI::Declutter() {
     covers_.Reset(CoverGrid::SideFor(extents_), labels.size());
     for (const Shown& shown : labels) {
         const bool covered = shown.box.width > 0 && covers_.Greatest(shown.box, 0).has_value();
-        shown.label->group->SetAlpha(covered ? 0 : 1);
+        shown.label->behindLabel = covered;
+        hudStale_ = true;
+        ShowOrHide(*shown.label);
         if (!covered) {
             covers_.Add(shown.box, 0);
+        }
+    }
+}
+
+void WorldMapDynamicUI::ShowOrHide(WorldMapItemUI& label) const {
+    label.group->SetAlpha(label.behindLabel || label.underHud ? 0 : 1);
+}
+
+// The labels move by the canvas's offset between two sortings, so each is drawn at its box moved
+// by it; the parts lie in the same root canvas.
+void WorldMapDynamicUI::KeepClearOfHud() {
+    hudParts_.Clear();
+    const Handle<Canvas> root = canvas_ ? canvas_->RootCanvas() : nullptr;
+    if (!root) {
+        return;
+    }
+    hudNodes_.Clear();
+    if (hud_) {
+        hud_(hudNodes_);
+        const Matrix4 toRoot = root->node()->WorldToLocal();
+        for (const Handle<Node>& part : hudNodes_) {
+            if (part && part->ActiveInHierarchy()) {
+                hudParts_.Add(BoxAround(part->LocalRect(), toRoot * part->LocalToWorld()));
+            }
+        }
+    }
+    const Vector2 offset = canvas_->DrawOffset();
+    if (!hudStale_ && offset == checkedOffset_ && hudParts_ == checkedParts_) {
+        return;
+    }
+    hudStale_ = false;
+    checkedOffset_ = offset;
+    checkedParts_ = hudParts_;
+    for (const Handle<WorldMapItemUI>& label : shown_) {
+        if (!label->group) {
+            continue;
+        }
+        const Rect& box = label->box;
+        const float x = box.x + offset.x;
+        const float y = box.y + offset.y;
+        const bool under = box.width > 0 && hudParts_.Exists([&](const Rect& part) {
+            return x < part.x + part.width && part.x < x + box.width && y < part.y + part.height &&
+                   part.y < y + box.height;
+        });
+        if (under != label->underHud) {
+            label->underHud = under;
+            ShowOrHide(*label);
         }
     }
 }

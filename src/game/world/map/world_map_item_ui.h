@@ -80,10 +80,14 @@ public:
     int made = 0;
     Handle<CanvasGroup> group;
     Handle<Node> block;
-    // The block's box in the root canvas, and the block's place and rectangle it was measured at.
+    // The block's box in the root canvas, and the block's place and rectangle it was measured at:
+    // where the labels were last sorted out, before the offset of the moment.
     Rect box;
     Matrix4 boxFrom{0};
     Rect boxRect;
+    // Whether a label in front, or a part of the heads-up display, hides it.
+    bool behindLabel = false;
+    bool underHud = false;
     // Of what it shows now; none before it first shows.
     int shape = -1;
     Handle<WorldMapItem> target;
@@ -115,6 +119,9 @@ public:
     // Of labels that would overlap, only the one in front shows: the lowest on the screen, whose
     // object stands nearest. The others show again once nothing covers their place.
     void Declutter();
+    // The parts of the heads-up display over the map: a label that meets one where they are shown
+    // is hidden until the map moves it clear, so that none shows half under a bar or a button.
+    void SetHud(Callback<void(List<Handle<Node>>&)> parts) { hud_ = std::move(parts); }
 
 private:
     // What the map's camera shows, as the labels were placed for it.
@@ -149,6 +156,10 @@ private:
     void AnchorAt(const View& view, float depth);
     // Counts a label's depth into how far the eye may move.
     void Reach(float depth);
+    // Hides the labels that the heads-up display's parts meet where they are drawn now, and shows
+    // again those that it no longer meets.
+    void KeepClearOfHud();
+    void ShowOrHide(WorldMapItemUI& label) const;
 
     Handle<Node> root_;
     Handle<Canvas> canvas_;
@@ -166,6 +177,14 @@ private:
     std::optional<Anchor> anchor_;
     // Where the eye was the frame before.
     Vector3 lastEye_{0};
+    Callback<void(List<Handle<Node>>&)> hud_;
+    List<Handle<Node>> hudNodes_;
+    List<Rect> hudParts_;
+    // What the last check met: the labels are checked again only when the parts, the offset or
+    // the labels' boxes change.
+    List<Rect> checkedParts_;
+    Vector2 checkedOffset_{0};
+    bool hudStale_ = true;
 };
 
 }  // namespace r47

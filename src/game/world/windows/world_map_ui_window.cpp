@@ -2,6 +2,7 @@
 
 #include "app/language_manager.h"
 #include "core/transf_utils.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/scene/wait.h"
@@ -68,11 +69,52 @@ void WorldMapUIWindow::CreateUI() {
         rangeUI->Hide();
     }
     UpdateNavigation();
-    WorldMapDynamicUI::Create(mainRoot);
+    if (const Handle<WorldMapDynamicUI> labels = WorldMapDynamicUI::Create(mainRoot)) {
+        labels->SetHud({this, &WorldMapUIWindow::HudParts});
+    }
     if (const Handle<WorldMapManager> map = WorldMapControl::MapManager()) {
         WorldMapMenu::Create(map->node(), mainRoot);
     }
     WorldMapDynamicVctUI::Create(mainRoot);
+}
+
+void WorldMapUIWindow::HudParts(List<Handle<Node>>& parts) const {
+    const Handle<WindowBase> city = UIManager::Instance().FindWindow("MainCityWindow");
+    if (!hudParts_.IsEmpty() && hudCity_ == city) {
+        for (const Handle<Node>& part : hudParts_) {
+            parts.Add(part);
+        }
+        return;
+    }
+    hudCity_ = city;
+    hudParts_.Clear();
+    // A row or a column of buttons with room between them: each button where it stands.
+    const auto addEach = [this](const Handle<Node>& row) {
+        if (row) {
+            for (const Ref<Node>& button : row->Children()) {
+                hudParts_.Add(button);
+            }
+        }
+    };
+    const Handle<Node> own = node();
+    for (const std::string_view name : {"coordinates", "navigation", "backCity", "foldBtn"}) {
+        hudParts_.Add(own->FindDescendant(name));
+    }
+    addEach(buttonPanel);
+    if (rangeUI) {
+        hudParts_.Add(rangeUI->node());
+    }
+    if (city) {
+        // The bottom bar's buttons stand close: the bar is one part.
+        for (const std::string_view name :
+             {"TopUpdate", "lord", "vip", "left", "chatPreview", "DownUpdate"}) {
+            hudParts_.Add(city->node()->FindDescendant(name));
+        }
+        addEach(city->node()->FindDescendant("events"));
+    }
+    for (const Handle<Node>& part : hudParts_) {
+        parts.Add(part);
+    }
 }
 
 void WorldMapUIWindow::DestroyUI() {

@@ -118,11 +118,18 @@ protected:
     // The tips of a window that closes over the map go on.
     void CloseTipsItem() override {}
 
+    // The parts of the heads-up display that stand over the map, its own and the city window's
+    // bars and buttons above it, shown or not: the map's labels keep clear of those shown.
+    void HudParts(List<Handle<Node>>& parts) const;
+
 private:
     void UpdateNavigation();
     void Fold(bool open);
 
     List<Handle<NavigationMapPoint>> marks_;
+    // The parts over the map, found once for the city window of the moment.
+    mutable Handle<WindowBase> hudCity_;
+    mutable List<Handle<Node>> hudParts_;
 };
 
 }  // namespace r47
