@@ -91,8 +91,7 @@ void PlacedMesh::Place(Graphic& graphic) {
     if (sameMesh && filled_.valid && filled_.x == transform[0] && filled_.y == transform[1] &&
         filled_.tint == tint && filled_.grey == grey &&
         vertices.size() == std::size_t(mesh.vertices.Count())) {
-        Shift(graphic, transform);
-        Bound(mesh);
+        Shift(graphic, mesh, transform);
     } else {
         Fill(graphic, mesh, transform, tint, grey);
     }
@@ -138,35 +137,42 @@ void PlacedMesh::Fill(const Graphic& graphic, const GraphicMesh& mesh, const Mat
         textured = textured || vertex.paint == Paint::Texture;
     }
     texture = textured ? graphic.MainTexture() : nullptr;
+    Extent turnedBox;
+    bool visible = false;
+    indices.clear();
+    for (const int index : mesh.indices.Span().first(mesh.indices.Count() / 3 * 3)) {
+        turnedBox.Add(turned_.at(index));
+        visible = visible || vertices[index].color.a > 0;
+        indices.push_back(index);
+    }
     filled_ = {.x = transform[0],
                .y = transform[1],
                .tint = tint,
                .grey = grey,
+               .turnedBox = turnedBox,
                .textured = textured,
+               .visible = visible,
                .valid = true};
-    Bound(mesh);
+    Bound(transform);
 }
 
-void PlacedMesh::Shift(const Graphic& graphic, const Matrix4& transform) {
+void PlacedMesh::Shift(const Graphic& graphic, const GraphicMesh& mesh, const Matrix4& transform) {
     const Vector4 along = transform[3];
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         vertices[i].position = Vector3(Vector4(turned_[i], 0) + along);
     }
     texture = filled_.textured ? graphic.MainTexture() : nullptr;
+    const std::span<const int> all = mesh.indices.Span();
+    indices.assign(all.begin(), all.begin() + all.size() / 3 * 3);
+    Bound(transform);
 }
 
-void PlacedMesh::Bound(const GraphicMesh& mesh) {
-    Extent box;
-    bool visible = false;
-    indices.clear();
-    for (const int index : mesh.indices.Span().first(mesh.indices.Count() / 3 * 3)) {
-        const Vertex& vertex = vertices.at(index);
-        box.Add(vertex.position);
-        visible = visible || vertex.color.a > 0;
-        indices.push_back(index);
-    }
-    bounds = box.ToRect();
-    if (!visible || bounds.IsEmpty()) {
+// Rounding keeps the order of numbers, so the box of the moved points is the moved box.
+void PlacedMesh::Bound(const Matrix4& transform) {
+    const Vector2 along(transform[3]);
+    bounds =
+        Extent{.min = filled_.turnedBox.min + along, .max = filled_.turnedBox.max + along}.ToRect();
+    if (!filled_.visible || bounds.IsEmpty()) {
         indices.clear();
     }
 }

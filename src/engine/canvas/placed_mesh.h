@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/canvas/graphic.h"
+#include "engine/math/extent.h"
 #include "engine/render/render_queue.h"
 
 namespace r47 {
@@ -49,8 +50,9 @@ private:
     void Fill(const Graphic& graphic, const GraphicMesh& mesh, const Matrix4& transform, Color tint,
               float grey);
     // Moves the vertices of the last fill to the transform's translation.
-    void Shift(const Graphic& graphic, const Matrix4& transform);
-    void Bound(const GraphicMesh& mesh);
+    void Shift(const Graphic& graphic, const GraphicMesh& mesh, const Matrix4& transform);
+    // The box of the drawn vertices, and no indices when they show nothing.
+    void Bound(const Matrix4& transform);
 
     // What the vertices were last filled from, unclipped, and their positions less the
     // translation: a graphic that has only moved, as a label does that shows again elsewhere, has
@@ -60,7 +62,10 @@ private:
         Vector4 y{0};
         Color tint;
         float grey = 0;
+        // Around the vertices that the indices draw.
+        Extent turnedBox;
         bool textured = false;
+        bool visible = false;
         bool valid = false;
     };
     Filled filled_;

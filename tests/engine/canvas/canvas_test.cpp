@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/placed_mesh.h"
+#include "engine/math/extent.h"
 #include "engine/scene/time.h"
 #include "tests/engine/canvas/canvas_fixture.h"
 
@@ -201,15 +202,28 @@ TEST_F(CanvasTest, AGraphicThatMovesIsDrawnAsOneMadeWhereItIsNow) {
         Add<Label>({-30, -8.5F, 60, 17}, node)->SetText("Wolf 3");
         return node;
     };
-    const auto placed = [&](const Handle<Node>& node) {
+    struct Placed {
         std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        List<Rect> bounds;
+    };
+    const auto placed = [&](const Handle<Node>& node) {
+        Placed all;
         for (const Handle<Graphic>& graphic : node->GetComponentsInChildren<Graphic>()) {
             const float alpha = node->GetComponent<CanvasGroup>()->Alpha();
             const PlacedMesh& mesh =
                 PlacedMesh::Of(*graphic, CanvasSystem::SpaceOf(*canvas), {.alpha = alpha});
-            vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+            all.vertices.insert(all.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+            all.indices.insert(all.indices.end(), mesh.indices.begin(), mesh.indices.end());
+            all.bounds.Add(mesh.bounds);
+            // The box of what it draws.
+            Extent box;
+            for (const std::uint32_t index : mesh.indices) {
+                box.Add(mesh.vertices.at(index).position);
+            }
+            EXPECT_EQ(mesh.bounds, mesh.indices.empty() ? mesh.bounds : box.ToRect());
         }
-        return vertices;
+        return all;
     };
     const Handle<Node> moving = tag({10.3F, 4.7F}, 1, Colors::White);
     NextWork();
@@ -229,11 +243,15 @@ TEST_F(CanvasTest, AGraphicThatMovesIsDrawnAsOneMadeWhereItIsNow) {
         moving->GetComponentInChildren<Image>()->SetTint(step.tint);
         const Handle<Node> made = tag(step.at, step.alpha, step.tint);
         NextWork();
-        const std::vector<Vertex> kept = placed(moving);
-        const std::vector<Vertex> fresh = placed(made);
+        const Placed kept = placed(moving);
+        const Placed fresh = placed(made);
         if (step.alpha > 0) {
-            ASSERT_EQ(kept.size(), fresh.size());
-            EXPECT_EQ(std::memcmp(kept.data(), fresh.data(), kept.size() * sizeof(Vertex)), 0);
+            ASSERT_EQ(kept.vertices.size(), fresh.vertices.size());
+            EXPECT_EQ(std::memcmp(kept.vertices.data(), fresh.vertices.data(),
+                                  kept.vertices.size() * sizeof(Vertex)),
+                      0);
+            EXPECT_EQ(kept.indices, fresh.indices);
+            EXPECT_EQ(kept.bounds, fresh.bounds);
         }
         Destroy(made);
     }
