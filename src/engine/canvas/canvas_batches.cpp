@@ -159,8 +159,10 @@ bool CanvasBatches::Choose(const DrawList& list, Proposal& proposal) {
         const Slot& slot = slots_[item];
         const PlacedMesh& mesh = *proposal.meshes[k];
         if (mesh.indices.empty()) {
-            // The batch would be made later, or take its texture from another.
-            if (slot.batch &&
+            // The batch would be made later, or take its texture from another. Where it is the
+            // only one, the next graphic that it holds makes it instead, and the next that shows
+            // a texture gives it that.
+            if (slot.batch && count_ > 1 &&
                 (origins_[*slot.batch].made == item || origins_[*slot.batch].textured == item)) {
                 return false;
             }
@@ -262,6 +264,15 @@ std::optional<std::size_t> CanvasBatches::ChoiceFor(int item, const Rect& box, c
     if (made < count_ && origins[made].made == item &&
         batches_[made].material.Get() == look.material && batches_[made].stencil == look.stencil) {
         return made;
+    }
+    // It comes before the graphic that made the only batch, and would make it in its place: all
+    // after it join it as they join it now.
+    if (count_ == 1 && made == 0 && batches_[0].material.Get() == look.material &&
+        batches_[0].stencil == look.stencil) {
+        const Texture* held = batches_[0].texture.Get();
+        if (!held || !look.texture || held == look.texture) {
+            return 0;
+        }
     }
     return std::nullopt;
 }
@@ -387,6 +398,32 @@ void CanvasBatches::Merge(const Proposal& proposal) {
             slot.firstIndex = static_cast<std::uint32_t>(indices.size());
             indices.insert(indices.end(), from, from + slot.indexCount);
         }
+    }
+    if (count_ == 1) {
+        Reorigin();
+    }
+}
+
+// The only batch is made by the first graphic that it holds, and shows the texture of the first
+// that has one; without any graphic there is none.
+void CanvasBatches::Reorigin() {
+    Origin& origin = origins_[0];
+    Batch& batch = batches_[0];
+    const auto first =
+        std::ranges::find_if(slots_, [](const Slot& slot) { return slot.batch.has_value(); });
+    if (first == slots_.end()) {
+        batch = {};
+        count_ = 0;
+        unused_ = 0;
+        return;
+    }
+    origin.made = static_cast<int>(first - slots_.begin());
+    const auto textured = std::find_if(first, slots_.end(), [](const Slot& slot) {
+        return slot.batch.has_value() && slot.texture != nullptr;
+    });
+    origin.textured = textured == slots_.end() ? -1 : static_cast<int>(textured - slots_.begin());
+    if (textured == slots_.end()) {
+        batch.texture = nullptr;
     }
 }
 

@@ -81,6 +81,8 @@ private:
     void Splice(int item, const PlacedMesh& mesh);
     // Writes the batches that items come into or go from anew from the first change on.
     void Merge(const Proposal& proposal);
+    // Finds again what made the only batch and gave it its texture, after items came or went.
+    void Reorigin();
     // Takes an item's new box into the overlaps that patches look up.
     void Cover(int item, const Rect& box);
 

@@ -11,6 +11,8 @@
 namespace r47 {
 namespace {
 
+using testing::_;
+using testing::FieldsAre;
 using CanvasBatchesTest = CanvasFixture;
 
 bool SameVertices(std::span<const Vertex> one, std::span<const Vertex> other) {
@@ -256,6 +258,70 @@ TEST_F(CanvasBatchesTest, TagsThatComeAndGoArePatchedAsARebuildWouldBatchThem) {
         }
     }
     // Most steps are patched; the rest chose otherwise than the batches, and were batched anew.
+    EXPECT_GT(patched, 150);
+}
+
+// Labels of one page, as over a map, are drawn in one batch, which the first of them makes: the
+// first one that goes or comes again, and the last that goes, are patched like any other.
+TEST_F(CanvasBatchesTest, TheGraphicThatMakesTheOnlyBatchComesAndGoesInAPatch) {
+    const Ref<Sprite> page = NewSprite(Colors::Red);
+    List<Handle<CanvasGroup>> tags;
+    for (int i = 0; i < 12; ++i) {
+        const Handle<CanvasGroup> tag = Add<CanvasGroup>({-600 + i * 100.0F, 0, 90, 40});
+        // Only the first shows a picture: the batch takes its texture from it.
+        if (i == 0) {
+            Add({0, 0, 90, 24}, tag->node())->SetSprite(page);
+        } else {
+            Add<Label>({8, 2, 80, 20}, tag->node())->SetText(Format("tag {0}", i));
+        }
+        Add({0, 24, 16, 16}, tag->node())->SetSprite(i % 2 == 0 ? page : nullptr);
+        tags.Add(tag);
+    }
+    NextWork();
+    const auto batches = [&] { return CanvasSystem::BatchedSheetsOf(*canvas)[0].batches; };
+    ASSERT_EQ(batches()->Batches().size(), 1U);
+    struct Step {
+        std::string_view what;
+        std::vector<int> hide;
+        std::vector<int> show;
+    };
+    std::vector<Step> steps{{"the first goes", {0}, {}},
+                            {"the first comes again", {}, {0}},
+                            {"the first two go", {0, 1}, {}},
+                            {"the second comes before the one that made the batch", {}, {1}}};
+    // One by one, each the one that made the batch, the last leaving none.
+    for (int tag = 1; tag < tags.Count(); ++tag) {
+        steps.push_back({"the first of those left goes", {tag}, {}});
+    }
+    for (const Step& step : steps) {
+        for (const int tag : step.hide) {
+            tags[tag]->SetAlpha(0);
+        }
+        for (const int tag : step.show) {
+            tags[tag]->SetAlpha(1);
+        }
+        EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1)) << step.what;
+        ExpectAsRebuilt(*canvas, std::string(step.what));
+    }
+    EXPECT_TRUE(batches()->Batches().empty());
+    tags[0]->SetAlpha(1);
+    NextWork();
+    ExpectAsRebuilt(*canvas, "one comes");
+
+    // And at random, the unused vertices batched away now and then.
+    std::mt19937 random(5);
+    int patched = 0;
+    for (int step = 0; step < 200; ++step) {
+        for (int change = 0; change < 1 + int(random() % 3); ++change) {
+            const Handle<CanvasGroup>& tag = tags[random() % tags.Count()];
+            tag->SetAlpha(tag->Alpha() > 0 ? 0 : 1);
+        }
+        patched += NextWork().canvasesPatched;
+        ExpectAsRebuilt(*canvas, Format("step {0}", step));
+        if (HasFailure()) {
+            break;
+        }
+    }
     EXPECT_GT(patched, 150);
 }
 
