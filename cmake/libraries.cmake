@@ -13,13 +13,17 @@ endfunction()
 
 r47_find(client
   sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libthai
-  libcurl libcrypto libpcre2-8 fmt pugixml libzip zlib lua5.4-c++)
+  libcrypto libpcre2-8 fmt pugixml libzip zlib lua5.4-c++)
 # PNG pictures are decoded straight into textures; its header lies where the compiler looks.
 target_link_libraries(lib::client INTERFACE tinygltf png16)
 # The media library is opened when a file first needs it (engine/audio/media_library.h), so that
 # the client takes only its headers; tests that make media files link it.
 r47_find(media libavcodec libavformat libavutil libswresample libswscale)
 target_include_directories(lib::client SYSTEM INTERFACE ${media_INCLUDE_DIRS})
+# So is the transfer library, which no request needs before the login window
+# (engine/host/curl_library.h).
+r47_find(curl libcurl)
+target_include_directories(lib::client SYSTEM INTERFACE ${curl_INCLUDE_DIRS})
 
 # These stay out of the client.
 r47_find(protobuf protobuf)

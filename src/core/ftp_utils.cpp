@@ -1,10 +1,9 @@
 #include "core/ftp_utils.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 
 #include "base/strings.h"
+#include "engine/host/curl_library.h"
 #include "engine/host/files.h"
 
 namespace r47 {
@@ -26,10 +25,10 @@ std::size_t Append(char* data, std::size_t, std::size_t size, void* bytes) {
 
 std::string FTPUtils::Download(const std::string& ftpUrl, const std::filesystem::path& savePath,
                                const std::string& userName, const std::string& password) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> session(curl_easy_init(),
-                                                                      curl_easy_cleanup);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> session(Curl().curl_easy_init(),
+                                                                      Curl().curl_easy_cleanup);
     const auto set = [&](CURLoption option, auto value) {
-        curl_easy_setopt(session.get(), option, value);
+        Curl().curl_easy_setopt(session.get(), option, value);
     };
     std::string bytes;
     set(CURLOPT_URL, ftpUrl.c_str());
@@ -46,11 +45,11 @@ std::string FTPUtils::Download(const std::string& ftpUrl, const std::filesystem:
         set(CURLOPT_USERNAME, userName.c_str());
         set(CURLOPT_PASSWORD, password.c_str());
     }
-    if (const CURLcode outcome = curl_easy_perform(session.get()); outcome != CURLE_OK) {
+    if (const CURLcode outcome = Curl().curl_easy_perform(session.get()); outcome != CURLE_OK) {
         // Only the file is named, since the address may hold a password.
         throw Error(Format("cannot download {0} by FTP: {1}",
                            Split(Split(ftpUrl, '/').Last(), '@').Last(),
-                           curl_easy_strerror(outcome)));
+                           Curl().curl_easy_strerror(outcome)));
     }
     if (savePath.empty()) {
         return bytes;

@@ -1,12 +1,11 @@
 #include "engine/host/http.h"
 
-#include <curl/curl.h>
-
 #include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <thread>
 
+#include "engine/host/curl_library.h"
 #include "engine/scene/main_thread.h"
 
 namespace r47 {
@@ -58,14 +57,14 @@ public:
 
     void Conclude(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
         response_.status = static_cast<int>(status);
         response_.timedOut = result == CURLE_OPERATION_TIMEDOUT;
         if (result != CURLE_OK) {
             // Half an answer must not pass for a whole one.
             response_.status = 0;
             response_.body.clear();
-            response_.error = errorText_[0] ? errorText_ : curl_easy_strerror(result);
+            response_.error = errorText_[0] ? errorText_ : Curl().curl_easy_strerror(result);
         } else if (status >= FirstErrorStatus) {
             response_.error = Format("HTTP status {0}", status);
         }
@@ -76,7 +75,7 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(handle_.get(), option, value);
+        Curl().curl_easy_setopt(handle_.get(), option, value);
     }
 
     void SetLimits(float timeoutSeconds) {
@@ -88,9 +87,9 @@ private:
 
     void SetHeaders(const Dict<std::string, std::string>& headers) {
         // Without this a long body waits for the server's leave.
-        headers_.reset(curl_slist_append(nullptr, "Expect:"));
+        headers_.reset(Curl().curl_slist_append(nullptr, "Expect:"));
         for (const auto& [name, value] : headers) {
-            curl_slist_append(headers_.get(), (name + ": " + value).c_str());
+            Curl().curl_slist_append(headers_.get(), (name + ": " + value).c_str());
         }
         Set(CURLOPT_HTTPHEADER, headers_.get());
     }
@@ -112,10 +111,10 @@ private:
     }
 
     char errorText_[CURL_ERROR_SIZE] = {};
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr,
-                                                                         &curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(),
-                                                                &curl_easy_cleanup};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{
+        nullptr, Curl().curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{Curl().curl_easy_init(),
+                                                                Curl().curl_easy_cleanup};
     HttpResponse response_;
     std::atomic<std::int64_t> downloaded_ = 0;
     TaskSource<HttpResponse> finished_;
@@ -125,19 +124,18 @@ private:
 class Client final : public Object {
 public:
     Client() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
+        multi_ = Curl().curl_multi_init();
         thread_ = std::thread(&Client::Run, this);
     }
 
     ~Client() override {
         ShutDown();
-        curl_multi_cleanup(multi_);
+        Curl().curl_multi_cleanup(multi_);
     }
 
     void ShutDown() {
         stopping_ = true;
-        curl_multi_wakeup(multi_);
+        Curl().curl_multi_wakeup(multi_);
         if (thread_.joinable()) {
             thread_.join();
         }
@@ -148,7 +146,7 @@ public:
         const Action<> deliver = {this, [this, ended = Handle(transfer.Get())] { Deliver(ended); }};
         const std::scoped_lock lock(mutex_);
         incoming_.Add({transfer.Get(), deliver, New<BackgroundWork>()});
-        curl_multi_wakeup(multi_);
+        Curl().curl_multi_wakeup(multi_);
         return transfer;
     }
 
@@ -175,22 +173,22 @@ private:
         Dict<CURL*, Job> jobs;
         while (!stopping_) {
             for (const Job& job : TakeIncoming()) {
-                curl_multi_add_handle(multi_, job.transfer->CurlHandle());
+                Curl().curl_multi_add_handle(multi_, job.transfer->CurlHandle());
                 jobs.Add(job.transfer->CurlHandle(), job);
             }
             int count = 0;
-            curl_multi_perform(multi_, &count);
-            while (const CURLMsg* ended = curl_multi_info_read(multi_, &count)) {
+            Curl().curl_multi_perform(multi_, &count);
+            while (const CURLMsg* ended = Curl().curl_multi_info_read(multi_, &count)) {
                 const Job job = jobs[ended->easy_handle];
                 jobs.Remove(ended->easy_handle);
                 job.transfer->Conclude(ended->data.result);
-                curl_multi_remove_handle(multi_, job.transfer->CurlHandle());
+                Curl().curl_multi_remove_handle(multi_, job.transfer->CurlHandle());
                 MainThread::Post(job.deliver);
             }
-            curl_multi_poll(multi_, nullptr, 0, IdleMilliseconds, nullptr);
+            Curl().curl_multi_poll(multi_, nullptr, 0, IdleMilliseconds, nullptr);
         }
         for (CURL* handle : jobs.Keys()) {
-            curl_multi_remove_handle(multi_, handle);
+            Curl().curl_multi_remove_handle(multi_, handle);
         }
     }
 
