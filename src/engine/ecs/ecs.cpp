@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <mutex>
+#include <new>
 
 #include "base/format.h"
 
@@ -95,6 +97,85 @@ void Column::Clear() {
 }
 
 // Entity
+
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define R47_ECS_PLAIN_ENTITIES 1
+#endif
+#endif
+
+// The places of entities, in blocks that are kept once made. The first place of a block holds its
+// record; a place too small for an entity leaves it to the heap.
+class EntityPlaces {
+public:
+    static constexpr std::size_t PlaceBytes = 128;
+
+    static EntityPlaces& Instance() {
+        // Entities may end after everything static: the places stay to the process's end.
+        static EntityPlaces* places = new EntityPlaces;
+        return *places;
+    }
+
+    void* Take() {
+        const std::lock_guard lock(mutex_);
+        for (; firstWithRoom_ < blocks_.size(); ++firstWithRoom_) {
+            Block& block = *blocks_[firstWithRoom_];
+            if (block.free != 0) {
+                const int place = std::countr_zero(block.free);
+                block.free &= block.free - 1;
+                return reinterpret_cast<std::byte*>(&block) + place * PlaceBytes;
+            }
+        }
+        auto* block = new (::operator new(BlockBytes, std::align_val_t(BlockBytes)))
+            Block{.free = ~std::uint64_t{1}, .index = blocks_.size()};
+        blocks_.push_back(block);
+        block->free &= block->free - 1;
+        return reinterpret_cast<std::byte*>(block) + PlaceBytes;
+    }
+
+    void Give(void* place) {
+        const std::lock_guard lock(mutex_);
+        const auto address = reinterpret_cast<std::uintptr_t>(place);
+        Block& block = *reinterpret_cast<Block*>(address & ~(BlockBytes - 1));
+        block.free |= std::uint64_t{1} << ((address & (BlockBytes - 1)) / PlaceBytes);
+        firstWithRoom_ = std::min(firstWithRoom_, block.index);
+    }
+
+private:
+    static constexpr std::size_t BlockBytes = 64 * PlaceBytes;
+
+    struct Block {
+        // A bit for each free place.
+        std::uint64_t free;
+        std::size_t index;
+    };
+
+    std::mutex mutex_;
+    std::vector<Block*> blocks_;
+    std::size_t firstWithRoom_ = 0;
+};
+
+}  // namespace
+
+void* Entity::operator new(std::size_t size) {
+#ifndef R47_ECS_PLAIN_ENTITIES
+    if (size <= EntityPlaces::PlaceBytes) {
+        return EntityPlaces::Instance().Take();
+    }
+#endif
+    return ::operator new(size);
+}
+
+void Entity::operator delete(void* place, std::size_t size) {
+#ifndef R47_ECS_PLAIN_ENTITIES
+    if (size <= EntityPlaces::PlaceBytes) {
+        return EntityPlaces::Instance().Give(place);
+    }
+#endif
+    ::operator delete(place, size);
+}
 
 Entity::~Entity() = default;
 

@@ -116,6 +116,12 @@ public:
     Entity& operator=(const Entity&) = delete;
     ~Entity() override;
 
+    // Entities lie side by side in blocks of places of their own, each made in the first free place
+    // of the earliest block, so that those of a battle lie together in the order in which they were
+    // made and a pass over a group reads them nearly as it reads a column.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* place, std::size_t size);
+
     int creationIndex() const { return creationIndex_; }
     // Its row in the context's columns of components; -1 once it is destroyed.
     int row() const { return id_; }
@@ -437,7 +443,16 @@ void ForEach(const Group& group, F&& visit) {
         return;
     }
     const std::vector<Entity*> entities(group.entities().begin(), group.entities().end());
-    for (Entity* entity : entities) {
+    // An entity is asked for some turns before it is reached, so that the fetches of the next
+    // ones overlap the visit of this one.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        if (i + ahead < entities.size()) {
+            const auto* soon = reinterpret_cast<const char*>(entities[i + ahead]);
+            __builtin_prefetch(soon);
+            __builtin_prefetch(soon + 64);
+        }
+        Entity* entity = entities[i];
         if (entity->isEnabled()) {
             visit(static_cast<TEntity&>(*entity));
         }

@@ -382,6 +382,49 @@ TEST_F(Ecs, AResetLetsGoOfWhatTheComponentsHeld) {
     EXPECT_EQ(context.GetGroup(GameMatcher::GameEnd()).count(), 1);
 }
 
+TEST_F(Ecs, EntitiesMadeInARowLieSideBySideAndTakeTheFirstPlacesLeft) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP()
+        << "under the address sanitizer entities come from the heap, where it watches them";
+#endif
+#endif
+    const auto besideTheLast = [](const std::vector<Ref<GameEntity>>& entities) {
+        int beside = 0;
+        for (std::size_t i = 1; i < entities.size(); ++i) {
+            beside += reinterpret_cast<std::uintptr_t>(entities[i].Get()) -
+                          reinterpret_cast<std::uintptr_t>(entities[i - 1].Get()) ==
+                      128;
+        }
+        return beside;
+    };
+    std::vector<Ref<GameEntity>> first;
+    for (int i = 0; i < 300; ++i) {
+        first.push_back(context.CreateEntity());
+    }
+    // A block of places holds 63.
+    EXPECT_GE(besideTheLast(first), 290);
+
+    // Those made after a battle's end take its places again, in their order.
+    std::vector<GameEntity*> places;
+    for (const Ref<GameEntity>& entity : first) {
+        places.push_back(entity.Get());
+    }
+    context.Reset();
+    std::ranges::reverse(first);
+    first.clear();
+    std::vector<Ref<GameEntity>> again;
+    for (int i = 0; i < 300; ++i) {
+        again.push_back(context.CreateEntity());
+    }
+    EXPECT_GE(besideTheLast(again), 290);
+    int same = 0;
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        same += again[i].Get() == places[i];
+    }
+    EXPECT_GE(same, 250);
+}
+
 TEST_F(Ecs, TheSharedContextsAreMadeOnceAndResetTogether) {
     Contexts& contexts = Contexts::sharedInstance();
     EXPECT_EQ(&contexts, &Contexts::sharedInstance());
