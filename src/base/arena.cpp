@@ -1,5 +1,6 @@
 #include "base/arena.h"
 
+#include <pthread.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -73,13 +74,7 @@ struct Arena::Slot {
 
 class Arena::Lock {
 public:
-    explicit Lock(const Arena& arena) : arena_(arena) {
-        while (arena_.locked_.exchange(true, std::memory_order_acquire)) {
-            while (arena_.locked_.load(std::memory_order_relaxed)) {
-                std::this_thread::yield();
-            }
-        }
-    }
+    explicit Lock(const Arena& arena) : arena_(arena) { arena_.Acquire(); }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
     ~Lock() { arena_.locked_.store(false, std::memory_order_release); }
@@ -87,6 +82,14 @@ public:
 private:
     const Arena& arena_;
 };
+
+void Arena::Acquire() const {
+    while (locked_.exchange(true, std::memory_order_acquire)) {
+        while (locked_.load(std::memory_order_relaxed)) {
+            std::this_thread::yield();
+        }
+    }
+}
 
 Arena::~Arena() {
     while (blocks_) {
@@ -193,15 +196,19 @@ std::int64_t Arena::Live() const {
     return live;
 }
 
-namespace {
-
-// Never destroyed, since objects may be freed as the process ends.
-Arena& Shared() {
-    static Arena* const arena = new Arena;
+Arena& Arena::Shared() {
+    // Never destroyed, since objects may be freed as the process ends.
+    static Arena* const arena = [] {
+        auto* made = new Arena;
+        pthread_atfork(&HoldForFork, &EndFork, &EndFork);
+        return made;
+    }();
     return *arena;
 }
 
-}  // namespace
+void Arena::HoldForFork() { Shared().Acquire(); }
+
+void Arena::EndFork() { Shared().locked_.store(false, std::memory_order_release); }
 
 void* Arena::Take(std::size_t bytes) {
     return Sanitized ? ::operator new(bytes) : Shared().Allocate(bytes);

@@ -61,6 +61,12 @@ private:
 
     Block* NewBlock();
     static Block* BlockOf(const void* at);
+    // The shared one is held across a fork, since a child forked while another thread held it
+    // would wait for it forever.
+    static Arena& Shared();
+    static void HoldForFork();
+    static void EndFork();
+    void Acquire() const;
 
     mutable std::atomic<bool> locked_ = false;
     Block* blocks_ = nullptr;

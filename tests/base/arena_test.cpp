@@ -1,5 +1,10 @@
 #include "base/arena.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -112,5 +117,41 @@ TEST(Arena, ThreadsShareIt) {
     other.join();
     EXPECT_EQ(arena.Live(), 0);
 }
+TEST(Arena, AChildForkedWhileAnotherThreadUsesItCanUseItToo) {
+    if (!Arena::Pooled()) {
+        GTEST_SKIP() << "under the sanitizers it is not used";
+    }
+    // Made before the thread starts, as the process's first node makes it.
+    Arena::Give(Arena::Take(24), 24);
+    std::atomic<bool> done = false;
+    std::thread other([&] {
+        while (!done.load()) {
+            Arena::Give(Arena::Take(24), 24);
+        }
+    });
+    bool hung = false;
+    for (int fork = 0; fork < 50 && !hung; ++fork) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Arena::Give(Arena::Take(24), 24);
+            _exit(0);
+        }
+        int status = -1;
+        const auto start = std::chrono::steady_clock::now();
+        while (!hung && waitpid(child, &status, WNOHANG) == 0) {
+            hung = std::chrono::steady_clock::now() - start > std::chrono::seconds(10);
+            std::this_thread::yield();
+        }
+        if (hung) {
+            ::kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+    }
+    EXPECT_FALSE(hung) << "a child waited for the arena";
+    done = true;
+    other.join();
+}
+
 }  // namespace
 }  // namespace r47
