@@ -146,6 +146,11 @@ protected:
 private:
     Handle<MyCityResView> FindResView() const;
     Task<> Gather();
+    // Hides the name where a bar or a button of the city's window stands over it, and shows it
+    // again once the camera has moved it clear: no name shows half under them.
+    void KeepNameClearOfTheBars();
+
+    bool nameUnderBars_ = false;
 };
 
 }  // namespace r47

@@ -211,6 +211,41 @@ TEST_F(CityScene, TheBottomBarsNamesKeepApartWithTheFreeUpgradesButtonShown) {
     }
 }
 
+// No building's name shows under the bars and buttons of the city's window: the gate's, which the
+// opening view puts under the bottom bar between two of its buttons, hides there and shows again
+// once the camera brings it clear.
+TEST_F(CityScene, NoBuildingsNameShowsUnderTheCityWindowsBars) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Wait(1);
+    List<std::pair<std::string, Rect>> parts;
+    for (const char* name : {"TopUpdate", "chatPreview", "DownUpdate"}) {
+        parts.Add({name, Canvases::ScreenRect(window->node()->FindDescendant(name))});
+    }
+    const auto shownUnderBars = [&] {
+        int hidden = 0;
+        for (const Handle<BuildeText>& label :
+             MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+            const Handle<Node> plate = label->nameText->node()->Parent();
+            const Handle<CanvasGroup> group = plate->GetComponent<CanvasGroup>();
+            if (!plate->ActiveInHierarchy() || (group && group->Alpha() == 0)) {
+                hidden += group ? 1 : 0;
+                continue;
+            }
+            for (const auto& [name, part] : parts) {
+                EXPECT_FALSE(Canvases::ScreenRect(plate).Overlaps(part))
+                    << label->nameText->Text() << " under " << name;
+            }
+        }
+        return hidden;
+    };
+    EXPECT_GT(shownUnderBars(), 0);
+    // The camera moves the city down: what was under the bottom bar comes clear.
+    Scene().mCityCamera->node()->SetPosition(Scene().mCityCamera->node()->Position() +
+                                             Vector3(0, -3, 0));
+    Pilot::Step(2);
+    shownUnderBars();
+}
+
 TEST_F(CityScene, ALockedTypeAnswersATapWithItsReason) {
     // A palace of level 3 locks the stables, which need level 5.
     Push(wire::SC_TerritoryInfo{.buildingData = {Record(101, 1001, 3)}});
