@@ -89,7 +89,7 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
         if (mesh.IsProvisional()) {
             list.Touch(*item.graphic);
         }
-        if (!mesh.indices.empty()) {
+        if (mesh.Draws()) {
             Add(i, item, mesh);
             extents_.push_back(std::max(mesh.bounds.width, mesh.bounds.height));
         }
@@ -158,7 +158,7 @@ bool CanvasBatches::Choose(const DrawList& list, Proposal& proposal) {
         const int item = changed[k];
         const Slot& slot = slots_[item];
         const PlacedMesh& mesh = *proposal.meshes[k];
-        if (mesh.indices.empty()) {
+        if (!mesh.Draws()) {
             // The batch would be made later, or take its texture from another. Where it is the
             // only one, the next graphic that it holds makes it instead, and the next that shows
             // a texture gives it that.
@@ -292,16 +292,16 @@ void CanvasBatches::Cover(int item, const Rect& box) {
 // after all others, and the old ones are left unused until the next rebuild. Its indices take the
 // place of its old ones.
 void CanvasBatches::Place(Slot& slot, Batch& batch, const PlacedMesh& mesh, bool held) {
-    if (held && mesh.vertices.size() == slot.vertexCount) {
-        std::ranges::copy(mesh.vertices, batch.vertices.begin() + slot.firstVertex);
+    if (held && mesh.VertexCount() == slot.vertexCount) {
+        mesh.WriteVertices(std::span(batch.vertices).subspan(slot.firstVertex, slot.vertexCount));
         return;
     }
     if (held) {
         unused_ += slot.vertexCount;
     }
     slot.firstVertex = static_cast<std::uint32_t>(batch.vertices.size());
-    slot.vertexCount = static_cast<std::uint32_t>(mesh.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    slot.vertexCount = mesh.VertexCount();
+    mesh.AppendVertices(batch.vertices);
 }
 
 void CanvasBatches::Splice(int item, const PlacedMesh& mesh) {
@@ -310,12 +310,11 @@ void CanvasBatches::Splice(int item, const PlacedMesh& mesh) {
     Batch& batch = batches_[*slot.batch];
     Place(slot, batch, mesh, true);
     const std::span<std::uint32_t> indices =
-        Resize(batch.indices, slot.firstIndex, slot.indexCount, mesh.indices.size());
-    std::ranges::transform(mesh.indices, indices.begin(),
-                           [&](std::uint32_t index) { return index + slot.firstVertex; });
+        Resize(batch.indices, slot.firstIndex, slot.indexCount, mesh.IndexCount());
+    mesh.WriteIndices(indices, slot.firstVertex);
     // Unsigned, so that a shrinking graphic's negative difference wraps around to the same.
-    const auto addedIndices = static_cast<std::uint32_t>(mesh.indices.size() - slot.indexCount);
-    slot.indexCount = mesh.indices.size();
+    const std::uint32_t addedIndices = mesh.IndexCount() - slot.indexCount;
+    slot.indexCount = mesh.IndexCount();
     slot.bounds = mesh.bounds;
     if (addedIndices != 0) {
         for (Slot& later : std::span(slots_).subspan(item + 1)) {
@@ -387,10 +386,8 @@ void CanvasBatches::Merge(const Proposal& proposal) {
             slot.bounds = mesh.bounds;
             slot.texture = mesh.texture.Get();
             slot.firstIndex = static_cast<std::uint32_t>(into.indices.size());
-            slot.indexCount = static_cast<std::uint32_t>(mesh.indices.size());
-            for (const std::uint32_t index : mesh.indices) {
-                into.indices.push_back(index + slot.firstVertex);
-            }
+            slot.indexCount = mesh.IndexCount();
+            mesh.AppendIndices(into.indices, slot.firstVertex);
         } else if (slot.batch && touched[*slot.batch]) {
             const Tail& tail = tails_[*slot.batch];
             std::vector<std::uint32_t>& indices = batches_[*slot.batch].indices;
@@ -438,16 +435,12 @@ void CanvasBatches::Add(int index, const DrawList::Item& item, const PlacedMesh&
     }
     slots_[index] = {.batch = chosen,
                      .firstVertex = static_cast<std::uint32_t>(batch.vertices.size()),
-                     .vertexCount = static_cast<std::uint32_t>(mesh.vertices.size()),
+                     .vertexCount = mesh.VertexCount(),
                      .firstIndex = static_cast<std::uint32_t>(batch.indices.size()),
-                     .indexCount = static_cast<std::uint32_t>(mesh.indices.size()),
+                     .indexCount = mesh.IndexCount(),
                      .bounds = mesh.bounds,
                      .texture = mesh.texture.Get()};
-    const Slot& slot = slots_[index];
-    batch.vertices.insert(batch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-    const auto added =
-        batch.indices.insert(batch.indices.end(), mesh.indices.begin(), mesh.indices.end());
-    std::for_each(added, batch.indices.end(), [&](std::uint32_t& at) { at += slot.firstVertex; });
+    mesh.AppendTo(batch.vertices, batch.indices);
     coverOf_[index] = static_cast<std::int32_t>(covers_.Count());
     covers_.Add(mesh.bounds, static_cast<std::uint32_t>(chosen));
     coverItems_.push_back(index);

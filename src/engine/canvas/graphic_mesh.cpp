@@ -2,9 +2,15 @@
 
 namespace r47 {
 
+// A list shrinks one element at a time, which costs more than letting go of its storage and
+// taking as much again, most often the same.
 void GraphicMesh::Clear() {
-    vertices.Resize(0);
-    indices.Resize(0);
+    const int vertexRoom = vertices.Count();
+    const int indexRoom = indices.Count();
+    vertices.Clear();
+    indices.Clear();
+    vertices.Reserve(vertexRoom);
+    indices.Reserve(indexRoom);
 }
 
 void GraphicMesh::AddTriangle(int a, int b, int c) {

@@ -19,7 +19,7 @@ struct GraphicVertex {
 };
 
 struct GraphicMesh {
-    // Keeps the memory.
+    // Keeps room for as many as it held.
     void Clear();
     void AddTriangle(int a, int b, int c);
     // The corners in order around the quad.

@@ -39,6 +39,26 @@ void SnapToPixels(Matrix4& transform, const CanvasSpace& space) {
 // The interface's shaders read these from uv1.x, and the grey-out from uv1.y.
 float PaintCode(Paint paint) { return paint == Paint::Texture ? 0 : paint == Paint::Glyph ? 1 : 2; }
 
+// As Rgba::From, here where the loop over the vertices can have it inline.
+Rgba BytesOf(const Color& color) {
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0F) * 255 + 0.5F : 0);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+// The vertices of the graphic placed last, which its batch takes next: placing measures them, and
+// the batch copies them from here while they are still in the cache.
+struct Scratch {
+    const PlacedMesh* holder = nullptr;
+    std::vector<Vertex> vertices;
+};
+
+Scratch& TheScratch() {
+    static Scratch scratch;
+    return scratch;
+}
+
 }  // namespace
 
 Rect BoxAround(const Rect& rect, const Matrix4& transform) {
@@ -59,17 +79,23 @@ PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
         placed.space_ == space && placed.surroundings_ == surroundings) {
         return placed;
     }
+    placed.graphic_ = &graphic;
     placed.space_ = space;
     placed.surroundings_ = surroundings;
     placed.provisional_ = false;
-    placed.indices.clear();
+    placed.indexCount_ = 0;
     if (!Guard("a graphic's mesh", [&] { placed.Place(graphic); })) {
         graphic.mesh_.Clear();
-        placed.indices.clear();
-        placed.filled_.valid = false;
+        placed.Forget();
     }
     graphic.placementDirty_ = false;
     return placed;
+}
+
+PlacedMesh::~PlacedMesh() {
+    if (TheScratch().holder == this) {
+        TheScratch().holder = nullptr;
+    }
 }
 
 void PlacedMesh::Place(Graphic& graphic) {
@@ -88,24 +114,82 @@ void PlacedMesh::Place(Graphic& graphic) {
     }
     const Color tint = graphic.Tint().WithAlpha(graphic.Tint().a * surroundings_.alpha);
     const float grey = graphic.Grey() ? 1 : 0;
-    if (sameMesh && filled_.valid && filled_.x == transform[0] && filled_.y == transform[1] &&
-        filled_.tint == tint && filled_.grey == grey &&
-        vertices.size() == std::size_t(mesh.vertices.Count())) {
-        Shift(graphic, mesh, transform);
+    // Only its translation has changed since the last fill, as for a label that shows again
+    // elsewhere: its vertices are kept from then on, and later moves only shift them.
+    const bool moved = sameMesh && filled_ && !clipped_ && transform_[0] == transform[0] &&
+                       transform_[1] == transform[1] && tint_ == tint && grey_ == grey &&
+                       vertexCount_ == std::uint32_t(mesh.vertices.Count());
+    transform_ = transform;
+    tint_ = tint;
+    grey_ = grey;
+    clipped_ = false;
+    filled_ = true;
+    if (moved) {
+        Keep(mesh);
     } else {
-        Fill(graphic, mesh, transform, tint, grey);
+        kept_ = {};
+        turned_ = {};
+        Measure(mesh);
     }
 
     const std::optional<Rect>& clip = surroundings_.clip;
-    if (!clip || indices.empty() || Encloses(*clip, bounds)) {
+    if (!clip || indexCount_ == 0 || Encloses(*clip, bounds)) {
+        if (!clippedMesh_.vertices.IsEmpty()) {
+            clippedMesh_ = {};
+        }
         return;
     }
-    GraphicMesh clipped;
+    kept_ = {};
+    turned_ = {};
+    clippedMesh_.Clear();
     if (!clip->IsEmpty() && clip->Overlaps(bounds)) {
-        AddClipped(mesh, SidesOf(*clip, transform), clipped);
+        AddClipped(mesh, SidesOf(*clip, transform), clippedMesh_);
     }
-    Fill(graphic, clipped, transform, tint, grey);
-    filled_.valid = false;
+    clipped_ = true;
+    Measure(clippedMesh_);
+}
+
+void PlacedMesh::Forget() {
+    filled_ = false;
+    clipped_ = false;
+    kept_ = {};
+    turned_ = {};
+    vertexCount_ = 0;
+    indexCount_ = 0;
+}
+
+// A shift gives the numbers that a fill would: a fill adds the translation last, to the same sums.
+// Rounding keeps the order of numbers, so the box of the moved points is the moved box.
+void PlacedMesh::Keep(const GraphicMesh& mesh) {
+    const Vector4 along = transform_[3];
+    if (kept_.size() == vertexCount_) {
+        for (std::size_t i = 0; i < kept_.size(); ++i) {
+            kept_[i].position = Vector3(Vector4(turned_[i], 0) + along);
+        }
+        texture = keptTextured_ ? graphic_->MainTexture() : nullptr;
+        indexCount_ = static_cast<std::uint32_t>(mesh.indices.Count() / 3 * 3);
+        bounds =
+            Extent{.min = turnedBox_.min + Vector2(along), .max = turnedBox_.max + Vector2(along)}
+                .ToRect();
+        if (!keptVisible_ || bounds.IsEmpty()) {
+            indexCount_ = 0;
+        }
+        return;
+    }
+    kept_.resize(vertexCount_);
+    Fill(mesh, kept_.begin());
+    turned_.clear();
+    for (const GraphicVertex& vertex : mesh.vertices.Span()) {
+        turned_.emplace_back(transform_[0] * vertex.position.x + transform_[1] * vertex.position.y);
+    }
+    Bound(mesh, kept_.data());
+    keptTextured_ = texture != nullptr;
+    turnedBox_ = {};
+    keptVisible_ = false;
+    for (const int index : mesh.indices.Span().first(mesh.indices.Count() / 3 * 3)) {
+        turnedBox_.Add(Vector2(turned_[index]));
+        keptVisible_ = keptVisible_ || kept_[index].color.a > 0;
+    }
 }
 
 // While a scale is animated, glyphs are drawn at a power of two, or each frame would add a size.
@@ -121,60 +205,101 @@ void PlacedMesh::ChoosePixelScale(Graphic& graphic, float nodeScale) {
     }
 }
 
-void PlacedMesh::Fill(const Graphic& graphic, const GraphicMesh& mesh, const Matrix4& transform,
-                      Color tint, float grey) {
-    bool textured = false;
-    vertices.clear();
-    turned_.clear();
-    for (const GraphicVertex& vertex : mesh.vertices.Span()) {
-        const Vector4 turned = transform[0] * vertex.position.x + transform[1] * vertex.position.y;
-        turned_.emplace_back(turned);
-        vertices.push_back({Vector3(turned + transform[3]),
-                            Rgba::From(vertex.color * tint),
-                            vertex.uv,
-                            {PaintCode(vertex.paint), grey},
-                            vertex.effectUv});
-        textured = textured || vertex.paint == Paint::Texture;
-    }
-    texture = textured ? graphic.MainTexture() : nullptr;
-    Extent turnedBox;
+void PlacedMesh::Measure(const GraphicMesh& mesh) {
+    Scratch& scratch = TheScratch();
+    scratch.holder = this;
+    vertexCount_ = static_cast<std::uint32_t>(mesh.vertices.Count());
+    scratch.vertices.resize(vertexCount_);
+    Fill(mesh, scratch.vertices.begin());
+    Bound(mesh, scratch.vertices.data());
+}
+
+void PlacedMesh::Bound(const GraphicMesh& mesh, const Vertex* placed) {
+    const bool textured = mesh.vertices.Exists(
+        [](const GraphicVertex& vertex) { return vertex.paint == Paint::Texture; });
+    texture = textured ? graphic_->MainTexture() : nullptr;
+
+    Extent box;
     bool visible = false;
-    indices.clear();
-    for (const int index : mesh.indices.Span().first(mesh.indices.Count() / 3 * 3)) {
-        turnedBox.Add(turned_.at(index));
-        visible = visible || vertices[index].color.a > 0;
-        indices.push_back(index);
+    indexCount_ = static_cast<std::uint32_t>(mesh.indices.Count() / 3 * 3);
+    for (const int index : mesh.indices.Span().first(indexCount_)) {
+        if (index < 0 || std::uint32_t(index) >= vertexCount_) {
+            throw RangeError(
+                Format("a mesh's index {0} is outside its {1} vertices", index, vertexCount_));
+        }
+        const Vertex& vertex = placed[index];
+        box.Add(vertex.position);
+        visible = visible || vertex.color.a > 0;
     }
-    filled_ = {.x = transform[0],
-               .y = transform[1],
-               .tint = tint,
-               .grey = grey,
-               .turnedBox = turnedBox,
-               .textured = textured,
-               .visible = visible,
-               .valid = true};
-    Bound(transform);
+    bounds = box.ToRect();
+    if (!visible || bounds.IsEmpty()) {
+        indexCount_ = 0;
+    }
 }
 
-void PlacedMesh::Shift(const Graphic& graphic, const GraphicMesh& mesh, const Matrix4& transform) {
-    const Vector4 along = transform[3];
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i].position = Vector3(Vector4(turned_[i], 0) + along);
+template <class Out>
+void PlacedMesh::Fill(const GraphicMesh& mesh, Out into) const {
+    for (const GraphicVertex& vertex : mesh.vertices.Span()) {
+        *into++ = Vertex{Apply(transform_, vertex.position),
+                         BytesOf(vertex.color * tint_),
+                         vertex.uv,
+                         {PaintCode(vertex.paint), grey_},
+                         vertex.effectUv};
     }
-    texture = filled_.textured ? graphic.MainTexture() : nullptr;
-    const std::span<const int> all = mesh.indices.Span();
-    indices.assign(all.begin(), all.begin() + all.size() / 3 * 3);
-    Bound(transform);
 }
 
-// Rounding keeps the order of numbers, so the box of the moved points is the moved box.
-void PlacedMesh::Bound(const Matrix4& transform) {
-    const Vector2 along(transform[3]);
-    bounds =
-        Extent{.min = filled_.turnedBox.min + along, .max = filled_.turnedBox.max + along}.ToRect();
-    if (!filled_.visible || bounds.IsEmpty()) {
-        indices.clear();
+const GraphicMesh& PlacedMesh::Source() const { return clipped_ ? clippedMesh_ : graphic_->mesh_; }
+
+// Room for `more` at the end, growing as a vector does.
+template <class T>
+void Grow(std::vector<T>& all, std::size_t more) {
+    if (all.size() + more > all.capacity()) {
+        all.reserve(std::max(all.size() + more, all.capacity() * 2));
     }
+}
+
+void PlacedMesh::AppendTo(std::vector<Vertex>& vertices,
+                          std::vector<std::uint32_t>& indices) const {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    AppendVertices(vertices);
+    AppendIndices(indices, first);
+}
+
+void PlacedMesh::AppendVertices(std::vector<Vertex>& vertices) const {
+    const Scratch& scratch = TheScratch();
+    if (!kept_.empty()) {
+        vertices.insert(vertices.end(), kept_.begin(), kept_.end());
+        return;
+    }
+    if (scratch.holder == this) {
+        vertices.insert(vertices.end(), scratch.vertices.begin(),
+                        scratch.vertices.begin() + vertexCount_);
+        return;
+    }
+    Grow(vertices, vertexCount_);
+    Fill(Source(), std::back_inserter(vertices));
+}
+
+void PlacedMesh::AppendIndices(std::vector<std::uint32_t>& indices, std::uint32_t first) const {
+    Grow(indices, indexCount_);
+    std::ranges::transform(Source().indices.Span().first(indexCount_), std::back_inserter(indices),
+                           [&](int index) { return static_cast<std::uint32_t>(index) + first; });
+}
+
+void PlacedMesh::WriteVertices(std::span<Vertex> vertices) const {
+    const Scratch& scratch = TheScratch();
+    if (!kept_.empty()) {
+        std::ranges::copy(kept_, vertices.begin());
+    } else if (scratch.holder == this) {
+        std::ranges::copy(std::span(scratch.vertices).first(vertexCount_), vertices.begin());
+    } else {
+        Fill(Source(), vertices.begin());
+    }
+}
+
+void PlacedMesh::WriteIndices(std::span<std::uint32_t> indices, std::uint32_t first) const {
+    std::ranges::transform(Source().indices.Span().first(indexCount_), indices.begin(),
+                           [&](int index) { return static_cast<std::uint32_t>(index) + first; });
 }
 
 }  // namespace r47

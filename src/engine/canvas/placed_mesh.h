@@ -29,8 +29,12 @@ struct Surroundings {
 // The box around a rectangle once it is transformed.
 Rect BoxAround(const Rect& rect, const Matrix4& transform);
 
+// Keeps how the graphic's vertices are placed, not the placed vertices: they are written straight
+// into the batches that draw them, so that a canvas holds one copy of each.
 class PlacedMesh : public Object {
 public:
+    ~PlacedMesh() override;
+
     // Redoes only what is out of date. An error in the graphic's code leaves the mesh empty.
     static PlacedMesh& Of(Graphic& graphic, const CanvasSpace& space,
                           const Surroundings& surroundings);
@@ -38,8 +42,20 @@ public:
     // Its glyphs were drawn for a scale on the move, and it wants another look.
     bool IsProvisional() const { return provisional_; }
 
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    // Whether it has triangles to draw.
+    bool Draws() const { return indexCount_ > 0; }
+    std::uint32_t VertexCount() const { return vertexCount_; }
+    std::uint32_t IndexCount() const { return indexCount_; }
+
+    // Adds its vertices to `vertices`, and its indices, counted from where they went, to `indices`.
+    void AppendTo(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) const;
+    void AppendVertices(std::vector<Vertex>& vertices) const;
+    void AppendIndices(std::vector<std::uint32_t>& indices, std::uint32_t first) const;
+    // Writes its vertices over `vertices`, which holds VertexCount() of them.
+    void WriteVertices(std::span<Vertex> vertices) const;
+    // Writes its indices over `indices`, which holds IndexCount(), counted from `first`.
+    void WriteIndices(std::span<std::uint32_t> indices, std::uint32_t first) const;
+
     Rect bounds;
     // Null when no vertex shows it.
     Ref<Texture> texture;
@@ -47,34 +63,42 @@ public:
 private:
     void Place(Graphic& graphic);
     void ChoosePixelScale(Graphic& graphic, float nodeScale);
-    void Fill(const Graphic& graphic, const GraphicMesh& mesh, const Matrix4& transform, Color tint,
-              float grey);
-    // Moves the vertices of the last fill to the transform's translation.
-    void Shift(const Graphic& graphic, const GraphicMesh& mesh, const Matrix4& transform);
-    // The box of the drawn vertices, and no indices when they show nothing.
-    void Bound(const Matrix4& transform);
+    // Fills the vertices, and measures them.
+    void Measure(const GraphicMesh& mesh);
+    // Shifts the kept vertices to the new translation, or keeps them from now on.
+    void Keep(const GraphicMesh& mesh);
+    // Measures the mesh as placed: its box, its texture and whether it shows at all.
+    void Bound(const GraphicMesh& mesh, const Vertex* placed);
+    // After an error: nothing is drawn, and the next placement fills anew.
+    void Forget();
+    // The graphic's mesh, or what of it its clip leaves.
+    const GraphicMesh& Source() const;
+    template <class Out>
+    void Fill(const GraphicMesh& mesh, Out into) const;
 
-    // What the vertices were last filled from, unclipped, and their positions less the
-    // translation: a graphic that has only moved, as a label does that shows again elsewhere, has
-    // them shifted, to the same numbers a fill would give.
-    struct Filled {
-        Vector4 x{0};
-        Vector4 y{0};
-        Color tint;
-        float grey = 0;
-        // Around the vertices that the indices draw.
-        Extent turnedBox;
-        bool textured = false;
-        bool visible = false;
-        bool valid = false;
-    };
-    Filled filled_;
-    std::vector<Vector3> turned_;
-
+    const Graphic* graphic_ = nullptr;
     CanvasSpace space_;
     Surroundings surroundings_;
     float nodeScale_ = 0;
     bool provisional_ = false;
+
+    // How its vertices are placed.
+    Matrix4 transform_{1};
+    Color tint_;
+    float grey_ = 0;
+    bool clipped_ = false;
+    // Whether those were last filled from the graphic's mesh as it is, unclipped.
+    bool filled_ = false;
+    GraphicMesh clippedMesh_;
+    // A graphic that moves keeps its vertices, and their positions less the translation.
+    std::vector<Vertex> kept_;
+    std::vector<Vector3> turned_;
+    // Around the turned positions that the indices draw, and what those show.
+    Extent turnedBox_;
+    bool keptTextured_ = false;
+    bool keptVisible_ = false;
+    std::uint32_t vertexCount_ = 0;
+    std::uint32_t indexCount_ = 0;
 };
 
 }  // namespace r47

@@ -28,7 +28,7 @@ std::vector<CanvasBatches::Batch> BatchedByScanning(DrawList& list, const Canvas
     std::vector<std::vector<Rect>> covered;
     for (const DrawList::Item& item : list.Items()) {
         const PlacedMesh& mesh = PlacedMesh::Of(*item.graphic, space, {.alpha = alpha});
-        if (mesh.indices.empty()) {
+        if (!mesh.Draws()) {
             continue;
         }
         std::optional<std::size_t> chosen;
@@ -56,11 +56,7 @@ std::vector<CanvasBatches::Batch> BatchedByScanning(DrawList& list, const Canvas
         }
         CanvasBatches::Batch& batch = batches[*chosen];
         batch.texture = mesh.texture ? mesh.texture : batch.texture;
-        const auto first = static_cast<std::uint32_t>(batch.vertices.size());
-        batch.vertices.insert(batch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-        for (const std::uint32_t index : mesh.indices) {
-            batch.indices.push_back(first + index);
-        }
+        mesh.AppendTo(batch.vertices, batch.indices);
         covered[*chosen].push_back(mesh.bounds);
     }
     return batches;

@@ -213,15 +213,18 @@ TEST_F(CanvasTest, AGraphicThatMovesIsDrawnAsOneMadeWhereItIsNow) {
             const float alpha = node->GetComponent<CanvasGroup>()->Alpha();
             const PlacedMesh& mesh =
                 PlacedMesh::Of(*graphic, CanvasSystem::SpaceOf(*canvas), {.alpha = alpha});
-            all.vertices.insert(all.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-            all.indices.insert(all.indices.end(), mesh.indices.begin(), mesh.indices.end());
+            std::vector<Vertex> vertices;
+            std::vector<std::uint32_t> indices;
+            mesh.AppendTo(vertices, indices);
+            all.vertices.insert(all.vertices.end(), vertices.begin(), vertices.end());
+            all.indices.insert(all.indices.end(), indices.begin(), indices.end());
             all.bounds.Add(mesh.bounds);
             // The box of what it draws.
             Extent box;
-            for (const std::uint32_t index : mesh.indices) {
-                box.Add(mesh.vertices.at(index).position);
+            for (const std::uint32_t index : indices) {
+                box.Add(vertices.at(index).position);
             }
-            EXPECT_EQ(mesh.bounds, mesh.indices.empty() ? mesh.bounds : box.ToRect());
+            EXPECT_EQ(mesh.bounds, indices.empty() ? mesh.bounds : box.ToRect());
         }
         return all;
     };
