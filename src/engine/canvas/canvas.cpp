@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas.h"
 
+#include <typeinfo>
+
 #include "engine/canvas/canvas_batches.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/render/camera.h"
@@ -30,13 +32,23 @@ Canvas::Canvas() : list_(New<DrawList>()), batches_(New<CanvasBatches>()) {}
 Canvas::~Canvas() = default;
 
 Handle<Canvas> Canvas::RootOf(const Handle<Node>& node) {
-    Handle<Canvas> root;
+    Canvas* root = nullptr;
     for (Handle<Node> at = node; at; at = at->Parent()) {
-        if (const Handle<Canvas> canvas = at->GetComponent<Canvas>()) {
+        if (Canvas* canvas = On(*at)) {
             root = canvas;
         }
     }
     return root;
+}
+
+Canvas* Canvas::On(const Node& node) {
+    for (const Ref<Component>& component : node.Components().Span()) {
+        Component& held = *component;
+        if (typeid(held) == typeid(Canvas)) {
+            return static_cast<Canvas*>(&held);
+        }
+    }
+    return nullptr;
 }
 
 // One that is meant to be nested must not take over the screen while it waits outside any canvas.
@@ -124,8 +136,8 @@ void Canvas::OnDisable() {
 void Canvas::Relist(const Handle<Node>& node) {
     Canvas* owner = nullptr;
     for (Handle<Node> at = node; at && !(owner && owner->overrideSorting_); at = at->Parent()) {
-        if (const Handle<Canvas> canvas = at->GetComponent<Canvas>()) {
-            owner = canvas.Get();
+        if (Canvas* canvas = On(*at)) {
+            owner = canvas;
         }
     }
     if (owner) {

@@ -18,7 +18,8 @@ enum class CanvasMode { Screen, World };
 // Only a root canvas's mode, camera and scale count. A nested one is drawn as part of the canvas
 // above it unless it overrides the sorting; then it is batched apart, and masks above it end there.
 // Disabling a canvas hides everything below it.
-class Canvas : public Drawable {
+// Final, so that its own type tells a canvas among a node's components (`Canvas::On`).
+class Canvas final : public Drawable {
 public:
     Canvas();
     ~Canvas() override;
@@ -78,6 +79,9 @@ private:
 
     // Has the canvas that lists what is on this node list anew.
     static void Relist(const Handle<Node>& node);
+    // The node's first canvas, as GetComponent<Canvas> finds it, for a fraction of its cost: the
+    // walks up the tree that every element coming or going makes ask this of each node above.
+    static Canvas* On(const Node& node);
 
     bool IsRoot() const;
     void Regroup();

@@ -105,7 +105,7 @@ DrawList::Parts DrawList::PartsOf(const Node& node, Canvas& owner) {
 
 void DrawList::Walk(Node& node, Canvas& owner, int scope, std::uint8_t depth) {
     // Asked first, because the elements beside a canvas that sorts itself are that canvas's.
-    if (const Handle<Canvas> inner = node.GetComponent<Canvas>(); inner && inner != &owner) {
+    if (Canvas* inner = Canvas::On(node); inner && inner != &owner) {
         inner->listedBy_ = &owner;
         if (!inner->Enabled()) {
             return;
