@@ -230,7 +230,18 @@ void ReadFromMemory(png_structp png, png_bytep room, png_size_t count) {
 
 }  // namespace
 
+// The reader's state frees libpng's structures itself, so that a reader whose constructor
+// throws, once they exist, leaves nothing behind.
 struct PngRows::State {
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+        if (png) {
+            png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        }
+    }
+
     png_structp png = nullptr;
     png_infop info = nullptr;
     MemoryFile file;
@@ -340,11 +351,7 @@ PngRows::PngRows(std::string_view bytes, Vector2Int size)
     }
 }
 
-PngRows::~PngRows() {
-    if (state_->png) {
-        png_destroy_read_struct(&state_->png, state_->info ? &state_->info : nullptr, nullptr);
-    }
-}
+PngRows::~PngRows() = default;
 
 void PngRows::Read(std::span<Rgba> rows) {
     const auto count = static_cast<int>(rows.size() / width_);
