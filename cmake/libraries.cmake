@@ -12,7 +12,7 @@ function(r47_find name)
 endfunction()
 
 r47_find(client
-  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libthai
+  sdl2 glesv2 freetype2 harfbuzz libthai
   libcrypto libpcre2-8 fmt pugixml libzip zlib lua5.4-c++)
 # PNG pictures are decoded straight into textures; its header lies where the compiler looks.
 target_link_libraries(lib::client INTERFACE tinygltf png16)
@@ -20,10 +20,14 @@ target_link_libraries(lib::client INTERFACE tinygltf png16)
 # the client takes only its headers; tests that make media files link it.
 r47_find(media libavcodec libavformat libavutil libswresample libswscale)
 target_include_directories(lib::client SYSTEM INTERFACE ${media_INCLUDE_DIRS})
-# So is the transfer library, which no request needs before the login window
-# (engine/host/curl_library.h).
+# So are the transfer library, which no request needs before the login window
+# (engine/host/curl_library.h), the sound mixer's (engine/audio/mixer_library.h) and the picture
+# library (engine/render/image_library.h).
 r47_find(curl libcurl)
-target_include_directories(lib::client SYSTEM INTERFACE ${curl_INCLUDE_DIRS})
+r47_find(mixer SDL2_mixer)
+r47_find(image SDL2_image)
+target_include_directories(lib::client SYSTEM INTERFACE
+  ${curl_INCLUDE_DIRS} ${mixer_INCLUDE_DIRS} ${image_INCLUDE_DIRS})
 
 # These stay out of the client.
 r47_find(protobuf protobuf)

@@ -1,12 +1,12 @@
 #include "engine/audio/voice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <array>
 #include <cmath>
 #include <cstring>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/scene/time.h"
 
 namespace r47 {
@@ -105,21 +105,24 @@ public:
         // the mixer then finds no conversion for streamed music. So it learns it here, first.
         SDL_HasSSE2();
         started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        open_ = started_ && Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS,
-                                                AudioClip::Channels, BufferFrames, nullptr, 0) == 0;
+        std::string failure;
+        mix_ = started_ ? OpenMixer(failure) : nullptr;
+        open_ =
+            mix_ && mix_->Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS,
+                                              AudioClip::Channels, BufferFrames, nullptr, 0) == 0;
         if (open_) {
-            Mix_AllocateChannels(ChannelCount);
-            Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+            mix_->Mix_AllocateChannels(ChannelCount);
+            mix_->Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
         } else {
-            Log::Warning("There will be no sound: {0}", SDL_GetError());
+            Log::Warning("There will be no sound: {0}", failure.empty() ? SDL_GetError() : failure);
         }
     }
 
     ~Mixer() {
         if (open_) {
             FreeMusic();
-            Mix_CloseAudio();
-            Mix_Quit();
+            mix_->Mix_CloseAudio();
+            mix_->Mix_Quit();
         }
         if (started_) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -132,7 +135,7 @@ public:
         if (!open_ || (streamed && clip->File() && StartMusic(voice, clip, loop, volume))) {
             return;
         }
-        const int free = !clip->Samples().empty() ? Mix_GroupAvailable(-1) : -1;
+        const int free = !clip->Samples().empty() ? mix_->Mix_GroupAvailable(-1) : -1;
         if (free < 0) {
             return;
         }
@@ -141,31 +144,31 @@ public:
             reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->Samples().data()));
         channel.chunk.alen = static_cast<Uint32>(clip->Samples().size() * sizeof(std::int16_t));
         channel.chunk.volume = MIX_MAX_VOLUME;
-        Mix_Volume(free, MixerVolume(volume));
-        Mix_PlayChannel(free, &channel.chunk, loop ? -1 : 0);
+        mix_->Mix_Volume(free, MixerVolume(volume));
+        mix_->Mix_PlayChannelTimed(free, &channel.chunk, loop ? -1 : 0, -1);
     }
 
     void Pause(const Voice& voice) {
         if (OwnsMusic(voice)) {
-            Mix_PauseMusic();
+            mix_->Mix_PauseMusic();
         } else if (const std::optional<int> channel = ChannelOf(voice)) {
-            Mix_Pause(*channel);
+            mix_->Mix_Pause(*channel);
         }
     }
 
     void Resume(const Voice& voice) {
         if (OwnsMusic(voice)) {
-            Mix_ResumeMusic();
+            mix_->Mix_ResumeMusic();
         } else if (const std::optional<int> channel = ChannelOf(voice)) {
-            Mix_Resume(*channel);
+            mix_->Mix_Resume(*channel);
         }
     }
 
     void SetVolume(const Voice& voice, float volume) {
         if (OwnsMusic(voice)) {
-            Mix_VolumeMusic(MixerVolume(volume));
+            mix_->Mix_VolumeMusic(MixerVolume(volume));
         } else if (const std::optional<int> channel = ChannelOf(voice)) {
-            Mix_Volume(*channel, MixerVolume(volume));
+            mix_->Mix_Volume(*channel, MixerVolume(volume));
         }
     }
 
@@ -179,7 +182,7 @@ public:
         } else if (const std::optional<int> index = ChannelOf(voice)) {
             channels_.at(*index).voice = nullptr;
             if (cutOff) {
-                Mix_HaltChannel(*index);
+                mix_->Mix_HaltChannel(*index);
                 channels_.at(*index).clip = nullptr;
             }
         }
@@ -221,15 +224,15 @@ private:
             return false;
         }
         SDL_RWops* stream = OpenForMixer(std::move(file));
-        Mix_Music* music = stream ? Mix_LoadMUSType_RW(stream, *type, 1) : nullptr;
+        Mix_Music* music = stream ? mix_->Mix_LoadMUSType_RW(stream, *type, 1) : nullptr;
         if (!music) {
             Log::Warning("The music {0} is decoded whole: {1}", clip->name, SDL_GetError());
             return false;
         }
         FreeMusic();
         music_ = {&voice, music};
-        Mix_VolumeMusic(MixerVolume(volume));
-        if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        mix_->Mix_VolumeMusic(MixerVolume(volume));
+        if (mix_->Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
             Log::Warning("The music {0} cannot be played: {1}", clip->name, SDL_GetError());
         }
         return true;
@@ -238,13 +241,14 @@ private:
     void FreeMusic() {
         if (music_.music) {
             // This stops it, and closes its file once the mixer's thread has let go of it.
-            Mix_FreeMusic(std::exchange(music_, {}).music);
+            mix_->Mix_FreeMusic(std::exchange(music_, {}).music);
         }
     }
 
     std::array<Channel, ChannelCount> channels_;
     Music music_;
     bool started_ = false;
+    const MixerLibrary* mix_ = nullptr;
     bool open_ = false;
 };
 

@@ -1,12 +1,9 @@
 #include "engine/host/curl_library.h"
 
-#include <dlfcn.h>
+#include "engine/host/shared_libraries.h"
 
 namespace r47 {
 namespace {
-
-// The library's interface has kept this name since version 7.16.
-constexpr const char* Soname = "libcurl.so.4";
 
 struct Opened {
     CurlLibrary functions;
@@ -14,23 +11,13 @@ struct Opened {
 };
 
 Opened Open() {
+    // The library's interface has kept this name since its version 7.16.
+    SharedLibraries libraries({"libcurl.so.4"});
     Opened opened;
-    void* handle = dlopen(Soname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        opened.failure = dlerror();
-        return opened;
-    }
-    const auto find = [&](const char* name) -> void* {
-        void* found = dlsym(handle, name);
-        if (!found && opened.failure.empty()) {
-            opened.failure = Format("it has no {0}", name);
-        }
-        return found;
-    };
-#define R47_CURL_FIND(name) \
-    opened.functions.name = reinterpret_cast<decltype(&::name)>(find(#name));
+#define R47_CURL_FIND(name) R47_FIND_FUNCTION(libraries, opened.functions, name)
     R47_CURL_FUNCTIONS(R47_CURL_FIND)
 #undef R47_CURL_FIND
+    opened.failure = libraries.Failure();
     if (opened.failure.empty()) {
         opened.functions.curl_global_init(CURL_GLOBAL_DEFAULT);
     }

@@ -1,6 +1,6 @@
 #include "engine/render/bitmap.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <malloc.h>
 #include <png.h>
 #include <zlib.h>
@@ -8,6 +8,8 @@
 #include <array>
 #include <cstring>
 #include <memory>
+
+#include "engine/render/image_library.h"
 
 namespace r47 {
 namespace {
@@ -97,7 +99,6 @@ Vector2Int CheckPngChunks(std::string_view bytes) {
 
 // Once for the process, however many threads decode at once.
 bool PrepareDecoders() {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 #ifdef M_MMAP_THRESHOLD
     // Decoding makes and frees pictures and files of a quarter of a megabyte and more, on several
     // threads. Blocks that large go straight back to the system, rather than stay behind in the
@@ -120,7 +121,7 @@ Surface Load(std::string_view bytes) {
     PrepareOnce();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const ScopeExit close([&] { SDL_RWclose(stream); });
-    return Own(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+    return Own(png ? Images().IMG_LoadPNG_RW(stream) : Images().IMG_LoadJPG_RW(stream));
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size,
@@ -378,7 +379,7 @@ std::string Bitmap::EncodePng() const {
     SDL_RWops stream = {};
     stream.write = &AppendToString;
     stream.hidden.unknown.data1 = &bytes;
-    if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
+    if (Images().IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
         throw Error(Format("cannot encode a picture: {0}", std::string(SDL_GetError())));
     }
     return bytes;
