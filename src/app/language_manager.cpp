@@ -12,8 +12,18 @@ namespace {
 
 using Rows = Dict<int, Ref<wire::LanguageInfo>>;
 
+// A file parsed before, by its size and the hash of its bytes.
+struct Parsed {
+    std::size_t size = 0;
+    std::size_t hash = 0;
+    std::shared_ptr<const Rows> rows;
+};
+
 struct Localization {
-    std::optional<Rows> table;
+    std::shared_ptr<const Rows> table;
+    // Start-up loads the file three times, and before an update it is the same file each time;
+    // nothing changes a row once parsed.
+    Parsed parsed;
     Callback<LanguageType()> source;
     Event<> onChange;
     bool debugMod = false;
@@ -34,12 +44,18 @@ R47_ENUM(LanguageType, Ch, En, Zh, Jp, Ko, Vn, Tha, Idn);
 
 void LanguageManager::Init() {
     const auto file = AssetBundleManager::LoadAssetInAssetBundle<TextAsset>(Path, BundleName, true);
-    const auto table = Decode<wire::LanguageTable>(file->bytes);
-    Rows rows;
-    for (const Ref<wire::LanguageInfo>& row : table->infos) {
-        rows.Add(row->id, row);
+    const std::string_view bytes = file->bytes;
+    Parsed& parsed = State().parsed;
+    const std::size_t hash = std::hash<std::string_view>()(bytes);
+    if (!parsed.rows || parsed.size != bytes.size() || parsed.hash != hash) {
+        const auto table = Decode<wire::LanguageTable>(bytes);
+        auto rows = std::make_shared<Rows>();
+        for (const Ref<wire::LanguageInfo>& row : table->infos) {
+            rows->Add(row->id, row);
+        }
+        parsed = {bytes.size(), hash, std::move(rows)};
     }
-    State().table = std::move(rows);
+    State().table = parsed.rows;
 }
 
 void LanguageManager::Reload() {
