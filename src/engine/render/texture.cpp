@@ -42,6 +42,10 @@ std::optional<std::string> Guarded(const F& read) noexcept {
     }
 }
 
+// A picture that can be read in bands is left to be so where the others decoded with it have a
+// quarter of its pixels or fewer.
+constexpr std::size_t MostBesideBands = 4;
+
 struct WhiteTexture {
     Ref<Texture> texture = New<Texture>(Bitmap(1, 1, Rgba{}));
 };
@@ -118,8 +122,22 @@ void Texture::DecodeAll(std::span<const Texture* const> textures) {
             pending.push_back(texture);
         }
     }
-    if (pending.size() == 1 && pending.front()->inBands_) {
-        return;
+    // The largest that can be read a band at a time is left to SendBands where the others are
+    // small beside it, so that threads would spare little time for the room that it needs.
+    const auto pixels = [](const Texture* texture) {
+        return std::size_t(texture->width_) * texture->height_;
+    };
+    const auto largest = std::ranges::max_element(pending, {}, [&](const Texture* texture) {
+        return texture->inBands_ ? pixels(texture) : 0;
+    });
+    if (largest != pending.end() && (*largest)->inBands_) {
+        std::size_t others = 0;
+        for (const Texture* texture : pending) {
+            others += texture == *largest ? 0 : pixels(texture);
+        }
+        if (others * MostBesideBands <= pixels(*largest)) {
+            pending.erase(largest);
+        }
     }
     std::vector<Job> jobs;
     for (const Texture* texture : pending) {

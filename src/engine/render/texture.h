@@ -51,7 +51,8 @@ public:
 
     // Decodes the files of those that lack their pixels, each on a thread of its own, as a frame
     // does before it draws pictures that it is the first to show. One alone gains nothing from
-    // threads: where its file can be read a band at a time it is left to SendBands.
+    // threads, nor one beside others far smaller: where its file can be read a band at a time it
+    // is left to SendBands.
     static void DecodeAll(std::span<const Texture* const> textures);
 
     // For the graphics card's copy of a picture whose pixels are not in memory: reads its file a

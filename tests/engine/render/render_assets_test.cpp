@@ -334,6 +334,21 @@ TEST(RenderAssets, PicturesDecodedTogetherGetTheirOwnPixels) {
         EXPECT_TRUE(texture->HoldsPixels());
         EXPECT_EQ(Rgba::From(texture->GetPixel(39, 29)).r, texture->Width() - 40);
     }
+
+    // Beside one four times larger or more, which is read a band at a time as it is sent.
+    const Ref<Texture> large = Texture::Decode(Bitmap(80, 60).EncodePng());
+    const Ref<Texture> small = Texture::Decode(Bitmap(30, 30).EncodePng());
+    const Ref<Texture> smallToo = Texture::Decode(Bitmap(4, 4).EncodePng());
+    const std::vector<const Texture*> uneven = {small.Get(), large.Get(), smallToo.Get()};
+    Texture::DecodeAll(uneven);
+    EXPECT_FALSE(large->HoldsPixels());
+    EXPECT_TRUE(small->HoldsPixels());
+    EXPECT_TRUE(smallToo->HoldsPixels());
+    small->ReleasePixels();
+    const Ref<Texture> third = Texture::Decode(Bitmap(40, 40).EncodePng());
+    const std::vector<const Texture*> even = {small.Get(), large.Get(), third.Get()};
+    Texture::DecodeAll(even);
+    EXPECT_TRUE(large->HoldsPixels());
 }
 
 TEST(Meshes, RefuseStrayIndicesAndKeepTheirFrontWhenMergedMirrored) {
