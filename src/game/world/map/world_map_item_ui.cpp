@@ -283,6 +283,7 @@ Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
     shown_.Add(label);
     label->ShowItem(item);
     declutters_ = 2;
+    sorted_ = false;
     return label;
 }
 
@@ -304,6 +305,7 @@ void WorldMapDynamicUI::Recycle(Object& label) {
     pool_.Add(shown);
     shown_.Remove(shown);
     declutters_ = 2;
+    sorted_ = false;
 }
 
 }  // namespace r47
@@ -398,6 +400,7 @@ void WorldMapDynamicUI::Declutter() {
     std::vector<Shown> labels;
     labels.reserve(static_cast<std::size_t>(shown_.Count()));
     extents_.clear();
+    bool measured = !sameRoot;
     for (const Handle<WorldMapItemUI>& label : shown_) {
         if (label->block && label->group) {
             // While the camera pans the labels stay where they were placed: only those that came,
@@ -408,10 +411,15 @@ void WorldMapDynamicUI::Declutter() {
                 label->box = BoxAround(rect, toRoot * world);
                 label->boxFrom = world;
                 label->boxRect = rect;
+                measured = true;
             }
             labels.push_back({label.Get(), label->box});
             extents_.push_back(std::max(label->box.width, label->box.height));
         }
+    }
+    // The same labels in the same boxes: the last sorting holds.
+    if (!measured && std::exchange(sorted_, true)) {
+        return;
     }
     // From the front: the lowest on the screen first, and of a row in the tree's order.
     std::ranges::sort(labels, [](const Shown& a, const Shown& b) {

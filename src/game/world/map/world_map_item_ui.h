@@ -170,6 +170,8 @@ private:
     std::vector<float> extents_;
     // The root canvas's space, as the labels' boxes were measured in it.
     Matrix4 toRoot_{0};
+    // The shown labels have not come, gone or moved since they were last sorted out.
+    bool sorted_ = false;
     int placings_ = 0;
     // Frames in which the labels are still to be decluttered: a label shown anew has its size
     // only after its first layout.
