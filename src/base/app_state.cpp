@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "base/arena.h"
 #include "base/list.h"
 #include "base/log.h"
 #include "base/task.h"
@@ -62,11 +63,13 @@ void ResetAppState() {
         Tasks::AbandonAll();
         const Entry entry = TakeNewest();
         if (!entry.slot) {
-            return;
+            break;
         }
         entry.slot->store(nullptr);
         entry.state->MarkDestroyed();
     }
+    // What is made next lies in the order it is made, not among the holes that the state left.
+    Arena::TrimShared();
 }
 
 }  // namespace r47
