@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/layout_driver.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_build_base.h"
 #include "game/common/city/city_build_offset_configs.h"
@@ -380,6 +381,7 @@ void BuildeText::Show(const Handle<CityBuildBase>& view) {
     node()->name = ToString(type);
     const Ref<BuildingConfigDefine> row = building->StaticData();
     nameText->SetText(row ? LanguageManager::ToLanguage(row->nameId) : "");
+    nameLaidOut_ = false;
     lvText->SetText(ShouldHideLevel(type) ? "" : Format("Lv.{0}", building->buildingData->level));
     SetOffset();
     if (!view->ShowWorkIcon()) {
@@ -569,7 +571,7 @@ const List<Rect>& CityBarBoxes() {
         return bars.boxes;
     }
     bars.frame = Time::FrameCount();
-    const Handle<WindowBase> window = UIManager::Instance().FindWindow("MainCityWindow");
+    const Handle<WindowBase> window = ShownCityWindow();
     if (window != bars.window || bars.parts.IsEmpty()) {
         bars.window = window;
         bars.parts.Clear();
@@ -586,7 +588,7 @@ const List<Rect>& CityBarBoxes() {
         }
     }
     bars.boxes.Clear();
-    if (window && window->node()->ActiveInHierarchy()) {
+    if (window) {
         for (const Handle<Node>& part : bars.parts) {
             if (part && part->ActiveInHierarchy()) {
                 bars.boxes.Add(Canvases::ScreenRect(part));
@@ -602,6 +604,12 @@ void BuildeText::KeepNameClearOfTheBars() {
     const Handle<Node> plate = nameText ? nameText->node()->Parent() : nullptr;
     if (!plate) {
         return;
+    }
+    // A name given this frame is sized by the layout only after the late updates: it is laid out
+    // here, so that the frame that first shows it already hides it.
+    if (!std::exchange(nameLaidOut_, true)) {
+        Layout::SettleDownTo(*plate);
+        Layout::SettleSubtree(*plate);
     }
     const Rect box = Canvases::ScreenRect(plate);
     const bool under = CityBarBoxes().Exists([&](const Rect& part) { return box.Overlaps(part); });

@@ -151,6 +151,7 @@ private:
     void KeepNameClearOfTheBars();
 
     bool nameUnderBars_ = false;
+    bool nameLaidOut_ = false;
 };
 
 }  // namespace r47

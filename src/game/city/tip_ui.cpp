@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/layout_driver.h"
 #include "game/city/city_camera.h"
 #include "game/city/city_space.h"
 #include "game/common/city/building_manager.h"
@@ -17,6 +18,7 @@
 #include "game/common/player/player_manager.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/window_base.h"
 
 namespace r47 {
 
@@ -26,12 +28,34 @@ R47_COMPONENT(TipUnlockSpace, TipUI, Fields(lockText));
 
 namespace {
 
+struct CityWindowShown {
+    Handle<WindowBase> window;
+    bool laidOut = false;
+};
+
 std::string RankName(int rank) {
     const Ref<GuanZhiDefine> row = TabtoyLoaderExtension::ToGuanZhiDefine.Find(rank);
     return row ? LanguageManager::ToLanguage(row->nameId) : "";
 }
 
 }  // namespace
+
+Handle<WindowBase> ShownCityWindow() {
+    CityWindowShown& shown = AppState<CityWindowShown>();
+    const Handle<WindowBase> window = UIManager::Instance().FindWindow("MainCityWindow");
+    if (window != shown.window || !window || !window->node()->ActiveInHierarchy()) {
+        shown.window = window;
+        shown.laidOut = false;
+    }
+    if (!window || !window->node()->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    if (!std::exchange(shown.laidOut, true)) {
+        Layout::SettleDownTo(*window->node());
+        Layout::SettleSubtree(*window->node());
+    }
+    return window;
+}
 
 void TipUI::Init(const Handle<Node>& followed) {
     if (!node()) {
@@ -49,6 +73,7 @@ void TipUI::Init(const Handle<Node>& followed) {
     }
     cameraPinchZoom = sceneCamera ? sceneCamera->node()->GetComponent<CameraPinchZoom>() : nullptr;
     node()->SetActive(true);
+    laidOut_ = false;
 }
 
 Vector3 TipUI::TargetScreenPos() const {
@@ -80,6 +105,13 @@ void TipUI::KeepInsideScreen() {
     if (!target || !sceneCamera || !UICamera) {
         return;
     }
+    // A tip shown this frame is sized by the layout only after the late updates.
+    if (!std::exchange(laidOut_, true)) {
+        Layout::SettleDownTo(*node());
+        Layout::SettleSubtree(*node());
+    }
+    const Handle<WindowBase> hud = ShownCityWindow();
+    const Handle<Node> column = hud ? hud->node()->FindDescendant("events") : Handle<Node>();
     const Rect box = Canvases::ScreenRect(node());
     const float width = static_cast<float>(Screen::Size().x);
     float shift = 0;
@@ -96,10 +128,6 @@ void TipUI::KeepInsideScreen() {
     shift = std::clamp(shift, point - (box.x + box.width), point - box.x);
     // The main window's buttons down the right edge beside it push it further, clear of them,
     // even where its target lies under them.
-    const Handle<WindowBase> hud = UIManager::Instance().FindWindow("MainCityWindow");
-    const Handle<Node> column = hud && hud->node()->ActiveInHierarchy()
-                                    ? hud->node()->FindDescendant("events")
-                                    : Handle<Node>();
     if (column && column->ActiveInHierarchy()) {
         for (const Ref<Node>& button : column->Children()) {
             const Rect rect = Canvases::ScreenRect(button);

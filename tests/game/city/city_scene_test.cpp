@@ -24,6 +24,7 @@
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/city/hospital_manager.h"
 #include "game/common/city/my_city_ui_interface.h"
+#include "game/common/city/tip_ui.h"
 #include "game/common/city/warning_tower_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/buff_manager.h"
@@ -626,6 +627,71 @@ TEST_F(CityScene, ARowOfTheBuildingChoiceBuildsOnTheChosenLandOnceItsHallAllows)
     EXPECT_TRUE(option->button->Interactable());
     ASSERT_TRUE(View(120));
     EXPECT_EQ(View(120)->cityBuilding->buildingData->buildingType, 1017);
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+// The city as it comes up, frame by frame.
+struct CityComingUp : GameTest {
+    CityComingUp() {
+        Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, HospitalManager,
+              WarningTowerManager, BuffManager, FuncQueueManager>();
+    }
+};
+
+// The first frame that shows the city and its window already hides the names under the window's
+// bars and buttons, and already stands the cloud's condition clear of the buttons down the right
+// edge: the names are sized and the buttons placed only after the late updates of that frame.
+TEST_F(CityComingUp, ItsFirstFrameShowsNoNameUnderTheBarsNorTheCloudsConditionUnderTheButtons) {
+    const Task<> entering =
+        SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, false);
+    Handle<WindowBase> window;
+    for (int frame = 0;
+         frame < 100 && !(window && MyCityUIInterface::Instance() && CitySceneManager::Instance() &&
+                          CitySceneManager::Instance()->GetCityBuildBase(101));
+         ++frame) {
+        Pilot::Step();
+        window = UIManager::Instance().FindWindow("MainCityWindow");
+    }
+    ASSERT_TRUE(window);
+    List<std::pair<std::string, Rect>> parts;
+    for (const char* name : {"TopUpdate", "left", "chatPreview", "DownUpdate"}) {
+        parts.Add({name, Canvases::ScreenRect(window->node()->FindDescendant(name))});
+    }
+    List<Handle<Node>> buttons;
+    for (const Ref<Node>& button : window->node()->FindDescendant("events")->Children()) {
+        if (button->ActiveSelf()) {
+            buttons.Add(button);
+            parts.Add({button->name, Canvases::ScreenRect(button)});
+        }
+    }
+    int hidden = 0;
+    for (const Handle<BuildeText>& label :
+         MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+        const Handle<Node> plate = label->nameText->node()->Parent();
+        const Handle<CanvasGroup> group = plate->GetComponent<CanvasGroup>();
+        if (!plate->ActiveInHierarchy() || (group && group->Alpha() == 0)) {
+            hidden += group ? 1 : 0;
+            continue;
+        }
+        for (const auto& [name, part] : parts) {
+            EXPECT_FALSE(Canvases::ScreenRect(plate).Overlaps(part))
+                << label->nameText->Text() << " under " << name;
+        }
+    }
+    EXPECT_GT(hidden, 0);
+    const Handle<Node> tip = MyCityUIInterface::Instance()->BuildingLockSpaceDic.GetOr(2);
+    ASSERT_TRUE(tip);
+    const Rect box = Canvases::ScreenRect(tip);
+    for (const Handle<Node>& button : buttons) {
+        EXPECT_FALSE(box.Overlaps(Canvases::ScreenRect(button)))
+            << "condition under " << button->name;
+    }
+    Pilot::Await(entering);
 }
 
 }  // namespace

@@ -10,6 +10,12 @@ class Camera;
 class CameraPinchZoom;
 class CitySpace;
 class Label;
+class WindowBase;
+
+// The city's main window while it shows, or null. The first frame it shows, its pending layout is
+// done at once: what the late updates measure against its bars and buttons already holds for the
+// frame drawn.
+Handle<WindowBase> ShownCityWindow();
 
 class TipUI : public Component {
 public:
@@ -33,6 +39,9 @@ protected:
     // window's buttons down its right edge, but never so far that it stops covering the point of
     // its target.
     void KeepInsideScreen();
+
+private:
+    bool laidOut_ = false;
 };
 
 // The condition that opens a block of lands, over its cloud. The clouds lie at the city's edges,
