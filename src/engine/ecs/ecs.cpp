@@ -106,8 +106,11 @@ namespace {
 #endif
 #endif
 
-// The places of entities, in blocks that are kept once made. The first place of a block holds its
-// record; a place too small for an entity leaves it to the heap.
+// The places of entities, in blocks. The first place of a block holds its record; a place too
+// small for an entity leaves it to the heap. Of the empty blocks at the end of the list, a few are
+// kept for the next battle and the rest go back to the heap, so that a large battle's entities
+// leave little room behind once they are gone; an empty block among blocks in use waits until
+// those after it are empty too.
 class EntityPlaces {
 public:
     static constexpr std::size_t PlaceBytes = 128;
@@ -141,10 +144,34 @@ public:
         Block& block = *reinterpret_cast<Block*>(address & ~(BlockBytes - 1));
         block.free |= std::uint64_t{1} << ((address & (BlockBytes - 1)) / PlaceBytes);
         firstWithRoom_ = std::min(firstWithRoom_, block.index);
+        if (block.free != AllFree) {
+            return;
+        }
+        std::size_t emptyAtEnd = 0;
+        while (emptyAtEnd < blocks_.size() &&
+               blocks_[blocks_.size() - 1 - emptyAtEnd]->free == AllFree) {
+            ++emptyAtEnd;
+        }
+        for (; emptyAtEnd > KeptEmpty; --emptyAtEnd) {
+            Block* last = blocks_.back();
+            blocks_.pop_back();
+            last->~Block();
+            ::operator delete(last, BlockBytes, std::align_val_t(BlockBytes));
+        }
+        firstWithRoom_ = std::min(firstWithRoom_, blocks_.size());
+    }
+
+    std::size_t BlockCount() {
+        const std::lock_guard lock(mutex_);
+        return blocks_.size();
     }
 
 private:
     static constexpr std::size_t BlockBytes = 64 * PlaceBytes;
+    // Every place but the record's.
+    static constexpr std::uint64_t AllFree = ~std::uint64_t{1};
+    // Empty blocks kept at the end for the next battle's entities: 512 KB.
+    static constexpr std::size_t KeptEmpty = 64;
 
     struct Block {
         // A bit for each free place.
@@ -175,6 +202,14 @@ void Entity::operator delete(void* place, std::size_t size) {
     }
 #endif
     ::operator delete(place, size);
+}
+
+std::size_t Entity::BlocksOfPlaces() {
+#ifndef R47_ECS_PLAIN_ENTITIES
+    return EntityPlaces::Instance().BlockCount();
+#else
+    return 0;
+#endif
 }
 
 Entity::~Entity() = default;

@@ -121,6 +121,8 @@ public:
     // made and a pass over a group reads them nearly as it reads a column.
     static void* operator new(std::size_t size);
     static void operator delete(void* place, std::size_t size);
+    // How many blocks of places are held, in use or kept.
+    static std::size_t BlocksOfPlaces();
 
     int creationIndex() const { return creationIndex_; }
     // Its row in the context's columns of components; -1 once it is destroyed.

@@ -425,6 +425,30 @@ TEST_F(Ecs, EntitiesMadeInARowLieSideBySideAndTakeTheFirstPlacesLeft) {
     EXPECT_GE(same, 250);
 }
 
+// A large battle's entities, once gone, leave only a few empty blocks behind: the rest of their
+// room goes back, so the city after the battle does not hold it.
+TEST_F(Ecs, TheRoomOfALargeBattlesEntitiesGoesBackOnceTheyAreGone) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "under the address sanitizer entities come from the heap";
+#endif
+#endif
+    const std::size_t before = GameEntity::BlocksOfPlaces();
+    std::vector<Ref<GameEntity>> entities;
+    for (int i = 0; i < 63 * 400; ++i) {
+        entities.push_back(context.CreateEntity());
+    }
+    EXPECT_GE(GameEntity::BlocksOfPlaces(), 400);
+    // Gone out of their order: every other one, then the rest.
+    context.Reset();
+    for (std::size_t i = 0; i < entities.size(); i += 2) {
+        entities[i] = nullptr;
+    }
+    EXPECT_GE(GameEntity::BlocksOfPlaces(), 400);
+    entities.clear();
+    EXPECT_LE(GameEntity::BlocksOfPlaces(), std::max<std::size_t>(before, 64));
+}
+
 TEST_F(Ecs, TheSharedContextsAreMadeOnceAndResetTogether) {
     Contexts& contexts = Contexts::sharedInstance();
     EXPECT_EQ(&contexts, &Contexts::sharedInstance());
