@@ -272,6 +272,20 @@ struct HostileServerTest : ClientTest {
         Pilot::Wait(Settling);
     }
 
+    // The server readies a battle of a type whose scene holds no battle: its scene starts loading.
+    void ReadyABattleWithoutAScene() {
+        Server().Push(wire::SC_ReadyJoinBattle{
+            .id = 7,
+            .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
+            .battleType = 3});
+    }
+
+    // The city takes taps: its bag opens.
+    static void ExpectTheCityAnswers() {
+        Pilot::Tap("MainCityWindow/bagBtn");
+        Pilot::Expect("BackPackWindow");
+    }
+
     // What a player may have open when the rubbish comes; each entry into the city opens the next.
     void OpenWindows() {
         switch (entered++ % 4) {
@@ -279,8 +293,7 @@ struct HostileServerTest : ClientTest {
             // Over the world map, whose own handlers hear the map's messages while it is shown.
             Pilot::Tap("MainCityWindow/worldBtn");
             Pilot::Expect("WorldMapUIWindow/position");
-            Pilot::Tap("MainCityWindow/bagBtn");
-            Pilot::Expect("BackPackWindow");
+            ExpectTheCityAnswers();
             UIManager::Instance().OpenWindow<PlayerDetailWindow>();
             UIManager::Instance().OpenWindow<GameSettingWindow>(PopUp);
             // And one of the map's own windows, which reads what the server says of the ruins.
@@ -585,8 +598,7 @@ TEST_F(HostileServerTest, AGarrisonOfAHeroThatNoTableKnowsOpensWithoutHim) {
     Pilot::ExpectGone("WallArmyWindow");
     Pilot::Back();
     Pilot::ExpectGone("DrillGroundWindow");
-    Pilot::Tap("MainCityWindow/bagBtn");
-    Pilot::Expect("BackPackWindow");
+    ExpectTheCityAnswers();
 }
 
 // A battle's initial data that names a hero no table knows is refused whole, said once as the
@@ -635,8 +647,7 @@ TEST_F(HostileServerTest, AReplayOfAHeroThatNoTableKnowsIsRefusedAndSaidOnce) {
         EXPECT_EQ(errors.GetRange(before, errors.Count() - before),
                   List<std::string>{"The server sent a hero that no table knows: -3"});
         EXPECT_FALSE(SceneDirector::Instance().IsInGameplayScene());
-        Pilot::Tap("MainCityWindow/bagBtn");
-        Pilot::Expect("BackPackWindow");
+        ExpectTheCityAnswers();
         Pilot::Back();
         Pilot::ExpectGone("BackPackWindow");
     }
@@ -670,8 +681,7 @@ TEST_F(HostileServerTest, ACallToABattleLoadsWhatTheTablesKnow) {
         if (call.fought) {
             Pilot::Expect("GameplayHud/mine/name");
         } else {
-            Pilot::Tap("MainCityWindow/bagBtn");
-            Pilot::Expect("BackPackWindow");
+            ExpectTheCityAnswers();
         }
         const List<std::string> errors = TestLog::Lines(LogLevel::Error);
         EXPECT_EQ(errors.GetRange(before, errors.Count() - before),
@@ -718,8 +728,7 @@ TEST_F(HostileServerTest, ABattleCalledBeforeSigningOutIsNotEnteredAfterwards) {
         Pilot::Expect("LoginWindow/accountInput");
     }
     EnterCity();
-    Pilot::Tap("MainCityWindow/bagBtn");
-    Pilot::Expect("BackPackWindow");
+    ExpectTheCityAnswers();
 }
 
 // A kick or a purchase that comes while a scene loads opens its window once the scene is in; when
@@ -737,10 +746,7 @@ TEST_F(HostileServerTest, WhatCameWhileALoadThatASignOutFollowsLeavesTheSignInFr
     for (const auto& [window, push] : pushes) {
         SCOPED_TRACE(window);
         EnterCity();
-        Server().Push(wire::SC_ReadyJoinBattle{
-            .id = 7,
-            .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
-            .battleType = 3});
+        ReadyABattleWithoutAScene();
         Pilot::Step(2);
         ASSERT_TRUE(SceneDirector::Instance().IsLoading());
         push();
@@ -753,8 +759,7 @@ TEST_F(HostileServerTest, WhatCameWhileALoadThatASignOutFollowsLeavesTheSignInFr
         Pilot::ExpectGone(window);
     }
     EnterCity();
-    Pilot::Tap("MainCityWindow/bagBtn");
-    Pilot::Expect("BackPackWindow");
+    ExpectTheCityAnswers();
 }
 
 // A notice that the game that was left asks for once its player has signed out, while the sign-in
@@ -763,10 +768,7 @@ TEST_F(HostileServerTest, WhatCameWhileALoadThatASignOutFollowsLeavesTheSignInFr
 // again, which there quits the application.
 TEST_F(HostileServerTest, ANoticeAskedForWhileTheSignInLoadsAfterASignOutIsDropped) {
     EnterCity();
-    Server().Push(wire::SC_ReadyJoinBattle{
-        .id = 7,
-        .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
-        .battleType = 3});
+    ReadyABattleWithoutAScene();
     Pilot::Step(2);
     ASSERT_TRUE(SceneDirector::Instance().IsLoading());
     LoginManager::Logout();
@@ -783,23 +785,18 @@ TEST_F(HostileServerTest, ANoticeAskedForWhileTheSignInLoadsAfterASignOutIsDropp
     Pilot::Tap("MsgWindow/\"Confirm\"");
     Pilot::ExpectGone("MsgWindow");
     EnterCity();
-    Pilot::Tap("MainCityWindow/bagBtn");
-    Pilot::Expect("BackPackWindow");
+    ExpectTheCityAnswers();
 }
 
 // A battle of a type whose scene holds no battle is given up with an error, and the player is
 // back in his city, which takes taps.
 TEST_F(HostileServerTest, ABattleInASceneWithoutABattleLeadsBackToTheCity) {
     EnterCity();
-    Server().Push(wire::SC_ReadyJoinBattle{
-        .id = 7,
-        .preview = Share(wire::BattlePreview{.heroes = {1003}, .soldiers = {101}}),
-        .battleType = 3});
+    ReadyABattleWithoutAScene();
     Pilot::Wait(5);
     EXPECT_TRUE(TestLog::Has(LogLevel::Error, "The battle's scene has no battle in it"));
     Pilot::Expect("MyCityUIInterface");
-    Pilot::Tap("MainCityWindow/bagBtn");
-    Pilot::Expect("BackPackWindow");
+    ExpectTheCityAnswers();
     SignOut();
 }
 
@@ -836,8 +833,7 @@ TEST_F(HostileServerTest, AGuideStepAtAnyProgressLeavesTheCityUsable) {
     for (const int schedule :
          {0, 1, 10901, 10903, 20107, 20108, 20110, -1, std::numeric_limits<int>::min()}) {
         for (int opened = 0; opened < 2; ++opened) {
-            Pilot::Tap("MainCityWindow/bagBtn");
-            Pilot::Expect("BackPackWindow");
+            ExpectTheCityAnswers();
             Pilot::Back();
             Pilot::ExpectGone("BackPackWindow");
         }

@@ -12,6 +12,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "engine/host/shared_libraries.h"
+
 namespace r47 {
 
 #define R47_MEDIA_FUNCTIONS(F)       \
@@ -51,9 +53,7 @@ namespace r47 {
     F(sws_scale_frame)
 
 struct MediaLibrary {
-#define R47_MEDIA_POINTER(name) decltype(&::name) name = nullptr;
-    R47_MEDIA_FUNCTIONS(R47_MEDIA_POINTER)
-#undef R47_MEDIA_POINTER
+    R47_FUNCTION_TABLE(R47_MEDIA_FUNCTIONS)
 };
 
 // Opens the library on the first call; throws an Error where it cannot be opened.

@@ -5,6 +5,8 @@
 
 #include <SDL_mixer.h>
 
+#include "engine/host/shared_libraries.h"
+
 namespace r47 {
 
 #define R47_MIXER_FUNCTIONS(F) \
@@ -27,9 +29,7 @@ namespace r47 {
     F(Mix_VolumeMusic)
 
 struct MixerLibrary {
-#define R47_MIXER_POINTER(name) decltype(&::name) name = nullptr;
-    R47_MIXER_FUNCTIONS(R47_MIXER_POINTER)
-#undef R47_MIXER_POINTER
+    R47_FUNCTION_TABLE(R47_MIXER_FUNCTIONS)
 };
 
 // Opens the library on the first call; nothing where it cannot be opened, and `failure` tells why.

@@ -5,6 +5,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/host/shared_libraries.h"
+
 namespace r47 {
 
 #define R47_CURL_FUNCTIONS(F)   \
@@ -27,9 +29,7 @@ namespace r47 {
     F(curl_slist_free_all)
 
 struct CurlLibrary {
-#define R47_CURL_POINTER(name) decltype(&::name) name = nullptr;
-    R47_CURL_FUNCTIONS(R47_CURL_POINTER)
-#undef R47_CURL_POINTER
+    R47_FUNCTION_TABLE(R47_CURL_FUNCTIONS)
 };
 
 // Opens the library on the first call, from any thread, and sets it up; throws an Error where it

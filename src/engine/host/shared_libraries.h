@@ -5,7 +5,10 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "base/error.h"
 
 namespace r47 {
 
@@ -26,8 +29,38 @@ private:
     std::string failure_;
 };
 
-// Fills a table of functions named by a list macro from the libraries.
-#define R47_FIND_FUNCTION(libraries, table, name) \
-    (table).name = reinterpret_cast<decltype(&::name)>((libraries).Find(#name));
+// The members of a table of a library's functions, named by a list macro: a pointer to each, of
+// the type that the library's header declares, and `FindIn`, which finds them all.
+#define R47_FUNCTION_POINTER(name) decltype(&::name) name = nullptr;
+#define R47_FUNCTION_FOUND(name) name = reinterpret_cast<decltype(&::name)>(libraries.Find(#name));
+#define R47_FUNCTION_TABLE(LIST) \
+    LIST(R47_FUNCTION_POINTER)   \
+    void FindIn(::r47::SharedLibraries& libraries) { LIST(R47_FUNCTION_FOUND) }
+
+// A table of functions found in libraries opened for the process, or why they could not be.
+template <typename Table>
+struct OpenedLibrary {
+    Table functions;
+    // Empty while the libraries are open and have every function of the table.
+    std::string failure;
+
+    // The functions; throws an Error, that names `library`, where they could not be found.
+    const Table& Functions(std::string_view library) const {
+        if (!failure.empty()) {
+            throw Error("cannot open the " + std::string(library) + ": " + failure);
+        }
+        return functions;
+    }
+};
+
+// Opens the libraries, each after those that it needs, and finds the table's functions in them.
+template <typename Table>
+OpenedLibrary<Table> OpenLibrary(std::initializer_list<const char*> sonames) {
+    SharedLibraries libraries(sonames);
+    OpenedLibrary<Table> opened;
+    opened.functions.FindIn(libraries);
+    opened.failure = libraries.Failure();
+    return opened;
+}
 
 }  // namespace r47

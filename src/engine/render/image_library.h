@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/host/shared_libraries.h"
+
 namespace r47 {
 
 #define R47_IMAGE_FUNCTIONS(F) \
@@ -14,9 +16,7 @@ namespace r47 {
     F(IMG_SavePNG_RW)
 
 struct ImageLibrary {
-#define R47_IMAGE_POINTER(name) decltype(&::name) name = nullptr;
-    R47_IMAGE_FUNCTIONS(R47_IMAGE_POINTER)
-#undef R47_IMAGE_POINTER
+    R47_FUNCTION_TABLE(R47_IMAGE_FUNCTIONS)
 };
 
 // Opens and starts the library on the first call, from any thread; throws an Error where it

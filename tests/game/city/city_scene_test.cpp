@@ -212,6 +212,26 @@ TEST_F(CityScene, TheBottomBarsNamesKeepApartWithTheFreeUpgradesButtonShown) {
     }
 }
 
+// Expects that no building's name that shows lies under one of `parts`, the window's bars and
+// buttons by name; gives how many names are hidden.
+int ExpectNoNameShowsUnder(const List<std::pair<std::string, Rect>>& parts) {
+    int hidden = 0;
+    for (const Handle<BuildeText>& label :
+         MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+        const Handle<Node> plate = label->nameText->node()->Parent();
+        const Handle<CanvasGroup> group = plate->GetComponent<CanvasGroup>();
+        if (!plate->ActiveInHierarchy() || (group && group->Alpha() == 0)) {
+            hidden += group ? 1 : 0;
+            continue;
+        }
+        for (const auto& [name, part] : parts) {
+            EXPECT_FALSE(Canvases::ScreenRect(plate).Overlaps(part))
+                << label->nameText->Text() << " under " << name;
+        }
+    }
+    return hidden;
+}
+
 // No building's name shows under the bars and buttons of the city's window: the gate's, which the
 // opening view puts under the bottom bar between two of its buttons, hides there and shows again
 // once the camera brings it clear.
@@ -222,29 +242,12 @@ TEST_F(CityScene, NoBuildingsNameShowsUnderTheCityWindowsBars) {
     for (const char* name : {"TopUpdate", "chatPreview", "DownUpdate"}) {
         parts.Add({name, Canvases::ScreenRect(window->node()->FindDescendant(name))});
     }
-    const auto shownUnderBars = [&] {
-        int hidden = 0;
-        for (const Handle<BuildeText>& label :
-             MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
-            const Handle<Node> plate = label->nameText->node()->Parent();
-            const Handle<CanvasGroup> group = plate->GetComponent<CanvasGroup>();
-            if (!plate->ActiveInHierarchy() || (group && group->Alpha() == 0)) {
-                hidden += group ? 1 : 0;
-                continue;
-            }
-            for (const auto& [name, part] : parts) {
-                EXPECT_FALSE(Canvases::ScreenRect(plate).Overlaps(part))
-                    << label->nameText->Text() << " under " << name;
-            }
-        }
-        return hidden;
-    };
-    EXPECT_GT(shownUnderBars(), 0);
+    EXPECT_GT(ExpectNoNameShowsUnder(parts), 0);
     // The camera moves the city down: what was under the bottom bar comes clear.
     Scene().mCityCamera->node()->SetPosition(Scene().mCityCamera->node()->Position() +
                                              Vector3(0, -3, 0));
     Pilot::Step(2);
-    shownUnderBars();
+    ExpectNoNameShowsUnder(parts);
 }
 
 TEST_F(CityScene, ALockedTypeAnswersATapWithItsReason) {
@@ -669,21 +672,7 @@ TEST_F(CityComingUp, ItsFirstFrameShowsNoNameUnderTheBarsNorTheCloudsConditionUn
             parts.Add({button->name, Canvases::ScreenRect(button)});
         }
     }
-    int hidden = 0;
-    for (const Handle<BuildeText>& label :
-         MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
-        const Handle<Node> plate = label->nameText->node()->Parent();
-        const Handle<CanvasGroup> group = plate->GetComponent<CanvasGroup>();
-        if (!plate->ActiveInHierarchy() || (group && group->Alpha() == 0)) {
-            hidden += group ? 1 : 0;
-            continue;
-        }
-        for (const auto& [name, part] : parts) {
-            EXPECT_FALSE(Canvases::ScreenRect(plate).Overlaps(part))
-                << label->nameText->Text() << " under " << name;
-        }
-    }
-    EXPECT_GT(hidden, 0);
+    EXPECT_GT(ExpectNoNameShowsUnder(parts), 0);
     const Handle<Node> tip = MyCityUIInterface::Instance()->BuildingLockSpaceDic.GetOr(2);
     ASSERT_TRUE(tip);
     const Rect box = Canvases::ScreenRect(tip);
