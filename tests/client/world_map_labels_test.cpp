@@ -24,13 +24,18 @@ struct WorldMapLabels : ClientTest {
         layer = dynamic_cast<WorldMapDynamicUI*>(map->Grid().Labels());
     }
 
+    // How far the labels' layer is drawn from where its labels stand, in world units.
+    Vector3 DrawnOffset() const {
+        const Handle<Canvas> canvas = layer->node()->GetComponent<Canvas>();
+        const Handle<Canvas> root = canvas->RootCanvas();
+        return Vector3(root->node()->LocalToWorld() *
+                       Vector4(root->SnappedOffset(canvas->DrawOffset()), 0, 0));
+    }
+
     // The farthest that a label is drawn from where its object is on the screen, in pixels.
     float MostStray() const {
         const Handle<Camera> ui = UICanvasRoot::Instance()->UICamera;
-        const Handle<Canvas> canvas = layer->node()->GetComponent<Canvas>();
-        const Handle<Canvas> root = canvas->RootCanvas();
-        const Vector3 offset(root->node()->LocalToWorld() *
-                             Vector4(root->SnappedOffset(canvas->DrawOffset()), 0, 0));
+        const Vector3 offset = DrawnOffset();
         float most = 0;
         for (const Handle<WorldMapItemUI>& label :
              layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
@@ -180,10 +185,7 @@ TEST_F(WorldMapLabels, NoneShowsUnderTheHeadsUpDisplay) {
     ASSERT_GT(parts.Count(), 15);
     const Handle<Camera> ui = UICanvasRoot::Instance()->UICamera;
     const auto check = [&](const std::string& when) {
-        const Handle<Canvas> canvas = layer->node()->GetComponent<Canvas>();
-        const Handle<Canvas> root = canvas->RootCanvas();
-        const Vector3 offset(root->node()->LocalToWorld() *
-                             Vector4(root->SnappedOffset(canvas->DrawOffset()), 0, 0));
+        const Vector3 offset = DrawnOffset();
         int hidden = 0;
         for (const Handle<WorldMapItemUI>& label :
              layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
