@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <mutex>
 
 #include "engine/host/files.h"
 
@@ -24,7 +25,23 @@ using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
     throw FileError(Format("cannot read the bundle {0}: {1}", path.string(), reason));
 }
 
+// On its first opening of an archive the library works out, unguarded, what a source must be able
+// to do: a thread that opens its first archive meanwhile may find a buffer that takes writing
+// read-only, and cannot make a bundle in it. That first opening is made alone, before any other.
+void PrepareLibrary() {
+    static std::once_flag prepared;
+    std::call_once(prepared, [] {
+        zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+        if (zip_t* archive = zip_open_from_source(source, ZIP_TRUNCATE, nullptr)) {
+            zip_discard(archive);
+        } else {
+            zip_source_free(source);
+        }
+    });
+}
+
 Archive OpenArchive(const std::filesystem::path& path) {
+    PrepareLibrary();
     int code = 0;
     Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &code), &zip_discard);
     if (!archive) {
@@ -92,11 +109,17 @@ std::string BundleFile::Pack(const Dict<std::string, std::string>& entries) {
         // The library writes nothing for an empty archive, which is just its closing record.
         return std::string("PK\5\6").append(18, '\0');
     }
+    PrepareLibrary();
     const Source output(zip_source_buffer_create(nullptr, 0, 0, nullptr), &zip_source_free);
-    Archive archive(zip_open_from_source(output.get(), ZIP_TRUNCATE, nullptr), &zip_discard);
+    zip_error_t error;
+    zip_error_init(&error);
+    Archive archive(zip_open_from_source(output.get(), ZIP_TRUNCATE, &error), &zip_discard);
     if (!archive) {
-        throw FileError("cannot start a bundle");
+        const std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw FileError(Format("cannot start a bundle: {0}", reason));
     }
+    zip_error_fini(&error);
     zip_source_keep(output.get());
     for (const auto& [name, bytes] : entries) {
         AddEntry(archive.get(), name, bytes);
