@@ -47,6 +47,17 @@ struct Staging {
     std::uint32_t firstIndex = 0;
     std::uint16_t vertexCount = 0;
     std::uint16_t indexCount = 0;
+    // Of a numbered copy of a mesh, its place among the copies.
+    std::uint32_t copy = NotStaged;
+};
+
+// What a numbered copy of a mesh brings for itself. The rest lies in the entry of its look's first
+// copy, which all of them share, so that the many copies of a battle's figures are read packed, in
+// the order in which they came, once they are sorted.
+struct MeshCopy {
+    Matrix4 transform;
+    Vector4 values;
+    std::span<const Matrix4> bones;
 };
 
 // What decides whether loose triangles without a block join.
@@ -231,7 +242,7 @@ struct RenderQueue::State {
     float Distance(const Vector3& point) const { return glm::dot(point - eye, forward); }
     std::uint32_t LookRank(const DrawItem& item);
     std::uint32_t JoinMeshLook(const DrawItem& item, int pass, const std::optional<Rect>& scissor,
-                               Vector4& values);
+                               bool share, Vector4& values, std::uint32_t& entry);
     std::uint32_t JoinLook(const DrawItem& item, int pass, const std::optional<Rect>& scissor,
                            bool share, std::uint32_t& entry);
     const Entry& EntryOf(const Ticket& ticket) const { return entries[staging[ticket.item].entry]; }
@@ -258,6 +269,7 @@ struct RenderQueue::State {
     // All of these keep their memory from frame to frame.
     std::vector<Entry> entries;
     FrameVector<Staging> staging;
+    FrameVector<MeshCopy> copies;
     FrameVector<Ticket> tickets;
     FrameVector<Ticket> spareTickets;
     std::vector<DrawBatch> batches;
@@ -284,6 +296,8 @@ struct RenderQueue::State {
         MeshLook look;
         std::uint32_t number;
         Vector4 values;
+        // The entry of its first copy outside any group, which later ones there share.
+        std::uint32_t entry = Staging::NotStaged;
     };
     Dict<std::uint64_t, std::uint32_t> meshLooks;
     std::vector<NumberedMeshLook> meshLookList;
@@ -306,10 +320,11 @@ std::uint32_t RenderQueue::State::LookRank(const DrawItem& item) {
 // Copies of a mesh whose blocks hold only instanced values, or that have none, share a number for
 // each look, so that a run of them joins without a look at their entries; any other mesh gets 0,
 // and is joined by comparing it with its neighbours. A numbered copy's instanced values go to
-// `values`.
+// `values`. Those that may `share` an entry get that of the look's first such copy in `entry`,
+// which keeps the entry that the item is to add if there is none yet.
 std::uint32_t RenderQueue::State::JoinMeshLook(const DrawItem& item, int pass,
-                                               const std::optional<Rect>& scissor,
-                                               Vector4& values) {
+                                               const std::optional<Rect>& scissor, bool share,
+                                               Vector4& values, std::uint32_t& entry) {
     const Shader& shader = *item.material->shader();
     if (!HoldsOnlyInstanced(item.block, shader.instanced)) {
         return 0;
@@ -341,7 +356,7 @@ std::uint32_t RenderQueue::State::JoinMeshLook(const DrawItem& item, int pass,
             hash = (hash ^ std::bit_cast<std::uint32_t>(edge)) * 0x100000001B3ULL;
         }
     }
-    const NumberedMeshLook* numbered = nullptr;
+    NumberedMeshLook* numbered = nullptr;
     if (const std::uint32_t* known = meshLooks.Find(hash)) {
         numbered = &meshLookList[*known];
         if (numbered->look != look) {
@@ -354,6 +369,11 @@ std::uint32_t RenderQueue::State::JoinMeshLook(const DrawItem& item, int pass,
         meshLooks.Add(hash, static_cast<std::uint32_t>(meshLookList.size()));
         numbered = &meshLookList.emplace_back(
             look, ++lookCount, DrawItem{.material = item.material}.InstancedValues());
+    }
+    if (share && numbered->entry != Staging::NotStaged) {
+        entry = numbered->entry;
+    } else if (share) {
+        numbered->entry = entry;
     }
     values = numbered->values;
     if (item.block) {
@@ -473,7 +493,16 @@ void RenderQueue::State::AddBatch(std::span<const Ticket> run) {
     const std::size_t firstBones = bones.size();
     if (first.item.mesh || (run.size() == 1 && lead.staged == Staging::NotStaged)) {
         for (const Ticket& ticket : run) {
-            const Entry& entry = EntryOf(ticket);
+            const Staging& one = staging[ticket.item];
+            if (one.copy != Staging::NotStaged) {
+                const MeshCopy& copy = copies[one.copy];
+                instances.push_back({copy.transform, copy.values});
+                if (!copy.bones.empty()) {
+                    bones.push_back(copy.bones);
+                }
+                continue;
+            }
+            const Entry& entry = entries[one.entry];
             const DrawItem& item = entry.item;
             instances.push_back(
                 {item.transform, item.mesh ? entry.values : item.InstancedValues()});
@@ -631,9 +660,15 @@ void RenderQueue::Add(const DrawItem& item) {
         const bool share = staged && state.group == 0;
         staging.entry = own;
         Vector4 values;
-        const std::uint32_t look = item.mesh
-                                       ? state.JoinMeshLook(item, index, scissor, values)
-                                       : state.JoinLook(item, index, scissor, share, staging.entry);
+        const std::uint32_t look =
+            item.mesh
+                ? state.JoinMeshLook(item, index, scissor, state.group == 0, values, staging.entry)
+                : state.JoinLook(item, index, scissor, share, staging.entry);
+        staging.copy = Staging::NotStaged;
+        if (item.mesh && look != 0 && state.group == 0) {
+            staging.copy = static_cast<std::uint32_t>(state.copies.size());
+            state.copies.push_back({item.transform, values, item.bones});
+        }
         state.tickets.push_back({state.group ? state.groupKey : key,
                                  static_cast<std::uint32_t>(state.staging.size()), look});
         if (staging.entry == own) {
@@ -672,6 +707,7 @@ void RenderQueue::Begin(Camera& camera) {
     state.hasGroups = false;
     state.entries.clear();
     state.staging.clear();
+    state.copies.clear();
     state.tickets.clear();
     state.staged.clear();
     state.stagedIndices.clear();
