@@ -46,6 +46,10 @@ int FormationsFor(int soldiers) { return soldiers >= 3000 ? 96 : soldiers >= 100
 // benchmark begins to measure, on the pilot's clock, with the client's chances seeded alike
 // whatever ran before in the process.
 constexpr int MeasuredFrames = 150;
+// The machine's speed wanders by as much as twice over a second or two, the same work costing
+// more for a while: each size plays its battle that many times, and the median of those runs is
+// its figure.
+constexpr int Runs = 5;
 
 // Plays a battle of that many formations of soldiers a side from the drawn city, some seconds into
 // the fight, and draws it once.
@@ -119,6 +123,8 @@ BENCHMARK(BattleFrame)
     ->Arg(100)
     ->Arg(3000)
     ->Iterations(MeasuredFrames)
+    ->Repetitions(Runs)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(CityAfterBattle)->Name("City/AfterBattle")->Unit(benchmark::kMillisecond);
 
