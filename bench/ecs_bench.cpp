@@ -1,12 +1,43 @@
 // One system over many entities of two components: what a battle's per-frame pass costs for each
 // entity, beside the same pass over two plain arrays, which no framework can beat. The counter
-// `perEntity` is the time of one entity.
+// `perEntity` is the time of one entity, in seconds, in the median pass, which passes that another
+// process interrupted or whose caches it emptied do not move; the benchmark's own time is the mean.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "game/battle/ecs/game.h"
 
 namespace r47::battle {
 namespace {
+
+// Times each pass of a benchmark's loop, and gives the median's share of each entity.
+class Passes {
+public:
+    explicit Passes(benchmark::State& state) : state_(state) {}
+
+    // Around one pass.
+    template <class F>
+    void Time(F&& pass) {
+        const auto start = std::chrono::steady_clock::now();
+        pass();
+        times_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start));
+    }
+
+    void Report(std::size_t entities) {
+        if (times_.empty() || entities == 0) {
+            return;
+        }
+        const auto middle = times_.begin() + static_cast<std::ptrdiff_t>(times_.size() / 2);
+        std::nth_element(times_.begin(), middle, times_.end());
+        state_.counters["perEntity"] = middle->count() / static_cast<double>(entities);
+    }
+
+private:
+    benchmark::State& state_;
+    std::vector<std::chrono::duration<double>> times_;
+};
 
 struct World {
     GameContext context;
@@ -29,18 +60,19 @@ void EcsPass(benchmark::State& state) {
     World world(static_cast<int>(state.range(0)));
     ecs::Group& moving = world.context.GetGroup(
         GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::TickMovingSpeed()}));
+    Passes passes(state);
     for (auto _ : state) {
-        ecs::Each<PositionComponent, TickMovingSpeedComponent>(
-            world.context, moving, GameComponentsLookup::Position,
-            GameComponentsLookup::TickMovingSpeed,
-            [](PositionComponent& position, const TickMovingSpeedComponent& speed) {
-                position.Pos += speed.Speed * 0.033F;
-            });
-        benchmark::ClobberMemory();
+        passes.Time([&] {
+            ecs::Each<PositionComponent, TickMovingSpeedComponent>(
+                world.context, moving, GameComponentsLookup::Position,
+                GameComponentsLookup::TickMovingSpeed,
+                [](PositionComponent& position, const TickMovingSpeedComponent& speed) {
+                    position.Pos += speed.Speed * 0.033F;
+                });
+            benchmark::ClobberMemory();
+        });
     }
-    state.counters["perEntity"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * moving.count()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    passes.Report(static_cast<std::size_t>(moving.count()));
 }
 BENCHMARK(EcsPass)->Name("Ecs/Pass")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -52,15 +84,16 @@ void EcsPassFloor(benchmark::State& state) {
     for (std::size_t i = 0; i < count; ++i) {
         positions[i] = {static_cast<float>(i), 0, 0};
     }
+    Passes passes(state);
     for (auto _ : state) {
-        for (std::size_t i = 0; i < count; ++i) {
-            positions[i] += speeds[i] * 0.033F;
-        }
-        benchmark::ClobberMemory();
+        passes.Time([&] {
+            for (std::size_t i = 0; i < count; ++i) {
+                positions[i] += speeds[i] * 0.033F;
+            }
+            benchmark::ClobberMemory();
+        });
     }
-    state.counters["perEntity"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * count),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    passes.Report(count);
 }
 BENCHMARK(EcsPassFloor)
     ->Name("Ecs/Pass/Floor")
@@ -74,16 +107,18 @@ void EcsReplace(benchmark::State& state) {
     World world(static_cast<int>(state.range(0)));
     ecs::Group& moving = world.context.GetGroup(
         GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::TickMovingSpeed()}));
+    Passes passes(state);
     for (auto _ : state) {
-        for (ecs::Entity* entity : moving.entities()) {
-            auto& typed = static_cast<GameEntity&>(*entity);
-            typed.ReplacePosition(typed.position().Pos + typed.tickMovingSpeed().Speed * 0.033F);
-        }
-        benchmark::ClobberMemory();
+        passes.Time([&] {
+            for (ecs::Entity* entity : moving.entities()) {
+                auto& typed = static_cast<GameEntity&>(*entity);
+                typed.ReplacePosition(typed.position().Pos +
+                                      typed.tickMovingSpeed().Speed * 0.033F);
+            }
+            benchmark::ClobberMemory();
+        });
     }
-    state.counters["perEntity"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * moving.count()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    passes.Report(static_cast<std::size_t>(moving.count()));
 }
 BENCHMARK(EcsReplace)->Name("Ecs/Replace")->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -57,8 +57,8 @@ EcsError::EcsError(const std::string& message, const std::string& hint)
 // Column
 
 Column::~Column() {
-    for (std::byte* pages : made_) {
-        deletePages_(pages);
+    for (const Made& made : made_) {
+        deletePages_(made.pages, made.count);
     }
 }
 
@@ -75,7 +75,7 @@ void Column::Put(int row, EntityComponent& component) {
             ++count;
         }
         std::byte* pages = newPages_(count);
-        made_.push_back(pages);
+        made_.push_back({pages, count});
         madePages_ += count;
         if (page + count > pages_.size()) {
             pages_.resize(page + count, nullptr);
@@ -88,8 +88,8 @@ void Column::Put(int row, EntityComponent& component) {
 }
 
 void Column::Clear() {
-    for (std::byte* pages : made_) {
-        deletePages_(pages);
+    for (const Made& made : made_) {
+        deletePages_(made.pages, made.count);
     }
     made_.clear();
     madePages_ = 0;

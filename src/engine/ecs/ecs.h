@@ -30,6 +30,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/arena.h"
 #include "base/error.h"
 #include "base/format.h"
 #include "base/ref.h"
@@ -101,10 +102,15 @@ private:
     std::size_t size_ = 0;
     int shift_ = 0;
     // Pages are made together, as many as there are already, so that the rows of a large context
-    // lie mostly in one piece of memory.
+    // lie mostly in one piece of memory; from a megabyte on in huge pages of their own, so that a
+    // pass over a million rows does not wait on the translation of every few kilobytes.
+    struct Made {
+        std::byte* pages;
+        std::size_t count;
+    };
     std::byte* (*newPages_)(std::size_t count) = nullptr;
-    void (*deletePages_)(std::byte* pages) = nullptr;
-    std::vector<std::byte*> made_;
+    void (*deletePages_)(std::byte* pages, std::size_t count) = nullptr;
+    std::vector<Made> made_;
     std::size_t madePages_ = 0;
     void (*move_)(std::byte* into, EntityComponent& from) = nullptr;
     std::vector<std::byte*> pages_;
@@ -397,12 +403,20 @@ private:
 template <class T>
 void Column::SetUp() {
     static_assert(std::is_base_of_v<EntityComponent, T> && !std::is_polymorphic_v<T>);
+    static_assert(alignof(T) <= 16, "a page is aligned to 16 bytes");
     size_ = sizeof(T);
     shift_ = PageShiftOf<T>();
     newPages_ = [](std::size_t count) {
-        return reinterpret_cast<std::byte*>(new T[count << PageShiftOf<T>()]());
+        const std::size_t rows = count << PageShiftOf<T>();
+        T* pages = static_cast<T*>(Arena::TakeLarge(rows * sizeof(T)));
+        std::uninitialized_value_construct_n(pages, rows);
+        return reinterpret_cast<std::byte*>(pages);
     };
-    deletePages_ = [](std::byte* pages) { delete[] reinterpret_cast<T*>(pages); };
+    deletePages_ = [](std::byte* pages, std::size_t count) {
+        const std::size_t rows = count << PageShiftOf<T>();
+        std::destroy_n(reinterpret_cast<T*>(pages), rows);
+        Arena::GiveLarge(pages, rows * sizeof(T));
+    };
     move_ = [](std::byte* into, EntityComponent& from) {
         *reinterpret_cast<T*>(into) = std::move(static_cast<T&>(from));
     };

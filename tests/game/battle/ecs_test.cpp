@@ -139,6 +139,41 @@ TEST_F(Ecs, PlacesStayWhereTheyAreAsTheColumnsGrow) {
     }
 }
 
+// A component of a kilobyte that counts its living copies, so that a column's pages grow past a
+// megabyte in a few thousand rows.
+struct Large : ecs::EntityComponent {
+    static inline int live = 0;
+    Large() { ++live; }
+    Large(const Large& other) : value(other.value) { ++live; }
+    Large& operator=(const Large&) = default;
+    ~Large() { --live; }
+
+    int value = -1;
+    std::array<char, 1020> rest{};
+};
+
+TEST(EcsColumn, PagesPastAMegabyteHoldEachRowAndEndWhatTheyHeld) {
+    ecs::Column column;
+    column.SetUp<Large>();
+    const int rows = 128 * column.PageRows();
+    {
+        Large component;
+        for (int row = 0; row < rows; ++row) {
+            component.value = row;
+            column.Put(row, component);
+        }
+    }
+    EXPECT_EQ(Large::live, rows);
+    int wrong = 0;
+    for (int row = 0; row < rows; ++row) {
+        const Large& place = column.At<Large>(row);
+        wrong += place.value != row || reinterpret_cast<std::uintptr_t>(&place) % 16 != 0;
+    }
+    EXPECT_EQ(wrong, 0);
+    column.Clear();
+    EXPECT_EQ(Large::live, 0);
+}
+
 TEST_F(Ecs, FlagsAndTheirChangesAreAnnouncedOnce) {
     const Ref<GameEntity> entity = context.CreateEntity();
     ecs::Group& rushing = context.GetGroup(GameMatcher::RushFlag());
