@@ -554,52 +554,6 @@ void BuildeText::LateUpdate() {
     KeepNameClearOfTheBars();
 }
 
-namespace {
-
-// The parts of the city's window over the city, found once for the window of the moment and
-// measured once a frame for all the names.
-struct CityBars {
-    Handle<WindowBase> window;
-    List<Handle<Node>> parts;
-    int frame = -1;
-    List<Rect> boxes;
-};
-
-const List<Rect>& CityBarBoxes() {
-    CityBars& bars = AppState<CityBars>();
-    if (bars.frame == Time::FrameCount()) {
-        return bars.boxes;
-    }
-    bars.frame = Time::FrameCount();
-    const Handle<WindowBase> window = ShownCityWindow();
-    if (window != bars.window || bars.parts.IsEmpty()) {
-        bars.window = window;
-        bars.parts.Clear();
-        if (window) {
-            for (const std::string_view name :
-                 {"TopUpdate", "lord", "vip", "left", "chatPreview", "DownUpdate"}) {
-                bars.parts.Add(window->node()->FindDescendant(name));
-            }
-            if (const Handle<Node> column = window->node()->FindDescendant("events")) {
-                for (const Ref<Node>& button : column->Children()) {
-                    bars.parts.Add(button);
-                }
-            }
-        }
-    }
-    bars.boxes.Clear();
-    if (window) {
-        for (const Handle<Node>& part : bars.parts) {
-            if (part && part->ActiveInHierarchy()) {
-                bars.boxes.Add(Canvases::ScreenRect(part));
-            }
-        }
-    }
-    return bars.boxes;
-}
-
-}  // namespace
-
 void BuildeText::KeepNameClearOfTheBars() {
     const Handle<Node> plate = nameText ? nameText->node()->Parent() : nullptr;
     if (!plate) {
@@ -612,7 +566,7 @@ void BuildeText::KeepNameClearOfTheBars() {
         Layout::SettleSubtree(*plate);
     }
     const Rect box = Canvases::ScreenRect(plate);
-    const bool under = CityBarBoxes().Exists([&](const Rect& part) { return box.Overlaps(part); });
+    const bool under = UnderCityWindow(box);
     if (under != nameUnderBars_) {
         nameUnderBars_ = under;
         plate->GetOrAddComponent<CanvasGroup>()->SetAlpha(under ? 0 : 1);

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/layout_driver.h"
 #include "game/city/city_camera.h"
 #include "game/city/city_space.h"
@@ -33,6 +34,60 @@ struct CityWindowShown {
     bool laidOut = false;
 };
 
+// The parts of the city's window over the city, found once for the window of the moment and
+// measured once a frame for all that follows the city.
+struct CityBars {
+    Handle<WindowBase> window;
+    List<Handle<Node>> parts;
+    // Its tiles come and go with the functions still to open: each is measured while it shows.
+    Handle<Node> tiles;
+    int frame = -1;
+    List<Rect> boxes;
+};
+
+const List<Rect>& CityBarBoxes() {
+    CityBars& bars = AppState<CityBars>();
+    if (bars.frame == Time::FrameCount()) {
+        return bars.boxes;
+    }
+    bars.frame = Time::FrameCount();
+    const Handle<WindowBase> window = ShownCityWindow();
+    if (window != bars.window || bars.parts.IsEmpty()) {
+        bars.window = window;
+        bars.parts.Clear();
+        bars.tiles = nullptr;
+        if (window) {
+            for (const std::string_view name :
+                 {"TopUpdate", "lord", "vip", "left", "chatPreview", "DownUpdate"}) {
+                bars.parts.Add(window->node()->FindDescendant(name));
+            }
+            if (const Handle<Node> column = window->node()->FindDescendant("events")) {
+                for (const Ref<Node>& button : column->Children()) {
+                    bars.parts.Add(button);
+                }
+            }
+            bars.tiles = window->node()->FindDescendant("lockStrip");
+        }
+    }
+    bars.boxes.Clear();
+    if (!window) {
+        return bars.boxes;
+    }
+    for (const Handle<Node>& part : bars.parts) {
+        if (part && part->ActiveInHierarchy()) {
+            bars.boxes.Add(Canvases::ScreenRect(part));
+        }
+    }
+    if (bars.tiles && bars.tiles->ActiveInHierarchy()) {
+        for (const Ref<Node>& tile : bars.tiles->Children()) {
+            if (tile->ActiveSelf()) {
+                bars.boxes.Add(Canvases::ScreenRect(tile));
+            }
+        }
+    }
+    return bars.boxes;
+}
+
 std::string RankName(int rank) {
     const Ref<GuanZhiDefine> row = TabtoyLoaderExtension::ToGuanZhiDefine.Find(rank);
     return row ? LanguageManager::ToLanguage(row->nameId) : "";
@@ -55,6 +110,10 @@ Handle<WindowBase> ShownCityWindow() {
         Layout::SettleSubtree(*window->node());
     }
     return window;
+}
+
+bool UnderCityWindow(const Rect& box) {
+    return CityBarBoxes().Exists([&](const Rect& part) { return box.Overlaps(part); });
 }
 
 void TipUI::Init(const Handle<Node>& followed) {

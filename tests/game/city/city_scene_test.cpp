@@ -426,16 +426,18 @@ TEST_F(CityScene, TheRingOfALowBuildingOpensAboveIt) {
 }
 
 // The tiles of the functions still to come stand down the left edge clear of every name that the
-// city's opening view shows, at the screen's sizes of 16:9 and an older 4:3, and their own names
-// are large enough to read: for the sample lord, and for a new one, who has four of them.
+// city's opening view shows and of the race's spots on its roads, at the screen's sizes of 16:9,
+// of a long phone and of an older 4:3, and their own names are as large as the buildings' names
+// and keep within their tiles: for the sample lord, and for a new one, who has four of them.
 void ExpectTheTilesClearOfTheNamesAndReadable() {
     const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
     const auto overlaps = [](const Rect& a, const Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
                b.y < a.y + a.height;
     };
-    for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(960, 540),
-                                   Vector2Int(1920, 1080), Vector2Int(1024, 768)}) {
+    for (const Vector2Int& size :
+         {Vector2Int(1280, 720), Vector2Int(960, 540), Vector2Int(1920, 1080),
+          Vector2Int(2340, 1080), Vector2Int(1024, 768)}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         Pilot::Resize(size);
         Pilot::Wait(1);
@@ -450,13 +452,19 @@ void ExpectTheTilesClearOfTheNamesAndReadable() {
             if (!tile->ActiveSelf()) {
                 continue;
             }
-            tiles.Add(Canvases::ScreenRect(tile));
+            const Rect cell = Canvases::ScreenRect(tile);
+            tiles.Add(cell);
             const Handle<Label> name = tile->FindDescendant("name")->GetComponent<Label>();
             const Rect box = Canvases::ScreenRect(name->node());
             const float perUnit = box.height / name->node()->Size().y;
+            // A line of the buildings' names, at 15, is 18.75 high.
             for (const TextLine& line : name->Arranged().Lines()) {
-                EXPECT_GE(line.rect.height * perUnit, 12 * unit) << name->Text();
+                EXPECT_GE(line.rect.height * perUnit, 18 * unit) << name->Text();
             }
+            const Rect plate = Canvases::ScreenRect(name->node()->Parent());
+            EXPECT_TRUE(cell.Contains(plate.Min() + Vector2(unit)) &&
+                        cell.Contains(plate.Max() - Vector2(unit)))
+                << name->Text() << " runs out of its tile";
         }
         ASSERT_FALSE(tiles.IsEmpty());
         const Rect screen = Rect::FromCorners({}, Vector2(Screen::Size()));
@@ -473,11 +481,58 @@ void ExpectTheTilesClearOfTheNamesAndReadable() {
             }
         }
         EXPECT_GT(names, 6);
+        // A race's medallion of 68 by 76 over each spot.
+        const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+        for (const Handle<Node>& spot : scene->fastHorseList) {
+            const Vector3 point = scene->mCityCamera->WorldToScreenPoint(spot->Position());
+            const Rect marker{point.x - 34 * unit, point.y - 34 * unit, 68 * unit, 76 * unit};
+            for (const Rect& tile : tiles) {
+                EXPECT_FALSE(overlaps(marker, tile)) << spot->name;
+            }
+        }
     }
 }
 
 TEST_F(CityScene, TheTilesOfFunctionsToComeLeaveTheNamesOfTheOpeningViewInSight) {
     ExpectTheTilesClearOfTheNamesAndReadable();
+}
+
+// Moves the city's camera so that what the screen shows at `from` comes to `to`, in pixels.
+void MoveTheCity(Vector2 from, Vector2 to) {
+    const Handle<Camera> camera = CitySceneManager::Instance()->mCityCamera;
+    const Vector3 offset =
+        camera->ScreenToWorldPoint({from, 10}) - camera->ScreenToWorldPoint({to, 10});
+    camera->node()->SetPosition(camera->node()->Position() + offset);
+}
+
+// A name that the city brings under a tile of the functions to come hides there, as under the
+// bars, and shows again once the city moves on.
+TEST_F(CityScene, ANameThatTheCityBringsUnderATileOfTheFunctionsToComeHides) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Wait(1);
+    const Handle<Node> strip = window->node()->FindDescendant("lockStrip");
+    ASSERT_TRUE(strip && strip->ActiveInHierarchy() && strip->ChildCount() > 0);
+    const Rect tile = Canvases::ScreenRect(strip->Children().First());
+    const Handle<BuildeText> label =
+        MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>().Find(
+            [](const Handle<BuildeText>& label) {
+                return label->nameText->Text() == "Infantry Barracks";
+            });
+    ASSERT_TRUE(label);
+    const Handle<Node> plate = label->nameText->node()->Parent();
+    const auto shown = [&] {
+        const Handle<CanvasGroup> group = plate->GetComponent<CanvasGroup>();
+        return !group || group->Alpha() > 0;
+    };
+    ASSERT_TRUE(shown());
+    const Rect name = Canvases::ScreenRect(plate);
+    MoveTheCity(name.Center(), tile.Center());
+    Pilot::Step(2);
+    ASSERT_TRUE(Canvases::ScreenRect(plate).Overlaps(tile));
+    EXPECT_FALSE(shown());
+    MoveTheCity(tile.Center(), name.Center());
+    Pilot::Step(2);
+    EXPECT_TRUE(shown());
 }
 
 struct NewLordsCity : GameTest {

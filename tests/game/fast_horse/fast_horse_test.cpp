@@ -2,13 +2,16 @@
 // slots 0 and 3, and the race is open with the lord's horse at the gate among four other riders.
 #include "app/scene_director.h"
 #include "engine/animation/skeleton_graphic.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "game/activity/windows/daily_activity_window.h"
 #include "game/common/activity/activity_manager.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/city/building_manager.h"
+#include "game/common/city/city_scene_manager.h"
 #include "game/common/city/hospital_manager.h"
 #include "game/common/city/my_city_ui_interface.h"
 #include "game/common/city/warning_tower_manager.h"
@@ -20,6 +23,7 @@
 #include "game/fast_horse/windows/fast_horse_event_bind.h"
 #include "game/fast_horse/windows/fast_horse_event_window.h"
 #include "game/fast_horse/windows/fast_horse_tab.h"
+#include "game/main_city/windows/main_city_window.h"
 #include "net/wire/seasonal.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
@@ -111,6 +115,35 @@ TEST_F(FastHorse, TheCityShowsTheIconsOfTheSlotsThatHoldAnEvent) {
     for (const Handle<FastHorseEventBind>& icon : FastHorseManager::EventIcons()) {
         EXPECT_EQ(icon->index_, icon->node()->SiblingIndex());
     }
+}
+
+// An event that the city moves under its window's bottom bar hides there and takes no tap, and
+// shows again once the city moves on.
+TEST_F(FastHorse, AnEventThatTheCityMovesUnderItsWindowHidesUntilItMovesOn) {
+    EnterCity();
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Wait(1);
+    const Handle<FastHorseEventBind> icon = FastHorseManager::EventIcons().Find(
+        [](const Handle<FastHorseEventBind>& icon) { return icon->index_ == 0; });
+    ASSERT_TRUE(icon && icon->Icon->ActiveSelf());
+    const auto shown = [&] {
+        const Handle<CanvasGroup> group = icon->node()->GetComponent<CanvasGroup>();
+        return !group || (group->Alpha() > 0 && group->blocksRaycasts);
+    };
+    EXPECT_TRUE(shown());
+    const Rect bar = Canvases::ScreenRect(window->node()->FindDescendant("DownUpdate"));
+    const Vector2 spot = Canvases::ScreenRect(icon->node()).Center();
+    const Vector2 under{spot.x, bar.Center().y};
+    const Handle<Camera> camera = CitySceneManager::Instance()->mCityCamera;
+    const Vector3 offset =
+        camera->ScreenToWorldPoint({spot, 10}) - camera->ScreenToWorldPoint({under, 10});
+    camera->node()->SetPosition(camera->node()->Position() + offset);
+    Pilot::Step(2);
+    ASSERT_TRUE(Canvases::ScreenRect(icon->node()).Overlaps(bar));
+    EXPECT_FALSE(shown());
+    camera->node()->SetPosition(camera->node()->Position() - offset);
+    Pilot::Step(2);
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(FastHorse, TheCityAsksForTheEventsAtOnceAndThenOnceAMinuteHoweverManyIcons) {

@@ -16,6 +16,10 @@ class WindowBase;
 // done at once: what the late updates measure against its bars and buttons already holds for the
 // frame drawn.
 Handle<WindowBase> ShownCityWindow();
+// Whether a box of the screen, in pixels, meets a part of that window which lies over the city:
+// its bars, its buttons down the right edge, the tiles of the functions still to come. What
+// follows the city hides under them until the city moves it clear.
+bool UnderCityWindow(const Rect& box);
 
 class TipUI : public Component {
 public:

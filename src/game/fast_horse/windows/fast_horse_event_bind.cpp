@@ -1,7 +1,9 @@
 #include "game/fast_horse/windows/fast_horse_event_bind.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "game/common/city/city_scene_manager.h"
+#include "game/common/city/tip_ui.h"
 #include "game/fast_horse/fast_horse_manager.h"
 #include "game/fast_horse/windows/fast_horse_event_window.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -64,6 +66,13 @@ void FastHorseEventBind::Place() {
     Vector3 world = root->UICamera->ScreenToWorldPoint({screen.x, screen.y, 1});
     world.z = node()->Position().z;
     node()->SetPosition(world);
+    const bool under = Icon->ActiveSelf() && UnderCityWindow(Canvases::ScreenRect(node()));
+    if (under != underWindow_) {
+        underWindow_ = under;
+        const Handle<CanvasGroup> group = node()->GetOrAddComponent<CanvasGroup>();
+        group->SetAlpha(under ? 0 : 1);
+        group->blocksRaycasts = !under;
+    }
 }
 
 }  // namespace r47

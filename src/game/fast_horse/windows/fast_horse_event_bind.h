@@ -19,13 +19,17 @@ public:
     void Park();
     void Show(int slot, bool withEvent);
     void OnClick();
-    // Over the scene spot of its slot, as the city camera sees it.
+    // Over the scene spot of its slot, as the city camera sees it. Where the city's window lies
+    // over that spot, the icon hides until the city moves it clear.
     void Place();
 
 protected:
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
+
+private:
+    bool underWindow_ = false;
 };
 
 }  // namespace r47

@@ -304,15 +304,12 @@ void MainCityWindow::Layout() {
     }
     if (!lockStripPlace_) {
         lockStripPlace_ = strip->AnchoredPosition();
-        lockStripScale_ = strip->LocalScale().x;
     }
-    // Two abreast take half the height: they start higher, under the queues, and are drawn larger.
+    // Two abreast take half the height: they start higher, under the queues.
     const bool narrow = static_cast<double>(size.x) / std::max(size.y, 1) < NarrowScreenRatio;
     tiles->SetColumns(narrow ? 2 : 1);
     strip->SetAnchoredPosition(narrow ? Vector2{lockStripPlace_->x, NarrowLockStripTop}
                                       : *lockStripPlace_);
-    const float scale = narrow ? NarrowLockStripScale : lockStripScale_;
-    strip->SetLocalScale(scale);
 }
 
 void MainCityWindow::InitButtonState(bool enterWorld) { enterWroldBtn->SetActive(enterWorld); }

@@ -101,7 +101,6 @@ public:
     // nearer square the city's names reach further to the left edge.
     static constexpr double NarrowScreenRatio = 1.6;
     static constexpr float NarrowLockStripTop = -200;
-    static constexpr float NarrowLockStripScale = 0.85F;
 
     Handle<Image> headIcon;
     Handle<AnimatableText> powerTxt;
@@ -163,7 +162,6 @@ protected:
 private:
     // Where the template puts the tiles of the functions to come, for a screen that is not narrow.
     std::optional<Vector2> lockStripPlace_;
-    float lockStripScale_ = 1;
 
     void Update() override;
     Task<> Enable();
