@@ -112,9 +112,12 @@ Vector2 Canvases::LocalToScreen(const Handle<Node>& node, Vector2 localPoint) {
 
 Rect Canvases::ScreenRect(const Handle<Node>& node) {
     const Rect rect = node->LocalRect();
+    // The camera once for the four corners: finding it walks up to the root canvas.
+    const Handle<Camera> camera = CameraOf(node);
     Extent box;
     for (const Vector2& corner : UnitCorners) {
-        box.Add(LocalToScreen(node, rect.Min() + rect.Size() * corner));
+        const Vector3 world = node->TransformPoint({rect.Min() + rect.Size() * corner, 0});
+        box.Add(camera ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world));
     }
     return box.ToRect();
 }
