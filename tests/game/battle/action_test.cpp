@@ -38,7 +38,7 @@ TEST_F(BattleActions, EventsOfALoopAreCountedFromItsPhase) {
     GameEntity& hero = GetHeroFromFormation(Formation(1));
     // Two events at 0.25 and 0.75 of a two-second play.
     hero.actionSpeed().ActionSpeed[static_cast<int>(ActionEnum::Skill)] = 1.5F;
-    hero.actionConfig().Configs[static_cast<int>(ActionEnum::Skill)]->loop = true;
+    (*hero.actionConfig().Configs)[static_cast<int>(ActionEnum::Skill)]->loop = true;
     Game().ReplaceGameTime(3.2F);
     hero.actionPlayInfo().StartTime = 0;
     if (hero.hasActionOffsetValue()) {
@@ -48,7 +48,7 @@ TEST_F(BattleActions, EventsOfALoopAreCountedFromItsPhase) {
     Game().ReplaceGameTime(3.5F);
     EXPECT_EQ(ActionExtension::FigureElapsedEventCount(hero, ActionEnum::Skill, false), 4);
     // An action without a length has its events due at once, where it divided by nothing.
-    hero.actionConfig().Configs[static_cast<int>(ActionEnum::Skill)]->duration = 0;
+    (*hero.actionConfig().Configs)[static_cast<int>(ActionEnum::Skill)]->duration = 0;
     EXPECT_EQ(ActionExtension::FigureElapsedEventCount(hero, ActionEnum::Skill, false), 2);
 }
 
@@ -97,7 +97,7 @@ TEST_F(BattleActions, ASkillStretchesItsActionToTheServersTime) {
 TEST_F(BattleActions, ASkillTimeNearZeroFiresAtMostOneLoopAFrame) {
     Begin(SampleBattle());
     GameEntity& hero = GetHeroFromFormation(Formation(1));
-    hero.actionConfig().Configs[static_cast<int>(ActionEnum::Skill)]->loop = true;
+    (*hero.actionConfig().Configs)[static_cast<int>(ActionEnum::Skill)]->loop = true;
     Feed({Tick(1, {{.status = Share(wire::StatusChangeEvent{
                         .actorId = 1,
                         .status = wire::StatusEnum::SSkill,

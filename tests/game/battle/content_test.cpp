@@ -28,9 +28,9 @@ TEST_F(BattleContent, ThePackedConfigurationActionsAndLayoutsLoad) {
     ActionConfigs::Load();
     for (const int hero : {1003, 1012}) {
         ASSERT_TRUE(ActionConfigs::HeroActionInfos().ContainsKey(hero));
-        EXPECT_TRUE(ActionConfigs::HeroActionInfos()[hero][static_cast<int>(ActionEnum::Idle)]);
+        EXPECT_TRUE((*ActionConfigs::HeroActionInfos()[hero])[static_cast<int>(ActionEnum::Idle)]);
     }
-    const List<Ref<ActionInfo>>& archer = ActionConfigs::SoldierActionInfos()[301];
+    const List<Ref<ActionInfo>>& archer = *ActionConfigs::SoldierActionInfos()[301];
     const Ref<ActionInfo> shot = archer[static_cast<int>(ActionEnum::Attack2)];
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->actionEvents.Count(), 1);

@@ -35,10 +35,10 @@ void Load() {
 
 void LoadFromText(std::string_view json) {
     const List<ActionInfo> records = FromJson<List<ActionInfo>>(Json::Parse(json));
-    ActionInfos heroes;
-    ActionInfos soldiers;
+    Dict<int, List<Ref<ActionInfo>>> heroes;
+    Dict<int, List<Ref<ActionInfo>>> soldiers;
     for (const ActionInfo& record : records) {
-        ActionInfos* map = nullptr;
+        Dict<int, List<Ref<ActionInfo>>>* map = nullptr;
         if (record.characterType == CharacterTypeHero) {
             map = &heroes;
         } else if (record.characterType == CharacterTypeSoldier) {
@@ -55,9 +55,16 @@ void LoadFromText(std::string_view json) {
         }
         slots[record.actionType] = Share(record);
     }
+    const auto shared = [](const Dict<int, List<Ref<ActionInfo>>>& lists) {
+        ActionInfos infos;
+        for (const auto& [id, slots] : lists) {
+            infos.Add(id, Share(slots));
+        }
+        return infos;
+    };
     ActionState& state = State();
-    state.heroes = std::move(heroes);
-    state.soldiers = std::move(soldiers);
+    state.heroes = shared(heroes);
+    state.soldiers = shared(soldiers);
     state.loaded = true;
 }
 

@@ -41,7 +41,8 @@ inline constexpr const char* AssetBundleName = "action_infos";
 inline constexpr int CharacterTypeHero = 0;
 inline constexpr int CharacterTypeSoldier = 1;
 
-using ActionInfos = Dict<int, List<Ref<ActionInfo>>>;
+// One list for each hero or soldier, which every character of it shares.
+using ActionInfos = Dict<int, Ref<const List<Ref<ActionInfo>>>>;
 
 // Reads the file and replaces both maps.
 void Load();

@@ -24,13 +24,13 @@ float SpeedOf(const GameEntity& entity, ActionEnum action) {
 
 namespace ActionExtension {
 
-void EnableAction(GameEntity& entity, const List<Ref<ActionInfo>>& actionConfigs, float offset,
+void EnableAction(GameEntity& entity, Ref<const List<Ref<ActionInfo>>> actionConfigs, float offset,
                   ActionEnum defaultAction) {
     entity.AddCurAction(defaultAction, ActionPlayPriority::Status, false);
     List<float> speeds;
     speeds.Resize(ActionCount, 1.0F);
     entity.AddActionSpeed(std::move(speeds));
-    entity.AddActionConfig(actionConfigs);
+    entity.AddActionConfig(std::move(actionConfigs));
     entity.AddActionPlayInfo(0, 0);
     entity.AddActionEventIndex(0);
     if (offset > 0) {

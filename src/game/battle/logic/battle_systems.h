@@ -113,7 +113,7 @@ void RemoveEffect(GameEntity& target, const std::string& cmdName);
 }  // namespace DisplayCmdsProcessor
 
 namespace ActionExtension {
-void EnableAction(GameEntity& entity, const List<Ref<ActionInfo>>& actionConfigs, float offset,
+void EnableAction(GameEntity& entity, Ref<const List<Ref<ActionInfo>>> actionConfigs, float offset,
                   ActionEnum defaultAction);
 void SetActionInHierarchy(GameEntity& entity, ActionEnum action, ActionPlayPriority priority,
                           bool forceReplace, bool autoReturn);

@@ -301,14 +301,14 @@ float GetCurSkillCD(const GameEntity& entity) {
 }
 
 bool HasActionConfig(const GameEntity& entity, ActionEnum action) {
-    const List<Ref<ActionInfo>>& configs = entity.actionConfig().Configs;
+    const List<Ref<ActionInfo>>* configs = entity.actionConfig().Configs.Get();
     const int index = static_cast<int>(action);
-    return index >= 0 && index < configs.Count() && configs[index];
+    return configs && index >= 0 && index < configs->Count() && (*configs)[index];
 }
 
 Ref<ActionInfo> GetActionConfig(const GameEntity& entity, ActionEnum action) {
     if (HasActionConfig(entity, action)) {
-        return entity.actionConfig().Configs[static_cast<int>(action)];
+        return (*entity.actionConfig().Configs)[static_cast<int>(action)];
     }
     std::string owner;
     if (entity.hasSceneObject()) {
@@ -317,7 +317,8 @@ Ref<ActionInfo> GetActionConfig(const GameEntity& entity, ActionEnum action) {
         }
     }
     Log::Warning("GetActionConfig:: {0} not found in {1}, use idle instead.", action, owner);
-    return entity.actionConfig().Configs.GetOr(static_cast<int>(ActionEnum::Idle));
+    const List<Ref<ActionInfo>>* configs = entity.actionConfig().Configs.Get();
+    return configs ? configs->GetOr(static_cast<int>(ActionEnum::Idle)) : nullptr;
 }
 
 Ref<ActionInfo> GetCurActionConfig(const GameEntity& entity) {
