@@ -626,13 +626,13 @@ std::string Source(const List& list, const std::string& listName) {
         code("        }");
         code("        // Read once: a listener may replace it meanwhile.");
         code("        const " + kind.className + " values = entity->" + stem + "();");
-        code("        const List<Handle<I" + kind.name + "Listener>> listeners = entity->" + stem +
-             "Listener().value;");
         std::string arguments = "*entity";
         for (const Field& field : kind.fields) {
             arguments += ", values." + field.name;
         }
-        code("        for (const auto& listener : listeners) {");
+        code("        // The loop keeps the listeners that the list had when it began, whatever a");
+        code("        // listener changes, replaces or removes meanwhile.");
+        code("        for (const auto& listener : entity->" + stem + "Listener().value) {");
         code("            // One listener's failure is its own: the others are still told.");
         code("            if (auto* target = listener.Get()) {");
         code("                try {");

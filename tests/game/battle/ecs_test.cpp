@@ -30,14 +30,18 @@ public:
     void OnHpDelta(GameEntity&, const std::int64_t& delta, const int& kind) override {
         log_->Add(Format("{0} hp {1} {2}", name_, delta, kind));
     }
-    void OnDir(GameEntity&, const float& angle) override {
+    void OnDir(GameEntity& entity, const float& angle) override {
         log_->Add(Format("{0} dir {1}", name_, angle));
+        if (onDir) {
+            onDir(entity);
+        }
     }
     void OnBattleStage(GameEntity&, const BattleStage& stage) override {
         log_->Add(Format("{0} stage {1}", name_, static_cast<int>(stage)));
     }
 
     bool failOnStatus = false;
+    std::function<void(GameEntity&)> onDir;
 
 private:
     std::string name_;
@@ -346,6 +350,30 @@ TEST_F(Ecs, AFailingListenerLeavesTheOthersToldAndDestroyedEntitiesAreSkipped) {
     TestLog::ExpectError("a view failed");
     events->Execute();
     EXPECT_EQ(log, (List<std::string>{"steady status 1", "steady status 1"}));
+}
+
+TEST_F(Ecs, AListenerThatChangesTheListenersLeavesThoseOfThePassTold) {
+    const auto events = New<GameEventSystems>(context);
+    const auto first = New<Recorder>("first", &log);
+    const auto second = New<Recorder>("second", &log);
+    const auto third = New<Recorder>("third", &log);
+    const Ref<GameEntity> entity = context.CreateEntity();
+    entity->AddDir(0);
+    entity->AddDirListener(first.Get());
+    entity->AddDirListener(second.Get());
+    events->Execute();
+    log.Clear();
+    // The first takes both off, then puts a third in a list of its own, and last removes it all.
+    first->onDir = [&](GameEntity& told) {
+        told.RemoveDirListener(second.Get(), false);
+        told.RemoveDirListener(first.Get(), false);
+        told.ReplaceDirListener(List<Handle<IDirListener>>{third.Get()});
+        told.RemoveDirListener(third.Get(), true);
+    };
+    entity->ReplaceDir(30);
+    events->Execute();
+    EXPECT_EQ(log, (List<std::string>{"first dir 30", "second dir 30"}));
+    EXPECT_FALSE(entity->hasDirListener());
 }
 
 TEST_F(Ecs, UniqueComponentsLiveOnEntitiesOfTheirOwn) {
