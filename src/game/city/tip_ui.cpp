@@ -39,11 +39,41 @@ struct CityWindowShown {
 struct CityBars {
     Handle<WindowBase> window;
     List<Handle<Node>> parts;
+    // The column of buttons down the right edge.
+    Handle<Node> events;
     // Its tiles come and go with the functions still to open: each is measured while it shows.
     Handle<Node> tiles;
     int frame = -1;
     List<Rect> boxes;
 };
+
+// The parts of the city's window while it shows; none while it does not.
+CityBars& ShownCityBars() {
+    CityBars& bars = AppState<CityBars>();
+    const Handle<WindowBase> window = ShownCityWindow();
+    if (window == bars.window && !bars.parts.IsEmpty()) {
+        return bars;
+    }
+    bars.window = window;
+    bars.parts.Clear();
+    bars.events = nullptr;
+    bars.tiles = nullptr;
+    if (!window) {
+        return bars;
+    }
+    for (const std::string_view name :
+         {"TopUpdate", "lord", "vip", "left", "chatPreview", "DownUpdate"}) {
+        bars.parts.Add(window->node()->FindDescendant(name));
+    }
+    bars.events = window->node()->FindDescendant("events");
+    if (bars.events) {
+        for (const Ref<Node>& button : bars.events->Children()) {
+            bars.parts.Add(button);
+        }
+    }
+    bars.tiles = window->node()->FindDescendant("lockStrip");
+    return bars;
+}
 
 const List<Rect>& CityBarBoxes() {
     CityBars& bars = AppState<CityBars>();
@@ -51,26 +81,9 @@ const List<Rect>& CityBarBoxes() {
         return bars.boxes;
     }
     bars.frame = Time::FrameCount();
-    const Handle<WindowBase> window = ShownCityWindow();
-    if (window != bars.window || bars.parts.IsEmpty()) {
-        bars.window = window;
-        bars.parts.Clear();
-        bars.tiles = nullptr;
-        if (window) {
-            for (const std::string_view name :
-                 {"TopUpdate", "lord", "vip", "left", "chatPreview", "DownUpdate"}) {
-                bars.parts.Add(window->node()->FindDescendant(name));
-            }
-            if (const Handle<Node> column = window->node()->FindDescendant("events")) {
-                for (const Ref<Node>& button : column->Children()) {
-                    bars.parts.Add(button);
-                }
-            }
-            bars.tiles = window->node()->FindDescendant("lockStrip");
-        }
-    }
+    ShownCityBars();
     bars.boxes.Clear();
-    if (!window) {
+    if (!bars.window) {
         return bars.boxes;
     }
     for (const Handle<Node>& part : bars.parts) {
@@ -169,8 +182,7 @@ void TipUI::KeepInsideScreen() {
         Layout::SettleDownTo(*node());
         Layout::SettleSubtree(*node());
     }
-    const Handle<WindowBase> hud = ShownCityWindow();
-    const Handle<Node> column = hud ? hud->node()->FindDescendant("events") : Handle<Node>();
+    const Handle<Node> column = ShownCityBars().events;
     const Rect box = Canvases::ScreenRect(node());
     const float width = static_cast<float>(Screen::Size().x);
     float shift = 0;

@@ -14,22 +14,31 @@ R47_COMPONENT(MainCityBtnFold, Component, Fields(panel, opener), Optional(badge,
 namespace {
 
 // A button's badge is the theme's red dot, which is tagged so.
-bool ShowsBadge(const Handle<Node>& button) {
-    std::function<bool(const Node&)> shows = [&](const Node& node) {
-        return node.tag == "badge" || node.Children().Exists([&](const Ref<Node>& child) {
-            return child->ActiveSelf() && shows(*child);
-        });
-    };
-    return shows(*button);
+bool ShowsBadge(const Node& node) {
+    return node.tag == "badge" || node.Children().Exists([](const Ref<Node>& child) {
+        return child->ActiveSelf() && ShowsBadge(*child);
+    });
 }
 
 }  // namespace
 
 List<Handle<Node>> MainCityBtnFold::Shown() const {
+    // Asked every frame: the buttons are told from the panel's other children again only when
+    // those change in number.
+    const Handle<Node> holder = panel->node();
+    if (holder->ChildCount() != buttonsOf_) {
+        buttonsOf_ = holder->ChildCount();
+        buttons_.Clear();
+        for (const Ref<Node>& child : holder->Children()) {
+            if (child->GetComponent<HubEntry>()) {
+                buttons_.Add(Handle<Node>(child));
+            }
+        }
+    }
     List<Handle<Node>> shown;
-    for (const Ref<Node>& button : panel->node()->Children()) {
-        if (button->ActiveSelf() && button->GetComponent<HubEntry>()) {
-            shown.Add(Handle<Node>(button));
+    for (const Handle<Node>& button : buttons_) {
+        if (button && button->Parent() == holder && button->ActiveSelf()) {
+            shown.Add(button);
         }
     }
     return shown;
@@ -63,7 +72,8 @@ void MainCityBtnFold::Update() {
         }
     }
     if (badge) {
-        badge->SetActive(shown.Exists(ShowsBadge));
+        badge->SetActive(
+            shown.Exists([](const Handle<Node>& button) { return ShowsBadge(*button); }));
     }
     if (!IsOpen()) {
         return;

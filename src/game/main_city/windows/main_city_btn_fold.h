@@ -33,6 +33,9 @@ private:
     void Update() override;
 
     bool foldAfterTap_ = false;
+    // The panel's children that are buttons, and how many children it had then.
+    mutable List<Handle<Node>> buttons_;
+    mutable int buttonsOf_ = -1;
 };
 
 }  // namespace r47
