@@ -9,6 +9,7 @@
 #include "engine/host/files.h"
 #include "engine/host/host_window.h"
 #include "engine/render/gl/gl_device.h"
+#include "engine/render/gl/gl_store.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/render_texture_pool.h"
 #include "engine/render/trail_renderer.h"
@@ -337,6 +338,30 @@ TEST_F(Drawing, APictureSentABandAtATimeLooksAsOneSentWhole) {
     const float alpha = seeThrough.a;
     EXPECT_THAT(streamed.At(90, 10),
                 Shows(Color{seeThrough.r * alpha, seeThrough.g * alpha, seeThrough.b * alpha, 1}));
+}
+
+// Every colour with every alpha, each channel on its own: the colour times the alpha, rounded.
+TEST(Premultiplying, GivesEachChannelTimesAlphaRoundedToTheNearest) {
+    std::vector<std::uint8_t> bytes;
+    for (int colour = 0; colour < 256; ++colour) {
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            bytes.insert(
+                bytes.end(),
+                {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(255 - colour),
+                 static_cast<std::uint8_t>(colour / 3), static_cast<std::uint8_t>(alpha)});
+        }
+    }
+    const std::vector<std::uint8_t> straight = bytes;
+    PremultiplyInPlace(bytes);
+    int wrong = 0;
+    for (std::size_t at = 0; at < bytes.size(); at += 4) {
+        const int alpha = straight[at + 3];
+        for (int channel = 0; channel < 3; ++channel) {
+            wrong += bytes[at + channel] != (straight[at + channel] * alpha + 127) / 255;
+        }
+        wrong += bytes[at + 3] != alpha;
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Drawing, AFrameLetsGoThePicturesThatItDidNotDrawAndTheyAreReadAgain) {

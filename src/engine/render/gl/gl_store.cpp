@@ -50,19 +50,31 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage) 
 // Handles are only ever tested here, so a constant object may have one.
 Handle<Object> Watch(const Object& object) { return const_cast<Object*>(&object); }
 
-// Filtering straight alpha would bleed the colour of transparent pixels into edges. Most pixels of
-// a picture are opaque, and keep their colour.
+}  // namespace
+
+// Filtering straight alpha would bleed the colour of transparent pixels into edges. Each pixel is
+// worked out alike, with no test of its alpha, so that the loop runs on the processor's vector
+// units: red and blue go through one multiplication side by side. An opaque pixel comes out as it
+// went in.
 void PremultiplyInPlace(std::span<std::uint8_t> bytes) {
-    for (std::uint8_t* pixel = bytes.data(); pixel != bytes.data() + bytes.size(); pixel += 4) {
-        const int alpha = pixel[3];
-        if (alpha == 255) {
-            continue;
-        }
-        for (int channel = 0; channel < 3; ++channel) {
-            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
-        }
+    static_assert(std::endian::native == std::endian::little, "red is the lowest byte of a pixel");
+    std::uint8_t* const data = bytes.data();
+    const std::size_t count = bytes.size() / sizeof(std::uint32_t);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, data + i * sizeof pixel, sizeof pixel);
+        const std::uint32_t alpha = pixel >> 24;
+        // x * alpha / 255 rounded, as (y + (y >> 8)) >> 8 with y = x * alpha + 128.
+        std::uint32_t redBlue = (pixel & 0x00FF00FFU) * alpha + 0x00800080U;
+        redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFU)) >> 8) & 0x00FF00FFU;
+        std::uint32_t green = ((pixel >> 8) & 0xFFU) * alpha + 0x80U;
+        green = ((green + (green >> 8)) >> 8) & 0xFFU;
+        pixel = redBlue | (green << 8) | (alpha << 24);
+        std::memcpy(data + i * sizeof pixel, &pixel, sizeof pixel);
     }
 }
+
+namespace {
 
 void Premultiply(std::span<const std::uint8_t> straight, std::vector<std::uint8_t>& bytes) {
     bytes.assign(straight.begin(), straight.end());

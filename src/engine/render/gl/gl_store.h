@@ -11,6 +11,9 @@ namespace r47 {
 // Where the vertex shader finds its inputs; Model takes four places.
 enum class Attribute { Position, Color, Uv, Uv1, Uv2, Normal, Joints, Weights, Values, Model };
 
+// Multiplies the colour of each pixel of RGBA bytes by its alpha, rounded to the nearest.
+void PremultiplyInPlace(std::span<std::uint8_t> bytes);
+
 class GlStore {
 public:
     GlStore();
