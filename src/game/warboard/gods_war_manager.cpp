@@ -25,7 +25,15 @@ bool SameCell(const Ref<wire::GodsWarPoint>& point, const Ref<WarTerrain>& cell)
 
 }  // namespace
 
-GodsWarManager::GodsWarManager() { mapDictionary = WarMapDictionary::Load(); }
+GodsWarManager::GodsWarManager() = default;
+
+// The file is large, and the boards are far from the login: it is not read while the game starts.
+const WarMapDictionary& GodsWarManager::MapDictionary() {
+    if (!mapDictionary_) {
+        mapDictionary_ = WarMapDictionary::Load();
+    }
+    return *mapDictionary_;
+}
 
 void GodsWarManager::OnGameDocInit() {}
 

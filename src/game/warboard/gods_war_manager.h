@@ -99,7 +99,8 @@ public:
     Event<Ref<wire::SC_GodsWarBuffs>> OnMapBuffs;
     List<Ref<wire::GodsWarAction>> actionQueue;
     Ref<wire::SC_GodsWarAddRound> roundData;
-    WarMapDictionary mapDictionary;
+    // Every board map of the feature, read from the map file when first asked for.
+    const WarMapDictionary& MapDictionary();
     List<Ref<wire::GodsWarRepot>> reports;
     Ref<wire::SC_GodsWarBuffs> godsWarBuffs;
     // Set at the start and by every push of the map buffs; the map-buff layer redraws only then.
@@ -132,6 +133,7 @@ private:
 
     int currentChapterId_ = 0;
     HashSet<MsgId> pending_;
+    std::optional<WarMapDictionary> mapDictionary_;
 };
 
 }  // namespace r47

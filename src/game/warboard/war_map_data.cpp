@@ -93,7 +93,7 @@ WarMapDictionary WarMapDictionary::Load() {
 
 bool WarDataManager::SetCurrentMap(int mapId) {
     const Handle<GodsWarManager> manager = FindManager<GodsWarManager>();
-    const Ref<WarMap>* source = manager ? manager->mapDictionary.Maps.Find(mapId) : nullptr;
+    const Ref<WarMap>* source = manager ? manager->MapDictionary().Maps.Find(mapId) : nullptr;
     if (!source) {
         Log::Error(Format("No war board map has the id {0}", mapId));
         return false;

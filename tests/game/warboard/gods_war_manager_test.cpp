@@ -46,9 +46,9 @@ struct WarBoardManager : GameTest {
 
 TEST_F(WarBoardManager, EveryChapterNamesAMapWhoseBlockedCellsAreLeftOut) {
     for (const Ref<GodsWarDefine>& row : TabtoyLoader::Config().GodsWar) {
-        ASSERT_TRUE(Board().mapDictionary.Maps.ContainsKey(row->mapId)) << row->id;
+        ASSERT_TRUE(Board().MapDictionary().Maps.ContainsKey(row->mapId)) << row->id;
     }
-    const Ref<WarMap> source = Board().mapDictionary.Maps[1];
+    const Ref<WarMap> source = Board().MapDictionary().Maps[1];
     const Handle<GodsWarInstance> instance = OpenInstance(1);
     const Ref<WarDataManager> data = instance->DataManager;
     int blocked = 0;
@@ -65,11 +65,11 @@ TEST_F(WarBoardManager, EveryChapterNamesAMapWhoseBlockedCellsAreLeftOut) {
 }
 
 TEST_F(WarBoardManager, TheMapFileReadsBackAsItWasWritten) {
-    const WarMapDictionary again = WarMapDictionary::Parse(Board().mapDictionary.ToJson());
-    ASSERT_EQ(again.Maps.Count(), Board().mapDictionary.Maps.Count());
+    const WarMapDictionary again = WarMapDictionary::Parse(Board().MapDictionary().ToJson());
+    ASSERT_EQ(again.Maps.Count(), Board().MapDictionary().Maps.Count());
     const Ref<WarMap> map = again.Maps[2];
     EXPECT_EQ(map->Terrains.Count(), 449);
-    EXPECT_EQ(map->Obstructs.Count(), Board().mapDictionary.Maps[2]->Obstructs.Count());
+    EXPECT_EQ(map->Obstructs.Count(), Board().MapDictionary().Maps[2]->Obstructs.Count());
     EXPECT_THROW(WarMapDictionary::Parse("{\"Maps\": [1]}"), std::exception);
 }
 
