@@ -53,7 +53,7 @@ std::optional<std::string> PlayersPicture(const Ref<Sprite>& sprite) {
         return std::nullopt;
     }
     const std::string own = LanguageManager::ToLanguageAssetName(sprite->name);
-    if (own == sprite->name || !AC_UI::Container()->AssetsDic.ContainsKey(own)) {
+    if (own == sprite->name || !AC_UI::Container()->AssetsDic().ContainsKey(own)) {
         return std::nullopt;
     }
     return own;

@@ -89,7 +89,7 @@ void LanguageHandler::HandleLineSpacing(Label& label) {
 void LanguageHandler::HandleImage(Image& image) const {
     const std::string name =
         LanguageManager::ToLanguageAssetName(image.sprite()->name, false, CurLanguageType);
-    if (AC_UI::Container()->AssetsDic.ContainsKey(name)) {
+    if (AC_UI::Container()->AssetsDic().ContainsKey(name)) {
         image.SetSprite(AC_UI::GetAssetFromUI<Sprite>(name));
     }
 }

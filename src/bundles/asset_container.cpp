@@ -17,19 +17,28 @@ R47_COMPONENT(AssetContainerComponent, Component, Optional(Container));
 
 AssetContainer::ContainerLookups& AssetContainer::Lookups() { return AppState<ContainerLookups>(); }
 
-AssetContainer::AssetContainer(std::string configName) : ConfigName(std::move(configName)) {
+AssetContainer::AssetContainer(std::string configName) : ConfigName(std::move(configName)) {}
+
+// Reading a container's table takes a few milliseconds; start-up makes several containers whose
+// assets only the game after the login asks for.
+const AssetContainer::ItemTable& AssetContainer::Table() const {
+    if (table_) {
+        return *table_;
+    }
     const AssetItemConfig config = AssetItemConfig::Load(ConfigName);
+    ItemTable table;
     for (const AssetItem& item : config.Items) {
-        if (!AssetsDic.TryAdd(item.ItemName, item)) {
+        if (!table.items.TryAdd(item.ItemName, item)) {
             throw AssetError(Format("{0} lists {1} twice",
                                     AssetItemConfig::GetConfigAssetPath(ConfigName),
                                     item.ItemName));
         }
-        AssetsList.Add(item.ItemName);
+        table.names.Add(item.ItemName);
         if (!item.AssetBundleName.empty()) {
-            BundleAssets.GetOrAdd(item.AssetBundleName).Add(item);
+            table.byBundle.GetOrAdd(item.AssetBundleName).Add(item);
         }
     }
+    return table_.emplace(std::move(table));
 }
 
 AssetContainer& AssetContainer::InitInspector() {
@@ -66,7 +75,7 @@ AssetContainer& AssetContainer::SetDefaultAsset(const std::type_info& type, std:
 }
 
 bool AssetContainer::IsInContainer(std::string_view assetName) const {
-    return !assetName.empty() && AssetsDic.ContainsKey(assetName);
+    return !assetName.empty() && AssetsDic().ContainsKey(assetName);
 }
 
 void AssetContainer::CheckLanguageName(std::string& assetName) const {
@@ -176,7 +185,7 @@ List<PreloadRequest> AssetContainer::CreateRequestsByBundleList(
     const List<std::string> wanted = bundleList.Select(&ToLower);
     return containers.Select([&](const Handle<AssetContainer>& container) {
         PreloadRequest request(container, {});
-        for (const auto& [bundle, items] : container->BundleAssets) {
+        for (const auto& [bundle, items] : container->BundleAssets()) {
             if (wanted.Contains(bundle)) {
                 request.AssetNames.AddRange(
                     items.Select([](const AssetItem& item) { return item.ItemName; }));

@@ -32,7 +32,7 @@ public:
     };
     static ContainerLookups& Lookups();
 
-    // Reads the container's configuration.
+    // The container's configuration is read when it is first needed.
     explicit AssetContainer(std::string configName);
 
     AssetContainer& InitInspector();
@@ -94,10 +94,11 @@ public:
     std::string ToString() const { return ConfigName; }
 
     const std::string ConfigName;
-    // All three are in the order of the configuration.
-    Dict<std::string, AssetItem> AssetsDic;
-    List<std::string> AssetsList;
-    Dict<std::string, List<AssetItem>> BundleAssets;
+    // All three are in the order of the configuration, which the first of them to be asked for
+    // reads; a configuration that cannot be read throws an AssetError each time.
+    const Dict<std::string, AssetItem>& AssetsDic() const { return Table().items; }
+    const List<std::string>& AssetsList() const { return Table().names; }
+    const Dict<std::string, List<AssetItem>>& BundleAssets() const { return Table().byBundle; }
     // The container's node in the scene, which holds its pool.
     Handle<Node> Inspector;
 
@@ -110,6 +111,13 @@ protected:
     HashSet<std::string> LoadingAssets;
 
 private:
+    struct ItemTable {
+        Dict<std::string, AssetItem> items;
+        List<std::string> names;
+        Dict<std::string, List<AssetItem>> byBundle;
+    };
+    const ItemTable& Table() const;
+
     struct Request {
         std::string name;
         AssetType type;
@@ -138,6 +146,7 @@ private:
     Dict<std::string, List<Ref<Asset>>> cachedAssets_;
     GetAssetCallback getAssetCallback_;
     Handle<SceneObjectPool> pool_;
+    mutable std::optional<ItemTable> table_;
 };
 
 // Lets a container be found from its node.

@@ -78,7 +78,7 @@ void BundleAssetContainer::ForgetAsset(std::string_view assetName) {
 }
 
 std::string BundleAssetContainer::GetLoadingPath(std::string_view assetName) const {
-    const AssetItem* item = AssetsDic.Find(assetName);
+    const AssetItem* item = AssetsDic().Find(assetName);
     if (!item) {
         throw AssetError(Format("{0} GetLoadingPath::{1} 资源路径找不到，可能是忘了刷新资源配置",
                                 ConfigName, assetName));
@@ -87,7 +87,7 @@ std::string BundleAssetContainer::GetLoadingPath(std::string_view assetName) con
 }
 
 std::string BundleAssetContainer::GetBundleName(std::string_view assetName) const {
-    const AssetItem* item = AssetsDic.Find(assetName);
+    const AssetItem* item = AssetsDic().Find(assetName);
     if (!item || item->AssetBundleName.empty()) {
         throw AssetError(Format("{0} GetBundleName:{1}{2}", ConfigName, assetName,
                                 item ? " asset bundle not found!" : " item not found!"));
@@ -100,7 +100,7 @@ std::string BundleAssetContainer::ReportDetailInfo() const {
     std::string others;
     for (const Handle<AssetBundleWrapper>& wrapper : AssetBundleManager::GetLoadedBundleList()) {
         const std::string& name = wrapper->BundleName;
-        if (!BundleAssets.ContainsKey(name)) {
+        if (!BundleAssets().ContainsKey(name)) {
             continue;
         }
         if (const List<std::string>* keys = references_.Find(name)) {
@@ -165,7 +165,7 @@ Task<> BundleAssetContainer::ExecuteAssetBundleGC() {
 Task<> BundleAssetContainer::KillBundle(std::string bundleName) {
     const auto wrapper = AssetBundleManager::GetAssetBundleWrapper(bundleName);
     co_await WaitUntilIdle();
-    for (const AssetItem& item : BundleAssets[bundleName]) {
+    for (const AssetItem& item : BundleAssets()[bundleName]) {
         RemoveCachedAsset(item.ItemName);
     }
     wrapper->UnLoad();

@@ -27,7 +27,7 @@ void ResourcesContainer::CacheAsset(std::string_view assetName) {
 }
 
 std::string ResourcesContainer::GetLoadingPath(std::string_view assetName) const {
-    return FilePathUtils::ToEngineResPath(AssetsDic[assetName].AssetPath);
+    return FilePathUtils::ToEngineResPath(AssetsDic()[assetName].AssetPath);
 }
 
 }  // namespace r47

@@ -54,7 +54,7 @@ int Catalog::Parse(std::string_view name) const {
 const List<std::string>& Catalog::FurtherNames() const {
     auto& known = AppState<Shelf>().furtherNames;
     if (open_ && !known.ContainsKey(this)) {
-        known.Add(this, Container()->AssetsList.Where([&](const std::string& name) {
+        known.Add(this, Container()->AssetsList().Where([&](const std::string& name) {
             return std::ranges::find(names_, name) == names_.end();
         }));
     }

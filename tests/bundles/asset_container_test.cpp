@@ -251,7 +251,11 @@ TEST_F(BundlesTest, ABadConfigurationNamesItsFile) {
     content.Add("", "assetcontainer_absent", "other.txt", "");
     content.Install();
     for (const char* name : {"Twice", "Torn", "Absent"}) {
-        EXPECT_THAT([&] { New<BundleAssetContainer>(name); }, Fails(Format("/{0}.asset", name)));
+        // Made at once, it reads its configuration when first asked, and again at each question.
+        const auto container = New<BundleAssetContainer>(name);
+        for (int question = 0; question < 2; ++question) {
+            EXPECT_THAT([&] { container->IsInContainer("a"); }, Fails(Format("/{0}.asset", name)));
+        }
     }
 }
 

@@ -70,7 +70,7 @@ struct Content : StageTest {};
 TEST_F(Content, EveryTemplateBuilds) {
     int built = 0;
     for (const Handle<AssetContainer>& container : AssetContainer::Lookups().GetAllContainers()) {
-        for (const auto& [name, item] : container->AssetsDic) {
+        for (const auto& [name, item] : container->AssetsDic()) {
             if (!item.AssetPath.ends_with(".xml")) {
                 continue;
             }

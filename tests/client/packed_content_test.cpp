@@ -83,7 +83,7 @@ TEST(PackedContent, EveryItemLoadsThroughItsContainer) {
     AssetBundleManager::LoadManifest();
     AssetContainerCollector::Install();
     for (const auto& container : AssetContainer::Lookups().GetAllContainers()) {
-        for (const std::string& name : container->AssetsList) {
+        for (const std::string& name : container->AssetsList()) {
             EXPECT_NO_THROW(container->CacheAsset(name)) << container->ConfigName;
         }
     }

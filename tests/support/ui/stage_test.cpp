@@ -14,7 +14,7 @@ public:
         if (!AC_UI::IsIn_AC_UI(name)) {
             return nullptr;
         }
-        const AssetItem item = AC_UI::Container()->AssetsDic[name];
+        const AssetItem item = AC_UI::Container()->AssetsDic()[name];
         return AssetBundleManager::LoadAssetInAssetBundle(item.AssetPath, type,
                                                           item.AssetBundleName, false);
     }

@@ -174,10 +174,10 @@ List<std::string> GameplaySceneLoadingHandler::CharacterBundles() const {
         if (!hero) {
             throw Error(Format("No hero has the id {0}", id));
         }
-        if (!characters->AssetsDic.ContainsKey(hero->model)) {
+        if (!characters->AssetsDic().ContainsKey(hero->model)) {
             throw Error(Format("The hero's model {0} has no bundle", hero->model));
         }
-        bundles.Add(ToLower(characters->AssetsDic.GetOr(hero->model).AssetBundleName));
+        bundles.Add(ToLower(characters->AssetsDic().GetOr(hero->model).AssetBundleName));
     }
     return bundles;
 }
@@ -194,7 +194,7 @@ Task<> GameplaySceneLoadingHandler::StartSceneLoadingHandle(Handle<ILoadingView>
     List<PreloadRequest> requests;
     const Handle<AssetContainer> battle = AC_Battle::Container();
     List<std::string> effects;
-    for (const AssetItem& item : battle->BundleAssets.GetOr("battle_effect")) {
+    for (const AssetItem& item : battle->BundleAssets().GetOr("battle_effect")) {
         effects.Add(item.ItemName);
     }
     requests.Add(PreloadRequest(battle, effects));

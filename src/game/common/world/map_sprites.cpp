@@ -22,7 +22,7 @@ bool IsMapSpriteName(std::string_view name) {
 GetSpriteInAtlas& GetSpriteInAtlas::Instance() { return AppState<GetSpriteInAtlas>(); }
 
 GetSpriteInAtlas::GetSpriteInAtlas() {
-    List<std::string> names = AC_WorldMap::Container()->AssetsList;
+    List<std::string> names = AC_WorldMap::Container()->AssetsList();
     // The last three are the map's templates.
     names.RemoveRange(std::max(0, names.Count() - 3), std::min(3, names.Count()));
     for (const std::string& name : names) {
