@@ -243,6 +243,8 @@ struct RenderQueue::State {
     std::uint32_t LookRank(const DrawItem& item);
     std::uint32_t JoinMeshLook(const DrawItem& item, int pass, const std::optional<Rect>& scissor,
                                bool share, Vector4& values, std::uint32_t& entry);
+    struct NumberedMeshLook;
+    NumberedMeshLook* NumberMeshLook(const MeshLook& look);
     std::uint32_t JoinLook(const DrawItem& item, int pass, const std::optional<Rect>& scissor,
                            bool share, std::uint32_t& entry);
     const Entry& EntryOf(const Ticket& ticket) const { return entries[staging[ticket.item].entry]; }
@@ -301,6 +303,9 @@ struct RenderQueue::State {
     };
     Dict<std::uint64_t, std::uint32_t> meshLooks;
     std::vector<NumberedMeshLook> meshLookList;
+    // For each of the first passes, the place in that list of the look that it numbered last: the
+    // copies of a crowd come one after the other, each with its shadow.
+    std::array<std::uint32_t, 4> lastMeshLooks{};
     std::uint32_t lookCount = 0;
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
@@ -338,37 +343,19 @@ std::uint32_t RenderQueue::State::JoinMeshLook(const DrawItem& item, int pass,
         .scissor = scissor,
         .bones = item.bones.size(),
         .mirrored = shader.passes[pass].cull != CullMode::Off && IsMirrored(item.transform)};
-    const auto number = [](const void* pointer) {
-        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer));
-    };
-    std::uint64_t hash = number(look.material);
-    for (const std::uint64_t part :
-         {number(look.texture), number(look.mesh), static_cast<std::uint64_t>(pass),
-          static_cast<std::uint64_t>(look.stencil.op) << 16 | look.stencil.depth << 8 |
-              static_cast<std::uint64_t>(look.stencil.visible),
-          static_cast<std::uint64_t>(look.bones) << 1 | static_cast<std::uint64_t>(look.mirrored),
-          static_cast<std::uint64_t>(look.scissor.has_value())}) {
-        hash = (hash ^ part) * 0x100000001B3ULL;
-    }
-    if (look.scissor) {
-        for (const float edge :
-             {look.scissor->x, look.scissor->y, look.scissor->width, look.scissor->height}) {
-            hash = (hash ^ std::bit_cast<std::uint32_t>(edge)) * 0x100000001B3ULL;
-        }
-    }
+    std::uint32_t* last =
+        static_cast<std::size_t>(pass) < lastMeshLooks.size() ? &lastMeshLooks[pass] : nullptr;
     NumberedMeshLook* numbered = nullptr;
-    if (const std::uint32_t* known = meshLooks.Find(hash)) {
-        numbered = &meshLookList[*known];
-        if (numbered->look != look) {
-            // Another look of the same hash is joined by comparison.
+    if (last && *last < meshLookList.size() && meshLookList[*last].look == look) {
+        numbered = &meshLookList[*last];
+    } else {
+        numbered = NumberMeshLook(look);
+        if (!numbered) {
             return 0;
         }
-    } else {
-        // What the material, the globals and the shader give, as the values of any copy without
-        // values of its own.
-        meshLooks.Add(hash, static_cast<std::uint32_t>(meshLookList.size()));
-        numbered = &meshLookList.emplace_back(
-            look, ++lookCount, DrawItem{.material = item.material}.InstancedValues());
+        if (last) {
+            *last = static_cast<std::uint32_t>(numbered - meshLookList.data());
+        }
     }
     if (share && numbered->entry != Staging::NotStaged) {
         entry = numbered->entry;
@@ -384,6 +371,40 @@ std::uint32_t RenderQueue::State::JoinMeshLook(const DrawItem& item, int pass,
         }
     }
     return numbered->number;
+}
+
+// The numbered look that is equal to `look`, numbered now if it is new; null where another look of
+// the same hash has the number, which leaves it to be joined by comparison.
+RenderQueue::State::NumberedMeshLook* RenderQueue::State::NumberMeshLook(const MeshLook& look) {
+    const auto number = [](const void* pointer) {
+        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer));
+    };
+    const int pass = look.pass;
+    std::uint64_t hash = number(look.material);
+    for (const std::uint64_t part :
+         {number(look.texture), number(look.mesh), static_cast<std::uint64_t>(pass),
+          static_cast<std::uint64_t>(look.stencil.op) << 16 | look.stencil.depth << 8 |
+              static_cast<std::uint64_t>(look.stencil.visible),
+          static_cast<std::uint64_t>(look.bones) << 1 | static_cast<std::uint64_t>(look.mirrored),
+          static_cast<std::uint64_t>(look.scissor.has_value())}) {
+        hash = (hash ^ part) * 0x100000001B3ULL;
+    }
+    if (look.scissor) {
+        for (const float edge :
+             {look.scissor->x, look.scissor->y, look.scissor->width, look.scissor->height}) {
+            hash = (hash ^ std::bit_cast<std::uint32_t>(edge)) * 0x100000001B3ULL;
+        }
+    }
+    if (const std::uint32_t* known = meshLooks.Find(hash)) {
+        NumberedMeshLook& numbered = meshLookList[*known];
+        // Another look of the same hash is joined by comparison.
+        return numbered.look == look ? &numbered : nullptr;
+    }
+    // What the material, the globals and the shader give, as the values of any copy without
+    // values of its own.
+    meshLooks.Add(hash, static_cast<std::uint32_t>(meshLookList.size()));
+    return &meshLookList.emplace_back(look, ++lookCount,
+                                      DrawItem{.material = look.material}.InstancedValues());
 }
 
 // Looks that are found again among the recent ones share a number; an item whose look has left
@@ -715,6 +736,7 @@ void RenderQueue::Begin(Camera& camera) {
     state.recentLooks.clear();
     state.meshLooks.Clear();
     state.meshLookList.clear();
+    state.lastMeshLooks.fill(Staging::NotStaged);
     state.vertexCount = 0;
     state.indexCount = 0;
 }
