@@ -50,7 +50,11 @@ void DrawableList::SubmitAll(RenderQueue& queue) {
             Prefetch(soon->node().Identity());
         }
         if (const Drawable* soon = ahead(i + NodesAhead)) {
-            Prefetch(soon->node().GetObject(), sizeof(Node));
+            // What follows its names, which a frame does not read.
+            if (const Node* node = soon->node().Get()) {
+                const auto* hot = reinterpret_cast<const char*>(&node->tag + 1);
+                Prefetch(hot, reinterpret_cast<const char*>(node + 1) - hot);
+            }
         }
         Drawable* drawable = all[i].Get();
         if (!drawable) {

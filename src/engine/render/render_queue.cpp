@@ -281,6 +281,9 @@ struct RenderQueue::State {
     FrameVector<Vertex> staged;
     std::vector<std::uint32_t> stagedIndices;
     std::vector<Vertex> scratch;
+    // The scratches kept for large items this frame, and after them those to be used again.
+    std::vector<std::vector<Vertex>> kept;
+    std::size_t keptCount = 0;
     std::vector<DrawInstance> instances;
     std::vector<std::span<const Matrix4>> bones;
     Dict<std::uintptr_t, std::uint32_t> looks;
@@ -645,6 +648,18 @@ std::vector<Vertex>& RenderQueue::Scratch() {
     return state_->scratch;
 }
 
+std::span<const Vertex> RenderQueue::KeepScratch() {
+    State& state = *state_;
+    if (state.keptCount == state.kept.size()) {
+        state.kept.emplace_back();
+    }
+    // The vectors trade their memory: what the spans point at does not move.
+    std::vector<Vertex>& kept = state.kept[state.keptCount++];
+    std::swap(kept, state.scratch);
+    state.scratch.clear();
+    return kept;
+}
+
 bool RenderQueue::Sees(const MeshBounds& bounds, const Matrix4& transform) const {
     const Vector4 center = transform * Vector4(bounds.Center(), 1);
     const Vector3 half = glm::abs(bounds.Size()) * 0.5F;
@@ -731,6 +746,7 @@ void RenderQueue::Begin(Camera& camera) {
     state.copies.clear();
     state.tickets.clear();
     state.staged.clear();
+    state.keptCount = 0;
     state.stagedIndices.clear();
     state.looks.Clear();
     state.recentLooks.clear();

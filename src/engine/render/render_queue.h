@@ -130,8 +130,11 @@ public:
 
     // An item without a material or without triangles is dropped.
     void Add(const DrawItem& item);
-    // Emptied, for the vertices of a small item that is to be added next.
+    // Emptied, for the vertices of an item that is to be added next.
     std::vector<Vertex>& Scratch();
+    // What the scratch holds, kept by the queue until the frame's drawing is over, for an item of
+    // more vertices than it copies; the scratch is empty again.
+    std::span<const Vertex> KeepScratch();
 
     // The rest is for the frame's drawing, not for drawables.
     void Begin(Camera& camera);

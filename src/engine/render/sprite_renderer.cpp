@@ -54,15 +54,9 @@ void SpriteRenderer::Submit(RenderQueue& queue) {
     } else {
         AddQuad(vertices, bounds, sprite->Uv());
     }
-    if (vertices.size() > RenderQueue::MostCopiedVertices) {
-        vertices_.assign(vertices.begin(), vertices.end());
-        item.vertices = vertices_;
-    } else {
-        if (vertices_.capacity() != 0) {
-            vertices_ = {};
-        }
-        item.vertices = vertices;
-    }
+    // The queue copies a few corners as they come; more stay where they are until it has drawn.
+    item.vertices =
+        vertices.size() > RenderQueue::MostCopiedVertices ? queue.KeepScratch() : vertices;
     item.texture = sprite->texture.Get();
     queue.Add(item);
 }

@@ -36,9 +36,6 @@ private:
     void AddQuad(std::vector<Vertex>& vertices, const Rect& place, const Rect& uv) const;
     void AddSlices(std::vector<Vertex>& vertices, const Rect& bounds) const;
     void AddTiles(std::vector<Vertex>& vertices, const Rect& bounds) const;
-
-    // Only for more vertices than the queue copies; fewer are made in its scratch.
-    std::vector<Vertex> vertices_;
 };
 
 }  // namespace r47

@@ -169,7 +169,11 @@ void LifeCycle::RunUpdates() {
             Prefetch(all[i + LifetimesAhead]->node_.Identity());
         }
         if (i + NodesAhead < count) {
-            Prefetch(all[i + NodesAhead]->node_.GetObject(), sizeof(Node));
+            // What follows its names, which a frame does not read.
+            if (const Node* node = all[i + NodesAhead]->node_.Get()) {
+                const auto* hot = reinterpret_cast<const char*>(&node->tag + 1);
+                Prefetch(hot, reinterpret_cast<const char*>(node + 1) - hot);
+            }
         }
         if (i + NodeComponentsAhead < count) {
             const Node* node = all[i + NodeComponentsAhead]->node_.Get();

@@ -176,6 +176,29 @@ TEST_F(Drawing, EverySpriteOfAFullSceneShowsWhereItStands) {
     EXPECT_EQ(expectEachWhereItStands(), shared);
 }
 
+// Sprites of more corners than the queue copies keep theirs until the frame is drawn, each its own,
+// however many come after them in the frame, and in the frames after.
+TEST_F(Drawing, LargeSpritesEachKeepTheirCornersUntilTheyAreDrawn) {
+    const auto strip = [&](Color color, Vector3 place, float width) {
+        const auto added = Add<SpriteRenderer>(place);
+        added->sprite = New<Sprite>(Texture::White());
+        added->sprite->pixelsPerUnit = 10;
+        added->drawMode = SpriteDrawMode::Tiled;
+        added->size = {width, 0.4F};
+        added->color = color;
+    };
+    strip(Yellow, {-2.5F, 2, 0}, 4);
+    strip(Blue, {2.5F, -2, 0}, 3);
+    AddSquare(Red, {0, 0, 0})->node()->SetLocalScale(0.2F);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_THAT(At(-2.5F, 2), Shows(Yellow)) << frame;
+        EXPECT_THAT(At(2.5F, -2), Shows(Blue)) << frame;
+        EXPECT_THAT(At(0, 0), Shows(Red)) << frame;
+        EXPECT_THAT(At(2.5F, 2), Shows(Black)) << frame;
+        EXPECT_THAT(At(-2.5F, -2), Shows(Black)) << frame;
+    }
+}
+
 TEST_F(Drawing, NeighboursThatLookAlikeShareACall) {
     for (int i = 0; i < 200; ++i) {
         AddSquare(Red, {-3, 0, i * 0.01F}, i % 7 * 2);
