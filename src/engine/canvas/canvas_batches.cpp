@@ -85,7 +85,9 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
     extents_.clear();
     for (int i = 0; i < items.Count(); ++i) {
         const DrawList::Item& item = items[i];
-        const PlacedMesh& mesh = PlacedMesh::Of(*item.graphic, space, surroundings_[item.scope]);
+        // Added before the next is placed.
+        const PlacedMesh& mesh = PlacedMesh::Of(*item.graphic, space, surroundings_[item.scope],
+                                                PlacedMesh::Taken::AtOnce);
         if (mesh.IsProvisional()) {
             list.Touch(*item.graphic);
         }

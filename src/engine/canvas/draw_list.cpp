@@ -71,12 +71,29 @@ void DrawList::Touch(const CanvasGroup& group) {
     }
 }
 
+// A few changes are sorted; many, as when every graphic changed, are put in order by marking them,
+// which costs the same for each however many there are.
 DrawList::Changes DrawList::TakeChanges() {
+    constexpr std::size_t Sorted = 64;
     Changes taken = std::exchange(changes_, {});
-    if (!taken.all) {
-        std::vector<int>& items = taken.items;
+    std::vector<int>& items = taken.items;
+    if (taken.all || items.empty()) {
+        return taken;
+    }
+    if (items.size() <= Sorted) {
         std::ranges::sort(items);
         items.erase(std::ranges::unique(items).begin(), items.end());
+        return taken;
+    }
+    marks_.assign(static_cast<std::size_t>(std::ranges::max(items)) + 1, 0);
+    for (const int item : items) {
+        marks_[static_cast<std::size_t>(item)] = 1;
+    }
+    items.clear();
+    for (std::size_t item = 0; item < marks_.size(); ++item) {
+        if (marks_[item] != 0) {
+            items.push_back(static_cast<int>(item));
+        }
     }
     return taken;
 }

@@ -83,6 +83,8 @@ private:
     List<Nested> nested_;
     bool valid_ = false;
     Changes changes_{.all = true};
+    // Room for putting many changes in order.
+    std::vector<char> marks_;
 };
 
 }  // namespace r47

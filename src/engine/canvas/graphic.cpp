@@ -74,7 +74,9 @@ void Graphic::SetPlacementDirty() {
     NotifyLooks(*this);
 }
 
-bool Graphic::IsMeshStale() const {
+bool Graphic::IsMeshStale() const { return meshPassed_ || IsMeshOutOfDate(); }
+
+bool Graphic::IsMeshOutOfDate() const {
     return meshDirty_ || (HasGlyphs() && glyphGeneration_ != AppState<GlyphAtlas>().Generation());
 }
 
@@ -82,22 +84,39 @@ const GraphicMesh& Graphic::CurrentMesh() {
     if (!IsMeshStale()) {
         return mesh_;
     }
+    // Wanted again, unchanged, after it was not kept: the meshes from now on are kept.
+    meshReused_ = !IsMeshOutOfDate();
+    meshPassed_ = false;
+    mesh_.Clear();
+    BuildMesh(mesh_);
+    return mesh_;
+}
+
+// Most graphics keep their mesh, for moves, tints and rebuilds of their canvas that place it
+// again. One that is built anew for every placement, as a count that changes each frame, would
+// only write the kept copy and never read it.
+void Graphic::PassMesh(GraphicMesh& scratch) {
+    mesh_ = {};
+    meshPassed_ = false;
+    BuildMesh(scratch);
+    meshPassed_ = true;
+}
+
+void Graphic::BuildMesh(GraphicMesh& mesh) {
     meshDirty_ = false;
     placementDirty_ = true;
     glyphGeneration_ = 0;
     ++AppState<CanvasSystem>().stats.meshesBuilt;
-    mesh_.Clear();
-    PopulateMesh(mesh_);
+    PopulateMesh(mesh);
     for (const Ref<Component>& component : node()->Components()) {
         if (auto* modifier = dynamic_cast<MeshModifier*>(component.Get());
             modifier && modifier->Enabled()) {
-            modifier->ModifyMesh(mesh_);
+            modifier->ModifyMesh(mesh);
         }
     }
-    if (mesh_.vertices.Exists([](const GraphicVertex& v) { return v.paint == Paint::Glyph; })) {
+    if (mesh.vertices.Exists([](const GraphicVertex& v) { return v.paint == Paint::Glyph; })) {
         glyphGeneration_ = AppState<GlyphAtlas>().Generation();
     }
-    return mesh_;
 }
 
 bool Graphic::ContainsPoint(Vector2 point) const { return node()->LocalRect().Contains(point); }

@@ -76,7 +76,15 @@ private:
     friend class PlacedMesh;
 
     bool HasGlyphs() const { return glyphGeneration_ != 0; }
+    // Whether the mesh must be built before it is used: it is out of date, or was not kept.
     bool IsMeshStale() const;
+    bool IsMeshOutOfDate() const;
+    // Whether its last mesh was built anew before it was used a second time, and this one is due.
+    bool UsesEachMeshOnce() const { return !meshReused_ && IsMeshOutOfDate(); }
+    // Builds the mesh into `scratch`, empty, for a caller that uses it at once and then no more,
+    // and keeps none until it is wanted again unchanged.
+    void PassMesh(GraphicMesh& scratch);
+    void BuildMesh(GraphicMesh& mesh);
     void SetPlacementDirty();
     Task<> Fade(float alpha, float seconds, bool ignoreTimeScale);
 
@@ -89,6 +97,10 @@ private:
 
     GraphicMesh mesh_;
     bool meshDirty_ = true;
+    // Whether the last mesh was built into a scratch, and mesh_ holds nothing.
+    bool meshPassed_ = false;
+    // Whether the last mesh was used again before it went out of date; the first one is kept.
+    bool meshReused_ = true;
     Rect knownRect_;
     float pixelScale_ = 1;
     // The glyph atlas's generation when the mesh has glyphs, else 0.

@@ -48,10 +48,24 @@ Rgba BytesOf(const Color& color) {
 }
 
 // The vertices of the graphic placed last, which its batch takes next: placing measures them, and
-// the batch copies them from here while they are still in the cache.
+// the batch copies them from here while they are still in the cache. A graphic that keeps no mesh
+// builds it here too, for the same while.
 struct Scratch {
+    // Emptied, with room for the most that it has held.
+    GraphicMesh& EmptyMesh() {
+        vertexRoom = std::max(vertexRoom, mesh.vertices.Count());
+        indexRoom = std::max(indexRoom, mesh.indices.Count());
+        mesh = {};
+        mesh.vertices.Reserve(vertexRoom);
+        mesh.indices.Reserve(indexRoom);
+        return mesh;
+    }
+
     const PlacedMesh* holder = nullptr;
     std::vector<Vertex> vertices;
+    GraphicMesh mesh;
+    int vertexRoom = 0;
+    int indexRoom = 0;
 };
 
 Scratch& TheScratch() {
@@ -70,13 +84,15 @@ Rect BoxAround(const Rect& rect, const Matrix4& transform) {
 }
 
 PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
-                           const Surroundings& surroundings) {
+                           const Surroundings& surroundings, Taken taken) {
     if (!graphic.placed_) {
         graphic.placed_ = New<PlacedMesh>();
     }
     PlacedMesh& placed = *graphic.placed_;
     if (!graphic.placementDirty_ && !graphic.IsMeshStale() && !placed.provisional_ &&
         placed.space_ == space && placed.surroundings_ == surroundings) {
+        // Its vertices are placed again from its mesh.
+        graphic.meshReused_ = true;
         return placed;
     }
     placed.graphic_ = &graphic;
@@ -84,7 +100,8 @@ PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
     placed.surroundings_ = surroundings;
     placed.provisional_ = false;
     placed.indexCount_ = 0;
-    if (!Guard("a graphic's mesh", [&] { placed.Place(graphic); })) {
+    placed.passing_ = false;
+    if (!Guard("a graphic's mesh", [&] { placed.Place(graphic, taken); })) {
         graphic.mesh_.Clear();
         placed.Forget();
     }
@@ -98,7 +115,7 @@ PlacedMesh::~PlacedMesh() {
     }
 }
 
-void PlacedMesh::Place(Graphic& graphic) {
+void PlacedMesh::Place(Graphic& graphic, Taken taken) {
     const Node& node = *graphic.node();
     if (node.IsCollapsed() || surroundings_.alpha * graphic.Tint().a <= 0) {
         return;
@@ -107,7 +124,12 @@ void PlacedMesh::Place(Graphic& graphic) {
     Matrix4 transform = space_.fromWorld * node.LocalToWorld();
     ChoosePixelScale(graphic, std::max(glm::length(transform[0]), glm::length(transform[1])));
     const bool sameMesh = !graphic.IsMeshStale();
-    const GraphicMesh& mesh = graphic.CurrentMesh();
+    graphic.meshReused_ = graphic.meshReused_ || sameMesh;
+    passing_ = taken == Taken::AtOnce && graphic.UsesEachMeshOnce();
+    if (passing_) {
+        graphic.PassMesh(TheScratch().EmptyMesh());
+    }
+    const GraphicMesh& mesh = passing_ ? TheScratch().mesh : graphic.CurrentMesh();
     provisional_ = provisional_ && graphic.HasGlyphs();
     if (graphic.HasGlyphs() && space_.pixelOrigin) {
         SnapToPixels(transform, space_);
@@ -152,6 +174,7 @@ void PlacedMesh::Place(Graphic& graphic) {
 void PlacedMesh::Forget() {
     filled_ = false;
     clipped_ = false;
+    passing_ = false;
     kept_ = {};
     turned_ = {};
     vertexCount_ = 0;
@@ -248,7 +271,13 @@ void PlacedMesh::Fill(const GraphicMesh& mesh, Out into) const {
     }
 }
 
-const GraphicMesh& PlacedMesh::Source() const { return clipped_ ? clippedMesh_ : graphic_->mesh_; }
+// The scratch holds another graphic's vertices once another is placed: by then the batch has
+// taken these.
+bool PlacedMesh::Passing() const { return passing_ && TheScratch().holder == this; }
+
+const GraphicMesh& PlacedMesh::Source() const {
+    return clipped_ ? clippedMesh_ : Passing() ? TheScratch().mesh : graphic_->mesh_;
+}
 
 // Room for `more` at the end, growing as a vector does.
 template <class T>

@@ -35,9 +35,18 @@ class PlacedMesh : public Object {
 public:
     ~PlacedMesh() override;
 
+    // How soon its vertices are taken.
+    enum class Taken : std::uint8_t {
+        // Whenever, and as often as wanted.
+        Later,
+        // By one AppendTo, before any other graphic is placed: a graphic that builds its mesh
+        // anew for every placement may build it into a scratch and keep none.
+        AtOnce,
+    };
+
     // Redoes only what is out of date. An error in the graphic's code leaves the mesh empty.
     static PlacedMesh& Of(Graphic& graphic, const CanvasSpace& space,
-                          const Surroundings& surroundings);
+                          const Surroundings& surroundings, Taken taken = Taken::Later);
 
     // Its glyphs were drawn for a scale on the move, and it wants another look.
     bool IsProvisional() const { return provisional_; }
@@ -61,7 +70,7 @@ public:
     Ref<Texture> texture;
 
 private:
-    void Place(Graphic& graphic);
+    void Place(Graphic& graphic, Taken taken);
     void ChoosePixelScale(Graphic& graphic, float nodeScale);
     // Fills the vertices, and measures them.
     void Measure(const GraphicMesh& mesh);
@@ -73,6 +82,8 @@ private:
     void Forget();
     // The graphic's mesh, or what of it its clip leaves.
     const GraphicMesh& Source() const;
+    // Whether it was placed from a mesh in the scratch that its graphic does not keep.
+    bool Passing() const;
     template <class Out>
     void Fill(const GraphicMesh& mesh, Out into) const;
 
@@ -87,6 +98,8 @@ private:
     Color tint_;
     float grey_ = 0;
     bool clipped_ = false;
+    // Placed from the scratch's mesh, which the graphic does not keep.
+    bool passing_ = false;
     // Whether those were last filled from the graphic's mesh as it is, unclipped.
     bool filled_ = false;
     GraphicMesh clippedMesh_;

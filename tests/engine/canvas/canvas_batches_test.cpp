@@ -321,6 +321,107 @@ TEST_F(CanvasBatchesTest, TheGraphicThatMakesTheOnlyBatchComesAndGoesInAPatch) {
     EXPECT_GT(patched, 150);
 }
 
+// A screen whose meshes are all built anew every frame keeps none of them after the second, and
+// draws what it drew while it kept them; a mesh that is wanted again unchanged, as when its canvas
+// is batched anew, is built once more and kept from then on.
+TEST_F(CanvasBatchesTest, MeshesBuiltAnewEveryFrameAreNotKeptAndDrawTheSame) {
+    const Ref<Sprite> frame = NewSprite(Colors::Red);
+    frame->border = {8, 8, 8, 8};
+    List<Handle<Graphic>> graphics;
+    for (int cell = 0; cell < 4; ++cell) {
+        const float x = -330 + cell * 110.0F;
+        const Handle<Image> image = Add({x, 0, 100, 60});
+        image->SetSprite(frame);
+        graphics.Add(image);
+        graphics.Add(AddLabel(Format("x{0}", cell * 7), {x + 10, 10, 80, 40}));
+    }
+    const Handle<Node> clip = Add<RectMask>({-300, -200, 150, 60})->node();
+    const Handle<Label> clipped = Add<Label>({-20, 0, 400, 60}, clip);
+    clipped->SetText("runs out of its box");
+    graphics.Add(clipped);
+    const Handle<Image> turned = AddBlock(Colors::Blue, {200, -200, 100, 100});
+    turned->node()->SetLocalEulerAngles({0, 0, 30});
+    graphics.Add(turned);
+    const auto drawn = [&] {
+        std::vector<std::vector<Vertex>> all;
+        for (const CanvasSystem::Sheet& sheet : CanvasSystem::BatchedSheetsOf(*canvas)) {
+            for (const CanvasBatches::Batch& batch : sheet.batches->Batches()) {
+                all.push_back(Drawn(batch));
+            }
+        }
+        return all;
+    };
+    const auto expectSame = [&](const std::vector<std::vector<Vertex>>& one, const char* step) {
+        const std::vector<std::vector<Vertex>> now = drawn();
+        ASSERT_EQ(now.size(), one.size()) << step;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_TRUE(SameVertices(now[i], one[i])) << step << ", batch " << i;
+        }
+    };
+    const auto rebuildAll = [&] {
+        for (const Handle<Graphic>& graphic : graphics) {
+            graphic->SetMeshDirty();
+        }
+        return NextWork();
+    };
+    // Batched anew with nothing changed.
+    const auto relist = [&] {
+        turned->node()->SetActive(false);
+        turned->node()->SetActive(true);
+        return NextWork();
+    };
+    const int count = graphics.Count();
+    NextWork();
+    const std::vector<std::vector<Vertex>> first = drawn();
+    ASSERT_FALSE(first.empty());
+
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_THAT(rebuildAll(), FieldsAre(count, count, 1, 0));
+        expectSame(first, "built anew");
+    }
+    EXPECT_THAT(relist(), FieldsAre(count, count, 1, 0));
+    expectSame(first, "wanted again");
+    EXPECT_THAT(rebuildAll(), FieldsAre(count, count, 1, 0));
+    EXPECT_THAT(relist(), FieldsAre(0, 1, 1, 0));
+    expectSame(first, "kept again");
+
+    // A graphic that keeps none builds it once more where it moves, or where a patch places it.
+    for (int frame = 0; frame < 3; ++frame) {
+        rebuildAll();
+    }
+    const Handle<Node> moving = graphics[2]->node();
+    const Vector2 at = moving->AnchoredPosition();
+    moving->SetAnchoredPosition(at + Vector2(3, 4));
+    EXPECT_THAT(NextWork(), FieldsAre(1, 1, _, _));
+    moving->SetAnchoredPosition(at);
+    EXPECT_THAT(NextWork(), FieldsAre(0, 1, _, _));
+    expectSame(first, "moved back");
+    graphics[3]->SetTint(Colors::Gray);
+    EXPECT_THAT(NextWork(), FieldsAre(1, 1, 0, 1));
+    ExpectAsRebuilt(*canvas, "tinted");
+}
+
+// The changes to a list come in its order, each once, whether few or many.
+TEST_F(CanvasBatchesTest, ChangesComeInTheListsOrderEachOnce) {
+    List<Handle<Image>> blocks;
+    for (int i = 0; i < 300; ++i) {
+        blocks.Add(AddBlock(Colors::Red, {i * 2.0F - 300, 0, 2, 2}));
+    }
+    NextWork();
+    const Ref<DrawList> list = CanvasSystem::SheetsOf(*canvas)[0].list;
+    for (const int count : {5, 200}) {
+        std::vector<int> expected;
+        for (int k = count; k-- > 0;) {
+            const int block = k * 7 % blocks.Count();
+            blocks[block]->SetColor(Color(0, 0, 1.0F / count, 1));
+            blocks[block]->SetTint(Color(1, 1, 1.0F / count, 1));
+            expected.push_back(block);
+        }
+        std::ranges::sort(expected);
+        EXPECT_EQ(list->TakeChanges().items, expected) << count;
+    }
+}
+
 // A crowded screen: cells of a frame, an icon and a count, scattered pictures of four pages, plain
 // blocks, turned ones, lines and points, large backgrounds, and a stencil mask.
 TEST_F(CanvasBatchesTest, BatchesACrowdedScreenAsAScanOverEveryGraphicWould) {
