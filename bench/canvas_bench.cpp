@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "bench/signed_in.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -35,7 +38,9 @@ struct CellScreen {
             cell->AddComponent<Image>()->SetSprite(frame);
             AddChild<Image>(cell)->SetSprite(icon);
             labels.Add(AddChild<Label>(cell))->SetFontSize(12);
-            labels.Last()->SetText(Format("x{0}", i));
+            // The large screen repeats the counts of the small one, so that a graphic of either
+            // is as much work.
+            labels.Last()->SetText(Format("x{0}", i % Cells));
         }
         graphics = root->GetComponentsInChildren<Graphic>();
     }
@@ -61,16 +66,39 @@ private:
 
 using Change = void (*)(CellScreen& screen, int frame);
 
-void Frames(benchmark::State& state, Change change) {
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+// `perGraphic` is the time of a frame for each graphic, the mean over the frames; where `median`,
+// `medianPerGraphicUs` is that of the median frame on the thread's CPU clock, in microseconds,
+// which the machine's other work moves less.
+void Frames(benchmark::State& state, Change change, bool median) {
     bench::Alone();
     CellScreen screen(state.range(0) / 3);
     RenderStats stats = Rendering::Measure();
     const int builtBefore = Canvases::Stats().meshesBuilt;
     int frame = 0;
+    std::vector<double> frames;
     for (auto _ : state) {
+        const double start = median ? ThreadSeconds() : 0;
         change(screen, ++frame);
         FrameLoop::Step(1 / 60.0F);
         stats = Rendering::Measure();
+        if (median) {
+            frames.push_back(ThreadSeconds() - start);
+        }
     }
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["rebuilt"] = benchmark::Counter(Canvases::Stats().meshesBuilt - builtBefore,
@@ -78,6 +106,9 @@ void Frames(benchmark::State& state, Change change) {
     state.counters["perGraphic"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * screen.graphics.Count(),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (median) {
+        state.counters["medianPerGraphicUs"] = Median(frames) / screen.graphics.Count() * 1e6;
+    }
 }
 
 void ChangeNothing(CellScreen&, int) {}
@@ -92,22 +123,18 @@ void RebuildAll(CellScreen& screen, int) {
     }
 }
 
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // The two rebuilds of `Canvas/Rebuild` taking turns in one run, ten of the small screen to one of
 // the large, each timed on the thread's CPU clock: both meet the machine's load alike, so that
-// `growth`, what a graphic costs at 15,000 against 1,500, wanders less than two runs apart.
+// `growth`, what a graphic costs at 15,000 against 1,500, wanders less than two runs apart. Each
+// figure is the median over the turns; `growth` that of each turn's large against its small.
 void RebuildGrowth(benchmark::State& state) {
     bench::Alone();
     CellScreen large(Cells * 10);
     CellScreen small(Cells, false);
     Rendering::Measure();
-    double smallSeconds = 0;
-    double largeSeconds = 0;
+    std::vector<double> smallEach;
+    std::vector<double> largeEach;
+    std::vector<double> growth;
     const auto rebuild = [](CellScreen& screen) {
         const double start = ThreadSeconds();
         RebuildAll(screen, 0);
@@ -116,28 +143,28 @@ void RebuildGrowth(benchmark::State& state) {
         return ThreadSeconds() - start;
     };
     for (auto _ : state) {
+        double smallSeconds = 0;
         for (int i = 0; i < 10; ++i) {
             smallSeconds += rebuild(small);
         }
-        largeSeconds += rebuild(large);
+        smallEach.push_back(smallSeconds / (10 * small.graphics.Count()));
+        largeEach.push_back(rebuild(large) / large.graphics.Count());
+        growth.push_back(largeEach.back() / smallEach.back());
     }
-    const auto iterations = static_cast<double>(state.iterations());
-    const double smallEach = smallSeconds / (iterations * 10 * small.graphics.Count());
-    const double largeEach = largeSeconds / (iterations * large.graphics.Count());
-    state.counters["perGraphic1500us"] = smallEach * 1e6;
-    state.counters["perGraphic15000us"] = largeEach * 1e6;
-    state.counters["growth"] = largeEach / smallEach;
+    state.counters["perGraphic1500us"] = Median(smallEach) * 1e6;
+    state.counters["perGraphic15000us"] = Median(largeEach) * 1e6;
+    state.counters["growth"] = Median(growth);
 }
 
-BENCHMARK_CAPTURE(Frames, , ChangeNothing)
+BENCHMARK_CAPTURE(Frames, , ChangeNothing, false)
     ->Name("Canvas/Idle")
     ->Arg(Cells * 3)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Frames, , ChangeOneLabel)
+BENCHMARK_CAPTURE(Frames, , ChangeOneLabel, false)
     ->Name("Canvas/OneLabel")
     ->Arg(Cells * 3)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Frames, , RebuildAll)
+BENCHMARK_CAPTURE(Frames, , RebuildAll, true)
     ->Name("Canvas/Rebuild")
     ->Arg(Cells * 3)
     ->Arg(Cells * 30)
