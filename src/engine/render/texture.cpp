@@ -96,8 +96,13 @@ bool Texture::Shows(std::string_view file) const {
         file_.hash != std::hash<std::string_view>()(file)) {
         return false;
     }
-    std::optional<std::string> failure;
-    return ReadFile(failure) == file && !failure;
+    // Bytes of the same size and hash are taken for the same, and a file that is still there to be
+    // read for its pixels is not read through: a picture that two bundles hold is a large file.
+    try {
+        return file_.reader->Open() != nullptr;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::string Texture::ReadFile(std::optional<std::string>& failure) const {

@@ -97,7 +97,7 @@ public:
     bool HoldsPixels() const { return !bytes_.empty(); }
     // Whether its file can give its pixels again, so that the graphics card's copy may go.
     bool CanReadAgain() const { return file_.reader || remake_; }
-    // Whether it shows this file as it is, unchanged.
+    // Whether it shows this file as it is, unchanged, and can still read it.
     bool Shows(std::string_view file) const;
 
     TextureFilter filter = TextureFilter::Bilinear;

@@ -283,8 +283,16 @@ public:
         }
         return bytes_;
     }
+    std::unique_ptr<FileStream> Open() const override {
+        ++opens;
+        if (lost) {
+            throw FileError("the bundle is gone");
+        }
+        return std::make_unique<MemoryStream>(bytes_);
+    }
 
     mutable int reads = 0;
+    mutable int opens = 0;
     bool lost = false;
 
 private:
@@ -309,10 +317,14 @@ TEST(RenderAssets, APictureReadsItsFileEachTimeItsPixelsAreMadeAndNeverKeepsIt) 
     EXPECT_FALSE(textures[1]->HoldsPixels());
     EXPECT_EQ(textures[0]->GetPixel(1, 1), Colors::Red);
     EXPECT_EQ(file->reads, 3);
+    // Telling whether it shows a file only opens its own.
     EXPECT_TRUE(textures[0]->Shows(red));
     EXPECT_FALSE(textures[0]->Shows(Bitmap(4, 4).EncodePng()));
+    EXPECT_EQ(file->reads, 3);
+    EXPECT_EQ(file->opens, 1);
 
     file->lost = true;
+    EXPECT_FALSE(textures[0]->Shows(red));
     TestLog::ExpectError("cannot be decoded: the bundle is gone");
     Texture::DecodeAll(std::span(both).subspan(1));
     EXPECT_EQ(textures[1]->GetPixel(1, 1), Colors::Clear);
