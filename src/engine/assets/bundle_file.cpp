@@ -65,7 +65,9 @@ void AddEntry(zip_t* archive, const std::string& name, const std::string& bytes)
         throw FileError(Format("cannot pack {0}: {1}", name, zip_strerror(archive)));
     }
     zip_file_set_dostime(archive, index, 0, FixedDate, 0);
-    if (name.ends_with(".png") || name.ends_with(".ogg")) {
+    // Pictures and compressed sounds would gain little, and an uncompressed sound is read from
+    // where its player seeks, where a compressed entry is read again from its start.
+    if (name.ends_with(".png") || name.ends_with(".ogg") || name.ends_with(".wav")) {
         zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
     }
 }

@@ -125,6 +125,11 @@ TEST(BundleTest, ReadersOfItsFilesReadThemAgainAfterTheBundleHasGone) {
     stream = nullptr;
     EXPECT_THROW(compressed->Read(), FileError);
 
+    // Sounds too, so that a player can seek in them.
+    const std::string sound(65536, '\0');
+    Open({{"a.txt", text}, {"b.png", picture}, {"c.wav", sound}});
+    EXPECT_GT(std::filesystem::file_size(TestFolder() / "test.bundle"), sound.size());
+
     // Packed again with other neighbours, the entries are the same.
     Open({{"a.txt", text}, {"b.png", picture}, {"c.txt", "new"}});
     EXPECT_EQ(compressed->Read(), text);
