@@ -14,6 +14,13 @@ endfunction()
 r47_find(client
   sdl2 glesv2 freetype2 harfbuzz libthai
   libcrypto libpcre2-8 fmt pugixml libzip zlib lua5.4-c++)
+# The window library is opened by the program itself (engine/host/sdl_library.h), so that the
+# libraries that it brings stay out of the global scope: the client takes only its headers. Tests
+# and tools that call it themselves link lib::sdl.
+get_target_property(client_links lib::client INTERFACE_LINK_LIBRARIES)
+list(FILTER client_links EXCLUDE REGEX "/libSDL2\\.so$")
+set_property(TARGET lib::client PROPERTY INTERFACE_LINK_LIBRARIES ${client_links})
+r47_find(sdl sdl2)
 # PNG pictures are decoded straight into textures; its header lies where the compiler looks.
 target_link_libraries(lib::client INTERFACE tinygltf png16)
 # The media library is opened when a file first needs it (engine/audio/media_library.h), so that

@@ -7,6 +7,7 @@
 
 #include "engine/audio/media_library.h"
 #include "engine/audio/media_stream.h"
+#include "engine/host/sdl_library.h"
 
 namespace r47 {
 namespace {
@@ -68,7 +69,7 @@ struct Wav {
     Wav() = default;
     Wav(const Wav&) = delete;
     Wav& operator=(const Wav&) = delete;
-    ~Wav() { SDL_FreeWAV(samples); }
+    ~Wav() { Sdl().SDL_FreeWAV(samples); }
 
     float Seconds() const {
         const int frameBytes = SDL_AUDIO_BITSIZE(layout.format) / 8 * layout.channels;
@@ -88,8 +89,8 @@ std::unique_ptr<Wav> ReadWav(std::string_view bytes) {
         return nullptr;
     }
     auto wav = std::make_unique<Wav>();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(stream, 1, &wav->layout, &wav->samples, &wav->length)) {
+    SDL_RWops* stream = Sdl().SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!Sdl().SDL_LoadWAV_RW(stream, 1, &wav->layout, &wav->samples, &wav->length)) {
         return nullptr;
     }
     if (wav->Seconds() > static_cast<float>(MaxSeconds)) {
@@ -100,15 +101,16 @@ std::unique_ptr<Wav> ReadWav(std::string_view bytes) {
 
 std::vector<std::int16_t> Convert(const Wav& wav) {
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, wav.layout.format, wav.layout.channels, wav.layout.freq,
-                          AUDIO_S16SYS, AudioClip::Channels, AudioClip::SampleRate) < 0) {
+    if (Sdl().SDL_BuildAudioCVT(&conversion, wav.layout.format, wav.layout.channels,
+                                wav.layout.freq, AUDIO_S16SYS, AudioClip::Channels,
+                                AudioClip::SampleRate) < 0) {
         throw FormatError("its samples cannot be converted");
     }
     conversion.len = static_cast<int>(wav.length);
     std::vector<std::uint8_t> room(wav.length * static_cast<std::size_t>(conversion.len_mult));
     conversion.buf = room.data();
     std::memcpy(room.data(), wav.samples, wav.length);
-    if (SDL_ConvertAudio(&conversion) != 0) {
+    if (Sdl().SDL_ConvertAudio(&conversion) != 0) {
         throw FormatError("its samples cannot be converted");
     }
     std::vector<std::int16_t> samples(static_cast<std::size_t>(conversion.len_cvt) /

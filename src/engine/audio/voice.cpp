@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/audio/mixer_library.h"
+#include "engine/host/sdl_library.h"
 #include "engine/scene/time.h"
 
 namespace r47 {
@@ -24,12 +25,12 @@ FileStream& StreamOf(SDL_RWops* stream) {
 
 template <class Result>
 Result Failing(const std::exception& error, Result result) {
-    SDL_SetError("%s", error.what());
+    Sdl().SDL_SetError("%s", error.what());
     return result;
 }
 
 SDL_RWops* OpenForMixer(std::unique_ptr<FileStream> file) {
-    SDL_RWops* stream = SDL_AllocRW();
+    SDL_RWops* stream = Sdl().SDL_AllocRW();
     if (!stream) {
         return nullptr;
     }
@@ -44,7 +45,7 @@ SDL_RWops* OpenForMixer(std::unique_ptr<FileStream> file) {
                             : whence == RW_SEEK_END ? static_cast<Sint64>(file.Size())
                                                     : 0;
         if (from + offset < 0) {
-            return SDL_SetError("cannot seek before the start");
+            return Sdl().SDL_SetError("cannot seek before the start");
         }
         try {
             file.Seek(static_cast<std::uint64_t>(from + offset));
@@ -64,12 +65,12 @@ SDL_RWops* OpenForMixer(std::unique_ptr<FileStream> file) {
         }
     };
     stream->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t {
-        SDL_SetError("music is not written");
+        Sdl().SDL_SetError("music is not written");
         return 0;
     };
     stream->close = [](SDL_RWops* self) {
         delete &StreamOf(self);
-        SDL_FreeRW(self);
+        Sdl().SDL_FreeRW(self);
         return 0;
     };
     return stream;
@@ -103,8 +104,8 @@ public:
         // SDL learns what the processor can do when first asked, with no lock. Asked meanwhile
         // from another thread, as the device's may, it can answer that there is no SSE2, and
         // the mixer then finds no conversion for streamed music. So it learns it here, first.
-        SDL_HasSSE2();
-        started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        Sdl().SDL_HasSSE2();
+        started_ = Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         std::string failure;
         mix_ = started_ ? OpenMixer(failure) : nullptr;
         open_ =
@@ -114,7 +115,8 @@ public:
             mix_->Mix_AllocateChannels(ChannelCount);
             mix_->Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
         } else {
-            Log::Warning("There will be no sound: {0}", failure.empty() ? SDL_GetError() : failure);
+            Log::Warning("There will be no sound: {0}",
+                         failure.empty() ? Sdl().SDL_GetError() : failure);
         }
     }
 
@@ -125,7 +127,7 @@ public:
             mix_->Mix_Quit();
         }
         if (started_) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
 
@@ -226,14 +228,14 @@ private:
         SDL_RWops* stream = OpenForMixer(std::move(file));
         Mix_Music* music = stream ? mix_->Mix_LoadMUSType_RW(stream, *type, 1) : nullptr;
         if (!music) {
-            Log::Warning("The music {0} is decoded whole: {1}", clip->name, SDL_GetError());
+            Log::Warning("The music {0} is decoded whole: {1}", clip->name, Sdl().SDL_GetError());
             return false;
         }
         FreeMusic();
         music_ = {&voice, music};
         mix_->Mix_VolumeMusic(MixerVolume(volume));
         if (mix_->Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
-            Log::Warning("The music {0} cannot be played: {1}", clip->name, SDL_GetError());
+            Log::Warning("The music {0} cannot be played: {1}", clip->name, Sdl().SDL_GetError());
         }
         return true;
     }

@@ -16,6 +16,7 @@
 #include "base/strings.h"
 #include "engine/host/crypto.h"
 #include "engine/host/files.h"
+#include "engine/host/sdl_library.h"
 
 namespace r47 {
 
@@ -84,9 +85,9 @@ std::string Device::ProcessorType() {
     return SystemNames().machine;
 }
 
-int Device::ProcessorCount() { return SDL_GetCPUCount(); }
+int Device::ProcessorCount() { return Sdl().SDL_GetCPUCount(); }
 
-int Device::MemoryMegabytes() { return SDL_GetSystemRAM(); }
+int Device::MemoryMegabytes() { return Sdl().SDL_GetSystemRAM(); }
 
 std::string Device::UniqueIdentifier() { return AppState<Installation>().identifier; }
 
@@ -116,8 +117,8 @@ void Device::OpenUrl(std::string_view url) {
         Log::Error("\"{0}\" is not a web address and was not opened", address);
     } else if (const Action<std::string>& browser = AppState<Simulation>().browser) {
         browser(address);
-    } else if (SDL_OpenURL(address.c_str()) != 0) {
-        Log::Error("cannot open {0}: {1}", address, SDL_GetError());
+    } else if (Sdl().SDL_OpenURL(address.c_str()) != 0) {
+        Log::Error("cannot open {0}: {1}", address, Sdl().SDL_GetError());
     }
 }
 

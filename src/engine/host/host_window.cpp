@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include "engine/host/sdl_library.h"
 #include "engine/input/sdl_input.h"
 #include "engine/scene/application.h"
 
@@ -13,18 +14,18 @@ namespace {
 constexpr Vector2Int SmallestSize{320, 180};
 
 [[noreturn]] void Fail(std::string_view what) {
-    throw Error(Format("cannot {0}: {1}", what, std::string(SDL_GetError())));
+    throw Error(Format("cannot {0}: {1}", what, std::string(Sdl().SDL_GetError())));
 }
 
 void StartVideo(bool offScreen) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offScreen ? "1" : "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    Sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offScreen ? "1" : "0");
+    Sdl().SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    Sdl().SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (offScreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        Sdl().SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
-    const ScopeExit restore([] { SDL_ResetHint(SDL_HINT_VIDEODRIVER); });
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const ScopeExit restore([] { Sdl().SDL_ResetHint(SDL_HINT_VIDEODRIVER); });
+    if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("start the display");
     }
 }
@@ -75,57 +76,57 @@ public:
         }
     }
 
-    void Swap() const { SDL_GL_SwapWindow(window_); }
+    void Swap() const { Sdl().SDL_GL_SwapWindow(window_); }
 
     Vector2Int PixelSize() const {
         Vector2Int pixels;
-        SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
+        Sdl().SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
         return pixels;
     }
 
 private:
     void Create(const WindowOptions& options) {
         // Without a display SDL falls back on a driver whose window nobody could see or close.
-        if (!offScreen_ && !SDL_getenv("SDL_VIDEODRIVER") &&
-            std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        if (!offScreen_ && !Sdl().SDL_getenv("SDL_VIDEODRIVER") &&
+            std::string_view(Sdl().SDL_GetCurrentVideoDriver()) == "offscreen") {
             throw Error("cannot open a window: there is no display");
         }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-            SDL_GL_SetAttribute(channel, 8);
+            Sdl().SDL_GL_SetAttribute(channel, 8);
         }
         // A frame that needs no smoothing is drawn straight into the window, and may mask with
         // the stencil there; smoothing belongs to the texture that other frames are drawn into.
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        Sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        Sdl().SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-        window_ = SDL_CreateWindow(
+        window_ = Sdl().SDL_CreateWindow(
             options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
             options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             Fail("open a window");
         }
-        SDL_SetWindowMinimumSize(window_, SmallestSize.x, SmallestSize.y);
-        context_ = SDL_GL_CreateContext(window_);
+        Sdl().SDL_SetWindowMinimumSize(window_, SmallestSize.x, SmallestSize.y);
+        context_ = Sdl().SDL_GL_CreateContext(window_);
         if (!context_) {
             Fail("start OpenGL ES 3");
         }
-        SDL_GL_SetSwapInterval(offScreen_ ? 0 : 1);
+        Sdl().SDL_GL_SetSwapInterval(offScreen_ ? 0 : 1);
         // Until a text field asks for it, the input method must not swallow keys.
-        SDL_StopTextInput();
+        Sdl().SDL_StopTextInput();
     }
 
     void Close() {
         if (context_) {
-            SDL_GL_DeleteContext(std::exchange(context_, nullptr));
+            Sdl().SDL_GL_DeleteContext(std::exchange(context_, nullptr));
         }
         if (window_) {
-            SDL_DestroyWindow(std::exchange(window_, nullptr));
+            Sdl().SDL_DestroyWindow(std::exchange(window_, nullptr));
         }
         if (std::exchange(started_, false)) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     }
 
@@ -193,7 +194,7 @@ void HostWindow::EnsureContext() {
 }
 
 void HostWindow::PumpEvents() {
-    for (SDL_Event event; IsOpen() && SDL_PollEvent(&event);) {
+    for (SDL_Event event; IsOpen() && Sdl().SDL_PollEvent(&event);) {
         const DeferredRelease release;
         Guard("window event", [&] { HandleEvent(event); });
     }

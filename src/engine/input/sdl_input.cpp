@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/host/sdl_library.h"
 #include "engine/input/input.h"
 #include "engine/scene/application.h"
 
@@ -62,8 +63,8 @@ void FeedKey(const SDL_KeyboardEvent& event) {
 // From points, counted down from the window's top, to the middle of a pixel.
 Vector2 ToScreen(Uint32 windowId, int x, int y) {
     Vector2Int points = Screen::Size();
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
-        SDL_GetWindowSize(window, &points.x, &points.y);
+    if (SDL_Window* window = Sdl().SDL_GetWindowFromID(windowId)) {
+        Sdl().SDL_GetWindowSize(window, &points.x, &points.y);
     }
     const Vector2 scale = Vector2(Screen::Size()) / Vector2(glm::max(points, 1));
     return Vector2(x + 0.5F, points.y - y - 0.5F) * scale;
@@ -82,7 +83,7 @@ void FeedButton(const SDL_MouseButtonEvent& event) {
 }
 
 void FeedFinger(const SDL_TouchFingerEvent& event) {
-    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
+    if (Sdl().SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
         return;
     }
     auto& places = AppState<Fingers>().places;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/host/sdl_library.h"
 #include "engine/scene/application.h"
 
 namespace r47 {
@@ -12,7 +13,7 @@ struct OwnClipboard {
 };
 
 bool HasDesktop() {
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = Sdl().SDL_GetCurrentVideoDriver();
     return driver && std::string_view(driver) != "offscreen";
 }
 
@@ -23,19 +24,19 @@ void TextInput::Start(Rect field) {
         return;
     }
     Vector2Int points = Screen::Size();
-    if (SDL_Window* window = SDL_GetKeyboardFocus()) {
-        SDL_GetWindowSize(window, &points.x, &points.y);
+    if (SDL_Window* window = Sdl().SDL_GetKeyboardFocus()) {
+        Sdl().SDL_GetWindowSize(window, &points.x, &points.y);
     }
     const float scale = static_cast<float>(points.y) / std::max(Screen::Size().y, 1);
     SDL_Rect area{ToInt(field.x * scale), ToInt(points.y - field.Max().y * scale),
                   ToInt(field.width * scale), ToInt(field.height * scale)};
-    SDL_SetTextInputRect(&area);
-    SDL_StartTextInput();
+    Sdl().SDL_SetTextInputRect(&area);
+    Sdl().SDL_StartTextInput();
 }
 
 void TextInput::Stop() {
     if (HasDesktop()) {
-        SDL_StopTextInput();
+        Sdl().SDL_StopTextInput();
     }
 }
 
@@ -43,14 +44,15 @@ std::string Clipboard::Text() {
     if (!HasDesktop()) {
         return AppState<OwnClipboard>().text;
     }
-    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+    const std::unique_ptr<char, decltype(&SDL_free)> text(Sdl().SDL_GetClipboardText(),
+                                                          Sdl().SDL_free);
     return text ? text.get() : "";
 }
 
 void Clipboard::SetText(std::string_view text) {
     AppState<OwnClipboard>().text = text;
     if (HasDesktop()) {
-        SDL_SetClipboardText(std::string(text).c_str());
+        Sdl().SDL_SetClipboardText(std::string(text).c_str());
     }
 }
 

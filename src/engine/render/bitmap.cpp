@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/host/sdl_library.h"
 #include "engine/render/image_library.h"
 
 namespace r47 {
@@ -21,9 +22,9 @@ constexpr std::string_view JpegSignature = "\xFF\xD8";
 
 Surface Own(SDL_Surface* surface) {
     if (!surface) {
-        throw FormatError(Format("bad picture: {0}", std::string(SDL_GetError())));
+        throw FormatError(Format("bad picture: {0}", std::string(Sdl().SDL_GetError())));
     }
-    return {surface, &SDL_FreeSurface};
+    return {surface, Sdl().SDL_FreeSurface};
 }
 
 // A surface's rows run from the top down.
@@ -119,8 +120,8 @@ Surface Load(std::string_view bytes) {
         CheckPngSize(bytes);
     }
     PrepareOnce();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const ScopeExit close([&] { SDL_RWclose(stream); });
+    SDL_RWops* stream = Sdl().SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const ScopeExit close([&] { Sdl().SDL_RWclose(stream); });
     return Own(png ? Images().IMG_LoadPNG_RW(stream) : Images().IMG_LoadJPG_RW(stream));
 }
 
@@ -155,7 +156,7 @@ Surface DecodeSurface(std::string_view bytes) {
     Surface surface = Load(bytes);
     // A picture with alpha comes in the order of our pixels already, and needs no second copy.
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        surface = Own(Sdl().SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     return surface;
 }
@@ -371,7 +372,7 @@ void PngRows::Read(std::span<Rgba> rows) {
 
 std::string Bitmap::EncodePng() const {
     const Surface surface =
-        Own(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
+        Own(Sdl().SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < height_; ++y) {
         std::memcpy(RowFromBottom(*surface, y), &pixels_[IndexOf(0, y)], width_ * sizeof(Rgba));
     }
@@ -380,7 +381,7 @@ std::string Bitmap::EncodePng() const {
     stream.write = &AppendToString;
     stream.hidden.unknown.data1 = &bytes;
     if (Images().IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
-        throw Error(Format("cannot encode a picture: {0}", std::string(SDL_GetError())));
+        throw Error(Format("cannot encode a picture: {0}", std::string(Sdl().SDL_GetError())));
     }
     return bytes;
 }
