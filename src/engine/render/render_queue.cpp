@@ -122,26 +122,36 @@ std::uint32_t FarFirst(float distance) {
     return ~rising >> 1;
 }
 
-// A stable sort whose cost grows only in step with the number of tickets.
+// A stable sort whose cost grows only in step with the number of tickets. The counts of every
+// byte's digits come from one read of the tickets, since moving them does not change those, so
+// that each byte that differs costs one pass more rather than two: a frame of tens of thousands of
+// tickets no longer fits the nearest caches.
 void RadixSort(FrameVector<Ticket>& tickets, FrameVector<Ticket>& spare) {
+    if (tickets.empty()) {
+        return;
+    }
+    constexpr int Bytes = 8;
+    std::array<std::array<std::uint32_t, 257>, Bytes> starts{};
+    const std::uint64_t first = tickets.front().key;
     std::uint64_t differing = 0;
     for (const Ticket& ticket : tickets) {
-        differing |= ticket.key ^ tickets.front().key;
+        differing |= ticket.key ^ first;
+        for (int byte = 0; byte < Bytes; ++byte) {
+            ++starts[byte][(ticket.key >> (8 * byte) & 0xFF) + 1];
+        }
     }
     spare.resize(tickets.size());
-    for (int shift = 0; shift < 64; shift += 8) {
+    for (int byte = 0; byte < Bytes; ++byte) {
+        const int shift = 8 * byte;
         if ((differing >> shift & 0xFF) == 0) {
             continue;
         }
-        std::uint32_t starts[257] = {};
-        for (const Ticket& ticket : tickets) {
-            ++starts[(ticket.key >> shift & 0xFF) + 1];
-        }
+        std::array<std::uint32_t, 257>& next = starts[byte];
         for (int digit = 0; digit < 256; ++digit) {
-            starts[digit + 1] += starts[digit];
+            next[digit + 1] += next[digit];
         }
         for (const Ticket& ticket : tickets) {
-            spare[starts[ticket.key >> shift & 0xFF]++] = ticket;
+            spare[next[ticket.key >> shift & 0xFF]++] = ticket;
         }
         tickets.swap(spare);
     }
