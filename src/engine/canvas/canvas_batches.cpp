@@ -83,7 +83,15 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
     coverItems_.clear();
     coverOf_.assign(items.Count(), -1);
     extents_.clear();
+    // How many graphics ahead their memory is asked for.
+    constexpr int Ahead = 8;
     for (int i = 0; i < items.Count(); ++i) {
+        if (i + Ahead < items.Count()) {
+            PlacedMesh::FetchGraphic(*items[i + Ahead].graphic);
+        }
+        if (i + Ahead / 2 < items.Count()) {
+            PlacedMesh::FetchAround(*items[i + Ahead / 2].graphic);
+        }
         const DrawList::Item& item = items[i];
         // Added before the next is placed.
         const PlacedMesh& mesh = PlacedMesh::Of(*item.graphic, space, surroundings_[item.scope],

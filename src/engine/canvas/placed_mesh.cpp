@@ -83,6 +83,28 @@ Rect BoxAround(const Rect& rect, const Matrix4& transform) {
     return box.ToRect();
 }
 
+namespace {
+
+void FetchLines(const void* object, std::size_t size) {
+    const auto* bytes = static_cast<const char*>(object);
+    for (std::size_t line = 0; line < size; line += 64) {
+        __builtin_prefetch(bytes + line);
+    }
+}
+
+}  // namespace
+
+void PlacedMesh::FetchGraphic(const Graphic& graphic) { FetchLines(&graphic, sizeof(Graphic)); }
+
+void PlacedMesh::FetchAround(const Graphic& graphic) {
+    if (graphic.node()) {
+        FetchLines(graphic.node().Get(), sizeof(Node));
+    }
+    if (graphic.placed_) {
+        FetchLines(graphic.placed_.Get(), sizeof(PlacedMesh));
+    }
+}
+
 PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
                            const Surroundings& surroundings, Taken taken) {
     if (!graphic.placed_) {

@@ -48,6 +48,12 @@ public:
     static PlacedMesh& Of(Graphic& graphic, const CanvasSpace& space,
                           const Surroundings& surroundings, Taken taken = Taken::Later);
 
+    // Asks for what placing the graphic reads, some graphics before it is placed: on a large
+    // canvas the graphics, their nodes and placings lie all over memory. The graphic first, then,
+    // once that has come, what it points to.
+    static void FetchGraphic(const Graphic& graphic);
+    static void FetchAround(const Graphic& graphic);
+
     // Its glyphs were drawn for a scale on the move, and it wants another look.
     bool IsProvisional() const { return provisional_; }
 
