@@ -169,10 +169,19 @@ bool AgreesWith(const PropertyBlock* a, const PropertyBlock* b, const List<Prope
 }
 
 // Whether a block sets nothing but values that each copy of an instanced call brings for itself,
-// so that it agrees with any other such block.
-bool HoldsOnlyInstanced(const PropertyBlock* block, const List<PropertyId>& instanced) {
-    return !block || block->Values().All(
-                         [&](const ShaderValue& value) { return instanced.Contains(value.id); });
+// so that it agrees with any other such block; those go to `own`, with a bit for each in `set`.
+bool HoldsOnlyInstanced(const PropertyBlock* block, const List<PropertyId>& instanced, Vector4& own,
+                        unsigned& set) {
+    set = 0;
+    return !block || block->Values().All([&](const ShaderValue& value) {
+        const int slot = instanced.IndexOf(value.id);
+        if (slot < 0 || slot >= Shader::MaxInstanced) {
+            return false;
+        }
+        own[slot] = value.numbers.x;
+        set |= 1U << slot;
+        return true;
+    });
 }
 
 // Copies of a skin each bring as many bones. A mirrored copy turns its faces round, which only a
@@ -344,7 +353,9 @@ std::uint32_t RenderQueue::State::JoinMeshLook(const DrawItem& item, int pass,
                                                const std::optional<Rect>& scissor, bool share,
                                                Vector4& values, std::uint32_t& entry) {
     const Shader& shader = *item.material->shader();
-    if (!HoldsOnlyInstanced(item.block, shader.instanced)) {
+    Vector4 own;
+    unsigned set = 0;
+    if (!HoldsOnlyInstanced(item.block, shader.instanced, own, set)) {
         return 0;
     }
     const MeshLook look{
@@ -376,11 +387,9 @@ std::uint32_t RenderQueue::State::JoinMeshLook(const DrawItem& item, int pass,
         numbered->entry = entry;
     }
     values = numbered->values;
-    if (item.block) {
-        for (int i = 0; i < shader.instanced.Count(); ++i) {
-            if (const ShaderValue* own = item.block->Find(shader.instanced[i])) {
-                values[i] = own->numbers.x;
-            }
+    for (int i = 0; i < Shader::MaxInstanced; ++i) {
+        if (set >> i & 1) {
+            values[i] = own[i];
         }
     }
     return numbered->number;
