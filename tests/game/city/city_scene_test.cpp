@@ -427,8 +427,9 @@ TEST_F(CityScene, TheRingOfALowBuildingOpensAboveIt) {
 
 // The tiles of the functions still to come stand down the left edge clear of every name that the
 // city's opening view shows and of the race's spots on its roads, at the screen's sizes of 16:9,
-// of a long phone and of an older 4:3, and their own names are as large as the buildings' names
-// and keep within their tiles: for the sample lord, and for a new one, who has four of them.
+// of a long phone, of a laptop's 16:10 and of an older 4:3, and their own names are as large as
+// the buildings' names and keep within their tiles: for the sample lord, and for a new one, who
+// has four of them.
 void ExpectTheTilesClearOfTheNamesAndReadable() {
     const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
     const auto overlaps = [](const Rect& a, const Rect& b) {
@@ -437,7 +438,8 @@ void ExpectTheTilesClearOfTheNamesAndReadable() {
     };
     for (const Vector2Int& size :
          {Vector2Int(1280, 720), Vector2Int(960, 540), Vector2Int(1920, 1080),
-          Vector2Int(2340, 1080), Vector2Int(1024, 768)}) {
+          Vector2Int(2340, 1080), Vector2Int(1024, 768), Vector2Int(1280, 800),
+          Vector2Int(1920, 1200)}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         Pilot::Resize(size);
         Pilot::Wait(1);

@@ -306,9 +306,12 @@ void MainCityWindow::Layout() {
         lockStripPlace_ = strip->AnchoredPosition();
     }
     // Two abreast take half the height: they start higher, under the queues.
-    const bool narrow = static_cast<double>(size.x) / std::max(size.y, 1) < NarrowScreenRatio;
-    tiles->SetColumns(narrow ? 2 : 1);
+    const double ratio = static_cast<double>(size.x) / std::max(size.y, 1);
+    const bool narrow = ratio < NarrowScreenRatio;
+    const bool tall = !narrow && ratio < TallScreenRatio;
+    tiles->SetColumns(narrow || tall ? 2 : 1);
     strip->SetAnchoredPosition(narrow ? Vector2{lockStripPlace_->x, NarrowLockStripTop}
+                               : tall ? Vector2{TallLockStripLeft, TallLockStripTop}
                                       : *lockStripPlace_);
 }
 
