@@ -101,6 +101,18 @@ const List<Rect>& CityBarBoxes() {
     return bars.boxes;
 }
 
+// A button of the city's column with the plate of its name beneath, which is wider than the
+// button.
+Rect ButtonWithItsName(const Handle<Node>& button) {
+    const Rect rect = Canvases::ScreenRect(button);
+    const Handle<Node> plate = button->FindDescendant("plate");
+    if (!plate || !plate->ActiveInHierarchy()) {
+        return rect;
+    }
+    const Rect name = Canvases::ScreenRect(plate);
+    return Rect::FromCorners(glm::min(rect.Min(), name.Min()), glm::max(rect.Max(), name.Max()));
+}
+
 std::string RankName(int rank) {
     const Ref<GuanZhiDefine> row = TabtoyLoaderExtension::ToGuanZhiDefine.Find(rank);
     return row ? LanguageManager::ToLanguage(row->nameId) : "";
@@ -197,11 +209,11 @@ void TipUI::KeepInsideScreen() {
     const float point =
         std::clamp(sceneCamera->WorldToScreenPoint(target->Position()).x, 0.0F, width);
     shift = std::clamp(shift, point - (box.x + box.width), point - box.x);
-    // The main window's buttons down the right edge beside it push it further, clear of them,
-    // even where its target lies under them.
+    // The main window's buttons down the right edge beside it push it further, clear of them and
+    // of their names, even where its target lies under them.
     if (column && column->ActiveInHierarchy()) {
         for (const Ref<Node>& button : column->Children()) {
-            const Rect rect = Canvases::ScreenRect(button);
+            const Rect rect = ButtonWithItsName(button);
             if (button->ActiveSelf() && rect.y < box.y + box.height &&
                 box.y < rect.y + rect.height) {
                 shift = std::min(shift, std::max(rect.x - (box.x + box.width), -box.x));

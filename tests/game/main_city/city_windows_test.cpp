@@ -178,11 +178,13 @@ TEST_F(CityWindows, ARefusedBuildTellsTheServersCode) {
 }
 
 // The condition of the cloud at the city's right edge stands on the screen over its cloud, and
-// left of the main window's buttons down that edge, where a button would cover its words.
+// left of the main window's buttons down that edge and of their names, where they would cover its
+// words: at 16:10 it comes beside the name of the button of more events.
 TEST_F(CityWindows, TheCloudsConditionStaysOnTheScreenOverItsCloudClearOfTheButtons) {
     const Handle<Node> tip = MyCityUIInterface::Instance()->BuildingLockSpaceDic.GetOr(2);
     ASSERT_TRUE(tip);
-    for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(1024, 768)}) {
+    for (const Vector2Int& size :
+         {Vector2Int(1280, 720), Vector2Int(1024, 768), Vector2Int(1280, 800)}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         Pilot::Resize(size);
         Pilot::Wait(0.2F);
@@ -198,7 +200,12 @@ TEST_F(CityWindows, TheCloudsConditionStaysOnTheScreenOverItsCloudClearOfTheButt
         ASSERT_TRUE(city);
         int beside = 0;
         for (const Ref<Node>& button : city->node()->FindDescendant("events")->Children()) {
-            const Rect rect = Canvases::ScreenRect(button);
+            Rect rect = Canvases::ScreenRect(button);
+            if (const Handle<Node> name = button->FindDescendant("plate")) {
+                const Rect plate = Canvases::ScreenRect(name);
+                rect = Rect::FromCorners(glm::min(rect.Min(), plate.Min()),
+                                         glm::max(rect.Max(), plate.Max()));
+            }
             if (button->ActiveSelf() && rect.y < box.y + box.height &&
                 box.y < rect.y + rect.height) {
                 ++beside;
@@ -207,7 +214,7 @@ TEST_F(CityWindows, TheCloudsConditionStaysOnTheScreenOverItsCloudClearOfTheButt
                 EXPECT_GT(box.x + box.width, rect.x - 2) << button->name;
             }
         }
-        // At 16:9 the buttons stand beside it; at 4:3 it lies below them.
+        // At 16:9 and 16:10 the buttons stand beside it; at 4:3 it lies below them.
         if (size.x == 1280) {
             EXPECT_GT(beside, 0);
         }
