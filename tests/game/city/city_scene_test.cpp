@@ -537,6 +537,41 @@ TEST_F(CityScene, ANameThatTheCityBringsUnderATileOfTheFunctionsToComeHides) {
     EXPECT_TRUE(shown());
 }
 
+// The rows of a queue open over the tiles of the functions to come, which stand right under the
+// queues' tabs at 16:10 and at 4:3: where both lie, the row is drawn and tapped.
+TEST_F(CityScene, TheQueuesRowsOpenOverTheTilesOfTheFunctionsToCome) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    for (const Vector2Int& size : {Vector2Int(1280, 800), Vector2Int(1024, 768)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        Pilot::Tap("MainCityWindow/researchTab");
+        Pilot::Wait(0.5F);
+        const Handle<Node> queues = window->node()->FindDescendant("left");
+        const Handle<Node> rows = queues->FindDescendant("queueBar");
+        const Handle<Node> strip = window->node()->FindDescendant("lockStrip");
+        ASSERT_TRUE(rows->ChildCount() > 0 && strip->ChildCount() > 0);
+        int covered = 0;
+        for (const Ref<Node>& row : rows->Children()) {
+            for (const Ref<Node>& tile : strip->Children()) {
+                const Rect both =
+                    Canvases::ScreenRect(row).Intersection(Canvases::ScreenRect(tile));
+                if (!row->ActiveSelf() || !tile->ActiveSelf() || both.IsEmpty()) {
+                    continue;
+                }
+                ++covered;
+                const List<GraphicHit> hits = Canvases::HitTest(both.Center());
+                ASSERT_FALSE(hits.IsEmpty());
+                EXPECT_TRUE(hits.First().graphic->node()->IsChildOf(queues))
+                    << hits.First().graphic->node()->Path();
+            }
+        }
+        EXPECT_GT(covered, 0);
+        Pilot::Tap("MainCityWindow/openBtn");
+        Pilot::Wait(0.5F);
+    }
+}
+
 struct NewLordsCity : GameTest {
     NewLordsCity() {
         Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, HospitalManager,
