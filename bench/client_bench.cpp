@@ -2,13 +2,17 @@
 // its main window, and a window opened; and the memory that the city takes. The city is the
 // sample account's, signed in to the sandbox, which runs in the same process and on the same clock.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 
 #include "bench/signed_in.h"
 #include "devtools/drive/pilot.h"
@@ -29,8 +33,23 @@ using bench::MakeFolder;
 
 double Seconds(const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; }
 
+// The CPU time that the program's log gives for the login window's first frame, or a negative one.
+double CpuToLogin(const fs::path& log) {
+    static const std::regex Shown(R"(the login window shown after ([0-9.]+) s of CPU)");
+    std::ifstream in(log);
+    std::smatch found;
+    for (std::string line; std::getline(in, line);) {
+        if (std::regex_search(line, found, Shown)) {
+            return std::stod(found[1].str());
+        }
+    }
+    return -1;
+}
+
 // The program beside this one, from its exec to the end of its start-up, where the login window
-// shows, and its quitting at once. Wall time; its CPU time is the counter `cpu`.
+// shows, and its quitting at once. Wall time; the counter `cpu` is its CPU time on all its threads
+// up to the login window's first frame, and `cpuToExit` to its exit, closing the window and the
+// driver included.
 void StartToLogin(benchmark::State& state) {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "r47";
     const fs::path data = MakeFolder();
@@ -45,11 +64,17 @@ void StartToLogin(benchmark::State& state) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
+    const std::string log = (data / "start.log").string();
+    posix_spawn_file_actions_t output{};
+    posix_spawn_file_actions_init(&output);
+    posix_spawn_file_actions_addopen(&output, STDERR_FILENO, log.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     double cpu = 0;
+    double cpuToExit = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         pid_t child = 0;
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) !=
+        if (posix_spawn(&child, program.c_str(), &output, nullptr, arguments.data(), environ) !=
             0) {
             state.SkipWithError("cannot start r47");
             break;
@@ -63,9 +88,17 @@ void StartToLogin(benchmark::State& state) {
             state.SkipWithError("r47 did not start cleanly");
             break;
         }
-        cpu += Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+        const double toLogin = CpuToLogin(log);
+        if (toLogin < 0) {
+            state.SkipWithError("r47 did not log its login window");
+            break;
+        }
+        cpu += toLogin;
+        cpuToExit += Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     }
+    posix_spawn_file_actions_destroy(&output);
     state.counters["cpu"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    state.counters["cpuToExit"] = benchmark::Counter(cpuToExit, benchmark::Counter::kAvgIterations);
     fs::remove_all(data);
 }
 

@@ -1,4 +1,6 @@
 // The client's program: reads the command line, opens the window and runs the frames.
+#include <sys/resource.h>
+
 #include <iostream>
 
 #include "client/client.h"
@@ -63,6 +65,16 @@ Options ReadOptions(List<std::string> arguments) {
     return options;
 }
 
+// The CPU time that the process has taken so far, on all its threads.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // Tells whether start-up went through.
 Task<bool> WatchStartUp(Task<bool> startUp, std::optional<int> frames) {
     bool started = false;
@@ -72,6 +84,11 @@ Task<bool> WatchStartUp(Task<bool> startUp, std::optional<int> frames) {
         // Nothing on the screen could take the player any further.
         Log::Exception("start-up", std::current_exception());
         Application::Quit();
+    }
+    if (started) {
+        // The frame that start-up ended in is the login window's first.
+        co_await Wait::EndOfFrame();
+        Log::WallTime("the login window shown after {0:F3} s of CPU", ProcessCpuSeconds());
     }
     for (int i = 0; started && i < frames.value_or(0); ++i) {
         co_await Wait::NextFrame();
