@@ -28,6 +28,9 @@ struct AssetItemConfig {
 
     // Throws when it is missing or damaged.
     static AssetItemConfig Load(std::string_view configName);
+    // Reads a table as FromJson would, without the tree: unknown members are skipped, a null
+    // member keeps its default, and a member of the wrong kind throws a FormatError that names it.
+    static AssetItemConfig Parse(std::string_view text);
 
     List<AssetItem> Items;
 };
