@@ -538,9 +538,14 @@ TEST_F(CityScene, ANameThatTheCityBringsUnderATileOfTheFunctionsToComeHides) {
 }
 
 // The rows of a queue open over the tiles of the functions to come, which stand right under the
-// queues' tabs at 16:10 and at 4:3: where both lie, the row is drawn and tapped.
+// queues' tabs at 16:10 and at 4:3: where both lie, the row is drawn and tapped, and a tile that
+// it covers hides, rather than show a part of its name beneath it, until the rows fold.
 TEST_F(CityScene, TheQueuesRowsOpenOverTheTilesOfTheFunctionsToCome) {
     const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    const auto shown = [](const Ref<Node>& tile) {
+        const Handle<CanvasGroup> group = tile->GetComponent<CanvasGroup>();
+        return !group || (group->Alpha() > 0 && group->blocksRaycasts);
+    };
     for (const Vector2Int& size : {Vector2Int(1280, 800), Vector2Int(1024, 768)}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         Pilot::Resize(size);
@@ -551,7 +556,7 @@ TEST_F(CityScene, TheQueuesRowsOpenOverTheTilesOfTheFunctionsToCome) {
         const Handle<Node> rows = queues->FindDescendant("queueBar");
         const Handle<Node> strip = window->node()->FindDescendant("lockStrip");
         ASSERT_TRUE(rows->ChildCount() > 0 && strip->ChildCount() > 0);
-        int covered = 0;
+        List<Ref<Node>> covered;
         for (const Ref<Node>& row : rows->Children()) {
             for (const Ref<Node>& tile : strip->Children()) {
                 const Rect both =
@@ -559,16 +564,20 @@ TEST_F(CityScene, TheQueuesRowsOpenOverTheTilesOfTheFunctionsToCome) {
                 if (!row->ActiveSelf() || !tile->ActiveSelf() || both.IsEmpty()) {
                     continue;
                 }
-                ++covered;
+                covered.Add(tile);
+                EXPECT_FALSE(shown(tile));
                 const List<GraphicHit> hits = Canvases::HitTest(both.Center());
                 ASSERT_FALSE(hits.IsEmpty());
                 EXPECT_TRUE(hits.First().graphic->node()->IsChildOf(queues))
                     << hits.First().graphic->node()->Path();
             }
         }
-        EXPECT_GT(covered, 0);
+        ASSERT_FALSE(covered.IsEmpty());
         Pilot::Tap("MainCityWindow/openBtn");
         Pilot::Wait(0.5F);
+        for (const Ref<Node>& tile : covered) {
+            EXPECT_TRUE(shown(tile));
+        }
     }
 }
 

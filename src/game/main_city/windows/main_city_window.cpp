@@ -6,6 +6,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
 #include "engine/animation/tween.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/grid_layout.h"
+#include "engine/widgets/scroller.h"
 #include "game/common/army/science_manager.h"
 #include "game/common/army/soldier_camp.h"
 #include "game/common/city/btn_unlock_controller.h"
@@ -414,7 +416,40 @@ void MainCityWindow::SetOpenQueue() {
     }
 }
 
-void MainCityWindow::Update() { StepOpenQueue(MainCityOpenQueue); }
+void MainCityWindow::Update() {
+    StepOpenQueue(MainCityOpenQueue);
+    HideTheTilesUnderTheQueue();
+}
+
+void MainCityWindow::HideTheTilesUnderTheQueue() {
+    const Handle<Node> strip = unlockManager ? unlockManager->btnLockParent : Handle<Node>();
+    if (!strip || !queueContent) {
+        return;
+    }
+    List<Rect> open;
+    if (!queueContent->IsOut()) {
+        const Handle<Node> rows =
+            queueContent->scrollRect ? queueContent->scrollRect->node() : nullptr;
+        for (const Handle<Node>& part : {queueContent->autoToolBaner, rows}) {
+            if (part && part->ActiveInHierarchy()) {
+                open.Add(Canvases::ScreenRect(part));
+            }
+        }
+    }
+    for (const Ref<Node>& tile : strip->Children()) {
+        bool under = false;
+        if (!open.IsEmpty()) {
+            const Rect box = Canvases::ScreenRect(tile);
+            under = open.Exists([&](const Rect& part) { return part.Overlaps(box); });
+        }
+        const Handle<CanvasGroup> group = tile->GetComponent<CanvasGroup>();
+        if (under != (group && !group->blocksRaycasts)) {
+            const Handle<CanvasGroup> shown = tile->GetOrAddComponent<CanvasGroup>();
+            shown->SetAlpha(under ? 0 : 1);
+            shown->blocksRaycasts = !under;
+        }
+    }
+}
 
 void MainCityWindow::StepOpenQueue(List<Ref<IMainCityOpenQueueElem>>& queue) {
     if (queue.IsEmpty()) {

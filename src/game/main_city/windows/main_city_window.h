@@ -170,6 +170,9 @@ private:
     std::optional<Vector2> lockStripPlace_;
 
     void Update() override;
+    // A tile of the functions to come that the open queue lies over hides until it folds, rather
+    // than show a part of its name beneath it.
+    void HideTheTilesUnderTheQueue();
     Task<> Enable();
     Task<> Reactive();
     void BindBlock();
