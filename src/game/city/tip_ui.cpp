@@ -233,6 +233,13 @@ void TipUI::KeepInsideScreen() {
 void TipLockBuildingSpace::SetPos() {
     TipUI::SetPos();
     KeepInsideScreen();
+    const bool under = UnderCityWindow(Canvases::ScreenRect(node()));
+    if (under != underBars_) {
+        underBars_ = under;
+        const Handle<CanvasGroup> group = node()->GetOrAddComponent<CanvasGroup>();
+        group->SetAlpha(under ? 0 : 1);
+        group->blocksRaycasts = !under;
+    }
 }
 
 void TipLockBuildingSpace::Show(const Handle<BuildingLock>& lock) {

@@ -537,6 +537,30 @@ TEST_F(CityScene, ANameThatTheCityBringsUnderATileOfTheFunctionsToComeHides) {
     EXPECT_TRUE(shown());
 }
 
+// The condition of the cloud by the city's right edge hides where the city brings it under the
+// bottom bar, as the names do, and shows again once the city moves on.
+TEST_F(CityScene, TheCloudsConditionHidesUnderTheBottomBar) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Wait(1);
+    const Handle<Node> tip = MyCityUIInterface::Instance()->BuildingLockSpaceDic.GetOr(2);
+    ASSERT_TRUE(tip);
+    const auto shown = [&] {
+        const Handle<CanvasGroup> group = tip->GetComponent<CanvasGroup>();
+        return !group || (group->Alpha() > 0 && group->blocksRaycasts);
+    };
+    ASSERT_TRUE(shown());
+    const Rect bar = Canvases::ScreenRect(window->node()->FindDescendant("DownUpdate"));
+    const Vector2 place = Canvases::ScreenRect(tip).Center();
+    const Vector2 under(place.x, bar.Center().y);
+    MoveTheCity(place, under);
+    Pilot::Step(2);
+    ASSERT_TRUE(Canvases::ScreenRect(tip).Overlaps(bar));
+    EXPECT_FALSE(shown());
+    MoveTheCity(under, place);
+    Pilot::Step(2);
+    EXPECT_TRUE(shown());
+}
+
 // The rows of a queue open over the tiles of the functions to come, which stand right under the
 // queues' tabs at 16:10 and at 4:3: where both lie, the row is drawn and tapped, and a tile that
 // it covers hides, rather than show a part of its name beneath it, until the rows fold.

@@ -183,13 +183,16 @@ TEST_F(CityWindows, ARefusedBuildTellsTheServersCode) {
 TEST_F(CityWindows, TheCloudsConditionStaysOnTheScreenOverItsCloudClearOfTheButtons) {
     const Handle<Node> tip = MyCityUIInterface::Instance()->BuildingLockSpaceDic.GetOr(2);
     ASSERT_TRUE(tip);
-    for (const Vector2Int& size :
-         {Vector2Int(1280, 720), Vector2Int(1024, 768), Vector2Int(1280, 800)}) {
+    for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(1024, 768),
+                                   Vector2Int(1280, 800), Vector2Int(2340, 1080)}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         Pilot::Resize(size);
         Pilot::Wait(0.2F);
         const float width = static_cast<float>(Screen::Size().x);
         const Rect box = Canvases::ScreenRect(tip);
+        // Clear of the bars, it shows.
+        const Handle<CanvasGroup> group = tip->GetComponent<CanvasGroup>();
+        EXPECT_TRUE(!group || group->Alpha() > 0);
         EXPECT_LE(box.x + box.width, width + 0.5F);
         EXPECT_GE(box.x, -0.5F);
         const Handle<TipLockBuildingSpace> follower = tip->GetComponent<TipLockBuildingSpace>();

@@ -53,9 +53,14 @@ private:
 class TipLockBuildingSpace : public TipUI {
 public:
     void Show(const Handle<BuildingLock>& lock);
+    // Follows its cloud on the screen, and hides where the city brings it under the city window's
+    // bars, as the buildings' names do.
     void SetPos() override;
 
     Handle<Label> lockText;
+
+private:
+    bool underBars_ = false;
 };
 
 // The condition that unlocks one land.
