@@ -90,7 +90,7 @@ void BattleFrame(benchmark::State& state) {
     // The fight raises its own numbers; more rise over the middle of the field whenever fewer
     // than fifty are on their way, as in the thick of a larger fight.
     int raised = 0;
-    bench::StepFrames(state, [&] {
+    bench::StepFramesTimed(state, [&] {
         while (raises && raises->Count() < 50) {
             const float x = 20 + static_cast<float>(raised * 7 % 20);
             const float z = 12 + static_cast<float>(raised * 11 % 16);

@@ -2,8 +2,11 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "app/scene_director.h"
 #include "devtools/drive/live_client.h"
@@ -44,13 +47,9 @@ void StepFrames(benchmark::State& state) {
     StepFrames(state, [] {});
 }
 
-void StepFrames(benchmark::State& state, FunctionRef<void()> beforeEach) {
-    RenderStats stats;
-    for (auto _ : state) {
-        beforeEach();
-        Pilot::Step();
-        stats = Rendering::Measure();
-    }
+namespace {
+
+void CountFrames(benchmark::State& state, const RenderStats& stats) {
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["residentMB"] = ResidentMegabytes();
 #ifdef M_TRIM_THRESHOLD
@@ -59,6 +58,42 @@ void StepFrames(benchmark::State& state, FunctionRef<void()> beforeEach) {
     state.counters["heapUsedMB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
     state.counters["heapFreeMB"] = static_cast<double>(heap.fordblks) / (1 << 20);
 #endif
+}
+
+}  // namespace
+
+void StepFrames(benchmark::State& state, FunctionRef<void()> beforeEach) {
+    RenderStats stats;
+    for (auto _ : state) {
+        beforeEach();
+        Pilot::Step();
+        stats = Rendering::Measure();
+    }
+    CountFrames(state, stats);
+}
+
+void StepFramesTimed(benchmark::State& state, FunctionRef<void()> beforeEach) {
+    using Clock = std::chrono::steady_clock;
+    RenderStats stats;
+    std::vector<double> milliseconds;
+    milliseconds.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        beforeEach();
+        Pilot::Step();
+        stats = Rendering::Measure();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    CountFrames(state, stats);
+    if (!milliseconds.empty()) {
+        const auto middle =
+            milliseconds.begin() + static_cast<std::ptrdiff_t>(milliseconds.size() / 2);
+        std::nth_element(milliseconds.begin(), middle, milliseconds.end());
+        state.counters["frameMedianMs"] = *middle;
+        state.counters["frameSlowestMs"] =
+            *std::max_element(milliseconds.begin(), milliseconds.end());
+    }
 }
 
 namespace {

@@ -31,6 +31,9 @@ void KeepMappings(std::string_view suffix = "");
 // `beforeEach` runs before every frame, inside the time measured.
 void StepFrames(benchmark::State& state);
 void StepFrames(benchmark::State& state, FunctionRef<void()> beforeEach);
+// The same, and counts the median frame's `frameMedianMs` and the slowest one's `frameSlowestMs`,
+// each timed on its own with `beforeEach`: a frame that hitches shows beside the others.
+void StepFramesTimed(benchmark::State& state, FunctionRef<void()> beforeEach);
 
 // Where the signed-in client can stand.
 enum class Place {
