@@ -1,6 +1,10 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "engine/render/shader_values.h"
 #include "engine/scene/frame_loop.h"
@@ -17,6 +21,9 @@ constexpr int ShelfStep = 4;
 constexpr int Rim = 1;
 constexpr Rgba ClearWhite{.a = 0};
 
+// The bytes of an outline raised together.
+constexpr int Lane = 16;
+
 // Larger glyphs are stretched.
 constexpr float MaxPixelSize = 256;
 constexpr float SizeSteps = 4;
@@ -32,18 +39,6 @@ std::uint64_t Pack(std::initializer_list<std::pair<int, int>> valuesAndBits) {
     return key;
 }
 
-// Raises the alpha around a point to that of a disc.
-void Stamp(Bitmap& target, Vector2Int center, float radius, float coverage) {
-    const int reach = CeilToInt(radius);
-    for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) {
-            const float inside = Clamp01(radius + coverage - glm::length(Vector2(x, y)));
-            std::uint8_t& alpha = target.At(center.x + x, center.y + y).a;
-            alpha = std::max(alpha, static_cast<std::uint8_t>(inside * 255));
-        }
-    }
-}
-
 // The height of the shelves that take glyphs of `height` rows: steps of four rows for small ones,
 // and an eighth or so taller each for larger ones, so that the glyphs of a text that grows as it
 // rises share some shelves, where each of their heights once took a shelf of the atlas's width.
@@ -56,6 +51,80 @@ int ShelfHeight(int height) {
 }
 
 }  // namespace
+
+Bitmap ThickenCoverage(std::span<const std::uint8_t> coverage, Vector2Int size, float radius) {
+    const int reach = std::max(CeilToInt(radius), 0);
+    const int side = 2 * reach + 1;
+    const int width = size.x + 2 * reach;
+    const int height = size.y + 2 * reach;
+    // A pixel of coverage `c` raises each pixel of the square around it to the alpha of a disc of
+    // `radius + c` there: a stamp for each coverage that the glyph has, made as it is first met.
+    // Its rows are whole lanes wide, and what lies past the square is clear, so that a row is
+    // raised a lane at a time.
+    const int lanes = DivideUp(side, Lane) * Lane;
+    std::vector<float> distances(static_cast<std::size_t>(side) * lanes, 2 * radius + 2);
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            distances[(y + reach) * lanes + x + reach] = glm::length(Vector2(x, y));
+        }
+    }
+    std::array<std::vector<std::uint8_t>, 256> stamps;
+    const auto stampOf = [&](std::uint8_t alpha) -> const std::uint8_t* {
+        std::vector<std::uint8_t>& stamp = stamps[alpha];
+        if (stamp.empty()) {
+            const float covered = alpha / 255.0F;
+            stamp.resize(distances.size());
+            for (std::size_t i = 0; i < distances.size(); ++i) {
+                stamp[i] =
+                    static_cast<std::uint8_t>(Clamp01(radius + covered - distances[i]) * 255);
+            }
+        }
+        return stamp.data();
+    };
+    // The glyph with a clear pixel all round, and the outline with room for a lane past its rows.
+    const int pitch = size.x + 2;
+    std::vector<std::uint8_t> source(static_cast<std::size_t>(pitch) * (size.y + 2));
+    for (int y = 0; y < size.y; ++y) {
+        std::copy_n(&coverage[y * size.x], size.x, &source[(y + 1) * pitch + 1]);
+    }
+    const int thickPitch = width + lanes;
+    std::vector<std::uint8_t> thick(static_cast<std::size_t>(thickPitch) * height);
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* row = &source[(y + 1) * pitch + 1];
+        for (int x = 0; x < size.x; ++x) {
+            const std::uint8_t alpha = row[x];
+            if (alpha == 0) {
+                continue;
+            }
+            const std::uint8_t* stamp = stampOf(alpha);
+            // A pixel whose four neighbours are covered as much adds nothing but its own place:
+            // wherever its disc reaches, the neighbour on the way there reaches as far and
+            // nearer, and so on until a pixel that stamps or the place itself.
+            if (row[x - 1] >= alpha && row[x + 1] >= alpha && row[x - pitch] >= alpha &&
+                row[x + pitch] >= alpha) {
+                std::uint8_t& own = thick[(y + reach) * thickPitch + x + reach];
+                own = std::max(own, stamp[reach * lanes + reach]);
+                continue;
+            }
+            for (int line = 0; line < side; ++line, stamp += lanes) {
+                std::uint8_t* target = &thick[(y + line) * thickPitch + x];
+                for (int lane = 0; lane < lanes; lane += Lane) {
+                    for (int i = 0; i < Lane; ++i) {
+                        target[lane + i] = std::max(target[lane + i], stamp[lane + i]);
+                    }
+                }
+            }
+        }
+    }
+    Bitmap picture(width, height, ClearWhite);
+    const std::span<Rgba> pixels = picture.Pixels();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels[y * width + x].a = thick[y * thickPitch + x];
+        }
+    }
+    return picture;
+}
 
 GlyphAtlas::GlyphAtlas() : rowLimit_(UsualHeight) {
     Resize(FirstHeight);
@@ -107,16 +176,16 @@ Rect GlyphAtlas::Thickened(const Rect& texels, float radius) {
     if (const Rect* known = thickened_.Find(key)) {
         return *known;
     }
-    const int reach = CeilToInt(radius);
     const Vector2Int size = glm::max(Vector2Int(area.Size()) - 2 * Rim, 0);
-    Bitmap thick(size.x + 2 * reach, size.y + 2 * reach, ClearWhite);
+    const std::span<const std::uint8_t> bytes = texture_->Bytes();
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(size.x) * size.y);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            if (const float coverage = texture_->GetPixel(from.x + x, from.y + y).a; coverage > 0) {
-                Stamp(thick, Vector2Int(x, y) + reach, radius, coverage);
-            }
+            const std::size_t pixel = static_cast<std::size_t>(from.y + y) * Width + from.x + x;
+            coverage[y * size.x + x] = bytes[pixel * sizeof(Rgba) + offsetof(Rgba, a)];
         }
     }
+    const Bitmap thick = ThickenCoverage(coverage, size, radius);
     return thickened_.Add(key, Store(thick));
 }
 
@@ -128,13 +197,23 @@ Rect GlyphAtlas::Store(const Bitmap& bitmap) {
         return {};
     }
     const std::span<std::uint8_t> bytes = texture_->EditRows(corner->y, size.y);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const bool rim = std::min({x, y, size.x - 1 - x, size.y - 1 - y}) < Rim;
-            const Rgba pixel = rim ? ClearWhite : bitmap.At(x - Rim, y - Rim);
-            const std::size_t at = y * Width + corner->x + x;
-            std::memcpy(&bytes[at * sizeof(Rgba)], &pixel, sizeof(Rgba));
+    const std::span<const Rgba> pixels = bitmap.Pixels();
+    const auto clear = [](std::uint8_t* at, int count) {
+        for (int i = 0; i < count; ++i) {
+            std::memcpy(at + i * sizeof(Rgba), &ClearWhite, sizeof(Rgba));
         }
+    };
+    for (int y = 0; y < size.y; ++y) {
+        std::uint8_t* row =
+            &bytes[(static_cast<std::size_t>(y) * Width + corner->x) * sizeof(Rgba)];
+        if (y < Rim || y >= size.y - Rim) {
+            clear(row, size.x);
+            continue;
+        }
+        clear(row, Rim);
+        std::memcpy(row + Rim * sizeof(Rgba), &pixels[(y - Rim) * bitmap.Width()],
+                    bitmap.Width() * sizeof(Rgba));
+        clear(row + (Rim + bitmap.Width()) * sizeof(Rgba), Rim);
     }
     return Rect::FromCorners(*corner, *corner + size);
 }
@@ -154,6 +233,12 @@ std::optional<Vector2Int> GlyphAtlas::Allocate(Vector2Int size) {
         }
         index = shelves_.Count();
         shelves_.Add({.y = usedRows_ - height, .height = height});
+        // Rows that held the glyphs dropped at the last trim are cleared, as a new texture's are,
+        // since filtering reads a little past a glyph's rim.
+        if (const int first = usedRows_ - height; first < staleRows_) {
+            const int count = std::min(usedRows_, staleRows_) - first;
+            std::ranges::fill(texture_->EditRows(first, count), 0);
+        }
     }
     Shelf& shelf = shelves_[index];
     return Vector2Int(std::exchange(shelf.used, shelf.used + size.x), shelf.y);
@@ -161,27 +246,40 @@ std::optional<Vector2Int> GlyphAtlas::Allocate(Vector2Int size) {
 
 void GlyphAtlas::Resize(int height) {
     const Ref<Texture> old = std::exchange(texture_, New<Texture>(Width, height));
-    if (old && old->Height() < height) {
-        std::ranges::copy(old->Bytes(), texture_->EditBytes().begin());
+    staleRows_ = std::min(staleRows_, height);
+    if (old) {
+        const std::span<const std::uint8_t> kept = old->Bytes();
+        std::copy_n(kept.begin(), std::min(kept.size(), texture_->Bytes().size()),
+                    texture_->EditBytes().begin());
     }
     ShaderGlobals().SetTexture("_GlyphTex", texture_);
 }
 
 void GlyphAtlas::Trim() {
-    // What has come back right after a trim is all in use, so the limit must lie well above it.
-    if (std::exchange(justTrimmed_, false)) {
+    if (justTrimmed_ && usedRows_ > 0) {
+        // What has come back with the first frame drawn after a trim is all in use, so the limit
+        // must lie well above it; and the texture needs no more rows than those glyphs take, as
+        // many as it would have grown to for them.
+        justTrimmed_ = false;
         rowLimit_ = Clamp(usedRows_ * 2, UsualHeight, MaxHeight);
+        if (const int height = std::max(
+                FirstHeight, static_cast<int>(std::bit_ceil(static_cast<unsigned>(usedRows_))));
+            height < texture_->Height()) {
+            Resize(height);
+        }
     }
     if (!std::exchange(renew_, false) && usedRows_ <= rowLimit_) {
         return;
     }
+    // The glyphs shown come back into the same texture from its first row, without its growing
+    // again step by step to hold them: nothing reads what they have not yet covered.
     glyphs_.Clear();
     thickened_.Clear();
     shelves_.Clear();
+    staleRows_ = std::max(staleRows_, usedRows_);
     usedRows_ = 0;
     justTrimmed_ = true;
     ++generation_;
-    Resize(FirstHeight);
 }
 
 }  // namespace r47

@@ -16,6 +16,11 @@ struct GlyphQuad {
     Color color;
 };
 
+// The alpha of `coverage`, a byte for each of `size` pixels row after row, spread by a disc of
+// `radius` pixels: each pixel raises those around it to the alpha of a disc of `radius` and its
+// own coverage. Larger by `CeilToInt(radius)` whole pixels all round, white, for an outline.
+Bitmap ThickenCoverage(std::span<const std::uint8_t> coverage, Vector2Int size, float radius);
+
 // Reached as AppState<GlyphAtlas>().
 class GlyphAtlas : public Object {
 public:
@@ -27,9 +32,10 @@ public:
     // A copy of a glyph, thickened by `radius` texels and larger by as many whole ones all round.
     Rect Thickened(const Rect& texels, float radius);
 
-    // Replaced when the atlas grows.
+    // Replaced when the atlas grows, or shrinks to what it holds after it has dropped its glyphs.
     const Ref<Texture>& texture() const { return texture_; }
-    // Changes, between two frames, when the atlas has dropped its glyphs to make room. Never 0.
+    // Changes, between two frames, when the atlas has dropped its glyphs to make room: the texels
+    // of a glyph placed before then may hold another. Never 0.
     int Generation() const { return generation_; }
     // Drops all glyphs before the next frame places its texts, so that the atlas holds only what
     // is shown from then on: for a scene left behind, whose texts grew it.
@@ -58,6 +64,8 @@ private:
     Dict<std::uint64_t, Rect> thickened_;
     List<Shelf> shelves_;
     int usedRows_ = 0;
+    // The rows from the first that may still hold glyphs dropped at a trim.
+    int staleRows_ = 0;
     int rowLimit_;
     bool justTrimmed_ = false;
     bool renew_ = false;

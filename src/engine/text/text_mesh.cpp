@@ -43,6 +43,7 @@ void TextMesh::Build() {
         }
     }
     atlas_ = atlas.texture();
+    generation_ = atlas.Generation();
     for (Vertex& vertex : vertices_) {
         vertex.uv /= atlas_->Size();
     }
@@ -53,7 +54,8 @@ void TextMesh::Submit(RenderQueue& queue) {
         return;
     }
     Recipe recipe{text, {font, fontSize, bold}, anchor, color, PixelScaleFor(queue.camera())};
-    if (recipe != built_ || atlas_ != AppState<GlyphAtlas>().texture()) {
+    const GlyphAtlas& atlas = AppState<GlyphAtlas>();
+    if (recipe != built_ || atlas_ != atlas.texture() || generation_ != atlas.Generation()) {
         built_ = std::move(recipe);
         Build();
     }

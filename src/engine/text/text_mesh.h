@@ -39,6 +39,7 @@ private:
 
     Recipe built_;
     Ref<Texture> atlas_;
+    int generation_ = 0;
     std::vector<Vertex> vertices_;
 };
 

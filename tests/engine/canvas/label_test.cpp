@@ -113,6 +113,9 @@ TEST_F(LabelTest, TheAtlasHoldsOnlyWhatIsShownOnceASceneIsLeft) {
     NextWork();
     Rendering::ReleaseUndrawnAfterNextFrame();
     EXPECT_TRUE(Rendering::Capture() == first);
+    // The glyphs shown come back into the texture, which then shrinks to what they take.
+    NextWork();
+    EXPECT_TRUE(Rendering::Capture() == first);
     NextWork();
     EXPECT_EQ(AppState<GlyphAtlas>().texture()->Height(), small);
     EXPECT_TRUE(Rendering::Capture() == first);
@@ -158,6 +161,13 @@ TEST_F(LabelTest, ATextMeshStandsInTheWorld) {
                 ElementsAre("#FF0000", "#FF0000", "#000000"));
     mesh->text = "<color=blue>■";
     EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre("#0000FF"));
+    // Once the atlas has dropped its glyphs, a ring takes the place of the square in the same
+    // texture.
+    Rendering::ReleaseUndrawnAfterNextFrame();
+    Rendering::Capture();
+    NextWork();
+    AddLabel("O", {5000, 0, 200, 200})->SetFontSize(100);
+    EXPECT_THAT(ColorsAt({{0, 0}, {75, 0}}), ElementsAre("#0000FF", "#000000"));
 }
 
 }  // namespace
