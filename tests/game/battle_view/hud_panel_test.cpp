@@ -161,6 +161,18 @@ TEST_F(BattleHudPanel, ATallyRowShowsItsHeroInItsQualityAndItsSharesOfTheColumns
         EXPECT_NEAR(row->attackDamage->Size().x, c.attack * row->width, 0.01F) << c.name;
         EXPECT_NEAR(row->skillDamage->Size().x, c.skill * row->width, 0.01F) << c.name;
     }
+    // A count that changes the order shows the heroes in their new order from the top.
+    hud->ShowDamageCount(3, "hero_1012", 3, 2000, 0, "Nobody", true);
+    std::vector<std::string> shown;
+    for (const Ref<Node>& child : hud->left->node()->Children()) {
+        const Handle<DamageCountItem> row = child->GetComponent<DamageCountItem>();
+        if (child->ActiveSelf() && row) {
+            shown.push_back(row->damage->Text());
+        }
+    }
+    EXPECT_THAT(shown,
+                testing::ElementsAre(UIUtils::ResourceFormat(2000), UIUtils::ResourceFormat(800),
+                                     UIUtils::ResourceFormat(400), UIUtils::ResourceFormat(-30)));
     UIManager::Instance().FinishAllWindow();
     Pilot::Step(2);
 }

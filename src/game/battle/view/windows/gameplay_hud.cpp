@@ -738,7 +738,11 @@ void GameplayHud::SetGrid(const Handle<UIGridCount>& grid, List<DamageCount> lis
     lists.Sort([](const DamageCount& a, const DamageCount& b) {
         return a.attack + a.skill > b.attack + b.skill;
     });
-    grid->SetCount(lists.Count());
+    // Every hit of a tick brings a count: the rows that are there show the new order, and only a
+    // new hero takes them all anew.
+    if (grid->ItemUsed.Count() != lists.Count()) {
+        grid->SetCount(lists.Count());
+    }
     for (int i = 0; i < grid->ItemUsed.Count() && i < lists.Count(); ++i) {
         const Handle<DamageCountItem> item = grid->ItemUsed[i]->GetComponent<DamageCountItem>();
         if (!item) {
