@@ -363,6 +363,48 @@ TEST_F(Drawing, APictureSentABandAtATimeLooksAsOneSentWhole) {
                 Shows(Color{seeThrough.r * alpha, seeThrough.g * alpha, seeThrough.b * alpha, 1}));
 }
 
+// What comes out opaque everywhere, an opaque picture at full alpha, is drawn without blending,
+// which spares a software rasterizer a read of each pixel behind; it looks the same. A see-through
+// pixel or tint, or a glyph, is still blended.
+TEST_F(Drawing, WhatComesOutOpaqueIsDrawnWithoutBlendingAndLooksTheSame) {
+    struct Case {
+        const char* name;
+        Rgba corner;
+        Color tint;
+        bool unblended;
+        Color shown;
+    };
+    const Rgba blue = Rgba::From(Blue);
+    const Color mixed{0.5F, 0, 0.5F};
+    for (const Case& each : {
+             Case{"opaque", blue, White, true, Blue},
+             Case{"a see-through pixel", Rgba::From({0, 0, 1, 0.5F}), White, false, mixed},
+             Case{"a see-through tint", blue, {1, 1, 1, 0.5F}, false, mixed},
+         }) {
+        SCOPED_TRACE(each.name);
+        AddSquare(Red, {}, 0);
+        Bitmap bitmap(2, 2, blue);
+        bitmap.At(0, 0) = each.corner;
+        const Ref<Texture> texture = New<Texture>(bitmap);
+        texture->filter = TextureFilter::Point;
+        const auto front = Add<SpriteRenderer>({0, 0, -1});
+        front->sprite = New<Sprite>(texture);
+        front->sprite->pixelsPerUnit = 1;
+        front->color = each.tint;
+        front->sortingOrder = 1;
+        Rendering::Capture();
+        // The red square behind is opaque too.
+        const int before = GlDevice::Get().UnblendedCalls();
+        const Bitmap picture = Rendering::Capture();
+        EXPECT_EQ(GlDevice::Get().UnblendedCalls() - before, each.unblended ? 2 : 1);
+        // The corner's pixel, from the bottom left, and one of the opaque ones.
+        EXPECT_THAT(picture.At(45, 45), Shows(each.shown));
+        EXPECT_THAT(picture.At(54, 54), Shows(each.tint.a < 1 ? mixed : Blue));
+        ResetAppState();
+        SetUp();
+    }
+}
+
 // Every colour with every alpha, each channel on its own: the colour times the alpha, rounded.
 TEST(Premultiplying, GivesEachChannelTimesAlphaRoundedToTheNearest) {
     std::vector<std::uint8_t> bytes;

@@ -20,6 +20,30 @@ const Texture& SampledTexture(const DrawItem& item, int property) {
     return texture ? *texture : *Texture::White();
 }
 
+// Whether every fragment of a batch comes out opaque, so that blending it would change nothing: a
+// built-in shader whose alpha is the texture's times the vertex colour's times "_Color"'s, an
+// opaque picture, and vertices and "_Color" of full alpha that draw the picture, not a glyph or a
+// plain colour (the UI shader's second coordinates tell them apart).
+bool ComesOutOpaque(const DrawBatch& batch, bool opaqueTexture) {
+    const DrawItem& item = *batch.item;
+    if (!opaqueTexture || item.mesh || !batch.bones.empty() || batch.vertices.empty()) {
+        return false;
+    }
+    const Shader& shader = *item.material->shader();
+    const bool ui = shader.name == Shaders::UI;
+    if (!ui && shader.name != Shaders::Sprite) {
+        return false;
+    }
+    static const PropertyId ColorId = "_Color";
+    if (const Shader::Property* color = shader.FindProperty(ColorId);
+        !color || item.material->Resolve(*color, item.block).numbers.w != 1) {
+        return false;
+    }
+    return std::ranges::all_of(batch.vertices, [&](const Vertex& vertex) {
+        return vertex.color.a == 255 && (!ui || vertex.uv1.x <= 0.5F);
+    });
+}
+
 // The low bits of the stencil count masks; the top one marks what a `once` pass has covered.
 constexpr GLuint MaskBits = 0x7F;
 constexpr GLuint OnceBit = 0x80;
@@ -149,6 +173,13 @@ void GlDevice::Draw(const DrawBatch& batch, const RenderTexture& target, const D
 
     store_.BindForDrawing(target);
     SetPass(pass, IsMirrored(batch.instances.front().transform));
+    // Blending costs a software rasterizer a read of each pixel behind: an opaque picture, such as
+    // a backdrop, is drawn over what is there.
+    if (pass.blend == BlendMode::Alpha &&
+        ComesOutOpaque(batch, store_.IsOpaque(SampledTexture(item, 0)))) {
+        glDisable(GL_BLEND);
+        ++unblendedCalls_;
+    }
     SetStencil(item.stencil, pass.once);
     SetScissor(batch.scissor, target.Size());
     DrawInstances(store_.BindGeometry(batch), batch.instances, batch.bones.empty());

@@ -46,6 +46,9 @@ public:
     }
     GlStore& Store() { return store_; }
     const GlPrograms& Programs() const { return programs_; }
+    // The calls so far of a shader that blends whose fragments all came out opaque, drawn without
+    // blending, which gives the same pixels.
+    int UnblendedCalls() const { return unblendedCalls_; }
 
 private:
     // Gives the number of texture units that it has taken.
@@ -60,6 +63,7 @@ private:
     // triangles left it holding some 200 MB. With it, the triangles sent go in parts of at most
     // this many, and a part waits for the one before it to be drawn; 0 for other drivers.
     int trianglesInFlight_ = 0;
+    int unblendedCalls_ = 0;
     int pendingTriangles_ = 0;
     // The fence after the last part.
     void* drawn_ = nullptr;

@@ -56,14 +56,16 @@ Handle<Object> Watch(const Object& object) { return const_cast<Object*>(&object)
 // worked out alike, with no test of its alpha, so that the loop runs on the processor's vector
 // units: red and blue go through one multiplication side by side. An opaque pixel comes out as it
 // went in.
-void PremultiplyInPlace(std::span<std::uint8_t> bytes) {
+bool PremultiplyInPlace(std::span<std::uint8_t> bytes) {
     static_assert(std::endian::native == std::endian::little, "red is the lowest byte of a pixel");
     std::uint8_t* const data = bytes.data();
     const std::size_t count = bytes.size() / sizeof(std::uint32_t);
+    std::uint32_t alphas = 0xFFFFFFFFU;
     for (std::size_t i = 0; i < count; ++i) {
         std::uint32_t pixel = 0;
         std::memcpy(&pixel, data + i * sizeof pixel, sizeof pixel);
         const std::uint32_t alpha = pixel >> 24;
+        alphas &= pixel;
         // x * alpha / 255 rounded, as (y + (y >> 8)) >> 8 with y = x * alpha + 128.
         std::uint32_t redBlue = (pixel & 0x00FF00FFU) * alpha + 0x00800080U;
         redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFU)) >> 8) & 0x00FF00FFU;
@@ -72,29 +74,33 @@ void PremultiplyInPlace(std::span<std::uint8_t> bytes) {
         pixel = redBlue | (green << 8) | (alpha << 24);
         std::memcpy(data + i * sizeof pixel, &pixel, sizeof pixel);
     }
+    return alphas >> 24 == 0xFFU;
 }
 
 namespace {
 
-void Premultiply(std::span<const std::uint8_t> straight, std::vector<std::uint8_t>& bytes) {
+bool Premultiply(std::span<const std::uint8_t> straight, std::vector<std::uint8_t>& bytes) {
     bytes.assign(straight.begin(), straight.end());
-    PremultiplyInPlace(bytes);
+    return PremultiplyInPlace(bytes);
 }
 
 // Rows go to the graphics card a band of this size at a time, so that a large picture needs no
 // second copy of its size in main memory.
 constexpr std::size_t BandBytes = 256 << 10;
 
-void SendRows(const Texture& texture, int first, int end) {
+// Gives whether every pixel sent was opaque.
+bool SendRows(const Texture& texture, int first, int end) {
     const std::size_t rowBytes = texture.Width() * sizeof(Rgba);
     const int bandRows = static_cast<int>(std::max<std::size_t>(BandBytes / rowBytes, 1));
     std::vector<std::uint8_t> band;
+    bool opaque = true;
     for (int row = first; row < end; row += bandRows) {
         const int rows = std::min(bandRows, end - row);
-        Premultiply(texture.Bytes().subspan(row * rowBytes, rows * rowBytes), band);
+        opaque &= Premultiply(texture.Bytes().subspan(row * rowBytes, rows * rowBytes), band);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         band.data());
     }
+    return opaque;
 }
 
 // The levels of a small picture are made here: the driver's pass for each level can cost more than
@@ -140,46 +146,54 @@ bool SendSmallLevels(const Texture& texture) {
 }
 
 // A picture whose pixels are not in memory is read from its file as it is sent, where it can be,
-// unless its pixels are wanted again for the levels below.
-void Upload(const Texture& texture, bool fromFile) {
+// unless its pixels are wanted again for the levels below. Gives whether every pixel was opaque.
+bool Upload(const Texture& texture, bool fromFile) {
     const auto upload = [&](GLint internal, GLenum format, GLenum type, const void* pixels) {
         glTexImage2D(GL_TEXTURE_2D, 0, internal, texture.Width(), texture.Height(), 0, format, type,
                      pixels);
     };
     switch (texture.PixelFormat()) {
-    case TextureFormat::Rgba:
+    case TextureFormat::Rgba: {
         upload(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        bool opaque = true;
         if (fromFile && texture.SendBands(
                             [&](int row, int rows, std::span<std::uint8_t> band) {
-                                PremultiplyInPlace(band);
+                                opaque &= PremultiplyInPlace(band);
                                 glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows,
                                                 GL_RGBA, GL_UNSIGNED_BYTE, band.data());
                             },
                             BandBytes)) {
-            return;
+            return opaque;
         }
         return SendRows(texture, 0, texture.Height());
+    }
     case TextureFormat::Float:
-        return upload(GL_RGBA32F, GL_RGBA, GL_FLOAT, texture.Bytes().data());
+        upload(GL_RGBA32F, GL_RGBA, GL_FLOAT, texture.Bytes().data());
+        return false;
     case TextureFormat::Alpha:
         for (const GLenum channel :
              {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
-        return upload(GL_R8, GL_RED, GL_UNSIGNED_BYTE, texture.Bytes().data());
+        upload(GL_R8, GL_RED, GL_UNSIGNED_BYTE, texture.Bytes().data());
+        return false;
     }
+    return false;
 }
 
-void Update(const Texture& texture, int oldVersion, bool fromFile) {
+// Sends what changed since `oldVersion`, and keeps `opaque` up to date: rows sent again that are
+// opaque leave it as it was.
+void Update(const Texture& texture, int oldVersion, bool fromFile, bool& opaque) {
     if (oldVersion < 0 || texture.PixelFormat() != TextureFormat::Rgba) {
-        return Upload(texture, fromFile);
+        opaque = Upload(texture, fromFile);
+        return;
     }
     for (int first = 0, end = 0; first < texture.Height(); first = ++end) {
         while (texture.RowChangedSince(end, oldVersion)) {
             ++end;
         }
         if (end > first) {
-            SendRows(texture, first, end);
+            opaque &= SendRows(texture, first, end);
         }
     }
 }
@@ -246,7 +260,7 @@ void GlStore::BindTexture(const Texture& texture) {
         texture.PixelFormat() == TextureFormat::Float ? TextureFilter::Point : texture.filter;
     if (!copy.flat && copy.version != texture.Version()) {
         const bool ownLevels = filter == TextureFilter::Mipmapped && HasOwnLevels(texture);
-        Update(texture, std::exchange(copy.version, texture.Version()), !ownLevels);
+        Update(texture, std::exchange(copy.version, texture.Version()), !ownLevels, copy.opaque);
         copy.hasMipmaps = filter == TextureFilter::Mipmapped && SendSmallLevels(texture);
         copy.bytes = BytesOf(texture, copy.hasMipmaps);
         texture.ReleasePixels();
@@ -256,6 +270,11 @@ void GlStore::BindTexture(const Texture& texture) {
         copy.bytes = BytesOf(texture, true);
     }
     SetSampling(filter, texture.wrap);
+}
+
+bool GlStore::IsOpaque(const Texture& texture) const {
+    const TextureCopy* copy = textures_.Find(Watch(texture).Identity());
+    return copy && !copy->flat && copy->opaque && copy->version == texture.Version();
 }
 
 bool GlStore::IsCurrent(const Texture& texture) const {

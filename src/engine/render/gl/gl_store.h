@@ -11,8 +11,9 @@ namespace r47 {
 // Where the vertex shader finds its inputs; Model takes four places.
 enum class Attribute { Position, Color, Uv, Uv1, Uv2, Normal, Joints, Weights, Values, Model };
 
-// Multiplies the colour of each pixel of RGBA bytes by its alpha, rounded to the nearest.
-void PremultiplyInPlace(std::span<std::uint8_t> bytes);
+// Multiplies the colour of each pixel of RGBA bytes by its alpha, rounded to the nearest; gives
+// whether every pixel was opaque.
+bool PremultiplyInPlace(std::span<std::uint8_t> bytes);
 
 class GlStore {
 public:
@@ -22,6 +23,9 @@ public:
     void BindTexture(const Texture& texture);
     // Whether its copy is there and up to date.
     bool IsCurrent(const Texture& texture) const;
+    // Whether every pixel of the copy on the card is opaque, as far as is known: false for a
+    // render texture and for a picture not yet sent.
+    bool IsOpaque(const Texture& texture) const;
     // Binds the framebuffer that draws into it.
     void BindForDrawing(const RenderTexture& target);
     // Binds the framebuffer from which its finished pixels can be read.
@@ -52,6 +56,8 @@ private:
         unsigned texture = 0;
         int version = -1;
         bool hasMipmaps = false;
+        // Whether every pixel sent was opaque.
+        bool opaque = false;
         // Of a render texture: the framebuffer on `texture`, and the multisampled one before it.
         unsigned flat = 0;
         unsigned smooth = 0;
