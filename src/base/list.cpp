@@ -2,23 +2,39 @@
 
 #include <algorithm>
 
+#include "base/arena.h"
 #include "base/format.h"
 
 namespace r47::detail {
 
-ListBuffer* ListBuffer::Allocate(int capacity, std::size_t elementSize) {
+ListBuffer* ListBuffer::Allocate(int capacity, std::size_t elementSize, bool inArena) {
     // A count that a peer made up should fail as an error, not exhaust the machine.
     constexpr std::size_t MaxBytes = std::size_t{1} << 30;
     const std::size_t bytes = static_cast<std::size_t>(capacity) * elementSize;
     if (bytes >= MaxBytes) {
         throw RangeError(Format("a list of {0} elements is too long", capacity));
     }
-    auto* buffer = new (::operator new(sizeof(ListBuffer) + bytes)) ListBuffer;
+    const std::size_t whole = sizeof(ListBuffer) + bytes;
+    if (inArena && whole <= Arena::MostBytes) {
+        auto* buffer = new (Arena::Take(whole)) ListBuffer;
+        buffer->capacity = capacity;
+        buffer->arenaBytes = static_cast<int>(whole);
+        return buffer;
+    }
+    auto* buffer = new (::operator new(whole)) ListBuffer;
     buffer->capacity = capacity;
     return buffer;
 }
 
-void ListBuffer::Free(ListBuffer* buffer) { ::operator delete(buffer); }
+void ListBuffer::Free(ListBuffer* buffer) {
+    if (const int bytes = buffer->arenaBytes) {
+        buffer->~ListBuffer();
+        Arena::Give(buffer, static_cast<std::size_t>(bytes));
+    } else {
+        buffer->~ListBuffer();
+        ::operator delete(buffer);
+    }
+}
 
 List<int> StableOrder(int count, FunctionRef<bool(int, int)> less) {
     List<int> order = List<int>::Repeat(0, count);

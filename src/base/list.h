@@ -25,8 +25,11 @@ struct alignas(16) ListBuffer {
     std::atomic<int> holds = 1;
     int count = 0;
     int capacity = 0;
+    // What it takes from the arena of the scene's objects, where it lies there; else 0.
+    int arenaBytes = 0;
 
-    static ListBuffer* Allocate(int capacity, std::size_t elementSize);
+    // From the arena, where `inArena` and that hands out so many bytes; else from the heap.
+    static ListBuffer* Allocate(int capacity, std::size_t elementSize, bool inArena = false);
     static void Free(ListBuffer* buffer);
 };
 
@@ -219,6 +222,15 @@ public:
     }
 
     void Reserve(int capacity) { MakeRoom(capacity); }
+    // Moves the elements into the arena of the scene's objects, beside what was made last, with
+    // room for `capacity`; they stay there as the list grows, while they fit its slots. For the
+    // small lists of a node, which the frame's walks read with it.
+    void ReserveInArena(int capacity) {
+        if (!IsInArena()) {
+            Reallocate(capacity > Count() ? capacity : Count(), true);
+        }
+    }
+    bool IsInArena() const { return buffer_ && buffer_->arenaBytes > 0; }
 
     // The searches give -1, or an empty T, when nothing matches.
     int IndexOf(const T& item) const {
@@ -403,7 +415,7 @@ private:
 
     bool IsInLoop() const { return buffer_->holds.load(std::memory_order_acquire) > 1; }
 
-    void Reallocate(int needed) {
+    void Reallocate(int needed, bool inArena = false) {
         static_assert(alignof(T) <= alignof(Buffer));
         const int count = Count();
         int capacity = buffer_ ? buffer_->capacity : 0;
@@ -411,7 +423,7 @@ private:
             capacity = needed > capacity * 2 ? needed : capacity * 2;
         }
         List moved;
-        moved.buffer_ = Buffer::Allocate(capacity, sizeof(T));
+        moved.buffer_ = Buffer::Allocate(capacity, sizeof(T), inArena || IsInArena());
         const bool shared = buffer_ && IsInLoop();
         for (int& i = moved.buffer_->count; i < count; ++i) {
             if (!shared) {

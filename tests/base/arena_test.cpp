@@ -100,6 +100,47 @@ TEST(Arena, TrimGivesBackEmptyBlocksAndHandsOutTheRestLowestFirst) {
     }
 }
 
+TEST(Arena, AListKeptThereStaysThereWhileItFitsAndGivesBackWhatItTook) {
+    const std::int64_t before = Arena::LiveShared();
+    // Pooled only under a sanitizer-free build; there the slots are counted.
+    const auto taken = [&] { return Arena::Pooled() ? Arena::LiveShared() - before : 1; };
+    {
+        List<std::string> names;
+        names.ReserveInArena(2);
+        EXPECT_TRUE(names.IsInArena());
+        EXPECT_EQ(taken(), 1);
+        // Room for 8 strings of 32 bytes and the count fits a slot of 512; room for 16 does not.
+        for (int i = 0; i < 8; ++i) {
+            names.Add(Format("a name long enough to leave the string's own room {0}", i));
+        }
+        EXPECT_TRUE(names.IsInArena());
+        EXPECT_EQ(taken(), 1);
+        // A loop that changes it sees it as it was, and the change stays in the arena.
+        int seen = 0;
+        for (const std::string& name : names) {
+            if (seen++ == 0) {
+                names.RemoveAt(0);
+            }
+            EXPECT_FALSE(name.empty());
+        }
+        EXPECT_EQ(seen, 8);
+        EXPECT_TRUE(names.IsInArena());
+        const List<std::string> copy = names;
+        EXPECT_FALSE(copy.IsInArena());
+        EXPECT_EQ(copy, names);
+        // Past a slot it goes to the heap and stays there.
+        for (int i = 0; i < 20; ++i) {
+            names.Add("more");
+        }
+        EXPECT_FALSE(names.IsInArena());
+        EXPECT_EQ(taken(), Arena::Pooled() ? 0 : 1);
+        EXPECT_EQ(names[0], copy[0]);
+        EXPECT_EQ(names[6], copy[6]);
+        EXPECT_EQ(names.Count(), 27);
+    }
+    EXPECT_EQ(Arena::LiveShared(), before);
+}
+
 TEST(Arena, ThreadsShareIt) {
     Arena arena;
     const auto work = [&] {

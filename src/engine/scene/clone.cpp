@@ -44,6 +44,9 @@ private:
             counterparts_.Add(component.Get(), copy);
             components_.Add({component.Get(), copy});
         }
+        if (!from.children_.IsEmpty()) {
+            to->children_.ReserveInArena(from.children_.Count());
+        }
         for (const Ref<Node>& child : from.children_) {
             to->children_.Add(CopyTree(*child, to.Get()));
         }

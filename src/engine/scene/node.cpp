@@ -6,6 +6,12 @@
 #include "engine/scene/scenes.h"
 
 namespace r47 {
+namespace {
+
+// The room that a node's list of components or of children takes first: one slot of the arena.
+constexpr int SmallList = 2;
+
+}  // namespace
 
 R47_CLASS(Node, Object, Fields(name, tag),
           Properties(Layer, LocalPosition, LocalRotation, LocalScale, AnchorMin, AnchorMax, Pivot,
@@ -85,6 +91,9 @@ void Node::MoveTo(Node* parent, Scene* scene, bool keepWorld) {
     Unlink();
     parent_ = parent;
     scene_ = scene;
+    if (parent_) {
+        parent_->children_.ReserveInArena(SmallList);
+    }
     Siblings()->Add(pin);
     RefreshRect();
     if (keepWorld) {
@@ -189,6 +198,8 @@ Handle<Component> Node::AddComponent(Ref<Component> component) {
         throw Error(Format("the component added to {0} has a node already", Path()));
     }
     component->node_ = this;
+    // Beside the component, where the frame's walks find it after the node.
+    components_.ReserveInArena(SmallList);
     components_.Add(component);
     LifeCycle::Reconcile(*component);
     return component;

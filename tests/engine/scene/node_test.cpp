@@ -127,8 +127,15 @@ TEST_F(LifeCycleTest, TheArenaHoldsEachNodeComponentAndLifetimeUntilItGoes) {
         const Handle<Node> node = Node::Create("pooled");
         node->AddComponent<Probe>();
         Node::Create("child", node);
-        // Two nodes, one component, and a lifetime for each.
-        EXPECT_EQ(Arena::LiveShared() - before, 6);
+        // Two nodes, one component, a lifetime for each, and the lists of the first node's
+        // component and child, which the frame's walks read with it.
+        EXPECT_EQ(Arena::LiveShared() - before, 8);
+        EXPECT_TRUE(node->Components().IsInArena());
+        EXPECT_TRUE(node->Children().IsInArena());
+        const Handle<Node> copy = Instantiate(node);
+        EXPECT_TRUE(copy->Components().IsInArena());
+        EXPECT_TRUE(copy->Children().IsInArena());
+        DestroyImmediate(copy);
         DestroyImmediate(node);
     }
     // The frame lets go of the component that was waiting for its start.
