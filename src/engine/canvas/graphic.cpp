@@ -128,6 +128,11 @@ void Graphic::OnEnable() {
     // No notices came while it was off.
     Reshape(knownRect_, node()->LocalRect());
     SetPlacementDirty();
+    // Shown again, as a pooled copy is, it may have been scaled meanwhile: a scale other than
+    // the one it last had is drawn as a moving one.
+    if (placed_) {
+        movedFrame_ = Time::FrameCount();
+    }
 }
 
 void Graphic::OnRectChanged() { Reshape(knownRect_, node()->LocalRect()); }

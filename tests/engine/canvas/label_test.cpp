@@ -78,6 +78,19 @@ TEST_F(LabelTest, IsDrawnAtTheSizeItHasOnTheScreen) {
     }
     FrameLoop::Step(0.02F);
     EXPECT_NEAR(TexelHeight(*label), plain * 1.3F, 2);
+
+    // Shown again at another scale, as a pooled number rises from its first size: it grows, and
+    // a label shown for the first time does not.
+    label->SetActive(false);
+    FrameLoop::Step(0.02F);
+    label->node()->SetLocalScale(1.1F);
+    label->SetActive(true);
+    EXPECT_EQ(TexelHeight(*label), plain);
+    FrameLoop::Step(0.02F);
+    EXPECT_NEAR(TexelHeight(*label), plain * 1.1F, 2);
+    const Handle<Label> fresh = AddLabel("国", {0, 0, 100, 30});
+    fresh->node()->SetLocalScale(1.1F);
+    EXPECT_NEAR(TexelHeight(*fresh), plain * 1.1F, 2);
 }
 
 TEST_F(LabelTest, LooksTheSameBetweenPixelsAndAfterTheAtlasHasFilled) {
