@@ -64,7 +64,11 @@ void CanvasBatches::Refresh(DrawList& list, const CanvasSpace& space, float alph
 }
 
 void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alpha) {
-    space_ = space;
+    // Its graphics placed in the space before are placed again from their meshes.
+    if (space_.stamp == 0 || !(space_ == space)) {
+        space_ = space;
+        space_.Stamp();
+    }
     alpha_ = alpha;
     glyphGeneration_ = GlyphGeneration();
     unused_ = 0;
@@ -83,18 +87,23 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
     coverItems_.clear();
     coverOf_.assign(items.Count(), -1);
     extents_.clear();
-    // How many graphics ahead their memory is asked for.
-    constexpr int Ahead = 8;
+    // How many graphics ahead their memory is asked for: the graphic, then what it points to,
+    // then what those point to, each step once the one before has come.
+    constexpr int Ahead = 12;
+    constexpr int Step = Ahead / 3;
     for (int i = 0; i < items.Count(); ++i) {
         if (i + Ahead < items.Count()) {
             PlacedMesh::FetchGraphic(*items[i + Ahead].graphic);
         }
-        if (i + Ahead / 2 < items.Count()) {
-            PlacedMesh::FetchAround(*items[i + Ahead / 2].graphic);
+        if (i + 2 * Step < items.Count()) {
+            PlacedMesh::FetchAround(*items[i + 2 * Step].graphic);
+        }
+        if (i + Step < items.Count()) {
+            PlacedMesh::FetchContent(*items[i + Step].graphic);
         }
         const DrawList::Item& item = items[i];
         // Added before the next is placed.
-        const PlacedMesh& mesh = PlacedMesh::Of(*item.graphic, space, surroundings_[item.scope],
+        const PlacedMesh& mesh = PlacedMesh::Of(*item.graphic, space_, surroundings_[item.scope],
                                                 PlacedMesh::Taken::AtOnce);
         if (mesh.IsProvisional()) {
             list.Touch(*item.graphic);

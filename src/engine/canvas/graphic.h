@@ -52,6 +52,10 @@ public:
     // For a point in the node's space. Masks and groups are the canvas's business.
     virtual bool ContainsPoint(Vector2 point) const;
 
+    // Asks for the memory that building its mesh reads besides the graphic and its node, such as
+    // a text's layout, a few graphics before a canvas builds it; the graphic is in the cache.
+    virtual void FetchContent() const {}
+
 protected:
     // Fills an empty mesh.
     virtual void PopulateMesh(GraphicMesh& mesh);

@@ -1,5 +1,6 @@
 #include "engine/canvas/label.h"
 
+#include "engine/canvas/placed_mesh.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace r47 {
@@ -80,6 +81,12 @@ const TextLayout& Label::Arranged() {
         arranged_ = true;
     }
     return layout_;
+}
+
+void Label::FetchContent() const {
+    FetchItems(layout_.Characters());
+    FetchItems(layout_.Glyphs());
+    FetchItems(layout_.Lines());
 }
 
 void Label::PopulateMesh(GraphicMesh& mesh) {

@@ -56,6 +56,8 @@ public:
     // Lines, characters and carets, in the node's space.
     const TextLayout& Arranged();
 
+    void FetchContent() const override;
+
     float LayoutWidth() override { return PreferredWidth(); }
     float LayoutHeight(float width) override;
 

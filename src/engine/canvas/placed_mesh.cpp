@@ -1,6 +1,11 @@
 #include "engine/canvas/placed_mesh.h"
 
+#include <atomic>
+
+#include "base/arena.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/mesh_clipping.h"
 #include "engine/math/extent.h"
 #include "engine/scene/time.h"
@@ -75,6 +80,11 @@ Scratch& TheScratch() {
 
 }  // namespace
 
+void CanvasSpace::Stamp() {
+    static std::atomic<std::uint64_t> last = 0;
+    stamp = ++last;
+}
+
 Rect BoxAround(const Rect& rect, const Matrix4& transform) {
     Extent box;
     for (const Vector2& corner : UnitCorners) {
@@ -85,16 +95,22 @@ Rect BoxAround(const Rect& rect, const Matrix4& transform) {
 
 namespace {
 
-void FetchLines(const void* object, std::size_t size) {
-    const auto* bytes = static_cast<const char*>(object);
-    for (std::size_t line = 0; line < size; line += 64) {
-        __builtin_prefetch(bytes + line);
-    }
-}
+constexpr std::size_t FetchedGraphicBytes = std::max(sizeof(Label), sizeof(Image));
 
 }  // namespace
 
-void PlacedMesh::FetchGraphic(const Graphic& graphic) { FetchLines(&graphic, sizeof(Graphic)); }
+void FetchLines(const void* object, std::size_t size) {
+    constexpr std::uintptr_t Line = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(object) & ~(Line - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(object) + size;
+    for (std::uintptr_t line = first; line < end; line += Line) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+}
+
+// As large as the largest graphics, labels, so that a label's layout has come by the time that
+// FetchContent reads where its parts lie.
+void PlacedMesh::FetchGraphic(const Graphic& graphic) { FetchLines(&graphic, FetchedGraphicBytes); }
 
 void PlacedMesh::FetchAround(const Graphic& graphic) {
     if (graphic.node()) {
@@ -105,6 +121,14 @@ void PlacedMesh::FetchAround(const Graphic& graphic) {
     }
 }
 
+// The list of the node's components, which building a mesh walks for its modifiers.
+void PlacedMesh::FetchContent(const Graphic& graphic) {
+    if (graphic.node()) {
+        FetchItems(graphic.node()->Components());
+    }
+    graphic.FetchContent();
+}
+
 PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
                            const Surroundings& surroundings, Taken taken) {
     if (!graphic.placed_) {
@@ -112,18 +136,19 @@ PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
     }
     PlacedMesh& placed = *graphic.placed_;
     if (!graphic.placementDirty_ && !graphic.IsMeshStale() && !placed.provisional_ &&
-        placed.space_ == space && placed.surroundings_ == surroundings) {
+        space.stamp != 0 && placed.spaceStamp_ == space.stamp &&
+        placed.surroundings_ == surroundings) {
         // Its vertices are placed again from its mesh.
         graphic.meshReused_ = true;
         return placed;
     }
     placed.graphic_ = &graphic;
-    placed.space_ = space;
+    placed.spaceStamp_ = space.stamp;
     placed.surroundings_ = surroundings;
     placed.provisional_ = false;
     placed.indexCount_ = 0;
     placed.passing_ = false;
-    if (!Guard("a graphic's mesh", [&] { placed.Place(graphic, taken); })) {
+    if (!Guard("a graphic's mesh", [&] { placed.Place(graphic, space, taken); })) {
         graphic.mesh_.Clear();
         placed.Forget();
     }
@@ -131,20 +156,25 @@ PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
     return placed;
 }
 
+void* PlacedMesh::operator new(std::size_t bytes) { return Arena::Take(bytes); }
+
+void PlacedMesh::operator delete(void* at, std::size_t bytes) { Arena::Give(at, bytes); }
+
 PlacedMesh::~PlacedMesh() {
     if (TheScratch().holder == this) {
         TheScratch().holder = nullptr;
     }
 }
 
-void PlacedMesh::Place(Graphic& graphic, Taken taken) {
+void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) {
     const Node& node = *graphic.node();
     if (node.IsCollapsed() || surroundings_.alpha * graphic.Tint().a <= 0) {
         return;
     }
     ++AppState<CanvasSystem>().stats.graphicsPlaced;
-    Matrix4 transform = space_.fromWorld * node.LocalToWorld();
-    ChoosePixelScale(graphic, std::max(glm::length(transform[0]), glm::length(transform[1])));
+    Matrix4 transform = space.fromWorld * node.LocalToWorld();
+    ChoosePixelScale(graphic, std::max(glm::length(transform[0]), glm::length(transform[1])),
+                     space.pixelsPerUnit);
     const bool sameMesh = !graphic.IsMeshStale();
     graphic.meshReused_ = graphic.meshReused_ || sameMesh;
     passing_ = taken == Taken::AtOnce && graphic.UsesEachMeshOnce();
@@ -153,8 +183,8 @@ void PlacedMesh::Place(Graphic& graphic, Taken taken) {
     }
     const GraphicMesh& mesh = passing_ ? TheScratch().mesh : graphic.CurrentMesh();
     provisional_ = provisional_ && graphic.HasGlyphs();
-    if (graphic.HasGlyphs() && space_.pixelOrigin) {
-        SnapToPixels(transform, space_);
+    if (graphic.HasGlyphs() && space.pixelOrigin) {
+        SnapToPixels(transform, space);
     }
     const Color tint = graphic.Tint().WithAlpha(graphic.Tint().a * surroundings_.alpha);
     const float grey = graphic.Grey() ? 1 : 0;
@@ -238,14 +268,14 @@ void PlacedMesh::Keep(const GraphicMesh& mesh) {
 }
 
 // While a scale is animated, glyphs are drawn at a power of two, or each frame would add a size.
-void PlacedMesh::ChoosePixelScale(Graphic& graphic, float nodeScale) {
+void PlacedMesh::ChoosePixelScale(Graphic& graphic, float nodeScale, float pixelsPerUnit) {
     float scale = std::round(nodeScale / ScaleStep) * ScaleStep;
     const bool changed = std::exchange(nodeScale_, scale) != scale;
     if (changed && graphic.movedFrame_ >= Time::FrameCount()) {
         const float coarse = std::max(1.0F, std::exp2(std::round(std::log2(scale))));
         provisional_ = std::exchange(scale, coarse) != coarse;
     }
-    if (Graphic::Change(graphic.pixelScale_, space_.pixelsPerUnit * scale) && graphic.HasGlyphs()) {
+    if (Graphic::Change(graphic.pixelScale_, pixelsPerUnit * scale) && graphic.HasGlyphs()) {
         graphic.meshDirty_ = true;
     }
 }

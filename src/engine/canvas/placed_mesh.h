@@ -1,6 +1,8 @@
 // A graphic's mesh as it is drawn: moved into the root canvas's space, faded and clipped.
 #pragma once
 
+#include <cstring>
+
 #include "engine/canvas/graphic.h"
 #include "engine/math/extent.h"
 #include "engine/render/render_queue.h"
@@ -9,12 +11,22 @@ namespace r47 {
 
 // What all graphics under one root canvas are placed by.
 struct CanvasSpace {
-    bool operator==(const CanvasSpace&) const = default;
+    // Whether they place alike, whatever their stamps.
+    bool operator==(const CanvasSpace& other) const {
+        return fromWorld == other.fromWorld && pixelsPerUnit == other.pixelsPerUnit &&
+               pixelOrigin == other.pixelOrigin;
+    }
+
+    // Gives it a stamp that no space had before.
+    void Stamp();
 
     Matrix4 fromWorld;
     float pixelsPerUnit = 1;
     // A corner of the screen; none on a World canvas.
     std::optional<Vector2> pixelOrigin;
+    // Tells it from every other space that graphics were placed in, so that a placing keeps this
+    // number rather than the space. None yet: then no placing counts as made in it.
+    std::uint64_t stamp = 0;
 };
 
 // What the groups and rectangle masks above a graphic do to it.
@@ -29,11 +41,31 @@ struct Surroundings {
 // The box around a rectangle once it is transformed.
 Rect BoxAround(const Rect& rect, const Matrix4& transform);
 
+// Asks for the cache lines that an object covers, without waiting for them.
+void FetchLines(const void* object, std::size_t size);
+
+// Asks for the first items of a list, without reading the list's block: a list is one pointer to
+// it, which is taken as it stands.
+template <class T>
+void FetchItems(const List<T>& list) {
+    static_assert(sizeof(List<T>) == sizeof(const void*));
+    const void* block = nullptr;
+    std::memcpy(&block, &list, sizeof block);
+    if (block) {
+        FetchLines(block, 128);
+    }
+}
+
 // Keeps how the graphic's vertices are placed, not the placed vertices: they are written straight
 // into the batches that draw them, so that a canvas holds one copy of each.
 class PlacedMesh : public Object {
 public:
     ~PlacedMesh() override;
+
+    // From the arena of the scene's objects: a canvas's rebuild walks them in the order they were
+    // made, its graphics' order.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* at, std::size_t bytes);
 
     // How soon its vertices are taken.
     enum class Taken : std::uint8_t {
@@ -44,15 +76,17 @@ public:
         AtOnce,
     };
 
-    // Redoes only what is out of date. An error in the graphic's code leaves the mesh empty.
+    // Redoes only what is out of date, where `space` is stamped: a space without a stamp places it
+    // anew. An error in the graphic's code leaves the mesh empty.
     static PlacedMesh& Of(Graphic& graphic, const CanvasSpace& space,
                           const Surroundings& surroundings, Taken taken = Taken::Later);
 
     // Asks for what placing the graphic reads, some graphics before it is placed: on a large
-    // canvas the graphics, their nodes and placings lie all over memory. The graphic first, then,
-    // once that has come, what it points to.
+    // canvas the graphics, their nodes, placings and texts lie all over memory. The graphic first,
+    // then, once that has come, what it points to, and last what those point to.
     static void FetchGraphic(const Graphic& graphic);
     static void FetchAround(const Graphic& graphic);
+    static void FetchContent(const Graphic& graphic);
 
     // Its glyphs were drawn for a scale on the move, and it wants another look.
     bool IsProvisional() const { return provisional_; }
@@ -76,8 +110,8 @@ public:
     Ref<Texture> texture;
 
 private:
-    void Place(Graphic& graphic, Taken taken);
-    void ChoosePixelScale(Graphic& graphic, float nodeScale);
+    void Place(Graphic& graphic, const CanvasSpace& space, Taken taken);
+    void ChoosePixelScale(Graphic& graphic, float nodeScale, float pixelsPerUnit);
     // Fills the vertices, and measures them.
     void Measure(const GraphicMesh& mesh);
     // Shifts the kept vertices to the new translation, or keeps them from now on.
@@ -94,7 +128,8 @@ private:
     void Fill(const GraphicMesh& mesh, Out into) const;
 
     const Graphic* graphic_ = nullptr;
-    CanvasSpace space_;
+    // That of the space it was placed in.
+    std::uint64_t spaceStamp_ = 0;
     Surroundings surroundings_;
     float nodeScale_ = 0;
     bool provisional_ = false;

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "engine/canvas/canvas_batches.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/placed_mesh.h"
@@ -15,6 +16,11 @@ using testing::FieldsAre;
 using CanvasTest = CanvasFixture;
 
 constexpr Rect Middle{-50, -50, 100, 100};
+
+bool SameBytes(const std::vector<Vertex>& one, const std::vector<Vertex>& other) {
+    return one.size() == other.size() &&
+           std::memcmp(one.data(), other.data(), one.size() * sizeof(Vertex)) == 0;
+}
 
 Handle<Canvas> SortApart(const Handle<Node>& node, int order) {
     const Handle<Canvas> canvas = node->AddComponent<Canvas>();
@@ -185,6 +191,33 @@ TEST_F(CanvasTest, RedoesOnlyWhatChanged) {
     image->node()->SetWidth(300);
     image->SetActive(true);
     EXPECT_THAT(NextWork(), FieldsAre(1, 1, 1, 0));
+}
+
+// Placings remember the space that they were made in by a stamp of its own: a space that moves
+// places every graphic again, also when it comes back to where it was.
+TEST_F(CanvasTest, AMovedCanvasPlacesItsGraphicsAgain) {
+    Add(Middle);
+    AddLabel("Gold", {-50, 60, 100, 30});
+    const auto drawn = [&] {
+        std::vector<Vertex> vertices;
+        for (const CanvasSystem::Sheet& sheet : CanvasSystem::BatchedSheetsOf(*canvas)) {
+            for (const CanvasBatches::Batch& batch : sheet.batches->Batches()) {
+                vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+            }
+        }
+        return vertices;
+    };
+    EXPECT_THAT(NextWork(), FieldsAre(2, 2, 1, 0));
+    const std::vector<Vertex> before = drawn();
+    EXPECT_THAT(NextWork(), FieldsAre(0, 0, 0, 0));
+    const Vector2Int size = Screen::Size();
+    Screen::SetSize(size * 2);
+    EXPECT_EQ(NextWork().graphicsPlaced, 2);
+    EXPECT_FALSE(SameBytes(drawn(), before));
+    Screen::SetSize(size);
+    EXPECT_EQ(NextWork().graphicsPlaced, 2);
+    EXPECT_TRUE(SameBytes(drawn(), before));
+    EXPECT_THAT(NextWork(), FieldsAre(0, 0, 0, 0));
 }
 
 // A tag that moves, fades, hides and shows again elsewhere is drawn, to the bit, as a tag made
