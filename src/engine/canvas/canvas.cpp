@@ -41,10 +41,14 @@ Handle<Canvas> Canvas::RootOf(const Handle<Node>& node) {
     return root;
 }
 
+// By the type's own record, of which the program holds one, Canvas having its virtual functions
+// here: comparing records by value compares their names whenever the types differ, which is for
+// nearly every component on the way to the root.
 Canvas* Canvas::On(const Node& node) {
+    const std::type_info& canvas = typeid(Canvas);
     for (const Ref<Component>& component : node.Components().Span()) {
         Component& held = *component;
-        if (typeid(held) == typeid(Canvas)) {
+        if (&typeid(held) == &canvas) {
             return static_cast<Canvas*>(&held);
         }
     }
