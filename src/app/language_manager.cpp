@@ -12,10 +12,12 @@ namespace {
 
 using Rows = Dict<int, Ref<wire::LanguageInfo>>;
 
-// A file parsed before, by its size and the hash of its bytes.
+// A file parsed before, by its size and the hash of its bytes, and by its bundle's stamp where
+// the bundle gave one, which tells the same file without reading it.
 struct Parsed {
     std::size_t size = 0;
     std::size_t hash = 0;
+    std::optional<std::pair<std::uint32_t, std::uint64_t>> stamp;
     std::shared_ptr<const Rows> rows;
 };
 
@@ -43,9 +45,14 @@ const Rows& Languages() {
 R47_ENUM(LanguageType, Ch, En, Zh, Jp, Ko, Vn, Tha, Idn);
 
 void LanguageManager::Init() {
+    Parsed& parsed = State().parsed;
+    const auto stamp = AssetBundleManager::StampOfAssetInAssetBundle(Path, BundleName, true);
+    if (parsed.rows && stamp && parsed.stamp == stamp) {
+        State().table = parsed.rows;
+        return;
+    }
     const auto file = AssetBundleManager::LoadAssetInAssetBundle<TextAsset>(Path, BundleName, true);
     const std::string_view bytes = file->bytes;
-    Parsed& parsed = State().parsed;
     const std::size_t hash = std::hash<std::string_view>()(bytes);
     if (!parsed.rows || parsed.size != bytes.size() || parsed.hash != hash) {
         const auto table = Decode<wire::LanguageTable>(bytes);
@@ -53,8 +60,9 @@ void LanguageManager::Init() {
         for (const Ref<wire::LanguageInfo>& row : table->infos) {
             rows->Add(row->id, row);
         }
-        parsed = {bytes.size(), hash, std::move(rows)};
+        parsed = {bytes.size(), hash, stamp, std::move(rows)};
     }
+    parsed.stamp = stamp;
     State().table = parsed.rows;
 }
 

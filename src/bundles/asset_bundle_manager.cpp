@@ -96,6 +96,18 @@ Ref<Asset> LoadAssetInAssetBundle(std::string_view assetPath, const AssetType& t
     return wrapper->Content()->LoadFromFile(assetPath, type);
 }
 
+std::optional<std::pair<std::uint32_t, std::uint64_t>> StampOfAssetInAssetBundle(
+    std::string_view assetPath, std::string_view bundleName, bool disposeBundle) {
+    const Handle<AssetBundleWrapper> wrapper = GetAssetBundleWrapper(bundleName);
+    wrapper->Load();
+    const ScopeExit dispose([&] {
+        if (disposeBundle) {
+            wrapper->UnLoad();
+        }
+    });
+    return wrapper->Content()->StampOf(assetPath);
+}
+
 Handle<Node> SceneContent(std::string_view sceneName) {
     for (const Handle<AssetBundleWrapper>& wrapper : GetLoadedBundleList()) {
         if (const Ref<Template> scene = wrapper->Content()->Find<Template>(sceneName)) {

@@ -45,6 +45,11 @@ Ref<T> LoadAssetInAssetBundle(std::string_view assetPath, std::string_view bundl
         .template As<T>();
 }
 
+// The asset file's checksum and size as its bundle states them, read without its bytes; nothing
+// where the bundle cannot tell, or has no such file. `disposeBundle` as above.
+std::optional<std::pair<std::uint32_t, std::uint64_t>> StampOfAssetInAssetBundle(
+    std::string_view assetPath, std::string_view bundleName, bool disposeBundle);
+
 // What Scenes::Load takes for the scene of that name; throws unless an open bundle holds it.
 Handle<Node> SceneContent(std::string_view sceneName);
 

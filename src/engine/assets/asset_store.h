@@ -15,6 +15,12 @@ public:
     virtual std::string ReadFile(std::string_view path) const = 0;
     // What reads the file again after the store has gone; null when nothing can.
     virtual Ref<FileReader> ReaderOf(std::string_view /*path*/) const { return nullptr; }
+    // What tells one content of a file from another without reading it, such as its checksum
+    // and size; nothing where the store cannot tell.
+    virtual std::optional<std::pair<std::uint32_t, std::uint64_t>> StampOf(
+        std::string_view /*path*/) const {
+        return std::nullopt;
+    }
 
     // All the assets of one file; none when there is no such file.
     List<Ref<Asset>> LoadFile(std::string_view path);

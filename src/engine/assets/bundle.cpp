@@ -60,6 +60,15 @@ Ref<FileReader> Bundle::ReaderOf(std::string_view path) const {
     return HasFile(path) ? New<BundleEntry>(file_, path) : nullptr;
 }
 
+std::optional<std::pair<std::uint32_t, std::uint64_t>> Bundle::StampOf(
+    std::string_view path) const {
+    if (!HasFile(path)) {
+        return std::nullopt;
+    }
+    const BundleFile::Stamp stamp = file_->StampOf(path);
+    return std::pair(stamp.crc, stamp.size);
+}
+
 std::shared_ptr<const BundleFile> ReopenedBundles::Open(const std::filesystem::path& path) {
     const std::lock_guard lock(lock_);
     const auto found = std::ranges::find(recent_, path, &BundleFile::Path);

@@ -16,6 +16,9 @@ public:
     // path, among a few that are kept open (ReopenedBundles). The entry must then be as it was:
     // one that has changed or gone fails with a FileError.
     Ref<FileReader> ReaderOf(std::string_view path) const override;
+    // The entry's checksum and size, as the bundle file states them.
+    std::optional<std::pair<std::uint32_t, std::uint64_t>> StampOf(
+        std::string_view path) const override;
 
 private:
     std::shared_ptr<const BundleFile> file_;
