@@ -102,9 +102,13 @@ const List<Rect>& CityBarBoxes() {
 }
 
 // A button of the city's column with the plate of its name beneath, which is wider than the
-// button.
-Rect ButtonWithItsName(const Handle<Node>& button) {
+// button; the plate is measured only where the box `near` comes down to it, less than the
+// button's height below the button.
+Rect ButtonWithItsName(const Handle<Node>& button, const Rect& near) {
     const Rect rect = Canvases::ScreenRect(button);
+    if (near.y >= rect.y + rect.height || rect.y - rect.height >= near.y + near.height) {
+        return rect;
+    }
     const Handle<Node> plate = button->FindDescendant("plate");
     if (!plate || !plate->ActiveInHierarchy()) {
         return rect;
@@ -213,9 +217,11 @@ void TipUI::KeepInsideScreen() {
     // of their names, even where its target lies under them.
     if (column && column->ActiveInHierarchy()) {
         for (const Ref<Node>& button : column->Children()) {
-            const Rect rect = ButtonWithItsName(button);
-            if (button->ActiveSelf() && rect.y < box.y + box.height &&
-                box.y < rect.y + rect.height) {
+            if (!button->ActiveSelf()) {
+                continue;
+            }
+            const Rect rect = ButtonWithItsName(button, box);
+            if (rect.y < box.y + box.height && box.y < rect.y + rect.height) {
                 shift = std::min(shift, std::max(rect.x - (box.x + box.width), -box.x));
             }
         }

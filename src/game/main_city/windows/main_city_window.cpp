@@ -426,27 +426,38 @@ void MainCityWindow::HideTheTilesUnderTheQueue() {
     if (!strip || !queueContent) {
         return;
     }
-    List<Rect> open;
-    if (!queueContent->IsOut()) {
-        const Handle<Node> rows =
-            queueContent->scrollRect ? queueContent->scrollRect->node() : nullptr;
-        for (const Handle<Node>& part : {queueContent->autoToolBaner, rows}) {
-            if (part && part->ActiveInHierarchy()) {
-                open.Add(Canvases::ScreenRect(part));
+    const auto show = [](const Handle<Node>& tile, bool shown) {
+        const Handle<CanvasGroup> group = tile->GetOrAddComponent<CanvasGroup>();
+        group->SetAlpha(shown ? 1 : 0);
+        group->blocksRaycasts = shown;
+    };
+    if (queueContent->IsOut()) {
+        // Folded, it gives back what it hid, wherever the tile has gone since.
+        for (const Handle<Node>& tile : tilesUnderQueue_) {
+            if (tile) {
+                show(tile, true);
             }
+        }
+        tilesUnderQueue_.Clear();
+        return;
+    }
+    List<Rect> open;
+    const Handle<Node> rows = queueContent->scrollRect ? queueContent->scrollRect->node() : nullptr;
+    for (const Handle<Node>& part : {queueContent->autoToolBaner, rows}) {
+        if (part && part->ActiveInHierarchy()) {
+            open.Add(Canvases::ScreenRect(part));
         }
     }
     for (const Ref<Node>& tile : strip->Children()) {
-        bool under = false;
-        if (!open.IsEmpty()) {
-            const Rect box = Canvases::ScreenRect(tile);
-            under = open.Exists([&](const Rect& part) { return part.Overlaps(box); });
-        }
-        const Handle<CanvasGroup> group = tile->GetComponent<CanvasGroup>();
-        if (under != (group && !group->blocksRaycasts)) {
-            const Handle<CanvasGroup> shown = tile->GetOrAddComponent<CanvasGroup>();
-            shown->SetAlpha(under ? 0 : 1);
-            shown->blocksRaycasts = !under;
+        const Rect box = Canvases::ScreenRect(tile);
+        const bool under = open.Exists([&](const Rect& part) { return part.Overlaps(box); });
+        if (under != tilesUnderQueue_.Contains(tile)) {
+            show(tile, !under);
+            if (under) {
+                tilesUnderQueue_.Add(tile);
+            } else {
+                tilesUnderQueue_.Remove(tile);
+            }
         }
     }
 }

@@ -168,6 +168,8 @@ protected:
 private:
     // Where the template puts the tiles of the functions to come, for a screen that is not narrow.
     std::optional<Vector2> lockStripPlace_;
+    // The tiles that the open queue hides.
+    List<Handle<Node>> tilesUnderQueue_;
 
     void Update() override;
     // A tile of the functions to come that the open queue lies over hides until it folds, rather
