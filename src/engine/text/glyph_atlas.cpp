@@ -24,6 +24,25 @@ constexpr Rgba ClearWhite{.a = 0};
 // The bytes of an outline raised together.
 constexpr int Lane = 16;
 
+// The stamps of an outline of one radius.
+struct Stamps {
+    float radius = -1;
+    std::vector<float> distances;
+    std::array<std::vector<std::uint8_t>, 256> byCoverage;
+};
+
+// Raises each byte of a lane to the one beside it in another, all at once.
+void RaiseLane(std::uint8_t* target, const std::uint8_t* by) {
+    std::array<std::uint8_t, Lane> raised;
+    std::array<std::uint8_t, Lane> other;
+    std::memcpy(raised.data(), target, Lane);
+    std::memcpy(other.data(), by, Lane);
+    for (int i = 0; i < Lane; ++i) {
+        raised[i] = std::max(raised[i], other[i]);
+    }
+    std::memcpy(target, raised.data(), Lane);
+}
+
 // Larger glyphs are stretched.
 constexpr float MaxPixelSize = 256;
 constexpr float SizeSteps = 4;
@@ -58,25 +77,34 @@ Bitmap ThickenCoverage(std::span<const std::uint8_t> coverage, Vector2Int size, 
     const int width = size.x + 2 * reach;
     const int height = size.y + 2 * reach;
     // A pixel of coverage `c` raises each pixel of the square around it to the alpha of a disc of
-    // `radius + c` there: a stamp for each coverage that the glyph has, made as it is first met.
-    // Its rows are whole lanes wide, and what lies past the square is clear, so that a row is
-    // raised a lane at a time.
+    // `radius + c` there: a stamp for each coverage that the glyphs have, made as it is first met
+    // and kept while the radius stays the same, as it does for the glyphs of a text. Its rows are
+    // whole lanes wide, and what lies past the square is clear, so that a row is raised a lane at
+    // a time.
     const int lanes = DivideUp(side, Lane) * Lane;
-    std::vector<float> distances(static_cast<std::size_t>(side) * lanes, 2 * radius + 2);
-    for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) {
-            distances[(y + reach) * lanes + x + reach] = glm::length(Vector2(x, y));
+    thread_local Stamps stamps;
+    if (stamps.radius != radius) {
+        stamps.radius = radius;
+        stamps.distances.assign(static_cast<std::size_t>(side) * side, 0);
+        for (int y = -reach; y <= reach; ++y) {
+            for (int x = -reach; x <= reach; ++x) {
+                stamps.distances[(y + reach) * side + x + reach] = glm::length(Vector2(x, y));
+            }
+        }
+        for (std::vector<std::uint8_t>& stamp : stamps.byCoverage) {
+            stamp.clear();
         }
     }
-    std::array<std::vector<std::uint8_t>, 256> stamps;
     const auto stampOf = [&](std::uint8_t alpha) -> const std::uint8_t* {
-        std::vector<std::uint8_t>& stamp = stamps[alpha];
+        std::vector<std::uint8_t>& stamp = stamps.byCoverage[alpha];
         if (stamp.empty()) {
             const float covered = alpha / 255.0F;
-            stamp.resize(distances.size());
-            for (std::size_t i = 0; i < distances.size(); ++i) {
-                stamp[i] =
-                    static_cast<std::uint8_t>(Clamp01(radius + covered - distances[i]) * 255);
+            stamp.resize(static_cast<std::size_t>(side) * lanes);
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x) {
+                    stamp[y * lanes + x] = static_cast<std::uint8_t>(
+                        Clamp01(radius + covered - stamps.distances[y * side + x]) * 255);
+                }
             }
         }
         return stamp.data();
@@ -109,9 +137,7 @@ Bitmap ThickenCoverage(std::span<const std::uint8_t> coverage, Vector2Int size, 
             for (int line = 0; line < side; ++line, stamp += lanes) {
                 std::uint8_t* target = &thick[(y + line) * thickPitch + x];
                 for (int lane = 0; lane < lanes; lane += Lane) {
-                    for (int i = 0; i < Lane; ++i) {
-                        target[lane + i] = std::max(target[lane + i], stamp[lane + i]);
-                    }
+                    RaiseLane(target + lane, stamp + lane);
                 }
             }
         }

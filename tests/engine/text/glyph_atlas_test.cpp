@@ -70,8 +70,9 @@ List<Shape> Shapes() {
 }
 
 TEST(GlyphAtlas, AnOutlineIsTheDiscOfItsRadiusAroundEveryPixelOfTheGlyph) {
-    for (const Shape& shape : Shapes()) {
-        for (const float radius : {0.25F, 1.0F, 1.5F, 3.75F, 12.0F}) {
+    // The shapes of one radius one after another, as the glyphs of a text come.
+    for (const float radius : {0.25F, 1.0F, 1.5F, 3.75F, 12.0F}) {
+        for (const Shape& shape : Shapes()) {
             const Bitmap thick = ThickenCoverage(shape.coverage, shape.size, radius);
             EXPECT_TRUE(thick == Thickened(shape.coverage, shape.size, radius))
                 << shape.name << " at " << radius;
