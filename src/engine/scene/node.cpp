@@ -91,7 +91,7 @@ void Node::MoveTo(Node* parent, Scene* scene, bool keepWorld) {
     Unlink();
     parent_ = parent;
     scene_ = scene;
-    if (parent_) {
+    if (parent_ && parent_->children_.IsEmpty()) {
         parent_->children_.ReserveInArena(SmallList);
     }
     Siblings()->Add(pin);
@@ -198,8 +198,11 @@ Handle<Component> Node::AddComponent(Ref<Component> component) {
         throw Error(Format("the component added to {0} has a node already", Path()));
     }
     component->node_ = this;
-    // Beside the component, where the frame's walks find it after the node.
-    components_.ReserveInArena(SmallList);
+    // Beside the component, where the frame's walks find it after the node. Only a list without
+    // elements is moved, so that adding costs the same whatever the list holds.
+    if (components_.IsEmpty()) {
+        components_.ReserveInArena(SmallList);
+    }
     components_.Add(component);
     LifeCycle::Reconcile(*component);
     return component;

@@ -143,6 +143,22 @@ TEST_F(LifeCycleTest, TheArenaHoldsEachNodeComponentAndLifetimeUntilItGoes) {
     EXPECT_EQ(Arena::LiveShared(), before);
 }
 
+TEST(Node, AddingAChildOrAComponentLeavesTheOthersWhereTheyLie) {
+    // Past a slot of the arena the lists lie on the heap; each addition must not move them again.
+    const Handle<Node> parent = Node::Create("parent");
+    for (int i = 0; i < 200; ++i) {
+        Node::Create("child", parent);
+        parent->AddComponent<Probe>();
+    }
+    const Ref<Node>* children = parent->Children().Span().data();
+    const Ref<Component>* components = parent->Components().Span().data();
+    Node::Create("one more", parent);
+    parent->AddComponent<Probe>();
+    EXPECT_EQ(parent->Children().Span().data(), children);
+    EXPECT_EQ(parent->Components().Span().data(), components);
+    DestroyImmediate(parent);
+}
+
 TEST(Node, ReparentsWithOrWithoutItsPlaceInTheWorld) {
     const Handle<Node> parent = Node::Create("parent");
     parent->SetLocalPosition({10, 0, 0});
