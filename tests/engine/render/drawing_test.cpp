@@ -406,27 +406,47 @@ TEST_F(Drawing, WhatComesOutOpaqueIsDrawnWithoutBlendingAndLooksTheSame) {
 }
 
 // Every colour with every alpha, each channel on its own: the colour times the alpha, rounded.
+// Every colour with every alpha, each channel on its own, between runs of opaque pixels of
+// several lengths: the colour times the alpha, rounded; and whether all were opaque.
 TEST(Premultiplying, GivesEachChannelTimesAlphaRoundedToTheNearest) {
+    const auto wrongPixels = [](std::vector<std::uint8_t> bytes, bool opaque) {
+        const std::vector<std::uint8_t> straight = bytes;
+        int wrong = PremultiplyInPlace(bytes) != opaque;
+        for (std::size_t at = 0; at < bytes.size(); at += 4) {
+            const int alpha = straight[at + 3];
+            for (int channel = 0; channel < 3; ++channel) {
+                wrong += bytes[at + channel] != (straight[at + channel] * alpha + 127) / 255;
+            }
+            wrong += bytes[at + 3] != alpha;
+        }
+        return wrong;
+    };
+    const auto add = [](std::vector<std::uint8_t>& bytes, int colour, int alpha) {
+        bytes.insert(bytes.end(),
+                     {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(255 - colour),
+                      static_cast<std::uint8_t>(colour / 3), static_cast<std::uint8_t>(alpha)});
+    };
     std::vector<std::uint8_t> bytes;
     for (int colour = 0; colour < 256; ++colour) {
         for (int alpha = 0; alpha < 256; ++alpha) {
-            bytes.insert(
-                bytes.end(),
-                {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(255 - colour),
-                 static_cast<std::uint8_t>(colour / 3), static_cast<std::uint8_t>(alpha)});
+            add(bytes, colour, alpha);
+        }
+        for (int opaque = 0; opaque < colour % 40; ++opaque) {
+            add(bytes, colour, 255);
         }
     }
-    const std::vector<std::uint8_t> straight = bytes;
-    PremultiplyInPlace(bytes);
-    int wrong = 0;
-    for (std::size_t at = 0; at < bytes.size(); at += 4) {
-        const int alpha = straight[at + 3];
-        for (int channel = 0; channel < 3; ++channel) {
-            wrong += bytes[at + channel] != (straight[at + channel] * alpha + 127) / 255;
-        }
-        wrong += bytes[at + 3] != alpha;
+    EXPECT_EQ(wrongPixels(bytes, false), 0);
+    // Opaque throughout, and so with one pixel of alpha 254 at either end or between.
+    std::vector<std::uint8_t> opaque;
+    for (int i = 0; i < 100; ++i) {
+        add(opaque, i, 255);
     }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(wrongPixels(opaque, true), 0);
+    for (const std::size_t at : {std::size_t{0}, std::size_t{37}, std::size_t{99}}) {
+        std::vector<std::uint8_t> almost = opaque;
+        almost[at * 4 + 3] = 254;
+        EXPECT_EQ(wrongPixels(almost, false), 0) << at;
+    }
 }
 
 TEST_F(Drawing, AFrameLetsGoThePicturesThatItDidNotDrawAndTheyAreReadAgain) {

@@ -52,20 +52,16 @@ Handle<Object> Watch(const Object& object) { return const_cast<Object*>(&object)
 
 }  // namespace
 
-// Filtering straight alpha would bleed the colour of transparent pixels into edges. Each pixel is
-// worked out alike, with no test of its alpha, so that the loop runs on the processor's vector
-// units: red and blue go through one multiplication side by side. An opaque pixel comes out as it
-// went in.
-bool PremultiplyInPlace(std::span<std::uint8_t> bytes) {
-    static_assert(std::endian::native == std::endian::little, "red is the lowest byte of a pixel");
-    std::uint8_t* const data = bytes.data();
-    const std::size_t count = bytes.size() / sizeof(std::uint32_t);
-    std::uint32_t alphas = 0xFFFFFFFFU;
+namespace {
+
+// Multiplies `count` pixels from `data` by their alpha; gives the AND of all of them.
+std::uint32_t PremultiplyPixels(std::uint8_t* data, std::size_t count) {
+    std::uint32_t all = 0xFFFFFFFFU;
     for (std::size_t i = 0; i < count; ++i) {
         std::uint32_t pixel = 0;
         std::memcpy(&pixel, data + i * sizeof pixel, sizeof pixel);
         const std::uint32_t alpha = pixel >> 24;
-        alphas &= pixel;
+        all &= pixel;
         // x * alpha / 255 rounded, as (y + (y >> 8)) >> 8 with y = x * alpha + 128.
         std::uint32_t redBlue = (pixel & 0x00FF00FFU) * alpha + 0x00800080U;
         redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFU)) >> 8) & 0x00FF00FFU;
@@ -74,6 +70,34 @@ bool PremultiplyInPlace(std::span<std::uint8_t> bytes) {
         pixel = redBlue | (green << 8) | (alpha << 24);
         std::memcpy(data + i * sizeof pixel, &pixel, sizeof pixel);
     }
+    return all;
+}
+
+}  // namespace
+
+// Filtering straight alpha would bleed the colour of transparent pixels into edges. A run of
+// opaque pixels, which would come out as they went in, is only tested; the others are each worked
+// out alike, with no test of their alpha, so that the loop runs on the processor's vector units:
+// red and blue go through one multiplication side by side.
+bool PremultiplyInPlace(std::span<std::uint8_t> bytes) {
+    static_assert(std::endian::native == std::endian::little, "red is the lowest byte of a pixel");
+    constexpr std::size_t Run = 16;
+    std::uint8_t* const data = bytes.data();
+    const std::size_t count = bytes.size() / sizeof(std::uint32_t);
+    std::uint32_t alphas = 0xFFFFFFFFU;
+    std::size_t i = 0;
+    for (; i + Run <= count; i += Run) {
+        std::array<std::uint32_t, Run> pixels{};
+        std::memcpy(pixels.data(), data + i * sizeof(std::uint32_t), sizeof pixels);
+        std::uint32_t run = 0xFFFFFFFFU;
+        for (const std::uint32_t pixel : pixels) {
+            run &= pixel;
+        }
+        if (run >> 24 != 0xFFU) {
+            alphas &= PremultiplyPixels(data + i * sizeof(std::uint32_t), Run);
+        }
+    }
+    alphas &= PremultiplyPixels(data + i * sizeof(std::uint32_t), count - i);
     return alphas >> 24 == 0xFFU;
 }
 
