@@ -122,13 +122,26 @@ std::uint32_t FarFirst(float distance) {
     return ~rising >> 1;
 }
 
-// A stable sort whose cost grows only in step with the number of tickets. The counts of every
-// byte's digits come from one read of the tickets, since moving them does not change those, so
-// that each byte that differs costs one pass more rather than two: a frame of tens of thousands of
-// tickets no longer fits the nearest caches.
-void RadixSort(FrameVector<Ticket>& tickets, FrameVector<Ticket>& spare) {
-    if (tickets.empty()) {
-        return;
+// Past this many tickets, they and their spare no longer fit the nearest caches together.
+constexpr std::size_t CachedTickets = 8192;
+// A part of at most this many is sorted by insertion.
+constexpr std::size_t FewTickets = 16;
+
+// A stable sort by the bytes of the keys that differ, least first, which moves the tickets between
+// `tickets` and `spare` and gives the one that holds them sorted. The counts of every byte's
+// digits come from one read of the tickets, since moving them does not change those, so that each
+// byte that differs costs one pass.
+std::span<Ticket> SortByBytes(std::span<Ticket> tickets, std::span<Ticket> spare) {
+    if (tickets.size() <= FewTickets) {
+        for (std::size_t i = 1; i < tickets.size(); ++i) {
+            const Ticket moving = tickets[i];
+            std::size_t at = i;
+            for (; at > 0 && tickets[at - 1].key > moving.key; --at) {
+                tickets[at] = tickets[at - 1];
+            }
+            tickets[at] = moving;
+        }
+        return tickets;
     }
     constexpr int Bytes = 8;
     std::array<std::array<std::uint32_t, 257>, Bytes> starts{};
@@ -140,7 +153,8 @@ void RadixSort(FrameVector<Ticket>& tickets, FrameVector<Ticket>& spare) {
             ++starts[byte][(ticket.key >> (8 * byte) & 0xFF) + 1];
         }
     }
-    spare.resize(tickets.size());
+    std::span<Ticket> from = tickets;
+    std::span<Ticket> to = spare;
     for (int byte = 0; byte < Bytes; ++byte) {
         const int shift = 8 * byte;
         if ((differing >> shift & 0xFF) == 0) {
@@ -150,9 +164,57 @@ void RadixSort(FrameVector<Ticket>& tickets, FrameVector<Ticket>& spare) {
         for (int digit = 0; digit < 256; ++digit) {
             next[digit + 1] += next[digit];
         }
-        for (const Ticket& ticket : tickets) {
-            spare[next[ticket.key >> shift & 0xFF]++] = ticket;
+        for (const Ticket& ticket : from) {
+            to[next[ticket.key >> shift & 0xFF]++] = ticket;
         }
+        std::swap(from, to);
+    }
+    return from;
+}
+
+// The same for any number of tickets. Those that would not fit the nearest caches with their spare
+// are first parted by the top byte of their keys' range, in one pass over them; each part is then
+// sorted on its own while it lies in those caches, where each pass over all of them would have
+// waited on memory.
+std::span<Ticket> SortInParts(std::span<Ticket> tickets, std::span<Ticket> spare) {
+    if (tickets.size() <= CachedTickets) {
+        return SortByBytes(tickets, spare);
+    }
+    const auto [low, high] = std::ranges::minmax(tickets, {}, &Ticket::key);
+    if (low.key == high.key) {
+        return tickets;
+    }
+    const std::uint64_t base = low.key;
+    const int width = std::bit_width(high.key - base);
+    const int shift = width > 8 ? width - 8 : 0;
+    std::array<std::uint32_t, 257> bounds{};
+    for (const Ticket& ticket : tickets) {
+        ++bounds[((ticket.key - base) >> shift) + 1];
+    }
+    for (int digit = 0; digit < 256; ++digit) {
+        bounds[digit + 1] += bounds[digit];
+    }
+    std::array<std::uint32_t, 257> next = bounds;
+    for (const Ticket& ticket : tickets) {
+        spare[next[(ticket.key - base) >> shift]++] = ticket;
+    }
+    for (int digit = 0; digit < 256; ++digit) {
+        const std::size_t start = bounds[digit];
+        const std::size_t count = bounds[digit + 1] - start;
+        // A part sorts in the spare, with its place among the tickets as its own spare.
+        const std::span<Ticket> home = tickets.subspan(start, count);
+        const std::span<Ticket> sorted = SortInParts(spare.subspan(start, count), home);
+        if (sorted.data() != home.data()) {
+            std::ranges::copy(sorted, home.begin());
+        }
+    }
+    return tickets;
+}
+
+// A stable sort whose cost grows only in step with the number of tickets.
+void RadixSort(FrameVector<Ticket>& tickets, FrameVector<Ticket>& spare) {
+    spare.resize(tickets.size());
+    if (SortInParts(tickets, spare).data() != tickets.data()) {
         tickets.swap(spare);
     }
 }

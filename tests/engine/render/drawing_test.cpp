@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <numeric>
 
 #include "engine/assets/bundle.h"
 #include "engine/host/files.h"
@@ -279,6 +280,52 @@ TEST_F(Drawing, AMergedCallHoldsEachItemsTrianglesInTheWorldFromFarToNear) {
         }
         EXPECT_EQ(drawn, expected) << name;
         EXPECT_EQ(batches[0].TriangleCount(), static_cast<int>(expected.size() / 3));
+    }
+}
+
+TEST_F(Drawing, ManyItemsGoInTheSameOrderAsFew) {
+    const Ref<Material> material = Material::Default(Shaders::Sprite);
+    // Few enough to be sorted in the nearest caches, and enough to be parted first; some far
+    // outside the rest in order and layer, so that one part holds most of them.
+    for (const int count : {300, 20'000}) {
+        std::vector<std::vector<Vertex>> quads;
+        List<DrawItem> items;
+        for (int i = 0; i < count; ++i) {
+            // Each corner carries the item's number.
+            const auto corner = [&](float x, float y) {
+                return Vertex{.position = {x, y, 0}, .uv = {static_cast<float>(i), 0}};
+            };
+            quads.push_back({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+            const int order = i % 997 == 0 ? (i % 2 == 0 ? 30'000 : -30'000) : i * 7919 % 61 - 30;
+            const Vector3 place(static_cast<float>(i % 40) * 0.1F, 0, (i * 31 % 97) * 0.25F);
+            items.Add(
+                {.vertices = quads.back(),
+                 .transform = glm::translate(Matrix4(1), place),
+                 .material = material.Get(),
+                 .sort = {.layer = i % 1231 == 5 ? 1 : 0, .order = order, .position = place}});
+        }
+
+        RenderQueue queue;
+        queue.Begin(*camera);
+        for (const DrawItem& item : items) {
+            queue.Add(item);
+        }
+        const Vector3 eye = camera->node()->Position();
+        const Vector3 forward = queue.ViewForward();
+        List<int> expected = List<int>::Repeat(0, count);
+        std::iota(expected.Span().begin(), expected.Span().end(), 0);
+        // By layer, then order, then from far to near, then in the order in which they came.
+        expected.SortBy([&](int i) {
+            const DrawOrder& sort = items[i].sort;
+            return std::tuple(sort.layer, sort.order, -glm::dot(sort.position - eye, forward));
+        });
+        const std::span<const DrawBatch> batches = queue.Finish();
+        ASSERT_EQ(batches.size(), 1U) << count;
+        List<int> drawn;
+        for (std::size_t k = 0; k < batches[0].indices.size(); k += 6) {
+            drawn.Add(ToInt(batches[0].vertices[batches[0].indices[k]].uv.x));
+        }
+        EXPECT_EQ(drawn, expected) << count;
     }
 }
 
