@@ -78,11 +78,23 @@ Bitmap ThickenCoverage(std::span<const std::uint8_t> coverage, Vector2Int size, 
     const int height = size.y + 2 * reach;
     // A pixel of coverage `c` raises each pixel of the square around it to the alpha of a disc of
     // `radius + c` there: a stamp for each coverage that the glyphs have, made as it is first met
-    // and kept while the radius stays the same, as it does for the glyphs of a text. Its rows are
+    // and kept for the radius. Its rows are
     // whole lanes wide, and what lies past the square is clear, so that a row is raised a lane at
     // a time.
     const int lanes = DivideUp(side, Lane) * Lane;
-    thread_local Stamps stamps;
+    // A few radii are kept, as a number drawn at two sizes has two.
+    thread_local std::array<Stamps, 4> kept;
+    thread_local std::size_t next = 0;
+    Stamps* found = nullptr;
+    for (Stamps& each : kept) {
+        found = each.radius == radius ? &each : found;
+    }
+    if (!found) {
+        found = &kept[next];
+        next = (next + 1) % kept.size();
+        found->radius = -1;
+    }
+    Stamps& stamps = *found;
     if (stamps.radius != radius) {
         stamps.radius = radius;
         stamps.distances.assign(static_cast<std::size_t>(side) * side, 0);
