@@ -296,12 +296,14 @@ void GlyphAtlas::Resize(int height) {
 void GlyphAtlas::Trim() {
     if (justTrimmed_ && usedRows_ > 0) {
         // What has come back with the first frame drawn after a trim is all in use, so the limit
-        // must lie well above it; and the texture shrinks to leave room for it to grow once, as
-        // a scene's texts do when its numbers take new sizes, without a larger texture again.
+        // must lie well above it; and the texture shrinks to what leaves room for a quarter as
+        // much again, as a battle's texts take when its numbers come at new sizes, so that it
+        // seldom grows again.
         justTrimmed_ = false;
         rowLimit_ = Clamp(usedRows_ * 2, UsualHeight, MaxHeight);
-        if (const int height = std::max(
-                FirstHeight, 2 * static_cast<int>(std::bit_ceil(static_cast<unsigned>(usedRows_))));
+        if (const int height =
+                std::max(FirstHeight,
+                         static_cast<int>(std::bit_ceil(static_cast<unsigned>(usedRows_ * 5 / 4))));
             height < texture_->Height()) {
             Resize(height);
         }
