@@ -1,7 +1,6 @@
 // A frame's cost for a screen of cells of a frame, an icon and a count: 1,500 graphics, and ten
 // times as many for what a rebuild costs a graphic.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <vector>
@@ -66,20 +65,8 @@ private:
 
 using Change = void (*)(CellScreen& screen, int frame);
 
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::ranges::nth_element(values, middle);
-    return *middle;
-}
+using bench::Median;
+using bench::ThreadSeconds;
 
 // `perGraphic` is the time of a frame for each graphic, the mean over the frames; where `median`,
 // `medianPerGraphicUs` is that of the median frame on the thread's CPU clock, in microseconds,

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "base/function_ref.h"
 
@@ -21,6 +22,12 @@ std::filesystem::path MakeFolder();
 
 // The process's resident memory, in megabytes.
 double ResidentMegabytes();
+
+// The calling thread's CPU time, in seconds: what the machine's other work moves least.
+double ThreadSeconds();
+
+// The median of the values, 0 for none.
+double Median(std::vector<double> values);
 
 // What the process has mapped, with the resident part of each mapping, for finding where the
 // memory goes: into the file that `R47_BENCH_SMAPS` names, followed by `suffix`.
