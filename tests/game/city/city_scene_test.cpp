@@ -19,6 +19,7 @@
 #include "game/common/army/soldier_manager.h"
 #include "game/common/city/building_base_detail.h"
 #include "game/common/city/building_manager.h"
+#include "game/common/city/city_build_offset_configs.h"
 #include "game/common/city/city_decorations.h"
 #include "game/common/city/city_scene_manager.h"
 #include "game/common/city/func_queue_manager.h"
@@ -55,6 +56,8 @@ struct CityScene : GameTest {
     CityScene() {
         Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, HospitalManager,
               WarningTowerManager, BuffManager, FuncQueueManager>();
+        // The names, the bars and the rings stand where the offsets of the lands put them.
+        CityBuildOffsetConfigs::Load();
         Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, false));
         Settle();
     }
@@ -250,6 +253,34 @@ TEST_F(CityScene, NoBuildingsNameShowsUnderTheCityWindowsBars) {
     ExpectNoNameShowsUnder(parts);
 }
 
+// On a screen of 16:10 or of 5:3 the opening view shows the names of the buildings that stand just
+// above the chat's preview: their plates sit high enough on them to keep clear of it.
+TEST_F(CityScene, TheOpeningViewShowsTheNamesJustAboveTheChatsPreview) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    const auto shows = [](const std::string& text) {
+        const Handle<BuildeText> label =
+            MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>().Find(
+                [&](const Handle<BuildeText>& label) { return label->nameText->Text() == text; });
+        if (!label) {
+            return false;
+        }
+        const Handle<Node> plate = label->nameText->node()->Parent();
+        const Handle<CanvasGroup> group = plate->GetComponent<CanvasGroup>();
+        return plate->ActiveInHierarchy() && (!group || group->Alpha() > 0);
+    };
+    for (const auto& [size, names] : List<std::pair<Vector2Int, List<std::string>>>{
+             {{1280, 800}, {"Spear Barracks", "Infirmary", "Granary"}},
+             {{1920, 1200}, {"Spear Barracks", "Infirmary", "Granary"}},
+             {{1280, 768}, {"Spear Barracks", "Granary"}},
+             {{800, 480}, {"Spear Barracks", "Granary"}}}) {
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        for (const std::string& name : names) {
+            EXPECT_TRUE(shows(name)) << name << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
 TEST_F(CityScene, ALockedTypeAnswersATapWithItsReason) {
     // A palace of level 3 locks the stables, which need level 5.
     Push(wire::SC_TerritoryInfo{.buildingData = {Record(101, 1001, 3)}});
@@ -427,9 +458,9 @@ TEST_F(CityScene, TheRingOfALowBuildingOpensAboveIt) {
 
 // The tiles of the functions still to come stand down the left edge clear of every name that the
 // city's opening view shows and of the race's spots on its roads, at the screen's sizes of 16:9,
-// of a long phone, of a laptop's 16:10 and of an older 4:3, and their own names are as large as
-// the buildings' names and keep within their tiles: for the sample lord, and for a new one, who
-// has four of them.
+// of a long phone, of a laptop's 16:10, of 5:3 and of an older 4:3, and their own names are as
+// large as the buildings' names and keep within their tiles: for the sample lord, and for a new
+// one, who has four of them.
 void ExpectTheTilesClearOfTheNamesAndReadable() {
     const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
     const auto overlaps = [](const Rect& a, const Rect& b) {
@@ -439,7 +470,7 @@ void ExpectTheTilesClearOfTheNamesAndReadable() {
     for (const Vector2Int& size :
          {Vector2Int(1280, 720), Vector2Int(960, 540), Vector2Int(1920, 1080),
           Vector2Int(2340, 1080), Vector2Int(1024, 768), Vector2Int(1280, 800),
-          Vector2Int(1920, 1200)}) {
+          Vector2Int(1920, 1200), Vector2Int(1280, 768), Vector2Int(800, 480)}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         Pilot::Resize(size);
         Pilot::Wait(1);
@@ -609,6 +640,7 @@ struct NewLordsCity : GameTest {
     NewLordsCity() {
         Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, HospitalManager,
               WarningTowerManager, BuffManager, FuncQueueManager>("newcomer");
+        CityBuildOffsetConfigs::Load();
         Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, false));
         Settle();
     }

@@ -101,11 +101,12 @@ public:
     // nearer square the city's names reach further to the left edge.
     static constexpr double NarrowScreenRatio = 1.6;
     static constexpr float NarrowLockStripTop = -200;
-    // The quotient below which, as on a screen of 16:10, the names reach the left edge both above
-    // and below the single column's place: the tiles stand two abreast right under the queues, in
-    // from the edge, clear of the field whose name the edge cuts.
-    static constexpr double TallScreenRatio = 1.65;
-    static constexpr float TallLockStripLeft = 24;
+    // The quotient below which, as on a screen of 16:10 or of 5:3, the names reach the left edge
+    // both above and below the single column's place: the tiles stand two abreast right under the
+    // queues, in from the edge, clear of the field whose name the edge cuts and short of the race's
+    // spot on the road by the hall of honour.
+    static constexpr double TallScreenRatio = 1.7;
+    static constexpr float TallLockStripLeft = 52;
     static constexpr float TallLockStripTop = -196;
 
     Handle<Image> headIcon;
