@@ -93,6 +93,40 @@ TEST_F(CityWindows, TheSettingsMenuShowsTheEntriesOfItsTableInTheirOrder) {
     EXPECT_EQ(city->popWindow->imgback->node()->SizeDelta(), MainCityPopWindow::PanelSize(5));
 }
 
+// The menu opens above its button at the bottom bar's right end and keeps clear of the events down
+// the right edge and of their names, on the screen, at 16:9, on a long phone, at 16:10 and at 4:3.
+TEST_F(CityWindows, TheSettingsMenuOpensClearOfTheEventsDownTheRightEdge) {
+    const Handle<MainCityWindow> city = UIManager::Instance().FindWindow<MainCityWindow>();
+    ASSERT_TRUE(city);
+    const MainCityPopBtnGroup& group = city->popWindow->popBtns[0];
+    const Handle<Node> events = city->node()->FindDescendant("events");
+    for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(2340, 1080),
+                                   Vector2Int(1280, 800), Vector2Int(1024, 768)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        Pilot::Await(city->popWindow->Open(group.OpenBtn));
+        const Rect panel = Canvases::ScreenRect(city->popWindow->imgback->node());
+        const Rect opener = Canvases::ScreenRect(group.OpenBtn);
+        EXPECT_GE(panel.x, 0);
+        EXPECT_GE(panel.y, opener.y + opener.height / 2);
+        int shown = 0;
+        for (const Ref<Node>& button : events->Children()) {
+            if (!button->ActiveSelf()) {
+                continue;
+            }
+            ++shown;
+            EXPECT_FALSE(panel.Overlaps(Canvases::ScreenRect(button))) << button->name;
+            const Handle<Node> plate = button->FindDescendant("plate");
+            if (plate && plate->ActiveInHierarchy()) {
+                EXPECT_FALSE(panel.Overlaps(Canvases::ScreenRect(plate))) << button->name;
+            }
+        }
+        EXPECT_GT(shown, 3);
+        Pilot::Await(city->popWindow->Hide());
+    }
+}
+
 TEST_F(CityWindows, TheDetailsDescribeTheBuildingListItsLevelsAndLetGoOfTheCamera) {
     UIUtils::OpenBuildingDetailWindow(101, View(101));
     const Handle<BuildDetailsWindow> window =

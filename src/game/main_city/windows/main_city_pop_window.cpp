@@ -2,6 +2,7 @@
 
 #include "engine/animation/ease.h"
 #include "engine/animation/tween.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/wait.h"
@@ -13,11 +14,14 @@
 namespace r47 {
 
 R47_RECORD(MainCityPopBtnGroup, Fields(OpenBtn, ButtonsIn));
-R47_COMPONENT(MainCityPopWindow, Component, Fields(popBtns, imgback), Optional(offset));
+R47_COMPONENT(MainCityPopWindow, Component, Fields(popBtns, imgback),
+              Optional(offset, keepClearOf));
 
 namespace {
 
 constexpr float PopTime = 0.2F;
+// Between the panel and a button that it keeps clear of, in the panel's units.
+constexpr float ClearGap = 8;
 
 }  // namespace
 
@@ -27,6 +31,57 @@ List<Handle<Node>> MainCityPopBtnGroup::ShowBtn() const {
 }
 
 void MainCityPopWindow::Awake() { node()->SetActive(false); }
+
+void MainCityPopWindow::KeepClear() {
+    if (!keepClearOf || !keepClearOf->ActiveInHierarchy()) {
+        return;
+    }
+    const Handle<Node> back = imgback->node();
+    const Rect panel = Canvases::ScreenRect(back);
+    // Each shown button with the plate of its name beneath, which is wider than the button.
+    List<Rect> buttons;
+    for (const Ref<Node>& button : keepClearOf->Children()) {
+        if (!button->ActiveSelf()) {
+            continue;
+        }
+        Rect rect = Canvases::ScreenRect(button);
+        if (const Handle<Node> plate = button->FindDescendant("plate");
+            plate && plate->ActiveInHierarchy()) {
+            const Rect name = Canvases::ScreenRect(plate);
+            rect = Rect::FromCorners(glm::min(rect.Min(), name.Min()),
+                                     glm::max(rect.Max(), name.Max()));
+        }
+        buttons.Add(rect);
+    }
+    const float gap = panel.height / back->Size().y * ClearGap;
+    // Leftwards past each button that it would lie over, but not past the screen's left edge.
+    float right = panel.x + panel.width;
+    for (int pass = 0; pass < buttons.Count(); ++pass) {
+        bool moved = false;
+        for (const Rect& button : buttons) {
+            if (button.y < panel.y + panel.height && panel.y < button.y + button.height &&
+                button.x - gap < right && right - panel.width < button.x + button.width) {
+                right = button.x - gap;
+                moved = true;
+            }
+        }
+        if (!moved) {
+            break;
+        }
+    }
+    right = std::max(right, panel.width);
+    const float shift = right - (panel.x + panel.width);
+    if (shift == 0) {
+        return;
+    }
+    const Vector2 corner{panel.x + panel.width, panel.y};
+    const std::optional<Vector2> from = Canvases::ScreenToLocal(back->Parent(), corner);
+    const std::optional<Vector2> to =
+        Canvases::ScreenToLocal(back->Parent(), corner + Vector2{shift, 0});
+    if (from && to) {
+        back->SetLocalPosition(back->LocalPosition() + Vector3{to->x - from->x, 0, 0});
+    }
+}
 
 Vector2 MainCityPopWindow::PanelSize(int shown) {
     const int count = shown + 1;
@@ -111,9 +166,11 @@ Task<> MainCityPopWindow::Open(Handle<Node> type) {
     }
     const Handle<Node> back = imgback->node();
     back->SetSizeDelta(PanelSize(shown));
-    back->SetLocalScale(0);
+    back->SetLocalScale(1);
     back->SetPosition(type->Position() + offset);
     node()->SetActive(true);
+    KeepClear();
+    back->SetLocalScale(0);
     co_await Tweens::Scale(back, 1, PopTime)->SetEase(Ease::OutBack);
 }
 

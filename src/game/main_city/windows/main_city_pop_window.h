@@ -40,6 +40,8 @@ public:
     List<MainCityPopBtnGroup> popBtns;
     Handle<Image> imgback;
     Vector3 offset{0};
+    // The column of buttons beside the openers that the panel keeps clear of, shifted leftwards.
+    Handle<Node> keepClearOf;
     Handle<Node> currType;
 
 protected:
@@ -47,6 +49,8 @@ protected:
 
 private:
     const MainCityPopBtnGroup* GroupOf(const Handle<Node>& opener) const;
+    // Moves the panel, placed at its full size, leftwards off the shown buttons of `keepClearOf`.
+    void KeepClear();
 };
 
 }  // namespace r47
