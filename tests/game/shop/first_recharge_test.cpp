@@ -1,4 +1,6 @@
 #include "engine/canvas/label.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/scrollbar.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/shop/rmb_shop_manager.h"
@@ -43,6 +45,16 @@ TEST_F(FirstRecharge, TheButtonRechargesUntilTheTierIsPaidForThenClaims) {
     const Handle<FirstRechargeWindow> window = Show(1, 0);
     ASSERT_EQ(window->data.gridCount->ItemUsed.Count(), 4);
     EXPECT_TRUE(Pilot::Expect("FirstRechargeWindow/\"Ma Chao\""));
+}
+
+// Rewards that fit in their box show no scrollbar beside them, nor do they scroll.
+TEST_F(FirstRecharge, RewardsThatFitShowNoScrollbar) {
+    const Handle<FirstRechargeWindow> window = Show(1, 0);
+    Settle();
+    ASSERT_EQ(window->data.gridCount->ItemUsed.Count(), 4);
+    EXPECT_FALSE(window->data.scroll->Enabled());
+    ASSERT_TRUE(window->data.scroll->verticalBar);
+    EXPECT_FALSE(window->data.scroll->verticalBar->node()->ActiveInHierarchy());
 }
 
 TEST_F(FirstRecharge, TheShopOpensOnItsPacksForATierNotPaidFor) {

@@ -15,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/scrollbar.h"
 #include "game/common/city/main_city_btn_unlock.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/items/item_show_controler.h"
@@ -133,7 +134,17 @@ void FirstRechargeWindow::InitItems() {
     rewards.Sort([&](const IntPair& a, const IntPair& b) { return grade(a.x) > grade(b.x); });
     const Ref<HeroDefine> hero = define->heroId > 0 ? ToHeroDefine.Find(define->heroId) : nullptr;
     const int count = rewards.Count() + (hero ? 1 : 0);
-    data.scroll->SetEnabled(count > ScrollingCells);
+    const bool scrolls = count > ScrollingCells;
+    data.scroll->SetEnabled(scrolls);
+    // A scroll area at rest no longer shows or hides its bars by itself.
+    if (!scrolls) {
+        for (const Handle<Scrollbar>& bar :
+             {data.scroll->verticalBar, data.scroll->horizontalBar}) {
+            if (bar) {
+                bar->SetActive(false);
+            }
+        }
+    }
     data.gridCount->SetCount(count);
     for (int i = 0; i < data.gridCount->ItemUsed.Count(); ++i) {
         const Handle<Node> cell = data.gridCount->ItemUsed[i];
