@@ -34,8 +34,8 @@ constexpr int ClassOf(std::size_t bytes) {
     return static_cast<int>(SlotBytes(bytes) / Arena::Step) - 1;
 }
 
-// Whole huge pages, aligned to one, that the system is asked to back with huge pages.
-void* MapHugePages(std::size_t bytes) {
+// Whole huge pages, aligned to one, that the system is asked to back with huge pages where `huge`.
+void* MapHugePages(std::size_t bytes, bool huge = true) {
     constexpr std::size_t Page = Arena::BlockBytes;
     // A page more, so that an aligned run lies within it; the rest is given back at once.
     void* mapped =
@@ -52,7 +52,9 @@ void* MapHugePages(std::size_t bytes) {
         munmap(reinterpret_cast<void*>(aligned + bytes), after);
     }
     auto* at = reinterpret_cast<void*>(aligned);
-    madvise(at, bytes, MADV_HUGEPAGE);
+    if (huge) {
+        madvise(at, bytes, MADV_HUGEPAGE);
+    }
     return at;
 }
 
@@ -66,6 +68,8 @@ std::size_t WholePages(std::size_t bytes) {
 struct alignas(64) Arena::Block {
     Block* next = nullptr;
     std::int64_t live = 0;
+    // Mapped in small pages, until the next block comes.
+    bool small = false;
 };
 
 struct Arena::Slot {
@@ -102,7 +106,18 @@ Arena::Block* Arena::BlockOf(const void* at) {
 }
 
 Arena::Block* Arena::NewBlock() {
-    auto* block = new (MapHugePages(BlockBytes)) Block{.next = blocks_};
+    // An arena's first block is mapped in small pages. Start-up fills a few hundred kilobytes of
+    // it, a fault for each small page touched, where the first touch of a huge page can have the
+    // system compact memory for milliseconds first. Once a second block is needed, the first is
+    // asked for huge pages too, and the system's background collapse gives it one.
+    const bool first = !blocks_;
+    for (Block* block = blocks_; block; block = block->next) {
+        if (std::exchange(block->small, false)) {
+            madvise(block, BlockBytes, MADV_HUGEPAGE);
+        }
+    }
+    auto* block =
+        new (MapHugePages(BlockBytes, !first)) Block{.next = blocks_, .live = 0, .small = first};
     blocks_ = block;
     return block;
 }

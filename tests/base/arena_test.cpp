@@ -5,7 +5,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "tests/support/test.h"
@@ -98,6 +102,43 @@ TEST(Arena, TrimGivesBackEmptyBlocksAndHandsOutTheRestLowestFirst) {
     for (void* slot : slots) {
         std::memset(slot, 1, Bytes);
     }
+}
+
+// Whether the system was asked to back the mapping that holds `at` with huge pages.
+bool AskedForHugePages(const void* at) {
+    std::ifstream maps("/proc/self/smaps");
+    bool inside = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::uintptr_t start = 0;
+        std::uintptr_t end = 0;
+        if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR, &start, &end) == 2 &&
+            line.find(' ') > line.find('-')) {
+            inside = start <= Address(at) && Address(at) < end;
+        } else if (inside && line.starts_with("VmFlags:")) {
+            return (line + " ").find(" hg ") != std::string::npos;
+        }
+    }
+    return false;
+}
+
+TEST(Arena, ItsFirstBlockIsAskedForHugePagesOnlyOnceASecondComes) {
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage")) {
+        GTEST_SKIP() << "the system has no huge pages to give";
+    }
+    Arena arena;
+    void* first = arena.Allocate(512);
+    // What start-up fills: its pages are faulted small, with no compaction for a huge one.
+    EXPECT_FALSE(AskedForHugePages(first));
+    void* later = first;
+    while (arena.Blocks() < 2) {
+        later = arena.Allocate(512);
+    }
+    EXPECT_TRUE(AskedForHugePages(first));
+    EXPECT_TRUE(AskedForHugePages(later));
+    while (arena.Blocks() < 3) {
+        later = arena.Allocate(512);
+    }
+    EXPECT_TRUE(AskedForHugePages(later));
 }
 
 TEST(Arena, AListKeptThereStaysThereWhileItFitsAndGivesBackWhatItTook) {
