@@ -3,8 +3,13 @@
 // has 3,072 soldiers and ten heroes, `/1000` 1,024 soldiers and `/100` 96 soldiers with the same
 // heroes. Each battle is played from the drawn city, as a player comes to one; `City/AfterBattle`
 // is a frame of the city that a battle of 1,024 soldiers has gone back to, and the memory that it
-// holds then.
+// holds then. `Battle/FrameGrowth` plays the frames of `/1000` and `/3000` in turns in one
+// benchmark, so that the ratio of the two meets the machine's load alike.
 #include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "bench/signed_in.h"
 #include "devtools/drive/pilot.h"
@@ -71,6 +76,31 @@ bool Play(int soldierFormationsASide, benchmark::State& state) {
     return played;
 }
 
+// The fight raises its own numbers; more rise over the middle of the field whenever fewer than
+// fifty are on their way, as in the thick of a larger fight.
+class RaisedNumbers {
+public:
+    RaisedNumbers() {
+        const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>();
+        raises_ = hud ? hud->Raises() : nullptr;
+    }
+
+    void TopUp() {
+        while (raises_ && raises_->Count() < 50) {
+            const float x = 20 + static_cast<float>(raised_ * 7 % 20);
+            const float z = 12 + static_cast<float>(raised_ * 11 % 16);
+            raises_->RaiseDamageNumber(100 + raised_ % 900, Vector3(x, 1, z), raised_ % 2 == 0);
+            ++raised_;
+        }
+    }
+
+    int Count() const { return raises_ ? raises_->Count() : 0; }
+
+private:
+    Ref<RaiseObjViewController> raises_;
+    int raised_ = 0;
+};
+
 int Soldiers() {
     int count = 0;
     for (const Ref<GameEntity>& entity : GameplayContext::Game().GetEntities()) {
@@ -85,22 +115,113 @@ void BattleFrame(benchmark::State& state) {
     if (!Play(FormationsFor(static_cast<int>(state.range(0))), state)) {
         return;
     }
-    const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>();
-    const Ref<RaiseObjViewController> raises = hud ? hud->Raises() : nullptr;
-    // The fight raises its own numbers; more rise over the middle of the field whenever fewer
-    // than fifty are on their way, as in the thick of a larger fight.
-    int raised = 0;
-    bench::StepFramesTimed(state, [&] {
-        while (raises && raises->Count() < 50) {
-            const float x = 20 + static_cast<float>(raised * 7 % 20);
-            const float z = 12 + static_cast<float>(raised * 11 % 16);
-            raises->RaiseDamageNumber(100 + raised % 900, Vector3(x, 1, z), raised % 2 == 0);
-            ++raised;
-        }
-    });
+    RaisedNumbers raised;
+    bench::StepFramesTimed(state, [&] { raised.TopUp(); });
     bench::KeepMappings(Format(".battle-{0}", state.range(0)));
     state.counters["soldiers"] = Soldiers();
-    state.counters["texts"] = raises ? raises->Count() : 0;
+    state.counters["texts"] = raised.Count();
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+// What one play of a battle's measured frames gave, each frame timed on the thread's CPU clock.
+struct PlayedFrames {
+    double meanMs = 0;
+    double medianMs = 0;
+    double slowestMs = 0;
+    double residentMB = 0;
+    int drawCalls = 0;
+    int soldiers = 0;
+};
+
+// The frames of one run of `Battle/Frame`, with the numbers that it raises before each.
+PlayedFrames StepMeasuredFrames() {
+    RaisedNumbers raised;
+    RenderStats stats;
+    std::vector<double> milliseconds;
+    milliseconds.reserve(MeasuredFrames);
+    for (int frame = 0; frame < MeasuredFrames; ++frame) {
+        const double start = ThreadSeconds();
+        raised.TopUp();
+        Pilot::Step();
+        stats = Rendering::Measure();
+        milliseconds.push_back((ThreadSeconds() - start) * 1e3);
+    }
+    PlayedFrames played;
+    for (const double each : milliseconds) {
+        played.meanMs += each / MeasuredFrames;
+    }
+    played.slowestMs = *std::ranges::max_element(milliseconds);
+    played.medianMs = Median(std::move(milliseconds));
+    played.residentMB = bench::ResidentMegabytes();
+    played.drawCalls = stats.drawCalls;
+    played.soldiers = Soldiers();
+    return played;
+}
+
+// The 150 frames of `Battle/Frame/1000` and of `/3000` played in turns, five plays of each, each
+// set up as there and only its frames timed: a size's figures are the medians over its plays
+// (`frameMs` the mean frame of a play, as the time of a run of `Battle/Frame`), and `growth` the
+// median of each turn's large play against its small one. The five plays of one size in a row of
+// `Battle/Frame` meet one stretch of the machine's speed, which wanders by half over some seconds,
+// and the other size's plays another; here each turn meets one stretch with both.
+//
+// The plays are the work of `Battle/Frame`. In four runs at a load of 4 to 26, three of them beside
+// `Battle/Frame/1000` and `/3000` in one process, they counted the same soldiers (1,024 and 3,072)
+// and draw calls (27 and 24) as those; their median frames took 0.91 to 1.64 ms and 1.96 to
+// 3.13 ms against 0.91 to 1.19 and 2.71 to 3.13, their slowest 7.6 to 10.2 and 11.4 to 14.1 ms
+// against 7.0 to 9.9 and 11.0 to 11.4: as far apart as one size's runs of `Battle/Frame` wander.
+void BattleFrameGrowth(benchmark::State& state) {
+    constexpr int Sizes[] = {1000, 3000};
+    std::vector<PlayedFrames> plays[2];
+    std::vector<double> growth;
+    for (auto _ : state) {
+        double seconds = 0;
+        for (int size = 0; size < 2; ++size) {
+            if (!Play(FormationsFor(Sizes[size]), state)) {
+                return;
+            }
+            plays[size].push_back(StepMeasuredFrames());
+            seconds += plays[size].back().meanMs * MeasuredFrames / 1e3;
+        }
+        growth.push_back(plays[1].back().meanMs / plays[0].back().meanMs);
+        state.SetIterationTime(seconds);
+    }
+    for (int size = 0; size < 2; ++size) {
+        const auto median = [&](auto figure) {
+            std::vector<double> values;
+            for (const PlayedFrames& played : plays[size]) {
+                values.push_back(figure(played));
+            }
+            return Median(std::move(values));
+        };
+        const std::string of = std::to_string(Sizes[size]);
+        state.counters["frameMs" + of] = median([](const PlayedFrames& p) { return p.meanMs; });
+        state.counters["frameMedianMs" + of] =
+            median([](const PlayedFrames& p) { return p.medianMs; });
+        state.counters["frameSlowestMs" + of] =
+            median([](const PlayedFrames& p) { return p.slowestMs; });
+        state.counters["residentMB" + of] =
+            median([](const PlayedFrames& p) { return p.residentMB; });
+        state.counters["drawCalls" + of] =
+            median([](const PlayedFrames& p) { return static_cast<double>(p.drawCalls); });
+        state.counters["soldiers" + of] =
+            median([](const PlayedFrames& p) { return static_cast<double>(p.soldiers); });
+    }
+    state.counters["growth"] = Median(growth);
 }
 
 // The city, drawn again after a battle of 1,024 soldiers that was left for it, for a second as a
@@ -125,6 +246,11 @@ BENCHMARK(BattleFrame)
     ->Iterations(MeasuredFrames)
     ->Repetitions(Runs)
     ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrameGrowth)
+    ->Name("Battle/FrameGrowth")
+    ->Iterations(Runs)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(CityAfterBattle)->Name("City/AfterBattle")->Unit(benchmark::kMillisecond);
 
