@@ -13,6 +13,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/layout_driver.h"
+#include "game/city/city_camera.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_build_base.h"
 #include "game/common/city/city_build_offset_configs.h"
@@ -46,6 +47,10 @@ R47_COMPONENT(BuildeText, TipUI,
               Optional(MarketObj), Methods(IconClick, OnClick_Gather));
 
 namespace {
+
+// How many square pixels more the ring must hide below its building than above it to turn
+// upwards: less is the rounding of the areas.
+constexpr float UpwardsMargin = 1;
 
 int FreeSeconds() {
     const Handle<BuffManager> buffs = FindManager<BuffManager>();
@@ -151,6 +156,25 @@ void TipButtonMenu::SetOffset() {
         CityBuildOffsetConfigs::GetCityBuildOffsetByUniqueId(BuildingId(targetBuild))->FunBtnOffset;
 }
 
+Vector3 TipButtonMenu::CentreOnceArrived() const {
+    const Handle<CameraTranslation> glide =
+        sceneCamera ? sceneCamera->node()->GetComponent<CameraTranslation>() : nullptr;
+    const Vector2 screen{Screen::Size()};
+    if (!target || !glide || !sceneCamera->orthographic || screen.y <= 0 || !UICamera) {
+        return node()->Position();
+    }
+    // The city moves against the camera, by what a pixel covers.
+    const Vector3 to = glide->CheckRange(glide->target);
+    const Vector2 ahead = Vector2(to) - Vector2(sceneCamera->node()->LocalPosition());
+    const Vector2 pixels = -ahead * screen.y / (2 * sceneCamera->orthographicSize);
+    const Vector3 now = sceneCamera->WorldToScreenPoint(target->Position());
+    Vector3 then = UICamera->ScreenToWorldPoint({now.x + pixels.x, now.y + pixels.y, 1});
+    then.z = 0;
+    then += offSet;
+    then.z = node()->Position().z;
+    return then;
+}
+
 bool TipButtonMenu::OpensUpwards() const {
     const Handle<WindowBase> city = UIManager::Instance().FindWindow("MainCityWindow");
     if (!city || !UICamera || btnTips.IsEmpty()) {
@@ -168,7 +192,7 @@ bool TipButtonMenu::OpensUpwards() const {
         }
     }
     const float button = Canvases::ScreenRect(btnTips[0]->node()->Parent()).height;
-    const Vector3 centre = node()->Position();
+    const Vector3 centre = CentreOnceArrived();
     const List<float> angles = SlotAngles(BtnCount, allAngle, offsetAngle);
     // How much of its buttons lies under those parts, the ring opened one way or the other.
     const auto covered = [&](float down) {
@@ -195,7 +219,9 @@ bool TipButtonMenu::OpensUpwards() const {
         }
         return area;
     };
-    return covered(targetdis) < covered(-targetdis);
+    // Below, as a ring opens, unless that hides more of it: where both ways are as clear, the
+    // rounding of the areas must not turn it from one frame to the next.
+    return covered(-targetdis) - covered(targetdis) > UpwardsMargin;
 }
 
 void TipButtonMenu::AdjustBtn(int count, float angle) {

@@ -29,8 +29,12 @@ public:
     void SetOffset();
     void AdjustBtn(int count, float angle);
     // The ring opens below its building, or above it where fewer of its buttons would lie under
-    // the parts of the city's window: its bars, its chat's preview, its queues.
+    // the parts of the city's window: its bars, its chat's preview, its queues. It is judged where
+    // the ring will stand once the camera has glided to the building, so that it keeps one way
+    // while the city moves under it.
     bool OpensUpwards() const;
+    // Where the ring's middle will stand once the city's camera has reached its target.
+    Vector3 CentreOnceArrived() const;
 
     List<Handle<Image>> btnTips;
     Handle<CityBuildBase> targetBuild;

@@ -703,6 +703,54 @@ TEST_F(CityScene, TheRingsAboveTheChatAndTheBottomBarKeepTheirButtonsClearOfThem
     }
 }
 
+// A ring keeps one way while the camera glides to its building, at every size: it is judged where
+// the glide ends, and where both ways are clear it opens below, as a ring does; the drill ground's
+// keeps its buttons clear of the chat's preview and the bottom bar either way.
+TEST_F(CityScene, ARingKeepsOneWayWhileTheCityGlidesToItsBuilding) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipButtonMenu;
+    const Handle<CameraTranslation> glide = CameraNode()->GetComponent<CameraTranslation>();
+    const Vector3 opening = CameraNode()->LocalPosition();
+    // With whether the drill ground's ring, low on the left, opens upwards: below it the screens
+    // taller than 16:9 have room.
+    for (const auto& [size, drillUpwards] :
+         List<std::pair<Vector2Int, bool>>{{{1280, 720}, true},
+                                           {{2340, 1080}, true},
+                                           {{1280, 800}, false},
+                                           {{1280, 768}, false},
+                                           {{1024, 768}, false}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(1);
+        for (const auto& [land, view] : Scene().cityBuildDic) {
+            if (!view || !view->cityBuilding || view->cityBuilding->functions.Count() == 0) {
+                continue;
+            }
+            MyCityUIInterface::Instance()->ShowTipMenu(view);
+            Pilot::Step();
+            const bool upwards = ring->OpensUpwards();
+            for (int frame = 0; frame < 90; ++frame) {
+                Pilot::Step();
+                ASSERT_EQ(ring->OpensUpwards(), upwards) << land << " at frame " << frame;
+            }
+            if (land == 112) {
+                EXPECT_EQ(upwards, drillUpwards) << "the drill ground's ring";
+                const Rect chat =
+                    Canvases::ScreenRect(window->node()->FindDescendant("chatPreview"));
+                const Rect bar = Canvases::ScreenRect(window->node()->FindDescendant("DownUpdate"));
+                for (int i = 0; i < ring->BtnCount; ++i) {
+                    const Rect button = Canvases::ScreenRect(ring->btnTips[i]->node()->Parent());
+                    EXPECT_FALSE(button.Overlaps(chat)) << i;
+                    EXPECT_FALSE(button.Overlaps(bar)) << i;
+                }
+            }
+            MyCityUIInterface::Instance()->HideTipMenu();
+            glide->SetTarget(opening, true);
+            Pilot::Step(2);
+        }
+    }
+}
+
 TEST_F(CityScene, ATemplateLeftInTheSceneStaysInert) {
     TestLog::ExpectError("format error");
     const Handle<Node> stray = Node::Create("buildStray", Scene().node());
