@@ -172,10 +172,14 @@ std::span<Ticket> SortByBytes(std::span<Ticket> tickets, std::span<Ticket> spare
     return from;
 }
 
+// How many tickets fill a cache line.
+constexpr std::size_t TicketsALine = 64 / sizeof(Ticket);
+
 // The same for any number of tickets. Those that would not fit the nearest caches with their spare
 // are first parted by the top byte of their keys' range, in one pass over them; each part is then
 // sorted on its own while it lies in those caches, where each pass over all of them would have
-// waited on memory.
+// waited on memory. A part ends up sorted in either of the two, and those that are not where most
+// of the tickets are are copied there, which gives the one that holds them all.
 std::span<Ticket> SortInParts(std::span<Ticket> tickets, std::span<Ticket> spare) {
     if (tickets.size() <= CachedTickets) {
         return SortByBytes(tickets, spare);
@@ -194,21 +198,48 @@ std::span<Ticket> SortInParts(std::span<Ticket> tickets, std::span<Ticket> spare
     for (int digit = 0; digit < 256; ++digit) {
         bounds[digit + 1] += bounds[digit];
     }
+    // The parts are written all at once, each in a stretch of its own that has left the caches
+    // since the last frame: each stretch's next lines are asked for ahead of the writes.
+    const auto lineAhead = [&](std::size_t at) {
+        const auto place = reinterpret_cast<std::uintptr_t>(spare.data()) + at * sizeof(Ticket);
+        __builtin_prefetch(reinterpret_cast<const void*>(place), 1);
+    };
+    for (int digit = 0; digit < 256; ++digit) {
+        if (bounds[digit + 1] > bounds[digit]) {
+            lineAhead(bounds[digit]);
+            lineAhead(bounds[digit] + TicketsALine);
+        }
+    }
     std::array<std::uint32_t, 257> next = bounds;
     for (const Ticket& ticket : tickets) {
-        spare[next[(ticket.key - base) >> shift]++] = ticket;
+        const std::uint32_t at = next[(ticket.key - base) >> shift]++;
+        spare[at] = ticket;
+        lineAhead(at + 2 * TicketsALine);
     }
+    // A part sorts in the spare, with its place among the tickets as its own spare.
+    std::array<bool, 256> inSpare{};
+    std::size_t heldInSpare = 0;
     for (int digit = 0; digit < 256; ++digit) {
         const std::size_t start = bounds[digit];
         const std::size_t count = bounds[digit + 1] - start;
-        // A part sorts in the spare, with its place among the tickets as its own spare.
-        const std::span<Ticket> home = tickets.subspan(start, count);
-        const std::span<Ticket> sorted = SortInParts(spare.subspan(start, count), home);
-        if (sorted.data() != home.data()) {
-            std::ranges::copy(sorted, home.begin());
+        if (count == 0) {
+            continue;
+        }
+        const std::span<Ticket> part = spare.subspan(start, count);
+        inSpare[digit] = SortInParts(part, tickets.subspan(start, count)).data() == part.data();
+        heldInSpare += inSpare[digit] ? count : 0;
+    }
+    const bool toSpare = heldInSpare * 2 > tickets.size();
+    const std::span<Ticket> sorted = toSpare ? spare : tickets;
+    const std::span<Ticket> other = toSpare ? tickets : spare;
+    for (int digit = 0; digit < 256; ++digit) {
+        if (inSpare[digit] != toSpare) {
+            const std::size_t start = bounds[digit];
+            const std::size_t count = bounds[digit + 1] - start;
+            std::ranges::copy(other.subspan(start, count), sorted.begin() + start);
         }
     }
-    return tickets;
+    return sorted;
 }
 
 // A stable sort whose cost grows only in step with the number of tickets.

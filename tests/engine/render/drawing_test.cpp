@@ -2,7 +2,9 @@
 #include <SDL.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <bit>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <numeric>
 
@@ -285,9 +287,36 @@ TEST_F(Drawing, AMergedCallHoldsEachItemsTrianglesInTheWorldFromFarToNear) {
 
 TEST_F(Drawing, ManyItemsGoInTheSameOrderAsFew) {
     const Ref<Material> material = Material::Default(Shaders::Sprite);
-    // Few enough to be sorted in the nearest caches, and enough to be parted first; some far
-    // outside the rest in order and layer, so that one part holds most of them.
-    for (const int count : {300, 20'000}) {
+    struct Layout {
+        int count;
+        std::function<int(int)> layer;
+        std::function<int(int)> order;
+        std::function<Vector3(int)> place;
+    };
+    // Some far outside the rest in order and layer, so that one part holds most of them.
+    const auto fewAbove = [](int i) { return i % 1231 == 5 ? 1 : 0; };
+    const auto spread = [](int i) {
+        return i % 997 == 0 ? (i % 2 == 0 ? 30'000 : -30'000) : i * 7919 % 61 - 30;
+    };
+    const auto scattered = [](int i) {
+        return Vector3(static_cast<float>(i % 40) * 0.1F, 0, (i * 31 % 97) * 0.25F);
+    };
+    // Parts of every other order lie at two distances a few steps of a float apart, so that they
+    // are sorted by their lowest byte, and the rest at the farther one alone, so that they need no
+    // sorting: the parts end up in different halves of the room that the sort moves them in.
+    const auto twoNear = [](int i) {
+        const float near = 4.0F;
+        const float far = std::bit_cast<float>(std::bit_cast<std::uint32_t>(near) + 16);
+        return Vector3(0, 0, i % 2 == 1 && i % 3 == 0 ? near : far);
+    };
+    // Few enough to be sorted in the nearest caches, and enough to be parted first.
+    const Layout layouts[] = {
+        {300, fewAbove, spread, scattered},
+        {20'000, fewAbove, spread, scattered},
+        {9'000, [](int) { return 0; }, [](int i) { return i % 8; }, twoNear},
+    };
+    for (const Layout& layout : layouts) {
+        const int count = layout.count;
         std::vector<std::vector<Vertex>> quads;
         List<DrawItem> items;
         for (int i = 0; i < count; ++i) {
@@ -296,13 +325,12 @@ TEST_F(Drawing, ManyItemsGoInTheSameOrderAsFew) {
                 return Vertex{.position = {x, y, 0}, .uv = {static_cast<float>(i), 0}};
             };
             quads.push_back({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
-            const int order = i % 997 == 0 ? (i % 2 == 0 ? 30'000 : -30'000) : i * 7919 % 61 - 30;
-            const Vector3 place(static_cast<float>(i % 40) * 0.1F, 0, (i * 31 % 97) * 0.25F);
+            const Vector3 place = layout.place(i);
             items.Add(
                 {.vertices = quads.back(),
                  .transform = glm::translate(Matrix4(1), place),
                  .material = material.Get(),
-                 .sort = {.layer = i % 1231 == 5 ? 1 : 0, .order = order, .position = place}});
+                 .sort = {.layer = layout.layer(i), .order = layout.order(i), .position = place}});
         }
 
         RenderQueue queue;
