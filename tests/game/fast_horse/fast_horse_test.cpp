@@ -7,6 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/application.h"
 #include "game/activity/windows/daily_activity_window.h"
 #include "game/common/activity/activity_manager.h"
 #include "game/common/army/soldier_manager.h"
@@ -144,6 +145,30 @@ TEST_F(FastHorse, AnEventThatTheCityMovesUnderItsWindowHidesUntilItMovesOn) {
     camera->node()->SetPosition(camera->node()->Position() - offset);
     Pilot::Step(2);
     EXPECT_TRUE(shown());
+}
+
+// A drag that starts on an event pans the city, which carries the event along under the finger,
+// and opens nothing; a tap on it opens the event.
+TEST_F(FastHorse, ADragThatStartsOnAnEventPansTheCityAndOpensNothing) {
+    EnterCity();
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Wait(1);
+    const Handle<FastHorseEventBind> icon = FastHorseManager::EventIcons().Find(
+        [](const Handle<FastHorseEventBind>& icon) { return icon->index_ == 0; });
+    ASSERT_TRUE(icon && icon->Icon->ActiveSelf());
+    const auto point = [&] {
+        const Vector2 centre = Canvases::ScreenRect(icon->Icon).Center();
+        const Vector2 screen{Screen::Size()};
+        return Format("@{0},{1}", centre.x / screen.x, centre.y / screen.y);
+    };
+    const Vector2 before = Canvases::ScreenRect(icon->Icon).Center();
+    Pilot::Drag(point(), "+0.15,0");
+    Pilot::Wait(1);
+    EXPECT_GT(Canvases::ScreenRect(icon->Icon).Center().x - before.x, 50) << "the city pans";
+    EXPECT_FALSE(UIManager::Instance().FindWindow<FastHorseEventWindow>());
+    Pilot::Tap(point());
+    Settle();
+    EXPECT_TRUE(UIManager::Instance().FindWindow<FastHorseEventWindow>());
 }
 
 TEST_F(FastHorse, TheCityAsksForTheEventsAtOnceAndThenOnceAMinuteHoweverManyIcons) {
