@@ -253,10 +253,11 @@ TEST_F(CityScene, NoBuildingsNameShowsUnderTheCityWindowsBars) {
     ExpectNoNameShowsUnder(parts);
 }
 
-// On a screen of 16:10 or of 5:3 the opening view shows the names of the buildings that stand just
-// above the chat's preview: their plates sit high enough on them to keep clear of it.
+// On a screen of 16:10 or of 5:3, as of 4:3, the opening view shows the names of the buildings that
+// stand just above the chat's preview: their plates sit high enough on them to keep clear of it.
+// At every size no name shows under the bars.
 TEST_F(CityScene, TheOpeningViewShowsTheNamesJustAboveTheChatsPreview) {
-    UIManager::Instance().OpenWindow<MainCityWindow>();
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
     const auto shows = [](const std::string& text) {
         const Handle<BuildeText> label =
             MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>().Find(
@@ -269,15 +270,24 @@ TEST_F(CityScene, TheOpeningViewShowsTheNamesJustAboveTheChatsPreview) {
         return plate->ActiveInHierarchy() && (!group || group->Alpha() > 0);
     };
     for (const auto& [size, names] : List<std::pair<Vector2Int, List<std::string>>>{
+             {{1280, 720}, {}},
+             {{2340, 1080}, {}},
              {{1280, 800}, {"Spear Barracks", "Infirmary", "Granary"}},
              {{1920, 1200}, {"Spear Barracks", "Infirmary", "Granary"}},
              {{1280, 768}, {"Spear Barracks", "Granary"}},
-             {{800, 480}, {"Spear Barracks", "Granary"}}}) {
+             {{800, 480}, {"Spear Barracks", "Granary"}},
+             {{1024, 768}, {"Spear Barracks", "Infirmary", "Granary"}}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         Pilot::Resize(size);
         Pilot::Wait(1);
         for (const std::string& name : names) {
-            EXPECT_TRUE(shows(name)) << name << " at " << size.x << "x" << size.y;
+            EXPECT_TRUE(shows(name)) << name;
         }
+        List<std::pair<std::string, Rect>> parts;
+        for (const char* name : {"TopUpdate", "chatPreview", "DownUpdate"}) {
+            parts.Add({name, Canvases::ScreenRect(window->node()->FindDescendant(name))});
+        }
+        ExpectNoNameShowsUnder(parts);
     }
 }
 
