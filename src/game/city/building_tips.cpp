@@ -191,30 +191,42 @@ bool TipButtonMenu::OpensUpwards() const {
             parts.Add(Canvases::ScreenRect(part));
         }
     }
-    const float button = Canvases::ScreenRect(btnTips[0]->node()->Parent()).height;
     const Vector3 centre = CentreOnceArrived();
     const List<float> angles = SlotAngles(BtnCount, allAngle, offsetAngle);
+    // Each button with the plate of its name, which reaches below it, as corners about its middle.
+    List<std::pair<Vector2, Vector2>> shapes;
+    for (int i = 0; i < angles.Count() && i < btnTips.Count(); ++i) {
+        const Handle<Node> slot = btnTips[i]->node()->Parent();
+        Rect box = Canvases::ScreenRect(slot);
+        for (const Ref<Node>& part : slot->Children()) {
+            if (part->ActiveSelf()) {
+                const Rect rect = Canvases::ScreenRect(part);
+                box = Rect::FromCorners(glm::min(box.Min(), rect.Min()),
+                                        glm::max(box.Max(), rect.Max()));
+            }
+        }
+        const Vector2 middle(UICamera->WorldToScreenPoint(slot->Position()));
+        shapes.Add({box.Min() - middle, box.Max() - middle});
+    }
+    const Vector2 screen{Screen::Size()};
+    const auto overlap = [](Vector2 low, Vector2 high, const Rect& part) {
+        return std::max(std::min(high.x, part.x + part.width) - std::max(low.x, part.x), 0.0F) *
+               std::max(std::min(high.y, part.y + part.height) - std::max(low.y, part.y), 0.0F);
+    };
     // How much of its buttons lies under those parts, the ring opened one way or the other.
     const auto covered = [&](float down) {
         float area = 0;
-        for (const float angle : angles) {
-            const float radians = angle * DegToRad;
-            const Vector3 at = UICamera->WorldToScreenPoint(
-                centre + Vector3{-down * std::sin(radians), down * std::cos(radians), 0});
+        for (int i = 0; i < shapes.Count(); ++i) {
+            const float radians = angles[i] * DegToRad;
+            const Vector2 at(UICamera->WorldToScreenPoint(
+                centre + Vector3{-down * std::sin(radians), down * std::cos(radians), 0}));
+            const Vector2 low = at + shapes[i].first;
+            const Vector2 high = at + shapes[i].second;
             // What lies off the screen counts as covered too.
-            const Vector2 screen{Screen::Size()};
-            area += button * button - std::max(std::min(at.x + button / 2, screen.x) -
-                                                   std::max(at.x - button / 2, 0.0F),
-                                               0.0F) *
-                                          std::max(std::min(at.y + button / 2, screen.y) -
-                                                       std::max(at.y - button / 2, 0.0F),
-                                                   0.0F);
+            area += (high.x - low.x) * (high.y - low.y) -
+                    overlap(low, high, Rect::FromCorners({}, screen));
             for (const Rect& part : parts) {
-                const float width = std::min(at.x + button / 2, part.x + part.width) -
-                                    std::max(at.x - button / 2, part.x);
-                const float height = std::min(at.y + button / 2, part.y + part.height) -
-                                     std::max(at.y - button / 2, part.y);
-                area += std::max(width, 0.0F) * std::max(height, 0.0F);
+                area += overlap(low, high, part);
             }
         }
         return area;

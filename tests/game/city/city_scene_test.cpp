@@ -715,19 +715,19 @@ TEST_F(CityScene, TheRingsAboveTheChatAndTheBottomBarKeepTheirButtonsClearOfThem
 
 // A ring keeps one way while the camera glides to its building, at every size: it is judged where
 // the glide ends, and where both ways are clear it opens below, as a ring does; the drill ground's
-// keeps its buttons clear of the chat's preview and the bottom bar either way.
+// keeps its buttons and their names clear of the chat's preview and the bottom bar either way.
 TEST_F(CityScene, ARingKeepsOneWayWhileTheCityGlidesToItsBuilding) {
     const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
     const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipButtonMenu;
     const Handle<CameraTranslation> glide = CameraNode()->GetComponent<CameraTranslation>();
     const Vector3 opening = CameraNode()->LocalPosition();
-    // With whether the drill ground's ring, low on the left, opens upwards: below it the screens
-    // taller than 16:9 have room.
+    // With whether the drill ground's ring, low on the left, opens upwards: only at 4:3 is there
+    // room below it for its buttons and their names.
     for (const auto& [size, drillUpwards] :
          List<std::pair<Vector2Int, bool>>{{{1280, 720}, true},
                                            {{2340, 1080}, true},
-                                           {{1280, 800}, false},
-                                           {{1280, 768}, false},
+                                           {{1280, 800}, true},
+                                           {{1280, 768}, true},
                                            {{1024, 768}, false}}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         Pilot::Resize(size);
@@ -749,9 +749,12 @@ TEST_F(CityScene, ARingKeepsOneWayWhileTheCityGlidesToItsBuilding) {
                     Canvases::ScreenRect(window->node()->FindDescendant("chatPreview"));
                 const Rect bar = Canvases::ScreenRect(window->node()->FindDescendant("DownUpdate"));
                 for (int i = 0; i < ring->BtnCount; ++i) {
-                    const Rect button = Canvases::ScreenRect(ring->btnTips[i]->node()->Parent());
-                    EXPECT_FALSE(button.Overlaps(chat)) << i;
-                    EXPECT_FALSE(button.Overlaps(bar)) << i;
+                    const Handle<Node> slot = ring->btnTips[i]->node()->Parent();
+                    for (const Handle<Node>& part :
+                         {slot, slot->GetComponentInChildren<Label>()->node()}) {
+                        EXPECT_FALSE(Canvases::ScreenRect(part).Overlaps(chat)) << i;
+                        EXPECT_FALSE(Canvases::ScreenRect(part).Overlaps(bar)) << i;
+                    }
                 }
             }
             MyCityUIInterface::Instance()->HideTipMenu();
