@@ -142,6 +142,9 @@ void Pan(benchmark::State& state) {
     const CanvasStats before = Canvases::Stats();
     const auto* labels = dynamic_cast<WorldMapDynamicUI*>(map->Grid().Labels());
     const int placingsBefore = labels ? labels->Placings() : 0;
+    const Handle<WorldMapSpriteLayer> layer = map->node()->GetComponent<WorldMapSpriteLayer>();
+    const int buildsBefore = layer->Builds();
+    const int groupingsBefore = layer->Groupings();
     int frame = 0;
     WorldMapIndex shown = grid.centrePoint;
     for (auto _ : state) {
@@ -170,9 +173,13 @@ void Pan(benchmark::State& state) {
         after.canvasesBatched - before.canvasesBatched, benchmark::Counter::kAvgIterations);
     state.counters["cells"] = grid.ShownCount();
     state.counters["drawCalls"] = stats.drawCalls;
-    const Handle<WorldMapSpriteLayer> layer = map->node()->GetComponent<WorldMapSpriteLayer>();
     state.counters["sprites"] = layer->QuadCount();
     state.counters["mapBatches"] = layer->BatchCount();
+    // How often the map's cells were made into quads anew, and grouped anew, a frame.
+    state.counters["mapBuilds"] = benchmark::Counter(layer->Builds() - buildsBefore,
+                                                     benchmark::Counter::kAvgIterations);
+    state.counters["mapGroupings"] = benchmark::Counter(layer->Groupings() - groupingsBefore,
+                                                        benchmark::Counter::kAvgIterations);
     state.counters["labels"] = labels ? labels->ShownCount() : 0;
     // How often the labels were all placed anew from the camera, a frame.
     state.counters["labelPlacings"] = benchmark::Counter(

@@ -1,4 +1,7 @@
 // The world map as a busy server fills it: a monster or a resource spot on every free cell in view.
+#include <map>
+
+#include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/node.h"
 #include "game/world/map/world_map_cells.h"
@@ -73,6 +76,132 @@ TEST_F(CrowdedWorldMap, DrawsItsObjectsAndTheLandAroundThemInFewRuns) {
     Rendering::Measure();
     EXPECT_GE(layer->QuadCount(), quads + placed);
     EXPECT_LE(layer->BatchCount(), 16);
+}
+
+// Each corner's place, picture and tint.
+using Corners = std::array<float, 36>;
+
+struct DrawnQuad {
+    const Texture* texture = nullptr;
+    Corners corners{};
+    Rect box;
+};
+
+// The quads of a picture in the order drawn, with their boxes on the screen now.
+std::vector<DrawnQuad> QuadsOf(const WorldMapSpriteLayer& layer, const Matrix4& toScreen) {
+    std::vector<DrawnQuad> quads;
+    for (const WorldMapSpriteLayer::DrawnRun& run : layer.Drawn()) {
+        for (std::size_t first = 0; first + 4 <= run.vertices.size(); first += 4) {
+            DrawnQuad quad{.texture = run.texture};
+            Vector2 low(1e30F);
+            Vector2 high(-1e30F);
+            for (std::size_t corner = 0; corner < 4; ++corner) {
+                const Vertex& vertex = run.vertices[first + corner];
+                const Vector3 at = vertex.position;
+                const Color tint = vertex.color.ToColor();
+                const std::array<float, 9> values{at.x,   at.y,   at.z,   vertex.uv.x, vertex.uv.y,
+                                                  tint.r, tint.g, tint.b, tint.a};
+                std::copy(values.begin(), values.end(), quad.corners.begin() + corner * 9);
+                const Vector4 clip = toScreen * Vector4(at, 1);
+                low = glm::min(low, Vector2(clip) / clip.w);
+                high = glm::max(high, Vector2(clip) / clip.w);
+            }
+            quad.box = {low.x, low.y, high.x - low.x, high.y - low.y};
+            quads.push_back(quad);
+        }
+    }
+    return quads;
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return other.x < one.x + one.width && one.x < other.x + other.width &&
+           other.y < one.y + one.height && one.y < other.y + other.height;
+}
+
+// The kept quads draw what quads made anew for the same picture draw: the same quads of the same
+// textures, and of those that overlap on the screen, the same one over the other. A second layer
+// on the map makes its quads anew for each picture.
+void ExpectDrawsAsMadeAnew(const WorldMapSpriteLayer& layer, WorldMapSpriteLayer& anew,
+                           const Matrix4& toScreen, const std::string& step) {
+    anew.Forget();
+    Rendering::Measure();
+    const std::vector<DrawnQuad> kept = QuadsOf(layer, toScreen);
+    const std::vector<DrawnQuad> fresh = QuadsOf(anew, toScreen);
+    ASSERT_EQ(kept.size(), fresh.size()) << step;
+    // Where each fresh quad lies among the kept ones.
+    std::map<std::pair<const Texture*, Corners>, std::vector<std::size_t>> places;
+    for (std::size_t at = kept.size(); at-- > 0;) {
+        places[{kept[at].texture, kept[at].corners}].push_back(at);
+    }
+    std::vector<std::size_t> keptAt;
+    for (const DrawnQuad& quad : fresh) {
+        std::vector<std::size_t>& found = places[{quad.texture, quad.corners}];
+        ASSERT_FALSE(found.empty()) << step << ": a quad made anew is not kept";
+        keptAt.push_back(found.back());
+        found.pop_back();
+    }
+    for (std::size_t later = 0; later < fresh.size(); ++later) {
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            if (keptAt[earlier] > keptAt[later] &&
+                Overlap(fresh[earlier].box, fresh[later].box)) {
+                FAIL() << step << ": quad " << later << " is kept under quad " << earlier;
+            }
+        }
+    }
+}
+
+// The map keeps its cells' quads from one picture to the next while the camera pans, the
+// monsters play their frames and a sprite changes without the grid being told: each picture
+// draws what one made anew would.
+TEST_F(CrowdedWorldMap, KeepsItsQuadsOnlyWhileTheyDrawWhatNewOnesWould) {
+    ASSERT_TRUE(map);
+    const Handle<WorldMapSpriteLayer> layer = map->node()->GetComponent<WorldMapSpriteLayer>();
+    const Handle<WorldMapSpriteLayer> anew = map->node()->AddComponent<WorldMapSpriteLayer>();
+    ASSERT_GT(Fill(), 200);
+    Pilot::Step(2);
+    const Camera& camera = *map->_camera->GetComponent<Camera>();
+    const auto toScreen = [&] {
+        return camera.ProjectionMatrix() * camera.ViewMatrix() * map->node()->LocalToWorld();
+    };
+    Rendering::Measure();
+    const int builds = layer->Builds();
+    const int groupings = layer->Groupings();
+    const Vector3 home = map->_camera->LocalPosition();
+    for (int frame = 1; frame <= 24; ++frame) {
+        // Across the view and along it, a little each frame.
+        map->_camera->SetLocalPosition(home + Vector3(0.13F * frame, 0.05F * frame, 0));
+        Pilot::Step();
+        ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "frame " + std::to_string(frame));
+    }
+    // Kept between frames, not made anew each time.
+    EXPECT_LT(layer->Builds() - builds, 12);
+    EXPECT_LT(layer->Groupings() - groupings, 20);
+    // Farther, while the window stays: what overlaps on the screen changes as the camera goes.
+    const Vector3 there = map->_camera->LocalPosition();
+    for (int frame = 1; frame <= 40; ++frame) {
+        map->_camera->SetLocalPosition(there + Vector3(0.25F * frame, -0.1F * frame,
+                                                       0.02F * (frame % 7)));
+        ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "farther " + std::to_string(frame));
+    }
+    layer->Forget();
+    Rendering::Measure();
+    const int made = layer->Builds();
+    for (int frame = 0; frame < 4; ++frame) {
+        map->_camera->SetLocalPosition(map->_camera->LocalPosition() + Vector3(0.01F, 0, 0));
+        Rendering::Measure();
+    }
+    EXPECT_EQ(layer->Builds(), made);
+    EXPECT_GT(made, builds);
+    // A sprite that changes behind the grid's back, to another picture and another tint.
+    for (const Ref<WorldMapItem>& item : map->Grid().ShownItems()) {
+        if (item->dynamicLayer.sprite && item->landformLayer.sprite) {
+            item->dynamicLayer.sprite = item->landformLayer.sprite;
+            ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "another picture");
+            item->dynamicLayer.color = Color(1, 0, 0, 1);
+            ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "another tint");
+            break;
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "game/world/map/world_map_sprite_layer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <numeric>
 
 #include "engine/math/extent.h"
 #include "engine/render/camera.h"
@@ -67,43 +70,334 @@ void WorldMapSpriteLayer::AddSprite(const CellSprite& layer, Vector3 at,
     AddQuad(sprite, at + layer.offset, size, layer.tilt, layer.color, pivot);
 }
 
-void WorldMapSpriteLayer::Rebuild(const WorldMapManager& map, const Matrix4& toScreen) {
+namespace {
+
+// The cell's sprites in a fixed order, with their place in it.
+template <class Visit>
+void ForEachSlot(const WorldMapItem& item, Visit visit) {
+    int slot = 0;
+    for (const CellSprite* layer :
+         {&item.baseLayer, &item.terrainLayer, &item.landformLayer, &item.castleEffect,
+          &item.dynamicLayer, &item.shieldEffect, &item.fireEffect, &item.cityEffect}) {
+        if (layer->sprite) {
+            visit(*layer, slot);
+        }
+        ++slot;
+    }
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+}  // namespace
+
+WorldMapSpriteLayer::Input WorldMapSpriteLayer::InputOf(const CellSprite& layer, int slot,
+                                                        Vector3 at) {
+    return {.sprite = layer.sprite.Get(),
+            .slot = slot,
+            .at = at,
+            .offset = layer.offset,
+            .tilt = layer.tilt,
+            .scale = layer.scale,
+            .size = layer.size,
+            .color = layer.color};
+}
+
+void WorldMapSpriteLayer::Refresh(const WorldMapManager& map, const Seen& now) {
+    if (!kept_) {
+        Make(map);
+        Group(now);
+        return;
+    }
+    // A sprite that only shows another picture, as an animation's frames do, is made again in
+    // its place; anything else that changed makes them all anew.
+    changed_.clear();
+    changedLayers_.clear();
+    std::size_t next = 0;
+    bool same = true;
+    for (const Ref<WorldMapItem>& item : map.Grid().ShownItems()) {
+        const Vector3 at = item->LocalPosition();
+        ForEachSlot(*item, [&](const CellSprite& layer, int slot) {
+            if (!same || next >= inputs_.size()) {
+                same = false;
+                return;
+            }
+            const Input input = InputOf(layer, slot, at);
+            const Input& kept = inputs_[next];
+            if (!(input == kept)) {
+                same = input.slot == kept.slot && input.at == kept.at &&
+                       input.offset == kept.offset && input.tilt == kept.tilt &&
+                       input.scale == kept.scale && input.size == kept.size &&
+                       input.color == kept.color;
+                changed_.push_back(static_cast<int>(next));
+                changedLayers_.push_back(&layer);
+            }
+            ++next;
+        });
+        if (!same) {
+            break;
+        }
+    }
+    if (!same || next != inputs_.size()) {
+        Make(map);
+        Group(now);
+        return;
+    }
+    bool regroup = !SameView(now);
+    const Matrix4 toScreen = seen_.projection * seen_.view * seen_.transform;
+    for (std::size_t k = 0; k < changed_.size(); ++k) {
+        Input& input = inputs_[static_cast<std::size_t>(changed_[k])];
+        const CellSprite& layer = *changedLayers_[k];
+        input.sprite = layer.sprite.Get();
+        const auto quad = static_cast<std::size_t>(inputQuad_[static_cast<std::size_t>(changed_[k])]);
+        // Made at the end of the vertices, then moved to its place.
+        const std::size_t end = vertices_.size();
+        AddSprite(layer, input.at, layer.sprite);
+        const Texture* texture = quadTextures_.back();
+        std::copy_n(vertices_.begin() + static_cast<std::ptrdiff_t>(end), 4,
+                    made_.begin() + static_cast<std::ptrdiff_t>(quad * 4));
+        vertices_.resize(end);
+        quadTextures_.pop_back();
+        const Texture* before = std::exchange(madeTextures_[quad], texture);
+        if (regroup) {
+            continue;
+        }
+        // Another texture changes the runs; a larger box may meet what it did not.
+        regroup = texture != before;
+        if (!regroup && static_cast<int>(quad) >= firstStanding_) {
+            Rect box;
+            float nearest = std::numeric_limits<float>::max();
+            float farthest = 0;
+            Vector2 widest{0};
+            regroup = !BoxOf(static_cast<int>(quad), toScreen, box, nearest, farthest, widest) ||
+                      !Within(box, boxes_[quad - static_cast<std::size_t>(firstStanding_)]) ||
+                      nearest < seen_.nearest || farthest > seen_.farthest ||
+                      widest.x > seen_.widest.x || widest.y > seen_.widest.y;
+        }
+        if (!regroup) {
+            std::copy_n(made_.begin() + static_cast<std::ptrdiff_t>(quad * 4), 4,
+                        vertices_.begin() + static_cast<std::ptrdiff_t>(placeOf_[quad]) * 4);
+        }
+    }
+    if (regroup) {
+        Group(now);
+    }
+}
+
+// The camera moving across its view shifts each corner on the screen by the same amount divided
+// by its distance from the eye, so corners at different distances drift apart by at most that
+// amount times the difference of the inverse distances; moving along the view also scales them
+// about the middle. Every box was grouped as larger by the margin on each side, so while no two
+// corners drift apart by more than twice the margin, what overlaps now overlapped then.
+bool WorldMapSpriteLayer::SameView(const Seen& now) const {
+    if (seen_.nearest <= 0 || now.projection != seen_.projection ||
+        now.transform != seen_.transform || now.margin != seen_.margin) {
+        return false;
+    }
+    for (int column = 0; column < 3; ++column) {
+        if (Vector3(now.view[column]) != Vector3(seen_.view[column])) {
+            return false;
+        }
+    }
+    const Vector4 moved = now.projection * Vector4(Vector3(now.view[3] - seen_.view[3]), 0);
+    const float nearest = seen_.nearest + std::min(moved.w, 0.0F);
+    if (nearest <= 0) {
+        return false;
+    }
+    const float spread = 1 / nearest - 1 / (seen_.farthest + std::max(moved.w, 0.0F));
+    const Vector2 drift = glm::abs(Vector2(moved)) * spread +
+                          2.0F * seen_.widest * std::abs(moved.w) / nearest;
+    return drift.x <= 2 * seen_.margin.x && drift.y <= 2 * seen_.margin.y;
+}
+
+void WorldMapSpriteLayer::Make(const WorldMapManager& map) {
+    ++builds_;
     vertices_.clear();
     runs_.clear();
     standing_.clear();
     quadTextures_.clear();
+    inputs_.clear();
+    firstInputs_.clear();
     const List<Ref<WorldMapItem>>& items = map.Grid().ShownItems();
     for (const Ref<WorldMapItem>& item : items) {
-        if (item->baseLayer.sprite) {
-            AddSprite(item->baseLayer, item->LocalPosition(), item->baseLayer.sprite);
+        firstInputs_.push_back(static_cast<int>(inputs_.size()));
+        const Vector3 at = item->LocalPosition();
+        ForEachSlot(*item, [&](const CellSprite& layer, int slot) {
+            inputs_.push_back(InputOf(layer, slot, at));
+        });
+    }
+    inputQuad_.assign(inputs_.size(), -1);
+    const auto quads = [this] { return static_cast<int>(vertices_.size() / 4); };
+    for (int k = 0; k < items.Count(); ++k) {
+        const WorldMapItem& item = *items[k];
+        if (item.baseLayer.sprite) {
+            inputQuad_[static_cast<std::size_t>(firstInputs_[k])] = quads();
+            AddSprite(item.baseLayer, item.LocalPosition(), item.baseLayer.sprite);
         }
     }
-    for (const Ref<WorldMapItem>& item : items) {
-        if (item->terrainLayer.sprite && item->terrainLayer.tilt == 0) {
-            AddSprite(item->terrainLayer, item->LocalPosition(), item->terrainLayer.sprite);
+    for (int k = 0; k < items.Count(); ++k) {
+        const WorldMapItem& item = *items[k];
+        if (item.terrainLayer.sprite && item.terrainLayer.tilt == 0) {
+            inputQuad_[static_cast<std::size_t>(firstInputs_[k] + (item.baseLayer.sprite ? 1 : 0))] =
+                quads();
+            AddSprite(item.terrainLayer, item.LocalPosition(), item.terrainLayer.sprite);
         }
     }
     int order = 0;
-    for (const Ref<WorldMapItem>& item : items) {
-        const Vector3 at = item->LocalPosition();
-        item->ForEachSprite([&](const CellSprite& layer) {
-            if (&layer == &item->terrainLayer && layer.tilt == 0) {
+    for (int k = 0; k < items.Count(); ++k) {
+        const WorldMapItem& item = *items[k];
+        const Vector3 at = item.LocalPosition();
+        // Its sprites but the ground come in the order of its inputs.
+        int input = firstInputs_[k] + (item.baseLayer.sprite ? 1 : 0);
+        item.ForEachSprite([&](const CellSprite& layer) {
+            const int own = input++;
+            if (&layer == &item.terrainLayer && layer.tilt == 0) {
                 return;
             }
             // Objects of several cells stand at the middle of their footprint.
             const float depth = at.y + layer.offset.y -
-                                (&layer == &item->landformLayer ? 0 : 0.5F * layer.offset.x);
-            standing_.push_back({&layer, item.Get(), at, depth, order++});
+                                (&layer == &item.landformLayer ? 0 : 0.5F * layer.offset.x);
+            const world::SpriteAnimation* animation =
+                item.animation && item.animation->tartgetImage == &layer &&
+                        !item.animation->sprites.IsEmpty()
+                    ? item.animation.get()
+                    : nullptr;
+            standing_.push_back({&layer, at, depth, order++, own, animation});
         });
     }
     std::sort(standing_.begin(), standing_.end(), [](const Standing& a, const Standing& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
     });
-    const int firstStanding = static_cast<int>(vertices_.size() / 4);
+    firstStanding_ = quads();
+    reachOf_.assign(static_cast<std::size_t>(quads()), -1);
+    reaches_.clear();
     for (const Standing& standing : standing_) {
+        inputQuad_[static_cast<std::size_t>(standing.input)] = quads();
+        reachOf_.push_back(standing.animation ? static_cast<int>(reaches_.size()) : -1);
+        if (standing.animation) {
+            reaches_.push_back(Reach(*standing.sprite, standing.at, *standing.animation));
+        }
         AddSprite(*standing.sprite, standing.at, standing.sprite->sprite);
     }
-    GroupStanding(firstStanding, toScreen);
+    made_.assign(vertices_.begin(), vertices_.end());
+    madeTextures_.assign(quadTextures_.begin(), quadTextures_.end());
+    kept_ = true;
+}
+
+// The quad in the sprite's plane that holds each of the frames, as AddSprite would place them.
+std::array<Vector3, 4> WorldMapSpriteLayer::Reach(const CellSprite& layer, Vector3 at,
+                                                  const world::SpriteAnimation& animation) {
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    for (const Ref<Sprite>& frame : animation.sprites) {
+        const Vector2 size = layer.size.x > 0 ? layer.size : frame->Bounds().Size() * layer.scale;
+        const Vector2 pivot = layer.size.x > 0 ? Vector2(0.5F) : frame->pivot;
+        for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 1)}) {
+            const Vector2 local = (corner - pivot) * size;
+            low = glm::min(low, local);
+            high = glm::max(high, local);
+        }
+    }
+    const float cos = std::cos(glm::radians(layer.tilt));
+    const float sin = std::sin(glm::radians(layer.tilt));
+    const Vector3 centre = at + layer.offset;
+    std::array<Vector3, 4> corners;
+    int k = 0;
+    for (const Vector2& local : {low, Vector2(low.x, high.y), high, Vector2(high.x, low.y)}) {
+        corners[k++] = centre + Vector3(local.x, local.y * cos, local.y * sin);
+    }
+    return corners;
+}
+
+bool WorldMapSpriteLayer::BoxOf(int quad, const Matrix4& toScreen, Rect& box, float& nearest,
+                                float& farthest, Vector2& widest) const {
+    std::array<Vector3, 4> corners;
+    const int reach = reachOf_[static_cast<std::size_t>(quad)];
+    for (int corner = 0; corner < 4; ++corner) {
+        corners[corner] = reach >= 0 ? reaches_[static_cast<std::size_t>(reach)][corner]
+                                     : made_[static_cast<std::size_t>(quad) * 4 + corner].position;
+    }
+    Extent extent;
+    bool inFront = true;
+    for (const Vector3& corner : corners) {
+        const Vector4 clip = toScreen * Vector4(corner, 1);
+        inFront = inFront && clip.w > 0;
+        extent.Add(Vector2(clip) / clip.w);
+        nearest = std::min(nearest, clip.w);
+        farthest = std::max(farthest, clip.w);
+        widest = glm::max(widest, glm::abs(Vector2(clip) / clip.w));
+    }
+    if (!inFront) {
+        // Everything, for a quad that reaches behind the eye.
+        box = Rect{-1e30F, -1e30F, 2e30F, 2e30F};
+        return false;
+    }
+    const Rect rect = extent.ToRect();
+    box = {rect.x - seen_.margin.x, rect.y - seen_.margin.y, rect.width + 2 * seen_.margin.x,
+           rect.height + 2 * seen_.margin.y};
+    return true;
+}
+
+// The quads before the standing ones keep the order in which they were made.
+void WorldMapSpriteLayer::Group(const Seen& now) {
+    ++groupings_;
+    seen_ = now;
+    const int total = static_cast<int>(madeTextures_.size());
+    const int standing = total - firstStanding_;
+    const int ordered = standing > 1 ? firstStanding_ : total;
+    vertices_.assign(made_.begin(), made_.end());
+    quadTextures_.assign(madeTextures_.begin(), madeTextures_.end());
+    placeOf_.resize(static_cast<std::size_t>(total));
+    std::iota(placeOf_.begin(), placeOf_.end(), 0);
+    runs_.clear();
+    for (int quad = 0; quad < ordered; ++quad) {
+        if (runs_.empty() || runs_.back().texture != madeTextures_[quad]) {
+            runs_.push_back({madeTextures_[quad], quad, 0});
+        }
+        ++runs_.back().count;
+    }
+    // Nothing that stands can come to overlap.
+    seen_.nearest = 1;
+    seen_.farthest = 1;
+    seen_.widest = Vector2(0);
+    if (standing > 1) {
+        const Matrix4 toScreen = seen_.projection * seen_.view * seen_.transform;
+        float nearest = std::numeric_limits<float>::max();
+        float farthest = 0;
+        Vector2 widest{0};
+        bool inFront = true;
+        boxes_.resize(static_cast<std::size_t>(standing));
+        for (int quad = 0; quad < standing; ++quad) {
+            inFront = BoxOf(firstStanding_ + quad, toScreen, boxes_[quad], nearest, farthest,
+                            widest) &&
+                      inFront;
+        }
+        // A corner behind the eye keeps no grouping from one picture to the next.
+        seen_.nearest = inFront ? nearest : 0;
+        seen_.farthest = farthest;
+        seen_.widest = widest;
+        GroupByTexture(std::span(madeTextures_).subspan(static_cast<std::size_t>(firstStanding_)),
+                       boxes_, covers_, groups_);
+        int at = firstStanding_;
+        for (const QuadGroup& group : groups_) {
+            runs_.push_back({group.texture, at, static_cast<int>(group.quads.size())});
+            for (const int quad : group.quads) {
+                const int from = firstStanding_ + quad;
+                std::copy_n(made_.begin() + static_cast<std::ptrdiff_t>(from) * 4, 4,
+                            vertices_.begin() + static_cast<std::ptrdiff_t>(at) * 4);
+                quadTextures_[static_cast<std::size_t>(at)] = group.texture;
+                placeOf_[static_cast<std::size_t>(from)] = at++;
+            }
+        }
+    }
+    keptQuads_ = total;
+    keptRuns_.assign(runs_.begin(), runs_.end());
+}
+
+void WorldMapSpriteLayer::AddPassing(const WorldMapManager& map) {
     // Passing effects stand over the objects, tilted as they are.
     for (const Ref<WorldMapManager::PlacedEffect>& effect : map.Effects()) {
         AddQuad(effect->sprite, effect->at - Vector3(0, 0, 0.01F), effect->sprite->Bounds().Size(),
@@ -144,39 +438,6 @@ void WorldMapSpriteLayer::GroupByTexture(std::span<const Texture* const> texture
         }
         groups[*chosen].quads.push_back(static_cast<int>(quad));
         covers.Add(boxes[quad], static_cast<std::uint32_t>(*chosen));
-    }
-}
-
-void WorldMapSpriteLayer::GroupStanding(int firstQuad, const Matrix4& toScreen) {
-    const int quads = static_cast<int>(vertices_.size() / 4) - firstQuad;
-    if (quads <= 1) {
-        return;
-    }
-    while (!runs_.empty() && runs_.back().first + runs_.back().count > firstQuad) {
-        runs_.pop_back();
-    }
-    boxes_.clear();
-    for (int quad = firstQuad; quad < firstQuad + quads; ++quad) {
-        // The box on the screen, or everything for a quad that reaches behind the eye.
-        Extent box;
-        bool seen = true;
-        for (int corner = 0; corner < 4; ++corner) {
-            const Vector4 clip = toScreen * Vector4(vertices_[quad * 4 + corner].position, 1);
-            seen = seen && clip.w > 0;
-            box.Add(Vector2(clip) / clip.w);
-        }
-        boxes_.push_back(seen ? box.ToRect() : Rect{-1e30F, -1e30F, 2e30F, 2e30F});
-    }
-    GroupByTexture(std::span(quadTextures_).subspan(firstQuad), boxes_, covers_, groups_);
-    standingVertices_.assign(vertices_.begin() + firstQuad * 4, vertices_.end());
-    Vertex* to = vertices_.data() + static_cast<std::ptrdiff_t>(firstQuad) * 4;
-    for (const QuadGroup& group : groups_) {
-        runs_.push_back({group.texture, static_cast<int>(to - vertices_.data()) / 4,
-                         static_cast<int>(group.quads.size())});
-        for (const int quad : group.quads) {
-            to = std::copy_n(standingVertices_.data() + static_cast<std::ptrdiff_t>(quad) * 4, 4,
-                             to);
-        }
     }
 }
 
@@ -238,7 +499,16 @@ void WorldMapSpriteLayer::Submit(RenderQueue& queue) {
     }
     DrawItem item = NewItem();
     const Camera& camera = queue.camera();
-    Rebuild(*map, camera.ProjectionMatrix() * camera.ViewMatrix() * item.transform);
+    // A pixel's width and height in clip space.
+    const Seen now{.projection = camera.ProjectionMatrix(),
+                   .view = camera.ViewMatrix(),
+                   .transform = item.transform,
+                   .margin = 2.0F / glm::max(camera.PixelSize(), Vector2(1))};
+    Refresh(*map, now);
+    vertices_.resize(static_cast<std::size_t>(keptQuads_) * 4);
+    quadTextures_.resize(static_cast<std::size_t>(keptQuads_));
+    runs_.assign(keptRuns_.begin(), keptRuns_.end());
+    AddPassing(*map);
     for (const Run& run : runs_) {
         DrawItem part = item;
         part.vertices = std::span<const Vertex>(vertices_).subspan(
@@ -246,6 +516,16 @@ void WorldMapSpriteLayer::Submit(RenderQueue& queue) {
         part.texture = run.texture;
         queue.Add(part);
     }
+}
+
+std::vector<WorldMapSpriteLayer::DrawnRun> WorldMapSpriteLayer::Drawn() const {
+    std::vector<DrawnRun> drawn;
+    for (const Run& run : runs_) {
+        drawn.push_back({run.texture, std::span<const Vertex>(vertices_).subspan(
+                                          static_cast<std::size_t>(run.first) * 4,
+                                          static_cast<std::size_t>(run.count) * 4)});
+    }
+    return drawn;
 }
 
 }  // namespace r47

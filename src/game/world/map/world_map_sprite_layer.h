@@ -1,8 +1,12 @@
 // Draws the map's drawn cells and its marches in a few batches: the grounds first, then the flat
-// terrain, then what stands on the cells from the far rows to the near ones, then the marches. The
-// quads are made again only when the window, an object or a frame of an animation changes.
+// terrain, then what stands on the cells from the far rows to the near ones, then the passing
+// effects and the marches. The quads of the cells are made and grouped again only when what the
+// cells show changes (the window, an object, a frame of an animation), when the camera turns or
+// zooms, or when it has moved so far that what overlaps on the screen may have changed; the
+// effects and marches are made again every frame.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -15,6 +19,9 @@ namespace r47 {
 class WorldMapManager;
 struct CellSprite;
 class WorldMapItem;
+namespace world {
+class SpriteAnimation;
+}  // namespace world
 
 class WorldMapSpriteLayer : public Renderer {
 public:
@@ -40,14 +47,29 @@ public:
     int QuadCount() const { return static_cast<int>(vertices_.size() / 4); }
     // Runs of one texture; neighbours in the queue may still join.
     int BatchCount() const { return static_cast<int>(runs_.size()); }
+    // How often the cells' quads were made anew, and how often grouped anew.
+    int Builds() const { return builds_; }
+    int Groupings() const { return groupings_; }
+    // The next picture makes the cells' quads anew.
+    void Forget() { kept_ = false; }
+
+    // What a picture drew: each run's texture and its quads' vertices, in the order drawn.
+    struct DrawnRun {
+        const Texture* texture = nullptr;
+        std::span<const Vertex> vertices;
+    };
+    std::vector<DrawnRun> Drawn() const;
 
 private:
     struct Standing {
         const CellSprite* sprite = nullptr;
-        const WorldMapItem* item = nullptr;
         Vector3 at;
         float depth = 0;
         int order = 0;
+        // Its place among the inputs.
+        int input = 0;
+        // The frames that it shows in turn, if any.
+        const world::SpriteAnimation* animation = nullptr;
     };
 
     // Where each texture's run begins and ends, in quads.
@@ -57,24 +79,92 @@ private:
         int count = 0;
     };
 
-    void Rebuild(const WorldMapManager& map, const Matrix4& toScreen);
+    // What a sprite of a cell is drawn from, to tell when the kept quads no longer show the cells.
+    struct Input {
+        const Sprite* sprite = nullptr;
+        // Which of the view's sprites: its ground, terrain, landform, and so on.
+        int slot = 0;
+        Vector3 at{0};
+        Vector3 offset{0};
+        float tilt = 0;
+        float scale = 0;
+        Vector2 size{0};
+        Color color;
+
+        bool operator==(const Input&) const = default;
+    };
+    // Where the kept quads were grouped for: the camera's projection and view and the layer's
+    // place, and how near and far their corners lay from the eye and how far from the middle.
+    struct Seen {
+        Matrix4 projection{0};
+        Matrix4 view{0};
+        Matrix4 transform{0};
+        float nearest = 0;
+        float farthest = 0;
+        Vector2 widest{0};
+        // Half of the most that two corners may move apart on the screen, as clip space counts.
+        Vector2 margin{0};
+    };
+
+    static Input InputOf(const CellSprite& layer, int slot, Vector3 at);
+    // Brings the cells' quads up to what the cells show and to the camera: makes them anew where
+    // what is drawn changed, else makes again the quads whose pictures changed, and groups them
+    // again where the overlaps on the screen may have changed.
+    void Refresh(const WorldMapManager& map, const Seen& now);
+    // Whether the camera looks as it did when the quads were grouped, moved so little across its
+    // view that what overlaps now overlapped then.
+    bool SameView(const Seen& now) const;
+    void Make(const WorldMapManager& map);
+    // Puts the made quads in runs of one texture for the camera, into `vertices_` and `runs_`.
+    void Group(const Seen& now);
+    // The box on the screen of a made quad, as the grouping counts it; false for a quad that
+    // reaches behind the eye.
+    // Counts its corners into how near, how far and how wide from the middle the quads lie.
+    bool BoxOf(int quad, const Matrix4& toScreen, Rect& box, float& nearest, float& farthest,
+               Vector2& widest) const;
+    static std::array<Vector3, 4> Reach(const CellSprite& layer, Vector3 at,
+                                        const world::SpriteAnimation& animation);
     void AddQuad(const Ref<Sprite>& sprite, Vector3 centre, Vector2 size, float tilt, Color tint,
                  Vector2 pivot, float angle = 0, bool mirrorY = false);
     void AddSprite(const CellSprite& layer, Vector3 at, const Ref<Sprite>& sprite);
+    // The passing effects and the marches, after the cells.
+    void AddPassing(const WorldMapManager& map);
     void AddMarches(const WorldMapManager& map);
-    // Regroups the quads from `first` on, drawn from far to near, into as few runs of one texture
-    // as their overlaps on the screen allow.
-    void GroupStanding(int firstQuad, const Matrix4& toScreen);
 
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
     std::vector<Standing> standing_;
-    // For the grouping: each quad's texture, the standing ones' boxes on the screen and vertices.
+    // The texture of each quad as it was added.
     std::vector<const Texture*> quadTextures_;
+    // The cells' quads from the far to the near, each from an input, before the grouping: those
+    // from `firstStanding_` on stand, and are grouped by their boxes on the screen.
+    std::vector<Vertex> made_;
+    std::vector<const Texture*> madeTextures_;
+    int firstStanding_ = 0;
+    std::vector<Input> inputs_;
+    // The made quad of each input, and each drawn cell's first input.
+    std::vector<int> inputQuad_;
+    std::vector<int> firstInputs_;
+    // For the grouping: the standing quads' boxes on the screen, larger by the margin, and each
+    // made quad's place in `vertices_`.
     std::vector<Rect> boxes_;
-    std::vector<Vertex> standingVertices_;
+    std::vector<int> placeOf_;
+    // For a made quad that shows the frames of an animation in turn, the corners of one that holds
+    // them all, which its box is grouped by; -1 for the others.
+    std::vector<int> reachOf_;
+    std::vector<std::array<Vector3, 4>> reaches_;
     std::vector<QuadGroup> groups_;
+    // The inputs that show another picture since the last picture, with their sprites.
+    std::vector<int> changed_;
+    std::vector<const CellSprite*> changedLayers_;
     CoverGrid covers_;
+    Seen seen_;
+    // The grouped quads of the cells and their runs, which lie first in `vertices_` and `runs_`.
+    bool kept_ = false;
+    int keptQuads_ = 0;
+    std::vector<Run> keptRuns_;
+    int builds_ = 0;
+    int groupings_ = 0;
     // The cosine and sine of the last lean and turn.
     struct Angle {
         float degrees = 0;
@@ -83,8 +173,6 @@ private:
     };
     Angle tilt_;
     Angle turn_;
-    int builtVersion_ = -1;
-    int builtFrame_ = -1;
 };
 
 }  // namespace r47
