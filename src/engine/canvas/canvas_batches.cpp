@@ -381,6 +381,19 @@ void CanvasBatches::Merge(const Proposal& proposal) {
         tail.indices.assign(indices.begin() + tail.firstIndex, indices.end());
         indices.resize(tail.firstIndex);
     }
+    // The graphics that stay keep their indices in runs, each copied back in one go.
+    const auto flush = [this](std::size_t batch) {
+        Tail& tail = tails_[batch];
+        if (tail.runCount > 0) {
+            const auto from = tail.indices.begin() + static_cast<std::ptrdiff_t>(tail.runFrom);
+            std::vector<std::uint32_t>& indices = batches_[batch].indices;
+            indices.insert(indices.end(), from, from + static_cast<std::ptrdiff_t>(tail.runCount));
+            tail.runCount = 0;
+        }
+    };
+    for (std::size_t batch = 0; batch < count_; ++batch) {
+        tails_[batch].runCount = 0;
+    }
     std::size_t k = 0;
     for (std::size_t item = first; item < slots_.size(); ++item) {
         Slot& slot = slots_[item];
@@ -393,6 +406,7 @@ void CanvasBatches::Merge(const Proposal& proposal) {
                 slot.batch.reset();
                 continue;
             }
+            flush(*batch);
             Cover(static_cast<int>(item), mesh.bounds);
             Origin& origin = origins_[*batch];
             Batch& into = batches_[*batch];
@@ -408,11 +422,22 @@ void CanvasBatches::Merge(const Proposal& proposal) {
             slot.indexCount = mesh.IndexCount();
             mesh.AppendIndices(into.indices, slot.firstVertex);
         } else if (slot.batch && touched[*slot.batch]) {
-            const Tail& tail = tails_[*slot.batch];
-            std::vector<std::uint32_t>& indices = batches_[*slot.batch].indices;
-            const auto from = tail.indices.begin() + (slot.firstIndex - tail.firstIndex);
-            slot.firstIndex = static_cast<std::uint32_t>(indices.size());
-            indices.insert(indices.end(), from, from + slot.indexCount);
+            Tail& tail = tails_[*slot.batch];
+            const std::size_t from = slot.firstIndex - tail.firstIndex;
+            if (tail.runCount > 0 && tail.runFrom + tail.runCount != from) {
+                flush(*slot.batch);
+            }
+            if (tail.runCount == 0) {
+                tail.runFrom = from;
+            }
+            slot.firstIndex =
+                static_cast<std::uint32_t>(batches_[*slot.batch].indices.size() + tail.runCount);
+            tail.runCount += slot.indexCount;
+        }
+    }
+    for (std::size_t batch = 0; batch < count_; ++batch) {
+        if (touched[batch]) {
+            flush(batch);
         }
     }
     if (count_ == 1) {

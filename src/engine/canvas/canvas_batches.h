@@ -64,6 +64,9 @@ private:
         std::vector<std::uint32_t> indices;
         std::uint32_t firstIndex = 0;
         bool found = false;
+        // The run of those indices that is still to be copied back, from where it starts in them.
+        std::size_t runFrom = 0;
+        std::size_t runCount = 0;
     };
 
     // False, having changed nothing, where a rebuild would batch otherwise.
