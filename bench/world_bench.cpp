@@ -176,8 +176,8 @@ void Pan(benchmark::State& state) {
     state.counters["sprites"] = layer->QuadCount();
     state.counters["mapBatches"] = layer->BatchCount();
     // How often the map's cells were made into quads anew, and grouped anew, a frame.
-    state.counters["mapBuilds"] = benchmark::Counter(layer->Builds() - buildsBefore,
-                                                     benchmark::Counter::kAvgIterations);
+    state.counters["mapBuilds"] =
+        benchmark::Counter(layer->Builds() - buildsBefore, benchmark::Counter::kAvgIterations);
     state.counters["mapGroupings"] = benchmark::Counter(layer->Groupings() - groupingsBefore,
                                                         benchmark::Counter::kAvgIterations);
     state.counters["labels"] = labels ? labels->ShownCount() : 0;

@@ -142,8 +142,7 @@ void ExpectDrawsAsMadeAnew(const WorldMapSpriteLayer& layer, WorldMapSpriteLayer
     }
     for (std::size_t later = 0; later < fresh.size(); ++later) {
         for (std::size_t earlier = 0; earlier < later; ++earlier) {
-            if (keptAt[earlier] > keptAt[later] &&
-                Overlap(fresh[earlier].box, fresh[later].box)) {
+            if (keptAt[earlier] > keptAt[later] && Overlap(fresh[earlier].box, fresh[later].box)) {
                 FAIL() << step << ": quad " << later << " is kept under quad " << earlier;
             }
         }
@@ -179,8 +178,8 @@ TEST_F(CrowdedWorldMap, KeepsItsQuadsOnlyWhileTheyDrawWhatNewOnesWould) {
     // Farther, while the window stays: what overlaps on the screen changes as the camera goes.
     const Vector3 there = map->_camera->LocalPosition();
     for (int frame = 1; frame <= 40; ++frame) {
-        map->_camera->SetLocalPosition(there + Vector3(0.25F * frame, -0.1F * frame,
-                                                       0.02F * (frame % 7)));
+        map->_camera->SetLocalPosition(there +
+                                       Vector3(0.25F * frame, -0.1F * frame, 0.02F * (frame % 7)));
         ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "farther " + std::to_string(frame));
     }
     layer->Forget();

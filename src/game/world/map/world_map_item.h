@@ -87,6 +87,9 @@ public:
     CellSprite fireEffect;
     CellSprite castleEffect;
     CellSprite cityEffect;
+    // Its place among the cells that the map's sprite layer last made quads of, or -1.
+    int madeAt = -1;
+
     // The castle range is drawn hostile.
     bool castleHostile = false;
     int cityEffectId = 0;

@@ -152,7 +152,8 @@ void WorldMapSpriteLayer::Refresh(const WorldMapManager& map, const Seen& now) {
         Input& input = inputs_[static_cast<std::size_t>(changed_[k])];
         const CellSprite& layer = *changedLayers_[k];
         input.sprite = layer.sprite.Get();
-        const auto quad = static_cast<std::size_t>(inputQuad_[static_cast<std::size_t>(changed_[k])]);
+        const auto quad =
+            static_cast<std::size_t>(inputQuad_[static_cast<std::size_t>(changed_[k])]);
         // Made at the end of the vertices, then moved to its place.
         const std::size_t end = vertices_.size();
         AddSprite(layer, input.at, layer.sprite);
@@ -208,42 +209,79 @@ bool WorldMapSpriteLayer::SameView(const Seen& now) const {
         return false;
     }
     const float spread = 1 / nearest - 1 / (seen_.farthest + std::max(moved.w, 0.0F));
-    const Vector2 drift = glm::abs(Vector2(moved)) * spread +
-                          2.0F * seen_.widest * std::abs(moved.w) / nearest;
+    const Vector2 drift =
+        glm::abs(Vector2(moved)) * spread + 2.0F * seen_.widest * std::abs(moved.w) / nearest;
     return drift.x <= 2 * seen_.margin.x && drift.y <= 2 * seen_.margin.y;
 }
 
+// A cell whose sprites are as they were keeps the quads made of them.
 void WorldMapSpriteLayer::Make(const WorldMapManager& map) {
     ++builds_;
+    std::swap(inputs_, oldInputs_);
+    std::swap(firstInputs_, oldFirstInputs_);
+    std::swap(inputQuad_, oldInputQuad_);
+    std::swap(made_, oldMade_);
+    std::swap(madeTextures_, oldMadeTextures_);
+    std::swap(madeItems_, oldMadeItems_);
     vertices_.clear();
     runs_.clear();
     standing_.clear();
     quadTextures_.clear();
     inputs_.clear();
     firstInputs_.clear();
+    madeItems_.clear();
+    reuse_.clear();
     const List<Ref<WorldMapItem>>& items = map.Grid().ShownItems();
     for (const Ref<WorldMapItem>& item : items) {
-        firstInputs_.push_back(static_cast<int>(inputs_.size()));
+        const auto first = static_cast<int>(inputs_.size());
+        firstInputs_.push_back(first);
         const Vector3 at = item->LocalPosition();
         ForEachSlot(*item, [&](const CellSprite& layer, int slot) {
             inputs_.push_back(InputOf(layer, slot, at));
         });
+        const int count = static_cast<int>(inputs_.size()) - first;
+        const int before = std::exchange(item->madeAt, static_cast<int>(madeItems_.size()));
+        madeItems_.push_back(item.Get());
+        const bool same =
+            before >= 0 && before < static_cast<int>(oldMadeItems_.size()) &&
+            oldMadeItems_[static_cast<std::size_t>(before)] == item.Get() &&
+            (before + 1 < static_cast<int>(oldFirstInputs_.size())
+                 ? oldFirstInputs_[static_cast<std::size_t>(before) + 1]
+                 : static_cast<int>(oldInputs_.size())) -
+                    oldFirstInputs_[static_cast<std::size_t>(before)] ==
+                count &&
+            std::equal(inputs_.begin() + first, inputs_.end(),
+                       oldInputs_.begin() + oldFirstInputs_[static_cast<std::size_t>(before)]);
+        for (int input = 0; input < count; ++input) {
+            reuse_.push_back(same ? oldInputQuad_[static_cast<std::size_t>(
+                                        oldFirstInputs_[static_cast<std::size_t>(before)] + input)]
+                                  : -1);
+        }
     }
     inputQuad_.assign(inputs_.size(), -1);
     const auto quads = [this] { return static_cast<int>(vertices_.size() / 4); };
+    // The quad of an input, kept or made anew.
+    const auto put = [&](int input, const CellSprite& layer, Vector3 at) {
+        inputQuad_[static_cast<std::size_t>(input)] = quads();
+        if (const int kept = reuse_[static_cast<std::size_t>(input)]; kept >= 0) {
+            const auto from = oldMade_.begin() + static_cast<std::ptrdiff_t>(kept) * 4;
+            vertices_.insert(vertices_.end(), from, from + 4);
+            quadTextures_.push_back(oldMadeTextures_[static_cast<std::size_t>(kept)]);
+        } else {
+            AddSprite(layer, at, layer.sprite);
+        }
+    };
     for (int k = 0; k < items.Count(); ++k) {
         const WorldMapItem& item = *items[k];
         if (item.baseLayer.sprite) {
-            inputQuad_[static_cast<std::size_t>(firstInputs_[k])] = quads();
-            AddSprite(item.baseLayer, item.LocalPosition(), item.baseLayer.sprite);
+            put(firstInputs_[k], item.baseLayer, item.LocalPosition());
         }
     }
     for (int k = 0; k < items.Count(); ++k) {
         const WorldMapItem& item = *items[k];
         if (item.terrainLayer.sprite && item.terrainLayer.tilt == 0) {
-            inputQuad_[static_cast<std::size_t>(firstInputs_[k] + (item.baseLayer.sprite ? 1 : 0))] =
-                quads();
-            AddSprite(item.terrainLayer, item.LocalPosition(), item.terrainLayer.sprite);
+            put(firstInputs_[k] + (item.baseLayer.sprite ? 1 : 0), item.terrainLayer,
+                item.LocalPosition());
         }
     }
     int order = 0;
@@ -258,8 +296,8 @@ void WorldMapSpriteLayer::Make(const WorldMapManager& map) {
                 return;
             }
             // Objects of several cells stand at the middle of their footprint.
-            const float depth = at.y + layer.offset.y -
-                                (&layer == &item.landformLayer ? 0 : 0.5F * layer.offset.x);
+            const float depth =
+                at.y + layer.offset.y - (&layer == &item.landformLayer ? 0 : 0.5F * layer.offset.x);
             const world::SpriteAnimation* animation =
                 item.animation && item.animation->tartgetImage == &layer &&
                         !item.animation->sprites.IsEmpty()
@@ -275,12 +313,11 @@ void WorldMapSpriteLayer::Make(const WorldMapManager& map) {
     reachOf_.assign(static_cast<std::size_t>(quads()), -1);
     reaches_.clear();
     for (const Standing& standing : standing_) {
-        inputQuad_[static_cast<std::size_t>(standing.input)] = quads();
         reachOf_.push_back(standing.animation ? static_cast<int>(reaches_.size()) : -1);
         if (standing.animation) {
             reaches_.push_back(Reach(*standing.sprite, standing.at, *standing.animation));
         }
-        AddSprite(*standing.sprite, standing.at, standing.sprite->sprite);
+        put(standing.input, *standing.sprite, standing.at);
     }
     made_.assign(vertices_.begin(), vertices_.end());
     madeTextures_.assign(quadTextures_.begin(), quadTextures_.end());
@@ -371,9 +408,9 @@ void WorldMapSpriteLayer::Group(const Seen& now) {
         bool inFront = true;
         boxes_.resize(static_cast<std::size_t>(standing));
         for (int quad = 0; quad < standing; ++quad) {
-            inFront = BoxOf(firstStanding_ + quad, toScreen, boxes_[quad], nearest, farthest,
-                            widest) &&
-                      inFront;
+            inFront =
+                BoxOf(firstStanding_ + quad, toScreen, boxes_[quad], nearest, farthest, widest) &&
+                inFront;
         }
         // A corner behind the eye keeps no grouping from one picture to the next.
         seen_.nearest = inFront ? nearest : 0;

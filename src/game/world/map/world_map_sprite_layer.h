@@ -142,9 +142,19 @@ private:
     std::vector<const Texture*> madeTextures_;
     int firstStanding_ = 0;
     std::vector<Input> inputs_;
-    // The made quad of each input, and each drawn cell's first input.
+    // The made quad of each input, each drawn cell's first input, and the cells in that order.
     std::vector<int> inputQuad_;
     std::vector<int> firstInputs_;
+    std::vector<const WorldMapItem*> madeItems_;
+    // The same of the making before, whose quads a cell that has not changed keeps, and the kept
+    // quad of each input, or -1.
+    std::vector<Input> oldInputs_;
+    std::vector<int> oldFirstInputs_;
+    std::vector<int> oldInputQuad_;
+    std::vector<Vertex> oldMade_;
+    std::vector<const Texture*> oldMadeTextures_;
+    std::vector<const WorldMapItem*> oldMadeItems_;
+    std::vector<int> reuse_;
     // For the grouping: the standing quads' boxes on the screen, larger by the margin, and each
     // made quad's place in `vertices_`.
     std::vector<Rect> boxes_;
