@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/assets/file_reader.h"
 #include "engine/host/sdl_library.h"
 #include "engine/render/image_library.h"
 
@@ -221,6 +222,17 @@ struct MemoryFile {
     std::size_t at = 0;
 };
 
+// A file read as libpng asks for it, through room of this size rather than in its small pieces.
+struct StreamedFile {
+    static constexpr std::size_t RoomBytes = 64 << 10;
+
+    std::unique_ptr<FileStream> stream;
+    std::vector<char> room;
+    std::size_t at = 0;
+    std::size_t end = 0;
+    std::string failure;
+};
+
 void ReadFromMemory(png_structp png, png_bytep room, png_size_t count) {
     MemoryFile& file = *static_cast<MemoryFile*>(png_get_io_ptr(png));
     if (count > file.bytes.size() - file.at) {
@@ -228,6 +240,38 @@ void ReadFromMemory(png_structp png, png_bytep room, png_size_t count) {
     }
     std::memcpy(room, file.bytes.data() + file.at, count);
     file.at += count;
+}
+
+// Gives whether it wrote all that was asked. A failure of the stream is kept for the error, since
+// no exception may cross libpng.
+bool ReadStreamed(StreamedFile& file, png_bytep room, png_size_t count) {
+    try {
+        while (count > 0) {
+            if (file.at == file.end) {
+                file.at = 0;
+                file.end = file.stream->Read(file.room);
+                if (file.end == 0) {
+                    return false;
+                }
+            }
+            const std::size_t part = std::min(count, file.end - file.at);
+            std::memcpy(room, file.room.data() + file.at, part);
+            file.at += part;
+            room += part;
+            count -= part;
+        }
+        return true;
+    } catch (const std::exception& error) {
+        file.failure = error.what();
+        return false;
+    }
+}
+
+void ReadFromStream(png_structp png, png_bytep room, png_size_t count) {
+    StreamedFile& file = *static_cast<StreamedFile*>(png_get_io_ptr(png));
+    if (!ReadStreamed(file, room, count)) {
+        png_error(png, file.failure.empty() ? "the file ends too soon" : file.failure.c_str());
+    }
 }
 
 }  // namespace
@@ -247,6 +291,7 @@ struct PngRows::State {
     png_structp png = nullptr;
     png_infop info = nullptr;
     MemoryFile file;
+    StreamedFile streamed;
     std::string failure;
 };
 
@@ -258,7 +303,12 @@ bool BeginRows(PngRows::State& state, png_uint_32& width, png_uint_32& height) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
-    png_set_read_fn(png, &state.file, ReadFromMemory);
+    const bool streamed = state.streamed.stream != nullptr;
+    if (streamed) {
+        png_set_read_fn(png, &state.streamed, ReadFromStream);
+    } else {
+        png_set_read_fn(png, &state.file, ReadFromMemory);
+    }
     // Every chunk's checksum, the compressed pixels' among them, is still tested; the compressed
     // stream's own checksum of the pixels adds nothing to that, and costs a pass over them.
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
@@ -335,8 +385,32 @@ PngRows::PngRows(std::string_view bytes, Vector2Int size)
         throw FormatError("bad picture: it cannot be read a few rows at a time");
     }
     CheckPngSize(bytes);
+    state_->file.bytes = bytes;
+    Begin(size);
+}
+
+PngRows::PngRows(std::unique_ptr<FileStream> file, Vector2Int size)
+    : state_(std::make_unique<State>()), width_(size.x), rowsLeft_(size.y) {
+    // The chunks before the pixels lie in the first read, as CanRead needs them.
+    StreamedFile& streamed = state_->streamed;
+    streamed.room.resize(StreamedFile::RoomBytes);
+    try {
+        streamed.end = file->Read(streamed.room);
+    } catch (const std::exception& error) {
+        throw FormatError(Format("bad picture: {0}", error.what()));
+    }
+    const std::string_view head(streamed.room.data(), streamed.end);
+    if (!CanRead(head)) {
+        throw FormatError("bad picture: it cannot be read a few rows at a time");
+    }
+    CheckPngSize(head);
+    streamed.stream = std::move(file);
+    Begin(size);
+}
+
+void PngRows::Begin(Vector2Int size) {
+    PrepareOnce();
     State& state = *state_;
-    state.file.bytes = bytes;
     state.png =
         png_create_read_struct(PNG_LIBPNG_VER_STRING, &state.failure, FailReading, IgnoreWarning);
     state.info = state.png ? png_create_info_struct(state.png) : nullptr;

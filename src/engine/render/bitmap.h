@@ -13,6 +13,8 @@
 
 namespace r47 {
 
+class FileStream;
+
 // A colour as pixels and vertices store it, with straight alpha.
 struct Rgba {
     static Rgba From(const Color& color);
@@ -77,6 +79,9 @@ public:
     // Throws a FormatError for a file that cannot be read so, or whose picture is not of this size.
     // The file must outlive the reader.
     PngRows(std::string_view bytes, Vector2Int size);
+    // The same, over a file read from `file` as the rows are, so that it need not be held whole
+    // in memory. A failure to read it is a FormatError with the stream's message.
+    PngRows(std::unique_ptr<FileStream> file, Vector2Int size);
     PngRows(const PngRows&) = delete;
     PngRows& operator=(const PngRows&) = delete;
     ~PngRows();
@@ -91,6 +96,9 @@ public:
     struct State;
 
 private:
+    // Reads the header; throws as the constructors do.
+    void Begin(Vector2Int size);
+
     std::unique_ptr<State> state_;
     int width_;
     int rowsLeft_;

@@ -179,12 +179,11 @@ bool Texture::SendBands(Band send, std::size_t bandBytes) const {
     if (!inBands_ || !NeedsDecoding() || format_ != TextureFormat::Rgba) {
         return false;
     }
-    std::optional<std::string> failure;
-    const std::string file = ReadFile(failure);
+    // The file is read as the rows are, through a stream: a picture's file of a megabyte or more
+    // needs no room of its own, which the system would map, fault in and unmap again.
     std::optional<PngRows> rows;
-    if (!failure) {
-        failure = Guarded([&] { rows.emplace(file, Vector2Int(width_, height_)); });
-    }
+    std::optional<std::string> failure =
+        Guarded([&] { rows.emplace(file_.reader->Open(), Vector2Int(width_, height_)); });
     const auto bandRows =
         static_cast<int>(std::max<std::size_t>(bandBytes / (width_ * sizeof(Rgba)), 1));
     std::vector<Rgba> band;

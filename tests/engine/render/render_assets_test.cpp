@@ -1,4 +1,5 @@
 #include <png.h>
+#include <zlib.h>
 
 #include <cstring>
 
@@ -122,6 +123,30 @@ TEST(RenderAssets, APictureIsReadIntoItsPixelsWhateverKindOfPngItIs) {
     EXPECT_EQ(read, Bitmap::Decode(png));
 }
 
+// A stream whose reads fail from the one that would go past its first `good` bytes.
+class FailingStream final : public FileStream {
+public:
+    FailingStream(std::string bytes, std::size_t good) : bytes_(std::move(bytes)), good_(good) {}
+
+    std::size_t Read(std::span<char> room) override {
+        const std::size_t part = std::min(room.size(), bytes_.size() - at_);
+        if (at_ + part > good_) {
+            throw FileError("the disk is gone");
+        }
+        std::memcpy(room.data(), bytes_.data() + at_, part);
+        at_ += part;
+        return part;
+    }
+    void Seek(std::uint64_t) override {}
+    std::uint64_t Position() const override { return at_; }
+    std::uint64_t Size() const override { return bytes_.size(); }
+
+private:
+    std::string bytes_;
+    std::size_t good_;
+    std::size_t at_ = 0;
+};
+
 TEST(RenderAssets, APngReadAFewRowsAtATimeGivesThePixelsOfOneReadWhole) {
     Bitmap picture(5, 7);
     for (int y = 0; y < 7; ++y) {
@@ -132,44 +157,81 @@ TEST(RenderAssets, APngReadAFewRowsAtATimeGivesThePixelsOfOneReadWhole) {
                                 static_cast<std::uint8_t>(y < 3 ? 255 : 40 * x)};
         }
     }
-    for (const png_uint_32 format :
-         std::initializer_list<png_uint_32>{PNG_FORMAT_RGBA, PNG_FORMAT_RGB, PNG_FORMAT_GA,
-                                            PNG_FORMAT_GRAY, PNG_FORMAT_RGBA_COLORMAP}) {
-        SCOPED_TRACE(format);
-        const std::string png = PngOf(picture, format);
-        Bitmap whole(5, 7);
-        Bitmap::DecodeInto(png, {5, 7}, whole.Pixels());
-        ASSERT_TRUE(PngRows::CanRead(png));
-        // Bands of three rows from the top: the last holds one.
-        PngRows rows(png, {5, 7});
-        Bitmap banded(5, 7);
-        for (int top = 7; top > 0; top -= 3) {
-            const int count = std::min(3, top);
-            rows.Read(
-                banded.Pixels().subspan(std::size_t(top - count) * 5, std::size_t(count) * 5));
+    // From the file's bytes in memory, and from a stream over them.
+    using Open = std::function<std::unique_ptr<PngRows>(const std::string&, Vector2Int)>;
+    const std::initializer_list<std::pair<const char*, Open>> sources = {
+        {"in memory", [](const std::string& png,
+                         Vector2Int size) { return std::make_unique<PngRows>(png, size); }},
+        {"streamed",
+         [](const std::string& png, Vector2Int size) {
+             return std::make_unique<PngRows>(std::make_unique<MemoryStream>(png), size);
+         }},
+    };
+    for (const auto& [source, open] : sources) {
+        SCOPED_TRACE(source);
+        for (const png_uint_32 format :
+             std::initializer_list<png_uint_32>{PNG_FORMAT_RGBA, PNG_FORMAT_RGB, PNG_FORMAT_GA,
+                                                PNG_FORMAT_GRAY, PNG_FORMAT_RGBA_COLORMAP}) {
+            SCOPED_TRACE(format);
+            const std::string png = PngOf(picture, format);
+            Bitmap whole(5, 7);
+            Bitmap::DecodeInto(png, {5, 7}, whole.Pixels());
+            ASSERT_TRUE(PngRows::CanRead(png));
+            // Bands of three rows from the top: the last holds one.
+            const std::unique_ptr<PngRows> rows = open(png, {5, 7});
+            Bitmap banded(5, 7);
+            for (int top = 7; top > 0; top -= 3) {
+                const int count = std::min(3, top);
+                rows->Read(
+                    banded.Pixels().subspan(std::size_t(top - count) * 5, std::size_t(count) * 5));
+            }
+            EXPECT_EQ(banded, whole);
+            EXPECT_EQ(rows->RowsLeft(), 0);
+            EXPECT_THROW(rows->Read(banded.Pixels().first(5)), FormatError);
+            EXPECT_THROW(open(png, {7, 5}), FormatError);
         }
-        EXPECT_EQ(banded, whole);
-        EXPECT_EQ(rows.RowsLeft(), 0);
-        EXPECT_THROW(rows.Read(banded.Pixels().first(5)), FormatError);
-        EXPECT_THROW(PngRows(png, {7, 5}), FormatError);
+
+        const std::string png = PngOf(picture, PNG_FORMAT_RGBA);
+        // Interlaced, a gamma of its own or samples of 16 bits: read whole.
+        std::string interlaced = png;
+        interlaced[28] = 1;
+        const auto crc = static_cast<std::uint32_t>(
+            crc32(0, reinterpret_cast<const Bytef*>(interlaced.data() + 12), 17));
+        for (int i = 0; i < 4; ++i) {
+            interlaced[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+        }
+        std::string gamma = png;
+        gamma.insert(33, std::string("\0\0\0\x04gAMA\0\0\xB1\x8F\x0B\xFC\x61\x05", 16));
+        for (const std::string& other : {interlaced, gamma, std::string("\xFF\xD8 a JPEG")}) {
+            EXPECT_FALSE(PngRows::CanRead(other));
+            EXPECT_THROW(open(other, {5, 7}), FormatError);
+        }
+
+        // A file that ends among its pixels fails where the rows run out.
+        const std::string cut = png.substr(0, png.find("IDAT") + 20);
+        const std::unique_ptr<PngRows> rows = open(cut, {5, 7});
+        Bitmap banded(5, 7);
+        EXPECT_THROW(rows->Read(banded.Pixels()), FormatError);
     }
 
-    const std::string png = PngOf(picture, PNG_FORMAT_RGBA);
-    // Interlaced, a gamma of its own or samples of 16 bits: read whole.
-    std::string interlaced = png;
-    interlaced[28] = 1;
-    std::string gamma = png;
-    gamma.insert(33, std::string("\0\0\0\x04gAMA\0\0\xB1\x8F\x0B\xFC\x61\x05", 16));
-    for (const std::string& other : {interlaced, gamma, std::string("\xFF\xD8 a JPEG")}) {
-        EXPECT_FALSE(PngRows::CanRead(other));
+    // A stream that fails, at once or on the way through a file of several reads, fails the rows
+    // with its own words.
+    Bitmap noise(300, 300);
+    std::uint32_t seed = 7;
+    for (Rgba& pixel : noise.Pixels()) {
+        seed = seed * 1664525U + 1013904223U;
+        std::memcpy(&pixel, &seed, sizeof pixel);
     }
-    EXPECT_THROW(PngRows(interlaced, {5, 7}), FormatError);
-
-    // A file that ends among its pixels fails where the rows run out.
-    const std::string cut = png.substr(0, png.find("IDAT") + 20);
-    PngRows rows(cut, {5, 7});
-    Bitmap banded(5, 7);
-    EXPECT_THROW(rows.Read(banded.Pixels()), FormatError);
+    const std::string large = PngOf(noise, PNG_FORMAT_RGBA);
+    ASSERT_GT(large.size(), 200'000U);
+    EXPECT_THAT([&] { PngRows(std::make_unique<FailingStream>(large, 20), {300, 300}); },
+                Fails<FormatError>("the disk is gone"));
+    PngRows rows(std::make_unique<FailingStream>(large, 100'000), {300, 300});
+    Bitmap banded(300, 300);
+    EXPECT_THAT([&] { rows.Read(banded.Pixels()); }, Fails<FormatError>("the disk is gone"));
+    PngRows whole(std::make_unique<FailingStream>(large, large.size()), {300, 300});
+    whole.Read(banded.Pixels());
+    EXPECT_EQ(banded, noise);
 }
 
 TEST(RenderAssets, AnAtlasCountsFromTheTopInPagePixels) {

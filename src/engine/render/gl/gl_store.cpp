@@ -109,8 +109,9 @@ bool Premultiply(std::span<const std::uint8_t> straight, std::vector<std::uint8_
 }
 
 // Rows go to the graphics card a band of this size at a time, so that a large picture needs no
-// second copy of its size in main memory.
-constexpr std::size_t BandBytes = 256 << 10;
+// second copy of its size in main memory. It stays below the size from which the heap maps room
+// of its own, to fault in and unmap again, for each picture.
+constexpr std::size_t BandBytes = 192 << 10;
 
 // Gives whether every pixel sent was opaque.
 bool SendRows(const Texture& texture, int first, int end) {
