@@ -21,6 +21,10 @@ constexpr int ShelfStep = 4;
 constexpr int Rim = 1;
 constexpr Rgba ClearWhite{.a = 0};
 
+// What a trim keeps of the glyphs and outlines that it drops, for the frame after it: a scene
+// left behind, a battle's start above all, renews the atlas while most of what is shown stays.
+constexpr std::size_t MostKeptBytes = 4 << 20;
+
 // The bytes of an outline raised together.
 constexpr int Lane = 16;
 
@@ -57,6 +61,8 @@ std::uint64_t Pack(std::initializer_list<std::pair<int, int>> valuesAndBits) {
     }
     return key;
 }
+
+std::uint64_t CornerKey(Vector2Int corner) { return Pack({{corner.y, 16}, {corner.x, 16}}); }
 
 // The height of the shelves that take glyphs of `height` rows: steps of four rows for small ones,
 // and an eighth or so taller each for larger ones, so that the glyphs of a text that grows as it
@@ -200,8 +206,18 @@ GlyphAtlas::Entry GlyphAtlas::Find(const GlyphRequest& request) {
     if (const Entry* known = glyphs_.Find(key)) {
         return *known;
     }
-    const GlyphPicture picture = FontFaces::Draw(request);
-    return glyphs_.Add(key, {Store(picture.bitmap), Vector2(picture.offset - Rim)});
+    Entry entry;
+    if (const Kept* kept = keptGlyphs_.Find(key)) {
+        entry = {Store(kept->picture), kept->offset};
+    } else {
+        const GlyphPicture picture = FontFaces::Draw(request);
+        entry = {Store(picture.bitmap), Vector2(picture.offset - Rim)};
+        ++drawn_;
+    }
+    if (!entry.texels.IsEmpty()) {
+        glyphAt_.Add(CornerKey(Vector2Int(entry.texels.Min()) + Rim), key);
+    }
+    return glyphs_.Add(key, entry);
 }
 
 Rect GlyphAtlas::Thickened(const Rect& texels, float radius) {
@@ -210,9 +226,15 @@ Rect GlyphAtlas::Thickened(const Rect& texels, float radius) {
         return {};
     }
     const Vector2Int from(area.Min() + static_cast<float>(Rim));
-    const std::uint64_t key = Pack({{ToInt(radius * SizeSteps), 12}, {from.y, 16}, {from.x, 16}});
+    const int radiusKey = ToInt(radius * SizeSteps);
+    const std::uint64_t key = Pack({{radiusKey, 12}, {from.y, 16}, {from.x, 16}});
     if (const Rect* known = thickened_.Find(key)) {
         return *known;
+    }
+    if (const std::uint64_t* glyph = glyphAt_.Find(CornerKey(from))) {
+        if (const Kept* kept = keptOutlines_.Find({*glyph, radiusKey})) {
+            return thickened_.Add(key, Store(kept->picture));
+        }
     }
     const Vector2Int size = glm::max(Vector2Int(area.Size()) - 2 * Rim, 0);
     const std::span<const std::uint8_t> bytes = texture_->Bytes();
@@ -224,6 +246,7 @@ Rect GlyphAtlas::Thickened(const Rect& texels, float radius) {
         }
     }
     const Bitmap thick = ThickenCoverage(coverage, size, radius);
+    ++drawn_;
     return thickened_.Add(key, Store(thick));
 }
 
@@ -293,7 +316,53 @@ void GlyphAtlas::Resize(int height) {
     ShaderGlobals().SetTexture("_GlyphTex", texture_);
 }
 
+Bitmap GlyphAtlas::Copy(const Rect& texels) const {
+    const Vector2Int corner = Vector2Int(texels.Min()) + Rim;
+    const Vector2Int size = glm::max(Vector2Int(texels.Size()) - 2 * Rim, 0);
+    Bitmap picture(size.x, size.y);
+    const std::span<const std::uint8_t> bytes = texture_->Bytes();
+    const std::span<Rgba> pixels = picture.Pixels();
+    for (int y = 0; y < size.y; ++y) {
+        std::memcpy(
+            &pixels[static_cast<std::size_t>(y) * size.x],
+            &bytes[(static_cast<std::size_t>(corner.y + y) * Width + corner.x) * sizeof(Rgba)],
+            size.x * sizeof(Rgba));
+    }
+    return picture;
+}
+
+void GlyphAtlas::KeepDropped() {
+    std::size_t bytes = 0;
+    const auto fits = [&](const Rect& texels) {
+        bytes += static_cast<std::size_t>(texels.width * texels.height) * sizeof(Rgba);
+        return bytes <= MostKeptBytes;
+    };
+    // A blank is drawn again at no cost, and a glyph that found no room must be.
+    for (const auto& [key, entry] : glyphs_) {
+        if (entry.texels.IsEmpty()) {
+            continue;
+        }
+        if (!fits(entry.texels)) {
+            return;
+        }
+        keptGlyphs_.Add(key, {Copy(entry.texels), entry.offset});
+    }
+    for (const auto& [key, texels] : thickened_) {
+        const auto radiusKey = static_cast<int>(key >> 32);
+        const std::uint64_t* glyph = glyphAt_.Find(key & 0xFFFFFFFFU);
+        if (glyph && !texels.IsEmpty()) {
+            if (!fits(texels)) {
+                return;
+            }
+            keptOutlines_.Add({*glyph, radiusKey}, {Copy(texels), {}});
+        }
+    }
+}
+
 void GlyphAtlas::Trim() {
+    // What the last trim kept has had its frame to come back.
+    keptGlyphs_.Clear();
+    keptOutlines_.Clear();
     if (justTrimmed_ && usedRows_ > 0) {
         // What has come back with the first frame drawn after a trim is all in use, so the limit
         // must lie well above it; and the texture shrinks to what leaves room for a quarter as
@@ -313,8 +382,10 @@ void GlyphAtlas::Trim() {
     }
     // The glyphs shown come back into the same texture from its first row, without its growing
     // again step by step to hold them: nothing reads what they have not yet covered.
+    KeepDropped();
     glyphs_.Clear();
     thickened_.Clear();
+    glyphAt_.Clear();
     shelves_.Clear();
     staleRows_ = std::max(staleRows_, usedRows_);
     usedRows_ = 0;

@@ -40,10 +40,20 @@ public:
     // Drops all glyphs before the next frame places its texts, so that the atlas holds only what
     // is shown from then on: for a scene left behind, whose texts grew it.
     void Renew() { renew_ = true; }
+    // How many glyphs and outlines it has drawn so far. What a trim drops and the frame after it
+    // shows again is copied back instead, within a bound.
+    int Drawn() const { return drawn_; }
 
 private:
     struct Entry {
         Rect texels;
+        Vector2 offset;
+    };
+
+    // The pixels of a glyph or an outline dropped at the last trim, within its rim, which come
+    // back by a copy where the frame after the trim shows them again.
+    struct Kept {
+        Bitmap picture;
         Vector2 offset;
     };
 
@@ -58,10 +68,18 @@ private:
     std::optional<Vector2Int> Allocate(Vector2Int size);
     void Resize(int height);
     void Trim();
+    // Copies what a trim drops, up to a bound, for the frame after it.
+    void KeepDropped();
+    Bitmap Copy(const Rect& texels) const;
 
     Ref<Texture> texture_;
     Dict<std::uint64_t, Entry> glyphs_;
     Dict<std::uint64_t, Rect> thickened_;
+    // Of each glyph stored, by the corner within its rim: its key, which names its outlines.
+    Dict<std::uint64_t, std::uint64_t> glyphAt_;
+    // By the glyph's key, and for outlines by the glyph's key and the radius.
+    Dict<std::uint64_t, Kept> keptGlyphs_;
+    Dict<std::pair<std::uint64_t, int>, Kept> keptOutlines_;
     List<Shelf> shelves_;
     int usedRows_ = 0;
     // The rows from the first that may still hold glyphs dropped at a trim.
@@ -70,6 +88,7 @@ private:
     bool justTrimmed_ = false;
     bool renew_ = false;
     int generation_ = 1;
+    int drawn_ = 0;
 };
 
 }  // namespace r47

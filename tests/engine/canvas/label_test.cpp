@@ -134,6 +134,42 @@ TEST_F(LabelTest, TheAtlasHoldsOnlyWhatIsShownOnceASceneIsLeft) {
     EXPECT_TRUE(Rendering::Capture() == first);
 }
 
+TEST_F(LabelTest, WhatIsShownAgainAfterTheAtlasIsRenewedComesBackByACopy) {
+    const Handle<Label> label = AddLabel("Lord主公", {0, 0, 200, 30});
+    label->SetFontSize(24);
+    const Handle<Outline> outline = label->node()->AddComponent<Outline>();
+    outline->SetEffectColor(Colors::Red);
+    outline->SetWidth(2);
+    const Bitmap first = Rendering::Capture();
+    GlyphAtlas& atlas = AppState<GlyphAtlas>();
+    const int drawn = atlas.Drawn();
+    ASSERT_GT(drawn, 0);
+    // A scene is left: the atlas drops its glyphs, and the label's come back the frame after. (A
+    // blank would be drawn again, at no cost.)
+    Rendering::ReleaseUndrawnAfterNextFrame();
+    const int generation = atlas.Generation();
+    EXPECT_TRUE(Rendering::Capture() == first);
+    NextWork();
+    EXPECT_TRUE(Rendering::Capture() == first);
+    EXPECT_NE(atlas.Generation(), generation);
+    EXPECT_EQ(atlas.Drawn(), drawn);
+    // What comes later, or after a frame that did not show it, is drawn anew.
+    label->SetText("Lord主公2");
+    NextWork();
+    Rendering::Capture();
+    EXPECT_GT(atlas.Drawn(), drawn);
+    label->SetActive(false);
+    Rendering::ReleaseUndrawnAfterNextFrame();
+    Rendering::Capture();
+    NextWork();
+    Rendering::Capture();
+    NextWork();
+    label->SetActive(true);
+    const int before = atlas.Drawn();
+    Rendering::Capture();
+    EXPECT_GT(atlas.Drawn(), before);
+}
+
 TEST_F(LabelTest, GlyphsOfNearlyOneHeightShareTheirRowsOfTheAtlas) {
     // A number that grows as it rises, at forty sizes: a shelf for each four rows of their heights
     // took 4,096 rows.
