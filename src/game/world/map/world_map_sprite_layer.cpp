@@ -265,7 +265,9 @@ void WorldMapSpriteLayer::Make(const WorldMapManager& map) {
         inputQuad_[static_cast<std::size_t>(input)] = quads();
         if (const int kept = reuse_[static_cast<std::size_t>(input)]; kept >= 0) {
             const auto from = oldMade_.begin() + static_cast<std::ptrdiff_t>(kept) * 4;
-            vertices_.insert(vertices_.end(), from, from + 4);
+            for (int corner = 0; corner < 4; ++corner) {
+                vertices_.push_back(from[corner]);
+            }
             quadTextures_.push_back(oldMadeTextures_[static_cast<std::size_t>(kept)]);
         } else {
             AddSprite(layer, at, layer.sprite);
@@ -319,8 +321,9 @@ void WorldMapSpriteLayer::Make(const WorldMapManager& map) {
         }
         put(standing.input, *standing.sprite, standing.at);
     }
-    made_.assign(vertices_.begin(), vertices_.end());
-    madeTextures_.assign(quadTextures_.begin(), quadTextures_.end());
+    // The grouping that follows fills the vertices again.
+    std::swap(made_, vertices_);
+    std::swap(madeTextures_, quadTextures_);
     kept_ = true;
 }
 
@@ -385,7 +388,8 @@ void WorldMapSpriteLayer::Group(const Seen& now) {
     const int total = static_cast<int>(madeTextures_.size());
     const int standing = total - firstStanding_;
     const int ordered = standing > 1 ? firstStanding_ : total;
-    vertices_.assign(made_.begin(), made_.end());
+    vertices_.assign(made_.begin(), made_.begin() + static_cast<std::ptrdiff_t>(ordered) * 4);
+    vertices_.reserve(made_.size());
     quadTextures_.assign(madeTextures_.begin(), madeTextures_.end());
     placeOf_.resize(static_cast<std::size_t>(total));
     std::iota(placeOf_.begin(), placeOf_.end(), 0);
@@ -423,8 +427,10 @@ void WorldMapSpriteLayer::Group(const Seen& now) {
             runs_.push_back({group.texture, at, static_cast<int>(group.quads.size())});
             for (const int quad : group.quads) {
                 const int from = firstStanding_ + quad;
-                std::copy_n(made_.begin() + static_cast<std::ptrdiff_t>(from) * 4, 4,
-                            vertices_.begin() + static_cast<std::ptrdiff_t>(at) * 4);
+                const Vertex* corners = made_.data() + static_cast<std::ptrdiff_t>(from) * 4;
+                for (int corner = 0; corner < 4; ++corner) {
+                    vertices_.push_back(corners[corner]);
+                }
                 quadTextures_[static_cast<std::size_t>(at)] = group.texture;
                 placeOf_[static_cast<std::size_t>(from)] = at++;
             }
