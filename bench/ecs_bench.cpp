@@ -140,9 +140,10 @@ BENCHMARK(EcsPassFloor)
 // Each case is its own benchmark's work. Counted instruction by instruction, a call of `Move`
 // over the plain arrays costs the same here as in `Ecs/Pass/Floor/100000` (2,700,016), and the
 // calls over the entities cost together within 0.01 % of as many calls in `Ecs/Pass/100000`
-// (1,657,257 each) and `/1000000` (16,575,263). Run beside its own benchmark in one process, each
-// case's time an entity came out within the range of that benchmark's `perEntity` over six rounds,
-// but in one round's spell of load that slowed all three cases alike.
+// (1,657,257 each) and `/1000000` (16,575,263). Run beside its own benchmark in one process, over
+// twelve rounds, each case's time an entity wandered over much the range of that benchmark's
+// `perEntity`: 1.27 to 2.11 ns against 1.22 to 2.09 over 100,000, 1.41 to 2.43 against 1.34 to
+// 2.49 over the arrays and 1.46 to 2.27 against 1.36 to 2.13 over a million.
 void EcsPassTurns(benchmark::State& state) {
     constexpr int Small = 100000;
     constexpr int Large = 1000000;
