@@ -227,7 +227,8 @@ void Clear(WorldMapManager& map) {
 //
 // Each case is the work of its own benchmark, checked against `Pan/840/0` and `/75` in the same
 // run: the last frame's `labels` (35; 93 to 101 with the window's steps), `sprites`, `mapBatches`
-// (4) and `drawCalls` (19 or 20) came out the same, and so did `uiRebatched` a timed frame. The
+// (4) and `drawCalls` (19 or 20) came out the same, and so did `uiRebatched`, `mapBuilds` and
+// `mapGroupings` a timed frame (0.050 and 0.095 builds, 0.25 and 0.29 groupings). The
 // labels are placed anew from the camera every 60 frames of the pan in either, but the first
 // placing here falls at another point of the pan's turns, so that `labelPlacings` is 0.009 to
 // 0.012 a frame where `Pan` gives 0.015, and `uiPlaced` with it 6.0 and 11.4 graphics a frame
@@ -302,6 +303,8 @@ void PanTurns(benchmark::State& state) {
         int placed = 0;
         int rebatched = 0;
         int placings = 0;
+        int builds = 0;
+        int groupings = 0;
         int labels = 0;
         int sprites = 0;
         int mapBatches = 0;
@@ -318,6 +321,8 @@ void PanTurns(benchmark::State& state) {
             step(each.perThousand);
             const CanvasStats before = Canvases::Stats();
             const int placingsBefore = labels ? labels->Placings() : 0;
+            const int buildsBefore = layer->Builds();
+            const int groupingsBefore = layer->Groupings();
             double seconds = 0;
             for (int i = 0; i < Block; ++i) {
                 const double start = bench::ThreadSeconds();
@@ -330,6 +335,8 @@ void PanTurns(benchmark::State& state) {
             each.placed += after.graphicsPlaced - before.graphicsPlaced;
             each.rebatched += after.canvasesBatched - before.canvasesBatched;
             each.placings += labels ? labels->Placings() - placingsBefore : 0;
+            each.builds += layer->Builds() - buildsBefore;
+            each.groupings += layer->Groupings() - groupingsBefore;
             each.labels = labels ? labels->ShownCount() : 0;
             each.sprites = layer->QuadCount();
             each.mapBatches = layer->BatchCount();
@@ -347,6 +354,8 @@ void PanTurns(benchmark::State& state) {
         state.counters["uiPlaced" + each.name] = each.placed / frames;
         state.counters["uiRebatched" + each.name] = each.rebatched / frames;
         state.counters["labelPlacings" + each.name] = each.placings / frames;
+        state.counters["mapBuilds" + each.name] = each.builds / frames;
+        state.counters["mapGroupings" + each.name] = each.groupings / frames;
     }
     state.counters["ratio"] = bench::Median(ratio);
     Rendering::Capture();
