@@ -154,7 +154,9 @@ bool CanvasBatches::Patch(DrawList& list, const DrawList::Changes& changes) {
         comeOrGo = comeOrGo || slots_[changed[k]].batch != proposal.batches[k];
     }
     if (comeOrGo) {
-        Merge(proposal);
+        if (!Settle(proposal)) {
+            Merge(proposal);
+        }
     } else {
         for (std::size_t k = 0; k < changed.size(); ++k) {
             if (slots_[changed[k]].batch) {
@@ -337,11 +339,66 @@ void CanvasBatches::Splice(int item, const PlacedMesh& mesh) {
     slot.bounds = mesh.bounds;
     if (addedIndices != 0) {
         for (Slot& later : std::span(slots_).subspan(item + 1)) {
-            if (later.batch == slot.batch) {
+            if (later.batch == slot.batch || later.kept == slot.batch) {
                 later.firstIndex += addedIndices;
             }
         }
     }
+}
+
+// An item that goes leaves its indices where they are, each pointing at its first vertex, so that
+// its triangles cover nothing; one that comes back into the same batch with as many indices writes
+// them there. The batches keep the list's order, and draw what a rebuild would.
+bool CanvasBatches::Settle(const Proposal& proposal) {
+    const std::vector<int>& changed = proposal.changed;
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+        const Slot& slot = slots_[changed[k]];
+        if (!slot.batch && proposal.batches[k] &&
+            (slot.kept != proposal.batches[k] ||
+             proposal.meshes[k]->IndexCount() != slot.indexCount)) {
+            return false;
+        }
+    }
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+        const int item = changed[k];
+        Slot& slot = slots_[item];
+        const PlacedMesh& mesh = *proposal.meshes[k];
+        const std::optional<std::size_t> batch = proposal.batches[k];
+        if (slot.batch && batch) {
+            Splice(item, mesh);
+            continue;
+        }
+        if (slot.batch) {
+            const std::span<std::uint32_t> indices =
+                std::span(batches_[*slot.batch].indices).subspan(slot.firstIndex, slot.indexCount);
+            std::ranges::fill(indices, slot.firstVertex);
+            unused_ += slot.vertexCount;
+            slot.kept = std::exchange(slot.batch, std::nullopt);
+            continue;
+        }
+        if (!batch) {
+            continue;
+        }
+        Cover(item, mesh.bounds);
+        Origin& origin = origins_[*batch];
+        Batch& into = batches_[*batch];
+        if (mesh.texture && (origin.textured < 0 || origin.textured > item)) {
+            origin.textured = item;
+            into.texture = mesh.texture;
+        }
+        unused_ -= slot.vertexCount;
+        Place(slot, into, mesh, true);
+        mesh.WriteIndices(std::span(into.indices).subspan(slot.firstIndex, slot.indexCount),
+                          slot.firstVertex);
+        slot.batch = batch;
+        slot.kept.reset();
+        slot.bounds = mesh.bounds;
+        slot.texture = mesh.texture.Get();
+    }
+    if (count_ == 1) {
+        Reorigin();
+    }
+    return true;
 }
 
 // Each batch that a changed item leaves or joins keeps the indices that lie before the first
@@ -362,11 +419,13 @@ void CanvasBatches::Merge(const Proposal& proposal) {
         tails_[batch].found = false;
     }
     const auto first = static_cast<std::size_t>(changed.front());
+    // The places that items which went keep are taken again with the rest.
     for (std::size_t item = first; item < slots_.size(); ++item) {
         const Slot& slot = slots_[item];
-        if (slot.batch && touched[*slot.batch] && !tails_[*slot.batch].found) {
-            tails_[*slot.batch].firstIndex = slot.firstIndex;
-            tails_[*slot.batch].found = true;
+        const std::optional<std::size_t> batch = slot.batch ? slot.batch : slot.kept;
+        if (batch && touched[*batch] && !tails_[*batch].found) {
+            tails_[*batch].firstIndex = slot.firstIndex;
+            tails_[*batch].found = true;
         }
     }
     for (std::size_t batch = 0; batch < count_; ++batch) {
@@ -394,6 +453,20 @@ void CanvasBatches::Merge(const Proposal& proposal) {
     for (std::size_t batch = 0; batch < count_; ++batch) {
         tails_[batch].runCount = 0;
     }
+    // An item's indices in the batch's tail stay as they are, in the run being copied back.
+    const auto keep = [&](std::size_t batch, Slot& slot) {
+        Tail& tail = tails_[batch];
+        const std::size_t from = slot.firstIndex - tail.firstIndex;
+        if (tail.runCount > 0 && tail.runFrom + tail.runCount != from) {
+            flush(batch);
+        }
+        if (tail.runCount == 0) {
+            tail.runFrom = from;
+        }
+        slot.firstIndex =
+            static_cast<std::uint32_t>(batches_[batch].indices.size() + tail.runCount);
+        tail.runCount += slot.indexCount;
+    };
     std::size_t k = 0;
     for (std::size_t item = first; item < slots_.size(); ++item) {
         Slot& slot = slots_[item];
@@ -402,10 +475,20 @@ void CanvasBatches::Merge(const Proposal& proposal) {
             const std::optional<std::size_t> batch = proposal.batches[k++];
             const bool held = slot.batch.has_value();
             if (!batch) {
-                unused_ += held ? slot.vertexCount : 0;
-                slot.batch.reset();
+                // It keeps its place, drawing nothing there, as one that stays away does.
+                if (held) {
+                    Tail& tail = tails_[*slot.batch];
+                    std::fill_n(tail.indices.begin() + (slot.firstIndex - tail.firstIndex),
+                                slot.indexCount, slot.firstVertex);
+                    unused_ += slot.vertexCount;
+                    slot.kept = std::exchange(slot.batch, std::nullopt);
+                }
+                if (slot.kept && touched[*slot.kept]) {
+                    keep(*slot.kept, slot);
+                }
                 continue;
             }
+            slot.kept.reset();
             flush(*batch);
             Cover(static_cast<int>(item), mesh.bounds);
             Origin& origin = origins_[*batch];
@@ -422,17 +505,9 @@ void CanvasBatches::Merge(const Proposal& proposal) {
             slot.indexCount = mesh.IndexCount();
             mesh.AppendIndices(into.indices, slot.firstVertex);
         } else if (slot.batch && touched[*slot.batch]) {
-            Tail& tail = tails_[*slot.batch];
-            const std::size_t from = slot.firstIndex - tail.firstIndex;
-            if (tail.runCount > 0 && tail.runFrom + tail.runCount != from) {
-                flush(*slot.batch);
-            }
-            if (tail.runCount == 0) {
-                tail.runFrom = from;
-            }
-            slot.firstIndex =
-                static_cast<std::uint32_t>(batches_[*slot.batch].indices.size() + tail.runCount);
-            tail.runCount += slot.indexCount;
+            keep(*slot.batch, slot);
+        } else if (slot.kept && touched[*slot.kept]) {
+            keep(*slot.kept, slot);
         }
     }
     for (std::size_t batch = 0; batch < count_; ++batch) {
@@ -456,6 +531,9 @@ void CanvasBatches::Reorigin() {
         batch = {};
         count_ = 0;
         unused_ = 0;
+        for (Slot& slot : slots_) {
+            slot.kept.reset();
+        }
         return;
     }
     origin.made = static_cast<int>(first - slots_.begin());

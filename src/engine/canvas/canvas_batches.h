@@ -39,6 +39,9 @@ private:
         Rect bounds;
         // What its vertices show, which the batch holds.
         const Texture* texture = nullptr;
+        // While it draws nothing after going in a patch: the batch where its indices still keep
+        // its place, drawing nothing, with its vertices, so that it may come back there.
+        std::optional<std::size_t> kept;
     };
     // The item that made a batch, and the first that gave it its texture; -1 for none yet.
     struct Origin {
@@ -82,6 +85,9 @@ private:
     void Place(Slot& slot, Batch& batch, const PlacedMesh& mesh, bool held);
     // Writes a changed item's vertices and indices over its old ones in the batch that keeps it.
     void Splice(int item, const PlacedMesh& mesh);
+    // Lets items go, and come back where they kept their place, in the batches' indices as they
+    // stand; false, having changed nothing, where one that comes kept no place of its size there.
+    bool Settle(const Proposal& proposal);
     // Writes the batches that items come into or go from anew from the first change on.
     void Merge(const Proposal& proposal);
     // Finds again what made the only batch and gave it its texture, after items came or went.

@@ -76,17 +76,25 @@ void ExpectSameBatches(std::span<const CanvasBatches::Batch> kept,
     }
 }
 
-// The corners of the triangles that a batch draws, in order.
+// The corners of the triangles that a batch draws, in order, but for those of one corner thrice,
+// which cover nothing.
 std::vector<Vertex> Drawn(const CanvasBatches::Batch& batch) {
     std::vector<Vertex> corners;
-    for (const std::uint32_t index : batch.indices) {
-        corners.push_back(batch.vertices.at(index));
+    for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        const std::span<const std::uint32_t> triangle = std::span(batch.indices).subspan(i, 3);
+        if (triangle[0] == triangle[1] && triangle[1] == triangle[2]) {
+            continue;
+        }
+        for (const std::uint32_t index : triangle) {
+            corners.push_back(batch.vertices.at(index));
+        }
     }
     return corners;
 }
 
 // What the canvas draws now, against batches made from nothing out of the same list: a patch may
-// leave vertices unused, but draws the same triangles in the same calls.
+// leave vertices unused and triangles that cover nothing, but draws the same triangles in the same
+// calls.
 void ExpectAsRebuilt(Canvas& root, const std::string& step) {
     SCOPED_TRACE(step);
     const CanvasSpace space = CanvasSystem::SpaceOf(root);
@@ -319,6 +327,69 @@ TEST_F(CanvasBatchesTest, TheGraphicThatMakesTheOnlyBatchComesAndGoesInAPatch) {
         }
     }
     EXPECT_GT(patched, 150);
+}
+
+// A tag that goes keeps its place in its batch, drawing nothing there, and one that comes back to
+// it with as many indices is written there: the other tags' indices stay where they are, and once
+// all have come back the batches are those of a rebuild to the last index.
+TEST_F(CanvasBatchesTest, TagsThatGoAndComeBackKeepTheirPlaceInTheBatch) {
+    const Ref<Sprite> page = NewSprite(Colors::Red);
+    List<Handle<CanvasGroup>> tags;
+    List<Handle<Label>> names;
+    for (int i = 0; i < 16; ++i) {
+        const Handle<CanvasGroup> tag = Add<CanvasGroup>({-600 + i * 70.0F, 0, 60, 40});
+        Add({0, 0, 60, 24}, tag->node())->SetSprite(page);
+        names.Add(Add<Label>({4, 2, 50, 20}, tag->node()));
+        names.Last()->SetText(Format("t{0}", i % 10));
+        tags.Add(tag);
+    }
+    NextWork();
+    const auto batch = [&] { return CanvasSystem::BatchedSheetsOf(*canvas)[0].batches->Batches(); };
+    ASSERT_EQ(batch().size(), 1U);
+    const std::vector<std::uint32_t> before = batch()[0].indices;
+    const auto unchangedBut = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(batch()[0].indices.size(), before.size());
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            differ += batch()[0].indices[i] != before[i] ? 1 : 0;
+        }
+        // Each tag's quad and two glyphs: 18 indices a tag.
+        EXPECT_LE(differ, 2 * 18U);
+        ExpectAsRebuilt(*canvas, step);
+    };
+    for (const int tag : {0, 9}) {
+        tags[tag]->SetAlpha(0);
+    }
+    EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1));
+    unchangedBut("two go");
+    tags[9]->SetAlpha(1);
+    names[0]->SetText("t7");
+    EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1));
+    unchangedBut("one comes back, the other changes its text while it is away");
+    tags[0]->SetAlpha(1);
+    EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1));
+    unchangedBut("the other comes back");
+    CanvasBatches fresh;
+    const CanvasSystem::Sheet sheet = CanvasSystem::BatchedSheetsOf(*canvas)[0];
+    fresh.Rebuild(*sheet.list, CanvasSystem::SpaceOf(*canvas), sheet.alpha);
+    ExpectSameBatches(batch(), fresh.Batches());
+
+    // One that comes back with more indices than its place holds has the batch written anew from
+    // there on; one that is away meanwhile keeps its place through that, and comes back to it.
+    tags[3]->SetAlpha(0);
+    tags[12]->SetAlpha(0);
+    NextWork();
+    names[3]->SetText("t33");
+    tags[3]->SetAlpha(1);
+    EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1));
+    ExpectAsRebuilt(*canvas, "one comes back larger");
+    const std::size_t larger = batch()[0].indices.size();
+    EXPECT_EQ(larger, before.size() + 6);
+    tags[12]->SetAlpha(1);
+    EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1));
+    ExpectAsRebuilt(*canvas, "the other comes back after it");
+    EXPECT_EQ(batch()[0].indices.size(), larger);
 }
 
 // A screen whose meshes are all built anew every frame keeps none of them after the second, and
