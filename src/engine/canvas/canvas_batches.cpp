@@ -348,14 +348,19 @@ void CanvasBatches::Splice(int item, const PlacedMesh& mesh) {
 
 // An item that goes leaves its indices where they are, each pointing at its first vertex, so that
 // its triangles cover nothing; one that comes back into the same batch with as many indices writes
-// them there. The batches keep the list's order, and draw what a rebuild would.
+// them there. One that comes otherwise has its indices put in among those of the items around it,
+// which moves the rest of the batch's indices: a few of those cost less than writing the batches'
+// tails anew. The batches keep the list's order, and draw what a rebuild would.
 bool CanvasBatches::Settle(const Proposal& proposal) {
+    constexpr int MostMoves = 4;
     const std::vector<int>& changed = proposal.changed;
+    int moves = 0;
     for (std::size_t k = 0; k < changed.size(); ++k) {
         const Slot& slot = slots_[changed[k]];
         if (!slot.batch && proposal.batches[k] &&
             (slot.kept != proposal.batches[k] ||
-             proposal.meshes[k]->IndexCount() != slot.indexCount)) {
+             proposal.meshes[k]->IndexCount() != slot.indexCount) &&
+            ++moves > MostMoves) {
             return false;
         }
     }
@@ -386,12 +391,38 @@ bool CanvasBatches::Settle(const Proposal& proposal) {
             origin.textured = item;
             into.texture = mesh.texture;
         }
-        unused_ -= slot.vertexCount;
-        Place(slot, into, mesh, true);
-        mesh.WriteIndices(std::span(into.indices).subspan(slot.firstIndex, slot.indexCount),
-                          slot.firstVertex);
+        const auto later = std::span(slots_).subspan(static_cast<std::size_t>(item) + 1);
+        const auto inBatch = [&](const Slot& other) {
+            return other.batch == batch || other.kept == batch;
+        };
+        // Where its indices go, and how many of its own lie there.
+        std::uint32_t at = 0;
+        std::uint32_t had = 0;
+        if (slot.kept == batch) {
+            at = slot.firstIndex;
+            had = slot.indexCount;
+            unused_ -= slot.vertexCount;
+            Place(slot, into, mesh, true);
+        } else {
+            const auto next = std::ranges::find_if(later, inBatch);
+            at = next == later.end() ? static_cast<std::uint32_t>(into.indices.size())
+                                     : next->firstIndex;
+            Place(slot, into, mesh, false);
+        }
+        mesh.WriteIndices(Resize(into.indices, at, had, mesh.IndexCount()), slot.firstVertex);
+        // Unsigned, so that fewer indices than it had wrap around to the same.
+        const std::uint32_t added = mesh.IndexCount() - had;
+        if (added != 0) {
+            for (Slot& other : later) {
+                if (inBatch(other)) {
+                    other.firstIndex += added;
+                }
+            }
+        }
         slot.batch = batch;
         slot.kept.reset();
+        slot.firstIndex = at;
+        slot.indexCount = mesh.IndexCount();
         slot.bounds = mesh.bounds;
         slot.texture = mesh.texture.Get();
     }

@@ -85,8 +85,8 @@ private:
     void Place(Slot& slot, Batch& batch, const PlacedMesh& mesh, bool held);
     // Writes a changed item's vertices and indices over its old ones in the batch that keeps it.
     void Splice(int item, const PlacedMesh& mesh);
-    // Lets items go, and come back where they kept their place, in the batches' indices as they
-    // stand; false, having changed nothing, where one that comes kept no place of its size there.
+    // Lets items go and come in the batches' indices as they stand; false, having changed nothing,
+    // where too many come that kept no place of their size, each moving the indices after it.
     bool Settle(const Proposal& proposal);
     // Writes the batches that items come into or go from anew from the first change on.
     void Merge(const Proposal& proposal);
