@@ -352,7 +352,7 @@ void CanvasBatches::Splice(int item, const PlacedMesh& mesh) {
 // which moves the rest of the batch's indices: a few of those cost less than writing the batches'
 // tails anew. The batches keep the list's order, and draw what a rebuild would.
 bool CanvasBatches::Settle(const Proposal& proposal) {
-    constexpr int MostMoves = 4;
+    constexpr int MostMoves = 12;
     const std::vector<int>& changed = proposal.changed;
     int moves = 0;
     for (std::size_t k = 0; k < changed.size(); ++k) {
