@@ -6,7 +6,6 @@
 // holds then. `Battle/FrameGrowth` plays the frames of `/1000` and `/3000` in turns in one
 // benchmark, so that the ratio of the two meets the machine's load alike.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <vector>
@@ -122,20 +121,8 @@ void BattleFrame(benchmark::State& state) {
     state.counters["texts"] = raised.Count();
 }
 
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::ranges::nth_element(values, middle);
-    return *middle;
-}
+using bench::Median;
+using bench::ThreadSeconds;
 
 // What one play of a battle's measured frames gave, each frame timed on the thread's CPU clock.
 struct PlayedFrames {

@@ -99,6 +99,18 @@ void Populate(WorldMapManager& map, int perThousand) {
     }
 }
 
+// A frame of the camera panning back and forth along the row from `home`, a tenth of a cell a
+// frame, dragged as a finger drags it.
+void StepAlongTheRow(WorldMapManager& map, Vector3 home, int frame) {
+    const float along = static_cast<float>(frame % 400) * 0.1F;
+    const float offset = along < 20 ? along : 40 - along;
+    map._camera->SetLocalPosition(home + Vector3(offset, 0, 0));
+    if (map._mapDrag) {
+        map._mapDrag->SetTarget(map._camera->LocalPosition(), false);
+    }
+    Pilot::Step();
+}
+
 // Loading the world map's data into its cells and drawing the first view.
 void Enter(benchmark::State& state) {
     if (!bench::GoTo(bench::Place::WorldMap, state)) {
@@ -148,14 +160,7 @@ void Pan(benchmark::State& state) {
     int frame = 0;
     WorldMapIndex shown = grid.centrePoint;
     for (auto _ : state) {
-        // Back and forth along the row, a tenth of a cell a frame.
-        const float along = static_cast<float>(frame++ % 400) * 0.1F;
-        const float offset = along < 20 ? along : 40 - along;
-        map->_camera->SetLocalPosition(home + Vector3(offset, 0, 0));
-        if (map->_mapDrag) {
-            map->_mapDrag->SetTarget(map->_camera->LocalPosition(), false);
-        }
-        Pilot::Step();
+        StepAlongTheRow(*map, home, frame++);
         stats = Rendering::Measure();
         // The cells that came into the window get their share, as the server's answers would.
         if (std::exchange(shown, grid.centrePoint) != grid.centrePoint) {
@@ -265,14 +270,7 @@ void PanTurns(benchmark::State& state) {
     // A frame of the pan as `Pan` steps it, with the time taken by the objects placed on the cells
     // that came into the window, which is not the frame's.
     const auto step = [&](int perThousand) {
-        // Back and forth along the row, a tenth of a cell a frame.
-        const float along = static_cast<float>(frame++ % 400) * 0.1F;
-        const float offset = along < 20 ? along : 40 - along;
-        map->_camera->SetLocalPosition(home + Vector3(offset, 0, 0));
-        if (map->_mapDrag) {
-            map->_mapDrag->SetTarget(map->_camera->LocalPosition(), false);
-        }
-        Pilot::Step();
+        StepAlongTheRow(*map, home, frame++);
         const RenderStats stats = Rendering::Measure();
         // The cells that came into the window get their share, as the server's answers would.
         if (std::exchange(shown, grid.centrePoint) != grid.centrePoint) {
