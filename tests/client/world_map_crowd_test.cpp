@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "game/world/map/world_map_cells.h"
 #include "game/world/map/world_map_item.h"
+#include "game/world/map/world_map_item_ui.h"
 #include "game/world/map/world_map_manager.h"
 #include "game/world/map/world_map_sprite_layer.h"
 #include "game/world/world_map_control.h"
@@ -199,6 +200,56 @@ TEST_F(CrowdedWorldMap, KeepsItsQuadsOnlyWhileTheyDrawWhatNewOnesWould) {
             item->dynamicLayer.color = Color(1, 0, 0, 1);
             ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "another tint");
             break;
+        }
+    }
+}
+
+// Of the crowd's labels, those that show lie clear of each other, and each that hides lies under
+// one that shows in front of it, lower on the screen: what keeping each in turn from the front,
+// where none kept covers it, gives. Through a pan, with labels coming and going with the window.
+TEST_F(CrowdedWorldMap, ShowsTheFrontOfEachHeapOfLabels) {
+    ASSERT_TRUE(map);
+    auto* layer = dynamic_cast<WorldMapDynamicUI*>(map->Grid().Labels());
+    ASSERT_TRUE(layer);
+    ASSERT_GT(Fill(), 200);
+    Pilot::Step(2);
+    const auto inFront = [](const WorldMapItemUI& one, const WorldMapItemUI& other) {
+        return one.box.y != other.box.y ? one.box.y < other.box.y : one.made < other.made;
+    };
+    const auto check = [&](const std::string& when) {
+        std::vector<const WorldMapItemUI*> shown;
+        std::vector<const WorldMapItemUI*> behind;
+        for (const Handle<WorldMapItemUI>& label :
+             layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
+            if (label->target) {
+                (label->behindLabel ? behind : shown).push_back(label.Get());
+            }
+        }
+        ASSERT_GT(behind.size(), 20U) << when;
+        for (std::size_t one = 0; one < shown.size(); ++one) {
+            for (std::size_t other = one + 1; other < shown.size(); ++other) {
+                EXPECT_FALSE(Overlap(shown[one]->box, shown[other]->box))
+                    << when << ": " << shown[one]->data.name << " over " << shown[other]->data.name;
+            }
+        }
+        for (const WorldMapItemUI* label : behind) {
+            EXPECT_TRUE(std::ranges::any_of(shown,
+                                            [&](const WorldMapItemUI* front) {
+                                                return inFront(*front, *label) &&
+                                                       Overlap(front->box, label->box);
+                                            }))
+                << when << ": " << label->data.name << " hides under none";
+        }
+    };
+    check("at rest");
+    const Vector3 home = map->_camera->LocalPosition();
+    for (int frame = 1; frame <= 30; ++frame) {
+        map->_camera->SetLocalPosition(home + Vector3(0.2F * frame, 0.1F * frame, 0));
+        Pilot::Step();
+        check("frame " + std::to_string(frame));
+        // The server's objects for the cells that came, shown from the next frame on.
+        if (frame % 3 == 0) {
+            Fill();
         }
     }
 }

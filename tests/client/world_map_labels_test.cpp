@@ -1,6 +1,9 @@
 // The labels over the world map's objects, as the sample lord sees them while the map pans.
+#include <map>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/placed_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/node.h"
@@ -215,6 +218,57 @@ TEST_F(WorldMapLabels, NoneShowsUnderTheHeadsUpDisplay) {
     }
     Pilot::Step();
     check("after the pan");
+}
+
+// While the map pans, a label hides exactly while a part of the heads-up display meets it where it
+// is drawn: here a part in the middle of the screen that the labels cross, coming under it and
+// clear of it again.
+TEST_F(WorldMapLabels, HideExactlyWhileAPartMeetsThemAsTheMapPans) {
+    ASSERT_TRUE(map && map->_mapDrag && layer);
+    const Handle<Canvas> canvas = layer->node()->GetComponent<Canvas>();
+    const Handle<Canvas> root = canvas->RootCanvas();
+    const Handle<Node> part = Node::Create("part", root->node());
+    part->SetAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
+    part->SetAnchoredPosition({0, 0});
+    part->SetSize({240, 160});
+    layer->SetHud({part, [part](List<Handle<Node>>& parts) { parts.Add(part); }});
+    Pilot::Step();
+    const Rect where =
+        BoxAround(part->LocalRect(), root->node()->WorldToLocal() * part->LocalToWorld());
+    const auto meets = [&](const WorldMapItemUI& label) {
+        const Vector2 offset = canvas->DrawOffset();
+        const Rect& box = label.box;
+        const float x = box.x + offset.x;
+        const float y = box.y + offset.y;
+        return box.width > 0 && x < where.x + where.width && where.x < x + box.width &&
+               y < where.y + where.height && where.y < y + box.height;
+    };
+    std::map<const WorldMapItemUI*, bool> before;
+    int came = 0;
+    int went = 0;
+    const Vector3 home = map->_camera->LocalPosition();
+    for (int frame = 1; frame <= 60; ++frame) {
+        // Now and then a zoom, which places every label anew.
+        if (frame % 10 == 0) {
+            map->_camera->GetComponent<Camera>()->fieldOfView += 2;
+        }
+        MoveCamera(home + Vector3(0.12F * static_cast<float>(frame), 0.04F, 0));
+        for (const Handle<WorldMapItemUI>& label :
+             layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
+            if (!label->target) {
+                continue;
+            }
+            EXPECT_EQ(label->underHud, meets(*label))
+                << "frame " << frame << ": " << label->data.name;
+            if (const auto was = before.find(label.Get());
+                was != before.end() && was->second != label->underHud) {
+                (label->underHud ? came : went) += 1;
+            }
+            before[label.Get()] = label->underHud;
+        }
+    }
+    EXPECT_GT(came, 0);
+    EXPECT_GT(went, 0);
 }
 
 // The menu of a cell chosen under the top bar moves down, clear of the bar, where the bar would

@@ -280,6 +280,8 @@ Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
     label->group->SetAlpha(1);
     label->behindLabel = false;
     label->underHud = false;
+    label->hudSlack = -1;
+    hudStale_ = true;
     shown_.Add(label);
     label->ShowItem(item);
     declutters_ = 2;
@@ -399,7 +401,6 @@ void WorldMapDynamicUI::Declutter() {
     const bool sameRoot = std::exchange(toRoot_, toRoot) == toRoot;
     std::vector<Shown> labels;
     labels.reserve(static_cast<std::size_t>(shown_.Count()));
-    extents_.clear();
     bool measured = !sameRoot;
     for (const Handle<WorldMapItemUI>& label : shown_) {
         if (label->block && label->group) {
@@ -411,28 +412,58 @@ void WorldMapDynamicUI::Declutter() {
                 label->box = BoxAround(rect, toRoot * world);
                 label->boxFrom = world;
                 label->boxRect = rect;
+                // Checked against the heads-up display again where it now lies.
+                label->hudSlack = -1;
+                hudStale_ = true;
                 measured = true;
             }
             labels.push_back({label.Get(), label->box});
-            extents_.push_back(std::max(label->box.width, label->box.height));
         }
     }
     // The same labels in the same boxes: the last sorting holds.
     if (!measured && std::exchange(sorted_, true)) {
         return;
     }
-    // From the front: the lowest on the screen first, and of a row in the tree's order.
-    std::ranges::sort(labels, [](const Shown& a, const Shown& b) {
+    // From the front: the lowest on the screen first, and of a row in the tree's order. A box of
+    // no place on the screen meets none, and comes last.
+    const auto placed =
+        std::ranges::partition(labels, [](const Shown& shown) { return !std::isnan(shown.box.y); });
+    std::ranges::sort(labels.begin(), placed.begin(), [](const Shown& a, const Shown& b) {
         return a.box.y != b.box.y ? a.box.y < b.box.y : a.label->made < b.label->made;
     });
-    covers_.Reset(CoverGrid::SideFor(extents_), labels.size());
+    // The labels kept lie in the same order, so only those whose bottom is within the tallest
+    // one's height below a box can reach up into it. Boxes of no place on the screen are tested
+    // one by one.
+    kept_.clear();
+    unplaced_.clear();
+    float tallest = 0;
+    const auto overlap = [](const Rect& one, const Rect& other) {
+        return other.x < one.x + one.width && one.x < other.x + other.width &&
+               other.y < one.y + one.height && one.y < other.y + other.height;
+    };
     for (const Shown& shown : labels) {
-        const bool covered = shown.box.width > 0 && covers_.Greatest(shown.box, 0).has_value();
+        const Rect& box = shown.box;
+        bool covered = false;
+        if (box.width > 0) {
+            for (auto below = kept_.rbegin(); below != kept_.rend() && !covered; ++below) {
+                if (!(box.y < below->y + tallest)) {
+                    break;
+                }
+                covered = overlap(*below, box);
+            }
+            covered = covered || std::ranges::any_of(unplaced_, [&](const Rect& other) {
+                          return overlap(other, box);
+                      });
+        }
         shown.label->behindLabel = covered;
-        hudStale_ = true;
         ShowOrHide(*shown.label);
         if (!covered) {
-            covers_.Add(shown.box, 0);
+            if (std::isfinite(box.y) && std::isfinite(box.height)) {
+                kept_.push_back(box);
+                tallest = std::max(tallest, box.height);
+            } else {
+                unplaced_.push_back(box);
+            }
         }
     }
 }
@@ -442,7 +473,9 @@ void WorldMapDynamicUI::ShowOrHide(WorldMapItemUI& label) const {
 }
 
 // The labels move by the canvas's offset between two sortings, so each is drawn at its box moved
-// by it; the parts lie in the same root canvas.
+// by it; the parts lie in the same root canvas. While the map pans only the offset changes, so a
+// label is checked again only once the offset has gone as far as the nearest edge of a part that
+// could change its answer.
 void WorldMapDynamicUI::KeepClearOfHud() {
     hudParts_.Clear();
     const Handle<Canvas> root = canvas_ ? canvas_->RootCanvas() : nullptr;
@@ -460,27 +493,61 @@ void WorldMapDynamicUI::KeepClearOfHud() {
         }
     }
     const Vector2 offset = canvas_->DrawOffset();
-    if (!hudStale_ && offset == checkedOffset_ && hudParts_ == checkedParts_) {
+    const bool all = hudParts_ != checkedParts_;
+    if (!all && !hudStale_ && offset == checkedOffset_) {
         return;
     }
     hudStale_ = false;
     checkedOffset_ = offset;
-    checkedParts_ = hudParts_;
+    if (all) {
+        checkedParts_ = hudParts_;
+    }
     for (const Handle<WorldMapItemUI>& label : shown_) {
         if (!label->group) {
             continue;
         }
-        const Rect& box = label->box;
-        const float x = box.x + offset.x;
-        const float y = box.y + offset.y;
-        const bool under = box.width > 0 && hudParts_.Exists([&](const Rect& part) {
-            return x < part.x + part.width && part.x < x + box.width && y < part.y + part.height &&
-                   part.y < y + box.height;
-        });
-        if (under != label->underHud) {
-            label->underHud = under;
-            ShowOrHide(*label);
+        const Vector2 moved = glm::abs(offset - label->hudFrom);
+        if (all || !(moved.x < label->hudSlack && moved.y < label->hudSlack)) {
+            CheckAgainstHud(*label, offset);
         }
+    }
+}
+
+void WorldMapDynamicUI::CheckAgainstHud(WorldMapItemUI& label, Vector2 offset) const {
+    // Kept off the edges by this much, in the root canvas's units, for the rounding of the sums.
+    constexpr float Margin = 0.01F;
+    const Rect& box = label.box;
+    const float x = box.x + offset.x;
+    const float y = box.y + offset.y;
+    bool under = false;
+    // Clear of every part: the least distance to one. Under some: the most that the offset may
+    // move before the label comes clear of one that it meets.
+    float clear = std::numeric_limits<float>::infinity();
+    float meets = 0;
+    if (box.width > 0) {
+        for (const Rect& part : hudParts_) {
+            if (x < part.x + part.width && part.x < x + box.width && y < part.y + part.height &&
+                part.y < y + box.height) {
+                under = true;
+                meets = std::max(
+                    meets,
+                    std::min(std::min(x + box.width, part.x + part.width) - std::max(x, part.x),
+                             std::min(y + box.height, part.y + part.height) - std::max(y, part.y)));
+            } else {
+                const float apart =
+                    std::max(std::max(part.x - (x + box.width), x - (part.x + part.width)),
+                             std::max(part.y - (y + box.height), y - (part.y + part.height)));
+                clear = apart >= 0 ? std::min(clear, apart) : -1;
+            }
+        }
+    }
+    label.hudFrom = offset;
+    // A box or a part that cannot be placed checks again at every move.
+    const float slack = (under ? meets : clear) - Margin;
+    label.hudSlack = slack >= 0 ? slack : -1;
+    if (under != label.underHud) {
+        label.underHud = under;
+        ShowOrHide(label);
     }
 }
 

@@ -3,7 +3,6 @@
 // defence; and the layer that keeps them in a pool and lends one to each drawn object.
 #pragma once
 
-#include "engine/canvas/cover_grid.h"
 #include "engine/scene/component.h"
 #include "game/world/map/world_map_item.h"
 
@@ -88,6 +87,11 @@ public:
     // Whether a label in front, or a part of the heads-up display, hides it.
     bool behindLabel = false;
     bool underHud = false;
+    // The layer's offset when it was last checked against the heads-up display, and how far the
+    // offset may move from there along either axis before it could meet a part or come clear of
+    // the ones it meets; below 0 to be checked at the next frame.
+    Vector2 hudFrom{0};
+    float hudSlack = -1;
     // Of what it shows now; none before it first shows.
     int shape = -1;
     Handle<WorldMapItem> target;
@@ -159,6 +163,9 @@ private:
     // Hides the labels that the heads-up display's parts meet where they are drawn now, and shows
     // again those that it no longer meets.
     void KeepClearOfHud();
+    // Checks a label against the parts where it is drawn at `offset`, and notes how far that may
+    // move before the answer could change.
+    void CheckAgainstHud(WorldMapItemUI& label, Vector2 offset) const;
     void ShowOrHide(WorldMapItemUI& label) const;
 
     Handle<Node> root_;
@@ -166,8 +173,9 @@ private:
     List<Handle<WorldMapItemUI>> pool_;
     List<Handle<WorldMapItemUI>> shown_;
     int made_ = 0;
-    CoverGrid covers_;
-    std::vector<float> extents_;
+    // The boxes of the labels that show, as the sorting out keeps them.
+    std::vector<Rect> kept_;
+    std::vector<Rect> unplaced_;
     // The root canvas's space, as the labels' boxes were measured in it.
     Matrix4 toRoot_{0};
     // The shown labels have not come, gone or moved since they were last sorted out.
@@ -183,7 +191,7 @@ private:
     List<Handle<Node>> hudNodes_;
     List<Rect> hudParts_;
     // What the last check met: the labels are checked again only when the parts, the offset or
-    // the labels' boxes change.
+    // the labels' boxes change; stale while some label is still to be checked.
     List<Rect> checkedParts_;
     Vector2 checkedOffset_{0};
     bool hudStale_ = true;
