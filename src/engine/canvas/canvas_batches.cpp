@@ -325,16 +325,29 @@ void CanvasBatches::Place(Slot& slot, Batch& batch, const PlacedMesh& mesh, bool
     mesh.AppendVertices(batch.vertices);
 }
 
+std::uint32_t CanvasBatches::PutIndices(Batch& batch, Slot& slot, const PlacedMesh& mesh,
+                                        std::uint32_t at, std::uint32_t had) {
+    const std::uint32_t wanted = mesh.IndexCount();
+    if (wanted <= had) {
+        const std::span<std::uint32_t> place = std::span(batch.indices).subspan(at, had);
+        mesh.WriteIndices(place.first(wanted), slot.firstVertex);
+        // Triangles of one corner thrice, which cover nothing.
+        std::ranges::fill(place.subspan(wanted), slot.firstVertex);
+        slot.room = had - wanted;
+        return 0;
+    }
+    mesh.WriteIndices(Resize(batch.indices, at, had, wanted), slot.firstVertex);
+    slot.room = 0;
+    return wanted - had;
+}
+
 void CanvasBatches::Splice(int item, const PlacedMesh& mesh) {
     Cover(item, mesh.bounds);
     Slot& slot = slots_[item];
     Batch& batch = batches_[*slot.batch];
     Place(slot, batch, mesh, true);
-    const std::span<std::uint32_t> indices =
-        Resize(batch.indices, slot.firstIndex, slot.indexCount, mesh.IndexCount());
-    mesh.WriteIndices(indices, slot.firstVertex);
-    // Unsigned, so that a shrinking graphic's negative difference wraps around to the same.
-    const std::uint32_t addedIndices = mesh.IndexCount() - slot.indexCount;
+    const std::uint32_t addedIndices =
+        PutIndices(batch, slot, mesh, slot.firstIndex, slot.indexCount + slot.room);
     slot.indexCount = mesh.IndexCount();
     slot.bounds = mesh.bounds;
     if (addedIndices != 0) {
@@ -347,20 +360,29 @@ void CanvasBatches::Splice(int item, const PlacedMesh& mesh) {
 }
 
 // An item that goes leaves its indices where they are, each pointing at its first vertex, so that
-// its triangles cover nothing; one that comes back into the same batch with as many indices writes
-// them there. One that comes otherwise has its indices put in among those of the items around it,
-// which moves the rest of the batch's indices: a few of those cost less than writing the batches'
-// tails anew. The batches keep the list's order, and draw what a rebuild would.
+// its triangles cover nothing; one that comes back into the same batch with no more indices than
+// its place holds writes them there. One that comes otherwise has its indices put in among those of
+// the items around it, with those of the items that come right after it, which moves the rest of
+// the batch's indices: a few such moves cost less than writing the batches' tails anew. The batches
+// keep the list's order, and draw what a rebuild would.
 bool CanvasBatches::Settle(const Proposal& proposal) {
     constexpr int MostMoves = 12;
     const std::vector<int>& changed = proposal.changed;
+    // Those that come into a batch without a place there go in together with the ones right
+    // before them in the list, in one move.
+    const auto inserts = [&](std::size_t k) {
+        const Slot& slot = slots_[changed[k]];
+        return !slot.batch && proposal.batches[k] && slot.kept != proposal.batches[k];
+    };
     int moves = 0;
     for (std::size_t k = 0; k < changed.size(); ++k) {
         const Slot& slot = slots_[changed[k]];
-        if (!slot.batch && proposal.batches[k] &&
-            (slot.kept != proposal.batches[k] ||
-             proposal.meshes[k]->IndexCount() != slot.indexCount) &&
-            ++moves > MostMoves) {
+        const bool grows = !slot.batch && proposal.batches[k] && slot.kept == proposal.batches[k] &&
+                           proposal.meshes[k]->IndexCount() > slot.indexCount + slot.room;
+        const bool starts = inserts(k) && !(k > 0 && inserts(k - 1) &&
+                                            proposal.batches[k - 1] == proposal.batches[k] &&
+                                            changed[k - 1] + 1 == changed[k]);
+        if ((grows || starts) && ++moves > MostMoves) {
             return false;
         }
     }
@@ -384,47 +406,79 @@ bool CanvasBatches::Settle(const Proposal& proposal) {
         if (!batch) {
             continue;
         }
-        Cover(item, mesh.bounds);
-        Origin& origin = origins_[*batch];
         Batch& into = batches_[*batch];
-        if (mesh.texture && (origin.textured < 0 || origin.textured > item)) {
-            origin.textured = item;
-            into.texture = mesh.texture;
-        }
-        const auto later = std::span(slots_).subspan(static_cast<std::size_t>(item) + 1);
         const auto inBatch = [&](const Slot& other) {
             return other.batch == batch || other.kept == batch;
         };
-        // Where its indices go, and how many of its own lie there.
-        std::uint32_t at = 0;
-        std::uint32_t had = 0;
-        if (slot.kept == batch) {
-            at = slot.firstIndex;
-            had = slot.indexCount;
-            unused_ -= slot.vertexCount;
-            Place(slot, into, mesh, true);
-        } else {
-            const auto next = std::ranges::find_if(later, inBatch);
-            at = next == later.end() ? static_cast<std::uint32_t>(into.indices.size())
-                                     : next->firstIndex;
-            Place(slot, into, mesh, false);
-        }
-        mesh.WriteIndices(Resize(into.indices, at, had, mesh.IndexCount()), slot.firstVertex);
-        // Unsigned, so that fewer indices than it had wrap around to the same.
-        const std::uint32_t added = mesh.IndexCount() - had;
-        if (added != 0) {
-            for (Slot& other : later) {
-                if (inBatch(other)) {
-                    other.firstIndex += added;
+        // What an item that comes takes into the batch, its indices at `at`.
+        const auto come = [&](std::size_t of, std::uint32_t at) {
+            const int each = changed[of];
+            Slot& own = slots_[each];
+            const PlacedMesh& its = *proposal.meshes[of];
+            Origin& origin = origins_[*batch];
+            if (its.texture && (origin.textured < 0 || origin.textured > each)) {
+                origin.textured = each;
+                into.texture = its.texture;
+            }
+            own.batch = batch;
+            own.kept.reset();
+            own.firstIndex = at;
+            own.indexCount = its.IndexCount();
+            own.bounds = its.bounds;
+            own.texture = its.texture.Get();
+        };
+        const auto shiftAfter = [&](int last, std::uint32_t added) {
+            if (added != 0) {
+                for (Slot& other : std::span(slots_).subspan(static_cast<std::size_t>(last) + 1)) {
+                    if (inBatch(other)) {
+                        other.firstIndex += added;
+                    }
                 }
             }
+        };
+        if (slot.kept == batch) {
+            Cover(item, mesh.bounds);
+            unused_ -= slot.vertexCount;
+            Place(slot, into, mesh, true);
+            const std::uint32_t at = slot.firstIndex;
+            shiftAfter(item, PutIndices(into, slot, mesh, at, slot.indexCount + slot.room));
+            come(k, at);
+            continue;
         }
-        slot.batch = batch;
-        slot.kept.reset();
-        slot.firstIndex = at;
-        slot.indexCount = mesh.IndexCount();
-        slot.bounds = mesh.bounds;
-        slot.texture = mesh.texture.Get();
+        // The items right after it that come into the same batch without a place there go in with
+        // it, in one insertion before the next item that the batch holds: a label's graphics come
+        // together.
+        std::size_t end = k + 1;
+        while (end < changed.size() && !slots_[changed[end]].batch &&
+               proposal.batches[end] == batch && slots_[changed[end]].kept != batch &&
+               std::none_of(slots_.begin() + changed[end - 1] + 1, slots_.begin() + changed[end],
+                            inBatch)) {
+            ++end;
+        }
+        const auto later =
+            std::span(slots_).subspan(static_cast<std::size_t>(changed[end - 1]) + 1);
+        const auto next = std::ranges::find_if(later, inBatch);
+        const std::uint32_t at = next == later.end()
+                                     ? static_cast<std::uint32_t>(into.indices.size())
+                                     : next->firstIndex;
+        std::uint32_t wanted = 0;
+        for (std::size_t of = k; of < end; ++of) {
+            wanted += proposal.meshes[of]->IndexCount();
+        }
+        const std::span<std::uint32_t> indices = Resize(into.indices, at, 0, wanted);
+        std::uint32_t written = 0;
+        for (std::size_t of = k; of < end; ++of) {
+            const PlacedMesh& its = *proposal.meshes[of];
+            Slot& own = slots_[changed[of]];
+            Cover(changed[of], its.bounds);
+            Place(own, into, its, false);
+            its.WriteIndices(indices.subspan(written, its.IndexCount()), own.firstVertex);
+            own.room = 0;
+            come(of, at + written);
+            written += its.IndexCount();
+        }
+        shiftAfter(changed[end - 1], wanted);
+        k = end - 1;
     }
     if (count_ == 1) {
         Reorigin();
@@ -496,6 +550,7 @@ void CanvasBatches::Merge(const Proposal& proposal) {
         }
         slot.firstIndex =
             static_cast<std::uint32_t>(batches_[batch].indices.size() + tail.runCount);
+        slot.room = 0;
         tail.runCount += slot.indexCount;
     };
     std::size_t k = 0;
@@ -534,6 +589,7 @@ void CanvasBatches::Merge(const Proposal& proposal) {
             slot.texture = mesh.texture.Get();
             slot.firstIndex = static_cast<std::uint32_t>(into.indices.size());
             slot.indexCount = mesh.IndexCount();
+            slot.room = 0;
             mesh.AppendIndices(into.indices, slot.firstVertex);
         } else if (slot.batch && touched[*slot.batch]) {
             keep(*slot.batch, slot);

@@ -36,6 +36,9 @@ private:
         std::uint32_t vertexCount = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        // Indices after its own that its batch keeps for it, drawing nothing: left by a mesh of
+        // fewer than it had, for one of more to take without moving the batch's later indices.
+        std::uint32_t room = 0;
         Rect bounds;
         // What its vertices show, which the batch holds.
         const Texture* texture = nullptr;
@@ -85,8 +88,14 @@ private:
     void Place(Slot& slot, Batch& batch, const PlacedMesh& mesh, bool held);
     // Writes a changed item's vertices and indices over its old ones in the batch that keeps it.
     void Splice(int item, const PlacedMesh& mesh);
+    // Writes an item's indices at `at`, over the `had` there that are its own or kept for it: fewer
+    // keep the rest for it, drawing nothing, and more move the batch's later indices. How many
+    // indices the batch gained.
+    static std::uint32_t PutIndices(Batch& batch, Slot& slot, const PlacedMesh& mesh,
+                                    std::uint32_t at, std::uint32_t had);
     // Lets items go and come in the batches' indices as they stand; false, having changed nothing,
-    // where too many come that kept no place of their size, each moving the indices after it.
+    // where too many come that kept no place of their size, each run of them moving the indices
+    // after it.
     bool Settle(const Proposal& proposal);
     // Writes the batches that items come into or go from anew from the first change on.
     void Merge(const Proposal& proposal);

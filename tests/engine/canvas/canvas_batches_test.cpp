@@ -392,6 +392,45 @@ TEST_F(CanvasBatchesTest, TagsThatGoAndComeBackKeepTheirPlaceInTheBatch) {
     EXPECT_EQ(batch()[0].indices.size(), larger);
 }
 
+// A tag that comes back with fewer indices than its place holds, or whose text shrinks while it
+// shows, keeps the rest of its place drawing nothing; one that grows again into that room moves
+// none of the batch's other indices, and only one that outgrows it does.
+TEST_F(CanvasBatchesTest, ATagOfFewerIndicesKeepsItsPlaceForMore) {
+    const Ref<Sprite> page = NewSprite(Colors::Red);
+    List<Handle<CanvasGroup>> tags;
+    List<Handle<Label>> names;
+    for (int i = 0; i < 12; ++i) {
+        const Handle<CanvasGroup> tag = Add<CanvasGroup>({-600 + i * 100.0F, 0, 90, 40});
+        Add({0, 0, 90, 24}, tag->node())->SetSprite(page);
+        names.Add(Add<Label>({4, 2, 80, 20}, tag->node()));
+        names.Last()->SetText(Format("tag{0}", i % 10));
+        tags.Add(tag);
+    }
+    NextWork();
+    const auto batch = [&] { return CanvasSystem::BatchedSheetsOf(*canvas)[0].batches->Batches(); };
+    ASSERT_EQ(batch().size(), 1U);
+    const std::size_t size = batch()[0].indices.size();
+    const auto step = [&](const std::string& what, std::size_t wanted) {
+        EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1)) << what;
+        EXPECT_EQ(batch()[0].indices.size(), wanted) << what;
+        ExpectAsRebuilt(*canvas, what);
+    };
+    tags[3]->SetAlpha(0);
+    step("one goes", size);
+    names[3]->SetText("t");
+    tags[3]->SetAlpha(1);
+    step("it comes back shorter", size);
+    names[3]->SetText("tag3");
+    step("and grows back while it shows", size);
+    names[5]->SetText("t5");
+    step("another shrinks while it shows", size);
+    names[5]->SetText("tag5");
+    step("and grows back", size);
+    // A glyph more than its place holds: six indices more, after its own.
+    names[5]->SetText("tag55");
+    step("and outgrows it", size + 6);
+}
+
 // A screen whose meshes are all built anew every frame keeps none of them after the second, and
 // draws what it drew while it kept them; a mesh that is wanted again unchanged, as when its canvas
 // is batched anew, is built once more and kept from then on.
