@@ -1,5 +1,7 @@
 // The world map as a busy server fills it: a monster or a resource spot on every free cell in view.
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
@@ -252,6 +254,72 @@ TEST_F(CrowdedWorldMap, ShowsTheFrontOfEachHeapOfLabels) {
             Fill();
         }
     }
+}
+
+// Objects come and go on the cells of a window that stays, a few at a time as the server answers
+// after the window steps: only those cells' quads are made again and put among the kept runs, and
+// each picture draws what one made anew would.
+TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
+    ASSERT_TRUE(map);
+    const Handle<WorldMapSpriteLayer> layer = map->node()->GetComponent<WorldMapSpriteLayer>();
+    const Handle<WorldMapSpriteLayer> anew = map->node()->AddComponent<WorldMapSpriteLayer>();
+    const Camera& camera = *map->_camera->GetComponent<Camera>();
+    const auto toScreen = [&] {
+        return camera.ProjectionMatrix() * camera.ViewMatrix() * map->node()->LocalToWorld();
+    };
+    // The window steps.
+    map->_camera->SetLocalPosition(map->_camera->LocalPosition() + Vector3(3, 2, 0));
+    Pilot::Step(2);
+    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "the window stepped");
+    std::vector<Ref<wire::SC_ViewMoveOne>> free;
+    std::vector<Ref<WorldMapItem>> freeCells;
+    std::optional<CellSprite> city;
+    for (const Ref<WorldMapItem>& item : List(map->Grid().ShownItems())) {
+        const WorldMapIndex at = item->GridIndex();
+        if (item->data && !item->data->dynamicData &&
+            map->Cells()->LogicState(at.x, at.y) == CellState::Free) {
+            free.push_back(Occupant(at.x - WorldMapTool::mapConfine,
+                                    at.y - WorldMapTool::mapConfine,
+                                    static_cast<int>(free.size())));
+            freeCells.push_back(item);
+        } else if (item->dynamicLayer.sprite && item->data && item->data->dynamicData &&
+                   item->data->dynamicData->player) {
+            city = item->dynamicLayer;
+        }
+    }
+    ASSERT_GT(free.size(), 200U);
+    // Lords' cities stand among them, drawn from another page, so that what stands lies in runs
+    // of both pages in turn: one on every ninth free cell, put there behind the grid's back.
+    ASSERT_TRUE(city);
+    for (std::size_t k = 4; k < freeCells.size(); k += 9) {
+        freeCells[k]->dynamicLayer = *city;
+    }
+    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "with cities");
+    EXPECT_GT(layer->BatchCount(), 12);
+    const int builds = layer->Builds();
+    const int patches = layer->Patches();
+    const int groupings = layer->Groupings();
+    // A few at a time, on cells spread over the window, and then many.
+    std::vector<Ref<wire::SC_ViewMoveOne>> placed;
+    for (const std::size_t count : {1, 3, 5, 12, 40, 100}) {
+        for (std::size_t k = 0; k < count; ++k) {
+            placed.push_back(free[(placed.size() * 37) % free.size()]);
+            map->RefreshView(placed.back());
+        }
+        ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), std::to_string(placed.size()) + " came");
+    }
+    // Some go again.
+    for (std::size_t gone = 0; gone < 3; ++gone) {
+        const wire::SC_ViewMoveOne& object = *placed[gone * 5];
+        map->RefreshView(Share(wire::SC_ViewMoveDel{
+            .sceneType = object.sceneType, .id = object.id, .x = object.x, .y = object.y}));
+    }
+    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "gone");
+    // Made once, and grouped anew at most where a quad made anew met a run of those after it
+    // that comes before one of those before it.
+    EXPECT_EQ(layer->Builds(), builds);
+    EXPECT_EQ(layer->Patches() - patches, 7);
+    EXPECT_LE(layer->Groupings() - groupings, 1);
 }
 
 }  // namespace

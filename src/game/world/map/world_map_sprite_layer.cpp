@@ -86,6 +86,12 @@ void ForEachSlot(const WorldMapItem& item, Visit visit) {
     }
 }
 
+// Whether a sprite of the cell is drawn among what stands, from the far rows to the near ones: all
+// but the ground and a flat terrain.
+bool Stands(const WorldMapItem& item, const CellSprite& layer) {
+    return &layer != &item.baseLayer && !(&layer == &item.terrainLayer && layer.tilt == 0);
+}
+
 bool Within(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y &&
            inner.x + inner.width <= outer.x + outer.width &&
@@ -106,6 +112,93 @@ WorldMapSpriteLayer::Input WorldMapSpriteLayer::InputOf(const CellSprite& layer,
             .color = layer.color};
 }
 
+bool WorldMapSpriteLayer::Note(const CellSprite& layer, const Input& input, std::size_t next) {
+    const Input& kept = inputs_[next];
+    changed_.push_back(static_cast<int>(next));
+    changedLayers_.push_back(&layer);
+    return input.slot != kept.slot || input.at != kept.at || input.offset != kept.offset ||
+           input.tilt != kept.tilt || input.scale != kept.scale || input.size != kept.size ||
+           input.color != kept.color;
+}
+
+std::size_t WorldMapSpriteLayer::InputsEnd(int cell) const {
+    const auto next = static_cast<std::size_t>(cell) + 1;
+    return next < firstInputs_.size() ? static_cast<std::size_t>(firstInputs_[next])
+                                      : inputs_.size();
+}
+
+WorldMapSpriteLayer::Standing WorldMapSpriteLayer::StandingOf(const WorldMapItem& item,
+                                                              const CellSprite& layer, int cell,
+                                                              int own, int input) {
+    const Vector3 at = item.LocalPosition();
+    // Objects of several cells stand at the middle of their footprint.
+    const float depth =
+        at.y + layer.offset.y - (&layer == &item.landformLayer ? 0 : 0.5F * layer.offset.x);
+    const world::SpriteAnimation* animation = item.animation &&
+                                                      item.animation->tartgetImage == &layer &&
+                                                      !item.animation->sprites.IsEmpty()
+                                                  ? item.animation.get()
+                                                  : nullptr;
+    return {&layer, at, depth, cell * SpritesOfACell + own, input, animation};
+}
+
+bool WorldMapSpriteLayer::Before(const Standing& one, const Standing& other) {
+    return one.depth != other.depth ? one.depth > other.depth : one.order < other.order;
+}
+
+const Texture* WorldMapSpriteLayer::MakeApart(const CellSprite& layer, Vector3 at, Vertex* into) {
+    // Made at the end of the vertices, then moved to its place.
+    const std::size_t end = vertices_.size();
+    AddSprite(layer, at, layer.sprite);
+    const Texture* texture = quadTextures_.back();
+    std::copy_n(vertices_.begin() + static_cast<std::ptrdiff_t>(end), 4, into);
+    vertices_.resize(end);
+    quadTextures_.pop_back();
+    return texture;
+}
+
+// From the cell on, cell by cell: where the window shows the kept cells, those whose inputs
+// differ in more than their pictures are to be patched.
+bool WorldMapSpriteLayer::FindPatched(const List<Ref<WorldMapItem>>& items, int from) {
+    const int cells = static_cast<int>(firstInputs_.size());
+    if (items.Count() != cells || from >= cells) {
+        return false;
+    }
+    const int firstInput = firstInputs_[static_cast<std::size_t>(from)];
+    while (!changed_.empty() && changed_.back() >= firstInput) {
+        changed_.pop_back();
+        changedLayers_.pop_back();
+    }
+    for (int k = from; k < cells; ++k) {
+        const WorldMapItem& item = *items[k];
+        const Vector3 at = item.LocalPosition();
+        auto next = static_cast<std::size_t>(firstInputs_[static_cast<std::size_t>(k)]);
+        const std::size_t end = InputsEnd(k);
+        // Another cell in its place: the window moved.
+        if (&item != madeItems_[static_cast<std::size_t>(k)] ||
+            (next < end && inputs_[next].at != at)) {
+            return false;
+        }
+        const std::size_t marked = changed_.size();
+        bool patch = false;
+        ForEachSlot(item, [&](const CellSprite& layer, int slot) {
+            if (!patch && next < end) {
+                const Input input = InputOf(layer, slot, at);
+                patch = !(input == inputs_[next]) && Note(layer, input, next);
+            } else {
+                patch = true;
+            }
+            ++next;
+        });
+        if (patch || next != end) {
+            changed_.resize(marked);
+            changedLayers_.resize(marked);
+            patched_.push_back(k);
+        }
+    }
+    return true;
+}
+
 void WorldMapSpriteLayer::Refresh(const WorldMapManager& map, const Seen& now) {
     if (!kept_) {
         Make(map);
@@ -113,12 +206,20 @@ void WorldMapSpriteLayer::Refresh(const WorldMapManager& map, const Seen& now) {
         return;
     }
     // A sprite that only shows another picture, as an animation's frames do, is made again in
-    // its place; anything else that changed makes them all anew.
+    // its place; a cell of the window whose other sprites changed, as when an object comes or
+    // goes, has what stands on it made again and put among the kept runs; anything else makes
+    // them all anew.
     changed_.clear();
     changedLayers_.clear();
+    patched_.clear();
+    // The inputs in their order, up to the first that differs in more than its picture.
+    const List<Ref<WorldMapItem>>& items = map.Grid().ShownItems();
     std::size_t next = 0;
+    // The input that differed in more than its picture.
+    std::size_t met = inputs_.size();
+    int cell = 0;
     bool same = true;
-    for (const Ref<WorldMapItem>& item : map.Grid().ShownItems()) {
+    for (const Ref<WorldMapItem>& item : items) {
         const Vector3 at = item->LocalPosition();
         ForEachSlot(*item, [&](const CellSprite& layer, int slot) {
             if (!same || next >= inputs_.size()) {
@@ -134,17 +235,28 @@ void WorldMapSpriteLayer::Refresh(const WorldMapManager& map, const Seen& now) {
                        input.color == kept.color;
                 changed_.push_back(static_cast<int>(next));
                 changedLayers_.push_back(&layer);
+                met = same ? met : next;
             }
             ++next;
         });
         if (!same) {
             break;
         }
+        ++cell;
     }
+    // Each cell stands at a place of its own, so the cells before both the one that met the
+    // difference and the kept one that it met have their inputs as kept: the rest are looked at
+    // one by one.
     if (!same || next != inputs_.size()) {
-        Make(map);
-        Group(now);
-        return;
+        const auto differed = static_cast<int>(std::min(met, next));
+        const auto kept =
+            static_cast<int>(std::upper_bound(firstInputs_.begin(), firstInputs_.end(), differed) -
+                             firstInputs_.begin() - 1);
+        if (!FindPatched(items, std::max(std::min(cell, kept), 0))) {
+            Make(map);
+            Group(now);
+            return;
+        }
     }
     bool regroup = !SameView(now);
     const Matrix4 toScreen = seen_.projection * seen_.view * seen_.transform;
@@ -154,14 +266,7 @@ void WorldMapSpriteLayer::Refresh(const WorldMapManager& map, const Seen& now) {
         input.sprite = layer.sprite.Get();
         const auto quad =
             static_cast<std::size_t>(inputQuad_[static_cast<std::size_t>(changed_[k])]);
-        // Made at the end of the vertices, then moved to its place.
-        const std::size_t end = vertices_.size();
-        AddSprite(layer, input.at, layer.sprite);
-        const Texture* texture = quadTextures_.back();
-        std::copy_n(vertices_.begin() + static_cast<std::ptrdiff_t>(end), 4,
-                    made_.begin() + static_cast<std::ptrdiff_t>(quad * 4));
-        vertices_.resize(end);
-        quadTextures_.pop_back();
+        const Texture* texture = MakeApart(layer, input.at, &made_[quad * 4]);
         const Texture* before = std::exchange(madeTextures_[quad], texture);
         if (regroup) {
             continue;
@@ -183,9 +288,261 @@ void WorldMapSpriteLayer::Refresh(const WorldMapManager& map, const Seen& now) {
                         vertices_.begin() + static_cast<std::ptrdiff_t>(placeOf_[quad]) * 4);
         }
     }
+    if (!patched_.empty()) {
+        if (!PatchMade(map)) {
+            Make(map);
+            Group(now);
+        } else if (regroup || !PatchGroups(now)) {
+            Group(now);
+        }
+        return;
+    }
     if (regroup) {
         Group(now);
     }
+}
+
+// The cells in `patched_` keep their ground and flat terrain, whose quads lie before the standing
+// ones in the order of the cells; what stands on them is made anew and merged, from the far rows
+// to the near ones, among the standing quads of the other cells, which are kept.
+bool WorldMapSpriteLayer::PatchMade(const WorldMapManager& map) {
+    const List<Ref<WorldMapItem>>& items = map.Grid().ShownItems();
+    patchedCells_.assign(static_cast<std::size_t>(items.Count()), false);
+    fresh_.clear();
+    for (const int k : patched_) {
+        const WorldMapItem& item = *items[k];
+        patchedCells_[static_cast<std::size_t>(k)] = true;
+        const Vector3 at = item.LocalPosition();
+        // The inputs before the standing ones, kept and now.
+        auto kept = static_cast<std::size_t>(firstInputs_[static_cast<std::size_t>(k)]);
+        const std::size_t end = InputsEnd(k);
+        for (const CellSprite* layer : {&item.baseLayer, &item.terrainLayer}) {
+            const bool flat = layer->sprite && !Stands(item, *layer);
+            const int slot = layer == &item.baseLayer ? 0 : 1;
+            const bool wasFlat =
+                kept < end && inputs_[kept].slot == slot && (slot == 0 || inputs_[kept].tilt == 0);
+            if (flat != wasFlat || (flat && !(InputOf(*layer, slot, at) == inputs_[kept]))) {
+                return false;
+            }
+            kept += wasFlat ? 1 : 0;
+        }
+        int own = 0;
+        item.ForEachSprite([&](const CellSprite& layer) {
+            if (Stands(item, layer)) {
+                fresh_.push_back(StandingOf(item, layer, k, own, -1));
+            }
+            ++own;
+        });
+    }
+    std::sort(fresh_.begin(), fresh_.end(), Before);
+
+    // The new order of the standing quads, into the spare arrays, and where each kept quad goes.
+    const auto first = static_cast<std::size_t>(firstStanding_);
+    const std::size_t total = madeTextures_.size();
+    oldMade_.assign(made_.begin(), made_.begin() + static_cast<std::ptrdiff_t>(first) * 4);
+    oldMadeTextures_.assign(madeTextures_.begin(),
+                            madeTextures_.begin() + static_cast<std::ptrdiff_t>(first));
+    patchReachOf_.assign(first, -1);
+    patchStanding_.clear();
+    remap_.resize(total);
+    std::iota(remap_.begin(), remap_.begin() + static_cast<std::ptrdiff_t>(first), 0);
+    freshQuads_.clear();
+    std::size_t next = 0;
+    const auto addFresh = [&] {
+        const Standing& standing = fresh_[next++];
+        freshQuads_.push_back(static_cast<int>(oldMadeTextures_.size()));
+        oldMade_.resize(oldMade_.size() + 4);
+        oldMadeTextures_.push_back(
+            MakeApart(*standing.sprite, standing.at, &oldMade_[oldMade_.size() - 4]));
+        patchReachOf_.push_back(standing.animation ? static_cast<int>(reaches_.size()) : -1);
+        if (standing.animation) {
+            reaches_.push_back(Reach(*standing.sprite, standing.at, *standing.animation));
+        }
+        patchStanding_.push_back(standing);
+    };
+    for (std::size_t quad = first; quad < total; ++quad) {
+        const Standing& standing = standing_[quad - first];
+        remap_[quad] = -1;
+        if (patchedCells_[static_cast<std::size_t>(standing.order / SpritesOfACell)]) {
+            continue;
+        }
+        while (next < fresh_.size() && Before(fresh_[next], standing)) {
+            addFresh();
+        }
+        remap_[quad] = static_cast<int>(oldMadeTextures_.size());
+        oldMade_.insert(oldMade_.end(), made_.begin() + static_cast<std::ptrdiff_t>(quad) * 4,
+                        made_.begin() + static_cast<std::ptrdiff_t>(quad + 1) * 4);
+        oldMadeTextures_.push_back(madeTextures_[quad]);
+        patchReachOf_.push_back(reachOf_[quad]);
+        patchStanding_.push_back(standing);
+    }
+    while (next < fresh_.size()) {
+        addFresh();
+    }
+
+    // The inputs again, each with its quad: the kept cells' as they were, the patched cells' read
+    // anew.
+    oldInputs_.clear();
+    oldFirstInputs_.clear();
+    oldInputQuad_.clear();
+    for (int k = 0; k < items.Count(); ++k) {
+        const auto from = static_cast<std::size_t>(firstInputs_[static_cast<std::size_t>(k)]);
+        const std::size_t end = InputsEnd(k);
+        oldFirstInputs_.push_back(static_cast<int>(oldInputs_.size()));
+        if (!patchedCells_[static_cast<std::size_t>(k)]) {
+            for (std::size_t input = from; input < end; ++input) {
+                oldInputs_.push_back(inputs_[input]);
+                oldInputQuad_.push_back(remap_[static_cast<std::size_t>(inputQuad_[input])]);
+            }
+            continue;
+        }
+        const WorldMapItem& item = *items[k];
+        const Vector3 at = item.LocalPosition();
+        std::size_t flat = from;
+        ForEachSlot(item, [&](const CellSprite& layer, int slot) {
+            oldInputs_.push_back(InputOf(layer, slot, at));
+            oldInputQuad_.push_back(Stands(item, layer) ? -1 : inputQuad_[flat++]);
+        });
+    }
+    for (std::size_t k = 0; k < freshQuads_.size(); ++k) {
+        const Standing& standing = patchStanding_[static_cast<std::size_t>(freshQuads_[k]) - first];
+        const int cell = standing.order / SpritesOfACell;
+        const int ground = items[cell]->baseLayer.sprite ? 1 : 0;
+        oldInputQuad_[static_cast<std::size_t>(oldFirstInputs_[static_cast<std::size_t>(cell)] +
+                                               ground + standing.order % SpritesOfACell)] =
+            freshQuads_[k];
+    }
+    std::swap(inputs_, oldInputs_);
+    std::swap(firstInputs_, oldFirstInputs_);
+    std::swap(inputQuad_, oldInputQuad_);
+    std::swap(made_, oldMade_);
+    std::swap(madeTextures_, oldMadeTextures_);
+    std::swap(reachOf_, patchReachOf_);
+    std::swap(standing_, patchStanding_);
+    ++patches_;
+    return true;
+}
+
+// The kept quads keep their runs, which stay as they were grouped while the view is the same. A
+// quad made anew joins a run of its texture that lies no earlier than that of any quad before it
+// that it overlaps, and no later than that of any after it; within a run the quads keep their
+// order, so it is drawn after the one and before the other. Where no run of its texture lies
+// between, it takes a run of its own there, cutting in two the run that holds quads on both sides.
+bool WorldMapSpriteLayer::PatchGroups(const Seen& now) {
+    const auto first = static_cast<std::size_t>(firstStanding_);
+    const std::size_t total = madeTextures_.size();
+    const std::size_t keptStanding = boxes_.size();
+    if (total - first <= 1 || keptStanding <= 1 || keptStanding != remap_.size() - first) {
+        return false;
+    }
+    // The textures of the kept runs of what stands, and the run of each kept standing quad, found
+    // from the place it was drawn at.
+    const auto firstRun = static_cast<std::size_t>(
+        std::find_if(keptRuns_.begin(), keptRuns_.end(),
+                     [&](const Run& run) { return run.first >= firstStanding_; }) -
+        keptRuns_.begin());
+    if (firstRun == keptRuns_.size()) {
+        return false;
+    }
+    runTextures_.clear();
+    runOfPlace_.resize(static_cast<std::size_t>(keptQuads_));
+    for (std::size_t run = firstRun; run < keptRuns_.size(); ++run) {
+        std::fill_n(runOfPlace_.begin() + keptRuns_[run].first, keptRuns_[run].count,
+                    static_cast<int>(runTextures_.size()));
+        runTextures_.push_back(keptRuns_[run].texture);
+    }
+    runOf_.assign(total - first, -1);
+    patchBoxes_.resize(total - first);
+    for (std::size_t quad = first; quad < first + keptStanding; ++quad) {
+        if (const int moved = remap_[quad]; moved >= 0) {
+            const auto at = static_cast<std::size_t>(moved) - first;
+            runOf_[at] = runOfPlace_[static_cast<std::size_t>(placeOf_[quad])];
+            patchBoxes_[at] = boxes_[quad - first];
+        }
+    }
+    // The new quads' boxes where the runs were grouped, with the view's bounds widened to hold
+    // them: the camera's move since must still keep what overlaps as it was.
+    const Matrix4 toScreen = seen_.projection * seen_.view * seen_.transform;
+    for (const int quad : freshQuads_) {
+        if (!BoxOf(quad, toScreen, patchBoxes_[static_cast<std::size_t>(quad) - first],
+                   seen_.nearest, seen_.farthest, seen_.widest)) {
+            return false;
+        }
+    }
+    if (!SameView(now)) {
+        return false;
+    }
+    for (const int quad : freshQuads_) {
+        const auto at = static_cast<std::size_t>(quad) - first;
+        const Rect& box = patchBoxes_[at];
+        int lowest = 0;
+        auto highest = static_cast<int>(runTextures_.size()) - 1;
+        for (std::size_t other = 0; other < runOf_.size(); ++other) {
+            if (runOf_[other] < 0 || other == at || !patchBoxes_[other].Overlaps(box)) {
+                continue;
+            }
+            if (other < at) {
+                lowest = std::max(lowest, runOf_[other]);
+            } else {
+                highest = std::min(highest, runOf_[other]);
+            }
+        }
+        if (highest < lowest) {
+            return false;
+        }
+        // The earliest, which leaves the most room to the quads made anew after it.
+        const Texture* texture = madeTextures_[static_cast<std::size_t>(quad)];
+        int run = lowest;
+        while (run <= highest && runTextures_[static_cast<std::size_t>(run)] != texture) {
+            ++run;
+        }
+        if (run > highest) {
+            run = lowest + 1;
+            const bool cut = highest == lowest;
+            const std::vector<const Texture*> added =
+                cut ? std::vector{texture, runTextures_[static_cast<std::size_t>(lowest)]}
+                    : std::vector{texture};
+            runTextures_.insert(runTextures_.begin() + run, added.begin(), added.end());
+            for (std::size_t other = 0; other < runOf_.size(); ++other) {
+                if (runOf_[other] > lowest || (cut && runOf_[other] == lowest && other > at)) {
+                    runOf_[other] += static_cast<int>(added.size());
+                }
+            }
+        }
+        runOf_[at] = run;
+    }
+
+    // The runs again, each with its quads in order; a run that lost them all is left out.
+    groups_.resize(runTextures_.size());
+    for (std::size_t run = 0; run < runTextures_.size(); ++run) {
+        groups_[run].texture = runTextures_[run];
+        groups_[run].quads.clear();
+    }
+    for (std::size_t at = 0; at < runOf_.size(); ++at) {
+        groups_[static_cast<std::size_t>(runOf_[at])].quads.push_back(static_cast<int>(first + at));
+    }
+    vertices_.resize(first * 4);
+    quadTextures_.resize(first);
+    runs_.assign(keptRuns_.begin(), keptRuns_.begin() + static_cast<std::ptrdiff_t>(firstRun));
+    placeOf_.resize(total);
+    auto place = static_cast<int>(first);
+    for (std::size_t run = 0; run < runTextures_.size(); ++run) {
+        const QuadGroup& group = groups_[run];
+        if (group.quads.empty()) {
+            continue;
+        }
+        runs_.push_back({group.texture, place, static_cast<int>(group.quads.size())});
+        for (const int quad : group.quads) {
+            const Vertex* corners = made_.data() + static_cast<std::ptrdiff_t>(quad) * 4;
+            vertices_.insert(vertices_.end(), corners, corners + 4);
+            quadTextures_.push_back(group.texture);
+            placeOf_[static_cast<std::size_t>(quad)] = place++;
+        }
+    }
+    std::swap(boxes_, patchBoxes_);
+    keptQuads_ = static_cast<int>(total);
+    keptRuns_.assign(runs_.begin(), runs_.end());
+    return true;
 }
 
 // The camera moving across its view shifts each corner on the screen by the same amount divided
@@ -286,31 +643,20 @@ void WorldMapSpriteLayer::Make(const WorldMapManager& map) {
                 item.LocalPosition());
         }
     }
-    int order = 0;
     for (int k = 0; k < items.Count(); ++k) {
         const WorldMapItem& item = *items[k];
-        const Vector3 at = item.LocalPosition();
         // Its sprites but the ground come in the order of its inputs.
-        int input = firstInputs_[k] + (item.baseLayer.sprite ? 1 : 0);
+        const int first = firstInputs_[k] + (item.baseLayer.sprite ? 1 : 0);
+        int input = first;
         item.ForEachSprite([&](const CellSprite& layer) {
             const int own = input++;
-            if (&layer == &item.terrainLayer && layer.tilt == 0) {
+            if (!Stands(item, layer)) {
                 return;
             }
-            // Objects of several cells stand at the middle of their footprint.
-            const float depth =
-                at.y + layer.offset.y - (&layer == &item.landformLayer ? 0 : 0.5F * layer.offset.x);
-            const world::SpriteAnimation* animation =
-                item.animation && item.animation->tartgetImage == &layer &&
-                        !item.animation->sprites.IsEmpty()
-                    ? item.animation.get()
-                    : nullptr;
-            standing_.push_back({&layer, at, depth, order++, own, animation});
+            standing_.push_back(StandingOf(item, layer, k, own - first, own));
         });
     }
-    std::sort(standing_.begin(), standing_.end(), [](const Standing& a, const Standing& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
-    });
+    std::sort(standing_.begin(), standing_.end(), Before);
     firstStanding_ = quads();
     reachOf_.assign(static_cast<std::size_t>(quads()), -1);
     reaches_.clear();
@@ -404,6 +750,7 @@ void WorldMapSpriteLayer::Group(const Seen& now) {
     seen_.nearest = 1;
     seen_.farthest = 1;
     seen_.widest = Vector2(0);
+    boxes_.clear();
     if (standing > 1) {
         const Matrix4 toScreen = seen_.projection * seen_.view * seen_.transform;
         float nearest = std::numeric_limits<float>::max();

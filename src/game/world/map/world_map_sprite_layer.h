@@ -1,9 +1,11 @@
 // Draws the map's drawn cells and its marches in a few batches: the grounds first, then the flat
 // terrain, then what stands on the cells from the far rows to the near ones, then the passing
-// effects and the marches. The quads of the cells are made and grouped again only when what the
-// cells show changes (the window, an object, a frame of an animation), when the camera turns or
-// zooms, or when it has moved so far that what overlaps on the screen may have changed; the
-// effects and marches are made again every frame.
+// effects and the marches. The quads of the cells are kept from one picture to the next: a sprite
+// that shows another frame is written in its place; when what stands on some cells changes while
+// the window stays, as when an object comes or goes, only their quads are made again and put among
+// the kept runs; when the window moves, the cells that come are made and all grouped again; and
+// all are grouped again when the camera turns or zooms, or has moved so far that what overlaps
+// on the screen may have changed. The effects and marches are made again every frame.
 #pragma once
 
 #include <array>
@@ -47,9 +49,11 @@ public:
     int QuadCount() const { return static_cast<int>(vertices_.size() / 4); }
     // Runs of one texture; neighbours in the queue may still join.
     int BatchCount() const { return static_cast<int>(runs_.size()); }
-    // How often the cells' quads were made anew, and how often grouped anew.
+    // How often the cells' quads were made anew, how often grouped anew, and how often those of
+    // some cells alone were made anew while the window stayed.
     int Builds() const { return builds_; }
     int Groupings() const { return groupings_; }
+    int Patches() const { return patches_; }
     // The next picture makes the cells' quads anew.
     void Forget() { kept_ = false; }
 
@@ -61,10 +65,15 @@ public:
     std::vector<DrawnRun> Drawn() const;
 
 private:
+    // Of the sprites of a cell, at most so many stand.
+    static constexpr int SpritesOfACell = 8;
+
     struct Standing {
         const CellSprite* sprite = nullptr;
         Vector3 at;
         float depth = 0;
+        // Its cell's place in the window times `SpritesOfACell`, and its own among the cell's
+        // sprites: the order in which sprites of one depth are drawn.
         int order = 0;
         // Its place among the inputs.
         int input = 0;
@@ -107,6 +116,20 @@ private:
     };
 
     static Input InputOf(const CellSprite& layer, int slot, Vector3 at);
+    // Notes a sprite that differs from its kept input, to be made again in its place if it only
+    // shows another picture; whether it differs in more.
+    bool Note(const CellSprite& layer, const Input& input, std::size_t next);
+    // Compares the cells from one on, one by one, noting those to patch; false where the window
+    // no longer shows the kept cells.
+    bool FindPatched(const List<Ref<WorldMapItem>>& items, int from);
+    // Where the inputs of a cell of the window end.
+    std::size_t InputsEnd(int cell) const;
+    static Standing StandingOf(const WorldMapItem& item, const CellSprite& layer, int cell, int own,
+                               int input);
+    // Whether one stands farther than the other, or as far and comes first.
+    static bool Before(const Standing& one, const Standing& other);
+    // Makes the quad of a sprite into four vertices, and gives its texture.
+    const Texture* MakeApart(const CellSprite& layer, Vector3 at, Vertex* into);
     // Brings the cells' quads up to what the cells show and to the camera: makes them anew where
     // what is drawn changed, else makes again the quads whose pictures changed, and groups them
     // again where the overlaps on the screen may have changed.
@@ -115,6 +138,13 @@ private:
     // view that what overlaps now overlapped then.
     bool SameView(const Seen& now) const;
     void Make(const WorldMapManager& map);
+    // Makes anew the quads of the cells in `patched_`, of which only what stands changed; false,
+    // having changed nothing, where more did.
+    bool PatchMade(const WorldMapManager& map);
+    // Puts the quads that `PatchMade` made into the kept runs, which the camera has not moved too
+    // far from; false, having changed nothing that a grouping does not make again, where that
+    // cannot be.
+    bool PatchGroups(const Seen& now);
     // Puts the made quads in runs of one texture for the camera, into `vertices_` and `runs_`.
     void Group(const Seen& now);
     // The box on the screen of a made quad, as the grouping counts it; false for a quad that
@@ -133,6 +163,7 @@ private:
 
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
+    // What each made standing quad was made from, in their order.
     std::vector<Standing> standing_;
     // The texture of each quad as it was added.
     std::vector<const Texture*> quadTextures_;
@@ -167,6 +198,23 @@ private:
     // The inputs that show another picture since the last picture, with their sprites.
     std::vector<int> changed_;
     std::vector<const CellSprite*> changedLayers_;
+    // For a patch: the cells whose standing quads are made anew, and whether each cell of the
+    // window is one; their standing sprites, from the far to the near, and the quads they were
+    // made into; where each kept quad went; and the new order's arrays before they take the
+    // kept ones' places.
+    std::vector<int> patched_;
+    std::vector<bool> patchedCells_;
+    std::vector<Standing> fresh_;
+    std::vector<int> freshQuads_;
+    std::vector<int> remap_;
+    std::vector<int> patchReachOf_;
+    std::vector<Standing> patchStanding_;
+    // The textures of the runs of what stands; the run of each place in the vertices, and of
+    // each standing quad, with their boxes.
+    std::vector<const Texture*> runTextures_;
+    std::vector<int> runOfPlace_;
+    std::vector<int> runOf_;
+    std::vector<Rect> patchBoxes_;
     CoverGrid covers_;
     Seen seen_;
     // The grouped quads of the cells and their runs, which lie first in `vertices_` and `runs_`.
@@ -175,6 +223,7 @@ private:
     std::vector<Run> keptRuns_;
     int builds_ = 0;
     int groupings_ = 0;
+    int patches_ = 0;
     // The cosine and sine of the last lean and turn.
     struct Angle {
         float degrees = 0;
