@@ -320,6 +320,20 @@ TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
     EXPECT_EQ(layer->Builds(), builds);
     EXPECT_EQ(layer->Patches() - patches, 7);
     EXPECT_LE(layer->Groupings() - groupings, 1);
+    // Each sprite keeps its own quad: one that shows another picture is made again in its place,
+    // as a monster's frames are.
+    int shown = 0;
+    for (const Ref<WorldMapItem>& item : List(map->Grid().ShownItems())) {
+        if (item->dynamicLayer.sprite && item->terrainLayer.sprite && shown++ % 5 == 0) {
+            item->dynamicLayer.sprite = item->terrainLayer.sprite;
+        }
+    }
+    ASSERT_GT(shown, 20);
+    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "other pictures");
+    for (int frame = 1; frame <= 12; ++frame) {
+        Pilot::Step();
+        ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "played " + std::to_string(frame));
+    }
 }
 
 }  // namespace

@@ -360,49 +360,73 @@ bool WorldMapSpriteLayer::PatchMade(const WorldMapManager& map) {
         }
         patchStanding_.push_back(standing);
     };
+    // The kept quads go over in spans, each between two that go or come.
+    std::size_t span = first;
+    const auto keep = [&](std::size_t end) {
+        const auto from = static_cast<std::ptrdiff_t>(span);
+        const auto to = static_cast<std::ptrdiff_t>(end);
+        oldMade_.insert(oldMade_.end(), made_.begin() + from * 4, made_.begin() + to * 4);
+        oldMadeTextures_.insert(oldMadeTextures_.end(), madeTextures_.begin() + from,
+                                madeTextures_.begin() + to);
+        patchReachOf_.insert(patchReachOf_.end(), reachOf_.begin() + from, reachOf_.begin() + to);
+        patchStanding_.insert(patchStanding_.end(),
+                              standing_.begin() + (from - static_cast<std::ptrdiff_t>(first)),
+                              standing_.begin() + (to - static_cast<std::ptrdiff_t>(first)));
+    };
     for (std::size_t quad = first; quad < total; ++quad) {
         const Standing& standing = standing_[quad - first];
-        remap_[quad] = -1;
-        if (patchedCells_[static_cast<std::size_t>(standing.order / SpritesOfACell)]) {
-            continue;
+        const bool goes = patchedCells_[static_cast<std::size_t>(standing.order / SpritesOfACell)];
+        if (goes || (next < fresh_.size() && Before(fresh_[next], standing))) {
+            keep(quad);
+            span = quad + (goes ? 1 : 0);
+            while (!goes && next < fresh_.size() && Before(fresh_[next], standing)) {
+                addFresh();
+            }
         }
-        while (next < fresh_.size() && Before(fresh_[next], standing)) {
-            addFresh();
-        }
-        remap_[quad] = static_cast<int>(oldMadeTextures_.size());
-        oldMade_.insert(oldMade_.end(), made_.begin() + static_cast<std::ptrdiff_t>(quad) * 4,
-                        made_.begin() + static_cast<std::ptrdiff_t>(quad + 1) * 4);
-        oldMadeTextures_.push_back(madeTextures_[quad]);
-        patchReachOf_.push_back(reachOf_[quad]);
-        patchStanding_.push_back(standing);
+        remap_[quad] = goes ? -1 : static_cast<int>(oldMadeTextures_.size() + quad - span);
     }
+    keep(total);
     while (next < fresh_.size()) {
         addFresh();
     }
 
-    // The inputs again, each with its quad: the kept cells' as they were, the patched cells' read
-    // anew.
+    // The inputs again, each with its quad: the kept cells' as they were, in spans between the
+    // patched cells, and the patched cells' read anew.
     oldInputs_.clear();
     oldFirstInputs_.clear();
     oldInputQuad_.clear();
-    for (int k = 0; k < items.Count(); ++k) {
-        const auto from = static_cast<std::size_t>(firstInputs_[static_cast<std::size_t>(k)]);
-        const std::size_t end = InputsEnd(k);
-        oldFirstInputs_.push_back(static_cast<int>(oldInputs_.size()));
-        if (!patchedCells_[static_cast<std::size_t>(k)]) {
+    int kept = 0;
+    for (std::size_t patch = 0; patch <= patched_.size(); ++patch) {
+        const int cell = patch < patched_.size() ? patched_[patch] : items.Count();
+        const auto from = static_cast<std::size_t>(
+            kept < items.Count() ? firstInputs_[static_cast<std::size_t>(kept)] : 0);
+        const std::size_t end =
+            cell < items.Count()
+                ? static_cast<std::size_t>(firstInputs_[static_cast<std::size_t>(cell)])
+                : inputs_.size();
+        const auto shift = static_cast<int>(oldInputs_.size()) - static_cast<int>(from);
+        for (int k = kept; k < cell; ++k) {
+            oldFirstInputs_.push_back(firstInputs_[static_cast<std::size_t>(k)] + shift);
+        }
+        if (kept < cell) {
+            oldInputs_.insert(oldInputs_.end(), inputs_.begin() + static_cast<std::ptrdiff_t>(from),
+                              inputs_.begin() + static_cast<std::ptrdiff_t>(end));
             for (std::size_t input = from; input < end; ++input) {
-                oldInputs_.push_back(inputs_[input]);
                 oldInputQuad_.push_back(remap_[static_cast<std::size_t>(inputQuad_[input])]);
             }
-            continue;
         }
-        const WorldMapItem& item = *items[k];
+        if (cell == items.Count()) {
+            break;
+        }
+        const WorldMapItem& item = *items[cell];
         const Vector3 at = item.LocalPosition();
-        std::size_t flat = from;
+        oldFirstInputs_.push_back(static_cast<int>(oldInputs_.size()));
+        std::size_t flat = end;
         ForEachSlot(item, [&](const CellSprite& layer, int slot) {
             oldInputs_.push_back(InputOf(layer, slot, at));
             oldInputQuad_.push_back(Stands(item, layer) ? -1 : inputQuad_[flat++]);
         });
+        kept = cell + 1;
     }
     for (std::size_t k = 0; k < freshQuads_.size(); ++k) {
         const Standing& standing = patchStanding_[static_cast<std::size_t>(freshQuads_[k]) - first];
