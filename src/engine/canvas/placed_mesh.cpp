@@ -238,9 +238,6 @@ void PlacedMesh::Forget() {
 void PlacedMesh::Keep(const GraphicMesh& mesh) {
     const Vector4 along = transform_[3];
     if (kept_.size() == vertexCount_) {
-        for (std::size_t i = 0; i < kept_.size(); ++i) {
-            kept_[i].position = Vector3(Vector4(turned_[i], 0) + along);
-        }
         texture = keptTextured_ ? graphic_->MainTexture() : nullptr;
         indexCount_ = static_cast<std::uint32_t>(mesh.indices.Count() / 3 * 3);
         bounds =
@@ -346,10 +343,19 @@ void PlacedMesh::AppendTo(std::vector<Vertex>& vertices,
     AppendIndices(indices, first);
 }
 
+void PlacedMesh::Shift(std::span<Vertex> vertices) const {
+    const Vector4 along = transform_[3];
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i].position = Vector3(Vector4(turned_[i], 0) + along);
+    }
+}
+
 void PlacedMesh::AppendVertices(std::vector<Vertex>& vertices) const {
     const Scratch& scratch = TheScratch();
     if (!kept_.empty()) {
+        const std::size_t first = vertices.size();
         vertices.insert(vertices.end(), kept_.begin(), kept_.end());
+        Shift(std::span(vertices).subspan(first));
         return;
     }
     if (scratch.holder == this) {
@@ -371,6 +377,7 @@ void PlacedMesh::WriteVertices(std::span<Vertex> vertices) const {
     const Scratch& scratch = TheScratch();
     if (!kept_.empty()) {
         std::ranges::copy(kept_, vertices.begin());
+        Shift(vertices.first(kept_.size()));
     } else if (scratch.holder == this) {
         std::ranges::copy(std::span(scratch.vertices).first(vertexCount_), vertices.begin());
     } else {

@@ -114,7 +114,7 @@ private:
     void ChoosePixelScale(Graphic& graphic, float nodeScale, float pixelsPerUnit);
     // Fills the vertices, and measures them.
     void Measure(const GraphicMesh& mesh);
-    // Shifts the kept vertices to the new translation, or keeps them from now on.
+    // Moves the kept vertices to the new translation, or keeps them from now on.
     void Keep(const GraphicMesh& mesh);
     // Measures the mesh as placed: its box, its texture and whether it shows at all.
     void Bound(const GraphicMesh& mesh, const Vertex* placed);
@@ -126,6 +126,8 @@ private:
     bool Passing() const;
     template <class Out>
     void Fill(const GraphicMesh& mesh, Out into) const;
+    // Puts its kept vertices, copied to `vertices`, where it is now.
+    void Shift(std::span<Vertex> vertices) const;
 
     const Graphic* graphic_ = nullptr;
     // That of the space it was placed in.
@@ -144,7 +146,8 @@ private:
     // Whether those were last filled from the graphic's mesh as it is, unclipped.
     bool filled_ = false;
     GraphicMesh clippedMesh_;
-    // A graphic that moves keeps its vertices, and their positions less the translation.
+    // A graphic that moves keeps its vertices, and their positions less the translation: each is
+    // taken where it is now, its translation added to that, so that a move writes none of them.
     std::vector<Vertex> kept_;
     std::vector<Vector3> turned_;
     // Around the turned positions that the indices draw, and what those show.
