@@ -374,15 +374,26 @@ void WorldMapDynamicUI::PlaceAll(const View& view) {
     const List<Handle<WorldMapItemUI>>& labels = shown_;
     float nearest = 0;
     float farthest = 0;
+    places_.clear();
     for (const Handle<WorldMapItemUI>& label : labels) {
-        if (const std::optional<Vector3> place = label->ScreenPlace(); place && place->z > 0) {
+        const std::optional<Vector3> place = label->ScreenPlace();
+        if (place && place->z > 0) {
             nearest = nearest > 0 ? std::min(nearest, place->z) : place->z;
             farthest = std::max(farthest, place->z);
         }
+        places_.push_back(place);
     }
     AnchorAt(view, nearest > 0 ? 2 / (1 / nearest + 1 / farthest) : 0);
-    for (const Handle<WorldMapItemUI>& label : labels) {
-        Place(*label);
+    // The anchor has its depth, or no label has one to give it: none places it anew, and the
+    // offset stays as it is through the labels.
+    const Handle<Camera> ui = InterfaceCamera();
+    if (ui) {
+        const Vector3 offset = OffsetNow();
+        for (int i = 0; i < labels.Count(); ++i) {
+            if (places_[static_cast<std::size_t>(i)]) {
+                PlaceAt(*labels[i], *places_[static_cast<std::size_t>(i)], *ui, offset);
+            }
+        }
     }
     declutters_ = 2;
 }
@@ -589,10 +600,15 @@ void WorldMapDynamicUI::Place(WorldMapItemUI& label) {
             AnchorAt(*view, screen->z);
         }
     }
-    Vector3 world = ui->ScreenToWorldPoint({screen->x, screen->y, 1}) - OffsetNow();
+    PlaceAt(label, *screen, *ui, OffsetNow());
+}
+
+void WorldMapDynamicUI::PlaceAt(WorldMapItemUI& label, const Vector3& screen, const Camera& ui,
+                                Vector3 offset) {
+    Vector3 world = ui.ScreenToWorldPoint({screen.x, screen.y, 1}) - offset;
     world.z = label.node()->Position().z;
     label.node()->SetPosition(world);
-    Reach(screen->z);
+    Reach(screen.z);
 }
 
 }  // namespace r47

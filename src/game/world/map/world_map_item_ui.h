@@ -12,6 +12,7 @@ namespace wire {
 struct SC_ViewMoveOne;
 }  // namespace wire
 
+class Camera;
 class Canvas;
 class CanvasGroup;
 class CityDefPower;
@@ -153,6 +154,8 @@ private:
     void LateUpdate() override;
     std::optional<View> ViewNow() const;
     void PlaceAll(const View& view);
+    // Puts a label at the place on the screen of its object, less the offset.
+    void PlaceAt(WorldMapItemUI& label, const Vector3& screen, const Camera& ui, Vector3 offset);
     // How far the labels are drawn from where they were placed, in the interface's world.
     Vector3 OffsetNow() const;
     // Takes the view and a point at that depth on the camera's axis, or near it for none, to place
@@ -173,6 +176,8 @@ private:
     List<Handle<WorldMapItemUI>> pool_;
     List<Handle<WorldMapItemUI>> shown_;
     int made_ = 0;
+    // Where the shown labels' objects are on the screen, as they are all placed anew.
+    std::vector<std::optional<Vector3>> places_;
     // The boxes of the labels that show, as the sorting out keeps them.
     std::vector<Rect> kept_;
     std::vector<Rect> unplaced_;
