@@ -18,8 +18,14 @@ bool IsSide(float side) { return std::isfinite(side) && side > 0; }
 
 }  // namespace
 
+void CoverGrid::SetSide(float side) {
+    const bool fits = IsSide(side) && std::isfinite(1 / side);
+    side_ = fits ? side : 0;
+    perSide_ = fits ? 1 / side : 0;
+}
+
 void CoverGrid::Reset(float side, std::size_t expected) {
-    side_ = IsSide(side) ? side : 0;
+    SetSide(side);
     greatest_ = 0;
     placed_.clear();
     links_.clear();
@@ -28,10 +34,21 @@ void CoverGrid::Reset(float side, std::size_t expected) {
     buckets_.assign(std::bit_ceil(std::max<std::size_t>(expected * 2, 16)), -1);
 }
 
+// The side only sets how many cells a box covers, never what a query finds: of many boxes, the
+// middle of an even spread of them serves as well as the middle of all.
 float CoverGrid::SideFor(std::vector<float>& extents) {
+    constexpr std::size_t MostWeighed = 255;
     std::erase_if(extents, [](float extent) { return !IsSide(extent); });
     if (extents.empty()) {
         return 0;
+    }
+    if (extents.size() > MostWeighed) {
+        const std::size_t step = (extents.size() + MostWeighed - 1) / MostWeighed;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < extents.size(); i += step) {
+            extents[kept++] = extents[i];
+        }
+        extents.resize(kept);
     }
     const auto middle = extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2);
     std::nth_element(extents.begin(), middle, extents.end());
@@ -52,10 +69,11 @@ std::optional<CoverGrid::Cells> CoverGrid::CellsOf(const Rect& box) const {
         return std::nullopt;
     }
     constexpr double Reach = 1e15;
-    const double left = std::floor(box.x / side_);
-    const double bottom = std::floor(box.y / side_);
-    const double far = std::floor(right / side_);
-    const double high = std::floor(top / side_);
+    // Any mapping that keeps the order of points gives overlapping boxes a cell in common.
+    const double left = std::floor(double(box.x * perSide_));
+    const double bottom = std::floor(double(box.y * perSide_));
+    const double far = std::floor(double(right * perSide_));
+    const double high = std::floor(double(top * perSide_));
     if (std::abs(left) > Reach || std::abs(bottom) > Reach || std::abs(far) > Reach ||
         std::abs(high) > Reach || (far - left + 1) * (high - bottom + 1) > MaxCells) {
         return std::nullopt;
@@ -72,7 +90,7 @@ std::size_t CoverGrid::Bucket(std::int64_t x, std::int64_t y) const {
 
 void CoverGrid::Add(const Rect& box, std::uint32_t number) {
     if (side_ == 0) {
-        side_ = IsSide(std::max(box.width, box.height)) ? std::max(box.width, box.height) : 1;
+        SetSide(IsSide(std::max(box.width, box.height)) ? std::max(box.width, box.height) : 1);
     }
     placed_.push_back({box, number});
     greatest_ = std::max(greatest_, number);
@@ -86,7 +104,8 @@ void CoverGrid::Move(std::uint32_t placed, const Rect& box) {
 }
 
 void CoverGrid::Enter(std::uint32_t placed) {
-    const std::optional<Cells> cells = CellsOf(placed_[placed].box);
+    const Placed& entered = placed_[placed];
+    const std::optional<Cells> cells = CellsOf(entered.box);
     if (!cells) {
         wide_.push_back(placed);
         return;
@@ -94,13 +113,14 @@ void CoverGrid::Enter(std::uint32_t placed) {
     for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
         for (std::int64_t x = cells->left; x <= cells->right; ++x) {
             std::int32_t& head = buckets_[Bucket(x, y)];
+            const Link made{entered.box, entered.number, placed, head};
             std::int32_t link = freeLinks_;
             if (link >= 0) {
                 freeLinks_ = links_[link].next;
-                links_[link] = {placed, head};
+                links_[link] = made;
             } else {
                 link = static_cast<std::int32_t>(links_.size());
-                links_.push_back({placed, head});
+                links_.push_back(made);
             }
             head = link;
         }
@@ -131,40 +151,45 @@ void CoverGrid::Leave(std::uint32_t placed) {
 }
 
 std::optional<std::uint32_t> CoverGrid::Greatest(const Rect& box, std::uint32_t least) const {
-    std::optional<std::uint32_t> found;
-    // Whether nothing greater can come.
-    const auto consider = [&](std::uint32_t index) {
-        const Placed& placed = placed_[index];
-        if (placed.number >= least && (!found || placed.number > *found) &&
-            Overlap(placed.box, box)) {
-            found = placed.number;
-        }
-        return found == greatest_;
+    // The greatest number so far, or -1. Each rectangle is weighed without a branch: whether it
+    // counts cannot be foretold, and a wrong guess costs more than the tests.
+    std::int64_t best = -1;
+    const auto consider = [&](const Rect& other, std::uint32_t number) {
+        const bool counts = (number >= least) & (std::int64_t(number) > best) &
+                            (other.x < box.x + box.width) & (box.x < other.x + other.width) &
+                            (other.y < box.y + box.height) & (box.y < other.y + other.height);
+        best = counts ? std::int64_t(number) : best;
+        // Nothing greater can come.
+        return best == std::int64_t(greatest_);
+    };
+    const auto found = [&]() -> std::optional<std::uint32_t> {
+        return best < 0 ? std::nullopt : std::optional(static_cast<std::uint32_t>(best));
     };
     const std::optional<Cells> cells = CellsOf(box);
     if (!cells) {
-        for (std::uint32_t index = 0; index < placed_.size(); ++index) {
-            if (consider(index)) {
+        for (const Placed& placed : placed_) {
+            if (consider(placed.box, placed.number)) {
                 break;
             }
         }
-        return found;
+        return found();
     }
     for (const std::uint32_t index : wide_) {
-        if (consider(index)) {
-            return found;
+        if (consider(placed_[index].box, placed_[index].number)) {
+            return found();
         }
     }
     for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
         for (std::int64_t x = cells->left; x <= cells->right; ++x) {
             for (std::int32_t link = buckets_[Bucket(x, y)]; link >= 0; link = links_[link].next) {
-                if (consider(links_[link].placed)) {
-                    return found;
+                const Link& in = links_[link];
+                if (consider(in.box, in.number)) {
+                    return found();
                 }
             }
         }
     }
-    return found;
+    return found();
 }
 
 void CoverGrid::Overlapping(const Rect& box, std::vector<std::uint32_t>& found) const {
@@ -186,8 +211,9 @@ void CoverGrid::Overlapping(const Rect& box, std::vector<std::uint32_t>& found) 
     for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
         for (std::int64_t x = cells->left; x <= cells->right; ++x) {
             for (std::int32_t link = buckets_[Bucket(x, y)]; link >= 0; link = links_[link].next) {
-                if (Overlap(placed_[links_[link].placed].box, box)) {
-                    found.push_back(links_[link].placed);
+                const Link& in = links_[link];
+                if (Overlap(in.box, box)) {
+                    found.push_back(in.placed);
                 }
             }
         }

@@ -26,7 +26,8 @@ public:
     void Overlapping(const Rect& box, std::vector<std::uint32_t>& found) const;
     std::size_t Count() const { return placed_.size(); }
 
-    // A cell's side for boxes of these sizes: the middle one, or none.
+    // A cell's side for boxes of these sizes: the middle one, of an even spread of them where there
+    // are many, or none. It may reorder and shorten `extents`.
     static float SideFor(std::vector<float>& extents);
 
 private:
@@ -40,7 +41,10 @@ private:
         Rect box;
         std::uint32_t number = 0;
     };
+    // A rectangle in a cell, with its box and number, so that a query reads only the cell's links.
     struct Link {
+        Rect box;
+        std::uint32_t number = 0;
         std::uint32_t placed = 0;
         std::int32_t next = -1;
     };
@@ -52,7 +56,12 @@ private:
     void Enter(std::uint32_t placed);
     void Leave(std::uint32_t placed);
 
+    // Takes cells of this side, or none for a side that no cell can have.
+    void SetSide(float side);
+
     float side_ = 1;
+    // Cells are found by multiplying by this, which orders points as dividing by the side does.
+    float perSide_ = 1;
     std::uint32_t greatest_ = 0;
     std::vector<Placed> placed_;
     // Cells share a bucket at random, which costs only a few more overlaps to test.

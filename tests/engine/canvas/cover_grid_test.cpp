@@ -104,6 +104,23 @@ TEST(CoverGridTest, FindsWhatOverlapsABoxAsAScanDoesWhileBoxesMove) {
     }
 }
 
+// Of the sizes that can make a cell, the middle one; of many, the middle of an even spread.
+TEST(CoverGridTest, TakesTheMiddleSizeForItsCells) {
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    std::vector<float> few{5, 0, 1, std::nanf(""), 3, -2, Infinity};
+    EXPECT_EQ(CoverGrid::SideFor(few), 3);
+    std::vector<float> none{0, std::nanf(""), -1};
+    EXPECT_EQ(CoverGrid::SideFor(none), 0);
+    std::mt19937 random(49);
+    std::vector<float> many;
+    for (int i = 0; i < 20000; ++i) {
+        many.push_back(float(1 + random() % 100));
+    }
+    const float side = CoverGrid::SideFor(many);
+    EXPECT_GE(side, 40);
+    EXPECT_LE(side, 60);
+}
+
 TEST(CoverGridTest, TouchingEdgesDoNotOverlapAndResetForgets) {
     CoverGrid grid;
     grid.Reset(10, 4);
