@@ -17,6 +17,7 @@ int GlyphGeneration() {
 
 List<Surroundings> SurroundingsOf(const DrawList& list, const CanvasSpace& space, float alpha) {
     List<Surroundings> all;
+    all.Reserve(list.Scopes().Count());
     for (const DrawList::Scope& scope : list.Scopes()) {
         Surroundings own = all.IsEmpty() ? Surroundings{.alpha = alpha} : all[scope.parent];
         own.alpha *= scope.group ? scope.group->Alpha() : 1;
