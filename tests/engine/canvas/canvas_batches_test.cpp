@@ -431,6 +431,49 @@ TEST_F(CanvasBatchesTest, ATagOfFewerIndicesKeepsItsPlaceForMore) {
     step("and outgrows it", size + 6);
 }
 
+// Several tags that come at once, some to the places they kept and some with none, into batches
+// of two pages, among others whose texts grow or shrink: most steps are one patch, and each draws
+// what a rebuild would.
+TEST_F(CanvasBatchesTest, ManyTagsThatComeAtOnceArePutInAmongTheirNeighbours) {
+    const Ref<Sprite> page = NewSprite(Colors::Red);
+    const Ref<Sprite> other = NewSprite(Colors::Green);
+    List<Handle<CanvasGroup>> tags;
+    List<Handle<Label>> names;
+    for (int i = 0; i < 100; ++i) {
+        const Handle<CanvasGroup> tag =
+            Add<CanvasGroup>({-620 + i % 20 * 62.0F, -300 + i / 20 * 120.0F, 58, 40});
+        // A picture of another page now and then, which makes batches of their own.
+        Add({0, 0, 58, 24}, tag->node())->SetSprite(i % 9 == 4 ? other : page);
+        names.Add(Add<Label>({4, 2, 50, 20}, tag->node()));
+        names.Last()->SetText(Format("t{0}", i % 10));
+        // Those hidden from the start have never had a place in a batch.
+        tag->SetAlpha(i % 3 == 0 ? 0 : 1);
+        tags.Add(tag);
+    }
+    NextWork();
+    std::mt19937 random(3);
+    int patched = 0;
+    for (int step = 0; step < 80; ++step) {
+        for (int change = 0; change < 1 + int(random() % 6); ++change) {
+            const int tag = int(random() % tags.Count());
+            const bool comes = tags[tag]->Alpha() == 0;
+            if (comes && random() % 2 == 0) {
+                names[tag]->SetText(Format("{0}", random() % 1000));
+            }
+            tags[tag]->SetAlpha(comes ? 1 : 0);
+        }
+        for (int change = 0; change < int(random() % 4); ++change) {
+            names[random() % names.Count()]->SetText(Format("{0}", random() % 1000));
+        }
+        patched += NextWork().canvasesPatched;
+        ExpectAsRebuilt(*canvas, Format("step {0}", step));
+        if (HasFailure()) {
+            break;
+        }
+    }
+    EXPECT_GT(patched, 60);
+}
+
 // A screen whose meshes are all built anew every frame keeps none of them after the second, and
 // draws what it drew while it kept them; a mesh that is wanted again unchanged, as when its canvas
 // is batched anew, is built once more and kept from then on.
