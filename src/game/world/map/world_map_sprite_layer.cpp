@@ -436,11 +436,7 @@ bool WorldMapSpriteLayer::PatchMade(const WorldMapManager& map) {
                                                ground + standing.order % SpritesOfACell)] =
             freshQuads_[k];
     }
-    std::swap(inputs_, oldInputs_);
-    std::swap(firstInputs_, oldFirstInputs_);
-    std::swap(inputQuad_, oldInputQuad_);
-    std::swap(made_, oldMade_);
-    std::swap(madeTextures_, oldMadeTextures_);
+    SwapWithOld();
     std::swap(reachOf_, patchReachOf_);
     std::swap(standing_, patchStanding_);
     ++patches_;
@@ -595,14 +591,18 @@ bool WorldMapSpriteLayer::SameView(const Seen& now) const {
     return drift.x <= 2 * seen_.margin.x && drift.y <= 2 * seen_.margin.y;
 }
 
-// A cell whose sprites are as they were keeps the quads made of them.
-void WorldMapSpriteLayer::Make(const WorldMapManager& map) {
-    ++builds_;
+void WorldMapSpriteLayer::SwapWithOld() {
     std::swap(inputs_, oldInputs_);
     std::swap(firstInputs_, oldFirstInputs_);
     std::swap(inputQuad_, oldInputQuad_);
     std::swap(made_, oldMade_);
     std::swap(madeTextures_, oldMadeTextures_);
+}
+
+// A cell whose sprites are as they were keeps the quads made of them.
+void WorldMapSpriteLayer::Make(const WorldMapManager& map) {
+    ++builds_;
+    SwapWithOld();
     std::swap(madeItems_, oldMadeItems_);
     vertices_.clear();
     runs_.clear();

@@ -138,6 +138,8 @@ private:
     // view that what overlaps now overlapped then.
     bool SameView(const Seen& now) const;
     void Make(const WorldMapManager& map);
+    // The inputs and the made quads trade places with those of the making before.
+    void SwapWithOld();
     // Makes anew the quads of the cells in `patched_`, of which only what stands changed; false,
     // having changed nothing, where more did.
     bool PatchMade(const WorldMapManager& map);
