@@ -13,7 +13,26 @@ namespace {
 
 using testing::_;
 using testing::FieldsAre;
-using CanvasBatchesTest = CanvasFixture;
+class CanvasBatchesTest : public CanvasFixture {
+protected:
+    // A name tag as over a map: a group of `width` at `at` with a pill of the page and a name on
+    // it, kept in `tags` and `names`.
+    void AddTag(Vector2 at, float width, const Ref<Sprite>& page, std::string name) {
+        const Handle<CanvasGroup> tag = Add<CanvasGroup>({at.x, at.y, width, 40});
+        Add({0, 0, width, 24}, tag->node())->SetSprite(page);
+        names.Add(Add<Label>({4, 2, width - 10, 20}, tag->node()));
+        names.Last()->SetText(std::move(name));
+        tags.Add(tag);
+    }
+
+    // The batches of the canvas's first sheet.
+    std::span<const CanvasBatches::Batch> FirstBatches() const {
+        return CanvasSystem::BatchedSheetsOf(*canvas)[0].batches->Batches();
+    }
+
+    List<Handle<CanvasGroup>> tags;
+    List<Handle<Label>> names;
+};
 
 bool SameVertices(std::span<const Vertex> one, std::span<const Vertex> other) {
     return one.size() == other.size() &&
@@ -269,7 +288,6 @@ TEST_F(CanvasBatchesTest, TagsThatComeAndGoArePatchedAsARebuildWouldBatchThem) {
 // first one that goes or comes again, and the last that goes, are patched like any other.
 TEST_F(CanvasBatchesTest, TheGraphicThatMakesTheOnlyBatchComesAndGoesInAPatch) {
     const Ref<Sprite> page = NewSprite(Colors::Red);
-    List<Handle<CanvasGroup>> tags;
     for (int i = 0; i < 12; ++i) {
         const Handle<CanvasGroup> tag = Add<CanvasGroup>({-600 + i * 100.0F, 0, 90, 40});
         // Only the first shows a picture: the batch takes its texture from it.
@@ -334,25 +352,18 @@ TEST_F(CanvasBatchesTest, TheGraphicThatMakesTheOnlyBatchComesAndGoesInAPatch) {
 // all have come back the batches are those of a rebuild to the last index.
 TEST_F(CanvasBatchesTest, TagsThatGoAndComeBackKeepTheirPlaceInTheBatch) {
     const Ref<Sprite> page = NewSprite(Colors::Red);
-    List<Handle<CanvasGroup>> tags;
-    List<Handle<Label>> names;
     for (int i = 0; i < 16; ++i) {
-        const Handle<CanvasGroup> tag = Add<CanvasGroup>({-600 + i * 70.0F, 0, 60, 40});
-        Add({0, 0, 60, 24}, tag->node())->SetSprite(page);
-        names.Add(Add<Label>({4, 2, 50, 20}, tag->node()));
-        names.Last()->SetText(Format("t{0}", i % 10));
-        tags.Add(tag);
+        AddTag({-600 + i * 70.0F, 0}, 60, page, Format("t{0}", i % 10));
     }
     NextWork();
-    const auto batch = [&] { return CanvasSystem::BatchedSheetsOf(*canvas)[0].batches->Batches(); };
-    ASSERT_EQ(batch().size(), 1U);
-    const std::vector<std::uint32_t> before = batch()[0].indices;
+    ASSERT_EQ(FirstBatches().size(), 1U);
+    const std::vector<std::uint32_t> before = FirstBatches()[0].indices;
     const auto unchangedBut = [&](const std::string& step) {
         SCOPED_TRACE(step);
-        ASSERT_EQ(batch()[0].indices.size(), before.size());
+        ASSERT_EQ(FirstBatches()[0].indices.size(), before.size());
         std::size_t differ = 0;
         for (std::size_t i = 0; i < before.size(); ++i) {
-            differ += batch()[0].indices[i] != before[i] ? 1 : 0;
+            differ += FirstBatches()[0].indices[i] != before[i] ? 1 : 0;
         }
         // Each tag's quad and two glyphs: 18 indices a tag.
         EXPECT_LE(differ, 2 * 18U);
@@ -373,7 +384,7 @@ TEST_F(CanvasBatchesTest, TagsThatGoAndComeBackKeepTheirPlaceInTheBatch) {
     CanvasBatches fresh;
     const CanvasSystem::Sheet sheet = CanvasSystem::BatchedSheetsOf(*canvas)[0];
     fresh.Rebuild(*sheet.list, CanvasSystem::SpaceOf(*canvas), sheet.alpha);
-    ExpectSameBatches(batch(), fresh.Batches());
+    ExpectSameBatches(FirstBatches(), fresh.Batches());
 
     // One that comes back with more indices than its place holds has the batch written anew from
     // there on; one that is away meanwhile keeps its place through that, and comes back to it.
@@ -384,12 +395,12 @@ TEST_F(CanvasBatchesTest, TagsThatGoAndComeBackKeepTheirPlaceInTheBatch) {
     tags[3]->SetAlpha(1);
     EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1));
     ExpectAsRebuilt(*canvas, "one comes back larger");
-    const std::size_t larger = batch()[0].indices.size();
+    const std::size_t larger = FirstBatches()[0].indices.size();
     EXPECT_EQ(larger, before.size() + 6);
     tags[12]->SetAlpha(1);
     EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1));
     ExpectAsRebuilt(*canvas, "the other comes back after it");
-    EXPECT_EQ(batch()[0].indices.size(), larger);
+    EXPECT_EQ(FirstBatches()[0].indices.size(), larger);
 }
 
 // A tag that comes back with fewer indices than its place holds, or whose text shrinks while it
@@ -397,22 +408,15 @@ TEST_F(CanvasBatchesTest, TagsThatGoAndComeBackKeepTheirPlaceInTheBatch) {
 // none of the batch's other indices, and only one that outgrows it does.
 TEST_F(CanvasBatchesTest, ATagOfFewerIndicesKeepsItsPlaceForMore) {
     const Ref<Sprite> page = NewSprite(Colors::Red);
-    List<Handle<CanvasGroup>> tags;
-    List<Handle<Label>> names;
     for (int i = 0; i < 12; ++i) {
-        const Handle<CanvasGroup> tag = Add<CanvasGroup>({-600 + i * 100.0F, 0, 90, 40});
-        Add({0, 0, 90, 24}, tag->node())->SetSprite(page);
-        names.Add(Add<Label>({4, 2, 80, 20}, tag->node()));
-        names.Last()->SetText(Format("tag{0}", i % 10));
-        tags.Add(tag);
+        AddTag({-600 + i * 100.0F, 0}, 90, page, Format("tag{0}", i % 10));
     }
     NextWork();
-    const auto batch = [&] { return CanvasSystem::BatchedSheetsOf(*canvas)[0].batches->Batches(); };
-    ASSERT_EQ(batch().size(), 1U);
-    const std::size_t size = batch()[0].indices.size();
+    ASSERT_EQ(FirstBatches().size(), 1U);
+    const std::size_t size = FirstBatches()[0].indices.size();
     const auto step = [&](const std::string& what, std::size_t wanted) {
         EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1)) << what;
-        EXPECT_EQ(batch()[0].indices.size(), wanted) << what;
+        EXPECT_EQ(FirstBatches()[0].indices.size(), wanted) << what;
         ExpectAsRebuilt(*canvas, what);
     };
     tags[3]->SetAlpha(0);
@@ -437,18 +441,12 @@ TEST_F(CanvasBatchesTest, ATagOfFewerIndicesKeepsItsPlaceForMore) {
 TEST_F(CanvasBatchesTest, ManyTagsThatComeAtOnceArePutInAmongTheirNeighbours) {
     const Ref<Sprite> page = NewSprite(Colors::Red);
     const Ref<Sprite> other = NewSprite(Colors::Green);
-    List<Handle<CanvasGroup>> tags;
-    List<Handle<Label>> names;
     for (int i = 0; i < 100; ++i) {
-        const Handle<CanvasGroup> tag =
-            Add<CanvasGroup>({-620 + i % 20 * 62.0F, -300 + i / 20 * 120.0F, 58, 40});
         // A picture of another page now and then, which makes batches of their own.
-        Add({0, 0, 58, 24}, tag->node())->SetSprite(i % 9 == 4 ? other : page);
-        names.Add(Add<Label>({4, 2, 50, 20}, tag->node()));
-        names.Last()->SetText(Format("t{0}", i % 10));
+        AddTag({-620 + i % 20 * 62.0F, -300 + i / 20 * 120.0F}, 58, i % 9 == 4 ? other : page,
+               Format("t{0}", i % 10));
         // Those hidden from the start have never had a place in a batch.
-        tag->SetAlpha(i % 3 == 0 ? 0 : 1);
-        tags.Add(tag);
+        tags.Last()->SetAlpha(i % 3 == 0 ? 0 : 1);
     }
     NextWork();
     std::mt19937 random(3);
