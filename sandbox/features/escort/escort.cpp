@@ -6,6 +6,7 @@
 #include "net/wire/common.h"
 #include "sandbox/features/army/army.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/escort/escort.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/session.h"

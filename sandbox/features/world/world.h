@@ -41,21 +41,5 @@ void PushMarches(Session& session);
 List<Ref<wire::Queue>> ArmyQueues(Session& session);
 // The army that explores the ruins, or null.
 Ref<wire::SC_PushArmyOne> RelicMarch(Session& session);
-// Other lords' and guilds' convoys on the road that the lord may see.
-List<Ref<wire::SC_PushArmyOne>> ConvoyMarches(Session& session);
-
-// A lord's cart on the road, where it is now.
-struct RoadConvoy {
-    std::int64_t roleId = 0;
-    std::string owner;
-    std::int64_t power = 0;
-    int load = 0;
-    int amount = 0;
-    // Server milliseconds.
-    std::int64_t arrival = 0;
-    int x = 0;
-    int y = 0;
-};
-List<RoadConvoy> ConvoysOnTheRoad(Session& session);
 
 }  // namespace r47::sandbox

@@ -15,6 +15,7 @@
 #include "sandbox/features/battle/battle.h"
 #include "sandbox/features/city/city.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/escort/escort.h"
 #include "sandbox/features/mail/mail.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"

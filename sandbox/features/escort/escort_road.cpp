@@ -6,8 +6,8 @@
 #include "net/wire/worldmap.h"
 #include "sandbox/features/army/army.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/escort/escort.h"
 #include "sandbox/features/player/player.h"
-#include "sandbox/features/world/world.h"
 
 namespace r47::sandbox {
 namespace {
