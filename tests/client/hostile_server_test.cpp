@@ -27,6 +27,7 @@
 #include "game/common/faces/escort.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/pvp.h"
+#include "game/common/player/player_manager.h"
 #include "game/common/pvp/mass_manager.h"
 #include "game/common/pvp/pvp_manager.h"
 #include "game/escort/windows/escort_window.h"
@@ -822,6 +823,30 @@ TEST_F(HostileServerTest, AMarchOffTheMapIsRefusedWhereItComesIn) {
     const List<int> shown = map->Marches().Datas().Select(
         [](const Ref<wire::SC_PushArmyOne>& march) { return march->armyId; });
     EXPECT_EQ(shown, List<int>{4});
+}
+
+// A lord's city at the edge of the integers, in the frame that came, is refused where it comes in
+// with an error: the map goes on drawing frames around the city where it stood.
+TEST_F(HostileServerTest, ALordsCityOffTheMapIsRefusedWhereItComesIn) {
+    EnterCity();
+    Pilot::Tap("MainCityWindow/worldBtn");
+    Pilot::Expect("WorldMapUIWindow/position");
+    Pilot::Wait(Settling);
+    const Ref<wire::PlayerData> before = Manager<PlayerManager>().mPlayerData();
+    ASSERT_TRUE(before);
+    const int x = before->x;
+    const int y = before->y;
+    const std::string farOff(
+        "\x00\x00\x00\x14\x03\xF0\x0A\x0C\x58\xFF\xFF\xFF\xFF\x07\x60\xFF\xFF\xFF\xFF\x07", 20);
+    Server().PushBytes(farOff);
+    Pilot::Wait(Settling);
+    EXPECT_EQ(
+        TestLog::Lines(LogLevel::Error),
+        List<std::string>{"The server put the lord's city off the map: (2147483647,2147483647)"});
+    const Ref<wire::PlayerData> after = Manager<PlayerManager>().mPlayerData();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(std::pair(after->x, after->y), std::pair(x, y));
+    Pilot::Expect("WorldMapUIWindow/position");
 }
 
 // A guide step pushed at any progress, as a new lord meets it, leaves the city's buttons taking

@@ -1,6 +1,7 @@
 #include "game/world/map/world_map_index.h"
 
 #include <cmath>
+#include <limits>
 
 #include "config/tables/worldmap.h"
 #include "tests/support/config/test_tables.h"
@@ -53,6 +54,17 @@ TEST(WorldMapIndex, KeepsAPlaceFarOffTheMapFarOffIt) {
     EXPECT_LT(WorldMapIndex(Vector2(std::nanf(""), 0)).x, -1'000'000);
     const WorldMapIndex placed(Vector3(1e12F, 1e12F, 0));
     EXPECT_GT(placed.x, 1'000'000);
+}
+
+// Ends at the far sides of the integers are as far apart as a distance can say, not a wrapped
+// difference or a float that no integer holds.
+TEST(WorldMapTool, ADistanceBetweenTheEdgesOfTheIntegersIsTheLargestThereIs) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    EXPECT_EQ(WorldMapTool::MapDistance(Least, Least, Most, Most), Most);
+    EXPECT_EQ(WorldMapTool::MapDistance(0, 0, Most, Most), Most);
+    EXPECT_EQ(WorldMapTool::MapDistance(Most, 0, Most, 0), 0);
+    EXPECT_EQ(WorldMapTool::MapDistance(0, Least, 0, 0), Most);
 }
 
 TEST(WorldMapTool, MeasuresDistancesAndShiftsLargeObjects) {

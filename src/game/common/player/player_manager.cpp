@@ -7,6 +7,7 @@
 #include "app/language_manager.h"
 #include "app/manager_registry.h"
 #include "app/scene_director.h"
+#include "config/map_bounds.h"
 #include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/date_time_utils.h"
@@ -257,6 +258,7 @@ void PlayerManager::GetPlayerBaseInfo(const Ref<wire::SC_PlayerBaseInfo>& info) 
             TabtoyLoaderExtension::ToPlayerLevelDefine.FromServer("a lord's level",
                                                                   info->playerData->playerLevel);
         }
+        KeepTheCityOnTheMap(*info->playerData);
         player_ = info->playerData;
         playerDataEvent.Invoke(player_);
         Milestones().OnPlayerLevel(player_->playerLevel);
@@ -272,6 +274,18 @@ void PlayerManager::GetPlayerBaseInfo(const Ref<wire::SC_PlayerBaseInfo>& info) 
         resourceEvent.Invoke(ResourceDataDic);
     }
     OnPlayerOrSourceChange.Invoke();
+}
+
+// A lord's city that the server puts off every map is refused where it comes in, with an error
+// that says where it was put: the city stays where it stood, so that every sum of the map on it
+// keeps to the map's integers.
+void PlayerManager::KeepTheCityOnTheMap(wire::PlayerData& lord) const {
+    if (MapBounds::OnAnyMap(lord.x, lord.y)) {
+        return;
+    }
+    Log::Error(Format("The server put the lord's city off the map: ({0},{1})", lord.x, lord.y));
+    lord.x = player_ ? player_->x : 0;
+    lord.y = player_ ? player_->y : 0;
 }
 
 void PlayerManager::SetResourceInfoItemDic(const Ref<wire::Currency>& currency) {

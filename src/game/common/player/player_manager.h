@@ -143,6 +143,7 @@ private:
     void AddListener(MessageDispatcher& dispatcher) override;
 
     void GetPlayerBaseInfo(const Ref<wire::SC_PlayerBaseInfo>& info);
+    void KeepTheCityOnTheMap(wire::PlayerData& lord) const;
     void GetPlayerPower(const Ref<wire::SC_PlayerPower>& message);
     void OnVipInfo(const Ref<wire::SC_VipInfo>& message);
     void OnCommonBuffData(const Ref<wire::SC_CommonBuffList>& message);

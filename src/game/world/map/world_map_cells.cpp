@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "config/map_bounds.h"
+
 namespace r47 {
 namespace {
 
@@ -148,7 +150,8 @@ Ref<WorldMapCells> WorldMapCells::Parse(std::string_view mapBytes, const std::st
             reader.Skip(wireType);
         }
     }
-    if (cells->mapX_ < 0 || cells->confine_ < 0 || cells->mapX_ + 2 * cells->confine_ > 4096) {
+    if (cells->mapX_ < 0 || cells->confine_ < 0 ||
+        cells->mapX_ + 2 * cells->confine_ > MapBounds::LargestSide) {
         throw Error(Format("The map data has a side of {0} and a border of {1}", cells->mapX_,
                            cells->confine_));
     }

@@ -86,10 +86,13 @@ std::span<const Vector2> MapItemSize(int size) {
     return ItemOutlines.at(static_cast<std::size_t>(size));
 }
 
+// Whole cells, counted down; ends that lie the integers apart give the largest distance there is.
 int MapDistance(int startMarkerX, int startMarkerY, int endMarkerX, int endMarkerY) {
-    const auto dx = static_cast<float>(std::abs(endMarkerX - startMarkerX));
-    const auto dy = static_cast<float>(std::abs(endMarkerY - startMarkerY));
-    return static_cast<int>(std::floor(std::sqrt(dx * dx + dy * dy)));
+    const auto dx = static_cast<float>(std::abs(std::int64_t{endMarkerX} - startMarkerX));
+    const auto dy = static_cast<float>(std::abs(std::int64_t{endMarkerY} - startMarkerY));
+    const float distance = std::floor(std::sqrt(dx * dx + dy * dy));
+    constexpr auto Largest = static_cast<float>(std::numeric_limits<int>::max());
+    return distance < Largest ? static_cast<int>(distance) : std::numeric_limits<int>::max();
 }
 
 float PointAngle(Vector2 start, Vector2 end) {
