@@ -142,13 +142,14 @@ TEST_F(GuildConvoys, ALordJoinsWithAnArmyLeadsANewCarAndSetsItOff) {
     EXPECT_FALSE(UIManager::Instance().FindWindow<GangEscortWindow>()) << "the car has set out";
 }
 
-TEST_F(GuildConvoys, TheLeaderCallsTheGuildToTheCarInItsChat) {
+// Other players' clients show the share by its text id, so the id is the one that they know.
+TEST_F(GuildConvoys, TheLeaderCallsTheGuildToTheCarInItsChatWithText11131) {
     ASSERT_TRUE(window);
     window->ShareToChat();
     Pilot::Wait(1);
     const List<Ref<wire::CS_PlayerChat>> sent = Sent<wire::CS_PlayerChat>();
     ASSERT_EQ(sent.Count(), 1);
-    EXPECT_EQ(sent[0]->msg, "{a href=escort|}_i212046___{/a}");
+    EXPECT_EQ(sent[0]->msg, "{a href=escort|}_i11131___{/a}");
     EXPECT_EQ(sent[0]->chanel, wire::ChatChanel::GangChanel);
     Pilot::Expect("\"The convoy has been shared with the guild.\"");
 }
