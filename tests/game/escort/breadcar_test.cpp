@@ -75,9 +75,10 @@ TEST_F(SupplyConvoy, TheRestCountsDownAndHoldsTheAttackBackUntilItIsOver) {
     EXPECT_EQ(window->timecd, -1);
 }
 
-TEST_F(SupplyConvoy, AnEventThatHasEndedClosesThePanel) {
+TEST_F(SupplyConvoy, AnEventThatHasEndedClosesThePanelWithTheEventOverTip) {
     Show({.id = 1, .time = 2, .endTime = 0});
     EXPECT_FALSE(UIManager::Instance().FindWindow<BreadcarActive>());
+    Pilot::Expect(R"("This event has ended.")");
     const Handle<BreadcarActive> window = Show({.id = 1, .time = 2, .endTime = Now() + 1500});
     EXPECT_TRUE(UIManager::Instance().FindWindow<BreadcarActive>());
     Pilot::Wait(3);

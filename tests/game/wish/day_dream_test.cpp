@@ -217,7 +217,7 @@ TEST_F(DayDream, TheCloseActionRunsOnceHoweverTheWindowCloses) {
     Push(wire::SC_DayDreamPanel{.finish = 1});
     Pilot::Await(over);
     EXPECT_EQ(closed, 3);
-    Pilot::Expect(R"("The day dream has ended.")");
+    Pilot::Expect(R"("This event has ended.")");
     EXPECT_FALSE(UIManager::Instance().FindWindow<DreamActivityWindow>());
 
     // A panel whose end has passed closes the window at once.

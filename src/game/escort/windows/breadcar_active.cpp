@@ -19,6 +19,7 @@
 #include "game/escort/breadcar_manager.h"
 #include "game/escort/escort_tables.h"
 #include "net/server_connector.h"
+#include "texts/common.h"
 #include "texts/escort.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/effects/ui_special_effect.h"
@@ -129,7 +130,7 @@ void BreadcarActive::ShowCDTime(const wire::SC_GangSystemCarPanel& panel) {
 
 void BreadcarActive::ShowActiveTime(const wire::SC_GangSystemCarPanel& panel) {
     if (panel.endTime < 1) {
-        UIUtils::SimpleTips(Localized(Texts::BreadcarOver));
+        UIUtils::SimpleTips(Localized(Texts::EventOver));
         OnClose();
         return;
     }
@@ -154,7 +155,7 @@ std::string BreadcarActive::GetTimeStr_Active(std::int64_t endTime) {
             return UIUtils::ToTimespanFormatStrInShort(seconds, true);
         }
     }
-    UIUtils::SimpleTips(Localized(Texts::BreadcarOver));
+    UIUtils::SimpleTips(Localized(Texts::EventOver));
     OnClose();
     return {};
 }

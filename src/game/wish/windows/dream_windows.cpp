@@ -18,6 +18,7 @@
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
+#include "texts/common.h"
 #include "texts/items.h"
 #include "texts/wish.h"
 #include "ui/effects/ui_effects.h"
@@ -310,7 +311,7 @@ Task<bool> DreamActivityWindow::ShowPanel(Ref<wire::SC_DayDreamPanel> reply, boo
             onclose();
         }
         if (showTips) {
-            Tip(Texts::DreamOver);
+            Tip(Texts::EventOver);
         }
         co_return false;
     }
@@ -395,7 +396,7 @@ void DreamActivityWindow::DoEnable() {
 Task<> DreamActivityWindow::Show(Ref<wire::SC_DayDreamPanel> panel, bool showAni) {
     SetMes(panel);
     if (panel->finish == 1) {
-        Tip(Texts::DreamOver);
+        Tip(Texts::EventOver);
         FinishWindow();
         co_return;
     }
@@ -434,7 +435,7 @@ void DreamActivityWindow::UpdateTime() {
         static_cast<int>(endDayTimeSpan - UIUtils::ClientTimeMillisecond() / 1000);
     if (remaining <= 0) {
         FinishWindow();
-        Tip(Texts::DreamOver);
+        Tip(Texts::EventOver);
         return;
     }
     timeCountDown.SetValue(remaining);
