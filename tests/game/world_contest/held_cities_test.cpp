@@ -85,7 +85,7 @@ TEST_F(HeldCities, ACitysDetailsNameItsHolderOrNoneAndShowTheFirstCaptureOnlyOfT
     window->ShowData(Share(wire::SC_SeeCity{.cityId = 1001, .power = 42, .x = 256, .y = 256}));
     EXPECT_FALSE(window->data.firstObj->ActiveSelf());
     EXPECT_FALSE(window->data.detailBtn->ActiveSelf());
-    EXPECT_EQ(window->data.gangName->Text(), "No guild holds it");
+    EXPECT_EQ(window->data.gangName->Text(), "System");
     EXPECT_EQ(window->data.fight->Text(), "42");
     window->ShowData(Share(wire::SC_SeeCity{.cityId = 3001, .holdName = "Peach Garden"}));
     EXPECT_TRUE(window->data.firstObj->ActiveSelf());

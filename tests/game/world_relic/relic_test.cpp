@@ -122,9 +122,9 @@ TEST_F(Relics, ARefusedSearchKeepsTheStarsAndSaysNothing) {
         Relic().data->info.Select([](const Ref<wire::YiJiTargetInfo>& info) { return info->star; }),
         before);
     EXPECT_EQ(Sent<wire::CS_RefreshYiJi>().Count(), 1);
-    Pilot::ExpectGone("~\"searched anew\"");
+    Pilot::ExpectGone("\"Refreshed.\"");
     Pilot::Await(Relic().RefreshRelic(RelicManager::NormalRefresh, 1));
-    Pilot::Expect("~\"searched anew\"");
+    Pilot::Expect("\"Refreshed.\"");
     EXPECT_NE(
         Relic().data->info.Select([](const Ref<wire::YiJiTargetInfo>& info) { return info->star; }),
         before);

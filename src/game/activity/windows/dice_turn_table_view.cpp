@@ -15,6 +15,7 @@
 #include "game/common/faces/shop.h"
 #include "game/common/items/item_manager.h"
 #include "texts/activity.h"
+#include "texts/common.h"
 #include "texts/items.h"
 #include "texts/ui.h"
 #include "ui/utils/icons.h"
@@ -280,7 +281,7 @@ Task<> DiceTurnTableView::OnClick_Refresh() {
         }
     }
     if (co_await Manager<DiceManager>().Send_CS_DiceTurnTableRef()) {
-        UIUtils::SimpleTips(Localized(Texts::TurnTableRefreshed), TipSeconds, TipFade);
+        UIUtils::SimpleTips(Localized(Texts::Refreshed), TipSeconds, TipFade);
     }
 }
 

@@ -437,7 +437,7 @@ Task<Ref<wire::SC_SeasonTargetPanel>> ItemManager::GetMilityPanelMes() {
     const auto reply = co_await Request<wire::SC_SeasonTargetPanel>(wire::CS_SeasonTargetPanel{},
                                                                     OnFailure::GiveNull);
     if (!reply) {
-        UIUtils::SimpleTips(Texts::SeasonTargetUnavailable);
+        UIUtils::SimpleTips(Texts::PanelUnavailable);
     }
     co_return reply;
 }
@@ -446,7 +446,7 @@ Task<Ref<wire::SC_SeasonTaskActivityInfo>> ItemManager::GetMilityWeekMes() {
     const auto reply = co_await Request<wire::SC_SeasonTaskActivityInfo>(
         wire::CS_SeasonTargetInfo{}, OnFailure::GiveNull);
     if (!reply) {
-        UIUtils::SimpleTips(Texts::SeasonTargetUnavailable);
+        UIUtils::SimpleTips(Texts::PanelUnavailable);
     }
     co_return reply;
 }

@@ -5,6 +5,7 @@
 #include "game/common/mail/mail_utils.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "texts/common.h"
 #include "texts/mail.h"
 #include "ui/badges/badge_facts.h"
 #include "ui/badges/red_point_item.h"
@@ -89,7 +90,7 @@ std::string MailManager::GetTypeName(int type) {
     case ClientMailType::GROUP:
         return Localized(Texts::MailTabGroup);
     case ClientMailType::SYSTEM:
-        return Localized(Texts::MailTabSystem);
+        return Localized(Texts::System);
     case ClientMailType::REPORT:
         return Localized(Texts::MailTabReport);
     case ClientMailType::SAVE:

@@ -296,7 +296,7 @@ Task<> DreamActivityWindow::AskAndShow(bool showTips, Action<> onclose) {
             onclose();
         }
         if (showTips) {
-            Tip(Texts::SeasonTargetUnavailable);
+            Tip(Texts::PanelUnavailable);
         }
         co_return;
     }
@@ -588,7 +588,7 @@ Task<> DreamActivityWindow::OnUnLockHightClick() {
 Task<> DreamActivityWindow::RefreshAsk(bool showAni) {
     const Ref<wire::SC_DayDreamPanel> reply = co_await WishManager::GetDayDreamPanel(this);
     if (!reply) {
-        Tip(Texts::SeasonTargetUnavailable);
+        Tip(Texts::PanelUnavailable);
         co_return;
     }
     Show(reply, showAni);

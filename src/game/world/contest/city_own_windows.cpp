@@ -21,6 +21,7 @@
 #include "game/world/world_map_control.h"
 #include "net/wire/map_operations.h"
 #include "net/wire/player.h"
+#include "texts/common.h"
 #include "texts/heroes.h"
 #include "texts/world_contest.h"
 #include "texts/world_ops.h"
@@ -246,7 +247,7 @@ void CityInfoWindow::SetLeftInfo() {
     data.cityIcon->SetSprite(CityIcon(define));
     data.cord->SetText(Format("({0},{1})", cityData->x, cityData->y));
     data.cityName->SetText(NameWithType(*define));
-    data.gangName->SetText(cityData->holdName.empty() ? Localized(Texts::OpsNoHolder)
+    data.gangName->SetText(cityData->holdName.empty() ? Localized(Texts::System)
                                                       : cityData->holdName);
     data.fight->SetText(Format("{0}", cityData->power));
 }

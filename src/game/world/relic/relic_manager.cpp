@@ -7,6 +7,7 @@
 #include "game/world/world_map_control.h"
 #include "net/server_connector.h"
 #include "net/wire/worldmap.h"
+#include "texts/common.h"
 #include "texts/world_ops.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/tips.h"
@@ -56,7 +57,7 @@ Task<bool> RelicManager::Send_RequestRelicData() {
 
 Task<> RelicManager::RefreshRelic(int type, int targetId) {
     if (co_await Send_RefreshRelic(type, targetId)) {
-        UIUtils::SimpleTips(Texts::RelicRefreshed);
+        UIUtils::SimpleTips(Texts::Refreshed);
     }
 }
 

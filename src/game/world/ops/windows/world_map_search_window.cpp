@@ -11,6 +11,7 @@
 #include "game/world/map/world_map_table.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/worldmap.h"
+#include "texts/common.h"
 #include "texts/world_ops.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -255,7 +256,7 @@ void SearchCityItem::RefreshUI() {
         }
     }
     ui.cityName->SetText(row ? Localized(row->nameId) : "");
-    ui.cityOwner->SetText(info->gangName.empty() ? Localized(Texts::OpsNoHolder) : info->gangName);
+    ui.cityOwner->SetText(info->gangName.empty() ? Localized(Texts::System) : info->gangName);
     ui.cityPos->SetText(Format("({0},{1})", info->x, info->y));
 }
 
