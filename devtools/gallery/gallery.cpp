@@ -17,7 +17,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/control.h"
 #include "game/battle/view/gameplay_controller.h"
-#include "game/common/city/city_scene_manager.h"
+#include "game/common/faces/city/city_scene_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "platform/login/login_manager.h"

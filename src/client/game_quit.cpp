@@ -7,7 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/application.h"
 #include "engine/scene/wait.h"
-#include "game/common/city/my_city_ui_interface.h"
+#include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/main_city/windows/main_city_window.h"
 #include "game/main_city/windows/queue_content.h"
 #include "game/world/windows/world_map_ui_window.h"

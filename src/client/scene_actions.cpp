@@ -10,7 +10,7 @@
 #include "engine/scene/wait.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/city/btn_unlock_controller.h"
-#include "game/common/city/my_city_ui_interface.h"
+#include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/warboard.h"
 #include "game/common/pvp/pvp_manager.h"
 #include "game/main_city/windows/main_city_window.h"

@@ -1,4 +1,4 @@
-#include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/army/drill_ground_manager.h"
 
 #include "app/language_manager.h"
 #include "app/manager_registry.h"

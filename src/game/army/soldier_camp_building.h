@@ -1,7 +1,7 @@
 // A training camp in the city scene: its menu opens the camp's window.
 #pragma once
 
-#include "game/common/city/city_build_base.h"
+#include "game/common/faces/city/city_build_base.h"
 
 namespace r47 {
 

@@ -1,7 +1,7 @@
 // The kinds of building view: each overrides what the buttons of its menu do.
 #pragma once
 
-#include "game/common/city/city_build_base.h"
+#include "game/common/faces/city/city_build_base.h"
 
 namespace r47 {
 

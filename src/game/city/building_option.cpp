@@ -6,7 +6,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/common/city/building_manager.h"
-#include "game/common/city/my_city_ui_interface.h"
+#include "game/common/faces/city/my_city_ui_interface.h"
 #include "texts/city.h"
 #include "ui/framework/window_base.h"
 #include "ui/utils/icons.h"

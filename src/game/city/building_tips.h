@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/animation/curve.h"
-#include "game/common/city/tip_ui.h"
+#include "game/common/faces/city/tip_ui.h"
 
 namespace r47 {
 

@@ -1,4 +1,4 @@
-#include "game/common/city/city_build_base.h"
+#include "game/common/faces/city/city_build_base.h"
 
 #include "app/language_manager.h"
 #include "catalog/ac_city_build.h"
@@ -10,10 +10,10 @@
 #include "game/city/city_space.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_build_offset_configs.h"
-#include "game/common/city/city_scene_manager.h"
-#include "game/common/city/my_city_ui_interface.h"
 #include "game/common/city/speed_up_menus.h"
 #include "game/common/city/tip_progress_behavior.h"
+#include "game/common/faces/city/city_scene_manager.h"
+#include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/player/game_setting_manager.h"
 #include "texts/city.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
-#include "game/common/city/my_city_ui_interface.h"
+#include "game/common/faces/city/my_city_ui_interface.h"
 
 namespace r47 {
 

@@ -1,4 +1,4 @@
-#include "game/common/city/city_scene_manager.h"
+#include "game/common/faces/city/city_scene_manager.h"
 
 #include "catalog/ac_ui.h"
 #include "config/tables/army.h"
@@ -9,8 +9,8 @@
 #include "game/common/army/soldier_manager.h"
 #include "game/common/army/train_soldier_generator.h"
 #include "game/common/city/building_manager.h"
-#include "game/common/city/city_build_base.h"
-#include "game/common/city/my_city_ui_interface.h"
+#include "game/common/faces/city/city_build_base.h"
+#include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "net/server_connector.h"

@@ -11,7 +11,7 @@
 #include "engine/animation/tween_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/common/city/building_manager.h"
-#include "game/common/city/my_city_ui_interface.h"
+#include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "texts/city.h"

@@ -1,4 +1,4 @@
-#include "game/common/city/tip_ui.h"
+#include "game/common/faces/city/tip_ui.h"
 
 #include "app/language_manager.h"
 #include "config/tables/common.h"
@@ -15,7 +15,7 @@
 #include "game/city/city_camera.h"
 #include "game/city/city_space.h"
 #include "game/common/city/building_manager.h"
-#include "game/common/city/city_scene_manager.h"
+#include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/player/player_manager.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"

@@ -2,7 +2,7 @@
 
 #include "app/manager_registry.h"
 #include "engine/scene/scenes.h"
-#include "game/common/city/my_city_ui_interface.h"
+#include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/fast_horse/windows/fast_horse_event_bind.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"

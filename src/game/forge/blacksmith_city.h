@@ -3,8 +3,8 @@
 // two buttons are the details and the upgrade of every building.
 #pragma once
 
-#include "game/common/city/city_build_base.h"
 #include "game/common/city/tip_progress_behavior.h"
+#include "game/common/faces/city/city_build_base.h"
 
 namespace r47 {
 

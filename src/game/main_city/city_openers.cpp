@@ -1,6 +1,6 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
-#include "game/common/city/city_scene_manager.h"
+#include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/player/my_city_res_view.h"
 #include "game/main_city/windows/build_details_window.h"

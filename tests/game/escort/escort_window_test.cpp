@@ -2,7 +2,7 @@
 
 #include "engine/canvas/label.h"
 #include "engine/widgets/toggle.h"
-#include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/buff_manager.h"

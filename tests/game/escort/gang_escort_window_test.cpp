@@ -1,9 +1,9 @@
 #include "game/escort/windows/gang_escort_window.h"
 
 #include "engine/canvas/label.h"
-#include "game/common/army/drill_ground_manager.h"
 #include "game/common/chat/chat_manager.h"
 #include "game/common/chat/href_hub.h"
+#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/faces/escort.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/heroes/hero_train_manager.h"

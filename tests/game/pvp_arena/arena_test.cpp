@@ -8,7 +8,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
-#include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/pvp/pvp_manager.h"

@@ -1,6 +1,6 @@
 #include "config/tables/worldmap.h"
 #include "devtools/drive/pilot.h"
-#include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/army/drill_ground_manager.h"
 
 namespace r47 {
 

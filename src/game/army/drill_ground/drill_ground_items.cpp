@@ -17,7 +17,7 @@
 #include "engine/widgets/toggle.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/drill_ground/general_edit.h"
-#include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/heroes/hero.h"
 #include "net/wire/common.h"
 #include "texts/city.h"

@@ -9,7 +9,7 @@
 #include "engine/widgets/toggle.h"
 #include "game/army/drill_ground/drill_ground_items.h"
 #include "game/army/drill_ground/drill_ground_window.h"
-#include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/heroes/hero.h"
 #include "texts/city.h"
 #include "texts/drill_ground.h"

@@ -14,7 +14,7 @@
 #include "game/common/army/soldier_manager.h"
 #include "game/common/army/soldier_speed_up_menu.h"
 #include "game/common/city/building_manager.h"
-#include "game/common/city/city_scene_manager.h"
+#include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/items.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"

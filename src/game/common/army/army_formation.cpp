@@ -4,7 +4,7 @@
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "net/codec.h"
 #include "net/wire/army.h"

@@ -7,7 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "game/common/army/army_formation.h"
-#include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/heroes/hero_traits.h"
 #include "texts/drill_ground.h"
 #include "ui/framework/ui_manager.h"

@@ -6,7 +6,7 @@
 #include "config/tables/city.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/common/city/building_manager.h"
-#include "game/common/city/city_scene_manager.h"
+#include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"

@@ -10,6 +10,7 @@
 #include "config/tabtoy_loader.h"
 #include "engine/assets/text_asset.h"
 #include "engine/scene/time.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/im/im_sdk.h"
 #include "net/message_dispatcher.h"
@@ -70,6 +71,10 @@ void ChatManager::OnGameDocInit() {
         {this, [this] { return systemFlag || worldFlag || organizationFlag; }});
     RedPointItem::Follow(this, OnChatAction, {RedPointTypeUtils::TalkBtn});
     EmojiText::LinkRunner() = {this, [](const std::string& href) { HrefHub::GoOut(href); }};
+    // The guild's talk goes with the guild.
+    if (const Handle<GangManager> gang = FindManager<GangManager>()) {
+        gang->OnGangLeft.Add(this, [this] { gangMsgList.Clear(); });
+    }
 }
 
 void ChatManager::OnGameDocRemove() {

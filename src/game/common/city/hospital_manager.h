@@ -5,8 +5,8 @@
 #include "app/base_manager.h"
 #include "core/listeners.h"
 #include "game/common/army/soldier.h"
-#include "game/common/city/city_build_base.h"
 #include "game/common/city/tip_progress_behavior.h"
+#include "game/common/faces/city/city_build_base.h"
 #include "net/wire/city.h"
 
 namespace r47 {

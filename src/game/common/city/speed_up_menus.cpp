@@ -3,9 +3,9 @@
 #include "app/language_manager.h"
 #include "config/tables/city.h"
 #include "game/common/city/building_manager.h"
-#include "game/common/city/city_build_base.h"
 #include "game/common/city/city_building.h"
 #include "game/common/city/hospital_manager.h"
+#include "game/common/faces/city/city_build_base.h"
 #include "net/wire/city.h"
 #include "texts/main_city.h"
 

@@ -10,6 +10,10 @@ namespace r47::UIUtils {
 void OpenGangShopWindow(const Ref<wire::SC_GangBuyFundRecord>& record);
 // The lord's guild on its main page, closing the window below.
 void OpenGangWindow();
+// The lord's guild on the main page that the server sent, over the window below.
+void OpenGangWindow(const Ref<wire::SC_GangMain>& main);
+// The list of guilds that the lord may join.
+void OpenGangJoinWindow();
 // The window that renames the lord's guild.
 void OpenChangeGangNameWindow();
 // The flag and members of a guild, asked of the server; a refusal tipped when `tipWhenRefused`.

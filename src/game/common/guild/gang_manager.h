@@ -123,6 +123,8 @@ public:
     Event<> OnMemberChange;
     Event<> OnScienceChange;
     Event<> OnBeKick;
+    // The lord is out of his guild, kicked out or gone of his own will.
+    Event<> OnGangLeft;
     Event<> OnGangHouseChange;
     Event<> OnGangChange;
     Event<> OnGangActiveInfoChange;

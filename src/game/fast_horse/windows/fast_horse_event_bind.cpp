@@ -2,8 +2,8 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
-#include "game/common/city/city_scene_manager.h"
-#include "game/common/city/tip_ui.h"
+#include "game/common/faces/city/city_scene_manager.h"
+#include "game/common/faces/city/tip_ui.h"
 #include "game/fast_horse/fast_horse_manager.h"
 #include "game/fast_horse/windows/fast_horse_event_window.h"
 #include "ui/framework/ui_canvas_root.h"

@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
+#include "game/common/faces/guild.h"
 #include "game/common/faces/mail.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/guild/force_flag.h"
@@ -44,6 +45,12 @@ R47_COMPONENT(GangJoinView, Component, Fields(data),
               Methods(Search, OnSearchCondition, OneKeyApply));
 R47_COMPONENT(GangJoinWindow, WindowBase, Fields(joinView, createView),
               Methods(ShowJoin, JoinView, ShowCreate, CreateView, CLoseWindow));
+
+void UIUtils::OpenGangJoinWindow() {
+    if (const Handle<GangJoinWindow> window = UIManager::Instance().OpenWindow<GangJoinWindow>()) {
+        window->ShowJoin();
+    }
+}
 
 namespace {
 

@@ -50,6 +50,12 @@ void UIUtils::OpenGangWindow() {
     }
 }
 
+void UIUtils::OpenGangWindow(const Ref<wire::SC_GangMain>& main) {
+    if (const Handle<GangWindow> window = UIManager::Instance().OpenWindow<GangWindow>()) {
+        window->ShowMainView(main);
+    }
+}
+
 namespace {
 
 using namespace TabtoyLoaderExtension;

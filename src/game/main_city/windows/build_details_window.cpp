@@ -5,8 +5,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/common/city/building_base_detail.h"
-#include "game/common/city/city_build_base.h"
 #include "game/common/city/city_building.h"
+#include "game/common/faces/city/city_build_base.h"
 #include "texts/items.h"
 #include "ui/lists/toggle_groups.h"
 

@@ -4,7 +4,7 @@
 #include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
-#include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/faces/player.h"
 #include "game/common/items/item_show_view.h"
 #include "ui/framework/ui_manager.h"

@@ -11,7 +11,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
-#include "game/common/army/drill_ground_manager.h"
+#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"

@@ -6,12 +6,14 @@
 #include "app/game_document.h"
 #include "app/language_manager.h"
 #include "game/common/chat/chat_shares.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/im/im_sdk.h"
 #include "platform/channels/sdk_manager.h"
 #include "sandbox/chat_report_server.h"
 #include "tests/support/game/game_test.h"
 #include "texts/chat.h"
+#include "ui/badges/red_point_manager.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -62,6 +64,31 @@ TEST_F(ChatState, AHistoryReplacesEveryLineAndEndsTheWorldAndGuildListsWithTheWe
     Push(wire::SC_ChatMsgRecord{});
     EXPECT_EQ(TextsOf(Chat().worldChatMsgList), (List<std::string>{welcome}));
     EXPECT_TRUE(Chat().sysMsgList.IsEmpty());
+}
+
+// The guild's talk goes with the guild, whichever way the lord leaves it; the world's stays.
+struct ChatInAGuild : GameTest {
+    ChatInAGuild() { Enter<PlayerManager, RedPointManager, GangManager, ChatManager>(); }
+
+    void Talk() {
+        Push(wire::SC_ChatMsgNotice{.msg = Line(GangChanel, "to arms")});
+        Push(wire::SC_ChatMsgNotice{.msg = Line(WorldChanel, "hail")});
+        ASSERT_FALSE(Chat().gangMsgList.IsEmpty());
+    }
+};
+
+TEST_F(ChatInAGuild, AnExpulsionEmptiesTheGuildsLinesOnly) {
+    Talk();
+    Push(wire::SC_GangBeKick{});
+    EXPECT_TRUE(Chat().gangMsgList.IsEmpty());
+    EXPECT_EQ(Chat().worldChatMsgList.Last()->msg, "hail");
+}
+
+TEST_F(ChatInAGuild, QuittingEmptiesTheGuildsLinesOnly) {
+    Talk();
+    ASSERT_TRUE(Pilot::Await(Manager<GangManager>().GangQuit()));
+    EXPECT_TRUE(Chat().gangMsgList.IsEmpty());
+    EXPECT_EQ(Chat().worldChatMsgList.Last()->msg, "hail");
 }
 
 TEST_F(ChatState, ANewLineRaisesTheFlagOfItsChannelOnly) {

@@ -1,5 +1,5 @@
 // The city's hall of rankings: a tap opens the ranking boards on their first leaderboard.
-#include "game/common/city/city_build_base.h"
+#include "game/common/faces/city/city_build_base.h"
 #include "game/pvp/arena/ranking/ranking_board.h"
 #include "ui/framework/ui_manager.h"
 

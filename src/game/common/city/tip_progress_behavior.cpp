@@ -3,10 +3,10 @@
 #include "game/common/army/science_manager.h"
 #include "game/common/army/soldier_camp.h"
 #include "game/common/army/soldier_speed_up_menu.h"
-#include "game/common/city/city_build_base.h"
 #include "game/common/city/city_building.h"
 #include "game/common/city/speed_up_menus.h"
 #include "game/common/faces/army.h"
+#include "game/common/faces/city/city_build_base.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {

@@ -10,8 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "game/common/city/building_manager.h"
-#include "game/common/city/city_build_base.h"
-#include "game/common/city/city_scene_manager.h"
+#include "game/common/faces/city/city_build_base.h"
+#include "game/common/faces/city/city_scene_manager.h"
 #include "texts/city.h"
 #include "texts/items.h"
 

@@ -4,10 +4,8 @@
 #include "app/manager_registry.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/common/chat/chat_manager.h"
+#include "game/common/faces/guild.h"
 #include "game/common/player/player_manager.h"
-#include "game/guild/windows/gang_join_window.h"
-#include "game/guild/windows/gang_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
@@ -254,9 +252,7 @@ void GangManager::ResetGang() {
 void GangManager::OnSC_GangBeKick(const Ref<wire::SC_GangBeKick>&) {
     ResetGang();
     UIUtils::SimpleTips(Localized(Texts::GangBeKicked), 0.6F, 1.2F);
-    if (const Handle<ChatManager> chat = FindManager<ChatManager>()) {
-        chat->gangMsgList.Clear();
-    }
+    OnGangLeft.Invoke();
     OnBeKick.Invoke();
     OnGangChange.Invoke();
 }
@@ -316,9 +312,7 @@ Task<> GangManager::ToGangMain() {
         UIUtils::SimpleTips(Localized(Texts::GangMainFailed));
         co_return;
     }
-    if (const Handle<GangWindow> window = UIManager::Instance().OpenWindow<GangWindow>()) {
-        window->ShowMainView(reply);
-    }
+    UIUtils::OpenGangWindow(reply);
 }
 
 Task<> GangManager::ToGangJoin() {
@@ -326,9 +320,7 @@ Task<> GangManager::ToGangJoin() {
         UIUtils::SimpleTips(Localized(Texts::GangListFailed));
         co_return;
     }
-    if (const Handle<GangJoinWindow> window = UIManager::Instance().OpenWindow<GangJoinWindow>()) {
-        window->ShowJoin();
-    }
+    UIUtils::OpenGangJoinWindow();
 }
 
 // Requests
@@ -465,9 +457,7 @@ Task<bool> GangManager::GangQuit() {
     GangManager& self = Manager<GangManager>();
     self.ResetGang();
     self.OnGangChange.Invoke();
-    if (const Handle<ChatManager> chat = FindManager<ChatManager>()) {
-        chat->gangMsgList.Clear();
-    }
+    self.OnGangLeft.Invoke();
     co_return true;
 }
 
