@@ -1,7 +1,7 @@
 #include "game/army/soldier_camp_building.h"
 
 #include "game/army/windows/soldier_camp_window.h"
-#include "game/common/city/tip_progress_behavior.h"
+#include "game/common/army/tip_progress_behavior.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/armies.h"
 

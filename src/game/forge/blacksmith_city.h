@@ -3,7 +3,7 @@
 // two buttons are the details and the upgrade of every building.
 #pragma once
 
-#include "game/common/city/tip_progress_behavior.h"
+#include "game/common/army/tip_progress_behavior.h"
 #include "game/common/faces/city/city_build_base.h"
 
 namespace r47 {

@@ -1,4 +1,4 @@
-#include "game/common/city/wall_manager.h"
+#include "game/common/faces/main_city/wall_manager.h"
 
 #include "app/language_manager.h"
 #include "app/manager_registry.h"

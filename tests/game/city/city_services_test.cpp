@@ -1,10 +1,10 @@
 // The work slots, the infirmary, the watchtower, the wall and the automatic tools.
 #include "engine/scene/time.h"
 #include "game/city/auxiliary_tool_manager.h"
+#include "game/common/army/hospital_manager.h"
 #include "game/common/city/func_queue_manager.h"
-#include "game/common/city/hospital_manager.h"
-#include "game/common/city/wall_manager.h"
 #include "game/common/city/warning_tower_manager.h"
+#include "game/common/faces/main_city/wall_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"

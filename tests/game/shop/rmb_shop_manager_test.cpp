@@ -1,4 +1,4 @@
-#include "game/common/shop/rmb_shop_manager.h"
+#include "game/common/faces/shop/rmb_shop_manager.h"
 
 #include "engine/canvas/canvas.h"
 #include "engine/scene/application.h"

@@ -1,5 +1,5 @@
 #include "config/tabtoy_loader.h"
-#include "game/common/shop/rmb_shop_manager.h"
+#include "game/common/faces/shop/rmb_shop_manager.h"
 #include "game/shop/rmb_shop_type1_item_controller.h"
 #include "net/protobuf_local_doc.h"
 #include "tests/support/game/game_test.h"

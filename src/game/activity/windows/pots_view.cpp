@@ -4,7 +4,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "game/common/activity/activity_manager.h"
-#include "game/common/player/my_city_res_view.h"
+#include "game/common/city/my_city_res_view.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "texts/activity.h"

@@ -12,7 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wait.h"
 #include "game/activity/pray_manager.h"
-#include "game/common/player/my_city_res_view.h"
+#include "game/common/city/my_city_res_view.h"
 #include "texts/activity.h"
 #include "ui/badges/red_point_manager.h"
 #include "ui/lists/toggle_groups.h"

@@ -1,5 +1,6 @@
-#include "game/common/city/hospital_manager.h"
+#include "game/common/army/hospital_manager.h"
 
+#include "app/language_manager.h"
 #include "app/manager_registry.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/time.h"
@@ -8,6 +9,7 @@
 #include "game/common/faces/main_city.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "texts/main_city.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -172,6 +174,50 @@ Task<Ref<wire::SC_Treatment>> HospitalManager::Treat(wire::CS_Treatment request)
 
 Task<> HospitalManager::GiveUpWounded(wire::CS_GiveUpTreatMent request) {
     co_await Request<wire::SC_GiveUpTreatMent>(request, OnFailure::GiveNull);
+}
+
+// The healing.
+
+namespace {
+
+Ref<Hospital> TheHospital() {
+    const Handle<HospitalManager> manager = FindManager<HospitalManager>();
+    return manager ? manager->hospital : nullptr;
+}
+
+}  // namespace
+
+float HealSpeedMenu::TotalTime() const {
+    const Ref<Hospital> hospital = TheHospital();
+    return hospital && hospital->nearlyMessage
+               ? static_cast<float>(hospital->nearlyMessage->treatTime)
+               : 0;
+}
+
+int HealSpeedMenu::RemainingTime() const {
+    const Ref<Hospital> hospital = TheHospital();
+    if (!hospital || !hospital->nearlyMessage) {
+        return 0;
+    }
+    return static_cast<int>(hospital->nearlyMessage->treatTime + hospital->nearlyMessageTime -
+                            HospitalManager::GetTimeStamp(true));
+}
+
+std::string HealSpeedMenu::ProductName() const { return Localized(Texts::HealingName); }
+
+void HealSpeedMenu::TimeOverCallBack() { Log::Info("time over"); }
+
+Task<bool> HealSpeedMenu::SpeedUp(int propId, int num) {
+    const Ref<Hospital> hospital = TheHospital();
+    if (!hospital) {
+        co_return false;
+    }
+    co_return co_await hospital->InHealSpeedUpRequest(propId, num);
+}
+
+Task<bool> HealSpeedMenu::Cancel() {
+    Log::Info("cancel");
+    co_return false;
 }
 
 }  // namespace r47

@@ -5,8 +5,9 @@
 #include "app/base_manager.h"
 #include "core/listeners.h"
 #include "game/common/army/soldier.h"
-#include "game/common/city/tip_progress_behavior.h"
+#include "game/common/army/tip_progress_behavior.h"
 #include "game/common/faces/city/city_build_base.h"
+#include "game/common/faces/main_city.h"
 #include "net/wire/city.h"
 
 namespace r47 {
@@ -77,6 +78,20 @@ public:
     int DataSource() override;
     void SpeedUpBtnClick() override;
     void OnTimeOver() override {}
+};
+
+// The hospital's healing.
+class HealSpeedMenu : public ISpeedUpMenuLogic {
+public:
+    float TotalTime() const override;
+    int RemainingTime() const override;
+    std::string ProductName() const override;
+    int SpeedUpNeedGold() const override { return 5; }
+    void TimeOverCallBack() override;
+    Task<bool> SpeedUp(int propId, int num) override;
+    Task<bool> Cancel() override;
+    int FuncitonID() const override { return 12; }
+    bool CanCancel() const override { return false; }
 };
 
 }  // namespace r47

@@ -1,4 +1,4 @@
-#include "game/common/city/tip_progress_behavior.h"
+#include "game/common/army/tip_progress_behavior.h"
 
 #include "game/common/army/science_manager.h"
 #include "game/common/army/soldier_camp.h"

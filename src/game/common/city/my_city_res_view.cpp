@@ -1,4 +1,4 @@
-#include "game/common/player/my_city_res_view.h"
+#include "game/common/city/my_city_res_view.h"
 
 #include "app/language_manager.h"
 #include "config/tables/items.h"

@@ -4,7 +4,6 @@
 #include "config/tables/city.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
-#include "game/common/city/hospital_manager.h"
 #include "game/common/faces/city/city_build_base.h"
 #include "net/wire/city.h"
 #include "texts/main_city.h"
@@ -76,50 +75,6 @@ Task<bool> BuildingUpLevelSpeedUpMenu::Cancel() {
         Manager<BuildingManager>().UpdateBuildingData(reply->buildingData, true);
     }
     co_return true;
-}
-
-// The healing.
-
-namespace {
-
-Ref<Hospital> TheHospital() {
-    const Handle<HospitalManager> manager = FindManager<HospitalManager>();
-    return manager ? manager->hospital : nullptr;
-}
-
-}  // namespace
-
-float HealSpeedMenu::TotalTime() const {
-    const Ref<Hospital> hospital = TheHospital();
-    return hospital && hospital->nearlyMessage
-               ? static_cast<float>(hospital->nearlyMessage->treatTime)
-               : 0;
-}
-
-int HealSpeedMenu::RemainingTime() const {
-    const Ref<Hospital> hospital = TheHospital();
-    if (!hospital || !hospital->nearlyMessage) {
-        return 0;
-    }
-    return static_cast<int>(hospital->nearlyMessage->treatTime + hospital->nearlyMessageTime -
-                            HospitalManager::GetTimeStamp(true));
-}
-
-std::string HealSpeedMenu::ProductName() const { return Localized(Texts::HealingName); }
-
-void HealSpeedMenu::TimeOverCallBack() { Log::Info("time over"); }
-
-Task<bool> HealSpeedMenu::SpeedUp(int propId, int num) {
-    const Ref<Hospital> hospital = TheHospital();
-    if (!hospital) {
-        co_return false;
-    }
-    co_return co_await hospital->InHealSpeedUpRequest(propId, num);
-}
-
-Task<bool> HealSpeedMenu::Cancel() {
-    Log::Info("cancel");
-    co_return false;
 }
 
 }  // namespace r47

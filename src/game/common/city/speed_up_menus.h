@@ -27,18 +27,4 @@ private:
     int LandId() const;
 };
 
-// The hospital's healing.
-class HealSpeedMenu : public ISpeedUpMenuLogic {
-public:
-    float TotalTime() const override;
-    int RemainingTime() const override;
-    std::string ProductName() const override;
-    int SpeedUpNeedGold() const override { return 5; }
-    void TimeOverCallBack() override;
-    Task<bool> SpeedUp(int propId, int num) override;
-    Task<bool> Cancel() override;
-    int FuncitonID() const override { return 12; }
-    bool CanCancel() const override { return false; }
-};
-
 }  // namespace r47

@@ -1,4 +1,4 @@
-#include "game/common/items/hero_and_item_reward.h"
+#include "game/common/heroes/hero_and_item_reward.h"
 
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"

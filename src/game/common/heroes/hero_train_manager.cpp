@@ -7,6 +7,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
 #include "game/common/faces/player.h"
+#include "game/common/items/item_base.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"
@@ -59,6 +60,12 @@ void HeroTrainManager::AddListener(MessageDispatcher& dispatcher) {
 
 void HeroTrainManager::OnGameDocInit() {
     badges::newHero.Answer({this, [this] { return IsNewInHero(); }});
+    facts::holdsHero.Answer({this, [this](int heroDefineId) {
+                                 return heroList.Exists([&](const Ref<Hero>& hero) {
+                                     return hero->staticData() &&
+                                            hero->staticData()->id == heroDefineId;
+                                 });
+                             }});
     facts::heroAttribute.Answer({this, [this](int heroId, int property) -> std::optional<float> {
                                      const Ref<Hero> hero = GetHeroById(heroId);
                                      if (!hero) {

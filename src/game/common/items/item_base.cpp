@@ -6,7 +6,6 @@
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
 #include "game/common/faces/heroes.h"
-#include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "net/wire/equipment.h"
 #include "texts/items.h"
@@ -109,10 +108,7 @@ bool ItemBase::CanCompseHero() const {
     if (ItemNumer() < GetHeroFragNumNeed(define)) {
         return false;
     }
-    const Handle<HeroTrainManager> heroes = FindManager<HeroTrainManager>();
-    return !heroes || !heroes->heroList.Exists([&](const Ref<Hero>& hero) {
-        return hero->staticData() && hero->staticData()->id == heroId;
-    });
+    return !facts::holdsHero(heroId);
 }
 
 Task<void> ItemBase::ComposeHero(Ref<ItemBase> item) {

@@ -4,12 +4,18 @@
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/items.h"
 #include "net/wire/items.h"
+#include "ui/utils/fact.h"
 
 namespace r47 {
 
 namespace wire {
 enum class propKey : int;
 }
+
+namespace facts {
+// Whether the lord's roster holds the hero of this id of its table; the heroes' manager answers.
+inline constexpr Fact<"holdsHero", bool(int heroDefineId)> holdsHero;
+}  // namespace facts
 
 // One filled enchantment slot of a piece of equipment.
 struct FumoData {

@@ -58,6 +58,9 @@ ItemManager::ItemManager() {
 void ItemManager::OnGameDocInit() {
     facts::bagCount.Answer({this, [this](int itemId) { return GetItemNumByConfigId(itemId); }});
     badges::newItem.Answer({this, [this] { return IsNewInBackPack(); }});
+    badges::isVipItemUse.Answer(
+        {this,
+         [this] { return !GetItemBaseBySmallKindList({wire::ItemType::ItemVip}).IsEmpty(); }});
     RedPointItem::Follow(this, OnItemChangeAction,
                          {RedPointTypeUtils::ItemMainBtn, RedPointTypeUtils::VipMainBtn,
                           RedPointTypeUtils::VipItemBtn});

@@ -16,7 +16,6 @@
 #include "engine/scene/wait.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/faces/player.h"
-#include "game/common/items/item_manager.h"
 #include "game/common/player/game_setting_manager.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "net/message_dispatcher.h"
@@ -85,7 +84,6 @@ void PlayerManager::OnGameDocInit() {
     facts::visitingHeroType.Answer(
         {this, [this] { return player_ ? player_->tiggerVisitType : 0; }});
     badges::isVipNew.Answer({this, &PlayerManager::IsVipNew});
-    badges::isVipItemUse.Answer({this, &PlayerManager::IsVipItemUse});
 }
 
 std::string PlayerManager::PlayerLevelCalculationOutput::ToString() const {
@@ -137,10 +135,7 @@ PlayerManager::PlayerLevelCalculationOutput PlayerManager::CalculatePlayerLevelO
     return output;
 }
 
-bool PlayerManager::IsVipItemUse() const {
-    const Handle<ItemManager> items = FindManager<ItemManager>();
-    return items && !items->GetItemBaseBySmallKindList({wire::ItemType::ItemVip}).IsEmpty();
-}
+bool PlayerManager::IsVipItemUse() const { return badges::isVipItemUse(); }
 
 bool PlayerManager::IsVipNew() const { return IsVipItemUse() || !GetNewVipList().IsEmpty(); }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/base_manager.h"
-#include "game/common/items/resource_info_item.h"
+#include "game/common/player/resource_info_item.h"
 #include "net/wire/battle.h"
 #include "net/wire/player.h"
 #include "platform/analytics/role_milestones.h"

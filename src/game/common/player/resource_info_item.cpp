@@ -1,4 +1,4 @@
-#include "game/common/items/resource_info_item.h"
+#include "game/common/player/resource_info_item.h"
 
 #include "config/tabtoy_loader_extension.h"
 

@@ -11,7 +11,7 @@
 #include "engine/scene/wait.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/heroes/hero.h"
-#include "game/common/items/hero_and_item_reward.h"
+#include "game/common/heroes/hero_and_item_reward.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/rich_texts.h"
 #include "ui/widgets/render_texture_tool.h"

@@ -3,7 +3,7 @@
 #include "app/language_manager.h"
 #include "engine/canvas/label.h"
 #include "game/common/faces/heroes.h"
-#include "game/common/items/hero_and_item_reward.h"
+#include "game/common/heroes/hero_and_item_reward.h"
 #include "game/heroes/windows/role_card_window.h"
 #include "texts/heroes.h"
 #include "texts/items.h"

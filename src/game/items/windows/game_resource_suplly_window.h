@@ -3,8 +3,8 @@
 #pragma once
 
 #include "config/tables/items.h"
-#include "game/common/items/resource_info_item.h"
 #include "game/common/items/resource_utils.h"
+#include "game/common/player/resource_info_item.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/list_view.h"
 

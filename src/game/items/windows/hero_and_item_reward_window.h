@@ -2,7 +2,7 @@
 // costs or when it is free.
 #pragma once
 
-#include "game/common/items/hero_and_item_reward.h"
+#include "game/common/heroes/hero_and_item_reward.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

@@ -10,7 +10,7 @@
 #include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "game/common/city/hospital_manager.h"
+#include "game/common/army/hospital_manager.h"
 #include "game/common/faces/items.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/player_manager.h"

@@ -2,7 +2,7 @@
 // resources, the feature buttons, the queue side bar and the one-time pop-ups after entering.
 #pragma once
 
-#include "game/common/player/my_city_res_view.h"
+#include "game/common/city/my_city_res_view.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/game_pool.h"
 

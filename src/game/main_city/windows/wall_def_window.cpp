@@ -9,7 +9,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
-#include "game/common/city/wall_manager.h"
+#include "game/common/faces/main_city/wall_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/main_city.h"

@@ -8,8 +8,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
-#include "game/common/items/resource_info_item.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/player/resource_info_item.h"
 #include "game/main_city/windows/overview_res.h"
 #include "texts/army.h"
 

@@ -4,7 +4,7 @@
 // that runs out.
 #pragma once
 
-#include "game/common/shop/rmb_shop_manager.h"
+#include "game/common/faces/shop/rmb_shop_manager.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

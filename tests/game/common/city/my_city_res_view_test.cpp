@@ -1,4 +1,4 @@
-#include "game/common/player/my_city_res_view.h"
+#include "game/common/city/my_city_res_view.h"
 
 #include "engine/canvas/label.h"
 #include "game/common/items/item_manager.h"

@@ -4,6 +4,7 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/common/heroes/hero_traits.h"
+#include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/heroes/hero2_skill_view.h"
@@ -40,6 +41,23 @@ List<int> Order() {
 struct HeroPushes : GameTest {
     HeroPushes() { Enter<PlayerManager, HeroTrainManager>(); }
 };
+
+// Thirty of Zhao Yun's fragments make him, unless the roster holds him already.
+struct HeroesAndBag : GameTest {
+    HeroesAndBag() { Enter<PlayerManager, ItemManager, HeroTrainManager>(); }
+};
+
+TEST_F(HeroesAndBag, FragmentsComposeNoHeroThatTheRosterHolds) {
+    constexpr int ZhaoYun = 1001;
+    constexpr int ZhaoYunFragment = 5001;
+    Push(wire::SC_ItemBagInfo{
+        .bags = {Share(wire::SC_ItemAddUpdate{.id = 1, .modelId = ZhaoYunFragment, .count = 30})}});
+    const Ref<ItemBase> fragment = Manager<ItemManager>().GetItemBaseByID(1);
+    ASSERT_TRUE(fragment);
+    EXPECT_TRUE(fragment->CanCompseHero());
+    Push(wire::SC_HeroInfoOne{.heroInfoOne = Record(ZhaoYun, 1)});
+    EXPECT_FALSE(fragment->CanCompseHero());
+}
 
 TEST_F(HeroPushes, TheListKeepsOneHeroEachInGradePowerAndIdOrder) {
     EXPECT_EQ(Order(), List<int>({1003, 1004, 1005, 1006, 1007, 1008, 1011, 1010, 1012}));

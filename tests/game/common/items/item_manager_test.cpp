@@ -8,6 +8,7 @@
 #include "sandbox/features/items/items.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
+#include "ui/badges/badge_facts.h"
 
 namespace r47 {
 namespace {
@@ -112,6 +113,14 @@ TEST_F(BagPushes, CountsComeFromTheBagTheResourcesOrThePoints) {
     EXPECT_EQ(honour->ItemNumer(), 70);
     EXPECT_EQ(Items().GetItemBaseListByConfigId(GrainSack).Count(), 2);
     EXPECT_EQ(Items().GetItemNumByConfigId(123456), 0);
+}
+
+TEST_F(BagPushes, AVipPointsItemInTheBagRaisesTheVipBadge) {
+    constexpr int VipPoints = 3014;
+    EXPECT_FALSE(badges::isVipItemUse());
+    Push(wire::SC_ItemBagInfo{.bags = {Record(1, VipPoints, 2)}});
+    EXPECT_TRUE(badges::isVipItemUse());
+    EXPECT_TRUE(Manager<PlayerManager>().IsVipNew());
 }
 
 TEST_F(BagPushes, FragmentsComposeAHeroOnlyWhenEnoughAreHeld) {

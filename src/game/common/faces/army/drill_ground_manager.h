@@ -1,6 +1,7 @@
 // The drill ground: the player's army teams as the server pushes them, the editing state of the
 // drill-ground window (which team, the soldiers still free, the occupancy of the formation grid),
 // and the requests that save a team, fill it with soldiers, and level up or dismiss soldiers.
+// Defined in game/army/.
 #pragma once
 
 #include <array>

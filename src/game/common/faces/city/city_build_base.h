@@ -1,6 +1,7 @@
 // The view of one building in the city scene: its picture at its level, its lock, what it is busy
 // with, and what a tap on it does. It keeps nothing of its own: each refresh reads the mirror
 // again. Building kinds derive from it and override the actions of their menu's buttons.
+// Defined in game/city/.
 #pragma once
 
 #include "engine/input/pointer_event.h"

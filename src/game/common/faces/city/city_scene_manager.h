@@ -1,6 +1,7 @@
 // The owner of the player's own city scene while it is loaded: the bridge between the building
 // mirror and the land and building views that stand in the scene. Reached through Instance(),
 // which is empty whenever the city scene is not loaded.
+// Defined in game/city/.
 #pragma once
 
 #include "engine/scene/node.h"

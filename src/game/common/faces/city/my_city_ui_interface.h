@@ -1,6 +1,7 @@
 // The layer of the city interface that floats over the scene: the tips over the buildings and the
 // clouds, the choice of buildings for an empty land, the camera's glides to a building and the
 // harvest's sound. It holds no state but the land offered for building.
+// Defined in game/city/.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -1,4 +1,5 @@
 // Screen tips that float over objects of the city and follow them as the camera pans and zooms.
+// Defined in game/city/.
 #pragma once
 
 #include "engine/scene/node.h"

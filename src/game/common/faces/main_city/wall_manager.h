@@ -1,5 +1,6 @@
 // The requests of the city wall: its defence, repairs, support and garrison. It keeps nothing; each
 // reply goes to the window that shows it.
+// Defined in game/main_city/.
 #pragma once
 
 #include "app/base_manager.h"

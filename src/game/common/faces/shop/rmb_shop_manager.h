@@ -1,6 +1,7 @@
 // The gold shop: what each pack has been bought, when the month and week cards end, the current
 // first-recharge tier, the rows that each page of the shop lists, and the goods of every purchase
 // that the server credits.
+// Defined in game/shop/.
 #pragma once
 
 #include "app/base_manager.h"
