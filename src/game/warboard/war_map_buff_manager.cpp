@@ -35,8 +35,11 @@ void WarMapBuffItem::SetPosition() {
 void WarMapBuffItem::SetIcon() {
     const Ref<GodsWarBuffDefine> row =
         buffData ? TabtoyLoaderExtension::ToGodsWarBuffDefine.Find(buffData->buffId) : nullptr;
-    // A buff that no table knows shows an empty marker.
-    icon->SetSprite(row ? AC_UI::GetAssetFromUI<Sprite>(row->mapIcon) : nullptr);
+    // A buff that no table knows, or whose icon is missing, shows an empty marker: an image
+    // without a sprite would draw a plain white square on its cell.
+    const Ref<Sprite> sprite = row ? AC_UI::GetAssetFromUI<Sprite>(row->mapIcon) : nullptr;
+    icon->SetSprite(sprite);
+    icon->SetEnabled(sprite != nullptr);
 }
 
 void WarMapBuffManager::Awake() {

@@ -66,6 +66,22 @@ TEST_F(WarMapBuffs, EachLyingBuffHasAMarkerOnItsCellAndSpareMarkersHide) {
     EXPECT_EQ(Shown(), (List<bool>{false, false, false, false}));
 }
 
+// A buff that no table knows keeps its marker, empty: its image draws nothing, where it drew a
+// white square, and a known buff in the same marker afterwards draws its icon again.
+TEST_F(WarMapBuffs, AMarkerOfABuffThatNoTableKnowsDrawsNothing) {
+    ASSERT_TRUE(layer);
+    Show({Lying(50, 50, 101), Lying(51, 50, 999999)});
+    ASSERT_EQ(layer->buffs.Count(), 2);
+    EXPECT_EQ(Shown(), (List<bool>{true, true}));
+    EXPECT_TRUE(layer->buffs[0]->icon->Enabled());
+    EXPECT_FALSE(layer->buffs[1]->icon->Enabled());
+
+    Show({Lying(50, 50, 999999), Lying(51, 50, 102)});
+    EXPECT_FALSE(layer->buffs[0]->icon->Enabled());
+    EXPECT_TRUE(layer->buffs[1]->icon->Enabled());
+    EXPECT_EQ(layer->buffs[1]->icon->sprite()->name, "warboard_map_heal");
+}
+
 // Other features ask whether the lord is in a chapter: an open board says so by itself.
 TEST_F(WarMapBuffs, AnOpenBoardCountsAsAChapterUnderWay) {
     EXPECT_FALSE(Manager<GodsWarManager>().NeedReconnect());
