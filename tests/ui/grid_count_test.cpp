@@ -1,5 +1,7 @@
 #include "ui/lists/grid_count.h"
 
+#include <cmath>
+
 #include "engine/canvas/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "tests/support/ui/stage_test.h"
@@ -61,6 +63,32 @@ TEST_F(GridCountTest, AFillReusesTheCopiesOfTheLastOne) {
     EXPECT_THAT(indices, ElementsAre(0, 0, 1, 1));
     grid->SetCount(List<std::string>{});
     EXPECT_TRUE(grid->ItemUsed.IsEmpty());
+}
+
+// A grid on a scroll view fills its content: however many entries come, the list keeps to its
+// frame, and what does not fit lies below the viewport, to be scrolled to.
+TEST_F(GridCountTest, AGridOnAScrollViewKeepsToItsFrameAtAnyLength) {
+    const Handle<Node> frame = Build(R"(
+<Column size="300 240">
+  <Scroll class="UIGridCount" Template="#item" grow="1" gap="4">
+    <Node name="item" class="NameItem" size="160 30"><Label anchor="fill"/></Node>
+  </Scroll>
+</Column>)");
+    const auto grid = frame->GetComponentInChildren<UIGridCount>();
+    const Handle<ScrollView> scroll = grid->node()->GetComponent<ScrollView>();
+    List<std::string> names;
+    for (int i = 0; i < 2000; ++i) {
+        names.Add("Guan Yu");
+    }
+    grid->SetCount(names);
+    Pilot::Step(2);
+    ASSERT_EQ(grid->ItemUsed.Count(), 2000);
+    EXPECT_EQ(grid->ItemUsed.Last()->Parent(), scroll->content);
+    EXPECT_EQ(grid->node()->Size().y, 240);
+    EXPECT_GT(scroll->content->Size().y, 2000 * 30);
+    scroll->SetVerticalPosition(0);
+    Pilot::Step();
+    EXPECT_GT(std::abs(scroll->content->AnchoredPosition().y), 60000);
 }
 
 TEST_F(GridCountTest, ATemplateWithoutAnItemKeepsNoCopy) {

@@ -2,6 +2,7 @@
 
 #include "bundles/scene_object_pool.h"
 #include "engine/widgets/layout_element.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace r47 {
 
@@ -76,16 +77,21 @@ void UIGridCount::OnDestroy() {
     pool_ = nullptr;
 }
 
+Handle<Node> UIGridCount::Holder() const {
+    const Handle<ScrollView> scroll = node()->GetComponent<ScrollView>();
+    return scroll && scroll->content ? scroll->content : node();
+}
+
 void UIGridCount::InitPool() {
     if (!pool_) {
-        pool_ = SceneObjectPool::CreateSetActivePool("pool", node(), true);
+        pool_ = SceneObjectPool::CreateSetActivePool("pool", Holder(), true);
         // It stands among the copies, and must not take a place in their layout.
         pool_->node()->GetOrAddComponent<LayoutElement>()->SetIgnoreLayout(true);
     }
 }
 
 Handle<Node> UIGridCount::TakeCopy() {
-    const Handle<Node> copy = pool_->Get(Template, node());
+    const Handle<Node> copy = pool_->Get(Template, Holder());
     copy->SetActive(true);
     return copy;
 }

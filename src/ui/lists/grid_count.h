@@ -1,5 +1,6 @@
 // Fills a layout group with copies of one item template, one for each entry. Every entry has a
-// node of its own, so it serves short lists; the group's layout places the copies.
+// node of its own, so it serves short lists; the group's layout places the copies. On a scroll
+// view the copies fill its content, so that a list of any length scrolls inside its frame.
 #pragma once
 
 #include "catalog/ac_ui.h"
@@ -58,6 +59,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Where the copies go: the grid's own node, or its scroll view's content.
+    Handle<Node> Holder() const;
     void InitPool();
     Handle<Node> TakeCopy();
     void ReleaseObj(const Handle<Node>& copy);
