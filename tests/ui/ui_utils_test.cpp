@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/language_manager.h"
 #include "config/hero_relation.h"
 #include "config/tables/activities.h"
@@ -47,6 +49,21 @@ TEST_F(Formats, AmountsAreCutNeverRoundedInTheUnitsOfTheLanguage) {
     }
     EXPECT_EQ(NumberDot(0.99), 0.9);
     EXPECT_EQ(NumberDot(-1.25), -1.2);
+}
+
+// The server's counts in all their digits, at the edges of the integers too; below zero is 0.
+TEST_F(Formats, ACountIsAllItsDigitsAndNeverBelowZero) {
+    const std::pair<std::int64_t, std::string> cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {2147483647, "2147483647"},
+        {-1, "0"},
+        {std::numeric_limits<std::int64_t>::min(), "0"},
+        {std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
+    };
+    for (const auto& [count, expected] : cases) {
+        EXPECT_EQ(CountText(count), expected) << count;
+    }
 }
 
 TEST_F(Formats, ChineseNumeralsDropTheirZerosAndTheLeadingOne) {

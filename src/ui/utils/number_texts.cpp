@@ -1,5 +1,7 @@
 #include "ui/utils/number_texts.h"
 
+#include <algorithm>
+
 #include "app/language_manager.h"
 #include "config/tables/common.h"
 #include "config/tables/items.h"
@@ -31,6 +33,10 @@ bool CountsInTenThousands(LanguageType language) {
 }
 
 }  // namespace
+
+std::string UIUtils::CountText(std::int64_t value) {
+    return ToString(std::max<std::int64_t>(0, value));
+}
 
 std::string UIUtils::ResourceFormat(double resQuatity) {
     if (!CountsInTenThousands(LanguageManager::CurLanguageType())) {

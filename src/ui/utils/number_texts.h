@@ -14,6 +14,11 @@ std::string ResourceFormatOtherLannguage(double resQuatity);
 // Cuts after the first decimal.
 double NumberDot(double num);
 
+// A count, level, rank or power that the server gives, in all its digits. None of them can be
+// below zero: a server that sends less is shown as 0, rather than as a number that no lord has.
+// Every screen writes the server's counts with it.
+std::string CountText(std::int64_t value);
+
 // Short, except for the currencies that are counted to the last coin.
 std::string GetItemNumStringByConfigId(int itemConfigId, int value);
 // "held/needed", with the held count in green or red.

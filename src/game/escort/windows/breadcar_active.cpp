@@ -26,6 +26,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/grid_count.h"
 #include "ui/utils/messages.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 
@@ -69,7 +70,7 @@ Task<> BreadcarActive::ShowUI(Ref<wire::SC_GangSystemCarPanel> request) {
     if (!request) {
         co_return;
     }
-    text_times->SetText(Localized(Texts::BreadcarAttacksLeft) + std::to_string(request->time));
+    text_times->SetText(Localized(Texts::BreadcarAttacksLeft) + UIUtils::CountText(request->time));
     ShowCDTime(*request);
     ShowActiveTime(*request);
     const Ref<MonsterModelDefine> monster = ToMonsterDefine.Find(request->monsterId);

@@ -53,7 +53,7 @@ void EscortInfoWindow::Fill(const wire::CarBaseInfo& base, const List<IntPair>& 
     gangName->SetText(base.gangName);
     targetPos->SetText(Format(" ( {0},{1} ) ", base.x, base.y));
     time->SetText(UIUtils::ToTimespanFormatStr(std::max(0, base.time), true));
-    num->SetText(Format("{0}", base.fightTime));
+    num->SetText(UIUtils::CountText(base.fightTime));
     for (int i = 0; i < resImage.Count(); ++i) {
         const Handle<Node> slot = resImage[i]->node()->Parent();
         if (!load.HasIndex(i)) {

@@ -29,6 +29,7 @@
 #include "ui/effects/ui_effects.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 
@@ -111,7 +112,7 @@ void EscortGenItem::SetData(const Any& value) {
         soldierName->SetText(soldier ? Localized(soldier->nameId) : std::string());
     }
     if (soldierCount) {
-        soldierCount->SetText(Format("{0}", group->soldNum));
+        soldierCount->SetText(UIUtils::CountText(group->soldNum));
     }
 }
 

@@ -28,6 +28,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 
@@ -92,7 +93,7 @@ void GangEscortPlayerItem::SetData(const Any& value) {
         return;
     }
     icon->SetSprite(UIUtils::GetIconByString(data->img));
-    level->SetText(Format("Lv.{0}", data->level));
+    level->SetText("Lv." + UIUtils::CountText(data->level));
     name->SetRichText(false);
     name->SetText(data->name);
     if (ready) {

@@ -12,6 +12,7 @@
 #include "game/escort/escort_manager.h"
 #include "texts/escort.h"
 #include "ui/utils/icons.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
@@ -56,8 +57,8 @@ void RobCarListItem::UpdateInfo() {
     }
     carName->SetRichText(false);
     carName->SetText(data->name);
-    power->SetText(Format("{0}", data->power));
-    count->SetText(Format("{0}", data->resValue));
+    power->SetText(UIUtils::CountText(data->power));
+    count->SetText(UIUtils::CountText(data->resValue));
     ratio->SetText(Format("{0}%", data->robPer));
     // A convoy whose time is up stays listed until the hall is asked for again.
     UIUtils::SetCountDownTimeWithEnd(time, data->endTime);
@@ -103,7 +104,7 @@ void ResourcesShow::UpdateShow() {
     if (!resData) {
         return;
     }
-    value->SetText(Format("{0}", resData->y));
+    value->SetText(UIUtils::CountText(resData->y));
     icon->SetSprite(IconOfItem(resData->x));
 }
 
@@ -117,7 +118,8 @@ void RobWindow::UpdateShowInfo() {
     if (!data) {
         return;
     }
-    robCount->SetText(Format("{0}/{1}", data->robtime, data->totalRobtime));
+    robCount->SetText(Format("{0}/{1}", UIUtils::CountText(data->robtime),
+                             UIUtils::CountText(data->totalRobtime)));
     for (int i = 0; i < robShow.Count(); ++i) {
         const Ref<wire::RobResValueShow> shown = data->valueShow.GetOr(i);
         robShow[i]->Init(shown ? std::optional<IntPair>(IntPair{shown->resType, shown->resValue})

@@ -24,6 +24,7 @@
 #include "ui/effects/ui_special_effect.h"
 #include "ui/lists/grid_count.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/number_texts.h"
 
 namespace r47 {
 
@@ -224,7 +225,7 @@ void WarCharactorBaseUI::SetHeroName() {
 
 void WarCharactorBaseUI::SetEnergyCount() {
     if (data.actionCount && warCharactor) {
-        data.actionCount->SetText(std::to_string(warCharactor->energyCount));
+        data.actionCount->SetText(UIUtils::CountText(warCharactor->energyCount));
     }
 }
 

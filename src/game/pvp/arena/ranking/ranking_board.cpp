@@ -16,6 +16,7 @@
 #include "texts/ui.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/messages.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/help_panels.h"
@@ -462,7 +463,7 @@ void RankingBoard::OnRefreshNeed() {
 }
 
 void RankingBoard::SetMyIndex(int index) {
-    MyRankText->SetText(index < 0 ? Localized(Texts::Unranked) : std::to_string(index));
+    MyRankText->SetText(index < 0 ? Localized(Texts::Unranked) : UIUtils::CountText(index));
 }
 
 void RankingBoard::SetEmpty(bool isEmpty) { EmptyObj->SetActive(isEmpty); }

@@ -28,6 +28,7 @@
 #include "ui/lists/toggle_groups.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 
@@ -43,6 +44,8 @@ R47_COMPONENT(PvpWindow, WindowBase,
               Methods(Refresh, BuyTimes, ResetTime, SetArmy, OpenMarket, OpenRank, OpenRecord,
                       OpenMoBai));
 
+using UIUtils::CountText;
+
 namespace {
 
 // The leaderboard of the arena's ladder.
@@ -56,8 +59,6 @@ std::int64_t MyId() {
     const Ref<wire::PlayerData> profile = player ? player->mPlayerData() : nullptr;
     return profile ? profile->id : 0;
 }
-
-std::string CountText(int value) { return Format("{0}", value); }
 
 }  // namespace
 
@@ -176,7 +177,8 @@ void PvpWindow::InitRank() {
 void PvpWindow::InitPower() { power->SetText(CountText(pvpData->power)); }
 
 void PvpWindow::InitCurrentNum() {
-    currentNum->SetText(Format("{0}/{1}", pvpData->pvpNum, pvpData->pvpNumAll));
+    currentNum->SetText(
+        Format("{0}/{1}", CountText(pvpData->pvpNum), CountText(pvpData->pvpNumAll)));
 }
 
 void PvpWindow::InitBuyNum() {

@@ -21,6 +21,7 @@
 #include "texts/ui_utils.h"
 #include "ui/pages/tab_page_hub.h"
 #include "ui/utils/icons.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/ui_text_time.h"
@@ -65,7 +66,7 @@ void RankActivityWindow::OpenWindowByType(int rankType) {
 // A place
 
 void RankActivityViewItem::Show(const Ref<wire::RankFightStruct>& data, int type) {
-    IndexTxt->SetText(std::to_string(data->index));
+    IndexTxt->SetText(UIUtils::CountText(data->index));
     IndexTxt->SetActive(data->index > 3);
     for (int k = 0; k < ThreeOderObgs.Count(); ++k) {
         ThreeOderObgs[k]->SetActive(data->index == k + 1);

@@ -10,6 +10,7 @@
 #include "texts/pvp_arena.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/utils/icons.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -57,10 +58,10 @@ void WorshipListItem::UpdateInfo() {
     const wire::MobaiInfo& info = *data.info;
     icon->SetSprite(UIUtils::GetIconByString(info.head));
     name->SetText(info.name);
-    level->SetText(Format("Lv. {0}", info.level));
-    power->SetText(Format("{0}", info.power));
-    count->SetText(Format("{0}", info.num));
-    rank->SetText(Format("{0}", data.rank));
+    level->SetText("Lv. " + UIUtils::CountText(info.level));
+    power->SetText(UIUtils::CountText(info.power));
+    count->SetText(UIUtils::CountText(info.num));
+    rank->SetText(UIUtils::CountText(data.rank));
     const std::string_view badge = WorshipBadge(data.rank);
     rankImage->SetActive(!badge.empty());
     rank->SetActive(badge.empty());

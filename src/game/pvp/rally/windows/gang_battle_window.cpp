@@ -13,6 +13,7 @@
 #include "texts/world_ops.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/display_widgets.h"
@@ -69,11 +70,11 @@ void GangBattleListItem::Show() {
     const Handle<UIHeadItem> attackerHead = isMass ? self : target;
     const Handle<UIHeadItem> defenderHead = isMass ? target : self;
     const std::string attackerPower =
-        isMass || attacker.power >= 1 ? std::to_string(attacker.power) : "";
+        isMass || attacker.power >= 1 ? UIUtils::CountText(attacker.power) : "";
     attackerHead->SetData(attacker.head, attacker.name, attacker.gangName, attackerPower);
     attackerHead->SetCord(attacker.posx, attacker.posy, true);
     defenderHead->SetData(defender.head, defender.name, defender.gangName,
-                          std::to_string(defender.power));
+                          UIUtils::CountText(defender.power));
     defenderHead->SetCord(defender.posx, defender.posy, true);
     attackSelect->Show(isMass ? 1 : 2);
     captain->SetActive(isMass);

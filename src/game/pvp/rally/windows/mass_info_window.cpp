@@ -14,6 +14,7 @@
 #include "texts/city.h"
 #include "texts/pvp_rally.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/display_widgets.h"
@@ -57,7 +58,7 @@ void MassInfoListItem::ShowData(const Ref<wire::MassUnitInfo>& data, int, bool m
 
 void MassInfoListItem::SetMassData() {
     const wire::MassUnitInfo& unit = *massData;
-    self->SetData(unit.head, unit.name, "", std::to_string(unit.power), false);
+    self->SetData(unit.head, unit.name, "", UIUtils::CountText(unit.power), false);
     captain->SetActive(unit.lead == 1);
     captainTxt->SetText(Localized(isMass ? Texts::RallyLeader : Texts::RallyDefender));
     select->Show(unit.goEndTime - UIUtils::ClientTimeMillisecond() < 1 ? 2 : 1);
@@ -124,7 +125,8 @@ void MassInfoWindow::ShowMassData(const Ref<wire::SC_MassInfo>& info) {
     isMass = true;
     massData = info;
     tarName->SetText(info->nameTar);
-    count->SetText(Format("{0}/{1}", info->currNum, info->maxNum));
+    count->SetText(
+        Format("{0}/{1}", UIUtils::CountText(info->currNum), UIUtils::CountText(info->maxNum)));
     tarPos->SetText(Format("({0},{1})", info->posx, info->posy));
     listView->ShowData(info->units, true);
     FindSelf(info->units);
@@ -142,7 +144,8 @@ void MassInfoWindow::ShowHelpInfo(const Ref<wire::SC_WarnHelpInfoMore>& info) {
     isMass = false;
     helpData = info;
     tarName->SetText(info->nameTar);
-    count->SetText(Format("{0}/{1}", info->currNum, info->maxNum));
+    count->SetText(
+        Format("{0}/{1}", UIUtils::CountText(info->currNum), UIUtils::CountText(info->maxNum)));
     tarPos->SetText(Format("({0},{1})", info->posx, info->posy));
     listView->ShowData(info->units, false);
     FindSelf(info->units);

@@ -14,6 +14,7 @@
 #include "texts/drill_ground.h"
 #include "texts/pvp_rally.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/display_widgets.h"
 
@@ -66,7 +67,7 @@ Task<> MassWindow::ShowCity(std::string gangName) {
         co_return;
     }
     headItem->SetData(city ? city->icon : "", city ? Localized(city->nameId) : "", gangName,
-                      details ? std::to_string(details->power) : "0", true);
+                      UIUtils::CountText(details ? details->power : 0), true);
 }
 
 void MassWindow::ToggleGroup(const std::string& value) {

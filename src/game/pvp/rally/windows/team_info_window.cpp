@@ -28,6 +28,7 @@
 #include "ui/utils/hero_texts.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/render_texture_tool.h"
@@ -138,7 +139,7 @@ void TeamInfoGroupItem::ShowData(const Ref<wire::TeamListInfo>& base,
     }
     name->SetRichText(false);
     name->SetText(unit->name);
-    power->SetText(std::to_string(unit->power));
+    power->SetText(UIUtils::CountText(unit->power));
     kickBtn->SetActive(HasCaptainPower() && !IsSelf());
     if (base->state == 1) {
         stateTxt->SetText(Localized(Texts::HeroTeamAway));
@@ -276,7 +277,7 @@ void TeamInfoWindow::InitData() {
     data.bossName->SetText(define ? ColorUtils::withColor(Localized(define->nameId), define->color)
                                   : "");
     data.bossLv->SetText(define ? std::to_string(define->level) : "");
-    data.power->SetText(std::to_string(power));
+    data.power->SetText(UIUtils::CountText(power));
     data.bossCord->SetText(Format("({0},{1})", x, y));
     SetTeamCount();
     SetBuffCount();

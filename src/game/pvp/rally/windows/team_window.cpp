@@ -12,6 +12,7 @@
 #include "texts/world_ops.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/display_widgets.h"
@@ -63,10 +64,12 @@ void TeamListItem::SetTeam(const Ref<wire::TeamListInfo>& data, int) {
     teamData = data;
     const wire::TeamUnitHallInfo att = data->att ? *data->att : wire::TeamUnitHallInfo{};
     const wire::TeamUnitHallInfo def = data->def ? *data->def : wire::TeamUnitHallInfo{};
-    self->SetData(att.head, att.name, Format("{0}/{1}", data->currNum, data->maxNum),
-                  std::to_string(att.power), true);
+    self->SetData(
+        att.head, att.name,
+        Format("{0}/{1}", UIUtils::CountText(data->currNum), UIUtils::CountText(data->maxNum)),
+        UIUtils::CountText(att.power), true);
     self->SetCord(att.posx, att.posy, true);
-    target->SetData(def.head, def.name, def.gangName, std::to_string(def.power), false);
+    target->SetData(def.head, def.name, def.gangName, UIUtils::CountText(def.power), false);
     target->SetCord(def.posx, def.posy, true);
     attackSelect->Show(1);
     buttonTxt->SetText(Localized(Cancels() ? Texts::TeamCancel : Texts::TeamDetails));
@@ -193,7 +196,7 @@ void TeamSettingWindow::ShowData(std::int64_t newPower, Action<std::int64_t> onC
 
 void TeamSettingWindow::SetNum(std::int64_t newPower) {
     power = newPower;
-    const std::string shown = std::to_string(power);
+    const std::string shown = UIUtils::CountText(power);
     data.power->SetText(shown);
     if (data.input->Text() != shown) {
         data.input->SetTextWithoutNotify(shown);

@@ -1,7 +1,5 @@
 #include "game/world/ops/windows/world_map_player_info_window.h"
 
-#include <algorithm>
-
 #include "app/language_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -13,15 +11,9 @@
 #include "texts/world_ops.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
+#include "ui/utils/number_texts.h"
 
 namespace r47 {
-namespace {
-
-// A lord's level, power or tally in plain decimal. None of them can be below zero: a server that
-// sends less is shown as 0, rather than as a number that no lord has.
-std::string Count(std::int64_t value) { return ToString(std::max<std::int64_t>(0, value)); }
-
-}  // namespace
 
 R47_RECORD(WorldMapPlayerInfoWindow::UI,
            Fields(name, lv, gang, power, vip, city, btnName, data1, data2, data3, data4, icon,
@@ -47,18 +39,18 @@ void WorldMapPlayerInfoWindow::Show(const Ref<wire::SC_CheckPlayerInfo>& info) {
     }
     const wire::SC_CheckPlayerInfo& card = *playerInfo;
     ui.name->SetText(card.name);
-    ui.lv->SetText(Count(card.level));
+    ui.lv->SetText(UIUtils::CountText(card.level));
     ui.gang->SetText(card.gang.empty() ? Localized(Texts::OpsCardNoGuild) : card.gang);
-    ui.power->SetText(Count(card.power));
-    ui.vip->SetText(Count(card.vip));
-    ui.city->SetText(Count(card.cityLv));
+    ui.power->SetText(UIUtils::CountText(card.power));
+    ui.vip->SetText(UIUtils::CountText(card.vip));
+    ui.city->SetText(UIUtils::CountText(card.cityLv));
     if (const Ref<Sprite> sprite = UIUtils::GetIconByString(card.icon)) {
         ui.icon->SetSprite(sprite);
     }
-    ui.data1->SetText(Format("{0}", Count(card.one)));
-    ui.data2->SetText(Format("{0}", Count(card.two)));
-    ui.data3->SetText(Format("{0}", Count(card.three)));
-    ui.data4->SetText(Format("{0}", Count(card.four)));
+    ui.data1->SetText(UIUtils::CountText(card.one));
+    ui.data2->SetText(UIUtils::CountText(card.two));
+    ui.data3->SetText(UIUtils::CountText(card.three));
+    ui.data4->SetText(UIUtils::CountText(card.four));
     UpdateState_Friend();
     UpdateState_Back();
     UpdateState_Enemy();
