@@ -1,6 +1,8 @@
 // The arena and its worship against the sample account: sixth on the ladder, three of five
 // challenges left, two that may be bought, the cool-down running, three defenders; the worship
 // list holds the first five and the lord, with one worship left.
+#include <limits>
+
 #include "app/language_manager.h"
 #include "core/color_utils.h"
 #include "core/date_time_utils.h"
@@ -107,6 +109,40 @@ TEST_F(Arena, AnUnrankedLordCannotSetHisDefenceButItsSlotsStillOpenIt) {
     EXPECT_TRUE(Slots(window).All([](const Handle<PvpHeadItem>& slot) {
         return slot->node()->GetComponent<Graphic>()->raycastTarget;
     }));
+}
+
+// What the server gives past any lord's reach is written in all its digits, and what lies below
+// zero as 0; hundreds of opponents stay inside the panel, which scrolls through them.
+TEST_F(Arena, TheServersExtremeNumbersAreWholeAndNeverNegativeAndALongListKeepsToItsPanel) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    const Ref<wire::SC_OpenPvpPanel> panel = Ready();
+    panel->rank = Most;
+    panel->power = Least;
+    panel->pvpNum = -1;
+    panel->pvpNumAll = Most;
+    panel->canBuyNum = Most;
+    panel->targets.Clear();
+    for (int i = 0; i < 300; ++i) {
+        const Ref<wire::PvpTarget> target = Target(9101 + i, Most);
+        target->power = i == 0 ? Least : Most;
+        target->level = i == 0 ? -5 : Most;
+        panel->targets.Add(target);
+    }
+    const Handle<PvpWindow> window = Open(panel);
+    EXPECT_EQ(window->rankNum->Text(), "2147483647");
+    EXPECT_EQ(window->power->Text(), "0");
+    EXPECT_EQ(window->currentNum->Text(), "0/2147483647");
+    EXPECT_EQ(window->buyNum->Text(), "2147483647");
+    const List<Handle<PvpChallengeItem>> cells = Targets(window);
+    ASSERT_EQ(cells.Count(), 300);
+    EXPECT_EQ(cells[0]->power->Text(), "0");
+    EXPECT_EQ(cells[0]->lv->Text(), "0");
+    EXPECT_EQ(cells[1]->rank->Text(), "2147483647");
+    EXPECT_EQ(cells[1]->lv->Text(), "2147483647");
+    // The list's frame is a part of the window's height, however long the list is.
+    EXPECT_GT(window->pvpGrid->node()->Size().y, 0);
+    EXPECT_LT(window->pvpGrid->node()->Size().y, window->node()->Size().y);
 }
 
 TEST_F(Arena, BuyingNeedsChallengesUsedAndPurchasesLeft) {
