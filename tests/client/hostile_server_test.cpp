@@ -9,7 +9,9 @@
 //         --gtest_filter='HostileServer*'
 //
 // R47_HOSTILE_ERRORS=1 prints the errors that were logged, and R47_HOSTILE_TRACE=1 each exception
-// that was caught while a message was handled, with that message.
+// that was caught while a message was handled, with that message. R47_HOSTILE_WINDOWS=N opens the
+// N-th set of windows first: 0 the world map, 1 the rallies and convoys, 2 the war board, 3 the
+// arena and the ranking board.
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -33,6 +35,7 @@
 #include "game/escort/windows/escort_window.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_party_window.h"
+#include "game/mail/windows/mail_window.h"
 #include "game/player/windows/game_setting_window.h"
 #include "game/player/windows/player_detail_window.h"
 #include "game/pvp/arena/ranking/ranking_board.h"
@@ -505,7 +508,8 @@ struct HostileServerTest : ClientTest {
     // Of them, those that came while a battle was shown.
     int foughtThrough = 0;
     int rejoined = 0;
-    int entered = 0;
+    // R47_HOSTILE_WINDOWS chooses the windows of the first entry, and so where a run begins.
+    int entered = static_cast<int>(EnvironmentNumber("R47_HOSTILE_WINDOWS", 0));
     Log::Handler recorder;
     List<std::string> caught;
     std::string last;
@@ -847,6 +851,36 @@ TEST_F(HostileServerTest, ALordsCityOffTheMapIsRefusedWhereItComesIn) {
     ASSERT_TRUE(after);
     EXPECT_EQ(std::pair(after->x, after->y), std::pair(x, y));
     Pilot::Expect("WorldMapUIWindow/position");
+}
+
+// A lord of level 0, as an empty profile leaves him, finds the buttons that still look open telling
+// him why they do not open, and the city answers after each.
+TEST_F(HostileServerTest, AButtonThatALordOfLevelZeroTapsSaysWhyItDoesNotOpen) {
+    EnterCity();
+    const std::string emptyProfile("\x00\x00\x00\x08\x03\xF0\x0A\x00", 8);
+    Server().PushBytes(emptyProfile);
+    Pilot::Wait(Settling);
+    ASSERT_TRUE(Manager<PlayerManager>().mPlayerData());
+    ASSERT_EQ(Manager<PlayerManager>().mPlayerData()->playerLevel, 0);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"MainCityWindow/mailBtn", "tipsMsg/\"Requires lord level 2.\""},
+        {"MainCityWindow/activityBtn", "tipsMsg/\"Requires lord level 5.\""},
+    };
+    for (const auto& [button, why] : buttons) {
+        Pilot::Tap(button);
+        Pilot::Expect(why);
+        Pilot::ExpectGone(why);
+    }
+    EXPECT_FALSE(UIManager::Instance().FindWindow<MailWindow>());
+    ExpectTheCityAnswers();
+    Pilot::Back();
+    Pilot::ExpectGone("BackPackWindow");
+
+    // At the level that it asks for, the letters open.
+    Server().Push(wire::SC_PlayerBaseInfo{.playerData = Share(wire::PlayerData{.playerLevel = 2})});
+    Pilot::Wait(Settling);
+    Pilot::Tap("MainCityWindow/mailBtn");
+    Pilot::Expect("MailWindow");
 }
 
 // A guide step pushed at any progress, as a new lord meets it, leaves the city's buttons taking
