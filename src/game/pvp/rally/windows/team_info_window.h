@@ -77,7 +77,8 @@ public:
 
 class TeamInfoWindow : public WindowBase {
 public:
-    // The strip of traits narrows for the captain's power button.
+    // The strip of traits narrows for the captain's power button, by a sixth: the wide strip is
+    // what this window's column has room for beside the strip's label and the details button.
     static constexpr float NarrowTraits = 458;
     static constexpr float WideTraits = 550;
 
