@@ -10,6 +10,10 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# The checkout that this build folder is made from, for the tests and tools that read its files:
+# the folder may lie elsewhere, through a link, and a path compiled in would keep checkouts from
+# sharing objects.
+file(WRITE ${CMAKE_BINARY_DIR}/checkout "${CMAKE_SOURCE_DIR}\n")
 set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/cached-compile ${CMAKE_SOURCE_DIR})
 
 set(R47_HOT_FLAGS "" CACHE STRING "Extra flags for the layers that every frame runs through")

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include "devtools/pack/packer.h"
@@ -39,7 +40,11 @@ void Publish(const PatchOrder& order) {
 
 int Run(std::span<char*> arguments) {
     const Path build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-    const Path checkout = build.parent_path().parent_path();
+    // The build folder names its checkout, since it may lie elsewhere through a link.
+    std::string named;
+    std::ifstream file(build / "checkout");
+    std::getline(file, named);
+    const Path checkout = named.empty() ? build.parent_path().parent_path() : Path(named);
     Dict<std::string, std::string> options = {{"--content", checkout / "content"},
                                               {"--names", checkout / "src/catalog/names"},
                                               {"--schema", build / "generated/schema.desc"},

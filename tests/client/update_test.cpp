@@ -8,6 +8,7 @@
 #include "devtools/drive/pilot.h"
 #include "engine/host/files.h"
 #include "engine/scene/application.h"
+#include "tests/support/project.h"
 #include "tests/support/test.h"
 
 namespace r47 {
@@ -23,7 +24,7 @@ fs::path ProgramFolder() { return fs::canonical("/proc/self/exe").parent_path();
 // The packed content that the client was built with, and so the one that players have.
 fs::path InstalledContent() { return ProgramFolder().parent_path() / "content"; }
 
-fs::path ContentSources() { return (ProgramFolder() / "../../../content").lexically_normal(); }
+fs::path ContentSources() { return ProjectFolder() / "content"; }
 
 void Replace(const fs::path& file, std::string_view from, std::string_view to) {
     std::string text = Files::Read(file);
