@@ -14,7 +14,8 @@ inline std::filesystem::path ProjectFolder() {
     const std::filesystem::path build =
         (std::filesystem::canonical("/proc/self/exe") / "../..").lexically_normal();
     std::string checkout;
-    if (std::ifstream named(build / "checkout"); std::getline(named, checkout) && !checkout.empty()) {
+    if (std::ifstream named(build / "checkout");
+        std::getline(named, checkout) && !checkout.empty()) {
         return checkout;
     }
     return (build / "../..").lexically_normal();
