@@ -1,11 +1,11 @@
 // The maker "worldmap": the world map's data asset (`WorldMapData`, layer=terrain) or its logic
 // layer (`WorldLogicLayer`, layer=logic), of a square of `side` cells with a `border`, in
 // protocol buffers, from the land of
-// game/world/map/world_terrain.h. Both are made when content is packed, and never committed.
+// game/common/world/map/world_terrain.h. Both are made when content is packed, and never committed.
 #include <string>
 
 #include "devtools/pack/maker.h"
-#include "game/world/map/world_terrain.h"
+#include "game/common/world/map/world_terrain.h"
 
 namespace r47::pack {
 namespace {

@@ -7,7 +7,7 @@
 #include "config/tables/common.h"
 #include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"
-#include "game/world/map/world_terrain.h"
+#include "game/common/world/map/world_terrain.h"
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/common/goods.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/node.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
-#include "game/world/map/map_item_data.h"
+#include "game/common/world/map/map_item_data.h"
 #include "game/world/ops/windows/bossgard_info_window.h"
 #include "game/world/windows/gather_detail.h"
 #include "net/protobuf_local_doc.h"

@@ -4,7 +4,7 @@
 
 #include "app/base_manager.h"
 #include "engine/scene/component.h"
-#include "game/world/map/world_map_index.h"
+#include "game/common/world/map/world_map_index.h"
 
 namespace r47 {
 

@@ -8,13 +8,14 @@
 #include "game/common/faces/escort.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/player/player_manager.h"
-#include "game/world/map/army_itinerary.h"
-#include "game/world/map/map_item_data.h"
-#include "game/world/map/map_render_texture.h"
-#include "game/world/map/world_map_grid.h"
-#include "game/world/map/world_map_item.h"
-#include "game/world/map/world_map_manager.h"
+#include "game/common/world/map/army_itinerary.h"
+#include "game/common/world/map/map_item_data.h"
+#include "game/common/world/map/map_render_texture.h"
+#include "game/common/world/map/world_map_grid.h"
+#include "game/common/world/map/world_map_item.h"
+#include "game/common/world/map/world_map_manager.h"
 #include "game/world/ops/army_speed_up_menu.h"
+#include "game/world/windows/world_map_ui_window.h"
 #include "game/world/world_managers.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
@@ -148,6 +149,13 @@ Task<> WorldMapControl::LoadWorldMap() {
     selectItem_ = nullptr;
     SelectArmy = nullptr;
     Follow(mapManager_->Grid(), mapManager_->Marches());
+    // The heads-up window shows the cell under the view centre.
+    mapManager_->OnViewCentre.Add(Handle<Object>(followOwner_), [](const WorldMapIndex& cell) {
+        if (const Handle<WorldMapUIWindow> hud =
+                UIManager::Instance().FindWindow<WorldMapUIWindow>()) {
+            hud->ShowPosition(cell);
+        }
+    });
     mapManager_->LoadMapData();
     mapManager_->Marches().Init();
     AddListener();

@@ -3,7 +3,7 @@
 // come through `WorldMapPushManager`.
 #pragma once
 
-#include "game/world/map/world_map_index.h"
+#include "game/common/world/map/world_map_index.h"
 #include "net/record.h"
 
 namespace r47 {

@@ -2,8 +2,8 @@
 
 #include "app/manager_registry.h"
 #include "app/scene_director.h"
-#include "game/world/map/army_itinerary.h"
-#include "game/world/map/world_map_manager.h"
+#include "game/common/world/map/army_itinerary.h"
+#include "game/common/world/map/world_map_manager.h"
 #include "game/world/ops/windows/world_map_player_info_window.h"
 #include "game/world/world_managers.h"
 #include "game/world/world_map_control.h"

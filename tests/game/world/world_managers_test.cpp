@@ -1,7 +1,7 @@
 #include "game/world/world_managers.h"
 
 #include "game/common/player/player_manager.h"
-#include "game/world/map/map_item_data.h"
+#include "game/common/world/map/map_item_data.h"
 #include "net/protobuf_local_doc.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"

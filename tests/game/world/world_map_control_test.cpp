@@ -1,9 +1,9 @@
 #include "game/world/world_map_control.h"
 
 #include "devtools/drive/pilot.h"
-#include "game/world/map/army_itinerary.h"
-#include "game/world/map/world_map_grid.h"
-#include "game/world/map/world_map_item.h"
+#include "game/common/world/map/army_itinerary.h"
+#include "game/common/world/map/world_map_grid.h"
+#include "game/common/world/map/world_map_item.h"
 #include "net/wire/worldmap.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/ui/stage_test.h"

@@ -1,4 +1,4 @@
-#include "game/world/map/army_itinerary.h"
+#include "game/common/world/map/army_itinerary.h"
 
 #include <limits>
 #include <tuple>

@@ -1,9 +1,9 @@
 #include "devtools/drive/pilot.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
-#include "game/world/map/map_render_texture.h"
-#include "game/world/map/world_map_cells.h"
-#include "game/world/map/world_map_manager.h"
+#include "game/common/world/map/map_render_texture.h"
+#include "game/common/world/map/world_map_cells.h"
+#include "game/common/world/map/world_map_manager.h"
 #include "game/world/world_map_control.h"
 #include "tests/support/ui/stage_test.h"
 

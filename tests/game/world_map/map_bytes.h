@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/scene/node.h"
-#include "game/world/map/world_map_cells.h"
-#include "game/world/map/world_map_manager.h"
+#include "game/common/world/map/world_map_cells.h"
+#include "game/common/world/map/world_map_manager.h"
 
 namespace r47 {
 

@@ -1,4 +1,4 @@
-#include "game/world/map/map_item_data.h"
+#include "game/common/world/map/map_item_data.h"
 
 #include "config/tables/invasion.h"
 #include "config/tables/worldmap.h"

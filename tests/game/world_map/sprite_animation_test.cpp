@@ -1,7 +1,7 @@
-#include "game/world/map/sprite_animation.h"
+#include "game/common/world/map/sprite_animation.h"
 
+#include "game/common/world/map/world_map_item.h"
 #include "game/common/world/map_sprites.h"
-#include "game/world/map/world_map_item.h"
 #include "tests/support/test.h"
 #include "tests/support/ui/stage_test.h"
 

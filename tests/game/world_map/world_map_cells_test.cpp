@@ -1,9 +1,9 @@
-#include "game/world/map/world_map_cells.h"
+#include "game/common/world/map/world_map_cells.h"
 
 #include <set>
 
-#include "game/world/map/world_map_grid.h"
-#include "game/world/map/world_map_item.h"
+#include "game/common/world/map/world_map_grid.h"
+#include "game/common/world/map/world_map_item.h"
 #include "tests/game/world_map/map_bytes.h"
 #include "tests/support/test.h"
 

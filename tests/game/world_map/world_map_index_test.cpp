@@ -1,4 +1,4 @@
-#include "game/world/map/world_map_index.h"
+#include "game/common/world/map/world_map_index.h"
 
 #include <cmath>
 #include <limits>

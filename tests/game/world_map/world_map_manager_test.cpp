@@ -1,8 +1,8 @@
-#include "game/world/map/world_map_manager.h"
+#include "game/common/world/map/world_map_manager.h"
 
 #include "config/tables/worldmap.h"
 #include "engine/scene/node.h"
-#include "game/world/map/world_map_item.h"
+#include "game/common/world/map/world_map_item.h"
 #include "net/wire/worldmap.h"
 #include "tests/game/world_map/map_bytes.h"
 #include "tests/support/config/test_tables.h"

@@ -1,4 +1,4 @@
-#include "game/world/map/world_map_sprite_layer.h"
+#include "game/common/world/map/world_map_sprite_layer.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "game/world/map/world_map_table.h"
+#include "game/common/world/map/world_map_table.h"
 
 #include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"

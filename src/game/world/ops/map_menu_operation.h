@@ -5,7 +5,7 @@
 // (for a check, a question, the army chooser) sends nothing to another target.
 #pragma once
 
-#include "game/world/map/world_map_index.h"
+#include "game/common/world/map/world_map_index.h"
 
 namespace r47 {
 

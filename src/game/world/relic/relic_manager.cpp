@@ -1,8 +1,8 @@
 #include "game/world/relic/relic_manager.h"
 
 #include "app/manager_registry.h"
-#include "game/world/map/map_item_data.h"
-#include "game/world/map/world_map_item.h"
+#include "game/common/world/map/map_item_data.h"
+#include "game/common/world/map/world_map_item.h"
 #include "game/world/relic/windows/relic_window.h"
 #include "game/world/world_map_control.h"
 #include "net/server_connector.h"

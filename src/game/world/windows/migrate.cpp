@@ -15,7 +15,7 @@
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
-#include "game/world/map/world_map_manager.h"
+#include "game/common/world/map/world_map_manager.h"
 #include "game/world/world_map_control.h"
 #include "texts/items.h"
 #include "texts/world.h"

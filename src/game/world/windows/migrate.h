@@ -3,7 +3,7 @@
 // more, with the cost, before the city or the guild castle moves.
 #pragma once
 
-#include "game/world/map/world_map_index.h"
+#include "game/common/world/map/world_map_index.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

@@ -7,9 +7,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/wait.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/world/map/world_map_item_ui.h"
+#include "game/common/world/map/world_map_manager.h"
 #include "game/world/contest/city_own_windows.h"
-#include "game/world/map/world_map_item_ui.h"
-#include "game/world/map/world_map_manager.h"
 #include "game/world/ops/windows/mini_map_window.h"
 #include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
 #include "game/world/ops/windows/world_map_favorite_window.h"
@@ -22,7 +22,6 @@
 #include "net/wire/worldmap.h"
 #include "texts/world.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/widgets/sliders.h"
 
 namespace r47 {
 namespace {
@@ -34,13 +33,6 @@ constexpr int HomeDistance = 7;
 }  // namespace
 
 R47_COMPONENT(NavigationMapPoint, Component, Fields(points, width, height));
-R47_COMPONENT(CityDefPower, Component, Fields(ui));
-
-void CityDefPower::InitSlider(float value, float min, float max) {
-    if (ui) {
-        ui->Init(value, min, max);
-    }
-}
 R47_COMPONENT(WorldMapRangeUI, Component, Fields(_distance, _item1), Methods(OnClick_BackSelfCity));
 R47_COMPONENT(WorldMapUIWindow, WindowBase,
               Fields(_position, rangeUI, buttonPanel, btnTf, navigationGrid, navigationPoint),
@@ -69,7 +61,8 @@ void WorldMapUIWindow::CreateUI() {
         rangeUI->Hide();
     }
     UpdateNavigation();
-    if (const Handle<WorldMapDynamicUI> labels = WorldMapDynamicUI::Create(mainRoot)) {
+    if (const Handle<WorldMapDynamicUI> labels =
+            WorldMapDynamicUI::Create(mainRoot, WorldMapControl::MapManager())) {
         labels->SetHud({this, &WorldMapUIWindow::HudParts});
     }
     if (const Handle<WorldMapManager> map = WorldMapControl::MapManager()) {

@@ -3,7 +3,7 @@
 // its marks of cities, attackers and the own city.
 #pragma once
 
-#include "game/world/map/world_map_index.h"
+#include "game/common/world/map/world_map_index.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {
@@ -16,7 +16,6 @@ struct SC_SmallMapInfo;
 }  // namespace wire
 
 class Label;
-class SliderPro;
 
 // One mark of the navigation map: a cell and its kind.
 struct NavigationMark {
@@ -42,14 +41,6 @@ public:
     void UpdateType(int pointType);
 
     NavigationMark data;
-};
-
-// The defence bar of a map city's menu: its army now, from none to its most.
-class CityDefPower : public Component {
-public:
-    Handle<SliderPro> ui;
-
-    void InitSlider(float value, float min, float max);
 };
 
 // The arrow towards the own city with its distance; a tap takes the view home.

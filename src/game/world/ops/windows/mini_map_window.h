@@ -4,7 +4,7 @@
 // both come back.
 #pragma once
 
-#include "game/world/map/world_map_index.h"
+#include "game/common/world/map/world_map_index.h"
 #include "game/world/world_managers.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/grid_count.h"

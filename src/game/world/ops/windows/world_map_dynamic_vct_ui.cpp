@@ -5,8 +5,8 @@
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "game/world/map/army_itinerary.h"
-#include "game/world/map/world_map_manager.h"
+#include "game/common/world/map/army_itinerary.h"
+#include "game/common/world/map/world_map_manager.h"
 #include "game/world/world_map_control.h"
 #include "ui/framework/ui_canvas_root.h"
 
@@ -32,6 +32,12 @@ Handle<WorldMapDynamicVctUI> WorldMapDynamicVctUI::Create(Handle<Node> parent) {
         kept = node->GetComponent<WorldMapDynamicVctUI>();
         if (kept) {
             kept->Hide();
+            ArmyItinerary::OnHealthShown().Add(
+                Handle<Object>(kept), [](ArmyItinerary& march, float health) {
+                    if (const Handle<WorldMapDynamicVctUI> label = Kept()) {
+                        label->ShowHP(health, Handle<ArmyItinerary>(&march));
+                    }
+                });
         }
     }
     return kept;

@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/chat/chat_manager.h"
-#include "game/world/map/map_item_data.h"
+#include "game/common/world/map/map_item_data.h"
 #include "game/world/world_managers.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/player.h"

@@ -8,7 +8,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/tutorial/guide_manager.h"
-#include "game/world/map/world_map_table.h"
+#include "game/common/world/map/world_map_table.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/worldmap.h"
 #include "texts/common.h"

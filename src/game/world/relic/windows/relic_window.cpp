@@ -17,7 +17,7 @@
 #include "game/common/heroes/hero_show.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
-#include "game/world/map/map_item_data.h"
+#include "game/common/world/map/map_item_data.h"
 #include "game/world/relic/relic_manager.h"
 #include "net/wire/common.h"
 #include "net/wire/escort.h"

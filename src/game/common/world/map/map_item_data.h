@@ -3,8 +3,8 @@
 // menus and operations key on.
 #pragma once
 
-#include "game/world/map/world_map_cells.h"
-#include "game/world/map/world_map_index.h"
+#include "game/common/world/map/world_map_cells.h"
+#include "game/common/world/map/world_map_index.h"
 
 namespace r47 {
 

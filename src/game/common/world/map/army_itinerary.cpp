@@ -1,4 +1,4 @@
-#include "game/world/map/army_itinerary.h"
+#include "game/common/world/map/army_itinerary.h"
 
 #include <cmath>
 
@@ -8,12 +8,15 @@
 #include "core/timer.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/world/map_sprites.h"
-#include "game/world/ops/windows/world_map_dynamic_vct_ui.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 
 namespace r47 {
 namespace {
+
+struct HealthShown {
+    Event<ArmyItinerary&, float> event;
+};
 
 // The frame sets of the two fights, "Effect_10001"… and "Effect_10101"….
 constexpr int FightFrames = 100;
@@ -54,17 +57,18 @@ void ArmyItinerary::Init(Ref<wire::SC_PushArmyOne> data) {
         color = MarchKinds::ColourOf(armyData->colour);
         SetMarthType();
         PlayAudio();
-        ShowDynamicVctUI();
+        ShowHealth();
     }
 }
 
-void ArmyItinerary::ShowDynamicVctUI() {
+Event<ArmyItinerary&, float>& ArmyItinerary::OnHealthShown() {
+    return AppState<HealthShown>().event;
+}
+
+void ArmyItinerary::ShowHealth() {
     // A march of no health leaves the bar as it is.
-    if (armyData->curHpPer <= 0) {
-        return;
-    }
-    if (const Handle<WorldMapDynamicVctUI> label = WorldMapDynamicVctUI::Current()) {
-        label->ShowHP(armyData->curHpPer / 100, Handle<ArmyItinerary>(this));
+    if (armyData->curHpPer > 0) {
+        OnHealthShown().Invoke(*this, armyData->curHpPer / 100);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/world/map/world_map_manager.h"
+#include "game/common/world/map/world_map_manager.h"
 
 #include "catalog/ac_world_map.h"
 #include "core/timer.h"
@@ -8,17 +8,15 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
+#include "game/common/world/map/army_itinerary.h"
+#include "game/common/world/map/world_map_cells.h"
+#include "game/common/world/map/world_map_drag.h"
+#include "game/common/world/map/world_map_item.h"
 #include "game/common/world/map_sprites.h"
-#include "game/world/map/army_itinerary.h"
-#include "game/world/map/world_map_cells.h"
-#include "game/world/map/world_map_drag.h"
-#include "game/world/map/world_map_item.h"
-#include "game/world/windows/world_map_ui_window.h"
-#include "game/world/world_map_control.h"
+#include "net/server_connector.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 #include "ui/framework/ui_canvas_root.h"
-#include "ui/framework/ui_manager.h"
 #include "ui/widgets/gestures.h"
 
 namespace r47 {
@@ -32,6 +30,9 @@ constexpr float RestDistance = 0.015F;
 constexpr double RequestInterval = 0.7;
 // The objects of an answer replace those within this many cells of the asked cell.
 constexpr int ClearingRadius = 10;
+
+// Where the map looks, for the server, which answers with the objects around it.
+void SendView(const wire::CS_ViewMove& request) { ServerConnector::SendToGameSvr(request); }
 
 }  // namespace
 
@@ -173,21 +174,18 @@ void WorldMapManager::SetCameraPosition(Vector3 position) {
 
 void WorldMapManager::EnterWorldMap() {
     const Ref<wire::PlayerData> profile = MapItemData::playerData();
-    WorldMapControl::Instance().SendMapData({.oper = wire::ViewMoveOper::OperLeave,
-                                             .posx = profile ? profile->x : 0,
-                                             .posy = profile ? profile->y : 0});
+    SendView({.oper = wire::ViewMoveOper::OperLeave,
+              .posx = profile ? profile->x : 0,
+              .posy = profile ? profile->y : 0});
     GotoMyCity();
     Inited = true;
 }
 
-void WorldMapManager::LeaveWorldMap() {
-    WorldMapControl::Instance().SendMapData({.oper = wire::ViewMoveOper::OperEnter});
-}
+void WorldMapManager::LeaveWorldMap() { SendView({.oper = wire::ViewMoveOper::OperEnter}); }
 
 void WorldMapManager::MoveWorldMap(int x, int y) {
     requestIndex = {x, y};
-    WorldMapControl::Instance().SendMapData(
-        {.oper = wire::ViewMoveOper::OperMove, .posx = x - confine, .posy = y - confine});
+    SendView({.oper = wire::ViewMoveOper::OperMove, .posx = x - confine, .posy = y - confine});
 }
 
 void WorldMapManager::GotoMyCity() {
@@ -232,9 +230,7 @@ void WorldMapManager::LateUpdate() {
             item->animation->Update();
         }
     }
-    if (const Handle<WorldMapUIWindow> hud = UIManager::Instance().FindWindow<WorldMapUIWindow>()) {
-        hud->ShowPosition(curIndex);
-    }
+    OnViewCentre.Invoke(curIndex);
     LastRequest();
     CheckZoom();
     armies_->Step(Time::DeltaTime());

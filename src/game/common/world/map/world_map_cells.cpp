@@ -1,4 +1,4 @@
-#include "game/world/map/world_map_cells.h"
+#include "game/common/world/map/world_map_cells.h"
 
 #include <cstring>
 

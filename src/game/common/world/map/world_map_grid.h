@@ -7,7 +7,7 @@
 // from -left to right, two columns apart.
 #pragma once
 
-#include "game/world/map/world_map_index.h"
+#include "game/common/world/map/world_map_index.h"
 
 namespace r47 {
 

@@ -1,4 +1,4 @@
-#include "game/world/map/world_map_item_ui.h"
+#include "game/common/world/map/world_map_item_ui.h"
 
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
@@ -12,15 +12,14 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/common/player/title_module.h"
-#include "game/world/map/map_item_data.h"
-#include "game/world/map/world_map_manager.h"
-#include "game/world/windows/world_map_ui_window.h"
-#include "game/world/world_map_control.h"
+#include "game/common/world/map/map_item_data.h"
+#include "game/common/world/map/world_map_manager.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 #include "texts/world_ops.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/utils/icons.h"
+#include "ui/widgets/sliders.h"
 
 namespace r47 {
 namespace {
@@ -42,12 +41,14 @@ constexpr int LabelsOrder = -1;
 
 struct LabelLayer {
     Handle<WorldMapDynamicUI> layer;
+    // The map whose cells the labels follow.
+    Handle<WorldMapManager> map;
 };
 
 LabelLayer& Layer() { return AppState<LabelLayer>(); }
 
 Handle<Camera> MapCamera() {
-    const Handle<WorldMapManager> map = WorldMapControl::MapManager();
+    const Handle<WorldMapManager> map = Layer().map;
     return map && map->_camera ? map->_camera->GetComponent<Camera>() : nullptr;
 }
 
@@ -62,6 +63,14 @@ R47_RECORD(WorldMapItemUI::UI,
            Fields(name, lv, occupation, occupationBG, occupationName, hp, hp_value, govIcon,
                   govText, banner, bannerName),
            Optional(titleModule));
+R47_COMPONENT(CityDefPower, Component, Fields(ui));
+
+void CityDefPower::InitSlider(float value, float min, float max) {
+    if (ui) {
+        ui->Init(value, min, max);
+    }
+}
+
 R47_COMPONENT(WorldMapItemUI, Component, Fields(ui), Optional(cityDefPower));
 R47_COMPONENT(WorldMapDynamicUI, Component);
 
@@ -199,7 +208,7 @@ void WorldMapItemUI::RefreshPosition() {
 
 std::optional<Vector3> WorldMapItemUI::ScreenPlace() const {
     const Handle<Camera> camera = MapCamera();
-    const Handle<WorldMapManager> map = WorldMapControl::MapManager();
+    const Handle<WorldMapManager> map = Layer().map;
     if (!target || !camera) {
         return std::nullopt;
     }
@@ -209,7 +218,8 @@ std::optional<Vector3> WorldMapItemUI::ScreenPlace() const {
 
 // The layer.
 
-Handle<WorldMapDynamicUI> WorldMapDynamicUI::Create(Handle<Node> parent) {
+Handle<WorldMapDynamicUI> WorldMapDynamicUI::Create(Handle<Node> parent,
+                                                    Handle<WorldMapManager> map) {
     LabelLayer& kept = Layer();
     if (kept.layer || !parent) {
         return kept.layer;
@@ -222,7 +232,8 @@ Handle<WorldMapDynamicUI> WorldMapDynamicUI::Create(Handle<Node> parent) {
     layer->canvas_->SetSortingOrder(LabelsOrder);
     layer->root_ = Node::Create("Root", node);
     kept.layer = layer;
-    if (const Handle<WorldMapManager> map = WorldMapControl::MapManager()) {
+    kept.map = map;
+    if (map) {
         map->Grid().SetLabels(Handle<Object>(layer), *layer);
     }
     return layer;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/world/map/world_map_item.h"
+#include "game/common/world/map/world_map_item.h"
 
 namespace r47 {
 
@@ -15,10 +15,19 @@ struct SC_ViewMoveOne;
 class Camera;
 class Canvas;
 class CanvasGroup;
-class CityDefPower;
 class Image;
 class Label;
+class SliderPro;
 class TitleModule;
+class WorldMapManager;
+
+// The defence bar of a map city's label: its army now, from none to its most.
+class CityDefPower : public Component {
+public:
+    Handle<SliderPro> ui;
+
+    void InitSlider(float value, float min, float max);
+};
 
 class WorldMapItemUI : public Component {
 public:
@@ -107,8 +116,9 @@ public:
 // that depth would be two pixels off, and when it stops with any off by more than a quarter pixel.
 class WorldMapDynamicUI : public Component, public WorldMapLabelLayer {
 public:
-    // Makes the layer on a node of the map's windows and lends its labels to the map.
-    static Handle<WorldMapDynamicUI> Create(Handle<Node> parent);
+    // Makes the layer on a node of the map's windows and lends its labels to the map, whose camera
+    // places them.
+    static Handle<WorldMapDynamicUI> Create(Handle<Node> parent, Handle<WorldMapManager> map);
     static void Destroy();
 
     Handle<Object> Instantiation(WorldMapItem& item) override;

@@ -1,4 +1,4 @@
-#include "game/world/map/map_render_texture.h"
+#include "game/common/world/map/map_render_texture.h"
 
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"

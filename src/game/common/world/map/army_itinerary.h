@@ -3,10 +3,10 @@
 // The server owns every march; the client only advances the elapsed time between pushes.
 #pragma once
 
+#include "game/common/world/map/sprite_animation.h"
+#include "game/common/world/map/world_map_index.h"
 #include "game/common/world/map_sprites.h"
 #include "game/common/world/march_kinds.h"
-#include "game/world/map/sprite_animation.h"
-#include "game/world/map/world_map_index.h"
 
 namespace r47 {
 
@@ -25,6 +25,10 @@ public:
     // A drawing of a layer tells the layer's listeners of its taps and redraws.
     explicit ArmyItinerary(Handle<WorldMapArmyItinerary> layer = nullptr)
         : layer_(std::move(layer)) {}
+
+    // Raised when a march with health is shown, with its health from 0 to 1: the map's health
+    // label points at it.
+    static Event<ArmyItinerary&, float>& OnHealthShown();
 
     // Shows a march; a push of the one shown, in the same state and within a second of its
     // progress, changes nothing.
@@ -79,8 +83,8 @@ private:
     void SetMarthType();
     // The marching sound, unless the march waits.
     void PlayAudio();
-    // Points the map's health label at the march, when it has health.
-    void ShowDynamicVctUI();
+    // Tells of the march's health, when it has any.
+    void ShowHealth();
 
     Handle<WorldMapArmyItinerary> layer_;
     Handle<Timer> fightTimer_;

@@ -1,4 +1,4 @@
-#include "game/world/map/world_map_item.h"
+#include "game/common/world/map/world_map_item.h"
 
 #include <cmath>
 
@@ -6,8 +6,8 @@
 #include "config/tables/common.h"
 #include "config/tables/guild.h"
 #include "config/tabtoy_loader.h"
+#include "game/common/world/map/world_map_grid.h"
 #include "game/common/world/map_sprites.h"
-#include "game/world/map/world_map_grid.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
 

@@ -1,7 +1,7 @@
-#include "game/world/map/world_map_grid.h"
+#include "game/common/world/map/world_map_grid.h"
 
-#include "game/world/map/world_map_cells.h"
-#include "game/world/map/world_map_item.h"
+#include "game/common/world/map/world_map_cells.h"
+#include "game/common/world/map/world_map_item.h"
 
 namespace r47 {
 namespace {

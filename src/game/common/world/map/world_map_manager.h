@@ -1,11 +1,12 @@
 // The map component of a map scene: it loads a map data asset into the cells, drives the grid's
 // window towards the cell under the camera, tells the server where the camera rests, applies the
-// objects that the server sends to the drawn cells, and zooms on a pinch.
+// objects that the server sends to the drawn cells, and zooms on a pinch. What shows the map
+// around it follows its events.
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/world/map/army_itinerary.h"
-#include "game/world/map/world_map_grid.h"
+#include "game/common/world/map/army_itinerary.h"
+#include "game/common/world/map/world_map_grid.h"
 
 namespace r47 {
 
@@ -80,6 +81,10 @@ public:
     const WorldMapGrid& Grid() const { return *grid_; }
     const Ref<WorldMapCells>& Cells() const { return grid_->Cells(); }
     WorldMapArmyItinerary& Marches() { return *armies_; }
+
+    // Raised each frame of the per-frame work with the cell under the view centre, as a grid
+    // index.
+    Event<WorldMapIndex> OnViewCentre;
 
     // A picture of the map's atlas shown at a place of the map's plane for a while, such as the
     // relocation's; nothing without the picture.

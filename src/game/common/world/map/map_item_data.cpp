@@ -1,4 +1,4 @@
-#include "game/world/map/map_item_data.h"
+#include "game/common/world/map/map_item_data.h"
 
 #include "app/language_manager.h"
 #include "config/table_lookups.h"

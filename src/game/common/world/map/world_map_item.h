@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/render/sprite.h"
-#include "game/world/map/map_item_data.h"
-#include "game/world/map/sprite_animation.h"
+#include "game/common/world/map/map_item_data.h"
+#include "game/common/world/map/sprite_animation.h"
 
 namespace r47 {
 

@@ -1,4 +1,4 @@
-#include "game/world/map/world_map_drag.h"
+#include "game/common/world/map/world_map_drag.h"
 
 #include "engine/scene/node.h"
 #include "ui/framework/ui_canvas_root.h"

@@ -1,4 +1,4 @@
-#include "game/world/map/world_map_sprite_layer.h"
+#include "game/common/world/map/world_map_sprite_layer.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +10,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
+#include "game/common/world/map/army_itinerary.h"
+#include "game/common/world/map/world_map_item.h"
+#include "game/common/world/map/world_map_manager.h"
 #include "game/common/world/map_sprites.h"
-#include "game/world/map/army_itinerary.h"
-#include "game/world/map/world_map_item.h"
-#include "game/world/map/world_map_manager.h"
 #include "net/wire/worldmap.h"
 
 namespace r47 {
