@@ -1,4 +1,5 @@
 #include "game/common/faces/world.h"
+#include "game/common/world/map/world_map_item.h"
 #include "game/world/world_map_control.h"
 
 namespace r47 {
@@ -34,6 +35,21 @@ Task<Ref<wire::SC_GotoWorldArmy>> UIUtils::GetGotoArmy(int armyId) {
 
 void UIUtils::ShowArmySpeedUpMenu(const Ref<wire::SC_GotoWorldArmy>& army) {
     WorldMapControl::ShowArmySpeedUpMenu(army);
+}
+
+Handle<WorldMapItem> UIUtils::FindWorldMapItem(std::int64_t id) {
+    return WorldMapControl::GetMapItem(id);
+}
+
+Handle<WorldMapItem> UIUtils::FindWorldMapItemAt(int x, int y) {
+    return WorldMapControl::GetMapItem(x, y);
+}
+
+Handle<WorldMapItem> UIUtils::FindMyCityOnWorldMap() { return WorldMapControl::GetMyCityItem(); }
+
+Task<Ref<wire::SC_Search>> UIUtils::SearchWorldTarget(int sceneType, int level, int arg,
+                                                      int typeSub) {
+    return WorldMapControl::Instance().SearchTarget(sceneType, level, arg, typeSub);
 }
 
 Task<> UIUtils::Load2DMap(std::string mapName, bool openTerrainOnly) {

@@ -6,7 +6,8 @@
 
 namespace r47 {
 class RenderTexture;
-}
+class WorldMapItem;
+}  // namespace r47
 
 namespace r47::UIUtils {
 
@@ -30,6 +31,16 @@ Task<> ShowCityInfo(int cityId);
 Task<> ShowOwnCity();
 // On the world map, the marker that places the guild's castle, or with `relocate` moves it.
 Task<> OpenCastleMarker(bool relocate);
+
+// The drawn cells of the world map, for what points at them: the one that holds the pushed object
+// of an id, with 0 the one under the view centre; the one at map coordinates; the lord's city.
+// Null when that cell is not drawn or the map is not shown.
+Handle<WorldMapItem> FindWorldMapItem(std::int64_t id);
+Handle<WorldMapItem> FindWorldMapItemAt(int x, int y);
+Handle<WorldMapItem> FindMyCityOnWorldMap();
+// Asks the server for the nearest target of a kind, which it answers with its map coordinates, -1
+// when it found none; null without an answer.
+Task<Ref<wire::SC_Search>> SearchWorldTarget(int sceneType, int level, int arg, int typeSub);
 
 // A small 2D map of the world map's set, drawn off screen for a window's background: loaded by
 // its data's name, its texture made at a size, hidden once drawn, and unloaded.
