@@ -1,5 +1,6 @@
 #include "app/scene_director.h"
 
+#include "app/scene_signals.h"
 #include "bundles/asset_bundle_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
@@ -58,6 +59,7 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
         co_await enter();
     }
     currentScene_ = scene;
+    signals::sceneEntered.Raise(scene);
     co_await waitForCloseLoad();
     Log::Info("SceneDirector Enter Done -> {0}", name);
 }
@@ -94,6 +96,7 @@ Task<> SceneDirector::WaitForBattle() {
     for (const Step& reopen : ReopenAfterBattle) {
         co_await reopen();
     }
+    signals::backFromBattle.Raise(currentScene_);
     if (!OnBackSceneBeforeBattle.IsEmpty()) {
         OnBackSceneBeforeBattle.Invoke();
         co_await Wait::NextFrame();

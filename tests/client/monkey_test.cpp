@@ -329,7 +329,7 @@ struct MonkeyTest : ClientTest {
 
     // Of each run of the client.
     void CountWindows() {
-        UIManager::Instance().OnWindowOpened.Add(
+        signals::windowOpened.Listen(
             Unowned([this](const std::string& name) { windowsSeen.Add(name); }));
     }
 

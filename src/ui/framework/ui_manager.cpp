@@ -89,7 +89,7 @@ Handle<WindowBase> UIManager::OpenWindowReturnWin(const std::string& winName, Op
         LoadMaskLayer(window);
     }
     ResetOrderLayer();
-    OnWindowOpened.Invoke(winName);
+    signals::windowOpened.Raise(winName);
     return window;
 }
 
@@ -263,11 +263,13 @@ void UIManager::Dispose(const Handle<WindowBase>& window) {
     }
     window->isOnStack_ = false;
     ++window->closings_;
+    const std::string name = window->WinName();
     if (window->CacheType == UICacheType::NoCache) {
         Destroy(window->node());
     } else {
         windowsPool_->Release(window->node());
     }
+    signals::windowClosed.Raise(name);
 }
 
 }  // namespace r47

@@ -1,9 +1,19 @@
 // The stack of open windows, with at most one of each name.
 #pragma once
 
+#include "base/signal.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {
+namespace signals {
+
+// With the window's name, after each open that changed the stack: the chapters' quick guides of
+// windows follow it.
+inline constexpr Signal<"windowOpened", std::string> windowOpened;
+// With the window's name, as it leaves the stack, for good or into the cache.
+inline constexpr Signal<"windowClosed", std::string> windowClosed;
+
+}  // namespace signals
 
 class SceneObjectPool;
 
@@ -72,9 +82,6 @@ public:
     // Pops the finished windows and gives the top one; OnBackPressed also brings that back to life.
     Handle<WindowBase> ReturnPeekWin();
     void OnBackPressed();
-
-    // Raised with the name after each open that changed the stack.
-    Event<std::string> OnWindowOpened;
 
 private:
     Handle<WindowBase> BackToWindow(const std::string& winName);
