@@ -1,4 +1,5 @@
 #include "game/battle/view/windows/game_end_window.h"
+#include "game/common/signals.h"
 #include "game/items/windows/items_gain_window.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/ui_manager.h"
@@ -53,6 +54,19 @@ TEST_F(BattleEndWindow, ShowsWhatTheBattleGaveAndPutsTheRewardsUnderTheExperienc
         UIManager::Instance().FinishAllWindow();
         Pilot::Step(2);
     }
+}
+
+// Leaving by a link tells which, so that nothing that was to reopen after the battle does.
+TEST_F(BattleEndWindow, EachLinkTellsThatTheBattlesEndWasLeftByIt) {
+    List<int> links;
+    signals::battleEndLinkTaken.Listen(Unowned([&](int link) { links.Add(link); }));
+    const Handle<GameEndWindow> window = UIManager::Instance().OpenWindow<GameEndWindow>();
+    ASSERT_TRUE(window);
+    window->OnClickMask();
+    EXPECT_TRUE(links.IsEmpty());
+    window->OnGoto2Click();
+    window->OnGoto1Click();
+    EXPECT_EQ(links, (List<int>{2, 1}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/pvp/pvp_manager.h"
+#include "game/common/signals.h"
 #include "game/pvp/arena/windows/pvp_record_window.h"
 #include "game/pvp/arena/windows/pvp_window.h"
 #include "game/pvp/arena/windows/worship_window.h"
@@ -256,6 +257,11 @@ TEST_F(Arena, AnAcceptedChallengeBringsTheArenaBackAfterTheBattle) {
     Pilot::Await(pvp.OnSceneIn(true));
     EXPECT_FALSE(pvp.shouldOpen);
     EXPECT_TRUE(Sent<wire::CS_OpenPvpPanel>().IsEmpty());
+
+    // Leaving the battle's end by one of its links forgets it too.
+    pvp.shouldOpen = true;
+    signals::battleEndLinkTaken.Raise(2);
+    EXPECT_FALSE(pvp.shouldOpen);
 
     pvp.shouldOpen = true;
     Pilot::Await(pvp.OnSceneIn(false));

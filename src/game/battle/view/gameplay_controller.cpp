@@ -30,6 +30,7 @@
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/army/army_formation.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/signals.h"
 #include "net/codec.h"
 #include "net/server_connector.h"
 #include "platform/login/login_manager.h"
@@ -936,9 +937,18 @@ Task<> GameplayController::ExecuteFightEnd(Ref<wire::FightEnd> fightEnd) {
         co_return;
     }
     endStarted_ = true;
-    const BattleMode mode = GameplayContext::IsInit() ? GameplayContext::Mode() : BattleMode::Live;
-    if (!fightEnd || fightEnd->notShow || mode == BattleMode::Tutorial ||
-        mode == BattleMode::FirstTutorial || mode == BattleMode::ResourceTutorial) {
+    const bool init = GameplayContext::IsInit();
+    const BattleMode mode = init ? GameplayContext::Mode() : BattleMode::Live;
+    const bool tutorial = mode == BattleMode::Tutorial || mode == BattleMode::FirstTutorial ||
+                          mode == BattleMode::ResourceTutorial;
+    signals::battleEnded.Raise({
+        .battleType = init ? GameplayContext::BattleType() : 0,
+        .replay = mode == BattleMode::Record || mode == BattleMode::PlotRecord,
+        .tutorial = tutorial,
+        .won = fightEnd && init && fightEnd->win == GameplayContext::MyGroupIndex(),
+        .stars = fightEnd ? fightEnd->challengeStar : 0,
+    });
+    if (!fightEnd || fightEnd->notShow || tutorial) {
         if (co_await ServerConnector::EnsureNetworkState()) {
             Back();
         } else {

@@ -21,6 +21,9 @@ struct WorshipRow {
 
 class PvpManager : public BaseManager {
 public:
+    // Leaving a battle's end by one of its links forgets the arena battle.
+    void OnGameDocInit() override;
+
     // Null when no panel came.
     Task<Ref<wire::SC_OpenPvpPanel>> GetPvpPanel();
     Task<Ref<wire::SC_SetDefArmy>> SetDefArmy(Ref<wire::ArmyInfoOne> armyInfo);

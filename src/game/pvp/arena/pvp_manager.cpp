@@ -5,6 +5,7 @@
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
 #include "engine/scene/wait.h"
+#include "game/common/signals.h"
 #include "game/pvp/arena/windows/pvp_window.h"
 #include "game/pvp/arena/windows/worship_window.h"
 #include "net/message_dispatcher.h"
@@ -17,6 +18,10 @@
 namespace r47 {
 
 R47_MANAGER(PvpManager);
+
+void PvpManager::OnGameDocInit() {
+    signals::battleEndLinkTaken.Listen({this, [this] { shouldOpen = false; }});
+}
 
 void PvpManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_OpenPvpPanel.Add(this, &PvpManager::OnPanelChange);

@@ -7,7 +7,7 @@
 #include "engine/scene/wait.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/items/game_end_item_container.h"
-#include "game/common/pvp/pvp_manager.h"
+#include "game/common/signals.h"
 
 namespace r47 {
 
@@ -22,13 +22,6 @@ R47_COMPONENT(GameEndWindow, WindowBase,
 namespace {
 constexpr float SecondBannerDelay = 1.3F;
 constexpr float PauseBeforeTip = 1;
-
-// A jump elsewhere from the end of an arena battle leaves the arena closed.
-void ClearArenaReturn() {
-    if (const Handle<PvpManager> pvp = FindManager<PvpManager>()) {
-        pvp->shouldOpen = false;
-    }
-}
 }  // namespace
 
 Task<> GameEndWindow::ShowGameEnd(GameEndData endData) { return Run(this, std::move(endData)); }
@@ -122,14 +115,12 @@ void GameEndWindow::OnClickMask() {
 }
 
 void GameEndWindow::OnGoto1Click() {
-    // TODO(campaign): clear BreakThroughManager.shouldOpen.
-    ClearArenaReturn();
+    signals::battleEndLinkTaken.Raise(1);
     // TODO(quests): open GlobalConfigDefine.GameFailGoto1's place with UIUtils::QuestsQuickOpen.
 }
 
 void GameEndWindow::OnGoto2Click() {
-    // TODO(campaign): clear BreakThroughManager.shouldOpen.
-    ClearArenaReturn();
+    signals::battleEndLinkTaken.Raise(2);
     // TODO(quests): open GlobalConfigDefine.GameFailGoto2's place with UIUtils::QuestsQuickOpen.
 }
 

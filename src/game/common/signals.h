@@ -1,0 +1,59 @@
+// What the features raise for those that count it or wait for it (base/signal.h), and the
+// signals that features to come will raise for older ones to follow. A feature listens from its
+// own folder, a manager from its OnGameDocInit:
+//
+//     signals::battleEnded.Listen({this, &BreakThroughManager::OnBattleEnded});
+//
+// A signal that the server's messages already tell is no signal here: its listener follows the
+// message on the dispatcher, as the managers do. Each says who raises it.
+#pragma once
+
+#include "base/signal.h"
+
+namespace r47::signals {
+
+// --- the battle ---
+
+struct BattleEnd {
+    // The key of BattleScenesDefine that the server gave the battle; 0 for one of the client's.
+    int battleType = 0;
+    // A record watched again: the player fought nothing.
+    bool replay = false;
+    // One of the tutorial's scripted battles.
+    bool tutorial = false;
+    // The player's side won.
+    bool won = false;
+    // Those of a challenge; 0 for any other fight.
+    int stars = 0;
+};
+
+// Raised by the battle as a battle comes to its end, before its end window opens. One that the
+// player leaves before its end raises nothing.
+inline constexpr Signal<"battleEnded", BattleEnd> battleEnded;
+
+// Raised by the battle's end window when the player leaves it through one of its two links (1 or
+// 2) for another place: what was to reopen after the battle stays closed.
+inline constexpr Signal<"battleEndLinkTaken", int> battleEndLinkTaken;
+
+// --- the city ---
+
+// Raised by the buildings' manager with a building's type and level, when an upgrade has ended.
+inline constexpr Signal<"buildingUpgraded", int, int> buildingUpgraded;
+
+// Raised by the city with the building's type, when the menu of its functions shows over it. The
+// chapters' quick guides of buildings follow it once the tutorial has ended.
+inline constexpr Signal<"buildingMenuShown", int> buildingMenuShown;
+
+// Raised by the hospital with the number of soldiers, when the server has taken a heal of them.
+inline constexpr Signal<"soldiersHealed", int> soldiersHealed;
+
+// --- features to come ---
+
+// To be raised by the quests when their current chapter changes.
+inline constexpr Signal<"questChapterChanged"> questChapterChanged;
+
+// A text for the debug console's log panel, which shows the last of each tag. To be heard by the
+// console.
+inline constexpr Signal<"consoleText", std::string, std::string> consoleText;
+
+}  // namespace r47::signals
