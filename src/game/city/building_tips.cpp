@@ -24,6 +24,7 @@
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/signals.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"
 #include "net/wire/player.h"
@@ -133,8 +134,10 @@ void TipButtonMenu::Show(const Handle<CityBuildBase>& target) {
             }
             ++index;
         }
+        if (building->buildingData) {
+            signals::buildingMenuShown.Raise(building->buildingData->buildingType);
+        }
     }
-    // TODO(tutorial): open the chapter's quick guide of this building once the tutorial has ended.
 }
 
 void TipButtonMenu::Hide() {

@@ -27,9 +27,11 @@
 #include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/city/tip_ui.h"
+#include "game/common/facts.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/signals.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/main_city/free_lv_up_quick_btn.h"
 #include "game/main_city/windows/main_city_window.h"
@@ -39,6 +41,7 @@
 #include "net/wire/player.h"
 #include "sandbox/features/city/city.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/utils/time_texts.h"
@@ -464,6 +467,41 @@ TEST_F(CityScene, TheRingOfALowBuildingOpensAboveIt) {
         MyCityUIInterface::Instance()->HideTipMenu();
         Pilot::Step();
     }
+}
+
+// The city's window keeps the player's touches off as it comes up and comes back to the top while
+// the tutorial leads him, and not once it has ended.
+TEST_F(CityScene, TheCityIsMaskedOnlyWhileTheTutorialLeads) {
+    bool leading = true;
+    facts::guideLeads.Answer(Unowned([&] { return leading; }));
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    Settle();
+    ASSERT_TRUE(window && window->EventMaskObj);
+    for (const bool leads : {true, false, true}) {
+        leading = leads;
+        const Handle<MsgWindow> over = UIManager::Instance().OpenWindow<MsgWindow>();
+        ASSERT_TRUE(over);
+        over->FinishWindow();
+        Settle();
+        EXPECT_EQ(window->EventMaskObj->ActiveSelf(), leads) << leads;
+    }
+}
+
+// The chapters' quick guides of buildings hear of a building's menu as it shows, and not again
+// while it stays over that building.
+TEST_F(CityScene, ABuildingsMenuTellsOfItsBuildingAsItShows) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Step(2);
+    List<int> shown;
+    signals::buildingMenuShown.Listen(Unowned([&](int type) { shown.Add(type); }));
+    const Handle<CityBuildBase> view = View(112);
+    ASSERT_TRUE(view && view->cityBuilding);
+    MyCityUIInterface::Instance()->ShowTipMenu(view);
+    Pilot::Step(2);
+    EXPECT_EQ(shown, List<int>{view->cityBuilding->buildingData->buildingType});
+    MyCityUIInterface::Instance()->tipButtonMenu->Show(view);
+    EXPECT_EQ(shown.Count(), 1);
+    MyCityUIInterface::Instance()->HideTipMenu();
 }
 
 // The tiles of the functions still to come stand down the left edge clear of every name that the

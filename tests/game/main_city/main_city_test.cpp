@@ -13,6 +13,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/signals.h"
 #include "game/items/windows/item_use_dialog_window.h"
 #include "game/main_city/windows/build_level_up_window.h"
 #include "game/main_city/windows/hospital_window.h"
@@ -363,6 +364,22 @@ TEST_F(Hospital, HealingAtOnceAsksItsPriceAndWantsTheGoldAndTheResources) {
     EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
     Settle();
     EXPECT_TRUE(heals().IsEmpty());
+}
+
+// A heal that the server takes tells how many were healed; a heal of nobody tells nothing.
+TEST_F(Hospital, AHealThatTheServerTakesTellsHowManyWereHealed) {
+    const auto window = Open();
+    ASSERT_FALSE(window->leftList.IsEmpty());
+    List<int> healed;
+    signals::soldiersHealed.Listen(Unowned([&](int count) { healed.Add(count); }));
+    window->OnSelectAll();
+    window->OnCureBtnClick();
+    Settle();
+    EXPECT_TRUE(healed.IsEmpty());
+    window->leftList.First()->curNum.SetValue(2);
+    window->OnCureBtnClick();
+    Pilot::WaitUntil([&] { return !healed.IsEmpty(); }, "the heal");
+    EXPECT_EQ(healed, List<int>{2});
 }
 
 // The wounded are given up only after a yes.

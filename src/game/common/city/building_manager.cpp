@@ -13,6 +13,7 @@
 #include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/signals.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"
@@ -170,6 +171,7 @@ void BuildingManager::UpdateBuildingData(Ref<wire::BuildingData> data, bool upda
 
 void BuildingManager::UpLevelEnd(Ref<wire::BuildingData> data) {
     UpdateBuildingData(data, true);
+    signals::buildingUpgraded.Raise(data->buildingType, data->level);
     const Handle<CitySceneManager> scene = CitySceneManager::Instance();
     if (!scene) {
         return;

@@ -14,12 +14,14 @@
 #include "game/common/faces/items.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/signals.h"
 #include "game/main_city/windows/speed_up_window.h"
 #include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "texts/main_city.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/utils/bonuses.h"
+#include "ui/utils/edition.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 #include "ui/utils/messages.h"
@@ -317,7 +319,7 @@ void HospitalWindow::OnQuikCureBtnClick() {
 }
 
 Task<> HospitalWindow::HealSelectedSoldier(bool isTreatNow) {
-    // TODO(quests): report the achievement event FirstCure, UIUtils.UnlockAchievement.
+    UIUtils::UnlockAchievement(LeaderboardEventEnum::FirstCure);
     for (const Handle<HospitalResItem>& row : leftResItems) {
         if (row->node()->ActiveSelf() && !row->IsEnough) {
             UIUtils::SimpleTips(Texts::HealNotEnoughRes);
@@ -343,6 +345,7 @@ Task<> HospitalWindow::HealSelectedSoldier(bool isTreatNow) {
         UIUtils::SimpleTips(Texts::HealRefused);
         co_return;
     }
+    signals::soldiersHealed.Raise(sum);
     if (isTreatNow) {
         co_return;
     }

@@ -5,6 +5,7 @@
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/signals.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/heroes/windows/hero_dispatch_window.h"
 #include "net/server_connector.h"
@@ -234,16 +235,23 @@ TEST_F(Territory, TheServerKeepsATypeOnSeveralLandsOnOneThatStandsForIt) {
         [](const Ref<wire::BuildingData>& data) { return data->buildingType == 1017; }));
 }
 
-TEST_F(Territory, TheGoldUpgradeWaitsForThePushToChangeTheRecord) {
+TEST_F(Territory, TheGoldUpgradeWaitsForThePushToChangeTheRecordAndTellsOfItsEndThen) {
     const Ref<CityBuilding> field = Buildings().GetBuildingDataByLandId(121);
+    List<std::pair<int, int>> upgraded;
+    signals::buildingUpgraded.Listen(
+        Unowned([&](int type, int level) { upgraded.Add({type, level}); }));
     Session().server->withheld.Add(wire::CS_BuildingUpgrade::Type.msgId);
     const Task<bool> paid = Buildings().Request_UseGoldUpdagerBuilding(121);
     Push(wire::SC_BuildingUpgrade{.retCode = wire::BuildingUpgradeRetCode::UpSuceess,
                                   .buildingData = Record(121, 1016, 9)});
     EXPECT_TRUE(paid.Result());
     EXPECT_EQ(field->buildingData->level, 4);
+    EXPECT_TRUE(upgraded.IsEmpty());
     Push(wire::SC_UpgradeResult{.buildingData = Record(121, 1016, 5)});
     EXPECT_EQ(field->buildingData->level, 5);
+    EXPECT_EQ(upgraded, (List<std::pair<int, int>>{{1016, 5}}));
+    Push(wire::SC_UpgradeResult{});
+    EXPECT_EQ(upgraded.Count(), 1);
 }
 
 TEST_F(Territory, AHarvestWaitsItsWholeSecondsAndMarksTheLandsItFilled) {
