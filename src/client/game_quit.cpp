@@ -8,6 +8,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/wait.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
+#include "game/common/facts.h"
 #include "game/main_city/windows/main_city_window.h"
 #include "game/main_city/windows/queue_content.h"
 #include "game/world/windows/world_map_ui_window.h"
@@ -32,7 +33,12 @@ void AskToQuit() { UIUtils::MsgWindowAsk(Localized(Texts::AskQuitGame), Applicat
 
 // The name of what the player must not leave by the back key; empty for nothing.
 std::string FindBarrier(const std::string& window) {
-    // TODO(tutorial): "must guide" until IsGuideEnd, "force guide" during IsMustGuide.
+    if (facts::guideLeads()) {
+        return "must guide";
+    }
+    if (facts::isMustGuide()) {
+        return "force guide";
+    }
     const AppSettings& settings = AppSettings::Value();
     if (settings.QuickReturnBlackWindow.Contains(window)) {
         return window;

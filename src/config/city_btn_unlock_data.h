@@ -20,7 +20,8 @@ public:
     bool HasChapterCon() const;
     // Whether the row's quick jump starts a step of the tutorial.
     bool HasGuideStep() const;
-    // TODO(quests): add ChapterNum, the chapter of the quest that ChapterCon names.
+    // The chapter of ChapterCon's quest is the quests' to tell (facts::chapterOfQuest), above
+    // this layer.
 
     const Ref<CityBtnUnlockDefine> Define;
     const BtnCondition AndCon;

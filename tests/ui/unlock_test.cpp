@@ -147,17 +147,41 @@ TEST_F(Unlocking, AGuardedWindowIsRefusedWithItsTipUntilTheLevelIsReached) {
     EXPECT_TRUE(windows.OpenWindow<MsgWindow>());
 }
 
+// Its dialogue and the tutorial of its jump run first, once, before the server records it.
 TEST_F(Unlocking, ThePlayerIsToldOfAFunctionOnceAndTheServerRecordsIt) {
-    AddRow({.id = 901, .con = "2:1", .go = "6:12"});
-    List<int> reported;
+    AddRow({.id = 901, .con = "2:1", .dialog = 77, .go = "6:12"});
+    AddRow({.id = 902, .con = "2:1", .go = "6:12:3"});
+    List<std::string> happened;
     facts::recordUnlock.Answer(Unowned([&](int id) {
-        reported.Add(id);
+        happened.Add(Format("recorded {0}", id));
         recorded.Add(id);
         return Tasks::FromResult(true);
     }));
+    facts::startGuide.Answer(Unowned([&](int type) {
+        happened.Add(Format("guide {0}", type));
+        return Tasks::Completed();
+    }));
+    facts::playDialogue.Answer(Unowned([&](int dialog, float, List<std::string>) {
+        happened.Add(Format("dialogue {0}", dialog));
+        return Tasks::FromResult(std::optional<int>());
+    }));
     Pilot::Await(UIUtils::ShowFirstDialog(901));
     Pilot::Await(UIUtils::ShowFirstDialog(901));
-    EXPECT_EQ(reported, List<int>{901});
+    // A jump of three parts starts no tutorial.
+    Pilot::Await(UIUtils::ShowFirstDialog(902));
+    EXPECT_EQ(happened,
+              (List<std::string>{"dialogue 77", "guide 12", "recorded 901", "recorded 902"}));
+}
+
+// A dialogue that nobody plays, or that ends without a choice, answers -1.
+TEST_F(Unlocking, ADialogueGivesTheAnswerChosenOrMinusOne) {
+    EXPECT_EQ(Pilot::Await(UIUtils::ShowDialog(5)), -1);
+    facts::playDialogue.Answer(Unowned([](int dialog, float, List<std::string> args) {
+        return Tasks::FromResult(dialog == 5 ? std::optional<int>(static_cast<int>(args.Count()))
+                                             : std::nullopt);
+    }));
+    EXPECT_EQ(Pilot::Await(UIUtils::ShowDialog(5, 0, {"a", "b"})), 2);
+    EXPECT_EQ(Pilot::Await(UIUtils::ShowDialog(6)), -1);
 }
 
 using UnlockPreview = StageTest;

@@ -24,8 +24,8 @@ inline constexpr Fact<"askTitlePanel", Task<>()> askTitlePanel;
 inline constexpr Fact<"isVipNew", bool()> isVipNew;
 inline constexpr Fact<"isVipItemUse", bool()> isVipItemUse;
 
-// TODO(quests): answer these, and follow the events of the quests, achievements and seven-day
-// goals for their badges.
+// Answered by the quests, the achievements and the seven-day goals, whose managers follow their
+// own events for these badges (RedPointItem::Follow).
 inline constexpr Fact<"newMainQuestCount", int()> newMainQuestCount;
 inline constexpr Fact<"newGuildQuestCount", int()> newGuildQuestCount;
 // 1 main, 2 daily, 3 random, 4 guild team, 5 guild city.

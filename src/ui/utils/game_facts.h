@@ -45,17 +45,27 @@ inline constexpr Fact<"guildFund", int()> guildFund;
 inline constexpr Fact<"buildingLevel", std::optional<int>(int buildingType)> buildingLevel;
 inline constexpr Fact<"landBonus", float(int landId)> landBonus;
 
-// TODO(quests): answer these.
+// Answered by the quests.
 inline constexpr Fact<"isChapterQuestComplete", bool(int questId)> isChapterQuestComplete;
 inline constexpr Fact<"isChapterQuestInState", bool(int questId, int state)> isChapterQuestInState;
 inline constexpr Fact<"chapterOfQuest", int(int questId)> chapterOfQuest;
 inline constexpr Fact<"currentChapter", int()> currentChapter;
 
-// TODO(campaign): answer this. A challenge is its difficulty * 1000 + its stage.
+// Answered by the campaign's break-through. A challenge is its difficulty * 1000 + its stage.
 inline constexpr Fact<"isChallengeComplete", bool(int challenge)> isChallengeComplete;
 
-// TODO(tutorial): answer this with IsGuide or IsMustGuide.
+// Whether a group of the tutorial runs, forced or not. Answered by the tutorial's driver.
 inline constexpr Fact<"isGuiding", bool()> isGuiding;
+// Runs the tutorial's groups of a type, after stopping any other; ends when they have run.
+// Answered by the tutorial's driver.
+inline constexpr Fact<"startGuide", Task<>(int guideType)> startGuide;
+// Plays a dialogue of the Dialog table, and gives the index of the answer chosen; nothing when
+// none was. Answered by the tutorial's dialogue window, which also cancels the one it shows.
+inline constexpr Fact<"playDialogue", Task<std::optional<int>>(int dialogId, float autoCloseTime,
+                                                               List<std::string> dynamicArgs)>
+    playDialogue;
+inline constexpr Fact<"cancelDialogue", void()> cancelDialogue;
+// Answered by the tutorial's progress, GuideManager.
 inline constexpr Fact<"mandatoryGuideProgress", int()> mandatoryGuideProgress;
 inline constexpr Fact<"isUnlockRecorded", bool(int functionId)> isUnlockRecorded;
 inline constexpr Fact<"recordUnlock", Task<bool>(int functionId)> recordUnlock;

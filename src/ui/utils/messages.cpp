@@ -9,6 +9,7 @@
 #include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
+#include "ui/utils/number_texts.h"
 
 namespace r47 {
 namespace {
@@ -106,15 +107,13 @@ void UIUtils::ShowMessageBox(std::string title, std::string content) {
     }
 }
 
-Task<int> UIUtils::ShowDialog(int /*dialogId*/, float /*autoCloseTime*/,
-                              List<std::string> /*dynamicArgs*/) {
-    // TODO(tutorial): play the dialogue in DialogWindow, ending with -1 when it is closed.
-    co_return -1;
+Task<int> UIUtils::ShowDialog(int dialogId, float autoCloseTime, List<std::string> dynamicArgs) {
+    const std::optional<int> answer =
+        co_await facts::playDialogue(dialogId, autoCloseTime, std::move(dynamicArgs));
+    co_return answer.value_or(-1);
 }
 
-void UIUtils::CancelDialog() {
-    // TODO(tutorial): cancel the dialogue of the DialogWindow on the stack.
-}
+void UIUtils::CancelDialog() { facts::cancelDialogue(); }
 
 Task<> UIUtils::ShowFirstDialog(int cityBtnUnlockId) {
     const bool done = facts::isUnlockRecorded(cityBtnUnlockId);
@@ -126,9 +125,8 @@ Task<> UIUtils::ShowFirstDialog(int cityBtnUnlockId) {
     if (row->dialog > 0) {
         co_await ShowDialog(row->dialog, 0, {});
     }
-    if (Split(row->go, ':').Count() == 2) {
-        // TODO(tutorial): start the guide of the second part with
-        // GuideController::StartGuideByType.
+    if (const List<std::string> go = Split(row->go, ':'); go.Count() == 2) {
+        co_await facts::startGuide(ToInt(go[1]));
     }
     co_await facts::recordUnlock(cityBtnUnlockId);
 }

@@ -4,6 +4,7 @@
 #include "game/battle/view/battle_tutorials.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/battle/view/unit_views.h"
+#include "game/common/faces/battle.h"
 #include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 
@@ -22,8 +23,10 @@ struct BattleTutorial : GameTest {
 
 TEST_F(BattleTutorial, TheScriptedBattleSummonsItsHeroesAndPausesForEachSkillsAim) {
     bool back = false;
-    GameplayController::PlayTutorial("Head02", "Liu Bei", Unowned([&back] { back = true; }));
+    EXPECT_FALSE(UIUtils::BattleMaterialCount());
+    UIUtils::PlayTutorialBattle("Head02", "Liu Bei", Unowned([&back] { back = true; }));
     Pilot::WaitUntil([] { return GameplayController::IsUpdating(); }, "the tutorial to play", 60);
+    EXPECT_TRUE(UIUtils::BattleMaterialCount());
     const Handle<GameplayController> controller = GameplayController::Instance();
     EXPECT_EQ(GameplayContext::Mode(), BattleMode::PlotRecord);
     ASSERT_TRUE(controller->GameSplatController);

@@ -7,6 +7,7 @@
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
+#include "ui/utils/game_facts.h"
 
 namespace r47 {
 namespace {
@@ -55,8 +56,18 @@ TEST_F(CityUnlocks, OnlyTheControllersRowsAreTakenAndTutorialOnesComeFirst) {
 }
 
 TEST_F(CityUnlocks, AGuideRowEndsTheRunAndIsReportedOnlyAfterItsTutorial) {
+    const TaskSource<> tutorial;
+    List<int> started;
+    facts::startGuide.Answer(Unowned([&](int type) {
+        started.Add(type);
+        return tutorial.GetTask();
+    }));
     Controller().Release();
     const Task<> run = Controller().OnBtnUnlock();
+    Settle();
+    EXPECT_EQ(started, List<int>{12});
+    EXPECT_TRUE(Reports().IsEmpty());
+    tutorial.SetResult();
     Settle();
     ASSERT_TRUE(run.IsCompleted());
     EXPECT_FALSE(Controller().IsWorking);
@@ -90,6 +101,17 @@ TEST_F(CityUnlocks, AwayFromTheMainCityNothingIsReportedButTheWindowStillOpens) 
     EXPECT_TRUE(run.IsCompleted());
     EXPECT_FALSE(Controller().IsWorking);
     EXPECT_TRUE(Reports().IsEmpty());
+}
+
+TEST_F(CityUnlocks, TheWaitForTheTutorialLastsWhileItRuns) {
+    bool guiding = true;
+    facts::isGuiding.Answer(Unowned([&] { return guiding; }));
+    const Task<> wait = Controller().WaitForGuide();
+    Pilot::Step(3);
+    EXPECT_FALSE(wait.IsCompleted());
+    guiding = false;
+    Pilot::Step(2);
+    EXPECT_TRUE(wait.IsCompleted());
 }
 
 }  // namespace

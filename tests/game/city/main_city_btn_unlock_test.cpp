@@ -4,9 +4,11 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/signals.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_canvas_root.h"
+#include "ui/utils/game_facts.h"
 
 namespace r47 {
 namespace {
@@ -93,6 +95,35 @@ TEST_F(CityButtons, AButtonHidesWhileItsRowIsLockedAndTheManagerFindsIt) {
     manager->InitCityBtns();
     EXPECT_EQ(manager->cityBtns.Count(), 2);
     EXPECT_EQ(MainCityBtnUnlockManager::Find().Get(), manager.Get());
+}
+
+// A button behind a quest of a chapter opens as the chapter moves on, while it is enabled, and
+// tells the chapter of its quest.
+TEST_F(CityButtons, AButtonBehindAChapterOpensAsTheChapterMovesOn) {
+    TabtoyLoader::Config().CityBtnUnlock.Add(Share(
+        CityBtnUnlockDefine{.id = 961, .nameId = 90700, .chapterCon = "1201:2", .con = "2:1"}));
+    TabtoyLoaderExtension::Bake();
+    bool done = false;
+    facts::isChapterQuestComplete.Answer(Unowned([&](int quest) { return done && quest == 1201; }));
+    facts::chapterOfQuest.Answer([](int quest) { return quest / 100; });
+    const Handle<Node> holder = Node::Create("button", buttons);
+    holder->SetActive(false);
+    const Handle<MainCityBtnState> state = holder->AddComponent<MainCityBtnState>();
+    state->id = 961;
+    state->btnObj = Node::Create("look", holder);
+    holder->SetActive(true);
+    EXPECT_FALSE(state->btnObj->ActiveSelf());
+    EXPECT_EQ(state->ChapterNum(), 12);
+
+    done = true;
+    holder->SetActive(false);
+    signals::questChapterChanged.Raise();
+    EXPECT_FALSE(state->btnObj->ActiveSelf());
+    holder->SetActive(true);
+    EXPECT_TRUE(state->btnObj->ActiveSelf());
+    done = false;
+    signals::questChapterChanged.Raise();
+    EXPECT_FALSE(state->btnObj->ActiveSelf());
 }
 
 }  // namespace

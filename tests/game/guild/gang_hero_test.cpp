@@ -1,3 +1,4 @@
+#include "game/common/facts.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/guild/windows/gang_hero_window.h"
@@ -33,6 +34,29 @@ TEST_F(HeroHelp, OnlyIdleHeroesAreOfferedAndTheFirstIsChosen) {
     window->SetItems({});
     EXPECT_TRUE(window->data.noObj->ActiveSelf());
     EXPECT_FALSE(window->hero);
+}
+
+// The chosen hero goes to the quest, and the window closes once the server has taken him.
+TEST_F(HeroHelp, TheChosenHeroIsSentAndTheWindowClosesOnlyWhenTakenIn) {
+    List<std::pair<int, int>> sent;
+    bool taken = false;
+    facts::gangHeroHelp.Answer(Unowned([&](int quest, int hero) {
+        sent.Add({quest, hero});
+        return Tasks::FromResult(taken);
+    }));
+    UIManager::Instance().OpenWindowByStrAndParam("GangHeroWindow", {"7001"});
+    const Handle<GangHeroWindow> window = UIManager::Instance().FindWindow<GangHeroWindow>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->hero);
+    const int chosen = window->hero->Id();
+    window->SubmitBtn();
+    Settle();
+    EXPECT_TRUE(UIManager::Instance().FindWindow<GangHeroWindow>());
+    taken = true;
+    window->SubmitBtn();
+    Settle();
+    EXPECT_EQ(sent, (List<std::pair<int, int>>{{7001, chosen}, {7001, chosen}}));
+    EXPECT_FALSE(UIManager::Instance().FindWindow<GangHeroWindow>());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/game_facts.h"
 
 namespace r47 {
 namespace {
@@ -64,6 +65,25 @@ TEST_F(GuildPanel, DutiesRightsAndTheTopLevelDecideTheButtons) {
     main->gang->level = 2;
     window->mainView->ShowData(main);
     EXPECT_EQ(Page().expTxt->Text(), "0/5000");
+}
+
+// The castle's tutorial starts for a duty that may build the castle, while the guild has none.
+TEST_F(GuildPanel, TheCastlesTutorialStartsForABuilderOfAGuildWithoutOne) {
+    ASSERT_TRUE(window);
+    List<int> started;
+    facts::startGuide.Answer(Unowned([&](int type) {
+        started.Add(type);
+        return Tasks::Completed();
+    }));
+    const Ref<wire::SC_GangMain> main = Manager<GangManager>().mainData;
+    for (const auto& [duty, castle, starts] :
+         List<std::tuple<int, int, bool>>{{1, -1, true}, {1, 2, false}, {8, -1, false}}) {
+        started.Clear();
+        main->castleLv = castle;
+        Push(wire::SC_GangActiveInfo{.gangId = 501, .duty = duty});
+        window->mainView->ShowData(main);
+        EXPECT_EQ(started, starts ? List<int>{903} : List<int>{}) << duty << " " << castle;
+    }
 }
 
 TEST_F(GuildPanel, ANoticeIsShownAsWrittenAndAnEmptyOneInOrange) {

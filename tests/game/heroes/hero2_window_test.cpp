@@ -9,6 +9,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/slider.h"
 #include "game/common/faces/heroes.h"
+#include "game/common/facts.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
@@ -479,6 +480,27 @@ TEST_F(HeroWindow, TheTimedCloseOfOneRevealLeavesALaterOneOpen) {
     gain->Close();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(UIManager::Instance().FindWindow<HeroGainWindow>());
+}
+
+// A beauty's reveal shows her name and her model, as the harem tells them, and no hero's type.
+TEST_F(HeroWindow, ABeautysRevealShowsWhatTheHaremTellsOfHer) {
+    facts::beautyName.Answer([](int id) { return id == 7 ? std::string("Diaochan") : ""; });
+    List<int> looked;
+    // She wears a hero's figure here.
+    const std::string figure = TabtoyLoaderExtension::ToHeroDefine(1003)->model;
+    facts::beautyLook.Answer(Unowned([&](int id) {
+        looked.Add(id);
+        return std::optional<facts::BeautyLook>({.model = figure, .grade = 3});
+    }));
+    UIUtils::OpenHeroGainWindow(1003);
+    const Handle<HeroGainWindow> gain = UIManager::Instance().FindWindow<HeroGainWindow>();
+    ASSERT_TRUE(gain);
+    gain->Show(7, nullptr, false, true);
+    EXPECT_EQ(gain->heroNameTxt->Text(), "Diaochan");
+    EXPECT_FALSE(gain->heroDistanceTypeText->node()->ActiveSelf());
+    Pilot::Await(gain->ShowAni(7));
+    EXPECT_EQ(looked, List<int>{7});
+    EXPECT_EQ(gain->heroNameTxt->Text(), "Diaochan");
 }
 
 TEST_F(HeroWindow, ARevealRefusesToCloseWhileTheHeroGrowsIn) {

@@ -10,6 +10,7 @@
 #include "game/common/army/army_formation.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/faces/army/drill_ground_manager.h"
+#include "game/common/facts.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_manager.h"
@@ -104,6 +105,8 @@ TEST_F(WarChapters, TheListOpensTheFirstGroupAndLocksTheSecondUntilItsChapterIsW
 }
 
 TEST_F(WarChapters, AChapterGivenByJumpDataIsCurrentWhenOpenAndTheNewestOpenOneOtherwise) {
+    List<Handle<Node>> pointed;
+    facts::pointGuideHandAt.Answer(Unowned([&](Handle<Node> target) { pointed.Add(target); }));
     struct Case {
         List<std::string> param;
         int current;
@@ -118,6 +121,7 @@ TEST_F(WarChapters, AChapterGivenByJumpDataIsCurrentWhenOpenAndTheNewestOpenOneO
         UIManager::Instance().FinishWindow<WarChapterWindow>();
         Pilot::Wait(0.1F);
         Manager<GodsWarManager>().ShowChapterHand = false;
+        pointed.Clear();
         // The list asks for the progress anew each time: the first chapter has been won.
         Tell({Progress(10001, 3, 1)});
         UIManager::Instance().OpenWindowByStrAndParam("WarChapterWindow", opening.param);
@@ -125,8 +129,14 @@ TEST_F(WarChapters, AChapterGivenByJumpDataIsCurrentWhenOpenAndTheNewestOpenOneO
             << opening.param.GetOr(0, "none");
         EXPECT_EQ(Manager<GodsWarManager>().ShowChapterHand, opening.hand);
         Pilot::Wait(0.3F);
-        // The hand is shown once for an opening with a chapter.
+        // The hand is shown once for an opening with a chapter, on the current chapter's cell.
         EXPECT_FALSE(Manager<GodsWarManager>().ShowChapterHand);
+        ASSERT_EQ(pointed.Count(), opening.hand ? 1 : 0) << opening.param.GetOr(0, "none");
+        if (opening.hand) {
+            const Handle<WarChapterCampItem> cell = pointed[0]->GetComponent<WarChapterCampItem>();
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->WarDefine()->id, opening.current);
+        }
     }
 }
 

@@ -51,8 +51,6 @@ private:
     double enableTime_ = 0;
 };
 
-// TODO(debug): DisplayGameplayMaterialCount, the console's overlay of the battle's material counts.
-
 // Marks that scenes may carry; they do nothing.
 class SelfFormation : public Component {};
 class StandPositionSample : public Component {};

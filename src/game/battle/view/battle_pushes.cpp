@@ -6,6 +6,7 @@
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/faces/warboard.h"
+#include "game/common/facts.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/battle.h"
@@ -61,10 +62,9 @@ void BattlePushManager::OnScLookBattleRecord(const Ref<wire::SC_LookBattleRecord
 }
 
 Task<> BattlePushManager::LookBattleRecord(Ref<wire::SC_LookBattleRecord> message) {
-    if (UIUtils::InGodsWar()) {
+    if (UIUtils::InGodsWar() || facts::invasionCounterAttackOpen()) {
         co_return;
     }
-    // TODO(invasion): leave the record unplayed while ForeignMnager.InForeignReattack.
     if (!message->record) {
         Log::Error("The server pushed a battle record without its record");
         co_return;

@@ -70,8 +70,7 @@ public:
     static Task<> PlayRecordWithOrder(std::string recordName, std::int64_t milliseconds);
     static Task<> PlayRecordWithOrder(Ref<wire::BattleRecord> record, AC_Scenes::Items scene,
                                       int order, bool test);
-    // The scripted tutorial battles of the stored records.
-    // TODO(tutorial): the guide's steps start these three.
+    // The scripted tutorial battles of the stored records; others start them through the face.
     static Task<> PlayTutorial(std::string headImg, std::string playerName, Action<> onBattleBack);
     static Task<> PlayTutorialFirst(Action<> onBattleBack);
     static Task<> PlayTutorialResouce(Action<> onBattleBack);

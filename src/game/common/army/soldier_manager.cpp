@@ -4,6 +4,7 @@
 #include "app/manager_registry.h"
 #include "config/tables/army.h"
 #include "config/tabtoy_loader_extension.h"
+#include "game/common/signals.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/army.h"
@@ -90,7 +91,7 @@ std::string SoldierManager::DebugSoldier() const {
                        deployed, idle + deployed) +
                 "\n ";
     }
-    // TODO(debug): show it on the console's log panel, ConsoleLog::Ins().Log(text, "_").
+    signals::consoleText.Raise(text, "_");
     return text;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
+#include "ui/utils/game_facts.h"
 #include "ui/utils/number_texts.h"
 
 namespace r47 {
@@ -157,7 +158,7 @@ Task<> BtnUnlockController::ExcuteGuideBtnUnlock(Ref<CityBtnUnlockData> btnData)
         co_return;
     }
     co_await BackToMainCity();
-    // TODO(tutorial): await GuideController.StartGuideByType with the second part of `go`.
+    co_await facts::startGuide(UIUtils::ToInt(parts[1]));
     if (row->onlyGuide == ReportedAfterGuide) {
         co_await UIBtnUnlockUtils::SetUnlockIdToServer(row->id);
     }
@@ -175,7 +176,7 @@ Task<> BtnUnlockController::ExcuteGuideBtnUnlock(int id) {
     if (co_await UIBtnUnlockUtils::SetUnlockIdToServer(id)) {
         UpdateLockBtn();
         if (parts.Count() >= 2) {
-            // TODO(tutorial): await GuideController.StartGuideByType with the second part of `go`.
+            co_await facts::startGuide(UIUtils::ToInt(parts[1]));
         }
     }
 }
@@ -194,8 +195,9 @@ Task<> BtnUnlockController::BackToMainCity() {
 }
 
 Task<> BtnUnlockController::WaitForGuide() {
-    // TODO(tutorial): wait, frame by frame, while GuideController.IsGuide holds.
-    co_return;
+    while (facts::isGuiding()) {
+        co_await Wait::NextFrame(node());
+    }
 }
 
 void BtnUnlockController::StartBtnUnlock() { RunAndUnmask(); }

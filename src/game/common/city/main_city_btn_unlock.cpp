@@ -15,11 +15,13 @@
 #include "engine/widgets/layout_element.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/hero_visit/tigger_hero_manager.h"
+#include "game/common/signals.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
 #include "ui/utils/activities.h"
+#include "ui/utils/game_facts.h"
 #include "ui/utils/realm_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/progressive_updater.h"
@@ -54,7 +56,7 @@ bool IsRecorded(int id) {
 
 void MainCityBtnState::OnEnable() {
     InitData();
-    // TODO(quests): InitData again on QuestsManager's OnChapterChange while enabled.
+    signals::questChapterChanged.Listen({WhileEnabled(), [this] { InitData(); }});
 }
 
 Ref<CityBtnUnlockDefine> MainCityBtnState::Define() {
@@ -70,6 +72,11 @@ Ref<IntPair> MainCityBtnState::CommonCon() {
 Ref<IntPair> MainCityBtnState::ChapterCon() {
     const Ref<CityBtnUnlockDefine> row = Define();
     return row ? ParseExcelStringTool::ToVec2(row->chapterCon) : nullptr;
+}
+
+int MainCityBtnState::ChapterNum() {
+    const Ref<IntPair> condition = ChapterCon();
+    return condition ? facts::chapterOfQuest(condition->x) : 0;
 }
 
 bool MainCityBtnState::IsActiveOpen() const {

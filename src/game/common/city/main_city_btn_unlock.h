@@ -28,7 +28,8 @@ public:
     Ref<CityBtnUnlockDefine> Define();
     Ref<IntPair> CommonCon();
     Ref<IntPair> ChapterCon();
-    // TODO(quests): add ChapterNum, the chapter of the quest that ChapterCon names.
+    // The chapter of the quest that ChapterCon names; 0 for none.
+    int ChapterNum();
 
     int activeOpenId = 0;
     int id = 0;

@@ -8,4 +8,13 @@ namespace r47::UIUtils {
 // Plays the record that the server keeps under the name, and returns when it has been watched.
 Task<> PlayBattleRecord(std::string recordName);
 
+// The tutorial's scripted battles: the one with the lord's own name and portrait, the very first,
+// and the one that opens the resources. `onBattleBack` runs once the player is back from it.
+Task<> PlayTutorialBattle(std::string headImg, std::string playerName, Action<> onBattleBack);
+Task<> PlayFirstTutorialBattle(Action<> onBattleBack);
+Task<> PlayResourceTutorialBattle(Action<> onBattleBack);
+
+// While a battle runs, how many materials its presentation's pool holds; nothing outside one.
+std::optional<int> BattleMaterialCount();
+
 }  // namespace r47::UIUtils

@@ -6,6 +6,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
+#include "game/common/facts.h"
 #include "game/common/heroes/hero_show.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "net/wire/heroes.h"
@@ -86,7 +87,14 @@ void GangHeroWindow::SubmitBtn() {
         UIUtils::SimpleTips(Localized(Texts::GangHeroNone), 0.6F, 1.2F);
         return;
     }
-    // TODO(quests): QuestsManager.GangHeroHelp(questId, the hero's table id), then finish.
+    Submit(hero->Id());
+}
+
+Task<> GangHeroWindow::Submit(int heroId) {
+    const Handle<GangHeroWindow> self = this;
+    if (co_await facts::gangHeroHelp(questId, heroId) && self) {
+        FinishWindow();
+    }
 }
 
 }  // namespace r47

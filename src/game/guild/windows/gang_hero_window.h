@@ -44,6 +44,8 @@ public:
     void OnHeroChange(const Ref<Hero>& chosen);
     void OnHeroInfoChange(const Ref<Hero>& changed);
     void SubmitBtn();
+    // True from the server finishes the window.
+    Task<> Submit(int heroId);
     void CloseBtn() { FinishWindow(); }
 
     TransformData data;

@@ -27,6 +27,7 @@
 #include "texts/guild.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/game_facts.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
 #include "ui/utils/tips.h"
@@ -59,6 +60,9 @@ void UIUtils::OpenGangWindow(const Ref<wire::SC_GangMain>& main) {
 namespace {
 
 using namespace TabtoyLoaderExtension;
+
+// The tutorial of the guild's castle, for a duty that may build it.
+constexpr int CastleGuide = 903;
 
 bool Holds(const Ref<GangDutyDefine>& row, int GangDutyDefine::* right) {
     return row && row.Get()->*right == 1;
@@ -133,8 +137,9 @@ void GangMainView::ShowData(const Ref<wire::SC_GangMain>& shown) {
     data.changeNameBtn->SetActive(Holds(activeRow, &GangDutyDefine::gangname));
     gd = nullptr;
     InitData();
-    // TODO(tutorial): start guide 903 for a duty that may build the castle while the guild has
-    // none (castleLv below 0).
+    if (Holds(activeRow, &GangDutyDefine::twonFlagBuil) && shown->castleLv < 0) {
+        facts::startGuide(CastleGuide);
+    }
 }
 
 void GangMainView::InitData() {

@@ -8,6 +8,7 @@
 #include "game/common/city/btn_unlock_controller.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/warboard.h"
+#include "game/common/facts.h"
 #include "game/common/hero_visit/tigger_hero_manager.h"
 #include "game/hero_visit/windows/tigger_hero_window.h"
 #include "texts/ui_utils.h"
@@ -109,8 +110,7 @@ void TiggerHeroCityBtn::StartUnlockAnimation() {
     if (!UIUtils::IsMainCityWindowOpen()) {
         return;
     }
-    // TODO(invasion): not while ForeignMnager's needReconnect is set.
-    if (UIUtils::GodsWarNeedReconnect()) {
+    if (facts::invasionNeedsReconnect() || UIUtils::GodsWarNeedReconnect()) {
         return;
     }
     BtnUnlockController::Instance()->StartBtnUnlock();

@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "game/common/faces/heroes.h"
+#include "game/common/facts.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_and_item_reward.h"
 #include "ui/framework/ui_manager.h"
@@ -57,6 +58,14 @@ void UIUtils::OpenHeroGainWindow(int heroId, Action<> onFinishWin, bool autoClos
     }
 }
 
+std::optional<HeroVisitRewardColors> HeroGainWindow::GradeColors(int grade) const {
+    if (!HeroVisitRewardColorProfile) {
+        return std::nullopt;
+    }
+    return HeroVisitRewardColorProfile->colors.Find(
+        [&](const HeroVisitRewardColors& entry) { return entry.ColorType == grade; });
+}
+
 void HeroGainWindow::ShowName(int id) {
     const Ref<HeroDefine> row = ToHeroDefine(id);
     if (!row) {
@@ -78,7 +87,7 @@ void HeroGainWindow::Show(int id, Action<> onFinishWin, bool autoClose, bool isB
     _isAnimation = true;
     ++showCount_;
     if (isBeauty) {
-        // TODO(harem): name the beauty with HaremFunction::GetColoredNameOfBeuty.
+        heroNameTxt->SetText(facts::beautyName(id));
         heroTypeImg->node()->Parent()->Parent()->SetActive(false);
         heroDistanceTypeText->SetActive(false);
     } else {
@@ -95,14 +104,14 @@ Task<> HeroGainWindow::ShowAni(int id) {
     std::optional<HeroVisitRewardColors> colors;
     std::string model;
     if (_isBeauty) {
-        // TODO(harem): the beauty's row, model and the colours of her item's grade.
+        if (const std::optional<facts::BeautyLook> look = facts::beautyLook(id)) {
+            model = look->model;
+            colors = GradeColors(look->grade);
+        }
     } else if (const Ref<HeroDefine> row = ToHeroDefine(id)) {
         ShowName(id);
         model = row->model;
-        if (HeroVisitRewardColorProfile) {
-            colors = HeroVisitRewardColorProfile->colors.Find(
-                [&](const HeroVisitRewardColors& entry) { return entry.ColorType == row->grade; });
-        }
+        colors = GradeColors(row->grade);
     }
     renderTextureTool->SetActive(true);
     co_await renderTextureTool->SetModelAsync(model, 1.0F, true, false);

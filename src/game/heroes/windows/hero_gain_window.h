@@ -50,6 +50,8 @@ protected:
 
 private:
     void ShowName(int id);
+    // The profile's colours of a grade; nothing without a profile or such a grade.
+    std::optional<HeroVisitRewardColors> GradeColors(int grade) const;
 
     int id_ = 0;
     bool _isBeauty = false;

@@ -22,6 +22,7 @@
 #include "game/common/city/main_city_btn_unlock.h"
 #include "game/common/city/warning_tower_manager.h"
 #include "game/common/faces/city/city_scene_manager.h"
+#include "game/common/facts.h"
 #include "game/common/mail/mail_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/main_city/windows/hospital_window.h"
@@ -215,8 +216,7 @@ Task<> MainCityWindow::Enable() {
     OnCitySceneIn();
     Layout();
     Screen::OnResized().Add(WhileEnabled(), [this] { Layout(); });
-    // TODO(tutorial): mask the city while the guide runs, once its steps lead the player.
-    ShowEventMask(false);
+    ShowEventMask(facts::guideLeads());
     OnRedpointUpdate();
     ShowMailPopWindow();
     popWindow->ShowOpenBtn();
@@ -239,8 +239,7 @@ void MainCityWindow::DoReactive() { Reactive(); }
 
 Task<> MainCityWindow::Reactive() {
     co_await BtnUnlockController::Instance()->OnBtnUnlock();
-    // TODO(tutorial): mask the city while the guide runs, once its steps lead the player.
-    ShowEventMask(false);
+    ShowEventMask(facts::guideLeads());
     OnRedpointUpdate();
     popWindow->ShowOpenBtn();
     ShowMailPopWindow();

@@ -14,6 +14,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/faces/items.h"
+#include "game/common/facts.h"
 #include "game/common/items/item_manager.h"
 #include "game/warboard/chapters/war_chapter_info_window.h"
 #include "game/warboard/gods_war_manager.h"
@@ -313,7 +314,7 @@ Task<> WarChapterWindow::SetHandPointShow(Handle<WarChapterItem> item) {
         });
     if (cell && Chapters().ShowChapterHand) {
         Chapters().ShowChapterHand = false;
-        // TODO(tutorial): point the guide's hand at the chapter's cell.
+        facts::pointGuideHandAt(cell->node());
     }
 }
 

@@ -1,0 +1,46 @@
+// What the features ask of features that come after them (ui/utils/fact.h). The feature that knows
+// answers from its manager's OnGameDocInit; each fact says which. Without an answer a fact is 0,
+// false, empty or nothing, and what asks it does as it would without that feature.
+#pragma once
+
+#include "engine/scene/node.h"
+#include "ui/utils/fact.h"
+
+namespace r47::facts {
+
+// --- answered by the tutorial ---
+
+// Whether a forced step of the tutorial runs, which the player must not leave.
+inline constexpr Fact<"isMustGuide", bool()> isMustGuide;
+// Whether the tutorial leads the player, its mandatory part not finished: the city's window keeps
+// his touches off as it comes up, and the back key takes him nowhere.
+inline constexpr Fact<"guideLeads", bool()> guideLeads;
+// The tutorial's hand over a target, until the player taps it.
+inline constexpr Fact<"pointGuideHandAt", void(Handle<Node> target)> pointGuideHandAt;
+
+// --- answered by the quests ---
+
+// Sends the hero to help with the guild's quest; true when the server took him.
+inline constexpr Fact<"gangHeroHelp", Task<bool>(int questId, int heroId)> gangHeroHelp;
+
+// --- answered by the harem ---
+
+struct BeautyLook {
+    std::string model;
+    // The grade of her item, which colours her reveal.
+    int grade = 0;
+};
+
+// A beauty's name in her grade's colour; empty for one that no table knows.
+inline constexpr Fact<"beautyName", std::string(int beautyId)> beautyName;
+inline constexpr Fact<"beautyLook", std::optional<BeautyLook>(int beautyId)> beautyLook;
+
+// --- answered by the invasion ---
+
+// A counter-attack of the foreign invasion is open, or waits to be entered again after a
+// reconnection: the battles that the server pushes are not played meanwhile.
+inline constexpr Fact<"invasionCounterAttackOpen", bool()> invasionCounterAttackOpen;
+// The counter-attack waits to be entered again after a reconnection.
+inline constexpr Fact<"invasionNeedsReconnect", bool()> invasionNeedsReconnect;
+
+}  // namespace r47::facts
