@@ -55,6 +55,22 @@ TEST_F(WindowStack, AWindowThatHidesTheOneBelowHidesAllThatWasInSightUnderIt) {
     EXPECT_TRUE(bottom->IsActiveAndEnabled());
 }
 
+// Each open that changes the stack is told, and each window that leaves it, once.
+TEST_F(WindowStack, TellsOfEachWindowOpenedAndClosed) {
+    List<std::string> told;
+    signals::windowOpened.Listen(Unowned([&](const std::string& name) { told.Add("+" + name); }));
+    signals::windowClosed.Listen(Unowned([&](const std::string& name) { told.Add("-" + name); }));
+    windows.OpenWindow<MessageBoxWindow>();
+    windows.OpenWindow<MsgWindow>(PopUp);
+    // Already on top: nothing changes.
+    windows.OpenWindow<MsgWindow>(PopUp);
+    windows.OpenWindow<AskWithImgWindow>({.oldTop = OldTop::Close});
+    windows.FinishAllWindow();
+    EXPECT_EQ(told,
+              (List<std::string>{"+MessageBoxWindow", "+MsgWindow", "-MsgWindow",
+                                 "+AskWithImgWindow", "-AskWithImgWindow", "-MessageBoxWindow"}));
+}
+
 TEST_F(WindowStack, ReusesWhatIsOpenOrCached) {
     const auto first = windows.OpenWindow<MessageBoxWindow>();
     const auto second = windows.OpenWindow<AskWithImgWindow>();

@@ -1,10 +1,17 @@
 // The end of a battle is told, with its kind and result, before its end window opens.
+#include "app/scene_signals.h"
 #include "game/battle/view/battle_pushes.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/army/soldier_manager.h"
+#include "game/common/city/building_manager.h"
+#include "game/common/city/func_queue_manager.h"
+#include "game/common/city/hospital_manager.h"
+#include "game/common/city/warning_tower_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
+#include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/signals.h"
+#include "game/common/tutorial/guide_manager.h"
 #include "net/wire/battle.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
@@ -13,7 +20,11 @@ namespace r47::battle {
 namespace {
 
 struct BattleEnd : GameTest {
-    BattleEnd() { Enter<PlayerManager, HeroTrainManager, SoldierManager, BattlePushManager>(); }
+    BattleEnd() {
+        // And those that the city's scene asks for on the way back.
+        Enter<PlayerManager, HeroTrainManager, SoldierManager, BattlePushManager, BuildingManager,
+              GuideManager, HospitalManager, WarningTowerManager, BuffManager, FuncQueueManager>();
+    }
 };
 
 TEST_F(BattleEnd, ALiveBattleTellsItsEndOnceWithItsKindAndResultBeforeItsWindow) {
@@ -39,6 +50,31 @@ TEST_F(BattleEnd, ALiveBattleTellsItsEndOnceWithItsKindAndResultBeforeItsWindow)
     EXPECT_FALSE(ends[0].tutorial);
     EXPECT_TRUE(ends[0].won);
     EXPECT_EQ(ends[0].stars, 0);
+}
+
+// The battle's scene is told as it is entered, and the city, as the player comes back to it.
+TEST_F(BattleEnd, TheWayIntoABattleAndBackIsTold) {
+    List<std::string> told;
+    signals::sceneEntered.Listen(Unowned(
+        [&](AC_Scenes::Items scene) { told.Add("in " + AC_Scenes::ToStringQuick(scene)); }));
+    signals::backFromBattle.Listen(Unowned(
+        [&](AC_Scenes::Items scene) { told.Add("back " + AC_Scenes::ToStringQuick(scene)); }));
+    Push(wire::SC_ReadyJoinBattle{
+        .id = 7,
+        .preview = Share(wire::BattlePreview{.heroes = {1003, 1004}, .soldiers = {101, 102}}),
+        .battleType = 1});
+    Pilot::WaitUntil([] { return GameplayController::IsUpdating(); }, "the battle", 60);
+    ASSERT_EQ(told.Count(), 1);
+    EXPECT_TRUE(told[0].starts_with("in ")) << told[0];
+    EXPECT_NE(told[0], "in MyCity");
+    Pilot::WaitUntil(
+        [] { return static_cast<bool>(UIManager::Instance().FindWindow("GameEndWindow")); },
+        "the end window", 120);
+    Pilot::Expect("GameEndWindow/tap");
+    Pilot::Tap("GameEndWindow");
+    Pilot::WaitUntil([&] { return told.Count() == 3; }, "the way back", 60);
+    EXPECT_EQ(told[1], "in MyCity");
+    EXPECT_EQ(told[2], "back MyCity");
 }
 
 }  // namespace
