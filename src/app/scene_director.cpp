@@ -47,6 +47,7 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
         Log::Info("SceneDirector OnExitAction() -> {0}", AC_Scenes::ToStringQuick(currentScene_));
         co_await exit();
     }
+    signals::sceneLeft.Raise(currentScene_);
     co_await LoadScene(name, view, loadingHandler ? 1 - loadingHandler->HandlePercent() : 1);
     if (loadingHandler) {
         const Object* handler = heldHandler.Get();

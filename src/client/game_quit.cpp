@@ -31,8 +31,9 @@ std::string NameOf(const Handle<WindowBase>& window) { return window ? window->W
 
 void AskToQuit() { UIUtils::MsgWindowAsk(Localized(Texts::AskQuitGame), Application::Quit); }
 
-// The name of what the player must not leave by the back key; empty for nothing.
-std::string FindBarrier(const std::string& window) {
+}  // namespace
+
+std::string GameQuit::FindBarrier(const std::string& window) {
     if (facts::guideLeads()) {
         return "must guide";
     }
@@ -49,8 +50,10 @@ std::string FindBarrier(const std::string& window) {
     return entry.empty() ? "" : scene;
 }
 
+namespace {
+
 bool IsBlocked(const std::string& window) {
-    if (const std::string barrier = FindBarrier(window); !barrier.empty()) {
+    if (const std::string barrier = GameQuit::FindBarrier(window); !barrier.empty()) {
         Log::Info("you are in 【{0}】,you can't back to mainCity!", barrier);
         return true;
     }

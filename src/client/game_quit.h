@@ -14,6 +14,9 @@ public:
     static bool MainCityFunction();
     static bool WorldMapFunction();
     static bool FinishWindowFunction(const Handle<WindowBase>& window);
+    // The name of what the player must not leave by the back key, over the window of that name;
+    // empty for nothing.
+    static std::string FindBarrier(const std::string& window);
 
 private:
     void Update() override;

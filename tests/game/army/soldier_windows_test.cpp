@@ -9,6 +9,7 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/signals.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/center_on_child.h"
@@ -39,6 +40,16 @@ struct DrillGround : GameTest {
         return window;
     }
 };
+
+// The soldiers' dump goes to the console's log panel under its tag, as it is made.
+TEST_F(DrillGround, TheSoldiersDumpGoesToTheConsolesPanel) {
+    List<std::pair<std::string, std::string>> shown;
+    signals::consoleText.Listen(
+        Unowned([&](const std::string& text, const std::string& tag) { shown.Add({text, tag}); }));
+    const std::string dump = Manager<SoldierManager>().DebugSoldier();
+    EXPECT_TRUE(dump.starts_with(" === \n")) << dump;
+    EXPECT_EQ(shown, (List<std::pair<std::string, std::string>>{{dump, "_"}}));
+}
 
 TEST_F(DrillGround, SoldiersAreDismissedFromTheirDetails) {
     const int before = Idle(101);

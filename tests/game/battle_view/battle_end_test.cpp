@@ -52,11 +52,14 @@ TEST_F(BattleEnd, ALiveBattleTellsItsEndOnceWithItsKindAndResultBeforeItsWindow)
     EXPECT_EQ(ends[0].stars, 0);
 }
 
-// The battle's scene is told as it is entered, and the city, as the player comes back to it.
+// The scenes left and entered on the way into a battle and back are told, and the return to the
+// city from the battle.
 TEST_F(BattleEnd, TheWayIntoABattleAndBackIsTold) {
     List<std::string> told;
     signals::sceneEntered.Listen(Unowned(
         [&](AC_Scenes::Items scene) { told.Add("in " + AC_Scenes::ToStringQuick(scene)); }));
+    signals::sceneLeft.Listen(Unowned(
+        [&](AC_Scenes::Items scene) { told.Add("out " + AC_Scenes::ToStringQuick(scene)); }));
     signals::backFromBattle.Listen(Unowned(
         [&](AC_Scenes::Items scene) { told.Add("back " + AC_Scenes::ToStringQuick(scene)); }));
     Push(wire::SC_ReadyJoinBattle{
@@ -64,17 +67,17 @@ TEST_F(BattleEnd, TheWayIntoABattleAndBackIsTold) {
         .preview = Share(wire::BattlePreview{.heroes = {1003, 1004}, .soldiers = {101, 102}}),
         .battleType = 1});
     Pilot::WaitUntil([] { return GameplayController::IsUpdating(); }, "the battle", 60);
-    ASSERT_EQ(told.Count(), 1);
-    EXPECT_TRUE(told[0].starts_with("in ")) << told[0];
-    EXPECT_NE(told[0], "in MyCity");
+    ASSERT_EQ(told.Count(), 2);
+    EXPECT_TRUE(told[0].starts_with("out ")) << told[0];
+    EXPECT_EQ(told[1], "in Gameplay3D");
     Pilot::WaitUntil(
         [] { return static_cast<bool>(UIManager::Instance().FindWindow("GameEndWindow")); },
         "the end window", 120);
     Pilot::Expect("GameEndWindow/tap");
     Pilot::Tap("GameEndWindow");
-    Pilot::WaitUntil([&] { return told.Count() == 3; }, "the way back", 60);
-    EXPECT_EQ(told[1], "in MyCity");
-    EXPECT_EQ(told[2], "back MyCity");
+    Pilot::WaitUntil([&] { return told.Count() == 5; }, "the way back", 60);
+    EXPECT_EQ(told.GetRange(2, 3),
+              (List<std::string>{"out Gameplay3D", "in MyCity", "back MyCity"}));
 }
 
 }  // namespace
