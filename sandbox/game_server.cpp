@@ -24,10 +24,17 @@ void GameServer::Drop() {
     }
 }
 
+List<Ref<Account>> GameServer::Accounts() const {
+    List<Ref<Account>> all = accounts_.Values();
+    all.SortBy([](const Ref<Account>& account) { return account->number; });
+    return all;
+}
+
 Ref<Account> GameServer::AccountOf(const std::string& userId) {
     Ref<Account>& account = accounts_.GetOrAdd(userId);
     if (!account) {
         account = New<Account>(userId);
+        account->number = accounts_.Count() - 1;
     }
     return account;
 }

@@ -53,6 +53,8 @@ public:
 
     // Made on first use.
     Ref<Account> AccountOf(const std::string& userId);
+    // Every account that it knows, in the order in which it came to know them.
+    List<Ref<Account>> Accounts() const;
 
     // The account's open connection, the latest if several; else one that pushes nowhere.
     Ref<Session> SessionOf(const Ref<Account>& account);

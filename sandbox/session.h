@@ -35,6 +35,8 @@ public:
 
     const std::string userId;
     bool hasRole = IsDemo() || IsWanderer();
+    // Its place in the order in which the server came to know its accounts, from 0.
+    int number = 0;
 
 private:
     Dict<std::type_index, Ref<Object>> states_;

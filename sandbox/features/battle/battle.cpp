@@ -260,9 +260,9 @@ void KeepReplays(Session& session, const List<Ref<wire::FightObjectInfo>>& sides
     }
 }
 
-std::string KeepRecord(Session& session, BattleOutline outline) {
+std::string KeepRecord(Session& session, BattleOutline outline, int winner) {
     std::string name = "fight_" + std::to_string(session.State<Records>().next++);
-    KeepRecord(session, name, std::move(outline), 0);
+    KeepRecord(session, name, std::move(outline), winner);
     return name;
 }
 

@@ -58,9 +58,9 @@ struct GeneratedBattle {
 
 GeneratedBattle GenerateBattle(const BattleOutline& outline);
 
-// Keeps a battle that the first side wins under a record name of its own, for its replay to be
-// asked for by that name.
-std::string KeepRecord(Session& session, BattleOutline outline);
+// Keeps a battle that the side `winner` wins (0 the first, 1 the other) under a record name of its
+// own, for its replay to be asked for by that name.
+std::string KeepRecord(Session& session, BattleOutline outline, int winner = 0);
 
 // Keeps a battle that the side `winner` wins (0 the first, 1 the other) under the given name, as a
 // report that tells of it names its replay.

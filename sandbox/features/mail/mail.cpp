@@ -172,6 +172,16 @@ private:
     }
 };
 
+// What every new lord finds in his mailbox: the court's welcome, and nothing of battles that he has
+// not fought.
+MailList NewMailList() {
+    MailList box;
+    box.AddLetter(System, "Court of Han", "Welcome, lord",
+                  "Read the lord's handbook at http://r47.example/handbook before you march.",
+                  NowMilliseconds());
+    return box;
+}
+
 MailList SampleMailList(const wire::PlayerData& lord, const List<IntPair>& generals) {
     const Leaders own{lord, generals};
     const std::string& me = lord.name;
@@ -359,9 +369,13 @@ void KeepReplaysOf(Session& session, const wire::MailInfo& mail) {
     }
 }
 
+// A sample lord's mailbox tells of his past; a new lord's holds only the welcome.
 struct Mailbox : MailList {
     explicit Mailbox(const Account& account)
-        : MailList(SampleMailList(Lord(account).profile, FirstGenerals(Heroes(account)))) {
+        : MailList(account.IsDemo() || account.IsWanderer()
+                       ? SampleMailList(Lord(account).profile, FirstGenerals(Heroes(account)))
+                       : NewMailList()),
+          sample(account.IsDemo() || account.IsWanderer()) {
         for (const KnownLord& lord : Lords.GetRange(0, 3)) {
             contacts.Add(Share(wire::MailPlayerInfo{.playerName = lord.name, .head = lord.head}));
         }
@@ -374,7 +388,8 @@ struct Mailbox : MailList {
 
     List<Ref<wire::MailPlayerInfo>> blocked;
     List<Ref<wire::MailPlayerInfo>> contacts;
-    // The letter and the report come once to an account, after its first entry.
+    // The letter and the report come once to a sample lord, after his first entry.
+    bool sample = false;
     bool newsScheduled = false;
 };
 
@@ -399,7 +414,7 @@ R47_SANDBOX_ON_ENTER(61) {
         KeepReplaysOf(session, *mail);
     }
     session.Push(wire::SC_MailList{.mails = mailbox.mails});
-    if (std::exchange(mailbox.newsScheduled, true)) {
+    if (!mailbox.sample || std::exchange(mailbox.newsScheduled, true)) {
         return;
     }
     session.After(LetterDelay, Unowned([](Session& later) {

@@ -4,6 +4,7 @@
 #include "config/tables/player.h"
 #include "config/tabtoy_loader_extension.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/world/world.h"
 
 namespace r47::sandbox {
 namespace {
@@ -139,6 +140,9 @@ Lord::Lord(const Account& account) {
     } else {
         const bool wanderer = account.IsWanderer();
         profile = wanderer ? WandererProfile(account.userId) : BeginnerProfile(account.userId);
+        const IntPair place = CityPlace(account.number);
+        profile.x = place.x;
+        profile.y = place.y;
         vip = {.loginDays = 1, .nextDayPoint = 20};
         amounts_ =
             ByItemId({{Gold, wanderer ? 1200 : 200}, {Copper, 10000}, {Food, 5000}, {Wood, 5000}});

@@ -13,6 +13,7 @@
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world_contest.h"
+#include "sandbox/game_server.h"
 
 namespace r47::sandbox {
 namespace {
@@ -230,9 +231,8 @@ WorldState& World() {
     return world;
 }
 
-// The lord's own city, where his profile says it is.
-Ref<wire::SC_ViewMoveOne> OwnCity(Session& session) {
-    const Lord& lord = session.State<Lord>();
+// A lord's city, where his profile says it is.
+Ref<wire::SC_ViewMoveOne> CityOf(const Lord& lord) {
     auto city = New<wire::SC_ViewMoveOne>();
     city->sceneType = 10;
     city->id = lord.profile.id;
@@ -246,16 +246,37 @@ Ref<wire::SC_ViewMoveOne> OwnCity(Session& session) {
     return city;
 }
 
+Ref<wire::SC_ViewMoveOne> OwnCity(Session& session) { return CityOf(session.State<Lord>()); }
+
+// The monsters that the lord has slain; the world's one map stands for each lord as he left it.
+struct SlainMonsters {
+    HashSet<std::int64_t> ids;
+};
+
 void PushView(Session& session, int x, int y) {
     wire::SC_ViewMove view{.oper = wire::ViewMoveOper::OperMove, .posx = x, .posy = y};
-    view.infos = World().Around(x, y).Select(
-        [&](const Ref<wire::SC_ViewMoveOne>& object) { return AsSeenBy(session, object); });
-    const Ref<wire::SC_ViewMoveOne> own = OwnCity(session);
-    if (std::abs(own->x - x) <= ViewReach && std::abs(own->y - y) <= ViewReach) {
-        view.infos.RemoveAll([&](const Ref<wire::SC_ViewMoveOne>& object) {
-            return std::abs(object->x - own->x) < 2 && std::abs(object->y - own->y) < 2;
-        });
-        view.infos.Add(own);
+    const HashSet<std::int64_t>& slain = session.State<SlainMonsters>().ids;
+    view.infos = World()
+                     .Around(x, y)
+                     .Where([&](const Ref<wire::SC_ViewMoveOne>& object) {
+                         return !slain.Contains(object->id);
+                     })
+                     .Select([&](const Ref<wire::SC_ViewMoveOne>& object) {
+                         return AsSeenBy(session, object);
+                     });
+    // The lords of this server stand in their cities, his own among them; what the map has of its
+    // own beneath one makes room.
+    for (const Ref<Account>& account : session.server->Accounts()) {
+        if (!account->hasRole && account != session.account) {
+            continue;
+        }
+        const Ref<wire::SC_ViewMoveOne> city = CityOf(account->State<Lord>());
+        if (std::abs(city->x - x) <= ViewReach && std::abs(city->y - y) <= ViewReach) {
+            view.infos.RemoveAll([&](const Ref<wire::SC_ViewMoveOne>& object) {
+                return std::abs(object->x - city->x) < 2 && std::abs(object->y - city->y) < 2;
+            });
+            view.infos.Add(city);
+        }
     }
     session.Push(view);
 }
@@ -266,6 +287,28 @@ struct KillLevels {
 };
 
 }  // namespace
+
+IntPair CityPlace(int number) {
+    // Eight places on each ring, a ring every seven cells out; each at the nearest land with room.
+    constexpr int Ring = 7;
+    const int ring = 1 + number / 8;
+    const int side = number % 8;
+    constexpr int Dx[] = {1, 0, -1, 0, 1, -1, 1, -1};
+    constexpr int Dy[] = {0, 1, 0, -1, 1, 1, -1, -1};
+    const int nearX = 120 + Dx[side] * Ring * ring;
+    const int nearY = 120 + Dy[side] * Ring * ring;
+    for (int reach = 0; reach < Ring / 2; ++reach) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                if (std::max(std::abs(dx), std::abs(dy)) == reach &&
+                    Free(nearX + dx, nearY + dy, 2)) {
+                    return {nearX + dx, nearY + dy};
+                }
+            }
+        }
+    }
+    return {nearX, nearY};
+}
 
 namespace WorldObjects {
 
@@ -285,13 +328,12 @@ Ref<wire::SC_ViewMoveOne> Find(std::int64_t id) {
     return nullptr;
 }
 
-bool Remove(const Ref<wire::SC_ViewMoveOne>& object) {
-    const Vector2Int cell(object->x, object->y);
-    if (World().objects.GetOr(cell) != object) {
-        return false;
-    }
-    World().objects.Remove(cell);
-    return true;
+bool Slain(Session& session, const wire::SC_ViewMoveOne& monster) {
+    return session.State<SlainMonsters>().ids.Contains(monster.id);
+}
+
+void Slay(Session& session, const wire::SC_ViewMoveOne& monster) {
+    session.State<SlainMonsters>().ids.Add(monster.id);
 }
 
 void Killed(Session& session, const wire::SC_ViewMoveOne& monster) {
@@ -343,7 +385,7 @@ R47_SANDBOX_ANSWER(CS_Search) {
         Nearest(lord.profile.x, lord.profile.y, [&](const wire::SC_ViewMoveOne& object) {
             if (type >= 12000 && type < 13000) {
                 return object.sceneType == 12 && object.sceneTypeSub == type &&
-                       object.level == request.level;
+                       !WorldObjects::Slain(session, object) && object.level == request.level;
             }
             if (type > 13000 && type < 14000) {
                 return object.sceneType == 13 && object.modelId == type - 13000 &&

@@ -1,6 +1,7 @@
 // What the world map's answers share: the objects that stand on the map.
 #pragma once
 
+#include "config/parse_excel_string_tool.h"
 #include "net/wire/city.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/session.h"
@@ -15,13 +16,17 @@ Ref<wire::SC_ViewMoveOne> At(int x, int y);
 Ref<wire::SC_ViewMoveOne> City(int cityId);
 // The object of that id, or null.
 Ref<wire::SC_ViewMoveOne> Find(std::int64_t id);
-// Whether it was there.
-bool Remove(const Ref<wire::SC_ViewMoveOne>& object);
+// Whether the lord has slain that monster: it is gone for him, and stands for every other lord.
+bool Slain(Session& session, const wire::SC_ViewMoveOne& monster);
+void Slay(Session& session, const wire::SC_ViewMoveOne& monster);
 // Records a monster's death for the lord: his highest level of its kind.
 void Killed(Session& session, const wire::SC_ViewMoveOne& monster);
 
 }  // namespace WorldObjects
 
+// Where the city of a lord who is not the sample lord stands, by his account's number: each on land
+// of his own around the sample lord's city at (120,120), the first ones nearest.
+IntPair CityPlace(int number);
 // How long a march takes between two cells: a second a cell, and three at the least.
 int MarchMilliseconds(int fromX, int fromY, int toX, int toY);
 // A monster as the reports name it, by its kind and level: "Tiger Lv.5".

@@ -1,8 +1,11 @@
 // Marches on the stand-in server's clock: an army goes out to its target at a cell a second,
-// fights a monster for five seconds, kills it and walks home; at a resource spot it stays and
-// gathers until it is called back. A kill sends the fight's report with its replay, gives the
-// monster's drop (its first-kill reward the first time) and costs the army its dead.
+// fights a monster for five seconds and walks home; at a resource spot it stays and gathers until
+// it is called back. An army at least as strong as the monster kills it; a weaker one is beaten
+// and the monster stands. The fight sends its report with its replay, which tell the same battle;
+// a kill gives the monster's drop (its first-kill reward the first time), and the army comes home
+// without its dead.
 #include "config/table_lookups.h"
+#include "config/tables/army.h"
 #include "config/tables/items.h"
 #include "config/tables/scenario.h"
 #include "config/tables/worldmap.h"
@@ -16,6 +19,7 @@
 #include "sandbox/features/city/city.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/escort/escort.h"
+#include "sandbox/features/heroes/heroes.h"
 #include "sandbox/features/mail/mail.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
@@ -131,9 +135,32 @@ std::string KindName(int kind) {
     }
 }
 
-// A monster takes a twentieth of each square, as dead; its own squares all fall.
+// A monster takes a twentieth of each square of an army that kills it, as dead; its own squares
+// all fall. An army that is beaten loses half of each square, and the monster half of the share
+// of its strength that the army had.
 constexpr int LossShare = 20;
+constexpr int BeatenShare = 2;
 constexpr int ExpAKill = 60;
+
+// An army's strength as its window reckons it: its soldiers' power, and its heroes'.
+std::int64_t Strength(Session& session, const List<Ref<wire::GroupInfo>>& groups) {
+    double sum = 0;
+    for (const Ref<wire::GroupInfo>& group : groups) {
+        if (const Ref<SoldierDefine> soldier =
+                group->soldId ? TabtoyLoaderExtension::ToSoldierDefine.Find(group->soldId)
+                              : nullptr) {
+            sum += std::floor(soldier->power * static_cast<float>(group->soldNum));
+        }
+        if (const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(group->heroId)) {
+            for (const Ref<wire::Propertys>& prop : hero->props) {
+                if (prop->key == static_cast<int>(wire::propKey::CombatPower)) {
+                    sum += prop->value;
+                }
+            }
+        }
+    }
+    return static_cast<std::int64_t>(sum);
+}
 
 // The monster's troops as its army teams field them: a square for each hero slot of a team, of the
 // slot's hero (none, for the beasts) and its first soldier type, as strong as the middle of the
@@ -173,55 +200,66 @@ List<BattleOutline::Square> MonsterSquares(const MonsterModelDefine& monster) {
     return squares;
 }
 
-// The fight's outcome for the lord: the army's dead taken from its team, the reward given, and the
-// report with its replay mailed, in that order.
-void ReportKill(Session& session, int armyId, const wire::SC_ViewMoveOne& monster) {
+// The fight's outcome for the lord: the army's dead taken from its team, the reward of a kill
+// given, and the report with its replay mailed, in that order. Whether he won.
+bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monster) {
     const Ref<MonsterModelDefine> define =
         TabtoyLoaderExtension::ToMonsterDefine.Find(monster.modelId);
     const Lord& lord = session.State<Lord>();
     const std::string name = MonsterName(monster);
     const std::string portrait = define ? define->icon : std::string();
-    wire::FightMailInfo fight{
-        .scType = monster.sceneTypeSub,
-        .posx = monster.x,
-        .posy = monster.y,
-        .infos = {Share(wire::FightObjectInfo{.win = true,
-                                              .attOrdef = 0,
-                                              .head = lord.profile.avatar,
-                                              .name = lord.profile.name,
-                                              .x = lord.profile.x,
-                                              .y = lord.profile.y,
-                                              .power = lord.profile.power}),
-                  Share(wire::FightObjectInfo{.win = false,
-                                              .attOrdef = 1,
-                                              .head = portrait,
-                                              .name = name,
-                                              .x = monster.x,
-                                              .y = monster.y,
-                                              .power = define ? define->needCP : monster.power})}};
+    const Ref<wire::ArmyInfoOne> team = Team(session, armyId);
+    const List<Ref<wire::GroupInfo>> groups = team ? team->armyInfo : List<Ref<wire::GroupInfo>>{};
+    const std::int64_t strength = Strength(session, groups);
+    const std::int64_t theirs = define ? define->needCP : monster.power;
+    const bool won = strength >= theirs;
+    wire::FightMailInfo fight{.scType = monster.sceneTypeSub,
+                              .posx = monster.x,
+                              .posy = monster.y,
+                              .infos = {Share(wire::FightObjectInfo{.win = won,
+                                                                    .attOrdef = 0,
+                                                                    .head = lord.profile.avatar,
+                                                                    .name = lord.profile.name,
+                                                                    .x = lord.profile.x,
+                                                                    .y = lord.profile.y,
+                                                                    .power = strength}),
+                                        Share(wire::FightObjectInfo{.win = !won,
+                                                                    .attOrdef = 1,
+                                                                    .head = portrait,
+                                                                    .name = name,
+                                                                    .x = monster.x,
+                                                                    .y = monster.y,
+                                                                    .power = theirs})}};
     BattleOutline outline{.seed = static_cast<unsigned>(monster.id)};
     outline.sides[0] = {.playerId = lord.profile.id,
                         .name = lord.profile.name,
                         .headImg = lord.profile.avatar,
-                        .power = lord.profile.power};
-    outline.sides[1] = {.name = name, .headImg = portrait, .power = fight.infos[1]->power};
+                        .power = strength};
+    outline.sides[1] = {.name = name, .headImg = portrait, .power = theirs};
     wire::ArmyFightInfo engagement{.oneName = lord.profile.name, .twoName = name};
-    // The report's troops are the replay's strength: the monster's all fall.
-    for (const BattleOutline::Square& square :
+    // The report's troops are the replay's strength: a kill fells all the monster's.
+    const double felled = won || theirs <= 0 ? 1.0
+                                             : static_cast<double>(strength) /
+                                                   static_cast<double>(theirs) / BeatenShare;
+    for (BattleOutline::Square square :
          define ? MonsterSquares(*define) : List<BattleOutline::Square>()) {
+        const int dead =
+            std::min(square.troops, static_cast<int>(std::ceil(square.troops * felled)));
+        square.left = square.troops - dead;
         engagement.squareInfoTwo.Add(Share(wire::SquareFightInfo{.heroConfigId = square.hero,
                                                                  .sqoConfigId = square.soldier,
                                                                  .allSold = square.troops,
-                                                                 .dieSold = square.troops}));
+                                                                 .soldNum = square.left,
+                                                                 .dieSold = dead}));
         fight.otherAllSold += square.troops;
-        fight.otherDieSold += square.troops;
+        fight.otherDieSold += dead;
         outline.sides[1].squares.Add(square);
     }
-    const Ref<wire::ArmyInfoOne> team = Team(session, armyId);
-    for (const Ref<wire::GroupInfo>& group : team ? team->armyInfo : List<Ref<wire::GroupInfo>>{}) {
-        const int dead = (group->soldNum + LossShare - 1) / LossShare;
+    for (const Ref<wire::GroupInfo>& group : groups) {
+        const int share = won ? LossShare : BeatenShare;
+        const int dead = (group->soldNum + share - 1) / share;
         engagement.squareInfoOne.Add(Share(wire::SquareFightInfo{.heroConfigId = group->heroId,
-                                                                 .addExp = ExpAKill,
+                                                                 .addExp = won ? ExpAKill : 0,
                                                                  .heroLv = group->level,
                                                                  .sqoConfigId = group->soldId,
                                                                  .allSold = group->soldNum,
@@ -245,25 +283,28 @@ void ReportKill(Session& session, int armyId, const wire::SC_ViewMoveOne& monste
     if (team) {
         session.Push(wire::SC_ArmyInfoOne{.armyInfoOne = team});
     }
-    const Goods reward = define ? KillReward(session, *define) : Goods();
+    const Goods reward = won && define ? KillReward(session, *define) : Goods();
     Grant(session, reward);
     std::string items;
     for (const IntPair& item : reward) {
         items += (items.empty() ? "" : ";") + std::to_string(item.x) + "#" + std::to_string(item.y);
     }
-    engagement.fightLog = KeepRecord(session, std::move(outline));
+    engagement.fightLog = KeepRecord(session, std::move(outline), won ? 0 : 1);
     fight.armyFightInfo.Add(Share(std::move(engagement)));
-    MailBattle(session, "Victory over " + name, std::move(fight), std::move(items));
+    MailBattle(session, (won ? "Victory over " : "Beaten by ") + name, std::move(fight),
+               std::move(items));
+    return won;
 }
 
-// The fight is over: the monster falls and the army turns home.
-void Won(Session& session, int armyId) {
+// The fight is over: a monster that falls is gone for the lord, and the army turns home.
+void Fought(Session& session, int armyId) {
     March* march = session.State<Marches>().byArmy.Find(armyId);
     if (!march) {
         return;
     }
-    if (march->target && WorldObjects::Remove(march->target)) {
-        ReportKill(session, armyId, *march->target);
+    if (march->target && !WorldObjects::Slain(session, *march->target) &&
+        ReportFight(session, armyId, *march->target)) {
+        WorldObjects::Slay(session, *march->target);
         session.Push(wire::SC_ViewMoveDel{.sceneType = 12,
                                           .id = march->target->id,
                                           .x = march->target->x,
@@ -302,8 +343,8 @@ void Arrive(Session& session, int armyId) {
     const Ref<wire::SC_ViewMoveOne>& target = march->target;
     if (target && target->sceneType == 12) {
         push.state = static_cast<int>(ArmyState::UsualFight);
-        march->next =
-            session.After(FightSeconds, Unowned([armyId](Session& later) { Won(later, armyId); }));
+        march->next = session.After(FightSeconds,
+                                    Unowned([armyId](Session& later) { Fought(later, armyId); }));
         Show(session, *march);
         return;
     }

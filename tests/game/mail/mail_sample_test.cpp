@@ -125,6 +125,22 @@ TEST_F(SampleReports, AReportThatNoBattleKeptHasNoReplay) {
     EXPECT_FALSE(record);
 }
 
+struct NewLordReports : SampleReports {
+    NewLordReports() : SampleReports("new lord") {}
+};
+
+// A new lord's mailbox has the court's welcome and no report of a battle that he never fought,
+// then or later.
+TEST_F(NewLordReports, TellOfNoBattleHeDidNotFight) {
+    const auto titles = [] {
+        return Manager<MailManager>().mailDics.Values().Select(
+            [](const Ref<wire::MailInfo>& mail) { return mail->title; });
+    };
+    EXPECT_EQ(titles(), List<std::string>{"Welcome, lord"});
+    Pilot::Wait(200);
+    EXPECT_EQ(titles(), List<std::string>{"Welcome, lord"});
+}
+
 struct WandererReports : SampleReports {
     WandererReports() : SampleReports("wanderer") {}
 };

@@ -16,7 +16,9 @@
 #include "net/wire/worldmap.h"
 #include "sandbox/features/army/army.h"
 #include "sandbox/features/items/items.h"
+#include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
+#include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 
 namespace r47 {
@@ -74,6 +76,14 @@ struct ServerMarches : GameTest {
         return nullptr;
     }
 
+    // Swordsmen of 2 power each, as many as the monster's power: with the heroes, an army stronger
+    // than it.
+    static int Outnumbering(const wire::SC_ViewMoveOne& monster) {
+        const Ref<MonsterModelDefine> define =
+            TabtoyLoaderExtension::ToMonsterDefine.Find(monster.modelId);
+        return define ? static_cast<int>(define->needCP) / 2 : 0;
+    }
+
     static void Send(const wire::SC_ViewMoveOne& target, int armyId) {
         ServerConnector::SendToGameSvr(wire::CS_GotoBattle{.posx = target.x,
                                                            .posy = target.y,
@@ -99,6 +109,8 @@ struct ServerMarches : GameTest {
 TEST_F(ServerMarches, AnAttackWalksOutFightsFiveSecondsAndWalksHome) {
     const Ref<wire::SC_ViewMoveOne> monster = Nearest(12);
     ASSERT_TRUE(monster);
+    sandbox::Team(Session(), 1)->armyInfo = {Share(wire::GroupInfo{
+        .pos = 1, .heroId = 1003, .soldId = 101, .soldNum = Outnumbering(*monster)})};
     Send(*monster, 1);
     Pilot::Step(2);
     EXPECT_EQ(states, List<ArmyState>{ArmyState::GoOut});
@@ -106,7 +118,12 @@ TEST_F(ServerMarches, AnAttackWalksOutFightsFiveSecondsAndWalksHome) {
     EXPECT_EQ(states,
               (List<ArmyState>{ArmyState::GoOut, ArmyState::UsualFight, ArmyState::GoBack}));
     EXPECT_EQ(gone, 1);
-    EXPECT_FALSE(sandbox::WorldObjects::At(monster->x, monster->y));
+    // The monster is gone for the lord who killed it, and stands for another.
+    EXPECT_TRUE(sandbox::WorldObjects::Slain(Session(), *monster));
+    sandbox::GameServer& server = *Session().server;
+    EXPECT_FALSE(
+        sandbox::WorldObjects::Slain(*server.SessionOf(server.AccountOf("other")), *monster));
+    EXPECT_EQ(sandbox::WorldObjects::At(monster->x, monster->y), monster);
     Pilot::Wait(30);
     EXPECT_EQ(removed, 1);
 }
@@ -119,9 +136,10 @@ TEST_F(ServerMarches, AKillSendsItsReportRewardAndLosses) {
     const Ref<wire::ArmyInfoOne> team = sandbox::Team(Session(), 1);
     ASSERT_TRUE(team);
     team->armyInfo = {
-        Share(wire::GroupInfo{.pos = 1, .heroId = 1003, .soldId = 101, .soldNum = 500}),
+        Share(wire::GroupInfo{
+            .pos = 1, .heroId = 1003, .soldId = 101, .soldNum = Outnumbering(*monster)}),
         Share(wire::GroupInfo{.pos = 2, .heroId = 1004, .soldId = 102, .soldNum = 30})};
-    const int sentSoldiers = 530;
+    const int sentSoldiers = Outnumbering(*monster) + 30;
     const int held = Session().State<sandbox::Bag>().Count(3003);
     Send(*monster, 1);
     Pilot::Wait(30);
@@ -183,7 +201,8 @@ TEST_F(ServerMarches, AKillsReplayFightsTheReportsTroopsToTheReportsLosses) {
     const Ref<wire::ArmyInfoOne> team = sandbox::Team(Session(), 1);
     ASSERT_TRUE(team);
     team->armyInfo = {
-        Share(wire::GroupInfo{.pos = 1, .heroId = 1003, .soldId = 101, .soldNum = 500}),
+        Share(wire::GroupInfo{
+            .pos = 1, .heroId = 1003, .soldId = 101, .soldNum = Outnumbering(*monster)}),
         Share(wire::GroupInfo{.pos = 2, .heroId = 1004, .soldId = 102, .soldNum = 300})};
     Send(*monster, 1);
     Pilot::Wait(30);
@@ -258,6 +277,134 @@ TEST_F(ServerMarches, AKillsReplayFightsTheReportsTroopsToTheReportsLosses) {
     const float end = static_cast<float>(record.ticks.Last()->order) * tick;
     EXPECT_GE(static_cast<float>(record.initData->totalTime), end);
     EXPECT_LT(static_cast<float>(record.initData->totalTime), end + 1);
+}
+
+// The hit points that each side of a replay has left when it ends, after every blow, and the side
+// that its end names the winner.
+std::tuple<std::int64_t, std::int64_t, int> ReplayOutcome(const wire::BattleRecord& record) {
+    Dict<int, int> hp;
+    for (const Ref<wire::ActorData>& actor : record.initData->actorDatas) {
+        hp.Set(actor->formationActorId, actor->squareHp);
+    }
+    int winner = -1;
+    for (const Ref<wire::TickData>& tick : record.ticks) {
+        for (const Ref<wire::TickEvent>& event : tick->tickEvents) {
+            if (event->damage) {
+                int& left = hp.GetOrAdd(event->damage->actorId);
+                left -= std::clamp(event->damage->num, 0, left);
+            }
+            if (event->gameEnd) {
+                winner = event->gameEnd->winer;
+            }
+        }
+    }
+    std::int64_t left[2] = {0, 0};
+    for (const Ref<wire::ActorData>& actor : record.initData->actorDatas) {
+        left[actor->group] += hp.GetOr(actor->formationActorId);
+    }
+    return {left[0], left[1], winner};
+}
+
+// An army weaker than the monster is beaten: the report says so, with no reward, the army loses
+// half its soldiers, the monster stands; the replay is the report's battle, the same sides, the
+// same generals and soldiers on each, ending at the report's losses with the monster's win.
+TEST_F(ServerMarches, AWeakerArmyIsBeatenAndItsReplayIsTheReportsBattle) {
+    const Ref<wire::SC_ViewMoveOne> monster = Nearest(12);
+    ASSERT_TRUE(monster);
+    const Ref<MonsterModelDefine> define =
+        TabtoyLoaderExtension::ToMonsterDefine.Find(monster->modelId);
+    ASSERT_TRUE(define);
+    const Ref<wire::ArmyInfoOne> team = sandbox::Team(Session(), 1);
+    ASSERT_TRUE(team);
+    // Forty swordsmen of 2 power each, against a monster of thousands.
+    team->armyInfo = {Share(wire::GroupInfo{.pos = 1, .soldId = 101, .soldNum = 40})};
+    Send(*monster, 1);
+    Pilot::Wait(30);
+    ASSERT_EQ(mails.Count(), 1);
+    EXPECT_EQ(mails[0]->title, "Beaten by " + sandbox::MonsterName(*monster));
+    EXPECT_EQ(mails[0]->items, "");
+    const Ref<wire::SpecialMail> special = Decode<wire::SpecialMail>(mails[0]->special);
+    ASSERT_TRUE(special && special->fightMailInfo);
+    const wire::FightMailInfo& fight = *special->fightMailInfo;
+    ASSERT_EQ(fight.infos.Count(), 2);
+    EXPECT_FALSE(fight.infos[0]->win);
+    EXPECT_TRUE(fight.infos[1]->win);
+    EXPECT_EQ(fight.infos[0]->power, 80);
+    EXPECT_EQ(fight.infos[1]->power, define->needCP);
+    EXPECT_EQ(std::tuple(fight.allSold, fight.dieSold, fight.soldNum), std::tuple(40, 20, 20));
+    EXPECT_GT(fight.otherAllSold, fight.otherAllSold - fight.otherDieSold);
+    EXPECT_GT(fight.otherAllSold - fight.otherDieSold, 0);
+    // The monster stands, for this lord too, and no first kill was had.
+    EXPECT_EQ(gone, 0);
+    EXPECT_FALSE(sandbox::WorldObjects::Slain(Session(), *monster));
+    EXPECT_TRUE(firstAwards.IsEmpty());
+    ASSERT_EQ(teams.Count(), 1);
+    EXPECT_EQ(teams[0]->armyInfo[0]->soldNum, 20);
+
+    ASSERT_EQ(fight.armyFightInfo.Count(), 1);
+    const wire::ArmyFightInfo& engagement = *fight.armyFightInfo[0];
+    ServerConnector::SendToGameSvr(wire::CS_GetBattleRecord{.recordName = engagement.fightLog});
+    Pilot::Step(2);
+    ASSERT_EQ(records.Count(), 1);
+    ASSERT_TRUE(records[0]->record);
+    const wire::BattleRecord& record = *records[0]->record;
+    EXPECT_EQ(record.end->win, 1);
+    const List<Ref<wire::GroupData>>& sides = record.initData->groupDatas;
+    ASSERT_EQ(sides.Count(), 2);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(sides[side]->name, fight.infos[side]->name);
+        EXPECT_EQ(sides[side]->power, fight.infos[side]->power);
+        // Each side's formations are the report's squares of that side, hero and soldier.
+        const List<Ref<wire::SquareFightInfo>>& squares =
+            side == 0 ? engagement.squareInfoOne : engagement.squareInfoTwo;
+        List<std::pair<int, int>> reported;
+        for (const Ref<wire::SquareFightInfo>& square : squares) {
+            reported.Add({square->heroConfigId, square->sqoConfigId});
+        }
+        List<std::pair<int, int>> replayed;
+        for (const Ref<wire::ActorData>& actor : record.initData->actorDatas) {
+            if (actor->group == side) {
+                replayed.Add({actor->heroConfigId, actor->soldierConfigId});
+            }
+        }
+        EXPECT_EQ(replayed, reported) << "side " << side;
+    }
+    EXPECT_EQ(ReplayOutcome(record),
+              std::tuple(std::int64_t{fight.soldNum},
+                         std::int64_t{fight.otherAllSold - fight.otherDieSold}, 1));
+}
+
+// Each lord of the server has his city on land of his own, and sees the others' where they stand.
+TEST_F(ServerMarches, EachLordHasACityOfHisOwnThatTheOthersSee) {
+    sandbox::GameServer& server = *Session().server;
+    const wire::PlayerData& demo = Session().State<sandbox::Lord>().profile;
+    EXPECT_EQ(std::tuple(demo.x, demo.y), std::tuple(120, 120));
+    const Ref<sandbox::Account> first = server.AccountOf("first new lord");
+    const Ref<sandbox::Account> second = server.AccountOf("second new lord");
+    first->hasRole = second->hasRole = true;
+    const wire::PlayerData& one = first->State<sandbox::Lord>().profile;
+    const wire::PlayerData& two = second->State<sandbox::Lord>().profile;
+    EXPECT_NE(std::tuple(one.x, one.y), std::tuple(demo.x, demo.y));
+    EXPECT_NE(std::tuple(one.x, one.y), std::tuple(two.x, two.y));
+    EXPECT_LE(std::hypot(one.x - demo.x, one.y - demo.y), 12);
+
+    List<Ref<wire::SC_ViewMove>> views;
+    MessageDispatcher seen;
+    seen.onSC_ViewMove.Add(Handle<Object>(owner),
+                           [&](const Ref<wire::SC_ViewMove>& view) { views.Add(view); });
+    ServerConnector::MsgDispatcher() += seen;
+    ServerConnector::SendToGameSvr(
+        wire::CS_ViewMove{.oper = wire::ViewMoveOper::OperMove, .posx = one.x, .posy = one.y});
+    Pilot::Step(2);
+    ServerConnector::MsgDispatcher() -= seen;
+    ASSERT_EQ(views.Count(), 1);
+    for (const wire::PlayerData* lord : {&demo, &one}) {
+        const Ref<wire::SC_ViewMoveOne> city =
+            views[0]->infos.Find([&](const auto& object) { return object->id == lord->id; });
+        ASSERT_TRUE(city) << lord->name;
+        EXPECT_EQ(std::tuple(city->sceneType, city->x, city->y, city->name),
+                  std::tuple(10, lord->x, lord->y, lord->name));
+    }
 }
 
 // A lord's card is that of the lord whose city it is, as the map shows him, with the guild of the
