@@ -4,6 +4,7 @@
 
 #include "engine/canvas/label.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/scrollbar.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/lists/game_pool.h"
 #include "ui/lists/scroll_events.h"
@@ -89,6 +90,32 @@ TEST_F(GridCountTest, AGridOnAScrollViewKeepsToItsFrameAtAnyLength) {
     scroll->SetVerticalPosition(0);
     Pilot::Step();
     EXPECT_GT(std::abs(scroll->content->AnchoredPosition().y), 60000);
+}
+
+// A scroll that is as high as its few rows shows all of them, with no bar to scroll by; past its
+// highest it scrolls.
+TEST_F(GridCountTest, AScrollAsHighAsItsRowsShowsThemAllAndAHigherOneScrolls) {
+    const Handle<Node> frame = Build(R"(
+<Column width="300">
+  <Scroll class="UIGridCount" Template="#item" gap="4" maxHeight="200">
+    <Node name="item" class="NameItem" size="160 30"><Label anchor="fill"/></Node>
+  </Scroll>
+</Column>)");
+    const auto grid = frame->GetComponentInChildren<UIGridCount>();
+    const Handle<ScrollView> scroll = grid->node()->GetComponent<ScrollView>();
+    grid->SetCount(List<std::string>{"Guan Yu", "Zhang Fei", "Zhao Yun"});
+    Pilot::Step(3);
+    EXPECT_GE(scroll->Viewport()->Size().y, scroll->content->Size().y);
+    EXPECT_FALSE(scroll->verticalBar->node()->ActiveSelf());
+
+    List<std::string> many;
+    for (int i = 0; i < 20; ++i) {
+        many.Add("Ma Chao");
+    }
+    grid->SetCount(many);
+    Pilot::Step(3);
+    EXPECT_EQ(grid->node()->Size().y, 200);
+    EXPECT_TRUE(scroll->verticalBar->node()->ActiveSelf());
 }
 
 TEST_F(GridCountTest, ATemplateWithoutAnItemKeepsNoCopy) {

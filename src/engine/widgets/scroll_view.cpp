@@ -1,5 +1,7 @@
 #include "engine/widgets/scroll_view.h"
 
+#include <algorithm>
+
 namespace r47 {
 namespace {
 
@@ -21,7 +23,10 @@ float ScrollView::LayoutHeight(float width) {
     }
     const float around = node()->Size().x - content->Size().x;
     const bool follows = content->AnchorMin().x != content->AnchorMax().x;
-    return Layout::PreferredHeight(*content, follows ? width - around : content->Size().x);
+    // A view as high as its content shows all of it, within the room that its viewport leaves.
+    const Handle<Node> viewport = Viewport();
+    const float above = viewport ? std::max(node()->Size().y - viewport->Size().y, 0.0F) : 0;
+    return Layout::PreferredHeight(*content, follows ? width - around : content->Size().x) + above;
 }
 
 void ScrollView::MoveContent(int axis, float distance) {
