@@ -1,8 +1,8 @@
 #include "devtools/gallery/gallery.h"
 #include "engine/render/camera.h"
-#include "game/battle/view/windows/game_end_window.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/army/formation_buffs.h"
+#include "game/common/faces/battle/game_end_window.h"
 #include "net/wire/battle.h"
 #include "ui/framework/ui_manager.h"
 

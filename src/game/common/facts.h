@@ -18,6 +18,12 @@ inline constexpr Fact<"guideLeads", bool()> guideLeads;
 // The tutorial's hand over a target, until the player taps it.
 inline constexpr Fact<"pointGuideHandAt", void(Handle<Node> target)> pointGuideHandAt;
 
+// --- answered by the campaign ---
+
+// The window, derived from the battle's GameEndWindow, that shows the end of a fight with a
+// challenge's stars; empty for the battle's own.
+inline constexpr Fact<"challengeEndWindow", std::string()> challengeEndWindow;
+
 // --- answered by the quests ---
 
 // Sends the hero to help with the guild's quest; true when the server took him.

@@ -1,4 +1,6 @@
-#include "game/battle/view/windows/game_end_window.h"
+#include "game/battle/view/gameplay_controller.h"
+#include "game/common/faces/battle/game_end_window.h"
+#include "game/common/facts.h"
 #include "game/common/signals.h"
 #include "game/items/windows/items_gain_window.h"
 #include "tests/support/ui/stage_test.h"
@@ -54,6 +56,27 @@ TEST_F(BattleEndWindow, ShowsWhatTheBattleGaveAndPutsTheRewardsUnderTheExperienc
         UIManager::Instance().FinishAllWindow();
         Pilot::Step(2);
     }
+}
+
+// A fight with a challenge's stars ends in the challenge's window where the campaign names one;
+// any other, and one where it names none, in the battle's own.
+TEST_F(BattleEndWindow, AChallengesFightEndsInTheWindowThatTheCampaignNames) {
+    List<std::string> asked;
+    std::string named;
+    facts::challengeEndWindow.Answer(Unowned([&] {
+        asked.Add(named);
+        return named;
+    }));
+    EXPECT_TRUE(GameplayController::OpenEndWindow(0));
+    EXPECT_TRUE(asked.IsEmpty());
+    UIManager::Instance().FinishAllWindow();
+    EXPECT_TRUE(GameplayController::OpenEndWindow(2));
+    EXPECT_EQ(asked.Count(), 1);
+    UIManager::Instance().FinishAllWindow();
+    named = "NoSuchEndWindow";
+    TestLog::ExpectError("NoSuchEndWindow");
+    EXPECT_FALSE(GameplayController::OpenEndWindow(1));
+    EXPECT_EQ(asked.Count(), 2);
 }
 
 // Leaving by a link tells which, so that nothing that was to reopen after the battle does.

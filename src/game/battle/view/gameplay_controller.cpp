@@ -26,9 +26,10 @@
 #include "game/battle/view/skill_splats.h"
 #include "game/battle/view/unit_views.h"
 #include "game/battle/view/view_systems.h"
-#include "game/battle/view/windows/game_end_window.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/army/army_formation.h"
+#include "game/common/faces/battle/game_end_window.h"
+#include "game/common/facts.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/signals.h"
 #include "net/codec.h"
@@ -956,8 +957,7 @@ Task<> GameplayController::ExecuteFightEnd(Ref<wire::FightEnd> fightEnd) {
         }
         co_return;
     }
-    // TODO(campaign): open BreakGameEndWindow for a fight with challenge stars.
-    const Handle<GameEndWindow> window = UIManager::Instance().OpenWindow<GameEndWindow>();
+    const Handle<GameEndWindow> window = OpenEndWindow(fightEnd->challengeStar);
     GameEndData data{.IsWinner = fightEnd->win == GameplayContext::MyGroupIndex(),
                      .AddExp = fightEnd->addExp,
                      .NowExp = fightEnd->nowExp,
@@ -971,6 +971,16 @@ Task<> GameplayController::ExecuteFightEnd(Ref<wire::FightEnd> fightEnd) {
     }
     // Not awaited: leaving destroys this controller, and its waits with it.
     Back();
+}
+
+Handle<GameEndWindow> GameplayController::OpenEndWindow(int stars) {
+    UIManager& windows = UIManager::Instance();
+    if (stars >= 1) {
+        if (const std::string name = facts::challengeEndWindow(); !name.empty()) {
+            return windows.OpenWindowReturnWin(name).As<GameEndWindow>();
+        }
+    }
+    return windows.OpenWindow<GameEndWindow>();
 }
 
 Task<> GameplayController::Back() {

@@ -12,7 +12,8 @@
 
 namespace r47 {
 class AudioSource;
-}
+class GameEndWindow;
+}  // namespace r47
 
 namespace r47::battle {
 
@@ -75,6 +76,8 @@ public:
     static Task<> PlayTutorialFirst(Action<> onBattleBack);
     static Task<> PlayTutorialResouce(Action<> onBattleBack);
     static void ResetBattle();
+    // The end window of a fight: the challenge's own for one with its stars, where there is one.
+    static Handle<GameEndWindow> OpenEndWindow(int stars);
     // The start order of a replay from `milliseconds`; 0 without a tick length.
     static int StartOrderOf(std::int64_t milliseconds, float tickTime);
     // Folds the ticks up to `order` into a copy of the record's initial data, and keeps the rest.

@@ -1,4 +1,4 @@
-#include "game/battle/view/windows/game_end_window.h"
+#include "game/common/faces/battle/game_end_window.h"
 
 #include "app/language_manager.h"
 #include "catalog/audio_manager_extension.h"

@@ -1,5 +1,6 @@
 // The result of a battle: the victory or defeat banner with its sound, the experience on a level
-// bar, the rewards popping in, then a tip to tap; ShowGameEnd ends with that tap.
+// bar, the rewards popping in, then a tip to tap; ShowGameEnd ends with that tap. Defined in
+// game/battle/; a face, so that the end windows of other features can derive from it.
 #pragma once
 
 #include "engine/animation/curve.h"
