@@ -43,10 +43,7 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
         view = co_await ShowLoadingView();
     }
 
-    if (const Step exit = sceneExitAction_.GetOr(currentScene_)) {
-        Log::Info("SceneDirector OnExitAction() -> {0}", AC_Scenes::ToStringQuick(currentScene_));
-        co_await exit();
-    }
+    co_await RunSteps(currentScene_, SceneMoment::Exit, "OnExitAction()");
     signals::sceneLeft.Raise(currentScene_);
     co_await LoadScene(name, view, loadingHandler ? 1 - loadingHandler->HandlePercent() : 1);
     if (loadingHandler) {
@@ -55,10 +52,7 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
                   TypeName(typeid(*handler)));
         co_await loadingHandler->StartSceneLoadingHandle(view);
     }
-    if (const Step enter = sceneEnterAction_.GetOr(scene)) {
-        Log::Info("SceneDirector OnEnterAction() -> {0}", name);
-        co_await enter();
-    }
+    co_await RunSteps(scene, SceneMoment::Enter, "OnEnterAction()");
     currentScene_ = scene;
     signals::sceneEntered.Raise(scene);
     co_await waitForCloseLoad();
@@ -82,21 +76,30 @@ void SceneDirector::EnterSceneBeforeAssetUpdated(SceneId scene) {
     currentScene_ = scene;
 }
 
-Task<> SceneDirector::OnEnterLoginScene() { return sceneEnterAction_.GetOr(SceneId::Login)(); }
+Task<> SceneDirector::OnEnterLoginScene() {
+    return RunSteps(SceneId::Login, SceneMoment::Enter, "OnEnterAction()");
+}
 
 Task<> SceneDirector::BackSceneBeforeBattleWithWait() {
     return EnterSceneWithWait(SceneBeforeBattle, {this, &SceneDirector::WaitForBattle});
 }
 
-void SceneDirector::SetSceneActions(SceneId scene, Step enter, Step exit) {
-    sceneEnterAction_.Set(scene, std::move(enter));
-    sceneExitAction_.Set(scene, std::move(exit));
+Task<> SceneDirector::RunSteps(SceneId scene, SceneMoment moment, std::string what) {
+    if (!playsSteps_) {
+        co_return;
+    }
+    const List<SceneStep> steps = SceneSteps::Of(scene, moment);
+    if (steps.IsEmpty()) {
+        co_return;
+    }
+    Log::Info("SceneDirector {0} -> {1}", what, AC_Scenes::ToStringQuick(scene));
+    for (const SceneStep& step : steps) {
+        co_await step.run();
+    }
 }
 
 Task<> SceneDirector::WaitForBattle() {
-    for (const Step& reopen : ReopenAfterBattle) {
-        co_await reopen();
-    }
+    co_await RunSteps(currentScene_, SceneMoment::BackFromBattle, "BackFromBattle()");
     signals::backFromBattle.Raise(currentScene_);
     if (!OnBackSceneBeforeBattle.IsEmpty()) {
         OnBackSceneBeforeBattle.Invoke();

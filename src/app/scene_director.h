@@ -1,7 +1,8 @@
-// Switches between the scenes. What happens on entering and leaving each is set up in client/.
+// Switches between the scenes. What happens as each comes and goes is registered, step by step,
+// from the features that have work there (scene_steps.h).
 #pragma once
 
-#include "catalog/ac_scenes.h"
+#include "app/scene_steps.h"
 
 namespace r47 {
 
@@ -35,7 +36,8 @@ public:
 
     static SceneDirector& Instance() { return AppState<SceneDirector>(); }
 
-    // While a scene's exit action and the next one's enter action run, it still names the former.
+    // While the steps of leaving a scene and those of entering the next run, it still names the
+    // former.
     SceneId CurrentScene() const { return currentScene_; }
     bool IsLoading() const { return isLoading_; }
 
@@ -60,43 +62,37 @@ public:
     Task<> EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, bool showLoading = true,
                               Handle<ISceneLoadingHandler> loadingHandler = nullptr);
 
-    // For start-up: the first loads at once, with no actions; the second runs Login's enter action.
+    // For start-up: the first loads at once, with no steps; the second runs the steps of entering
+    // the login scene, which is current already.
     void EnterSceneBeforeAssetUpdated(SceneId scene);
     Task<> OnEnterLoginScene();
 
     Task<> BackSceneBeforeBattle() { return EnterScene(SceneBeforeBattle); }
     Task<> BackSceneBeforeBattleWithWait();
 
-    void SetSceneActions(SceneId scene, Step enter, Step exit);
+    // Until this is called the director switches scenes bare, with none of the registered steps,
+    // so that a feature's test meets no other feature's. The client calls it as it starts.
+    void PlaySceneSteps() { playsSteps_ = true; }
 
     // The user interface fills these.
     Callback<Task<Handle<ILoadingView>>()> ShowLoadingView;
     Action<> StopTips;
-    // Lets features reopen their windows on the way back from a battle.
-    List<Step> ReopenAfterBattle;
 
-    // The scene actions write and raise these.
     SceneId SceneBeforeBattle = SceneId::MyCity;
-    Event<> OnEnterCitySceneEvent;
-    Event<> OnExitCitySceneEvent;
-    Event<> OnEnterMapSceneEvent;
-    Event<> OnExitMapSceneEvent;
-    Event<> OnEnterBattleSceneEvent;
-    Event<> OnExitBattleSceneEvent;
-    Event<> OnEnterVantorSceneEvent;
-    Event<> OnExitVantorSceneEvent;
+    // On the way back from a battle, after the steps that reopen the features' windows.
     Event<> OnBackSceneBeforeBattle;
 
 private:
     static bool NameHas(SceneId scene, std::string_view keyword);
 
     Task<> LoadScene(std::string name, Handle<ILoadingView> view, float share);
+    // Those of `scene` at `moment`, in their order; the log names the scene under `what`.
+    Task<> RunSteps(SceneId scene, SceneMoment moment, std::string what);
     Task<> WaitForBattle();
 
     SceneId currentScene_ = SceneId::GameStart;
     bool isLoading_ = false;
-    Dict<SceneId, Step> sceneEnterAction_;
-    Dict<SceneId, Step> sceneExitAction_;
+    bool playsSteps_ = false;
 };
 
 }  // namespace r47

@@ -6,9 +6,10 @@
 
 namespace r47::signals {
 
-// After a scene's exit action, while it is still the current scene.
+// After the steps of leaving a scene, while it is still the current scene.
 inline constexpr Signal<"sceneLeft", AC_Scenes::Items> sceneLeft;
-// After a scene's enter action, once it is the current scene; the loading view may still show.
+// After the steps of entering a scene, once it is the current scene; the loading view may still
+// show.
 inline constexpr Signal<"sceneEntered", AC_Scenes::Items> sceneEntered;
 // On the way back from a battle to the scene before it, after the features have reopened there
 // what the battle had closed.

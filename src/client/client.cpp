@@ -11,11 +11,18 @@
 #include "platform/analytics/apps_flyer_controller.h"
 #include "platform/analytics/game_event_id.h"
 #include "platform/channels/sdk_manager.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
 
 constexpr int StartUpFrameRate = 30;
+
+// The start-up's windows go with its scene.
+R47_SCENE_EXIT(GameStart, 10) {
+    UIManager::Instance().FinishAllWindow();
+    co_return;
+}
 
 void ApplySettings(const SettingOverrides& settings) {
     for (const auto& [path, value] : settings) {
@@ -57,7 +64,7 @@ Task<bool> Client::Start(const SettingOverrides& settings) {
     ApplySettings(settings);
     DeviceEnvironment::CheckPerformance();
     InstallHooks();
-    InstallSceneActions();
+    SceneDirector::Instance().PlaySceneSteps();
     GameDocument::SetFactories(ManagerFactories());
     return Run();
 }

@@ -13,7 +13,6 @@ struct StartUpTask {
 
 List<StartUpTask> StartUpTasks();
 List<GameDocument::Factory> ManagerFactories();
-void InstallSceneActions();
 
 // Fills the hooks through which lower layers reach higher ones. It loads nothing.
 void InstallHooks();

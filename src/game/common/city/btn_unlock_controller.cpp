@@ -226,4 +226,18 @@ void BtnUnlockController::Release() {
     built_ = false;
 }
 
+namespace {
+
+// A new login reads the table again, and its checks run once the login is left.
+R47_SCENE_ENTER(Login, 20) {
+    BtnUnlockController::Instance()->Release();
+    co_return;
+}
+
+R47_SCENE_EXIT(Login, 20) {
+    BtnUnlockController::Instance()->StartBtn();
+    co_return;
+}
+
+}  // namespace
 }  // namespace r47

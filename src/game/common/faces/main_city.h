@@ -79,6 +79,8 @@ void BackToMainCityWindow();
 bool IsMainCityWindowOpen();
 // The main city window, without the mask, as the city's scene comes up.
 void OpenMainCityWindow();
+// The main city window over a map's own window, which stays in sight, without its way to the map.
+void OpenMainCityOverMap();
 // Lays the mask over the main city window, or lifts it, when the window is open.
 void ShowMainCityEventMask(bool show);
 // The choice of what to build on an empty land, among the building types of the list in its order.

@@ -1,6 +1,7 @@
 #include "game/common/pvp/pvp_manager.h"
 
 #include "app/manager_registry.h"
+#include "app/scene_director.h"
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
@@ -75,6 +76,17 @@ Task<> PvpManager::OnSceneIn(bool clearOpenState) {
     }
     co_await Wait::NextFrame();
 }
+
+namespace {
+
+// The arena's window, when its challenge asked for it; lower orders reopen theirs first.
+R47_BACK_FROM_BATTLE(20) {
+    if (const Handle<PvpManager> pvp = FindManager<PvpManager>()) {
+        co_await pvp->OnSceneIn(false);
+    }
+}
+
+}  // namespace
 
 // Worship
 

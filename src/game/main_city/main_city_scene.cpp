@@ -1,0 +1,38 @@
+// The city's scene: its music and its main window, which opens its way to the world map there. On
+// the maps the same window lies over the map's own, without that way.
+#include "app/scene_director.h"
+#include "catalog/audio_manager_extension.h"
+#include "game/common/faces/main_city.h"
+#include "game/main_city/windows/main_city_window.h"
+#include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+// What reopens after a reconnect comes after the window, from 20 on.
+R47_SCENE_ENTER(MyCity, 10) {
+    AudioManagerExtension::PlayBgm(AC_Audio::Items::city01);
+    if (const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>(
+            {.loadMaskLayer = false, .oldTop = OldTop::Hide})) {
+        window->InitButtonState(true);
+    }
+    co_return;
+}
+
+R47_SCENE_EXIT(MyCity, 10) {
+    UIManager::Instance().FinishAllWindow();
+    UICanvasRoot::Instance()->ClearFrontUI();
+    co_return;
+}
+
+}  // namespace
+
+void UIUtils::OpenMainCityOverMap() {
+    if (const Handle<MainCityWindow> window =
+            UIManager::Instance().OpenWindow<MainCityWindow>(Unmasked)) {
+        window->InitButtonState(false);
+    }
+}
+
+}  // namespace r47

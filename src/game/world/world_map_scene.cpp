@@ -1,0 +1,86 @@
+// The world map's scene, and the intro map's, which shows a piece of it: the map's own window with
+// its overlays under the main city window.
+#include "app/scene_director.h"
+#include "catalog/audio_manager_extension.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/rendering.h"
+#include "game/common/faces/main_city.h"
+#include "game/common/world/map/world_map_manager.h"
+#include "game/world/windows/world_map_ui_window.h"
+#include "game/world/world_map_control.h"
+#include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/widgets/gestures.h"
+
+namespace r47 {
+namespace {
+
+using AudioManagerExtension::PlayBgm;
+using Music = AC_Audio::Items;
+
+void OpenMapWindow() {
+    if (const Handle<WorldMapUIWindow> window = UIManager::Instance().OpenWindow<WorldMapUIWindow>(
+            {.loadMaskLayer = false, .oldTop = OldTop::Hide})) {
+        window->CreateUI();
+    }
+}
+
+void CloseMapWindow() {
+    if (const Handle<WorldMapUIWindow> window =
+            UIManager::Instance().FindWindow<WorldMapUIWindow>()) {
+        window->DestroyUI();
+    }
+}
+
+void SetBackgroundDrag(bool active) {
+    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
+    if (root && root->BackgroundDrag) {
+        root->BackgroundDrag->SetActive(active);
+    }
+}
+
+// While the map is shown, sounds are heard from its camera.
+void ListenOnMap(bool onMap) {
+    const Handle<WorldMapManager> map = WorldMapControl::MapManager();
+    if (map && map->_listener) {
+        map->_listener->SetEnabled(onMap);
+    }
+}
+
+R47_SCENE_ENTER(WorldMap, 10) {
+    OpenMapWindow();
+    UIUtils::OpenMainCityOverMap();
+    co_await WorldMapControl::Instance().LoadWorldMap();
+    // The pictures of the scene left for the map, such as the city's, are read again on the way
+    // back.
+    Rendering::ReleaseUndrawnAfterNextFrame();
+    SetBackgroundDrag(true);
+    PlayBgm(Music::world01);
+    ListenOnMap(true);
+}
+
+R47_SCENE_EXIT(WorldMap, 10) {
+    SetBackgroundDrag(false);
+    CloseMapWindow();
+    UIManager::Instance().FinishAllWindow();
+    co_await WorldMapControl::Instance().UnloadWorldMap();
+    ListenOnMap(false);
+    // And the map's, once the scene after it is drawn.
+    Rendering::ReleaseUndrawnAfterNextFrame();
+}
+
+R47_SCENE_ENTER(GuideMap, 10) {
+    PlayBgm(Music::battle01);
+    OpenMapWindow();
+    UIUtils::OpenMainCityOverMap();
+    co_return;
+}
+
+R47_SCENE_EXIT(GuideMap, 10) {
+    CloseMapWindow();
+    UIManager::Instance().FinishAllWindow();
+    co_return;
+}
+
+}  // namespace
+}  // namespace r47
