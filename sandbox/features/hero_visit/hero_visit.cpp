@@ -210,7 +210,7 @@ R47_SANDBOX_ANSWER(CS_GetAllTiggerHero) {
     Heroes& heroes = session.State<Heroes>();
     for (const Ref<wire::TiggerHeroShow>& show : draw.shown) {
         if (!heroes.Find(show->heroId)) {
-            const auto hero = Share(wire::HeroInfoOne{.heroId = show->heroId, .level = 1});
+            const Ref<wire::HeroInfoOne> hero = NewHero(show->heroId);
             heroes.owned.Add(hero);
             PushHero(session, hero);
         }

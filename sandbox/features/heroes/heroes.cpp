@@ -106,9 +106,11 @@ Heroes::Heroes(const Account& account) {
             owned.Add(MakeHero(sample));
         }
     } else {
-        owned.Add(MakeHero({1010, 1, 0, HeroState::Idle, 60}));
+        owned.Add(NewHero(1010));
     }
 }
+
+Ref<wire::HeroInfoOne> NewHero(int heroId) { return MakeHero({heroId, 1, 0, HeroState::Idle, 60}); }
 
 Ref<wire::HeroInfoOne> Heroes::Find(int heroId) const {
     return owned.Find([&](const Ref<wire::HeroInfoOne>& hero) { return hero->heroId == heroId; });
@@ -309,7 +311,7 @@ Ref<wire::RollReward> Draw(Session& session, const List<int>& pool, int turn) {
     if (heroes.Find(heroId)) {
         return Share(wire::RollReward{.rwId = heroId, .rwNum = 1, .type = 2});
     }
-    const Ref<wire::HeroInfoOne> hero = MakeHero({heroId, 1, 0, HeroState::Idle, 60});
+    const Ref<wire::HeroInfoOne> hero = NewHero(heroId);
     heroes.owned.Add(hero);
     PushHero(session, hero);
     return Share(wire::RollReward{.rwId = heroId, .rwNum = 1, .type = 1});
@@ -501,7 +503,7 @@ R47_SANDBOX_ANSWER(CS_GetPartyHero) {
         return;
     }
     guest->costTime = -1;
-    const Ref<wire::HeroInfoOne> hero = MakeHero({guest->heroId, 1, 0, HeroState::Idle, 60});
+    const Ref<wire::HeroInfoOne> hero = NewHero(guest->heroId);
     heroes.owned.Add(hero);
     PushHero(session, hero);
     session.Push(wire::SC_PartyHeroInfo{.info = guest});

@@ -17,6 +17,10 @@ struct Heroes {
     bool stocked = false;
 };
 
+// A hero newly gained: level 1, no star, idle, with his row's attributes and the troops and
+// power that follow from them.
+Ref<wire::HeroInfoOne> NewHero(int heroId);
+
 // After a change to one hero.
 void PushHero(Session& session, const Ref<wire::HeroInfoOne>& hero);
 
