@@ -9,10 +9,12 @@
 #include "net/wire/army.h"
 #include "net/wire/common.h"
 #include "net/wire/rally.h"
+#include "net/wire/ui.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/heroes/heroes.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
+#include "sandbox/game_server.h"
 
 namespace r47::sandbox {
 namespace {
@@ -27,6 +29,8 @@ constexpr int WallRepairShare = 5;
 constexpr int WoundedDemo = 1240;
 constexpr std::int64_t HourInMilliseconds = 3'600'000;
 constexpr int TimeBuild = 219;
+// The tip of an upgrade that has ended: the building's name and its new level.
+constexpr int UpgradeFinishedTip = 20040;
 
 // The building that stands on each land of the sample city, with its level.
 constexpr std::pair<int, std::pair<int, int>> DemoCity[] = {
@@ -89,8 +93,29 @@ bool IsUpgrading(const Ref<wire::BuildingData>& building) {
 
 int BusyBuilders(const City& city) { return city.buildings.Values().Count(IsUpgrading); }
 
-// Ends the upgrade: the next level, and the push that tells of it.
+// The building's name in the tip that tells of its new level.
+std::string NameOf(int buildingType) {
+    static const Dict<int, std::string> names = {
+        {1001, "Palace"},      {10021, "Archery Range"},  {10022, "Infantry Barracks"},
+        {10023, "Stables"},    {10024, "Spear Barracks"}, {1003, "Academy"},
+        {1004, "Tavern"},      {1005, "Granary"},         {1006, "Mint"},
+        {1007, "City Gate"},   {1008, "Watchtower"},      {1009, "Prison"},
+        {1010, "Smithy"},      {1011, "Market"},          {1012, "Hall of Honour"},
+        {1014, "Infirmary"},   {1015, "Drill Ground"},    {1016, "Farm"},
+        {1017, "Lumber Camp"}, {1018, "Quarry"},          {1019, "Iron Mine"},
+        {1026, "Rally Hall"}};
+    return names.GetOr(buildingType, "building");
+}
+
+// Ends the upgrade: the next level, the lord's experience and power of it, and the pushes that
+// tell of them.
 void FinishUpgrade(Session& session, const Ref<wire::BuildingData>& building) {
+    if (const Ref<BuildingTimeDefine> row = LevelRow(building->buildingType, building->level)) {
+        Lord& lord = session.State<Lord>();
+        lord.Add(IdOf(wire::ItemResType::PlayerExp), row->exp);
+        lord.profile.power += row->power;
+        PushLord(session);
+    }
     building->state.Remove(BdstUpgrade);
     building->level += 1;
     building->needTime = 0;
@@ -98,7 +123,23 @@ void FinishUpgrade(Session& session, const Ref<wire::BuildingData>& building) {
     building->help = 0;
     session.Push(wire::SC_UpgradeResult{.retCode = wire::UpgradeResultRetCode::UprSuccess,
                                         .buildingData = building});
+    session.Push(wire::SC_TipMsg{
+        .msgId = UpgradeFinishedTip,
+        .param = {NameOf(building->buildingType), std::to_string(building->level)}});
     PushQueues(session);
+}
+
+// The upgrade ends at its time, unless it has ended or been called off by then; one sped up
+// without ending is due anew.
+void FinishOnTime(Session& session, const Ref<wire::BuildingData>& building) {
+    session.At(
+        static_cast<double>(building->needTime) / 1000,
+        Unowned([land = building->id](Session& later) {
+            const Ref<wire::BuildingData> now = later.State<City>().Building(land);
+            if (now && IsUpgrading(now) && now->needTime <= later.server->clock.NowMilliseconds()) {
+                FinishUpgrade(later, now);
+            }
+        }));
 }
 
 // Whether every building that the next level asks for stands high enough.
@@ -153,6 +194,7 @@ wire::BuildingUpgradeRetCode StartUpgrade(Session& session, City& city,
     const int seconds = UpgradeSeconds(session, *row);
     building->totalTime = seconds;
     building->needTime = NowMilliseconds() + std::int64_t{seconds} * 1000;
+    FinishOnTime(session, building);
     PushQueues(session);
     return UpSuceess;
 }
@@ -400,6 +442,7 @@ R47_SANDBOX_ANSWER(CS_BuildingSpeedUp) {
     if (building->needTime <= now) {
         FinishUpgrade(session, building);
     } else {
+        FinishOnTime(session, building);
         PushQueues(session);
     }
     session.Push(wire::SC_BuildingSpeedUp{.retCode = wire::BuildingSpeedUpRet::BsuSuccess,
