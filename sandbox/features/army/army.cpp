@@ -32,7 +32,7 @@ struct Army {
                                                             {301, 1000},
                                                             {302, 300},
                                                             {401, 600}}
-                                            : List<IntPair>{{101, 100}}) {
+                                            : List<IntPair>{{101, 400}}) {
             idle.Set(id, count);
         }
         if (demo) {

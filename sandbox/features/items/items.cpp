@@ -16,6 +16,8 @@ namespace {
 using TabtoyLoaderExtension::ToItemDefine;
 
 constexpr int HeroSoulItem = 3010;
+// What a war chapter's attempt costs.
+constexpr int EnergyRation = 5001003;
 
 bool IsGear(int modelId) {
     const Ref<ItemDefine> row = ToItemDefine.Find(modelId);
@@ -113,6 +115,8 @@ int GoldFor(const Ref<ItemDefine>& row, int num) {
 
 Bag::Bag(const Account& account) {
     if (!account.IsDemo()) {
+        // A new lord has the rations of his first war chapters' attempts.
+        NewRecord(*this, EnergyRation, 5);
         return;
     }
     const std::pair<int, int> start[] = {
