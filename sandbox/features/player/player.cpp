@@ -183,6 +183,11 @@ void Lord::AddExperience(int amount) {
            profile.experience >= levels(profile.playerLevel)->exp) {
         profile.experience -= levels(profile.playerLevel)->exp;
         ++profile.playerLevel;
+        // The rewards that the new level's window shows.
+        for (const IntPair& item :
+             ParseExcelStringTool::GetIntVec2(levels(profile.playerLevel)->item)) {
+            Add(item.x, item.y);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "config/tables/player.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/host/json.h"
 #include "engine/host/settings.h"
 #include "engine/scene/time.h"
@@ -86,16 +88,22 @@ TEST_F(PlayerPushes, ARecordForACurrencyTakesOverItsEntry) {
     EXPECT_EQ(gold->data->num, 900);
 }
 
-TEST_F(PlayerPushes, TheSandboxSpendsAllOrNothingAndRaisesTheLevel) {
+TEST_F(PlayerPushes, TheSandboxSpendsAllOrNothingAndRaisesTheLevelWithItsRewards) {
     const int gold = Amount(Gold);
     const int level = Player().mPlayerData()->playerLevel;
+    int rewardedGold = 0;
+    for (const IntPair& item : ParseExcelStringTool::GetIntVec2(
+             TabtoyLoaderExtension::ToPlayerLevelDefine(level + 1)->item)) {
+        rewardedGold += item.x == IdOf(Gold) ? item.y : 0;
+    }
+    ASSERT_GT(rewardedGold, 0);
     EXPECT_FALSE(sandbox::Spend(Session(), {{IdOf(Gold), gold}, {IdOf(Gold), 1}}));
     EXPECT_TRUE(sandbox::Spend(Session(), {{IdOf(Gold), 40}, {IdOf(Tili), 6}}));
     // The test sets up no account platform to tell the level.
     TestLog::ExpectError("ClientId is null");
     sandbox::Grant(Session(), {{IdOf(PlayerExp), 5000}});
     Settle();
-    EXPECT_EQ(Amount(Gold), gold - 40);
+    EXPECT_EQ(Amount(Gold), gold - 40 + rewardedGold);
     EXPECT_EQ(Player().mPlayerData()->action, 90);
     EXPECT_EQ(Player().mPlayerData()->playerLevel, level + 1);
 }
