@@ -184,13 +184,15 @@ Task<> MonsterDetail::Search() {
 
 void MonsterDetail::GotoTarget() {
     // The cell is the one the panel opened for, whatever the selection is by the time the team is
-    // chosen.
+    // chosen. The panel goes as the army sets out, as it does for Attack, so that the lord sees
+    // the march and not the monster that he has sent it to.
     const Ref<MapItemData> cell = target;
     if (!cell || !cell->dynamicData) {
         return;
     }
     UIUtils::OpenArmyChooser({this,
-                              [cell](int team) {
+                              [this, cell](int team) {
+                                  Close();
                                   WorldMapControl::Instance().SendGotoBattle(
                                       *cell, team, wire::GotoType::GotoAtt);
                                   AudioManagerExtension::PlaySound(AC_Audio::Items::xingjun_kaishi);
