@@ -864,7 +864,7 @@ TEST_F(HostileServerTest, AButtonThatALordOfLevelZeroTapsSaysWhyItDoesNotOpen) {
     ASSERT_EQ(Manager<PlayerManager>().mPlayerData()->playerLevel, 0);
     const std::pair<const char*, const char*> buttons[] = {
         {"MainCityWindow/mailBtn", "tipsMsg/\"Requires lord level 2.\""},
-        {"MainCityWindow/activityBtn", "tipsMsg/\"Requires lord level 5.\""},
+        {"MainCityWindow/activityBtn", "tipsMsg/\"Requires lord level 3.\""},
     };
     for (const auto& [button, why] : buttons) {
         Pilot::Tap(button);
