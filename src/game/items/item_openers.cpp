@@ -4,6 +4,7 @@
 #include "engine/scene/wait.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/jumps/jumps.h"
 #include "game/items/windows/back_pack_window.h"
 #include "game/items/windows/game_resource_suplly_window.h"
 #include "game/items/windows/item_by_and_use_window.h"
@@ -13,6 +14,7 @@
 #include "game/items/windows/reward_view.h"
 #include "texts/items.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/items.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -20,6 +22,24 @@ namespace {
 
 // The item that restores a lord's energy.
 constexpr int EnergyItemId = 5001003;
+
+// The first of the ids that the bag holds goes to `firstWin` with the id and the count; when it
+// holds none, the bag opens on the tab of the first.
+void GoItemWindow(const std::string& ids, const std::string& count, const std::string& firstWin) {
+    const List<int> useIds = UIUtils::GetUseIds(ids);
+    const int first = useIds.IsEmpty() ? 0 : useIds[0];
+    const int owned = useIds.Find([](int id) {
+        const Handle<ItemManager> items = FindManager<ItemManager>();
+        return items && !items->GetItemBaseListByConfigId(id).IsEmpty();
+    });
+    if (first < 1) {
+        UIManager::Instance().OpenWindow<BackPackWindow>();
+    } else if (owned > 0) {
+        UIManager::Instance().OpenWindowByStrAndParam(firstWin, {std::to_string(owned), count});
+    } else {
+        UIUtils::GoBackPackWindow(first);
+    }
+}
 
 }  // namespace
 
@@ -115,5 +135,17 @@ Handle<ItemUseDialogWindow> UIUtils::OpenItemUseDialogByConfigID(int configId, i
     }
     return window;
 }
+
+// The arguments are the ids, "|" between them, the count and the window for an item held; a
+// fourth, the window for an item not held, is not read: the bag shows it.
+R47_JUMP("GoItemWindow",
+         [](const JumpArgs& args) { GoItemWindow(args.Text(0), args.Text(1), args.Text(2)); });
+// A big kind that is no number opens the bag's first tab.
+R47_JUMP("OpenBackPackByType", [](const JumpArgs& args) {
+    if (!args.Int(0)) {
+        Log::Warning("The bag's jump names no big kind: \"{0}\"", args.Text(0));
+    }
+    UIUtils::OpenBackPackByType(args.Int(0).value_or(0));
+});
 
 }  // namespace r47

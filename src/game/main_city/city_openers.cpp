@@ -2,7 +2,9 @@
 #include "game/common/city/city_building.h"
 #include "game/common/city/my_city_res_view.h"
 #include "game/common/faces/city/city_scene_manager.h"
+#include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/main_city.h"
+#include "game/common/jumps/jumps.h"
 #include "game/main_city/windows/build_details_window.h"
 #include "game/main_city/windows/build_level_up_window.h"
 #include "game/main_city/windows/building_choose_window.h"
@@ -12,9 +14,42 @@
 #include "game/main_city/windows/speed_up_window.h"
 #include "game/main_city/windows/warehouse_window.h"
 #include "game/main_city/windows/warning_tower_window.h"
+#include "texts/main_city.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/tips.h"
 
 namespace r47::UIUtils {
+namespace {
+
+// The camera goes to the highest-level building of the type.
+void MoveCameraToBuild(int type) {
+    const Handle<BuildingManager> buildings = FindManager<BuildingManager>();
+    const Ref<CityBuilding> highest = buildings ? buildings->GetBuildingDataById(type) : nullptr;
+    const Ref<BuildingConfigDefine> row = highest ? highest->StaticData() : nullptr;
+    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+    const Handle<CityBuildBase> view =
+        row && scene ? scene->GetCityBuildBaseById(row->id) : nullptr;
+    if (const Handle<MyCityUIInterface> ui = MyCityUIInterface::Instance(); ui && view) {
+        ui->MoveToBuild(view);
+    }
+}
+
+// The level-up of the lowest building that may still rise, with the camera over its type.
+void GoBuildLevelUpWindow() {
+    const Handle<BuildingManager> buildings = FindManager<BuildingManager>();
+    const Ref<CityBuilding> lowest =
+        buildings ? buildings->GetMinOrMaxLevelLandData(true, true) : nullptr;
+    if (!lowest) {
+        SimpleTips(Texts::NothingToUpgrade);
+        return;
+    }
+    MoveCameraToBuild(lowest->buildingData->buildingType);
+    OpenBuildingLevelUpWindow(lowest);
+}
+
+}  // namespace
+
+R47_JUMP("GoBuildLevelUpWindow", [](const JumpArgs&) { GoBuildLevelUpWindow(); });
 
 void OpenBuildingLevelUpWindow(const Ref<CityBuilding>& building, OpenFlags flags) {
     if (!building) {

@@ -1,8 +1,31 @@
 #include "game/common/faces/world.h"
+#include "game/common/jumps/jumps.h"
 #include "game/common/world/map/world_map_item.h"
 #include "game/world/world_map_control.h"
 
 namespace r47 {
+namespace {
+
+// The world map at the target that the server finds for the search, or without one.
+Task<> ToWorld(int type, int level, int arg, int typeSub) {
+    if (type < 1) {
+        co_await WorldMapControl::EnterWorldMap(-1, -1, true);
+        co_return;
+    }
+    const Ref<wire::SC_Search> found =
+        co_await WorldMapControl::Instance().SearchTarget(type, level, arg, typeSub);
+    co_await (found ? WorldMapControl::EnterWorldMap(found->x, found->y, true)
+                    : WorldMapControl::EnterWorldMap(-1, -1, true));
+}
+
+}  // namespace
+
+// The search type, the level, the extra argument and the sub-type; what is absent or no number
+// counts as 0.
+R47_JUMP("ToWorld", [](const JumpArgs& args) {
+    ToWorld(args.Int(0).value_or(0), args.Int(1).value_or(0), args.Int(2).value_or(0),
+            args.Int(3).value_or(0));
+});
 
 Task<> UIUtils::EnterWorldMapAt(int posX, int posY, bool closeWindow) {
     return WorldMapControl::EnterWorldMap(posX, posY, closeWindow);

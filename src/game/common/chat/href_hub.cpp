@@ -1,35 +1,15 @@
 #include "game/common/chat/href_hub.h"
 
 #include "app/language_manager.h"
-#include "config/table_lookups.h"
-#include "config/tables/activities.h"
-#include "game/common/faces/escort.h"
-#include "game/common/faces/pvp.h"
 #include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
+#include "game/common/jumps/jumps.h"
 #include "game/common/mail/mail_utils.h"
-#include "texts/chat.h"
-#include "texts/city.h"
 #include "texts/guild.h"
-#include "texts/pvp_rally.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/utils/activities.h"
 #include "ui/utils/messages.h"
-#include "ui/utils/tips.h"
 
 namespace r47::HrefHub {
-namespace {
-
-// The three numbers of a rally or a help request; none when there are fewer.
-bool HasThreeParts(const std::string& content, int tip) {
-    if (Split(content, ':').Count() < 3) {
-        UIUtils::SimpleTips(tip);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string TypeName(HrefEnum type) {
     switch (type) {
@@ -72,25 +52,7 @@ void GoOut(const std::string& href) {
     if (parts.Count() < 2) {
         return;
     }
-    const std::string& type = parts[0];
-    const std::string& content = parts[1];
-    if (type == "pos") {
-        GotoWorld(content);
-    } else if (type == "report") {
-        GotoReport(content);
-    } else if (type == "mass") {
-        GotoMass(content);
-    } else if (type == "escort") {
-        GotoGangEscort(content);
-    } else if (type == "help") {
-        GotoHelp(content);
-    } else if (type == "joinGang") {
-        GotoJoinGang(content);
-    } else if (type == "joinTeam") {
-        JoinTeam(content);
-    } else if (type == "kfPos") {
-        KF_GotoPos(content);
-    }
+    Jumps::Open(Jumps::ChatLink(parts[0]), {.texts = {parts[1]}});
 }
 
 void GotoWorld(const std::string& content) {
@@ -107,48 +69,6 @@ void GotoReport(const std::string& content) {
     MailUtils::Report(MailUtils::DecompressMailInfo(content), false);
 }
 
-void GotoMass(const std::string& content) {
-    if (!HasThreeParts(content, Texts::ChatRallyLinkBroken)) {
-        return;
-    }
-    const List<std::string> parts = Split(content, ':');
-    const std::optional<std::int64_t> playerId = TryParseLong(parts[0]);
-    const std::optional<int> armyId = TryParseInt(parts[1]);
-    const std::optional<std::int64_t> massId = TryParseLong(parts[2]);
-    if (!playerId || !armyId || !massId) {
-        UIUtils::SimpleTips(Texts::ChatRallyLinkBroken);
-        return;
-    }
-    UIUtils::OpenMassWindow(*playerId, *armyId, *massId);
-}
-
-// The link carries nothing: the lord's own guild's convoys open.
-Task<> GotoGangEscort(std::string content) {
-    static_cast<void>(content);
-    std::string locked;
-    if (!UIUtils::AnalysisAllUnlockLevel(
-            TabtoyLoaderExtension::ToActivityDefine.Find(GangEscortActiveId), locked)) {
-        UIUtils::SimpleTips(locked);
-        co_return;
-    }
-    co_await UIUtils::OpenGangEscortWindow();
-}
-
-void GotoHelp(const std::string& content) {
-    if (!HasThreeParts(content, Texts::HelpRequestGone)) {
-        return;
-    }
-    const List<std::string> parts = Split(content, ':');
-    const std::optional<std::int64_t> playerId = TryParseLong(parts[0]);
-    const std::optional<int> armyId = TryParseInt(parts[1]);
-    const std::optional<std::int64_t> helpId = TryParseLong(parts[2]);
-    if (!playerId || !armyId || !helpId) {
-        UIUtils::SimpleTips(Texts::HelpRequestGone);
-        return;
-    }
-    UIUtils::OpenMassHelpWindow(*playerId, *armyId, *helpId);
-}
-
 Task<> GotoJoinGang(std::string content) {
     const std::int64_t gangId = ParseLong(Split(content, ':')[0]);
     if (co_await UIUtils::MsgWindowAskAwait(Localized(Texts::GangAskJoin))) {
@@ -158,20 +78,8 @@ Task<> GotoJoinGang(std::string content) {
 
 Task<> JoinGang(std::int64_t gangId) { co_await Manager<GangManager>().JoinGang(gangId, 1); }
 
-void JoinTeam(const std::string& content) {
-    // The link is a player's: a team id that is no number leads nowhere.
-    const std::optional<std::int64_t> teamId = TryParseLong(Split(content, ':')[0]);
-    if (!teamId) {
-        UIUtils::SimpleTips(Localized(Texts::TeamLinkBroken));
-        return;
-    }
-    UIUtils::OpenTeamInfoWindow(*teamId);
-}
-
-void KF_GotoPos(const std::string& content) {
-    const int cityId = ParseInt(content);
-    // TODO(vantor): WarMapManager::CameraGotoCity(cityId).
-    static_cast<void>(cityId);
-}
+R47_JUMP(Jumps::ChatLink("pos"), [](const JumpArgs& args) { GotoWorld(args.Text(0)); });
+R47_JUMP(Jumps::ChatLink("report"), [](const JumpArgs& args) { GotoReport(args.Text(0)); });
+R47_JUMP(Jumps::ChatLink("joinGang"), [](const JumpArgs& args) { GotoJoinGang(args.Text(0)); });
 
 }  // namespace r47::HrefHub

@@ -1,6 +1,7 @@
 // The links of chat lines: "{a href=TYPE|CONTENT}_SHOWTEXT_{/a}", where the show text is a text id
 // and its arguments, "iID_ARG_ARG", so that each reader sees it in his own language. A tap on a
-// link runs its type's action with its content.
+// link jumps to its type's target, `Jumps::ChatLink(type)`, with its content as the one text; the
+// feature that owns what the link leads to registers it (game/common/jumps/jumps.h).
 #pragma once
 
 #include "base/base.h"
@@ -10,9 +11,6 @@ namespace r47 {
 enum class HrefEnum { pos = 1, report, mass, escort, help, joinGang, joinTeam, kfPos };
 
 namespace HrefHub {
-
-// The row of the activity table that gates the guild convoy.
-constexpr int GangEscortActiveId = 4;
 
 std::string TypeName(HrefEnum type);
 // The link text, with nothing escaped: the content holds no "|", "}" or "_".
@@ -26,13 +24,8 @@ void GoOut(const std::string& href);
 
 void GotoWorld(const std::string& content);
 void GotoReport(const std::string& content);
-void GotoMass(const std::string& content);
-Task<> GotoGangEscort(std::string content);
-void GotoHelp(const std::string& content);
 Task<> GotoJoinGang(std::string content);
 Task<> JoinGang(std::int64_t gangId);
-void JoinTeam(const std::string& content);
-void KF_GotoPos(const std::string& content);
 
 }  // namespace HrefHub
 

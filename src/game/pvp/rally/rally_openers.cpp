@@ -4,6 +4,7 @@
 #include "game/common/faces/army.h"
 #include "game/common/faces/pvp.h"
 #include "game/common/faces/world.h"
+#include "game/common/jumps/jumps.h"
 #include "game/common/pvp/mass_manager.h"
 #include "game/common/pvp/team_manager.h"
 #include "game/pvp/rally/windows/gang_battle_window.h"
@@ -19,6 +20,41 @@
 #include "ui/utils/tips.h"
 
 namespace r47 {
+namespace {
+
+// The three numbers of a rally or a call for help that a chat link carries, "player:army:id"; a
+// part missing or no number gives the tip.
+std::optional<std::tuple<std::int64_t, int, std::int64_t>> ThreeParts(const std::string& content,
+                                                                      int tip) {
+    const List<std::string> parts = Split(content, ':');
+    const std::optional<std::int64_t> playerId = TryParseLong(parts.GetOr(0));
+    const std::optional<int> armyId = TryParseInt(parts.GetOr(1));
+    const std::optional<std::int64_t> id = TryParseLong(parts.GetOr(2));
+    if (!playerId || !armyId || !id) {
+        UIUtils::SimpleTips(tip);
+        return std::nullopt;
+    }
+    return std::tuple{*playerId, *armyId, *id};
+}
+
+void JoinTeam(const std::string& content) {
+    // The link is a player's: a team id that is no number leads nowhere.
+    const std::optional<std::int64_t> teamId = TryParseLong(Split(content, ':').GetOr(0));
+    if (!teamId) {
+        UIUtils::SimpleTips(Localized(Texts::TeamLinkBroken));
+        return;
+    }
+    UIUtils::OpenTeamInfoWindow(*teamId);
+}
+
+// The window that asked closes once the team marches.
+Task<> StartTeam(std::int64_t teamId, Handle<WindowBase> asker) {
+    if (co_await Manager<TeamManager>().StartTeam(teamId) && asker) {
+        asker->FinishWindow();
+    }
+}
+
+}  // namespace
 
 Task<> UIUtils::OpenGangBattleWindow() {
     if (!co_await Manager<MassManager>().GetMassLists()) {
@@ -118,5 +154,51 @@ void UIUtils::SetArmy(int sceneType, std::int64_t GangBattleTargetId, int gotoTy
                     }),
                     Localized(Texts::WarChapterSetOut), true, true);
 }
+
+R47_JUMP(Jumps::ChatLink("mass"), [](const JumpArgs& args) {
+    if (const auto parts = ThreeParts(args.Text(0), Texts::ChatRallyLinkBroken)) {
+        const auto [playerId, armyId, massId] = *parts;
+        UIUtils::OpenMassWindow(playerId, armyId, massId);
+    }
+});
+R47_JUMP(Jumps::ChatLink("help"), [](const JumpArgs& args) {
+    if (const auto parts = ThreeParts(args.Text(0), Texts::HelpRequestGone)) {
+        const auto [playerId, armyId, helpId] = *parts;
+        UIUtils::OpenMassHelpWindow(playerId, armyId, helpId);
+    }
+});
+R47_JUMP(Jumps::ChatLink("joinTeam"), [](const JumpArgs& args) { JoinTeam(args.Text(0)); });
+
+R47_JUMP("OpenGangBattleWindow", [](const JumpArgs&) { UIUtils::OpenGangBattleWindow(); });
+// One rally: its leader, his army and the rally's id.
+R47_JUMP("OpenMassInfoWindow", [](const JumpArgs& args) {
+    UIUtils::OpenMassWindow(args.Long(0).value_or(0), args.Int(1).value_or(0),
+                            args.Long(2).value_or(0));
+});
+// A rally to start on a map object: its model, its id, its scene type and sub-type, its cell and
+// the guild that holds it.
+R47_JUMP("OpenMassWindow", [](const JumpArgs& args) {
+    UIUtils::OpenMassWindow(args.Int(0).value_or(0), args.Long(1).value_or(0),
+                            args.Int(2).value_or(0), args.Int(3).value_or(0),
+                            args.Int(4).value_or(0), args.Int(5).value_or(0), args.Text(6));
+});
+// The scene type, the target's id and the kind of march.
+R47_JUMP("GoToBattle", [](const JumpArgs& args) {
+    UIUtils::GoToBattle(args.Text(0), args.Text(1), args.Text(2));
+});
+// The team of a boss, whose record is the server's SC_BossInfo, or the team to form against it,
+// of the scene type and sub-type given.
+R47_JUMP("OpenBossTeam", [](const JumpArgs& args) {
+    const Ref<wire::SC_BossInfo> boss = args.record.AsOr<Ref<wire::SC_BossInfo>>();
+    if (boss && boss->teamInfo) {
+        UIUtils::OpenTeamInfoWindow(boss->teamInfo);
+    } else {
+        UIUtils::OpenTeamInfoWindow(args.Int(0).value_or(0), args.Int(1).value_or(0), boss);
+    }
+});
+// The team's id; the record is the window that asked, which closes once the team marches.
+R47_JUMP("StartTeam", [](const JumpArgs& args) {
+    StartTeam(args.Long(0).value_or(0), args.record.AsOr<Handle<WindowBase>>());
+});
 
 }  // namespace r47
