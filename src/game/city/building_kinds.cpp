@@ -15,9 +15,9 @@
 #include "game/common/faces/items.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/main_city/wall_manager.h"
-#include "game/common/faces/pvp.h"
 #include "game/common/faces/shop.h"
 #include "game/common/guild/gang_manager.h"
+#include "game/common/jumps/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"
@@ -115,16 +115,14 @@ void WallOfCity::Working() {
 
 void WallOfCity::FunctionBtnClick_3() { Manager<WallManager>().Send_RequestData(); }
 
-void CityBuildAchievement::BuildingClick() {
-    // TODO(quests): open AchievementWindow with the mask, hiding the window below, then ShowData.
-}
+void CityBuildAchievement::BuildingClick() { Jumps::Open("OpenAchievementWindow"); }
 
 void CityBuildGang::FunctionBtnClick_3() {
     const Ref<wire::PlayerData> profile = Manager<PlayerManager>().mPlayerData();
     Manager<GangManager>().EnterGangWindow(profile && profile->gangId > 0);
 }
 
-void CityBuildMass::FunctionBtnClick_3() { UIUtils::OpenGangBattleWindow(); }
+void CityBuildMass::FunctionBtnClick_3() { Jumps::Open("OpenGangBattleWindow"); }
 
 void CityBuildMass::FunctionBtnClick_4() {
     Manager<WallManager>().Send_RequestWallArmy(2, nullptr);

@@ -49,4 +49,13 @@ inline constexpr Fact<"invasionCounterAttackOpen", bool()> invasionCounterAttack
 // The counter-attack waits to be entered again after a reconnection.
 inline constexpr Fact<"invasionNeedsReconnect", bool()> invasionNeedsReconnect;
 
+// --- answered by the war chapters ---
+
+// A war board's window is open, or the server has a board of the lord's still running: a battle's
+// record that the server pushes meanwhile is not offered for replay.
+inline constexpr Fact<"inWarBoard", bool()> inWarBoard;
+// The server has a board of the lord's still running, which the client is to reopen: the city's
+// buttons do not play their unlocks meanwhile.
+inline constexpr Fact<"warBoardNeedsReconnect", bool()> warBoardNeedsReconnect;
+
 }  // namespace r47::facts

@@ -7,16 +7,6 @@
 
 namespace r47 {
 
-bool UIUtils::InGodsWar() {
-    const Handle<GodsWarManager> manager = FindManager<GodsWarManager>();
-    return manager && manager->InGodsWar();
-}
-
-bool UIUtils::GodsWarNeedReconnect() {
-    const Handle<GodsWarManager> manager = FindManager<GodsWarManager>();
-    return manager && manager->NeedReconnect();
-}
-
 void UIUtils::ReconnectToGodsWarMapWindow(int mapId) {
     // The server names the chapter of the running board.
     const Ref<GodsWarDefine> chapter =

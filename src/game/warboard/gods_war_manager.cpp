@@ -4,6 +4,7 @@
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/scene/wait.h"
+#include "game/common/facts.h"
 #include "game/warboard/gods_war_instance.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -35,7 +36,10 @@ const WarMapDictionary& GodsWarManager::MapDictionary() {
     return *mapDictionary_;
 }
 
-void GodsWarManager::OnGameDocInit() {}
+void GodsWarManager::OnGameDocInit() {
+    facts::inWarBoard.Answer({this, &GodsWarManager::InGodsWar});
+    facts::warBoardNeedsReconnect.Answer({this, &GodsWarManager::NeedReconnect});
+}
 
 bool GodsWarManager::IsChapterUnLocked(int chapterId) const {
     if (chapterId == 0) {

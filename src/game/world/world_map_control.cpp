@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
-#include "game/common/faces/escort.h"
 #include "game/common/faces/main_city.h"
+#include "game/common/jumps/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/world/map/army_itinerary.h"
 #include "game/common/world/map/map_item_data.h"
@@ -480,7 +480,7 @@ void WorldMapControl::SendGangEscortInfo(Ref<wire::SC_PushArmyOne> data) {
 
 Task<> WorldMapControl::ConvoyInfoTask(AnyMessage request) {
     const Ref<wire::SC_SeeCar> answer = co_await Request<wire::SC_SeeCar>(std::move(request));
-    UIUtils::OpenEscortInfoWindow(answer);
+    Jumps::Open("OpenEscortInfoWindow", {.record = answer});
 }
 
 void WorldMapControl::SendSearch(const wire::CS_Search& data) { SearchTask(data); }

@@ -2,7 +2,7 @@
 // offered for replay, and the city asks whether a board is to reopen.
 #include "app/app_settings.h"
 #include "game/battle/view/battle_pushes.h"
-#include "game/common/faces/warboard.h"
+#include "game/common/facts.h"
 #include "game/warboard/gods_war_manager.h"
 #include "net/wire/battle.h"
 #include "tests/support/game/game_test.h"
@@ -19,8 +19,8 @@ TEST_F(WarBoardNeighbours, ABattlesRecordIsOfferedOnlyOutsideAChapter) {
     AppSettings::Value().QueryEnterBattle = true;
     for (const bool inChapter : {true, false}) {
         Push(wire::SC_GodsWarRepeat{.insId = inChapter ? 10001 : 0});
-        EXPECT_EQ(UIUtils::InGodsWar(), inChapter);
-        EXPECT_EQ(UIUtils::GodsWarNeedReconnect(), inChapter);
+        EXPECT_EQ(facts::inWarBoard(), inChapter);
+        EXPECT_EQ(facts::warBoardNeedsReconnect(), inChapter);
         Push(wire::SC_LookBattleRecord{.record = Share(wire::BattleRecord{})});
         EXPECT_EQ(static_cast<bool>(UIManager::Instance().FindWindow("MsgWindow")), !inChapter)
             << inChapter;

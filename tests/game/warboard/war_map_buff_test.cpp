@@ -3,7 +3,7 @@
 // shows counts as under way.
 #include "engine/canvas/image.h"
 #include "engine/render/sprite.h"
-#include "game/common/faces/warboard.h"
+#include "game/common/facts.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/warboard/board/war_map_window.h"
@@ -85,10 +85,10 @@ TEST_F(WarMapBuffs, AMarkerOfABuffThatNoTableKnowsDrawsNothing) {
 // Other features ask whether the lord is in a chapter: an open board says so by itself.
 TEST_F(WarMapBuffs, AnOpenBoardCountsAsAChapterUnderWay) {
     EXPECT_FALSE(Manager<GodsWarManager>().NeedReconnect());
-    EXPECT_TRUE(UIUtils::InGodsWar());
+    EXPECT_TRUE(facts::inWarBoard());
     UIManager::Instance().FinishWindow<WarMapWindow>();
     Settle();
-    EXPECT_FALSE(UIUtils::InGodsWar());
+    EXPECT_FALSE(facts::inWarBoard());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "app/manager_registry.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/gameplay_controller.h"
-#include "game/common/faces/warboard.h"
 #include "game/common/facts.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -62,7 +61,7 @@ void BattlePushManager::OnScLookBattleRecord(const Ref<wire::SC_LookBattleRecord
 }
 
 Task<> BattlePushManager::LookBattleRecord(Ref<wire::SC_LookBattleRecord> message) {
-    if (UIUtils::InGodsWar() || facts::invasionCounterAttackOpen()) {
+    if (facts::inWarBoard() || facts::invasionCounterAttackOpen()) {
         co_return;
     }
     if (!message->record) {

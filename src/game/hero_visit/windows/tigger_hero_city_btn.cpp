@@ -7,7 +7,6 @@
 #include "engine/widgets/button.h"
 #include "game/common/city/btn_unlock_controller.h"
 #include "game/common/faces/main_city.h"
-#include "game/common/faces/warboard.h"
 #include "game/common/facts.h"
 #include "game/common/hero_visit/tigger_hero_manager.h"
 #include "game/hero_visit/windows/tigger_hero_window.h"
@@ -110,7 +109,7 @@ void TiggerHeroCityBtn::StartUnlockAnimation() {
     if (!UIUtils::IsMainCityWindowOpen()) {
         return;
     }
-    if (facts::invasionNeedsReconnect() || UIUtils::GodsWarNeedReconnect()) {
+    if (facts::invasionNeedsReconnect() || facts::warBoardNeedsReconnect()) {
         return;
     }
     BtnUnlockController::Instance()->StartBtnUnlock();

@@ -22,8 +22,8 @@
 #include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/player.h"
-#include "game/common/faces/pvp.h"
 #include "game/common/faces/world.h"
+#include "game/common/jumps/jumps.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
@@ -303,7 +303,9 @@ Task<> QueueOptionItem::ArmyAction() {
         break;
     case 4:
         if (army) {
-            co_await UIUtils::OpenMassWindow(army->massPlayerId, army->massArmy, army->massId);
+            Jumps::Open("OpenMassInfoWindow",
+                        {.texts = {std::to_string(army->massPlayerId),
+                                   std::to_string(army->massArmy), std::to_string(army->massId)}});
         }
         break;
     default:
@@ -385,7 +387,7 @@ Task<> QueueOptionItem::Unlock() {
             UIUtils::OpenScienceWindowAt(*scienceId);
         }
     } else if (config->guanzhi > 0) {
-        // TODO(court): open the officials window at that post, UIUtils.OpenOfficalWindow.
+        Jumps::Open("OpenOfficalWindow", {.texts = {std::to_string(config->guanzhi)}});
     }
 }
 

@@ -2,19 +2,20 @@
 
 #include "app/language_manager.h"
 #include "catalog/audio_manager_extension.h"
+#include "config/parse_excel_string_tool.h"
 #include "config/table_lookups.h"
 #include "config/tables/common.h"
+#include "config/tables/items.h"
 #include "config/tables/officials.h"
 #include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"
 #include "core/color_utils.h"
 #include "game/common/faces/army.h"
-#include "game/common/faces/escort.h"
 #include "game/common/faces/guild.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/player.h"
-#include "game/common/faces/pvp.h"
 #include "game/common/faces/shop.h"
+#include "game/common/jumps/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/world/map/army_itinerary.h"
 #include "game/common/world/map/map_item_data.h"
@@ -303,15 +304,19 @@ Task<> WorldMapMenuOperation::MassArmy(Target target) {
     if (EnemyShieldCheck(target)) {
         co_return;
     }
-    co_await SelfShieldCheck({this, [target] {
-                                  if (const Ref<wire::SC_ViewMoveOne> object = target.object) {
-                                      UIUtils::OpenMassWindow(
-                                          object->modelId, object->id, object->sceneType,
-                                          object->sceneTypeSub, target.index.x, target.index.y,
-                                          Localized(Texts::NoneYet));
-                                  }
-                                  ClearSelection();
-                              }});
+    co_await SelfShieldCheck(
+        {this, [target] {
+             if (const Ref<wire::SC_ViewMoveOne> object = target.object) {
+                 Jumps::Open(
+                     "OpenMassWindow",
+                     {.texts = {std::to_string(object->modelId), std::to_string(object->id),
+                                std::to_string(object->sceneType),
+                                std::to_string(object->sceneTypeSub),
+                                std::to_string(target.index.x), std::to_string(target.index.y),
+                                Localized(Texts::NoneYet)}});
+             }
+             ClearSelection();
+         }});
 }
 
 void WorldMapMenuOperation::OnClick_ArmySpeedUp() {
@@ -366,8 +371,12 @@ void WorldMapMenuOperation::OnClick_GangEscortInfo() {
     WorldMapControl::Instance().SendGangEscortInfo(SelectedMarch());
 }
 
+// The invasion's window of the event, by the WokouNpcDefine row that the NPC names.
 void WorldMapMenuOperation::OnClick_NpcEvent() {
-    // TODO(invasion): await ForeignMnager.GetPanel and open ForeignWindow by the event's funcType.
+    const Target target = SelectedTarget();
+    if (target.object && target.object->npc) {
+        Jumps::Open("NpcEvent", {.texts = {std::to_string(target.object->npc->eventId)}});
+    }
 }
 
 void WorldMapMenuOperation::OnClick_EnterMyCity() { WorldMapControl::ExitWorldMap(); }
@@ -486,8 +495,15 @@ Task<> WorldMapMenuOperation::OpenDeployment(int cityId) {
     co_await WorldDeploymentWindow::OpenForCity(cityId);
 }
 
+// The texts are the object's id and name; the record is the object, whose player part the
+// strategy reads.
 void WorldMapMenuOperation::OnClick_Tactics() {
-    // TODO(court): UIUtils.OpenStategyWindow with the selected object's player part, id and name.
+    const Target target = SelectedTarget();
+    if (target.object) {
+        Jumps::Open("OpenStategyWindow",
+                    {.texts = {std::to_string(target.object->id), target.object->name},
+                     .record = target.object});
+    }
 }
 
 void WorldMapMenuOperation::OnClick_CountyDeployment() {
@@ -505,16 +521,24 @@ void WorldMapMenuOperation::OnClick_EnterCounty() {
     }
 }
 
+// The beauties that the city may give: each of its haremDrop items names one by its data.
 void WorldMapMenuOperation::OnClick_OpenBeautyUI() {
-    // TODO(harem): UIUtils.ShowBeautyList with the beauties of the city's haremDrop items.
-}
-
-void WorldMapMenuOperation::OnClick_OpenGangSysteamCar() { OpenSupplyConvoy(); }
-
-Task<> WorldMapMenuOperation::OpenSupplyConvoy() {
-    if (!co_await UIUtils::OpenBreadcarActive()) {
-        UIUtils::SimpleTips(Localized(Texts::OpsSupplyConvoyFailed));
+    const Target target = SelectedTarget();
+    const Ref<MapCityDefine> city =
+        target.object ? TabtoyLoaderExtension::ToMapCityDefine.Find(target.object->modelId)
+                      : nullptr;
+    if (!city) {
+        return;
     }
+    JumpArgs beauties;
+    for (const IntPair& drop : ParseExcelStringTool::GetIntVec2(city->haremDrop)) {
+        if (const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine.Find(drop.x)) {
+            beauties.texts.Add(std::to_string(TryParseInt(Trim(item->data)).value_or(0)));
+        }
+    }
+    Jumps::Open("ShowBeautyList", std::move(beauties));
 }
+
+void WorldMapMenuOperation::OnClick_OpenGangSysteamCar() { Jumps::Open("OpenBreadcarActive"); }
 
 }  // namespace r47

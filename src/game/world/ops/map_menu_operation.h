@@ -114,7 +114,6 @@ private:
     Task<> GangBossAttack(Target target);
     Task<> ArmyRecall(Ref<wire::SC_PushArmyOne> march);
     Task<> Robbery(Ref<wire::SC_PushArmyOne> march, bool guild);
-    Task<> OpenSupplyConvoy();
     Task<> OpenDeployment(int cityId);
 };
 

@@ -7,10 +7,9 @@
 #include "engine/canvas/label.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
-#include "game/common/faces/pvp.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
-#include "game/common/pvp/team_manager.h"
+#include "game/common/jumps/jumps.h"
 #include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
 #include "texts/world_ops.h"
@@ -148,10 +147,8 @@ Task<> BossgardInfoWindow::Attack() {
     if (!data || !data->teamInfo || !data->teamInfo->baseInfo) {
         co_return;
     }
-    const Handle<BossgardInfoWindow> self = this;
-    if (co_await Manager<TeamManager>().StartTeam(data->teamInfo->baseInfo->teamId) && self) {
-        self->Close();
-    }
+    Jumps::Open("StartTeam", {.texts = {std::to_string(data->teamInfo->baseInfo->teamId)},
+                              .record = Handle<WindowBase>(this)});
 }
 
 void BossgardInfoWindow::Update() {
@@ -165,11 +162,8 @@ void BossgardInfoWindow::Update() {
 }
 
 void BossgardInfoWindow::OpenTeamUI() {
-    if (data && data->teamInfo) {
-        UIUtils::OpenTeamInfoWindow(data->teamInfo);
-    } else {
-        UIUtils::OpenTeamInfoWindow(type1, type2, data);
-    }
+    Jumps::Open("OpenBossTeam",
+                {.texts = {std::to_string(type1), std::to_string(type2)}, .record = data});
 }
 
 }  // namespace r47
