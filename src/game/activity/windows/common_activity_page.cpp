@@ -11,6 +11,7 @@
 #include "game/activity/common_activity_manager.h"
 #include "game/common/activity/activity_manager.h"
 #include "game/common/items/drop_manager.h"
+#include "game/common/jumps/jumps.h"
 #include "ui/utils/time_texts.h"
 #include "ui/widgets/help_panels.h"
 
@@ -67,8 +68,9 @@ void CommonActivityListItem::RefreshButton() {
 }
 
 void CommonActivityListItem::OnClick_GotoTask() {
-    // TODO(quests): follow define->quickOpen with UIUtils::QuestsQuickOpen once
-    // UIUtils::IsQuickOpenEnable accepts it; until then the go control leads nowhere.
+    if (define) {
+        Jumps::Open("QuestsQuickOpen", {.texts = define->quickOpen});
+    }
 }
 
 void CommonActivityListItem::OnClick_GetReward() {

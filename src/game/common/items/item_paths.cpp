@@ -7,6 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/jumps/jumps.h"
 #include "net/wire/items.h"
 
 namespace r47 {
@@ -41,8 +42,8 @@ List<ItemPaths::Path> ItemPaths::ToItemDescAndPath(std::string_view getPath) {
     return paths;
 }
 
-void ItemPaths::Go([[maybe_unused]] std::string_view command) {
-    // TODO(quests): go there with UIUtils::QuestsQuickOpen(Split(command, ',')).
+void ItemPaths::Go(std::string_view command) {
+    Jumps::Open("QuestsQuickOpen", {.texts = Split(command, ',')});
 }
 
 void ItemDetailVIewItem::ShowPath(std::string description, std::string command) {

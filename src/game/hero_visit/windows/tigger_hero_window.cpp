@@ -11,6 +11,7 @@
 #include "game/common/hero_visit/tigger_hero_manager.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps/jumps.h"
 #include "game/hero_visit/windows/tigger_hero_rank_window.h"
 #include "texts/hero_visit.h"
 #include "texts/heroes.h"
@@ -114,7 +115,7 @@ void TiggerHeroItem::GoBtn() {
         targetDefine->quickOpen.First().empty()) {
         return;
     }
-    // TODO(quests): UIUtils::QuestsQuickOpen(targetDefine->quickOpen).
+    Jumps::Open("QuestsQuickOpen", {.texts = targetDefine->quickOpen});
 }
 
 Task<> TiggerHeroItem::Recieve() {

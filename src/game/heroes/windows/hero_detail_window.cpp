@@ -12,6 +12,7 @@
 #include "game/common/heroes/equip_attr_name_and_num.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
+#include "game/common/jumps/jumps.h"
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_train_head.h"
 #include "texts/city.h"
@@ -51,9 +52,9 @@ void HeroDetailWindow::ShowHeroDetails(int heroID, bool isBaseHero) {
     const Handle<HeroTrainManager> heroes = FindManager<HeroTrainManager>();
     const Ref<Hero> hero = isBaseHero || !heroes ? nullptr : heroes->GetHeroById(heroID);
     if (!hero) {
-        // TODO(campaign): open ChallengeHeroDetail over this window, closing it, and Show(heroID,
-        // no army hero, 0, 0, true).
+        // A hero that the lord lacks shows as the campaign's challenge hero, in place of this.
         FinishWindow();
+        Jumps::Open("ChallengeHeroDetail", {.texts = {std::to_string(heroID)}});
         return;
     }
     vLv->SetText(std::to_string(hero->dynamicData()->level) + Localized(Texts::LevelSuffix));

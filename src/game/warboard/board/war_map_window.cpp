@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/wait.h"
 #include "game/common/faces/world.h"
+#include "game/common/jumps/jumps.h"
 #include "game/common/warboard/war_camera_manager.h"
 #include "game/warboard/board/war_board_items.h"
 #include "game/warboard/board/war_camp.h"
@@ -339,7 +340,8 @@ void WarMapWindow::CloseBtn() {
 }
 
 void WarMapWindow::HelpBtn() {
-    // TODO(tutorial): UIUtils::ShowPPTTutorial(2), the board's picture-slide help.
+    // The board's picture-slide help.
+    Jumps::Open("ShowPPTTutorial", {.texts = {"2"}});
 }
 
 Task<> WarMapWindow::QuitMap() {

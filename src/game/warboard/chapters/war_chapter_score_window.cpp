@@ -7,6 +7,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps/jumps.h"
 #include "game/warboard/chapters/war_chapter_heros.h"
 #include "game/warboard/gods_war_manager.h"
 #include "ui/utils/tips.h"
@@ -79,10 +80,8 @@ void WarChapterScoreWindow::OnGoto1Click() { Goto(TabtoyLoader::GlobalConfig()->
 void WarChapterScoreWindow::OnGoto2Click() { Goto(TabtoyLoader::GlobalConfig()->gameFailGoto2); }
 
 void WarChapterScoreWindow::Goto(const std::string& quickOpen) {
-    static_cast<void>(quickOpen);
     FinishWindow();
-    // TODO(quests): open the place of `quickOpen` with UIUtils::QuestsQuickOpen(Split(quickOpen,
-    // ',')).
+    Jumps::Open("QuestsQuickOpen", {.texts = Split(quickOpen, ',')});
 }
 
 void WarChapterScoreWindow::TestMes() {

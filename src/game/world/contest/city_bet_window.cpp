@@ -12,6 +12,7 @@
 #include "game/common/faces/army.h"
 #include "game/common/guild/force_flag.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/world/city_bet_manager.h"
 #include "game/world/contest/city_bet_side_windows.h"
@@ -551,7 +552,8 @@ void CityBetWindow::ShowCitySelect() {
 void CityBetWindow::HideCitySelect() { data.citySelect->SetActive(false); }
 
 void CityBetWindow::ShowPPTWindow() {
-    // TODO(tutorial): UIUtils::ShowPPTTutorial(3), the contest's picture-slide help.
+    // The contest's picture-slide help.
+    Jumps::Open("ShowPPTTutorial", {.texts = {"3"}});
 }
 
 }  // namespace r47

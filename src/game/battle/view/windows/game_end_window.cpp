@@ -2,11 +2,14 @@
 
 #include "app/language_manager.h"
 #include "catalog/audio_manager_extension.h"
+#include "config/tables/common.h"
+#include "config/tabtoy_loader.h"
 #include "core/audio_manager.h"
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/scene/wait.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/items/game_end_item_container.h"
+#include "game/common/jumps/jumps.h"
 #include "game/common/signals.h"
 
 namespace r47 {
@@ -116,12 +119,14 @@ void GameEndWindow::OnClickMask() {
 
 void GameEndWindow::OnGoto1Click() {
     signals::battleEndLinkTaken.Raise(1);
-    // TODO(quests): open GlobalConfigDefine.GameFailGoto1's place with UIUtils::QuestsQuickOpen.
+    Jumps::Open("QuestsQuickOpen",
+                {.texts = Split(TabtoyLoader::GlobalConfig()->gameFailGoto1, ',')});
 }
 
 void GameEndWindow::OnGoto2Click() {
     signals::battleEndLinkTaken.Raise(2);
-    // TODO(quests): open GlobalConfigDefine.GameFailGoto2's place with UIUtils::QuestsQuickOpen.
+    Jumps::Open("QuestsQuickOpen",
+                {.texts = Split(TabtoyLoader::GlobalConfig()->gameFailGoto2, ',')});
 }
 
 }  // namespace r47

@@ -16,6 +16,7 @@
 #include "game/common/activity/activity_manager.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps/jumps.h"
 #include "game/pvp/arena/ranking/ranking_manager.h"
 #include "texts/pvp_arena.h"
 #include "texts/ui_utils.h"
@@ -235,7 +236,7 @@ void RankActivityView::OnGotoBtn() {
     if (!_rank) {
         return;
     }
-    // TODO(quests): open Split(_rank->gotoCmd, ',') with UIUtils::QuestsQuickOpen.
+    Jumps::Open("QuestsQuickOpen", {.texts = Split(_rank->gotoCmd, ',')});
 }
 
 // The time left of an activity

@@ -5,6 +5,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/chat/friend_manager.h"
 #include "game/common/faces/mail.h"
+#include "game/common/jumps/jumps.h"
 #include "game/common/mail/mail_manager.h"
 #include "net/wire/social.h"
 #include "net/wire/worldmap.h"
@@ -55,7 +56,8 @@ void WorldMapPlayerInfoWindow::Show(const Ref<wire::SC_CheckPlayerInfo>& info) {
     UpdateState_Back();
     UpdateState_Enemy();
     IsQuesting = false;
-    // TODO(harem): HaremFunction.ShowPlayersBeauty of the lord shown, not awaited.
+    // One beauty of the lord shown, in a short dialogue of her own.
+    Jumps::Open("ShowPlayersBeauty", {.texts = {std::to_string(card.id)}});
 }
 
 bool WorldMapPlayerInfoWindow::Has(int friendType) const {
