@@ -2,6 +2,8 @@
 // registered opens nothing and says so once.
 #include "game/common/jumps/jumps.h"
 
+#include "config/tables/items.h"
+#include "config/tabtoy_loader.h"
 #include "game/common/army/science_manager.h"
 #include "game/common/army/soldier_camp.h"
 #include "game/common/army/soldier_manager.h"
@@ -9,11 +11,13 @@
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/city/hospital_manager.h"
 #include "game/common/city/warning_tower_manager.h"
+#include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/pvp/mass_manager.h"
 #include "game/common/pvp/team_manager.h"
 #include "game/common/tutorial/guide_manager.h"
+#include "game/items/windows/item_use_dialog_window.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 
@@ -90,6 +94,37 @@ TEST_F(TodaysJumps, EachTargetOpensItsFeaturesWindow) {
         Pilot::Wait(1);
         EXPECT_TRUE(UIManager::Instance().FindWindow(jump.window)) << jump.target;
     }
+}
+
+// The item window goes to the first id that the bag holds, with the count; when it holds none,
+// the bag opens on the first one's tab and says where it is.
+TEST_F(TodaysJumps, TheItemWindowTakesTheFirstHeldIdElseTheBagNamesTheFirst) {
+    ItemManager& items = Manager<ItemManager>();
+    const Ref<ItemBase> held = items.GetItemsInBag().Find(
+        [](const Ref<ItemBase>& item) { return item->ItemDefine() != nullptr; });
+    ASSERT_TRUE(held);
+    const Ref<ItemDefine> missing =
+        TabtoyLoader::Config().Item.Find([&](const Ref<ItemDefine>& row) {
+            return row->bigKind > 0 && items.GetItemNumByConfigId(row->id) == 0;
+        });
+    ASSERT_TRUE(missing);
+    const std::string heldId = std::to_string(held->ModelID());
+    const std::string missingId = std::to_string(missing->id);
+
+    UIManager::Instance().FinishAllWindow();
+    Jumps::Open("GoItemWindow", {.texts = {missingId + "|" + heldId, "3", "ItemUseDialogWindow",
+                                           "BackPackWindow"}});
+    Pilot::Wait(1);
+    const Handle<ItemUseDialogWindow> use = UIManager::Instance().FindWindow<ItemUseDialogWindow>();
+    ASSERT_TRUE(use);
+    EXPECT_FALSE(UIManager::Instance().FindWindow("BackPackWindow"));
+
+    UIManager::Instance().FinishAllWindow();
+    Jumps::Open("GoItemWindow", {.texts = {missingId, "3", "ItemUseDialogWindow"}});
+    Pilot::Wait(1);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<ItemUseDialogWindow>());
+    EXPECT_TRUE(UIManager::Instance().FindWindow("BackPackWindow"));
+    Pilot::Expect("~\"is in your bag\"");
 }
 
 TEST_F(TodaysJumps, ATargetThatNoFeatureRegisteredOpensNothingAndIsLoggedOnce) {
