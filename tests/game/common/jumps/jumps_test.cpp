@@ -4,12 +4,12 @@
 
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
+#include "game/common/army/hospital_manager.h"
 #include "game/common/army/science_manager.h"
 #include "game/common/army/soldier_camp.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/func_queue_manager.h"
-#include "game/common/city/hospital_manager.h"
 #include "game/common/city/warning_tower_manager.h"
 #include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
