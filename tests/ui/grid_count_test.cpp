@@ -105,6 +105,7 @@ TEST_F(GridCountTest, AScrollAsHighAsItsRowsShowsThemAllAndAHigherOneScrolls) {
     const Handle<ScrollView> scroll = grid->node()->GetComponent<ScrollView>();
     grid->SetCount(List<std::string>{"Guan Yu", "Zhang Fei", "Zhao Yun"});
     Pilot::Step(3);
+    EXPECT_EQ(scroll->content->Size().y, 3 * 30 + 2 * 4);
     EXPECT_GE(scroll->Viewport()->Size().y, scroll->content->Size().y);
     EXPECT_FALSE(scroll->verticalBar->node()->ActiveSelf());
 
