@@ -100,9 +100,9 @@ Task<> SceneDirector::RunSteps(SceneId scene, SceneMoment moment, std::string wh
 
 Task<> SceneDirector::WaitForBattle() {
     co_await RunSteps(currentScene_, SceneMoment::BackFromBattle, "BackFromBattle()");
-    signals::backFromBattle.Raise(currentScene_);
-    if (!OnBackSceneBeforeBattle.IsEmpty()) {
-        OnBackSceneBeforeBattle.Invoke();
+    // What its listeners start has a frame before the loading view goes.
+    if (signals::backFromBattle.Count() > 0) {
+        signals::backFromBattle.Raise(currentScene_);
         co_await Wait::NextFrame();
     }
 }

@@ -79,8 +79,6 @@ public:
     Action<> StopTips;
 
     SceneId SceneBeforeBattle = SceneId::MyCity;
-    // On the way back from a battle, after the steps that reopen the features' windows.
-    Event<> OnBackSceneBeforeBattle;
 
 private:
     static bool NameHas(SceneId scene, std::string_view keyword);

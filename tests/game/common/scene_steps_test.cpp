@@ -1,4 +1,5 @@
 #include "app/scene_director.h"
+#include "app/scene_signals.h"
 #include "engine/scene/wait.h"
 #include "game/common/army/hospital_manager.h"
 #include "game/common/army/science_manager.h"
@@ -91,7 +92,7 @@ TEST_F(SceneStepsTest, TheWayBackFromABattleRunsTheRegisteredReopenersOnceTheSce
     Pilot::Await(Director().EnterScene(Scene::MyCity, false));
     log.Clear();
     Director().SceneBeforeBattle = Scene::buzhenBG4;
-    Director().OnBackSceneBeforeBattle.Add(Unowned([] { Hear("the way back is told"); }));
+    signals::backFromBattle.Listen(Unowned([] { Hear("the way back is told"); }));
 
     Pilot::Await(Director().BackSceneBeforeBattleWithWait());
 
