@@ -3,9 +3,12 @@
 // its outcome; missing ticks are sent again, leaving withdraws, and records are given by name.
 #include "net/wire/battle.h"
 
+#include "config/table_lookups.h"
+#include "config/tables/army.h"
 #include "net/wire/player.h"
 #include "sandbox/features/battle/battle.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/heroes/heroes.h"
 #include "sandbox/features/player/player.h"
 
 namespace r47::sandbox {
@@ -35,6 +38,8 @@ struct LiveBattle {
 
 struct Battles {
     Dict<std::int64_t, Ref<LiveBattle>> live;
+    // The battles that features have announced, by id.
+    Dict<std::int64_t, BattleOutline> awaited;
 };
 
 // The battles fought on the map, by the record names that their reports give.
@@ -139,7 +144,8 @@ R47_SANDBOX_ANSWER(CS_ReadyJoinBattle) {
         battles.live.Remove(request.id);
     }
     const auto live = New<LiveBattle>();
-    live->battle = GenerateBattle(OutlineFor(session, request.id));
+    const BattleOutline* awaited = battles.awaited.Find(request.id);
+    live->battle = GenerateBattle(awaited ? *awaited : OutlineFor(session, request.id));
     live->lost = request.id == LossyBattleId ? LostTickOrder : 0;
     // The lord goes in with a strategy bag, and the other side with one of its own.
     live->battle.init->jinNang = {SampleBag, SampleEnemyBag};
@@ -198,7 +204,10 @@ R47_SANDBOX_ANSWER(CS_LeaveFight) {
     }
 }
 
-void KeepRecord(Session& session, const std::string& name, BattleOutline outline, int winner) {
+namespace {
+
+// The outline with a seed under which the side `winner` wins.
+BattleOutline WonBy(BattleOutline outline, int winner) {
     outline.winner = winner;
     const unsigned first = outline.seed;
     // A battle fought to its squares' figures ends as they say with any seed.
@@ -208,7 +217,63 @@ void KeepRecord(Session& session, const std::string& name, BattleOutline outline
             break;
         }
     }
-    session.State<Records>().byName.Set(name, std::move(outline));
+    return outline;
+}
+
+}  // namespace
+
+void KeepRecord(Session& session, const std::string& name, BattleOutline outline, int winner) {
+    session.State<Records>().byName.Set(name, WonBy(std::move(outline), winner));
+}
+
+wire::BattlePreview AwaitLiveBattle(Session& session, std::int64_t id, BattleOutline outline) {
+    wire::BattlePreview preview;
+    for (const BattleOutline::Square& square : outline.sides[0].squares) {
+        preview.heroes.Add(square.hero);
+        preview.soldiers.Add(square.soldier);
+    }
+    const int winner = outline.winner;
+    session.State<Battles>().awaited.Set(id, WonBy(std::move(outline), winner));
+    return preview;
+}
+
+BattleOutline ArmiesBattle(BattleOutline::Side first, const List<Ref<wire::GroupInfo>>& firstArmy,
+                           BattleOutline::Side second, const List<Ref<wire::GroupInfo>>& secondArmy,
+                           int winner) {
+    BattleOutline outline{.seed = static_cast<unsigned>(first.playerId ^ second.playerId),
+                          .totalTime = 60,
+                          .winner = winner};
+    outline.sides[0] = std::move(first);
+    outline.sides[1] = std::move(second);
+    for (int side = 0; side < 2; ++side) {
+        for (const Ref<wire::GroupInfo>& group : side == 0 ? firstArmy : secondArmy) {
+            const int troops = std::max(group->soldNum, 1);
+            outline.sides[side].squares.Add({.hero = group->heroId,
+                                             .soldier = group->soldId,
+                                             .troops = troops,
+                                             .left = side == winner ? troops * 3 / 4 : troops / 5});
+        }
+    }
+    return outline;
+}
+
+std::int64_t ArmyStrength(Account& lord, const List<Ref<wire::GroupInfo>>& groups) {
+    double sum = 0;
+    for (const Ref<wire::GroupInfo>& group : groups) {
+        if (const Ref<SoldierDefine> soldier =
+                group->soldId ? TabtoyLoaderExtension::ToSoldierDefine.Find(group->soldId)
+                              : nullptr) {
+            sum += std::floor(soldier->power * static_cast<float>(group->soldNum));
+        }
+        if (const Ref<wire::HeroInfoOne> hero = lord.State<Heroes>().Find(group->heroId)) {
+            for (const Ref<wire::Propertys>& prop : hero->props) {
+                if (prop->key == static_cast<int>(wire::propKey::CombatPower)) {
+                    sum += prop->value;
+                }
+            }
+        }
+    }
+    return static_cast<std::int64_t>(sum);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "base/base.h"
 #include "net/wire/battle.h"
+#include "net/wire/common.h"
 #include "net/wire/mail.h"
 #include "sandbox/session.h"
 
@@ -57,6 +58,21 @@ struct GeneratedBattle {
 };
 
 GeneratedBattle GenerateBattle(const BattleOutline& outline);
+
+// An army's strength as its window reckons it: its soldiers' power, and its heroes' that the lord
+// of the account owns.
+std::int64_t ArmyStrength(Account& lord, const List<Ref<wire::GroupInfo>>& groups);
+
+// A battle of two armies, a formation for each of their groups, that the side `winner` wins: the
+// winner's formations keep three quarters of their soldiers, the loser's a fifth.
+BattleOutline ArmiesBattle(BattleOutline::Side first, const List<Ref<wire::GroupInfo>>& firstArmy,
+                           BattleOutline::Side second, const List<Ref<wire::GroupInfo>>& secondArmy,
+                           int winner);
+
+// The live battle of that id, once the client is ready for it, is this one, which the side of its
+// `winner` wins; without it a live battle is one of the sample's. Gives the preview of the first
+// side's heroes and soldiers that announces it.
+wire::BattlePreview AwaitLiveBattle(Session& session, std::int64_t id, BattleOutline outline);
 
 // Keeps a battle that the side `winner` wins (0 the first, 1 the other) under a record name of its
 // own, for its replay to be asked for by that name.

@@ -1,14 +1,13 @@
-// The arena of the sample account: the lord stands sixth on the ladder with three of five
-// challenges left, a cool-down of a minute and a half, a defence army of three heroes and five
-// opponents, himself among them. A challenge that the server takes is fought as a battle, after
-// which the lord has climbed one place. The worship list holds the first five and the lord, who
-// may worship once a day.
+// The arena: the sample lord sixth on the ladder with a defence of three heroes, a new lord last
+// with none. A challenge is a battle of the two armies that the stronger wins, a winner from below
+// taking the place. The worship list holds the first five and the lord, who worships once a day.
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
 #include "net/wire/battle.h"
 #include "net/wire/common.h"
 #include "net/wire/rally.h"
+#include "sandbox/features/battle/battle.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/session.h"
@@ -27,27 +26,34 @@ struct Opponent {
     const char* head;
     int power;
     int level;
+    // Its defence: each leads swordsmen as many as a thirtieth of its power.
+    int heroes[3];
 };
 
-// The ladder above and around the lord, from the first place down.
+// The ladder above and around the lord, from the first place down: its places are won in
+// challenges, so a light defence may stand high.
 constexpr Opponent Ladder[] = {
-    {9101, "Lü Fengxian", "Head79", 98000, 60},   {9102, "Zhao Zilong", "Head03", 91500, 58},
-    {9103, "Ma Mengqi", "Head04", 84200, 55},     {9104, "Huang Hansheng", "Head05", 77800, 52},
-    {9105, "Guan Yunchang", "Head06", 70100, 50}, {9106, "Xu Gongming", "Head07", 52000, 41},
-    {9107, "Zhang Wenyuan", "Head08", 48800, 39},
+    {9101, "Lü Fengxian", "Head79", 64000, 60, {1006, 1008, 1004}},
+    {9102, "Zhao Zilong", "Head03", 8800, 58, {1003, 1011, 1012}},
+    {9103, "Ma Mengqi", "Head04", 46000, 55, {1006, 1009, 1010}},
+    {9104, "Huang Hansheng", "Head05", 39000, 52, {1007, 1008, 1012}},
+    {9105, "Guan Yunchang", "Head06", 33000, 50, {1003, 1004, 1010}},
+    {9106, "Xu Gongming", "Head07", 24000, 41, {1009, 1011, 1012}},
+    {9107, "Zhang Wenyuan", "Head08", 21000, 39, {1008, 1010, 1011}},
 };
+constexpr int Places = static_cast<int>(std::size(Ladder)) + 1;
 
 struct Arena {
-    explicit Arena(const Account&) : nextPvpTime(NowMilliseconds() + CoolDown) {
+    explicit Arena(const Account& account)
+        : rank(account.IsDemo() ? 6 : Places),
+          nextPvpTime(account.IsDemo() ? NowMilliseconds() + CoolDown : 0) {
         defence = Share(wire::ArmyInfoOne{.teamId = 1});
-        const int heroes[] = {1003, 1004, 1006};
-        const int cells[] = {1001, 1004, 3002};
-        for (int i = 0; i < 3; ++i) {
-            defence->armyInfo.Add(Share(wire::GroupInfo{.pos = cells[i],
-                                                        .heroId = heroes[i],
-                                                        .soldId = 101,
-                                                        .soldNum = 400,
-                                                        .power = 5200}));
+        if (!account.IsDemo()) {
+            return;
+        }
+        for (const auto& [hero, cell] : {std::pair(1003, 1001), {1004, 1004}, {1006, 3002}}) {
+            defence->armyInfo.Add(
+                Share(wire::GroupInfo{.pos = cell, .heroId = hero, .soldId = 101, .soldNum = 400}));
         }
         const std::int64_t now = NowMilliseconds();
         logs = {
@@ -57,12 +63,9 @@ struct Arena {
                 .id = 21103, .params = {"Zhang Wenyuan", "7"}, .time = now - 26 * 3600 * Second}),
             Share(wire::PvpFightInfo{
                 .id = 21102, .params = {"Guan Yunchang", "7"}, .time = now - 50 * 3600 * Second})};
-        for (int place = 0; place < 5; ++place) {
-            worshipped.Add(40 - 7 * place);
-        }
     }
 
-    int rank = 6;
+    int rank;
     int pvpNum = 3;
     int pvpNumAll = 5;
     int canBuyNum = 2;
@@ -70,7 +73,7 @@ struct Arena {
     Ref<wire::ArmyInfoOne> defence;
     List<Ref<wire::PvpFightInfo>> logs;
     std::int64_t nextBattle = FirstBattleId;
-    List<int> worshipped;
+    List<int> worshipped = {40, 33, 26, 19, 12};
     int canMobaiNum = 1;
 };
 
@@ -85,12 +88,13 @@ List<Ref<wire::DefArmyInfo>> DefenceStars(const wire::ArmyInfoOne& army) {
     return stars;
 }
 
-int PowerOf(const wire::ArmyInfoOne& army) {
-    int power = 0;
-    for (const Ref<wire::GroupInfo>& group : army.armyInfo) {
-        power += group->soldNum * 12 + 800;
-    }
-    return power;
+int PowerOf(Session& session, const wire::ArmyInfoOne& army) {
+    return static_cast<int>(ArmyStrength(*session.account, army.armyInfo));
+}
+
+const Opponent& OpponentAt(const Arena& arena, int rank) {
+    const int index = rank < arena.rank ? rank - 1 : rank - 2;
+    return Ladder[std::clamp(index, 0, Places - 2)];
 }
 
 // The lord stands at his rank among the ladder's others.
@@ -99,14 +103,13 @@ Ref<wire::PvpTarget> TargetAt(Session& session, int rank) {
     if (rank == arena.rank) {
         const Lord& lord = session.State<Lord>();
         return Share(wire::PvpTarget{.head = "Head02",
-                                     .power = PowerOf(*arena.defence),
+                                     .power = PowerOf(session, *arena.defence),
                                      .rank = rank,
                                      .name = lord.profile.name,
                                      .level = lord.profile.playerLevel,
                                      .id = lord.profile.id});
     }
-    const int index = rank < arena.rank ? rank - 1 : rank - 2;
-    const Opponent& other = Ladder[std::clamp(index, 0, static_cast<int>(std::size(Ladder)) - 1)];
+    const Opponent& other = OpponentAt(arena, rank);
     return Share(wire::PvpTarget{.head = other.head,
                                  .power = other.power,
                                  .rank = rank,
@@ -118,7 +121,7 @@ Ref<wire::PvpTarget> TargetAt(Session& session, int rank) {
 wire::SC_OpenPvpPanel Panel(Session& session) {
     const Arena& arena = session.State<Arena>();
     wire::SC_OpenPvpPanel panel{.defAmrys = DefenceStars(*arena.defence),
-                                .power = PowerOf(*arena.defence),
+                                .power = PowerOf(session, *arena.defence),
                                 .rank = arena.rank,
                                 .pvpNum = arena.pvpNum,
                                 .pvpNumAll = arena.pvpNumAll,
@@ -144,7 +147,7 @@ R47_SANDBOX_ANSWER(CS_SetDefArmy) {
         arena.defence = request.armyInfo;
     }
     session.Push(wire::SC_SetDefArmy{.defAmrys = DefenceStars(*arena.defence),
-                                     .power = PowerOf(*arena.defence)});
+                                     .power = PowerOf(session, *arena.defence)});
 }
 
 R47_SANDBOX_ANSWER(CS_buyPvpNum) {
@@ -176,27 +179,40 @@ R47_SANDBOX_ANSWER(CS_PvpStart) {
     const bool ready = arena.pvpNum > 0 && arena.nextPvpTime <= NowMilliseconds() &&
                        request.armyInfo && !request.armyInfo->armyInfo.IsEmpty() &&
                        request.id != lord.profile.id && request.rank >= 1 &&
-                       request.rank < arena.rank + 5;
+                       request.rank < arena.rank + 5 && request.rank <= Places;
     if (!ready) {
         session.ReplyState(Refused);
         return;
     }
     const Ref<wire::PvpTarget> target = TargetAt(session, request.rank);
+    const List<Ref<wire::GroupInfo>>& army = request.armyInfo->armyInfo;
+    const std::int64_t strength = ArmyStrength(*session.account, army);
+    const bool won = strength >= target->power;
+    List<Ref<wire::GroupInfo>> defence;
+    for (const int hero : OpponentAt(arena, request.rank).heroes) {
+        defence.Add(
+            Share(wire::GroupInfo{.heroId = hero, .soldId = 101, .soldNum = target->power / 30}));
+    }
     const int before = arena.rank;
     arena.pvpNum -= 1;
     arena.nextPvpTime = NowMilliseconds() + CoolDown;
-    // The sample's battles are won by the lord: above him, he takes the place.
-    arena.rank = std::min(arena.rank, request.rank);
-    arena.logs.Insert(0, Share(wire::PvpFightInfo{.id = 21101,
+    // A winner from below takes the place.
+    arena.rank = won ? std::min(arena.rank, request.rank) : arena.rank;
+    arena.logs.Insert(0, Share(wire::PvpFightInfo{.id = won ? 21101 : 21102,
                                                   .params = {target->name, std::to_string(before),
                                                              std::to_string(arena.rank)},
                                                   .time = NowMilliseconds()}));
-    wire::BattlePreview preview;
-    for (const Ref<wire::GroupInfo>& group : request.armyInfo->armyInfo) {
-        preview.heroes.Add(group->heroId);
-        preview.soldiers.Add(group->soldId);
-    }
     const std::int64_t battle = arena.nextBattle++;
+    const BattleOutline::Side mine{.playerId = lord.profile.id,
+                                   .name = lord.profile.name,
+                                   .headImg = "Head02",
+                                   .power = strength};
+    const BattleOutline::Side theirs{.playerId = target->id,
+                                     .name = target->name,
+                                     .headImg = target->head,
+                                     .power = target->power};
+    const wire::BattlePreview preview =
+        AwaitLiveBattle(session, battle, ArmiesBattle(mine, army, theirs, defence, won ? 0 : 1));
     session.ReplyState(Accepted);
     session.After(0.5, Unowned([battle, preview](Session& later) {
                       later.Push(wire::SC_ReadyJoinBattle{
@@ -211,19 +227,21 @@ R47_SANDBOX_ANSWER(CS_GetMobaiPanel) {
     const Lord& lord = session.State<Lord>();
     wire::SC_GetMobaiPanel panel{.canMobaiNum = arena.canMobaiNum};
     for (int place = 0; place < arena.worshipped.Count(); ++place) {
-        const Opponent& other = Ladder[place];
-        panel.infos.Add(Share(wire::MobaiInfo{.id = other.id,
-                                              .name = other.name,
-                                              .head = other.head,
-                                              .power = other.power,
-                                              .level = other.level,
+        const Ref<wire::PvpTarget> other = TargetAt(session, place + 1);
+        panel.infos.Add(Share(wire::MobaiInfo{.id = other->id,
+                                              .name = other->name,
+                                              .head = other->head,
+                                              .power = other->power,
+                                              .level = other->level,
                                               .num = arena.worshipped[place]}));
     }
-    panel.infos.Add(Share(wire::MobaiInfo{.id = lord.profile.id,
-                                          .name = lord.profile.name,
-                                          .head = "Head02",
-                                          .power = PowerOf(*arena.defence),
-                                          .level = lord.profile.playerLevel}));
+    if (arena.rank > arena.worshipped.Count()) {
+        panel.infos.Add(Share(wire::MobaiInfo{.id = lord.profile.id,
+                                              .name = lord.profile.name,
+                                              .head = "Head02",
+                                              .power = PowerOf(session, *arena.defence),
+                                              .level = lord.profile.playerLevel}));
+    }
     session.Push(panel);
 }
 
@@ -231,7 +249,7 @@ R47_SANDBOX_ANSWER(CS_Mobai) {
     Arena& arena = session.State<Arena>();
     const int place = request.rank - 1;
     if (arena.canMobaiNum < 1 || place < 0 || place >= arena.worshipped.Count() ||
-        request.id != Ladder[place].id) {
+        request.id != TargetAt(session, request.rank)->id || place + 1 == arena.rank) {
         session.Push(wire::SC_Mobai{});
         return;
     }

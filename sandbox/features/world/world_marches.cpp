@@ -5,7 +5,6 @@
 // a kill gives the monster's drop (its first-kill reward the first time), and the army comes home
 // without its dead.
 #include "config/table_lookups.h"
-#include "config/tables/army.h"
 #include "config/tables/items.h"
 #include "config/tables/scenario.h"
 #include "config/tables/worldmap.h"
@@ -19,7 +18,6 @@
 #include "sandbox/features/city/city.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/escort/escort.h"
-#include "sandbox/features/heroes/heroes.h"
 #include "sandbox/features/mail/mail.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
@@ -142,26 +140,6 @@ constexpr int LossShare = 20;
 constexpr int BeatenShare = 2;
 constexpr int ExpAKill = 60;
 
-// An army's strength as its window reckons it: its soldiers' power, and its heroes'.
-std::int64_t Strength(Session& session, const List<Ref<wire::GroupInfo>>& groups) {
-    double sum = 0;
-    for (const Ref<wire::GroupInfo>& group : groups) {
-        if (const Ref<SoldierDefine> soldier =
-                group->soldId ? TabtoyLoaderExtension::ToSoldierDefine.Find(group->soldId)
-                              : nullptr) {
-            sum += std::floor(soldier->power * static_cast<float>(group->soldNum));
-        }
-        if (const Ref<wire::HeroInfoOne> hero = session.State<Heroes>().Find(group->heroId)) {
-            for (const Ref<wire::Propertys>& prop : hero->props) {
-                if (prop->key == static_cast<int>(wire::propKey::CombatPower)) {
-                    sum += prop->value;
-                }
-            }
-        }
-    }
-    return static_cast<std::int64_t>(sum);
-}
-
 // The monster's troops as its army teams field them: a square for each hero slot of a team, of the
 // slot's hero (none, for the beasts) and its first soldier type, as strong as the middle of the
 // type's soldier rates at the slot's ability, which grows by the monster's step from team to team.
@@ -210,7 +188,7 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
     const std::string portrait = define ? define->icon : std::string();
     const Ref<wire::ArmyInfoOne> team = Team(session, armyId);
     const List<Ref<wire::GroupInfo>> groups = team ? team->armyInfo : List<Ref<wire::GroupInfo>>{};
-    const std::int64_t strength = Strength(session, groups);
+    const std::int64_t strength = ArmyStrength(*session.account, groups);
     const std::int64_t theirs = define ? define->needCP : monster.power;
     const bool won = strength >= theirs;
     wire::FightMailInfo fight{.scType = monster.sceneTypeSub,

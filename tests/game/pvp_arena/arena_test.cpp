@@ -1,6 +1,7 @@
 // The arena and its worship against the sample account: sixth on the ladder, three of five
 // challenges left, two that may be bought, the cool-down running, three defenders; the worship
 // list holds the first five and the lord, with one worship left.
+
 #include <limits>
 
 #include "app/language_manager.h"
@@ -18,9 +19,12 @@
 #include "game/pvp/arena/windows/pvp_record_window.h"
 #include "game/pvp/arena/windows/pvp_window.h"
 #include "game/pvp/arena/windows/worship_window.h"
+#include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "net/wire/battle.h"
 #include "net/wire/rally.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "texts/activity.h"
 #include "texts/forge.h"
@@ -312,6 +316,115 @@ TEST_F(Arena, TheLogShowsEachFightWithItsDayAndTimeAndKeepsPlayersWordsPlain) {
     EXPECT_TRUE(window->noObjTip->ActiveSelf());
     window->ShowData(Pilot::Await(Manager<PvpManager>().GetRecord()));
     EXPECT_FALSE(window->noObjTip->ActiveSelf());
+}
+
+// The server's one ladder: a challenge is the battle of the two armies, which the stronger wins,
+// and a winner from below takes the loser's place on the ladder, its board and the worship list.
+struct ServerArena : Arena {
+    ServerArena() {
+        events.onSC_BattleInitData.Add(
+            Handle<Object>(owner),
+            [this](const Ref<wire::SC_BattleInitData>& init) { inits.Add(init->initData); });
+        events.onSC_FightEnd.Add(Handle<Object>(owner), [this](const Ref<wire::SC_FightEnd>& end) {
+            ends.Add(end->end->win);
+        });
+        ServerConnector::MsgDispatcher() += events;
+    }
+
+    ~ServerArena() override { ServerConnector::MsgDispatcher() -= events; }
+
+    // Challenges the place with Guan Yu and that many swordsmen once the cool-down is over, and
+    // watches the battle to its end.
+    void Challenge(int rank, std::int64_t id, int soldiers) {
+        Pilot::Await(Manager<PvpManager>().GetPvpPanel());
+        Pilot::Wait(91);
+        ServerConnector::SendToGameSvr(wire::CS_PvpStart{
+            .armyInfo = Share(wire::ArmyInfoOne{
+                .armyInfo = {Share(wire::GroupInfo{
+                    .pos = 1001, .heroId = 1003, .soldId = 101, .soldNum = soldiers})}}),
+            .rank = rank,
+            .id = id});
+        Pilot::Wait(1);
+        ServerConnector::SendToGameSvr(wire::CS_ReadyJoinBattle{.id = battle++});
+        Pilot::Wait(70);
+    }
+
+    // The names of the places that the panel shows, from the highest.
+    static List<std::string> Shown() {
+        return Pilot::Await(Manager<PvpManager>().GetPvpPanel())
+            ->targets.Select([](const Ref<wire::PvpTarget>& target) { return target->name; });
+    }
+
+    Ref<Object> owner = New<Object>();
+    MessageDispatcher events;
+    List<Ref<wire::BattleInitData>> inits;
+    List<int> ends;
+    std::int64_t battle = 2101;
+};
+
+TEST_F(ServerArena, AWeakerArmyLosesAndTheLordKeepsHisPlace) {
+    const std::string me = Manager<PlayerManager>().mPlayerData()->name;
+    ASSERT_EQ(Shown()[3], "Guan Yunchang");
+    // Guan Yu and a hundred swordsmen against a defence of 33,000, fifth.
+    Challenge(5, 9105, 100);
+    ASSERT_EQ(inits.Count(), 1);
+    const wire::BattleInitData& init = *inits[0];
+    ASSERT_EQ(init.groupDatas.Count(), 2);
+    EXPECT_EQ(init.groupDatas[0]->name, me);
+    EXPECT_EQ(init.groupDatas[1]->name, "Guan Yunchang");
+    List<int> heroes[2];
+    for (const Ref<wire::ActorData>& actor : init.actorDatas) {
+        heroes[actor->group].Add(actor->heroConfigId);
+    }
+    // Only the hero whom he placed fights on his side, and the defender's own on the other.
+    EXPECT_EQ(heroes[0], List<int>{1003});
+    EXPECT_EQ(heroes[1], (List<int>{1003, 1004, 1010}));
+    EXPECT_EQ(ends, List<int>{1});
+    EXPECT_EQ(Pilot::Await(Manager<PvpManager>().GetPvpPanel())->rank, 6);
+    EXPECT_EQ(Pilot::Await(Manager<PvpManager>().GetRecord())->logs[0]->id, 21102);
+}
+
+TEST_F(ServerArena, AStrongerArmyFromBelowTakesThePlaceThePanelAndTheWorship) {
+    const std::string me = Manager<PlayerManager>().mPlayerData()->name;
+    // Guan Yu and a thousand swordsmen against Zhao Zilong's light defence of 8,800, second.
+    Challenge(2, 9102, 1000);
+    EXPECT_EQ(ends, List<int>{0});
+    EXPECT_EQ(Pilot::Await(Manager<PvpManager>().GetPvpPanel())->rank, 2);
+    EXPECT_EQ(Shown(),
+              (List<std::string>{"Lü Fengxian", me, "Zhao Zilong", "Ma Mengqi", "Huang Hansheng"}));
+    const Ref<wire::SC_PvpFightLog> log = Pilot::Await(Manager<PvpManager>().GetRecord());
+    EXPECT_EQ(log->logs[0]->params, (List<std::string>{"Zhao Zilong", "6", "2"}));
+
+    List<std::string> holders;
+    MessageDispatcher seen;
+    seen.onSC_GetMobaiPanel.Add(
+        Handle<Object>(owner), [&](const Ref<wire::SC_GetMobaiPanel>& panel) {
+            holders = panel->infos.Select([](const auto& info) { return info->name; });
+        });
+    ServerConnector::MsgDispatcher() += seen;
+    ServerConnector::SendToGameSvr(wire::CS_GetMobaiPanel{});
+    Pilot::Step(2);
+    ServerConnector::MsgDispatcher() -= seen;
+    // The lord among the first five, and no more below them.
+    EXPECT_EQ(holders,
+              (List<std::string>{"Lü Fengxian", me, "Zhao Zilong", "Ma Mengqi", "Huang Hansheng"}));
+}
+
+struct NewLordArena : GameTest {
+    NewLordArena() {
+        Enter<PlayerManager, ItemManager, DrillGroundManager, PvpManager>("new lord");
+    }
+};
+
+// A new lord stands below the last of the sample lords, with no defence, and may challenge at once.
+TEST_F(NewLordArena, StandsLastWithNoDefenceAndNoCoolDown) {
+    const Ref<wire::SC_OpenPvpPanel> panel = Pilot::Await(Manager<PvpManager>().GetPvpPanel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->rank, 8);
+    EXPECT_TRUE(panel->armyInfo->armyInfo.IsEmpty());
+    EXPECT_LE(panel->nextPvpTime, Now());
+    ASSERT_FALSE(panel->targets.IsEmpty());
+    EXPECT_EQ(panel->targets.Last()->name, "new lord");
 }
 
 // Worship
