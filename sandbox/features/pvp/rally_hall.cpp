@@ -46,14 +46,16 @@ Rally Make(std::int64_t massId, List<Ref<wire::MassUnitInfo>> units, std::int64_
 struct RallyHall {
     explicit RallyHall(const Account&) {
         const std::int64_t now = NowMilliseconds();
+        const Ref<wire::SC_ViewMoveOne> wan = WorldObjects::City(3002);
         const auto army = Share(wire::ArmyInfoOne{
             .teamId = 1, .armyInfo = {Share(wire::GroupInfo{.heroId = 1006, .soldNum = 800})}});
-        byId.Add(8101, Make(8101,
-                            {Unit(40002, "Zhang Fei", "Role05", 64'200, now - Minute, 1, army),
-                             Unit(40005, "Huang Zhong", "Role03", 41'800, now + 2 * Minute, 0)},
-                            now - 6 * Minute, now + 4 * Minute,
-                            Side(118, 124, 64'200, "Role05", "Zhang Fei", "Peach Garden"),
-                            Side(131, 118, 210'000, "ui_icon_scroll", "Wan", "Yellow Turbans"), 1));
+        byId.Add(8101,
+                 Make(8101,
+                      {Unit(40002, "Zhang Fei", "Role05", 64'200, now - Minute, 1, army),
+                       Unit(40005, "Huang Zhong", "Role03", 41'800, now + 2 * Minute, 0)},
+                      now - 6 * Minute, now + 4 * Minute,
+                      Side(118, 124, 64'200, "Role05", "Zhang Fei", "Peach Garden"),
+                      Side(wan->x, wan->y, 210'000, "ui_icon_scroll", "Wan", "Yellow Turbans"), 1));
         // Over already: the server still lists it for a moment, the hall leaves it out.
         byId.Add(8102, Make(8102, {Unit(40004, "Guan Yu", "Role06", 72'000, now - Minute, 1)},
                             now - 11 * Minute, now - Minute,

@@ -4,6 +4,7 @@
 #include "game/common/player/player_manager.h"
 #include "game/common/pvp/mass_manager.h"
 #include "game/pvp/rally/windows/gang_battle_window.h"
+#include "sandbox/features/world/world.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -60,6 +61,17 @@ TEST_F(WarHall, OpensOnTheRalliesAndLeavesOutThoseThatHaveEnded) {
 }
 
 // Those the lord may join come first, whatever their end; within each, the soonest first.
+// A rally's target link leads to the cell where its target stands on the map.
+TEST_F(WarHall, ARallysTargetIsWhereThatCityStandsOnTheMap) {
+    const Ref<wire::MassUnitHall> rally = Manager<MassManager>().massLists.Find(
+        [](const Ref<wire::MassUnitHall>& row) { return row->playerId == 40002; });
+    ASSERT_TRUE(rally && rally->defInfo);
+    const Ref<wire::SC_ViewMoveOne> city =
+        sandbox::WorldObjects::At(rally->defInfo->posx, rally->defInfo->posy);
+    ASSERT_TRUE(city);
+    EXPECT_EQ(std::tuple(city->sceneType, city->name), std::tuple(11, rally->defInfo->name));
+}
+
 TEST_F(WarHall, SortsJoinableFirstThenByTheirEnd) {
     ASSERT_TRUE(hall);
     hall->listView->ShowMass({Row(1, 0, 50'000), Row(2, 1, 90'000), Row(3, 0, 20'000),
