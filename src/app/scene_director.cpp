@@ -84,6 +84,11 @@ Task<> SceneDirector::BackSceneBeforeBattleWithWait() {
     return EnterSceneWithWait(SceneBeforeBattle, {this, &SceneDirector::WaitForBattle});
 }
 
+void SceneDirector::PlaySceneSteps() {
+    SceneSteps::RefuseTies();
+    playsSteps_ = true;
+}
+
 Task<> SceneDirector::RunSteps(SceneId scene, SceneMoment moment, std::string what) {
     if (!playsSteps_) {
         co_return;

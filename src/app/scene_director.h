@@ -71,8 +71,9 @@ public:
     Task<> BackSceneBeforeBattleWithWait();
 
     // Until this is called the director switches scenes bare, with none of the registered steps,
-    // so that a feature's test meets no other feature's. The client calls it as it starts.
-    void PlaySceneSteps() { playsSteps_ = true; }
+    // so that a feature's test meets no other feature's. The client calls it as it starts, and
+    // stops there on two steps of one scene, moment and order.
+    void PlaySceneSteps();
 
     // The user interface fills these.
     Callback<Task<Handle<ILoadingView>>()> ShowLoadingView;

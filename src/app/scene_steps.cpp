@@ -30,8 +30,8 @@ std::string_view MomentName(SceneMoment moment) {
 }  // namespace
 
 bool Add(SceneStep step) {
-    // A tie of two single scenes is plain at once; one with a class of scenes shows when the scene
-    // is switched, since the catalogue cannot be read while the program starts.
+    // A tie of two single scenes is plain at once; one with a class of scenes shows once the
+    // catalogue can be read (RefuseTies).
     if (!step.scenes.matches) {
         for (const SceneStep& other : Registered()) {
             if (!other.scenes.matches && other.scenes.scene == step.scenes.scene &&
@@ -65,5 +65,17 @@ List<SceneStep> InOrder(std::span<const SceneStep> steps, AC_Scenes::Items scene
 List<SceneStep> Of(AC_Scenes::Items scene, SceneMoment moment) {
     return InOrder(Registered().Span(), scene, moment);
 }
+
+void RefuseTies(std::span<const SceneStep> steps) {
+    for (const std::string& name : AC_Scenes::EnumNames()) {
+        const AC_Scenes::Items scene = AC_Scenes::ParseToScenesItemQuick(name);
+        for (const SceneMoment moment :
+             {SceneMoment::Enter, SceneMoment::Exit, SceneMoment::BackFromBattle}) {
+            InOrder(steps, scene, moment);
+        }
+    }
+}
+
+void RefuseTies() { RefuseTies(Registered().Span()); }
 
 }  // namespace r47::SceneSteps

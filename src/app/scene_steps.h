@@ -50,6 +50,11 @@ List<SceneStep> InOrder(std::span<const SceneStep> steps, AC_Scenes::Items scene
 // The same of the registered ones.
 List<SceneStep> Of(AC_Scenes::Items scene, SceneMoment moment);
 
+// Throws on two of `steps` of one order in any scene of the catalogue at any moment.
+void RefuseTies(std::span<const SceneStep> steps);
+// The same of the registered ones.
+void RefuseTies();
+
 inline bool AnyScene(AC_Scenes::Items) { return true; }
 
 }  // namespace SceneSteps

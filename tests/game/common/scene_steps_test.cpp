@@ -158,6 +158,14 @@ TEST(SceneSteps, TwoStepsOfOneSceneMomentAndOrderAreRefused) {
     EXPECT_EQ(SceneSteps::InOrder(steps.Span(), Scene::WorldMap, SceneMoment::Enter)
                   .Select([](const SceneStep& step) { return std::string(step.file); }),
               List<std::string>({"map.cpp", "any.cpp"}));
+
+    // The client's start looks for such ties in every scene of the catalogue.
+    EXPECT_THAT(Refusal(Unowned([&] { SceneSteps::RefuseTies(steps.Span()); })),
+                testing::HasSubstr("one.cpp"));
+    const List<SceneStep> untied =
+        steps.Where([](const SceneStep& step) { return step.file != std::string("one.cpp"); });
+    EXPECT_EQ(Refusal(Unowned([&] { SceneSteps::RefuseTies(untied.Span()); })), "");
+    EXPECT_EQ(Refusal(Unowned([] { SceneSteps::RefuseTies(); })), "");
 }
 
 }  // namespace
