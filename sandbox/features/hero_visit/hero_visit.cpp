@@ -208,15 +208,22 @@ R47_SANDBOX_ANSWER(CS_GetAllTiggerHero) {
         return;
     }
     Heroes& heroes = session.State<Heroes>();
+    Lord& lord = session.State<Lord>();
     for (const Ref<wire::TiggerHeroShow>& show : draw.shown) {
         if (!heroes.Find(show->heroId)) {
             const Ref<wire::HeroInfoOne> hero = NewHero(show->heroId);
             heroes.owned.Add(hero);
             PushHero(session, hero);
+            // The lord's power counts his heroes'.
+            for (const Ref<wire::Propertys>& prop : hero->props) {
+                if (prop->key == static_cast<int>(wire::propKey::CombatPower)) {
+                    lord.profile.power += static_cast<std::int64_t>(prop->value);
+                }
+            }
         }
     }
     draw.state = Taken;
-    session.State<Lord>().profile.tiggerVisitState = Taken;
+    lord.profile.tiggerVisitState = Taken;
     PushLord(session);
     session.ReplyState();
 }
