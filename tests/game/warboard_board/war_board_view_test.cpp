@@ -9,6 +9,7 @@
 #include "engine/canvas/label.h"
 #include "engine/math/extent.h"
 #include "engine/scene/application.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/warboard/war_camera_manager.h"
@@ -35,6 +36,7 @@
 #include "tests/support/game/game_test.h"
 #include "texts/warboard_board.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lists/grid_count.h"
 #include "ui/lists/toggle_groups.h"
 
 namespace r47 {
@@ -346,6 +348,31 @@ TEST_F(WarBoardView, ABuffIconCountsOnlyABuffWithAnAmount) {
     EXPECT_EQ(icon->data.num->Text(), "");
     icon->ShowData(Share(wire::GodsWarBuffItem{.id = 101, .count = 3, .num = 2}));
     EXPECT_EQ(icon->data.num->Text(), "3");
+}
+
+// However many buffs the chosen army carries, their row keeps short of the orders and scrolls;
+// a few take only the room they need.
+TEST_F(WarBoardView, ALongRowOfBuffsKeepsToItsWidthAndScrolls) {
+    PushBoard();
+    Open();
+    const Handle<WarBuffIconManager> row = Board()->BuffIconManager;
+    ASSERT_TRUE(row);
+    List<Ref<wire::GodsWarBuffItem>> buffs;
+    for (int i = 0; i < 40; ++i) {
+        buffs.Add(Share(wire::GodsWarBuffItem{.id = 101, .count = 1, .num = 1}));
+    }
+    row->ShowBuffs(buffs);
+    Pilot::Step(2);
+    const Handle<ScrollView> scroll = row->buffGrid->node()->GetComponent<ScrollView>();
+    ASSERT_TRUE(scroll);
+    ASSERT_EQ(row->buffGrid->ItemUsed.Count(), 40);
+    EXPECT_EQ(row->buffGrid->ItemUsed.Last()->Parent(), scroll->content);
+    EXPECT_EQ(row->buffGrid->node()->Size().x, 560);
+    EXPECT_GT(scroll->content->Size().x, 40 * 40);
+
+    row->ShowBuffs({buffs[0], buffs[1]});
+    Pilot::Step(2);
+    EXPECT_EQ(row->buffGrid->node()->Size().x, 2 * 40 + 6);
 }
 
 TEST_F(WarBoardView, OnlyTheFirstChapterNeverWonOffersItsSlides) {
