@@ -218,7 +218,7 @@ void MessageProcessor::UpdateWaitingState() {
 
 void MessageProcessor::LogSend(MsgId msgId, int length, MessageView message) const {
     if (Hooks().NeedToLog) {
-        Hooks().OnTurnSend.Invoke(msgId, length);
+        signals::frameSent.Raise(msgId, length);
     }
     if (IsLogged(msgId)) {
         LogInColor("green", "LogSend",
@@ -235,7 +235,7 @@ void MessageProcessor::LogSendFail(MsgId msgId) const {
 
 void MessageProcessor::LogReceive(MsgId msgId, int length, MessageView message) const {
     if (Hooks().NeedToLog) {
-        Hooks().OnTurnRecv.Invoke(msgId, length);
+        signals::packetReceived.Raise(msgId, length);
     }
     if (IsLogged(msgId)) {
         LogInColor(

@@ -2,20 +2,27 @@
 // with the requests that wait for them.
 #pragma once
 
+#include "base/signal.h"
 #include "net/message_await_request.h"
 #include "net/tcp_socket_solution.h"
 
 namespace r47 {
+namespace signals {
+
+// While the network log is on, with the id and the size in bytes: each frame sent, its length
+// field, id and body, and each packet received, without its length field. The debug console's
+// watcher of the traffic hears them.
+inline constexpr Signal<"frameSent", MsgId, int> frameSent;
+inline constexpr Signal<"packetReceived", MsgId, int> packetReceived;
+
+}  // namespace signals
 
 class MessageDispatcher;
 
 // What the debug console and hot-update scripts set.
 struct MessageHooks {
-    // The network log; without it the two counters are not fed either.
+    // The network log; without it the traffic is not told either.
     bool NeedToLog = false;
-    // With the id and the size in bytes.
-    Event<MsgId, int> OnTurnSend;
-    Event<MsgId, int> OnTurnRecv;
     // Gets the messages whose ids the registry does not hold.
     Event<MsgId, AnyMessage> OnHotFixMessageReceived;
 };

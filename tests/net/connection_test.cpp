@@ -143,6 +143,21 @@ TEST_P(Connection, IsVerifiedBeforeThePushesBehindTheLoginArrive) {
     EXPECT_EQ(ServerConnector::GameSvrTime().ClientTime(), 1'800'000'003);
 }
 
+// The traffic is told, for the console's watcher, only while the network log is on.
+TEST_P(Connection, TheTrafficIsToldOnlyWhileTheNetworkLogIsOn) {
+    List<MsgId> sent;
+    List<MsgId> received;
+    signals::frameSent.Listen(Unowned([&](MsgId id, int) { sent.Add(id); }));
+    signals::packetReceived.Listen(Unowned([&](MsgId id, int) { received.Add(id); }));
+    LogIn();
+    ServerConnector::SendToGameSvr(wire::CS_Ping{});
+    EXPECT_TRUE(sent.IsEmpty());
+    EXPECT_TRUE(received.IsEmpty());
+    MessageProcessor::Hooks().NeedToLog = true;
+    ServerConnector::SendToGameSvr(wire::CS_Ping{});
+    EXPECT_EQ(sent, List<MsgId>{wire::CS_Ping::Type.msgId});
+}
+
 TEST_P(Connection, EveryFailedConnectEndsIdleWithItsReason) {
     const DeafPort deaf;
     const auto refuseWith = [&](int code) {
