@@ -347,7 +347,7 @@ List<Ref<wire::MailInfo>> SampleMails(const wire::PlayerData& lord, const List<I
 namespace {
 
 // The replays of the battles that a report tells of, as it tells them; a rally is the lord's
-// against the place's holder.
+// against the place's holder, as strong beside him as its troops beside the rally's.
 void KeepReplaysOf(Session& session, const wire::MailInfo& mail) {
     const Ref<wire::SpecialMail> special =
         mail.special.empty() ? nullptr : Decode<wire::SpecialMail>(mail.special);
@@ -364,7 +364,9 @@ void KeepReplaysOf(Session& session, const wire::MailInfo& mail) {
         KeepReplays(session,
                     {Share(Side(lord.name, lord.avatar, true, 0, lord.x, lord.y, lord.power)),
                      Share(Side("Luoyang Guard", GeneralOf("Luoyang Guard").head, false, 1,
-                                rally->posx, rally->posy, lord.power))},
+                                rally->posx, rally->posy,
+                                std::int64_t{lord.power} * rally->otherAllSold /
+                                    std::max(rally->allSold, 1)))},
                     rally->armyFightInfo);
     }
 }

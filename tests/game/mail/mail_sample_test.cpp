@@ -120,6 +120,20 @@ TEST_F(SampleReports, EachReplayShowsTheSidesGeneralsAndOutcomeOfItsReport) {
     EXPECT_EQ(Replay(defeat.second->armyFightInfo.Last()->fightLog)->end->win, 1);
 }
 
+// A rally's replay is of the lord's armies against the place's garrison, which has a power of its
+// own and not the lord's.
+TEST_F(SampleReports, ARallysReplayIsAgainstTheGarrisonWithAPowerOfItsOwn) {
+    const wire::PlayerData& lord = *Manager<PlayerManager>().mPlayerData();
+    const Ref<wire::BattleRecord> record = Replay("report_41");
+    ASSERT_TRUE(record && record->initData);
+    const List<Ref<wire::GroupData>>& sides = record->initData->groupDatas;
+    ASSERT_EQ(sides.Count(), 2);
+    EXPECT_EQ(std::tuple(sides[0]->name, sides[0]->power), std::tuple(lord.name, lord.power));
+    EXPECT_EQ(sides[1]->name, "Luoyang Guard");
+    EXPECT_NE(sides[1]->power, lord.power);
+    EXPECT_GT(sides[1]->power, 0);
+}
+
 TEST_F(SampleReports, AReportThatNoBattleKeptHasNoReplay) {
     const Ref<wire::BattleRecord> record = Replay("report_9999");
     EXPECT_FALSE(record);
