@@ -1,4 +1,4 @@
-#include "game/common/pvp/pvp_manager.h"
+#include "game/pvp/arena/pvp_manager.h"
 
 #include "app/manager_registry.h"
 #include "app/scene_director.h"

@@ -1,6 +1,6 @@
 // The arena's buttons in the city: the arena itself once its panel has come, the ranking boards
 // on their first leaderboard, and the rank fight on its first page.
-#include "game/common/pvp/pvp_manager.h"
+#include "game/pvp/arena/pvp_manager.h"
 #include "game/pvp/arena/ranking/ranking_board.h"
 #include "game/pvp/arena/windows/pvp_window.h"
 #include "game/pvp/arena/windows/rank_activity_window.h"

@@ -15,7 +15,7 @@
 #include "game/common/faces/army.h"
 #include "game/common/faces/shop.h"
 #include "game/common/player/player_manager.h"
-#include "game/common/pvp/pvp_manager.h"
+#include "game/pvp/arena/pvp_manager.h"
 #include "game/pvp/arena/ranking/ranking_board.h"
 #include "game/pvp/arena/windows/pvp_record_window.h"
 #include "net/server_connector.h"

@@ -2,7 +2,7 @@
 // been worshipped, and a mail that goes with a worship, its title and words prefilled.
 #pragma once
 
-#include "game/common/pvp/pvp_manager.h"
+#include "game/pvp/arena/pvp_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/list_view.h"
 
