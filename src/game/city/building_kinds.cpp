@@ -17,7 +17,7 @@
 #include "game/common/faces/main_city/wall_manager.h"
 #include "game/common/faces/shop.h"
 #include "game/common/guild/gang_manager.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"

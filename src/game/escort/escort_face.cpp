@@ -2,7 +2,7 @@
 #include "config/table_lookups.h"
 #include "config/tables/activities.h"
 #include "game/common/faces/escort.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/escort/windows/breadcar_active.h"
 #include "game/escort/windows/escort_info_window.h"
 #include "game/escort/windows/gang_escort_window.h"

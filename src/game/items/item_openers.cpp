@@ -4,7 +4,7 @@
 #include "engine/scene/wait.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/item_manager.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/items/windows/back_pack_window.h"
 #include "game/items/windows/game_resource_suplly_window.h"
 #include "game/items/windows/item_by_and_use_window.h"

@@ -4,7 +4,7 @@
 #include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/main_city.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/main_city/windows/build_details_window.h"
 #include "game/main_city/windows/build_level_up_window.h"
 #include "game/main_city/windows/building_choose_window.h"

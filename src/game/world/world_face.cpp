@@ -1,5 +1,5 @@
 #include "game/common/faces/world.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/common/world/map/world_map_item.h"
 #include "game/world/world_map_control.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 #include "game/common/faces/main_city.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/world/map/army_itinerary.h"
 #include "game/common/world/map/map_item_data.h"

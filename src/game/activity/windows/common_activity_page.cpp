@@ -11,7 +11,7 @@
 #include "game/activity/common_activity_manager.h"
 #include "game/common/activity/activity_manager.h"
 #include "game/common/items/drop_manager.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "ui/utils/time_texts.h"
 #include "ui/widgets/help_panels.h"
 

@@ -3,7 +3,7 @@
 #include "app/language_manager.h"
 #include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/common/mail/mail_utils.h"
 #include "texts/guild.h"
 #include "ui/framework/ui_manager.h"

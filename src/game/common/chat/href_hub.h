@@ -1,7 +1,7 @@
 // The links of chat lines: "{a href=TYPE|CONTENT}_SHOWTEXT_{/a}", where the show text is a text id
 // and its arguments, "iID_ARG_ARG", so that each reader sees it in his own language. A tap on a
 // link jumps to its type's target, `Jumps::ChatLink(type)`, with its content as the one text; the
-// feature that owns what the link leads to registers it (game/common/jumps/jumps.h).
+// feature that owns what the link leads to registers it (game/common/jumps.h).
 #pragma once
 
 #include "base/base.h"

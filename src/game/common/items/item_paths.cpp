@@ -7,7 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/common/items/item_manager.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "net/wire/items.h"
 
 namespace r47 {

@@ -14,7 +14,7 @@
 #include "game/common/faces/shop.h"
 #include "game/common/guild/force_flag.h"
 #include "game/common/guild/gang_manager.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/guild/windows/change_gang_name_window.h"
 #include "game/guild/windows/editor_flag_window.h"

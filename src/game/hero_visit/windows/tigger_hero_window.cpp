@@ -11,7 +11,7 @@
 #include "game/common/hero_visit/tigger_hero_manager.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/hero_visit/windows/tigger_hero_rank_window.h"
 #include "texts/hero_visit.h"
 #include "texts/heroes.h"

@@ -12,7 +12,7 @@
 #include "game/common/heroes/equip_attr_name_and_num.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/heroes/windows/hero_attribute_views.h"
 #include "game/heroes/windows/hero_train_head.h"
 #include "texts/city.h"

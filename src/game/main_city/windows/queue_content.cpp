@@ -23,7 +23,7 @@
 #include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/player.h"
 #include "game/common/faces/world.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"

@@ -4,7 +4,7 @@
 #include "game/common/faces/army.h"
 #include "game/common/faces/pvp.h"
 #include "game/common/faces/world.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/common/pvp/mass_manager.h"
 #include "game/common/pvp/team_manager.h"
 #include "game/pvp/rally/windows/gang_battle_window.h"

@@ -11,7 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/wait.h"
 #include "game/common/faces/world.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/common/warboard/war_camera_manager.h"
 #include "game/warboard/board/war_board_items.h"
 #include "game/warboard/board/war_camp.h"

@@ -7,7 +7,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
 #include "game/common/items/item_show_view.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/warboard/chapters/war_chapter_heros.h"
 #include "game/warboard/gods_war_manager.h"
 #include "ui/utils/tips.h"

@@ -12,7 +12,7 @@
 #include "game/common/faces/army.h"
 #include "game/common/guild/force_flag.h"
 #include "game/common/items/item_show_view.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/world/city_bet_manager.h"
 #include "game/world/contest/city_bet_side_windows.h"

@@ -15,7 +15,7 @@
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/player.h"
 #include "game/common/faces/shop.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/world/map/army_itinerary.h"
 #include "game/common/world/map/map_item_data.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/wait.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/items/game_end_item_container.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/common/signals.h"
 
 namespace r47 {

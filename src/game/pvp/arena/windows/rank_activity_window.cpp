@@ -16,7 +16,7 @@
 #include "game/common/activity/activity_manager.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/item_show_view.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/pvp/arena/ranking/ranking_manager.h"
 #include "texts/pvp_arena.h"
 #include "texts/ui_utils.h"

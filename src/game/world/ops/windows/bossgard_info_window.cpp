@@ -9,7 +9,7 @@
 #include "engine/scene/node.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
 #include "texts/world_ops.h"

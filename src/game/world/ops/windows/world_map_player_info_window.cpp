@@ -5,7 +5,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/chat/friend_manager.h"
 #include "game/common/faces/mail.h"
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 #include "game/common/mail/mail_manager.h"
 #include "net/wire/social.h"
 #include "net/wire/worldmap.h"

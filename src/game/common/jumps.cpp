@@ -1,4 +1,4 @@
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 
 namespace r47 {
 namespace {

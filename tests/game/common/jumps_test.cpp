@@ -1,6 +1,6 @@
 // A jump opens what the feature that registered its target opens, and a target that none has
 // registered opens nothing and says so once.
-#include "game/common/jumps/jumps.h"
+#include "game/common/jumps.h"
 
 #include "config/tables/items.h"
 #include "config/tabtoy_loader.h"
