@@ -1,4 +1,5 @@
 #include "game/common/faces/shop.h"
+#include "game/common/jumps.h"
 #include "game/shop/windows/item_market_items.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
@@ -15,6 +16,17 @@ void UIUtils::OpenMarket(wire::MarketType mt, std::optional<List<int>> showMarke
 void UIUtils::OpenMarket(int mt, std::optional<List<int>> showMarkets) {
     OpenMarket(static_cast<wire::MarketType>(mt), std::move(showMarkets));
 }
+
+// The market chosen, then those to show; without them, those of the market building. A text that
+// is no number counts as 0.
+R47_JUMP("OpenMarket", [](const JumpArgs& args) {
+    std::optional<List<int>> shown;
+    for (int i = 1; i < args.texts.Count(); ++i) {
+        shown = shown.value_or(List<int>());
+        shown->Add(args.Int(i).value_or(0));
+    }
+    UIUtils::OpenMarket(args.Int(0).value_or(0), std::move(shown));
+});
 
 Handle<Node> UIUtils::GetBlackManGoodItem() {
     const Handle<ItemMarketWindow> window = UIManager::Instance().FindWindow<ItemMarketWindow>();

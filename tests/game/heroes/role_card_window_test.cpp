@@ -12,6 +12,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/heroes/windows/hero_visit_reward.h"
+#include "game/shop/item_market_manager.h"
 #include "net/wire/heroes.h"
 #include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
@@ -52,6 +53,14 @@ TEST_F(Recruitment, BeforeTheTigerDrawIsOverTheTavernDoesNotRecruit) {
     Pilot::Step(2);
     EXPECT_FALSE(window && window->IsOnStack());
     EXPECT_TRUE(Sent<wire::CS_RollCardInfo>().IsEmpty());
+    Pilot::Expect("RollTigerWindow");
+}
+
+TEST_F(Recruitment, TheScoreButtonOpensTheScoreMarketAlone) {
+    Enter<PlayerManager, HeroTrainManager, ItemManager, BarManager, ItemMarketManager>();
+    Open();
+    Pilot::Tap("RoleCardWindow/\"Score market\"");
+    Pilot::Expect("ItemMarketWindow");
 }
 
 TEST_F(Recruitment, AnOpeningThatTheServerRefusesClosesWithItsTip) {

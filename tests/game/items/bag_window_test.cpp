@@ -3,6 +3,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/faces/items.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_manager.h"
@@ -30,7 +31,7 @@ ItemManager& Items() { return Manager<ItemManager>(); }
 int Held(int itemId) { return Items().GetItemNumByConfigId(itemId); }
 
 struct BagWindow : GameTest {
-    BagWindow() { Enter<PlayerManager, HeroTrainManager, ItemManager, DropManager>(); }
+    BagWindow() { Enter<PlayerManager, HeroTrainManager, ItemManager, DropManager, GangManager>(); }
 
     // Opens the bag on a tab and taps the cell of an item.
     Handle<BackPackWindow> Choose(int bigKind, int itemId) {
@@ -52,6 +53,27 @@ struct BagWindow : GameTest {
         return Session().server->Received<T>();
     }
 };
+
+// What the bag's buttons open belongs to the guild, the forge and the heroes, which it reaches by
+// their jumps.
+TEST_F(BagWindow, ItsButtonsOpenTheWindowsOfTheFeaturesThatOwnThem) {
+    const struct {
+        int bigKind, itemId;
+        std::string button, window;
+    } cases[] = {
+        {5, 3012, "BackPackWindow/viewUseButton", "ChangeGangNameWindow"},
+        {3, ZhaoYunFragment, "BackPackWindow/viewOneKeyTakePartBtn", "EquipOneKeyWindow"},
+        {3, 5101, "BackPackWindow/ViewSkillButton", "SkillOperationWindow"},
+        {4, 4201, "BackPackWindow/viewGemComposeBtn", "GemMakeWindow"},
+    };
+    for (const auto& c : cases) {
+        UIManager::Instance().FinishAllWindow();
+        Pilot::Step();
+        Choose(c.bigKind, c.itemId);
+        Pilot::Tap(c.button);
+        Pilot::Expect(c.window);
+    }
+}
 
 TEST_F(BagWindow, UsingPacksRaisesTheResourceAndEmptiesTheirCell) {
     const int grain = Held(IdOf(Food));

@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "game/common/faces/forge.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/jumps.h"
 #include "game/forge/blacksmith_manager.h"
 #include "game/forge/windows/blacksmith_window.h"
 #include "net/wire/equipment.h"
@@ -34,6 +35,9 @@ void UIUtils::OpenHeroEquipTakeApartWindow() {
         window->Show(true, true, nullptr);
     }
 }
+
+R47_JUMP("OpenHeroEquipTakeApartWindow",
+         [](const JumpArgs&) { UIUtils::OpenHeroEquipTakeApartWindow(); });
 
 namespace {
 

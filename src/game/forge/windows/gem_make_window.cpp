@@ -5,6 +5,7 @@
 #include "game/common/faces/forge.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps.h"
 #include "game/forge/blacksmith_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
@@ -24,6 +25,15 @@ void UIUtils::OpenGemMakeWindow(std::int64_t gemId) {
         window->Show(gemId);
     }
 }
+
+// The bag's id of the gem to make from.
+R47_JUMP("OpenGemMakeWindow", [](const JumpArgs& args) {
+    if (!args.Long(0)) {
+        Log::Warning("The gems' making names no gem: \"{0}\"", args.Text(0));
+        return;
+    }
+    UIUtils::OpenGemMakeWindow(*args.Long(0));
+});
 
 void GemMakeWindow::Show(std::int64_t id) {
     ItemManager& items = Manager<ItemManager>();

@@ -12,6 +12,7 @@
 #include "engine/widgets/input_field.h"
 #include "game/common/faces/guild.h"
 #include "game/common/guild/gang_manager.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
@@ -36,6 +37,8 @@ int RenameItem() { return TabtoyLoader::GlobalConfig()->hefugangnameid; }
 }  // namespace
 
 void UIUtils::OpenChangeGangNameWindow() { ChangeGangNameWindow::ShowWindow(); }
+
+R47_JUMP("OpenChangeGangNameWindow", [](const JumpArgs&) { UIUtils::OpenChangeGangNameWindow(); });
 
 void ChangeGangNameWindow::ShowWindow() {
     const Handle<PlayerManager> player = FindManager<PlayerManager>();

@@ -20,6 +20,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps.h"
 #include "net/wire/common.h"
 #include "texts/hero_visit.h"
 #include "texts/items.h"
@@ -54,6 +55,8 @@ void UIUtils::OpenRollTigerWindow() {
         draw->Show(false);
     }
 }
+
+R47_JUMP("OpenRollTigerWindow", [](const JumpArgs&) { UIUtils::OpenRollTigerWindow(); });
 R47_COMPONENT(RollHeroAskWindow, WindowBase, Fields(checkObj), Methods(OnCheckClick, Close));
 
 namespace {

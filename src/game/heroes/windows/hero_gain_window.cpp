@@ -13,6 +13,7 @@
 #include "game/common/facts.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_and_item_reward.h"
+#include "game/common/jumps.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/rich_texts.h"
 #include "ui/widgets/render_texture_tool.h"
@@ -57,6 +58,16 @@ void UIUtils::OpenHeroGainWindow(int heroId, Action<> onFinishWin, bool autoClos
         window->Show(heroId, onFinishWin, autoClose);
     }
 }
+
+// The hero's id, and as the record what runs when the reveal closes.
+R47_JUMP("OpenHeroGainWindow", [](const JumpArgs& args) {
+    if (!args.Int(0)) {
+        Log::Warning("The hero's reveal names no hero: \"{0}\"", args.Text(0));
+        return;
+    }
+    UIUtils::OpenHeroGainWindow(
+        *args.Int(0), args.record.Is<Action<>>() ? args.record.As<Action<>>() : Action<>());
+});
 
 std::optional<HeroVisitRewardColors> HeroGainWindow::GradeColors(int grade) const {
     if (!HeroVisitRewardColorProfile) {

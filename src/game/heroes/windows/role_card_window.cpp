@@ -10,12 +10,11 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
-#include "game/common/faces/hero_visit.h"
 #include "game/common/faces/heroes.h"
-#include "game/common/faces/shop.h"
 #include "game/common/heroes/bar_manager.h"
 #include "game/common/items/item_cells.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/heroes/windows/hero_select_window.h"
 #include "game/heroes/windows/hero_visit_reward.h"
@@ -389,7 +388,7 @@ Task<> RoleCardWindow::Show() {
     if (!player || player->tiggerVisitState != 2) {
         FinishWindow();
         // The tavern recruits only once the first tiger-hero draw is taken.
-        UIUtils::OpenRollTigerWindow();
+        Jumps::Open("OpenRollTigerWindow");
         co_return;
     }
     const Ref<wire::SC_RollCardInfo> reply = co_await BarManager::AskRollCards();
@@ -466,7 +465,7 @@ void RoleCardWindow::OnItemAddResRefresh() {
 }
 
 void RoleCardWindow::OnScoreMarketClicked(int marketType) {
-    UIUtils::OpenMarket(marketType, List<int>{marketType});
+    Jumps::Open("OpenMarket", {.texts = {ToString(marketType), ToString(marketType)}});
 }
 
 }  // namespace r47

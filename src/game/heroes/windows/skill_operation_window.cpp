@@ -15,6 +15,7 @@
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/jumps.h"
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
 #include "texts/heroes.h"
@@ -49,6 +50,8 @@ void UIUtils::OpenSkillComposeWindow() {
         window->ShowCompose();
     }
 }
+
+R47_JUMP("OpenSkillComposeWindow", [](const JumpArgs&) { UIUtils::OpenSkillComposeWindow(); });
 R47_COMPONENT(SkillInfoWindow, WindowBase, Fields(icon, skillName, skillType, desc));
 
 namespace {

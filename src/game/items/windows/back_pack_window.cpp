@@ -10,12 +10,10 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
-#include "game/common/faces/forge.h"
-#include "game/common/faces/guild.h"
-#include "game/common/faces/heroes.h"
 #include "game/common/items/item_details_view.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps.h"
 #include "game/items/windows/box_item_view.h"
 #include "game/items/windows/item_use_dialog_window.h"
 #include "texts/common.h"
@@ -295,7 +293,7 @@ void BackPackWindow::OnItemUseClicked() {
     }
     const Ref<ItemDefine> row = item->ItemDefine();
     if (IsKind(item, ItemType::ItemGangname)) {
-        UIUtils::OpenChangeGangNameWindow();
+        Jumps::Open("OpenChangeGangNameWindow");
         return;
     }
     if (row->isBatch > 1 && item->ItemNumer() > 1) {
@@ -393,7 +391,7 @@ Task<void> BackPackWindow::TakeApartFrag(Ref<ItemBase> item, int num) {
     UIUtils::SimpleTips(done ? Texts::Success : Texts::OperationFailed);
 }
 
-void BackPackWindow::OnOneKeyTakePartHeroClick() { UIUtils::OpenHeroEquipTakeApartWindow(); }
+void BackPackWindow::OnOneKeyTakePartHeroClick() { Jumps::Open("OpenHeroEquipTakeApartWindow"); }
 
 void BackPackWindow::OnItemConposeHeroItemClick() {
     const Ref<ItemBase> item = Chosen();
@@ -426,17 +424,20 @@ Task<void> BackPackWindow::ComposeHero(Handle<BackPackWindow> window, Ref<ItemBa
         window->OnReload();
     }
     if (hero) {
-        UIUtils::OpenHeroGainWindow(hero->id, {window, [window] {
-                                                   if (window) {
-                                                       window->OnReload();
-                                                   }
-                                               }});
+        const Action<> reload = {window, [window] {
+                                     if (window) {
+                                         window->OnReload();
+                                     }
+                                 }};
+        Jumps::Open("OpenHeroGainWindow", {.texts = {ToString(hero->id)}, .record = reload});
     }
 }
 
-void BackPackWindow::OnSkillBookCompose() { UIUtils::OpenSkillComposeWindow(); }
+void BackPackWindow::OnSkillBookCompose() { Jumps::Open("OpenSkillComposeWindow"); }
 
-void BackPackWindow::OnGemMakeClick() { UIUtils::OpenGemMakeWindow(ChosenItemId()); }
+void BackPackWindow::OnGemMakeClick() {
+    Jumps::Open("OpenGemMakeWindow", {.texts = {ToString(ChosenItemId())}});
+}
 
 void BackPackWindow::OnBackButtonClicked() {
     for (const Ref<ItemBase>& item : Items().GetItemsInBag()) {
