@@ -73,18 +73,20 @@ struct Leaders {
 };
 
 // Two engagements of the lord's armies against the foe's, the first won and the second as the
-// battle went; each names its record, whose replay shows the same armies.
+// battle went; each names its record, whose replay shows the same armies, of a foe's own figures.
 List<Ref<wire::ArmyFightInfo>> Engagements(const Leaders& own, const std::string& other, bool won,
                                            int firstRecord) {
     const std::string& me = own.lord.name;
     const List<int> foes = GeneralOf(other).generals;
     const IntPair first = own.General(0);
     const IntPair second = own.General(1);
+    const int more = firstRecord * 10;
+    const int lv = 20 + firstRecord % 9;  // The foe's generals' level.
     return {
         Share(wire::ArmyFightInfo{
             .squareInfoOne = {Share(Square(first.x, first.y, 101, 3000, 2410, 420)),
                               Share(Square(second.x, second.y, 201, 2800, 1960, 380))},
-            .squareInfoTwo = {Share(Square(foes[0], 28, 102, 3200, 900, 0))},
+            .squareInfoTwo = {Share(Square(foes[0], lv, 102, 3000 + 2 * more, 700 + more, 0))},
             .oneName = me + " I",
             .twoName = other + " I",
             .oneFormationId = 1,
@@ -92,8 +94,8 @@ List<Ref<wire::ArmyFightInfo>> Engagements(const Leaders& own, const std::string
         Share(wire::ArmyFightInfo{
             .squareInfoOne = {Share(Square(first.x, first.y, 101, 2410, won ? 2100 : 500, 160)),
                               Share(Square(second.x, second.y, 201, 1960, won ? 1700 : 300, 120))},
-            .squareInfoTwo = {Share(Square(foes[1], 26, 101, 2500, won ? 0 : 1900, 0)),
-                              Share(Square(foes[0], 28, 103, 1500, won ? 300 : 1200, 0))},
+            .squareInfoTwo = {Share(Square(foes[1], lv - 2, 101, 2500 + more, won ? 0 : 1900, 0)),
+                              Share(Square(foes[0], lv, 103, 1500 + more, won ? 300 : 1200, 0))},
             .oneName = me + " II",
             .twoName = other + " II",
             .fightLog = "report_" + std::to_string(firstRecord + 1)})};

@@ -134,6 +134,26 @@ TEST_F(SampleReports, ARallysReplayIsAgainstTheGarrisonWithAPowerOfItsOwn) {
     EXPECT_GT(sides[1]->power, 0);
 }
 
+// Each report's foe fields generals of his own, of figures of their own: no two reports show one
+// row of figures under two names.
+TEST_F(SampleReports, NoTwoReportsShowOneGeneralsFiguresUnderTwoNames) {
+    Dict<std::string, std::string> byFigures;
+    for (const auto& [title, fight] : Battles()) {
+        for (const Ref<wire::ArmyFightInfo>& engagement : fight->armyFightInfo) {
+            for (const Ref<wire::SquareFightInfo>& square : engagement->squareInfoTwo) {
+                const std::string figures = std::to_string(square->heroLv) + "/" +
+                                            std::to_string(square->allSold) + "/" +
+                                            std::to_string(square->soldNum);
+                const std::string hero = std::to_string(square->heroConfigId);
+                if (const std::string* seen = byFigures.Find(figures)) {
+                    EXPECT_EQ(*seen, hero) << title << " " << figures;
+                }
+                byFigures.Set(figures, hero);
+            }
+        }
+    }
+}
+
 TEST_F(SampleReports, AReportThatNoBattleKeptHasNoReplay) {
     const Ref<wire::BattleRecord> record = Replay("report_9999");
     EXPECT_FALSE(record);
