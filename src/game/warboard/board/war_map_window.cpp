@@ -42,11 +42,13 @@
 namespace r47 {
 
 R47_COMPONENT(WarMapWindow, WindowBase, Fields(MapRawImage, group, loadImage, loadingTxt),
-              Optional(boardArea), Methods(CloseBtn, HelpBtn, ToggleReports));
+              Optional(boardArea, helpButton), Methods(CloseBtn, HelpBtn, ToggleReports));
 
 namespace {
 
 constexpr float OpeningBanner = 2;
+// The jump that shows the tutorial's slides.
+constexpr std::string_view HelpSlides = "ShowPPTTutorial";
 constexpr float EndBanner = 1.5F;
 // The background's texture, drawn once for the board.
 constexpr int MapTextureSide = 2048;
@@ -70,6 +72,10 @@ Task<> WarMapWindow::OpenChapter(int chapterId, bool reconnect) {
 void WarMapWindow::OnAwake() {
     WindowBase::OnAwake();
     BindBoard();
+    // The help is the tutorial's slides: without them the button would do nothing.
+    if (helpButton) {
+        helpButton->SetActive(Jumps::IsRegistered(HelpSlides));
+    }
 }
 
 namespace {
@@ -112,6 +118,15 @@ void WarMapWindow::ToggleReports() {
         const Handle<Node> panel = board->ReportManager->node();
         panel->SetActive(!panel->ActiveSelf());
     }
+}
+
+void WarMapWindow::CloseByBackKey() {
+    if (const Handle<GodsWarInstance> board = Board();
+        board && board->ReportManager && board->ReportManager->node()->ActiveSelf()) {
+        board->ReportManager->node()->SetActive(false);
+        return;
+    }
+    CloseBtn();
 }
 
 void WarMapWindow::DoEnable() {
@@ -341,7 +356,7 @@ void WarMapWindow::CloseBtn() {
 
 void WarMapWindow::HelpBtn() {
     // The board's picture-slide help.
-    Jumps::Open("ShowPPTTutorial", {.texts = {"2"}});
+    Jumps::Open(HelpSlides, {.texts = {"2"}});
 }
 
 Task<> WarMapWindow::QuitMap() {

@@ -25,6 +25,8 @@ public:
     // The land and everything on it, in the middle of the scrolled content, which is never smaller
     // than the view: a board narrower or lower than the screen stands in its middle.
     Handle<Node> boardArea;
+    // Shown when the help's slides can be opened.
+    Handle<Node> helpButton;
     // The end of the chapter has been taken in.
     bool isClose = false;
 
@@ -36,8 +38,9 @@ public:
     Task<> OpenMap(int mapId, bool reconnet);
     static bool IsFirstEnter(const GodsWarDefine& define);
     void CloseBtn();
-    // The back key leaves the board as the close button does: after the question, by a quit.
-    void CloseByBackKey() override { CloseBtn(); }
+    // The back key closes the reports when they are shown, and otherwise leaves the board as the
+    // close button does: after the question, by a quit.
+    void CloseByBackKey() override;
     void HelpBtn();
     // Shows or hides the chapter's reports.
     void ToggleReports();

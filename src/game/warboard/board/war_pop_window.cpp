@@ -21,7 +21,7 @@ R47_RECORD(WarPopWindow::TransformData, Fields(group, buffIcon, title, name, des
 R47_COMPONENT(WarPopWindow, WindowBase, Fields(data));
 R47_COMPONENT(WarReportListItem, Component, Fields(time, content));
 R47_COMPONENT(WarReportListView, RecyclingList, Optional(Arrow));
-R47_COMPONENT(WarReportManager, Component, Fields(listView));
+R47_COMPONENT(WarReportManager, Component, Fields(listView), Optional(emptyText));
 
 namespace {
 
@@ -137,7 +137,12 @@ void WarReportListView::OnBottom(bool reached) {
 
 void WarReportManager::Show() {
     const Handle<GodsWarManager> manager = FindManager<GodsWarManager>();
-    listView->ShowData(manager ? manager->reports : List<Ref<wire::GodsWarRepot>>{});
+    const List<Ref<wire::GodsWarRepot>> reports =
+        manager ? manager->reports : List<Ref<wire::GodsWarRepot>>{};
+    listView->ShowData(reports);
+    if (emptyText) {
+        emptyText->SetActive(reports.IsEmpty());
+    }
 }
 
 }  // namespace r47

@@ -66,6 +66,8 @@ protected:
 class WarReportManager : public Component {
 public:
     Handle<WarReportListView> listView;
+    // The line that says that nothing has been fought yet, over an empty list.
+    Handle<Node> emptyText;
 
     void Show();
 
