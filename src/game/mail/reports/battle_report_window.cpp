@@ -1,6 +1,7 @@
 #include "game/mail/reports/battle_report_window.h"
 
 #include "app/language_manager.h"
+#include "app/scene_director.h"
 #include "config/table_lookups.h"
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
@@ -13,6 +14,7 @@
 #include "game/common/heroes/hero_traits.h"
 #include "game/common/mail/mail_utils.h"
 #include "game/common/player/player_manager.h"
+#include "game/mail/windows/mail_window.h"
 #include "game/mail/windows/normal_mail_window.h"
 #include "net/wire/player.h"
 #include "texts/heroes.h"
@@ -200,8 +202,14 @@ void BattleMailGroupItem::Fold() {
 
 // The server keeps the record under the engagement's name.
 Task<> BattleMailGroupItem::Replay() {
-    if (armyInfo && !armyInfo->fightLog.empty()) {
-        co_await UIUtils::PlayBattleRecord(armyInfo->fightLog);
+    if (!armyInfo || armyInfo->fightLog.empty()) {
+        co_return;
+    }
+    const Handle<MailBaseWindow> report = node()->GetComponentInParent<MailBaseWindow>();
+    MailWindow::ReturnHereAfterBattle(report ? report->mailData : nullptr);
+    co_await UIUtils::PlayBattleRecord(armyInfo->fightLog);
+    if (!SceneDirector::Instance().IsInGameplayScene()) {
+        MailWindow::ForgetReturn();
     }
 }
 

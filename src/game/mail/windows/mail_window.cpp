@@ -1,6 +1,7 @@
 #include "game/mail/windows/mail_window.h"
 
 #include "app/language_manager.h"
+#include "app/scene_steps.h"
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/wait.h"
@@ -445,6 +446,52 @@ void MailWindow::ShowItemTipsRes(const Ref<wire::MailInfo>& mail) {
         UIUtils::SimpleItemTipsRes(id, count, UIUtils::ItemTipsInterval, UIUtils::ItemTipsFadeTime);
     }
 }
+
+namespace {
+
+// The tab and the mail from which a replay began.
+struct ReplayReturn {
+    int tab = 0;
+    Ref<wire::MailInfo> mail;
+};
+
+std::optional<ReplayReturn>& PendingReturn() {
+    static std::optional<ReplayReturn> pending;
+    return pending;
+}
+
+}  // namespace
+
+void MailWindow::ReturnHereAfterBattle(const Ref<wire::MailInfo>& mail) {
+    const Handle<MailWindow> open = UIManager::Instance().FindWindow<MailWindow>();
+    PendingReturn() =
+        open ? std::optional(ReplayReturn{.tab = open->currentType, .mail = mail}) : std::nullopt;
+}
+
+void MailWindow::ForgetReturn() { PendingReturn().reset(); }
+
+namespace {
+
+// After a replay the mail comes back with the report that it was played from.
+R47_BACK_FROM_BATTLE(30) {
+    const std::optional<ReplayReturn> pending = std::exchange(PendingReturn(), std::nullopt);
+    if (!pending) {
+        co_return;
+    }
+    if (const Handle<MailWindow> window = UIManager::Instance().OpenWindow<MailWindow>()) {
+        window->Show(static_cast<ClientMailType>(pending->tab));
+        const Ref<wire::MailInfo> mail =
+            pending->mail ? Manager<MailManager>().GetMailByID(pending->mail->eid) : nullptr;
+        if (mail) {
+            window->data.loopList->currentMail = mail;
+            window->data.loopList->SelectCurrentItem();
+            window->Report(mail, true);
+        }
+    }
+    co_await Wait::NextFrame();
+}
+
+}  // namespace
 
 namespace UIUtils {
 

@@ -134,6 +134,11 @@ public:
     Task<> DeleteAllMail();
     Task<> OneKeyRecievedBtn();
     static void ShowItemTipsRes(const Ref<wire::MailInfo>& mail);
+    // A replay begins from the mail shown here: the way back from its battle opens this window
+    // again, on the tab and the mail that it showed.
+    static void ReturnHereAfterBattle(const Ref<wire::MailInfo>& mail);
+    // The replay did not begin after all.
+    static void ForgetReturn();
 
 protected:
     void DoEnable() override;
