@@ -16,7 +16,8 @@ constexpr int ServerAgeInDays = 45;
 constexpr int DemoAgeInDays = 38;
 
 // Besides these there are only the currencies and the counters of ResourceInfo.
-constexpr wire::ItemResType StoredResources[] = {Food, Wood, Stone, Iron, HeroExp, FriendPoint};
+constexpr wire::ItemResType StoredResources[] = {Food,   Wood,    Stone,      Iron,
+                                                 Copper, HeroExp, FriendPoint};
 
 // The client shows the lord's experience as item 21 too.
 bool IsExperience(int itemId) { return itemId == IdOf(PlayerExp) || itemId == IdOf(Fund); }

@@ -535,6 +535,8 @@ TEST_F(Overview, WarehouseRowsShowTheCapacityAndTheNetProductionInRedBelowOne) {
     food->baseProduce = 1;
     food->consume = 0;
     Bonus(AdditiveTypeDefine::ProduceFood, 0, -1000);
+    // A resource that the server keeps no record of.
+    Manager<PlayerManager>().ResourceDataDic.Remove(wire::ItemResType::Copper);
     const Handle<WarehouseWindow> window = UIManager::Instance().OpenWindow<WarehouseWindow>();
     Settle();
     ASSERT_EQ(window->wareHouseResItems.Count(), 5);
@@ -545,7 +547,7 @@ TEST_F(Overview, WarehouseRowsShowTheCapacityAndTheNetProductionInRedBelowOne) {
     food->consume = 100;
     window->Init();
     EXPECT_TRUE(window->wareHouseResInfoItems[0]->produceHour->Text().starts_with("-99"));
-    // Copper is no resource of the warehouse's records, and its rows stay as they were.
+    // Copper's rows, without a record, stay as they were.
     EXPECT_EQ(window->wareHouseResItems[4]->currRes->Text(), "--");
     EXPECT_EQ(window->wareHouseResInfoItems[4]->iconName->Text(), "");
 }
