@@ -117,8 +117,8 @@ void UIHeightFitterListItem::InitData() { content->SetText(""); }
 
 void UIHeightFitterListItem::SetDateTime(std::int64_t timeStramp) {
     if (time) {
-        time->SetText("【" + DateTimeUtils::ToMilliDateTimeStrFormat(timeStramp, "yy/MM/dd HH:mm") +
-                      "】");
+        time->SetText("[" + DateTimeUtils::ToMilliDateTimeStrFormat(timeStramp, "yy/MM/dd HH:mm") +
+                      "]");
     }
 }
 

@@ -45,8 +45,9 @@ TEST_F(ActivityCentre, ShowsTheEventsThatTheLordMayEnterWithTheirTimes) {
     EXPECT_FALSE(window->GetActiveItem(1103)->ActiveSelf()) << "the trial asks for a higher lord";
     EXPECT_EQ(window->listGo[3]->time->Text(), "Always open");
     EXPECT_THAT(window->listGo[1]->time->Text(),
-                testing::StartsWith("<color=white>Opens:</color>"));
-    EXPECT_THAT(window->listGo[0]->time->Text(), testing::StartsWith("<color=white>Ends:</color>"));
+                testing::StartsWith("<color=white>Opens: </color>"));
+    EXPECT_THAT(window->listGo[0]->time->Text(),
+                testing::StartsWith("<color=white>Ends: </color>"));
     EXPECT_EQ(window->listGo[0]->node()->LocalScale().x, 1) << "each has popped in";
 }
 

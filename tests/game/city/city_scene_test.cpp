@@ -301,7 +301,7 @@ TEST_F(CityScene, ALockedTypeAnswersATapWithItsReason) {
     EXPECT_TRUE(View(104)->lock_go->ActiveSelf());
     View(104)->isCanClick = true;
     View(104)->OnPointerClick({});
-    Pilot::Expect("\"Needs Palace5.\"");
+    Pilot::Expect("\"Needs Palace at level 5.\"");
 
     Manager<BuildingManager>().UpLevelEnd(Record(101, 1001, 5));
     EXPECT_EQ(View(104)->state, CityBuildBaseState::Idling);

@@ -304,7 +304,7 @@ TEST_F(Arena, TheLogShowsEachFightWithItsDayAndTimeAndKeepsPlayersWordsPlain) {
     moment.tm_min = 5;
     moment.tm_isdst = -1;
     const std::int64_t local = static_cast<std::int64_t>(std::mktime(&moment)) * 1000;
-    EXPECT_EQ(PvpRecordTime(local), "【03/14 09:05】");
+    EXPECT_EQ(PvpRecordTime(local), "[03/14 09:05]");
 
     const wire::PvpFightInfo entry{.id = 21102, .params = {"<b>Cao</b>", "7"}};
     const std::string text = PvpRecordText(entry);

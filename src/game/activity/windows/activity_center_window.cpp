@@ -112,10 +112,10 @@ void ActivityCenterUIItem::SetTime() {
     if (row->beginType == 0) {
         time->SetText(Localized(Texts::ActivityPermanent));
     } else if (activityInstance->activityState() == ActivityState::NoOpen) {
-        time->SetText("<color=white>" + Localized(Texts::ActivityOpensAt) + ":</color>" +
+        time->SetText("<color=white>" + Localized(Texts::ActivityOpensAt) + ": </color>" +
                       Stamp(info->nextOpenTime));
     } else {
-        time->SetText("<color=white>" + Localized(Texts::ActivityEndsAt) + ":</color>" +
+        time->SetText("<color=white>" + Localized(Texts::ActivityEndsAt) + ": </color>" +
                       Stamp(info->closeTime));
     }
 }

@@ -374,8 +374,9 @@ bool BuildingManager::IsUnlock(int buildTypeId, std::string& conditionInfo) cons
         }
         const int namedType =
             needed ? needed->buildingData->buildingType : row->unlockNeedBuildingID;
-        conditionInfo = Localized(Texts::NeedBuildingLevel,
-                                  NameOf(namedType) + std::to_string(row->unlockValue));
+        // The name and the level in words of their own, where the two ran together.
+        conditionInfo =
+            Localized(Texts::DispatchNeedsBuilding, NameOf(namedType), row->unlockValue);
         return false;
     }
     case 3:

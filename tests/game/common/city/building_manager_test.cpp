@@ -102,8 +102,8 @@ TEST_F(Territory, TheUnlockRulesSayWhyATypeIsLocked) {
     EXPECT_EQ(reason(1001), "open");
     EXPECT_EQ(reason(1009), "open");
     Push(wire::SC_RefreshOneBuild{.build = Record(101, 1001, 5)});
-    EXPECT_EQ(reason(1009), "Needs Palace6.");
-    EXPECT_EQ(reason(1019), "Needs Palace7.");
+    EXPECT_EQ(reason(1009), "Needs Palace at level 6.");
+    EXPECT_EQ(reason(1019), "Needs Palace at level 7.");
     const Ref<wire::PlayerData> lord = Manager<PlayerManager>().mPlayerData();
     lord->playerLevel = 9;
     EXPECT_EQ(reason(1012), "Needs lord level 10.");

@@ -30,7 +30,7 @@ std::string KeepOutOfMarkup(std::string_view text) {
 }  // namespace
 
 std::string PvpRecordTime(std::int64_t milliseconds) {
-    return "【" + DateTimeUtils::ToMilliDateTimeStrFormat(milliseconds, "MM/dd HH:mm") + "】";
+    return "[" + DateTimeUtils::ToMilliDateTimeStrFormat(milliseconds, "MM/dd HH:mm") + "]";
 }
 
 std::string PvpRecordText(const wire::PvpFightInfo& entry) {
