@@ -12,6 +12,7 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/faces/army/drill_ground_manager.h"
+#include "game/common/guild/gang_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
@@ -63,7 +64,7 @@ TEST(WorldMapMenuUI, LaysItsButtonsOnAShallowVWithDipsForThreeAndFive) {
 }
 
 struct MapOperations : GameTest {
-    MapOperations() { Enter<PlayerManager, FuncQueueManager>(); }
+    MapOperations() { Enter<PlayerManager, FuncQueueManager, GangManager>(); }
 
     static Ref<wire::PlayerData> Lord() { return Manager<PlayerManager>().mPlayerData(); }
 
@@ -180,6 +181,24 @@ TEST_F(MapOperations, ChecksStopAShieldedTargetAndLockedCountyTowns) {
     EXPECT_FALSE(WorldMapMenuOperation::AtkCityUnlockCheck(target(11, 11003, 0)));
     EXPECT_TRUE(WorldMapMenuOperation::AtkCityUnlockCheck(target(11, 11001, 0)));
     EXPECT_TRUE(WorldMapMenuOperation::AtkCityUnlockCheck(target(10, 11003, 0)));
+}
+
+// A guild's castle opens the guild's panels, which the map reaches by their jumps: the panel of
+// the castle that it names, and the choice of its defenders, whose march the map sends.
+TEST_F(MapOperations, ACastleOpensItsGuildsPanelAndTheChoiceOfItsDefenders) {
+    constexpr std::int64_t OtherGuild = 777;
+    Select({.sceneType = 6,
+            .id = 8,
+            .x = 12,
+            .y = 14,
+            .castle = Share(wire::ViewGangCastle{.gangId = OtherGuild})});
+    WorldMapMenuOperation::Instance().OnClick_GangCastleInfo();
+    const List<Ref<wire::CS_GangCastlePanel>> asked = Sent<wire::CS_GangCastlePanel>();
+    ASSERT_EQ(asked.Count(), 1);
+    EXPECT_EQ(asked[0]->gangId, OtherGuild);
+    Pilot::Expect("GangFlagWindow");
+    WorldMapMenuOperation::Instance().OnClick_DefenceGangCastle();
+    Pilot::Expect("GangFlagTeamWindow");
 }
 
 TEST_F(MapOperations, RecallFromASpotSendsTheGatheringArmyAndClearsTheSelection) {

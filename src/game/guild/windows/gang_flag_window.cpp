@@ -20,6 +20,7 @@
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "net/wire/common.h"
 #include "net/wire/worldmap.h"
@@ -110,6 +111,23 @@ Task<> UIUtils::OpenGangFlagWindow(std::int64_t gangId, bool tipWhenRefused) {
 Task<> UIUtils::OpenGangFlagTeamWindow(Action<int> march) {
     return GangFlagTeamWindow::Open(std::move(march));
 }
+
+// The guild's id, and 1 when a refusal is to be tipped.
+R47_JUMP("OpenGangFlagWindow", [](const JumpArgs& args) {
+    if (!args.Long(0)) {
+        Log::Warning("The castle's panel names no guild: \"{0}\"", args.Text(0));
+        return;
+    }
+    UIUtils::OpenGangFlagWindow(*args.Long(0), args.Int(1) == 1);
+});
+// As the record what sends the army chosen, by its id.
+R47_JUMP("OpenGangFlagTeamWindow", [](const JumpArgs& args) {
+    if (!args.record.Is<Action<int>>()) {
+        Log::Warning("The castle's defenders were asked for with nothing to send them");
+        return;
+    }
+    UIUtils::OpenGangFlagTeamWindow(args.record.As<Action<int>>());
+});
 
 Task<> GangFlagWindow::Open(std::int64_t gangId, bool tipWhenRefused) {
     const Ref<wire::SC_GangCastlePanel> panel =

@@ -11,7 +11,6 @@
 #include "config/tabtoy_loader.h"
 #include "core/color_utils.h"
 #include "game/common/faces/army.h"
-#include "game/common/faces/guild.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/player.h"
 #include "game/common/faces/shop.h"
@@ -428,7 +427,8 @@ void WorldMapMenuOperation::OnClick_OpenBlackMarket() {
 void WorldMapMenuOperation::OnClick_GangCastleInfo() {
     const Target target = SelectedTarget();
     if (target.object && target.object->castle) {
-        UIUtils::OpenGangFlagWindow(target.object->castle->gangId, true);
+        Jumps::Open("OpenGangFlagWindow",
+                    {.texts = {ToString(target.object->castle->gangId), "1"}});
     }
 }
 
@@ -457,13 +457,14 @@ void WorldMapMenuOperation::OnClick_EnterRelic() {
 
 void WorldMapMenuOperation::OnClick_DefenceGangCastle() {
     const Target target = SelectedTarget();
-    UIUtils::OpenGangFlagTeamWindow(
-        {this, [target](int armyId) {
-             MapItemData sent;
-             sent.SetIndex(WorldMapIndex(target.index.x, target.index.y, true));
-             sent.dynamicData = target.object;
-             WorldMapControl::Instance().SendGotoBattle(sent, armyId, wire::GotoType::GotoDef);
-         }});
+    const Action<int> march = {
+        this, [target](int armyId) {
+            MapItemData sent;
+            sent.SetIndex(WorldMapIndex(target.index.x, target.index.y, true));
+            sent.dynamicData = target.object;
+            WorldMapControl::Instance().SendGotoBattle(sent, armyId, wire::GotoType::GotoDef);
+        }};
+    Jumps::Open("OpenGangFlagTeamWindow", {.record = march});
 }
 
 void WorldMapMenuOperation::OnClick_RelicInfo() { OnClick_Check(); }
