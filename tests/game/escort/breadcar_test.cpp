@@ -38,15 +38,30 @@ struct SupplyConvoy : GameTest {
 TEST_F(SupplyConvoy, TheButtonShowsFromTheStartUntilBeforeTheEnd) {
     BreadcarManager& convoy = Manager<BreadcarManager>();
     EXPECT_TRUE(convoy.showBreadCarBtn()) << "the demo lord's guild has one running";
-    const std::int64_t now = Now();
-    Push(wire::SC_GangSystemCarState{.have = 1, .startTime = now, .endTime = now + 60'000});
+    const std::int64_t pushed = Now();
+    Push(wire::SC_GangSystemCarState{.have = 1, .startTime = pushed, .endTime = pushed + 60'000});
     EXPECT_TRUE(convoy.showBreadCarBtn());
-    EXPECT_EQ(convoy.StateEndTime(), now + 60'000);
-    Push(wire::SC_GangSystemCarState{.have = 1, .startTime = now - 60'000, .endTime = Now()});
-    EXPECT_FALSE(convoy.showBreadCarBtn());
-    Push(
-        wire::SC_GangSystemCarState{.have = 0, .startTime = now - 60'000, .endTime = now + 60'000});
-    EXPECT_FALSE(convoy.showBreadCarBtn());
+    EXPECT_EQ(convoy.StateEndTime(), pushed + 60'000);
+    // Handed straight to the manager, so that the clock stands still between the state and the
+    // question, and the bounds are met to the millisecond.
+    const std::int64_t now = Now();
+    struct Case {
+        int have;
+        std::int64_t start, end;
+        bool shown;
+    };
+    for (const Case& c : List<Case>{{1, now, now + 60'000, true},
+                                    {1, now + 1, now + 60'000, false},
+                                    {1, now - 60'000, now + 1, true},
+                                    {1, now - 60'000, now, false},
+                                    {0, now - 60'000, now + 60'000, false}}) {
+        convoy.OnSC_GangSystemCarState(Share(
+            wire::SC_GangSystemCarState{.have = c.have, .startTime = c.start, .endTime = c.end}));
+        ASSERT_EQ(Now(), now);
+        EXPECT_EQ(convoy.showBreadCarBtn(), c.shown)
+            << "have " << c.have << ", from now" << std::showpos << c.start - now << " to now"
+            << c.end - now;
+    }
 }
 
 TEST_F(SupplyConvoy, WithoutAttacksLeftTheButtonIsDeadAndTheRestIsNotShown) {

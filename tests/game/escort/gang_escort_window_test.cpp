@@ -1,5 +1,6 @@
 #include "game/escort/windows/gang_escort_window.h"
 
+#include "app/language_manager.h"
 #include "engine/canvas/label.h"
 #include "game/common/chat/chat_manager.h"
 #include "game/common/chat/href_hub.h"
@@ -12,6 +13,7 @@
 #include "net/wire/social.h"
 #include "tests/game/escort/panel_fit.h"
 #include "tests/support/game/game_test.h"
+#include "texts/escort.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 
@@ -140,6 +142,43 @@ TEST_F(GuildConvoys, ALordJoinsWithAnArmyLeadsANewCarAndSetsItOff) {
     Pilot::Wait(1);
     EXPECT_EQ(Sent<wire::CS_StartGangCar>().Count(), 1);
     EXPECT_FALSE(UIManager::Instance().FindWindow<GangEscortWindow>()) << "the car has set out";
+}
+
+// Out of a car the army is only shown; in one, joined or ready, a change goes to the server.
+TEST_F(GuildConvoys, EachStateOfTheLordInTheShownCarLabelsItsButtonsAndSendsAnArmyOnlyInACar) {
+    ASSERT_TRUE(window);
+    struct Case {
+        int ready;  // -1: not in the car.
+        State state;
+        std::string joinName;
+        std::string startName;
+    };
+    const std::string leave = Localized(Texts::GangEscortLeave);
+    const std::string start = Localized(Texts::GangEscortStart);
+    for (const Case& c : List<Case>{{-1, State::Idle, Localized(Texts::GangEscortJoin), start},
+                                    {0, State::Join, leave, start},
+                                    {1, State::Ready, leave, Localized(Texts::GangEscortReady)}}) {
+        List<Ref<wire::CarMember>> members{Member(7, 1)};
+        if (c.ready >= 0) {
+            const Ref<wire::CarMember> lord = Member(Lord(), 0);
+            lord->ready = c.ready;
+            members.Add(lord);
+        }
+        Push(wire::SC_GangCar{.car = Share(wire::GangCar{.id = 1, .member = members})});
+        EXPECT_EQ(window->state, c.state) << "ready " << c.ready;
+        EXPECT_EQ(window->joinBtnName->Text(), c.joinName) << "ready " << c.ready;
+        EXPECT_EQ(window->startBtn->node()->ActiveSelf(), c.state != State::Idle)
+            << "ready " << c.ready;
+        EXPECT_EQ(window->startBtnName->Text(), c.startName) << "ready " << c.ready;
+        const int before = Sent<wire::CS_GangCarArmy>().Count();
+        window->ChangeArmy(2);
+        Pilot::Wait(0.2F);
+        const List<Ref<wire::CS_GangCarArmy>> sent = Sent<wire::CS_GangCarArmy>();
+        ASSERT_EQ(sent.Count(), before + (c.state == State::Idle ? 0 : 1)) << "ready " << c.ready;
+        if (c.state != State::Idle) {
+            EXPECT_EQ(sent.Last()->armyId, 2);
+        }
+    }
 }
 
 // Other players' clients show the share by its text id, so the id is the one that they know.
