@@ -457,6 +457,21 @@ TEST_F(Worship, TheFirstFivePlacesWearBadgesAndTheLordCannotWorshipHimself) {
     EXPECT_TRUE(Clickable(first->mobaiBtn));
     EXPECT_TRUE(first->rankImage->node()->ActiveSelf());
     EXPECT_FALSE(first->rank->node()->ActiveSelf());
+    // The lord's own row stays dead while worships are left, even where it stands first.
+    ASSERT_EQ(rows[5].info->id, MyId());
+    window->InitWindow(
+        Share(wire::SC_GetMobaiPanel{.infos = {rows[5].info, rows[1].info}, .canMobaiNum = 1}));
+    Pilot::Step();
+    const List<Handle<WorshipListItem>> swapped =
+        window->showList->node()->GetComponentsInChildren<WorshipListItem>();
+    for (const auto& [rank, clickable] : List<std::pair<int, bool>>{{1, false}, {2, true}}) {
+        const Handle<WorshipListItem> cell =
+            swapped.Find([rank](const auto& each) { return each->data.rank == rank; });
+        ASSERT_TRUE(cell) << rank;
+        EXPECT_TRUE(cell->data.canUse) << rank;
+        EXPECT_EQ(cell->data.info->id == MyId(), !clickable) << rank;
+        EXPECT_EQ(Clickable(cell->mobaiBtn), clickable) << rank;
+    }
 
     const wire::SC_GetMobaiPanel none{.infos = window->data->infos, .canMobaiNum = 0};
     EXPECT_FALSE(WorshipRows(none).Exists([](const WorshipRow& row) { return row.canUse; }));
