@@ -387,7 +387,7 @@ TEST_F(WarBoardView, OnlyTheFirstChapterNeverWonOffersItsSlides) {
 
 // The fog.
 
-TEST_F(WarBoardView, FogLightsADiamondOfTheViewAndNeverDarkensAgain) {
+TEST_F(WarBoardView, FogLightsADiamondOfTheViewOrItsCellAloneAtNoViewAndNeverDarkensAgain) {
     PushBoard();
     Open();
     const Handle<WarFogManager> fog = Board()->FogManager;
@@ -408,6 +408,11 @@ TEST_F(WarBoardView, FogLightsADiamondOfTheViewAndNeverDarkensAgain) {
     fog->ClearLight();
     fog->AddLightRange(Location(50, 66));
     EXPECT_TRUE(fog->lightPosIds.IsEmpty());
+    // With no share, as outside the times of day, it sees itself alone.
+    Push(wire::SC_GodsWarInfo{.round = 2, .timeType = 0, .armyType = Own});
+    ASSERT_EQ(Board()->TimeManager->ViewRange(), 0);
+    fog->AddLightRange(Location(50, 66));
+    EXPECT_EQ(fog->lightPosIds.ToList(), List<int>{50066});
     // A view that no board could hold lights the grid, and no more than it.
     Ref<wire::GodsWarArea> farSighted = Unit(1, Own, 46, 60);
     farSighted->hero->viewDis = 1000000000;
@@ -517,6 +522,63 @@ TEST_F(WarBoardView, AStrikeGoesOutOnceWhilePressedTwiceAndSendsTheTargetFromThe
     EXPECT_EQ(sent.First()->tarPoint->x, 42);
     EXPECT_EQ(sent.First()->tarPoint->y, 62);
     EXPECT_TRUE(selection.IsOrdering());
+}
+
+TEST_F(WarBoardView, AStrikeAfterAMarchSendsTheTargetFromTheMarchsEnd) {
+    PushBoard();
+    Open();
+    // No unit stands on a destination, so only a time of day that lends reach offers targets
+    // around it; the tables give none, this one lends a cell.
+    WarTimeManager& time = *Board()->TimeManager;
+    ASSERT_TRUE(time.currentDefine);
+    const auto reaching = Share(*time.currentDefine);
+    reaching->attack = 1;
+    time.currentDefine = reaching;
+    WarSelectManager& selection = Selection();
+    selection.Select(Cell(42, 62));
+    selection.Select(Cell(43, 63));
+    ASSERT_EQ(selection.moveItem, Cell(43, 63));
+    ASSERT_EQ(selection.rangeAttackIcon.Count(), 1);
+    selection.AttackClick(false);
+    selection.Select(Cell(43, 62));
+    Settle();
+    const List<Ref<wire::CS_GodsWarOper>> sent = Sent<wire::CS_GodsWarOper>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent.First()->oper, 3);
+    EXPECT_EQ(sent.First()->operTar, 3);
+    EXPECT_EQ(sent.First()->tarPoint->x, 43);
+    EXPECT_EQ(sent.First()->tarPoint->y, 63);
+}
+
+TEST_F(WarBoardView, ARefusedStrikeLeavesTheTargetsOpenAndATakenOneEndsTheChoice) {
+    PushBoard();
+    Open();
+    WarSelectManager& selection = Selection();
+    for (const bool refused : {true, false}) {
+        Session().server->intercept =
+            Unowned([refused](sandbox::Session& session, AnyMessage request) {
+                if (!request.Is<wire::CS_GodsWarOper>()) {
+                    return false;
+                }
+                session.ReplyState(refused ? sandbox::Refused : sandbox::Accepted);
+                return true;
+            });
+        selection.Select(Cell(42, 62));
+        selection.AttackClick(false);
+        selection.Select(Cell(43, 62));
+        Settle();
+        ASSERT_EQ(Sent<wire::CS_GodsWarOper>().Count(), refused ? 1 : 2);
+        EXPECT_FALSE(selection.IsOrdering()) << "refused " << refused;
+        EXPECT_EQ(selection.selectState,
+                  refused ? WarSelectManager::State::AttackSelect : WarSelectManager::State::None)
+            << "refused " << refused;
+        EXPECT_EQ(selection.ShownButtons(),
+                  refused ? WarSelectManager::MaskCancel : WarSelectManager::MaskNone)
+            << "refused " << refused;
+        if (refused) {
+            selection.CancleAll();
+        }
+    }
 }
 
 // The banner of a turn.

@@ -236,10 +236,10 @@ TEST_F(WarChapters, TheLordLevelNeededIsGreenFromThatLevelOnAndRedBelowIt) {
     }
 }
 
-TEST_F(WarChapters, AnArmyWithAnEmptyGroupOrNoGroupSendsNothing) {
+TEST_F(WarChapters, AnArmyWithAnEmptyGroupOrNoGroupSendsNothingAndAFullOneSendsEachGroup) {
     const auto window = OpenInfo(10001);
-    const auto group = [](int heroId, int soldiers) {
-        return Share(wire::GroupInfo{.heroId = heroId, .soldId = 101, .soldNum = soldiers});
+    const auto group = [](int heroId, int soldiers, int soldId = 101) {
+        return Share(wire::GroupInfo{.heroId = heroId, .soldId = soldId, .soldNum = soldiers});
     };
     for (const auto& [groups, tip] : List<std::pair<List<Ref<wire::GroupInfo>>, std::string>>{
              {{group(1003, 500), group(1004, 0), group(1005, 300)}, "needs soldiers"},
@@ -251,14 +251,16 @@ TEST_F(WarChapters, AnArmyWithAnEmptyGroupOrNoGroupSendsNothing) {
     EXPECT_TRUE(Sent<wire::CS_GodsWarJoin>().IsEmpty());
 
     const auto team = New<ArmyFormation>(
-        Share(wire::ArmyInfoOne{.armyInfo = {group(1003, 500), group(1005, 300)}}));
+        Share(wire::ArmyInfoOne{.armyInfo = {group(1003, 500, 101), group(1005, 300, 201)}}));
     window->ArmySubmit(team);
     const List<Ref<wire::CS_GodsWarJoin>> joins = Sent<wire::CS_GodsWarJoin>();
     ASSERT_EQ(joins.Count(), 1);
     EXPECT_EQ(joins.First()->insId, 10001);
     ASSERT_EQ(joins.First()->teams.Count(), 2);
-    EXPECT_EQ(joins.First()->teams[1]->heroId, 1005);
-    EXPECT_EQ(joins.First()->teams[1]->soldNum, 300);
+    const auto sent = joins.First()->teams.Select([](const Ref<wire::HeroTeamInfo>& each) {
+        return std::tuple(each->heroId, each->soldId, each->soldNum);
+    });
+    EXPECT_EQ(sent, (List<std::tuple<int, int, int>>{{1003, 101, 500}, {1005, 201, 300}}));
 }
 
 TEST_F(WarChapters, ASecondPressOfTheSweepWhileTheFirstWaitsSendsNothing) {
