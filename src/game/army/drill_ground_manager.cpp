@@ -98,6 +98,13 @@ void DrillGroundManager::AddListener(MessageDispatcher& dispatcher) {
 }
 
 void DrillGroundManager::OnGameDocInit() {
+    facts::attackTeams.Answer({this, [this] {
+                                   List<Ref<ArmyFormation>> teams = GetTeams(TeamType::Regular);
+                                   if (teams.Count() > AttackArmyNum()) {
+                                       teams = teams.GetRange(0, std::max(0, AttackArmyNum()));
+                                   }
+                                   return teams;
+                               }});
     if (const Handle<SoldierManager> soldierManager = FindManager<SoldierManager>()) {
         soldierManager->idleEvent.Add(this, &DrillGroundManager::RefreshSoldiers);
     }

@@ -5,11 +5,8 @@
 #include "config/tables/shop.h"
 #include "config/tabtoy_loader.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/script/script_host.h"
-#include "game/common/army/tip_progress_behavior.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/warning_tower_manager.h"
-#include "game/common/faces/army.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/faces/items.h"
@@ -30,12 +27,10 @@ R47_COMPONENT(BarCityBuilding, CityBuildBase);
 R47_COMPONENT(ResourceBuild, CityBuildBase);
 R47_COMPONENT(WarehouseBuilding, CityBuildBase);
 R47_COMPONENT(ItemMarketCityBuilding, CityBuildBase);
-R47_COMPONENT(DrillGroundOfCity, CityBuildBase);
 R47_COMPONENT(WallOfCity, CityBuildBase, Optional(backPic, effect));
 R47_COMPONENT(CityBuildAchievement, CityBuildBase);
 R47_COMPONENT(CityBuildGang, CityBuildBase);
 R47_COMPONENT(CityBuildMass, CityBuildBase);
-R47_COMPONENT(CityBuildScience, CityBuildBase);
 R47_COMPONENT(CityBuildWarningTower, CityBuildBase, Optional(fireEffect));
 
 void MainCityBuilding::FunctionBtnClick_3() { UIUtils::OpenHeroDispatchWindow(); }
@@ -71,17 +66,6 @@ void ItemMarketCityBuilding::FunctionBtnClick_1() {
 }
 
 void ItemMarketCityBuilding::FunctionBtnClick_3() { FunctionBtnClick_1(); }
-
-// The help comes with the downloaded scripts; without them the button does nothing.
-void DrillGroundOfCity::FunctionBtnClick_3() {
-    if (!ScriptHost::Has("hot.HotUtils.OpenWikiByGroupName")) {
-        return;
-    }
-    ScriptHost::Invoke("hot.HotUtils", "OpenWikiByGroupName",
-                       {LanguageManager::ToLanguage(Texts::DrillGroundHelpGroup)});
-}
-
-void DrillGroundOfCity::FunctionBtnClick_4() { UIUtils::OpenSoldierUpgradeWindow(); }
 
 void WallOfCity::Refresh() {
     CityBuildBase::Refresh();
@@ -127,13 +111,6 @@ void CityBuildMass::FunctionBtnClick_3() { Jumps::Open("OpenGangBattleWindow"); 
 void CityBuildMass::FunctionBtnClick_4() {
     Manager<WallManager>().Send_RequestWallArmy(2, nullptr);
 }
-
-void CityBuildScience::SetTipProgressBehavior() {
-    CityBuildBase::SetTipProgressBehavior();
-    behavior_Working = New<TipProgressScience>(this);
-}
-
-void CityBuildScience::FunctionBtnClick_3() { UIUtils::OpenScienceWindow(); }
 
 void CityBuildWarningTower::OnEnable() {
     CityBuildBase::OnEnable();

@@ -37,12 +37,6 @@ public:
     std::string GetThisLevelDetail() override { return ""; }
 };
 
-class DrillGroundOfCity : public CityBuildBase {
-public:
-    void FunctionBtnClick_3() override;
-    void FunctionBtnClick_4() override;
-};
-
 // The wall shows a back half, and burns while it is on fire.
 class WallOfCity : public CityBuildBase {
 public:
@@ -68,12 +62,6 @@ class CityBuildMass : public CityBuildBase {
 public:
     void FunctionBtnClick_3() override;
     void FunctionBtnClick_4() override;
-};
-
-class CityBuildScience : public CityBuildBase {
-public:
-    void SetTipProgressBehavior() override;
-    void FunctionBtnClick_3() override;
 };
 
 // The watchtower lights its beacon while marches come at the city.

@@ -1,8 +1,8 @@
 #include "game/army/windows/science_window.h"
 
 #include "engine/canvas/image.h"
+#include "game/army/army_city_buildings.h"
 #include "game/army/windows/science_detail.h"
-#include "game/city/building_kinds.h"
 #include "game/common/army/science_block_manager.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/items/item_manager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
+#include "game/army/army_city_buildings.h"
 #include "game/army/windows/soldier_camp_window.h"
-#include "game/city/building_kinds.h"
 #include "game/common/army/soldier_camp.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/city/building_manager.h"

@@ -12,10 +12,10 @@
 #include "engine/input/event_system.h"
 #include "engine/widgets/toggle.h"
 #include "game/city/auxiliary_tool_manager.h"
+#include "game/common/army/army_formation.h"
 #include "game/common/army/science_manager.h"
 #include "game/common/city/city_building.h"
 #include "game/common/city/func_queue_manager.h"
-#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/faces/city/city_build_base.h"
 #include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/player/player_manager.h"
@@ -585,13 +585,7 @@ GoPool<AuxiliaryToolResourceItem>& AuxiliaryToolResource::GetPool() {
 void AuxiliaryToolResource::Show(const Ref<wire::GatherAutoToolInfo>& info) {
     GetPool().RecycleAll();
     _items.Clear();
-    const Handle<DrillGroundManager> drill = FindManager<DrillGroundManager>();
-    List<Ref<ArmyFormation>> teams =
-        drill ? drill->GetTeams(TeamType::Regular) : List<Ref<ArmyFormation>>();
-    if (drill && teams.Count() > drill->AttackArmyNum()) {
-        teams = teams.GetRange(0, std::max(0, drill->AttackArmyNum()));
-    }
-    for (const Ref<ArmyFormation>& team : teams) {
+    for (const Ref<ArmyFormation>& team : facts::attackTeams()) {
         const Handle<AuxiliaryToolResourceItem> row = GetPool().Get(true);
         row->SetActive(true);
         row->node()->SetAsLastSibling();

@@ -6,6 +6,7 @@
 #include "base/base.h"
 #include "config/table_lists.h"
 #include "game/common/army/soldier.h"
+#include "ui/utils/fact.h"
 
 namespace r47 {
 
@@ -93,4 +94,11 @@ inline void ToRemove(ArmyFormation& team, int pos) { team.Remove(pos); }
 inline void ToSwitch(ArmyFormation& team, int oldPos, int newPos) { team.Switch(oldPos, newPos); }
 
 }  // namespace ArmyFormationExtend
+
+namespace facts {
+// The lord's regular teams, as many as may march out at once, in their order; the drill ground
+// answers.
+inline constexpr Fact<"attackTeams", List<Ref<ArmyFormation>>()> attackTeams;
+}  // namespace facts
+
 }  // namespace r47
