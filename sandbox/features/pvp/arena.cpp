@@ -33,13 +33,13 @@ struct Opponent {
 // The ladder above and around the lord, from the first place down: its places are won in
 // challenges, so a light defence may stand high.
 constexpr Opponent Ladder[] = {
-    {9101, "Lü Fengxian", "Head79", 64000, 60, {1006, 1008, 1004}},
-    {9102, "Zhao Zilong", "Head03", 8800, 58, {1003, 1011, 1012}},
-    {9103, "Ma Mengqi", "Head04", 46000, 55, {1006, 1009, 1010}},
-    {9104, "Huang Hansheng", "Head05", 39000, 52, {1007, 1008, 1012}},
-    {9105, "Guan Yunchang", "Head06", 33000, 50, {1003, 1004, 1010}},
-    {9106, "Xu Gongming", "Head07", 24000, 41, {1009, 1011, 1012}},
-    {9107, "Zhang Wenyuan", "Head08", 21000, 39, {1008, 1010, 1011}},
+    {9101, "Lü Fengxian", "Head79", 64000, 60, {1006, 1008, 1009}},
+    {9102, "Zhao Zilong", "Head06", 8800, 58, {1009, 1011, 1012}},
+    {9103, "Ma Mengqi", "Head01", 46000, 55, {1006, 1009, 1010}},
+    {9104, "Huang Hansheng", "Head202", 39000, 52, {1007, 1008, 1012}},
+    {9105, "Guan Yunchang", "Head06", 33000, 50, {1005, 1007, 1010}},
+    {9106, "Xu Gongming", "Head01", 24000, 41, {1009, 1011, 1012}},
+    {9107, "Zhang Wenyuan", "Head202", 21000, 39, {1008, 1010, 1011}},
 };
 constexpr int Places = static_cast<int>(std::size(Ladder)) + 1;
 

@@ -378,7 +378,7 @@ TEST_F(ServerArena, AWeakerArmyLosesAndTheLordKeepsHisPlace) {
     }
     // Only the hero whom he placed fights on his side, and the defender's own on the other.
     EXPECT_EQ(heroes[0], List<int>{1003});
-    EXPECT_EQ(heroes[1], (List<int>{1003, 1004, 1010}));
+    EXPECT_EQ(heroes[1], (List<int>{1005, 1007, 1010}));
     EXPECT_EQ(ends, List<int>{1});
     EXPECT_EQ(Pilot::Await(Manager<PvpManager>().GetPvpPanel())->rank, 6);
     EXPECT_EQ(Pilot::Await(Manager<PvpManager>().GetRecord())->logs[0]->id, 21102);
