@@ -269,7 +269,7 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
     }
     engagement.fightLog = KeepRecord(session, std::move(outline), won ? 0 : 1);
     fight.armyFightInfo.Add(Share(std::move(engagement)));
-    MailBattle(session, (won ? "Victory over " : "Beaten by ") + name, std::move(fight),
+    MailBattle(session, (won ? "Victory over " : "Attack on ") + name, std::move(fight),
                std::move(items));
     return won;
 }

@@ -322,7 +322,7 @@ TEST_F(ServerMarches, AWeakerArmyIsBeatenAndItsReplayIsTheReportsBattle) {
     Send(*monster, 1);
     Pilot::Wait(30);
     ASSERT_EQ(mails.Count(), 1);
-    EXPECT_EQ(mails[0]->title, "Beaten by " + sandbox::MonsterName(*monster));
+    EXPECT_EQ(mails[0]->title, "Attack on " + sandbox::MonsterName(*monster));
     EXPECT_EQ(mails[0]->items, "");
     const Ref<wire::SpecialMail> special = Decode<wire::SpecialMail>(mails[0]->special);
     ASSERT_TRUE(special && special->fightMailInfo);
