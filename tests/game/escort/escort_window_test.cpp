@@ -1,5 +1,6 @@
 #include "game/escort/windows/escort_window.h"
 
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/faces/army/drill_ground_manager.h"
@@ -8,10 +9,12 @@
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/escort/escort_manager.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/game/escort/panel_fit.h"
 #include "tests/support/game/game_test.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/items.h"
 
 namespace r47 {
 namespace {
@@ -183,6 +186,38 @@ TEST_F(Convoy, TheBestCartIsTheFirstOfTheHighestGrade) {
     const Handle<EscortCarItem> third = window->carList->ui.list[2].As<EscortCarItem>();
     for (int grade = 0; grade < third->effect.Count(); ++grade) {
         EXPECT_EQ(third->effect[grade]->ActiveSelf(), grade == 3) << "the mark of grade 4 alone";
+    }
+}
+
+bool Clickable(const Handle<ButtonEffect>& button) {
+    return button->node()->GetComponent<Graphic>()->raycastTarget;
+}
+
+TEST_F(Convoy, TheRefreshIsOpenAtHomeAndDeadWhileTheConvoyIsOut) {
+    const Handle<EscortWindow> window = Open();
+    for (const auto& [state, open] : List<std::pair<int, bool>>{{0, true}, {1, false}, {0, true}}) {
+        window->RefreshState(state);
+        EXPECT_EQ(Clickable(window->refreshBtn), open) << "state " << state;
+        EXPECT_EQ(window->shadeObj->ActiveSelf(), !open) << "state " << state;
+    }
+}
+
+// The refresh item of the global table, 3013: none held offers the first hint, any the second.
+TEST_F(Convoy, TheRefreshHintSaysWhetherTheLordHoldsARefreshItem) {
+    constexpr int item = 3013;
+    ASSERT_TRUE(sandbox::Spend(Session(), {{item, sandbox::Held(Session(), item)}}));
+    Settle();
+    for (const int held : {0, 1, 2}) {
+        if (held > 0) {
+            sandbox::Grant(Session(), {{item, 1}});
+            Settle();
+        }
+        const Handle<EscortWindow> window = Open();
+        ASSERT_EQ(UIUtils::GetItemNumByConfigId(item), held);
+        EXPECT_EQ(window->refreshHint1->ActiveSelf(), held == 0) << held;
+        EXPECT_EQ(window->refreshHint2->ActiveSelf(), held > 0) << held;
+        window->FinishWindow();
+        Settle();
     }
 }
 
