@@ -55,6 +55,15 @@ TEST_F(RallyStart, GathersForTheChosenTimeAndNeverUnderFive) {
         << "the monster's picture";
 }
 
+TEST_F(RallyStart, AGuildNamedNoneReadsAsTheTextForNoneAndAnyOtherNameAsItStands) {
+    const Handle<MassWindow> window = UIManager::Instance().OpenWindow<MassWindow>();
+    for (const auto& [name, shown] :
+         List<std::pair<std::string, std::string>>{{"无", "None"}, {"Wei", "Wei"}}) {
+        window->ShowData(405, 703541, MassWindow::MonsterScene, 12004, 107, 124, name);
+        EXPECT_EQ(window->headItem->PartyLbl->Text(), shown) << name;
+    }
+}
+
 // A city's power is the server's; without an answer it reads 0.
 TEST_F(RallyStart, ACityWithoutItsDetailsShowsNoPower) {
     Stage::Server().withheld.Add(wire::CS_SeeCity::Type.msgId);

@@ -103,14 +103,24 @@ TEST_F(WarHall, ATabThatIsNoNumberShowsTheRallies) {
 }
 
 // The attacker of a call for help shows his power only when it is known; a rally's always.
-TEST_F(WarHall, AnAttackerWithoutPowerReadsAsUnknown) {
+TEST_F(WarHall, AHelpCallsAttackerWithoutPowerReadsAsUnknownAndARallysAsItsFigure) {
     ASSERT_TRUE(hall);
-    hall->listView->ShowMass({Row(1, 1, 90'000, 0)}, false);
-    EXPECT_EQ(RowAt(0)->target->FightLbl->Text(), "???");
-    EXPECT_EQ(RowAt(0)->self->FightLbl->Text(), "9000");
-    hall->listView->ShowMass({Row(1, 1, 90'000, 0)}, true);
-    EXPECT_EQ(RowAt(0)->self->FightLbl->Text(), "0");
-    EXPECT_TRUE(RowAt(0)->captain->ActiveSelf());
+    struct Case {
+        bool rally;
+        std::int64_t power;
+        std::string shown;
+    };
+    for (const Case& c : List<Case>{
+             {false, 0, "???"}, {false, 5000, "5000"}, {true, 0, "0"}, {true, 5000, "5000"}}) {
+        hall->listView->ShowMass({Row(1, 1, 90'000, c.power)}, c.rally);
+        const Handle<GangBattleListItem> row = RowAt(0);
+        // The guild's side stands on the left: the rally's leader, or the member attacked.
+        const Handle<UIHeadItem> attacker = c.rally ? row->self : row->target;
+        const Handle<UIHeadItem> defender = c.rally ? row->target : row->self;
+        EXPECT_EQ(attacker->FightLbl->Text(), c.shown) << c.rally << " " << c.power;
+        EXPECT_EQ(defender->FightLbl->Text(), "9000") << c.rally << " " << c.power;
+        EXPECT_EQ(row->captain->ActiveSelf(), c.rally);
+    }
 }
 
 // A call for help that the server goes on listing after its end asks for nothing more; one that
