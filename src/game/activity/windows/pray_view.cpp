@@ -95,7 +95,7 @@ void PrayItem::ShowData(const Ref<wire::PrayInfo>& info) {
     data.coinIcon->SetSprite(IconOf(Copper));
     const Ref<ItemDefine> copper = TabtoyLoaderExtension::ToItemDefine(Copper);
     data.coinText->SetText(
-        Format("{0}{1}", info->baseCopper, copper ? Localized(copper->nameId) : ""));
+        Format("{0} {1}", info->baseCopper, copper ? Localized(copper->nameId) : ""));
     data.prayCount->SetText(Format(Localized(Texts::PrayLeft), info->num));
     data.select_->Show(info->num < 1 ? 2 : 1);
     if (data.prayCost) {
