@@ -36,8 +36,8 @@
 
 namespace r47 {
 
-R47_COMPONENT(TipButtonMenu, TipUI, Fields(btnTips), Optional(allAngle, offsetAngle, targetdis),
-              Methods(BtnClick));
+R47_COMPONENT(TipButtonMenu, TipUI, Fields(btnTips),
+              Optional(allAngle, offsetAngle, targetdis, covers), Methods(BtnClick));
 R47_COMPONENT(TipProgress, TipUI,
               Fields(upgradeHelpBtn, freeUpgradeHelpBtn, image, time, speedUpButton),
               Methods(SpeedUpClick, HelpBtnClick, FreeSpeedUpClick));
@@ -113,6 +113,9 @@ void TipButtonMenu::Show(const Handle<CityBuildBase>& target) {
     targetBuild = target;
     Init(target->node());
     SetOffset();
+    if (covers) {
+        covers->SetActive(false);
+    }
     for (const Handle<Image>& tip : btnTips) {
         tip->node()->Parent()->SetActive(false);
     }
@@ -146,6 +149,9 @@ void TipButtonMenu::Hide() {
     }
     targetBuild = nullptr;
     node()->SetActive(false);
+    if (covers) {
+        covers->SetActive(true);
+    }
 }
 
 void TipButtonMenu::BtnClick(int index) {

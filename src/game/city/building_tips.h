@@ -37,6 +37,9 @@ public:
     Vector3 CentreOnceArrived() const;
 
     List<Handle<Image>> btnTips;
+    // What the ring hides while it is shown, such as the bubbles on the roads, which would stand
+    // among its buttons.
+    Handle<Node> covers;
     Handle<CityBuildBase> targetBuild;
     float allAngle = 90;
     float offsetAngle = 10;
