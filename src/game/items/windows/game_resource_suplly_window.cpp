@@ -12,9 +12,9 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
 #include "game/common/faces/items.h"
-#include "game/common/faces/shop.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "texts/items.h"
 #include "ui/framework/ui_manager.h"
@@ -75,7 +75,7 @@ List<GameResourceListViewItemData> RowsOf(const Ref<GameResource>& res,
 Task<void> AskToBuyPacks(int packId, int count, float price) {
     const float total = price * static_cast<float>(count);
     if (co_await UIUtils::MsgWindowAskAwait(Localized(Texts::AskBuyPacks, total))) {
-        UIUtils::CloseBuyAndUseChooser();
+        Jumps::Open("CloseBuyAndUseChooser");
         Manager<ItemManager>().BuyAddUseResItem(packId, count);
     }
 }
@@ -134,10 +134,11 @@ void ResourceSupplyListViewItem::OnBuyAddUse() {
     }
     const int packId = data_.ItemConfigID;
     const int price = static_cast<int>(data_.item->gold);
-    UIUtils::OpenBuyAndUseChooser(packId, GoldId, price,
-                                  {this, [packId, price](int count) {
-                                       AskToBuyPacks(packId, count, static_cast<float>(price));
-                                   }});
+    const Action<int> buy = {this, [packId, price](int count) {
+                                 AskToBuyPacks(packId, count, static_cast<float>(price));
+                             }};
+    Jumps::Open("OpenBuyAndUseChooser",
+                {.texts = {ToString(packId), ToString(GoldId), ToString(price)}, .record = buy});
 }
 
 void GameResourceSupllyWindow::DoEnable() {

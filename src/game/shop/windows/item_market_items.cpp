@@ -14,6 +14,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_controler.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps.h"
 #include "texts/shop.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
@@ -228,6 +229,18 @@ void UIUtils::OpenBuyAndUseChooser(int toBuyItemId, int coinItemId, int coinNum,
 void UIUtils::CloseBuyAndUseChooser() {
     UIManager::Instance().FinishWindow<ItemMarketChooseNumWindow>();
 }
+
+// The item to buy, the coin and the price of one, each a number; as the record what buys the
+// number chosen.
+R47_JUMP("OpenBuyAndUseChooser", [](const JumpArgs& args) {
+    if (!args.Int(0) || !args.Int(1) || !args.Int(2) || !args.record.Is<Action<int>>()) {
+        Log::Warning("The choice of a number to buy and use lacks its item, coin, price or buyer");
+        return;
+    }
+    UIUtils::OpenBuyAndUseChooser(*args.Int(0), *args.Int(1), *args.Int(2),
+                                  args.record.As<Action<int>>());
+});
+R47_JUMP("CloseBuyAndUseChooser", [](const JumpArgs&) { UIUtils::CloseBuyAndUseChooser(); });
 
 void ItemMarketChooseNumWindow::ShowBuyAndUse(int toBuyItemId, int CoinItemId, int CoinNum,
                                               Action<int> buy) {
