@@ -7,6 +7,7 @@
 #include "config/tables/heroes.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/utils/activities.h"
@@ -115,6 +116,32 @@ TEST_F(Formats, ACountDownThatHasEndedCompletesAndShowsZero) {
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(CurrentTimeStr(ClientTimeMillisecond() + 65000), "01:05");
     EXPECT_EQ(CurrentTimeStr(ClientTimeMillisecond() + 25 * 3600 * 1000), "01:00:00");
+}
+
+TEST_F(Formats, ATimePastTheLongestTheFormatsWriteShowsAsThatLongestAndNeverWraps) {
+    constexpr std::int64_t Longest = std::numeric_limits<int>::max();  // 24855d 03:14:07
+    const std::pair<std::int64_t, int> seconds[] = {
+        {-5000, 0},
+        {999, 0},
+        {61'999, 61},
+        {(Longest - 1) * 1000, std::numeric_limits<int>::max() - 1},
+        {Longest * 1000 + 999, std::numeric_limits<int>::max()},
+        {(Longest + 1) * 1000, std::numeric_limits<int>::max()},
+        {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<int>::max()}};
+    for (const auto& [milliseconds, expected] : seconds) {
+        EXPECT_EQ(SecondsToShow(milliseconds), expected) << milliseconds;
+    }
+    EXPECT_EQ(ToTimespanFormatStrInShort(SecondsToShow((Longest - 60) * 1000)), "24855d 03:13");
+    EXPECT_EQ(ToTimespanFormatStrInShort(SecondsToShow(Longest * 1000)), "24855d 03:14");
+
+    // A count-down for the longest time the server can send reads as the longest, not wrapped.
+    const Handle<Label> text = Build("<Label/>")->GetComponent<Label>();
+    SetCountDownTimeWithDuration(text, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(text->Text(), "24855d 03:14");
+    SetCountDownTimeWithEnd(text, ClientTimeMillisecond() + (Longest - 60) * 1000);
+    EXPECT_EQ(text->Text(), "24855d 03:13");
+    EXPECT_EQ(EndSeconds(std::numeric_limits<std::int64_t>::min()),
+              std::numeric_limits<int>::min());
 }
 
 TEST_F(Formats, RewardsLeadWithRowlessItemsThenWeightGradeAndId) {

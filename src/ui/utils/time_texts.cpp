@@ -1,5 +1,6 @@
 #include "ui/utils/time_texts.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "app/language_manager.h"
@@ -39,7 +40,7 @@ std::string Written(int seconds, const TimeSpanUtils::TimeSpanFormat& format) {
 void CountDown(const Handle<Label>& text, std::int64_t end, std::string (*write)(int, bool),
                Action<> complete) {
     const auto tick = [text, write, complete](std::int64_t remaining) {
-        text->SetText(write(ToInt(remaining / 1000), false));
+        text->SetText(write(UIUtils::SecondsToShow(remaining), false));
         if (remaining <= 0) {
             complete();
         }
@@ -66,7 +67,16 @@ double UIUtils::LogTime() {
 }
 
 int UIUtils::EndSeconds(std::int64_t timestamp) {
-    return RoundHalfEvenToInt(static_cast<double>(timestamp - ClientTimeMillisecond()) / 1000);
+    // In doubles: a timestamp at either end of the range must not overflow the difference.
+    return RoundHalfEvenToInt(
+        (static_cast<double>(timestamp) - static_cast<double>(ClientTimeMillisecond())) / 1000);
+}
+
+int UIUtils::SecondsToShow(std::int64_t milliseconds) {
+    const std::int64_t seconds = milliseconds / 1000;
+    return seconds <= 0
+               ? 0
+               : static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max()));
 }
 
 std::string UIUtils::ConvertTimeToShowTime(int time) {

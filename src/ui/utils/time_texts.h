@@ -24,6 +24,11 @@ int EndSeconds(std::int64_t timestamp);
 std::string ConvertTimeToShowTime(int time);
 std::string ConvertMilliTimeToShowTime(std::int64_t time);
 
+// The whole seconds of a time of `milliseconds`, cut, as the formats below take them: none below
+// zero, and a time longer than the longest they write, 2^31-1 seconds (24855 days), as that
+// longest, so that a server's "forever" reads as the furthest time and never wraps round.
+int SecondsToShow(std::int64_t milliseconds);
+
 // "1d 2h 3m 4s". Without `showSeconds` they appear only under a minute.
 std::string ToTimespanFormatStr(int seconds, bool showSeconds = true);
 // The two largest of those parts.

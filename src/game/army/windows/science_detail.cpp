@@ -449,8 +449,7 @@ void ScienceResearhingWindow::OnTick(std::int64_t milliseconds) {
         CountDownComplete();
         return;
     }
-    time->SetText(
-        UIUtils::ToTimespanFormatStrInShort(static_cast<int>(milliseconds / 1000), false));
+    time->SetText(UIUtils::ToTimespanFormatStrInShort(UIUtils::SecondsToShow(milliseconds), false));
     const float total = nextLevelDefine ? static_cast<float>(nextLevelDefine->needTime) : 0.0F;
     slider->SetValue(total > 0 ? std::min(1.0F, 1 - static_cast<float>(milliseconds) / 1000 / total)
                                : 1);

@@ -220,7 +220,7 @@ void SoldierOperationPanel::Update() {
         AskSecondCampData();
         left = 0;
     }
-    trainingSoldierTime->SetText(UIUtils::ToTimespanFormatStr(static_cast<int>(left / 1000), true));
+    trainingSoldierTime->SetText(UIUtils::ToTimespanFormatStr(UIUtils::SecondsToShow(left), true));
 }
 
 bool SoldierOperationPanel::Trainable() const {

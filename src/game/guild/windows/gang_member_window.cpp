@@ -224,9 +224,8 @@ void GangMemberMainView::Update() {
         return;
     }
     currentTime = Time::UnscaledNow();
-    data.nextTime->SetText(UIUtils::ToTimespanFormatStrInShort(
-        static_cast<int>(std::min<std::int64_t>(remaining / 1000, std::numeric_limits<int>::max())),
-        false));
+    data.nextTime->SetText(
+        UIUtils::ToTimespanFormatStrInShort(UIUtils::SecondsToShow(remaining), false));
 }
 
 void GangMemberMainView::OnSelect(const std::string& indexStr) {

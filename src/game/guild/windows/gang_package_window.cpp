@@ -165,15 +165,15 @@ void GangPackageView::SetTime(const Ref<wire::SC_GangHouse>& shown, int salary) 
     if (!clock) {
         clock = timeTxt->node()->AddComponent<UITextTime>();
     }
-    clock->SetTimeWithTarMilliTimestamp(
-        shown->canTime, {this, [this](std::int64_t left) {
-                             if (left < 1) {
-                                 TimeObj->SetActive(false);
-                                 QuestGangHouseData();
-                             }
-                             timeTxt->SetText(UIUtils::ToTimespanFormatStrInShort(
-                                 static_cast<int>(std::max<std::int64_t>(left, 0) / 1000), false));
-                         }});
+    clock->SetTimeWithTarMilliTimestamp(shown->canTime,
+                                        {this, [this](std::int64_t left) {
+                                             if (left < 1) {
+                                                 TimeObj->SetActive(false);
+                                                 QuestGangHouseData();
+                                             }
+                                             timeTxt->SetText(UIUtils::ToTimespanFormatStrInShort(
+                                                 UIUtils::SecondsToShow(left), false));
+                                         }});
 }
 
 Task<> GangPackageView::GotSalary() {

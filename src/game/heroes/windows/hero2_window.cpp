@@ -964,7 +964,7 @@ void Hero2Window::UpdateTime() {
         return;
     }
     const std::int64_t left = _hero->dynamicData()->stateTimeEnd - UIUtils::ClientTimeMillisecond();
-    const int seconds = static_cast<int>(left / 1000);
+    const int seconds = left / 1000 < 0 ? -1 : UIUtils::SecondsToShow(left);
     if (_waidiTineCountDown == seconds) {
         return;
     }

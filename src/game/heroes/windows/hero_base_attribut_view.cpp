@@ -146,7 +146,7 @@ void HeroBaseAttributView::UpdateTime() {
         return;
     }
     const std::int64_t left = _hero->dynamicData()->stateTimeEnd - UIUtils::ClientTimeMillisecond();
-    _waidiTineCountDown.SetValue(static_cast<int>(left / 1000));
+    _waidiTineCountDown.SetValue(left / 1000 < 0 ? -1 : UIUtils::SecondsToShow(left));
 }
 
 void HeroBaseAttributView::AdapterUiObjects(const Ref<Hero>& hero) {

@@ -201,7 +201,7 @@ void HeroHandbookDetail::UpdateTime() {
     }
     const std::int64_t left = currentHero->HeroData->dynamicData()->stateTimeEnd -
                               ServerConnector::GameSvrTime().ClientTimeMillisecond();
-    _waidiTineCountDown.SetValue(static_cast<int>(left / 1000));
+    _waidiTineCountDown.SetValue(left / 1000 < 0 ? -1 : UIUtils::SecondsToShow(left));
 }
 
 void HeroHandbookDetail::UpdateLoadHeroModel() {

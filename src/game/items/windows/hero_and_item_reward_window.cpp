@@ -75,7 +75,7 @@ void HeroAndItemRewardWindow::SetFreeCountTime() {
         {this, [this](std::int64_t remain) {
              countTimeText->SetText(Localized(
                  Texts::FreeDrawIn,
-                 UIUtils::ToTimespanFormatStrInShort(static_cast<int>(remain / 1000), false)));
+                 UIUtils::ToTimespanFormatStrInShort(UIUtils::SecondsToShow(remain), false)));
          }});
 }
 

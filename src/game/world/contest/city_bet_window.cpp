@@ -378,10 +378,9 @@ void CityBetWindow::SetBottonInfo() {
         countDown->SetTimeWithTarMilliTimestamp(
             cityData->endTime,
             {this, [this](std::int64_t left) {
-                 data.countDownTime->SetText(Localized(
-                     Texts::ContestBiddingEnds,
-                     Gold(UIUtils::ToTimespanFormatStrInShort(
-                         static_cast<int>(std::max<std::int64_t>(left, 0) / 1000), false))));
+                 data.countDownTime->SetText(Localized(Texts::ContestBiddingEnds,
+                                                       Gold(UIUtils::ToTimespanFormatStrInShort(
+                                                           UIUtils::SecondsToShow(left), false))));
                  if (left <= 0) {
                      UpdateData();
                  }
@@ -417,12 +416,11 @@ void CityBetWindow::InitScoreBtns() {
         countDown = data.timeTxt->node()->AddComponent<UITextTime>();
     }
     countDown->SetTimeWithRemainMillisecond(
-        cityData->callInsTime,
-        {this, [this](std::int64_t left) {
-             data.timeObj->SetActive(left > 0);
-             data.timeTxt->SetText(UIUtils::ToTimespanFormatStrInShort(
-                 static_cast<int>(std::max<std::int64_t>(left, 0) / 1000), false));
-         }});
+        cityData->callInsTime, {this, [this](std::int64_t left) {
+                                    data.timeObj->SetActive(left > 0);
+                                    data.timeTxt->SetText(UIUtils::ToTimespanFormatStrInShort(
+                                        UIUtils::SecondsToShow(left), false));
+                                }});
 }
 
 void CityBetWindow::UpdateData() { RefreshLater(); }

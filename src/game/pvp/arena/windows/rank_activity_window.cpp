@@ -253,7 +253,7 @@ void RankActivityTime::OnEnable() {
     clock->SetTimeWithTarMilliTimestamp(
         activity->infoData->bigEndTime - DayMilliseconds,
         {this, [this](std::int64_t remaining) {
-             const int seconds = static_cast<int>(remaining / 1000);
+             const int seconds = UIUtils::SecondsToShow(remaining);
              timeTxt->SetText(seconds < 1 ? Localized(Texts::EventEnded)
                                           : UIUtils::ToTimespanFormatStrWithNoMinute(seconds));
          }});

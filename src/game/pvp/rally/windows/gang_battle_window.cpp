@@ -93,7 +93,7 @@ void GangBattleListItem::Show() {
 }
 
 void GangBattleListItem::OnTick(std::int64_t remaining) {
-    time->SetText(UIUtils::ToTimespanFormatStrInShort(static_cast<int>(remaining / 1000)));
+    time->SetText(UIUtils::ToTimespanFormatStrInShort(UIUtils::SecondsToShow(remaining)));
     slider->SetFillAmount(Share(massData->endTime - massData->startTime, remaining));
 }
 

@@ -65,7 +65,7 @@ void MassInfoListItem::SetMassData() {
     time->node()->GetOrAddComponent<UITextTime>()->SetTimeWithTarMilliTimestamp(
         unit.goEndTime,
         {this, [this](std::int64_t remaining) {
-             SetTimeText(UIUtils::ToTimespanFormatStrInShort(static_cast<int>(remaining / 1000)));
+             SetTimeText(UIUtils::ToTimespanFormatStrInShort(UIUtils::SecondsToShow(remaining)));
          }});
 }
 
@@ -167,7 +167,7 @@ void MassInfoWindow::SetTimeText(std::int64_t startTime, std::int64_t endTime) {
     timeText->node()->GetOrAddComponent<UITextTime>()->SetTimeWithTarMilliTimestamp(
         endTime, {this, [this, allTime](std::int64_t remaining) {
                       timeText->SetText(
-                          UIUtils::ToTimespanFormatStrInShort(static_cast<int>(remaining / 1000)));
+                          UIUtils::ToTimespanFormatStrInShort(UIUtils::SecondsToShow(remaining)));
                       slider->SetFillAmount(allTime >= 1 ? static_cast<float>(allTime - remaining) /
                                                                static_cast<float>(allTime)
                                                          : 1.0F);

@@ -81,7 +81,7 @@ void TeamListItem::SetTeam(const Ref<wire::TeamListInfo>& data, int) {
     } else {
         UIUtils::StopCountDownText(time);
         time->SetText(
-            UIUtils::ToTimespanFormatStrInShort(static_cast<int>(data->needTime / 1000), false));
+            UIUtils::ToTimespanFormatStrInShort(UIUtils::SecondsToShow(data->needTime), false));
     }
     killed->SetActive(IsEnd());
 }
