@@ -104,8 +104,15 @@ int Steps(const wire::GodsWarPoint& a, const wire::GodsWarPoint& b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 }
 
-std::string SideName(const Area& area) {
-    return area->armyType == Own ? "Our army" : area->hero ? "The rebels" : "A rebel camp";
+// As a sentence begins with it, or within one.
+std::string SideName(const Area& area, bool first = true) {
+    if (area->armyType == Own) {
+        return first ? "Our army" : "our army";
+    }
+    if (area->hero) {
+        return first ? "The rebel army" : "the rebel army";
+    }
+    return first ? "A rebel camp" : "a rebel camp";
 }
 
 void Report(Session& session, const Board& board, int line, List<std::string> parm) {
@@ -163,7 +170,7 @@ void Fight(Session& session, Board& board, const Area& att, const Area& def) {
                 .att = Share(wire::GodsWarBattleInfo{.id = att->id, .soldNumHurt = -back}),
                 .def = Share(wire::GodsWarBattleInfo{
                     .id = def->id, .heroHpHurt = -wound, .soldNumHurt = -hit})})})});
-    Report(session, board, 24301, {SideName(att), SideName(def), std::to_string(hit)});
+    Report(session, board, 24301, {SideName(att), SideName(def, false), std::to_string(hit)});
     if (def->isDie == 1) {
         Report(session, board, 24302, {SideName(def)});
     }
