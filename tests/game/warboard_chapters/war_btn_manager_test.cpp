@@ -93,8 +93,11 @@ TEST_F(WarBoardBar, AnOrderIsJudgedByItsTargetItsEnergyAndItsTimeOfDay) {
     bar->SetBtnsState(69, 2, true, true);
     EXPECT_TRUE(bar->moveBtn->energyEnaugh);
 
-    // No target: its tip, and nothing passes.
+    // No target: greyed however much energy, its tip, and nothing passes.
+    bar->SetBtnsState(46, 9, true, false);
+    EXPECT_TRUE(bar->firstAttackBtn->btnEffect->Enabled());
     bar->SetBtnsState(46, 9, false, false);
+    EXPECT_FALSE(bar->firstAttackBtn->btnEffect->Enabled());
     bar->firstAttackBtn->BtnClick();
     Pilot::Expect("~\"nothing in reach\"");
     EXPECT_EQ(passed, 1);
