@@ -10,6 +10,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/wire/common.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/utils/items.h"
 
@@ -35,6 +36,29 @@ struct Blacksmith : GameTest {
         return piece;
     }
 };
+
+// The third hole costs two drills and 2000 copper.
+TEST_F(Blacksmith, AHoleOpensWithItsCostHeldToTheLastPieceAndNotWithOneShort) {
+    const auto hold = [](int item, int count) {
+        const int held = UIUtils::GetItemNumByConfigId(item);
+        if (held > count) {
+            ASSERT_TRUE(sandbox::Spend(Session(), {{item, held - count}}));
+        } else if (held < count) {
+            sandbox::Grant(Session(), {{item, count - held}});
+        }
+        Settle();
+        ASSERT_EQ(UIUtils::GetItemNumByConfigId(item), count);
+    };
+    hold(12, 2000);
+    for (const auto& [drills, opens] :
+         List<std::pair<int, bool>>{{2, true}, {1, false}, {3, true}}) {
+        hold(4403, drills);
+        EXPECT_EQ(BlackSmithManager::IsCanHole(nullptr, 3), opens) << drills << " drills";
+    }
+    hold(12, 1999);
+    EXPECT_FALSE(BlackSmithManager::IsCanHole(nullptr, 3)) << "a copper short";
+    EXPECT_TRUE(BlackSmithManager::IsCanHole(nullptr, 9)) << "a hole that costs nothing";
+}
 
 TEST_F(Blacksmith, APushReplacesTheQueueKeepsOneJobAnIdAndTellsTheListeners) {
     Time::UseManualClock(1'719'835'200'000);
