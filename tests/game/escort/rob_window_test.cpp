@@ -53,9 +53,8 @@ TEST_F(RobHall, FewerEntriesHideTheirSlotsAndAConvoyWhoseTimeIsUpLeavesTheList) 
     const Ref<wire::SC_GetRobHall> hall = Manager<EscortManager>().robData;
     hall->valueShow.RemoveRange(1, 1);
     window->UpdateShowInfo();
-    EXPECT_TRUE(window->robShow[0]->node()->ActiveSelf());
-    EXPECT_FALSE(window->robShow[1]->node()->ActiveSelf());
-    EXPECT_FALSE(window->robShow[1]->node()->ActiveSelf());
+    EXPECT_EQ(window->robShow.Select([](const auto& slot) { return slot->node()->ActiveSelf(); }),
+              List<bool>({true, false, false, false}));
 
     Manager<EscortManager>().RobCarTimeOut(hall->show[1]);
     EXPECT_EQ(window->carList->DataCount(), 1);

@@ -137,6 +137,64 @@ TEST_F(Teams, TheDetailOffersWhatEachLordMayDo) {
     }
 }
 
+// A team of two or fewer asks before it sets out or is left; a full one of three does not.
+TEST_F(Teams, StartingAndQuittingAskFirstInATeamOfTwoOrFewerAndGoAtOnceInAFullOne) {
+    const std::int64_t me = Me();
+    const Handle<TeamInfoWindow> window = UIManager::Instance().OpenWindow<TeamInfoWindow>(PopUp);
+    Stage::Server().withheld.Add(wire::CS_TeamGo::Type.msgId);
+    Stage::Server().withheld.Add(wire::CS_TeamQuit::Type.msgId);
+    struct Case {
+        const char* what;
+        std::int64_t captain;
+        List<Ref<wire::TeamUnitInfo>> units;
+        bool asks;
+    };
+    for (const Case& c : List<Case>{
+             {"captain of two", me, {Member(me), Member(40007)}, true},
+             {"captain of three", me, {Member(me), Member(40007), Member(40008)}, false},
+             {"member of two", 40006, {Member(40006), Member(me)}, true},
+             {"member of three", 40006, {Member(40006), Member(me), Member(40008)}, false}}) {
+        window->ShowData(TeamOf(c.captain, c.units));
+        const bool captain = c.captain == me;
+        const int before =
+            captain ? Sent<wire::CS_TeamGo>().Count() : Sent<wire::CS_TeamQuit>().Count();
+        if (captain) {
+            window->StartTeam();
+        } else {
+            window->QuitTeam();
+        }
+        Settle();
+        const int sent =
+            (captain ? Sent<wire::CS_TeamGo>().Count() : Sent<wire::CS_TeamQuit>().Count()) -
+            before;
+        EXPECT_EQ(static_cast<bool>(UIManager::Instance().FindWindow("MsgWindow")), c.asks)
+            << c.what;
+        EXPECT_EQ(sent, c.asks ? 0 : 1) << c.what;
+        if (c.asks) {
+            Pilot::Tap(R"(MsgWindow/"Cancel")");
+            Settle();
+        }
+    }
+    Stage::Server().withheld.Clear();
+}
+
+TEST_F(Teams, OnlyTheCaptainMayRemoveAMemberAndNeverHimself) {
+    const std::int64_t me = Me();
+    const Handle<TeamInfoWindow> window = UIManager::Instance().OpenWindow<TeamInfoWindow>(PopUp);
+    for (const auto& [captain, kickable] :
+         List<std::pair<std::int64_t, List<std::int64_t>>>{{me, {40007}}, {40007, {}}}) {
+        window->ShowData(TeamOf(captain, {Member(captain), Member(captain == me ? 40007 : me)}));
+        List<std::int64_t> shown;
+        for (const Handle<TeamInfoGroupItem>& slot :
+             window->node()->GetComponentsInChildren<TeamInfoGroupItem>()) {
+            if (!slot->IsEmpty() && slot->kickBtn->node()->ActiveSelf()) {
+                shown.Add(slot->unitInfo->playerId);
+            }
+        }
+        EXPECT_EQ(shown, kickable) << "captain " << captain;
+    }
+}
+
 TEST_F(Teams, HeroesSharedByMembersCountOnceForTheTraits) {
     const Handle<TeamInfoWindow> window = UIManager::Instance().OpenWindow<TeamInfoWindow>(PopUp);
     window->ShowData(TeamOf(40006, {Member(40006), Member(40007)}));
