@@ -54,13 +54,18 @@ Ref<wire::GodsWarArea> Camp(int id, int type, int x, int y) {
 // The board as the join leaves it, at the given time of day and side to move.
 void Feed(int round, int time, int side) {
     Gallery::Feed(wire::SC_GodsWarAreas{
-        .gwas = {
-            Unit(1, 6, 42, 60, 1003, 101, 3000, 3000,
-                 {Share(wire::GodsWarBuffItem{.id = 101, .count = 2, .num = 3})}),
-            Unit(2, 6, 41, 61, 1004, 201, 3000, 2100), Unit(3, 6, 42, 62, 1005, 301, 2000, 900),
-            Unit(4, 5, 43, 62, 1008, 101, 1500, 1500), Unit(5, 5, 44, 65, 1009, 201, 1500, 700),
-            Unit(6, 5, 48, 64, 1010, 301, 1500, 1500), Camp(7, 1, 43, 58), Camp(8, 3, 45, 66),
-            Camp(9, 8, 50, 68)}});
+        .gwas = {Unit(1, 6, 42, 60, 1003, 101, 3000, 3000,
+                      {Share(wire::GodsWarBuffItem{.id = 101, .count = 2, .num = 3})}),
+                 Unit(2, 6, 41, 61, 1004, 201, 3000, 2100),
+                 Unit(3, 6, 42, 62, 1005, 301, 2000, 900), Unit(5, 5, 44, 65, 1009, 201, 1500, 700),
+                 Unit(4, 5, 43, 62, 1008, 101, 1500, 1500,
+                      {Share(wire::GodsWarBuffItem{.id = 101, .count = 1, .num = 1}),
+                       Share(wire::GodsWarBuffItem{.id = 102, .count = 1, .num = 1}),
+                       Share(wire::GodsWarBuffItem{.id = 101, .count = 2, .num = 2}),
+                       Share(wire::GodsWarBuffItem{.id = 102, .count = 1, .num = 1}),
+                       Share(wire::GodsWarBuffItem{.id = 101, .count = 1, .num = 1})}),
+                 Unit(6, 5, 48, 64, 1010, 301, 1500, 1500), Camp(7, 1, 43, 58), Camp(8, 3, 45, 66),
+                 Camp(9, 8, 50, 68)}});
     Gallery::Feed(wire::SC_GodsWarInfo{.round = round, .timeType = time, .armyType = side});
     Gallery::Feed(wire::SC_GodsWarBuffs{
         .buffs = {Share(wire::GodsWarRefBuff{.currPoint = Point(44, 62), .buffId = 102})}});

@@ -375,6 +375,34 @@ TEST_F(WarBoardView, ALongRowOfBuffsKeepsToItsWidthAndScrolls) {
     EXPECT_EQ(row->buffGrid->node()->Size().x, 2 * 40 + 6);
 }
 
+// A unit's bar shows the buffs that fit in a strip no longer than itself and counts the rest,
+// however many the server gives; up to that many it shows them all and counts none.
+TEST_F(WarBoardView, AUnitsBarShowsTheBuffsThatFitAndCountsTheRest) {
+    const Ref<wire::GodsWarArea> laden = Unit(1, Own, 42, 60);
+    for (int i = 0; i < 40; ++i) {
+        laden->buffIds.Add(Share(wire::GodsWarBuffItem{.id = 101, .count = 1, .num = 1}));
+    }
+    const Ref<wire::GodsWarArea> light = Unit(2, Own, 42, 62);
+    light->buffIds = laden->buffIds.GetRange(0, WarCharactorUI::BarBuffs);
+    Push(wire::SC_GodsWarAreas{.gwas = {laden, light}});
+    Push(wire::SC_GodsWarInfo{.round = 1, .timeType = 1, .armyType = Own});
+    Open();
+    Pilot::Wait(0.1F);
+    const Handle<WarCharactorManager> units = Board()->CharactorManager;
+
+    const WarCharactorUI::TransformData& bar = units->GetCharItem(1)->HpUI->data;
+    EXPECT_EQ(bar.buffGrid->ItemUsed.Count(), WarCharactorUI::BarBuffs);
+    EXPECT_TRUE(bar.moreBuffs->node()->ActiveSelf());
+    EXPECT_EQ(bar.moreBuffs->Text(), "+37");
+    const Rect strip = DrawnBox(bar.buffGrid->node()->Parent());
+    const Rect plate = DrawnBox(units->GetCharItem(1)->HpUI->node());
+    EXPECT_LE(strip.width, plate.width) << "the strip runs longer than its bar";
+
+    const WarCharactorUI::TransformData& few = units->GetCharItem(2)->HpUI->data;
+    EXPECT_EQ(few.buffGrid->ItemUsed.Count(), WarCharactorUI::BarBuffs);
+    EXPECT_FALSE(few.moreBuffs->node()->ActiveSelf());
+}
+
 TEST_F(WarBoardView, OnlyTheFirstChapterNeverWonOffersItsSlides) {
     const Ref<GodsWarDefine> first = TabtoyLoaderExtension::ToGodsWarDefine(FirstChapter);
     const Ref<GodsWarDefine> second = TabtoyLoaderExtension::ToGodsWarDefine(SecondChapter);

@@ -31,7 +31,7 @@ namespace r47 {
 R47_COMPONENT(WarCharactorBase, Component, Optional(HpObj));
 R47_RECORD(WarCharactorUI::TransformData,
            Fields(soldierIcon, heroName, selfHpSlider, enemyHpSlider, energyCount, charactor,
-                  flagSelect, hpSelect, buffGrid));
+                  flagSelect, hpSelect, buffGrid, moreBuffs));
 R47_COMPONENT(WarCharactorUI, Component, Fields(Root, data));
 R47_RECORD(WarCharactorBaseUI::TransformData,
            Optional(soldierIcon, soldierName, soldierCount, soldierType, heroIcon, heroName,
@@ -165,7 +165,12 @@ void WarCharactorUI::SetFlag() {
 }
 
 void WarCharactorUI::SetBuff() {
-    WarBuffIconManager::FillGrid(*data.buffGrid, warCharactor->buffs);
+    const List<Ref<wire::GodsWarBuffItem>>& buffs = warCharactor->buffs;
+    const int shown = std::min(buffs.Count(), BarBuffs);
+    WarBuffIconManager::FillGrid(*data.buffGrid, buffs.GetRange(0, shown));
+    data.moreBuffs->SetText(shown < buffs.Count() ? "+" + UIUtils::CountText(buffs.Count() - shown)
+                                                  : "");
+    data.moreBuffs->node()->SetActive(shown < buffs.Count());
 }
 
 void WarCharactorUI::LateUpdate() {

@@ -73,7 +73,12 @@ public:
         Handle<UISelectGroup> flagSelect;
         Handle<UISelectGroup> hpSelect;
         Handle<UIGridCount> buffGrid;
+        // "+3" after the buffs that fit on the bar, when the unit has more.
+        Handle<Label> moreBuffs;
     };
+
+    // The buffs that the bar has room for; the rest it counts.
+    static constexpr int BarBuffs = 3;
 
     Ref<WarCharactor> warCharactor;
     Handle<Node> Root;
