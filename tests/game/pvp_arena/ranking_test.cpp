@@ -2,8 +2,10 @@
 // (the arena's twenty, the guilds' level none) with the lord twelfth; and the rank fight, whose
 // lords' ranking has three places held for ninety seconds and whose heroes' ranking has twelve.
 #include "app/language_manager.h"
+#include "config/rank_fight_obj.h"
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "game/common/activity/activity_manager.h"
@@ -252,6 +254,32 @@ TEST_F(RankFight, AnUnrankedLordIsToldHowManyPlacesWinAndHasNoReward) {
               Localized(Texts::RankFightUnranked, "<color=#c5c5c5>15</color>"));
     page->OnMyRewardBtn();
     Pilot::Expect(Format("\"{0}\"", Localized(Texts::RankFightNoReward)));
+}
+
+// A place from the first to the last rewarded one opens its rewards; none or one past them tips.
+TEST_F(RankFight, OnlyARewardedPlaceOpensItsRewardsAndAnyOtherGivesTheTip) {
+    const Handle<RankActivityView> page = OpenPage(1);
+    ASSERT_TRUE(page);
+    const Ref<RankFightDefine> rank = RankActivityView::GetRanks().Find(
+        [](const Ref<RankFightDefine>& each) { return each->ranktype == 1; });
+    ASSERT_TRUE(rank);
+    const int last = TabtoyLoaderExtension::ToRankFightObjDefine(1)->GetMaxIndex();
+    ASSERT_GT(last, 1);
+    for (const auto& [place, opens] :
+         List<std::pair<int, bool>>{{0, false}, {1, true}, {last, true}, {last + 1, false}}) {
+        page->Show(Share(wire::SC_GetRankFightPanel{.rankType = 1, .myIndex = place, .time = 600}),
+                   rank);
+        page->OnMyRewardBtn();
+        Pilot::Wait(0.2F);
+        const Handle<WindowBase> rewards = UIManager::Instance().FindWindow("RewardView");
+        EXPECT_EQ(static_cast<bool>(rewards), opens) << place;
+        if (rewards) {
+            rewards->FinishWindow();
+        } else {
+            Pilot::Expect(Format("\"{0}\"", Localized(Texts::RankFightNoReward)));
+        }
+        Pilot::Wait(2);
+    }
 }
 
 TEST_F(RankFight, AContestWithoutAPageGivesATip) {
