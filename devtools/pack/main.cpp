@@ -51,7 +51,7 @@ int Run(std::span<char*> arguments) {
                                               {"--out", build / "content"},
                                               {"--key", Sources().key},
                                               {"--made", ""},
-                                              {"--icons", ""},
+                                              {"--icons", checkout / IconSet},
                                               {"--sheet", ""},
                                               {"--patch", ""},
                                               {"--installed", ""},
@@ -63,10 +63,6 @@ int Run(std::span<char*> arguments) {
             return arguments[0] == std::string_view("--help") ? 0 : 2;
         }
         options.Set(arguments[0], arguments[1]);
-    }
-    // The icon set lies in the checkout of the content, wherever the build folder stands.
-    if (options["--icons"].empty()) {
-        options.Set("--icons", Path(options["--content"]).parent_path() / IconSet);
     }
 
     const Sources sources{options["--content"],   options["--names"], options["--schema"],
