@@ -17,6 +17,7 @@ constexpr std::string_view Order[] = {
     "SoldierCampManager",
     "DrillGroundManager",
     "GuideManager",
+    "DialogManager",
     "ItemManager",
     "HospitalManager",
     "WarningTowerManager",

@@ -60,7 +60,7 @@ inline constexpr Fact<"isGuiding", bool()> isGuiding;
 // Answered by the tutorial's driver.
 inline constexpr Fact<"startGuide", Task<>(int guideType)> startGuide;
 // Plays a dialogue of the Dialog table, and gives the index of the answer chosen; nothing when
-// none was. Answered by the tutorial's dialogue window, which also cancels the one it shows.
+// none was. Answered by the tutorial's dialogue manager, which also cancels the one shown.
 inline constexpr Fact<"playDialogue", Task<std::optional<int>>(int dialogId, float autoCloseTime,
                                                                List<std::string> dynamicArgs)>
     playDialogue;

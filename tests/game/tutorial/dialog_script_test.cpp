@@ -1,0 +1,123 @@
+#include "config/tables/heroes.h"
+#include "config/tables/tutorial.h"
+#include "game/tutorial/dialog_items.h"
+#include "tests/support/ui/stage_test.h"
+
+namespace r47 {
+namespace {
+
+using DialogScripts = StageTest;
+using Type = DialogItem::DialogType;
+using Dir = DialogItem::Direction;
+using DialogDefineExtension::GetAllAnswers;
+using DialogDefineExtension::GetAllDialogItems;
+using DialogDefineExtension::GetDialogItems;
+
+DialogItem OneLine(std::string_view line) {
+    const List<DialogItem> items = GetDialogItems(line, {}, "my lord");
+    if (items.Count() != 1) {
+        throw Error(Format("{0} lines", items.Count()));
+    }
+    return items[0];
+}
+
+TEST_F(DialogScripts, AKeyDecidesTheSpeakerAndHisSideAndTheNickStandsOnlyInSpokenLines) {
+    struct Case {
+        std::string line;
+        Type type;
+        Dir dir;
+        std::string word;
+        bool shadow;
+    };
+    for (const Case& c : List<Case>{
+             {"#g:Welcome, [nick].", Type::Guide, Dir::Left, "Welcome, my lord.", false},
+             {"At once, [nick]:#p", Type::Player, Dir::Right, "At once, my lord", false},
+             {"The rain falls on [nick].", Type::Raw, Dir::Left, "The rain falls on [nick].",
+              false},
+             {"#hb1003:Who goes there?", Type::Hero, Dir::Left, "Who goes there?", true},
+             {"#h1003:Who goes there?", Type::Hero, Dir::Left, "Who goes there?", false},
+             {"Forward!:#h1003", Type::Hero, Dir::Right, "Forward!", false},
+         }) {
+        const DialogItem item = OneLine(c.line);
+        EXPECT_EQ(item.Type, c.type) << c.line;
+        EXPECT_EQ(item.Dir, c.dir) << c.line;
+        EXPECT_EQ(item.Word, c.word) << c.line;
+        EXPECT_EQ(item.isShadowHero, c.shadow) << c.line;
+        if (c.type == Type::Hero) {
+            ASSERT_TRUE(item.HeroConfig) << c.line;
+            EXPECT_EQ(item.HeroConfig->id, 1003) << c.line;
+        }
+    }
+    const DialogItem fullWidth = OneLine("主公：请进");
+    EXPECT_EQ(fullWidth.Type, Type::Raw);
+    EXPECT_EQ(fullWidth.Word, "主公：请进");
+}
+
+TEST_F(DialogScripts, BlankLinesAreDroppedAndTheClipsGoToTheLinesThatRemainInOrder) {
+    const List<DialogItem> items =
+        GetDialogItems("#g:One\n   \n\nTwo:#p\nThree", {"guide_1", "lord_1"}, "my lord");
+    ASSERT_EQ(items.Count(), 3);
+    EXPECT_EQ(items[0].Word, "One");
+    EXPECT_EQ(items[0].audioClip, "guide_1");
+    EXPECT_EQ(items[1].Word, "Two");
+    EXPECT_EQ(items[1].audioClip, "lord_1");
+    EXPECT_EQ(items[2].Word, "Three");
+    EXPECT_EQ(items[2].audioClip, "");
+}
+
+TEST_F(DialogScripts, AScriptAtFaultFailsWholeWithItsMessage) {
+    for (const auto& [script, message] : List<std::pair<std::string, std::string>>{
+             {"#g: fine\n#g：full-width", "独白不能以#开头!可能是用了中文的冒号! #g：full-width"},
+             {"#g:a:b", "Content长度错误 != 1 or 2 [#g, a, b]"},
+             {"#x:Hello", "关键字找不到! #x"},
+             {"#habc:Hello", "解析出错! #habc"},
+             {"#h:Hello", "解析出错! #h"},
+             {"#h99999:Hello", "英雄Id找不到! 99999"},
+             {"#b7:Hello", "美人Id找不到! 7"},
+         }) {
+        EXPECT_THAT([&] { GetDialogItems(script, {}, "my lord"); }, Fails<FormatError>(message))
+            << script;
+    }
+}
+
+TEST_F(DialogScripts, ArgumentsFillTheScriptAndAFillingThatFailsIsLoggedAndPassedOn) {
+    const DialogDefine row{.id = 1003, .contentId = 222004};
+    const List<DialogItem> items = GetAllDialogItems(row, "my lord", List<std::string>{"1003"});
+    ASSERT_EQ(items.Count(), 2);
+    EXPECT_EQ(items[0].Type, Type::Hero);
+    EXPECT_EQ(items[0].HeroConfig->id, 1003);
+    // Without arguments the script stands as written, and "{0}" is no hero's id.
+    EXPECT_THAT([&] { GetAllDialogItems(row, "my lord", std::nullopt); },
+                Fails<FormatError>("解析出错! #h{0}"));
+    // An empty list is still a list of arguments: the script has none for its {0}.
+    TestLog::ExpectError("DialogError #h{0}");
+    EXPECT_THAT([&] { GetAllDialogItems(row, "my lord", List<std::string>{}); },
+                Fails<FormatError>());
+}
+
+TEST_F(DialogScripts, ItemRequirementsGoToTheirAnswersByPositionAmongTheAnswersThatAreNotEmpty) {
+    const DialogDefine row{.id = 77,
+                           .answers = {"222002", "", "222003"},
+                           .haremDataRed = "1_4501:2#0_4502:1#5_4503:9"};
+    const std::optional<List<DialogAnswer>> answers = GetAllAnswers(row);
+    ASSERT_TRUE(answers);
+    ASSERT_EQ(answers->Count(), 2);
+    EXPECT_EQ((*answers)[0].answerContent, "222002");
+    EXPECT_EQ((*answers)[0].consumeItems, (List<IntPair>{{4502, 1}}));
+    EXPECT_EQ((*answers)[1].answerContent, "222003");
+    EXPECT_EQ((*answers)[1].consumeItems, (List<IntPair>{{4501, 2}}));
+
+    TestLog::ExpectError("DialogId:77  4501:2");
+    const std::optional<List<DialogAnswer>> loose =
+        GetAllAnswers(DialogDefine{.id = 77, .answers = {"222002"}, .haremDataRed = "4501:2"});
+    ASSERT_TRUE(loose);
+    EXPECT_FALSE((*loose)[0].consumeItems);
+}
+
+TEST_F(DialogScripts, ARowWhoseAnswersAreAllEmptyHasNoneAtAll) {
+    EXPECT_FALSE(GetAllAnswers(DialogDefine{.id = 5, .answers = {"", ""}}));
+    EXPECT_FALSE(GetAllAnswers(DialogDefine{.id = 5}));
+}
+
+}  // namespace
+}  // namespace r47
