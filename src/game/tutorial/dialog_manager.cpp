@@ -40,9 +40,10 @@ std::string DialogManager::FormOfAddress() {
 
 Task<std::optional<int>> DialogManager::ShowDialog(int dialogId, float autoCloseTime,
                                                    std::optional<List<std::string>> dynamicArgs) {
-    const Ref<DialogDefine> row = TabtoyLoaderExtension::ToDialogDefine(dialogId);
+    // The server names dialogues too, and one that no table has is refused here, once.
+    const Ref<DialogDefine> row = TabtoyLoaderExtension::ToDialogDefine.Find(dialogId);
     if (!row) {
-        throw KeyError(Format("No dialogue {0}", dialogId));
+        throw KeyError(Format("The Dialog table has no dialogue {0}", dialogId));
     }
     auto task = Share(DialogWindow::DialogTask{
         .DialogItems = DialogDefineExtension::GetAllDialogItems(*row, FormOfAddress(), dynamicArgs),

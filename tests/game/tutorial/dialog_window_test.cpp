@@ -248,5 +248,14 @@ TEST_F(DialogWindows, TheServersHeroDialogueTakesHero10086AndIsAnsweredWithItsId
     EXPECT_EQ(sent[0]->type, 1001);
 }
 
+TEST_F(DialogWindows, AServersDialogueThatNoTableHasIsNotAnswered) {
+    TestLog::ExpectError("no dialogue 4242");
+    Push(wire::SC_Dialog{.dialogId = 4242});
+    Pilot::Wait(5);
+    EXPECT_TRUE(Sent<wire::CS_Dialog>().IsEmpty());
+    const Handle<DialogWindow> shown = UIManager::Instance().FindWindow<DialogWindow>();
+    EXPECT_TRUE(!shown || shown->winStatus == WindowStatus::End);
+}
+
 }  // namespace
 }  // namespace r47
