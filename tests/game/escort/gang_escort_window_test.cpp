@@ -181,6 +181,42 @@ TEST_F(GuildConvoys, EachStateOfTheLordInTheShownCarLabelsItsButtonsAndSendsAnAr
     }
 }
 
+// The server's word on the committed army goes through the same change as the lord's own pick:
+// sent back while he is in a car, only shown while he is in none.
+TEST_F(GuildConvoys,
+       APushedArmyIsSentBackWhileInACarAndOnlyShownOutOfOneAndTheLordsEntrySaysIfHeIsReady) {
+    ASSERT_TRUE(window);
+    for (const bool inCar : {false, true}) {
+        List<Ref<wire::CarMember>> members{Member(7, 1)};
+        if (inCar) {
+            members.Add(Member(Lord(), 0));
+        }
+        const Ref<wire::GangCar> car = Share(wire::GangCar{.id = 1, .member = members, .index = 1});
+        Push(wire::SC_GangCar{.car = car});
+        ASSERT_EQ(window->state, inCar ? State::Join : State::Idle);
+        const int army = inCar ? 3 : 2;
+        const int before = Sent<wire::CS_GangCarArmy>().Count();
+        Push(wire::SC_GangCarNum{.info = {car}, .joinCar = inCar ? 1 : 0, .armyId = army});
+        Pilot::Wait(0.2F);
+        const List<Ref<wire::CS_GangCarArmy>> sent = Sent<wire::CS_GangCarArmy>();
+        ASSERT_EQ(sent.Count(), before + (inCar ? 1 : 0)) << "in a car " << inCar;
+        if (inCar) {
+            EXPECT_EQ(sent.Last()->armyId, army);
+        } else {
+            EXPECT_EQ(window->curArmyId, army);
+        }
+        EXPECT_EQ(window->state, inCar ? State::Join : State::Idle);
+    }
+    // The lord's own entry in the joined car says whether he is ready.
+    const Ref<wire::CarMember> lord = Member(Lord(), 0);
+    lord->ready = 1;
+    Push(wire::SC_GangCarNum{
+        .info = {Share(wire::GangCar{.id = 1, .member = {Member(7, 1), lord}, .index = 1})},
+        .joinCar = 1,
+        .armyId = 3});
+    EXPECT_EQ(window->state, State::Ready);
+}
+
 // Other players' clients show the share by its text id, so the id is the one that they know.
 TEST_F(GuildConvoys, TheLeaderCallsTheGuildToTheCarInItsChatWithText11131) {
     ASSERT_TRUE(window);
