@@ -187,10 +187,13 @@ TEST_F(WarChapters, AWonChapterShowsSureThenPossibleRewardsAndOffersTheSweepWith
     }
     EXPECT_EQ(kinds.First(), 2);
     EXPECT_EQ(kinds.Last(), 4);
-    // The buy button wakes once attempts are spent and some may be bought.
-    EXPECT_TRUE(window->addTimesBtn->graphic->raycastTarget);
-    Tell({Progress(10001, 3, 2)});
-    EXPECT_FALSE(window->addTimesBtn->graphic->raycastTarget);
+    // The buy button wakes once an attempt is spent and while one of the two may be bought.
+    for (const auto& [left, bought, usable] : List<std::tuple<int, int, bool>>{
+             {0, 0, true}, {2, 1, true}, {0, 2, false}, {3, 0, false}}) {
+        Tell({Progress(10001, left, 2, bought)});
+        EXPECT_EQ(window->addTimesBtn->graphic->raycastTarget, usable)
+            << left << " left, " << bought << " bought";
+    }
 
     // Three stars offer the sweep, usable while an attempt is left.
     for (const auto& [left, text, look] : List<std::tuple<int, std::string, int>>{
