@@ -7,6 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/common/chat/chat_manager.h"
 #include "game/common/chat/href_hub.h"
 #include "game/common/guild/gang_manager.h"
@@ -28,6 +29,7 @@
 #include "tests/support/game/game_test.h"
 #include "texts/heroes.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lists/grid_count.h"
 #include "ui/lists/toggle_groups.h"
 #include "ui/text/emoji_text.h"
 #include "ui/utils/icons.h"
@@ -97,6 +99,28 @@ TEST_F(MailWindows, APlainMailOffersWhatItsOwnerMayDo) {
     }
     own->ShowData(Letter(System, "", "Only https://r47.example/rules here"), nullptr, true);
     EXPECT_FALSE(Shown(own->OpenUrlBtn));
+}
+
+// However many attachments the server gives, they scroll sideways inside the page; a few take
+// only the room that they need.
+TEST_F(MailWindows, AMailsAttachmentsScrollInsideItsPageAtAnyLength) {
+    std::string items = "13#5";
+    for (int i = 1; i < 60; ++i) {
+        items += ";13#5";
+    }
+    const Handle<NormalMailWindow> panel = Pop<NormalMailWindow>(Letter(System, items), true);
+    ASSERT_TRUE(panel);
+    Pilot::Step(2);
+    const Handle<UIGridCount> grid = panel->data.gridCount;
+    const Handle<ScrollView> scroll = grid->node()->GetComponent<ScrollView>();
+    ASSERT_TRUE(scroll);
+    ASSERT_EQ(grid->ItemUsed.Count(), 60);
+    EXPECT_EQ(grid->ItemUsed.Last()->Parent(), scroll->content);
+    EXPECT_LE(grid->node()->Size().x, panel->node()->Size().x);
+    EXPECT_GT(scroll->content->Size().x, 60 * 80);
+    scroll->SetHorizontalPosition(1);
+    Pilot::Step();
+    EXPECT_LT(scroll->content->AnchoredPosition().x, -50 * 80);
 }
 
 TEST_F(MailWindows, AClaimedMailGreysItsButtonAndSaysSo) {
