@@ -118,6 +118,27 @@ TEST_F(BattleHudPanel, ThePanelsAndTheTimeStayHiddenUntilTheBattleHasFilledAndRe
     Pilot::Step(2);
 }
 
+// However many heroes the server counts, a side's tally shows those of the largest totals that its
+// column has room for, and stays above the foot of the screen; up to that many it shows them all.
+TEST_F(BattleHudPanel, ALongTallyShowsTheLargestTotalsThatFitInItsColumn) {
+    const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>();
+    ASSERT_TRUE(hud);
+    hud->LeftCount->SetActive(true);
+    Pilot::Step(2);
+    for (int i = 1; i <= GameplayHud::TallyRows; ++i) {
+        hud->ShowDamageCount(100 + i, "hero_1010", 5, i, 0, "Liao Hua", false);
+    }
+    EXPECT_EQ(hud->right->ItemUsed.Count(), GameplayHud::TallyRows);
+    for (int i = 1; i <= 300; ++i) {
+        hud->ShowDamageCount(i, "hero_1003", 11, i, 0, "Guan Yu", true);
+    }
+    Pilot::Step(2);
+    ASSERT_EQ(hud->left->ItemUsed.Count(), GameplayHud::TallyRows);
+    const Handle<DamageCountItem> top = hud->left->ItemUsed[0]->GetComponent<DamageCountItem>();
+    EXPECT_EQ(top->damage->Text(), UIUtils::ResourceFormat(300));
+    EXPECT_LE(hud->left->node()->Size().y, hud->LeftCount->Size().y);
+}
+
 TEST_F(BattleHudPanel, ATallyRowShowsItsHeroInItsQualityAndItsSharesOfTheColumnsLargestTotal) {
     const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>();
     ASSERT_TRUE(hud);

@@ -738,6 +738,10 @@ void GameplayHud::SetGrid(const Handle<UIGridCount>& grid, List<DamageCount> lis
     lists.Sort([](const DamageCount& a, const DamageCount& b) {
         return a.attack + a.skill > b.attack + b.skill;
     });
+    // The column has room for the first few, however many heroes the server counts.
+    if (lists.Count() > TallyRows) {
+        lists = lists.GetRange(0, TallyRows);
+    }
     // Every hit of a tick brings a count: the rows that are there show the new order, and only a
     // new hero takes them all anew.
     if (grid->ItemUsed.Count() != lists.Count()) {

@@ -256,6 +256,9 @@ public:
     void ShowDamageCount(int actorId, std::string icon, int grade, std::int64_t attack,
                          std::int64_t skill, std::string heroName, bool isSelf);
     const List<DamageCount>& DamageCounts() const { return damageCount_; }
+    // The heroes of a side that its tally shows, those of the largest totals, as many as its
+    // column has room for between the panels and the foot of the screen.
+    static constexpr int TallyRows = 10;
     void ShowWithdrawUI();
     // The buff lines of the strategy bags, one lower and 0.2 s later than the one before.
     Task<> ShowChallengeBuff(List<int> buffs);
