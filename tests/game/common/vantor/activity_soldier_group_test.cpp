@@ -73,8 +73,10 @@ TEST_F(SoldierGroups, ChangingTheColourKeepsTheActionAndChangingTheActionKeepsTh
     ExpectSoldiers(group, Running, Red);
     group->SetAnimation(Attack);
     ExpectSoldiers(group, Attack, Red);
+    group->SetColor(Green);
+    ExpectSoldiers(group, Attack, Green);
     EXPECT_EQ(group->inPlayingAnimation, Attack);
-    EXPECT_EQ(group->inPlayingColor, Red);
+    EXPECT_EQ(group->inPlayingColor, Green);
 }
 
 TEST_F(SoldierGroups, StandAtTheirPlacesAndComeBackFromThePoolAsTheyLeft) {
