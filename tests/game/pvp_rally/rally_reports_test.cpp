@@ -1,4 +1,5 @@
 #include "engine/canvas/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/common/chat/chat_manager.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/items/item_manager.h"
@@ -64,6 +65,40 @@ TEST_F(RallyReports, AConvoyRobbedWithoutItsPlaceReadsUnknownAndWarnsOfTheLoss) 
     panel->specialMailData->result = 1;
     panel->ShowData(panel->mailData, panel->specialMail, true);
     EXPECT_FALSE(panel->data.lostWarning->ActiveSelf());
+}
+
+// However many goods or spoils the server lists in a report, they scroll sideways inside its page.
+TEST_F(RallyReports, AReportsGoodsAndSpoilsScrollInsideItsPageAtAnyLength) {
+    const auto scrollsInside = [](const Handle<UIGridCount>& grid, int count, const char* what) {
+        Pilot::Step(2);
+        const Handle<ScrollView> scroll = grid->node()->GetComponent<ScrollView>();
+        ASSERT_TRUE(scroll) << what;
+        ASSERT_EQ(grid->ItemUsed.Count(), count) << what;
+        EXPECT_EQ(grid->ItemUsed.Last()->Parent(), scroll->content) << what;
+        EXPECT_LT(grid->node()->Size().x, 1000) << what;
+        EXPECT_GT(scroll->content->Size().x, 1000) << what;
+    };
+    std::string items = "13#5";
+    for (int i = 1; i < 40; ++i) {
+        items += ";13#5";
+    }
+    const Handle<EscortReportWindow> convoy = Pop<EscortReportWindow>("Convoy robbed");
+    ASSERT_TRUE(convoy);
+    List<Ref<wire::EscortRewardInfo>> goods;
+    for (int i = 0; i < 40; ++i) {
+        goods.Add(Share(wire::EscortRewardInfo{.id = 13, .num = 3}));
+    }
+    convoy->specialMailData->loseReward = goods;
+    convoy->mailData->items = items;
+    convoy->ShowData(convoy->mailData, convoy->specialMail, true);
+    scrollsInside(convoy->data.robCount, 40, "robbed");
+    scrollsInside(convoy->data.lastCount, 40, "kept");
+
+    const Handle<BattleReportWindow> battle = Pop<BattleReportWindow>("Victory at the ford");
+    ASSERT_TRUE(battle);
+    battle->mailData->items = items;
+    battle->ShowData(battle->mailData, battle->specialMail, true);
+    scrollsInside(battle->data.gridCount, 40, "spoils");
 }
 
 }  // namespace
