@@ -1,10 +1,13 @@
+#include "engine/widgets/scroll_view.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/faces/battle/game_end_window.h"
 #include "game/common/facts.h"
+#include "game/common/items/game_end_item_container.h"
 #include "game/common/signals.h"
 #include "game/items/windows/items_gain_window.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lists/grid_count.h"
 
 namespace r47::battle {
 namespace {
@@ -56,6 +59,27 @@ TEST_F(BattleEndWindow, ShowsWhatTheBattleGaveAndPutsTheRewardsUnderTheExperienc
         UIManager::Instance().FinishAllWindow();
         Pilot::Step(2);
     }
+}
+
+// However many rewards the server gives, they scroll sideways within the window's column.
+TEST_F(BattleEndWindow, ItsRewardsScrollWithinItsColumnAtAnyLength) {
+    GameEndData data{.IsWinner = true};
+    for (int i = 0; i < 60; ++i) {
+        data.Items.Add(Share(wire::ItemSturct{.itemid = 10, .itemNum = 500}));
+    }
+    const Handle<GameEndWindow> window = UIManager::Instance().OpenWindow<GameEndWindow>();
+    ASSERT_TRUE(window);
+    const Task<> shown = window->ShowGameEnd(data);
+    Pilot::Step(2);
+    const Handle<UIGridCount> grid = window->ItemContainer->node()->GetComponent<UIGridCount>();
+    const Handle<ScrollView> scroll = grid->node()->GetComponent<ScrollView>();
+    ASSERT_TRUE(scroll);
+    ASSERT_EQ(grid->ItemUsed.Count(), 60);
+    EXPECT_EQ(grid->ItemUsed.Last()->Parent(), scroll->content);
+    EXPECT_EQ(grid->node()->Size().x, 900);
+    EXPECT_GT(scroll->content->Size().x, 60 * 100);
+    UIManager::Instance().FinishAllWindow();
+    Pilot::Step(2);
 }
 
 // A fight with a challenge's stars ends in the challenge's window where the campaign names one;
