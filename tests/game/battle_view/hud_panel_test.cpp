@@ -53,6 +53,30 @@ TEST_F(BattleHudPanel, ASideShowsItsFormationThenItsHeroesBonusesAndAPanelWithou
     Pilot::Step(2);
 }
 
+// A side's panel shows the bonuses that fit beside its power and counts the rest, however many
+// the team has; up to that many it shows them all and counts none.
+TEST_F(BattleHudPanel, ASidesPanelShowsTheBonusesThatFitAndCountsTheRest) {
+    const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>();
+    ASSERT_TRUE(hud);
+    Pilot::Step(2);
+    const Handle<HudPlayerInfo> mine = hud->MyHudPlayerInfo;
+    List<Ref<FormationBuffData>> buffs;
+    for (int i = 0; i < 40; ++i) {
+        buffs.Add(Share(FormationBuffData{}));
+    }
+    mine->Init("Lord of Xinye", wire::GroupData{}, 100, &buffs);
+    EXPECT_EQ(mine->BuffList->Items().Count(), HudPlayerInfo::PanelBuffs);
+    EXPECT_TRUE(mine->MoreBuffs->node()->ActiveSelf());
+    EXPECT_EQ(mine->MoreBuffs->Text(), "+34");
+
+    const List<Ref<FormationBuffData>> few = buffs.GetRange(0, HudPlayerInfo::PanelBuffs);
+    mine->Init("Lord of Xinye", wire::GroupData{}, 100, &few);
+    EXPECT_EQ(mine->BuffList->Items().Count(), HudPlayerInfo::PanelBuffs);
+    EXPECT_FALSE(mine->MoreBuffs->node()->ActiveSelf());
+    UIManager::Instance().FinishAllWindow();
+    Pilot::Step(2);
+}
+
 TEST_F(BattleHudPanel, StrategyBagsWriteTheirBuffsOneRowLowerAndAFifthOfASecondApart) {
     const Handle<GameplayHud> hud = UIManager::Instance().OpenWindow<GameplayHud>();
     Pilot::Step(2);

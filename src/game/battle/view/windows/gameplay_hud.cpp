@@ -46,7 +46,7 @@ using namespace battle;
 
 R47_COMPONENT(HudPlayerInfo, Component,
               Fields(PlayerName, PlayerPower, PlayerHeadImg, HpBar, HpText),
-              Optional(TeamPlayersHead, TeamPlayersInfo, BuffList));
+              Optional(TeamPlayersHead, TeamPlayersInfo, BuffList, MoreBuffs));
 R47_COMPONENT(DamageCountItem, Component,
               Fields(headBg, headIcon, attackDamage, skillDamage, damage, heroName, width));
 R47_COMPONENT(PlayerLevelBar, Component,
@@ -114,7 +114,13 @@ void HudPlayerInfo::Init(const std::string& playerName, const wire::GroupData& g
     MaxHp = maxHp;
     HpBar->SetPercent(1);
     if (BuffList && buffList) {
-        BuffList->SetData(*buffList);
+        const int shown = std::min(buffList->Count(), PanelBuffs);
+        BuffList->SetData(buffList->GetRange(0, shown));
+        if (MoreBuffs) {
+            const int more = buffList->Count() - shown;
+            MoreBuffs->SetText(more > 0 ? "+" + UIUtils::CountText(more) : "");
+            MoreBuffs->SetActive(more > 0);
+        }
     }
 }
 

@@ -38,7 +38,12 @@ public:
     List<Handle<Label>> TeamPlayersInfo;
     // The side's formation and hero bonuses; a panel may have none.
     Handle<FormationBuffList> BuffList;
+    // "+3" after the bonuses that fit beside the power, when the side has more.
+    Handle<Label> MoreBuffs;
     std::int64_t MaxHp = 0;
+
+    // The bonuses that the panel has room for; the rest it counts.
+    static constexpr int PanelBuffs = 6;
 
     void Init(const wire::GroupData& groupData, std::int64_t maxHp,
               const List<Ref<FormationBuffData>>* buffList = nullptr);
