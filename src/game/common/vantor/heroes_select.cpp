@@ -77,6 +77,24 @@ bool Choose(Dict<int, T>& selectDic, int selectableNum, bool select, int id, con
     return false;
 }
 
+// Shows a line's cells for the entries of its row, hiding those past the end of the list.
+template <class Cell, class T, class Chosen, class Click>
+void FillLine(const List<Handle<Cell>>& cells, int row, int perRow, const List<Ref<T>>& entries,
+              Chosen chosen, const Click& click) {
+    if (row < 0) {
+        return;
+    }
+    for (int k = 0; k < cells.Count(); ++k) {
+        const Handle<Cell>& cell = cells[k];
+        const int i = row * perRow + k;
+        const bool shown = k < perRow && i < entries.Count() && entries[i];
+        cell->node()->SetActive(shown);
+        if (shown) {
+            cell->SetItemData(entries[i], chosen(entries[i]), i, click);
+        }
+    }
+}
+
 }  // namespace
 
 void HeroesSelect_HeroItem::SetItemData(const Ref<Hero>& hero, bool select, int itemIndex,
@@ -205,19 +223,10 @@ void HeroesSelectHero::ShowUI(const List<Ref<Hero>>& selectlist,
 int HeroesSelectHero::LineCount() const { return Lines(currentList.Count(), mItemCountPerRow); }
 
 void HeroesSelectHero::ShowLine(const Handle<HeroesSelect_HeroLine>& line, int row) {
-    if (row < 0) {
-        return;
-    }
-    for (int k = 0; k < line->mItemList.Count(); ++k) {
-        const Handle<HeroesSelect_HeroItem>& cell = line->mItemList[k];
-        const int i = row * mItemCountPerRow + k;
-        const bool shown = k < mItemCountPerRow && i < currentList.Count() && currentList[i];
-        cell->node()->SetActive(shown);
-        if (shown) {
-            cell->SetItemData(currentList[i], selectDic.ContainsKey(HeroIdOf(currentList[i])), i,
-                              {this, &HeroesSelectHero::OnHeroItemClick});
-        }
-    }
+    FillLine(
+        line->mItemList, row, mItemCountPerRow, currentList,
+        [this](const Ref<Hero>& hero) { return selectDic.ContainsKey(HeroIdOf(hero)); },
+        Action_SelectHero<bool, Ref<Hero>>{this, &HeroesSelectHero::OnHeroItemClick});
 }
 
 bool HeroesSelectHero::OnHeroItemClick(bool select, const Ref<Hero>& hero) {
@@ -270,19 +279,10 @@ void HeroesSelectSold::OnToggleChange() {
 int HeroesSelectSold::LineCount() const { return Lines(currentList.Count(), mItemCountPerRow); }
 
 void HeroesSelectSold::ShowLine(const Handle<HeroesSelect_SoldLine>& line, int row) {
-    if (row < 0) {
-        return;
-    }
-    for (int k = 0; k < line->mItemList.Count(); ++k) {
-        const Handle<HeroesSelect_SoldItem>& cell = line->mItemList[k];
-        const int i = row * mItemCountPerRow + k;
-        const bool shown = k < mItemCountPerRow && i < currentList.Count() && currentList[i];
-        cell->node()->SetActive(shown);
-        if (shown) {
-            cell->SetItemData(currentList[i], selectDic.ContainsKey(currentList[i]->id), i,
-                              {this, &HeroesSelectSold::OnSoldItemClick});
-        }
-    }
+    FillLine(
+        line->mItemList, row, mItemCountPerRow, currentList,
+        [this](const Ref<SoldierDefine>& sold) { return selectDic.ContainsKey(sold->id); },
+        Action_SelectHero<bool, Ref<SoldierDefine>>{this, &HeroesSelectSold::OnSoldItemClick});
 }
 
 bool HeroesSelectSold::OnSoldItemClick(bool select, const Ref<SoldierDefine>& sold) {
