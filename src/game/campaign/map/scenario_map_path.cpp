@@ -1,0 +1,391 @@
+#include "game/campaign/map/scenario_map_path.h"
+
+#include "app/language_manager.h"
+#include "base/log.h"
+#include "bundles/scene_object_pool.h"
+#include "catalog/ac_ui.h"
+#include "catalog/audio_manager_extension.h"
+#include "config/table_lookups.h"
+#include "config/tables/heroes.h"
+#include "config/tables/scenario.h"
+#include "engine/animation/tween.h"
+#include "engine/assets/text_asset.h"
+#include "engine/audio/audio_source.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/node.h"
+#include "game/common/vantor/activity_soldier_group.h"
+#include "game/common/vantor/vantor_paths_data.h"
+
+namespace r47 {
+
+R47_COMPONENT(ScenarioMapPath, Component, Fields(soldierController));
+R47_COMPONENT(ScenarioMapPathCtrl, Component, Fields(pathMod, arrowObj));
+R47_COMPONENT(ScenarioArmyUI, Component, Fields(playerName, autoSize), Optional(campIcon));
+R47_COMPONENT(ScenarioArmyUICtrl, Component, Fields(uiMod));
+
+namespace {
+
+// Where the drawn point (960, 540) lies: at the container's origin.
+constexpr Vector3 DrawnOrigin{-960, -540, 0};
+// The render layer of the soldiers.
+constexpr int SoldierLayer = 15;
+
+Handle<Tween> RunAlong(const Handle<Node>& node, const List<Vector3>& points, float time) {
+    return Tweens::Path(node, points, time, {.local = true, .faceForward = true})
+        ->SetEase(Ease::Linear);
+}
+
+std::string HeroName(const Ref<wire::PlotFightArmyInfo>& info) {
+    const Ref<HeroDefine> hero =
+        info && info->heroInfo ? TabtoyLoaderExtension::ToHeroDefine.Find(info->heroInfo->heroId)
+                               : nullptr;
+    return hero ? LanguageManager::ToLanguage(hero->nameId) : std::string();
+}
+
+Handle<Node> MakeChild(const Handle<Node>& parent, std::string name, Vector3 at) {
+    const Handle<Node> child = Node::Create(std::move(name), parent);
+    child->SetLocalScale(1);
+    child->SetLocalPosition(at);
+    return child;
+}
+
+}  // namespace
+
+// One march.
+
+void ScenarioMapPath::InitPath(int npc, std::int64_t Id, List<Vector3> path, float time) {
+    npcId = npc;
+    armyId = Id;
+    listPath = std::move(path);
+    allTime = time;
+    if (tweener) {
+        tweener->Kill();
+    }
+    node()->SetLocalPosition(listPath.First());
+    tweener = RunAlong(node(), listPath, time);
+    tweener->Pause();
+    tweener->OnComplete(Action<>(this, [this] { Arrive(); }));
+    if (soldierController) {
+        soldier = soldierController->SoldierGroopPool().Get();
+        soldier->SetAnimation(ActivitySoldierAnimation::Run);
+        soldier->node()->SetParent(node());
+        soldier->node()->SetLocalPosition({});
+        soldier->node()->SetLocalScale(0.5F);
+        soldier->node()->SetLocalEulerAngles({-180, -90, 90});
+        soldier->node()->SetLayer(SoldierLayer);
+        if (soldier->node()->ChildCount() > 0) {
+            soldier->node()->Child(0)->SetLayer(SoldierLayer);
+        }
+    }
+}
+
+void ScenarioMapPath::SetPercent(float time) {
+    percentTime = time;
+    if (tweener) {
+        tweener->Seek(time);
+        tweener->Play();
+    }
+    ShowArrowPath();
+    PlayAudio();
+}
+
+void ScenarioMapPath::ShowArrowPath() {
+    StopArrows();
+    const Handle<ScenarioMapPathCtrl> ctrl = owner_;
+    if (!ctrl) {
+        return;
+    }
+    for (float t = percentTime + 1; t < allTime; t += 1) {
+        const Handle<Node> arrow = ctrl->CreateArrow();
+        if (!arrow) {
+            return;
+        }
+        arrow->name = Format("{0}", t);
+        arrow->SetLocalPosition(node()->LocalPosition());
+        arrow->SetLocalScale(1);
+        const Handle<Tween> run = RunAlong(arrow, listPath, allTime);
+        run->OnComplete(Action<>(ctrl, [ctrl, arrow] { ctrl->RecyleArrow(arrow); }));
+        run->Seek(t);
+        run->Play();
+        showPathList.Add(run);
+    }
+}
+
+void ScenarioMapPath::PlayAudio() {
+    StopAudio();
+    audio = AudioManagerExtension::PlaySound(AC_Audio::Items::heroes_war_matisheng, true);
+}
+
+void ScenarioMapPath::SetSoldierColor() {
+    if (soldier) {
+        soldier->SetColor(ActivitySoldierColor::Blue);
+    }
+}
+
+void ScenarioMapPath::StopPath() {
+    if (tweener) {
+        tweener->Kill(true);
+    } else {
+        Arrive();
+    }
+    // Each arrow's completion returns it.
+    for (const Handle<Tween>& arrow : List<Handle<Tween>>(showPathList)) {
+        if (arrow) {
+            arrow->Kill(true);
+        }
+    }
+    showPathList.Clear();
+}
+
+void ScenarioMapPath::Play() {
+    if (tweener) {
+        tweener->Play();
+    }
+}
+
+void ScenarioMapPath::Pause() {
+    if (tweener) {
+        tweener->Pause();
+    }
+}
+
+void ScenarioMapPath::Kill() {
+    if (tweener) {
+        tweener->Kill(false);
+    }
+    tweener = nullptr;
+    // A march that leaves without arriving takes its sound and arrows along, so that neither
+    // outlives it on the map or after the map.
+    StopArrows();
+    StopAudio();
+    ReleaseSoldiers();
+}
+
+void ScenarioMapPath::Arrive() {
+    tweener = nullptr;
+    StopArrows();
+    StopAudio();
+    if (const Handle<ScenarioMapPathCtrl> ctrl = owner_) {
+        ctrl->RecylePath(npcId, armyId, Handle<ScenarioMapPath>(this));
+    }
+    ReleaseSoldiers();
+}
+
+void ScenarioMapPath::StopArrows() {
+    const Handle<ScenarioMapPathCtrl> ctrl = owner_;
+    for (const Handle<Tween>& arrow : showPathList) {
+        if (arrow) {
+            const Handle<Node> target = arrow->Target().As<Node>();
+            arrow->Kill(false);
+            if (ctrl && target) {
+                ctrl->RecyleArrow(target);
+            }
+        }
+    }
+    showPathList.Clear();
+}
+
+void ScenarioMapPath::StopAudio() {
+    if (audio) {
+        audio->Stop();
+    }
+    audio = nullptr;
+}
+
+void ScenarioMapPath::ReleaseSoldiers() {
+    if (soldier && soldierController) {
+        soldierController->SoldierGroopPool().Recycle(soldier);
+    }
+    soldier = nullptr;
+    if (armyUI) {
+        if (const Handle<ScenarioArmyUICtrl> labels =
+                armyUI->node()->GetComponentInParent<ScenarioArmyUICtrl>()) {
+            labels->Recycle(armyUI);
+        }
+    }
+    armyUI = nullptr;
+}
+
+// The container.
+
+const VantorPathsData& ScenarioMapPathCtrl::Config() {
+    static const Ref<VantorPathsData> roads = [] {
+        try {
+            if (const Ref<TextAsset> file =
+                    AC_UI::GetAsset<TextAsset>(AC_UI::Items::ScenarioMapPath)) {
+                return VantorPathsData::Parse(file->Text());
+            }
+            Log::Error("The scenario map's roads are missing");
+        } catch (const std::exception& error) {
+            Log::Error(Format("The scenario map's roads cannot be read: {0}", error.what()));
+        }
+        return New<VantorPathsData>();
+    }();
+    return *roads;
+}
+
+void ScenarioMapPathCtrl::Init() {
+    if (root) {
+        RecyleAllPath();
+    }
+    root = MakeChild(node(), "Root", DrawnOrigin);
+    pool = SceneObjectPool::CreateSetScalePool("Pool", root, true);
+    pathDic.Clear();
+}
+
+void ScenarioMapPathCtrl::InitPathArrow() {
+    arrowRoot = MakeChild(node(), "ArrowRoot", DrawnOrigin);
+    arrowPool = SceneObjectPool::CreateSetScalePool("ArrowPool", arrowRoot, true);
+}
+
+Handle<ScenarioMapPath> ScenarioMapPathCtrl::CreatePath(int npcId, std::int64_t id,
+                                                        const List<int>& listCityId, float time) {
+    List<Vector3> points = GetPathPoint(listCityId);
+    if (points.Count() == 0 || !pool || !pathMod) {
+        return nullptr;
+    }
+    // One march for each army: the one that still runs leaves before the new one starts, so that
+    // its arrival cannot take the new one with it.
+    if (const Handle<ScenarioMapPath> running = GetPathForId(npcId, id)) {
+        running->Kill();
+        RecylePath(npcId, id, running);
+    }
+    const Handle<ScenarioMapPath> march =
+        pool->Get(pathMod->node(), root)->GetComponent<ScenarioMapPath>();
+    march->owner_ = Handle<ScenarioMapPathCtrl>(this);
+    march->InitPath(npcId, id, std::move(points), time);
+    march->Play();
+    pathDic.GetOrAdd(npcId).Set(id, march);
+    march->SetSoldierColor();
+    return march;
+}
+
+void ScenarioMapPathCtrl::StopPath(int npcId, std::int64_t id) {
+    if (const Handle<ScenarioMapPath> march = GetPathForId(npcId, id)) {
+        march->StopPath();
+    }
+}
+
+void ScenarioMapPathCtrl::RecylePath(int npcId, std::int64_t id,
+                                     const Handle<ScenarioMapPath>& march) {
+    Dict<std::int64_t, Handle<ScenarioMapPath>>* marches = pathDic.Find(npcId);
+    const Handle<ScenarioMapPath>* registered = marches ? marches->Find(id) : nullptr;
+    if (!registered || (march && *registered != march)) {
+        // Not the army's march any more: only the march itself goes back.
+        if (march && pool) {
+            pool->Release(march->node());
+        }
+        return;
+    }
+    const Handle<ScenarioMapPath> found = *registered;
+    marches->Remove(id);
+    if (found && pool) {
+        pool->Release(found->node());
+    }
+}
+
+Handle<ScenarioMapPath> ScenarioMapPathCtrl::GetPathForId(int npcId, std::int64_t id) const {
+    const Dict<std::int64_t, Handle<ScenarioMapPath>>* marches = pathDic.Find(npcId);
+    const Handle<ScenarioMapPath>* march = marches ? marches->Find(id) : nullptr;
+    return march ? *march : nullptr;
+}
+
+void ScenarioMapPathCtrl::RecyleAllPath() {
+    for (const auto& [npc, marches] : pathDic) {
+        for (const auto& [id, march] : marches) {
+            if (march) {
+                march->Kill();
+                if (pool) {
+                    pool->Release(march->node());
+                }
+            }
+        }
+    }
+    pathDic.Clear();
+}
+
+Handle<Node> ScenarioMapPathCtrl::CreateArrow() {
+    return arrowPool && arrowObj ? arrowPool->Get(arrowObj, arrowRoot) : nullptr;
+}
+
+void ScenarioMapPathCtrl::RecyleArrow(const Handle<Node>& arrow) {
+    if (arrow && arrowPool) {
+        arrowPool->Release(arrow);
+    }
+}
+
+List<Vector3> ScenarioMapPathCtrl::GetPathPoint(const List<int>& listCityId) {
+    List<Vector3> points;
+    for (int i = 0; i + 1 < listCityId.Count(); ++i) {
+        const int from = listCityId[i];
+        const int to = listCityId[i + 1];
+        if (from == to) {
+            continue;
+        }
+        const Ref<PlotFightCityRoadDefine> road =
+            TabtoyLoaderExtension::ToPlotFightCityRoadDefine(from, to);
+        if (!road) {
+            continue;
+        }
+        const Ref<VantorPath> drawn = Config().GetPath(road->road);
+        if (!drawn) {
+            Log::Warning(Format("The scenario map has no drawn road {0}", road->road));
+            continue;
+        }
+        points.AddRange(drawn->Points(road->forward == 1));
+    }
+    return points;
+}
+
+int ScenarioMapPathCtrl::Count() const {
+    int count = 0;
+    for (const auto& [npc, marches] : pathDic) {
+        count += marches.Count();
+    }
+    return count;
+}
+
+// The labels.
+
+void ScenarioArmyUI::InitUI(const Ref<wire::PlotFightArmyInfo>& info, const Handle<Node>& to) {
+    node()->SetActive(true);
+    const std::string name = HeroName(info);
+    playerName->SetText(name);
+    autoSize->SetText(name);
+    if (campIcon) {
+        campIcon->node()->SetActive(false);
+    }
+    target = to;
+}
+
+void ScenarioArmyUI::LateUpdate() {
+    if (target) {
+        node()->SetPosition(target->Position());
+    }
+}
+
+void ScenarioArmyUICtrl::Init() {
+    root = MakeChild(node(), "Root", {});
+    pool = SceneObjectPool::CreateSetScalePool("Pool", root, true);
+}
+
+Handle<ScenarioArmyUI> ScenarioArmyUICtrl::CreateArmyUI(
+    const Ref<wire::PlotFightArmyInfo>& armyInfo, const Handle<Node>& target) {
+    if (!pool || !uiMod) {
+        return nullptr;
+    }
+    const Handle<ScenarioArmyUI> label =
+        pool->Get(uiMod->node(), root)->GetComponent<ScenarioArmyUI>();
+    label->InitUI(armyInfo, target);
+    return label;
+}
+
+void ScenarioArmyUICtrl::Recycle(const Handle<ScenarioArmyUI>& armyUI) {
+    if (armyUI && pool) {
+        armyUI->target = nullptr;
+        pool->Release(armyUI->node());
+    }
+}
+
+}  // namespace r47

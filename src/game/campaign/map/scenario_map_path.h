@@ -1,0 +1,127 @@
+// The marches of the scenario map: an army on its way between cities runs, as a small group of
+// soldiers, along the drawn roads of its route at the one speed that brings it to the route's end
+// at the arrival time the server gave, with its hero's name above it, arrows running ahead of it
+// along the rest of the route, and a looping march sound. The container keeps one march for each
+// army, by its side's npc id and its army index, and the pools of marches, arrows and labels.
+#pragma once
+
+#include <cstdint>
+
+#include "base/dict.h"
+#include "engine/scene/component.h"
+#include "net/wire/scenario.h"
+
+namespace r47 {
+
+class ActivitySoldierGroop;
+class ActivitySoldierGroupCtonller;
+class AudioSource;
+class Label;
+class Image;
+class SceneObjectPool;
+class Tween;
+class VantorPathsData;
+class ScenarioArmyUI;
+
+class ScenarioMapPath : public Component {
+public:
+    Handle<ActivitySoldierGroupCtonller> soldierController;
+    int npcId = 0;
+    std::int64_t armyId = 0;
+    List<Vector3> listPath;
+    float allTime = 0;
+    float percentTime = 0;
+    Handle<Tween> tweener;
+    Handle<ActivitySoldierGroop> soldier;
+    Handle<ScenarioArmyUI> armyUI;
+    Handle<AudioSource> audio;
+    List<Handle<Tween>> showPathList;
+
+    // Runs along `path` in `time` seconds, from its first point; arrives at its end.
+    void InitPath(int npcId, std::int64_t Id, List<Vector3> path, float time);
+    // Jumps to `time` seconds into the march and plays on, with its arrows and its sound.
+    void SetPercent(float time);
+    void ShowArrowPath();
+    void PlayAudio();
+    // Every march is blue, whatever its side.
+    void SetSoldierColor();
+    // Arrives at once: the group reaches the route's end and the march leaves the map.
+    void StopPath();
+    void Play();
+    void Pause();
+    // Leaves without arriving: the soldiers, the label, the arrows and the sound go.
+    void Kill();
+
+private:
+    friend class ScenarioMapPathCtrl;
+
+    void Arrive();
+    void StopArrows();
+    void StopAudio();
+    void ReleaseSoldiers();
+
+    Handle<class ScenarioMapPathCtrl> owner_;
+};
+
+class ScenarioMapPathCtrl : public Component {
+public:
+    // The march's and the arrow's templates.
+    Handle<ScenarioMapPath> pathMod;
+    Handle<Node> arrowObj;
+    Handle<Node> root;
+    Handle<SceneObjectPool> pool;
+    Handle<Node> arrowRoot;
+    Handle<SceneObjectPool> arrowPool;
+    Dict<int, Dict<std::int64_t, Handle<ScenarioMapPath>>> pathDic;
+
+    // The drawn roads, "ScenarioMapPath", read on first use and kept for the run; none when the
+    // asset is missing or unreadable, which is logged.
+    static const VantorPathsData& Config();
+
+    void Init();
+    void InitPathArrow();
+    // Null when the route gives no points. A march already running for the army leaves first.
+    Handle<ScenarioMapPath> CreatePath(int npcId, std::int64_t id, const List<int>& listCityId,
+                                       float time);
+    void StopPath(int npcId, std::int64_t id);
+    // Returns the march registered for the army, if it is `march` (or any, when none is given).
+    void RecylePath(int npcId, std::int64_t id, const Handle<ScenarioMapPath>& march = nullptr);
+    Handle<ScenarioMapPath> GetPathForId(int npcId, std::int64_t id) const;
+    void RecyleAllPath();
+    Handle<Node> CreateArrow();
+    void RecyleArrow(const Handle<Node>& arrow);
+    // The points of a route of city ids: the drawn road of each step, forward or back as the road
+    // table says. A city named twice in a row adds nothing; a step without a road adds nothing.
+    static List<Vector3> GetPathPoint(const List<int>& listCityId);
+
+    // How many marches run.
+    int Count() const;
+};
+
+// The name label of a march, which follows it.
+class ScenarioArmyUI : public Component {
+public:
+    Handle<Label> playerName;
+    Handle<Label> autoSize;
+    Handle<Image> campIcon;
+    Handle<Node> target;
+
+    void InitUI(const Ref<wire::PlotFightArmyInfo>& info, const Handle<Node>& target);
+
+protected:
+    void LateUpdate() override;
+};
+
+class ScenarioArmyUICtrl : public Component {
+public:
+    Handle<ScenarioArmyUI> uiMod;
+    Handle<Node> root;
+    Handle<SceneObjectPool> pool;
+
+    void Init();
+    Handle<ScenarioArmyUI> CreateArmyUI(const Ref<wire::PlotFightArmyInfo>& armyInfo,
+                                        const Handle<Node>& target);
+    void Recycle(const Handle<ScenarioArmyUI>& armyUI);
+};
+
+}  // namespace r47

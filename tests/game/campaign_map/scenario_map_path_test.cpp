@@ -1,0 +1,144 @@
+// The scenario map's marches and its drag: the points of a route, one march for each army however
+// often its route changes, the arrows ahead of a march, what ending a march leaves, and how the
+// picture follows a finger and stops at its bounds.
+#include "game/campaign/map/scenario_map_path.h"
+
+#include "bundles/scene_object_pool.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/node.h"
+#include "game/campaign/map/image_drag_ctrl.h"
+#include "game/common/vantor/vantor_paths_data.h"
+#include "tests/support/ui/stage_test.h"
+#include "ui/widgets/gestures.h"
+
+namespace r47 {
+namespace {
+
+// Xuchang, Yingchuan and Luoyang at the first difficulty: roads 101 (forward) and 102.
+constexpr int Xuchang = 11;
+constexpr int Yingchuan = 21;
+constexpr int Luoyang = 31;
+
+struct ScenarioMarches : StageTest {
+    ScenarioMarches() {
+        const Handle<Node> container = Node::Create("paths", StageTest::Build("<Node/>"));
+        ctrl = container->AddComponent<ScenarioMapPathCtrl>();
+        const Handle<Node> mod = Node::Create("march", container);
+        ctrl->pathMod = mod->AddComponent<ScenarioMapPath>();
+        mod->SetActive(false);
+        ctrl->arrowObj = Node::Create("arrow", container);
+        ctrl->arrowObj->SetActive(false);
+        ctrl->Init();
+        ctrl->InitPathArrow();
+    }
+
+    int ArrowsShown() const {
+        int shown = 0;
+        for (int i = 0; i < ctrl->arrowRoot->ChildCount(); ++i) {
+            const Handle<Node> arrow = ctrl->arrowRoot->Child(i);
+            if (arrow != ctrl->arrowPool->node() && arrow->LocalScale().x > 0) {
+                ++shown;
+            }
+        }
+        return shown;
+    }
+
+    Handle<ScenarioMapPathCtrl> ctrl;
+};
+
+const VantorPath& Road(int id) { return *ScenarioMapPathCtrl::Config().GetPath(id); }
+
+TEST_F(ScenarioMarches, ARouteWalksEachRoadInTurnForwardOrBackAndSkipsACityNamedTwice) {
+    List<Vector3> expected = Road(101).pathForward;
+    expected.AddRange(Road(102).pathForward);
+    EXPECT_EQ(ScenarioMapPathCtrl::GetPathPoint({Xuchang, Yingchuan, Yingchuan, Luoyang}),
+              expected);
+    EXPECT_EQ(ScenarioMapPathCtrl::GetPathPoint({Yingchuan, Xuchang}), Road(101).pathBack);
+    // No road joins Xuchang and Luoyang: that step adds nothing.
+    EXPECT_EQ(ScenarioMapPathCtrl::GetPathPoint({Xuchang, Luoyang}), List<Vector3>());
+    EXPECT_EQ(ctrl->CreatePath(1, 0, {Xuchang, Luoyang}, 10), nullptr);
+}
+
+TEST_F(ScenarioMarches,
+       ANewRouteForAMarchingArmyReplacesItsMarchAndTheOldArrivalLeavesTheNewOneAlone) {
+    const Handle<ScenarioMapPath> first = ctrl->CreatePath(1, 3, {Xuchang, Yingchuan}, 2);
+    first->SetPercent(0);
+    Pilot::Wait(0.5F);
+    const Handle<ScenarioMapPath> second = ctrl->CreatePath(1, 3, {Yingchuan, Luoyang}, 20);
+    second->SetPercent(0);
+    EXPECT_EQ(ctrl->Count(), 1);
+    EXPECT_EQ(ctrl->GetPathForId(1, 3), second);
+    // Well past the first march's arrival time, the new one still runs.
+    Pilot::Wait(3);
+    EXPECT_EQ(ctrl->GetPathForId(1, 3), second);
+    EXPECT_TRUE(second->tweener && second->tweener->IsPlaying());
+    EXPECT_GT(second->node()->LocalScale().x, 0);
+}
+
+TEST_F(ScenarioMarches, ArrowsRunOneSecondApartAheadOfTheMarchAndAShortMarchHasNone) {
+    const Handle<ScenarioMapPath> march = ctrl->CreatePath(1, 1, {Xuchang, Yingchuan}, 3.5F);
+    march->SetPercent(0);
+    EXPECT_EQ(march->showPathList.Count(), 3);
+    EXPECT_EQ(ArrowsShown(), 3);
+    const Handle<ScenarioMapPath> quick = ctrl->CreatePath(1, 2, {Yingchuan, Luoyang}, 1);
+    quick->SetPercent(0);
+    EXPECT_EQ(quick->showPathList.Count(), 0);
+}
+
+TEST_F(ScenarioMarches, EndingAMarchTakesItToTheRoutesEndAndReturnsItsArrowsSoundAndEntry) {
+    const Handle<ScenarioMapPath> march = ctrl->CreatePath(1, 1, {Xuchang, Yingchuan}, 10);
+    march->SetPercent(0);
+    ASSERT_TRUE(march->audio);
+    const Handle<AudioSource> sound = march->audio;
+    ctrl->StopPath(1, 1);
+    EXPECT_EQ(march->node()->LocalPosition(), Road(101).pathForward.Last());
+    EXPECT_EQ(ctrl->GetPathForId(1, 1), nullptr);
+    EXPECT_EQ(march->audio, nullptr);
+    EXPECT_EQ(ArrowsShown(), 0);
+    EXPECT_EQ(march->node()->LocalScale().x, 0);
+}
+
+TEST_F(ScenarioMarches, RemovingAllMarchesStopsTheirSoundsAndArrows) {
+    for (int army = 0; army < 3; ++army) {
+        ctrl->CreatePath(1, army, {Xuchang, Yingchuan}, 10)->SetPercent(0);
+    }
+    ctrl->RecyleAllPath();
+    EXPECT_EQ(ctrl->Count(), 0);
+    EXPECT_EQ(ArrowsShown(), 0);
+}
+
+using ScenarioDrag = StageTest;
+
+TEST_F(ScenarioDrag, ThePictureFollowsTheDragGlidesAfterAThrowAndStopsAtItsBounds) {
+    const Handle<Node> surface = StageTest::Build("<Node/>");
+    const Handle<BackgroundDrag> drag = surface->AddComponent<BackgroundDrag>();
+    const Handle<Node> map = Node::Create("map", surface);
+    const Handle<ImageDragCtrl> ctrl = map->AddComponent<ImageDragCtrl>();
+    ctrl->dragImage = drag;
+    ctrl->velocity = 100;
+    ctrl->inertialValue = 100;
+    ctrl->minPos = {-10000, -10000};
+    ctrl->maxPos = {10000, 10000};
+    Pilot::Step();
+    const Vector2 minPos = ctrl->minPos;
+    const Vector2 maxPos = ctrl->maxPos;
+
+    drag->dragBegin.Invoke();
+    drag->dragDelta.Invoke({1, 0.5F, 0});
+    Pilot::Step(30);
+    EXPECT_NEAR(map->LocalPosition().x, 100, 0.01F);
+    EXPECT_NEAR(map->LocalPosition().y, 50, 0.01F);
+    // A slow end stays; a fast one glides on at the throw's damping.
+    drag->dragEndDelta.Invoke({1, 0, 0});
+    EXPECT_EQ(ctrl->targetPos.x, 100);
+    drag->dragEndDelta.Invoke({20, 0, 0});
+    EXPECT_FLOAT_EQ(ctrl->damping, 0.03F);
+    EXPECT_EQ(ctrl->targetPos.x, 2100);
+    // A jump beyond the bounds stops at them.
+    ctrl->SetTarget({100000, -100000, 0}, true);
+    EXPECT_EQ(ctrl->targetPos.x, maxPos.x);
+    EXPECT_EQ(ctrl->targetPos.y, minPos.y);
+}
+
+}  // namespace
+}  // namespace r47
