@@ -86,7 +86,7 @@ constexpr std::string_view Order[] = {
     "BreadcarManager",
     // TODO(vantor): "VantorManager",
     "LotteryManager",
-    // TODO(campaign): "ScenarioBattleManager",
+    "ScenarioBattleManager",
     "FastHorseManager",
     "TreasureManager",
     "RewardWeekManager",

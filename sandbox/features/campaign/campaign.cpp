@@ -1,0 +1,215 @@
+// The sample account's scenarios: the first cleared at its easy level and tried at the next, the
+// last locked. One runs from the lord's ready to its time limit, which loses it, as giving up does;
+// one under way greets him again at his next login, to be resumed.
+#include "sandbox/features/campaign/campaign.h"
+
+#include "config/parse_excel_string_tool.h"
+#include "config/tables/scenario.h"
+#include "config/tabtoy_loader.h"
+#include "net/wire/common.h"
+#include "sandbox/features/common/goods.h"
+#include "sandbox/game_server.h"
+
+namespace r47::sandbox {
+namespace {
+
+constexpr int Won = 1, Lost = 2;
+constexpr int ArmySoldiers = 1200;
+
+struct Scenarios {
+    explicit Scenarios(const Account& account) {
+        for (const Ref<PlotFightDefine>& row : TabtoyLoader::Config().PlotFight) {
+            progress.TryAdd(row->plotId, Share(wire::PlotFightData{.id = row->plotId, .state = 1}));
+        }
+        // The last waits for its break-through stage.
+        if (!progress.IsEmpty()) {
+            progress.Values().Last()->state = 0;
+        }
+        if (account.IsDemo() && progress.Count() > 1) {
+            progress.Values()[0]->star = {Share(wire::PlotFightStar{.level = 1, .star = 3}),
+                                          Share(wire::PlotFightStar{.level = 2, .star = 0})};
+        }
+    }
+
+    Dict<int, Ref<wire::PlotFightData>> progress;
+    std::optional<RunningScenario> running;
+};
+
+Ref<PlotFightDefine> Row(int plotId, int level) {
+    return TabtoyLoader::Config().PlotFight.Find([&](const Ref<PlotFightDefine>& row) {
+        return row->plotId == plotId && row->level == level;
+    });
+}
+
+// The stars of a scenario won after `elapsed` seconds, by its thresholds, the last first.
+int StarsFor(const PlotFightDefine& row, std::int64_t elapsed) {
+    const List<IntPair> pairs = ParseExcelStringTool::GetIntVec2(row.starTime);
+    for (int i = pairs.Count() - 1; i >= 0; --i) {
+        if (pairs[i].y > elapsed) {
+            return pairs[i].x;
+        }
+    }
+    return 0;
+}
+
+Goods RewardsFor(const PlotFightDefine& row, int stars) {
+    const IntPair tier =
+        ParseExcelStringTool::GetIntVec2(row.rewards).Find([stars](const IntPair& pair) {
+            return pair.x == stars;
+        });
+    return tier.x == stars && stars > 0 ? DropItems(tier.y) : Goods();
+}
+
+template <class Message>
+Message WholeState(const RunningScenario& running) {
+    Message message{.citys = running.cities.Values(),
+                    .events = running.events.Values(),
+                    .army = running.armies.Values(),
+                    .info = running.garrisons.Values()};
+    message.id = running.plotId;
+    message.level = running.level;
+    message.playerNpcId = LordNpcId;
+    message.playerGroup = LordGroup;
+    return message;
+}
+
+// The map at its start: the lord holds the city where his armies stand, the forces of the map's
+// table hold theirs, and the rest stand empty.
+RunningScenario Begin(const PlotFightDefine& row,
+                      const List<Ref<wire::PlotFightHeroInfo>>& heroes) {
+    RunningScenario running{.plotId = row.plotId, .level = row.level};
+    for (const Ref<PlotFightCityDefine>& city : TabtoyLoader::Config().PlotFightCity) {
+        if (city->cityDifficulty != row.level) {
+            continue;
+        }
+        const Ref<PlotFightNPCDefine> npc = TabtoyLoader::Config().PlotFightNPC.Find(
+            [&](const Ref<PlotFightNPCDefine>& force) { return force->id == city->npc; });
+        const bool lords = city->id == row.bornCity;
+        wire::PlotFightCityInfo info{.cityId = city->id,
+                                     .group = lords ? LordGroup
+                                              : npc ? npc->group
+                                                    : 0,
+                                     .master = lords ? LordNpcId
+                                               : npc ? npc->id
+                                                     : 0};
+        running.cities.Add(city->id, Share(info));
+        running.garrisons.Add(
+            city->id, Share(wire::PlotfightCityGroupInfo{.defArmys = info.master != 0 ? 1 : 0,
+                                                         .cityId = city->id}));
+    }
+    for (int index = 1; index <= heroes.Count(); ++index) {
+        const Ref<wire::PlotFightHeroInfo>& hero = heroes[index - 1];
+        running.armies.Add({LordNpcId, index},
+                           Share(wire::PlotFightArmyInfo{
+                               .heroInfo = Share(wire::PlotFightHeroInfo{
+                                   .heroId = hero->heroId, .soldId = hero->soldId, .level = 1}),
+                               .soldNum = ArmySoldiers,
+                               .npcId = LordNpcId,
+                               .group = LordGroup,
+                               .cityId = row.bornCity,
+                               .armyIndex = index,
+                               .soldNumMax = ArmySoldiers,
+                           }));
+    }
+    return running;
+}
+
+}  // namespace
+
+RunningScenario* Running(Session& session) {
+    std::optional<RunningScenario>& running = session.State<Scenarios>().running;
+    return running ? &*running : nullptr;
+}
+
+void EndScenario(Session& session, bool won) {
+    Scenarios& scenarios = session.State<Scenarios>();
+    if (!scenarios.running) {
+        return;
+    }
+    const RunningScenario running = *std::exchange(scenarios.running, std::nullopt);
+    if (running.timeLimit) {
+        running.timeLimit->Cancel();
+    }
+    const Ref<PlotFightDefine> row = Row(running.plotId, running.level);
+    const std::int64_t now = session.server->clock.NowMilliseconds();
+    const std::int64_t taken = running.startTime > 0 ? now - running.startTime : 0;
+    const int stars = won && row ? StarsFor(*row, taken / 1000) : 0;
+    const Goods rewards = won && row ? RewardsFor(*row, stars) : Goods();
+    Grant(session, rewards);
+    if (const Ref<wire::PlotFightData>* data = scenarios.progress.Find(running.plotId)) {
+        const auto level = [&](const Ref<wire::PlotFightStar>& star) {
+            return star->level == running.level;
+        };
+        if (!(*data)->star.Exists(level)) {
+            (*data)->star.Add(Share(wire::PlotFightStar{.level = running.level}));
+        }
+        const Ref<wire::PlotFightStar> best = (*data)->star.Find(level);
+        best->star = std::max(best->star, stars);
+    }
+    wire::SC_PlotFightEnd end{.result = won ? Won : Lost,
+                              .id = running.plotId,
+                              .level = running.level,
+                              .star = stars,
+                              .time = static_cast<int>(taken)};
+    for (const IntPair& item : rewards) {
+        end.reward.Add(Share(wire::PlotFightReward{.itemId = item.x, .itemNum = item.y}));
+    }
+    session.Push(end);
+}
+
+R47_SANDBOX_ON_ENTER(80) {
+    if (const RunningScenario* running = Running(session)) {
+        auto reload = WholeState<wire::SC_PlotFightReload>(*running);
+        reload.endTime = running->endTime;
+        // A scenario whose clock never started is started afresh.
+        reload.state = running->endTime > 0 ? 1 : 0;
+        session.Push(reload);
+    }
+}
+
+R47_SANDBOX_ANSWER(CS_PlotFightPanel) {
+    session.Push(wire::SC_PlotFightPanel{.data = session.State<Scenarios>().progress.Values()});
+}
+
+R47_SANDBOX_ANSWER(CS_PlotFightStart) {
+    Scenarios& scenarios = session.State<Scenarios>();
+    const Ref<PlotFightDefine> row = Row(request.id, request.level);
+    const Ref<wire::PlotFightData>* data = scenarios.progress.Find(request.id);
+    if (!row || !data || (*data)->state == 0 || scenarios.running || request.hero.IsEmpty() ||
+        request.hero.Count() > 5 ||
+        !Spend(session, ParseExcelStringTool::GetIntVec2(row->consume))) {
+        session.ReplyState(Refused);
+        return;
+    }
+    scenarios.running = Begin(*row, request.hero);
+    session.Push(WholeState<wire::SC_PlotFightStart>(*scenarios.running));
+}
+
+R47_SANDBOX_ANSWER(CS_PlotFightReady) {
+    RunningScenario* running = Running(session);
+    if (!running) {
+        session.ReplyState(Refused);
+        return;
+    }
+    if (running->endTime == 0) {
+        const Ref<PlotFightDefine> row = Row(running->plotId, running->level);
+        const int seconds = row ? row->time : 600;
+        running->startTime = session.server->clock.NowMilliseconds();
+        running->endTime = running->startTime + std::int64_t{seconds} * 1000;
+        running->timeLimit =
+            session.After(seconds, Unowned([](Session& player) { EndScenario(player, false); }));
+    }
+    session.Push(wire::SC_PlotFightTimeInfo{.copyFree = running->copyFree,
+                                            .addSoldFree = running->addSoldFree,
+                                            .copyPay = running->copyPay,
+                                            .addSoldPay = running->addSoldPay,
+                                            .endTime = running->endTime});
+    session.Push(wire::SC_PlotFightReady{.endTime = running->endTime});
+}
+
+R47_SANDBOX_ANSWER(CS_PlotFightGiveUp) {
+    session.ReplyState(Running(session) ? Accepted : Refused);
+    session.After(0.5, Unowned([](Session& player) { EndScenario(player, false); }));
+}
+
+}  // namespace r47::sandbox

@@ -1,0 +1,35 @@
+// The scenario that a lord plays, as the server holds it, for the answers of its map: its cities,
+// events, armies and garrisons, its clock, and the way it ends.
+#pragma once
+
+#include "net/wire/scenario.h"
+#include "sandbox/session.h"
+
+namespace r47::sandbox {
+
+// The side and the camp that the lord commands in every scenario.
+constexpr int LordNpcId = 1;
+constexpr int LordGroup = 1;
+
+struct RunningScenario {
+    int plotId = 0, level = 0;
+    // Server milliseconds; 0 until the lord is ready and the clock runs.
+    std::int64_t startTime = 0, endTime = 0;
+    Dict<int, Ref<wire::PlotFightCityInfo>> cities;
+    Dict<int, Ref<wire::PlotFightEventInfo>> events;
+    // Every side's armies, by side and army index.
+    Dict<std::pair<int, int>, Ref<wire::PlotFightArmyInfo>> armies;
+    Dict<int, Ref<wire::PlotfightCityGroupInfo>> garrisons;
+    Dict<int, Ref<wire::PlotFightTarget>> targets;
+    // The free borrowings and refills left, and the paid ones made.
+    int copyFree = 2, addSoldFree = 2, copyPay = 0, addSoldPay = 0;
+    Ref<Scheduled> timeLimit;
+};
+
+// The lord's scenario under way, or null.
+RunningScenario* Running(Session& session);
+// Ends it as won or lost: the stars by the time taken, their rewards granted, the lord's best kept,
+// the end pushed and the time limit called off. Nothing when none runs.
+void EndScenario(Session& session, bool won);
+
+}  // namespace r47::sandbox

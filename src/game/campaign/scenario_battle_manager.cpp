@@ -1,0 +1,211 @@
+#include "game/campaign/scenario_battle_manager.h"
+
+#include "app/language_manager.h"
+#include "app/manager_registry.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/common.h"
+#include "texts/campaign.h"
+#include "ui/utils/requests.h"
+#include "ui/utils/time_texts.h"
+
+namespace r47 {
+
+R47_MANAGER(ScenarioBattleManager);
+
+ScenarioBattleManager::ScenarioBattleManager() = default;
+
+void ScenarioBattleManager::AddListener(MessageDispatcher& dispatcher) {
+    dispatcher.onSC_PlotFightStart.Add(this, &ScenarioBattleManager::OnSC_PlotFightStart);
+    dispatcher.onSC_PlotFightReload.Add(this, &ScenarioBattleManager::OnSC_PlotFightReload);
+    dispatcher.onSC_PlotFightArmyInfoOne.Add(this,
+                                             &ScenarioBattleManager::OnSC_PlotFightArmyInfoOne);
+    dispatcher.onSC_RemoveArmyInfoOne.Add(this, &ScenarioBattleManager::OnSC_RemoveArmyInfoOne);
+    dispatcher.onSC_PlotFightCityInfoOne.Add(this,
+                                             &ScenarioBattleManager::OnSC_PlotFightCityInfoOne);
+    dispatcher.onSC_PlotFightEventOne.Add(this, &ScenarioBattleManager::OnSC_PlotFightEventOne);
+    dispatcher.onSC_PlotFightCityBattleEnd.Add(this,
+                                               &ScenarioBattleManager::OnSC_PlotFightCityBattleEnd);
+    dispatcher.onSC_PlotFightYuXiInfo.Add(this, &ScenarioBattleManager::OnSC_PlotFightYuXiInfo);
+    dispatcher.onSC_PlotFightTimeInfo.Add(this, &ScenarioBattleManager::OnSC_PlotFightTimeInfo);
+    dispatcher.onSC_PlotFightTargetInfo.Add(this, &ScenarioBattleManager::OnSC_PlotFightTargetInfo);
+    dispatcher.onSC_PlotFightCityGroupInfo.Add(this,
+                                               &ScenarioBattleManager::OnSC_PlotFightCityGroupInfo);
+}
+
+// Requests.
+
+Task<bool> ScenarioBattleManager::GuardedRequest(AnyMessage message) {
+    const MsgId id = message.Type().msgId;
+    if (!pending_.Add(id)) {
+        co_return false;
+    }
+    const ScopeExit done([this, id] { pending_.Remove(id); });
+    co_return co_await UIUtils::NormalRequest(std::move(message));
+}
+
+Task<Ref<wire::SC_PlotFightPanel>> ScenarioBattleManager::Send_CS_PlotFightPanel() {
+    if (!pending_.Add(wire::CS_PlotFightPanel::Id)) {
+        co_return nullptr;
+    }
+    const ScopeExit done([this] { pending_.Remove(wire::CS_PlotFightPanel::Id); });
+    panelData_ =
+        co_await Request<wire::SC_PlotFightPanel>(wire::CS_PlotFightPanel{}, OnFailure::GiveNull);
+    co_return panelData_;
+}
+
+Task<Ref<wire::SC_PlotfightRankPanel>> ScenarioBattleManager::Send_CS_PlotfightRankPanel(
+    int id, int level) {
+    if (!pending_.Add(wire::CS_PlotfightRankPanel::Id)) {
+        co_return nullptr;
+    }
+    const ScopeExit done([this] { pending_.Remove(wire::CS_PlotfightRankPanel::Id); });
+    co_return co_await Request<wire::SC_PlotfightRankPanel>(
+        wire::CS_PlotfightRankPanel{.id = id, .level = level}, OnFailure::GiveNull);
+}
+
+Task<bool> ScenarioBattleManager::Send_CS_PlotFightStart(int id, int level,
+                                                         List<Ref<wire::PlotFightHeroInfo>> hero) {
+    if (!pending_.Add(wire::CS_PlotFightStart::Id)) {
+        co_return false;
+    }
+    const ScopeExit done([this] { pending_.Remove(wire::CS_PlotFightStart::Id); });
+    const Ref<wire::SC_PlotFightStart> reply = co_await Request<wire::SC_PlotFightStart>(
+        wire::CS_PlotFightStart{.id = id, .level = level, .hero = std::move(hero)},
+        OnFailure::GiveNull);
+    co_return reply != nullptr;
+}
+
+Task<bool> ScenarioBattleManager::Send_CS_PlotFightReady() {
+    if (!pending_.Add(wire::CS_PlotFightReady::Id)) {
+        co_return false;
+    }
+    const ScopeExit done([this] { pending_.Remove(wire::CS_PlotFightReady::Id); });
+    const Ref<wire::SC_PlotFightReady> reply =
+        co_await Request<wire::SC_PlotFightReady>(wire::CS_PlotFightReady{}, OnFailure::GiveNull);
+    if (!reply) {
+        co_return false;
+    }
+    fightData_.UpdateEndTime(reply->endTime);
+    co_return true;
+}
+
+Task<bool> ScenarioBattleManager::Send_CS_PlotFightMove(List<int> armyId, int tarCityId, int type) {
+    // Two moves may go out together, for two armies or two targets: only the server orders them.
+    return UIUtils::NormalRequest(
+        wire::CS_PlotFightMove{.armyId = std::move(armyId), .tarCityId = tarCityId, .type = type});
+}
+
+Task<bool> ScenarioBattleManager::Send_CS_PlotFightGiveUp() {
+    return GuardedRequest(wire::CS_PlotFightGiveUp{});
+}
+
+Task<bool> ScenarioBattleManager::Send_CS_PlotFightResetArmy(int armyIndex) {
+    return GuardedRequest(wire::CS_PlotFightResetArmy{.armyIndex = armyIndex});
+}
+
+Task<bool> ScenarioBattleManager::Send_CS_PlotFightCopyArmy(int cityId) {
+    return GuardedRequest(wire::CS_PlotFightCopyArmy{.cityId = cityId});
+}
+
+Task<bool> ScenarioBattleManager::Send_CS_PlotFightChoice(int eventId, int pos) {
+    return GuardedRequest(wire::CS_PlotFightChoice{.eventId = eventId, .pos = pos});
+}
+
+Task<bool> ScenarioBattleManager::Send_CS_PlotFightBattleOne(int armyIndex) {
+    return GuardedRequest(wire::CS_PlotFightBattleOne{.armyIndex = armyIndex});
+}
+
+Task<> ScenarioBattleManager::ChooseEvent(int eventId, int pos) {
+    Log::Info("选择事件完成 id:{0}  pos:{1}", eventId, pos);
+    if (!co_await Send_CS_PlotFightChoice(eventId, pos)) {
+        Log::Error("处理事件失败");
+    }
+}
+
+// Names and badges.
+
+std::string ScenarioBattleManager::GroupFormat(int group) {
+    static constexpr int Camps[] = {
+        Texts::CampName1,  Texts::CampName2,  Texts::CampName3, Texts::CampName4, Texts::CampName5,
+        Texts::CampName6,  Texts::CampName7,  Texts::CampName8, Texts::CampName9, Texts::CampName10,
+        Texts::CampName11, Texts::CampName12, Texts::CampName13};
+    if (group < 1 || group > static_cast<int>(std::size(Camps))) {
+        return {};
+    }
+    return Localized(Camps[group - 1]);
+}
+
+int ScenarioBattleManager::CustomState(const List<Ref<wire::PlotFightStar>>* list) {
+    if (!list) {
+        return 3;
+    }
+    return list->Exists(
+               [](const Ref<wire::PlotFightStar>& star) { return star && star->star == 0; })
+               ? 2
+               : 1;
+}
+
+// The server's pushes.
+
+void ScenarioBattleManager::OnSC_PlotFightStart(const Ref<wire::SC_PlotFightStart>& message) {
+    if (message) {
+        fightData_.UpdateData_SC_PlotFightStart(*message);
+    }
+}
+
+void ScenarioBattleManager::OnSC_PlotFightReload(const Ref<wire::SC_PlotFightReload>& message) {
+    Log::Info("OnSC_PlotFightReload");
+    const bool taken = message->state == 0 ||
+                       (message->state == 1 && message->endTime > UIUtils::ClientTimeMillisecond());
+    if (!taken) {
+        Log::Error("OnSC_PlotFightReload 数据无效，时间不对[{0}]", message->endTime);
+        return;
+    }
+    fightData_.UpdateData_SC_PlotFightReload(*message);
+    reloadState = message->state;
+    ReLoad = true;
+}
+
+void ScenarioBattleManager::OnSC_PlotFightArmyInfoOne(
+    const Ref<wire::SC_PlotFightArmyInfoOne>& message) {
+    fightData_.UpdateArmyInfo(message->info);
+}
+
+void ScenarioBattleManager::OnSC_RemoveArmyInfoOne(const Ref<wire::SC_RemoveArmyInfoOne>& message) {
+    fightData_.DeleteArmyInfo(*message);
+}
+
+void ScenarioBattleManager::OnSC_PlotFightCityInfoOne(
+    const Ref<wire::SC_PlotFightCityInfoOne>& message) {
+    fightData_.UpdateCityInfo(message->info);
+}
+
+void ScenarioBattleManager::OnSC_PlotFightEventOne(const Ref<wire::SC_PlotFightEventOne>& message) {
+    fightData_.UpdateEventInfo(message->info);
+}
+
+void ScenarioBattleManager::OnSC_PlotFightCityBattleEnd(
+    const Ref<wire::SC_PlotFightCityBattleEnd>& message) {
+    action_FightUIUpdate.Invoke(message);
+}
+
+void ScenarioBattleManager::OnSC_PlotFightYuXiInfo(const Ref<wire::SC_PlotFightYuXiInfo>& message) {
+    fightData_.UpdateYuxiInfo(message);
+}
+
+void ScenarioBattleManager::OnSC_PlotFightTimeInfo(const Ref<wire::SC_PlotFightTimeInfo>& message) {
+    fightData_.UpdateTimesInfo(*message);
+}
+
+void ScenarioBattleManager::OnSC_PlotFightTargetInfo(
+    const Ref<wire::SC_PlotFightTargetInfo>& message) {
+    fightData_.UpdateTargetInfo(*message);
+}
+
+void ScenarioBattleManager::OnSC_PlotFightCityGroupInfo(
+    const Ref<wire::SC_PlotFightCityGroupInfo>& message) {
+    fightData_.UpdateCityArmyInfo(message->info);
+}
+
+}  // namespace r47

@@ -1,0 +1,243 @@
+// The scenarios' manager and its mirror: which reloads are taken, what a whole state keeps and
+// replaces, what the map and the HUD are told of single changes, the queries on the lord's armies,
+// and the requests with the stand-in's answers.
+#include "config/tabtoy_loader.h"
+#include "game/campaign/scenario_battle_manager.h"
+#include "net/wire/common.h"
+#include "sandbox/features/campaign/campaign.h"
+#include "tests/support/game/game_test.h"
+#include "ui/utils/time_texts.h"
+
+namespace r47 {
+namespace {
+
+ScenarioBattleManager& Scenario() { return Manager<ScenarioBattleManager>(); }
+PlotFightClientData& Mirror() { return Scenario().fightData(); }
+
+Ref<wire::PlotFightArmyInfo> Army(int npcId, int index, int cityId, int state = 0,
+                                  bool copy = false) {
+    return Share(wire::PlotFightArmyInfo{
+        .state = state, .npcId = npcId, .cityId = cityId, .armyIndex = index, .copy = copy});
+}
+
+Ref<wire::PlotFightCityInfo> City(int cityId, int group) {
+    return Share(wire::PlotFightCityInfo{.cityId = cityId, .group = group});
+}
+
+struct ScenarioManager : GameTest {
+    ScenarioManager() { Enter<ScenarioBattleManager>(); }
+
+    // A scenario of the lord's side 1 with his armies 1 and 2 in city 11, and side 7's army 1.
+    static void Start() {
+        Push(wire::SC_PlotFightStart{
+            .citys = {City(11, 1), City(12, 2)},
+            .events = {Share(wire::PlotFightEventInfo{.eventId = 20402, .cityId = 12})},
+            .army = {Army(1, 1, 11), Army(1, 2, 11), Army(7, 1, 12)},
+            .id = 1,
+            .level = 2,
+            .playerNpcId = 1,
+            .playerGroup = 1});
+    }
+};
+
+TEST_F(ScenarioManager, AReloadIsTakenToStartAfreshOrToContinueOnlyBeforeItsEnd) {
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    for (const auto& [state, endTime, taken] :
+         List<std::tuple<int, std::int64_t, bool>>{{0, now - 60'000, true},
+                                                   {1, now + 60'000, true},
+                                                   {1, now, false},
+                                                   {1, now - 1, false},
+                                                   {2, now + 60'000, false}}) {
+        Mirror().ReSet();
+        if (!taken) {
+            TestLog::ExpectError("OnSC_PlotFightReload 数据无效，时间不对");
+        }
+        Push(wire::SC_PlotFightReload{.army = {Army(1, 1, 11)},
+                                      .endTime = endTime,
+                                      .id = 2,
+                                      .level = 1,
+                                      .playerNpcId = 1,
+                                      .state = state});
+        EXPECT_EQ(Scenario().ReLoad, taken) << state << " " << endTime - now;
+        EXPECT_EQ(Mirror().ArmyListSelf().Count(), taken ? 1 : 0) << state;
+        if (taken) {
+            EXPECT_EQ(Scenario().reloadState, state);
+            EXPECT_EQ(Mirror().EndTime, endTime);
+            EXPECT_EQ(Mirror().define->id, 201);
+        }
+    }
+}
+
+TEST_F(ScenarioManager, AWholeStateReplacesTheArmiesAndKeepsTheCitiesAndEventsItDoesNotName) {
+    Start();
+    EXPECT_EQ(Mirror().define->id, 102);
+    EXPECT_EQ(Mirror().EndTime, 0);
+    Push(wire::SC_PlotFightStart{
+        .citys = {City(13, 3)}, .army = {Army(1, 5, 13)}, .id = 2, .level = 3, .playerNpcId = 1});
+    EXPECT_EQ(Mirror().CityInfos.Keys(), (List<int>{11, 12, 13}));
+    EXPECT_TRUE(Mirror().EventInfos.ContainsKey(20402));
+    EXPECT_EQ(Mirror().AllArmies().Count(), 1);
+    EXPECT_EQ(Mirror().define->id, 203);
+    // A scenario at a difficulty that no row has is held without one.
+    TestLog::ExpectError("配置数据为空");
+    Push(wire::SC_PlotFightStart{.id = 2, .level = 6, .playerNpcId = 1});
+    EXPECT_FALSE(Mirror().define);
+    EXPECT_EQ(Mirror().DifficultIcon(), "juben_jiandan");
+}
+
+TEST_F(ScenarioManager, TheMapHearsOfACityChangingCampBeforeItIsStoredAndOfEveryCityAfter) {
+    Start();
+    List<std::string> told;
+    Scenario().onCityOccupy.Add(Unowned([&](const Ref<wire::PlotFightCityInfo>& info) {
+        told.Add(Format("occupy {0} held by {1}", info->cityId,
+                        Mirror().CityInfos.GetOr(info->cityId)->group));
+    }));
+    Scenario().onCityChanged.Add(Unowned([&](const Ref<wire::PlotFightCityInfo>& info) {
+        told.Add(Format("changed {0} held by {1}", info->cityId,
+                        Mirror().CityInfos.GetOr(info->cityId)->group));
+    }));
+    Push(wire::SC_PlotFightCityInfoOne{.info = City(14, 2)});
+    Push(wire::SC_PlotFightCityInfoOne{.info = City(12, 2)});
+    Push(wire::SC_PlotFightCityInfoOne{.info = City(12, 1)});
+    EXPECT_EQ(told, (List<std::string>{"changed 14 held by 2", "changed 12 held by 2",
+                                       "occupy 12 held by 2", "changed 12 held by 1"}));
+}
+
+TEST_F(ScenarioManager, AnEventThatEndsLeavesTheMirrorAndTheMapIsToldEvenOfOneNotHeld) {
+    Start();
+    List<int> added;
+    List<int> removed;
+    Scenario().onEventAdded.Add(
+        Unowned([&](const Ref<wire::PlotFightEventInfo>& info) { added.Add(info->eventId); }));
+    Scenario().onEventRemoved.Add(
+        Unowned([&](const Ref<wire::PlotFightEventInfo>& info) { removed.Add(info->eventId); }));
+    Push(wire::SC_PlotFightEventOne{
+        .info = Share(wire::PlotFightEventInfo{.eventId = 20402, .cityId = 12, .state = 1})});
+    Push(wire::SC_PlotFightEventOne{
+        .info = Share(wire::PlotFightEventInfo{.eventId = 20402, .state = 2})});
+    Push(wire::SC_PlotFightEventOne{
+        .info = Share(wire::PlotFightEventInfo{.eventId = 20403, .state = 2})});
+    EXPECT_EQ(added, (List<int>{20402}));
+    EXPECT_EQ(removed, (List<int>{20402, 20403}));
+    EXPECT_TRUE(Mirror().EventInfos.IsEmpty());
+}
+
+TEST_F(ScenarioManager, AnArmyOfAnotherSideWaitingTellsAllAndTheWaitButNotTheLordsOwn) {
+    Start();
+    List<std::string> told;
+    Scenario().action_MyArmyInfo.Add(
+        Unowned([&](int index) { told.Add(Format("mine {0}", index)); }));
+    Scenario().action_AllArmyInfo.Add(
+        Unowned([&](int npc, int index) { told.Add(Format("all {0}:{1}", npc, index)); }));
+    Scenario().action_ArmyInfoToWait.Add(Unowned([&](const Ref<wire::PlotFightArmyInfo>& army) {
+        told.Add(Format("waits {0}", army->npcId));
+    }));
+    Push(wire::SC_PlotFightArmyInfoOne{.info = Army(7, 1, 12, 4)});
+    Push(wire::SC_PlotFightArmyInfoOne{.info = Army(1, 2, 12, 1)});
+    EXPECT_EQ(told, (List<std::string>{"all 7:1", "waits 7", "mine 2", "all 1:2"}));
+}
+
+TEST_F(ScenarioManager, TheLordsArmiesLeaveOutCopiesAndANewArmyTakesTheLastRemovedPlace) {
+    Start();
+    Push(wire::SC_PlotFightArmyInfoOne{.info = Army(1, 3, 12, 3, true)});
+    Push(wire::SC_PlotFightArmyInfoOne{.info = Army(1, 4, 13, 0)});
+    Push(wire::SC_PlotFightArmyInfoOne{.info = Army(7, 2, 13, 3)});
+    EXPECT_TRUE(Mirror().MyArmyFighting(13));
+    EXPECT_TRUE(Mirror().MyArmyFighting(12));
+    EXPECT_FALSE(Mirror().MyArmyFighting(11));
+    EXPECT_FALSE(Mirror().MyArmyInCity(12));
+    EXPECT_TRUE(Mirror().MyArmyInCity(13));
+    EXPECT_EQ(Mirror().ArmyListByCityid(12).Count(), 2);
+    EXPECT_EQ(Mirror().ArmyInfoByIndex(3), nullptr);
+    Push(wire::SC_RemoveArmyInfoOne{.npcId = 1, .armyIndex = 1});
+    Push(wire::SC_PlotFightArmyInfoOne{.info = Army(1, 9, 11, 1)});
+    List<int> order;
+    for (const Ref<wire::PlotFightArmyInfo>& army : Mirror().ArmyListSelf()) {
+        order.Add(army->armyIndex);
+    }
+    EXPECT_EQ(order, (List<int>{9, 2, 4}));
+    EXPECT_EQ(Mirror().ArmyListSelf_Free().Count(), 2);
+    // Removing what is not held changes nothing.
+    Push(wire::SC_RemoveArmyInfoOne{.npcId = 8, .armyIndex = 1});
+    EXPECT_EQ(Mirror().AllArmies().Count(), 6);
+}
+
+TEST_F(ScenarioManager, TheCountersTargetsAndSealAreKeptUntilAResetWhichKeepsTheRow) {
+    Start();
+    Push(wire::SC_PlotFightReload{.id = 1, .level = 2, .playerNpcId = 1, .state = 0});
+    int targets = 0;
+    Scenario().action_Target.Add(Unowned([&] { ++targets; }));
+    Push(wire::SC_PlotFightTargetInfo{.target = {Share(wire::PlotFightTarget{.targetId = 2}),
+                                                 Share(wire::PlotFightTarget{.targetId = 1})}});
+    Push(wire::SC_PlotFightTimeInfo{
+        .copyFree = 1, .addSoldFree = 2, .copyPay = 3, .addSoldPay = 4, .endTime = 99});
+    Push(wire::SC_PlotFightCityGroupInfo{
+        .info = Share(wire::PlotfightCityGroupInfo{.defArmys = 3, .cityId = 12})});
+    Push(wire::SC_PlotFightYuXiInfo{.cityId = 12, .endTime = 30});
+    EXPECT_EQ(targets, 1);
+    EXPECT_EQ(Mirror().TargetInfos.Keys(), (List<int>{2, 1}));
+    EXPECT_EQ(Mirror().CopyPay, 3);
+    EXPECT_EQ(Mirror().EndTime, 99);
+    EXPECT_EQ(Mirror().GetCityTeamNum(12), 3);
+    EXPECT_EQ(Mirror().GetCityTeamNum(11), 0);
+    ASSERT_TRUE(Mirror().YuxiInfo);
+    EXPECT_EQ(Mirror().DifficultIcon(), "juben_putong");
+    ASSERT_TRUE(Scenario().ReLoad);
+    Mirror().ReSet();
+    EXPECT_FALSE(Scenario().ReLoad);
+    EXPECT_TRUE(Mirror().CityInfos.IsEmpty());
+    EXPECT_TRUE(Mirror().AllArmies().IsEmpty());
+    EXPECT_EQ(Mirror().EndTime, 0);
+    EXPECT_FALSE(Mirror().YuxiInfo);
+    EXPECT_EQ(Mirror().define->id, 102);
+}
+
+TEST_F(ScenarioManager, CampsAreNamedOneToThirteenAndACardsBadgeFollowsItsStars) {
+    EXPECT_EQ(ScenarioBattleManager::GroupFormat(1), "Han");
+    EXPECT_EQ(ScenarioBattleManager::GroupFormat(13), "Lü Bu");
+    EXPECT_EQ(ScenarioBattleManager::GroupFormat(14), "");
+    EXPECT_EQ(ScenarioBattleManager::GroupFormat(0), "");
+    const auto star = [](int stars) { return Share(wire::PlotFightStar{.star = stars}); };
+    const List<Ref<wire::PlotFightStar>> none;
+    const List<Ref<wire::PlotFightStar>> missing{star(3), star(0), star(2)};
+    const List<Ref<wire::PlotFightStar>> all{star(3), star(1)};
+    EXPECT_EQ(ScenarioBattleManager::CustomState(nullptr), 3);
+    EXPECT_EQ(ScenarioBattleManager::CustomState(&none), 1);
+    EXPECT_EQ(ScenarioBattleManager::CustomState(&missing), 2);
+    EXPECT_EQ(ScenarioBattleManager::CustomState(&all), 1);
+}
+
+TEST_F(ScenarioManager, AStartIsSentOnceOnADoublePressAndIsMirroredBeforeItsAnswer) {
+    const List<Ref<wire::PlotFightHeroInfo>> heroes{
+        Share(wire::PlotFightHeroInfo{.heroId = 1003, .soldId = 101}),
+        Share(wire::PlotFightHeroInfo{.heroId = 1004, .soldId = 201})};
+    const Task<bool> first = Scenario().Send_CS_PlotFightStart(1, 1, heroes);
+    const Task<bool> second = Scenario().Send_CS_PlotFightStart(1, 1, heroes);
+    EXPECT_TRUE(Pilot::Await(first));
+    EXPECT_FALSE(Pilot::Await(second));
+    const List<Ref<wire::CS_PlotFightStart>> sent = Sent<wire::CS_PlotFightStart>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->hero.Count(), 2);
+    EXPECT_EQ(sent[0]->hero[1]->heroId, 1004);
+    EXPECT_EQ(Mirror().define->id, 101);
+    EXPECT_EQ(Mirror().ArmyListSelf().Count(), 2);
+    EXPECT_EQ(Mirror().EndTime, 0);
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightReady()));
+    const sandbox::RunningScenario* running = sandbox::Running(Session());
+    ASSERT_TRUE(running);
+    EXPECT_EQ(Mirror().EndTime, running->endTime);
+    EXPECT_EQ(running->endTime - running->startTime, 900'000);
+}
+
+TEST_F(ScenarioManager, ThePanelListsEveryScenarioWithTheLastLockedAndIsKept) {
+    const Ref<wire::SC_PlotFightPanel> panel = Pilot::Await(Scenario().Send_CS_PlotFightPanel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(Scenario().panelData(), panel);
+    ASSERT_EQ(panel->data.Count(), 3);
+    EXPECT_EQ(panel->data[0]->state, 1);
+    EXPECT_EQ(panel->data[2]->state, 0);
+    EXPECT_EQ(panel->data[0]->star.Count(), 2);
+}
+
+}  // namespace
+}  // namespace r47
