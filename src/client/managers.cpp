@@ -18,6 +18,7 @@ constexpr std::string_view Order[] = {
     "DrillGroundManager",
     "GuideManager",
     "DialogManager",
+    "TutorialManager",
     "ItemManager",
     "HospitalManager",
     "WarningTowerManager",

@@ -26,6 +26,18 @@ inline constexpr Fact<"challengeEndWindow", std::string()> challengeEndWindow;
 
 // --- answered by the quests ---
 
+// A quest's state as the quests hold it: 0 not received, 1 unfinished, 2 finished and its reward
+// not taken, 3 delivered, 4 going; nothing for a quest that they do not hold.
+inline constexpr Fact<"questState", std::optional<int>(int questId)> questState;
+// A quest's progress; 0 for one that they do not hold.
+inline constexpr Fact<"questValue", int(int questId)> questValue;
+// Whether the quest is among those delivered, held or not.
+inline constexpr Fact<"isQuestDelivered", bool(int questId)> isQuestDelivered;
+// The quick-open list of the current chapter's quest whose guide entry of that type ("7" buildings,
+// "8" windows) names the place; empty when none does.
+inline constexpr Fact<"chapterGuideQuickOpen",
+                      List<std::string>(std::string guideType, std::string place)>
+    chapterGuideQuickOpen;
 // Sends the hero to help with the guild's quest; true when the server took him.
 inline constexpr Fact<"gangHeroHelp", Task<bool>(int questId, int heroId)> gangHeroHelp;
 

@@ -11,6 +11,7 @@
 #include "game/main_city/windows/hospital_window.h"
 #include "game/main_city/windows/main_city_window.h"
 #include "game/main_city/windows/overview_window.h"
+#include "game/main_city/windows/queue_content.h"
 #include "game/main_city/windows/speed_up_window.h"
 #include "game/main_city/windows/warehouse_window.h"
 #include "game/main_city/windows/warning_tower_window.h"
@@ -141,6 +142,13 @@ void OpenMainCityWindow() {
 void ShowMainCityEventMask(bool show) {
     if (const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>()) {
         window->ShowEventMask(show);
+    }
+}
+
+void HideMainCityQueueContent() {
+    const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
+    if (window && window->queueContent) {
+        window->queueContent->HideQueueContent();
     }
 }
 

@@ -83,6 +83,8 @@ void OpenMainCityWindow();
 void OpenMainCityOverMap();
 // Lays the mask over the main city window, or lifts it, when the window is open.
 void ShowMainCityEventMask(bool show);
+// Folds the main city window's sidebar of queues away, when the window is open.
+void HideMainCityQueueContent();
 // The choice of what to build on an empty land, among the building types of the list in its order.
 Handle<WindowBase> OpenBuildingChooseWindow(const List<int>& buildingTypes);
 // Opens the city's pop-up menu that holds the button, when the main city window is open.

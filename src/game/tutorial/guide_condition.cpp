@@ -1,0 +1,296 @@
+#include "game/tutorial/guide_condition.h"
+
+#include "app/scene_director.h"
+#include "config/tables/quests.h"
+#include "config/tabtoy_loader.h"
+#include "engine/widgets/toggle.h"
+#include "game/common/army/science_manager.h"
+#include "game/common/city/building_manager.h"
+#include "game/common/city/city_building.h"
+#include "game/common/city/func_queue_manager.h"
+#include "game/common/faces/army/drill_ground_manager.h"
+#include "game/common/facts.h"
+#include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_train_manager.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/tutorial/guide_manager.h"
+#include "game/tutorial/guide_log.h"
+#include "game/tutorial/guide_utils.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/window_base.h"
+#include "ui/utils/game_facts.h"
+
+namespace r47 {
+namespace {
+
+// Quest states as the quests report them.
+constexpr int QuestFinished = 2;
+constexpr int QuestDelivered = 3;
+constexpr int ArmyQueueKind = 3;
+
+// Types whose text argument must be a whole number.
+int Strict(const std::string& text) { return ParseInt(text); }
+int Lenient(const std::string& text) { return TryParseInt(text).value_or(0); }
+
+Ref<wire::PlayerData> PlayerData() {
+    const Handle<PlayerManager> players = FindManager<PlayerManager>();
+    return players ? players->mPlayerData() : nullptr;
+}
+
+// Whether the chapter's listed quests are all finished or delivered.
+bool ChapterQuestsDone(int chapterId) {
+    const Ref<QuestsChapterDefine> chapter = TabtoyLoader::Config().QuestsChapter.Find(
+        [&](const Ref<QuestsChapterDefine>& row) { return row->id == chapterId; });
+    const List<std::string> ids =
+        chapter ? SplitNonEmpty(chapter->questsIds, ',') : List<std::string>{};
+    const int done = ids.Count([](const std::string& id) {
+        const std::optional<int> state = facts::questState(TryParseInt(id).value_or(0));
+        return state && (*state == QuestFinished || *state == QuestDelivered);
+    });
+    return done >= ids.Count();
+}
+
+}  // namespace
+
+GuideCondition::GuideCondition(Ref<GuideConditionDefine> row) : define(std::move(row)) {}
+
+bool GuideCondition::IsActive() const {
+    if (!define) {
+        GuideLogs::Error("this has no condition!");
+        return false;
+    }
+    return AnalysisCondition();
+}
+
+bool GuideCondition::AnalysisCondition() const {
+    if (!define) {
+        GuideLogs::Error("***** Condition Define is Null！***** ");
+        return false;
+    }
+    switch (define->type) {
+    case 1:
+        return QuestState();
+    case 2:
+        return Window();
+    case 3:
+        return !Window();
+    case 4:
+        return BuildLv();
+    case 5:
+        return BuildState(true);
+    case 6:
+        return QuestValue();
+    case 7:
+        return TeamCount();
+    case 8:
+        return HeroId();
+    case 9:
+        return HeroCount();
+    case 15:
+        return JoinedGang();
+    case 16:
+        return !JoinedGang();
+    case 18:
+        return SceneName();
+    case 19:
+        return CompleteGuide();
+    case 20:
+        return TeamState();
+    case 21:
+        return TransformActive(define->param);
+    case 22:
+        return GetMaxHeroLv() <= define->paramNum;
+    case 23:
+        return GetMaxHeroLv() > define->paramNum;
+    case 24:
+        return Sensed(!Manager<ItemManager>().GetEquipedItemOnHero().IsEmpty());
+    case 25:
+        return ChapterQuestComplete();
+    case 26:
+        return IsNotInWindows();
+    case 27:
+        return IsScienceResearching();
+    case 28:
+        return BuildState(false);
+    case 31:
+        return Sensed(Manager<HeroTrainManager>().HasHeroCanDress());
+    case 32:
+        return Sensed(Manager<HeroTrainManager>().HasHeroCanStar());
+    case 34:
+        return Sensed(Manager<BuildingManager>().IsSoldierCampIdle());
+    case 37:
+        return Sensed(Manager<BuildingManager>().GetCanGatherBuild() != nullptr);
+    case 38:
+        return Sensed(Manager<GuideManager>().CompleteEvent(Lenient(define->param)));
+    case 44:
+        return IsToggleOn();
+    case 45:
+        return IsScriptEnable();
+    case 46:
+        return IsTiggerHeroState();
+    // TODO(vantor): the formation window's rows and the war's armies (types 47 to 49).
+    case 47:
+    case 48:
+    case 49:
+        return false;
+    default:
+        return true;
+    }
+}
+
+int GuideCondition::GetMaxHeroLv() {
+    int highest = 0;
+    for (const Ref<Hero>& hero : Manager<HeroTrainManager>().heroList) {
+        if (hero && hero->dynamicData()) {
+            highest = std::max(highest, hero->dynamicData()->level);
+        }
+    }
+    return highest;
+}
+
+bool GuideCondition::InWhiteNameList(std::string_view windowName) const {
+    return WhiteNames.Exists([&](const std::string& name) { return Contains(windowName, name); });
+}
+
+bool GuideCondition::QuestState() const {
+    const int id = Strict(define->param);
+    if (id <= 0) {
+        return false;
+    }
+    if (define->paramNum == QuestDelivered) {
+        return facts::isQuestDelivered(id);
+    }
+    const std::optional<int> state = facts::questState(id);
+    if (!state) {
+        return false;
+    }
+    return define->paramNum >= 0 && define->paramNum <= QuestFinished ? *state == define->paramNum
+                                                                      : true;
+}
+
+bool GuideCondition::Window() const {
+    const Handle<WindowBase> top = UIManager::Instance().ReturnPeekWin();
+    return top && Contains(top->node()->name, define->param);
+}
+
+bool GuideCondition::BuildLv() const {
+    const Ref<CityBuilding> building =
+        Manager<BuildingManager>().GetBuildingDataById(Strict(define->param));
+    return building && building->buildingData && building->buildingData->level >= define->paramNum;
+}
+
+bool GuideCondition::BuildState(bool inState) const {
+    return Manager<BuildingManager>().IsBuildInState(Strict(define->param), define->paramNum,
+                                                     inState);
+}
+
+bool GuideCondition::QuestValue() const {
+    const int id = Strict(define->param);
+    return id < 1 || facts::questValue(id) == define->paramNum;
+}
+
+bool GuideCondition::TeamCount() const {
+    return Manager<DrillGroundManager>().GetTeamCount(TeamType::Regular) == define->paramNum;
+}
+
+bool GuideCondition::HeroId() const {
+    const int id = Strict(define->param);
+    return id < 1 || Manager<HeroTrainManager>().GetHeroById(id) != nullptr;
+}
+
+bool GuideCondition::HeroCount() const {
+    return Manager<HeroTrainManager>().heroList.Count() == define->paramNum;
+}
+
+bool GuideCondition::JoinedGang() const {
+    const Ref<wire::PlayerData> data = PlayerData();
+    return data && data->gangId > 0;
+}
+
+bool GuideCondition::SceneName() const {
+    return Contains(AC_Scenes::ToStringQuick(SceneDirector::Instance().CurrentScene()),
+                    define->param);
+}
+
+bool GuideCondition::CompleteGuide() const {
+    const int id = Lenient(define->param);
+    return id != 0 && id < Manager<GuideManager>().mustId;
+}
+
+bool GuideCondition::TeamState() const {
+    const List<Ref<FunctionQueue>>& queues = Manager<FuncQueueManager>().functionQueueList;
+    const int armies = queues.Count([](const Ref<FunctionQueue>& queue) {
+        const Ref<QueueConfigDefine> config = queue ? queue->configData() : nullptr;
+        return config && config->kind == ArmyQueueKind;
+    });
+    return armies == define->paramNum;
+}
+
+bool GuideCondition::TransformActive(std::string_view path) const {
+    const Handle<Node> found = GuideUtils::FindBelowCanvas(path);
+    return Sensed(found && found->ActiveSelf());
+}
+
+bool GuideCondition::ChapterQuestComplete() const {
+    const int id = Lenient(define->param);
+    if (id < 1) {
+        return true;
+    }
+    if (define->paramNum == 1) {
+        return ChapterQuestsDone(id);
+    }
+    if (define->paramNum == 2) {
+        const int current = facts::currentChapter();
+        return id < current || current < 0;
+    }
+    return true;
+}
+
+bool GuideCondition::IsNotInWindows() const {
+    const Handle<WindowBase> top = UIManager::Instance().ReturnPeekWin();
+    if (!top || InWhiteNameList(top->WinName())) {
+        return false;
+    }
+    const std::string& name = top->node()->name;
+    return !Split(define->param, '|').Exists([&](const std::string& listed) {
+        return Contains(name, listed);
+    });
+}
+
+bool GuideCondition::IsScienceResearching() const {
+    const bool researching = Manager<ScienceManager>().learningData() != nullptr;
+    return (define->param == "1") == researching;
+}
+
+bool GuideCondition::IsToggleOn() const {
+    const Handle<Node> found = GuideUtils::FindBelowCanvas(define->param);
+    if (!found) {
+        return false;
+    }
+    const Handle<Toggle> toggle = found->GetComponent<Toggle>();
+    return Sensed(toggle && toggle->IsOn());
+}
+
+bool GuideCondition::IsScriptEnable() const {
+    const List<std::string> parts = Split(define->param, '|');
+    if (parts.Count() < 2) {
+        return TransformActive(define->param);
+    }
+    const Handle<Node> found = GuideUtils::FindBelowCanvas(parts[0]);
+    if (!found) {
+        return false;
+    }
+    const Handle<Component> script = found->Components().Find([&](const Ref<Component>& c) {
+        const Component& component = *c;
+        return TypeName(typeid(component)) == parts[1];
+    });
+    return Sensed(script && script->Enabled());
+}
+
+bool GuideCondition::IsTiggerHeroState() const {
+    const Ref<wire::PlayerData> data = PlayerData();
+    return data && data->tiggerVisitState == define->paramNum;
+}
+
+}  // namespace r47

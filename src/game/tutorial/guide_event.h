@@ -1,0 +1,50 @@
+// The full-screen catcher over the windows while a forced step of the tutorial runs: it takes every
+// touch that reaches it, so that nothing below reacts, and tells its click to the step that waits
+// for one, which passes it on to the target itself. The desktop's mouse reaches it as a touch.
+#pragma once
+
+#include "config/tables/tutorial.h"
+#include "engine/input/event_system.h"
+#include "engine/scene/node.h"
+
+namespace r47 {
+
+class GuideEvent : public Component,
+                   public IPointerClickHandler,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IDragHandler,
+                   public IDropHandler {
+public:
+    // The event and the kind of handler to pass it on to.
+    using PointerCallback = Event<const PointerEvent&, PointerAction>;
+
+    void Set(const Handle<Node>& target, Ref<GuideStepDefine> step);
+    // Shows it, unless it is stopped.
+    void DoStart();
+    void DoEnd();
+    // Until Resume it cannot be shown and swallows clicks; the click handlers go.
+    void DoStop();
+    void Resume() { stop = false; }
+    bool IsShown() const;
+
+    void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerDown(const PointerEvent&) override {}
+    void OnPointerUp(const PointerEvent&) override {}
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnDrop(const PointerEvent& event) override;
+
+    Handle<Node> targetObj;
+    Ref<GuideStepDefine> define;
+    bool stop = false;
+    PointerCallback OnClickAction;
+    PointerCallback OnSubmitAction;
+    PointerCallback OnDragAction;
+    PointerCallback OnDropAction;
+    PointerCallback OnBeginDragAction;
+    PointerCallback OnEndDragAction;
+};
+
+}  // namespace r47

@@ -1,0 +1,27 @@
+// The tutorial's own log lines, which reach the engine's log only while the console asks for them.
+#pragma once
+
+#include "base/base.h"
+
+namespace r47::GuideLogs {
+
+// TODO(debug): read the console's logging switch; until then it stays off.
+inline bool Enabled() { return false; }
+
+template <class... Args>
+void Line(std::string_view format, const Args&... args) {
+    if (Enabled()) {
+        Log::Info("{0}", Format(format, args...));
+    }
+}
+
+template <class... Args>
+void Error(std::string_view format, const Args&... args) {
+    if (Enabled()) {
+        Log::Error("{0}", Format(format, args...));
+    }
+}
+
+inline std::string_view TruthText(bool value) { return value ? "True" : "False"; }
+
+}  // namespace r47::GuideLogs

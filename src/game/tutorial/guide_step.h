@@ -1,0 +1,84 @@
+// One step of a tutorial group, a row of the GuideStep table: it waits, shows or hides the
+// catcher, does what its type says (a click through the mask's hole, a dialogue, a wait, a scene),
+// clears the mask and waits for the game event that its row names. Every wait ends within a
+// frame once the group is stopped or its conditions say that it is no longer needed.
+#pragma once
+
+#include "config/tables/tutorial.h"
+#include "engine/input/event_system.h"
+#include "engine/scene/node.h"
+#include "game/tutorial/global_event_dispatcher.h"
+
+namespace r47 {
+
+class GuideEvent;
+class GuideGroup;
+class GuideMask;
+class GuideOnPointDown;
+
+class GuideStep : public Object {
+public:
+    explicit GuideStep(Ref<GuideStepDefine> row) : define(std::move(row)) {}
+
+    float Interval() const { return define ? static_cast<float>(define->interval) / 1000 : 0; }
+
+    // Throws for a step whose row the table lacks, and passes on what its handler throws.
+    Task<bool> Excute(Handle<GuideMask> mask, Handle<GuideEvent> guideEvent,
+                      Handle<GuideOnPointDown> guidePointDown, Handle<GuideGroup> group);
+    void StartGuideEvent() const;
+    void EndGuideEvent() const;
+    Task<bool> SpecialEvent();
+    // Ends whatever the step waits for.
+    void Stop();
+    bool IsInvalid() const;
+
+    Task<bool> WaitForGlobalEvent();
+    void GlobalEventAndswered(GlobalEventType eventType, const Any& parameter);
+
+    // The primitives that the handlers share.
+    Task<bool> Click();
+    Task<bool> WaitForClick();
+    Task<bool> WaitForEventClick();
+    Task<bool> WaitForPointDown();
+    Task<bool> WaitForClickObj(Handle<Node> target);
+    Task<bool> WaitTime();
+    Task<bool> WaitForDuration(float seconds);
+    Task<bool> Dialog();
+    void CancleDialog();
+    Task<bool> CloseWindow();
+    void DrawMask();
+    void OnClick(const PointerEvent& point, PointerAction kind);
+    void OnPointDown() { isPointDown = true; }
+    static bool IsPointInBtn(Vector2 centre, Vector2 canvasPoint, const GuideStepDefine* row);
+    static Vector2 CaculateOrigin(const Handle<Node>& target);
+    static Vector2 FromWorldToCanvas(const Handle<Node>& target);
+    List<int> GetParamNum() const;
+    static void SetMainCityWindowMask(bool enable);
+    static void ShowMainCityMask(bool enable) { SetMainCityWindowMask(enable); }
+    static void SetCityWindowMask(bool enable) { SetMainCityWindowMask(enable); }
+    Task<bool> HotFixStep() { co_return true; }
+
+    Ref<GuideStepDefine> define;
+    bool waitClick = false;
+    bool waitEvent = false;
+    Handle<GuideMask> mask;
+    Handle<GuideEvent> guideEvent;
+    Handle<GuideOnPointDown> guidePointDown;
+    Handle<GuideGroup> group;
+    bool isInBattle = false;
+    float duration = 0;
+    Handle<Node> targetObj;
+    std::optional<PointerEvent> pointData;
+    Vector2 origin{0};
+    bool isPointDown = false;
+
+private:
+    // The handler of the row's type, and whether the catcher steps aside while it runs.
+    Task<bool> RunHandler(int type);
+    static bool IsCatcherOff(int type);
+    void Log(std::string_view what) const;
+    void ListenForGlobalEvent();
+    void PassClickOn();
+};
+
+}  // namespace r47
