@@ -65,7 +65,7 @@ constexpr std::string_view Order[] = {
     // TODO(quests): "OfferRewardManager",
     "TitleSystemManager",
     "LinkPackManager",
-    // TODO(court): "OfficialManager",
+    "OfficialManager",
     // TODO(invasion): "ForeignMnager",
     "RelicManager",
     "RmbShopManager",

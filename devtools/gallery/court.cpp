@@ -1,0 +1,47 @@
+#include "devtools/drive/pilot.h"
+#include "devtools/gallery/gallery.h"
+#include "game/court/windows/official_list_window.h"
+#include "game/court/windows/official_window.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+// The sample lord's post, from the city's button: a Chancellor ready to rise.
+Handle<OfficialWindow> OpenPosts() {
+    Pilot::Tap("MainCityWindow/officialBtn");
+    Pilot::Expect("OfficialWindow/conditionGrid");
+    return UIManager::Instance().FindWindow<OfficialWindow>();
+}
+
+}  // namespace
+
+R47_GALLERY_IN(City, OfficialWindow) { OpenPosts(); }
+
+// A Grand Marshal's page: the dukes of the realm are chosen, not promoted, and the change counts
+// down.
+R47_GALLERY_IN(City, OfficialWindow_Dynamic) {
+    OpenPosts()->ShowOfficial(10);
+    Pilot::Wait(1);
+}
+
+R47_GALLERY_IN(City, OfficialWindow_Top) { OpenPosts()->ShowOfficial(32); }
+
+R47_GALLERY_IN(City, OfficialWindow_Privileges) {
+    OpenPosts();
+    Pilot::Tap("OfficialWindow/funcsTab");
+}
+
+R47_GALLERY_IN(City, OfficialWindow_Banner) {
+    OpenPosts()->Test();
+    Pilot::Wait(1);
+}
+
+R47_GALLERY_IN(City, OfficialListWindow) {
+    OpenPosts();
+    Pilot::Tap("OfficialWindow/officialListBtn");
+    Pilot::Expect("OfficialListWindow/items");
+    Pilot::Wait(1);
+}
+
+}  // namespace r47

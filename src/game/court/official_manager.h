@@ -1,0 +1,48 @@
+// The player's official post as the server tells it, and the palace court's seats. The ladder's
+// state lives in the official window, which keeps the last panel; this only asks and relays.
+#pragma once
+
+#include "app/base_manager.h"
+#include "net/wire/officials.h"
+
+namespace r47 {
+
+class OfficialManager : public BaseManager {
+public:
+    // Null when no answer comes.
+    Task<Ref<wire::SC_GuanZhiPanel>> GetOfficalPanel();
+    // True only when the server answers with success.
+    Task<bool> UpOfficial();
+    Task<bool> GetOfficialSalary();
+
+    // A post that the server gives at each change rather than by promotion.
+    static bool IsDynamicOfficial(int guanzhiId);
+
+    // The conditions of a pushed SC_RefreshTarget that holds any.
+    Event<List<Ref<wire::GuanZhiTargetInfo>>> OnOfficalConChange;
+    // Every panel that comes, asked for or pushed.
+    Event<Ref<wire::SC_GuanZhiPanel>> OnOfficalPanelChange;
+    // After the court's seats have been stored.
+    Event<Ref<wire::SC_HuangGong>> OnHuangGongMesAction;
+
+    // The time of the court's last list of visitors, which the palace court keeps here.
+    std::int64_t huanggongMesTime = 0;
+    // The last court that came; null until one does.
+    Ref<wire::SC_HuangGong> huanggongMes;
+    // The holder of each court post, by post; and each holder's post, by player.
+    Dict<int, Ref<wire::HuangGongPlayerData>> officialRolesDataDic;
+    Dict<std::int64_t, Ref<wire::HuangGongPlayerData>> officialRolesDataPlayerDic;
+
+    // The record of a post whose holder is a player; null for a vacant post.
+    Ref<wire::HuangGongPlayerData> HolderOf(int guanzhiId) const;
+
+private:
+    void AddListener(MessageDispatcher& dispatcher) override;
+    void OnOfficialCon(const Ref<wire::SC_RefreshTarget>& message);
+    void OnOfficialPanel(const Ref<wire::SC_GuanZhiPanel>& message);
+    void OnHuangGonaMes(const Ref<wire::SC_HuangGong>& message);
+    void OnGivePanel(const Ref<wire::SC_ShowGivePanel>& message);
+    void OnNoticeHuangGong(const Ref<wire::SC_NoticeHuangGong>& message);
+};
+
+}  // namespace r47

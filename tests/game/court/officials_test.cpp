@@ -1,0 +1,232 @@
+#include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "game/common/court/official_posts.h"
+#include "game/common/faces/court.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/court/official_manager.h"
+#include "game/court/windows/court_state_group.h"
+#include "game/court/windows/official_rows.h"
+#include "game/court/windows/official_window.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
+
+namespace r47 {
+namespace {
+
+using TabtoyLoaderExtension::ToGuanZhiDefine;
+
+OfficialManager& Officials() { return Manager<OfficialManager>(); }
+
+Ref<wire::GuanZhiTargetInfo> Target(int id, int state, int cur = 0) {
+    return Share(wire::GuanZhiTargetInfo{.id = id, .state = state, .cur = cur});
+}
+
+Ref<wire::SC_GuanZhiPanel> PanelAt(int post, List<Ref<wire::GuanZhiTargetInfo>> targets,
+                                   int extraId = 0) {
+    return Share(wire::SC_GuanZhiPanel{
+        .info = Share(
+            wire::GuanZhiInfo{.targetInfo = std::move(targets), .id = post, .extraId = extraId}),
+        .dongtai = Share(wire::DongTaiGuanInfo{.weekKillNum = 30000}),
+        .nextChangeTime = UIUtils::ClientTimeMillisecond() + 90'000});
+}
+
+// The texts of the condition rows shown, in order.
+List<std::string> Rows(const Handle<OfficialWindow>& window) {
+    List<std::string> texts;
+    const Handle<Node> holder = window->conditionGrid->node()->Parent();
+    for (int i = 0; i < holder->ChildCount(); ++i) {
+        const Handle<Node> child = holder->Child(i);
+        if (const Handle<OfficialConditionItem> row = child->GetComponent<OfficialConditionItem>();
+            row && child->ActiveSelf()) {
+            texts.Add(row->content->Text() +
+                      (row->num->node()->ActiveSelf() ? " " + row->num->Text() : ""));
+        }
+    }
+    return texts;
+}
+
+TEST(OfficialColumns, PairsListsAndCountsLeaveOutWhatIsNoNumber) {
+    EXPECT_EQ(OfficialPosts::IntPairs("12:500|x:3| :4|-1:5|24:y|7", '|'),
+              (List<IntPair>{{12, 500}, {24, 0}}));
+    EXPECT_EQ(OfficialPosts::Ids("12,,13, "), (List<int>{12, 13}));
+    EXPECT_EQ(OfficialPosts::Ids("3,a,5"), (List<int>{3, 5}));
+    for (const auto& [data, count] :
+         List<std::pair<std::string, int>>{{"2:3:15", 15}, {"word", 0}, {"40", 40}, {"1:", 0}}) {
+        EXPECT_EQ(OfficialPosts::RequiredCount(data), count) << data;
+    }
+}
+
+struct OfficialLadder : GameTest {};
+
+TEST_F(OfficialLadder, TheTopIsTheRowMarkedSoOrElseTheHighestId) {
+    EXPECT_EQ(OfficialPosts::TopId(), 32);
+    const Ref<GuanZhiDefine> king = ToGuanZhiDefine(32);
+    const int kept = std::exchange(king->max, 0);
+    EXPECT_EQ(OfficialPosts::TopId(), 32);
+    const Ref<GuanZhiDefine> duke = ToGuanZhiDefine(11);
+    const int keptDuke = std::exchange(duke->max, 1);
+    EXPECT_EQ(OfficialPosts::TopId(), 11);
+    king->max = kept;
+    duke->max = keptDuke;
+}
+
+TEST_F(OfficialLadder, ADifficultyOpensWithThePostThatReachesIt) {
+    EXPECT_TRUE(OfficialPosts::IsDifficultyOpen(4242, 0));
+    EXPECT_FALSE(OfficialPosts::IsDifficultyOpen(4242, 1));
+    EXPECT_TRUE(OfficialPosts::IsDifficultyOpen(8, 4));
+    EXPECT_FALSE(OfficialPosts::IsDifficultyOpen(8, 5));
+    EXPECT_EQ(OfficialPosts::PostOpening(5)->id, 9);
+    EXPECT_FALSE(OfficialPosts::PostOpening(99));
+}
+
+struct OfficialRules : GameTest {
+    OfficialRules() { Enter<PlayerManager, ItemManager, OfficialManager>(); }
+
+    Handle<OfficialWindow> Open(const Ref<wire::SC_GuanZhiPanel>& panel, int at = -1) {
+        const Handle<OfficialWindow> window = UIManager::Instance().OpenWindow<OfficialWindow>();
+        window->Show(panel, at);
+        Pilot::Step(2);
+        return window;
+    }
+};
+
+TEST_F(OfficialRules, ConditionsWithoutProgressComeFirstThenThoseNotMetEachByTheirIds) {
+    const Handle<OfficialWindow> window = Open(PanelAt(8, {Target(801, 1, 25), Target(802, 0, 3)}));
+    const List<std::string> rows = Rows(window);
+    ASSERT_GE(rows.Count(), 3);
+    EXPECT_EQ((List<std::string>{rows[0], rows[1], rows[2]}),
+              (List<std::string>{"Win 8,000 merits in battle 0/8K",
+                                 "Raise the palace hall to level 11 3/11",
+                                 "Raise the lord to level 25"}));
+    EXPECT_EQ(window->progress->Text(), "3/5");
+}
+
+TEST_F(OfficialRules, APostBelowThePlayersShowsEveryConditionMet) {
+    const Handle<OfficialWindow> window = Open(PanelAt(8, {}), 3);
+    EXPECT_EQ(window->isCurrent, -1);
+    EXPECT_EQ(window->progress->Text(), "5/5");
+    EXPECT_FALSE(window->btnSelect->node()->ActiveSelf());
+    EXPECT_EQ(window->upBtnSelect->Value(), 2);
+}
+
+TEST_F(OfficialRules, PromotionOpensOnlyOnTheOwnPostWithAllMetAndTheCostHeld) {
+    const Handle<OfficialWindow> window =
+        Open(PanelAt(8, {Target(801, 1), Target(802, 1), Target(803, 0)}));
+    EXPECT_EQ(window->upBtnSelect->Value(), 2);
+    // A pushed list that has nothing left unmet opens it without another panel.
+    Push(wire::SC_RefreshTarget{.targetInfo = {Target(801, 1), Target(802, 1), Target(803, 1)}});
+    EXPECT_TRUE(window->canUp);
+    EXPECT_EQ(window->upBtnSelect->Value(), 1);
+    // An empty push changes nothing.
+    Push(wire::SC_RefreshTarget{});
+    EXPECT_EQ(window->upBtnSelect->Value(), 1);
+    // The post above is not the player's: nothing to promote there.
+    window->OnRightClick();
+    EXPECT_FALSE(window->canUp);
+}
+
+TEST_F(OfficialRules, APushedListStaysWhileThePlayerStepsAlongTheLadder) {
+    const Handle<OfficialWindow> window = Open(PanelAt(8, {Target(801, 0, 3)}));
+    Push(wire::SC_RefreshTarget{
+        .targetInfo = {Target(801, 1, 25), Target(802, 1, 11), Target(803, 1, 8000)}});
+    window->OnRightClick();
+    window->OnLeftClick();
+    EXPECT_EQ(window->define->id, 8);
+    EXPECT_EQ(window->progress->Text(), "5/5");
+    EXPECT_EQ(window->upBtnSelect->Value(), 1);
+}
+
+TEST_F(OfficialRules, APanelThatComesRedrawsThePlayersOwnPost) {
+    const Handle<OfficialWindow> window = Open(PanelAt(8, {}), 3);
+    Push(*PanelAt(9, {}));
+    EXPECT_EQ(window->define->id, 9);
+    EXPECT_EQ(window->isCurrent, 0);
+}
+
+TEST_F(OfficialRules, TheDukesConditionsCountDownAndLeaveTheMarshalsRowOutOfTheTotal) {
+    const Ref<wire::PlayerData> lord = Manager<PlayerManager>().mPlayerData();
+    for (const auto& [post, state] : List<std::pair<int, int>>{{9, 1}, {10, 2}}) {
+        lord->trueGuanzhi = post;
+        const Handle<OfficialWindow> window = Open(PanelAt(10, {}));
+        EXPECT_TRUE(window->isNextDynamic);
+        EXPECT_EQ(window->upBtnSelect->Value(), 0);
+        EXPECT_EQ(window->progress->Text(), "1/4") << post;
+        const Handle<Node> holder = window->conditionGrid->node()->Parent();
+        Handle<OfficialConditionItem> last;
+        for (int i = 0; i < holder->ChildCount(); ++i) {
+            if (const auto row = holder->Child(i)->GetComponent<OfficialConditionItem>();
+                row && row->node()->ActiveSelf()) {
+                last = row;
+            }
+        }
+        EXPECT_EQ(last->stateSelect->Value(), state) << post;
+        EXPECT_EQ(last->num->Text(), state == 2 ? "1/1" : "0/1") << post;
+        EXPECT_TRUE(Contains(window->timeTxt->Text(), "1m 30s")) << window->timeTxt->Text();
+        window->FinishWindow();
+        Pilot::Step(2);
+    }
+}
+
+TEST_F(OfficialRules, AnExtraPostsBonusesOfOneTypeAddUpInOneRowShownFirst) {
+    const Handle<OfficialWindow> window = Open(PanelAt(8, {}, 21));
+    List<std::string> values;
+    const Handle<Node> holder = window->buffGrid->node()->Parent();
+    for (int i = 0; i < holder->ChildCount(); ++i) {
+        if (const auto row = holder->Child(i)->GetComponent<OfficialBuffItem>();
+            row && row->node()->ActiveSelf()) {
+            values.Add(row->behind->Text());
+        }
+    }
+    // Post 8 gives 4% and 6.4%; the honour post 21 gives 10.5% and 16.8% of the same two types.
+    ASSERT_EQ(values.Count(), 2);
+    EXPECT_TRUE(Contains(values[0], "23%")) << values[0];
+    EXPECT_TRUE(Contains(values[1], "14%")) << values[1];
+}
+
+TEST_F(OfficialRules, ThePromotionBannerEndsWhenItClosesOrGoesWithoutItsClosing) {
+    const Handle<OfficialWindow> window = Open(PanelAt(8, {}));
+    const Handle<OfficialWinObj> banner = window->officialWinObj;
+    Task<> shown = banner->Show(ToGuanZhiDefine(9));
+    Pilot::Wait(1);
+    EXPECT_EQ(banner->texts[0]->Text(), "G");
+    EXPECT_TRUE(banner->closeBtn->Interactable());
+    EXPECT_FALSE(shown.IsCompleted());
+    banner->Close();
+    Pilot::Wait(1);
+    EXPECT_TRUE(shown.IsCompleted());
+
+    // A banner that goes away while it is up lets its promotion go on.
+    Task<> again = banner->Show(ToGuanZhiDefine(9));
+    Pilot::Step(2);
+    banner->node()->SetActive(false);
+    Pilot::Step(2);
+    EXPECT_TRUE(again.IsCompleted());
+}
+
+TEST_F(OfficialRules, TheOpenerShowsATipAndNoWindowWithoutAPost) {
+    Session().server->stalls = true;
+    UIUtils::OpenOfficalWindow(-1);
+    Pilot::Wait(12);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<OfficialWindow>());
+}
+
+TEST_F(OfficialRules, TheCourtsMirrorKeepsEachPostAndEachHoldersLastRecord) {
+    Push(wire::SC_HuangGong{
+        .role = {Share(wire::HuangGongPlayerData{.name = "vacant", .guan = 21}),
+                 Share(wire::HuangGongPlayerData{.name = "Cao", .guan = 22, .playerId = 7}),
+                 Share(wire::HuangGongPlayerData{.name = "Cao", .guan = 26, .playerId = 7})},
+        .myrole = 32});
+    EXPECT_EQ(Officials().officialRolesDataDic.Count(), 3);
+    EXPECT_FALSE(Officials().HolderOf(21));
+    EXPECT_EQ(Officials().officialRolesDataPlayerDic.Count(), 1);
+    EXPECT_EQ(Officials().officialRolesDataPlayerDic[7]->guan, 26);
+    EXPECT_FALSE(OfficialManager::IsDynamicOfficial(4242));
+    EXPECT_TRUE(OfficialManager::IsDynamicOfficial(11));
+}
+
+}  // namespace
+}  // namespace r47
