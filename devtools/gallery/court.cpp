@@ -9,6 +9,7 @@ namespace {
 
 // The sample lord's post, from the city's button: a Chancellor ready to rise.
 Handle<OfficialWindow> OpenPosts() {
+    Pilot::Tap("MainCityWindow/moreBtn");
     Pilot::Tap("MainCityWindow/officialBtn");
     Pilot::Expect("OfficialWindow/conditionGrid");
     return UIManager::Instance().FindWindow<OfficialWindow>();
