@@ -88,9 +88,10 @@ TEST_F(CityWindows, TheSettingsMenuShowsTheEntriesOfItsTableInTheirOrder) {
     ASSERT_TRUE(city);
     const MainCityPopBtnGroup& group = city->popWindow->popBtns[0];
     EXPECT_EQ(group.ShowBtn().Select([](const Handle<Node>& button) { return button->name; }),
-              (List<std::string>{"settingsBtn", "vipBtn", "lordBtn", "rankBtn", "rankFightBtn"}));
+              (List<std::string>{"settingsBtn", "vipBtn", "lordBtn", "rankBtn", "rankFightBtn",
+                                 "officialBtn"}));
     Pilot::Await(city->popWindow->Open(group.OpenBtn));
-    EXPECT_EQ(city->popWindow->imgback->node()->SizeDelta(), MainCityPopWindow::PanelSize(5));
+    EXPECT_EQ(city->popWindow->imgback->node()->SizeDelta(), MainCityPopWindow::PanelSize(6));
 }
 
 // The menu opens above its button at the bottom bar's right end and keeps clear of the events down
