@@ -60,7 +60,7 @@ constexpr std::string_view Order[] = {
     "FirstRechargeManager",
     // TODO(quests): "WeeklyGoalManager",
     "GodsWarManager",
-    // TODO(campaign): "BreakThroughManager",
+    "BreakThroughManager",
     "RedPointManager",
     // TODO(quests): "OfferRewardManager",
     "TitleSystemManager",

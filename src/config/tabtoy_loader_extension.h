@@ -57,7 +57,8 @@ Ref<ActivityRankingDefine> ToActivityRankDefine(int activityId, int rank);
 // Throws for a battle type without a row, and for a scene that is not catalogued.
 ScenesCatalogItem ToBattleSceneItem(int battleType);
 List<IntPair> ToSevenDayConfigReward(const Ref<SevenDayConfigDefine>& define);
-// TODO(scenario): add GetArmyStructById beside ArmyStruct, one shared preset for each army id.
+// GetArmyStructById, one shared preset for each army id, stands beside ArmyStruct in
+// config/army_struct.h.
 
 // Whole maps, in table order.
 const Dict<int, Ref<HonorDefine>>& HonorDefineDic();

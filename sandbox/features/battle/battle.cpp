@@ -33,6 +33,7 @@ struct LiveBattle {
     int lost = 0;    // The order of a tick that was not sent after all.
     bool left = false;
     bool over = false;
+    int challengeStar = 0;
     Ref<Scheduled> next;
 };
 
@@ -74,7 +75,7 @@ BattleOutline OutlineFor(Session& session, std::int64_t id) {
     return outline;
 }
 
-void PushFightEnd(Session& session, bool won) {
+void PushFightEnd(Session& session, bool won, int challengeStar = 0) {
     Lord& lord = session.State<Lord>();
     if (won) {
         lord.Add(IdOf(wire::ItemResType::PlayerExp), RewardExp);
@@ -83,7 +84,8 @@ void PushFightEnd(Session& session, bool won) {
     wire::FightEnd end{.win = won ? 0 : 1,
                        .nowLevel = lord.profile.playerLevel,
                        .nowExp = lord.profile.experience,
-                       .addExp = won ? RewardExp : 0};
+                       .addExp = won ? RewardExp : 0,
+                       .challengeStar = challengeStar};
     if (won) {
         end.items.Add(
             Share(wire::ItemSturct{.itemid = IdOf(wire::ItemResType::Food), .itemNum = 500}));
@@ -115,7 +117,7 @@ void PushNext(Session& session, std::int64_t id) {
     live->next =
         session.After(3, Unowned([id](Session& later) {
                           if (const Ref<LiveBattle> done = later.State<Battles>().live.GetOr(id)) {
-                              PushFightEnd(later, done->battle.winner == 0);
+                              PushFightEnd(later, done->battle.winner == 0, done->challengeStar);
                           }
                       }));
 }
@@ -146,6 +148,7 @@ R47_SANDBOX_ANSWER(CS_ReadyJoinBattle) {
     const auto live = New<LiveBattle>();
     const BattleOutline* awaited = battles.awaited.Find(request.id);
     live->battle = GenerateBattle(awaited ? *awaited : OutlineFor(session, request.id));
+    live->challengeStar = awaited ? awaited->challengeStar : 0;
     live->lost = request.id == LossyBattleId ? LostTickOrder : 0;
     // The lord goes in with a strategy bag, and the other side with one of its own.
     live->battle.init->jinNang = {SampleBag, SampleEnemyBag};

@@ -46,6 +46,8 @@ struct BattleOutline {
     // withdraws.
     float fightSeconds = 20;
     int winner = 0;
+    // The stars that a challenge's end carries, from 1 up (5 + the stars lit); 0 for any other.
+    int challengeStar = 0;
     Side sides[2];
 
     bool Scripted() const { return !sides[0].squares.IsEmpty() && !sides[1].squares.IsEmpty(); }

@@ -6,6 +6,8 @@
 #include "config/tabtoy_loader.h"
 #include "core/audio_manager.h"
 #include "engine/animation/skeleton_graphic.h"
+#include "engine/animation/tween.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/wait.h"
 #include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/items/game_end_item_container.h"
@@ -45,6 +47,22 @@ void GameEndWindow::HandleSound(bool isWinner) {
     AudioManager::PauseBgm();
     AudioManagerExtension::PlaySound(isWinner ? AC_Audio::Items::battleWin
                                               : AC_Audio::Items::battleFail);
+}
+
+Task<> GameEndWindow::SymbolAnim(Handle<Node> target, Handle<Image> image) {
+    constexpr float From = 3.5F;
+    constexpr float Duration = 0.5F;
+    target->SetLocalScale(From);
+    const Handle<Tween> tween =
+        Tweens::Value(this, 0, 1, Duration, {target, [=](float p) {
+                                                 const float t = std::clamp(p, 0.0F, 1.0F);
+                                                 target->SetLocalScale(From + (1 - From) * t);
+                                                 if (image) {
+                                                     image->SetAlpha(t);
+                                                 }
+                                             }});
+    tween->SetEase(SymbolAnimationCurve);
+    co_await tween;
 }
 
 void GameEndWindow::PlayBanner(bool isWinner) {

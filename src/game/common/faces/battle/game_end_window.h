@@ -10,6 +10,7 @@
 
 namespace r47 {
 class GameEndItemContainer;
+class Image;
 class SkeletonGraphic;
 }  // namespace r47
 
@@ -52,6 +53,9 @@ public:
     virtual Task<> ShowStars(GameEndData) { co_return; }
     virtual Task<> HandleUserDate(GameEndData) { co_return; }
     void HandleSound(bool isWinner);
+    // An entrance for the windows that derive from this one: the target shrinks from three and a
+    // half times its size along SymbolAnimationCurve over half a second, as the image fades in.
+    Task<> SymbolAnim(Handle<Node> target, Handle<Image> image);
     void OnClickMask();
     void OnGoto1Click();
     void OnGoto2Click();

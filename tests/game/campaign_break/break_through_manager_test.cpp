@@ -1,0 +1,158 @@
+#include "game/campaign/break/break_through_manager.h"
+
+#include "engine/host/settings.h"
+#include "game/common/player/player_manager.h"
+#include "tests/support/game/game_test.h"
+#include "ui/utils/game_facts.h"
+
+namespace r47 {
+namespace {
+
+BreakThroughManager& Ladder() { return Manager<BreakThroughManager>(); }
+
+Ref<wire::ChallengeProgress> ProgressOf(int nandu, int level) {
+    return Share(wire::ChallengeProgress{.nandu = nandu, .level = level});
+}
+
+struct BreakThrough : GameTest {
+    BreakThrough() {
+        StoredSettings::DeleteAll();
+        Enter<PlayerManager, BreakThroughManager>();
+    }
+
+    static void Store(std::string_view text) {
+        StoredSettings::SetString(BreakThroughManager::GetBreakThroughSaveKey(), text);
+    }
+};
+
+TEST_F(BreakThrough, AStageIsCompleteUpToItsDifficultysProgress) {
+    Push(wire::SC_ChallengeProgress{.progress = {ProgressOf(2, 5), ProgressOf(0, 3)}});
+    for (const auto& [id, complete] : List<std::pair<int, bool>>{{2005, true},
+                                                                 {2004, true},
+                                                                 {2006, false},
+                                                                 {1001, false},
+                                                                 {1000, true},
+                                                                 {3, true},
+                                                                 {4, false}}) {
+        EXPECT_EQ(facts::isChallengeComplete(id), complete) << id;
+    }
+    Push(wire::SC_ChallengeProgress{.progress = {ProgressOf(2, 4), ProgressOf(2, 1)}});
+    EXPECT_FALSE(Ladder().IsChallengeComplete(2002))
+        << "the later entry of a difficulty holds, even lower";
+    EXPECT_TRUE(Ladder().IsChallengeComplete(3))
+        << "difficulties the message leaves out keep theirs";
+}
+
+TEST_F(BreakThrough, TheSandboxPushesTheSampleLordsProgressOnEntry) {
+    EXPECT_EQ(Ladder().GetChallengeProgress(0), 4);
+    EXPECT_EQ(Ladder().GetChallengeProgress(1), 0);
+}
+
+TEST_F(BreakThrough, AStoredArmyLoadsWithoutTheGroupsThatNoTableOrGridTakes) {
+    Store(R"({"armyInfo":[)"
+          R"({"pos":2,"heroId":1003,"soldId":101,"soldNum":300,"power":0,"level":0},)"
+          R"({"pos":4,"heroId":99999,"soldId":101,"soldNum":300,"power":0,"level":0},)"
+          R"({"pos":9,"heroId":1004,"soldId":101,"soldNum":300,"power":0,"level":0},)"
+          R"({"pos":5004,"heroId":1005,"soldId":101,"soldNum":300,"power":0,"level":0},)"
+          R"({"pos":4008,"heroId":1006,"soldId":77,"soldNum":300,"power":0,"level":0},)"
+          R"({"pos":4008,"heroId":1007,"soldId":201,"soldNum":250,"power":12,"level":3}]})");
+    Ladder().Load();
+    ASSERT_EQ(Ladder().Army->armyInfo.Count(), 2);
+    EXPECT_EQ(Ladder().Army->armyInfo[0]->heroId, 1003);
+    const wire::GroupInfo& last = *Ladder().Army->armyInfo[1];
+    EXPECT_EQ(last.heroId, 1007);
+    EXPECT_EQ(last.soldNum, 250);
+    EXPECT_EQ(last.power, 12);
+    EXPECT_EQ(last.level, 3);
+}
+
+TEST_F(BreakThrough, AStoredTextThatIsNoArmyGivesAnEmptyOne) {
+    for (const std::string_view text : {"not json", "{\"armyInfo\":7}", "[1,2]", "{}", "   ",
+                                        R"({"armyInfo":[{"pos":"north"}]})"}) {
+        Store(text);
+        Ladder().Army = nullptr;
+        Ladder().Load();
+        ASSERT_TRUE(Ladder().Army) << text;
+        EXPECT_TRUE(Ladder().Army->armyInfo.IsEmpty()) << text;
+    }
+}
+
+TEST_F(BreakThrough, ASavedArmyLoadsBackForTheSamePlayerOnly) {
+    Ladder().Army = Share(wire::ArmyInfoOne{.teamId = 4});
+    Ladder().Army->armyInfo.Add(
+        Share(wire::GroupInfo{.pos = 2002, .heroId = 1003, .soldId = 102, .soldNum = 80}));
+    Ladder().Save();
+    const std::string text =
+        StoredSettings::GetString(BreakThroughManager::GetBreakThroughSaveKey());
+    EXPECT_EQ(
+        text,
+        R"({"armyInfo":[{"pos":2002,"heroId":1003,"soldId":102,"soldNum":80,"power":0,"level":0}]})");
+    Ladder().Army = nullptr;
+    Ladder().Load();
+    ASSERT_EQ(Ladder().Army->armyInfo.Count(), 1);
+    EXPECT_EQ(Ladder().Army->armyInfo[0]->soldId, 102);
+    EXPECT_TRUE(BreakThroughManager::GetBreakThroughSaveKey().starts_with("BreakThrough_"));
+    facts::playerId.Answer(Unowned([] { return std::int64_t{77}; }));
+    EXPECT_EQ(BreakThroughManager::GetBreakThroughSaveKey(), "BreakThrough_77");
+    EXPECT_EQ(BreakThroughManager::GetDialogPassedSaveKey(), "BreackThrough_passDialog_77");
+    Ladder().Load();
+    EXPECT_TRUE(Ladder().Army->armyInfo.IsEmpty());
+}
+
+TEST_F(BreakThrough, ThePassedDialogsSkipWhatIsNoNumberAndSaveOnlyOnceRead) {
+    StoredSettings::SetString(BreakThroughManager::GetDialogPassedSaveKey(), "3,x,,5");
+    Ladder().SaveDialogPassed();
+    EXPECT_EQ(StoredSettings::GetString(BreakThroughManager::GetDialogPassedSaveKey()), "3,x,,5")
+        << "not read in this login: left as it was";
+    EXPECT_EQ(Ladder().DialogPassed(), (List<int>{3, 5}));
+    Ladder().DialogPassed().Add(1007);
+    Ladder().SaveDialogPassed();
+    EXPECT_EQ(StoredSettings::GetString(BreakThroughManager::GetDialogPassedSaveKey()), "3,5,1007");
+}
+
+TEST_F(BreakThrough, AGrantedChallengeCarriesTheArmyAndAsksToReopen) {
+    Ladder().Army = Share(wire::ArmyInfoOne{});
+    Ladder().Army->armyInfo.Add(
+        Share(wire::GroupInfo{.pos = 2, .heroId = 1003, .soldId = 101, .soldNum = 500}));
+    Ladder().Army->armyInfo.Add(
+        Share(wire::GroupInfo{.pos = 2004, .heroId = 1004, .soldId = 101, .soldNum = 400}));
+    Task<bool> first = Ladder().Challenge(5);
+    Task<bool> second = Ladder().Challenge(5);
+    EXPECT_TRUE(Pilot::Await(std::move(first)));
+    EXPECT_FALSE(Pilot::Await(std::move(second))) << "a second press while the first waits";
+    const List<Ref<wire::CS_Challenge>> sent = Sent<wire::CS_Challenge>();
+    ASSERT_EQ(sent.Count(), 1);
+    ASSERT_EQ(sent[0]->army.Count(), 2);
+    EXPECT_EQ(sent[0]->army[1]->heroId, 1004);
+    EXPECT_EQ(sent[0]->army[1]->pos, 2004);
+    EXPECT_EQ(sent[0]->army[1]->level, 0);
+    EXPECT_TRUE(Ladder().shouldOpen);
+    EXPECT_EQ(Ladder().lastStartChallengeStage, 5);
+}
+
+TEST_F(BreakThrough, ARefusedChallengeLeavesTheWindowClosedAfterwards) {
+    Ladder().Army = Share(wire::ArmyInfoOne{});
+    EXPECT_FALSE(Pilot::Await(Ladder().Challenge(5))) << "no army";
+    EXPECT_FALSE(Ladder().shouldOpen);
+    EXPECT_EQ(Ladder().lastStartChallengeStage, -1);
+}
+
+TEST_F(BreakThrough, ASweepAsksOnceOrForAllAndIgnoresASecondPress) {
+    Task<Ref<wire::SC_QuickChallenge>> once = Ladder().QuickChallenge(1, false);
+    Task<Ref<wire::SC_QuickChallenge>> again = Ladder().QuickChallenge(1, true);
+    const Ref<wire::SC_QuickChallenge> reply = Pilot::Await(std::move(once));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->info.Count(), 1);
+    EXPECT_FALSE(Pilot::Await(std::move(again)));
+    const Ref<wire::SC_QuickChallenge> all = Pilot::Await(Ladder().QuickChallenge(1, true));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->info.Count(), 2) << "the sample's first stage had three challenges left";
+    const List<Ref<wire::CS_QuickChallenge>> sent = Sent<wire::CS_QuickChallenge>();
+    ASSERT_EQ(sent.Count(), 2);
+    EXPECT_EQ(sent[0]->time, 0);
+    EXPECT_EQ(sent[1]->time, 1);
+    EXPECT_FALSE(Pilot::Await(Ladder().QuickChallenge(4, false))) << "two stars only";
+}
+
+}  // namespace
+}  // namespace r47
