@@ -11,6 +11,7 @@ namespace r47 {
 namespace {
 
 void OpenStages() {
+    Pilot::Tap("MainCityWindow/moreFold/opener");
     Pilot::Tap("MainCityWindow/breakThroughBtn");
     Pilot::Expect("BreakThroughWindow/page/points[4]/inChalengeObj");
 }

@@ -29,6 +29,7 @@
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
 #include "texts/campaign_break.h"
+#include "texts/court.h"
 #include "texts/drill_ground.h"
 #include "texts/forge.h"
 #include "texts/items.h"
@@ -201,7 +202,7 @@ void BreackDifficultUI::Show(int dif) {
     if (!CanDiffOpen(dif)) {
         if (const int post = GetMiniOfficialLevelOpenDifficult(dif); post > 0) {
             const Ref<GuanZhiDefine> row = ToGuanZhiDefine.Find(post);
-            Tip(Format(Localized(Texts::ChallengeDifficultyNeedsPost),
+            Tip(Format(Localized(Texts::OfficialDifficultyLocked),
                        row ? Localized(row->nameId) : std::to_string(post)));
         }
         return;
