@@ -2,6 +2,8 @@
 #include "devtools/gallery/gallery.h"
 #include "game/court/windows/official_list_window.h"
 #include "game/court/windows/official_window.h"
+#include "game/court/windows/strategy_window.h"
+#include "net/wire/officials.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -43,6 +45,26 @@ R47_GALLERY_IN(City, OfficialListWindow) {
     Pilot::Tap("OfficialWindow/officialListBtn");
     Pilot::Expect("OfficialListWindow/items");
     Pilot::Wait(1);
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+// Against a city of the map that is under the lord's punishment, the bestowal chosen.
+R47_GALLERY_IN(WorldMap, StrategyWindow) {
+    if (const Handle<StrategyWindow> window =
+            UIManager::Instance().OpenWindow<StrategyWindow>(PopUp)) {
+        window->Show(50103, "Sun Zhongmou", -1);
+    }
+    Pilot::Expect("StrategyWindow/itemMod");
+}
+
+// The King has bestowed copper on the lord, and the treasury kept a share.
+R47_GALLERY_IN(City, ShowGiveWindow) {
+    Gallery::Feed(wire::SC_ShowGivePanel{
+        .giveType = 2, .itemNum = 40000, .fromGuanzhiId = 32, .fromPlayerName = "Cao Mengde"});
+    Pilot::Expect("ShowGiveWindow/desTxt");
 }
 
 }  // namespace r47

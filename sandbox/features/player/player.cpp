@@ -37,6 +37,7 @@ wire::PlayerData DemoProfile() {
             .y = 120,
             .vipLv = 4,
             .freeAvatar = 1,
+            .guanzhi = 8,
             .killNum = 48210,
             .gatherNum = 2364000,
             .scienceNum = 37,

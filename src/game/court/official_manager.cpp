@@ -3,8 +3,10 @@
 #include "app/manager_registry.h"
 #include "config/tables/officials.h"
 #include "config/tabtoy_loader_extension.h"
+#include "game/court/windows/show_give_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/requests.h"
 
 namespace r47 {
@@ -19,6 +21,7 @@ void OfficialManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_RefreshTarget.Add(this, &OfficialManager::OnOfficialCon);
     dispatcher.onSC_GuanZhiPanel.Add(this, &OfficialManager::OnOfficialPanel);
     dispatcher.onSC_HuangGong.Add(this, &OfficialManager::OnHuangGonaMes);
+    dispatcher.onSC_ShowGivePanel.Add(this, &OfficialManager::OnGivePanel);
 }
 
 Task<Ref<wire::SC_GuanZhiPanel>> OfficialManager::GetOfficalPanel() {
@@ -29,6 +32,27 @@ Task<bool> OfficialManager::UpOfficial() { return UIUtils::NormalRequest(wire::C
 
 Task<bool> OfficialManager::GetOfficialSalary() {
     return UIUtils::NormalRequest(wire::CS_GuanZhiSalary{});
+}
+
+Task<Ref<wire::SC_CeLuePanel>> OfficialManager::GetCeLuePanel(std::int64_t objId,
+                                                              Handle<Object> resolver) {
+    return Request<wire::SC_CeLuePanel>(wire::CS_CeLuePanel{.spritId = objId}, OnFailure::GiveNull,
+                                        std::move(resolver));
+}
+
+Task<bool> OfficialManager::UseCelue(std::int64_t objId, int strategyId) {
+    return UIUtils::NormalRequest(wire::CS_Celue{.targetPlayer = objId, .id = strategyId});
+}
+
+Task<bool> OfficialManager::BuyCelueTime(int strategyId) {
+    return UIUtils::NormalRequest(wire::CS_BuyCelueTime{.id = strategyId});
+}
+
+void OfficialManager::OnGivePanel(const Ref<wire::SC_ShowGivePanel>& message) {
+    if (const Handle<ShowGiveWindow> window =
+            UIManager::Instance().OpenWindow<ShowGiveWindow>(PopUp)) {
+        window->Show(message, false);
+    }
 }
 
 bool OfficialManager::IsDynamicOfficial(int guanzhiId) {

@@ -15,6 +15,12 @@ public:
     Task<bool> UpOfficial();
     Task<bool> GetOfficialSalary();
 
+    // The strategies against a city of the map, by its object id; null when no answer comes. The
+    // answer is taken only while `resolver` lives.
+    Task<Ref<wire::SC_CeLuePanel>> GetCeLuePanel(std::int64_t objId, Handle<Object> resolver);
+    Task<bool> UseCelue(std::int64_t objId, int strategyId);
+    Task<bool> BuyCelueTime(int strategyId);
+
     // A post that the server gives at each change rather than by promotion.
     static bool IsDynamicOfficial(int guanzhiId);
 

@@ -93,7 +93,7 @@ TEST_F(MapOperations, EveryOperationNumberIsBoundAndMenusKeepTheTablesOrder) {
         WorldMapMenuOperation::GetMenuOperationById(10011);
     ASSERT_TRUE(enemy);
     EXPECT_EQ(enemy->Select([](const auto& button) { return button.buttonNameId; }),
-              (List<int>{230012, 230011, 230015, 230016}));
+              (List<int>{230012, 230011, 230015, 230016, 216723}));
     EXPECT_FALSE(WorldMapMenuOperation::GetMenuOperationById(4242));
 }
 
@@ -142,7 +142,7 @@ TEST_F(MapOperations, ASelectionShowsTheMenuOfItsKindAndOneBlinkingFrame) {
     for (const Handle<WorldMapMenuItem>& item : frame->menu->menuItems) {
         shown += item->node()->ActiveSelf() ? 1 : 0;
     }
-    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(shown, 5);
     EXPECT_TRUE(frame->menu->_menuBg->ActiveSelf());
     EXPECT_FALSE(frame->menu->_resource->ActiveSelf());
     // A tap on another cell while the menu is shown cancels; the next one selects again.
