@@ -1,10 +1,12 @@
 #include "app/manager_registry.h"
 #include "config/tables/army.h"
 #include "config/tabtoy_loader.h"
+#include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "game/common/army/soldier.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/vantor/heroes_select.h"
+#include "game/vantor/vantor_manager.h"
 
 namespace r47 {
 namespace {
@@ -29,6 +31,13 @@ R47_GALLERY_IN(City, HeroesSelectSold) {
         }
     }
     UIUtils::OpenHeroesSelectSold(chosen, nullptr, 8, std::nullopt);
+}
+
+// The war map of the sample season, entered from the city: the camp's home in the west with its
+// towns, the marches of other players on the roads, and the way home and back.
+R47_GALLERY_IN(City, VantorMain) {
+    Pilot::Await(Manager<VantorManager>().EnterVantorScene());
+    Pilot::Wait(4);
 }
 
 }  // namespace

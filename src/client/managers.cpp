@@ -85,7 +85,7 @@ constexpr std::string_view Order[] = {
     "HeroHandbookManager",
     "OnlineLimitManager",
     "BreadcarManager",
-    // TODO(vantor): "VantorManager",
+    "VantorManager",
     "LotteryManager",
     "ScenarioBattleManager",
     "FastHorseManager",

@@ -1,6 +1,10 @@
-// The three-camp war's map scene: its music, and no window of the match left behind it.
+// The three-camp war's map scene: its music, no window of the match left behind it, and the map's
+// cities and marches back in their pools as it is left. A chat link to a war city centres the map
+// on it.
 #include "app/scene_director.h"
 #include "catalog/audio_manager_extension.h"
+#include "game/common/jumps.h"
+#include "game/vantor/war_map_manager.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -13,9 +17,18 @@ R47_SCENE_ENTER(VantorWarMap, 10) {
 
 R47_SCENE_EXIT(VantorWarMap, 10) {
     UIManager::Instance().FinishAllWindow();
-    // TODO(vantor): recycle the war map's cities.
+    WarMapManager::Instance().RecycleCities();
     co_return;
 }
+
+// The link's content is the city's id; a link away from the war map has nothing to centre.
+R47_JUMP(Jumps::ChatLink("kfPos"), [](const JumpArgs& args) {
+    const std::optional<int> cityId = args.Int(0);
+    if (cityId &&
+        SceneDirector::Instance().CurrentScene() == SceneDirector::SceneId::VantorWarMap) {
+        WarMapManager::Instance().CameraGotoCity(*cityId);
+    }
+});
 
 }  // namespace
 }  // namespace r47

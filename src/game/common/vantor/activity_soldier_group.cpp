@@ -107,8 +107,8 @@ void ActivitySoldierGroop::SetSoldierState(ActivitySoldierAnimation animation,
 
 R47_ENUM(ActivitySoldierAnimation, Run, Attack, Death);
 R47_ENUM(ActivitySoldierColor, Blue, Green, Red);
-R47_COMPONENT(ActivitySoldierGroupCtonller, Component,
-              Fields(soldierPos, soldierGroupPos, soldierRendererMod, isInited));
+R47_COMPONENT(ActivitySoldierGroupCtonller, Component, Fields(soldierPos, soldierGroupPos),
+              Optional(soldierRendererMod, isInited));
 R47_COMPONENT(ActivitySoldierGroop, Component,
               Fields(soldierRenders, controller, inPlayingAnimation, inPlayingColor));
 

@@ -1,0 +1,242 @@
+// What the war map scene is made of: the cities on the map picture with their flags and effects,
+// their labels and the marching armies' labels on the scene's layer of the interface, the marches
+// along the drawn roads, the map's effects and a city's menu. Each controller registers with the
+// war map manager as it wakes; nothing else finds them.
+#pragma once
+
+#include "bundles/go_pool.h"
+#include "config/tables/tripartite.h"
+#include "engine/input/pointer_event.h"
+#include "engine/scene/node.h"
+#include "game/vantor/war_map_city_state.h"
+#include "game/vantor/war_map_menu_operation.h"
+#include "net/wire/tripartite.h"
+
+namespace r47 {
+
+class ActivitySoldierGroupCtonller;
+class Image;
+class Label;
+class SpriteRenderer;
+class WarMapCityUI;
+class WarMapPath;
+
+// Keeps a label of the interface over a point of the war map, as the map's camera moves.
+class WarMapFollower : public Component {
+public:
+    Handle<Node> followed;
+    // In the interface's units, from the point on the screen.
+    Vector3 offSet{0};
+
+    void Place();
+
+protected:
+    void LateUpdate() override { Place(); }
+};
+
+// A city on the map. A tap opens its menu.
+class WarMapCityItem : public Component, public IPointerClickHandler {
+public:
+    Ref<HeroesWarCityDefine> define;
+    Ref<wire::HeroesWarCityInfo> data;
+    Handle<WarMapCityUI> cityUI;
+
+    Handle<SpriteRenderer> picture;
+    Handle<SpriteRenderer> flag;
+    Handle<Node> fighting;
+    // Where the label stands over the city.
+    Handle<Node> labelPoint;
+
+    void Setup(const Ref<HeroesWarCityDefine>& row);
+    // The capture effect when the player's camp has just taken it, then the record, the label,
+    // the flag and the fighting.
+    void UpdateCityState(const Ref<wire::HeroesWarCityInfo>& record);
+    // In place of a strategy's effect already shown; it goes by itself at the entry's end.
+    void LoadStrategyEffect(const wire::HWStrategyCity& entry);
+    void UnloadStrategyEffect();
+    void LoadBuffEffect(const wire::HWStrategyCity& entry);
+    // The menu's id: the kind times 1000, plus 0 for no camp's city, 2 for the player's camp's and
+    // 1 for another's.
+    int MenuId() const;
+    void OnPointerClick(const PointerEvent& event) override;
+
+    Handle<Node> strategyEffect;
+    Handle<Node> buffEffect;
+};
+
+class WarMapCityCtrl : public Component {
+public:
+    Handle<WarMapCityItem> cityPrefab;
+
+    void Init();
+    Handle<WarMapCityItem> CreateCityItem(const Ref<HeroesWarCityDefine>& row);
+    void Recycle(const Handle<WarMapCityItem>& item);
+
+protected:
+    void Awake() override;
+
+private:
+    Handle<Node> root_;
+    std::optional<GoPool<WarMapCityItem>> pool_;
+};
+
+// A city's name and its timed state.
+class WarMapCityUI : public Component {
+public:
+    Handle<Label> nameText;
+    Handle<WarMapCityState> cityState;
+    // Flies from the city to the box mark when a box is taken.
+    Handle<Node> boxEffect;
+    Handle<WarMapFollower> follower;
+    Ref<wire::HeroesWarCityInfo> data;
+
+    void UpdateCityState(WarMapCityState::CityState state, std::int64_t endTime);
+    void UpdateCityInfo(const Ref<wire::HeroesWarCityInfo>& record);
+    Task<> PlayBoxEffect();
+};
+
+class WarMapCityUICtrl : public Component {
+public:
+    Handle<WarMapCityUI> labelPrefab;
+
+    void Init();
+    Handle<WarMapCityUI> CreateCityItem(const Handle<WarMapCityItem>& city);
+    void Recycle(const Handle<WarMapCityUI>& label);
+
+protected:
+    void Awake() override;
+
+private:
+    std::optional<GoPool<WarMapCityUI>> pool_;
+};
+
+// A marching army's owner and camp, riding with the march.
+class WarMapArmyUI : public Component {
+public:
+    Handle<Label> nameText;
+    Handle<Image> campIcon;
+    Handle<WarMapFollower> follower;
+};
+
+class WarMapArmyUICtrl : public Component {
+public:
+    Handle<WarMapArmyUI> labelPrefab;
+
+    void Init();
+    Handle<WarMapArmyUI> CreateArmyUI(const wire::HeroesWarViewInfo& view,
+                                      const Handle<Node>& followed);
+    void Recycle(const Handle<WarMapArmyUI>& label);
+
+protected:
+    void Awake() override;
+
+private:
+    std::optional<GoPool<WarMapArmyUI>> pool_;
+};
+
+// The marches by the ids of their views, and the arrows of the own marches.
+class WarMapPathCtrl : public Component {
+public:
+    Handle<WarMapPath> pathPrefab;
+    Handle<Node> arrowPrefab;
+    Handle<ActivitySoldierGroupCtonller> soldierController;
+    // The soldiers' size and turn on the march, and the arrows' size, in the map's units.
+    float soldierScale = 1;
+    Vector3 soldierRotation{-180, -90, 90};
+    float arrowScale = 1;
+
+    void Init();
+    void InitPathArrow();
+    // Null when the cities give no points to walk.
+    Handle<WarMapPath> CreatePath(std::int64_t id, const List<int>& cityIds, float seconds,
+                                  int colour);
+    void StopPath(std::int64_t id);
+    Handle<WarMapPath> GetPathForId(std::int64_t id) const;
+    void RecylePath(std::int64_t id);
+    void RecyleAllPath();
+    Handle<Node> CreateArrow();
+    void RecyleArrow(const Handle<Node>& made);
+    int PathCount() const { return paths_.Count(); }
+
+protected:
+    void Awake() override;
+
+private:
+    Handle<Node> root_;
+    Handle<Node> arrowRoot_;
+    std::optional<GoPool<WarMapPath>> pool_;
+    std::optional<GoPool<GoPoolEmptyMod>> arrowPool_;
+    Dict<std::int64_t, Handle<WarMapPath>> paths_;
+};
+
+// The map's effects, one template each, pooled by name: the capture, the fighting, the three
+// camps' strategy and the friendly blessing.
+class WarMapEffectCtrl : public Component {
+public:
+    List<Handle<Node>> effectPrefabs;
+
+    void Init();
+    // A copy of the effect of that name over the node, or null when there is none.
+    Handle<Node> Show(std::string_view effect, const Handle<Node>& over, float scale);
+    void Recycle(const Handle<Node>& effect);
+
+protected:
+    void Awake() override;
+
+private:
+    Dict<std::string, GoPool<GoPoolEmptyMod>> pools_;
+};
+
+class WarMapMenuItem : public Component {
+public:
+    Handle<Image> icon;
+    Handle<Label> text;
+    Action<> onClick;
+
+    void OnClick();
+};
+
+// The buttons of a city, fanned beside it.
+class WarMapMenuUI : public Component {
+public:
+    static constexpr int MostButtons = 6;
+
+    Handle<WarMapMenuItem> itemPrefab;
+    Handle<WarMapFollower> follower;
+    // Of the buttons on their arc.
+    float radius = 110;
+    Handle<WarMapCityItem> selectCity;
+
+    void ShowMenu(const List<MenuData>* buttons, const Handle<WarMapCityItem>& city);
+    void HideMenu();
+    int ShownButtons() const;
+
+protected:
+    void Awake() override;
+
+private:
+    void Refresh();
+    std::optional<GoPool<WarMapMenuItem>> pool_;
+};
+
+// The war map's picture: a tap on it, away from every city, closes a menu.
+class WarMapBackdrop : public Component, public IPointerClickHandler {
+public:
+    void OnPointerClick(const PointerEvent& event) override;
+};
+
+// Puts the scene's labels and menu into the interface's layer of the scene, and takes them away
+// with the scene.
+class WarMapSceneUI : public Component {
+public:
+    Handle<Node> uiPrefab;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Handle<Node> made_;
+};
+
+}  // namespace r47

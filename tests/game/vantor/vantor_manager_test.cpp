@@ -1,0 +1,260 @@
+// The season's manager against the stand-in's sample season: the mirror of the pushes, the road
+// check of a march, the way onto the war map and back, and the supply that the menu starts.
+#include "game/vantor/vantor_manager.h"
+
+#include "app/language_manager.h"
+#include "config/tabtoy_loader.h"
+#include "engine/audio/audio_source.h"
+#include "game/common/city/building_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/vantor/war_map_manager.h"
+#include "game/vantor/war_map_menu_operation.h"
+#include "game/vantor/war_map_path.h"
+#include "game/vantor/war_map_scene.h"
+#include "game/vantor/windows/vantor_main.h"
+#include "net/wire/common.h"
+#include "tests/support/game/game_test.h"
+#include "texts/vantor.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+VantorManager& Season() { return Manager<VantorManager>(); }
+
+Ref<wire::HeroesWarViewInfo> View(std::int64_t id, int colour = 1) {
+    return Share(wire::HeroesWarViewInfo{
+        .id = id, .playerId = 70000 + id, .colour = colour, .pathCityId = {2, 42}});
+}
+
+Ref<wire::HeroesWarArmyInfo> Army(int id, int state, int cityId) {
+    return Share(wire::HeroesWarArmyInfo{.armyId = id, .state = state, .cityId = cityId});
+}
+
+// The west held by the player's camp 0: its home 1, and 31 and 41 beside it; the rest of no camp.
+void HoldTheWest() {
+    GameTest::Push(wire::KC_HeroesWarMain{.campId = 0, .campCityId = 1});
+    List<Ref<wire::HeroesWarCityInfo>> cities;
+    for (const int id : {1, 31, 41, 21, 11, 43, 42, 2}) {
+        const int camp = id == 1 || id == 31 || id == 41 ? 0 : (id == 42 || id == 2 ? 1 : 9);
+        cities.Add(Share(wire::HeroesWarCityInfo{.cityId = id, .campId = camp}));
+    }
+    GameTest::Push(wire::KC_HeroesWarCitys{.citys = cities});
+}
+
+struct VantorSeason : GameTest {
+    VantorSeason() { Enter<PlayerManager, BuildingManager, VantorManager>(); }
+
+    static void EnterTheMap() {
+        Pilot::Await(Season().EnterVantorScene());
+        ASSERT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::VantorWarMap);
+    }
+};
+
+TEST_F(VantorSeason, MarchesAreReplacedInPlaceAddedLastAndDeletedByEveryCopy) {
+    Push(wire::KC_HeroesWarViewOne{.view = View(5)});
+    EXPECT_FALSE(Season().Vn_WarView) << "a single march before the list is dropped";
+    Push(wire::KC_HeroesWarView{.views = {View(1), View(2), View(1)}});
+    Push(wire::KC_HeroesWarViewOne{.view = View(2, 2)});
+    Push(wire::KC_HeroesWarViewOne{.view = View(3)});
+    const List<Ref<wire::HeroesWarViewInfo>>& views = Season().Vn_WarView->views;
+    ASSERT_EQ(views.Count(), 4);
+    EXPECT_EQ(views[1]->id, 2);
+    EXPECT_EQ(views[1]->colour, 2);
+    EXPECT_EQ(views[3]->id, 3);
+    Push(wire::KC_HeroesWarViewDel{.dels = {1, 99}});
+    EXPECT_EQ(Season().Vn_WarView->views.Select([](const auto& view) { return view->id; }),
+              List<std::int64_t>({2, 3}));
+}
+
+TEST_F(VantorSeason, AnArmyThatComesToStandOrLeavesIsToldAndOneThatMovesBetweenCitiesIsNot) {
+    List<std::tuple<int, int, bool>> told;
+    Season().City_QueueStateChange.Add(
+        Unowned([&](int army, int city, bool entered) { told.Add({army, city, entered}); }));
+    Push(wire::KC_HeroesWarArmyInfo{.army = {Army(1, 1, 1), Army(2, 3, 31)}});
+    Push(wire::KC_HeroesWarArmyInfo{.army = {Army(1, 1, 31), Army(2, 1, 41)}});
+    Push(wire::KC_HeroesWarArmyInfo{.army = {Army(1, 3, 31)}});
+    EXPECT_EQ(told,
+              (List<std::tuple<int, int, bool>>{{1, 1, true}, {2, 41, true}, {1, 31, false}}));
+    EXPECT_TRUE(Season().MyQueueInCity(31) == false);
+    Push(wire::KC_HeroesWarArmyInfo{.army = {Army(1, 1, 31), Army(2, 2, 41)}});
+    EXPECT_TRUE(Season().MyQueueInCity(31));
+    EXPECT_FALSE(Season().MyQueueInCity(41));
+}
+
+TEST_F(VantorSeason, TheStrongestHeroHeadsArmiesOneAndTwoAndAnEmptiedArmyKeepsItsHead) {
+    Push(wire::KC_HeroesWarHeros{
+        .heros = {Share(wire::HeroesWarHeroInfo{.heroId = 1003, .power = 10, .armyId = 1}),
+                  Share(wire::HeroesWarHeroInfo{.heroId = 1004, .power = 30, .armyId = 1}),
+                  Share(wire::HeroesWarHeroInfo{.heroId = 1001, .power = 50, .armyId = 3})}});
+    ASSERT_TRUE(Season().ArmyHeadDic.ContainsKey(1));
+    EXPECT_EQ(Season().ArmyHeadDic[1]->id, 1004);
+    EXPECT_FALSE(Season().ArmyHeadDic.ContainsKey(3));
+    Push(wire::KC_HeroesWarHeros{});
+    EXPECT_EQ(Season().ArmyHeadDic[1]->id, 1004);
+}
+
+TEST_F(VantorSeason, QueriesReadTheMirrorsAndAnsweredEmptyWithoutThem) {
+    EXPECT_EQ(Season().GetBagItemNum(45), 0);
+    EXPECT_FALSE(Season().IsSelfCity(1));
+    EXPECT_TRUE(Season().GetPath(1, 31).IsEmpty());
+    EXPECT_FALSE(Season().CheckClick());
+    Pilot::Expect(Format("\"{0}\"", Localized(Texts::CampDefeated)));
+    Push(wire::KC_HeroesWarBag{.inside = {Share(wire::KeyValue{.key = 45, .vue = 7})},
+                               .outside = {Share(wire::KeyValue{.key = 45, .vue = 9}),
+                                           Share(wire::KeyValue{.key = 10, .vue = 3})}});
+    EXPECT_EQ(Season().GetBagItemNum(45), 7);
+    EXPECT_EQ(Season().GetBagItemNum(10), 3);
+    // Chat of an unknown channel is kept but in no channel's list.
+    Push(wire::KC_HeroesWarChat{.type = 3, .text = "?"});
+    Push(wire::KC_HeroesWarChat{.type = 1, .text = "all"});
+    EXPECT_EQ(Season().allChatList.Count(), 2);
+    EXPECT_EQ(Season().chatList_all().Count(), 1);
+    EXPECT_TRUE(Season().chatList_sys().IsEmpty());
+    HoldTheWest();
+    EXPECT_TRUE(Season().CheckClick());
+    EXPECT_TRUE(Season().IsSelfCity(31));
+    EXPECT_TRUE(Season().IsCampCity(1));
+    EXPECT_FALSE(Season().IsCampCity(31));
+    EXPECT_EQ(Season().Vn_CityInfo->GetCityNumByType(1), 1);
+    // A ranking without the player's camp.
+    std::pair<int, int> city{-1, -1};
+    Season().RankChange_City.Add(Unowned([&](int rank, int score) { city = {rank, score}; }));
+    Push(wire::KC_HeroesWarRank{
+        .camp = {Share(wire::HeroesWarRankCamp{.mc = 1, .campId = 2, .jifen = 9})}});
+    EXPECT_EQ(city, std::make_pair(0, 0));
+    Push(wire::KC_HeroesWarRank{
+        .camp = {Share(wire::HeroesWarRankCamp{.mc = 2, .campId = 0, .jifen = 40})}});
+    EXPECT_EQ(city, std::make_pair(2, 40));
+}
+
+TEST_F(VantorSeason, AMarchMayPassOnlyThroughTheCampsOwnCities) {
+    HoldTheWest();
+    // A linked city, whoever holds it; one beyond an own city; one beyond a city of no camp.
+    EXPECT_EQ(Season().GetPath(1, 31), List<int>({1, 31}));
+    EXPECT_EQ(Season().GetPath(1, 21), List<int>({1, 31, 21}));
+    EXPECT_TRUE(Season().GetPath(1, 11).IsEmpty());
+    EXPECT_TRUE(Season().GetPath(1, 1).IsEmpty());
+    Push(wire::KC_HeroesWarArmyInfo{.army = {Army(1, 1, 1)}});
+    EXPECT_FALSE(Pilot::Await(Season().Send_CK_HeroesWarGoto(11, 1)));
+    Pilot::Expect(Format("\"{0}\"", Localized(Texts::NoRoute)));
+    EXPECT_TRUE(Sent<wire::CK_HeroesWarGoto>().IsEmpty());
+    // An army that the mirror lacks sends nothing either.
+    EXPECT_FALSE(Pilot::Await(Season().Send_CK_HeroesWarGoto(31, 2)));
+    EXPECT_TRUE(Sent<wire::CK_HeroesWarGoto>().IsEmpty());
+    Pilot::Await(Season().Send_CK_HeroesWarGoto(21, 1));
+    ASSERT_EQ(Sent<wire::CK_HeroesWarGoto>().Count(), 1);
+    EXPECT_EQ(Sent<wire::CK_HeroesWarGoto>().Last()->cityId, 21);
+    EXPECT_EQ(Sent<wire::CK_HeroesWarGoto>().Last()->armyId, 1);
+}
+
+TEST_F(VantorSeason, ATaskClaimedAtOnceSaysSo) {
+    for (const auto& [quick, sent] : List<std::pair<bool, int>>{{true, 2}, {false, 0}}) {
+        Pilot::Await(Season().HeroesWarQuestsAward(7, quick));
+        EXPECT_EQ(Sent<wire::CK_HeroesWarQuestsAward>().Last()->isQuick, sent);
+        EXPECT_EQ(Sent<wire::CK_HeroesWarQuestsAward>().Last()->id, 7);
+    }
+}
+
+TEST_F(VantorSeason, EnteringWaitsForTheBurstThatTheServerEndsBeforeItsReplyAndFillsTheMap) {
+    // The stand-in pushes the whole state, then its end, and replies last.
+    EnterTheMap();
+    EXPECT_TRUE(Season().pushMsgFinish);
+    EXPECT_EQ(Sent<wire::CS_HeroesWarBattle>().Count(), 1);
+    const WarMapManager& map = WarMapManager::Instance();
+    ASSERT_TRUE(map.cityList);
+    EXPECT_EQ(map.cityList->Count(), TabtoyLoader::Config().HeroesWarCity.Count());
+    EXPECT_TRUE(UIManager::Instance().FindWindow<VantorMain>());
+    EXPECT_EQ(map.GetCityForId(42)->data->campId, 1);
+    EXPECT_GT(map.PathCtrl->PathCount(), 0);
+    // Leaving: asked, then the city, and the map's pieces back in their pools.
+    Pilot::Await(Season().QuitVantorScene());
+    EXPECT_EQ(Sent<wire::CS_HeroesWarQuit>().Count(), 1);
+    EXPECT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::MyCity);
+}
+
+TEST_F(VantorSeason, ASecondEnteringWhileOneRunsSendsNothing) {
+    Stage::Server().withheld.Add(wire::CS_HeroesWarBattle::Id);
+    const Task<> first = Season().EnterVantorScene();
+    EXPECT_TRUE(Season().IsEntering());
+    const Task<> second = Season().EnterVantorScene();
+    EXPECT_TRUE(second.IsCompleted());
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_HeroesWarBattle>().Count(), 1);
+    Stage::Server().withheld.Clear();
+}
+
+TEST_F(VantorSeason, ABurstWithoutMostOfItsRecordsStillOpensTheMapAndItsWayOut) {
+    Session().server->intercept = Unowned([](sandbox::Session& session, AnyMessage request) {
+        if (!request.Is<wire::CS_HeroesWarBattle>()) {
+            return false;
+        }
+        session.Push(wire::KC_HeroesWarJionFinish{});
+        session.ReplyState();
+        return true;
+    });
+    EnterTheMap();
+    EXPECT_TRUE(UIManager::Instance().FindWindow<VantorMain>());
+    ASSERT_TRUE(WarMapManager::Instance().cityList);
+    EXPECT_FALSE(WarMapManager::Instance().cityList->IsEmpty());
+}
+
+TEST_F(VantorSeason, ACrossServerThatNeverEndsItsBurstSendsThePlayerHomeWithATip) {
+    Session().server->intercept = Unowned([](sandbox::Session& session, AnyMessage request) {
+        if (!request.Is<wire::CS_HeroesWarBattle>()) {
+            return false;
+        }
+        session.ReplyState();
+        return true;
+    });
+    const Task<> entering = Season().EnterVantorScene();
+    Pilot::Wait(VantorManager::JoinWaitSeconds - 5);
+    EXPECT_FALSE(entering.IsCompleted());
+    Pilot::Await(entering);
+    EXPECT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::MyCity);
+    Pilot::Expect(Format("\"{0}\"", Localized(Texts::JoinTimedOut)));
+    EXPECT_FALSE(Season().IsEntering());
+}
+
+TEST_F(VantorSeason, ASupplyShowsItsBarOnlyOnceItHasStarted) {
+    EnterTheMap();
+    const Handle<WarMapCityItem> home = WarMapManager::Instance().GetCityForId(1);
+    ASSERT_TRUE(home && home->cityUI);
+    WarMapManager::Instance().MenuUI->ShowMenu(
+        WarMapMenuOperation::GetMenuOperationById(home->MenuId()), home);
+    // No army chosen: refused, and nothing shown.
+    Season().Action_GetArmyid = Unowned([] { return 0; });
+    WarMapMenuOperation::Supply();
+    EXPECT_EQ(Season().clientArmyState, 0);
+    EXPECT_NE(home->cityUI->cityState->curState, WarMapCityState::CityState::Supply);
+    Season().Action_GetArmyid = Unowned([] { return 1; });
+    WarMapMenuOperation::Supply();
+    EXPECT_EQ(Season().clientArmyState, 1);
+    EXPECT_EQ(home->cityUI->cityState->curState, WarMapCityState::CityState::Supply);
+    // A second while the first waits is refused with its tip.
+    EXPECT_FALSE(Season().MapWarRepairArmy(0, 1));
+    Pilot::Expect(Format("\"{0}\"", Localized(Texts::SupplyPending)));
+    Pilot::Wait(static_cast<float>(TabtoyLoader::HeroesWarConfig()->supplyTime) + 1);
+    EXPECT_EQ(Season().clientArmyState, 0);
+    EXPECT_EQ(Sent<wire::CK_HeroesWarRepairArmy>().Last()->cityId, 1);
+}
+
+TEST_F(VantorSeason, TheHoofSoundOfAnOwnMarchEndsWithTheMap) {
+    EnterTheMap();
+    const std::int64_t own = Manager<PlayerManager>().mPlayerData()->id;
+    Push(wire::KC_HeroesWarViewOne{
+        .view = Share(wire::HeroesWarViewInfo{
+            .id = 77, .playerId = own, .allTime = 20000, .colour = 0, .pathCityId = {1, 31}})});
+    const Handle<WarMapPath> path = WarMapManager::Instance().PathCtrl->GetPathForId(77);
+    ASSERT_TRUE(path && path->audio);
+    const Handle<AudioSource> sound = path->audio;
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_FALSE(path->showPathList.IsEmpty());
+    // As the scene is left, the marches are killed where they stand.
+    WarMapManager::Instance().RecycleCities();
+    EXPECT_FALSE(sound && sound->IsPlaying());
+    EXPECT_EQ(WarMapManager::Instance().PathCtrl->PathCount(), 0);
+}
+
+}  // namespace
+}  // namespace r47
