@@ -3,6 +3,7 @@
 // is a battle against the stage's preset army that the stronger army wins, in three stars for an
 // army half as strong again and two for one a fifth stronger.
 #include "config/army_struct.h"
+#include "config/tables/army.h"
 #include "config/tables/common.h"
 #include "config/tables/scenario.h"
 #include "config/tabtoy_loader_extension.h"
@@ -180,7 +181,13 @@ R47_SANDBOX_ANSWER(CS_Challenge) {
     stage->fightTime -= 1;
     const List<Ref<wire::GroupInfo>> enemy = EnemyOf(*row);
     const std::int64_t mine = ArmyStrength(*session.account, army);
-    const std::int64_t theirs = ArmyStrength(*session.account, enemy);
+    // The enemy's strength as the stage shows it: its heroes' and its soldiers' power.
+    const Ref<ArmyStruct> preset = GetArmyStructById(row->army);
+    double theirs = preset ? preset->GetPower() : 0;
+    for (const Ref<wire::GroupInfo>& group : enemy) {
+        const Ref<SoldierDefine> soldier = ToSoldierDefine.Find(group->soldId);
+        theirs += soldier ? soldier->power * group->soldNum : 0;
+    }
     // Each step of inspiring counts for a tenth.
     const double strength = static_cast<double>(mine) * (10 + stage->up) / 10;
     const int stars = strength >= 1.5 * theirs   ? 3
@@ -194,13 +201,14 @@ R47_SANDBOX_ANSWER(CS_Challenge) {
         session.Push(Progress(ladder));
     }
     const Lord& lord = session.State<Lord>();
-    BattleOutline outline =
-        ArmiesBattle({.playerId = lord.profile.id,
-                      .name = lord.profile.name,
-                      .headImg = "Head02",
-                      .power = mine},
-                     army, {.name = "Rebel host", .headImg = "Head79", .power = theirs}, enemy,
-                     stars > 0 ? 0 : 1);
+    BattleOutline outline = ArmiesBattle(
+        {.playerId = lord.profile.id,
+         .name = lord.profile.name,
+         .headImg = "Head02",
+         .power = mine},
+        army,
+        {.name = "Rebel host", .headImg = "Head79", .power = static_cast<std::int64_t>(theirs)},
+        enemy, stars > 0 ? 0 : 1);
     outline.challengeStar = 5 + stars;
     const std::int64_t battle = ladder.nextBattle++;
     const wire::BattlePreview preview = AwaitLiveBattle(session, battle, std::move(outline));

@@ -190,7 +190,7 @@ void BreackDifficultUI::InitSelections() {
         }
     }
     if (chosen) {
-        bg->SetLocalEulerAngles({0, 0, initR - chosen->node()->LocalEulerAngles().z});
+        TurnRing(initR - chosen->RingAngle());
     }
 }
 
@@ -220,7 +220,7 @@ void BreackDifficultUI::Show(int dif) {
         }
     }
     if (target) {
-        const float aim = initR - target->node()->LocalEulerAngles().z;
+        const float aim = initR - target->RingAngle();
         _startVal = bg->LocalEulerAngles().z;
         float delta = std::fmod(aim - _startVal, 360.0F);
         if (std::abs(delta) > 180) {
@@ -250,7 +250,22 @@ void BreackDifficultUI::Update() {
         t = 1;
         _isAning = false;
     }
-    bg->SetLocalEulerAngles({0, 0, _startVal + curve.Evaluate(t) * (_aimVal - _startVal)});
+    TurnRing(_startVal + curve.Evaluate(t) * (_aimVal - _startVal));
+}
+
+void BreackDifficultUI::TurnRing(float angle) {
+    bg->SetLocalEulerAngles({0, 0, angle});
+    for (const Handle<BreackDifficultUISelection>& slot : selections) {
+        slot->RingAngle();
+        slot->node()->SetLocalEulerAngles({0, 0, -angle});
+    }
+}
+
+float BreackDifficultUISelection::RingAngle() {
+    if (!ringAngle) {
+        ringAngle = node()->LocalEulerAngles().z;
+    }
+    return *ringAngle;
 }
 
 void BreackDifficultUISelection::OnSelected() {

@@ -56,8 +56,11 @@ public:
     int diffId = -1;
     Color normalColor;
     Color selectedColor;
+    // Its place on the ring, in degrees: the angle that the template turned it by.
+    std::optional<float> ringAngle;
 
     void OnSelected();
+    float RingAngle();
 };
 
 // The ring of the difficulties, which turns the chosen one to `initR`.
@@ -96,6 +99,8 @@ protected:
 
 private:
     void Update() override;
+    // Turns the ring, and each slot back by as much, so that the names stand upright.
+    void TurnRing(float angle);
 
     int _selectedDiff = 0;
     bool inited = false;
