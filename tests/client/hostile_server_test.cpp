@@ -24,6 +24,7 @@
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/windows/science_window.h"
 #include "game/battle/view/gameplay_controller.h"
+#include "game/campaign/break/windows/break_through_window.h"
 #include "game/common/faces/army.h"
 #include "game/common/faces/battle.h"
 #include "game/common/faces/escort.h"
@@ -342,6 +343,10 @@ struct HostileServerTest : ClientTest {
             }
             UIManager::Instance().OpenWindow<RankingBoard>(PopUp)->MainGate(nullptr);
             Pilot::Expect("RankingBoard");
+            // The break-through's stages, whose open stage page takes every stage's data.
+            UIManager::Instance().OpenWindow<BreakThroughWindow>(PopUp)->Show(-1);
+            Pilot::Tap("BreakThroughWindow/page/points[0]");
+            Pilot::Expect("BreakThroughWindow/StagePage/indexTxt");
             break;
         }
         Pilot::Wait(Settling);
