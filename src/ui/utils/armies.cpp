@@ -1,6 +1,7 @@
 #include "ui/utils/armies.h"
 
 #include "app/language_manager.h"
+#include "config/army_struct.h"
 #include "config/tables/army.h"
 #include "config/tables/common.h"
 #include "config/tables/scenario.h"
@@ -85,14 +86,13 @@ int UIUtils::GetMonsterTeamPower(int monsterId, bool max) {
 }
 
 int UIUtils::GetTeamPower(int teamId, int able, bool max) {
-    const Ref<ArmyDefine> army = ToArmyDefine(teamId);
-    const List<IntPair> slots = {{army->heroType1, army->heroAble1},
-                                 {army->heroType2, army->heroAble2},
-                                 {army->heroType3, army->heroAble3},
-                                 {army->heroType4, army->heroAble4},
-                                 {army->heroType5, army->heroAble5}};
-    return slots.Sum(
-        [&](IntPair slot) { return slot.x == 0 ? 0 : SlotPower(slot.x, able + slot.y, max); });
+    const Ref<ArmyStruct> army = GetArmyStructById(teamId);
+    if (!army) {
+        return 0;
+    }
+    return army->Heros.Sum([&](const ArmyHeroStruct& hero) {
+        return SlotPower(hero.HeroType, able + hero.HeroAble, max);
+    });
 }
 
 int UIUtils::GetSoldPower(const Ref<ArmyHeroTypeDefine>& hero, int heroAble, bool max) {

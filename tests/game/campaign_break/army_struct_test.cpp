@@ -4,6 +4,7 @@
 #include "config/tables/scenario.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/test.h"
+#include "ui/utils/armies.h"
 
 namespace r47 {
 namespace {
@@ -57,6 +58,14 @@ TEST(PresetArmy, PropertiesScaleByTheFirstTypeRowsRatesAndWeighByCombatRatio) {
     EXPECT_FLOAT_EQ(army->Heros[1].GetProps()[7], 20);
     EXPECT_FLOAT_EQ(army->Heros[0].GetPower(), 150 * 3 + 40 * 2);
     EXPECT_FLOAT_EQ(army->GetPower(), 2 * (150 * 3 + 40 * 2) + (100 * 3 + 20 * 2));
+}
+
+TEST(PresetArmy, ATeamsPowerEstimateWalksItsHeroesWithTheWeakestRowOfEachType) {
+    PresetTables();
+    // Type 7's weaker row halves property 6: 100 * 0.5 * 3 + 40 * 2; type 8 halves 7.
+    EXPECT_EQ(UIUtils::GetTeamPower(50, 0, false), 230 + (100 * 3 + 20 * 2) + 230);
+    EXPECT_EQ(UIUtils::GetTeamPower(50, 0, true), 530 + (100 * 3 + 20 * 2) + 530);
+    EXPECT_EQ(UIUtils::GetTeamPower(99, 0, false), 0) << "an army that no row holds";
 }
 
 TEST(PresetArmy, APropertyNamedTwiceFailsTheComputation) {

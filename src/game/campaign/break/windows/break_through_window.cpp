@@ -727,7 +727,7 @@ void BreakThroughWindow::OnOneStageData(const Ref<wire::SC_RefreshChallengeInfo>
     } else {
         stage = Share(StageData{._baseData = info->data->base,
                                 .FullData = info->data,
-                                .Define = ToChallengeHeroDefine.Find(key)});
+                                .Define = ToChallengeHeroDefine.FromServer("a stage", key)});
         _allStageData.Add(key, stage);
     }
     if (_selectedStageId == key) {
