@@ -255,6 +255,21 @@ TEST_F(BreakThroughWindowTest, AFormationLeavesOutAGroupOffTheGrid) {
     EXPECT_FALSE(ArmyFormationUI::OnTheGrid(5000));
 }
 
+TEST_F(BreakThroughWindowTest, InTestModeTheStagesComeMadeUpAndNothingIsAsked) {
+    const auto window = UIManager::Instance().OpenWindow<BreakThroughWindow>();
+    window->isTest = true;
+    window->Show(-1);
+    Pilot::Wait(1.5F);
+    EXPECT_TRUE(Sent<wire::CS_GetAllChallengeInfo>().IsEmpty());
+    EXPECT_EQ(window->Stage(15)->State(), ChallengeState::Pass)
+        << "the made-up current stage is 88";
+    EXPECT_EQ(window->SelectedStageId(), 15);
+    Pilot::Await(window->OpenStagePage(15));
+    Pilot::Wait(0.6F);
+    EXPECT_TRUE(Sent<wire::CS_GetChallengeInfo>().IsEmpty());
+    EXPECT_TRUE(window->StagePage->ActiveSelf());
+}
+
 TEST_F(BreakThroughWindowTest, TheEndLightsAStarForEachStepAboveFive) {
     for (const auto& [star, lit] :
          List<std::pair<int, int>>{{8, 2}, {7, 1}, {6, 0}, {5, -1}, {0, -6}, {12, 2}}) {

@@ -71,6 +71,7 @@ R47_COMPONENT(BreakThroughWindow, WindowBase,
                      GoldTxt, scrollRect, rewardLabelTxt, FightBtn1, FightBtn2, canFightNumTxt,
                      AddChallengeBtn, NeedItemicon, NeedItemNum, rankRoot, noOneRank, rankList,
                      rankArmyInfoPanel, rankArmyList, keyBtnObj, keyOpenObj, keyCloseObj),
+              Optional(isTest),
               Methods(OnBackButtonClicked, OnArrowClicked, OnSliderHeadClicked, OnChangeHeroClick,
                       OnBtnRightClick, OnBtnLeftClick, OnAddChallengeNumClicked,
                       OnEncourageBtnClick, OnGetConsumClicked, ShowKey, ShowStory,
@@ -509,6 +510,18 @@ Task<> BreakThroughWindow::Show(int gotoStageId) {
     difficultUI->Show(SelectedDifficulty(*this));
     RefreshConsume();
     SetLoading(true);
+    if (isTest) {
+        co_await Wait::Seconds(1, self->node());
+        if (self) {
+            Log::Info("test ask all data");
+            OnAllData(
+                Share(wire::SC_GetAllChallengeInfo{
+                    .data = Share(wire::ChallengeBase{.id = SelectedDifficulty(*this) * 1000 + 88,
+                                                      .state = ChallengeState::Challenge})}),
+                -1);
+        }
+        co_return;
+    }
     const Ref<wire::SC_GetAllChallengeInfo> info =
         co_await Mgr().GetAllChallengeInfo(SelectedDifficulty(*this));
     if (self) {
@@ -709,6 +722,15 @@ Task<> BreakThroughWindow::OpenStagePage(int id) {
         co_return;
     }
     const Handle<BreakThroughWindow> self = this;
+    if (isTest && stage) {
+        co_await Wait::Seconds(0.5F, node());
+        if (self) {
+            OnOneStageData(Share(wire::SC_RefreshChallengeInfo{
+                .data =
+                    Share(wire::ChallengeLevelData{.base = Share(stage->BaseData()), .up = 8})}));
+        }
+        co_return;
+    }
     const bool granted = stage && co_await Mgr().GetChallengeInfo(id);
     if (self && !granted) {
         Tip(Localized(Texts::ChallengeStageRefused));

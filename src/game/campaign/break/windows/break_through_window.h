@@ -247,6 +247,8 @@ public:
     int SelectSliderIndex = 0;
     bool showDialog = false;
     int GotoStageId = -1;
+    // Set in a template to try the window without a server: the stages come made up.
+    bool isTest = false;
 
     // Loads the chosen difficulty anew and selects a stage: -1 for the default one.
     Task<> Show(int gotoStageId);
