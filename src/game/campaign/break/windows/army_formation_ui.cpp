@@ -4,6 +4,7 @@
 #include "config/army_struct.h"
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
+#include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -20,7 +21,7 @@ R47_COMPONENT(ArmyFormationUIOneHero, UIGridItemBase,
                      backGroundImageBlue, backGroundImageRed),
               Methods(OnClicked));
 R47_COMPONENT(ArmyFormationUI, Component, Fields(cells, heroes, BgImg),
-              Optional(IsEnemy, IsFaceToRight));
+              Optional(IsEnemy, IsFaceToRight, Test));
 
 namespace {
 
@@ -66,6 +67,23 @@ void ArmyFormationUI::Init() {
                                          Place(item->node(), CellCentre(i / Columns, i % Columns),
                                                {1.0F / Columns, 1.0F / Rows});
                                      }});
+}
+
+void ArmyFormationUI::Start() {
+    if (!Test) {
+        return;
+    }
+    const List<Ref<HeroDefine>>& heroes = TabtoyLoader::Config().Hero;
+    const List<Ref<SoldierDefine>>& soldiers = TabtoyLoader::Config().Soldier;
+    const int places[] = {0, 2002, 3006, 4008, 4006};
+    Ref<wire::ArmyInfoOne> sample = Share(wire::ArmyInfoOne{});
+    for (int i = 0; i < 5 && i + 1 < heroes.Count() && i + 1 < soldiers.Count(); ++i) {
+        sample->armyInfo.Add(Share(wire::GroupInfo{.pos = places[i],
+                                                   .heroId = heroes[i + 1]->id,
+                                                   .soldId = soldiers[i + 1]->id,
+                                                   .soldNum = 100 * (i + 1)}));
+    }
+    Show(sample, nullptr);
 }
 
 void ArmyFormationUI::Show(const Ref<wire::ArmyInfoOne>& army, const Ref<ArmyStruct>& armyStruct) {

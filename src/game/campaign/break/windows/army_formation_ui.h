@@ -50,6 +50,8 @@ public:
     Handle<Image> BgImg;
     bool IsEnemy = false;
     bool IsFaceToRight = true;
+    // Set in a template to see the view with five sample groups as it starts.
+    bool Test = false;
 
     // The groups of `army`, none without one; an enemy's are paired in order with the heroes of
     // its preset `armyStruct`. A group whose place lies off the grid is not shown.
@@ -58,6 +60,9 @@ public:
     // The cell's place as fractions of the view, from its bottom-left corner.
     Vector2 CellCentre(int row, int column) const;
     static bool OnTheGrid(int pos) { return pos >= 0 && pos % 1000 <= 8 && pos / 1000 <= 4; }
+
+protected:
+    void Start() override;
 
 private:
     bool _inited = false;
