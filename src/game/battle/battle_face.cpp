@@ -7,6 +7,10 @@ Task<> UIUtils::PlayBattleRecord(std::string recordName) {
     return battle::GameplayController::PlayRecord(std::move(recordName));
 }
 
+Task<> UIUtils::PlayBattleRecordFrom(std::string recordName, std::int64_t milliseconds) {
+    return battle::GameplayController::PlayRecordWithOrder(std::move(recordName), milliseconds);
+}
+
 Task<> UIUtils::PlayTutorialBattle(std::string headImg, std::string playerName,
                                    Action<> onBattleBack) {
     return battle::GameplayController::PlayTutorial(std::move(headImg), std::move(playerName),

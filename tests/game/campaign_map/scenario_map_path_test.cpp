@@ -15,9 +15,9 @@ namespace r47 {
 namespace {
 
 // Xuchang, Yingchuan and Luoyang at the first difficulty: roads 101 (forward) and 102.
-constexpr int Xuchang = 11;
-constexpr int Yingchuan = 21;
-constexpr int Luoyang = 31;
+constexpr int Xuchang = 1101;
+constexpr int Yingchuan = 1102;
+constexpr int Luoyang = 1103;
 
 struct ScenarioMarches : StageTest {
     ScenarioMarches() {

@@ -19,6 +19,14 @@ constexpr float Rest = 0.005F;
 
 void ImageDragCtrl::Start() {
     AddListener();
+    Prepare();
+}
+
+void ImageDragCtrl::Prepare() {
+    if (prepared_) {
+        return;
+    }
+    prepared_ = true;
     targetPos = node()->LocalPosition();
     baseDamping = damping;
     Vector2 half{0};
@@ -55,6 +63,7 @@ void ImageDragCtrl::RemoveListener() {
 }
 
 void ImageDragCtrl::SetTarget(Vector3 target, bool setCameraPositionRightNow) {
+    Prepare();
     targetPos = target;
     CheckPos();
     if (setCameraPositionRightNow) {
@@ -73,12 +82,14 @@ void ImageDragCtrl::CheckPos() {
 void ImageDragCtrl::DragBegin() { SetTarget(node()->LocalPosition(), true); }
 
 void ImageDragCtrl::Drag(Vector3 vtr) {
+    Prepare();
     damping = baseDamping;
     targetPos += vtr * velocity;
     CheckPos();
 }
 
 void ImageDragCtrl::DragEnd(Vector3 vtr) {
+    Prepare();
     if (glm::length(vtr) > startInertial) {
         damping = inertialDamping;
         targetPos += vtr * inertialValue;
@@ -87,6 +98,7 @@ void ImageDragCtrl::DragEnd(Vector3 vtr) {
 }
 
 void ImageDragCtrl::LateUpdate() {
+    Prepare();
     const Vector3 at = node()->LocalPosition();
     if (glm::distance(at, targetPos) > Rest) {
         node()->SetLocalPosition(LerpUnclamped(at, targetPos, damping));

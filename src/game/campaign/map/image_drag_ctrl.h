@@ -41,7 +41,12 @@ protected:
     }
 
 private:
+    // Takes the picture's place as the target and shrinks the bounds by half the screen, once:
+    // as it starts, or at the first jump made before that.
+    void Prepare();
+
     Handle<BackgroundDrag> surface_;
+    bool prepared_ = false;
 };
 
 }  // namespace r47

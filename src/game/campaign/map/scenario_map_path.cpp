@@ -253,6 +253,7 @@ Handle<ScenarioMapPath> ScenarioMapPathCtrl::CreatePath(int npcId, std::int64_t 
     }
     const Handle<ScenarioMapPath> march =
         pool->Get(pathMod->node(), root)->GetComponent<ScenarioMapPath>();
+    march->node()->SetActive(true);
     march->owner_ = Handle<ScenarioMapPathCtrl>(this);
     march->InitPath(npcId, id, std::move(points), time);
     march->Play();
@@ -306,7 +307,13 @@ void ScenarioMapPathCtrl::RecyleAllPath() {
 }
 
 Handle<Node> ScenarioMapPathCtrl::CreateArrow() {
-    return arrowPool && arrowObj ? arrowPool->Get(arrowObj, arrowRoot) : nullptr;
+    if (!arrowPool || !arrowObj) {
+        return nullptr;
+    }
+    // The template is hidden; what the pool makes of it shows.
+    const Handle<Node> arrow = arrowPool->Get(arrowObj, arrowRoot);
+    arrow->SetActive(true);
+    return arrow;
 }
 
 void ScenarioMapPathCtrl::RecyleArrow(const Handle<Node>& arrow) {

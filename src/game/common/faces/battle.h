@@ -7,6 +7,8 @@ namespace r47::UIUtils {
 
 // Plays the record that the server keeps under the name, and returns when it has been watched.
 Task<> PlayBattleRecord(std::string recordName);
+// The same from the moment `milliseconds` after the fight's start: a battle already under way.
+Task<> PlayBattleRecordFrom(std::string recordName, std::int64_t milliseconds);
 
 // The tutorial's scripted battles: the one with the lord's own name and portrait, the very first,
 // and the one that opens the resources. `onBattleBack` runs once the player is back from it.

@@ -1,0 +1,266 @@
+// What happens on a scenario's map, on the server's clock: an army sent to a city marches there
+// along the roads, a city held by another side is fought for in ticks until the lord's army takes
+// it, an army halts, advances or retreats out of a battle, and an event that its arrival meets is
+// answered. The scenario, its start, its time limit and its end are the scenario's own.
+#include "config/tables/scenario.h"
+#include "config/tabtoy_loader.h"
+#include "net/wire/common.h"
+#include "sandbox/features/campaign/campaign.h"
+#include "sandbox/game_server.h"
+
+namespace r47::sandbox {
+namespace {
+
+// A road takes this long to march, and a city's battle this many ticks of this many seconds.
+constexpr double SecondsPerRoad = 12;
+constexpr int BattleTicks = 3;
+constexpr double SecondsPerTick = 5;
+// The garrison that a held city puts up.
+constexpr int GarrisonSoldiers = 900;
+constexpr int Marching = 1, Fighting = 3, Idle = 0;
+
+using Army = Ref<wire::PlotFightArmyInfo>;
+
+// The cities that a road leads to from a city.
+List<int> Neighbours(int cityId) {
+    List<int> next;
+    for (const Ref<PlotFightCityRoadDefine>& road : TabtoyLoader::Config().PlotFightCityRoad) {
+        if (road->cityIdOne == cityId) {
+            next.Add(road->cityIdTwo);
+        }
+    }
+    return next;
+}
+
+// The fewest roads from one city to another, both named; empty where none leads there.
+List<int> Route(int from, int to) {
+    if (from == to) {
+        return {};
+    }
+    Dict<int, int> cameFrom;
+    List<int> frontier = {from};
+    cameFrom.Add(from, from);
+    while (!frontier.IsEmpty() && !cameFrom.ContainsKey(to)) {
+        List<int> next;
+        for (const int city : frontier) {
+            for (const int neighbour : Neighbours(city)) {
+                if (cameFrom.TryAdd(neighbour, city)) {
+                    next.Add(neighbour);
+                }
+            }
+        }
+        frontier = std::move(next);
+    }
+    if (!cameFrom.ContainsKey(to)) {
+        return {};
+    }
+    List<int> route = {to};
+    while (route.Last() != from) {
+        route.Add(cameFrom[route.Last()]);
+    }
+    route.Reverse();
+    return route;
+}
+
+Army LordsArmy(RunningScenario& running, int index) {
+    const Army* army = running.armies.Find({LordNpcId, index});
+    return army ? *army : nullptr;
+}
+
+void PushArmy(Session& session, const Army& army) {
+    session.Push(wire::SC_PlotFightArmyInfoOne{.info = army});
+}
+
+void PushCity(Session& session, const Ref<wire::PlotFightCityInfo>& city) {
+    session.Push(wire::SC_PlotFightCityInfoOne{.info = city});
+}
+
+// The timeline of a fight's strength from `from` soldiers down to `to`, over its ticks.
+List<Ref<wire::PlotFightCityFightBlood>> Timeline(int from, int to) {
+    List<Ref<wire::PlotFightCityFightBlood>> samples;
+    for (int tick = 0; tick <= BattleTicks; ++tick) {
+        samples.Add(Share(wire::PlotFightCityFightBlood{
+            .time = static_cast<std::int64_t>(tick * SecondsPerTick * 1000),
+            .blood = from - (from - to) * tick / BattleTicks}));
+    }
+    return samples;
+}
+
+void Tick(Session& session, int cityId, int tick, int attacker, int defenderSide);
+
+// The lord's army reaches the city: its own stands idle there; another side's is fought for.
+void Arrive(Session& session, int index, int cityId) {
+    RunningScenario* running = Running(session);
+    const Army army = running ? LordsArmy(*running, index) : nullptr;
+    const Ref<wire::PlotFightCityInfo>* city = running ? running->cities.Find(cityId) : nullptr;
+    if (!army || !city) {
+        return;
+    }
+    army->cityLine.Clear();
+    army->cityId = cityId;
+    army->endTime = 0;
+    if ((*city)->group == LordGroup) {
+        army->state = Idle;
+        PushArmy(session, army);
+    } else {
+        const std::int64_t now = session.server->clock.NowMilliseconds();
+        const std::int64_t end =
+            now + static_cast<std::int64_t>(BattleTicks * SecondsPerTick * 1000);
+        const int defenderSide = (*city)->master;
+        const std::string record = Format("scenario_{0}_{1}", cityId, now);
+        army->state = Fighting;
+        army->fight = Share(
+            wire::PlotFightArmyFightInfo{.type = 1,
+                                         .blood = Timeline(army->soldNum, army->soldNum * 4 / 5),
+                                         .fightLogUrl = record,
+                                         .startTime = now,
+                                         .endTime = end});
+        PushArmy(session, army);
+        if (defenderSide != 0) {
+            const int group = (*city)->group;
+            const Army garrison = Share(wire::PlotFightArmyInfo{
+                .heroInfo =
+                    Share(wire::PlotFightHeroInfo{.heroId = 1009, .soldId = 101, .level = 20}),
+                .soldNum = GarrisonSoldiers,
+                .state = Fighting,
+                .npcId = defenderSide,
+                .group = group,
+                .cityId = cityId,
+                .armyIndex = cityId,
+                .soldNumMax = GarrisonSoldiers,
+                .fight = Share(wire::PlotFightArmyFightInfo{.type = 1,
+                                                            .blood = Timeline(GarrisonSoldiers, 0),
+                                                            .fightLogUrl = record,
+                                                            .startTime = now,
+                                                            .endTime = end})});
+            running->armies.Set({defenderSide, cityId}, garrison);
+            PushArmy(session, garrison);
+        }
+        (*city)->fight = 1;
+        PushCity(session, *city);
+        session.After(SecondsPerTick, Unowned([index, cityId, defenderSide](Session& player) {
+                          Tick(player, cityId, 1, index, defenderSide);
+                      }));
+    }
+    // An event waits in the first city that the lord's armies reach.
+    for (const Ref<PlotFightEventDefine>& event : TabtoyLoader::Config().PlotFightEvent) {
+        if (!running->events.ContainsKey(event->id)) {
+            const auto info = Share(wire::PlotFightEventInfo{
+                .eventId = event->id, .type = 1, .cityId = cityId, .state = 1});
+            running->events.Add(event->id, info);
+            session.Push(wire::SC_PlotFightEventOne{.info = info});
+            break;
+        }
+    }
+}
+
+// A tick of a city's battle; at its last the lord's army takes the city.
+void Tick(Session& session, int cityId, int tick, int attacker, int defenderSide) {
+    RunningScenario* running = Running(session);
+    const Ref<wire::PlotFightCityInfo>* city = running ? running->cities.Find(cityId) : nullptr;
+    const Army army = running ? LordsArmy(*running, attacker) : nullptr;
+    if (!city || !army || army->state != Fighting || army->cityId != cityId) {
+        return;
+    }
+    if (tick < BattleTicks) {
+        session.Push(wire::SC_PlotFightCityBattleEnd{.cityId = cityId, .state = 1});
+        session.After(SecondsPerTick, Unowned([=](Session& player) {
+                          Tick(player, cityId, tick + 1, attacker, defenderSide);
+                      }));
+        return;
+    }
+    if (const Army* garrison = running->armies.Find({defenderSide, cityId})) {
+        const int side = (*garrison)->npcId;
+        const int index = (*garrison)->armyIndex;
+        running->armies.Remove({defenderSide, cityId});
+        session.Push(wire::SC_RemoveArmyInfoOne{.npcId = side, .armyIndex = index});
+    }
+    army->soldNum = army->soldNum * 4 / 5;
+    army->state = Idle;
+    army->fight = nullptr;
+    PushArmy(session, army);
+    (*city)->group = LordGroup;
+    (*city)->master = LordNpcId;
+    (*city)->fight = 0;
+    PushCity(session, *city);
+    session.Push(wire::SC_PlotFightCityBattleEnd{.cityId = cityId, .state = 2});
+    // The scenario is won once the lord holds every city.
+    if (running->cities.Values().All(
+            [](const Ref<wire::PlotFightCityInfo>& held) { return held->group == LordGroup; })) {
+        EndScenario(session, true);
+    }
+}
+
+void March(Session& session, const Army& army, List<int> route) {
+    const std::int64_t now = session.server->clock.NowMilliseconds();
+    const double seconds = SecondsPerRoad * (route.Count() - 1);
+    army->state = Marching;
+    army->fight = nullptr;
+    army->cityLine = route;
+    army->endTime = now + static_cast<std::int64_t>(seconds * 1000);
+    PushArmy(session, army);
+    session.After(seconds, Unowned([index = army->armyIndex, to = route.Last(),
+                                    end = army->endTime](Session& player) {
+                      // A march that was halted or sent elsewhere since arrives nowhere.
+                      RunningScenario* running = Running(player);
+                      const Army now = running ? LordsArmy(*running, index) : nullptr;
+                      if (now && now->state == Marching && now->endTime == end) {
+                          Arrive(player, index, to);
+                      }
+                  }));
+}
+
+R47_SANDBOX_ANSWER(CS_PlotFightMove) {
+    RunningScenario* running = Running(session);
+    if (!running || request.armyId.IsEmpty()) {
+        session.ReplyState(Refused);
+        return;
+    }
+    bool moved = false;
+    for (const int index : request.armyId) {
+        const Army army = LordsArmy(*running, index);
+        if (!army) {
+            continue;
+        }
+        if (request.type == 3) {
+            // A halt stops the march in the city it set out from.
+            if (army->state == Marching) {
+                army->state = Idle;
+                army->cityLine.Clear();
+                army->endTime = 0;
+                PushArmy(session, army);
+                moved = true;
+            }
+            continue;
+        }
+        const bool outOfBattle = request.type == 1 || request.type == 2;
+        if ((outOfBattle && army->state != Fighting) || (!outOfBattle && army->state != Idle)) {
+            continue;
+        }
+        List<int> route = outOfBattle && Neighbours(army->cityId).Contains(request.tarCityId)
+                              ? List<int>{army->cityId, request.tarCityId}
+                              : Route(army->cityId, request.tarCityId);
+        if (route.Count() < 2 || !running->cities.ContainsKey(request.tarCityId)) {
+            continue;
+        }
+        March(session, army, std::move(route));
+        moved = true;
+    }
+    session.ReplyState(moved ? Accepted : Refused);
+}
+
+R47_SANDBOX_ANSWER(CS_PlotFightChoice) {
+    RunningScenario* running = Running(session);
+    const Ref<wire::PlotFightEventInfo>* event =
+        running ? running->events.Find(request.eventId) : nullptr;
+    if (!event || (*event)->state != 1 || request.pos < 1) {
+        session.ReplyState(Refused);
+        return;
+    }
+    (*event)->state = 2;
+    session.Push(wire::SC_PlotFightEventOne{.info = *event});
+    session.ReplyState();
+}
+
+}  // namespace
+}  // namespace r47::sandbox

@@ -1,0 +1,430 @@
+#include "game/campaign/map/scenario_map_city.h"
+
+#include "app/language_manager.h"
+#include "base/log.h"
+#include "bundles/scene_object_pool.h"
+#include "config/table_lookups.h"
+#include "config/tables/heroes.h"
+#include "engine/animation/skeleton_graphic.h"
+#include "engine/animation/tween.h"
+#include "engine/animation/tween_animation.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/node.h"
+#include "game/campaign/map/scenario_map_manager.h"
+#include "game/campaign/map/scenario_map_windows.h"
+#include "game/campaign/plot_fight_client_data.h"
+#include "game/campaign/scenario_battle_manager.h"
+#include "texts/campaign_map.h"
+#include "ui/utils/icons.h"
+#include "ui/utils/time_texts.h"
+#include "ui/utils/tips.h"
+
+namespace r47 {
+
+R47_ENUM(ScenarioTargetType, None, Attack, Back, Select);
+R47_ENUM(CitySpriteEnum, juben_da1, juben_da1sha, juben_da2, juben_da2sha, juben_guanka1,
+         juben_guanka1sha, juben_guanka2, juben_guanka2sha, juben_huangcheng, juben_xiao1,
+         juben_xiao1sha, juben_xiao2, juben_xiao2sha, juben_zhong1, juben_zhong1sha, juben_zhong2,
+         juben_zhong2sha, juben_guanka3, juben_guanka3sha);
+R47_COMPONENT(ScenarioMapEffect, Component,
+              Fields(effect_fire_1, effect_fire_2, effect_fire_3, effect_occupy));
+R47_COMPONENT(ScenarioMapCity, Component, Fields(eventObj, eventIcon, eventTime, eventHint, select),
+              Optional(cityId, spriteEnum, cityIcon, cityName, eventHintAnimation, flagAnimation),
+              Methods(OnClick_Select, OnClick_Event));
+R47_COMPONENT(ScenarioMapMenuItem, EasyGridItem, Fields(name, icon), Methods(OnClick));
+R47_COMPONENT(ScenarioMapMenu, Component,
+              Fields(cityMenu, cityGrid, otherMenu, otherGrid, campObj, campIcon, campArmyCount),
+              Optional(emptyHint),
+              Methods(OnClick_WarLog, OnClick_Convene, OnClick_CancelOtherMenu));
+
+namespace {
+
+// The lord's side.
+constexpr int OwnCamp = 1;
+// How long a capture's flourish stays.
+constexpr float OccupySeconds = 3;
+
+// The flag animation and the icon's suffix of each camp; any other camp is the Han's.
+struct Camp {
+    std::string_view flag;
+    std::string_view suffix;
+};
+constexpr Camp Camps[] = {{"flag_wofang", "wo"}, {"flag_huang", "huang"}, {"flag_huan", "huan"},
+                          {"flag_cao", "cao"},   {"flag_yuan", "yuan"},   {"flag_sun", "sun"},
+                          {"flag_dong", "dong"}, {"flag_lv", "lv"},       {"flag_wei", "wei"},
+                          {"flag_shu", "shu"},   {"flag_wu", "wu"},       {"flag_liu", "liu"},
+                          {"flag_ma", "ma"}};
+constexpr Camp Han{"flag_han", "han"};
+
+const Camp& CampOf(int camp) {
+    return camp >= 1 && camp <= static_cast<int>(std::size(Camps)) ? Camps[camp - 1] : Han;
+}
+
+// The sprites of the camps' icons share this stem.
+constexpr std::string_view CampIconStem = "juben_camp_";
+
+ScenarioMapManager& MapManager() { return ScenarioMapManager::Instance(); }
+
+Ref<HeroDefine> SpeakerOf(const Ref<PlotFightEventDefine>& event) {
+    return event ? TabtoyLoaderExtension::ToHeroDefine.Find(event->talkhero) : nullptr;
+}
+
+Ref<HeroDefine> HeroOf(const Ref<wire::PlotFightArmyInfo>& army) {
+    return army && army->heroInfo ? TabtoyLoaderExtension::ToHeroDefine.Find(army->heroInfo->heroId)
+                                  : nullptr;
+}
+
+}  // namespace
+
+// Effects.
+
+void ScenarioMapEffect::Init() {
+    if (!pool) {
+        pool = SceneObjectPool::CreateSetActivePool("Pool", node(), true);
+    }
+}
+
+Handle<Node> ScenarioMapEffect::Template(EffectType type) const {
+    switch (type) {
+    case EffectType::CityFire1:
+        return effect_fire_1;
+    case EffectType::CityFire2:
+        return effect_fire_2;
+    case EffectType::CityFire3:
+        return effect_fire_3;
+    case EffectType::EffectOccupy:
+        return effect_occupy;
+    }
+    return nullptr;
+}
+
+Handle<Node> ScenarioMapEffect::Instantiation(EffectType type) {
+    const Handle<Node> source = Template(type);
+    if (!source || !pool) {
+        return nullptr;
+    }
+    ++shown_;
+    const Handle<Node> effect = pool->Get(source, node());
+    effect->SetActive(true);
+    return effect;
+}
+
+void ScenarioMapEffect::Recycle(const Handle<Node>& item, EffectType type) {
+    if (!item || !pool || !Template(type)) {
+        return;
+    }
+    --shown_;
+    pool->Release(item);
+}
+
+int ScenarioMapEffect::Shown() const { return shown_; }
+
+// Cities.
+
+void ScenarioMapCity::Awake() { InitCity(); }
+
+int ScenarioMapCity::Id() const { return define ? define->id : 0; }
+
+void ScenarioMapCity::InitCity() {
+    const PlotFightClientData* data = ScenarioMapManager::FightData();
+    const int level = data ? data->level : 0;
+    define = nullptr;
+    for (const Ref<PlotFightCityDefine>& row :
+         TabtoyLoaderExtension::ToPlotFightCityDefine(cityId)) {
+        if (row->cityDifficulty == level) {
+            define = row;
+            break;
+        }
+    }
+    if (!define) {
+        Log::Error(Format("错误的城池ID:{0}", cityId));
+        type = ScenarioTargetType::None;
+        return;
+    }
+    if (cityIcon) {
+        cityIcon->SetSprite(UIUtils::GetIconByString(ToString(spriteEnum)));
+    }
+    if (cityName) {
+        cityName->SetText(LanguageManager::ToLanguage(define->cityName));
+    }
+    type = ScenarioTargetType::Select;
+}
+
+std::string ScenarioMapCity::FlagName(int camp) {
+    const std::string_view flag = CampOf(camp).flag;
+    return camp == OwnCamp ? std::string(flag) : LanguageManager::ToLanguageAssetName(flag, false);
+}
+
+void ScenarioMapCity::UpdateGroupFlag(int camp) {
+    campId = camp;
+    if (!flagAnimation) {
+        return;
+    }
+    const std::string name = FlagName(camp);
+    if (flagAnimation->HasAnimation(name)) {
+        flagAnimation->SetAnimation(1, name, true);
+    } else {
+        Log::Warning(Format("The city's flag has no animation {0}", name));
+    }
+}
+
+void ScenarioMapCity::AddEvent(const Ref<wire::PlotFightEventInfo>& info) {
+    eventInfo = info;
+    if (info && info->type == 2) {
+        UpdateLimitEvent();
+    } else {
+        UpdateEvent();
+    }
+}
+
+void ScenarioMapCity::RemoveEvent() {
+    eventInfo = nullptr;
+    UIUtils::StopCountDownText(eventTime);
+    eventObj->SetActive(false);
+}
+
+void ScenarioMapCity::UpdateLimitEvent() {
+    if (!eventInfo || UIUtils::ClientTimeMillisecond() >= eventInfo->endTime) {
+        eventObj->SetActive(false);
+        return;
+    }
+    eventObj->SetActive(true);
+    const Ref<HeroDefine> speaker =
+        SpeakerOf(TabtoyLoaderExtension::ToPlotFightEventDefine.Find(eventInfo->eventId));
+    eventIcon->SetSprite(UIUtils::GetIconByString(speaker ? speaker->headIcon : std::string()));
+    UIUtils::SetCountDownTimeWithEnd(eventTime, eventInfo->endTime,
+                                     Action<>(this, [this] { eventObj->SetActive(false); }));
+}
+
+void ScenarioMapCity::UpdateEvent() {
+    eventObj->SetActive(true);
+    const Ref<PlotFightEventDefine> event =
+        eventInfo ? TabtoyLoaderExtension::ToPlotFightEventDefine.Find(eventInfo->eventId)
+                  : nullptr;
+    const Ref<HeroDefine> speaker = SpeakerOf(event);
+    eventIcon->SetSprite(UIUtils::GetIconByString(speaker ? speaker->headIcon : std::string()));
+    UIUtils::StopCountDownText(eventTime);
+    eventTime->SetText("");
+    eventHint->SetText(event ? LanguageManager::ToLanguage(event->previewtalkid) : std::string());
+}
+
+void ScenarioMapCity::UpdateTarget(ScenarioTargetType target) {
+    type = target;
+    // A city for which the mirror holds no record counts as held by another side.
+    const PlotFightClientData* data = ScenarioMapManager::FightData();
+    const Ref<wire::PlotFightCityInfo> info =
+        data && define ? data->CityInfos.GetOr(define->id) : nullptr;
+    const bool own = info && info->group == OwnCamp;
+    switch (target) {
+    case ScenarioTargetType::Attack:
+        select->SetActive(!own);
+        break;
+    case ScenarioTargetType::Back:
+        select->SetActive(own);
+        break;
+    case ScenarioTargetType::None:
+    case ScenarioTargetType::Select:
+        select->SetActive(false);
+        break;
+    }
+}
+
+void ScenarioMapCity::UpdateFireEffect(int state) {
+    const Handle<ScenarioMapEffect> effects = MapManager().Effect;
+    if (state == 1) {
+        if (!cityFireEffect && effects) {
+            cityFireEffect = effects->Instantiation(ScenarioMapEffect::EffectType::CityFire1);
+            if (cityFireEffect) {
+                cityFireEffect->SetPosition(node()->Position());
+            }
+        }
+        return;
+    }
+    if (cityFireEffect && effects) {
+        effects->Recycle(cityFireEffect, ScenarioMapEffect::EffectType::CityFire1);
+    }
+    cityFireEffect = nullptr;
+}
+
+void ScenarioMapCity::UpdateOccupyEffect() {
+    const Handle<ScenarioMapEffect> effects = MapManager().Effect;
+    if (!effects) {
+        return;
+    }
+    const Handle<Node> effect = effects->Instantiation(ScenarioMapEffect::EffectType::EffectOccupy);
+    if (!effect) {
+        return;
+    }
+    effect->SetPosition(node()->Position());
+    cityOccupyEffect = effect;
+    Tweens::DelayedCall(OccupySeconds,
+                        Action<>(effects,
+                                 [effects, effect] {
+                                     effects->Recycle(effect,
+                                                      ScenarioMapEffect::EffectType::EffectOccupy);
+                                 }),
+                        false);
+}
+
+void ScenarioMapCity::SetGuideSelect(bool flag) { select->SetActive(flag); }
+
+void ScenarioMapCity::SetIcon() {
+    if (!cityIcon) {
+        return;
+    }
+    cityIcon->SetSprite(UIUtils::GetIconByString(ToString(spriteEnum)));
+    cityIcon->node()->SetLocalScale(2);
+    cityIcon->SetNativeSize();
+}
+
+void ScenarioMapCity::OnClick_Select() {
+    ScenarioMapManager& map = MapManager();
+    switch (type) {
+    case ScenarioTargetType::Select:
+        map.SelectCity(Handle<ScenarioMapCity>(this));
+        break;
+    case ScenarioTargetType::Back:
+        map.BackToCity(Id());
+        break;
+    case ScenarioTargetType::Attack:
+        map.ContinueToAttack(Id());
+        break;
+    case ScenarioTargetType::None:
+        break;
+    }
+    map.HideCityTarget();
+}
+
+void ScenarioMapCity::OnClick_Event() {
+    if (!eventInfo) {
+        return;
+    }
+    if (eventInfo->state == 0) {
+        if (eventHintAnimation) {
+            eventHintAnimation->Rewind();
+            eventHintAnimation->Play();
+        }
+        return;
+    }
+    const PlotFightClientData* data = ScenarioMapManager::FightData();
+    if (eventInfo->state == 1 && data && define && data->MyArmyInCity(define->id)) {
+        OpenScenarioBattleEvent(eventInfo->eventId);
+    }
+}
+
+// The menu's army cells.
+
+void ScenarioMapMenuItem::SetData(const Any& data) {
+    armyInfo =
+        data.Is<Ref<wire::PlotFightArmyInfo>>() ? data.As<Ref<wire::PlotFightArmyInfo>>() : nullptr;
+    node()->SetActive(static_cast<bool>(armyInfo));
+    if (armyInfo) {
+        UpdateUI();
+    }
+}
+
+void ScenarioMapMenuItem::UpdateUI() {
+    const Ref<HeroDefine> hero = HeroOf(armyInfo);
+    name->SetText(hero ? LanguageManager::ToLanguage(hero->nameId) : std::string());
+    icon->SetSprite(UIUtils::GetIconByString(hero ? hero->headIcon : std::string()));
+}
+
+void ScenarioMapMenuItem::OnClick() {
+    if (const Handle<ScenarioMapMenu> menu = node()->GetComponentInParent<ScenarioMapMenu>()) {
+        menu->OnClick_SelectHero(Handle<ScenarioMapMenuItem>(this));
+    }
+}
+
+// The menu.
+
+void ScenarioMapMenu::OnEnable() {
+    if (ScenarioBattleManager* manager = ScenarioMapManager::BattleManager()) {
+        manager->action_MyArmyInfo.Add(this, &ScenarioMapMenu::UpdateMenu);
+    }
+}
+
+void ScenarioMapMenu::OnDisable() {
+    if (ScenarioBattleManager* manager = ScenarioMapManager::BattleManager()) {
+        manager->action_MyArmyInfo.RemoveAll(Handle<Object>(this));
+    }
+}
+
+void ScenarioMapMenu::MoveTo(const Handle<ScenarioMapCity>& city) {
+    if (city) {
+        node()->SetPosition(city->node()->Position());
+    }
+}
+
+void ScenarioMapMenu::ShowCityMenu(const Handle<ScenarioMapCity>& city) {
+    cityMenu->SetActive(true);
+    UpdateMenu(0);
+    if (city) {
+        UpdateCampArmyCount(city->campId, city->Id());
+        MoveTo(city);
+    }
+}
+
+void ScenarioMapMenu::HideCityMenu() { cityMenu->SetActive(false); }
+
+void ScenarioMapMenu::ShowOtherMenu(const List<Ref<wire::PlotFightArmyInfo>>& armies,
+                                    const Handle<ScenarioMapCity>& city) {
+    otherMenu->SetActive(true);
+    otherGrid->UpdateList(armies);
+    MoveTo(city);
+}
+
+void ScenarioMapMenu::HideOtherMenu() { otherMenu->SetActive(false); }
+
+void ScenarioMapMenu::UpdateMenu(int /*armyInfo*/) {
+    const Handle<ScenarioMapCity> city = MapManager().selectCity;
+    const PlotFightClientData* data = ScenarioMapManager::FightData();
+    if (!city || !data) {
+        return;
+    }
+    const int here = city->Id();
+    armyList = data->ArmyListSelf_Free().Where(
+        [here](const Ref<wire::PlotFightArmyInfo>& army) { return army->cityId != here; });
+    cityGrid->UpdateList(armyList);
+    if (emptyHint) {
+        emptyHint->SetActive(armyList.Count() == 0);
+    }
+}
+
+void ScenarioMapMenu::UpdateCampArmyCount(int camp, int city) {
+    const PlotFightClientData* data = ScenarioMapManager::FightData();
+    const Ref<wire::PlotFightCityInfo> info = data ? data->CityInfos.GetOr(city) : nullptr;
+    campObj->SetActive(info && info->fight == 1);
+    campIcon->SetSprite(GetCampIcon(camp));
+    campArmyCount->SetText(Format("{0}", data ? data->GetCityTeamNum(city) : 0));
+}
+
+Ref<Sprite> ScenarioMapMenu::GetCampIcon(int camp) {
+    return UIUtils::GetIconByString(LanguageManager::ToLanguageAssetName(
+        std::string(CampIconStem) + std::string(CampOf(camp).suffix), false));
+}
+
+void ScenarioMapMenu::OnClick_WarLog() {
+    const Handle<ScenarioMapCity> city = MapManager().selectCity;
+    const PlotFightClientData* data = ScenarioMapManager::FightData();
+    if (!city || !data || !data->MyArmyFighting(city->Id())) {
+        UIUtils::SimpleTips(Localized(Texts::ScenarioNoBattleInCity), 0.6F, 1.2F);
+        return;
+    }
+    OpenScenarioBattleFight(city->Id(), false, 0);
+}
+
+void ScenarioMapMenu::OnClick_Convene() {
+    MapManager().GotoCity(
+        armyList.Select([](const Ref<wire::PlotFightArmyInfo>& army) { return army->armyIndex; }));
+}
+
+void ScenarioMapMenu::OnClick_SelectHero(const Handle<ScenarioMapMenuItem>& menuItem) {
+    if (menuItem && menuItem->armyInfo) {
+        MapManager().GotoCity({menuItem->armyInfo->armyIndex});
+    }
+}
+
+void ScenarioMapMenu::OnClick_CancelOtherMenu() { MapManager().HideCityTarget(); }
+
+}  // namespace r47

@@ -1,0 +1,168 @@
+// The scenario map over the mirror: its cities at the running difficulty, what each push of an
+// army, a city or an event shows on it, the city menu's move orders and the targets of an advance
+// or a retreat, and the glide of the view to a city.
+#include "engine/audio/audio_source.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/node.h"
+#include "game/campaign/map/image_drag_ctrl.h"
+#include "game/campaign/map/scenario_map_manager.h"
+#include "game/campaign/map/scenario_map_path.h"
+#include "game/campaign/scenario_battle_manager.h"
+#include "tests/support/game/game_test.h"
+#include "ui/utils/time_texts.h"
+#include "ui/widgets/gestures.h"
+
+namespace r47 {
+namespace {
+
+// The first scenario's cities at difficulty 2.
+constexpr int City(int pos) { return 1200 + pos; }
+
+Ref<wire::PlotFightArmyInfo> Army(int npc, int index, int city, int state = 0, List<int> line = {},
+                                  std::int64_t seconds = 0) {
+    return Share(wire::PlotFightArmyInfo{
+        .heroInfo = Share(wire::PlotFightHeroInfo{.heroId = 1003}),
+        .state = state,
+        .npcId = npc,
+        .group = npc == 1 ? 1 : 5,
+        .endTime = seconds ? UIUtils::ClientTimeMillisecond() + seconds * 1000 : 0,
+        .cityLine = std::move(line),
+        .cityId = city,
+        .armyIndex = index});
+}
+
+Ref<wire::PlotFightCityInfo> Held(int pos, int group, int fight = 0) {
+    return Share(wire::PlotFightCityInfo{.cityId = City(pos), .group = group, .fight = fight});
+}
+
+struct ScenarioMap : GameTest {
+    ScenarioMap() {
+        Enter<ScenarioBattleManager>();
+        Push(wire::SC_PlotFightStart{
+            .citys = {Held(1, 1), Held(2, 1), Held(3, 5, 1), Held(4, 5), Held(5, 5), Held(6, 5)},
+            .events = {Share(wire::PlotFightEventInfo{
+                .eventId = 20401, .type = 1, .cityId = City(4), .state = 0})},
+            .army = {Army(1, 1, City(2)), Army(1, 2, City(1)), Army(1, 3, City(3), 3),
+                     Army(2, 1, City(6))},
+            .id = 1,
+            .level = 2,
+            .playerNpcId = 1,
+            .playerGroup = 1});
+        root = StageTest::Build(R"(<Node anchor="fill" class="BackgroundDrag"/>)");
+        map().LoadScenario("Scenario1", root, root->GetComponent<BackgroundDrag>());
+        map().InitScenarioMap();
+    }
+    ~ScenarioMap() override { map().UnloadScenario(); }
+
+    static ScenarioMapManager& map() { return ScenarioMapManager::Instance(); }
+    static Handle<ScenarioMapCity> CityAt(int pos) { return map().FindCity(City(pos)); }
+    static void Update(const Ref<wire::PlotFightArmyInfo>& army) {
+        Push(wire::SC_PlotFightArmyInfoOne{.info = army});
+    }
+    // Each move order sent: its type, its target city and its armies.
+    static List<std::string> Moves() {
+        return Sent<wire::CS_PlotFightMove>().Select([](const Ref<wire::CS_PlotFightMove>& move) {
+            std::string armies;
+            for (const int army : move->armyId) {
+                armies += Format(" {0}", army);
+            }
+            return Format("{0} to {1}:{2}", move->type, move->tarCityId, armies);
+        });
+    }
+
+    Handle<Node> root;
+};
+
+TEST_F(ScenarioMap, EachCityTakesItsRowOfTheRunningDifficultyAndShowsItsNameAndCamp) {
+    ASSERT_EQ(map().MapCities.Count(), 6);
+    EXPECT_EQ(CityAt(3)->define->cityName, 204802);
+    EXPECT_EQ(CityAt(3)->cityName->Text(), "Luoyang");
+    EXPECT_EQ(CityAt(3)->type, ScenarioTargetType::Select);
+    EXPECT_EQ(CityAt(1)->campId, 1);
+    EXPECT_EQ(CityAt(3)->campId, 5);
+    // The build shows the events but no fire before the city's next update.
+    EXPECT_TRUE(CityAt(4)->eventObj->ActiveSelf());
+    EXPECT_FALSE(CityAt(3)->cityFireEffect);
+    Push(wire::SC_PlotFightCityInfoOne{.info = Held(3, 5, 1)});
+    EXPECT_TRUE(CityAt(3)->cityFireEffect);
+}
+
+TEST_F(ScenarioMap, AnArmyOnItsWayMarchesFromItsNextUpdateAndStopsWhenItsRouteIsGone) {
+    EXPECT_EQ(map().Path->Count(), 0);
+    Update(Army(1, 2, City(1), 1, {City(1), City(2)}, 30));
+    const Handle<ScenarioMapPath> march = map().Path->GetPathForId(1, 2);
+    ASSERT_TRUE(march);
+    EXPECT_NEAR(march->allTime, 30, 0.5F);
+    EXPECT_EQ(march->armyUI->playerName->Text(), "Guan Yu");
+    Update(Army(1, 2, City(2), 0));
+    EXPECT_EQ(map().Path->GetPathForId(1, 2), nullptr);
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+TEST_F(ScenarioMap, TheMenuSendsIdleArmiesFromOtherCitiesToTheCityItServes) {
+    map().SelectCity(CityAt(2));
+    // Army 1 stands in Yingchuan itself and army 3 fights: only army 2 is listed.
+    ASSERT_EQ(map().Menu->armyList.Count(), 1);
+    EXPECT_EQ(map().Menu->armyList[0]->armyIndex, 2);
+    map().Menu->OnClick_Convene();
+    EXPECT_EQ(Moves(), List<std::string>{Format("0 to {0}: 2", City(2))});
+}
+
+TEST_F(ScenarioMap, AnAdvanceLightsTheNeighboursOfOtherCampsAndATapOnAnyNeighbourSendsIt) {
+    const List<Ref<wire::PlotFightArmyInfo>> fighting = {
+        ScenarioMapManager::FightData()->ArmyInfoByIndex(3)};
+    map().ShowCityTarget(City(3), fighting, ScenarioTargetType::Attack);
+    // Luoyang's roads lead to Yingchuan, the lord's, and to Hulao, the rebels'.
+    EXPECT_EQ(CityAt(2)->type, ScenarioTargetType::Attack);
+    EXPECT_FALSE(CityAt(2)->select->ActiveSelf());
+    EXPECT_TRUE(CityAt(5)->select->ActiveSelf());
+    EXPECT_EQ(CityAt(1)->type, ScenarioTargetType::None);
+    CityAt(2)->OnClick_Select();
+    EXPECT_EQ(CityAt(1)->type, ScenarioTargetType::Select);
+    map().ShowCityTarget(City(3), fighting, ScenarioTargetType::Back);
+    EXPECT_TRUE(CityAt(2)->select->ActiveSelf());
+    CityAt(1)->OnClick_Select();
+    EXPECT_EQ(Moves(), List<std::string>{Format("1 to {0}: 3", City(2))});
+}
+
+TEST_F(ScenarioMap, AMarchWhoseArrivalHasPassedEndsInsteadOfRunningBackwards) {
+    Update(Army(1, 2, City(1), 1, {City(1), City(2)}, 30));
+    ASSERT_TRUE(map().Path->GetPathForId(1, 2));
+    Update(Army(1, 2, City(1), 1, {City(1), City(2)}, -5));
+    EXPECT_EQ(map().Path->GetPathForId(1, 2), nullptr);
+}
+
+TEST_F(ScenarioMap, PushesForCitiesTheMapLacksChangeNothingAndAJumpThereLeavesTheView) {
+    const Vector3 before = map().DragCtrl->targetPos;
+    TestLog::ExpectError("阵营刷新错误 CityId:9999");
+    TestLog::ExpectError("初始化事件失败,错误事件ID:20401");
+    TestLog::ExpectError("错误的视野跳转CityId:9999");
+    Push(wire::SC_PlotFightCityInfoOne{
+        .info = Share(wire::PlotFightCityInfo{.cityId = 9999, .group = 3, .fight = 1})});
+    Push(wire::SC_PlotFightEventOne{
+        .info = Share(wire::PlotFightEventInfo{.eventId = 20401, .cityId = 9999, .state = 1})});
+    map().ViewGotoCity(9999);
+    EXPECT_EQ(map().DragCtrl->targetPos, before);
+    map().ViewGotoCity(City(2));
+    EXPECT_NE(map().DragCtrl->targetPos, before);
+}
+
+TEST_F(ScenarioMap, UnloadingRemovesTheMapAndStopsEveryMarch) {
+    Update(Army(1, 2, City(1), 1, {City(1), City(2)}, 30));
+    const Handle<ScenarioMapPath> march = map().Path->GetPathForId(1, 2);
+    ASSERT_TRUE(march && march->audio);
+    const Handle<AudioSource> sound = march->audio;
+    map().UnloadScenario();
+    EXPECT_FALSE(map().IsLoaded());
+    EXPECT_FALSE(sound && sound->IsPlaying());
+    map().LoadScenario("Scenario1", root, root->GetComponent<BackgroundDrag>());
+    map().InitScenarioMap();
+}
+
+}  // namespace
+}  // namespace r47

@@ -1,0 +1,114 @@
+// The rules of the windows over the scenario map: the stars for the time taken, the seal's clock,
+// the actions that an army's state offers, the bar of a battle opened late, and an event's choices.
+#include "engine/canvas/label.h"
+#include "engine/scene/node.h"
+#include "game/campaign/map/scenario_battle_event.h"
+#include "game/campaign/map/scenario_battle_fight.h"
+#include "game/campaign/map/scenario_battle_main.h"
+#include "game/campaign/map/scenario_map_windows.h"
+#include "game/campaign/scenario_battle_manager.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+TEST(ScenarioRules, StarsScanTheirPairsFromTheLastAndNoneAreLeftAtTheLongestTime) {
+    struct Case {
+        std::string_view pairs;
+        int elapsed;
+        int stars;
+    };
+    for (const Case& c : {Case{"1:900,2:600,3:300", 250, 3}, Case{"1:900,2:600,3:300", 300, 2},
+                          Case{"1:900,2:600,3:300", 899, 1}, Case{"1:900,2:600,3:300", 900, 0},
+                          Case{"", 10, 0}, Case{"1:900,:600,-2:300", 250, 1}}) {
+        EXPECT_EQ(ScenarioBattleMain::StarsFor(c.pairs, c.elapsed), c.stars)
+            << c.pairs << " at " << c.elapsed;
+    }
+}
+
+TEST(ScenarioRules, TheSealsClockShowsMinutesAndSecondsAndLetsTheMinutesGrow) {
+    EXPECT_EQ(SB_MainYuxiItem::GetTimeStr(0), "00:00");
+    EXPECT_EQ(SB_MainYuxiItem::GetTimeStr(59), "00:59");
+    EXPECT_EQ(SB_MainYuxiItem::GetTimeStr(60), "01:00");
+    EXPECT_EQ(SB_MainYuxiItem::GetTimeStr(3599), "59:59");
+    EXPECT_EQ(SB_MainYuxiItem::GetTimeStr(6000), "100:00");
+}
+
+TEST(ScenarioRules, AnArmysStateGivesItsPictureAndActionsOnTheHudAndInTheBattle) {
+    struct Case {
+        int state;
+        bool inFight;
+        int fightType;
+        std::optional<std::string> sprite;
+        std::string buttons;
+    };
+    for (const Case& c :
+         {Case{0, false, 0, "juben_kongxian", ""}, Case{0, true, 0, "juben_kongxian", "zhaohuan"},
+          Case{1, false, 0, "juben_xingjun", "zanting"},
+          Case{2, true, 0, "juben_mubing", "kuaijie"}, Case{4, false, 3, "juben_zhandou", "chakan"},
+          Case{4, true, 3, "juben_dengdai", "dantiao"}, Case{4, true, 0, "juben_dengdai", ""},
+          Case{5, true, 2, "juben_dantiao", "chakan"}, Case{6, false, 0, "juben_zhandou", ""},
+          Case{9, false, 0, std::nullopt, ""}}) {
+        EXPECT_EQ(SB_MainTeamItem::StateSprite(c.state, c.inFight), c.sprite) << c.state;
+        EXPECT_EQ(SB_MainTeamItem::StateButtons(c.state, c.inFight, c.fightType), c.buttons)
+            << c.state << (c.inFight ? " in the battle" : " on the HUD");
+    }
+}
+
+wire::PlotFightArmyInfo Fighter(int left, int most, List<std::pair<int, int>> samples) {
+    auto fight = Share(wire::PlotFightArmyFightInfo{});
+    for (const auto& [time, blood] : samples) {
+        fight->blood.Add(Share(wire::PlotFightCityFightBlood{.time = time, .blood = blood}));
+    }
+    return wire::PlotFightArmyInfo{.soldNum = left, .soldNumMax = most, .fight = fight};
+}
+
+TEST(ScenarioRules, ABattleOpenedLateShowsItsNextSampleAndAnEmptyTimelineTheSoldiersLeft) {
+    const wire::PlotFightArmyInfo army = Fighter(500, 1000, {{2000, 400}, {0, 1000}, {1000, 800}});
+    EXPECT_FLOAT_EQ(ScenarioBattleFight::BloodAt(army, 1500), 0.4F);
+    EXPECT_FLOAT_EQ(ScenarioBattleFight::BloodAt(army, 0), 1);
+    EXPECT_FLOAT_EQ(ScenarioBattleFight::BloodAt(army, 5000), 0.4F);
+    EXPECT_FLOAT_EQ(ScenarioBattleFight::BloodAt(Fighter(500, 1000, {}), 10), 0.5F);
+    // A maximum of 0, or more soldiers than it, never fills past the bar.
+    EXPECT_FLOAT_EQ(ScenarioBattleFight::BloodAt(Fighter(500, 0, {{0, 300}}), 0), 0);
+    EXPECT_FLOAT_EQ(ScenarioBattleFight::BloodAt(Fighter(1500, 1000, {}), 0), 1);
+}
+
+struct ScenarioEvent : GameTest {
+    ScenarioEvent() { Enter<ScenarioBattleManager>(); }
+
+    static Handle<ScenarioBattleEvent> Open(int eventId) {
+        OpenScenarioBattleEvent(eventId);
+        return UIManager::Instance().FindWindow<ScenarioBattleEvent>();
+    }
+};
+
+TEST_F(ScenarioEvent, PlainOptionsShowTheirEffectsOneToALineAndTheOtherCellsStayHidden) {
+    const Handle<ScenarioBattleEvent> window = Open(20401);
+    ASSERT_TRUE(window);
+    const auto& cells = window->typeNormal->items;
+    EXPECT_TRUE(window->typeNormal->node()->ActiveSelf());
+    EXPECT_FALSE(window->typeHero->node()->ActiveSelf());
+    EXPECT_EQ(cells[0]->text_title->Text(), "Send grain");
+    EXPECT_EQ(cells[0]->text_addtive->Text(), "The villages join your camp\nGrain -2000");
+    EXPECT_TRUE(cells[1]->node()->ActiveSelf());
+    EXPECT_FALSE(cells[2]->node()->ActiveSelf());
+    EXPECT_FALSE(cells[3]->node()->ActiveSelf());
+}
+
+TEST_F(ScenarioEvent, AChoiceSendsItsPositionAndClosesTheWindow) {
+    const Handle<ScenarioBattleEvent> window = Open(20402);
+    ASSERT_TRUE(window);
+    // No scenario runs on the server, which refuses the choice.
+    TestLog::ExpectError("处理事件失败");
+    window->OnChoosed(2);
+    const List<Ref<wire::CS_PlotFightChoice>> sent = Sent<wire::CS_PlotFightChoice>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->eventId, 20402);
+    EXPECT_EQ(sent[0]->pos, 2);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<ScenarioBattleEvent>());
+}
+
+}  // namespace
+}  // namespace r47
