@@ -10,7 +10,7 @@ namespace r47 {
 namespace {
 
 void OpenList() {
-    Pilot::Tap("MainCityWindow/warChapterBtn");
+    UIManager::Instance().OpenWindowByStrAndParam("WarChapterWindow");
     Pilot::Expect("WarChapterWindow/~\"The Yellow Turbans' Camp\"");
 }
 

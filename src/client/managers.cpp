@@ -27,7 +27,7 @@ constexpr std::string_view Order[] = {
     "MailManager",
     "WorldMapFavoriteManager",
     "BattlePushManager",
-    // TODO(quests): "QuestsManager",
+    "QuestsManager",
     "DropManager",
     // TODO(quests): "AchievementManager",
     "ItemMarketManager",

@@ -21,6 +21,13 @@ function hot.HotUtils.GetCitySkinById(skinId)
   return "Map_" .. (1010 + skinId)
 end
 
--- TODO(quests): HotQuestsQuickOpen(name, parameters).
+-- A go button's jump of the kind "hot": the live game's scripts run an operation of that name; the
+-- sample's open the window that it names, over the one below.
+function hot.HotUtils.HotQuestsQuickOpen(name, parameters)
+  if name ~= nil and name ~= "" then
+    r47.OpenWindow(name, true, 1)
+  end
+end
+
 -- The help pages of OpenWikiByGroupName(groupName) are the live game's own scripts; the sample
 -- has none, so the drill ground's help button does nothing here.

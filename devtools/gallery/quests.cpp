@@ -1,0 +1,25 @@
+#include "devtools/gallery/gallery.h"
+#include "game/quests/windows/quests_window.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+
+namespace r47 {
+namespace {
+
+// The sample lord's quests, as the stand-in gives them on entering, on one of their tabs.
+void OpenQuests(int tab) {
+    if (const Handle<QuestsWindow> window = UIManager::Instance().OpenWindow<QuestsWindow>()) {
+        window->ShowData();
+        window->data.toggleGroup->Select(tab);
+    }
+}
+
+}  // namespace
+
+R47_GALLERY_IN(City, QuestsWindow) { OpenQuests(0); }
+
+R47_GALLERY_IN(City, QuestsWindow_Daily) { OpenQuests(1); }
+
+R47_GALLERY_IN(City, QuestsWindow_Random) { OpenQuests(2); }
+
+}  // namespace r47

@@ -1,0 +1,244 @@
+// The quests. The sample lord stands in the eighth chapter, two of whose quests wait to be
+// claimed, with a main quest done, 45 daily points (the chest at 40 waiting) and a free refresh of
+// his random quests; a new lord starts the first chapter. A claim pays the quest's reward, a
+// chapter's reward also those of its quests still unclaimed, and opens the next chapter.
+#include "config/tables/quests.h"
+
+#include "config/parse_excel_string_tool.h"
+#include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
+#include "net/wire/common.h"
+#include "net/wire/quests.h"
+#include "sandbox/features/common/goods.h"
+
+namespace r47::sandbox {
+namespace {
+
+using namespace TabtoyLoaderExtension;
+
+constexpr int Unfinished = static_cast<int>(wire::QuestsState::Unfinished);
+constexpr int Finished = static_cast<int>(wire::QuestsState::Finished);
+constexpr int Delivered = static_cast<int>(wire::QuestsState::Delivered);
+constexpr int RandomType = 3;
+// The gold that a refresh costs once the free ones are used.
+constexpr int RefreshGold = 20;
+constexpr int GoldId = 10;
+
+struct Quest {
+    int id = 0;
+    int state = Unfinished;
+    int current = 0;
+    int target = 1;
+    int level = 0;
+
+    wire::SC_QuestsOne Record() const {
+        return {
+            .questsId = id, .state = state, .level = level, .currVal = current, .maxVal = target};
+    }
+};
+
+// Each quest as "id state progress target level", the quests between commas.
+constexpr std::string_view DemoQuests =
+    "60022 3 1 1 0, 60023 2 5 5 0, 60024 2 1000 1000 0, 61001 2 6 6 0, 61002 1 320 500 0, "
+    "61003 1 1 2 0, 61004 1 0 1 0, 61005 1 7 10 0, 61006 1 0 1 0, 62001 3 2 2 0, 62002 2 1 1 0, "
+    "62003 1 2 5 0, 62004 1 0 1 0, 62005 3 1 1 0, 63001 1 1 2 2, 63002 2 2 2 1, 63003 1 0 5 3, "
+    "63004 1 8000 20000 1";
+constexpr std::string_view NewQuests =
+    "61001 1 1 6 0, 61006 1 0 1 0, 62001 1 0 2 0, 62002 1 0 1 0, 62003 1 0 5 0, 62004 1 0 1 0, "
+    "62005 2 1 1 0";
+
+struct Quests {
+    explicit Quests(const Account& account) {
+        const bool demo = account.IsDemo();
+        chapter = demo ? 8 : 1;
+        for (const std::string& entry : Split(demo ? DemoQuests : NewQuests, ',')) {
+            const List<int> values = ParseExcelStringTool::ToIntList(Trim(entry), ' ');
+            held.Set(values[0], {values[0], values[1], values[2], values[3], values[4]});
+        }
+        if (!demo) {
+            OpenChapter(chapter);
+        }
+        points = demo ? 45 : 0;
+        finishedRandom = demo ? 3 : 0;
+        freeRefreshes = demo ? 1 : 3;
+        for (int score = 20; score <= 100; score += 20) {
+            chests.Add(
+                {.score = score, .dropId = 220800 + score / 20, .state = demo && score <= 20});
+        }
+    }
+
+    int chapter = 1;
+    Dict<int, Quest> held;
+    List<wire::QuestsDaily> chests;
+    int points = 0;
+    int finishedRandom = 0;
+    int freeRefreshes = 0;
+
+    static List<int> ChapterQuests(int id) {
+        const Ref<QuestsChapterDefine> row = ToQuestsChapterDefine.Find(id);
+        return row ? ParseExcelStringTool::ToIntList(row->questsIds) : List<int>();
+    }
+
+    // The quests of a chapter, each under way.
+    void OpenChapter(int id) {
+        for (const int quest : ChapterQuests(id)) {
+            held.Set(quest, {quest, Unfinished, 0, quest % 2 == 0 ? 3 : 1});
+        }
+    }
+
+    wire::SC_QuestsList List_() const {
+        wire::SC_QuestsList list;
+        for (const auto& [id, quest] : held) {
+            list.questsAll.Add(Share(quest.Record()));
+        }
+        return list;
+    }
+
+    wire::SC_QuestsDaily Daily() const {
+        wire::SC_QuestsDaily daily{.fenshu = points, .refTime = NextMidnight()};
+        for (const wire::QuestsDaily& chest : chests) {
+            daily.gear.Add(Share(chest));
+        }
+        return daily;
+    }
+
+    wire::SC_QuestsSuiji Random() const {
+        return {.finishNum = finishedRandom,
+                .refNum = freeRefreshes,
+                .refGold = freeRefreshes > 0 ? 0 : RefreshGold};
+    }
+
+    static std::int64_t NextMidnight() {
+        constexpr std::int64_t Day = 86'400'000;
+        return (NowMilliseconds() / Day + 1) * Day;
+    }
+};
+
+Quests& QuestsOf(Session& session) { return session.State<Quests>(); }
+
+int RewardOf(const Quest& quest) {
+    const Ref<QuestsDefine> row = ToQuestsDefine.Find(quest.id);
+    if (!row) {
+        return 0;
+    }
+    if (row->type != RandomType) {
+        return row->reward;
+    }
+    const Ref<QuestsLvDefine> level =
+        TabtoyLoader::Config().QuestsLv.Find([&](const Ref<QuestsLvDefine>& lv) {
+            return lv->questsId == quest.id && lv->level == std::max(1, quest.level);
+        });
+    return level ? level->reward : 0;
+}
+
+void PushChapter(Session& session) {
+    session.Push(wire::SC_QuestChapterInfo{.chapterId = QuestsOf(session).chapter});
+}
+
+}  // namespace
+
+R47_SANDBOX_ON_ENTER(80) {
+    Quests& quests = QuestsOf(session);
+    session.Push(quests.List_());
+    session.Push(quests.Daily());
+    session.Push(quests.Random());
+    session.Push(wire::SC_QuestMainFinish{});
+    PushChapter(session);
+}
+
+// The answer is the quest as it stands then: claimed, or as it was when it could not be.
+R47_SANDBOX_ANSWER(CS_QuestsAward) {
+    Quests& quests = QuestsOf(session);
+    for (const int id : request.ids) {
+        Quest* quest = quests.held.Find(id);
+        if (!quest) {
+            continue;
+        }
+        if (quest->state == Finished) {
+            quest->state = Delivered;
+            Grant(session, DropItems(RewardOf(*quest)));
+            if (const Ref<QuestsDefine> row = ToQuestsDefine.Find(id);
+                row && row->type == RandomType) {
+                ++quests.finishedRandom;
+                session.Push(quests.Random());
+            }
+        }
+        session.Push(quest->Record());
+    }
+}
+
+R47_SANDBOX_ANSWER(CS_QuestsDaily) {
+    Quests& quests = QuestsOf(session);
+    const int at = quests.chests.FindIndex(
+        [&](const wire::QuestsDaily& chest) { return chest.score == request.score; });
+    if (at < 0 || quests.chests[at].state == 1 || quests.points < request.score) {
+        session.ReplyState(Refused);
+        return;
+    }
+    quests.chests[at].state = 1;
+    Grant(session, DropItems(quests.chests[at].dropId));
+    session.ReplyState();
+}
+
+// A refresh draws every random quest not yet claimed anew, at the next level.
+R47_SANDBOX_ANSWER(CS_QuestsSuijiRef) {
+    Quests& quests = QuestsOf(session);
+    if (quests.freeRefreshes > 0) {
+        --quests.freeRefreshes;
+    } else if (!Spend(session, {{GoldId, RefreshGold}})) {
+        session.ReplyState(Refused);
+        return;
+    }
+    wire::SC_QuestsList drawn;
+    for (auto& [id, quest] : quests.held) {
+        const Ref<QuestsDefine> row = ToQuestsDefine.Find(id);
+        if (!row || row->type != RandomType || quest.state == Delivered) {
+            continue;
+        }
+        quest.level = quest.level % 3 + 1;
+        quest.state = Unfinished;
+        quest.current = 0;
+        quest.target = quest.level * 2;
+        drawn.questsAll.Add(Share(quest.Record()));
+    }
+    session.Push(drawn);
+    session.Push(quests.Random());
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_QuestChapterAward) {
+    Quests& quests = QuestsOf(session);
+    const Ref<QuestsChapterDefine> row = ToQuestsChapterDefine.Find(request.chapterId);
+    const List<int> ids = quests.ChapterQuests(request.chapterId);
+    const bool allDone = ids.All([&](int id) {
+        const Quest* quest = quests.held.Find(id);
+        return quest && (quest->state == Finished || quest->state == Delivered);
+    });
+    if (!row || request.chapterId != quests.chapter || !allDone) {
+        session.ReplyState(Refused);
+        return;
+    }
+    Goods paid = DropItems(row->awards);
+    wire::SC_QuestsList claimed;
+    for (const int id : ids) {
+        Quest& quest = quests.held[id];
+        if (quest.state == Finished) {
+            quest.state = Delivered;
+            paid.AddRange(DropItems(RewardOf(quest)));
+            claimed.questsAll.Add(Share(quest.Record()));
+        }
+    }
+    Grant(session, paid);
+    if (!claimed.questsAll.IsEmpty()) {
+        session.Push(claimed);
+    }
+    quests.chapter = row->nextId > 0 ? row->nextId : -1;
+    if (quests.chapter > 0) {
+        quests.OpenChapter(quests.chapter);
+        session.Push(quests.List_());
+    }
+    PushChapter(session);
+    session.ReplyState();
+}
+
+}  // namespace r47::sandbox
