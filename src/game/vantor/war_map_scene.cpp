@@ -26,7 +26,7 @@ R47_COMPONENT(WarMapCityItem, Component, Fields(picture, flag, fighting, labelPo
 R47_COMPONENT(WarMapCityCtrl, Component, Fields(cityPrefab));
 R47_COMPONENT(WarMapCityUI, Component, Fields(nameText, cityState, boxEffect, follower));
 R47_COMPONENT(WarMapCityUICtrl, Component, Fields(labelPrefab));
-R47_COMPONENT(WarMapArmyUI, Component, Fields(nameText, campIcon, follower));
+R47_COMPONENT(WarMapArmyUI, Component, Fields(nameText, follower), Optional(campIcon));
 R47_COMPONENT(WarMapArmyUICtrl, Component, Fields(labelPrefab));
 R47_COMPONENT(WarMapPathCtrl, Component, Fields(pathPrefab, arrowPrefab, soldierController),
               Optional(soldierScale, soldierRotation, arrowScale));
@@ -314,6 +314,19 @@ void WarMapCityUICtrl::Recycle(const Handle<WarMapCityUI>& label) {
     }
 }
 
+Color WarMapArmyUI::CampColor(int campId) {
+    switch (campId) {
+    case 0:
+        return {0.45F, 0.74F, 1, 1};
+    case 1:
+        return {0.5F, 0.9F, 0.52F, 1};
+    case 2:
+        return {1, 0.52F, 0.45F, 1};
+    default:
+        return {0.85F, 0.85F, 0.8F, 1};
+    }
+}
+
 void WarMapArmyUICtrl::Awake() { WarMapManager::Instance().ArmyUICtrl = this; }
 
 void WarMapArmyUICtrl::Init() {
@@ -336,6 +349,7 @@ Handle<WarMapArmyUI> WarMapArmyUICtrl::CreateArmyUI(const wire::HeroesWarViewInf
     label->node()->name = Format("army{0}", view.id);
     if (label->nameText) {
         label->nameText->SetText(view.name);
+        label->nameText->SetColor(WarMapArmyUI::CampColor(view.colour));
     }
     if (label->campIcon) {
         label->campIcon->SetSprite(WarMapManager::GetCampIcon(view.colour));
@@ -362,13 +376,17 @@ void WarMapArmyUICtrl::Recycle(const Handle<WarMapArmyUI>& label) {
 void WarMapPathCtrl::Awake() { WarMapManager::Instance().PathCtrl = this; }
 
 void WarMapPathCtrl::Init() {
+    MakePool();
+    RecyleAllPath();
+}
+
+void WarMapPathCtrl::MakePool() {
     if (!pool_ && pathPrefab) {
         root_ = Node::Create("Root", node());
         const Handle<WarMapPath> mod = Instantiate(pathPrefab, Node::Create("Pool", root_));
         mod->node()->SetActive(false);
         pool_.emplace(mod);
     }
-    RecyleAllPath();
 }
 
 void WarMapPathCtrl::InitPathArrow() {
@@ -383,7 +401,7 @@ void WarMapPathCtrl::InitPathArrow() {
 
 Handle<WarMapPath> WarMapPathCtrl::CreatePath(std::int64_t id, const List<int>& cityIds,
                                               float seconds, int colour) {
-    Init();
+    MakePool();
     List<Vector3> points = VantorPathsData::Roads().MarchPoints(cityIds);
     if (!pool_ || points.Count() < 2) {
         Log::Warning(Format("The march {0} has no road to walk on the war map", id));

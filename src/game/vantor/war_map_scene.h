@@ -110,10 +110,14 @@ private:
     std::optional<GoPool<WarMapCityUI>> pool_;
 };
 
-// A marching army's owner and camp, riding with the march.
+// A marching army's owner, in the colour of its camp, riding with the march. Its text alone, so
+// that the labels of many marches on one road still draw in one batch.
 class WarMapArmyUI : public Component {
 public:
+    static Color CampColor(int campId);
+
     Handle<Label> nameText;
+    // The camp's seal, where a template shows one.
     Handle<Image> campIcon;
     Handle<WarMapFollower> follower;
 };
@@ -145,6 +149,7 @@ public:
     Vector3 soldierRotation{-180, -90, 90};
     float arrowScale = 1;
 
+    // Makes the pool, and sends back every march left from before.
     void Init();
     void InitPathArrow();
     // Null when the cities give no points to walk.
@@ -162,6 +167,8 @@ protected:
     void Awake() override;
 
 private:
+    void MakePool();
+
     Handle<Node> root_;
     Handle<Node> arrowRoot_;
     std::optional<GoPool<WarMapPath>> pool_;

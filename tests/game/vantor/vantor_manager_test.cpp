@@ -166,7 +166,9 @@ TEST_F(VantorSeason, EnteringWaitsForTheBurstThatTheServerEndsBeforeItsReplyAndF
     EXPECT_EQ(map.cityList->Count(), TabtoyLoader::Config().HeroesWarCity.Count());
     EXPECT_TRUE(UIManager::Instance().FindWindow<VantorMain>());
     EXPECT_EQ(map.GetCityForId(42)->data->campId, 1);
-    EXPECT_GT(map.PathCtrl->PathCount(), 0);
+    // Every march in sight walks, each on its own path.
+    EXPECT_EQ(map.PathCtrl->PathCount(), Season().Vn_WarView->views.Count());
+    EXPECT_GT(map.PathCtrl->PathCount(), 1);
     // Leaving: asked, then the city, and the map's pieces back in their pools.
     Pilot::Await(Season().QuitVantorScene());
     EXPECT_EQ(Sent<wire::CS_HeroesWarQuit>().Count(), 1);
