@@ -1,6 +1,8 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "game/court/windows/guo_ce_window.h"
 #include "game/court/windows/official_list_window.h"
+#include "game/court/windows/official_party_window.h"
 #include "game/court/windows/official_window.h"
 #include "game/court/windows/strategy_window.h"
 #include "net/wire/officials.h"
@@ -65,6 +67,65 @@ R47_GALLERY_IN(City, ShowGiveWindow) {
     Gallery::Feed(wire::SC_ShowGivePanel{
         .giveType = 2, .itemNum = 40000, .fromGuanzhiId = 32, .fromPlayerName = "Cao Mengde"});
     Pilot::Expect("ShowGiveWindow/desTxt");
+}
+
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+// The sample lord's court, from the city's menu: he is King, three lords sit in it.
+Handle<OfficialPartyWindow> OpenCourt() {
+    Pilot::Tap("MainCityWindow/moreBtn");
+    Pilot::Tap("MainCityWindow/palaceBtn");
+    Pilot::Expect("OfficialPartyWindow/playerNameTxt/\"Cao Mengde\"");
+    return UIManager::Instance().FindWindow<OfficialPartyWindow>();
+}
+
+}  // namespace
+
+// Some visitors have come, and a seat of the court speaks.
+R47_GALLERY_IN(City, OfficialPartyWindow) {
+    OpenCourt();
+    Pilot::Wait(5);
+}
+
+// The King's menu at an occupied seat of honour.
+R47_GALLERY_IN(City, OfficialPartyWindow_Menu) {
+    OpenCourt()->OnRoleClicked(21);
+    Pilot::Wait(1);
+}
+
+R47_GALLERY_IN(City, OfficialSelectPlayerWindow) {
+    OpenCourt()->OnRoleClicked(23);
+    Pilot::Tap("OfficialPartyWindow/cefeng");
+    Pilot::Expect("OfficialSelectPlayerWindow/nameTxt");
+}
+
+R47_GALLERY_IN(City, AppointmentWindow) {
+    OpenCourt()->OnRoleClicked(27);
+    Pilot::Tap("OfficialPartyWindow/pogebianchi");
+    Pilot::Type("AppointmentWindow/input", "Sun Zhongmou");
+    Pilot::Tap("AppointmentWindow/\"Search\"");
+    Pilot::Expect("AppointmentWindow/nameTxt/\"Sun Zhongmou\"");
+}
+
+R47_GALLERY_IN(City, OfficialPartyGainItemWindow) {
+    OpenCourt()->OnRoleClicked(21);
+    Pilot::Tap("OfficialPartyWindow/zhuhe");
+    Pilot::Expect("OfficialPartyGainItemWindow/itemMod");
+}
+
+R47_GALLERY_IN(City, GuoCeWindow) {
+    OpenCourt()->OnGuoCeClick();
+    Pilot::Expect("GuoCeWindow/itemMod");
+    UIManager::Instance().FindWindow<GuoCeWindow>()->SelectGuoce(2);
+}
+
+R47_GALLERY_IN(City, ShengZhiWindow) {
+    Gallery::Feed(wire::SC_NoticeHuangGong{});
+    Pilot::Expect("ShengZhiWindow/obj");
+    Pilot::Wait(1);
 }
 
 }  // namespace r47

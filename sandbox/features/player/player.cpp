@@ -37,7 +37,7 @@ wire::PlayerData DemoProfile() {
             .y = 120,
             .vipLv = 4,
             .freeAvatar = 1,
-            .guanzhi = 8,
+            .guanzhi = 32,
             .killNum = 48210,
             .gatherNum = 2364000,
             .scienceNum = 37,

@@ -2,6 +2,7 @@
 // the posts' window.
 #include "game/common/faces/court.h"
 #include "game/common/jumps.h"
+#include "game/court/windows/official_party_window.h"
 #include "ui/framework/hub_entry.h"
 
 namespace r47 {
@@ -12,6 +13,14 @@ public:
 };
 
 R47_COMPONENT(OfficialCityButton, HubEntry, Methods(OnOfficialClick));
+
+// The palace court opens once the server has said that the lord may enter.
+class PalaceCityButton : public HubEntry {
+public:
+    void OnClick_OpenHuangGong() { OpenPalaceCourt(); }
+};
+
+R47_COMPONENT(PalaceCityButton, HubEntry, Methods(OnClick_OpenHuangGong));
 
 // The post that a queue or a link names, or the player's own without one.
 R47_JUMP("OpenOfficalWindow",

@@ -1,8 +1,11 @@
 #include "game/court/official_manager.h"
 
 #include "app/manager_registry.h"
+#include "app/scene_director.h"
 #include "config/tables/officials.h"
 #include "config/tabtoy_loader_extension.h"
+#include "game/common/tutorial/guide_manager.h"
+#include "game/court/windows/sheng_zhi_window.h"
 #include "game/court/windows/show_give_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -22,6 +25,7 @@ void OfficialManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_GuanZhiPanel.Add(this, &OfficialManager::OnOfficialPanel);
     dispatcher.onSC_HuangGong.Add(this, &OfficialManager::OnHuangGonaMes);
     dispatcher.onSC_ShowGivePanel.Add(this, &OfficialManager::OnGivePanel);
+    dispatcher.onSC_NoticeHuangGong.Add(this, &OfficialManager::OnNoticeHuangGong);
 }
 
 Task<Ref<wire::SC_GuanZhiPanel>> OfficialManager::GetOfficalPanel() {
@@ -46,6 +50,69 @@ Task<bool> OfficialManager::UseCelue(std::int64_t objId, int strategyId) {
 
 Task<bool> OfficialManager::BuyCelueTime(int strategyId) {
     return UIUtils::NormalRequest(wire::CS_BuyCelueTime{.id = strategyId});
+}
+
+Task<Ref<wire::SC_HuangGong>> OfficialManager::GetHuangGong(Handle<Object> resolver) {
+    return Request<wire::SC_HuangGong>(wire::CS_HuangGong{}, OnFailure::GiveNull,
+                                       std::move(resolver));
+}
+
+Task<Ref<wire::SC_HuangGongVisitPanel>> OfficialManager::GetVisitors(Handle<Object> resolver) {
+    return Request<wire::SC_HuangGongVisitPanel>(wire::CS_HuangGongVisitPanel{},
+                                                 OnFailure::GiveNull, std::move(resolver));
+}
+
+Task<Ref<wire::SC_GetPlayerLevelRank>> OfficialManager::GetCandidates(Handle<Object> resolver) {
+    return Request<wire::SC_GetPlayerLevelRank>(wire::CS_GetPlayerLevelRank{}, OnFailure::GiveNull,
+                                                std::move(resolver));
+}
+
+Task<Ref<wire::SC_SearchNamePlayer>> OfficialManager::SearchPlayer(std::string name,
+                                                                   Handle<Object> resolver) {
+    return Request<wire::SC_SearchNamePlayer>(wire::CS_SearchNamePlayer{.name = std::move(name)},
+                                              OnFailure::GiveNull, std::move(resolver));
+}
+
+Task<Ref<wire::SC_SayGuan>> OfficialManager::SayGuan(int guanzhiId, Handle<Object> resolver) {
+    return Request<wire::SC_SayGuan>(wire::CS_SayGuan{.id = guanzhiId}, OnFailure::GiveNull,
+                                     std::move(resolver));
+}
+
+Task<bool> OfficialManager::UpGuan(std::int64_t playerId, int guanzhiId, bool isForce) {
+    return UIUtils::NormalRequest(
+        wire::CS_UpGuan{.playerId = playerId, .guanId = guanzhiId, .type = isForce ? 1 : 0});
+}
+
+Task<bool> OfficialManager::DownGuan(int guanzhiId) {
+    return UIUtils::NormalRequest(wire::CS_DownGuan{.id = guanzhiId});
+}
+
+Task<bool> OfficialManager::ByeGuan() { return UIUtils::NormalRequest(wire::CS_ByeGuan{}); }
+
+Task<bool> OfficialManager::NoticeHuangGong() {
+    return UIUtils::NormalRequest(wire::CS_NoticeHuangGong{});
+}
+
+Task<bool> OfficialManager::ChooseGuoCe(int guoceId) {
+    return UIUtils::NormalRequest(wire::CS_GuoCe{.id = guoceId});
+}
+
+void OfficialManager::QiYi(int armyId) {
+    ServerConnector::SendToGameSvr(wire::CS_GuanZhiQiYi{.armyId = armyId});
+}
+
+void OfficialManager::OnNoticeHuangGong(const Ref<wire::SC_NoticeHuangGong>&) {
+    const Handle<GuideManager> guide = FindManager<GuideManager>();
+    if (guide && !guide->IsGuideEnd()) {
+        return;
+    }
+    if (SceneDirector::Instance().CurrentScene() == AC_Scenes::Items::VantorWarMap) {
+        return;
+    }
+    if (const Handle<ShengZhiWindow> window =
+            UIManager::Instance().OpenWindow<ShengZhiWindow>(PopUp)) {
+        window->ShowShengzhi();
+    }
 }
 
 void OfficialManager::OnGivePanel(const Ref<wire::SC_ShowGivePanel>& message) {

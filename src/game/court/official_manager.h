@@ -4,6 +4,7 @@
 
 #include "app/base_manager.h"
 #include "net/wire/officials.h"
+#include "net/wire/social.h"
 
 namespace r47 {
 
@@ -20,6 +21,22 @@ public:
     Task<Ref<wire::SC_CeLuePanel>> GetCeLuePanel(std::int64_t objId, Handle<Object> resolver);
     Task<bool> UseCelue(std::int64_t objId, int strategyId);
     Task<bool> BuyCelueTime(int strategyId);
+
+    // The palace court. Each is taken only while `resolver` lives; null or false when no answer
+    // comes.
+    Task<Ref<wire::SC_HuangGong>> GetHuangGong(Handle<Object> resolver = nullptr);
+    Task<Ref<wire::SC_HuangGongVisitPanel>> GetVisitors(Handle<Object> resolver);
+    Task<Ref<wire::SC_GetPlayerLevelRank>> GetCandidates(Handle<Object> resolver);
+    Task<Ref<wire::SC_SearchNamePlayer>> SearchPlayer(std::string name, Handle<Object> resolver);
+    Task<Ref<wire::SC_SayGuan>> SayGuan(int guanzhiId, Handle<Object> resolver);
+    // `isForce` for an appointment by name, which costs the post's price.
+    Task<bool> UpGuan(std::int64_t playerId, int guanzhiId, bool isForce);
+    Task<bool> DownGuan(int guanzhiId);
+    Task<bool> ByeGuan();
+    Task<bool> NoticeHuangGong();
+    Task<bool> ChooseGuoCe(int guoceId);
+    // The revolt marches at once; no answer is awaited.
+    void QiYi(int armyId);
 
     // A post that the server gives at each change rather than by promotion.
     static bool IsDynamicOfficial(int guanzhiId);

@@ -15,7 +15,10 @@ namespace r47 {
 namespace {
 
 struct Strategies : GameTest {
-    Strategies() { Enter<PlayerManager, OfficialManager>(); }
+    Strategies() {
+        Enter<PlayerManager, OfficialManager>();
+        Lord()->guanzhi = 8;
+    }
 
     static void OpenAgainst(int targetPost) {
         auto city = Share(wire::SC_ViewMoveOne{.sceneType = 10, .id = 50101, .name = "Sun Ce"});

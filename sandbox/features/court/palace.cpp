@@ -1,0 +1,243 @@
+// The palace court of the sample server, whose King the sample lord is: lords sit in two seats of
+// honour and one of disgrace, the others stand empty, and a policy runs for half a day. Lords
+// visit the court as it stands open, a few at a time; a grand court that the King calls reaches
+// every lord a moment later.
+#include "config/tables/officials.h"
+#include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
+#include "net/wire/officials.h"
+#include "net/wire/social.h"
+#include "sandbox/features/common/goods.h"
+#include "sandbox/features/player/player.h"
+#include "sandbox/session.h"
+
+namespace r47::sandbox {
+namespace {
+
+using TabtoyLoaderExtension::ToGuanZhiDefine;
+
+constexpr int KingId = 32;
+constexpr std::int64_t Hour = 3'600'000LL;
+constexpr double EdictArrives = 2;
+
+struct Candidate {
+    std::int64_t id;
+    const char* name;
+    int killScore;
+};
+
+// The lords of the realm whom the King may place, by their kills; the weakest fall short of a
+// post of honour.
+constexpr Candidate Lords[] = {
+    {30101, "Cao Mengde", 48200},   {30102, "Sun Zhongmou", 36100}, {30103, "Yuan Benchu", 21900},
+    {30104, "Liu Jingsheng", 9800}, {30105, "Ma Shouchang", 4100},  {30106, "Tao Gongzu", 900},
+    {30107, "Gongsun Bogui", 300},
+};
+
+struct Court {
+    explicit Court(const Account&) {
+        const std::int64_t now = NowMilliseconds();
+        for (const int post : {KingId, 21, 22, 23, 24, 26, 27, 28}) {
+            roles.Add(Share(wire::HuangGongPlayerData{.guan = post, .canChangeTime = 3}));
+        }
+        Seat(21, Lords[0].id, Lords[0].name, 12);
+        Seat(22, Lords[2].id, Lords[2].name, 5);
+        Seat(26, Lords[5].id, Lords[5].name, 7);
+        guoce = 1;
+        guoceTime = now + 12 * Hour;
+        gifts = {3, 3, 3};
+        visitorsFrom = now - 60'000;
+    }
+
+    Ref<wire::HuangGongPlayerData> Role(int post) const {
+        return roles.Find([&](const auto& role) { return role->guan == post; });
+    }
+
+    void Seat(int post, std::int64_t playerId, std::string name, int flowers) {
+        if (const Ref<wire::HuangGongPlayerData> role = Role(post)) {
+            role->playerId = playerId;
+            role->name = std::move(name);
+            role->time = flowers;
+        }
+    }
+
+    Ref<wire::SC_HuangGong> State(const Lord& lord) {
+        if (const Ref<wire::HuangGongPlayerData> king = Role(KingId)) {
+            king->playerId = lord.profile.id;
+            king->name = lord.profile.name;
+            king->time = std::max(king->time, 20);
+        }
+        return Share(wire::SC_HuangGong{.role = roles,
+                                        .myrole = lord.profile.guanzhi == KingId ? KingId : 0,
+                                        .guoce = guoce,
+                                        .guoceTime = guoceTime,
+                                        .giftTime = gifts,
+                                        .canEnter = 1});
+    }
+
+    List<Ref<wire::HuangGongPlayerData>> roles;
+    int guoce = 0;
+    std::int64_t guoceTime = 0;
+    List<int> gifts;
+    // Visitors come every few seconds from here on, as lords pass through the court.
+    std::int64_t visitorsFrom = 0;
+};
+
+void PushCourt(Session& session) {
+    session.Push(*session.State<Court>().State(session.State<Lord>()));
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_HuangGong) { PushCourt(session); }
+
+R47_SANDBOX_ANSWER(CS_HuangGongVisitPanel) {
+    Court& court = session.State<Court>();
+    const std::int64_t now = NowMilliseconds();
+    auto panel = Share(wire::SC_HuangGongVisitPanel{.systemnow = now});
+    // A visitor every four seconds since the court was first looked at, the last dozen listed.
+    int number = 0;
+    for (std::int64_t at = court.visitorsFrom; at <= now; at += 4000, ++number) {
+        if (now - at < 48'000) {
+            const Candidate& lord = Lords[number % std::size(Lords)];
+            panel->visitor.Add(Share(wire::HuangGongVisitor{
+                .guanzhiId = 1 + number % 11, .name = lord.name, .time = at}));
+        }
+    }
+    session.Push(*panel);
+}
+
+R47_SANDBOX_ANSWER(CS_GetPlayerLevelRank) {
+    auto rank = Share(wire::SC_GetPlayerLevelRank{.time = NowMilliseconds(), .maxCount = 50});
+    const Lord& me = session.State<Lord>();
+    rank->datas.Add(Share(wire::PlayerLevelRankData{.playerId = me.profile.id,
+                                                    .level = me.profile.playerLevel,
+                                                    .killScore = 52000,
+                                                    .playerName = me.profile.name}));
+    for (const Candidate& lord : Lords) {
+        rank->datas.Add(Share(wire::PlayerLevelRankData{.playerId = lord.id,
+                                                        .level = 20,
+                                                        .killScore = lord.killScore,
+                                                        .playerName = lord.name}));
+    }
+    session.Push(*rank);
+}
+
+R47_SANDBOX_ANSWER(CS_SearchNamePlayer) {
+    const Lord& me = session.State<Lord>();
+    wire::SC_SearchNamePlayer found{.name = request.name};
+    if (request.name == me.profile.name) {
+        found.playerId = me.profile.id;
+        found.head = me.profile.avatar;
+    }
+    for (const Candidate& lord : Lords) {
+        if (request.name == lord.name) {
+            found.playerId = lord.id;
+            found.head = "Role03";
+            found.power = lord.killScore * 4;
+        }
+    }
+    session.Push(found);
+}
+
+R47_SANDBOX_ANSWER(CS_UpGuan) {
+    Court& court = session.State<Court>();
+    const Ref<GuanZhiDefine> row = ToGuanZhiDefine.Find(request.guanId);
+    const Ref<wire::HuangGongPlayerData> role = court.Role(request.guanId);
+    const Candidate* lord = nullptr;
+    for (const Candidate& candidate : Lords) {
+        if (candidate.id == request.playerId) {
+            lord = &candidate;
+        }
+    }
+    const Goods cost = row && request.type == 1
+                           ? Goods{ParseExcelStringTool::GetIntVec2(row->rmConsume).GetOr(0)}
+                           : Goods{};
+    if (session.State<Lord>().profile.guanzhi != KingId || !row || !role || !lord ||
+        role->canChangeTime <= 0 || !Spend(session, cost)) {
+        session.ReplyState(Refused);
+        return;
+    }
+    // A lord holds one post of the court at a time.
+    for (const Ref<wire::HuangGongPlayerData>& other : court.roles) {
+        if (other->playerId == lord->id) {
+            other->playerId = 0;
+            other->name.clear();
+        }
+    }
+    court.Seat(request.guanId, lord->id, lord->name, 0);
+    --role->canChangeTime;
+    PushCourt(session);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_DownGuan) {
+    Court& court = session.State<Court>();
+    const Ref<wire::HuangGongPlayerData> role = court.Role(request.id);
+    if (session.State<Lord>().profile.guanzhi != KingId || !role || role->playerId == 0 ||
+        request.id == KingId) {
+        session.ReplyState(Refused);
+        return;
+    }
+    role->playerId = 0;
+    role->name.clear();
+    role->time = 0;
+    PushCourt(session);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_ByeGuan) { session.ReplyState(Refused); }
+
+R47_SANDBOX_ANSWER(CS_GuanZhiQiYi) {}
+
+R47_SANDBOX_ANSWER(CS_SayGuan) {
+    Court& court = session.State<Court>();
+    const Ref<GuanZhiDefine> row = ToGuanZhiDefine.Find(request.id);
+    const Ref<wire::HuangGongPlayerData> role = court.Role(request.id);
+    const int kind = !row ? -1 : row->type == 1 ? 0 : row->type == 2 ? 1 : row->type == 3 ? 2 : -1;
+    if (kind < 0 || !role || role->playerId == 0 || court.gifts.GetOr(kind) <= 0) {
+        session.Push(wire::SC_SayGuan{.result = 0});
+        return;
+    }
+    --court.gifts[kind];
+    role->time += kind == 2 ? 0 : 1;
+    const Goods earned = kind == 2 ? Goods{{12, 5000}} : Goods{{12, 10000}, {24, 50}};
+    Grant(session, earned);
+    PushCourt(session);
+    auto reply = Share(wire::SC_SayGuan{.result = 1});
+    for (const IntPair& item : earned) {
+        reply->item.Add(Share(wire::SayGuanItem{.itemId = item.x, .itemNum = item.y}));
+    }
+    session.Push(*reply);
+}
+
+R47_SANDBOX_ANSWER(CS_GuoCe) {
+    Court& court = session.State<Court>();
+    const Ref<KingBuffDefine> row = TabtoyLoaderExtension::ToKingBuff.Find(request.id);
+    const Goods cost = row ? ParseExcelStringTool::GetIntVec2(row->consume) : Goods{};
+    if (session.State<Lord>().profile.guanzhi != KingId || !row ||
+        !Spend(session, cost.IsEmpty() ? Goods{} : Goods{cost[0]})) {
+        session.ReplyState(Refused);
+        return;
+    }
+    court.guoce = row->id;
+    court.guoceTime = NowMilliseconds() + 24 * Hour;
+    PushCourt(session);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_NoticeHuangGong) {
+    const Ref<GuanZhiDefine> king = ToGuanZhiDefine.Find(KingId);
+    const Goods cost = king ? ParseExcelStringTool::GetIntVec2(king->rmConsume) : Goods{};
+    if (session.State<Lord>().profile.guanzhi != KingId ||
+        !Spend(session, cost.IsEmpty() ? Goods{} : Goods{cost[0]})) {
+        session.ReplyState(Refused);
+        return;
+    }
+    session.ReplyState();
+    // The edict goes out to every lord of the realm, the King among them.
+    session.After(EdictArrives,
+                  Unowned([](Session& player) { player.Push(wire::SC_NoticeHuangGong{}); }));
+}
+
+}  // namespace r47::sandbox

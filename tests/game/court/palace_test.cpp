@@ -1,0 +1,231 @@
+#include "engine/canvas/label.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/tutorial/guide_manager.h"
+#include "game/court/official_manager.h"
+#include "game/court/windows/guo_ce_window.h"
+#include "game/court/windows/official_party_window.h"
+#include "game/court/windows/official_select_windows.h"
+#include "game/court/windows/sheng_zhi_window.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+OfficialManager& Officials() { return Manager<OfficialManager>(); }
+
+Ref<wire::HuangGongPlayerData> Holder(int post, std::int64_t playerId, std::string name = "Cao") {
+    return Share(
+        wire::HuangGongPlayerData{.name = std::move(name), .guan = post, .playerId = playerId});
+}
+
+bool Usable(const Handle<Button>& button) { return button->Interactable(); }
+
+struct Palace : GameTest {
+    Palace() { Enter<PlayerManager, GuideManager, OfficialManager>(); }
+
+    Handle<OfficialPartyWindow> Open() {
+        const Handle<OfficialPartyWindow> window =
+            UIManager::Instance().OpenWindow<OfficialPartyWindow>();
+        window->Show();
+        Pilot::Step(3);
+        return window;
+    }
+
+    // The court as the server would send it: the King's seat, an honour seat held by 7, a
+    // disgrace seat held by 9, the rest empty.
+    static void Court(int myrole, List<int> gifts = {1, 1, 1}) {
+        Push(wire::SC_HuangGong{.role = {Holder(32, 10001, "Lord of Xinye"), Holder(21, 7),
+                                         Holder(26, 9), Holder(22, 0, "Ghost")},
+                                .myrole = myrole,
+                                .giftTime = std::move(gifts),
+                                .canEnter = 1});
+    }
+
+    static List<std::string> Names(const List<Handle<Button>>& buttons) {
+        return buttons.Select([](const Handle<Button>& button) { return button->node()->name; });
+    }
+};
+
+TEST_F(Palace, TheMenuOfASeatFollowsWhoTheLordIsAndWhoSitsThere) {
+    const Handle<OfficialPartyWindow> window = Open();
+    struct Case {
+        int myrole;
+        int seat;
+        List<std::string> buttons;
+    };
+    for (const Case& c : List<Case>{
+             {32, 32, {"dachaohui"}},
+             {32, 21, {"cefeng", "bamian", "pogetiba", "zhuhe"}},
+             {32, 22, {"cefeng", "pogetiba"}},
+             {32, 26, {"cefeng", "shemian", "pogebianchi", "tuoqi"}},
+             {32, 27, {"cefeng", "pogebianchi"}},
+             {21, 21, {"ciguan"}},
+             {26, 26, {"qiyi"}},
+             {0, 32, {"mobai"}},
+             {0, 21, {"zhuhe"}},
+             {0, 26, {"tuoqi"}},
+             {0, 22, {}},
+         }) {
+        Court(c.myrole);
+        EXPECT_EQ(Names(window->MenuFor(c.seat)), c.buttons) << c.myrole << " at " << c.seat;
+    }
+}
+
+TEST_F(Palace, AnEmptySeatTellsAnyoneButTheKingThatItIsEmpty) {
+    const Handle<OfficialPartyWindow> window = Open();
+    Court(0);
+    window->OnRoleClicked(22);
+    Pilot::Expect("~\"This seat stands empty.\"");
+    EXPECT_FALSE(window->roleBtns->ActiveSelf());
+    Court(32);
+    window->OnRoleClicked(22);
+    EXPECT_TRUE(window->roleBtns->ActiveSelf());
+    EXPECT_TRUE(window->pogetiba->node()->ActiveSelf());
+    EXPECT_FALSE(window->bamian->node()->ActiveSelf());
+}
+
+TEST_F(Palace, AGreetingWithoutUsesLeftIsGreyed) {
+    const Handle<OfficialPartyWindow> window = Open();
+    Court(0, {0, 2, 1});
+    EXPECT_FALSE(Usable(window->mobai));
+    EXPECT_TRUE(Usable(window->zhuhe));
+    EXPECT_TRUE(Usable(window->tuoqi));
+    Court(0, {3});
+    EXPECT_TRUE(Usable(window->mobai));
+    EXPECT_FALSE(Usable(window->zhuhe));
+    EXPECT_FALSE(Usable(window->tuoqi));
+}
+
+TEST_F(Palace, AHolderRecordOfNoPlayerIsAVacantSeat) {
+    const Handle<OfficialPartyWindow> window = Open();
+    Court(32);
+    EXPECT_FALSE(Officials().HolderOf(22));
+    const Handle<OfficialPartyRole> seat = window->roles.Find(
+        [](const Handle<OfficialPartyRole>& role) { return role->guanzhiId == 22; });
+    ASSERT_TRUE(seat);
+    EXPECT_EQ(seat->playerNameTxt->Text(), "Vacant");
+    EXPECT_EQ(window->kingFllowerTxt->Text(), "x0");
+}
+
+TEST_F(Palace, ACourtThatMayNotBeEnteredClosesAsItOpens) {
+    Session().server->intercept = Unowned([](sandbox::Session& session, AnyMessage message) {
+        if (!message.Is<wire::CS_HuangGong>()) {
+            return false;
+        }
+        session.Push(wire::SC_HuangGong{.canEnter = 0});
+        return true;
+    });
+    const Handle<OfficialPartyWindow> window =
+        UIManager::Instance().OpenWindow<OfficialPartyWindow>();
+    window->Show();
+    Pilot::Step(5);
+    EXPECT_FALSE(window->IsOnStack());
+    EXPECT_TRUE(Sent<wire::CS_HuangGongVisitPanel>().IsEmpty());
+}
+
+TEST_F(Palace, TheFirstVisitorsStandStackedAndOnlyLaterOnesFollow) {
+    const Handle<OfficialPartyWindow> window = Open();
+    List<Ref<wire::HuangGongVisitor>> visitors;
+    for (int i = 1; i <= 30; ++i) {
+        visitors.Add(Share(wire::HuangGongVisitor{.guanzhiId = 4242, .name = "v", .time = i}));
+    }
+    Session().server->intercept = Unowned([&](sandbox::Session& session, AnyMessage message) {
+        if (!message.Is<wire::CS_HuangGongVisitPanel>()) {
+            return false;
+        }
+        session.Push(wire::SC_HuangGongVisitPanel{.visitor = visitors, .systemnow = 30});
+        return true;
+    });
+    window->InitFlys();
+    Pilot::Await(window->AskAndShowFly(true));
+    EXPECT_EQ(window->inShowSet.Count(), 21);
+    EXPECT_TRUE(window->inShowSet.All([&](const Handle<HuangGongFly>& fly) {
+        return fly->animationIndex == static_cast<float>(window->inShowMaxIndex - fly->index);
+    }));
+    // A visitor without a post row is shown as a clerk.
+    EXPECT_TRUE(Contains(window->inShowSet[0]->nameTxt->Text(), "Clerk"));
+    visitors = {Share(wire::HuangGongVisitor{.guanzhiId = 2, .name = "same", .time = 30}),
+                Share(wire::HuangGongVisitor{.guanzhiId = 2, .name = "later", .time = 31})};
+    Pilot::Await(window->AskAndShowFly(false));
+    ASSERT_EQ(window->dataQueue.Count(), 1);
+    EXPECT_EQ(window->dataQueue[0]->name, "later");
+}
+
+TEST_F(Palace, ACupThatNeverEndsItsClipStillGivesTheHallBack) {
+    const Handle<OfficialPartyWindow> window = Open();
+    Task<> cup = window->Cup({});
+    Pilot::Wait(1);
+    EXPECT_TRUE(window->isCupping);
+    window->OnCupEnd();
+    Pilot::Step(2);
+    EXPECT_TRUE(cup.IsCompleted());
+    // Its clip's end is lost: the throw ends after its bound.
+    Task<> egg = window->Egg({});
+    Pilot::Wait(OfficialPartyWindow::ThrowBound + 1);
+    EXPECT_TRUE(egg.IsCompleted());
+    EXPECT_FALSE(window->isEgging);
+}
+
+TEST_F(Palace, ANameThatFindsNobodyOrTheKingHimselfAppointsNobody) {
+    Court(32);
+    const Handle<AppointmentWindow> window =
+        UIManager::Instance().OpenWindow<AppointmentWindow>(PopUp);
+    window->Show(23);
+    for (const std::int64_t id : {std::int64_t{0}, std::int64_t{10001}}) {
+        window->RefreshPlayer(Share(wire::SC_SearchNamePlayer{.playerId = id, .name = "x"}), true);
+        EXPECT_FALSE(window->playerData) << id;
+        EXPECT_TRUE(window->playerEmptyObj->ActiveSelf());
+        window->OnAppointment();
+    }
+    EXPECT_TRUE(Sent<wire::CS_UpGuan>().IsEmpty());
+    window->RefreshPlayer(Share(wire::SC_SearchNamePlayer{.playerId = 30102, .name = "Sun"}), true);
+    window->OnAppointment();
+    const List<Ref<wire::CS_UpGuan>> sent = Sent<wire::CS_UpGuan>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->type, 1);
+}
+
+TEST_F(Palace, TheCandidatesForHonourHaveKilledEnoughAndNeverIncludeTheKing) {
+    Court(32);
+    const Handle<OfficialSelectPlayerWindow> window =
+        UIManager::Instance().OpenWindow<OfficialSelectPlayerWindow>(PopUp);
+    Pilot::Await(window->Show(23));
+    // The sample ranking lists the King first, and two lords below the kills of honour.
+    EXPECT_EQ(window->datas.Count(), 5);
+    EXPECT_FALSE(window->datas.Exists([](const auto& entry) { return entry->playerId == 10001; }));
+    EXPECT_TRUE(window->datas.All([](const auto& entry) { return entry->killScore >= 1000; }));
+    Pilot::Await(window->Show(27));
+    EXPECT_EQ(window->datas.Count(), 7);
+}
+
+TEST_F(Palace, ABonusLineSignsAndColoursItsValue) {
+    for (const auto& [value, text] :
+         List<std::pair<int, std::string>>{{-300, "<color=#ff0000>-3%</color>"},
+                                           {250, "<color=#00ff00>+2%</color>"},
+                                           {0, "<color=#00ff00>+0%</color>"}}) {
+        const auto additive = Share(
+            AdditiveDefine{.value = value, .descId = 95500, .valueFormat = "{0}%", .format = 100});
+        EXPECT_TRUE(Contains(GuoCeItem::GetAddtiveText(additive), text))
+            << GuoCeItem::GetAddtiveText(additive);
+    }
+}
+
+TEST_F(Palace, TheEdictWaitsForTheEndOfTheTutorialAndClosesAfterHalfAMinute) {
+    Manager<GuideManager>().mustId = 0;
+    Push(wire::SC_NoticeHuangGong{});
+    Pilot::Step(2);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<ShengZhiWindow>());
+    Manager<GuideManager>().mustId = GuideMilestone::End;
+    Push(wire::SC_NoticeHuangGong{});
+    Pilot::Step(2);
+    const Handle<ShengZhiWindow> edict = UIManager::Instance().FindWindow<ShengZhiWindow>();
+    ASSERT_TRUE(edict);
+    Pilot::Wait(ShengZhiWindow::ShowSeconds + 1);
+    EXPECT_FALSE(edict->IsOnStack());
+}
+
+}  // namespace
+}  // namespace r47
