@@ -5,6 +5,7 @@
 #include "config/tables/scenario.h"
 #include "config/tabtoy_loader.h"
 #include "net/wire/common.h"
+#include "sandbox/features/battle/battle.h"
 #include "sandbox/features/campaign/campaign.h"
 #include "sandbox/game_server.h"
 
@@ -17,6 +18,8 @@ constexpr int BattleTicks = 3;
 constexpr double SecondsPerTick = 5;
 // The garrison that a held city puts up.
 constexpr int GarrisonSoldiers = 900;
+constexpr int GarrisonHero = 1009;
+constexpr int GarrisonSoldier = 101;
 constexpr int Marching = 1, Fighting = 3, Idle = 0;
 
 using Army = Ref<wire::PlotFightArmyInfo>;
@@ -108,6 +111,17 @@ void Arrive(Session& session, int index, int cityId) {
             now + static_cast<std::int64_t>(BattleTicks * SecondsPerTick * 1000);
         const int defenderSide = (*city)->master;
         const std::string record = Format("scenario_{0}_{1}", cityId, now);
+        // The battle can be watched: the lord's army against the garrison, which it beats.
+        const int hero = army->heroInfo ? army->heroInfo->heroId : 0;
+        const int soldier = army->heroInfo ? army->heroInfo->soldId : 0;
+        KeepRecord(
+            session, record,
+            BattleOutline{.totalTime = static_cast<int>(BattleTicks * SecondsPerTick),
+                          .sides = {{.name = "Lord", .heroes = {hero}, .soldiers = {soldier}},
+                                    {.name = "Garrison",
+                                     .heroes = {GarrisonHero},
+                                     .soldiers = {GarrisonSoldier}}}},
+            0);
         army->state = Fighting;
         army->fight = Share(
             wire::PlotFightArmyFightInfo{.type = 1,

@@ -59,6 +59,12 @@ void ScenarioMapPath::InitPath(int npc, std::int64_t Id, List<Vector3> path, flo
     armyId = Id;
     listPath = std::move(path);
     allTime = time;
+    distances_.Clear();
+    float distance = 0;
+    for (int i = 0; i < listPath.Count(); ++i) {
+        distance += i > 0 ? glm::distance(listPath[i - 1], listPath[i]) : 0;
+        distances_.Add(distance);
+    }
     if (tweener) {
         tweener->Kill();
     }
@@ -102,13 +108,61 @@ void ScenarioMapPath::ShowArrowPath() {
             return;
         }
         arrow->name = Format("{0}", t);
-        arrow->SetLocalPosition(node()->LocalPosition());
         arrow->SetLocalScale(1);
-        const Handle<Tween> run = RunAlong(arrow, listPath, allTime);
-        run->OnComplete(Action<>(ctrl, [ctrl, arrow] { ctrl->RecyleArrow(arrow); }));
-        run->Seek(t);
-        run->Play();
-        showPathList.Add(run);
+        Place(arrow, t);
+        showPathList.Add(arrow);
+        arrowTimes.Add(t);
+    }
+}
+
+void ScenarioMapPath::Place(const Handle<Node>& marcher, float time) const {
+    if (listPath.Count() == 0) {
+        return;
+    }
+    const float total = distances_.Count() > 0 ? distances_.Last() : 0;
+    if (total <= 0 || allTime <= 0 || listPath.Count() == 1) {
+        marcher->SetLocalPosition(listPath.First());
+        return;
+    }
+    const float along = Clamp01(time / allTime) * total;
+    // The segment that holds the distance: the last point whose distance is below it.
+    int low = 0;
+    int high = distances_.Count() - 1;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (distances_[middle] <= along ? low : high) = middle;
+    }
+    const Vector3 from = listPath[low];
+    const Vector3 to = listPath[high];
+    const float length = distances_[high] - distances_[low];
+    const float part = length > 0 ? (along - distances_[low]) / length : 0;
+    marcher->SetLocalPosition(from + (to - from) * part);
+    // It turns only where the route does.
+    const float angle = glm::degrees(std::atan2(to.y - from.y, to.x - from.x));
+    if (to != from && std::abs(marcher->LocalEulerAngles().z - angle) > 0.01F) {
+        marcher->SetLocalEulerAngles({0, 0, angle});
+    }
+}
+
+void ScenarioMapPath::LateUpdate() {
+    if (showPathList.Count() == 0 || !tweener) {
+        return;
+    }
+    const float now = tweener->Elapsed();
+    const Handle<ScenarioMapPathCtrl> ctrl = owner_;
+    for (int i = showPathList.Count() - 1; i >= 0; --i) {
+        const float at = arrowTimes[i] - percentTime + now;
+        const Handle<Node> arrow = showPathList[i];
+        if (at >= allTime || !arrow) {
+            // An arrow leaves the map at the route's end.
+            if (ctrl && arrow) {
+                ctrl->RecyleArrow(arrow);
+            }
+            showPathList.RemoveAt(i);
+            arrowTimes.RemoveAt(i);
+        } else {
+            Place(arrow, at);
+        }
     }
 }
 
@@ -129,13 +183,6 @@ void ScenarioMapPath::StopPath() {
     } else {
         Arrive();
     }
-    // Each arrow's completion returns it.
-    for (const Handle<Tween>& arrow : List<Handle<Tween>>(showPathList)) {
-        if (arrow) {
-            arrow->Kill(true);
-        }
-    }
-    showPathList.Clear();
 }
 
 void ScenarioMapPath::Play() {
@@ -173,17 +220,13 @@ void ScenarioMapPath::Arrive() {
 }
 
 void ScenarioMapPath::StopArrows() {
-    const Handle<ScenarioMapPathCtrl> ctrl = owner_;
-    for (const Handle<Tween>& arrow : showPathList) {
-        if (arrow) {
-            const Handle<Node> target = arrow->Target().As<Node>();
-            arrow->Kill(false);
-            if (ctrl && target) {
-                ctrl->RecyleArrow(target);
-            }
+    if (const Handle<ScenarioMapPathCtrl> ctrl = owner_) {
+        for (const Handle<Node>& arrow : showPathList) {
+            ctrl->RecyleArrow(arrow);
         }
     }
     showPathList.Clear();
+    arrowTimes.Clear();
 }
 
 void ScenarioMapPath::StopAudio() {

@@ -35,7 +35,10 @@ public:
     Handle<ActivitySoldierGroop> soldier;
     Handle<ScenarioArmyUI> armyUI;
     Handle<AudioSource> audio;
-    List<Handle<Tween>> showPathList;
+    // The arrows ahead of the march, and for each the time of the march that it stands at when
+    // the march stands at `percentTime`.
+    List<Handle<Node>> showPathList;
+    List<float> arrowTimes;
 
     // Runs along `path` in `time` seconds, from its first point; arrives at its end.
     void InitPath(int npcId, std::int64_t Id, List<Vector3> path, float time);
@@ -52,6 +55,14 @@ public:
     // Leaves without arriving: the soldiers, the label, the arrows and the sound go.
     void Kill();
 
+    // Where the route puts a marcher `time` seconds into the march, and which way it faces.
+    void Place(const Handle<Node>& marcher, float time) const;
+
+protected:
+    // Moves the arrows on with the march: one placing for all of them, rather than an animation
+    // each, so that a map full of marches stays cheap.
+    void LateUpdate() override;
+
 private:
     friend class ScenarioMapPathCtrl;
 
@@ -61,6 +72,8 @@ private:
     void ReleaseSoldiers();
 
     Handle<class ScenarioMapPathCtrl> owner_;
+    // The distance along the route at each point.
+    List<float> distances_;
 };
 
 class ScenarioMapPathCtrl : public Component {

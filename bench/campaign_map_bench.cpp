@@ -1,0 +1,98 @@
+// The scenario map: frames of the first sample scenario's map with its marches running, at the
+// sample's two and with a map full of them, of the lord's side and of others on every road, and
+// with ten times as many. The map is placed over the city as the scenario's scene places it, its
+// armies pushed as the server pushes them.
+#include <benchmark/benchmark.h>
+
+#include "bench/signed_in.h"
+#include "devtools/drive/pilot.h"
+#include "engine/canvas/mask.h"
+#include "engine/scene/node.h"
+#include "game/campaign/map/scenario_map_manager.h"
+#include "game/campaign/map/scenario_map_path.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/scenario.h"
+#include "ui/framework/ui_canvas_root.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
+#include "ui/widgets/gestures.h"
+
+namespace r47 {
+namespace {
+
+constexpr int City(int pos) { return 1100 + pos; }
+
+// The roads of the first map, both ways.
+constexpr int Roads[][2] = {{1, 2}, {2, 3}, {2, 4}, {4, 5}, {3, 5}, {5, 6}};
+
+void Feed(const AnyMessage& message) {
+    ServerConnector::MsgDispatcher().Invoke(message.Type().msgId, message);
+}
+
+// The `index`-th march: along a road of the map, either way, half a minute to a minute long, as
+// the server's marches over one or a few roads are.
+Ref<wire::PlotFightArmyInfo> Marching(int index) {
+    const auto& road = Roads[index % std::size(Roads)];
+    const bool back = index / std::size(Roads) % 2 == 1;
+    const int from = City(back ? road[1] : road[0]);
+    const int to = City(back ? road[0] : road[1]);
+    return Share(wire::PlotFightArmyInfo{
+        .heroInfo = Share(wire::PlotFightHeroInfo{.heroId = 1003 + index % 20, .soldId = 101}),
+        .soldNum = 1000,
+        .state = 1,
+        .npcId = index % 3 == 0 ? 1 : 2,
+        .group = index % 3 == 0 ? 1 : 5,
+        .endTime = UIUtils::ClientTimeMillisecond() + 30'000 + index % 30 * 1000,
+        .cityLine = {from, to},
+        .cityId = from,
+        .armyIndex = index + 1,
+        .soldNumMax = 1000});
+}
+
+void OpenMap() {
+    ScenarioMapManager& map = ScenarioMapManager::Instance();
+    map.UnloadScenario();
+    Feed(wire::SC_PlotFightStart{.id = 1, .level = 1, .playerNpcId = 1, .playerGroup = 1});
+    UIManager::Instance().FinishAllWindow();
+    const Handle<Node> root = Node::Create("mapRoot", UICanvasRoot::Instance()->StaticUI);
+    root->Fill();
+    root->AddComponent<RectMask>();
+    map.LoadScenario("Scenario1", root, root->AddComponent<BackgroundDrag>());
+    map.InitScenarioMap();
+    map.ViewGotoCity(City(2));
+}
+
+// A frame of the map with so many marches, each with its soldiers, label and arrows.
+void Frame(benchmark::State& state) {
+    if (!bench::GoTo(bench::Place::City, state)) {
+        return;
+    }
+    OpenMap();
+    const int armies = static_cast<int>(state.range(0));
+    for (int i = 0; i < armies; ++i) {
+        Feed(wire::SC_PlotFightArmyInfoOne{.info = Marching(i)});
+    }
+    Pilot::Step(30);
+    const double before = bench::ThreadSeconds();
+    int frames = 0;
+    bench::StepFrames(state, [&frames] { ++frames; });
+    state.counters["cpuMsPerFrame"] =
+        (bench::ThreadSeconds() - before) * 1000 / std::max(frames, 1);
+    state.counters["marches"] = ScenarioMapManager::Instance().Path->Count();
+    ScenarioMapManager::Instance().UnloadScenario();
+    if (const Handle<Node> root = UICanvasRoot::Instance()->StaticUI->Find("mapRoot")) {
+        Destroy(root);
+    }
+}
+
+BENCHMARK(Frame)
+    ->Name("ScenarioMap/Frame")
+    ->Arg(2)
+    ->Arg(40)
+    ->Arg(400)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace r47
