@@ -1,12 +1,13 @@
 // The scenario map: frames of the first sample scenario's map with its marches running, at the
 // sample's two and with a map full of them, of the lord's side and of others on every road, and
-// with ten times as many. The map is placed over the city as the scenario's scene places it, its
-// armies pushed as the server pushes them.
+// with ten times as many, taking turns. The map is placed over the city as the scenario's scene
+// places it, its armies pushed as the server pushes them.
 #include <benchmark/benchmark.h>
 
 #include "bench/signed_in.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/mask.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/node.h"
 #include "game/campaign/map/scenario_map_manager.h"
 #include "game/campaign/map/scenario_map_path.h"
@@ -63,36 +64,72 @@ void OpenMap() {
     map.ViewGotoCity(City(2));
 }
 
-// A frame of the map with so many marches, each with its soldiers, label and arrows.
-void Frame(benchmark::State& state) {
+// The marches of a case, pushed as the server pushes them; those of the case before end first.
+void Show(int armies, int before) {
+    for (int i = 0; i < before; ++i) {
+        Ref<wire::PlotFightArmyInfo> arrived = Marching(i);
+        arrived->state = 0;
+        arrived->cityLine.Clear();
+        Feed(wire::SC_PlotFightArmyInfoOne{.info = arrived});
+    }
+    for (int i = 0; i < armies; ++i) {
+        Feed(wire::SC_PlotFightArmyInfoOne{.info = Marching(i)});
+    }
+}
+
+// Frames of the map at the sample's two marches, at a map full of them (forty, some seven on each
+// road) and at ten times that, taking turns in blocks, so that a busy machine weighs on the three
+// alike: our own CPU time a frame, the draw calls, and the ratio of the last two.
+void Turns(benchmark::State& state) {
     if (!bench::GoTo(bench::Place::City, state)) {
         return;
     }
     OpenMap();
-    const int armies = static_cast<int>(state.range(0));
-    for (int i = 0; i < armies; ++i) {
-        Feed(wire::SC_PlotFightArmyInfoOne{.info = Marching(i)});
+    constexpr int Block = 20;
+    struct Case {
+        std::string name;
+        int armies;
+        std::vector<double> each;
+        RenderStats stats;
+        int marches = 0;
+    };
+    std::vector<Case> cases = {{.name = "Sample", .armies = 2},
+                               {.name = "Full", .armies = 40},
+                               {.name = "Full10", .armies = 400}};
+    std::vector<double> ratio;
+    int shown = 0;
+    for ([[maybe_unused]] const auto turn : state) {
+        for (Case& each : cases) {
+            Show(each.armies, shown);
+            shown = each.armies;
+            Pilot::Step(3);
+            double seconds = 0;
+            for (int i = 0; i < Block; ++i) {
+                const double begin = bench::ThreadSeconds();
+                Pilot::Step();
+                each.stats = Rendering::Measure();
+                seconds += bench::ThreadSeconds() - begin;
+            }
+            each.each.push_back(seconds / Block);
+            each.marches = ScenarioMapManager::Instance().Path->Count();
+        }
+        ratio.push_back(cases[2].each.back() / cases[1].each.back());
     }
-    Pilot::Step(30);
-    const double before = bench::ThreadSeconds();
-    int frames = 0;
-    bench::StepFrames(state, [&frames] { ++frames; });
-    state.counters["cpuMsPerFrame"] =
-        (bench::ThreadSeconds() - before) * 1000 / std::max(frames, 1);
-    state.counters["marches"] = ScenarioMapManager::Instance().Path->Count();
+    for (const Case& each : cases) {
+        state.counters["frame" + each.name + "Ms"] = bench::Median(each.each) * 1e3;
+        state.counters["drawCalls" + each.name] = each.stats.drawCalls;
+        state.counters["marches" + each.name] = each.marches;
+    }
+    state.counters["ratio10"] = bench::Median(ratio);
+    Rendering::Capture();
+    state.counters["residentMB"] = bench::ResidentMegabytes();
     ScenarioMapManager::Instance().UnloadScenario();
     if (const Handle<Node> root = UICanvasRoot::Instance()->StaticUI->Find("mapRoot")) {
         Destroy(root);
     }
 }
 
-BENCHMARK(Frame)
-    ->Name("ScenarioMap/Frame")
-    ->Arg(2)
-    ->Arg(40)
-    ->Arg(400)
-    ->Iterations(300)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Turns)->Name("ScenarioMap/Turns")->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace r47

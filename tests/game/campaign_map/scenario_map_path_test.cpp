@@ -36,7 +36,7 @@ struct ScenarioMarches : StageTest {
         int shown = 0;
         for (int i = 0; i < ctrl->arrowRoot->ChildCount(); ++i) {
             const Handle<Node> arrow = ctrl->arrowRoot->Child(i);
-            if (arrow != ctrl->arrowPool->node() && arrow->LocalScale().x > 0) {
+            if (arrow != ctrl->arrowPool->node() && arrow->ActiveSelf()) {
                 ++shown;
             }
         }
@@ -72,7 +72,7 @@ TEST_F(ScenarioMarches,
     Pilot::Wait(3);
     EXPECT_EQ(ctrl->GetPathForId(1, 3), second);
     EXPECT_TRUE(second->tweener && second->tweener->IsPlaying());
-    EXPECT_GT(second->node()->LocalScale().x, 0);
+    EXPECT_TRUE(second->node()->ActiveSelf());
 }
 
 TEST_F(ScenarioMarches, ArrowsRunOneSecondApartAheadOfTheMarchAndAShortMarchHasNone) {
@@ -95,7 +95,7 @@ TEST_F(ScenarioMarches, EndingAMarchTakesItToTheRoutesEndAndReturnsItsArrowsSoun
     EXPECT_EQ(ctrl->GetPathForId(1, 1), nullptr);
     EXPECT_EQ(march->audio, nullptr);
     EXPECT_EQ(ArrowsShown(), 0);
-    EXPECT_EQ(march->node()->LocalScale().x, 0);
+    EXPECT_FALSE(march->node()->ActiveSelf());
 }
 
 TEST_F(ScenarioMarches, RemovingAllMarchesStopsTheirSoundsAndArrows) {

@@ -273,13 +273,15 @@ void ScenarioMapPathCtrl::Init() {
         RecyleAllPath();
     }
     root = MakeChild(node(), "Root", DrawnOrigin);
-    pool = SceneObjectPool::CreateSetScalePool("Pool", root, true);
+    // Marches, arrows and labels rest switched off rather than shrunk: a map full of marches
+    // returns thousands of them, and a shrunk one still counts where the canvas places the others.
+    pool = SceneObjectPool::CreateSetActivePool("Pool", root, true);
     pathDic.Clear();
 }
 
 void ScenarioMapPathCtrl::InitPathArrow() {
     arrowRoot = MakeChild(node(), "ArrowRoot", DrawnOrigin);
-    arrowPool = SceneObjectPool::CreateSetScalePool("ArrowPool", arrowRoot, true);
+    arrowPool = SceneObjectPool::CreateSetActivePool("ArrowPool", arrowRoot, true);
 }
 
 Handle<ScenarioMapPath> ScenarioMapPathCtrl::CreatePath(int npcId, std::int64_t id,
@@ -417,7 +419,7 @@ void ScenarioArmyUI::LateUpdate() {
 
 void ScenarioArmyUICtrl::Init() {
     root = MakeChild(node(), "Root", {});
-    pool = SceneObjectPool::CreateSetScalePool("Pool", root, true);
+    pool = SceneObjectPool::CreateSetActivePool("Pool", root, true);
 }
 
 Handle<ScenarioArmyUI> ScenarioArmyUICtrl::CreateArmyUI(
