@@ -159,6 +159,27 @@ TEST_F(BreakThroughWindowTest, ABoxOpensOnceThePagesStarsReachItAndStaysOpenedOn
                                        ChallengeBoxState::CanNotOpen}));
 }
 
+TEST_F(BreakThroughWindowTest, ABoxOpenedThatTheLastAnswerDidNotListIsKeptAsOpened) {
+    const Handle<BreakThroughWindow> window = Open();
+    ASSERT_FALSE(window->boxes.ContainsKey(1));
+    Handle<ChallengeBoxView> box;
+    for (const Ref<Node>& page : window->HlistView->ListViewItem->node()->Parent()->Children()) {
+        const Handle<BreakThroughPage> view = page->GetComponent<BreakThroughPage>();
+        if (view && page->ActiveSelf() && view->Index == 0) {
+            box = view->boxes->ItemUsed[0]->GetComponent<ChallengeBoxView>();
+        }
+    }
+    ASSERT_TRUE(box);
+    Pilot::Await(box->AskReward(1, {{12, 20000}}));
+    EXPECT_EQ(Sent<wire::CS_OpenChallengeBox>().Count(), 1);
+    ASSERT_TRUE(window->boxes.ContainsKey(1));
+    EXPECT_EQ(window->boxes[1]->state, 2);
+    EXPECT_EQ(box->State(), ChallengeBoxState::Opened);
+    Pilot::Await(box->AskReward(2, {}));
+    EXPECT_TRUE(Shown("The reward could not be claimed.")) << "twenty stars are not there";
+    EXPECT_FALSE(window->boxes.ContainsKey(2));
+}
+
 TEST_F(BreakThroughWindowTest, AChallengeIsRefusedWithoutItsPriceAnArmyOrSoldiers) {
     const Handle<BreakThroughWindow> window = Open();
     window->SetSelectedStageId(5);
