@@ -291,6 +291,18 @@ TEST_F(BreakThroughWindowTest, InTestModeTheStagesComeMadeUpAndNothingIsAsked) {
     EXPECT_TRUE(window->StagePage->ActiveSelf());
 }
 
+TEST_F(BreakThroughWindowTest, AHarderDifficultyOpensWithAPostThatReachesIt) {
+    EXPECT_TRUE(BreackDifficultUI::CanDiffOpen(0));
+    EXPECT_TRUE(BreackDifficultUI::CanDiffOpen(3)) << "the sample lord's post opens four";
+    Manager<PlayerManager>().mPlayerData()->trueGuanzhi = 1;
+    EXPECT_TRUE(BreackDifficultUI::CanDiffOpen(1));
+    EXPECT_FALSE(BreackDifficultUI::CanDiffOpen(2));
+    EXPECT_EQ(BreackDifficultUI::GetMiniOfficialLevelOpenDifficult(2), 3);
+    Manager<PlayerManager>().mPlayerData()->trueGuanzhi = 0;
+    EXPECT_FALSE(BreackDifficultUI::CanDiffOpen(1)) << "no post";
+    EXPECT_TRUE(BreackDifficultUI::CanDiffOpen(0));
+}
+
 TEST_F(BreakThroughWindowTest, TheEndLightsAStarForEachStepAboveFive) {
     for (const auto& [star, lit] :
          List<std::pair<int, int>>{{8, 2}, {7, 1}, {6, 0}, {5, -1}, {0, -6}, {12, 2}}) {
