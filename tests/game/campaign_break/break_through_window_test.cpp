@@ -5,6 +5,7 @@
 
 #include "config/tables/scenario.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/host/settings.h"
 #include "game/campaign/break/break_through_manager.h"
@@ -309,6 +310,29 @@ TEST_F(BreakThroughWindowTest, TheEndLightsAStarForEachStepAboveFive) {
         EXPECT_EQ(BreakGameEndWindow::LastLitStar(star, 3), lit) << star;
     }
     EXPECT_EQ(facts::challengeEndWindow(), "BreakGameEndWindow");
+}
+
+TEST_F(BreakThroughWindowTest, AnEndsStarsAndConditionsLightUpToTheStarsWon) {
+    const Handle<BreakGameEndWindow> window =
+        UIManager::Instance().OpenWindow<BreakGameEndWindow>();
+    ASSERT_TRUE(window);
+    Task<> shown = window->ShowStars(GameEndData{.IsWinner = true, .Star = 7});
+    Pilot::Await(shown);
+    ASSERT_EQ(window->stars.Count(), 3);
+    EXPECT_FLOAT_EQ(window->stars[1]->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(window->stars[2]->LocalScale().x, 0) << "two stars of three";
+    EXPECT_TRUE(window->conditions[1]->starImg->node()->ActiveSelf());
+    EXPECT_FALSE(window->conditions[2]->starImg->node()->ActiveSelf());
+    EXPECT_EQ(window->conditions[2]->isOkTxt->Text(), "<color=red>Not achieved</color>");
+    EXPECT_EQ(window->conditions[0]->isOkTxt->Text(), "<color=green>Achieved</color>");
+
+    const Handle<Image> star = window->stars[2]->GetComponent<Image>();
+    Task<> entrance = window->SymbolAnim(window->stars[2], star);
+    Pilot::Step(1);
+    EXPECT_GT(window->stars[2]->LocalScale().x, 1) << "it comes in large";
+    Pilot::Await(entrance);
+    EXPECT_FLOAT_EQ(window->stars[2]->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(star->color().a, 1);
 }
 
 TEST_F(BreakThroughWindowTest, TheWayBackReopensTheWindowOnlyAfterAGrantedChallenge) {

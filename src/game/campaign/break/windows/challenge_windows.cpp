@@ -25,6 +25,7 @@
 #include "texts/items.h"
 #include "texts/main_city.h"
 #include "texts/player.h"
+#include "ui/utils/hero_texts.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 #include "ui/utils/tips.h"
@@ -239,7 +240,10 @@ void ChallengeHeroDetail::Show(int heroId, const ArmyHeroStruct* heroStruct, int
     skillName->SetText(skill ? Format("{0}  {1}", Localized(skill->skillnameId),
                                       Format(Localized(Texts::HeroLevelLine), skill->skilllevel))
                              : Localized(Texts::NoneYet));
-    skillDesc->SetText(skill ? Localized(skill->descriptionId) : std::string());
+    // Its description rendered with the hero's strength and intellect.
+    skillDesc->SetText(
+        skill ? UIUtils::GetSkillDes(skill, hero, properties.GetOr(1, 0), properties.GetOr(2, 0))
+              : std::string());
     List<int> keys = {8, 6, 7, 9};
     soldierNumRow->SetActive(!showBaseHero);
     if (showBaseHero) {
