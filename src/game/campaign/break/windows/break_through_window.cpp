@@ -547,8 +547,12 @@ void BreakThroughWindow::DynamicCall(const List<std::string>& param) {
         FinishWindow();
         return;
     }
-    const int gotoStage = param.IsEmpty() ? -1 : TryParseInt(param[0]).value_or(0);
-    Show(gotoStage);
+    ShowDynamic(param);
+}
+
+void BreakThroughWindow::ShowDynamic(const List<std::string>& param) {
+    // A stage that is no number is stage 0, which selects none.
+    Show(param.IsEmpty() ? -1 : TryParseInt(param[0]).value_or(0));
 }
 
 void BreakThroughWindow::OnAllData(const Ref<wire::SC_GetAllChallengeInfo>& info, int gotoStageId) {
@@ -722,20 +726,33 @@ Task<> BreakThroughWindow::OpenStagePage(int id) {
         co_return;
     }
     const Handle<BreakThroughWindow> self = this;
-    if (isTest && stage) {
-        co_await Wait::Seconds(0.5F, node());
-        if (self) {
-            OnOneStageData(Share(wire::SC_RefreshChallengeInfo{
-                .data =
-                    Share(wire::ChallengeLevelData{.base = Share(stage->BaseData()), .up = 8})}));
-        }
-        co_return;
-    }
-    const bool granted = stage && co_await Mgr().GetChallengeInfo(id);
+    const bool granted = co_await AskRight(id);
     if (self && !granted) {
         Tip(Localized(Texts::ChallengeStageRefused));
         ShowStagePage(nullptr);
     }
+}
+
+Task<bool> BreakThroughWindow::AskRight(int id) {
+    Log::Info("asking");
+    const Ref<StageData> stage = Stage(id);
+    if (!stage || stage->State() == ChallengeState::Unlock) {
+        co_return false;
+    }
+    if (isTest) {
+        co_return co_await TestAskRight(id, stage->BaseData());
+    }
+    co_return co_await Mgr().GetChallengeInfo(id);
+}
+
+Task<bool> BreakThroughWindow::TestAskRight(int id, wire::ChallengeBase base) {
+    const Handle<BreakThroughWindow> self = this;
+    co_await Wait::Seconds(0.5F, node());
+    if (self) {
+        OnOneStageData(Share(wire::SC_RefreshChallengeInfo{
+            .data = Share(wire::ChallengeLevelData{.base = Share(std::move(base)), .up = 8})}));
+    }
+    co_return static_cast<bool>(self) && id > 0;
 }
 
 void BreakThroughWindow::OnOneStageData(const Ref<wire::SC_RefreshChallengeInfo>& info) {
@@ -859,8 +876,11 @@ void BreakThroughWindow::RefreshTwoArmyInfo(const StageData& stage) {
         enamyPowerText->SetText("0");
         return;
     }
-    const Ref<ArmyStruct> structure = GetArmyStructById(stage.Define->army);
-    const Ref<wire::ArmyInfoOne> enemy = EnemyArmy(*stage.Define);
+    ShowEnamyArnyInfo(EnemyArmy(*stage.Define), GetArmyStructById(stage.Define->army));
+}
+
+void BreakThroughWindow::ShowEnamyArnyInfo(const Ref<wire::ArmyInfoOne>& enemy,
+                                           const Ref<ArmyStruct>& structure) {
     enamyArmy->Show(enemy, structure);
     enamyFormationText->SetText(FormationName(enemy));
     float power = structure ? structure->GetPower() : 0;
@@ -980,7 +1000,8 @@ void BreakThroughWindow::OnGetConsumClicked() {
             items.Add(*id);
         }
     }
-    UIUtils::OpenItemByAndUseWindow(items, Localized(Texts::UseItemsTitle));
+    // The usual title, "Use items".
+    UIUtils::OpenItemByAndUseWindow(items, {});
 }
 
 Task<> BreakThroughWindow::ShowKey() {

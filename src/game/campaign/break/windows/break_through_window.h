@@ -15,6 +15,7 @@
 namespace r47 {
 
 class ArmyFormationUI;
+struct ArmyStruct;
 class BreakThroughManager;
 class BreakThroughWindow;
 class ChallengeBoxView;
@@ -255,6 +256,7 @@ public:
     void HideView();
     void SetLoading(bool isLoading);
     void DynamicCall(const List<std::string>& param) override;
+    void ShowDynamic(const List<std::string>& param);
 
     // The price of one challenge of a stage: an item and its count.
     static IntPair GetConsum(int stageId);
@@ -280,9 +282,12 @@ public:
 
     // The stage's page.
     Task<> OpenStagePage(int id);
+    // Asks for a stage's data, which comes as its push; false for a locked stage or a refusal.
+    Task<bool> AskRight(int id);
     void OnOneStageData(const Ref<wire::SC_RefreshChallengeInfo>& info);
     void ShowStagePage(const Ref<StageData>& data);
     void ShowMyArmyInfo(Ref<wire::ArmyInfoOne> army);
+    void ShowEnamyArnyInfo(const Ref<wire::ArmyInfoOne>& enemy, const Ref<ArmyStruct>& structure);
     void OnChangeHeroClick();
     void OnHeroSelected(const Ref<wire::ArmyInfoOne>& army);
     Task<> OnBtnRightClick();
@@ -311,6 +316,7 @@ private:
     void ShowRankOverView(const StageData& stage);
     void RefreshConsume();
     void OpenKeyWindow(int keyId);
+    Task<bool> TestAskRight(int id, wire::ChallengeBase base);
 
     // One entry a row of the stage table, in its order; a stage that only the server named after.
     Dict<int, Ref<StageData>> _allStageData;
