@@ -73,29 +73,29 @@ Message WholeState(const RunningScenario& running) {
     return message;
 }
 
-// The map at its start: the lord holds the city where his armies stand, the forces of the map's
-// table hold theirs, and the rest stand empty.
+// The map at its start: the lord holds the city where his armies stand, each force of the map's
+// table the city where it was born, and the rest stand empty.
 RunningScenario Begin(const PlotFightDefine& row,
                       const List<Ref<wire::PlotFightHeroInfo>>& heroes) {
     RunningScenario running{.plotId = row.plotId, .level = row.level};
-    for (const Ref<PlotFightCityDefine>& city : TabtoyLoader::Config().PlotFightCity) {
-        if (city->cityDifficulty != row.level) {
-            continue;
-        }
-        const Ref<PlotFightNPCDefine> npc = TabtoyLoader::Config().PlotFightNPC.Find(
-            [&](const Ref<PlotFightNPCDefine>& force) { return force->id == city->npc; });
-        const bool lords = city->id == row.bornCity;
-        wire::PlotFightCityInfo info{.cityId = city->id,
+    for (const int id : ParseExcelStringTool::ToIntList(row.city)) {
+        const Ref<PlotFightCityDefine> city = TabtoyLoader::Config().PlotFightCity.Find(
+            [id](const Ref<PlotFightCityDefine>& each) { return each->id == id; });
+        const Ref<PlotFightNPCDefine> npc =
+            TabtoyLoader::Config().PlotFightNPC.Find([&](const Ref<PlotFightNPCDefine>& force) {
+                return city && force->bornCity == city->pos;
+            });
+        const bool lords = id == row.bornCity;
+        wire::PlotFightCityInfo info{.cityId = id,
                                      .group = lords ? LordGroup
                                               : npc ? npc->group
                                                     : 0,
                                      .master = lords ? LordNpcId
                                                : npc ? npc->id
                                                      : 0};
-        running.cities.Add(city->id, Share(info));
-        running.garrisons.Add(
-            city->id, Share(wire::PlotfightCityGroupInfo{.defArmys = info.master != 0 ? 1 : 0,
-                                                         .cityId = city->id}));
+        running.cities.Add(id, Share(info));
+        running.garrisons.Add(id, Share(wire::PlotfightCityGroupInfo{
+                                      .defArmys = info.master != 0 ? 1 : 0, .cityId = id}));
     }
     for (int index = 1; index <= heroes.Count(); ++index) {
         const Ref<wire::PlotFightHeroInfo>& hero = heroes[index - 1];
@@ -210,6 +210,30 @@ R47_SANDBOX_ANSWER(CS_PlotFightReady) {
 R47_SANDBOX_ANSWER(CS_PlotFightGiveUp) {
     session.ReplyState(Running(session) ? Accepted : Refused);
     session.After(0.5, Unowned([](Session& player) { EndScenario(player, false); }));
+}
+
+R47_SANDBOX_ANSWER(CS_PlotfightRankPanel) {
+    static constexpr std::string_view Names[] = {"Cao Ren",  "Gan Ning",  "Zhao Yun", "Ma Chao",
+                                                 "Xu Huang", "Ling Tong", "Pang De"};
+    static constexpr std::string_view Guilds[] = {"Tigers", "River Fleet", "", "Xiliang"};
+    wire::SC_PlotfightRankPanel panel;
+    // The harder the level, the fewer have cleared it, and the slower.
+    const int ranked = std::max(0, 8 - request.level * 2);
+    for (int i = 0; i < ranked && i < static_cast<int>(std::size(Names)); ++i) {
+        panel.record.Add(
+            Share(wire::PlotfightRankPlayer{.pos = i + 1,
+                                            .name = std::string(Names[i]),
+                                            .gangName = std::string(Guilds[i % std::size(Guilds)]),
+                                            .time = 180'000 * request.level + 41'250 * i + 754}));
+    }
+    const Scenarios& scenarios = session.State<Scenarios>();
+    if (const Ref<wire::PlotFightData>* data = scenarios.progress.Find(request.id)) {
+        const bool cleared = (*data)->star.Exists([&](const Ref<wire::PlotFightStar>& star) {
+            return star->level == request.level && star->star > 0;
+        });
+        panel.pos = cleared ? ranked + 3 : 0;
+    }
+    session.Push(panel);
 }
 
 }  // namespace r47::sandbox

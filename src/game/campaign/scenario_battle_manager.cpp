@@ -2,6 +2,8 @@
 
 #include "app/language_manager.h"
 #include "app/manager_registry.h"
+#include "app/scene_director.h"
+#include "game/campaign/plot_fight_scene_binder.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
@@ -120,6 +122,39 @@ Task<> ScenarioBattleManager::ChooseEvent(int eventId, int pos) {
     Log::Info("选择事件完成 id:{0}  pos:{1}", eventId, pos);
     if (!co_await Send_CS_PlotFightChoice(eventId, pos)) {
         Log::Error("处理事件失败");
+    }
+}
+
+// The scene.
+
+namespace {
+
+// The scene's own loading fills most of the bar; the rest is the map's, which the binder loads.
+class ScenarioLoadHandler final : public Object, public ISceneLoadingHandler {
+public:
+    float HandlePercent() const override { return 0.2F; }
+    Task<> StartSceneLoadingHandle(Handle<ILoadingView>) override { co_return; }
+};
+
+}  // namespace
+
+Task<> ScenarioBattleManager::LoadSceneAndStart(Ref<PlotFightDefine> define) {
+    return LoadScene(std::move(define), false);
+}
+
+Task<> ScenarioBattleManager::LoadSceneAndContinue(Ref<PlotFightDefine> define) {
+    return LoadScene(std::move(define), true);
+}
+
+Task<> ScenarioBattleManager::LoadScene(Ref<PlotFightDefine> define, bool isContinue) {
+    if (!define) {
+        Log::Error("No scenario row is known for the scenario that the server started");
+        co_return;
+    }
+    co_await SceneDirector::Instance().EnterScene(AC_Scenes::Items::PlotFightScene, true,
+                                                  New<ScenarioLoadHandler>());
+    if (const Handle<PlotFightSceneBinder> binder = PlotFightSceneBinder::InShowInstance()) {
+        binder->InitData(define, isContinue);
     }
 }
 

@@ -34,6 +34,11 @@ public:
     // Whether a request of that kind waits for its answer, so that a second press sends nothing.
     bool IsPending(MsgId request) const { return pending_.Contains(request); }
 
+    // Enter the scenario's scene, and have its binder set it up afresh or to go on. A start that
+    // no row backs enters nothing: its scene would stand empty.
+    static Task<> LoadSceneAndStart(Ref<PlotFightDefine> define);
+    static Task<> LoadSceneAndContinue(Ref<PlotFightDefine> define);
+
     // The choice of an event's window: logs it, sends it, and logs a refusal. The event's new state
     // comes as a push.
     Task<> ChooseEvent(int eventId, int pos);
@@ -79,6 +84,7 @@ public:
 
 private:
     void AddListener(MessageDispatcher& dispatcher) override;
+    static Task<> LoadScene(Ref<PlotFightDefine> define, bool isContinue);
 
     // Sends nothing while a request of the same kind waits for its answer.
     Task<bool> GuardedRequest(AnyMessage message);

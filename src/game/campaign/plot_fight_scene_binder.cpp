@@ -1,0 +1,133 @@
+#include "game/campaign/plot_fight_scene_binder.h"
+
+#include "config/tabtoy_loader.h"
+#include "engine/scene/wait.h"
+#include "game/campaign/scenario_battle_manager.h"
+#include "ui/utils/messages.h"
+#include "ui/widgets/gestures.h"
+
+namespace r47 {
+
+R47_COMPONENT(PlotFightSceneBinder, Component, Fields(mapRoot), Optional(dragImage));
+
+namespace {
+
+struct SceneState {
+    Handle<PlotFightSceneBinder> shown;
+    ScenarioMapHost* map = nullptr;
+};
+
+SceneState& State() {
+    static SceneState state;
+    return state;
+}
+
+void RaiseSceneState(bool shown) {
+    if (const Handle<ScenarioBattleManager> manager = FindManager<ScenarioBattleManager>()) {
+        manager->OnSceneEnableStateChange.Invoke(shown);
+    }
+}
+
+}  // namespace
+
+Handle<PlotFightSceneBinder> PlotFightSceneBinder::InShowInstance() { return State().shown; }
+
+void PlotFightSceneBinder::SetMapHost(ScenarioMapHost* host) { State().map = host; }
+
+ScenarioMapHost* PlotFightSceneBinder::MapHost() { return State().map; }
+
+void PlotFightSceneBinder::OnEnable() {
+    State().shown = this;
+    RaiseSceneState(true);
+}
+
+void PlotFightSceneBinder::OnDisable() {
+    if (ScenarioMapHost* map = MapHost()) {
+        map->UnloadScenario();
+    }
+    if (State().shown == Handle<PlotFightSceneBinder>(this)) {
+        State().shown = nullptr;
+    }
+    RaiseSceneState(false);
+}
+
+Task<> PlotFightSceneBinder::InitData(Ref<PlotFightDefine> define, bool isContinue) {
+    if (!define) {
+        Log::Error("The scenario's scene was entered without its row");
+        co_return;
+    }
+    ScenarioMapHost* map = MapHost();
+    if (map) {
+        co_await map->LoadScenario(define->mapName, mapRoot, dragImage);
+        map = MapHost();
+    }
+    if (map) {
+        map->InitScenarioMap();
+        map->OpenHud(!isContinue);
+    }
+    if (isContinue) {
+        co_return;
+    }
+    co_await Guide(define->id);
+    if (ScenarioMapHost* hud = MapHost()) {
+        co_await hud->ShowTimeCountDown();
+    }
+    co_await Manager<ScenarioBattleManager>().Send_CS_PlotFightReady();
+    const List<Ref<wire::PlotFightArmyInfo>> armies =
+        Manager<ScenarioBattleManager>().fightData().ArmyListSelf();
+    if (ScenarioMapHost* hud = MapHost()) {
+        if (!armies.IsEmpty()) {
+            hud->ViewGotoCity(armies[0]->cityId);
+        }
+        hud->CanEnable();
+    }
+}
+
+void PlotFightSceneBinder::MoveToPos(int id) {
+    if (ScenarioMapHost* map = MapHost()) {
+        map->ViewGotoCity(id);
+    }
+}
+
+void PlotFightSceneBinder::HighLightCites(const List<int>& cities, bool open) {
+    if (ScenarioMapHost* map = MapHost()) {
+        map->SetCityGuideSelect(cities, open);
+    }
+}
+
+Task<> PlotFightSceneBinder::Guide(int id) {
+    const Ref<PlotFightDefine> row = TabtoyLoader::Config().PlotFight.Find(
+        [id](const Ref<PlotFightDefine>& each) { return each->id == id; });
+    if (!row) {
+        Log::Error("id {0} can't find define int plotfight table!", id);
+        co_return;
+    }
+    if (row->tutorialId <= 0) {
+        Log::Info("id {0} has not guide id !", id);
+        co_return;
+    }
+    const int tutorial = row->tutorialId;
+    for (const Ref<PlotFightTutorialDefine>& step : TabtoyLoader::Config().PlotFightTutorial) {
+        if (step->id == tutorial) {
+            co_await GuideStep(step);
+        }
+    }
+}
+
+Task<> PlotFightSceneBinder::GuideStep(Ref<PlotFightTutorialDefine> row) {
+    List<int> cities;
+    for (const std::string& city : Split(row->lightCityId, ',')) {
+        if (const std::optional<int> id = TryParseInt(Trim(city))) {
+            cities.Add(*id);
+        }
+    }
+    if (!cities.IsEmpty()) {
+        MoveToPos(cities[0]);
+    }
+    HighLightCites(cities, true);
+    co_await Wait::Seconds(static_cast<float>(row->lightTime) / 1000, node());
+    HighLightCites(cities, false);
+    co_await UIUtils::ShowDialog(row->dialogId);
+}
+
+}  // namespace r47

@@ -1,0 +1,298 @@
+// The ways into a scenario: which cards the carousel shows and where it may turn, what a card and
+// a difficulty show, the markers of an overview, the rewards of the tiers, how the soldiers of an
+// army are chosen, what a start sends and refuses, and the rankings' chooser, times and requests.
+#include "app/scene_director.h"
+#include "config/tabtoy_loader.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/widgets/button.h"
+#include "game/campaign/scenario_battle_manager.h"
+#include "game/campaign/windows/scenario_battle_window.h"
+#include "game/campaign/windows/scenario_difficult_window.h"
+#include "game/campaign/windows/scenario_rank_window.h"
+#include "game/campaign/windows/scenario_select_army_window.h"
+#include "game/common/army/soldier_manager.h"
+#include "game/common/heroes/hero_train_manager.h"
+#include "game/common/items/drop_manager.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
+#include "net/wire/common.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/center_on_child.h"
+
+namespace r47 {
+namespace {
+
+Ref<wire::PlotFightData> Scenario(int id, int state, List<IntPair> stars = {}) {
+    wire::PlotFightData data{.id = id, .state = state};
+    for (const IntPair& star : stars) {
+        data.star.Add(Share(wire::PlotFightStar{.level = star.x, .star = star.y}));
+    }
+    return Share(data);
+}
+
+Ref<wire::SC_PlotFightPanel> Panel(List<Ref<wire::PlotFightData>> data) {
+    return Share(wire::SC_PlotFightPanel{.data = std::move(data)});
+}
+
+struct ScenarioWindows : GameTest {
+    ScenarioWindows() {
+        Enter<PlayerManager, ItemManager, DropManager, HeroTrainManager, SoldierManager,
+              ScenarioBattleManager>();
+    }
+
+    template <class T>
+    static Handle<T> Open() {
+        return UIManager::Instance().OpenWindow<T>(PopUp);
+    }
+
+    static List<int> Shown(const List<Handle<ScenarioBattleItem>>& cards) {
+        return cards.Select([](const auto& card) { return card->data->id; });
+    }
+};
+
+TEST_F(ScenarioWindows, TheCarouselShowsTheScenariosUpToTheFirstLockedAndTurnsWithinItsMiddle) {
+    const Handle<ScenarioBattleWindow> window = Open<ScenarioBattleWindow>();
+    window->ShowUI(Panel({Scenario(1, 1), Scenario(2, 1), Scenario(3, 0), Scenario(4, 0)}));
+    Pilot::Step(2);
+    EXPECT_EQ(Shown(window->Cards()), (List<int>{1, 2, 3}));
+    EXPECT_EQ(window->CenteredIndex(), 1);
+    EXPECT_FALSE(window->btn_left->node()->ActiveSelf());
+    EXPECT_FALSE(window->btn_right->node()->ActiveSelf());
+    EXPECT_TRUE(window->Cards()[2]->obj_locked->ActiveSelf());
+    EXPECT_FALSE(window->Cards()[1]->obj_locked->ActiveSelf());
+
+    // Two cards: the first in the middle, no button.
+    window->ShowUI(Panel({Scenario(1, 1), Scenario(3, 0)}));
+    Pilot::Step(2);
+    EXPECT_EQ(Shown(window->Cards()), (List<int>{1, 3}));
+    EXPECT_EQ(window->CenteredIndex(), 0);
+    EXPECT_FALSE(window->btn_left->node()->ActiveSelf());
+    EXPECT_FALSE(window->btn_right->node()->ActiveSelf());
+
+    // One card is no carousel.
+    TestLog::ExpectError("这里数据少于2条是不对的");
+    window->ShowUI(Panel({Scenario(3, 0)}));
+    EXPECT_TRUE(window->Cards().IsEmpty());
+}
+
+TEST_F(ScenarioWindows, TheCarouselsButtonsAndDragsKeepTheMiddleFromTheFirstAndTheLastCard) {
+    EXPECT_EQ(ScenarioBattleWindow::LowestIndex(2), 0);
+    EXPECT_EQ(ScenarioBattleWindow::LowestIndex(3), 1);
+    const Handle<ScenarioBattleWindow> window = Open<ScenarioBattleWindow>();
+    window->ShowUI(
+        Panel({Scenario(1, 1), Scenario(2, 1), Scenario(1, 1), Scenario(2, 1), Scenario(3, 0)}));
+    Pilot::Wait(1);
+    EXPECT_EQ(window->CenteredIndex(), 3);
+    EXPECT_TRUE(window->btn_left->node()->ActiveSelf());
+    EXPECT_FALSE(window->btn_right->node()->ActiveSelf());
+    window->OnClick_Right();
+    EXPECT_EQ(window->CenteredIndex(), 3);
+    for (int i = 0; i < 4; ++i) {
+        window->OnClick_Left();
+        Pilot::Wait(0.5F);
+    }
+    EXPECT_EQ(window->CenteredIndex(), 1);
+    EXPECT_FALSE(window->btn_left->node()->ActiveSelf());
+    EXPECT_TRUE(window->btn_right->node()->ActiveSelf());
+    // A drag that leaves an end card in the middle snaps back.
+    window->centerOnChild->Center(0);
+    Pilot::Wait(0.5F);
+    window->OnCenterEndDrag();
+    Pilot::Wait(0.5F);
+    EXPECT_EQ(window->CenteredIndex(), 1);
+    window->centerOnChild->Center(4);
+    Pilot::Wait(0.5F);
+    window->OnCenterEndDrag();
+    Pilot::Wait(0.5F);
+    EXPECT_EQ(window->CenteredIndex(), 3);
+}
+
+TEST_F(ScenarioWindows, ACardTakesItsLastRowsPictureAndBestRewardAndNamesItsUnlock) {
+    const Handle<ScenarioBattleWindow> window = Open<ScenarioBattleWindow>();
+    window->ShowUI(Panel({Scenario(1, 1, {{1, 3}, {2, 0}}), Scenario(2, 1), Scenario(3, 0)}));
+    Pilot::Step(2);
+    const List<Handle<ScenarioBattleItem>> cards = window->Cards();
+    // The first scenario's last row rewards with drop 20415 for five stars.
+    EXPECT_EQ(cards[0]->awardList.Count(), 4);
+    EXPECT_EQ(cards[0]->awardList[0], (IntPair{10, 200}));
+    EXPECT_EQ(cards[0]->RewardCells().Count(), 4);
+    EXPECT_EQ(cards[0]->text_state->Text(), "Unfinished");
+    EXPECT_EQ(cards[1]->text_state->Text(), "Challenge");
+    EXPECT_EQ(cards[2]->text_lock->Text(), "Opens at break-through legendary, stage 5");
+    for (const auto& [stage, text] :
+         List<std::pair<int, std::string>>{{2015, "Opens at break-through heroic, stage 15"},
+                                           {5, "Opens at break-through normal, stage 5"},
+                                           {4001, ""},
+                                           {-1, ""}}) {
+        EXPECT_EQ(ScenarioBattleItem::LockText(stage), text) << stage;
+    }
+}
+
+TEST_F(ScenarioWindows, ADifficultyShowsTheStarsOfItsLevelAndTheOverviewItsShiftedMarkers) {
+    const auto panel = Panel({Scenario(1, 1, {{1, 1}, {1, 3}, {2, 0}})});
+    EXPECT_EQ(ScenarioBattleDifficultWindow::StarsOf(*panel, 1, 1), 3);
+    EXPECT_EQ(ScenarioBattleDifficultWindow::StarsOf(*panel, 1, 3), 0);
+    EXPECT_EQ(ScenarioBattleDifficultWindow::StarsOf(*panel, 2, 1), 0);
+    const Handle<ScenarioBattleDifficultWindow> window = Open<ScenarioBattleDifficultWindow>();
+    window->Open(1, panel);
+    EXPECT_EQ(window->selectedDiffId, 1);
+    const List<Handle<ScenarioBattleDifficultItem>> items = window->Items();
+    ASSERT_EQ(items.Count(), 3);
+    const auto lit = [](const Handle<ScenarioBattleDifficultItem>& item) {
+        return item->stars.Where([](const auto& star) { return star->node()->ActiveSelf(); })
+            .Count();
+    };
+    EXPECT_EQ(lit(items[0]), 3);
+    EXPECT_EQ(lit(items[1]), 0);
+    EXPECT_TRUE(items[0]->selectObj->ActiveSelf());
+    EXPECT_FALSE(items[1]->selectObj->ActiveSelf());
+    // Row 101 marks its events at (-300, 120) and (180, -60).
+    const List<Handle<ScenarioBattleDifficultEventItem>> markers = window->Markers();
+    ASSERT_EQ(markers.Count(), 2);
+    EXPECT_EQ(markers[0]->eventId, 20401);
+    EXPECT_EQ(markers[0]->node()->LocalPosition(), Vector3(-284, 120, 0));
+    EXPECT_EQ(markers[1]->node()->LocalPosition(), Vector3(196, -60, 0));
+    EXPECT_EQ(window->costNumTxt->Text(), "5");
+    EXPECT_EQ(window->battleGoal->Text(),
+              "Goal: Take the rebels' stronghold before the time runs out.");
+    window->ExportEvent();
+    EXPECT_EQ(window->exportStr, "(\n  ( 20401 -284 120 )\n  ( 20402 196 -60 )\n)");
+    // A level chosen stays while the window lives and the scenario has it.
+    items[2]->OnClick();
+    EXPECT_EQ(window->define->id, 103);
+    window->Open(2, panel);
+    EXPECT_EQ(window->selectedDiffId, 3);
+    EXPECT_EQ(window->Markers().Count(), 1);
+    TestLog::ExpectError("An overview's event wants an id");
+    EXPECT_EQ(ScenarioBattleDifficultWindow::OverviewMarkers("(7 -16 40) (8 1)"),
+              (List<std::tuple<int, float, float>>{{7, -16.F, 40.F}}));
+    EXPECT_TRUE(ScenarioBattleDifficultWindow::OverviewMarkers("").IsEmpty());
+}
+
+TEST_F(ScenarioWindows, TheTiersRewardsGoInOrderOfTheirStarsAndOtherThanFiveShowNothing) {
+    const Handle<PlotRewardOverviewWindow> window = Open<PlotRewardOverviewWindow>();
+    // Row 101 writes its tiers as 3, 1, 5, 2, 4.
+    window->Open(PlotFightClientData::FindDefine(1, 1));
+    ASSERT_EQ(window->list.Count(), 5);
+    EXPECT_EQ(window->list[0]->Cells().Count(), 2);
+    EXPECT_EQ(window->list[4]->Cells().Count(), 4);
+    const auto row = Share(*PlotFightClientData::FindDefine(1, 2));
+    row->rewards = "1:20411,2:20412,3:20413,4:20414";
+    TestLog::ExpectError("id = 102 的rewards配置有问题 ,数量不是5");
+    window->Open(row);
+    EXPECT_EQ(window->list[0]->Cells().Count(), 2);
+}
+
+TEST_F(ScenarioWindows, AHeroLeadsTheBestOfHisGradesButSiegeAmongTheSoldiersOfHisKind) {
+    EXPECT_EQ(ScenarioBattleSelectArmyWindow::BingKeToLevel("S"), 5);
+    EXPECT_EQ(ScenarioBattleSelectArmyWindow::BingKeToLevel("D"), 1);
+    EXPECT_EQ(ScenarioBattleSelectArmyWindow::BingKeToLevel("s"), 0);
+    HeroDefine hero{.qiang = "A", .dao = "B", .gong = "A", .qibing = "C", .qixie = "S"};
+    hero.kind = 7;
+    const auto soldier = [](int id, int type, int level, List<int> kinds) {
+        SoldierDefine row{.level = level, .type = type};
+        row.id = id;
+        row.soldierType = std::move(kinds);
+        return Share(row);
+    };
+    // Types 2 and 3 tie at "A": the spears win, and of them the highest level.
+    const List<Ref<SoldierDefine>> owned{soldier(1, 1, 5, {7}), soldier(2, 2, 1, {7}),
+                                         soldier(3, 2, 3, {7}), soldier(4, 3, 9, {7}),
+                                         soldier(5, 2, 9, {1})};
+    EXPECT_EQ(ScenarioBattleSelectArmyWindow::SuitSoldier(hero, owned), 3);
+    // Of no soldier of his kind, any; and none without soldiers.
+    hero.kind = 4;
+    EXPECT_EQ(ScenarioBattleSelectArmyWindow::SuitSoldier(hero, owned), 5);
+    EXPECT_EQ(ScenarioBattleSelectArmyWindow::SuitSoldier(hero, {}), 0);
+}
+
+TEST_F(ScenarioWindows, OneKeyTakesTheFirstFiveHeroesByPowerAndAStartSendsEveryFilledPlace) {
+    const Handle<ScenarioBattleSelectArmyWindow> window = Open<ScenarioBattleSelectArmyWindow>();
+    window->Open(1, 2);
+    EXPECT_EQ(window->Places().Count(), 5);
+    EXPECT_TRUE(window->Places()[0]->addHeroObj->ActiveSelf());
+    Pilot::Await(window->GoStart());
+    Pilot::Expect("\"Every army needs a hero and soldiers to lead\"");
+    EXPECT_TRUE(Sent<wire::CS_PlotFightStart>().IsEmpty());
+
+    const List<Ref<Hero>>& heroes = Manager<HeroTrainManager>().heroList;
+    ASSERT_GT(heroes.Count(), 5);
+    window->OnOneKey();
+    List<Ref<Hero>> first = heroes.GetRange(0, 5);
+    first.Sort([](const Ref<Hero>& a, const Ref<Hero>& b) {
+        return a->GetCurrAttrVal(wire::propKey::CombatPower) >
+               b->GetCurrAttrVal(wire::propKey::CombatPower);
+    });
+    EXPECT_EQ(window->selectedHeroList,
+              first.Select([](const Ref<Hero>& hero) { return hero->Id(); }));
+    EXPECT_FALSE(window->Places()[4]->addSoldObj->ActiveSelf());
+    Pilot::Await(window->GoStart());
+    const List<Ref<wire::CS_PlotFightStart>> sent = Sent<wire::CS_PlotFightStart>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->level, 2);
+    ASSERT_EQ(sent[0]->hero.Count(), 5);
+    EXPECT_EQ(sent[0]->hero[0]->heroId, window->selectedHeroList[0]);
+    EXPECT_EQ(sent[0]->hero[0]->soldId, window->Places()[0]->soldierId);
+    EXPECT_EQ(sent[0]->hero[0]->level, 0);
+}
+
+TEST_F(ScenarioWindows, AStartThatNoRowKnowsEntersNoScene) {
+    TestLog::ExpectError("No scenario row is known");
+    Pilot::Await(ScenarioBattleManager::LoadSceneAndStart(nullptr));
+    EXPECT_NE(SceneDirector::Instance().CurrentScene(), AC_Scenes::Items::PlotFightScene);
+}
+
+TEST_F(ScenarioWindows, TheRankingsChooserGroupsTheScenariosAndAsksEachLevelOnce) {
+    for (const auto& [ms, text] : List<std::pair<int, std::string>>{{754'321, "12:34"},
+                                                                    {5'000, "00:05"},
+                                                                    {999, "00:00"},
+                                                                    {59'999, "00:59"},
+                                                                    {60'000, "01:00"},
+                                                                    {6'000'000, "100:00"}}) {
+        EXPECT_EQ(SB_RankItem::TimeText(ms), text) << ms;
+    }
+    const Handle<ScenarioBattleRank> window = Open<ScenarioBattleRank>();
+    window->ShowUI();
+    Settle();
+    List<Handle<SB_RankChooseItem>> rows = window->ChooserRows();
+    // The first scenario opened on its three levels, then the other two.
+    ASSERT_EQ(rows.Count(), 6);
+    EXPECT_EQ(rows[0]->dropIndex, 0);
+    EXPECT_EQ(rows[1]->pfDeine->id, 101);
+    EXPECT_TRUE(rows[1]->img_tselect->node()->ActiveSelf());
+    EXPECT_FALSE(rows[2]->img_tselect->node()->ActiveSelf());
+    EXPECT_EQ(rows[2]->text_tname->Text(), "normal");
+    EXPECT_EQ(rows[5]->dropIndex, 2);
+    ASSERT_EQ(Sent<wire::CS_PlotfightRankPanel>().Count(), 1);
+    const List<Handle<SB_RankItem>> ranking = window->listview_rank->ItemUsed.Select(
+        [](const Handle<Node>& cell) { return cell->GetComponent<SB_RankItem>(); });
+    ASSERT_EQ(ranking.Count(), 6);
+    EXPECT_TRUE(ranking[0]->img_one->node()->ActiveSelf());
+    EXPECT_EQ(ranking[0]->text_rank->Text(), "");
+    EXPECT_FALSE(ranking[3]->img_three->node()->ActiveSelf());
+    EXPECT_EQ(ranking[3]->text_rank->Text(), "4");
+    EXPECT_FALSE(window->obj_empty->ActiveSelf());
+    EXPECT_EQ(window->text_myrank->Text(), "9");
+
+    // Another level is asked, the first again is not; an unranked lord reads so.
+    window->OnSelectItem_Toggle(rows[2]);
+    Settle();
+    EXPECT_EQ(window->text_myrank->Text(), "Unranked");
+    window->OnSelectItem_Toggle(rows[1]);
+    Settle();
+    EXPECT_EQ(Sent<wire::CS_PlotfightRankPanel>().Count(), 2);
+
+    // Another scenario opens out on its first level, and asks for nothing yet.
+    window->OnSelectItem_Choose(rows[4]);
+    Settle();
+    rows = window->ChooserRows();
+    ASSERT_EQ(rows.Count(), 6);
+    EXPECT_EQ(rows[2]->pfDeine->id, 201);
+    EXPECT_TRUE(rows[2]->img_tselect->node()->ActiveSelf());
+    EXPECT_EQ(Sent<wire::CS_PlotfightRankPanel>().Count(), 2);
+}
+
+}  // namespace
+}  // namespace r47
