@@ -3,11 +3,16 @@
 #include "app/language_manager.h"
 #include "app/manager_registry.h"
 #include "app/scene_director.h"
+#include "app/scene_signals.h"
+#include "engine/scene/wait.h"
 #include "game/campaign/plot_fight_scene_binder.h"
+#include "game/campaign/windows/plot_game_end_window.h"
+#include "game/campaign/windows/scenario_battle_window.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/campaign.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/time_texts.h"
 
@@ -16,6 +21,17 @@ namespace r47 {
 R47_MANAGER(ScenarioBattleManager);
 
 ScenarioBattleManager::ScenarioBattleManager() = default;
+
+void ScenarioBattleManager::OnGameDocInit() {
+    // A replay of a city's battle or a load takes the scenario's scene away for a while; its end
+    // waits for the scene to be back.
+    signals::sceneEntered.Listen({this, [this](AC_Scenes::Items scene) {
+                                      if (scene == AC_Scenes::Items::PlotFightScene &&
+                                          pendingEnd_) {
+                                          ShowEnd();
+                                      }
+                                  }});
+}
 
 void ScenarioBattleManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_PlotFightStart.Add(this, &ScenarioBattleManager::OnSC_PlotFightStart);
@@ -33,6 +49,7 @@ void ScenarioBattleManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_PlotFightTargetInfo.Add(this, &ScenarioBattleManager::OnSC_PlotFightTargetInfo);
     dispatcher.onSC_PlotFightCityGroupInfo.Add(this,
                                                &ScenarioBattleManager::OnSC_PlotFightCityGroupInfo);
+    dispatcher.onSC_PlotFightEnd.Add(this, &ScenarioBattleManager::OnGameEnd);
 }
 
 // Requests.
@@ -158,6 +175,58 @@ Task<> ScenarioBattleManager::LoadScene(Ref<PlotFightDefine> define, bool isCont
     }
 }
 
+// The end.
+
+void ScenarioBattleManager::OnGameEnd(const Ref<wire::SC_PlotFightEnd>& message) {
+    pendingEnd_ = message;
+    ShowEnd();
+}
+
+Task<> ScenarioBattleManager::ShowEnd() {
+    const Handle<ScenarioBattleManager> self = this;
+    // The steps of entering the scene may still run, the loading view over them.
+    while (self && SceneDirector::Instance().IsLoading()) {
+        co_await Wait::NextFrame();
+    }
+    if (!self || !pendingEnd_ ||
+        SceneDirector::Instance().CurrentScene() != AC_Scenes::Items::PlotFightScene) {
+        co_return;
+    }
+    const Ref<wire::SC_PlotFightEnd> message = std::exchange(pendingEnd_, nullptr);
+    GameEndData endData{
+        .IsWinner = message->result == 1, .Star = message->star, .userData = message};
+    for (const Ref<wire::PlotFightReward>& reward : message->reward) {
+        if (reward) {
+            endData.Items.Add(
+                Share(wire::ItemSturct{.itemid = reward->itemId, .itemNum = reward->itemNum}));
+        }
+    }
+    const Handle<PlotGameEndWindow> window =
+        UIManager::Instance().OpenWindow<PlotGameEndWindow>({.oldTop = OldTop::Hide});
+    if (!window) {
+        co_return;
+    }
+    co_await window->ShowGameEnd(std::move(endData));
+    co_await ReturnToMainCity();
+}
+
+Task<> ScenarioBattleManager::ReturnToMainCity() {
+    co_await SceneDirector::Instance().EnterScene(AC_Scenes::Items::MyCity, true);
+    const Handle<ScenarioBattleManager> manager = FindManager<ScenarioBattleManager>();
+    if (!manager) {
+        co_return;
+    }
+    manager->fightData_.ReSet();
+    const Ref<wire::SC_PlotFightPanel> panel = co_await manager->Send_CS_PlotFightPanel();
+    if (!panel) {
+        Log::Error("返回数据为空");
+        co_return;
+    }
+    if (const auto window = UIManager::Instance().OpenWindow<ScenarioBattleWindow>()) {
+        window->ShowUI(panel);
+    }
+}
+
 // Names and badges.
 
 std::string ScenarioBattleManager::GroupFormat(int group) {
@@ -184,6 +253,7 @@ int ScenarioBattleManager::CustomState(const List<Ref<wire::PlotFightStar>>* lis
 // The server's pushes.
 
 void ScenarioBattleManager::OnSC_PlotFightStart(const Ref<wire::SC_PlotFightStart>& message) {
+    pendingEnd_ = nullptr;
     if (message) {
         fightData_.UpdateData_SC_PlotFightStart(*message);
     }
@@ -197,6 +267,7 @@ void ScenarioBattleManager::OnSC_PlotFightReload(const Ref<wire::SC_PlotFightRel
         Log::Error("OnSC_PlotFightReload 数据无效，时间不对[{0}]", message->endTime);
         return;
     }
+    pendingEnd_ = nullptr;
     fightData_.UpdateData_SC_PlotFightReload(*message);
     reloadState = message->state;
     ReLoad = true;

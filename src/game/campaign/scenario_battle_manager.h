@@ -14,6 +14,8 @@ class ScenarioBattleManager : public BaseManager {
 public:
     ScenarioBattleManager();
 
+    void OnGameDocInit() override;
+
     // Requests. Each gives false or null when no answer comes or the server refuses; one sent
     // again while the first still waits sends nothing and gives false.
     // Keeps the answer as the panel, and an empty one when none came.
@@ -38,6 +40,11 @@ public:
     // no row backs enters nothing: its scene would stand empty.
     static Task<> LoadSceneAndStart(Ref<PlotFightDefine> define);
     static Task<> LoadSceneAndContinue(Ref<PlotFightDefine> define);
+
+    // Back to the city once a scenario is over, and to the scenarios' cards there.
+    static Task<> ReturnToMainCity();
+    // An end that came while the scenario's scene was away, shown once it is back.
+    const Ref<wire::SC_PlotFightEnd>& PendingEnd() const { return pendingEnd_; }
 
     // The choice of an event's window: logs it, sends it, and logs a refusal. The event's new state
     // comes as a push.
@@ -100,8 +107,12 @@ private:
     void OnSC_PlotFightTimeInfo(const Ref<wire::SC_PlotFightTimeInfo>& message);
     void OnSC_PlotFightTargetInfo(const Ref<wire::SC_PlotFightTargetInfo>& message);
     void OnSC_PlotFightCityGroupInfo(const Ref<wire::SC_PlotFightCityGroupInfo>& message);
+    void OnGameEnd(const Ref<wire::SC_PlotFightEnd>& message);
+    // Shows the end kept, once the scenario's scene stands and no switch runs.
+    Task<> ShowEnd();
 
     Ref<wire::SC_PlotFightPanel> panelData_;
+    Ref<wire::SC_PlotFightEnd> pendingEnd_;
     PlotFightClientData fightData_{*this};
     HashSet<MsgId> pending_;
 };

@@ -239,5 +239,13 @@ TEST_F(ScenarioManager, ThePanelListsEveryScenarioWithTheLastLockedAndIsKept) {
     EXPECT_EQ(panel->data[0]->star.Count(), 2);
 }
 
+TEST_F(ScenarioManager, AnEndAwayFromTheScenariosSceneIsKeptUntilItIsBackAndANewStartDropsIt) {
+    Push(wire::SC_PlotFightEnd{.result = 1, .star = 2});
+    ASSERT_TRUE(Scenario().PendingEnd());
+    EXPECT_EQ(Scenario().PendingEnd()->star, 2);
+    Start();
+    EXPECT_FALSE(Scenario().PendingEnd());
+}
+
 }  // namespace
 }  // namespace r47

@@ -70,7 +70,7 @@ constexpr int ButtonBadges[] = {2007, 2009, 2011, 2010, 2006, 1,    2,
 // its feature registers with R47_HUB_POPUP. One still to come stands as its TODO.
 // clang-format off
 constexpr std::string_view PopUpOrder[] = {
-    // TODO(campaign): "ScenarioResume", which asks whether to resume a scenario left running.
+    "ScenarioResume",
     "FirstRecharge",
     "DayDream",
     "Lottery",

@@ -1,0 +1,14 @@
+// What the scenario's scene does as it goes: its windows, the HUD and the end among them, close.
+#include "app/scene_steps.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+R47_SCENE_EXIT(PlotFightScene, 10) {
+    UIManager::Instance().FinishAllWindow();
+    co_return;
+}
+
+}  // namespace
+}  // namespace r47

@@ -1,0 +1,44 @@
+// The city's offer, as it comes up, to go back into a scenario that the server still runs: yes
+// continues it, or starts it afresh when its clock never ran; no lets it go.
+#include "app/language_manager.h"
+#include "game/campaign/scenario_battle_manager.h"
+#include "texts/campaign.h"
+#include "ui/framework/hub_entry.h"
+#include "ui/utils/messages.h"
+
+namespace r47 {
+namespace {
+
+Task<> AskToResume(Action<> done) {
+    const bool resume = co_await UIUtils::MsgWindowAskAwait(Localized(Texts::ScenarioResumeAsk));
+    const Handle<ScenarioBattleManager> manager = FindManager<ScenarioBattleManager>();
+    if (manager) {
+        const Ref<PlotFightDefine> define = manager->fightData().define;
+        const bool going = resume && manager->ReLoad;
+        const bool goOn = manager->reloadState == 1;
+        if (!going) {
+            manager->fightData().ReSet();
+        }
+        manager->ReLoad = false;
+        done();
+        if (going) {
+            co_await (goOn ? ScenarioBattleManager::LoadSceneAndContinue(define)
+                           : ScenarioBattleManager::LoadSceneAndStart(define));
+        }
+        co_return;
+    }
+    done();
+}
+
+}  // namespace
+
+R47_HUB_POPUP(
+    ScenarioResume,
+    .offered =
+        [] {
+            const Handle<ScenarioBattleManager> manager = FindManager<ScenarioBattleManager>();
+            return manager && manager->ReLoad;
+        },
+    .show = [](Action<> done) { AskToResume(std::move(done)); });
+
+}  // namespace r47
