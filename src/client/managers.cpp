@@ -79,7 +79,7 @@ constexpr std::string_view Order[] = {
     "DailyRechargeManager",
     "CommonActivityManager",
     "CountyManager",
-    // TODO(harem): "HaremManager",
+    "HaremManager",
     "FriendManager",
     "MergeActivityManager",
     "HeroHandbookManager",

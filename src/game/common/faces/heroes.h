@@ -14,6 +14,8 @@ namespace r47::UIUtils {
 
 // The reveal of a hero newly gained, over whatever is open; `onFinishWin` runs when it closes.
 void OpenHeroGainWindow(int heroId, Action<> onFinishWin = nullptr, bool autoClose = false);
+// The reveal of a beauty newly gained, by her name and model, over whatever is open.
+void ShowBeautyGet(int beautyId, Action<> onFinishWin = nullptr);
 // The table's description of a hero, held or not, over the window below.
 void OpenHeroDetailWindow(int heroId);
 // The mask over the open hero window, which its tabs raise while they present; null without one.

@@ -59,6 +59,12 @@ void UIUtils::OpenHeroGainWindow(int heroId, Action<> onFinishWin, bool autoClos
     }
 }
 
+void UIUtils::ShowBeautyGet(int beautyId, Action<> onFinishWin) {
+    if (const auto window = UIManager::Instance().OpenWindow<HeroGainWindow>(PopUp)) {
+        window->Show(beautyId, onFinishWin, false, true);
+    }
+}
+
 // The hero's id, and as the record what runs when the reveal closes.
 R47_JUMP("OpenHeroGainWindow", [](const JumpArgs& args) {
     if (!args.Int(0)) {

@@ -6,8 +6,10 @@
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/chat/friend_manager.h"
+#include "game/common/faces/chat.h"
 #include "texts/chat.h"
 #include "texts/items.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/tips.h"
 
@@ -74,6 +76,14 @@ void FriendChooseListView::Fill(const Handle<FriendChooseItemTemplate>& row, int
         if (c < PerRow() && index < mItemTotalCount) {
             cell->SetItemData(listData[index], index, call);
         }
+    }
+}
+
+void UIUtils::OpenFriendChooseWindow(int titleId, int most, List<std::int64_t> leaveOut,
+                                     Action<List<std::int64_t>> chosen) {
+    if (const Handle<FriendChooseWindow> window =
+            UIManager::Instance().OpenWindow<FriendChooseWindow>(PopUp)) {
+        window->ShowUI(titleId, most, std::move(leaveOut), std::move(chosen));
     }
 }
 
