@@ -116,8 +116,6 @@ struct Harem {
     Ref<wire::SC_HaremDanceInvite> dance;
     List<std::int64_t> cardGuests;
     List<std::int64_t> danceGuests;
-    // Whether the sample lord has had his first gifts.
-    bool stocked = false;
 };
 
 wire::SC_HaremBeauty Beauties(Session& session) {
@@ -158,15 +156,7 @@ std::string LordName(Session& session) { return session.State<Lord>().profile.na
 
 }  // namespace
 
-// The sample lord's first gifts come with his first entry.
-R47_SANDBOX_ON_ENTER(128) {
-    Harem& harem = session.State<Harem>();
-    if (session.account->IsDemo() && !harem.stocked) {
-        harem.stocked = true;
-        Grant(session, {{25001, 5}, {25002, 3}, {25003, 4}, {25005, 2}});
-    }
-    session.Push(Beauties(session));
-}
+R47_SANDBOX_ON_ENTER(128) { session.Push(Beauties(session)); }
 
 R47_SANDBOX_ANSWER(CS_HaremBeauty) { session.Push(Beauties(session)); }
 

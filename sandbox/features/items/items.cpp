@@ -129,6 +129,10 @@ Bag::Bag(const Account& account) {
     for (const auto& [modelId, count] : start) {
         NewRecord(*this, modelId, count);
     }
+    // And the gifts that the beauties of the harem take, but for the zither strings.
+    for (const int gift : {25001, 25002, 25003, 25005}) {
+        NewRecord(*this, gift, 3);
+    }
 }
 
 int Bag::Count(int modelId) const {

@@ -1,0 +1,197 @@
+#include "game/harem/windows/harem_main_window.h"
+
+#include "devtools/drive/pilot.h"
+#include "engine/canvas/label.h"
+#include "engine/widgets/button.h"
+#include "game/common/chat/friend_manager.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/harem/harem_manager.h"
+#include "game/harem/windows/harem_give_gift_window.h"
+#include "game/harem/windows/harem_invite_window.h"
+#include "game/tutorial/dialog_manager.h"
+#include "config/table_lookups.h"
+#include "config/tables/harem.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
+
+namespace r47 {
+namespace {
+
+constexpr std::int64_t Lord = 10001;
+constexpr std::int64_t Host = 30201;
+
+std::int64_t Now() { return UIUtils::ClientTimeMillisecond(); }
+
+struct HaremHouse : GameTest {
+    HaremHouse() {
+        Enter<PlayerManager, ItemManager, FriendManager, DialogManager, HaremManager>();
+        Push(wire::SC_HaremHouse{.playerId = Lord,
+                                 .houseInfo = {Share(wire::HaremKV{.key = 1, .vue = 101}),
+                                               Share(wire::HaremKV{.key = 2, .vue = 0})}});
+        Push(wire::SC_HaremBeauty{.infos = {Share(wire::HaremBeautyInfo{
+                                      .modelId = 101,
+                                      .id = 5101,
+                                      .houseId = 1,
+                                      .props = {Share(wire::HaremKV{.key = 10001, .vue = 60}),
+                                                Share(wire::HaremKV{.key = 10004, .vue = 20})}})}});
+    }
+
+    static Handle<HaremMainWindow> Show(std::int64_t lord, int house) {
+        const auto window = UIManager::Instance().OpenWindow<HaremMainWindow>(Unmasked);
+        window->ShowData(house, lord, HaremHouseState::None);
+        return window;
+    }
+
+    static void OwnCard(int house, std::int64_t end) {
+        Push(wire::SC_HaremCard{.playerId = Lord,
+                                .playerName = "Lord of Xinye",
+                                .endTime = end,
+                                .modelId = 101,
+                                .id = 5101,
+                                .houseId = house});
+    }
+};
+
+TEST_F(HaremHouse, EachStateShowsItsOwnButtonsAndTheHostsOnlyInHisOwnHouse) {
+    struct Case {
+        int house;
+        bool locked, addBeauty, normalButtons, arrows;
+    };
+    for (const Case& c : List<Case>{{1, false, false, true, true},
+                                    {2, false, true, false, true},
+                                    {3, true, false, false, true}}) {
+        const Handle<HaremMainWindow> window = Show(Lord, c.house);
+        EXPECT_EQ(window->data.lockObj->ActiveSelf(), c.locked) << c.house;
+        EXPECT_EQ(window->data.addBeautyObj->ActiveSelf(), c.addBeauty) << c.house;
+        EXPECT_EQ(window->data.giftBtn->node()->ActiveSelf(), c.normalButtons) << c.house;
+        EXPECT_EQ(window->data.cancleBtn->node()->Parent()->ActiveSelf(), c.normalButtons) << c.house;
+        EXPECT_EQ(window->data.changeHouseBtnObj->ActiveSelf(), c.arrows) << c.house;
+    }
+    Push(wire::SC_HaremDanceInvite{.playerId = Host,
+                                   .playerName = "Cao Mengde",
+                                   .endTime = Now() + 60'000,
+                                   .modelId = 106,
+                                   .houseId = 1});
+    const Handle<HaremMainWindow> guest = Show(Host, 1);
+    EXPECT_EQ(guest->houseState, HaremHouseState::DanceTime);
+    EXPECT_FALSE(guest->data.rightBottomBtnObj->ActiveSelf());
+    EXPECT_FALSE(guest->data.changeHouseBtnObj->ActiveSelf());
+    EXPECT_TRUE(guest->data.TopTimeObj->ActiveSelf());
+    EXPECT_FALSE(guest->data.chatInputObj->ActiveSelf()) << "a dance has no chat";
+    EXPECT_TRUE(guest->data.propertyGrid->ItemUsed.IsEmpty()) << "no record of another's beauty";
+}
+
+TEST_F(HaremHouse, TheArrowsWrapAroundTheHousesOfTheTable) {
+    const Handle<HaremMainWindow> window = Show(Lord, 1);
+    window->LeftClick();
+    EXPECT_EQ(window->currentHouseId, window->houseList.Last()->id);
+    window->RightClick();
+    EXPECT_EQ(window->currentHouseId, 1);
+    window->RightClick();
+    EXPECT_EQ(window->currentHouseId, window->houseList[1]->id);
+}
+
+TEST_F(HaremHouse, TheAttributesFollowTheSettingsOrder) {
+    const Handle<HaremMainWindow> window = Show(Lord, 1);
+    ASSERT_EQ(window->data.propertyGrid->ItemUsed.Count(), 2);
+    EXPECT_EQ(window->data.propertyGrid->ItemUsed[0]->FindDescendant("title")->GetComponent<Label>()->Text(),
+              "Friendliness")
+        << "10004 comes before 10001 in the sample's order";
+}
+
+TEST_F(HaremHouse, DeposingSendsTheBeautysOwnIdNotTheLords) {
+    Show(Lord, 1)->CancleBeauty();
+    Pilot::Tap("MsgWindow/ConfirmBtn");
+    Pilot::Tap("DialogWindow/tapArea");
+    Pilot::Tap("DialogWindow/tapArea");
+    Pilot::Tap("DialogWindow/AnswerListRoot/\"Send her away\"");
+    const List<Ref<wire::CS_HaremOperRevoke>> sent = Sent<wire::CS_HaremOperRevoke>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->id, 5101);
+    EXPECT_EQ(sent[0]->modelId, 101);
+    EXPECT_EQ(sent[0]->houseId, 1);
+}
+
+TEST_F(HaremHouse, AnotherHostsBreakOffLeavesTheEventShown) {
+    OwnCard(1, Now() + 60'000);
+    const Handle<HaremMainWindow> window = Show(Lord, 1);
+    ASSERT_EQ(window->houseState, HaremHouseState::InviteTime);
+    Push(wire::SC_HaremAVBreakOff{.playerId = Host, .modelId = 106});
+    Pilot::Wait(1);
+    EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
+    EXPECT_TRUE(Manager<HaremManager>().GetHaremCard(Lord, 1));
+
+    Push(wire::SC_HaremAVBreakOff{.playerId = Lord, .modelId = 101});
+    Pilot::Expect("MsgWindow/\"The wedding card has ended.\"");
+    EXPECT_FALSE(Manager<HaremManager>().GetHaremCard(Lord, 1));
+}
+
+TEST_F(HaremHouse, TheCountdownAndABreakOffEndOneEventOnce) {
+    OwnCard(1, Now() + 1'000);
+    Show(Lord, 1);
+    Push(wire::SC_HaremAVBreakOff{.playerId = Lord, .modelId = 101});
+    Pilot::Wait(2);
+    const int asked = Sent<wire::CS_HaremHouse>().Count();
+    Pilot::Expect("MsgWindow/\"The wedding card has ended.\"");
+    Pilot::Tap("MsgWindow/ConfirmBtn");
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_HaremHouse>().Count(), asked + 1);
+    EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow") &&
+                 UIManager::Instance().FindWindow("MsgWindow")->IsOnStack())
+        << "no second end to confirm";
+}
+
+TEST_F(HaremHouse, AGiftWithNothingPickedSendsNothing) {
+    HaremGiveGiftWindow::ShowWindow(
+        999, {10004}, Unowned([](int) { ADD_FAILURE() << "nothing may be given"; }), false);
+    const Handle<HaremGiveGiftWindow> window =
+        UIManager::Instance().FindWindow<HaremGiveGiftWindow>();
+    ASSERT_TRUE(window);
+    window->selectedItemId = -1;
+    window->addProptyId = {12345};
+    window->Refresh();
+    window->OnClick();
+    EXPECT_EQ(window->selectedItemId, -1);
+}
+
+TEST_F(HaremHouse, TheGiftsListHerOwnThenEveryonesTheHeldFirst) {
+    // The sample lord holds the hairpin, the fan and the rouge, but not the strings.
+    const Ref<HaremBeautyDefine> diaochan = TabtoyLoaderExtension::ToHaremBeautyDefine.Find(101);
+    EXPECT_EQ(HaremGiveGiftWindow::GetBeautysGiftItemByPropId(diaochan, 10004),
+              (List<int>{25001, 25002, 25001, 25002}));
+    EXPECT_EQ(HaremGiveGiftWindow::GetBeautysGiftItemByPropId(diaochan, 10002), (List<int>{25005}));
+    HaremGiveGiftWindow::ShowWindow(101, {10005, 10004}, Unowned([](int) {}), false);
+    const Handle<HaremGiveGiftWindow> window =
+        UIManager::Instance().FindWindow<HaremGiveGiftWindow>();
+    List<int> shown;
+    for (const Handle<Node>& cell : window->itemGrid->ItemUsed) {
+        shown.Add(cell->GetComponent<HaremGiveGiftItem>()->itemId);
+    }
+    EXPECT_EQ(shown, (List<int>{25003, 25001, 25002, 25004})) << "the strings are not held";
+    EXPECT_EQ(window->selectedItemId, 25003);
+}
+
+TEST_F(HaremHouse, AnInvitationHiddenWhileItOpensTakesTapsWhenItComesBack) {
+    Push(wire::SC_HaremCard{.playerId = Host,
+                            .playerName = "Cao Mengde",
+                            .endTime = Now() + 60'000,
+                            .modelId = 109,
+                            .houseId = 1});
+    const Handle<HaremInviteWindow> window = UIManager::Instance().FindWindow<HaremInviteWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isPlaying);
+    window->node()->SetActive(false);
+    Pilot::Wait(2);
+    window->node()->SetActive(true);
+    Pilot::Wait(2);
+    EXPECT_FALSE(window->isPlaying);
+    EXPECT_TRUE(window->reciveBtn->node()->ActiveSelf());
+    Pilot::Tap("HaremInviteWindow/go");
+    ASSERT_EQ(Sent<wire::CS_HaremEnterAV>().Count(), 1);
+    EXPECT_EQ(Sent<wire::CS_HaremEnterAV>()[0]->playerId, Host);
+}
+
+}  // namespace
+}  // namespace r47
