@@ -1,5 +1,7 @@
 #include "game/harem/windows/harem_main_window.h"
 
+#include "config/table_lookups.h"
+#include "config/tables/harem.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
@@ -10,8 +12,6 @@
 #include "game/harem/windows/harem_give_gift_window.h"
 #include "game/harem/windows/harem_invite_window.h"
 #include "game/tutorial/dialog_manager.h"
-#include "config/table_lookups.h"
-#include "config/tables/harem.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/time_texts.h"
@@ -66,7 +66,8 @@ TEST_F(HaremHouse, EachStateShowsItsOwnButtonsAndTheHostsOnlyInHisOwnHouse) {
         EXPECT_EQ(window->data.lockObj->ActiveSelf(), c.locked) << c.house;
         EXPECT_EQ(window->data.addBeautyObj->ActiveSelf(), c.addBeauty) << c.house;
         EXPECT_EQ(window->data.giftBtn->node()->ActiveSelf(), c.normalButtons) << c.house;
-        EXPECT_EQ(window->data.cancleBtn->node()->Parent()->ActiveSelf(), c.normalButtons) << c.house;
+        EXPECT_EQ(window->data.cancleBtn->node()->Parent()->ActiveSelf(), c.normalButtons)
+            << c.house;
         EXPECT_EQ(window->data.changeHouseBtnObj->ActiveSelf(), c.arrows) << c.house;
     }
     Push(wire::SC_HaremDanceInvite{.playerId = Host,
@@ -96,7 +97,10 @@ TEST_F(HaremHouse, TheArrowsWrapAroundTheHousesOfTheTable) {
 TEST_F(HaremHouse, TheAttributesFollowTheSettingsOrder) {
     const Handle<HaremMainWindow> window = Show(Lord, 1);
     ASSERT_EQ(window->data.propertyGrid->ItemUsed.Count(), 2);
-    EXPECT_EQ(window->data.propertyGrid->ItemUsed[0]->FindDescendant("title")->GetComponent<Label>()->Text(),
+    EXPECT_EQ(window->data.propertyGrid->ItemUsed[0]
+                  ->FindDescendant("title")
+                  ->GetComponent<Label>()
+                  ->Text(),
               "Friendliness")
         << "10004 comes before 10001 in the sample's order";
 }
