@@ -137,7 +137,9 @@ void HaremFindItem::ShowData(const Ref<wire::HaremAVPic>& slot) {
             {this, [this](std::int64_t left) {
                  data.descTxt->SetText(ColorUtils::withColor(
                      Localized(Texts::HaremSearchLeft,
-                               UIUtils::ToTimespanFormatStr(static_cast<int>(left / 1000), true)),
+                               UIUtils::ToTimespanFormatStr(
+                                   static_cast<int>(std::min<std::int64_t>(left / 1000, INT32_MAX)),
+                                   true)),
                      ColorUtils::ORANGE));
                  if (left < 1) {
                      Complete();

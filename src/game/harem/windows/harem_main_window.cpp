@@ -487,8 +487,8 @@ void HaremMainWindow::ActivityCountDown(std::int64_t endTime) {
     }
     clock->SetTimeWithTarMilliTimestamp(
         endTime, {this, [this](std::int64_t left) {
-                      data.timeCountDown->SetText(
-                          UIUtils::ToTimespanFormatStr(static_cast<int>(left / 1000), true));
+                      data.timeCountDown->SetText(UIUtils::ToTimespanFormatStr(
+                          static_cast<int>(std::min<std::int64_t>(left / 1000, INT32_MAX)), true));
                       if (left < 1) {
                           ActivityEnd();
                       }
