@@ -25,6 +25,9 @@
 #include "game/army/windows/science_window.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/campaign/break/windows/break_through_window.h"
+#include "game/campaign/map/scenario_battle_main.h"
+#include "game/campaign/map/scenario_map_manager.h"
+#include "game/campaign/map/scenario_map_windows.h"
 #include "game/common/faces/army.h"
 #include "game/common/faces/battle.h"
 #include "game/common/faces/escort.h"
@@ -55,6 +58,7 @@
 #include "net/wire/battle.h"
 #include "net/wire/common.h"
 #include "net/wire/login.h"
+#include "net/wire/scenario.h"
 #include "net/wire/shop.h"
 #include "net/wire/tutorial.h"
 #include "net/wire/worldmap.h"
@@ -65,6 +69,7 @@
 #include "ui/framework/waiting_view.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/time_texts.h"
+#include "ui/widgets/gestures.h"
 
 namespace r47 {
 namespace {
@@ -327,6 +332,7 @@ struct HostileServerTest : ClientTest {
             // And a war chapter's board, whose playback takes the board's messages as they come.
             WarMapWindow::OpenChapter(FirstChapter, false);
             Pilot::Expect("WarMapWindow");
+            OpenScenarioMap();
             break;
 
         default:
@@ -350,6 +356,27 @@ struct HostileServerTest : ClientTest {
             break;
         }
         Pilot::Wait(Settling);
+    }
+
+    // The first scenario's map, its window and a city's battle over it, which follow every push of
+    // the scenario that runs; placed over the city as the scenario's scene places them.
+    void OpenScenarioMap() {
+        Server().Push(
+            wire::SC_PlotFightStart{.id = 1, .level = 1, .playerNpcId = 1, .playerGroup = 1});
+        if (const Handle<Node> old = UICanvasRoot::Instance()->StaticUI->Find("scenarioMapRoot")) {
+            ScenarioMapManager::Instance().UnloadScenario();
+            Destroy(old);
+        }
+        const Handle<Node> root =
+            Node::Create("scenarioMapRoot", UICanvasRoot::Instance()->StaticUI);
+        root->Fill();
+        ScenarioMapManager::Instance().LoadScenario("Scenario1", root,
+                                                    root->AddComponent<BackgroundDrag>());
+        ScenarioMapManager::Instance().InitScenarioMap();
+        OpenScenarioBattleMain(false);
+        Pilot::Expect("ScenarioBattleMain");
+        OpenScenarioBattleFight(1102, false, 0);
+        Pilot::Expect("ScenarioBattleFight");
     }
 
     // Zhang Fei's rally gathers for the first minutes of the account, which a long run outlasts:

@@ -494,7 +494,11 @@ void ScenarioBattleMain::UpdateTarget() {
 Task<> ScenarioBattleMain::ShowTimeCountDown() {
     const Handle<ScenarioBattleMain> self(this);
     for (int i = 3; i >= 0; --i) {
-        if (!self || i >= ui.timeIcons.Count()) {
+        // The window may close while the count runs: it ends with it.
+        if (!self) {
+            co_return;
+        }
+        if (i >= ui.timeIcons.Count()) {
             continue;
         }
         const Handle<Image> icon = ui.timeIcons[i];
