@@ -57,13 +57,18 @@ void OpenMap() {
         .level = 1,
         .playerNpcId = 1,
         .playerGroup = 1});
-    // The scenario's scene shows the map alone, clipped to the screen.
+    // The scenario's scene shows the map alone, clipped to the screen; the map of an entry shown
+    // before goes first.
     UIManager::Instance().FinishAllWindow();
+    ScenarioMapManager& map = ScenarioMapManager::Instance();
+    map.UnloadScenario();
+    if (const Handle<Node> old = UICanvasRoot::Instance()->StaticUI->Find("mapRoot")) {
+        Destroy(old);
+    }
     const Handle<Node> root = Node::Create("mapRoot", UICanvasRoot::Instance()->StaticUI);
     root->Fill();
     root->AddComponent<RectMask>();
     const Handle<BackgroundDrag> drag = root->AddComponent<BackgroundDrag>();
-    ScenarioMapManager& map = ScenarioMapManager::Instance();
     map.LoadScenario("Scenario1", root, drag);
     map.InitScenarioMap();
     map.ViewGotoCity(City(2));
