@@ -21,7 +21,7 @@ R47_COMPONENT(ArmyFormationUIOneHero, UIGridItemBase,
                      backGroundImageBlue, backGroundImageRed),
               Methods(OnClicked));
 R47_COMPONENT(ArmyFormationUI, Component, Fields(cells, heroes, BgImg),
-              Optional(IsEnemy, IsFaceToRight, Test));
+              Optional(IsEnemy, IsFaceToRight, Test, DebugPos));
 
 namespace {
 
@@ -41,6 +41,19 @@ void Place(const Handle<Node>& node, Vector2 centre, Vector2 size) {
     node->SetAnchors(centre - size / 2.0F, centre + size / 2.0F);
     node->SetSizeDelta({0, 0});
     node->SetAnchoredPosition({0, 0});
+}
+
+// The cell's row and column, red in its middle.
+void LabelCell(const Handle<Node>& cell, int row, int column) {
+    const Handle<Node> node = Node::Create("pos", cell);
+    const Handle<Label> label = node->AddComponent<Label>();
+    label->SetText(Format("{0},{1}", row, column));
+    label->SetColor({1, 0, 0, 1});
+    label->SetFont(Font::Sans);
+    label->SetFontSize(12);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    node->SetAnchors({0, 0}, {1, 1});
+    node->SetSizeDelta({0, 0});
 }
 
 }  // namespace
@@ -66,6 +79,9 @@ void ArmyFormationUI::Init() {
                                          }
                                          Place(item->node(), CellCentre(i / Columns, i % Columns),
                                                {1.0F / Columns, 1.0F / Rows});
+                                         if (DebugPos) {
+                                             LabelCell(item->node(), i / Columns, i % Columns);
+                                         }
                                      }});
 }
 

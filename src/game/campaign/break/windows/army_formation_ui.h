@@ -52,6 +52,8 @@ public:
     bool IsFaceToRight = true;
     // Set in a template to see the view with five sample groups as it starts.
     bool Test = false;
+    // Set in a template to label every cell with its row and column.
+    bool DebugPos = false;
 
     // The groups of `army`, none without one; an enemy's are paired in order with the heroes of
     // its preset `armyStruct`. A group whose place lies off the grid is not shown.
