@@ -113,11 +113,11 @@ TEST_F(Unlocking, TheDescriptionTellsWhatIsMissing) {
     const auto red = [](std::string_view text) {
         return ColorUtils::withColor(text, ColorUtils::RED);
     };
-    TabtoyLoader::Config().GuanZhi.Add(Share(GuanZhiDefine{.id = 3, .nameId = 90002}));
-    TabtoyLoader::Config().Quests.Add(Share(QuestsDefine{.id = 1005, .descId = 90001}));
-    AddRow({.id = 901, .con = "2:10|4:3", .orCon = "2:1"});
+    TabtoyLoader::Config().GuanZhi.Add(Share(GuanZhiDefine{.id = 903, .nameId = 90002}));
+    TabtoyLoader::Config().Quests.Add(Share(QuestsDefine{.id = 1099, .descId = 90001}));
+    AddRow({.id = 901, .con = "2:10|4:903", .orCon = "2:1"});
     AddRow({.id = 902, .con = "5:12"});
-    AddRow({.id = 903, .chapterCon = "1005:2", .con = "2:10"});
+    AddRow({.id = 903, .chapterCon = "1099:2", .con = "2:10"});
     AddRow({.id = 904, .con = "3:2005"});
 
     EXPECT_EQ(GetDesc(901),
