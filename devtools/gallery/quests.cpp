@@ -1,3 +1,5 @@
+#include "game/common/faces/quests.h"
+
 #include "devtools/gallery/gallery.h"
 #include "game/quests/windows/quests_window.h"
 #include "ui/framework/ui_manager.h"
@@ -21,5 +23,8 @@ R47_GALLERY_IN(City, QuestsWindow) { OpenQuests(0); }
 R47_GALLERY_IN(City, QuestsWindow_Daily) { OpenQuests(1); }
 
 R47_GALLERY_IN(City, QuestsWindow_Random) { OpenQuests(2); }
+
+// The sample lord's eighth chapter, two of whose quests wait to be claimed.
+R47_GALLERY_IN(City, GuideQuestWindow) { UIUtils::OpenChapterWindow(); }
 
 }  // namespace r47

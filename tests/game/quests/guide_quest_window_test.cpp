@@ -1,0 +1,112 @@
+#include "game/quests/windows/guide_quest_window.h"
+
+#include "app/language_manager.h"
+#include "engine/canvas/label.h"
+#include "engine/widgets/button.h"
+#include "game/common/faces/quests.h"
+#include "game/common/items/drop_manager.h"
+#include "game/common/items/item_manager.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/tutorial/guide_manager.h"
+#include "tests/support/game/game_test.h"
+#include "texts/quests.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lists/toggle_groups.h"
+
+namespace r47 {
+namespace {
+
+struct Chapters : GameTest {
+    explicit Chapters(const std::string& lord = "demo") {
+        Enter<PlayerManager, ItemManager, DropManager, GuideManager, QuestsManager>(lord);
+    }
+
+    Handle<GuideQuestWindow> Open() {
+        UIUtils::OpenChapterWindow();
+        Pilot::Step(2);
+        return UIManager::Instance().FindWindow<GuideQuestWindow>();
+    }
+
+    static void Push(int questId, QuestsState state) {
+        GameTest::Push(wire::SC_QuestsOne{
+            .questsId = questId, .state = static_cast<int>(state), .currVal = 1, .maxVal = 1});
+    }
+};
+
+struct NewLordChapters : Chapters {
+    NewLordChapters() : Chapters("rookie") {}
+};
+
+TEST_F(Chapters, TheHandPointsAtAClaimBeforeAnyQuestUnderWay) {
+    Push(60022, QuestsState::Unfinished);
+    const Handle<GuideQuestWindow> window = Open();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetCurrentGuideObj(), window->GetItemById(60023)->recieveBtn->node());
+    EXPECT_EQ(UIUtils::GetGuideQuestBtn(60023), window->GetItemById(60023)->recieveBtn->node());
+    EXPECT_EQ(UIUtils::GetGuideQuestBtn(60022), window->GetItemById(60022)->goBtn->node());
+    EXPECT_FALSE(UIUtils::GetGuideQuestBtn(60001));
+    EXPECT_TRUE(window->mask->IsShown());
+}
+
+TEST_F(Chapters, WithEveryQuestClaimedTheHandPointsAtTheChaptersReward) {
+    Push(60023, QuestsState::Delivered);
+    Push(60024, QuestsState::Delivered);
+    const Handle<GuideQuestWindow> window = Open();
+    EXPECT_EQ(window->GetCurrentGuideObj(), window->data.recieveAllBtn->node());
+    EXPECT_TRUE(window->data.recieveAllBtn->node()->ActiveInHierarchy());
+    EXPECT_EQ(window->data.questCount->Text(), "(3/3)");
+}
+
+TEST_F(NewLordChapters, TheHandPointsAtTheFirstQuestUnderWayAndTheRewardWaits) {
+    const Handle<GuideQuestWindow> window = Open();
+    EXPECT_EQ(window->GetCurrentGuideObj(), window->GetItemById(60001)->goBtn->node());
+    EXPECT_FALSE(window->data.recieveAllBtn->node()->ActiveInHierarchy());
+    EXPECT_EQ(window->data.questCount->Text(), "(0/3)");
+    EXPECT_EQ(window->data.chapter->Text(), Localized(Texts::ChapterNumber, 1));
+}
+
+TEST_F(NewLordChapters, NoGuideQuestButtonWithoutTheWindow) {
+    EXPECT_FALSE(UIUtils::GetGuideQuestBtn(60001));
+}
+
+// A second tap while the first claim waits sends nothing; the next chapter redraws the window.
+TEST_F(Chapters, TheChaptersRewardIsClaimedOnceAndTheNextChapterShows) {
+    const Handle<GuideQuestWindow> window = Open();
+    [[maybe_unused]] const Task<> first = window->RecieveAllReward();
+    [[maybe_unused]] const Task<> second = window->RecieveAllReward();
+    Pilot::Wait(1);
+    const List<Ref<wire::CS_QuestChapterAward>> sent = Sent<wire::CS_QuestChapterAward>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->chapterId, 8);
+    EXPECT_EQ(window->id, 9);
+    EXPECT_TRUE(window->GetItemById(60025));
+}
+
+TEST_F(Chapters, TheCitysLineNamesTheChaptersCurrentQuest) {
+    const Handle<Node> panel = Build(R"(<MainCityQuestPanel/>)");
+    Settle();
+    const Handle<MainCityGuideQuest> line = panel->GetComponentInChildren<MainCityGuideQuest>();
+    ASSERT_TRUE(line->guideObj->ActiveInHierarchy());
+    EXPECT_EQ(line->content->Text(),
+              Localized(Texts::ChapterWidgetLine, 8, 3, 3, Localized(220282)));
+    EXPECT_FALSE(panel->GetComponentInChildren<MainCityMainQuest>()->commendObj->ActiveSelf());
+    Push(60023, QuestsState::Delivered);
+    Push(60024, QuestsState::Delivered);
+    EXPECT_EQ(line->content->Text(),
+              Localized(Texts::ChapterWidgetLine, 8, 3, 3, Localized(220116)));
+    GameTest::Push(wire::SC_QuestChapterInfo{.chapterId = -1});
+    EXPECT_FALSE(line->guideObj->ActiveSelf());
+    // The main quest follows the chapter with the next change of the quests.
+    Push(61002, QuestsState::Unfinished);
+    EXPECT_TRUE(panel->GetComponentInChildren<MainCityMainQuest>()->commendObj->ActiveSelf());
+}
+
+TEST_F(NewLordChapters, TheCitysLineWaitsForTheTutorialsEnd) {
+    const Handle<Node> panel = Build(R"(<MainCityQuestPanel/>)");
+    Settle();
+    EXPECT_EQ(panel->GetComponentInChildren<MainCityGuideQuest>()->guideObj->ActiveSelf(),
+              Manager<GuideManager>().IsGuideEnd());
+}
+
+}  // namespace
+}  // namespace r47
