@@ -1,6 +1,7 @@
 #include "game/common/faces/quests.h"
 
 #include "devtools/gallery/gallery.h"
+#include "game/common/jumps.h"
 #include "game/quests/windows/quests_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -27,4 +28,9 @@ R47_GALLERY_IN(City, QuestsWindow_Random) { OpenQuests(2); }
 // The sample lord's eighth chapter, two of whose quests wait to be claimed.
 R47_GALLERY_IN(City, GuideQuestWindow) { UIUtils::OpenChapterWindow(); }
 
+}  // namespace r47
+
+namespace r47 {
+// The sample lord's honours, on the tab of the first kind with a step to claim.
+R47_GALLERY_IN(City, AchievementWindow) { Jumps::Open("OpenAchievementWindow"); }
 }  // namespace r47

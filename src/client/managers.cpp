@@ -29,7 +29,7 @@ constexpr std::string_view Order[] = {
     "BattlePushManager",
     "QuestsManager",
     "DropManager",
-    // TODO(quests): "AchievementManager",
+    "AchievementManager",
     "ItemMarketManager",
     "GangManager",
     "ChatManager",
