@@ -1,5 +1,6 @@
 #include "game/common/faces/quests.h"
 
+#include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "game/common/jumps.h"
 #include "game/quests/windows/quests_window.h"
@@ -33,4 +34,16 @@ R47_GALLERY_IN(City, GuideQuestWindow) { UIUtils::OpenChapterWindow(); }
 namespace r47 {
 // The sample lord's honours, on the tab of the first kind with a step to claim.
 R47_GALLERY_IN(City, AchievementWindow) { Jumps::Open("OpenAchievementWindow"); }
+
+// The sample lord's guild: its honours, and a resource quest's hand-in of grain and timber.
+R47_GALLERY_IN(City, GangQuestsWindow) { Jumps::Open("OpenGangQuestsWindow"); }
+
+R47_GALLERY_IN(City, GangQuestsWindow_City) {
+    Jumps::Open("OpenGangQuestsWindow");
+    Pilot::Tap("GangQuestsWindow/cityTab");
+}
+
+R47_GALLERY_IN(City, GangResourceWindow) {
+    UIManager::Instance().OpenWindowByStrAndParam("GangResourceWindow", {"64001"}, PopUp);
+}
 }  // namespace r47

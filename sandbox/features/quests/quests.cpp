@@ -42,7 +42,7 @@ constexpr std::string_view DemoQuests =
     "60022 3 1 1 0, 60023 2 5 5 0, 60024 2 1000 1000 0, 61001 2 6 6 0, 61002 1 320 500 0, "
     "61003 1 1 2 0, 61004 1 0 1 0, 61005 1 7 10 0, 61006 1 0 1 0, 62001 3 2 2 0, 62002 2 1 1 0, "
     "62003 1 2 5 0, 62004 1 0 1 0, 62005 3 1 1 0, 63001 1 1 2 2, 63002 2 2 2 1, 63003 1 0 5 3, "
-    "63004 1 8000 20000 1";
+    "63004 1 8000 20000 1, 64001 1 0 1 0, 64002 1 0 1 0, 64003 2 10 10 0, 64004 3 5 5 0";
 constexpr std::string_view NewQuests =
     "61001 1 1 6 0, 61006 1 0 1 0, 62001 1 0 2 0, 62002 1 0 1 0, 62003 1 0 5 0, 62004 1 0 1 0, "
     "62005 2 1 1 0";
@@ -205,6 +205,35 @@ R47_SANDBOX_ANSWER(CS_QuestsSuijiRef) {
     session.Push(quests.Random());
     session.ReplyState();
 }
+
+// A guild quest that the lord's hand-in or general finishes.
+void FinishGuildQuest(Session& session, int questId, const Goods& cost) {
+    Quest* quest = QuestsOf(session).held.Find(questId);
+    if (!quest || quest->state != Unfinished || !Spend(session, cost)) {
+        session.ReplyState(Refused);
+        return;
+    }
+    quest->state = Finished;
+    quest->current = quest->target;
+    session.Push(quest->Record());
+    session.ReplyState();
+}
+
+// What a resource quest asks for: "prefix_item:count,...".
+R47_SANDBOX_ANSWER(CS_GangWzjx) {
+    Goods cost;
+    if (const Ref<QuestsDefine> row = ToQuestsDefine.Find(request.questId)) {
+        for (const std::string& part : Split(row->data, ',')) {
+            const List<std::string> pieces = Split(part, ':');
+            const List<std::string> key = Split(pieces.GetOr(0), '_');
+            cost.Add(
+                {TryParseInt(key.GetOr(1)).value_or(0), TryParseInt(pieces.GetOr(1)).value_or(0)});
+        }
+    }
+    FinishGuildQuest(session, request.questId, cost);
+}
+
+R47_SANDBOX_ANSWER(CS_GangJlxz) { FinishGuildQuest(session, request.questId, {}); }
 
 R47_SANDBOX_ANSWER(CS_QuestChapterAward) {
     Quests& quests = QuestsOf(session);
