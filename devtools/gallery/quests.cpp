@@ -3,6 +3,7 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "game/common/jumps.h"
+#include "game/quests/sevenday/weekly_goal_window.h"
 #include "game/quests/windows/quests_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -46,4 +47,9 @@ R47_GALLERY_IN(City, GangQuestsWindow_City) {
 R47_GALLERY_IN(City, GangResourceWindow) {
     UIManager::Instance().OpenWindowByStrAndParam("GangResourceWindow", {"64001"}, PopUp);
 }
+}  // namespace r47
+
+namespace r47 {
+// The sample lord's second day, whose targets wait to be claimed.
+R47_GALLERY_IN(City, WeeklyGoalWindow) { WeeklyGoalWindow::OpenWindowByDay(2); }
 }  // namespace r47

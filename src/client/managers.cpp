@@ -58,7 +58,7 @@ constexpr std::string_view Order[] = {
     "MonthCardManager",
     "TotalRechargeManager",
     "FirstRechargeManager",
-    // TODO(quests): "WeeklyGoalManager",
+    "WeeklyGoalManager",
     "GodsWarManager",
     "BreakThroughManager",
     "RedPointManager",

@@ -58,6 +58,7 @@ struct Activities {
             {.id = 1905, .state = 4, .closeAfter = 6 * Day},
             {.id = 1906, .state = 4, .closeAfter = 6 * Day},
             {.id = 73, .state = 4, .closeAfter = 7 * Day},
+            {.id = 72, .state = 4, .closeAfter = 7 * Day},
         };
         r47::List<Ref<wire::ActivityInfo>> list;
         for (const Entry& entry : entries) {
