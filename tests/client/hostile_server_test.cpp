@@ -38,6 +38,8 @@
 #include "game/common/world/map/army_itinerary.h"
 #include "game/common/world/map/world_map_manager.h"
 #include "game/escort/windows/escort_window.h"
+#include "game/harem/windows/harem_beauty_window.h"
+#include "game/harem/windows/harem_find_window.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_party_window.h"
 #include "game/mail/windows/mail_window.h"
@@ -333,6 +335,11 @@ struct HostileServerTest : ClientTest {
             WarMapWindow::OpenChapter(FirstChapter, false);
             Pilot::Expect("WarMapWindow");
             OpenScenarioMap();
+            // The harem's beauties and its searches, which follow what the server says of them.
+            Pilot::Await(HaremBeautyWindow::AskAndOpenHarenBeauty(false, 0));
+            Pilot::Expect("HaremBeautyWindow");
+            UIManager::Instance().OpenWindow<HaremFindWindow>(PopUp)->DynamicCall({});
+            Pilot::Expect("HaremFindWindow");
             break;
 
         default:
