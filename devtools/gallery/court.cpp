@@ -1,5 +1,6 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "game/court/windows/captive_windows.h"
 #include "game/court/windows/guo_ce_window.h"
 #include "game/court/windows/official_list_window.h"
 #include "game/court/windows/official_party_window.h"
@@ -126,6 +127,48 @@ R47_GALLERY_IN(City, ShengZhiWindow) {
     Gallery::Feed(wire::SC_NoticeHuangGong{});
     Pilot::Expect("ShengZhiWindow/obj");
     Pilot::Wait(1);
+}
+
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+// The sample lord's prison of four captives, the first chosen and his model brought in.
+Handle<CaptiveWindow> OpenPrison() {
+    const Handle<CaptiveWindow> window = UIManager::Instance().OpenWindow<CaptiveWindow>();
+    Pilot::Expect("CaptiveWindow/PlayerNameText/\"Cao Mengde\"");
+    Pilot::WaitUntil([&] { return !window->LoadingModel(); }, "the captive's model");
+    return window;
+}
+
+void Choose(const Handle<CaptiveWindow>& window, int index) {
+    window->SetSelectedHero(window->Heroes()[index]);
+    Pilot::WaitUntil([&] { return !window->LoadingModel(); }, "the captive's model");
+}
+
+}  // namespace
+
+R47_GALLERY_IN(City, CaptiveWindow) { OpenPrison(); }
+
+// A captive whose beheading runs.
+R47_GALLERY_IN(City, CaptiveWindow_Beheading) { Choose(OpenPrison(), 2); }
+
+R47_GALLERY_IN(City, CaptiveRansonWindow) {
+    OpenPrison()->OnRansom();
+    Pilot::Expect("CaptiveRansonWindow/Slider");
+}
+
+R47_GALLERY_IN(City, ExecutionHeroWindow) {
+    OpenPrison()->OnExcut();
+    Pilot::Expect("ExecutionHeroWindow/CutButton");
+}
+
+R47_GALLERY_IN(City, ExecutionHeroWindow_Countdown) {
+    const Handle<CaptiveWindow> window = OpenPrison();
+    Choose(window, 2);
+    window->OnCutDetail();
+    Pilot::Expect("ExecutionHeroWindow/CancelCutButton");
 }
 
 }  // namespace r47

@@ -36,7 +36,7 @@ constexpr std::string_view Order[] = {
     "TalantManager",
     "BlackSmithManager",
     "WallManager",
-    // TODO(court): "CaptiveManager",
+    "CaptiveManager",
     "RankingManager",
     "ActivityManager",
     "MassManager",

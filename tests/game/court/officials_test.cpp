@@ -5,6 +5,7 @@
 #include "game/common/court/official_posts.h"
 #include "game/common/faces/court.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/court/official_manager.h"
 #include "game/court/windows/court_state_group.h"
@@ -205,6 +206,15 @@ TEST_F(OfficialRules, ThePromotionBannerEndsWhenItClosesOrGoesWithoutItsClosing)
     banner->node()->SetActive(false);
     Pilot::Step(2);
     EXPECT_TRUE(again.IsCompleted());
+}
+
+TEST_F(OfficialRules, AQueueThatNeedsAPostOpensTheLadderThere) {
+    EXPECT_TRUE(Jumps::Open("OpenOfficalWindow", {.texts = {"3"}}));
+    Pilot::WaitUntil([] { return !!UIManager::Instance().FindWindow<OfficialWindow>(); },
+                     "the ladder");
+    const Handle<OfficialWindow> window = UIManager::Instance().FindWindow<OfficialWindow>();
+    EXPECT_EQ(window->define->id, 3);
+    EXPECT_EQ(window->isCurrent, -1);
 }
 
 TEST_F(OfficialRules, TheOpenerShowsATipAndNoWindowWithoutAPost) {
