@@ -181,6 +181,24 @@ TEST_F(BreakThroughWindowTest, ABoxOpenedThatTheLastAnswerDidNotListIsKeptAsOpen
     EXPECT_FALSE(window->boxes.ContainsKey(2));
 }
 
+TEST_F(BreakThroughWindowTest, TheTutorialsPointIsTheSelectedOneElseTheNewestOpen) {
+    const Handle<BreakThroughWindow> window = Open();
+    ASSERT_TRUE(window->GetPoint());
+    EXPECT_EQ(window->GetPoint()->Id(), 5);
+    window->SetSelectedStageId(-1);
+    window->HlistView->UpdateCount(window->GetPageNum());
+    for (const Ref<Node>& page : window->HlistView->ListViewItem->node()->Parent()->Children()) {
+        if (const Handle<BreakThroughPage> view = page->GetComponent<BreakThroughPage>()) {
+            for (const Handle<BreakThroughPoint>& point : view->points) {
+                point->SetSelect(false);
+            }
+        }
+    }
+    EXPECT_EQ(window->GetPoint()->Id(), 5) << "the highest stage that is not locked";
+    EXPECT_EQ(BreakThroughWindow::GetConsum(5), (IntPair{25, 5}));
+    EXPECT_EQ(BreakThroughWindow::GetConsum(77), (IntPair{0, 0})) << "no such stage";
+}
+
 TEST_F(BreakThroughWindowTest, AChallengeIsRefusedWithoutItsPriceAnArmyOrSoldiers) {
     const Handle<BreakThroughWindow> window = Open();
     window->SetSelectedStageId(5);
