@@ -28,6 +28,10 @@
 #include "game/campaign/map/scenario_battle_main.h"
 #include "game/campaign/map/scenario_map_manager.h"
 #include "game/campaign/map/scenario_map_windows.h"
+#include "game/campaign/scenario_battle_manager.h"
+#include "game/campaign/windows/scenario_battle_window.h"
+#include "game/campaign/windows/scenario_difficult_window.h"
+#include "game/campaign/windows/scenario_rank_window.h"
 #include "game/common/faces/army.h"
 #include "game/common/faces/battle.h"
 #include "game/common/faces/escort.h"
@@ -335,6 +339,13 @@ struct HostileServerTest : ClientTest {
             WarMapWindow::OpenChapter(FirstChapter, false);
             Pilot::Expect("WarMapWindow");
             OpenScenarioMap();
+            // The scenarios' cards, a scenario's difficulties and the rankings, over the map.
+            Pilot::Await(UIUtils::OpenScenarioBattleWindow());
+            Pilot::Expect("ScenarioBattleWindow");
+            ScenarioBattleDifficultWindow::OpenWindow(1,
+                                                      Manager<ScenarioBattleManager>().panelData());
+            UIManager::Instance().OpenWindow<ScenarioBattleRank>(PopUp)->ShowUI();
+            Pilot::Expect("ScenarioBattleRank");
             // The harem's beauties and its searches, which follow what the server says of them.
             Pilot::Await(HaremBeautyWindow::AskAndOpenHarenBeauty(false, 0));
             Pilot::Expect("HaremBeautyWindow");

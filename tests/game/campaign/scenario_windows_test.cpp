@@ -7,6 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/campaign/scenario_battle_manager.h"
+#include "game/campaign/windows/plot_game_end_window.h"
 #include "game/campaign/windows/scenario_battle_window.h"
 #include "game/campaign/windows/scenario_difficult_window.h"
 #include "game/campaign/windows/scenario_rank_window.h"
@@ -292,6 +293,26 @@ TEST_F(ScenarioWindows, TheRankingsChooserGroupsTheScenariosAndAsksEachLevelOnce
     EXPECT_EQ(rows[2]->pfDeine->id, 201);
     EXPECT_TRUE(rows[2]->img_tselect->node()->ActiveSelf());
     EXPECT_EQ(Sent<wire::CS_PlotfightRankPanel>().Count(), 2);
+}
+
+TEST_F(ScenarioWindows, TheEndShowsItsTimeInSecondsAndPopsInTheStarsWonOneAfterAnother) {
+    for (const auto& [stars, lit] : List<IntPair>{{0, 0}, {2, 2}, {5, 3}}) {
+        const Handle<PlotGameEndWindow> window = Open<PlotGameEndWindow>();
+        window->oneStarAnimationTime = 0.5F;
+        const auto end = Share(wire::SC_PlotFightEnd{.result = 1, .star = stars, .time = 125'400});
+        const Task<> shown = window->HandleUserDate(GameEndData{.Star = stars, .userData = end});
+        EXPECT_EQ(window->TimeText->Text(), "00:02:05");
+        if (stars > 0) {
+            Pilot::Wait(0.25F);
+            EXPECT_GT(window->stars[0]->LocalScale().x, 0) << stars;
+            EXPECT_EQ(window->stars[1]->LocalScale().x, 0) << stars;
+        }
+        Pilot::Await(shown);
+        for (int i = 0; i < window->stars.Count(); ++i) {
+            EXPECT_EQ(window->stars[i]->LocalScale().x, i < lit ? 1.F : 0.F) << stars << " " << i;
+        }
+        window->FinishWindow();
+    }
 }
 
 }  // namespace
