@@ -9,6 +9,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/harem/harem_manager.h"
+#include "game/harem/windows/harem_beauty_window.h"
 #include "game/harem/windows/harem_give_gift_window.h"
 #include "game/harem/windows/harem_invite_window.h"
 #include "game/tutorial/dialog_manager.h"
@@ -195,6 +196,32 @@ TEST_F(HaremHouse, AnInvitationHiddenWhileItOpensTakesTapsWhenItComesBack) {
     Pilot::Tap("HaremInviteWindow/go");
     ASSERT_EQ(Sent<wire::CS_HaremEnterAV>().Count(), 1);
     EXPECT_EQ(Sent<wire::CS_HaremEnterAV>()[0]->playerId, Host);
+}
+
+TEST_F(HaremHouse, TheBeautiesComeHousedFirstAndEachOffersWhatCanBeDoneWithHer) {
+    Pilot::Await(HaremBeautyWindow::AskAndOpenHarenBeauty(false, 0));
+    const Handle<HaremBeautyWindow> window = UIManager::Instance().FindWindow<HaremBeautyWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->selctedId, 101) << "housed, and the smallest sort";
+    struct Case {
+        int beauty;
+        bool depose, confer, rescue;
+        std::string uses;
+    };
+    for (const Case& c : List<Case>{{101, true, false, false, ""},
+                                    {103, false, true, false, ""},
+                                    {104, false, false, true, "2/3"},
+                                    {105, false, false, false, ""}}) {
+        window->Selcetd(c.beauty);
+        EXPECT_EQ(window->bianchuBtn->node()->ActiveSelf(), c.depose) << c.beauty;
+        EXPECT_EQ(window->cefengBtn->node()->ActiveSelf(), c.confer) << c.beauty;
+        EXPECT_EQ(window->saveBtn->node()->ActiveSelf(), c.rescue) << c.beauty;
+        if (c.rescue) {
+            EXPECT_EQ(window->saveBtnTxt->Text(), c.uses);
+        }
+    }
+    EXPECT_GT(HaremBeautyWindow::SortScore(101), HaremBeautyWindow::SortScore(103));
+    EXPECT_GT(HaremBeautyWindow::SortScore(103), HaremBeautyWindow::SortScore(105));
 }
 
 }  // namespace

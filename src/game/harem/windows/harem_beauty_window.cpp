@@ -84,13 +84,17 @@ Task<Ref<wire::SC_HaremEnterPrison>> HaremBeautyWindow::AskHaremSlaves() {
 Task<> HaremBeautyWindow::AskAndOpenHarenSlaves() {
     const Ref<wire::SC_HaremEnterPrison> prison = co_await AskHaremSlaves();
     if (!prison || prison->prisons.IsEmpty()) {
-        UIUtils::SimpleTips(Localized(Texts::HaremPrisonEmpty));
+        ShowEmptySlave();
         co_return;
     }
     if (const Handle<HaremBeautyWindow> window =
             UIManager::Instance().OpenWindow<HaremBeautyWindow>()) {
         window->Show(false, -1, 0, true, prison, false, {});
     }
+}
+
+void HaremBeautyWindow::ShowEmptySlave() {
+    UIUtils::SimpleTips(Localized(Texts::HaremPrisonEmpty));
 }
 
 void HaremBeautyWindow::OpenCityBeauties(List<int> beauties) {

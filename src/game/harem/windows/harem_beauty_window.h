@@ -120,6 +120,8 @@ public:
     static std::string GetOperNumString(int operId, int usedNum);
     static bool IsOperEnough(int operId, int usedNum);
     static List<int> ShowProps() { return {10001, 10002, 10004, 10005}; }
+    // The tip that no beauty is held in the prison.
+    static void ShowEmptySlave();
 
 protected:
     void DoEnable() override;
