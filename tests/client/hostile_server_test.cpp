@@ -10,8 +10,8 @@
 //
 // R47_HOSTILE_ERRORS=1 prints the errors that were logged, and R47_HOSTILE_TRACE=1 each exception
 // that was caught while a message was handled, with that message. R47_HOSTILE_WINDOWS=N opens the
-// N-th set of windows first: 0 the world map, 1 the rallies and convoys, 2 the war board, 3 the
-// arena and the ranking board.
+// N-th set of windows first: 0 the world map, 1 the three-camp war's map with the rallies and
+// convoys over it, 2 the war board, 3 the arena and the ranking board.
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -319,6 +319,11 @@ struct HostileServerTest : ClientTest {
             }
             break;
         case 1:
+            // The three-camp war's map, whose cities, labels and marches follow the cross server,
+            // entered from the city's season button; the windows below open over it.
+            Pilot::Tap("MainCityWindow/moreFold/opener");
+            Pilot::Tap("MainCityWindow/moreFold/heroesWarBtn");
+            Pilot::Expect("VantorMain/corner/quitBtn");
             UIManager::Instance().OpenWindow<Hero2Window>()->Show(true);
             Pilot::Expect("Hero2Window");
             UIManager::Instance().OpenWindow<HeroPartyWindow>(PopUp);

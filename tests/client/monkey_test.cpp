@@ -17,7 +17,8 @@
 // as the city, and it leaves the map on its way home.
 //
 // Once in every fourth stretch it sets out onto the board of a war chapter, when it is home then,
-// and plays there as anywhere else until the quit's question takes it home.
+// and plays there as anywhere else until the quit's question takes it home; in another it enters
+// the three-camp war's map, until the way back or the back key takes it home.
 //
 // R47_MONKEY_FROM names buttons of the main city window, such as "diceBtn,dailyBtn": each time
 // the monkey is home it taps one of them, so that it plays mostly in the windows they open.
@@ -33,6 +34,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/toggle.h"
+#include "game/vantor/vantor_manager.h"
 #include "game/warboard/board/war_map_window.h"
 #include "game/warboard/gods_war_manager.h"
 #include "net/server_connector.h"
@@ -392,6 +394,25 @@ struct MonkeyTest : ClientTest {
         }
     }
 
+    // Onto the three-camp war's map, once in every fourth stretch, when the monkey is home then and
+    // the sandbox is healthy, as the city's season button takes it there.
+    void ToTheWarMap() {
+        const int stretch = step / HomeEvery;
+        if (stretch % 4 != 0 || stretch == warMapStretch || fault != Fault::None || !AtHome()) {
+            return;
+        }
+        warMapStretch = stretch;
+        const Handle<VantorManager> season = FindManager<VantorManager>();
+        if (!season) {
+            return;
+        }
+        Log::Info("monkey, step {0}: onto the three-camp war's map", step);
+        Pilot::Await(season->EnterVantorScene());
+        if (SceneDirector::Instance().CurrentScene() == SceneDirector::SceneId::VantorWarMap) {
+            ++warMapVisits;
+        }
+    }
+
     // One of the buttons of R47_MONKEY_FROM, when the monkey is home.
     void SetOff() {
         if (starts.IsEmpty() || !AtHome()) {
@@ -413,6 +434,7 @@ struct MonkeyTest : ClientTest {
         for (step = 0; step < actions; ++step) {
             ToTheMap();
             ToTheBoard();
+            ToTheWarMap();
             SetOff();
             Act();
             if (fault != Fault::None && --faultLeft <= 0) {
@@ -464,6 +486,8 @@ struct MonkeyTest : ClientTest {
     int mapVisits = 0;
     int boardVisits = 0;
     int boardStretch = -1;
+    int warMapVisits = 0;
+    int warMapStretch = -1;
     HashSet<std::string> windowsSeen;
     List<std::string> starts;
     // Back keys, a second apart, before the city counts as lost. A page that plays what was paid
@@ -494,9 +518,9 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
     }
     std::printf(
         "seed %llu, %d actions: %d faults, %d logins, %d restarts, %d visits to the world map, %d "
-        "to war boards, %d errors logged, %d windows opened\n",
+        "to war boards, %d to the three-camp war's map, %d errors logged, %d windows opened\n",
         static_cast<unsigned long long>(seed), actions, faults, logins, restarts, mapVisits,
-        boardVisits, ErrorCount(), static_cast<int>(windowsSeen.Count()));
+        boardVisits, warMapVisits, ErrorCount(), static_cast<int>(windowsSeen.Count()));
     // Sent somewhere, the monkey tells where it went.
     if (!starts.IsEmpty()) {
         List<std::string> names = windowsSeen.ToList();
@@ -612,8 +636,8 @@ struct MonkeyReplayTest : MonkeyTest {
         faultLeft = 0;
         excused.Clear();
         echoEnds = 0;
-        faults = logins = restarts = mapVisits = boardVisits = 0;
-        boardStretch = -1;
+        faults = logins = restarts = mapVisits = boardVisits = warMapVisits = 0;
+        boardStretch = warMapStretch = -1;
         windowsSeen.Clear();
         logStart = TestLog::All().Count();
         LiveClient::Start({.data = TestFolder()});

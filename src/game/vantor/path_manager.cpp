@@ -24,9 +24,9 @@ struct PathRecord {
 class CaculateHelper {
 public:
     // Every city but the start unreached, then the start's own links as the first routes.
-    void IniFirstNode(const List<CityNode>& graph, int startNodeId) {
+    void IniFirstNode(const List<CityNode>& NodeList, int startNodeId) {
         const CityNode* start = nullptr;
-        for (const CityNode& node : graph) {
+        for (const CityNode& node : NodeList) {
             if (node.id == startNodeId) {
                 start = &node;
             } else {
@@ -45,7 +45,7 @@ public:
 
     // The unsettled record of the least length, the first of equal ones; null when all are
     // settled.
-    PathRecord* LeastUnsettled() {
+    PathRecord* GetFromNodeMinWeightNode() {
         PathRecord* least = nullptr;
         for (auto& [id, record] : dicPath) {
             if (!record.IsProcessed && (!least || record.Weight < least->Weight)) {
@@ -58,11 +58,11 @@ public:
     // Settles the cities one by one. A city that the start reaches but that has no link of its
     // own is settled as it comes and leads nowhere, so that the cities behind the others are still
     // reached.
-    void CatelateMinWeightRoad(const List<CityNode>& graph) {
-        while (PathRecord* from = LeastUnsettled()) {
+    void CatelateMinWeightRoad(const List<CityNode>& NodeList) {
+        while (PathRecord* from = GetFromNodeMinWeightNode()) {
             from->IsProcessed = true;
             const CityNode* node = nullptr;
-            for (const CityNode& candidate : graph) {
+            for (const CityNode& candidate : NodeList) {
                 if (candidate.id == from->CurrentNodeId) {
                     node = &candidate;
                     break;

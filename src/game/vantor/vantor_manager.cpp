@@ -439,7 +439,7 @@ Task<> VantorManager::EnterVantorScene() {
     // reply is not lost.
     pushMsgFinish = false;
     if (!co_await Send_CS_HeroesWarBattle()) {
-        Log::Warning("Entering the three-camp war was refused");
+        Log::Warning("进入场景失败");
         co_return;
     }
     if (!self) {
@@ -506,7 +506,7 @@ Task<> VantorManager::StartSceneLoadingHandle(Handle<ILoadingView> /*loadingView
 
 Task<> VantorManager::QuitVantorScene() {
     if (!co_await Send_CS_HeroesWarQuit()) {
-        Log::Warning("Leaving the three-camp war was refused");
+        Log::Warning("退出场景失败");
         co_return;
     }
     co_await SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, true);
@@ -514,7 +514,7 @@ Task<> VantorManager::QuitVantorScene() {
 
 void VantorManager::OnSC_HeroesWarBattleSure(const Ref<wire::SC_HeroesWarBattleSure>& /*push*/) {
     UIUtils::MsgWindowAsk(Localized(Texts::CallToBattle), Action<>(this, [this] {
-                              Log::Info("Entering the three-camp war's map");
+                              Log::Info("进入跨服战斗场景");
                               EnterVantorScene();
                           }));
 }

@@ -43,6 +43,9 @@ struct VantorBagCellData {
     bool isEmpty = false;
 };
 
+// The provider of the army that the HUD has chosen.
+using Action_Null = Callback<int()>;
+
 class VantorManager : public BaseManager, public ISceneLoadingHandler {
 public:
     VantorManager();
@@ -122,7 +125,7 @@ public:
     bool pushMsgFinish = false;
     Ref<wire::SC_HeroesWarPanel> data_HeroesWarPanel;
     // The HUD answers the army chosen in its list.
-    Callback<int()> Action_GetArmyid;
+    Action_Null Action_GetArmyid;
     int clientArmyState = 0;
     Handle<Timer> timer_RepairArmy;
     Event<> RefreshTime_Owner;

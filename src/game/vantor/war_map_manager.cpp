@@ -87,7 +87,7 @@ Handle<WarMapCityItem> WarMapManager::GetCityForId(int cityId) const {
 
 void WarMapManager::UpdateCitiesUI(const List<Ref<wire::HeroesWarCityInfo>>& infos) {
     if (!cityList) {
-        Log::Warning("The war map's cities are not built yet");
+        Log::Warning("城池尚未初始化");
         return;
     }
     for (const Ref<wire::HeroesWarCityInfo>& info : infos) {
@@ -97,7 +97,7 @@ void WarMapManager::UpdateCitiesUI(const List<Ref<wire::HeroesWarCityInfo>>& inf
         if (const Handle<WarMapCityItem> city = GetCityForId(info->cityId)) {
             city->UpdateCityState(info);
         } else {
-            Log::Warning(Format("The war map has no city {0} to show", info->cityId));
+            Log::Warning("刷新城池信息时找不到指定城池ID");
         }
     }
 }
@@ -115,7 +115,7 @@ void WarMapManager::UpdateOwnerBox(const List<Ref<wire::HeroesWarOwnerBox>>& box
         }
         const Handle<WarMapCityItem> city = GetCityForId(box->cityId);
         if (!city || !city->cityUI) {
-            Log::Warning(Format("The war map has no city {0} for a box", box->cityId));
+            Log::Warning("刷新城池信息时找不到指定城池ID");
             continue;
         }
         city->cityUI->UpdateCityState(WarMapCityState::CityState::OwnerBox, box->endTime);

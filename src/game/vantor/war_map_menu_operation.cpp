@@ -75,7 +75,7 @@ const List<MenuData>* WarMapMenuOperation::GetMenuOperationById(int menuId) {
 }
 
 void WarMapMenuOperation::GoOn() {
-    Log::Info("The war menu: march");
+    Log::Info("<color=#ff3333> 前往 </color>");
     const Ref<HeroesWarCityDefine> city = Selected();
     const Handle<VantorManager> manager = FindManager<VantorManager>();
     if (!city || !manager) {
@@ -87,7 +87,7 @@ void WarMapMenuOperation::GoOn() {
 }
 
 void WarMapMenuOperation::Strategy() {
-    Log::Info("The war menu: strategy");
+    Log::Info("<color=#ff3333> 策略 </color>");
     const Ref<HeroesWarCityDefine> city = Selected();
     if (const Handle<VantorManager> manager = FindManager<VantorManager>(); city && manager) {
         manager->OpenWarStrategyWindow(city->cityId);
@@ -95,7 +95,7 @@ void WarMapMenuOperation::Strategy() {
 }
 
 void WarMapMenuOperation::FightLog() {
-    Log::Info("The war menu: battles");
+    Log::Info("<color=#ff3333> 战况 </color>");
     const Ref<HeroesWarCityDefine> city = Selected();
     if (const Handle<VantorManager> manager = FindManager<VantorManager>(); city && manager) {
         manager->OpenWarHistoryWindow(city->cityId);
@@ -103,7 +103,7 @@ void WarMapMenuOperation::FightLog() {
 }
 
 void WarMapMenuOperation::SeekHelp() {
-    Log::Info("The war menu: help");
+    Log::Info("<color=#ff3333> 求援 </color>");
     const Ref<HeroesWarCityDefine> city = Selected();
     if (const Handle<VantorManager> manager = FindManager<VantorManager>(); city && manager) {
         manager->Send_CK_HeroesWarHelp(city->cityId);
@@ -111,7 +111,7 @@ void WarMapMenuOperation::SeekHelp() {
 }
 
 void WarMapMenuOperation::Supply() {
-    Log::Info("The war menu: supply");
+    Log::Info("<color=#ff3333> 补给 </color>");
     const Handle<WarMapCityItem> item = WarMapManager::SelectCity();
     const Handle<VantorManager> manager = FindManager<VantorManager>();
     if (!item || !item->define || !manager) {
@@ -131,12 +131,12 @@ void WarMapMenuOperation::Supply() {
 }
 
 void WarMapMenuOperation::Cure() {
-    Log::Info("The war menu: cure");
+    Log::Info("<color=#ff3333> 治疗 </color>");
     // TODO(vantor): open VantorCureWindow.
 }
 
 void WarMapMenuOperation::QuickSupply() {
-    Log::Info("The war menu: quick supply");
+    Log::Info("<color=#ff3333> 快速补给 </color>");
     const Ref<HeroesWarCityDefine> city = Selected();
     if (const Handle<VantorManager> manager = FindManager<VantorManager>(); city && manager) {
         manager->MapWarRepairArmy(0, city->cityId);

@@ -536,7 +536,7 @@ void WarMapMenuUI::Awake() {
 
 void WarMapMenuUI::ShowMenu(const List<MenuData>* buttons, const Handle<WarMapCityItem>& city) {
     if (!buttons) {
-        Log::Warning("The war city has no menu of its kind");
+        Log::Error("当前操作key不存在");
         return;
     }
     selectCity = city;

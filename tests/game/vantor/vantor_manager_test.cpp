@@ -6,7 +6,9 @@
 #include "config/tabtoy_loader.h"
 #include "engine/audio/audio_source.h"
 #include "game/common/city/building_manager.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
+#include "game/vantor/camera_drag_ctrl.h"
 #include "game/vantor/war_map_manager.h"
 #include "game/vantor/war_map_menu_operation.h"
 #include "game/vantor/war_map_path.h"
@@ -173,6 +175,17 @@ TEST_F(VantorSeason, EnteringWaitsForTheBurstThatTheServerEndsBeforeItsReplyAndF
     Pilot::Await(Season().QuitVantorScene());
     EXPECT_EQ(Sent<wire::CS_HeroesWarQuit>().Count(), 1);
     EXPECT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::MyCity);
+}
+
+TEST_F(VantorSeason, AChatLinkToAWarCityTurnsTheMapsCameraToIt) {
+    EnterTheMap();
+    const Handle<CameraDragCtrl> camera = WarMapManager::Instance().CameraCtrl;
+    ASSERT_TRUE(camera);
+    Jumps::Open(Jumps::ChatLink("kfPos"), {.texts = {"11"}});
+    EXPECT_EQ(camera->target, Vector3(0, 4, 0));
+    // A link that names no number turns it nowhere.
+    Jumps::Open(Jumps::ChatLink("kfPos"), {.texts = {"Luoyang"}});
+    EXPECT_EQ(camera->target, Vector3(0, 4, 0));
 }
 
 TEST_F(VantorSeason, ASecondEnteringWhileOneRunsSendsNothing) {

@@ -13,7 +13,7 @@ R47_COMPONENT(VantorMain, WindowBase, Methods(OnHomeCity, OnQuit));
 void VantorMain::DoEnable() {
     WindowBase::DoEnable();
     if (const Handle<VantorManager> manager = FindManager<VantorManager>()) {
-        manager->Action_GetArmyid = Callback<int()>(this, &VantorMain::OnAction_GetArmyid);
+        manager->Action_GetArmyid = Action_Null(this, &VantorMain::OnAction_GetArmyid);
     }
 }
 

@@ -20,6 +20,9 @@ public:
     void OnHomeCity();
     // Leaves the war for the own city.
     void OnQuit();
+    // The back key leaves the war as the way back does: closing the window alone would leave the
+    // map without a way out.
+    void CloseByBackKey() override { OnQuit(); }
 
 protected:
     void DoEnable() override;
