@@ -1,5 +1,6 @@
 // The rules of the windows over the scenario map: the stars for the time taken, the seal's clock,
 // the actions that an army's state offers, the bar of a battle opened late, and an event's choices.
+#include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "game/campaign/map/scenario_battle_event.h"
@@ -108,6 +109,53 @@ TEST_F(ScenarioEvent, AChoiceSendsItsPositionAndClosesTheWindow) {
     EXPECT_EQ(sent[0]->eventId, 20402);
     EXPECT_EQ(sent[0]->pos, 2);
     EXPECT_FALSE(UIManager::Instance().FindWindow<ScenarioBattleEvent>());
+}
+
+}  // namespace
+}  // namespace r47
+
+namespace r47 {
+namespace {
+
+struct ScenarioHud : GameTest {
+    ScenarioHud() {
+        Enter<ScenarioBattleManager>();
+        Push(wire::SC_PlotFightStart{.army = {Share(wire::PlotFightArmyInfo{
+                                         .heroInfo = Share(wire::PlotFightHeroInfo{.heroId = 1003}),
+                                         .state = 1,
+                                         .npcId = 1,
+                                         .armyIndex = 1})},
+                                     .id = 1,
+                                     .level = 1,
+                                     .playerNpcId = 1,
+                                     .playerGroup = 1});
+    }
+
+    static Handle<ScenarioBattleMain> Hud() { return OpenScenarioBattleMain(true); }
+};
+
+TEST_F(ScenarioHud, ATargetsRewardIsRedUntilItIsMetThenGreenWithItsTip) {
+    Push(wire::SC_PlotFightTargetInfo{
+        .target = {Share(wire::PlotFightTarget{.targetId = 1, .cur = 2, .max = 3})}});
+    const Handle<ScenarioBattleMain> hud = Hud();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->ui.text_awards[0]->Text(), "Take 3 cities <color=#ff1717>+60S</color>");
+    EXPECT_EQ(hud->ui.text_awards[1]->Text(), "");
+    Push(wire::SC_PlotFightTargetInfo{
+        .target = {Share(wire::PlotFightTarget{.targetId = 1, .cur = 3, .max = 3})}});
+    EXPECT_EQ(hud->ui.text_awards[0]->Text(), "Take 3 cities <color=#00ff00>+60S</color>");
+    Pilot::Expect("\"3 cities taken: 60 seconds won\"");
+}
+
+TEST_F(ScenarioHud, TheLordsArmiesFillTheCellsAndTheRestAreHiddenAndTheStartIsBlocked) {
+    const Handle<ScenarioBattleMain> hud = Hud();
+    ASSERT_TRUE(hud);
+    EXPECT_TRUE(hud->ui.teamItems[0]->node()->ActiveSelf());
+    EXPECT_TRUE(hud->ui.teamItems[0]->btn_zanting->ActiveSelf());
+    EXPECT_FALSE(hud->ui.teamItems[1]->node()->ActiveSelf());
+    EXPECT_TRUE(hud->ui.obj_cancelenable->ActiveSelf());
+    hud->CanEnable();
+    EXPECT_FALSE(hud->ui.obj_cancelenable->ActiveSelf());
 }
 
 }  // namespace
