@@ -62,7 +62,7 @@ constexpr std::string_view Order[] = {
     "GodsWarManager",
     "BreakThroughManager",
     "RedPointManager",
-    // TODO(quests): "OfferRewardManager",
+    "OfferRewardManager",
     "TitleSystemManager",
     "LinkPackManager",
     "OfficialManager",

@@ -132,6 +132,7 @@ const RowLookup<QuestsChapterDefine, int> ToQuestsChapterDefine(&QuestsChapterDe
 const RowLookup<QuestsDefine, int> ToQuestsDefine(&QuestsDefine::id);
 const RowLookup<SevenDayConfigDefine, int> ToSevenDayConfigDefine(&SevenDayConfigDefine::id);
 const RowLookup<SevenDayDefine, int> ToSevenDayTargetDefine(&SevenDayDefine::id);
+const RowLookup<XuanShangDefine, int> ToXuanShangDefine(&XuanShangDefine::id);
 
 const RowLookup<RankDefine, int> ToRankDefine(&RankDefine::rankId);
 

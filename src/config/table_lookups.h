@@ -117,6 +117,7 @@ extern const RowLookup<QuestsChapterDefine, int> ToQuestsChapterDefine;
 extern const RowLookup<QuestsDefine, int> ToQuestsDefine;
 extern const RowLookup<SevenDayConfigDefine, int> ToSevenDayConfigDefine;
 extern const RowLookup<SevenDayDefine, int> ToSevenDayTargetDefine;
+extern const RowLookup<XuanShangDefine, int> ToXuanShangDefine;
 
 // config/tables/rally.h
 extern const RowLookup<RankDefine, int> ToRankDefine;  // rankId
