@@ -188,6 +188,15 @@ TEST_F(VantorSeason, AChatLinkToAWarCityTurnsTheMapsCameraToIt) {
     EXPECT_EQ(camera->target, Vector3(0, 4, 0));
 }
 
+TEST_F(VantorSeason, AConnectionVerifiedAnewOnTheMapAsksForTheBattleAgain) {
+    EnterTheMap();
+    EXPECT_EQ(Sent<wire::CS_HeroesWarBattle>().Count(), 1);
+    Stage::Server().Drop();
+    Pilot::WaitUntil([] { return Sent<wire::CS_HeroesWarBattle>().Count() == 2; },
+                     "the battle asked again");
+    EXPECT_TRUE(UIManager::Instance().FindWindow<VantorMain>());
+}
+
 TEST_F(VantorSeason, ASecondEnteringWhileOneRunsSendsNothing) {
     Stage::Server().withheld.Add(wire::CS_HeroesWarBattle::Id);
     const Task<> first = Season().EnterVantorScene();

@@ -3,6 +3,7 @@
 #include "app/language_manager.h"
 #include "game/vantor/vantor_manager.h"
 #include "game/vantor/war_map_manager.h"
+#include "net/server_connector.h"
 #include "texts/vantor.h"
 #include "ui/utils/tips.h"
 
@@ -10,8 +11,20 @@ namespace r47 {
 
 R47_COMPONENT(VantorMain, WindowBase, Methods(OnHomeCity, OnQuit));
 
+void VantorMain::ServerState(r47::ServerState state) {
+    if (state == r47::ServerState::Verified) {
+        Log::Info("Connected");
+        if (const Handle<VantorManager> manager = FindManager<VantorManager>()) {
+            manager->Send_CS_HeroesWarBattle();
+        }
+    } else if (state == r47::ServerState::WaitForReconnect || state == r47::ServerState::Idle) {
+        Log::Info("Disconnected");
+    }
+}
+
 void VantorMain::DoEnable() {
     WindowBase::DoEnable();
+    ServerConnector::GameSvrConnector().OnServerStateChanged.Add(this, &VantorMain::ServerState);
     if (const Handle<VantorManager> manager = FindManager<VantorManager>()) {
         manager->Action_GetArmyid = Action_Null(this, &VantorMain::OnAction_GetArmyid);
     }
@@ -19,6 +32,7 @@ void VantorMain::DoEnable() {
 
 void VantorMain::DoDisable() {
     WindowBase::DoDisable();
+    ServerConnector::GameSvrConnector().OnServerStateChanged.RemoveAll(this);
     if (const Handle<VantorManager> manager = FindManager<VantorManager>()) {
         manager->Action_GetArmyid = nullptr;
     }

@@ -1,9 +1,11 @@
 // The war map's heads-up window: for now the army that the map's orders go to, the way home to the
-// camp's city on the map and the way back to the own city.
+// camp's city on the map, the way back to the own city, and the battle asked for again whenever the
+// connection is verified anew, so that the cross server tells the match again.
 // TODO(vantor): the top bar, the army list and its selection, the chat, the mini map, the boxes and
-// the tasks, the path switches and the battle request again after a reconnect.
+// the tasks, and the path switches.
 #pragma once
 
+#include "net/connect_processor.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {
@@ -25,6 +27,7 @@ public:
     void CloseByBackKey() override { OnQuit(); }
 
 protected:
+    void ServerState(ServerState state);
     void DoEnable() override;
     void DoDisable() override;
 };
