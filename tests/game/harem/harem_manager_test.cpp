@@ -1,8 +1,13 @@
 #include "game/harem/harem_manager.h"
 
 #include "config/tabtoy_loader.h"
+#include "devtools/drive/pilot.h"
+#include "engine/widgets/button.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/harem/harem_function.h"
+#include "game/harem/windows/harem_beauty_window.h"
+#include "game/tutorial/dialog_manager.h"
 #include "net/wire/items.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/game/game_test.h"
@@ -138,6 +143,28 @@ TEST_F(Harem, AGiftForFriendlinessOrMoodIsAGiftAndAnyOtherATraining) {
     EXPECT_EQ(gifts[0]->itemNum, 1);
     ASSERT_EQ(Sent<wire::CS_HaremOperPeiYang>().Count(), 1);
     EXPECT_EQ(Sent<wire::CS_HaremOperPeiYang>()[0]->itemId, 25005);
+}
+
+struct HaremJumps : GameTest {
+    HaremJumps() { Enter<PlayerManager, DialogManager, HaremManager>(); }
+};
+
+TEST_F(HaremJumps, AnotherLordsCardShowsHisHousedBeautyInHerDialogue) {
+    Jumps::Open("ShowPlayersBeauty", {.texts = {"30201"}});
+    Pilot::Expect("DialogWindow/box/~\"I am the lady of this house.\"");
+    ASSERT_EQ(Sent<wire::CS_HaremIds>().Count(), 1);
+    EXPECT_EQ(Sent<wire::CS_HaremIds>()[0]->playerId, Host);
+}
+
+TEST_F(HaremJumps, AMapCityListsTheBeautiesItGivesWithoutButtons) {
+    Jumps::Open("ShowBeautyList", {.texts = {"105", "x", "109"}});
+    const Handle<HaremBeautyWindow> window = UIManager::Instance().FindWindow<HaremBeautyWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isfromCity);
+    EXPECT_EQ(window->beautyList, (List<int>{105, 109})) << "what names no beauty is left out";
+    EXPECT_EQ(window->selctedId, 105);
+    EXPECT_FALSE(window->cefengBtn->node()->ActiveSelf());
+    EXPECT_FALSE(window->bianchuBtn->node()->ActiveSelf());
 }
 
 TEST(HaremItems, ARowThatNamesNoBeautyIsLeftOutAndTheRowsAfterItStillCount) {
