@@ -315,5 +315,18 @@ TEST_F(ScenarioWindows, TheEndShowsItsTimeInSecondsAndPopsInTheStarsWonOneAfterA
     }
 }
 
+TEST_F(ScenarioWindows, AnEndThatCameWhileTheScenariosSceneWasAwayShowsOnceItIsBack) {
+    Push(wire::SC_PlotFightEnd{.result = 1, .star = 1, .time = 61'000});
+    Settle();
+    EXPECT_FALSE(UIManager::Instance().FindWindow<PlotGameEndWindow>());
+    ASSERT_TRUE(Manager<ScenarioBattleManager>().PendingEnd());
+    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::PlotFightScene));
+    Pilot::Step(2);
+    const Handle<PlotGameEndWindow> window = UIManager::Instance().FindWindow<PlotGameEndWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->TimeText->Text(), "00:01:01");
+    EXPECT_FALSE(Manager<ScenarioBattleManager>().PendingEnd());
+}
+
 }  // namespace
 }  // namespace r47
