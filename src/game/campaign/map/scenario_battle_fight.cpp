@@ -245,26 +245,21 @@ float ScenarioBattleFight::BloodAt(const wire::PlotFightArmyInfo& army, std::int
 }
 
 void ScenarioBattleFight::StopFightAnimation() {
-    for (const Handle<Object>& animation : animations_) {
-        if (const Handle<Timer> timer = animation.As<Timer>()) {
-            Handle<Timer> copy = timer;
-            TimerExtension::TryKill(copy);
-        }
-    }
-    animations_.Clear();
+    TimerExtension::TryKill(Coro_My);
+    TimerExtension::TryKill(Coro_eneMy);
 }
 
-void ScenarioBattleFight::Animate(const Handle<SB_FightItem>& card, Army army) {
-    const float most = static_cast<float>(army->soldNumMax);
+Handle<Timer> ScenarioBattleFight::IE_ShowFightAnimation(float maxBlood, Army army,
+                                                         Handle<SB_FightItem> item) {
     List<Ref<wire::PlotFightCityFightBlood>> samples =
         army->fight ? army->fight->blood : List<Ref<wire::PlotFightCityFightBlood>>();
     samples.SortBy([](const Ref<wire::PlotFightCityFightBlood>& sample) { return sample->time; });
-    const auto share = [most](int blood) {
-        return most > 0 ? Clamp01(static_cast<float>(blood) / most) : 0;
+    const auto share = [maxBlood](int blood) {
+        return maxBlood > 0 ? Clamp01(static_cast<float>(blood) / maxBlood) : 0;
     };
     if (samples.Count() == 0) {
-        card->UpdateProgress(share(army->soldNum));
-        return;
+        item->UpdateProgress(share(army->soldNum));
+        return nullptr;
     }
     const std::int64_t start = army->fight ? army->fight->startTime : 0;
     const std::int64_t elapsed = UIUtils::ClientTimeMillisecond() - start;
@@ -275,16 +270,13 @@ void ScenarioBattleFight::Animate(const Handle<SB_FightItem>& card, Army army) {
             break;
         }
     }
-    card->UpdateProgress(share(samples[position]->blood));
-    if (position >= samples.Count()) {
-        return;
-    }
+    item->UpdateProgress(share(samples[position]->blood));
     auto at = Share(position);
     const Handle<Timer> timer = Timer::UpdateInEveryFrame(
-        Action<Handle<Timer>>(card, [card, samples, start, share, at](const Handle<Timer>& self) {
+        Action<Handle<Timer>>(item, [item, samples, start, share, at](const Handle<Timer>& self) {
             const std::int64_t now = UIUtils::ClientTimeMillisecond() - start;
             if (*at < samples.Count() && now > samples[*at]->time) {
-                card->UpdateProgress(share(samples[*at]->blood));
+                item->UpdateProgress(share(samples[*at]->blood));
                 ++*at;
             }
             if (*at >= samples.Count()) {
@@ -292,36 +284,50 @@ void ScenarioBattleFight::Animate(const Handle<SB_FightItem>& card, Army army) {
                 TimerExtension::TryKill(done);
             }
         }));
-    timer->BindHost(card);
-    animations_.Add(timer);
+    timer->BindHost(item);
+    return timer;
 }
 
 void ScenarioBattleFight::ShowFightAnimation() {
     StopFightAnimation();
     ui.FItem_my->SetData(fight_my, 0, true);
-    Animate(ui.FItem_my, fight_my);
+    Coro_My =
+        IE_ShowFightAnimation(static_cast<float>(fight_my->soldNumMax), fight_my, ui.FItem_my);
     ui.FItem_enemy->SetData(fight_enemy, 0, false);
-    Animate(ui.FItem_enemy, fight_enemy);
+    Coro_eneMy = IE_ShowFightAnimation(static_cast<float>(fight_enemy->soldNumMax), fight_enemy,
+                                       ui.FItem_enemy);
+}
+
+Handle<ListRow> ScenarioBattleFight::OnGetItemByIndex_My(Handle<RecyclingList> list, int index) {
+    if (index < 0 || index >= fightInfos_my.Count()) {
+        return nullptr;
+    }
+    const Handle<ListRow> row = list->TakeRow("MyFightItem");
+    row->node()->GetComponentInChildren<SB_FightItem>()->SetData(fightInfos_my[index], index, true);
+    return row;
+}
+
+Handle<ListRow> ScenarioBattleFight::OnGetItemByIndex_Enemy(Handle<RecyclingList> list, int index) {
+    if (index < 0 || index >= fightInfos_enemy.Count()) {
+        return nullptr;
+    }
+    const Handle<ListRow> row = list->TakeRow("EnemyFightItem");
+    row->node()->GetComponentInChildren<SB_FightItem>()->SetData(fightInfos_enemy[index], index,
+                                                                 false);
+    return row;
 }
 
 void ScenarioBattleFight::ShowList_My() {
-    const List<Army> queue = fightInfos_my;
     isInitMy = true;
-    ui.list_my->Show<SB_FightItem>(queue.Count(),
-                                   Action<Handle<SB_FightItem>, int>(
-                                       this, [queue](const Handle<SB_FightItem>& cell, int index) {
-                                           cell->SetData(queue[index], index, true);
-                                       }));
+    ui.list_my->Show(fightInfos_my.Count(),
+                     RecyclingList::Provider(this, &ScenarioBattleFight::OnGetItemByIndex_My));
 }
 
 void ScenarioBattleFight::ShowList_Enemy() {
-    const List<Army> queue = fightInfos_enemy;
     isInitEnemy = true;
-    ui.list_enemy->Show<SB_FightItem>(
-        queue.Count(), Action<Handle<SB_FightItem>, int>(
-                           this, [queue](const Handle<SB_FightItem>& cell, int index) {
-                               cell->SetData(queue[index], index, false);
-                           }));
+    ui.list_enemy->Show(
+        fightInfos_enemy.Count(),
+        RecyclingList::Provider(this, &ScenarioBattleFight::OnGetItemByIndex_Enemy));
 }
 
 void ScenarioBattleFight::ShowTimes_Jiebing() {

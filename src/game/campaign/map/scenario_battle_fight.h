@@ -15,6 +15,7 @@ namespace r47 {
 class Image;
 class Label;
 class SB_MainTeamItem;
+class Timer;
 
 class SB_FightItem : public Component {
 public:
@@ -92,9 +93,16 @@ private:
     // The lord's armies of the own side that fight and are not borrowed.
     List<Ref<wire::PlotFightArmyInfo>> Candidates() const;
     Task<> Borrow();
-    void Animate(const Handle<SB_FightItem>& card, Ref<wire::PlotFightArmyInfo> army);
+    // The bar of a card, following the fight's timeline frame by frame; with no timeline it shows
+    // the army's soldiers now.
+    Handle<Timer> IE_ShowFightAnimation(float maxBlood, Ref<wire::PlotFightArmyInfo> army,
+                                        Handle<SB_FightItem> item);
+    // The queues' cell providers: a cell of the list's template filled with that army.
+    Handle<ListRow> OnGetItemByIndex_My(Handle<RecyclingList> list, int index);
+    Handle<ListRow> OnGetItemByIndex_Enemy(Handle<RecyclingList> list, int index);
 
-    List<Handle<Object>> animations_;
+    Handle<Timer> Coro_My;
+    Handle<Timer> Coro_eneMy;
 };
 
 }  // namespace r47
