@@ -4,11 +4,13 @@
 #include "config/tables/harem.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/button.h"
 #include "game/common/chat/friend_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/harem/harem_manager.h"
+#include "game/harem/harem_talk.h"
 #include "game/harem/windows/harem_beauty_window.h"
 #include "game/harem/windows/harem_give_gift_window.h"
 #include "game/harem/windows/harem_invite_window.h"
@@ -196,6 +198,36 @@ TEST_F(HaremHouse, AnInvitationHiddenWhileItOpensTakesTapsWhenItComesBack) {
     Pilot::Tap("HaremInviteWindow/go");
     ASSERT_EQ(Sent<wire::CS_HaremEnterAV>().Count(), 1);
     EXPECT_EQ(Sent<wire::CS_HaremEnterAV>()[0]->playerId, Host);
+}
+
+TEST_F(HaremHouse, ABeautyAnswersARiseHappilyAFallSadlyAndAnythingElseNotAtAll) {
+    const Handle<HaremTalk> talk = Show(Lord, 1)->data.talk;
+    const auto with = [](int friendliness, int charm) {
+        return wire::SC_HaremBeautyOne{
+            .oneInfo = Share(wire::HaremBeautyInfo{
+                .modelId = 101,
+                .id = 5101,
+                .houseId = 1,
+                .props = {Share(wire::HaremKV{.key = 10001, .vue = charm}),
+                          Share(wire::HaremKV{.key = 10004, .vue = friendliness})}})};
+    };
+    const List<std::string> happy = {"How kind of you, my lord!", "This gift warms my heart.",
+                                     "You remembered what I love!"};
+    const List<std::string> sad = {"Did I displease you, my lord?", "You have forgotten me..."};
+    struct Case {
+        int friendliness, charm;
+        const List<std::string>* lines;
+    };
+    for (const Case& c : List<Case>{{30, 60, &happy}, {25, 60, &sad}, {25, 90, nullptr}}) {
+        Pilot::Wait(3);
+        talk->lastIdleTalkTime = Time::Now();
+        Push(with(c.friendliness, c.charm));
+        EXPECT_EQ(talk->isInAni, c.lines != nullptr) << c.friendliness << " " << c.charm;
+        if (c.lines) {
+            EXPECT_TRUE(talk->talkObj->ActiveSelf());
+            EXPECT_TRUE(c.lines->Contains(talk->talkTxt->Text())) << talk->talkTxt->Text();
+        }
+    }
 }
 
 TEST_F(HaremHouse, TheBeautiesComeHousedFirstAndEachOffersWhatCanBeDoneWithHer) {
