@@ -110,6 +110,8 @@ public:
     void UpdateTarget();
     void OnTimerEnd();
     void OnClose();
+    // The back key asks to quit, as the close button does: the map has no window to go back to.
+    void CloseByBackKey() override { OnClose(); }
     void ShowPPT();
 
     // The stars for the seconds elapsed, by the scenario's "stars:seconds" pairs, scanned from
