@@ -66,7 +66,7 @@ constexpr std::string_view Order[] = {
     "TitleSystemManager",
     "LinkPackManager",
     "OfficialManager",
-    // TODO(invasion): "ForeignMnager",
+    "ForeignMnager",
     "RelicManager",
     "RmbShopManager",
     "PvpManager",

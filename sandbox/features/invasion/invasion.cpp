@@ -1,0 +1,207 @@
+// The foreign invasion of the stand-in server: the sample raid of the eastern sea, in its donation
+// stage, or in stage N for an account named "invasionN". A donation raises the wall and the
+// honour, or in the counter-attack the actions, by the rows of WokouJX. The counter-attack starts
+// on the beach; a move reveals the land and its neighbours, writes two records and pauses.
+#include "config/tables/invasion.h"
+
+#include "config/tables/army.h"
+#include "config/tables/heroes.h"
+#include "config/tabtoy_loader_extension.h"
+#include "net/wire/common.h"
+#include "net/wire/invasion.h"
+#include "sandbox/features/army/army.h"
+#include "sandbox/features/common/goods.h"
+#include "sandbox/game_server.h"
+#include "sandbox/session.h"
+
+namespace r47::sandbox {
+namespace {
+
+using namespace TabtoyLoaderExtension;
+
+constexpr int EventId = 3;
+constexpr int Beach = 1;
+// The roads between the lands of the sample map.
+constexpr std::pair<int, int> Roads[] = {{1, 2}, {1, 4}, {2, 3}, {2, 4},  {2, 5}, {3, 5},
+                                         {3, 6}, {4, 5}, {4, 8}, {5, 6},  {5, 7}, {5, 8},
+                                         {6, 7}, {7, 9}, {8, 9}, {8, 10}, {9, 10}};
+
+struct Raid {
+    explicit Raid(const Account& account)
+        : stage(account.userId.size() == 9 && account.userId.starts_with("invasion") &&
+                        account.userId[8] >= '1' && account.userId[8] <= '4'
+                    ? account.userId[8] - '0'
+                    : 1) {}
+
+    int stage;
+    int defense = 3200;
+    int honour = 120;
+    int action = 4;
+    bool inInstance = false;
+    int energy = 10;
+    int land = Beach;
+    std::int64_t endTime = 0;
+    Dict<int, Ref<wire::WKLandInfo>> lands;
+};
+
+bool Linked(int a, int b) {
+    for (const auto& [from, to] : Roads) {
+        if ((from == a && to == b) || (from == b && to == a)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Ref<wire::WokouPaper> Paper(int id, std::int64_t time, List<std::string> parm) {
+    return Share(wire::WokouPaper{.id = id, .time = time, .parm = std::move(parm)});
+}
+
+void PushPanel(Session& session) {
+    const Raid& raid = session.State<Raid>();
+    const std::int64_t now = session.server->clock.NowMilliseconds();
+    wire::SC_WKMainPanel panel{.waidiId = EventId,
+                               .stage = raid.stage,
+                               .defense = raid.defense,
+                               .stageEndTime = now + 48 * 3600 * 1000,
+                               .awards = {Share(wire::WKKeyValue{.id = 27, .num = raid.honour})},
+                               .canFG = raid.stage == 4 && raid.action > 0 ? 1 : 0};
+    if (raid.stage == 1) {
+        panel.stageHP = Share(wire::StageDataHP{.heroNum = 1});
+    } else if (raid.stage == 2) {
+        panel.stageDY = Share(
+            wire::StageDataDY{.endTime = now + 3600 * 1000,
+                              .papers = {Paper(223101, now - 1800 * 1000, {"12", "640"}),
+                                         Paper(223103, now - 60 * 1000, {})},
+                              .monNum = 12,
+                              .jifen = 1350,
+                              .jifenawards = {Share(wire::WKKeyValue{.id = 12, .num = 30000})}});
+    } else if (raid.stage == 3) {
+        panel.stageRQ = Share(
+            wire::StageDataRQ{.loopTime = now + 600 * 1000,
+                              .currLoop = 2,
+                              .papers = {Paper(223104, now - 1200 * 1000, {"1", "Pine Wood"})}});
+    } else {
+        panel.stageFG = Share(wire::StageDataFG{.action = raid.action, .actionMax = 10});
+    }
+    session.Push(panel);
+}
+
+// What is donated, priced by its row: soldiers by their level, heroes by their grade.
+Ref<WokouJXDefine> RowOf(int type, int id) {
+    const Ref<SoldierDefine> soldier = type == 2 ? ToSoldierDefine.Find(id) : nullptr;
+    const Ref<HeroDefine> hero = type == 3 ? ToHeroDefine.Find(id) : nullptr;
+    return ToWokouJXDefine.Find(EventId, type,
+                                soldier ? soldier->level : (hero ? hero->grade : id));
+}
+
+void Reveal(Raid& raid, int landId, bool visited) {
+    if (const Ref<wire::WKLandInfo> land = raid.lands.GetOr(landId)) {
+        land->state = 1;
+        land->answer = visited && land->answer < 0 ? 0 : land->answer;
+    }
+}
+
+}  // namespace
+
+R47_SANDBOX_ANSWER(CS_WKMainPanel) { PushPanel(session); }
+
+R47_SANDBOX_ANSWER(CS_WKjx) {
+    Raid& raid = session.State<Raid>();
+    int honour = 0;
+    int defense = 0;
+    Goods goods;
+    for (const Ref<wire::WKKeyValue>& entry : request.data) {
+        const Ref<WokouJXDefine> row = entry ? RowOf(request.jxType, entry->id) : nullptr;
+        if (!row || row->operMin < 1 || entry->num < 1) {
+            session.ReplyState(Refused);
+            return;
+        }
+        honour += entry->num / row->operMin * row->prestige;
+        defense += entry->num / row->operMin * row->defense;
+        goods.Add({entry->id, entry->num});
+    }
+    const bool items = request.jxType == 1 || request.jxType == 4;
+    if ((raid.stage == 4) != (request.jxType == 4) || goods.IsEmpty() ||
+        (items && !Spend(session, goods))) {
+        session.ReplyState(Refused);
+        return;
+    }
+    raid.action = request.jxType == 4 ? std::min(10, raid.action + honour) : raid.action;
+    raid.honour += request.jxType == 4 ? 0 : honour;
+    raid.defense += defense;
+    PushPanel(session);
+    session.ReplyState();
+}
+
+R47_SANDBOX_ANSWER(CS_WKFG) {
+    Raid& raid = session.State<Raid>();
+    if (raid.stage != 4 || raid.action < 1 || !Team(session, request.armyId)) {
+        session.ReplyState(Refused);
+        return;
+    }
+    raid.lands.Clear();
+    raid.energy = 10;
+    raid.land = Beach;
+    raid.action -= 1;
+    raid.inInstance = true;
+    raid.endTime = session.server->clock.NowMilliseconds() + 1800 * 1000;
+    for (const Ref<WokouFGMapDefine>& row : ToWokouFGMapListDefine(EventId)) {
+        raid.lands.Add(row->landId,
+                       Share(wire::WKLandInfo{
+                           .landId = row->landId, .event = row->landId % 4 + 1, .answer = -1}));
+        if (row->landId == Beach || Linked(Beach, row->landId)) {
+            Reveal(raid, row->landId, row->landId == Beach);
+        }
+    }
+    session.ReplyState();
+    session.Push(wire::SC_WKFGins{.endTime = raid.endTime,
+                                  .energy = raid.energy,
+                                  .currLandId = raid.land,
+                                  .lands = raid.lands.Values()});
+}
+
+R47_SANDBOX_ANSWER(CS_WKFGMove) {
+    Raid& raid = session.State<Raid>();
+    const Ref<wire::WKLandInfo> land = raid.lands.GetOr(request.landId);
+    if (!raid.inInstance || !land || !Linked(raid.land, request.landId) || raid.energy < 1) {
+        session.ReplyState(Refused);
+        return;
+    }
+    const std::int64_t now = session.server->clock.NowMilliseconds();
+    raid.land = request.landId;
+    raid.energy -= 1;
+    for (const Ref<wire::WKLandInfo>& each : raid.lands.Values()) {
+        if (each == land || (each->state < 1 && Linked(raid.land, each->landId))) {
+            Reveal(raid, each->landId, each == land);
+            session.Push(wire::SC_WKFGLand{.currLandId = raid.land, .land = each});
+        }
+    }
+    session.Push(wire::SC_WKFGRecord{.id = 223122, .time = now});
+    session.Push(
+        wire::SC_WKFGRecord{.id = 223123, .time = now, .parm = {std::to_string(request.landId)}});
+    session.Push(wire::SC_WKFGStopTime{.time = now + 8000});
+    session.ReplyState();
+    if (raid.energy < 1) {
+        raid.inInstance = false;
+        session.Push(wire::SC_WKInsQuit{.insId = EventId});
+    }
+}
+
+R47_SANDBOX_ANSWER(CS_WKInsQuit) {
+    session.ReplyState(std::exchange(session.State<Raid>().inInstance, false) ? Accepted : Refused);
+}
+
+// A lord who left during a counter-attack is told so as he comes back.
+R47_SANDBOX_ON_ENTER(49) {
+    const Raid& raid = session.State<Raid>();
+    if (raid.inInstance) {
+        session.Push(wire::SC_WKRepeat{.insId = EventId});
+        session.Push(wire::SC_WKFGins{.endTime = raid.endTime,
+                                      .energy = raid.energy,
+                                      .currLandId = raid.land,
+                                      .lands = raid.lands.Values()});
+    }
+}
+
+}  // namespace r47::sandbox

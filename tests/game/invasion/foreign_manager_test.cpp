@@ -1,0 +1,256 @@
+// The invasion's manager against the stand-in's sample raid: the panel and the donations, the
+// lands and records of a counter-attack, its re-entry after a reconnection, the map file, and the
+// server's GM text.
+#include "game/invasion/foreign_manager.h"
+
+#include "engine/canvas/label.h"
+#include "engine/host/settings.h"
+#include "game/common/facts.h"
+#include "game/common/player/player_manager.h"
+#include "game/invasion/windows/enemy_console_window.h"
+#include "net/wire/common.h"
+#include "sandbox/features/common/goods.h"
+#include "sandbox/session.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+ForeignMnager& Raid() { return Manager<ForeignMnager>(); }
+
+Ref<wire::WKLandInfo> Land(int id, int state, int answer) {
+    return Share(wire::WKLandInfo{.state = state, .landId = id, .answer = answer});
+}
+
+List<int> LineIds(const Ref<ForeignRecordData>& group) {
+    return group->datas.Select([](const auto& line) { return line->Id; });
+}
+
+struct Invasion : GameTest {
+    Invasion() { Enter<PlayerManager, ForeignMnager>(); }
+};
+
+// The sample raid in its counter-attack stage.
+struct CounterAttack : GameTest {
+    CounterAttack() { Enter<PlayerManager, ForeignMnager>("invasion4"); }
+};
+
+TEST(FamousDataTest, ReadsMapsAndPointsAndWritesThemBack) {
+    const Ref<FamousData> data = FamousData::Parse(R"({"maps": {"3": {"id": 3, "mapName": "coast",
+        "points": [{"id": 1, "camp": 9, "x": -20.5, "y": 40}, {"id": 2, "camp": 3, "x": 1, "y": 2}]}}})");
+    ASSERT_EQ(data->maps.Count(), 1);
+    const Ref<FamousData::FamousMapData> map = data->maps.GetOr(3);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->mapName, "coast");
+    ASSERT_EQ(map->points.Count(), 2);
+    EXPECT_EQ(map->points[0]->camp, FamousData::Camp::Empty);
+    EXPECT_FLOAT_EQ(map->points[0]->x, -20.5F);
+    EXPECT_EQ(FamousData::Parse(data->ToText())->ToText(), data->ToText());
+    EXPECT_TRUE(FamousData::Parse(R"({"maps": {}})")->maps.IsEmpty());
+}
+
+TEST(FamousDataTest, RefusesWhatIsNoMapDocument) {
+    for (const std::string_view text :
+         {"not json", "[]", R"({"maps": []})", R"({"maps": {"three": {"id": 3}}})",
+          R"({"maps": {"3": {"points": [{"id": 1}, {"id": 1}]}}})",
+          R"({"maps": {"3": {"points": [{"id": 1, "camp": 4}]}}})"}) {
+        EXPECT_THROW(FamousData::Parse(text), FormatError) << text;
+    }
+}
+
+TEST_F(Invasion, TheSampleMapFileIndexesEveryPointByMapAndPoint) {
+    EXPECT_TRUE(Raid().pointDatas.ContainsKey({3, 1}));
+    EXPECT_TRUE(Raid().pointDatas.ContainsKey({3, 10}));
+    EXPECT_FALSE(Raid().pointDatas.ContainsKey({4, 1}));
+}
+
+TEST_F(Invasion, AMapFileThatCannotBeReadLeavesTheMapsEmptyWithoutThrowing) {
+    Raid().AddEnemyMapData(nullptr);
+    EXPECT_TRUE(Raid().pointDatas.IsEmpty());
+    EXPECT_TRUE(Raid().enemyData->maps.IsEmpty());
+}
+
+TEST_F(Invasion, ThePanelIsRaisedBeforeTheRequestReturnsIt) {
+    Ref<wire::SC_WKMainPanel> raised;
+    Raid().OnPanelChange.Add(Unowned([&](Ref<wire::SC_WKMainPanel> panel) { raised = panel; }));
+    const Ref<wire::SC_WKMainPanel> panel = Pilot::Await(Raid().GetPanel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(raised, panel);
+    EXPECT_EQ(panel->waidiId, 3);
+    EXPECT_EQ(panel->stage, 1);
+    ASSERT_TRUE(panel->stageHP);
+    EXPECT_FALSE(panel->stageDY);
+}
+
+TEST_F(Invasion, ADonationSendsItsKindAndThingsAndIsTrueOnlyWhenAccepted) {
+    const bool given = Pilot::Await(Raid().Donate(
+        3, ForeignMnager::DonateResources, {Share(wire::WKKeyValue{.id = 12, .num = 5000})}));
+    EXPECT_TRUE(given);
+    const List<Ref<wire::CS_WKjx>> sent = Sent<wire::CS_WKjx>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->waidiId, 3);
+    EXPECT_EQ(sent[0]->jxType, 1);
+    ASSERT_EQ(sent[0]->data.Count(), 1);
+    EXPECT_EQ(sent[0]->data[0]->num, 5000);
+    EXPECT_FALSE(Pilot::Await(Raid().Donate(3, ForeignMnager::DonateItems,
+                                            {Share(wire::WKKeyValue{.id = 2101, .num = 1})})))
+        << "items are given in the counter-attack stage only";
+}
+
+TEST_F(Invasion, StartingSetsTheEventAndItsLandsEvenWhenRefused) {
+    EXPECT_FALSE(Pilot::Await(Raid().StartFG(3, 1))) << "the sample raid is in its donation stage";
+    EXPECT_EQ(Raid().wdID, 3);
+    EXPECT_EQ(Raid().landDatas.Count(), 10);
+    const Ref<EnemyLandData> beach = Raid().landDatas.GetOr(1);
+    ASSERT_TRUE(beach && beach->define());
+    EXPECT_EQ(beach->define()->nameId, 223010);
+    EXPECT_FALSE(beach->landInfo);
+    ASSERT_TRUE(beach->pointData());
+    EXPECT_FLOAT_EQ(beach->pointData()->x, -520);
+}
+
+TEST_F(Invasion, AFullLandListKeepsTheLandsItLeavesOutAndAddsThoseItNames) {
+    Raid().wdID = 3;
+    Raid().AnalysisLandDatas(3);
+    TestLog::ExpectError("a land of the counter-attack map that no table knows: (3, 42)");
+    int raised = 0;
+    Raid().OnLandsChange.Add(Unowned([&] { ++raised; }));
+    Push(wire::SC_WKFGins{.energy = 5, .currLandId = 1, .lands = {Land(1, 1, 0), Land(42, 1, -1)}});
+    Push(wire::SC_WKFGins{.energy = 4, .currLandId = 2, .lands = {Land(2, 1, -1)}});
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(Raid().currentLandID, 2);
+    EXPECT_EQ(Raid().ReInfos->energy, 4);
+    EXPECT_EQ(Raid().landDatas.Count(), 11);
+    ASSERT_TRUE(Raid().landDatas.GetOr(1)->landInfo);
+    EXPECT_EQ(Raid().landDatas.GetOr(1)->landInfo->answer, 0);
+    EXPECT_FALSE(Raid().landDatas.GetOr(42)->define()) << "no row names land 42";
+}
+
+TEST_F(Invasion, OneLandChangesItsEntryAndAnUnknownOrMissingLandMovesTheArmyOnly) {
+    Raid().AnalysisLandDatas(3);
+    List<int> raised;
+    Raid().OnLandChange.Add(
+        Unowned([&](Ref<EnemyLandData> land) { raised.Add(land->define()->landId); }));
+    Push(wire::SC_WKFGLand{.currLandId = 2, .land = Land(2, 1, 0)});
+    Push(wire::SC_WKFGLand{.currLandId = 5, .land = Land(77, 1, 0)});
+    EXPECT_EQ(Raid().currentLandID, 5);
+    Push(wire::SC_WKFGLand{.currLandId = 4});
+    EXPECT_EQ(Raid().currentLandID, 4);
+    EXPECT_EQ(raised, List<int>({2}));
+    EXPECT_FALSE(Raid().landDatas.ContainsKey(77));
+}
+
+TEST_F(Invasion, ALandsTypeIsTheArmysThenInSightThenInTheFog) {
+    Raid().AnalysisLandDatas(3);
+    Raid().currentLandID = 1;
+    struct Case {
+        int land;
+        Ref<wire::WKLandInfo> info;
+        int type;
+        bool visible;
+    };
+    for (const Case& each :
+         {Case{1, nullptr, 0, false}, Case{2, nullptr, 1, false}, Case{3, Land(3, 0, 0), 2, true},
+          Case{4, Land(4, 0, -1), 1, false}, Case{5, Land(5, 1, -1), 2, true}}) {
+        const Ref<EnemyLandData> land = Raid().landDatas.GetOr(each.land);
+        land->landInfo = each.info;
+        EXPECT_EQ(Raid().GetType(land), each.type) << each.land;
+        EXPECT_EQ(ForeignMnager::IsLandVisible(land), each.visible) << each.land;
+    }
+}
+
+TEST_F(Invasion, RecordsOfOneTimeFormOneGroupWhereverItStands) {
+    int raised = 0;
+    Raid().OnRecordChange.Add(Unowned([&] { ++raised; }));
+    Push(wire::SC_WKFGRecord{.id = 223120, .time = 1000});
+    Push(wire::SC_WKFGRecord{.id = 223121, .time = 2000, .parm = {"copper"}});
+    Push(wire::SC_WKFGRecord{.id = 223122, .time = 1000});
+    EXPECT_EQ(raised, 3);
+    ASSERT_EQ(Raid().records.Count(), 2);
+    EXPECT_EQ(Raid().records[0]->time, 1000);
+    EXPECT_EQ(LineIds(Raid().records[0]), List<int>({223120, 223122}));
+    EXPECT_EQ(Raid().records[1]->datas[0]->Parm, List<std::string>({"copper"}));
+}
+
+TEST_F(Invasion, AQuitThatIsRefusedKeepsTheRecordsAndThePause) {
+    Push(wire::SC_WKFGRecord{.id = 223120, .time = 1000});
+    Push(wire::SC_WKFGStopTime{.time = 5000});
+    EXPECT_FALSE(Pilot::Await(Raid().Quit())) << "no counter-attack runs";
+    EXPECT_EQ(Raid().records.Count(), 1);
+    EXPECT_TRUE(Raid().stopTime);
+}
+
+TEST_F(Invasion, TheServersEndClearsThePauseAndKeepsTheRecords) {
+    int quits = 0;
+    Raid().OnWKQuit.Add(Unowned([&] { ++quits; }));
+    Push(wire::SC_WKFGRecord{.id = 223120, .time = 1000});
+    Push(wire::SC_WKFGStopTime{.time = 5000});
+    Push(wire::SC_WKInsQuit{.insId = 3});
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(Raid().stopTime);
+    EXPECT_EQ(Raid().records.Count(), 1);
+}
+
+TEST_F(Invasion, ARepeatAfterAReconnectionMarksTheCounterAttackAsOpen) {
+    EXPECT_FALSE(facts::invasionCounterAttackOpen());
+    EXPECT_FALSE(facts::invasionNeedsReconnect());
+    Push(wire::SC_WKRepeat{.insId = 3});
+    EXPECT_TRUE(Raid().needReconnect);
+    EXPECT_EQ(Raid().wdID, 3);
+    EXPECT_EQ(Raid().landDatas.Count(), 10);
+    EXPECT_TRUE(facts::invasionCounterAttackOpen());
+    EXPECT_TRUE(facts::invasionNeedsReconnect());
+}
+
+TEST_F(Invasion, AGmTextShowsWholeAndOnlyOneThatBeginsWithTheMarkerStoresTheUserId) {
+    StoredSettings::SetString("AdminUserId", "kept");
+    Push(wire::SC_GMmsg{.info = "note uid-1_7"});
+    EXPECT_EQ(StoredSettings::GetString("AdminUserId"), "kept");
+    Handle<EnemyConsoleWindow> window = UIManager::Instance().FindWindow<EnemyConsoleWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->txt->Text(), "note uid-1_7");
+    Push(wire::SC_GMmsg{.info = "uid-1_10086"});
+    EXPECT_EQ(StoredSettings::GetString("AdminUserId"), "10086");
+    window = UIManager::Instance().FindWindow<EnemyConsoleWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->txt->Text(), "uid-1_10086");
+}
+
+TEST_F(CounterAttack, AMoveAlongARoadChangesTheArmysLandAndOneToAnUnlinkedLandIsRefused) {
+    ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
+    Settle();
+    ASSERT_TRUE(Raid().ReInfos);
+    EXPECT_EQ(Raid().currentLandID, 1);
+    EXPECT_EQ(Raid().GetType(Raid().landDatas.GetOr(2)), 2) << "the beach's neighbour is in sight";
+    EXPECT_EQ(Raid().GetType(Raid().landDatas.GetOr(10)), 1);
+    EXPECT_FALSE(Pilot::Await(Raid().FGMove(10)));
+    EXPECT_EQ(Raid().currentLandID, 1);
+    ASSERT_TRUE(Pilot::Await(Raid().FGMove(2)));
+    Settle();
+    EXPECT_EQ(Raid().currentLandID, 2);
+    EXPECT_TRUE(Raid().stopTime);
+    ASSERT_EQ(Raid().records.Count(), 1);
+    EXPECT_EQ(Raid().records[0]->datas.Count(), 2);
+    EXPECT_EQ(Raid().GetType(Raid().landDatas.GetOr(3)), 2)
+        << "the new land's neighbours come into sight";
+    EXPECT_TRUE(Pilot::Await(Raid().Quit()));
+    EXPECT_TRUE(Raid().records.IsEmpty());
+    EXPECT_FALSE(Raid().stopTime);
+}
+
+TEST_F(CounterAttack, ItemsDonatedRaiseTheActions) {
+    sandbox::Grant(Session(), {{2101, 2}});
+    Ref<wire::SC_WKMainPanel> panel;
+    Raid().OnPanelChange.Add(Unowned([&](Ref<wire::SC_WKMainPanel> pushed) { panel = pushed; }));
+    ASSERT_TRUE(Pilot::Await(Raid().Donate(3, ForeignMnager::DonateItems,
+                                           {Share(wire::WKKeyValue{.id = 2101, .num = 1})})));
+    ASSERT_TRUE(panel && panel->stageFG);
+    EXPECT_EQ(panel->stageFG->action, 6) << "four, and two for the item";
+    EXPECT_FALSE(Pilot::Await(Raid().Donate(3, ForeignMnager::DonateResources,
+                                            {Share(wire::WKKeyValue{.id = 12, .num = 1000})})))
+        << "resources are given in the donation stage only";
+}
+
+}  // namespace
+}  // namespace r47
