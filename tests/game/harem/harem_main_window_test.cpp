@@ -12,11 +12,13 @@
 #include "game/harem/harem_manager.h"
 #include "game/harem/harem_talk.h"
 #include "game/harem/windows/harem_beauty_window.h"
+#include "game/harem/windows/harem_find_window.h"
 #include "game/harem/windows/harem_give_gift_window.h"
 #include "game/harem/windows/harem_invite_window.h"
 #include "game/tutorial/dialog_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/items.h"
 #include "ui/utils/time_texts.h"
 
 namespace r47 {
@@ -228,6 +230,23 @@ TEST_F(HaremHouse, ABeautyAnswersARiseHappilyAFallSadlyAndAnythingElseNotAtAll) 
             EXPECT_TRUE(c.lines->Contains(talk->talkTxt->Text())) << talk->talkTxt->Text();
         }
     }
+}
+
+TEST_F(HaremHouse, TheSearchesStandBySlotAndAQuickEndCostsTheSettingsShareOfItsTime) {
+    const auto window = UIManager::Instance().OpenWindow<HaremFindWindow>();
+    window->ShowData(Share(wire::SC_HaremAVPic{
+        .infos = {Share(wire::HaremAVPic{.pos = 3, .type = 1, .entTime = 2}),
+                  Share(wire::HaremAVPic{.pos = 1, .type = 2, .entTime = 1}),
+                  Share(wire::HaremAVPic{.pos = 2, .type = 3, .entTime = Now() + 60'000})}}));
+    ASSERT_EQ(window->itemGrid->ItemUsed.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Handle<Node> cell = window->itemGrid->ItemUsed[i];
+        EXPECT_EQ(cell->name, Format("item{0}", i));
+        EXPECT_EQ(cell->GetComponent<HaremFindItem>()->haremData->pos, i + 1);
+    }
+    // The sample's rate is 5000 ten-thousandths: half of the gold of the whole seconds left.
+    EXPECT_EQ(HaremFindItem::SpeedUpPrice(3'600'500), UIUtils::Time2Gold(3600) / 2);
+    EXPECT_GT(HaremFindItem::SpeedUpPrice(2'000'000'000), 0) << "a long search wraps to no debt";
 }
 
 TEST_F(HaremHouse, TheBeautiesComeHousedFirstAndEachOffersWhatCanBeDoneWithHer) {
