@@ -64,6 +64,19 @@ TEST_F(RallyStart, AGuildNamedNoneReadsAsTheTextForNoneAndAnyOtherNameAsItStands
     }
 }
 
+// A lord's city is in no table: the window names the lord, his guild and his power as the map
+// passed them, and asks the server for no map city.
+TEST_F(RallyStart, ALordsCityShowsTheLordsNameGuildAndPower) {
+    const Handle<MassWindow> window = UIManager::Instance().OpenWindow<MassWindow>();
+    window->ShowData(0, 50302, MassWindow::LordScene, 0, 111, 117, "Wei", "Pang De", 152400);
+    Pilot::Wait(1);
+    EXPECT_EQ(window->headItem->NameLbl->Text(), "Pang De");
+    EXPECT_EQ(window->headItem->PartyLbl->Text(), "Wei");
+    EXPECT_EQ(window->headItem->FightLbl->Text(), "152400");
+    EXPECT_EQ(Sent<wire::CS_SeeCity>().Count(), 0);
+    EXPECT_EQ(window->massData.id, 50302);
+}
+
 // A city's power is the server's; without an answer it reads 0.
 TEST_F(RallyStart, ACityWithoutItsDetailsShowsNoPower) {
     Stage::Server().withheld.Add(wire::CS_SeeCity::Type.msgId);

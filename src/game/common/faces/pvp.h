@@ -10,9 +10,10 @@ namespace r47::UIUtils {
 // The war hall of the lord's guild, once the server has listed its rallies.
 Task<> OpenGangBattleWindow();
 // The window that starts a rally on a map object: its model, its id, its scene type and sub-type,
-// its cell and the guild that holds it.
+// its cell and the guild that holds it; for a lord's city, which no table names, also the lord's
+// name and power as the map has them.
 void OpenMassWindow(int defineId, std::int64_t id, int monsterType, int type, int x, int y,
-                    std::string gangName);
+                    std::string gangName, std::string lordName = {}, std::int64_t lordPower = 0);
 // One rally, asked of the server; a tip when it is gone.
 Task<> OpenMassWindow(std::int64_t playerId, int armyId, std::int64_t massId);
 // One call for help of a guild member under attack; a tip when it has ended.

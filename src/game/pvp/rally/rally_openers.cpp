@@ -66,9 +66,10 @@ Task<> UIUtils::OpenGangBattleWindow() {
 }
 
 void UIUtils::OpenMassWindow(int defineId, std::int64_t id, int monsterType, int type, int x, int y,
-                             std::string gangName) {
+                             std::string gangName, std::string lordName, std::int64_t lordPower) {
     if (const auto window = UIManager::Instance().OpenWindow<MassWindow>()) {
-        window->ShowData(defineId, id, monsterType, type, x, y, std::move(gangName));
+        window->ShowData(defineId, id, monsterType, type, x, y, std::move(gangName),
+                         std::move(lordName), lordPower);
     }
 }
 
@@ -176,11 +177,12 @@ R47_JUMP("OpenMassInfoWindow", [](const JumpArgs& args) {
                             args.Long(2).value_or(0));
 });
 // A rally to start on a map object: its model, its id, its scene type and sub-type, its cell and
-// the guild that holds it.
+// the guild that holds it; for a lord's city, the lord's name and power.
 R47_JUMP("OpenMassWindow", [](const JumpArgs& args) {
     UIUtils::OpenMassWindow(args.Int(0).value_or(0), args.Long(1).value_or(0),
                             args.Int(2).value_or(0), args.Int(3).value_or(0),
-                            args.Int(4).value_or(0), args.Int(5).value_or(0), args.Text(6));
+                            args.Int(4).value_or(0), args.Int(5).value_or(0), args.Text(6),
+                            args.Text(7), args.Long(8).value_or(0));
 });
 // The scene type, the target's id and the kind of march.
 R47_JUMP("GoToBattle", [](const JumpArgs& args) {

@@ -306,13 +306,24 @@ Task<> WorldMapMenuOperation::MassArmy(Target target) {
     co_await SelfShieldCheck(
         {this, [target] {
              if (const Ref<wire::SC_ViewMoveOne> object = target.object) {
+                 // The guild that holds a map city, or a lord's; the lord's name and power go
+                 // with his city, which no table names.
+                 std::string gangName;
+                 if (object->city) {
+                     gangName = object->city->gangName;
+                 } else if (object->player) {
+                     gangName = object->player->gangName;
+                 }
+                 if (gangName.empty()) {
+                     gangName = Localized(Texts::NoneYet);
+                 }
                  Jumps::Open(
                      "OpenMassWindow",
                      {.texts = {std::to_string(object->modelId), std::to_string(object->id),
                                 std::to_string(object->sceneType),
                                 std::to_string(object->sceneTypeSub),
                                 std::to_string(target.index.x), std::to_string(target.index.y),
-                                Localized(Texts::NoneYet)}});
+                                gangName, object->name, std::to_string(object->power)}});
              }
              ClearSelection();
          }});

@@ -35,7 +35,7 @@ void MassWindow::DoEnable() {
 }
 
 void MassWindow::ShowData(int newDefineId, std::int64_t id, int monsterType, int type, int x, int y,
-                          std::string gangName) {
+                          std::string gangName, std::string lordName, std::int64_t lordPower) {
     if (gangName == "无") {
         gangName = Localized(Texts::NoneYet);
     }
@@ -46,6 +46,8 @@ void MassWindow::ShowData(int newDefineId, std::int64_t id, int monsterType, int
     headItem->SetCord(x, y, true);
     if (monsterType == MonsterScene) {
         ShowMonster(gangName);
+    } else if (monsterType == LordScene) {
+        ShowLord(lordName, gangName, lordPower);
     } else {
         ShowCity(gangName);
     }
@@ -55,6 +57,13 @@ void MassWindow::ShowMonster(const std::string& gangName) {
     const Ref<MonsterModelDefine> monster = ToMonsterDefine.Find(defineId);
     headItem->SetData(monster ? monster->icon : "", monster ? Localized(monster->nameId) : "",
                       gangName, monster ? std::to_string(monster->needCP) : "", true);
+}
+
+// A lord's city is in no table: the map names its lord and his power, and the template's portrait
+// stands for him.
+void MassWindow::ShowLord(const std::string& name, const std::string& gangName,
+                          std::int64_t power) {
+    headItem->SetData("", name, gangName, std::to_string(power), true);
 }
 
 Task<> MassWindow::ShowCity(std::string gangName) {

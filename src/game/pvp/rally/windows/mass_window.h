@@ -1,5 +1,5 @@
-// Starts a rally on a map city or a monster: the target's head row, the gathering times to choose
-// from, and the army that leads. A started rally is shared at once in guild chat.
+// Starts a rally on a map city, a lord's city or a monster: the target's head row, the gathering
+// times to choose from, and the army that leads. A started rally is shared at once in guild chat.
 #pragma once
 
 #include "net/wire/rally.h"
@@ -13,14 +13,16 @@ class UIToggleGroup;
 
 class MassWindow : public WindowBase {
 public:
-    // The scene type of a monster; every other is taken for a city.
+    // The scene types of a lord's city and of a monster; every other is taken for a map city.
+    static constexpr int LordScene = 10;
     static constexpr int MonsterScene = 12;
     // The shortest gathering, in the server's unit.
     static constexpr int ShortestGathering = 5;
 
     void ShowData(int defineId, std::int64_t id, int monsterType, int type, int x, int y,
-                  std::string gangName);
+                  std::string gangName, std::string lordName = {}, std::int64_t lordPower = 0);
     void ShowMonster(const std::string& gangName);
+    void ShowLord(const std::string& name, const std::string& gangName, std::int64_t power);
     Task<> ShowCity(std::string gangName);
     void ToggleGroup(const std::string& value);
     void SetArmy();
