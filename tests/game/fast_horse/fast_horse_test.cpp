@@ -190,6 +190,8 @@ TEST_F(FastHorse, AnEventShowsItsTwoWaysAndSendsTheOneTakenThenCloses) {
     EXPECT_EQ(window->def->id, 1);
     EXPECT_EQ(window->leftGoldTxt->Text(), "Free");
     EXPECT_EQ(window->righGoldtTxt->Text(), "30 gold");
+    EXPECT_FALSE(window->leftGoldIcon->node()->ActiveInHierarchy()) << "a free way has no coin";
+    EXPECT_TRUE(window->rightGoldIcon->node()->ActiveInHierarchy()) << "a price has its coin";
     EXPECT_EQ(window->leftLongTxt->Text(), "+10 li");
     EXPECT_EQ(window->righLongtTxt->Text(), "+40 li");
     EXPECT_NE(window->heroWordTxt->Text().find("broken cart"), std::string::npos);

@@ -4,6 +4,7 @@
 #include "config/table_lookups.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/common/items/item_show_view.h"
 #include "game/fast_horse/fast_horse_manager.h"
@@ -17,7 +18,7 @@ namespace r47 {
 
 R47_COMPONENT(FastHorseEventWindow, WindowBase,
               Fields(leftGoldTxt, righGoldtTxt, leftLongTxt, righLongtTxt, heroHead, heroWordTxt),
-              Methods(OnleftClick, OnRightClick));
+              Optional(leftGoldIcon, rightGoldIcon), Methods(OnleftClick, OnRightClick));
 
 void FastHorseEventWindow::OpenWindow(int eventId) {
     const Ref<FastHorseEventDefine> row = TabtoyLoader::Config().FastHorseEvent.Find(
@@ -43,6 +44,13 @@ void FastHorseEventWindow::Open(const Ref<FastHorseEventDefine>& event) {
     heroWordTxt->SetText(LanguageManager::ToLanguage(def->content));
     ShowGoldToTxt(def->oneGold, leftGoldTxt);
     ShowGoldToTxt(def->twoGold, righGoldtTxt);
+    // A free way reads "Free" alone: the coin stands only beside a price.
+    if (leftGoldIcon) {
+        leftGoldIcon->SetActive(def->oneGold != 0);
+    }
+    if (rightGoldIcon) {
+        rightGoldIcon->SetActive(def->twoGold != 0);
+    }
     leftLongTxt->SetText(Localized(Texts::HorseEventDistance, def->oneMile));
     righLongtTxt->SetText(Localized(Texts::HorseEventDistance, def->twoMile));
 }

@@ -9,6 +9,7 @@
 namespace r47 {
 
 class ItemShowView;
+class Image;
 class Label;
 
 class FastHorseEventWindow : public WindowBase {
@@ -18,6 +19,9 @@ public:
     static constexpr int Right = 1;
 
     Handle<Label> leftGoldTxt;
+    // The coins beside the prices.
+    Handle<Image> leftGoldIcon;
+    Handle<Image> rightGoldIcon;
     Handle<Label> righGoldtTxt;
     Handle<Label> leftLongTxt;
     Handle<Label> righLongtTxt;
