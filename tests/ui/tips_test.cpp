@@ -1,11 +1,13 @@
 #include "ui/utils/tips.h"
 
+#include "core/color_utils.h"
 #include "engine/canvas/label.h"
 #include "net/wire/ui.h"
 #include "tests/support/ui/stage_test.h"
 #include "ui/framework/msg_manager.h"
 #include "ui/framework/scroll_tips.h"
 #include "ui/framework/tips_item_msg.h"
+#include "ui/framework/tips_msg.h"
 #include "ui/framework/ui_canvas_root.h"
 
 namespace r47 {
@@ -63,6 +65,23 @@ TEST_F(TipsTest, ATipOnACopyNotUsedBeforeKeepsNothing) {
     const int held = Object::LiveCount();
     showAndFade("The gate is open.");
     EXPECT_EQ(Object::LiveCount(), held);
+}
+
+// A tip stands on a dark plate: the refusal's red of the paper screens is drawn in the theme's
+// lighter red there, and every other colour as it came.
+TEST_F(TipsTest, ATipDrawsARefusalsRedLightOnItsPlate) {
+    const std::string red = ColorUtils::withColor("2", ColorUtils::RED);
+    UIUtils::SimpleTips("Requires lord level " + red + ", " + red + " " +
+                        ColorUtils::withColor("Guan Yu", ColorUtils::GREEN) + ".");
+    Pilot::Step();
+    std::string shown;
+    for (const Ref<Node>& copy : UICanvasRoot::Instance()->tipsMsg->msgItem->Parent()->Children()) {
+        if (copy->ActiveSelf()) {
+            shown = copy->FindDescendant("Content")->GetComponent<Label>()->Text();
+        }
+    }
+    EXPECT_EQ(shown, "Requires lord level <color=#F0604FFF>2</color>, <color=#F0604FFF>2</color> " +
+                         ColorUtils::withColor("Guan Yu", ColorUtils::GREEN) + ".");
 }
 
 TEST_F(TipsTest, TheMarqueeHurriesWhileManyWaitAndShowsAFirstOneNext) {

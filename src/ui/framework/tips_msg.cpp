@@ -1,5 +1,6 @@
 #include "ui/framework/tips_msg.h"
 
+#include "core/color_utils.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
@@ -14,6 +15,19 @@ constexpr float StartHeight = -160;
 constexpr float RisePerSecond = 144;
 // The next tip follows before this one starts to rise.
 constexpr float Overlap = 1.5F;
+
+// The red that marks a refusal is drawn for paper and reads too dark on the tip's plate: there the
+// theme's red for dark grounds stands in its place.
+std::string OnPlate(std::string text) {
+    const std::string paperRed = ColorUtils::withColor("", ColorUtils::RED);
+    const std::string tag = paperRed.substr(0, paperRed.find('>') + 1);
+    const std::string plateRed = "<color=#F0604FFF>";
+    for (std::size_t at = text.find(tag); at != std::string::npos;
+         at = text.find(tag, at + plateRed.size())) {
+        text.replace(at, tag.size(), plateRed);
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -63,7 +77,7 @@ void TipsMsg::InitTips(const Tips& tips) {
     item->SetActive(true);
     item->SetAsLastSibling();
     item->SetAnchoredPosition({0, StartHeight});
-    item->FindDescendant("Content")->GetComponent<Label>()->SetText(tips.tipsContent);
+    item->FindDescendant("Content")->GetComponent<Label>()->SetText(OnPlate(tips.tipsContent));
     group->SetAlpha(1);
 
     Tweens::AnchoredMoveY(item, StartHeight + RisePerSecond * tips.fadeOutTime, tips.fadeOutTime)
