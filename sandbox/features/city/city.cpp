@@ -36,9 +36,9 @@ constexpr int UpgradeFinishedTip = 20040;
 constexpr std::pair<int, std::pair<int, int>> DemoCity[] = {
     {101, {1001, 8}}, {102, {10023, 5}}, {103, {10022, 6}}, {104, {10024, 5}}, {105, {10021, 6}},
     {106, {1003, 4}}, {107, {1004, 5}},  {108, {1005, 6}},  {109, {1007, 7}},  {110, {1008, 4}},
-    {111, {1011, 3}}, {112, {1015, 5}},  {114, {1006, 3}},  {115, {1012, 2}},  {117, {1014, 4}},
-    {123, {1010, 3}}, {118, {1016, 6}},  {119, {1017, 5}},  {121, {1016, 4}},  {124, {1018, 2}},
-    {116, {1026, 3}}, {128, {1013, 1}},  {129, {1024, 1}},
+    {111, {1011, 3}}, {112, {1015, 5}},  {113, {1009, 3}},  {114, {1006, 3}},  {115, {1012, 2}},
+    {117, {1014, 4}}, {123, {1010, 3}},  {118, {1016, 6}},  {119, {1017, 5}},  {121, {1016, 4}},
+    {124, {1018, 2}}, {116, {1026, 3}},  {128, {1013, 1}},  {129, {1024, 1}},
 };
 
 constexpr std::pair<int, std::pair<int, int>> NewCity[] = {
@@ -247,9 +247,10 @@ bool KeepsItsStandIn(const City& city, int buildingType, int added, int removed)
 City::City(const Account& account) {
     const bool demo = account.IsDemo();
     for (const Ref<BuildingSpaceConfigDefine>& row : TabtoyLoader::Config().BuildingSpaceConfig) {
+        // Of the sample lord's lands whose condition holds, 125 is left for him to open.
         const bool open =
             row->unlockConditionType == 0 ||
-            (demo && (row->id == 124 || row->id == 125 || row->id == 114 || row->id == 116));
+            (demo && (row->id == 113 || row->id == 114 || row->id == 116 || row->id == 124));
         lands.Add(row->id,
                   Share(wire::LandData{
                       .id = row->id, .defaultBuildID = NoBuilding, .defaultUnlock = open ? 1 : 0}));

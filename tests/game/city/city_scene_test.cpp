@@ -80,7 +80,7 @@ TEST_F(CityScene, EveryBuildingOfTheMirrorStandsOnItsLandInItsState) {
     // The empty land shows, and so does the locked one, with its turning padlock.
     EXPECT_TRUE(Land(120)->node()->ActiveSelf());
     EXPECT_FALSE(Land(120)->lockGo->ActiveSelf());
-    EXPECT_TRUE(Land(113)->canUnlock);
+    EXPECT_TRUE(Land(125)->canUnlock);
     EXPECT_FALSE(Land(122)->canUnlock);
     EXPECT_EQ(Scene().GetCityBuildBaseById(1003)->landId, 106);
     EXPECT_EQ(Scene().GetCitySpace(0)->id, 101);
@@ -359,12 +359,18 @@ TEST_F(CityScene, TappingTheSecondCloudOpensItsLands) {
     Pilot::Expect("~\"lord reaches level 8\"");
 }
 
-TEST_F(CityScene, TappingALockedLandWhoseConditionHoldsOpensIt) {
-    Pilot::Tap("citySpaceID_113/113/lockGo");
+// The journey of the city taps the lock; here the lands ask the server themselves.
+TEST_F(CityScene, ALockedLandOpensOnlyWhenItsConditionHolds) {
+    // The lord is below the level that 122 asks: the server refuses it and it stays locked.
+    Pilot::Await(Land(122)->Request_UnlockSpaceLand());
+    EXPECT_FALSE(Land(122)->Unlock());
+    EXPECT_TRUE(Land(122)->lockGo->ActiveSelf());
+
+    Pilot::Await(Land(125)->Request_UnlockSpaceLand());
     Pilot::Expect("\"New land is open for building.\"");
-    EXPECT_TRUE(Land(113)->Unlock());
-    EXPECT_TRUE(Land(113)->node()->ActiveSelf());
-    EXPECT_FALSE(Land(113)->lockGo->ActiveSelf());
+    EXPECT_TRUE(Land(125)->Unlock());
+    EXPECT_TRUE(Land(125)->node()->ActiveSelf());
+    EXPECT_FALSE(Land(125)->lockGo->ActiveSelf());
 }
 
 TEST_F(CityScene, DraggingPansWithinTheBoundsAndTheWheelZooms) {
@@ -374,6 +380,7 @@ TEST_F(CityScene, DraggingPansWithinTheBoundsAndTheWheelZooms) {
     EXPECT_LT(CameraNode()->LocalPosition().x, start.x - 1);
     Pilot::Drag("@0.1,0.5", "@0.95,0.5");
     Pilot::Drag("@0.1,0.5", "@0.95,0.5");
+    Pilot::Drag("@0.5,0.3", "@0.5,0.85");
     Pilot::Wait(3);
     EXPECT_NEAR(CameraNode()->LocalPosition().x, -4, 0.2F);
 

@@ -220,6 +220,8 @@ TEST_F(Territory, TheServerKeepsATypeOnSeveralLandsOnOneThatStandsForIt) {
         return Pilot::Await(Buildings().BuildBuilding(land, type));
     };
     const auto remove = [](int land) { return Pilot::Await(Buildings().SendRemoveBuilding(land)); };
+    // The sample lord opens 125 first, whose condition he meets.
+    EXPECT_TRUE(Pilot::Await(BuildingManager::UnlockLand(125, {})));
     // One farm is left, at 118; a second goes on a land that stands for farms.
     EXPECT_TRUE(remove(121));
     EXPECT_FALSE(build(125, 1016));
