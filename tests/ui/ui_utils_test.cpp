@@ -67,6 +67,20 @@ TEST_F(Formats, ACountIsAllItsDigitsAndNeverBelowZero) {
     }
 }
 
+// English puts the word before the number; Chinese keeps its suffix after it.
+TEST_F(Formats, ALevelReadsLvBeforeTheNumberInEnglishAndTheSuffixAfterItInChinese) {
+    const std::tuple<LanguageType, std::int64_t, std::string> cases[] = {
+        {LanguageType::En, 30, "Lv. 30"},
+        {LanguageType::En, 0, "Lv. 0"},
+        {LanguageType::En, -4, "Lv. 0"},
+        {LanguageType::Ch, 30, "30级"},
+    };
+    for (const auto& [language, level, expected] : cases) {
+        Speak(language);
+        EXPECT_EQ(LevelText(level), expected) << level;
+    }
+}
+
 TEST_F(Formats, ChineseNumeralsDropTheirZerosAndTheLeadingOne) {
     const std::pair<int, std::string_view> cases[] = {
         {0, "零"},

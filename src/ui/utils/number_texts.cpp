@@ -7,6 +7,7 @@
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
+#include "texts/common.h"
 #include "texts/ui_utils.h"
 #include "ui/utils/items.h"
 
@@ -36,6 +37,10 @@ bool CountsInTenThousands(LanguageType language) {
 
 std::string UIUtils::CountText(std::int64_t value) {
     return ToString(std::max<std::int64_t>(0, value));
+}
+
+std::string UIUtils::LevelText(std::int64_t level) {
+    return Localized(Texts::LevelFormat, CountText(level));
 }
 
 std::string UIUtils::ResourceFormat(double resQuatity) {

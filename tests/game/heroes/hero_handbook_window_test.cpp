@@ -99,7 +99,9 @@ TEST_F(HandbookWindow, OwnedHeroesShowStarsAndLevelAndOthersTheirFragmentsInGrey
     EXPECT_TRUE(owned->obj_stars->ActiveSelf());
     EXPECT_FALSE(owned->text_num->node()->ActiveSelf());
     EXPECT_FALSE(owned->img_head->Grey());
-    EXPECT_NE(owned->text_name->Text().find("20"), std::string::npos);
+    // The coloured name, a blank and the level.
+    EXPECT_EQ(owned->text_name->Text(),
+              TabtoyLoaderExtension::HeroNameWithColor(owned->data->Config) + " Lv. 20");
     const Handle<HeroHandbookItem> lacking = CellOf(window, 1009);
     ASSERT_TRUE(lacking);
     EXPECT_EQ(lacking->text_num->Text(), "<color=#FF0000>12</color>/30");

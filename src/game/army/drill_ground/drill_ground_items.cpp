@@ -25,6 +25,7 @@
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/render_texture_tool.h"
 
@@ -91,8 +92,8 @@ R47_COMPONENT(DrillGroundSoldierListItem, SoldierCountListItem,
 void DrillGroundListItem::Init(const Ref<Hero>& data) {
     hero = data;
     const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
-    _name->SetText(hero->NameWithColor() + " <size=16>" + std::to_string(record->level) + " " +
-                   Localized(Texts::LevelSuffix) + "</size>");
+    _name->SetText(hero->NameWithColor() + " <size=16>" + UIUtils::LevelText(record->level) +
+                   "</size>");
     _icon->SetSprite(hero->HeadSprite());
     const Ref<HeroDefine>& row = hero->staticData();
     heroIconBg->SetSprite(
@@ -224,8 +225,7 @@ void DrillGroundGeneralItem::OnPointerEnter(const PointerEvent&) {
 void DrillGroundGeneralItem::Init(const Ref<Hero>& data) {
     heroData = data;
     _generalInfo[0]->SetText(heroData->NameWithColor());
-    _generalInfo[1]->SetText(
-        Format("{0} {1}", heroData->dynamicData()->level, Localized(Texts::LevelSuffix)));
+    _generalInfo[1]->SetText(UIUtils::LevelText(heroData->dynamicData()->level));
     _generalInfo[2]->SetText("0");
     const Ref<HeroDefine>& row = heroData->staticData();
     const bool figure = row && !row->model.empty();

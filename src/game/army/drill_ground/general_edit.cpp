@@ -14,6 +14,7 @@
 #include "texts/city.h"
 #include "texts/drill_ground.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/number_texts.h"
 #include "ui/widgets/render_texture_tool.h"
 
 namespace r47 {
@@ -47,8 +48,7 @@ void GeneralEdit::Init(const Ref<Hero>& hero, const Ref<ArmyFormation>& army) {
     hero_ = hero;
     army_ = army;
     heroName->SetText(hero->NameWithColor());
-    heroLevel->SetText(
-        Format("{0} {1}", hero->dynamicData()->level, Localized(Texts::LevelSuffix)));
+    heroLevel->SetText(UIUtils::LevelText(hero->dynamicData()->level));
     const Ref<HeroDefine>& row = hero->staticData();
     heroType->SetText(Hero::GetHeroTypeString(row));
     if (row) {

@@ -29,6 +29,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 
@@ -78,8 +79,7 @@ void SB_FightItem::SetData(const Army& _info, int _index, bool _self) {
         info->heroInfo ? TabtoyLoaderExtension::ToSoldierDefine.Find(info->heroInfo->soldId)
                        : nullptr;
     img_type->SetSprite(Soldier::GetSoldierSpriteByType(soldier ? soldier->type : 0));
-    text_level->SetText(Format("{0}{1}", info->heroInfo ? info->heroInfo->level : 0,
-                               Localized(Texts::LevelSuffix)));
+    text_level->SetText(UIUtils::LevelText(info->heroInfo ? info->heroInfo->level : 0));
     const std::string tag =
         "<color=#FFF200>[" + ScenarioBattleManager::GroupFormat(info->group) + "]</color>";
     std::string name = hero ? ColorUtils::withColor(LanguageManager::ToLanguage(hero->nameId),

@@ -26,6 +26,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 
@@ -137,8 +138,7 @@ void SB_MainTeamItem::SetData(const Ref<wire::PlotFightArmyInfo>& _info) {
         info->heroInfo ? TabtoyLoaderExtension::ToSoldierDefine.Find(info->heroInfo->soldId)
                        : nullptr;
     img_soldierType->SetSprite(Soldier::GetSoldierSpriteByType(soldier ? soldier->type : 0));
-    text_level->SetText(Format("{0}{1}", info->heroInfo ? info->heroInfo->level : 0,
-                               Localized(Texts::LevelSuffix)));
+    text_level->SetText(UIUtils::LevelText(info->heroInfo ? info->heroInfo->level : 0));
     const float fill = info->soldNumMax > 0 ? static_cast<float>(info->soldNum) /
                                                   static_cast<float>(info->soldNumMax)
                                             : 0;

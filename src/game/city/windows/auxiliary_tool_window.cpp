@@ -24,6 +24,7 @@
 #include "net/wire/common.h"
 #include "texts/city.h"
 #include "texts/drill_ground.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/panels.h"
@@ -337,9 +338,8 @@ void AuxiliaryToolBuildAndScience::ShowData(const Ref<wire::BaseAutoToolInfo>& i
                 const Ref<CityBuilding> building = view ? view->cityBuilding : nullptr;
                 const Ref<BuildingConfigDefine> row = building ? building->StaticData() : nullptr;
                 IdList.Add(landId);
-                labels_.Add(row ? Format("{0} {1}{2}", LanguageManager::ToLanguage(row->nameId),
-                                         building->buildingData->level,
-                                         Localized(Texts::LevelSuffix))
+                labels_.Add(row ? Format("{0} {1}", LanguageManager::ToLanguage(row->nameId),
+                                         UIUtils::LevelText(building->buildingData->level))
                                 : std::to_string(landId));
             }
         }

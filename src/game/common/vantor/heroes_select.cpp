@@ -23,6 +23,7 @@
 #include "texts/vantor.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -113,8 +114,8 @@ void HeroesSelect_HeroItem::SetItemData(const Ref<Hero>& hero, bool select, int 
     }
     if (text_name) {
         const int level = hero->dynamicData() ? hero->dynamicData()->level : 0;
-        text_name->SetText(Format("{0} {1}{2}", TabtoyLoaderExtension::HeroNameWithColor(define),
-                                  level, Localized(Texts::LevelSuffix)));
+        text_name->SetText(Format("{0} {1}", TabtoyLoaderExtension::HeroNameWithColor(define),
+                                  UIUtils::LevelText(level)));
     }
     if (img_select) {
         img_select->SetActive(selected);

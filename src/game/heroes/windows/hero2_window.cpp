@@ -221,8 +221,7 @@ void Hero2ListViewItem::SetData(const Any& data, Handle<r47::ListView> listView)
         Hero& hero = *_data.Hero;
         HeroShow->Show(hero, selected);
         HeroShow->nameTxt->SetText(HeroNameWithColor(hero.staticData()) + " " +
-                                   std::to_string(record ? record->level : 0) +
-                                   Localized(Texts::LevelSuffix));
+                                   UIUtils::LevelText(record ? record->level : 0));
         CanStarObj->SetActive(hero.CanStar());
     } else if (_data.Item) {
         const Ref<ItemShowControler> cell =

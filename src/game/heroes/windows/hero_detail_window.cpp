@@ -21,6 +21,7 @@
 #include "ui/utils/hero_texts.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/motion.h"
+#include "ui/utils/number_texts.h"
 
 namespace r47 {
 
@@ -57,7 +58,7 @@ void HeroDetailWindow::ShowHeroDetails(int heroID, bool isBaseHero) {
         Jumps::Open("ChallengeHeroDetail", {.texts = {std::to_string(heroID)}});
         return;
     }
-    vLv->SetText(std::to_string(hero->dynamicData()->level) + Localized(Texts::LevelSuffix));
+    vLv->SetText(UIUtils::LevelText(hero->dynamicData()->level));
     vName->SetText(LanguageManager::ToLanguage(row->nameId));
     vIcon->SetSprite(UIUtils::GetHeroHeadIcon(heroID));
     vType->SetText(ToHeroLeixingStr(row->leixing));

@@ -29,6 +29,7 @@
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/motion.h"
+#include "ui/utils/number_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/utils/widget_chores.h"
 
@@ -144,8 +145,7 @@ void HeroHandbookItem::SetItemData(const Ref<HeroHandbookClientData>& entry, int
             }
         }
     }
-    text_name->SetText(HeroNameWithColor(row) + " " + std::to_string(record->level) +
-                       Localized(Texts::LevelSuffix));
+    text_name->SetText(HeroNameWithColor(row) + " " + UIUtils::LevelText(record->level));
     img_head->SetGrey(false);
     img_bg->SetGrey(false);
     img_god->SetActive(god > 0);

@@ -95,7 +95,7 @@ void PartyHeroSelectListViewItem::SetData(const Any& value, Handle<ListView> lis
     heroShow->SetHeroDefine(row, level);
     if (heroShow->vName) {
         heroShow->vName->SetText(TabtoyLoaderExtension::HeroNameWithColor(row) + " " +
-                                 std::to_string(level) + Localized(Texts::LevelSuffix));
+                                 UIUtils::LevelText(level));
     }
     const bool owned = Manager<HeroTrainManager>().GetHeroById(row->id) != nullptr;
     HaveObj->SetActive(owned);
