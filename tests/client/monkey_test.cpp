@@ -18,7 +18,9 @@
 //
 // Once in every fourth stretch it sets out onto the board of a war chapter, when it is home then,
 // and plays there as anywhere else until the quit's question takes it home; in another it enters
-// the three-camp war's map, until the way back or the back key takes it home.
+// the three-camp war's map, until the way back or the back key takes it home. Of the stretches on
+// the world map, one in four begins in a scenario that runs, on its map, and another in the
+// break-through's window, each until the way home takes it back to the city.
 //
 // R47_MONKEY_FROM names buttons of the main city window, such as "diceBtn,dailyBtn": each time
 // the monkey is home it taps one of them, so that it plays mostly in the windows they open.
@@ -34,6 +36,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/toggle.h"
+#include "game/campaign/scenario_battle_manager.h"
 #include "game/vantor/vantor_manager.h"
 #include "game/warboard/board/war_map_window.h"
 #include "game/warboard/gods_war_manager.h"
@@ -65,6 +68,12 @@ constexpr std::string_view MapButton = "MainCityWindow/worldBtn";
 // The war chapter whose board the monkey plays, and the general who leads its army there.
 constexpr int WarChapter = 10001;
 constexpr int WarGeneral = 1003;
+// The scenario that the monkey starts, at its easy level, and the soldiers of its one army.
+constexpr int Scenario = 1;
+constexpr int ScenarioSoldiers = 102;
+// The city's way to the break-through, behind the fold of its further buttons.
+constexpr std::string_view MoreButtons = "MainCityWindow/moreFold/opener";
+constexpr std::string_view BreakThroughButton = "MainCityWindow/breakThroughBtn";
 
 enum class Fault { None, Drop, Stall, Withhold, Refuse };
 R47_ENUM(Fault, None, Drop, Stall, Withhold, Refuse);
@@ -413,6 +422,52 @@ struct MonkeyTest : ClientTest {
         }
     }
 
+    // Into a scenario's map, once in every fourth stretch, when the monkey is home then and the
+    // sandbox is healthy. The army is chosen in the scenario's windows, which random taps seldom
+    // fill: the monkey starts the scenario as their start button does, or goes on with the one
+    // that the server still runs, and plays on its map until the way home gives it up.
+    void ToTheScenario() {
+        const int stretch = step / HomeEvery;
+        if (stretch % 4 != 1 || stretch == scenarioStretch || fault != Fault::None || !AtHome()) {
+            return;
+        }
+        scenarioStretch = stretch;
+        const Handle<ScenarioBattleManager> scenarios = FindManager<ScenarioBattleManager>();
+        if (!scenarios) {
+            return;
+        }
+        Log::Info("monkey, step {0}: into a scenario", step);
+        const List<Ref<wire::PlotFightHeroInfo>> army = {
+            Share(wire::PlotFightHeroInfo{.heroId = WarGeneral, .soldId = ScenarioSoldiers})};
+        if (Pilot::Await(scenarios->Send_CS_PlotFightStart(Scenario, 1, army))) {
+            Pilot::Await(ScenarioBattleManager::LoadSceneAndStart(scenarios->fightData().define));
+        }
+        if (SceneDirector::Instance().CurrentScene() == SceneDirector::SceneId::PlotFightScene) {
+            ++scenarioVisits;
+        }
+    }
+
+    // Into the break-through's window, once in every fourth stretch, when the monkey is home then,
+    // through the city's buttons.
+    void ToTheBreakThrough() {
+        const int stretch = step / HomeEvery;
+        if (stretch % 4 != 3 || stretch == breakStretch || fault != Fault::None || !AtHome()) {
+            return;
+        }
+        breakStretch = stretch;
+        if (!FindReachable(BreakThroughButton)) {
+            if (const Handle<Node> more = FindReachable(MoreButtons)) {
+                TapNode(more);
+            }
+        }
+        if (const Handle<Node> button = FindReachable(BreakThroughButton)) {
+            Log::Info("monkey, step {0}: into the break-through", step);
+            TapNode(button);
+            Pilot::Wait(1);
+            breakVisits += !Select("BreakThroughWindow").IsEmpty();
+        }
+    }
+
     // One of the buttons of R47_MONKEY_FROM, when the monkey is home.
     void SetOff() {
         if (starts.IsEmpty() || !AtHome()) {
@@ -432,6 +487,8 @@ struct MonkeyTest : ClientTest {
             starts = Split(from, ',');
         }
         for (step = 0; step < actions; ++step) {
+            ToTheScenario();
+            ToTheBreakThrough();
             ToTheMap();
             ToTheBoard();
             ToTheWarMap();
@@ -488,6 +545,10 @@ struct MonkeyTest : ClientTest {
     int boardStretch = -1;
     int warMapVisits = 0;
     int warMapStretch = -1;
+    int scenarioVisits = 0;
+    int scenarioStretch = -1;
+    int breakVisits = 0;
+    int breakStretch = -1;
     HashSet<std::string> windowsSeen;
     List<std::string> starts;
     // Back keys, a second apart, before the city counts as lost. A page that plays what was paid
@@ -518,9 +579,16 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
     }
     std::printf(
         "seed %llu, %d actions: %d faults, %d logins, %d restarts, %d visits to the world map, %d "
-        "to war boards, %d to the three-camp war's map, %d errors logged, %d windows opened\n",
+        "to war boards, %d to the three-camp war's map, %d to scenarios, %d to the break-through, "
+        "%d errors logged, %d windows opened\n",
         static_cast<unsigned long long>(seed), actions, faults, logins, restarts, mapVisits,
-        boardVisits, warMapVisits, ErrorCount(), static_cast<int>(windowsSeen.Count()));
+        boardVisits, warMapVisits, scenarioVisits, breakVisits, ErrorCount(),
+        static_cast<int>(windowsSeen.Count()));
+    // A run that lasts into the fourth stretch has been in a scenario and in the break-through.
+    if (actions > 4 * HomeEvery) {
+        EXPECT_GT(scenarioVisits, 0);
+        EXPECT_GT(breakVisits, 0);
+    }
     // Sent somewhere, the monkey tells where it went.
     if (!starts.IsEmpty()) {
         List<std::string> names = windowsSeen.ToList();
@@ -637,7 +705,8 @@ struct MonkeyReplayTest : MonkeyTest {
         excused.Clear();
         echoEnds = 0;
         faults = logins = restarts = mapVisits = boardVisits = warMapVisits = 0;
-        boardStretch = warMapStretch = -1;
+        scenarioVisits = breakVisits = 0;
+        boardStretch = warMapStretch = scenarioStretch = breakStretch = -1;
         windowsSeen.Clear();
         logStart = TestLog::All().Count();
         LiveClient::Start({.data = TestFolder()});

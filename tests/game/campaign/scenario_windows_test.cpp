@@ -328,5 +328,20 @@ TEST_F(ScenarioWindows, AnEndThatCameWhileTheScenariosSceneWasAwayShowsOnceItIsB
     EXPECT_FALSE(Manager<ScenarioBattleManager>().PendingEnd());
 }
 
+TEST_F(ScenarioWindows, TheBackKeyEndsTheEndOnceItsTipShowsAndNotBefore) {
+    const Handle<PlotGameEndWindow> window = Open<PlotGameEndWindow>();
+    const auto end = Share(wire::SC_PlotFightEnd{.result = 1, .star = 1, .time = 61'000});
+    const Task<> shown =
+        window->ShowGameEnd(GameEndData{.IsWinner = true, .Star = 1, .userData = end});
+    window->CloseByBackKey();
+    Pilot::Step(2);
+    EXPECT_TRUE(window);
+    Pilot::WaitUntil([&] { return window->TapScreenTip->ActiveSelf(); }, "the tip", 30);
+    EXPECT_FALSE(shown.IsCompleted());
+    window->CloseByBackKey();
+    Pilot::Step(2);
+    EXPECT_TRUE(shown.IsCompleted());
+}
+
 }  // namespace
 }  // namespace r47

@@ -1,5 +1,6 @@
 // The rules of the windows over the scenario map: the stars for the time taken, the seal's clock,
-// the actions that an army's state offers, the bar of a battle opened late, and an event's choices.
+// the actions that an army's state offers, the bar of a battle opened late, an event's choices, and
+// the HUD's back key.
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
@@ -156,6 +157,15 @@ TEST_F(ScenarioHud, TheLordsArmiesFillTheCellsAndTheRestAreHiddenAndTheStartIsBl
     EXPECT_TRUE(hud->ui.obj_cancelenable->ActiveSelf());
     hud->CanEnable();
     EXPECT_FALSE(hud->ui.obj_cancelenable->ActiveSelf());
+}
+
+TEST_F(ScenarioHud, TheBackKeyAsksToGiveUpAndKeepsTheHudOpen) {
+    const Handle<ScenarioBattleMain> hud = Hud();
+    ASSERT_TRUE(hud);
+    hud->CloseByBackKey();
+    Pilot::Expect("MsgWindow");
+    ASSERT_TRUE(hud);
+    EXPECT_TRUE(hud->node()->ActiveInHierarchy());
 }
 
 }  // namespace
