@@ -3,6 +3,7 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "game/common/jumps.h"
+#include "game/quests/bounty/offer_reward_window.h"
 #include "game/quests/sevenday/weekly_goal_window.h"
 #include "game/quests/windows/quests_window.h"
 #include "ui/framework/ui_manager.h"
@@ -52,4 +53,24 @@ R47_GALLERY_IN(City, GangResourceWindow) {
 namespace r47 {
 // The sample lord's second day, whose targets wait to be claimed.
 R47_GALLERY_IN(City, WeeklyGoalWindow) { WeeklyGoalWindow::OpenWindowByDay(2); }
+}  // namespace r47
+
+namespace r47 {
+// The sample lord's bounties: one under way, two open to accept.
+R47_GALLERY_IN(City, OfferRewardWindow) { OfferRewardWindow::Open(); }
+
+// The posting page on its first target, without a bounty yet.
+R47_GALLERY_IN(City, OfferRewardWindow_Post) {
+    OfferRewardWindow::Open();
+    Pilot::Tap("OfferRewardWindow/postTab");
+}
+
+// A lord found by name, ready to be added.
+R47_GALLERY_IN(City, OfferRewardSearchWindow) {
+    OfferRewardWindow::Open();
+    Pilot::Tap("OfferRewardWindow/postTab");
+    Pilot::Tap("OfferRewardWindow/searchBtn");
+    Pilot::Type("OfferRewardSearchWindow/input", "Cao Mengde");
+    Pilot::Tap("OfferRewardSearchWindow/~\"Search\"");
+}
 }  // namespace r47
