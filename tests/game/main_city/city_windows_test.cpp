@@ -89,9 +89,9 @@ TEST_F(CityWindows, TheSettingsMenuShowsTheEntriesOfItsTableInTheirOrder) {
     const MainCityPopBtnGroup& group = city->popWindow->popBtns[0];
     EXPECT_EQ(group.ShowBtn().Select([](const Handle<Node>& button) { return button->name; }),
               (List<std::string>{"settingsBtn", "vipBtn", "lordBtn", "rankBtn", "rankFightBtn",
-                                 "officialBtn", "palaceBtn"}));
+                                 "officialBtn", "palaceBtn", "bountyBtn"}));
     Pilot::Await(city->popWindow->Open(group.OpenBtn));
-    EXPECT_EQ(city->popWindow->imgback->node()->SizeDelta(), MainCityPopWindow::PanelSize(7));
+    EXPECT_EQ(city->popWindow->imgback->node()->SizeDelta(), MainCityPopWindow::PanelSize(8));
 }
 
 // The menu opens above its button at the bottom bar's right end and keeps clear of the events down
