@@ -1,9 +1,12 @@
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "engine/canvas/label.h"
+#include "game/common/jumps.h"
 #include "game/tutorial/dialog_manager.h"
 #include "game/tutorial/windows/dialog_parts.h"
 #include "game/tutorial/windows/dialog_window.h"
+#include "game/tutorial/windows/guide_book_window.h"
+#include "game/tutorial/windows/ppt_tutorial_window.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -46,6 +49,24 @@ R47_GALLERY_IN(City, DialogWindow_Answers) {
     window->OnClickNext();
     Pilot::WaitUntil([&] { return window->AnswerButtons().Count() == 2; }, "the answers");
     Pilot::Wait(0.5F);
+}
+
+// The war map's explanation, on its first page of two pictures.
+R47_GALLERY_IN(City, PPTTutorialWindow) { Jumps::Open("ShowPPTTutorial", {.texts = {"2"}}); }
+
+// Its last page, of one picture.
+R47_GALLERY_IN(City, PPTTutorialWindow_Last) {
+    Jumps::Open("ShowPPTTutorial", {.texts = {"2"}});
+    UIManager::Instance().FindWindow<PPTTutorialWindow>()->OnClickRight();
+}
+
+// The guide book's first page, its caption typed out.
+R47_GALLERY_IN(City, GuideBookWindow) {
+    const Handle<GuideBookWindow> book =
+        UIManager::Instance().OpenWindow<GuideBookWindow>({.oldTop = OldTop::Keep});
+    book->ShowPPT(2);
+    book->PlayPPT();
+    Pilot::Wait(4);
 }
 
 }  // namespace r47

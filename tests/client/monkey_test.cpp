@@ -37,6 +37,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/toggle.h"
 #include "game/campaign/scenario_battle_manager.h"
+#include "game/common/facts.h"
 #include "game/vantor/vantor_manager.h"
 #include "game/warboard/board/war_map_window.h"
 #include "game/warboard/gods_war_manager.h"
@@ -50,6 +51,7 @@
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
+#include "ui/utils/game_facts.h"
 
 namespace r47 {
 namespace {
@@ -63,6 +65,8 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
 constexpr int HomeEvery = 300;
 // Taps and keys in the login scene before its way in counts as lost.
 constexpr int SignInSteps = 20;
+// A new lord's tour of his city, each of its dialogues' lines tapped twice.
+constexpr int TutorialSteps = 120;
 // The main city window's way to the world map.
 constexpr std::string_view MapButton = "MainCityWindow/worldBtn";
 // The war chapter whose board the monkey plays, and the general who leads its army there.
@@ -123,10 +127,10 @@ struct MonkeyTest : ClientTest {
     }
 
     // The main city window is on top and free: nothing of another covers its bag button, nothing
-    // waits. Its own menus may be open.
+    // waits, and no tutorial leads the lord. Its own menus may be open.
     static bool AtHome() {
         if (!SceneDirector::Instance().IsInCityScene() ||
-            UICanvasRoot::Instance()->waitingView->IsWaiting()) {
+            UICanvasRoot::Instance()->waitingView->IsWaiting() || facts::guideLeads()) {
             return false;
         }
         const List<Handle<Node>> windows = Select("MainCityWindow");
@@ -136,6 +140,21 @@ struct MonkeyTest : ClientTest {
         }
         const List<PointerHit> hits = EventSystem::RaycastAll(ScreenPointOf(buttons[0]));
         return !hits.IsEmpty() && hits[0].node->IsChildOf(windows[0]);
+    }
+
+    // While the tutorial leads a new lord, a player goes on through its dialogues and taps where
+    // its hand points, in the hole of its mask; what lies elsewhere the tutorial keeps from him.
+    // False when no tutorial runs.
+    static bool PlayTheTutorial() {
+        if (!facts::isGuiding()) {
+            return false;
+        }
+        if (const Handle<Node> next = FindReachable("DialogWindow/tapArea")) {
+            TapNode(next);
+        } else if (const Handle<Node> point = FindReachable("GuideView/point")) {
+            TapNode(point);
+        }
+        return true;
     }
 
     static bool IsOpen(const LoginManager::ServerInfo& server) {
@@ -233,6 +252,7 @@ struct MonkeyTest : ClientTest {
         };
         int backKeys = 0;
         int signInSteps = 0;
+        int tutorialSteps = 0;
         float waited = 0;
         while (!AtHome()) {
             const Handle<SimpleDialog> critical = GameController::Instance()->CriticalDialog;
@@ -255,6 +275,10 @@ struct MonkeyTest : ClientTest {
                     throw lost("the login leads nowhere");
                 }
                 SignInStep();
+            } else if (PlayTheTutorial()) {
+                if (++tutorialSteps > TutorialSteps) {
+                    throw lost("the tutorial leads nowhere");
+                }
             } else {
                 if (++backKeys > backKeysHome) {
                     throw lost("the main city window is out of reach");
@@ -598,6 +622,25 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
     for (const std::string& line : excused) {
         std::printf("  %s\n", line.c_str());
     }
+}
+
+// A new guest lord meets the tutorial's tour of his city at his first entry: the way home is
+// through it, and no back key leaves it.
+struct MonkeyNewLordTest : MonkeyTest {};
+
+TEST_F(MonkeyNewLordTest, PlaysTheTutorialOfANewLordToItsEndAndIsHome) {
+    Pilot::Tap("LoginWindow/touristBtn");
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("ServerWindow/startBtn");
+    Pilot::Tap("CreateRoleWindow/startBtn");
+    Pilot::Expect("DialogWindow/tapArea");
+    EXPECT_FALSE(AtHome());
+
+    GoHome("through the tutorial");
+    EXPECT_TRUE(AtHome());
+    EXPECT_FALSE(facts::isGuiding());
+    EXPECT_EQ(facts::mandatoryGuideProgress(), 20111);
 }
 
 // The way in from a server screen whose chosen server is not open yet, which the start button only

@@ -6,9 +6,15 @@ namespace r47::sandbox {
 namespace {
 
 constexpr int LastMandatoryGroup = 20111;
+// A new lord starts before the sample's tour of his city.
+constexpr int BeforeTheTour = 20108;
 
 struct Tutorial {
-    int lastGroup = LastMandatoryGroup;
+    explicit Tutorial(const Account& account)
+        : lastGroup(account.IsDemo() || account.IsWanderer() ? LastMandatoryGroup : BeforeTheTour) {
+    }
+
+    int lastGroup;
     std::int64_t events = 0;
     HashSet<int> unlocked;
     HashSet<MsgId> claimed;

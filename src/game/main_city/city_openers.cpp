@@ -152,6 +152,17 @@ void HideMainCityQueueContent() {
     }
 }
 
+Handle<Node> GetSpeedUpWindowBtn() {
+    const Handle<BuildLevelUpWindow> window =
+        UIManager::Instance().FindWindow<BuildLevelUpWindow>();
+    if (!window) {
+        return nullptr;
+    }
+    const bool atOnceHidden = !window->LvUpAtOnce || !window->LvUpAtOnce->ActiveSelf();
+    const bool costShown = window->costObj && window->costObj->ActiveSelf();
+    return atOnceHidden || costShown ? window->lvUpBtnObj : window->freeBtnObj;
+}
+
 void OpenMainCityPopWindowOf(const Handle<Node>& btn) {
     if (const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>()) {
         window->OpenPopWindow(btn);

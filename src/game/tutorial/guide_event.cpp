@@ -6,6 +6,7 @@
 namespace r47 {
 
 R47_COMPONENT(GuideEvent, Component);
+R47_COMPONENT(GuideHandPoint, Component, Fields(catcher));
 
 namespace {
 constexpr int CatcherKind = 3;
@@ -54,6 +55,12 @@ void GuideEvent::OnEndDrag(const PointerEvent& event) {
 
 void GuideEvent::OnDrop(const PointerEvent& event) {
     OnDropAction.Invoke(event, PointerAction::Drop);
+}
+
+void GuideHandPoint::OnPointerClick(const PointerEvent& event) {
+    if (catcher && catcher->IsShown()) {
+        catcher->OnPointerClick(event);
+    }
 }
 
 }  // namespace r47

@@ -47,4 +47,13 @@ public:
     PointerCallback OnEndDragAction;
 };
 
+// The point that the hand touches: a tap there is the catcher's, at that point, as a tap beside it
+// would be, so that the hand never stands in the way of its own target.
+class GuideHandPoint : public Component, public IPointerClickHandler {
+public:
+    void OnPointerClick(const PointerEvent& event) override;
+
+    Handle<GuideEvent> catcher;
+};
+
 }  // namespace r47

@@ -111,8 +111,49 @@ Task<bool> GuideStep::RunHandler(int type) {
         return Dialog();
     case 3:
         return CloseWindow();
+    case 4:
+        return MoveCamera();
+    case 7:
+        return ToScence();
     case 10:
         return WaitTime();
+    case 12:
+        return OpenBuildOperBtn();
+    case 13:
+        return GetOperBtnObj();
+    case 22:
+        return MoveCameraToSpace();
+    case 23:
+        return GetCitySpaceItem();
+    case 30:
+        return GetLevelUpBtn();
+    case 32:
+        return MoveCameraToCanGatherBuild();
+    case 33:
+        return GetCanGatherBuild();
+    case 35:
+        return MoveToBuildAndOpenBtn();
+    case 27:
+        return UnLockMianCityBtn();
+    case 36:
+        return OpenPPTWindow();
+    case 40:
+        return SetSceneObjectActive();
+    case 41:
+        return MoveCameraToSpeedUp();
+    case 42:
+        return GotHeroAnimation();
+    case 43:
+    case 44:
+        return CloseVantorPanel();
+    case 103:
+        return OpenFirstCharge();
+    case 104:
+        return ShowWarning();
+    case 105:
+        return UnlockGuideBuild();
+    case 106:
+        return OpenMainCityBtns();
     default:
         return HotFixStep();
     }

@@ -58,6 +58,34 @@ public:
     static void SetCityWindowMask(bool enable) { SetMainCityWindowMask(enable); }
     Task<bool> HotFixStep() { co_return true; }
 
+    // Scenes and the city's camera.
+    Task<bool> ToScence();
+    Task<bool> MoveCamera();
+    Task<bool> MoveCameraToSpace();
+    // The city's targets and actions.
+    Task<bool> OpenBuildOperBtn();
+    Task<bool> GetOperBtnObj();
+    Task<bool> GetCitySpaceItem();
+    Task<bool> GetLevelUpBtn();
+    Task<bool> GetCanGatherBuild();
+    Task<bool> MoveCameraToCanGatherBuild();
+    Task<bool> MoveToBuildAndOpenBtn();
+    Task<bool> MoveCameraToSpeedUp();
+    // Presentations.
+    Task<bool> OpenPPTWindow();
+    Task<bool> SetSceneObjectActive();
+    Task<bool> UnLockMianCityBtn();
+    Task<bool> GotHeroAnimation();
+    Task<bool> CloseVantorPanel();
+    Task<bool> OpenFirstCharge();
+    Task<bool> ShowWarning();
+    Task<bool> UnlockGuideBuild();
+    Task<bool> OpenMainCityBtns();
+    // A story dialogue after a pause, waited for to its end; the hero gained, to its window's
+    // close.
+    Task<> GuideDialog(int id, float waitTime);
+    Task<> GetHero(int heroId);
+
     Ref<GuideStepDefine> define;
     bool waitClick = false;
     bool waitEvent = false;
@@ -79,6 +107,12 @@ private:
     void Log(std::string_view what) const;
     void ListenForGlobalEvent();
     void PassClickOn();
+    // A target of the scene, seen through the main camera.
+    Task<bool> WaitForSceneObj(Handle<Node> target);
+    // Looks up until something is found, five times a second, while the step is needed.
+    Task<Handle<Node>> Poll(Callback<Handle<Node>()> lookup);
+    // Turns the city window's mask on for a glide, and off when the step then waits for no tap.
+    Task<bool> GlideAndPoint(int mode, int target, int menuBuilding, int button, bool speedUp);
 };
 
 }  // namespace r47

@@ -39,6 +39,7 @@
 #include "game/shop/windows/item_market_window.h"
 #include "net/wire/city.h"
 #include "net/wire/player.h"
+#include "net/wire/tutorial.h"
 #include "sandbox/features/city/city.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/msg_window.h"
@@ -695,6 +696,8 @@ struct NewLordsCity : GameTest {
     NewLordsCity() {
         Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, HospitalManager,
               WarningTowerManager, BuffManager, FuncQueueManager>("newcomer");
+        // A new lord whose tour of his city is over: the tiles show once the tutorial has ended.
+        Push(wire::SC_SaveMustNewPlayer{.schedule = GuideMilestone::End});
         CityBuildOffsetConfigs::Load();
         Pilot::Await(SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, false));
         Settle();

@@ -85,6 +85,9 @@ void OpenMainCityOverMap();
 void ShowMainCityEventMask(bool show);
 // Folds the main city window's sidebar of queues away, when the window is open.
 void HideMainCityQueueContent();
+// For the tutorial: the level-up window's button to press, its gold one when the level-up can be
+// had at once and costs, else its free one; null while the window is closed.
+Handle<Node> GetSpeedUpWindowBtn();
 // The choice of what to build on an empty land, among the building types of the list in its order.
 Handle<WindowBase> OpenBuildingChooseWindow(const List<int>& buildingTypes);
 // Opens the city's pop-up menu that holds the button, when the main city window is open.

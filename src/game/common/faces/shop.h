@@ -3,8 +3,13 @@
 #pragma once
 
 #include "net/wire/shop.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
+
+// Asks for the first recharge's panel and shows it in its window, over what is open; false when
+// none came.
+Task<bool> OpenFirstRechargeWindow(OpenFlags flags);
 
 namespace UIUtils {
 

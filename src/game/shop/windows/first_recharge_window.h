@@ -5,6 +5,7 @@
 #pragma once
 
 #include "config/tables/shop.h"
+#include "game/common/faces/shop.h"
 #include "net/wire/shop.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
@@ -74,8 +75,5 @@ public:
 protected:
     void OnEnable() override;
 };
-
-// Asks for the panel and shows it in the window, over what is open; false when none came.
-Task<bool> OpenFirstRechargeWindow(OpenFlags flags);
 
 }  // namespace r47
