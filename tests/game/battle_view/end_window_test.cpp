@@ -116,5 +116,20 @@ TEST_F(BattleEndWindow, EachLinkTellsThatTheBattlesEndWasLeftByIt) {
     EXPECT_EQ(links, (List<int>{2, 1}));
 }
 
+// Closing the window outright would leave the battle waiting for a tap that can no longer come.
+TEST_F(BattleEndWindow, TheBackKeyEndsTheEndAsATapDoesOnceItsTipShowsAndNotBefore) {
+    const Handle<GameEndWindow> window = UIManager::Instance().OpenWindow<GameEndWindow>();
+    ASSERT_TRUE(window);
+    const Task<> shown = window->ShowGameEnd(GameEndData{.IsWinner = true});
+    window->CloseByBackKey();
+    Pilot::Step(2);
+    EXPECT_TRUE(window) << "before the tip the back key leaves the window as it is";
+    Pilot::WaitUntil([&] { return window->TapScreenTip->ActiveSelf(); }, "the tip", 30);
+    EXPECT_FALSE(shown.IsCompleted());
+    window->CloseByBackKey();
+    Pilot::Step(2);
+    EXPECT_TRUE(shown.IsCompleted());
+}
+
 }  // namespace
 }  // namespace r47::battle

@@ -353,6 +353,20 @@ TEST_F(BreakThroughWindowTest, AnEndsStarsAndConditionsLightUpToTheStarsWon) {
     EXPECT_FLOAT_EQ(star->color().a, 1);
 }
 
+TEST_F(BreakThroughWindowTest, TheBackKeyOnTheEndGoesOnAsATapOnceItsTipShows) {
+    const Handle<BreakGameEndWindow> window =
+        UIManager::Instance().OpenWindow<BreakGameEndWindow>();
+    ASSERT_TRUE(window);
+    const Task<> shown = window->ShowGameEnd(GameEndData{.IsWinner = true, .Star = 7});
+    window->CloseByBackKey();
+    Pilot::Step(2);
+    EXPECT_TRUE(window) << "before the tip the back key leaves the window as it is";
+    Pilot::WaitUntil([&] { return window->TapScreenTip->ActiveSelf(); }, "the tip", 30);
+    window->CloseByBackKey();
+    Pilot::Step(2);
+    EXPECT_TRUE(shown.IsCompleted());
+}
+
 TEST_F(BreakThroughWindowTest, TheWayBackReopensTheWindowOnlyAfterAGrantedChallenge) {
     Pilot::Await(Ladder().OnSceneIn(false));
     EXPECT_FALSE(UIManager::Instance().FindWindow<BreakThroughWindow>());

@@ -15,8 +15,6 @@ public:
 
     Task<> ShowStars(GameEndData) override { co_return; }
     Task<> HandleUserDate(GameEndData data) override;
-    // The back key goes on as a tap does, once the tip asks for one: the city lies beyond.
-    void CloseByBackKey() override { OnClickMask(); }
 };
 
 }  // namespace r47

@@ -57,6 +57,9 @@ public:
     // half times its size along SymbolAnimationCurve over half a second, as the image fades in.
     Task<> SymbolAnim(Handle<Node> target, Handle<Image> image);
     void OnClickMask();
+    // The back key goes on as a tap does, once the tip asks for one: closing the window outright
+    // would leave the battle waiting for a tap that can no longer come.
+    void CloseByBackKey() override { OnClickMask(); }
     void OnGoto1Click();
     void OnGoto2Click();
 
