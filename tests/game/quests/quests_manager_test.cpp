@@ -1,5 +1,6 @@
 #include "game/common/quests/quests_manager.h"
 
+#include "game/common/facts.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
@@ -183,6 +184,41 @@ TEST_F(NewLordQuests, AChapterGuideFindsTheRunningQuestAndForgetsTheDoneOnes) {
     ASSERT_TRUE(map);
     EXPECT_EQ(map->id, 60003);
     EXPECT_EQ(Quests().chapterQuestIds, (List<int>{60002, 60003}));
+}
+
+// What the tutorial's conditions read of the quests.
+
+TEST_F(QuestsModel, AQuestsStateIsKnownOnlyWhileItIsHeld) {
+    EXPECT_EQ(facts::questState(60023), 2);
+    EXPECT_EQ(facts::questState(61002), 1);
+    EXPECT_EQ(facts::questState(99998), std::nullopt);
+    Push(wire::SC_QuestsDel{.ids = {60023}});
+    EXPECT_EQ(facts::questState(60023), std::nullopt);
+}
+
+TEST_F(QuestsModel, AQuestsValueIsItsProgressAndZeroWhenNotHeld) {
+    EXPECT_EQ(facts::questValue(61002), 320);
+    Push(Quest(61002, QuestsState::Unfinished, 410, 500));
+    EXPECT_EQ(facts::questValue(61002), 410);
+    EXPECT_EQ(facts::questValue(99998), 0);
+}
+
+// Delivered is what the server lists as such, whether the quest is still held or not.
+TEST_F(QuestsModel, AQuestIsDeliveredOnlyOnceTheServerListsItSo) {
+    EXPECT_FALSE(facts::isQuestDelivered(60022));
+    Push(wire::SC_QuestMainFinishOne{.mainId = 60022});
+    Push(wire::SC_QuestsDel{.ids = {60022}});
+    EXPECT_TRUE(facts::isQuestDelivered(60022));
+    EXPECT_FALSE(facts::isQuestDelivered(60023));
+}
+
+TEST_F(NewLordQuests, AChapterGuideGivesTheQuickOpenOfTheQuestThatNamesThePlace) {
+    EXPECT_EQ(facts::chapterGuideQuickOpen("7", "1007"), (List<std::string>{"3:1", "7:1007"}));
+    EXPECT_EQ(facts::chapterGuideQuickOpen("8", "WorldMapUIWindow"),
+              (List<std::string>{"2:1:1", "8:WorldMapUIWindow"}));
+    EXPECT_TRUE(facts::chapterGuideQuickOpen("7", "1003").IsEmpty());
+    Push(Quest(60001, QuestsState::Finished, 1, 1));
+    EXPECT_TRUE(facts::chapterGuideQuickOpen("7", "1007").IsEmpty());
 }
 
 TEST_F(QuestsModel, AChapterRewardOpensTheNextChapter) {

@@ -89,6 +89,15 @@ void QuestsManager::OnGameDocInit() {
     facts::chapterOfQuest.Answer(
         {this, [this](int questId) { return GetChapterIdByQuestsId(questId); }});
     facts::currentChapter.Answer({this, [this] { return chapterId; }});
+    facts::questState.Answer({this, &QuestsManager::StateOf});
+    facts::questValue.Answer({this, &QuestsManager::ValueOf});
+    facts::isQuestDelivered.Answer(
+        {this, [this](int questId) { return finishQuests.Contains(questId); }});
+    facts::chapterGuideQuickOpen.Answer(
+        {this, [this](const std::string& guideType, const std::string& place) {
+             const Ref<QuestsDefine> quest = GetCurrentChapterByGuideInfo(guideType, place);
+             return quest ? quest->quickOpen : List<std::string>{};
+         }});
     facts::gangHeroHelp.Answer(
         {this, [this](int questId, int heroId) { return GangHeroHelp(questId, heroId); }});
     const List<int> questBadges = {RedPointTypeUtils::QuestMainBtn, RedPointTypeUtils::QuestMain,
@@ -299,6 +308,16 @@ int QuestsManager::NewGangCount() const {
         return type == static_cast<int>(QuestsType::GangTeam) ||
                type == static_cast<int>(QuestsType::GangCity);
     });
+}
+
+std::optional<int> QuestsManager::StateOf(int questId) const {
+    const Ref<QuestsData> quest = dics.GetOr(questId);
+    return quest ? std::optional<int>(static_cast<int>(quest->state)) : std::nullopt;
+}
+
+int QuestsManager::ValueOf(int questId) const {
+    const Ref<QuestsData> quest = dics.GetOr(questId);
+    return quest ? quest->currentValue : 0;
 }
 
 bool QuestsManager::IsChapterQuestsInState(int questId, int state) const {

@@ -67,6 +67,9 @@ public:
     bool IsChapterEnd() const { return chapterId < 0; }
 
     Ref<QuestsData> GetQuestsById(int id) const { return dics.GetOr(id); }
+    // A held quest's state and progress: nothing and 0 for a quest not held.
+    std::optional<int> StateOf(int questId) const;
+    int ValueOf(int questId) const;
     List<Ref<QuestsData>> GetListsByType(int type) const;
     // What a quest tab or the guild's view lists, in its order.
     List<Ref<QuestsData>> AnalysisQuests(int type) const;
