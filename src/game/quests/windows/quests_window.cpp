@@ -37,14 +37,11 @@ R47_RECORD(QuestsWindowData, Fields(toggleGroup, views, randomBtnObj));
 R47_RECORD(QuestsDailyViewData, Fields(dailyCurrent, freshTime, progress, grid));
 R47_RECORD(QuestsRandomViewData,
            Fields(warningBtn, completeTimes, refreshLbl, refreshCount, refreshBtn));
-R47_COMPONENT(QuestsMainListItem, Component,
-              Fields(titleLbl, descLbl, progresLbl, stateSelect, gridCount, btnSelect, recieveBtn,
-                     goBtn),
+R47_COMPONENT(QuestsListItemBase, Component,
+              Fields(titleLbl, descLbl, progresLbl, gridCount, btnSelect, recieveBtn, goBtn),
               Methods(GoBtn, RecieveBtn, ShowReward));
-R47_COMPONENT(QuestsDailyListItem, Component,
-              Fields(titleLbl, descLbl, progresLbl, iconImg, recievedObj, gridCount, btnSelect,
-                     recieveBtn, goBtn),
-              Methods(GoBtn, RecieveBtn, ShowReward));
+R47_COMPONENT(QuestsMainListItem, QuestsListItemBase, Fields(stateSelect));
+R47_COMPONENT(QuestsDailyListItem, QuestsListItemBase, Fields(iconImg, recievedObj));
 R47_COMPONENT(QuestsMainListView, RecyclingList, Optional(topObj, bottomObj, noObj));
 R47_COMPONENT(QuestsDailyListView, QuestsMainListView);
 R47_COMPONENT(QuestsDailyItem, UIRewardItemBase, Fields(line), Optional(width));
@@ -108,9 +105,9 @@ void ShowQuestReward(const QuestsData& quest) {
                             Localized(Texts::QuestRewardButton));
 }
 
-// A main or random row.
+// What every row does.
 
-void QuestsMainListItem::SetData(const Ref<QuestsData>& data, int) {
+void QuestsListItemBase::SetData(const Ref<QuestsData>& data, int) {
     questsData = data;
     if (!data) {
         node()->SetActive(false);
@@ -120,6 +117,29 @@ void QuestsMainListItem::SetData(const Ref<QuestsData>& data, int) {
     node()->name = Format("item{0}", data->id);
     InitData();
 }
+
+void QuestsListItemBase::GoBtn() {
+    if (questsData) {
+        GoToQuest(*questsData);
+    }
+}
+
+Task<> QuestsListItemBase::RecieveBtn() {
+    if (claiming_ || !questsData) {
+        co_return;
+    }
+    claiming_ = true;
+    co_await ClaimQuest(questsData);
+    claiming_ = false;
+}
+
+void QuestsListItemBase::ShowReward() {
+    if (questsData) {
+        ShowQuestReward(*questsData);
+    }
+}
+
+// A main or random row.
 
 void QuestsMainListItem::InitData() {
     const QuestsData& quest = *questsData;
@@ -157,39 +177,7 @@ void QuestsMainListItem::InitButtons() {
 
 void QuestsMainListItem::InitItems() { gridCount->UpdateList(FixedItems(questsData->RewardId())); }
 
-void QuestsMainListItem::GoBtn() {
-    if (questsData) {
-        GoToQuest(*questsData);
-    }
-}
-
-Task<> QuestsMainListItem::RecieveBtn() {
-    if (claiming_ || !questsData) {
-        co_return;
-    }
-    claiming_ = true;
-    co_await ClaimQuest(questsData);
-    claiming_ = false;
-}
-
-void QuestsMainListItem::ShowReward() {
-    if (questsData) {
-        ShowQuestReward(*questsData);
-    }
-}
-
 // A daily row.
-
-void QuestsDailyListItem::SetData(const Ref<QuestsData>& data, int) {
-    questsData = data;
-    if (!data) {
-        node()->SetActive(false);
-        return;
-    }
-    node()->SetActive(true);
-    node()->name = Format("item{0}", data->id);
-    InitData();
-}
 
 void QuestsDailyListItem::InitData() {
     const QuestsData& quest = *questsData;
@@ -230,27 +218,6 @@ void QuestsDailyListItem::InitButtons() {
         break;
     default:
         break;
-    }
-}
-
-void QuestsDailyListItem::GoBtn() {
-    if (questsData) {
-        GoToQuest(*questsData);
-    }
-}
-
-Task<> QuestsDailyListItem::RecieveBtn() {
-    if (claiming_ || !questsData) {
-        co_return;
-    }
-    claiming_ = true;
-    co_await ClaimQuest(questsData);
-    claiming_ = false;
-}
-
-void QuestsDailyListItem::ShowReward() {
-    if (questsData) {
-        ShowQuestReward(*questsData);
     }
 }
 

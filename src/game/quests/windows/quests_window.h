@@ -30,58 +30,57 @@ void GoToQuest(const QuestsData& quest);
 // The reward's preview, which claims nothing.
 void ShowQuestReward(const QuestsData& quest);
 
-class QuestsMainListItem : public Component {
+// What a main, random or daily row shares: its quest, texts, rewards and buttons, and the claim
+// that it sends but once while the first waits.
+class QuestsListItemBase : public Component {
 public:
     static constexpr float maxWidth = 376;
 
     Ref<QuestsData> questsData;
-    bool isRandom = false;
     Handle<Label> titleLbl;
     Handle<Label> descLbl;
     Handle<Label> progresLbl;
-    Handle<UISelectGroup> stateSelect;
     Handle<EasyGrid> gridCount;
     Handle<UISelectGroup> btnSelect;
     Handle<Button> recieveBtn;
     Handle<Button> goBtn;
 
+    // Shows the quest, or hides the row when there is none.
     void SetData(const Ref<QuestsData>& data, int index);
-    void InitData();
-    void InitButtons();
-    void InitItems();
     void GoBtn();
     Task<> RecieveBtn();
     void ShowReward();
+
+protected:
+    // Draws `questsData`, which is set.
+    virtual void InitData() {}
 
 private:
     bool claiming_ = false;
 };
 
-class QuestsDailyListItem : public Component {
+class QuestsMainListItem : public QuestsListItemBase {
 public:
-    static constexpr float maxWidth = 376;
+    bool isRandom = false;
+    Handle<UISelectGroup> stateSelect;
 
-    Ref<QuestsData> questsData;
-    Handle<Label> titleLbl;
-    Handle<Label> descLbl;
-    Handle<Label> progresLbl;
-    Handle<Image> iconImg;
-    Handle<Node> recievedObj;
-    Handle<EasyGrid> gridCount;
-    Handle<UISelectGroup> btnSelect;
-    Handle<Button> recieveBtn;
-    Handle<Button> goBtn;
-
-    void SetData(const Ref<QuestsData>& data, int index);
-    void InitData();
     void InitButtons();
     void InitItems();
-    void GoBtn();
-    Task<> RecieveBtn();
-    void ShowReward();
 
-private:
-    bool claiming_ = false;
+protected:
+    void InitData() override;
+};
+
+class QuestsDailyListItem : public QuestsListItemBase {
+public:
+    Handle<Image> iconImg;
+    Handle<Node> recievedObj;
+
+    void InitButtons();
+    void InitItems();
+
+protected:
+    void InitData() override;
 };
 
 // The list of a quest tab, or of one of the guild's.
