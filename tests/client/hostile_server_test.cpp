@@ -42,6 +42,7 @@
 #include "game/common/world/map/army_itinerary.h"
 #include "game/common/world/map/world_map_manager.h"
 #include "game/escort/windows/escort_window.h"
+#include "game/harem/harem_function.h"
 #include "game/harem/windows/harem_beauty_window.h"
 #include "game/harem/windows/harem_find_window.h"
 #include "game/heroes/windows/hero2_window.h"
@@ -304,7 +305,7 @@ struct HostileServerTest : ClientTest {
 
     // What a player may have open when the rubbish comes; each entry into the city opens the next.
     void OpenWindows() {
-        switch (entered++ % 4) {
+        switch (entered++ % 5) {
         case 0:
             // Over the world map, whose own handlers hear the map's messages while it is shown.
             Pilot::Tap("MainCityWindow/worldBtn");
@@ -358,6 +359,11 @@ struct HostileServerTest : ClientTest {
             Pilot::Expect("HaremFindWindow");
             break;
 
+        case 3:
+            // The harem's own scene, whose house, beauties and talk follow what the server says.
+            Pilot::Await(HaremFunction::OpenHaremHouse(0, 0));
+            Pilot::Expect("HaremMainWindow");
+            break;
         default:
             UIUtils::GotoSoldierCamp();
             Pilot::Expect("SoldierCampWindow");
@@ -458,7 +464,8 @@ struct HostileServerTest : ClientTest {
     bool Listening() {
         const SceneDirector& director = SceneDirector::Instance();
         const bool shown = inBattle ? director.IsInGameplayScene()
-                                    : director.IsInCityScene() || director.IsInWorldMapScene();
+                                    : director.IsInCityScene() || director.IsInWorldMapScene() ||
+                                          director.CurrentScene() == AC_Scenes::Items::Harem_6;
         return shown && Server().Sessions().Exists(
                             [](const Ref<sandbox::Session>& session) { return session->account; });
     }

@@ -23,7 +23,8 @@
 // break-through's window, each until the way home takes it back to the city.
 //
 // R47_MONKEY_FROM names buttons of the main city window, such as "diceBtn,dailyBtn": each time
-// the monkey is home it taps one of them, so that it plays mostly in the windows they open.
+// the monkey is home it taps one of them, so that it plays mostly in the windows they open; one
+// of the city's menu, such as "palaceBtn", is tapped after the menu's More button.
 #include <cstdlib>
 #include <random>
 
@@ -497,8 +498,15 @@ struct MonkeyTest : ClientTest {
         if (starts.IsEmpty() || !AtHome()) {
             return;
         }
-        if (const Handle<Node> button =
-                FindReachable("MainCityWindow/" + starts[Below(starts.Count())])) {
+        const std::string start = starts[Below(starts.Count())];
+        // A button of the city's menu is behind its More button.
+        if (!FindReachable("MainCityWindow/" + start)) {
+            if (const Handle<Node> more = FindReachable("MainCityWindow/moreBtn")) {
+                TapNode(more);
+                Pilot::Step();
+            }
+        }
+        if (const Handle<Node> button = FindReachable("MainCityWindow/" + start)) {
             TapNode(button);
             Pilot::Wait(1);
         }

@@ -137,6 +137,8 @@ public:
     void OnInviteEnd(const Ref<wire::SC_HaremAVBreakOff>& message);
     void OnDanceEnd(const Ref<wire::SC_HaremDanceBreakOff>& message);
     void Close();
+    // The house is the harem scene's face: the back key leaves the scene as the close button does.
+    void CloseByBackKey() override { Close(); }
     static void QuitScene();
     void ClearCashData();
     static Vector3 SceneWoldPosToUiWorldPos(Vector3 sceneWorldPos);
