@@ -39,6 +39,18 @@ std::string UIUtils::CountText(std::int64_t value) {
     return ToString(std::max<std::int64_t>(0, value));
 }
 
+std::string UIUtils::GroupedCount(std::int64_t value) {
+    const std::string digits = CountText(value);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
 std::string UIUtils::LevelText(std::int64_t level) {
     return Localized(Texts::LevelFormat, CountText(level));
 }

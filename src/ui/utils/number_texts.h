@@ -18,6 +18,8 @@ double NumberDot(double num);
 // below zero: a server that sends less is shown as 0, rather than as a number that no lord has.
 // Every screen writes the server's counts with it.
 std::string CountText(std::int64_t value);
+// A count in all its digits, its thousands set apart: "30,000". Below zero is 0, as with a count.
+std::string GroupedCount(std::int64_t value);
 // A hero's or a building's level as the screens write it: "Lv. 30", and in Chinese the number and
 // its suffix. Below zero is 0, as with a count.
 std::string LevelText(std::int64_t level);

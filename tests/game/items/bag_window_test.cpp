@@ -81,6 +81,12 @@ TEST_F(BagWindow, UsingPacksRaisesTheResourceAndEmptiesTheirCell) {
     EXPECT_FALSE(Items().GetItemBaseByModelID(GrainSack)->IsNew);
     Pilot::Tap("BackPackWindow/viewUseButton");
     Pilot::Expect("ItemUseDialogWindow/\"3\"");
+    // The dialog says what the pack is, and what the chosen count of them gives.
+    Pilot::Expect("ItemUseDialogWindow/Describe/\"Gives 1,000 grain.\"");
+    Pilot::Expect("ItemUseDialogWindow/GainText/\"+3,000 Grain\"");
+    Pilot::Tap("ItemUseDialogWindow/LeftButton");
+    Pilot::Expect("ItemUseDialogWindow/GainText/\"+2,000 Grain\"");
+    Pilot::Tap("ItemUseDialogWindow/RightButton");
     Pilot::Tap("ItemUseDialogWindow/viewCosumeButton");
     Pilot::WaitUntil([&] { return Held(IdOf(Food)) == grain + 3000; }, "the grain");
     EXPECT_EQ(Held(GrainSack), 0);

@@ -12,6 +12,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/items/windows/back_pack_window.h"
+#include "texts/common.h"
 #include "texts/items.h"
 #include "ui/utils/number_texts.h"
 #include "ui/utils/tips.h"
@@ -19,7 +20,22 @@
 namespace r47 {
 
 R47_COMPONENT(ItemUseDialogWindow, WindowBase, Fields(ItemShowView, viewCosumeButton, InputSlider),
-              Optional(Tittle, CanGetSoulText), Methods(OnUseClicked, OnBlackBGClicked));
+              Optional(Tittle, CanGetSoulText, Describe, GainText),
+              Methods(OnUseClicked, OnBlackBGClicked));
+
+std::optional<IntPair> PackGain(const Ref<ItemDefine>& row) {
+    if (!row || row->kind != static_cast<int>(wire::ItemType::ItemPack)) {
+        return std::nullopt;
+    }
+    const List<std::string> fields = Split(row->data, ':');
+    const std::optional<int> resource = fields.Count() == 2 ? TryParseInt(fields[0]) : std::nullopt;
+    const std::optional<int> amount = fields.Count() == 2 ? TryParseInt(fields[1]) : std::nullopt;
+    if (!resource || !amount || *amount <= 0 ||
+        !TabtoyLoaderExtension::ToItemDefine.Find(*resource)) {
+        return std::nullopt;
+    }
+    return IntPair{*resource, *amount};
+}
 
 void ItemUseDialogWindow::Show(Ref<ItemBase> itemToUse, Action<int> confimAction, Action<> cancel,
                                int defaultNum, bool isHeroFrag) {
@@ -39,6 +55,16 @@ void ItemUseDialogWindow::Show(Ref<ItemBase> itemToUse, Action<int> confimAction
     this->confimAction = std::move(confimAction);
     cancelAction = std::move(cancel);
     this->itemToUse = itemToUse;
+    const std::optional<IntPair> gain = isHeroFrag ? std::nullopt : PackGain(row);
+    packResource = gain ? gain->x : 0;
+    packAmount = gain ? gain->y : 0;
+    if (Describe) {
+        Describe->SetActive(!isHeroFrag);
+        Describe->SetText(LanguageManager::ToLanguage(row->descId));
+    }
+    if (GainText) {
+        GainText->SetActive(gain.has_value());
+    }
     if (itemToUse->ItemNumer() == 0) {
         UIUtils::SimpleTips(Texts::NothingToUse);
         FinishWindow();
@@ -65,6 +91,12 @@ void ItemUseDialogWindow::OnDataChanged(int newNum) {
     if (isHeroFrag && CanGetSoulText) {
         CanGetSoulText->SetText(
             Localized(Texts::SoulsGained, UIUtils::ResourceFormatByInt(newNum * oneFragSoulNum)));
+    }
+    if (GainText && packAmount > 0) {
+        const Ref<ItemDefine> resource = TabtoyLoaderExtension::ToItemDefine.Find(packResource);
+        GainText->SetText(Localized(Texts::ResourceGain,
+                                    UIUtils::GroupedCount(std::int64_t{newNum} * packAmount),
+                                    resource ? LanguageManager::ToLanguage(resource->nameId) : ""));
     }
 }
 

@@ -21,12 +21,18 @@ public:
     Handle<NumInputSlider> InputSlider;
     Handle<Label> Tittle;
     Handle<Label> CanGetSoulText;
+    // What the item is, and for a resource pack what the chosen count gives.
+    Handle<Label> Describe;
+    Handle<Label> GainText;
     Ref<ItemBase> itemToUse;
     Action<int> confimAction;
     Action<> cancelAction;
     // Breaking hero fragments into souls.
     bool isHeroFrag = false;
     int oneFragSoulNum = 0;
+    // The resource that one of a resource pack gives, and how much; none for other items.
+    int packResource = 0;
+    int packAmount = 0;
 
     // Without a confirm action the use button uses the item itself.
     void Show(Ref<ItemBase> itemToUse, Action<int> confimAction, Action<> cancel, int defaultNum,
@@ -38,6 +44,10 @@ public:
     // An item id, and a default count that is 1 when absent.
     void DynamicCall(const List<std::string>& params) override;
 };
+
+// The resource item and its amount that one of a resource pack gives ("12:10000"); none for an
+// item of another kind or a pack whose data names no item.
+std::optional<IntPair> PackGain(const Ref<ItemDefine>& row);
 
 // The count of the bag's use panel, which stays between 1 and the count held.
 class ItemUseDialogViewModel : public Object {

@@ -17,6 +17,7 @@
 #include "ui/lists/grid_count.h"
 #include "ui/lists/scroll_events.h"
 #include "ui/utils/edition.h"
+#include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
@@ -70,7 +71,47 @@ struct ExpiredOffers : Object {
 
 }  // namespace
 
+namespace {
+
+// The price of a pack as the store writes it; the amount in dong in the Vietnamese edition.
+std::string StorePriceText(int id) {
+    const std::optional<StoreProduct> product = Store::ProductOf(id);
+    if (!product) {
+        return "";
+    }
+    return UIUtils::IsVietnam() ? Format("{0} VNĐ", product->price) : product->priceText;
+}
+
+// The crossed-out price in the currency of the store's own price.
+std::string CrossedOutPrice(int id, int oldPrice) {
+    const std::string number = ToString(oldPrice);
+    const std::optional<StoreProduct> product = Store::ProductOf(id);
+    if (!product) {
+        return number;
+    }
+    if (UIUtils::IsVietnam()) {
+        return Format("{0} VNĐ", number);
+    }
+    // The store's own text gives the currency's sign and where it stands: "¥6.00", "6,00 €".
+    const std::string& text = product->priceText;
+    const std::size_t first = text.find_first_of("0123456789");
+    const std::size_t last = text.find_last_of("0123456789");
+    if (first == std::string::npos) {
+        return number;
+    }
+    return text.substr(0, first) + number + text.substr(last + 1);
+}
+
+}  // namespace
+
 Task<> UIUtils::BuyFromStore(int id) {
+    // The store's step: the pack and its price, paid only once the player says so.
+    const Ref<RmbShopDefine> row = TabtoyLoaderExtension::ToRmbShopDefine.Find(id);
+    const std::string price = StorePriceText(id);
+    if (!co_await UIUtils::MsgWindowAskAwait(Localized(
+            Texts::ShopPayAsk, price, row ? LanguageManager::ToLanguage(row->nameId) : ""))) {
+        co_return;
+    }
     const BasePlatformOutput result = co_await Store::Purchase(id);
     if (!PlatformInterface::IsSuccess(result)) {
         UIUtils::SimpleTips(result.RetDesc().empty() ? Localized(Texts::ShopPurchaseFailed)
@@ -127,7 +168,8 @@ void NormalRmbShopItem::SetData(const RmbShopDisplayRow& data) {
     NameText->SetText(LanguageManager::ToLanguage(_config->nameId));
     VipText->SetText(VipLine(_config->vipExp));
     BuyMoneyText->SetText(PriceText(_config->id));
-    OldPriceText->SetText(ToString(OldPrice(_config->id, _config->valueSlogan)));
+    OldPriceText->SetText(
+        CrossedOutPrice(_config->id, OldPrice(_config->id, _config->valueSlogan)));
     GoodsValueText->SetText(ToString(_config->goodsValue));
     ShowGoods(*ItemParent, ParseExcelStringTool::ParseItemStrToListParas(_config->goods));
     EditionPrice(*BuyMoneyText, _config->id);
@@ -149,7 +191,8 @@ void CountLimitedRmbShopItem::SetData(const RmbShopDisplayRow& data) {
     }
     VipText->SetText(VipLine(_config->vipExp));
     BuyMoneyText->SetText(PriceText(_config->id));
-    OldPriceText->SetText(ToString(OldPrice(_config->id, _config->valueSlogan)));
+    OldPriceText->SetText(
+        CrossedOutPrice(_config->id, OldPrice(_config->id, _config->valueSlogan)));
     ItemValueText->SetText(Format("{0:P0}", _config->valueSlogan));
     CountLimitText->SetText(Localized(Texts::ShopBuyLimit, _config->limitNum));
     ShowGoods(*ItemParent, goods);
