@@ -16,8 +16,8 @@ struct BuildOverrides {
 }  // namespace
 
 R47_RECORD(BuildConfig,
-           Fields(BundleVersion, VersionFlowConfig, DevelopmentUpdateUrl, PlatformSource, Sdk,
-                  PackageName, DefineList, IsAheadOfTime, LanguageType));
+           Fields(BundleVersion, VersionFlowConfig, DevelopmentUpdateUrl, PlatformSource,
+                  EditorOutputFolder, Sdk, PackageName, DefineList, IsAheadOfTime, LanguageType));
 
 Ref<BuildConfig> BuildConfig::LoadCurrentBuildConfig() {
     const auto file = Resources::Load<TextAsset>("BuildConfig");

@@ -23,6 +23,9 @@ struct BuildConfig {
     std::string DevelopmentUpdateUrl;
     // Sent with logins and platform requests.
     int PlatformSource = 0;
+    // Where the editors that ship in the client write their files; relative to the data folder.
+    // Empty in a player's build, whose editors then write nothing.
+    std::string EditorOutputFolder;
     SdkSettings Sdk;
 
     // These only describe the build in the log.

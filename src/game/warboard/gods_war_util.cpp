@@ -11,17 +11,12 @@
 #include "engine/render/sprite.h"
 #include "game/warboard/gods_war_manager.h"
 #include "game/warboard/war_map_data.h"
-#include "texts/warboard.h"
 
 namespace r47::GodsWarUtil {
 
 namespace {
 
 using namespace TabtoyLoaderExtension;
-
-// The steps of one cell along x and along y on the board's picture.
-const Vector2 StepX{80, -40};
-const Vector2 StepY{80, 40};
 
 bool IsOpenType(int terrainType) {
     return terrainType != 0 && terrainType != 1 && terrainType != 2;
@@ -37,15 +32,6 @@ Ref<wire::GodsWarArea> AreaOn(const Ref<WarTerrain>& terrain) {
 
 }  // namespace
 
-Vector2 ToVector2(Location source) {
-    return static_cast<float>(source.x - X_OFFSET) * StepX +
-           static_cast<float>(source.y - Y_OFFSET) * StepY;
-}
-
-Vector2 ToVector2Normal(Location source) {
-    return static_cast<float>(source.x) * StepX + static_cast<float>(source.y) * StepY;
-}
-
 Vector2 ToVector2(const Ref<WarTerrain>& warTerrain) { return ToVector2(ToLocation(warTerrain)); }
 
 Location ToLocation(const Ref<WarTerrain>& warTerrain) { return {warTerrain->x, warTerrain->y}; }
@@ -54,32 +40,12 @@ Ref<wire::GodsWarPoint> ToPoint(const Ref<WarTerrain>& warTerrain) {
     return New<wire::GodsWarPoint>(wire::GodsWarPoint{.x = warTerrain->x, .y = warTerrain->y});
 }
 
-int LocationToIntId(Location location) {
-    return location.x * TERRAIN_HORIZONTAL_COUNT + location.y;
-}
-
 int TerrainToIntId(const Ref<WarTerrain>& terrain) {
     return LocationToIntId({terrain->x, terrain->y});
 }
 
 int GodsWarPointToIntId(const wire::GodsWarPoint& godsWarPoint) {
     return LocationToIntId({godsWarPoint.x, godsWarPoint.y});
-}
-
-Dict<int, Location> CreateTerrainLocations(int minX, int maxX, int minY, int maxY) {
-    Dict<int, Location> locations;
-    for (int i = -X_OFFSET; i < X_OFFSET; ++i) {
-        for (int j = -5; j < 100; ++j) {
-            const Vector2 p = ToVector2Normal({i, j});
-            if (p.y > static_cast<float>(maxY) || p.y < static_cast<float>(minY) ||
-                p.x < static_cast<float>(minX) || p.x > static_cast<float>(maxX)) {
-                continue;
-            }
-            const Location location(i + X_OFFSET, j + Y_OFFSET);
-            locations.Set(LocationToIntId(location), location);
-        }
-    }
-    return locations;
 }
 
 List<Location> GetFogRange(Location location, int distance) {
@@ -98,10 +64,6 @@ List<Location> GetAround(Location location) {
     const int y = location.y;
     return {{x, y + 1},     {x, y - 1},     {x + 1, y},     {x - 1, y},
             {x + 1, y + 1}, {x + 1, y - 1}, {x - 1, y + 1}, {x - 1, y - 1}};
-}
-
-Vector2 MousePointPositionInParent(const Handle<Node>& parent) {
-    return Canvases::ScreenToLocal(parent, Input::MousePosition()).value_or(Vector2(0));
 }
 
 bool IsValidTerrain(const Ref<WarTerrain>& terrain) {
@@ -201,34 +163,6 @@ GodsWarRelation GodsWarRelationBetweenTwo(const Ref<WarTerrain>& cur, const Ref<
         return GodsWarRelation::None;
     }
     return static_cast<GodsWarRelation>(static_cast<int>(a) | static_cast<int>(b));
-}
-
-std::string GetDescByTerrainType(int type) {
-    switch (type) {
-    case 1:
-        return Localized(Texts::WarTerrainMountain);
-    case 2:
-        return Localized(Texts::WarTerrainRiver);
-    case 3:
-    case 4:
-        return Localized(Texts::WarTerrainForest);
-    case 5:
-        return Localized(Texts::WarTerrainPlain);
-    case 6:
-        return Localized(Texts::WarTerrainRoad);
-    default:
-        return Localized(Texts::WarNothing);
-    }
-}
-
-std::string GetDescByArmyType(int type) {
-    const Ref<GodsWarArmyIconDefine> row = ToGodsWarArmyIconDefine.Find(type);
-    return row ? LanguageManager::ToLanguage(row->nameId) : Localized(Texts::WarNothing);
-}
-
-Ref<Sprite> GetSpriteByArmyType(int type) {
-    const Ref<GodsWarArmyIconDefine> row = ToGodsWarArmyIconDefine.Find(type);
-    return row ? AC_UI::GetAssetFromUI<Sprite>(row->icon) : nullptr;
 }
 
 Ref<Sprite> SoldIdToSoldTypeIcon(int soldId) {

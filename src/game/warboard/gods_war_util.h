@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/math/math.h"
+#include "game/common/warboard/war_grid.h"
 #include "net/wire/warboard.h"
 
 namespace r47 {
@@ -11,16 +12,6 @@ namespace r47 {
 class Node;
 class Sprite;
 struct WarTerrain;
-
-// A place on the board's grid. Both axes carry an offset of 50.
-struct Location {
-    int x = 0;
-    int y = 0;
-
-    Location() = default;
-    Location(int x, int y) : x(x), y(y) {}
-    bool operator==(const Location&) const = default;
-};
 
 // The side of a cell that a path line leaves by; two of them make a relation.
 enum class GodsWarForward { None = 0, Up = 1, Down = 2, Left = 4, Right = 8 };
@@ -39,18 +30,6 @@ enum class WarEffectType { None = 0, Attack = 1, NightAttack = 2, Die = 3, AddHp
 
 namespace GodsWarUtil {
 
-// The board's picture, in points.
-inline constexpr int MAP_MAX_WIDTH = 1920;
-inline constexpr int MAP_MAX_HEIGHT = 1600;
-// The factor of x in a cell id.
-inline constexpr int TERRAIN_HORIZONTAL_COUNT = 1000;
-inline constexpr int TERRAIN_WIDTH = 160;
-inline constexpr int TERRAIN_HEIGHT = 80;
-inline constexpr int X_OFFSET = 50;
-inline constexpr int Y_OFFSET = 50;
-// The kinds of a map obstruct.
-inline constexpr int OBSTRUCT = 0;
-inline constexpr int TREE = 1;
 // The operations of CS_GodsWarOper.
 inline constexpr int OPER_MOVE = 1;
 inline constexpr int OPER_NIGHT_ATTACK = 2;
@@ -92,26 +71,16 @@ inline constexpr int WAR_BUFF_STUMP_DOWN = 15;
 inline constexpr int ARMY_ENEMY = 5;
 inline constexpr int ARMY_SELF = 6;
 
-// A cell's point on the board's picture: (80 (x + y - 100), 40 (y - x)).
-Vector2 ToVector2(Location source);
-// The same without the offset.
-Vector2 ToVector2Normal(Location source);
 Vector2 ToVector2(const Ref<WarTerrain>& warTerrain);
 Location ToLocation(const Ref<WarTerrain>& warTerrain);
 Ref<wire::GodsWarPoint> ToPoint(const Ref<WarTerrain>& warTerrain);
-// x * 1000 + y.
-int LocationToIntId(Location location);
 int TerrainToIntId(const Ref<WarTerrain>& terrain);
 int GodsWarPointToIntId(const wire::GodsWarPoint& godsWarPoint);
 
-// The locations whose points lie in the rectangle, bounds included, keyed by cell id.
-Dict<int, Location> CreateTerrainLocations(int minX, int maxX, int minY, int maxY);
 // The diamond of cells within `distance` steps, by rows of x; empty for a negative distance.
 List<Location> GetFogRange(Location location, int distance);
 // The eight neighbours, off the board or not.
 List<Location> GetAround(Location location);
-// The pointer in the local coordinates of `parent`.
-Vector2 MousePointPositionInParent(const Handle<Node>& parent);
 
 // An open cell: present, and of a terrain type other than 0, 1 and 2.
 bool IsValidTerrain(const Ref<WarTerrain>& terrain);
@@ -144,10 +113,6 @@ GodsWarForward GodsWarForwardByTarget(const Ref<WarTerrain>& from, const Ref<War
 GodsWarRelation GodsWarRelationBetweenTwo(const Ref<WarTerrain>& cur, const Ref<WarTerrain>& from,
                                           const Ref<WarTerrain>& to);
 
-std::string GetDescByTerrainType(int type);
-std::string GetDescByArmyType(int type);
-// Null for an army type that no row describes.
-Ref<Sprite> GetSpriteByArmyType(int type);
 Ref<Sprite> SoldIdToSoldTypeIcon(int soldId);
 // The name of the effect's template in the UI container.
 std::string_view EffectTypeToItemName(WarEffectType type);

@@ -1,7 +1,7 @@
 #include "game/battle/tools/debug_tools.h"
 
 #include "core/debug_draw_utils.h"
-#include "game/battle/tools/unit_entity.h"
+#include "game/common/battle/unit_entity.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace r47::battle {

@@ -1,5 +1,5 @@
-// One unit of a layout that the layout tools load or save: its kind (0 marks the aim point) and its
-// place on the layout's plane. Not an entity of a battle.
+// One unit of a stand-position layout that the layout editor loads or saves: its kind (0 marks the
+// aim point) and its place on the layout's plane. Not an entity of a battle.
 #pragma once
 
 #include "base/base.h"

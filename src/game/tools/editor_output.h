@@ -1,0 +1,32 @@
+// Where the editors that ship in the client write their files: under one folder that the build
+// names in its setting "EditorOutputFolder", never by paths relative to the working directory. A
+// relative setting lies in the client's data folder. A player's build names none, and then the
+// editors refuse to write. It also holds the scheme by which the map editors save a document to
+// a copy for the game server and a copy for the client, and list the pictures a map may use.
+#pragma once
+
+#include <filesystem>
+
+#include "base/base.h"
+
+namespace r47::EditorOutput {
+
+// Empty when the build names no folder.
+std::filesystem::path Folder();
+// The folder, or a FileError that says the build names none.
+std::filesystem::path Require();
+// `relative` under the folder; a FileError for a path that would leave it.
+std::filesystem::path Under(std::string_view relative);
+
+// Writes the text to the server copy and then to the client copy, each whole or not at all, and
+// logs it. The copies are written only when both can be: a missing output folder writes neither.
+void SaveDocument(const std::filesystem::path& serverCopy, const std::filesystem::path& clientCopy,
+                  std::string_view text);
+
+// The names of the world map's container, but its last three, that hold one of the keys and
+// neither "logic" nor "Data", in the container's order.
+List<std::string> PictureNames(const List<std::string>& containerNames,
+                               const List<std::string>& keys);
+List<std::string> PictureNames(const List<std::string>& keys);
+
+}  // namespace r47::EditorOutput

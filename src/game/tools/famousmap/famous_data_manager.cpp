@@ -1,0 +1,145 @@
+#include "game/tools/famousmap/famous_data_manager.h"
+
+#include "app/language_manager.h"
+#include "engine/host/files.h"
+#include "game/tools/editor_output.h"
+#include "texts/tools.h"
+#include "ui/utils/messages.h"
+
+namespace r47 {
+namespace {
+
+struct FamousStore {
+    Ref<FamousData> data;
+    bool isFamous = true;
+    bool unreadable = false;
+};
+
+FamousStore& Store() { return AppState<FamousStore>(); }
+
+std::string ReadIfAny(const std::filesystem::path& file) {
+    return Files::Exists(file) ? Files::Read(file) : std::string();
+}
+
+void CheckWritable() {
+    if (Store().unreadable) {
+        throw FileError("The famous map file could not be read, and nothing is written over it");
+    }
+}
+
+Ref<FamousData::FamousMapData> MapOf(int id) {
+    const Ref<FamousData>& data = Store().data;
+    return data ? data->maps.GetOr(id) : nullptr;
+}
+
+}  // namespace
+
+Ref<FamousData>& FamousDataManager::data() { return Store().data; }
+bool& FamousDataManager::isFamous() { return Store().isFamous; }
+
+std::filesystem::path FamousDataManager::SvrOutputPath() {
+    return EditorOutput::Under(isFamous() ? SvrOutputPath_Famous : SvrOutputPath_Enemy);
+}
+
+std::filesystem::path FamousDataManager::ClientOutputPath() {
+    return EditorOutput::Under(isFamous() ? ClientOutputPath_Famous : ClientOutputPath_Enemy);
+}
+
+void FamousDataManager::OpenFromServer() {
+    std::string text = ReadIfAny(SvrOutputPath());
+    if (text.empty()) {
+        text = ReadIfAny(ClientOutputPath());
+    }
+    Store().unreadable = true;
+    data() = text.empty() ? New<FamousData>() : FamousData::Parse(text);
+    Store().unreadable = false;
+}
+
+void FamousDataManager::WriteToServer() {
+    CheckWritable();
+    if (!data()) {
+        throw FileError("No famous map document is open");
+    }
+    EditorOutput::SaveDocument(SvrOutputPath(), ClientOutputPath(), data()->ToText());
+}
+
+Ref<FamousData::FamousMapData> FamousDataManager::CreateMap(std::string name) {
+    if (!data()) {
+        data() = New<FamousData>();
+    }
+    const auto map = New<FamousData::FamousMapData>();
+    map->mapName = std::move(name);
+    map->points.Add(New<FamousData::FamousPointData>());
+    Dict<int, Ref<FamousData::FamousMapData>>& maps = data()->maps;
+    for (int k = 1; k <= maps.Count() + 1; ++k) {
+        if (!maps.ContainsKey(k)) {
+            map->id = k;
+            maps.Add(k, map);
+            break;
+        }
+    }
+    return map;
+}
+
+bool FamousDataManager::DeleteMap(int id) {
+    if (!data()) {
+        return false;
+    }
+    CheckWritable();
+    data()->maps.Remove(id);
+    WriteToServer();
+    return true;
+}
+
+Ref<FamousData::FamousPointData> FamousDataManager::CreatePoint(int id, int type, int max) {
+    const Ref<FamousData::FamousMapData> map = MapOf(id);
+    if (!map) {
+        UIUtils::ShowMessageBox({}, Localized(Texts::FamousNoMapForPoint, id));
+        return nullptr;
+    }
+    for (int i = 0; i < max; ++i) {
+        if (map->points.Exists([&](const auto& point) { return point->id == i; })) {
+            continue;
+        }
+        const auto point = New<FamousData::FamousPointData>();
+        point->id = i;
+        point->camp = static_cast<FamousData::Camp>(type);
+        map->points.Add(point);
+        return point;
+    }
+    return nullptr;
+}
+
+void FamousDataManager::DeletePoint(int mapId, int pointId) {
+    const Ref<FamousData::FamousMapData> map = MapOf(mapId);
+    if (!map) {
+        UIUtils::ShowMessageBox({}, Localized(Texts::FamousNoMapToDelete, mapId));
+        return;
+    }
+    const int index =
+        map->points.FindIndex([&](const auto& point) { return point->id == pointId; });
+    if (index < 0) {
+        UIUtils::ShowMessageBox({}, Localized(Texts::FamousNoPoint, pointId));
+        return;
+    }
+    map->points.RemoveAt(index);
+}
+
+void FamousDataManager::ResetIds(FamousData::FamousMapData& map) {
+    map.points.Sort([](const auto& a, const auto& b) {
+        if (a->camp != b->camp) {
+            return static_cast<int>(a->camp) < static_cast<int>(b->camp);
+        }
+        return a->y < b->y;
+    });
+    for (int i = 0; i < map.points.Count(); ++i) {
+        map.points[i]->id = i;
+    }
+}
+
+void FamousDataManager::Release() {
+    data() = nullptr;
+    Store().unreadable = false;
+}
+
+}  // namespace r47

@@ -1,0 +1,107 @@
+#include "game/tools/warmap/war_map_file_editor.h"
+
+#include "engine/host/files.h"
+#include "game/common/warboard/war_grid.h"
+#include "game/tools/editor_output.h"
+
+namespace r47 {
+namespace {
+
+struct WarMapStore {
+    Ref<WarMapDictionary> data;
+    Ref<WarMap> currentMap;
+    List<std::string> mapNames;
+    // The last open found a copy that it could not read.
+    bool unreadable = false;
+};
+
+WarMapStore& Store() { return AppState<WarMapStore>(); }
+
+std::string ReadIfAny(const std::filesystem::path& file) {
+    return Files::Exists(file) ? Files::Read(file) : std::string();
+}
+
+}  // namespace
+
+Ref<WarMapDictionary>& WarMapFileEditor::data() { return Store().data; }
+Ref<WarMap>& WarMapFileEditor::currentMap() { return Store().currentMap; }
+List<std::string>& WarMapFileEditor::MapNames() { return Store().mapNames; }
+
+std::filesystem::path WarMapFileEditor::SvrOutputPath() {
+    return EditorOutput::Under(SvrOutputPath_GodsWar);
+}
+
+std::filesystem::path WarMapFileEditor::ClientOutputPath() {
+    return EditorOutput::Under(ClientOutputPath_GodsWar);
+}
+
+void WarMapFileEditor::OpenFromServer() {
+    Store().unreadable = true;
+    std::string text = ReadIfAny(ClientOutputPath());
+    if (text.empty()) {
+        text = ReadIfAny(SvrOutputPath());
+    }
+    data() = Share(text.empty() ? WarMapDictionary() : WarMapDictionary::Parse(text));
+    Store().unreadable = false;
+}
+
+List<std::string> WarMapFileEditor::GetWarMapNames() {
+    MapNames() = EditorOutput::PictureNames({"godswar_map", "famous_map"});
+    return MapNames();
+}
+
+Ref<WarMap> WarMapFileEditor::CreateMap(std::string name) {
+    if (!data()) {
+        data() = Share(WarMapDictionary());
+    }
+    const Ref<WarMap> map = New<WarMap>();
+    map->MapName = std::move(name);
+    const Dict<int, Location> cells = GodsWarUtil::CreateTerrainLocations(
+        0, GodsWarUtil::MAP_MAX_WIDTH - GodsWarUtil::TERRAIN_WIDTH, 0,
+        GodsWarUtil::MAP_MAX_HEIGHT - GodsWarUtil::TERRAIN_HEIGHT);
+    for (const auto& [id, location] : cells) {
+        map->Terrains.Set(
+            id, New<WarTerrain>(WarTerrain{.x = location.x, .y = location.y, .TerrainType = 4}));
+    }
+    Dict<int, Ref<WarMap>>& maps = data()->Maps;
+    for (int k = 1; k < maps.Count() + 2; ++k) {
+        if (!maps.ContainsKey(k)) {
+            map->id = k;
+            maps.Add(k, map);
+            break;
+        }
+    }
+    return map;
+}
+
+bool WarMapFileEditor::DeleteMap(int id) {
+    if (!data()) {
+        return false;
+    }
+    CheckWritable();
+    data()->Maps.Remove(id);
+    SaveToFile();
+    return true;
+}
+
+void WarMapFileEditor::SaveToFile() {
+    CheckWritable();
+    if (!data()) {
+        throw FileError("No war map document is open");
+    }
+    EditorOutput::SaveDocument(SvrOutputPath(), ClientOutputPath(), data()->ToJson());
+}
+
+void WarMapFileEditor::Release() {
+    data() = nullptr;
+    currentMap() = nullptr;
+    Store().unreadable = false;
+}
+
+void WarMapFileEditor::CheckWritable() {
+    if (Store().unreadable) {
+        throw FileError("The war map file could not be read, and nothing is written over it");
+    }
+}
+
+}  // namespace r47
