@@ -188,12 +188,16 @@ TEST_F(OfficialRules, AnExtraPostsBonusesOfOneTypeAddUpInOneRowShownFirst) {
     EXPECT_TRUE(Contains(values[1], "14%")) << values[1];
 }
 
-TEST_F(OfficialRules, ThePromotionBannerEndsWhenItClosesOrGoesWithoutItsClosing) {
+// In English the banner spells the post's Chinese name, a character a slot: Grand Commandant's two.
+TEST_F(OfficialRules, ThePromotionBannerSpellsTheChineseNameAndEndsWhenItClosesOrGoes) {
     const Handle<OfficialWindow> window = Open(PanelAt(8, {}));
     const Handle<OfficialWinObj> banner = window->officialWinObj;
     Task<> shown = banner->Show(ToGuanZhiDefine(9));
     Pilot::Wait(1);
-    EXPECT_EQ(banner->texts[0]->Text(), "G");
+    EXPECT_EQ(banner->texts[0]->Text(), "太");
+    EXPECT_EQ(banner->texts[1]->Text(), "尉");
+    EXPECT_EQ(banner->texts[2]->Text(), "");
+    EXPECT_FALSE(banner->texts[2]->node()->ActiveSelf());
     EXPECT_TRUE(banner->closeBtn->Interactable());
     EXPECT_FALSE(shown.IsCompleted());
     banner->Close();

@@ -198,8 +198,11 @@ Task<> OfficialWinObj::Show(Ref<GuanZhiDefine> define) {
                                       : LanguageManager::CurLanguageType();
     const std::u32string name =
         Utf8::Decode(define ? LanguageManager::ToLanguage(define->nameId, language) : "");
+    // The empty slots fold away, so that the name stands in the middle of the scroll.
     for (int i = 0; i < texts.Count(); ++i) {
-        texts[i]->SetText(i < static_cast<int>(name.size()) ? Utf8::Encode(name[i]) : "");
+        const bool used = i < static_cast<int>(name.size());
+        texts[i]->SetText(used ? Utf8::Encode(name[i]) : "");
+        texts[i]->node()->SetActive(used);
     }
     const Handle<OfficialWinObj> self = this;
     // It ends with its closing, or when the banner goes without one.
