@@ -199,6 +199,22 @@ TEST_F(BreakThroughWindowTest, TheTutorialsPointIsTheSelectedOneElseTheNewestOpe
     EXPECT_EQ(BreakThroughWindow::GetConsum(77), (IntPair{0, 0})) << "no such stage";
 }
 
+TEST_F(BreakThroughWindowTest, EveryPointsHeadIsCutByItsMaskAndTheSameHeadsShareOneMaterial) {
+    const Handle<BreakThroughWindow> window = Open();
+    const Handle<BreakThroughPage> page =
+        window->GetPoint()->node()->GetComponentInParent<BreakThroughPage>();
+    ASSERT_TRUE(page);
+    List<Material*> materials;
+    for (const Handle<BreakThroughPoint>& point : page->points) {
+        ASSERT_TRUE(point->HeroIcon->material()) << point->Id();
+        EXPECT_TRUE(point->HeroIcon->material()->GetTexture("_MultiplyTex")) << point->Id();
+        if (!materials.Contains(point->HeroIcon->material().Get())) {
+            materials.Add(point->HeroIcon->material().Get());
+        }
+    }
+    EXPECT_LT(materials.Count(), page->points.Count()) << "heads that look alike share";
+}
+
 TEST_F(BreakThroughWindowTest, AChallengeIsRefusedWithoutItsPriceAnArmyOrSoldiers) {
     const Handle<BreakThroughWindow> window = Open();
     window->SetSelectedStageId(5);

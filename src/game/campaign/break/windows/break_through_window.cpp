@@ -14,6 +14,7 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/slider.h"
@@ -36,6 +37,7 @@
 #include "texts/main_city.h"
 #include "texts/ui_utils.h"
 #include "texts/warboard_chapters.h"
+#include "ui/effects/ui_special_effect.h"
 #include "ui/lists/grid_count.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
 #include "ui/utils/icons.h"
@@ -54,7 +56,7 @@ R47_COMPONENT(BreackDifficultUI, Component, Fields(selections, bg),
 R47_COMPONENT(BreakThroughPoint, Component,
               Fields(name, selectedObj, UnSelectObj, LockObj, passedObj, inChalengeObj, HeroIcon,
                      starList),
-              Optional(nameShadow, stageNameTxt, selectedObj2), Methods(OnClicked));
+              Optional(nameShadow, stageNameTxt, selectedObj2, MutIconImg), Methods(OnClicked));
 R47_COMPONENT(BreakThroughPage, PagedListItem, Fields(points, StarText, sliderPro, boxes),
               Optional(win));
 R47_COMPONENT(StageSelectItem, Component, Fields(text, SelectObj),
@@ -370,6 +372,12 @@ void BreakThroughPoint::Show(Ref<StageData> data, Handle<BreakThroughWindow> w) 
     }
     HeroIcon->SetSprite(head);
     HeroIcon->SetActive(head != nullptr);
+    if (MutIconImg && MutIconImg->sprite()) {
+        UISpecialEffectExtension::SetMultiplyTex(HeroIcon, MutIconImg->sprite()->texture,
+                                                 &_w->MatPool());
+        // The cut's coordinates come with the next mesh.
+        HeroIcon->SetMeshDirty();
+    }
     SetSelect(id == _w->SelectedStageId());
     HeroIcon->SetGrey(state == ChallengeState::Unlock);
     for (int i = 0; i < starList.Count(); ++i) {

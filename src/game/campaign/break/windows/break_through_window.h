@@ -5,6 +5,7 @@
 // time the window shows a difficulty.
 #pragma once
 
+#include "bundles/material_pool.h"
 #include "config/parse_excel_string_tool.h"
 #include "engine/animation/curve.h"
 #include "net/wire/common.h"
@@ -124,6 +125,8 @@ public:
     Handle<Node> passedObj;
     Handle<Node> inChalengeObj;
     Handle<Image> HeroIcon;
+    // Its sprite's texture is multiplied onto the head: a round cut.
+    Handle<Image> MutIconImg;
     List<Handle<Node>> starList;
 
     void Show(Ref<StageData> data, Handle<BreakThroughWindow> w);
@@ -271,6 +274,8 @@ public:
     Ref<StageData> ShownStage() const { return _inShowStageData; }
     // The point that the tutorial points at: the selected one, else the newest open one.
     Handle<BreakThroughPoint> GetPoint() const;
+    // The materials of the points' head effects, shared by the points that look alike.
+    MaterialPool& MatPool() { return _matPool; }
 
     void OnAllData(const Ref<wire::SC_GetAllChallengeInfo>& info, int gotoStageId);
     void ShowSelection();
@@ -321,6 +326,7 @@ private:
     // One entry a row of the stage table, in its order; a stage that only the server named after.
     Dict<int, Ref<StageData>> _allStageData;
     int _selectedStageId = 0;
+    MaterialPool _matPool;
     bool _isPagesInited = false;
     Ref<StageData> _inShowStageData;
     bool challenging_ = false;
