@@ -3,6 +3,7 @@
 #include "app/language_manager.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
+#include "game/vantor/season/vantor_cure_window.h"
 #include "game/vantor/vantor_manager.h"
 #include "game/vantor/war_map_manager.h"
 #include "game/vantor/war_map_scene.h"
@@ -132,7 +133,7 @@ void WarMapMenuOperation::Supply() {
 
 void WarMapMenuOperation::Cure() {
     Log::Info("<color=#ff3333> 治疗 </color>");
-    // TODO(vantor): open VantorCureWindow.
+    VantorCureWindow::OpenWindow();
 }
 
 void WarMapMenuOperation::QuickSupply() {
