@@ -543,6 +543,10 @@ Task<bool> VantorManager::Send_CK_HeroesWarArmy(int armyId,
         nullptr;
 }
 
+Task<bool> VantorManager::Send_CK_HeroesWarSoldHealth(int isFast, List<Ref<wire::KeyValue>> solds) {
+    return Order(wire::CK_HeroesWarSoldHealth{.isfast = isFast, .solds = std::move(solds)});
+}
+
 Task<bool> VantorManager::Send_CK_HeroesWarRepairArmy(int cityId) {
     return Order(wire::CK_HeroesWarRepairArmy{.cityId = cityId});
 }

@@ -97,6 +97,8 @@ public:
 
     // Orders and questions of the match.
     Task<bool> Send_CK_HeroesWarArmy(int armyId, List<Ref<wire::HeroesWarHeroInfo>> heros);
+    // 0 cures the soldiers listed, 1 cures them at once for gold, 2 ends the running cure for gold.
+    Task<bool> Send_CK_HeroesWarSoldHealth(int isFast, List<Ref<wire::KeyValue>> solds);
     Task<bool> Send_CK_HeroesWarRepairArmy(int cityId);
     Task<bool> Send_CK_HeroesWarHelp(int cityId);
     Task<bool> Send_CK_HeroesWarGather(int cityId, int armyId);

@@ -20,7 +20,6 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/motion.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/rich_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/gestures.h"
@@ -444,7 +443,9 @@ Task<> VantorArmyFormationWindow::OnOKClicked() {
         co_return;
     }
     const Handle<VantorArmyFormationWindow> self = this;
-    co_await UIUtils::NormalRequest(BuildArmyMessage());
+    wire::CK_HeroesWarArmy message = BuildArmyMessage();
+    co_await Manager<VantorManager>().Send_CK_HeroesWarArmy(message.armyId,
+                                                            std::move(message.heros));
     if (self) {
         FinishWindow();
     }

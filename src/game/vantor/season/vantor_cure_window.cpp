@@ -20,7 +20,6 @@
 #include "ui/utils/icons.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
-#include "ui/utils/requests.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 #include "ui/widgets/sliders.h"
@@ -231,7 +230,7 @@ Task<> VantorCureWindow::Cure(int isFast) {
         }
     }
     // The window changes with the next state of the match, which the answer brings.
-    co_await UIUtils::NormalRequest(std::move(message));
+    co_await Manager<VantorManager>().Send_CK_HeroesWarSoldHealth(isFast, std::move(message.solds));
 }
 
 }  // namespace r47
