@@ -1,10 +1,106 @@
 #include "devtools/gallery/gallery.h"
 #include "game/invasion/foreign_manager.h"
+#include "game/invasion/windows/enemy_map_window.h"
 #include "game/invasion/windows/foreign_score_reward_window.h"
+#include "game/invasion/windows/foreign_window.h"
 #include "net/wire/debug.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
+
+namespace {
+
+Ref<wire::WokouPaper> Report(int id, std::int64_t time, List<std::string> parm) {
+    return Share(wire::WokouPaper{.id = id, .time = time, .parm = std::move(parm)});
+}
+
+// The sample raid in one of its stages, as the server shows it.
+Ref<wire::SC_WKMainPanel> Raid(int stage) {
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    auto panel =
+        Share(wire::SC_WKMainPanel{.waidiId = 3,
+                                   .stage = stage,
+                                   .defense = 6400,
+                                   .stageEndTime = now + 20 * 3600 * 1000 + 754000,
+                                   .awards = {Share(wire::WKKeyValue{.id = 27, .num = 1350})},
+                                   .canFG = stage == 4 ? 1 : 0});
+    panel->stageHP = Share(wire::StageDataHP{.heroNum = 1});
+    if (stage == 2) {
+        panel->stageDY = Share(
+            wire::StageDataDY{.endTime = now + 2400 * 1000,
+                              .papers = {Report(223101, now - 1800 * 1000, {"12", "640"}),
+                                         Report(223102, now - 900 * 1000, {"Zhao Yun", "320"}),
+                                         Report(223101, now - 300 * 1000, {"9", "410"}),
+                                         Report(223103, now - 60 * 1000, {})},
+                              .monNum = 12,
+                              .jifen = 1350});
+    } else if (stage == 3) {
+        panel->stageRQ = Share(
+            wire::StageDataRQ{.loopTime = now + 540 * 1000,
+                              .currLoop = 2,
+                              .papers = {Report(223104, now - 1200 * 1000, {"1", "Pine Wood"}),
+                                         Report(223105, now - 600 * 1000, {"2", "Guan Yu"})}});
+    } else if (stage == 4) {
+        panel->stageFG = Share(wire::StageDataFG{.action = 4, .actionMax = 10});
+    }
+    return panel;
+}
+
+void OpenRaid(int stage) {
+    if (const Handle<ForeignWindow> window = UIManager::Instance().OpenWindow<ForeignWindow>()) {
+        window->Show(Raid(stage));
+    }
+}
+
+}  // namespace
+
+// The donation: the wall at two thirds of its defence, the resources that may be given.
+R47_GALLERY_IN(City, ForeignWindow) { OpenRaid(1); }
+
+// The donation on its heroes' tab, one of them on the wall already.
+R47_GALLERY_IN(City, ForeignWindow_Heroes) {
+    if (const Handle<ForeignWindow> window = UIManager::Instance().OpenWindow<ForeignWindow>()) {
+        window->ShowFirstStateWithType(Raid(1), 3);
+    }
+}
+
+// The defence under way, with its reports and the lord's score.
+R47_GALLERY_IN(City, ForeignWindow_Defence) { OpenRaid(2); }
+
+// The raiders' raids, the next one counting down.
+R47_GALLERY_IN(City, ForeignWindow_Invasion) { OpenRaid(3); }
+
+// The counter-attack: the items that give action points, and the button that sends a team.
+R47_GALLERY_IN(City, ForeignWindow_CounterAttack) { OpenRaid(4); }
+
+// The coast with the army on the beach: the lands beside it in sight, the rest under the fog, the
+// records of the first move at the side.
+R47_GALLERY_IN(City, EnemyMapWindow) {
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    Gallery::Feed(wire::SC_WKRepeat{.insId = 3});
+    List<Ref<wire::WKLandInfo>> lands;
+    for (int land = 1; land <= 10; ++land) {
+        const bool seen = land <= 5;
+        lands.Add(Share(wire::WKLandInfo{.state = seen ? 1 : 0,
+                                         .landId = land,
+                                         .event = land % 4 + 1,
+                                         .answer = land == 2 ? 0 : -1}));
+    }
+    Gallery::Feed(wire::SC_WKFGins{
+        .endTime = now + 1500 * 1000, .energy = 8, .currLandId = 2, .lands = lands});
+    Gallery::Feed(wire::SC_WKFGRecord{.id = 223120, .time = now - 120 * 1000});
+    Gallery::Feed(
+        wire::SC_WKFGRecord{.id = 223121, .time = now - 120 * 1000, .parm = {"5K copper"}});
+    Gallery::Feed(wire::SC_WKFGRecord{.id = 223122, .time = now - 30 * 1000});
+    Gallery::Feed(
+        wire::SC_WKFGRecord{.id = 223123, .time = now - 30 * 1000, .parm = {"Fishing Village"}});
+    Gallery::Feed(wire::SC_WKFGStopTime{.time = now + 6000});
+    if (const Handle<ForeignMnager> manager = FindManager<ForeignMnager>()) {
+        manager->needReconnect = false;
+    }
+    UIUtils::BackToEnemyMapWindow(true);
+}
 
 R47_GALLERY_IN(City, EnemyConsoleWindow) {
     Gallery::Feed(wire::SC_GMmsg{
