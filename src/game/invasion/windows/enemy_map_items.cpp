@@ -414,10 +414,12 @@ void EnemyMapLine::ShowData(const Ref<EnemyLandData>& from, const Ref<EnemyLandD
     time = seconds;
     Complete = std::move(complete);
     currentTime = UIUtils::ClientTimeMillisecond();
-    InitData();
+    // Marching before the line is laid, so that a march of no time, which ends as it is laid,
+    // stays ended and completes but once.
     isStart = true;
     army->SetActive(true);
     lineImg->SetActive(true);
+    InitData();
 }
 
 void EnemyMapLine::InitData() {
