@@ -1,9 +1,16 @@
 #include "app/manager_registry.h"
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
+#include "game/common/heroes/hero_train_manager.h"
+#include "game/vantor/season/heroes_war_history_window.h"
+#include "game/vantor/season/heroes_war_reward_window.h"
+#include "game/vantor/season/heroes_war_window.h"
 #include "game/vantor/season/vantor_army_formation_window.h"
 #include "game/vantor/season/vantor_cure_window.h"
 #include "game/vantor/vantor_manager.h"
+#include "net/wire/heroes.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -27,6 +34,46 @@ R47_GALLERY_IN(City, VantorCureWindow) {
     VantorCureWindow::OpenWindow();
     Pilot::Wait(0.5F);
 }
+
+// The sign-up open for two hours more, with the lord's three strongest heroes and two soldier types
+// signed up, and the line-up shown as it stands.
+R47_GALLERY_IN(City, HeroesWarWindow) {
+    List<int> heroIds;
+    for (const Ref<Hero>& hero : Manager<HeroTrainManager>().heroList) {
+        if (heroIds.Count() < 3 && hero->dynamicData()) {
+            heroIds.Add(hero->dynamicData()->heroId);
+        }
+    }
+    Manager<VantorManager>().data_HeroesWarPanel = Share(wire::SC_HeroesWarPanel{
+        .stage = 1,
+        .stageEndTime = UIUtils::ClientTimeMillisecond() + (2 * 3600 + 754) * 1000LL,
+        .heroIds = heroIds,
+        .soldIds = {101, 201},
+        .jionNum = 27});
+    if (const auto window = UIManager::Instance().OpenWindow<HeroesWarWindow>(PopUp)) {
+        window->ShowUI();
+    }
+}
+
+// The report of a city: the camps' tallies and a morning of its battles.
+R47_GALLERY_IN(City, HeroesWarHistoryWindow) {
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    List<Ref<wire::HeroesWarReport>> reports;
+    const List<List<std::string>> args{{"Zhang Fei", "Wei"}, {"Lu Meng", "Shu"},
+                                       {"Zhao Yun", "Wu"},   {"Zhang Fei", "Wu"},
+                                       {"Guan Yu", "Wu"},    {"Lu Meng", "Wei"}};
+    for (int i = 0; i < args.Count(); ++i) {
+        reports.Add(Share(wire::HeroesWarReport{
+            .tcode = 207201 + i % 3, .time = now - (i * 17 + 3) * 60000LL, .arg = args[i]}));
+    }
+    HeroesWarHistoryWindow::OpenWindow(Share(wire::KC_HeroesWarReport{
+        .winfail = {Share(wire::HeroesWarFail{.campId = 0, .winNum = 3, .failNum = 1}),
+                    Share(wire::HeroesWarFail{.campId = 1, .winNum = 1, .failNum = 2})},
+        .reports = reports}));
+}
+
+// The rewards by the camp's rank at the season's end.
+R47_GALLERY_IN(City, HeroesWarRewardWindow) { HeroesWarRewardWindow::OpenWindow(); }
 
 }  // namespace
 }  // namespace r47

@@ -324,6 +324,7 @@ struct HostileServerTest : ClientTest {
             // entered from the city's season button; the windows below open over it.
             Pilot::Tap("MainCityWindow/moreFold/opener");
             Pilot::Tap("MainCityWindow/moreFold/heroesWarBtn");
+            Pilot::Tap("HeroesWarWindow/enterBtn");
             Pilot::Expect("VantorMain/corner/quitBtn");
             UIManager::Instance().OpenWindow<Hero2Window>()->Show(true);
             Pilot::Expect("Hero2Window");

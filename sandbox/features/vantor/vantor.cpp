@@ -578,10 +578,24 @@ R47_SANDBOX_ANSWER(CK_HeroesWarQuestsAward) {
     PushQuests(session);
 }
 
+// The report of a city: the camps' tallies there and the lines of its last battles, newest first,
+// each a tip of the report's lines with the lords and camps that it names.
 R47_SANDBOX_ANSWER(CK_HeroesWarReport) {
+    constexpr int FirstReportTip = 207201;
+    constexpr const char* Camps[] = {"Wei", "Shu", "Wu"};
+    const std::int64_t now = Now(session);
+    List<Ref<wire::HeroesWarReport>> reports;
+    for (int i = 0; i < 6; ++i) {
+        const Foreign& who = Foreigners[i % std::size(Foreigners)];
+        reports.Add(Share(
+            wire::HeroesWarReport{.tcode = FirstReportTip + i % 3,
+                                  .time = now - (i * 13 + 4) * 60000LL,
+                                  .arg = {who.name, Camps[(who.camp + 1 + request.cityId) % 3]}}));
+    }
     session.Push(wire::KC_HeroesWarReport{
         .winfail = {Share(wire::HeroesWarFail{.campId = 0, .winNum = 3, .failNum = 1}),
-                    Share(wire::HeroesWarFail{.campId = 1, .winNum = 1, .failNum = 2})}});
+                    Share(wire::HeroesWarFail{.campId = 1, .winNum = 1, .failNum = 2})},
+        .reports = reports});
 }
 
 R47_SANDBOX_ANSWER(CK_HeroesWarArmy) {

@@ -7,6 +7,7 @@
 #include "core/timer.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
+#include "game/vantor/season/heroes_war_history_window.h"
 #include "game/vantor/war_map_manager.h"
 #include "game/vantor/windows/vantor_main.h"
 #include "net/message_dispatcher.h"
@@ -646,7 +647,7 @@ Task<> VantorManager::OpenWarHistoryWindow(int cityid) {
     if (!report) {
         co_return;
     }
-    // TODO(vantor): open HeroesWarHistoryWindow with the report.
+    HeroesWarHistoryWindow::OpenWindow(report);
 }
 
 void VantorManager::OpenWarStrategyWindow(int /*cityId*/) {
