@@ -6,7 +6,10 @@
 #include "game/vantor/season/heroes_war_reward_window.h"
 #include "game/vantor/season/heroes_war_window.h"
 #include "game/vantor/season/vantor_army_formation_window.h"
+#include "game/vantor/season/vantor_bag_window.h"
 #include "game/vantor/season/vantor_cure_window.h"
+#include "game/vantor/season/vantor_desc_window.h"
+#include "game/vantor/season/vantor_game_end_window.h"
 #include "game/vantor/vantor_manager.h"
 #include "net/wire/heroes.h"
 #include "ui/framework/ui_manager.h"
@@ -74,6 +77,28 @@ R47_GALLERY_IN(City, HeroesWarHistoryWindow) {
 
 // The rewards by the camp's rank at the season's end.
 R47_GALLERY_IN(City, HeroesWarRewardWindow) { HeroesWarRewardWindow::OpenWindow(); }
+
+// The second camp has won its match: its banner over the victory, ten seconds before the player
+// leaves, and the choice to stay and watch.
+R47_GALLERY_IN(City, VantorGameEndWindow) {
+    VantorGameEndWindow::OpenWindow(
+        1, Share(wire::KC_HeroesWarEndPanel{.isWin = 1, .isView = 1, .time = 10}));
+    Pilot::Wait(1.5F);
+}
+
+// The bag in the middle of a match: supplies, war orders and a few spoils, the first one chosen.
+R47_GALLERY_IN(City, VantorBagWindow) {
+    const auto pair = [](int key, int vue) {
+        return Share(wire::KeyValue{.key = key, .vue = vue});
+    };
+    Manager<VantorManager>().Vn_WarBag =
+        Share(wire::KC_HeroesWarBag{.inside = {pair(45, 120), pair(4601, 3), pair(10, 0)},
+                                    .outside = {pair(13, 20000), pair(14, 15000), pair(2101, 2)}});
+    VantorBagWindow::OpenWindow();
+}
+
+// The first page of the rules.
+R47_GALLERY_IN(City, VantorDescWindow) { VantorDescWindow::OpenWindow(); }
 
 }  // namespace
 }  // namespace r47

@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "game/vantor/season/heroes_war_history_window.h"
+#include "game/vantor/season/vantor_game_end_window.h"
 #include "game/vantor/war_map_manager.h"
 #include "game/vantor/windows/vantor_main.h"
 #include "net/message_dispatcher.h"
@@ -524,11 +525,11 @@ void VantorManager::OnKC_HeroesWarJionFinish(const Ref<wire::KC_HeroesWarJionFin
     pushMsgFinish = true;
 }
 
-void VantorManager::OnKC_HeroesWarEndPanel(const Ref<wire::KC_HeroesWarEndPanel>& /*push*/) {
+void VantorManager::OnKC_HeroesWarEndPanel(const Ref<wire::KC_HeroesWarEndPanel>& push) {
     if (!Vn_WarMain) {
         return;
     }
-    // TODO(vantor): open VantorGameEndWindow with the camp and the push.
+    VantorGameEndWindow::OpenWindow(Vn_WarMain->campId, push);
 }
 
 // Orders and questions.
