@@ -9,6 +9,9 @@
 #include "engine/host/files.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/jumps.h"
+#include "game/tools/editor_dropdown.h"
+#include "game/tools/famousmap/famous_data_manager.h"
+#include "game/tools/famousmap/famous_map_window_editor.h"
 #include "game/tools/warmap/war_creater_editor.h"
 #include "game/tools/warmap/war_map_file_editor.h"
 #include "game/tools/warmap/war_terrain_editor.h"
@@ -27,6 +30,17 @@ Handle<WarWindowEditor> OpenWarMapEditor() {
     Jumps::Open("OpenToolScene", {.texts = {"GodsWar"}});
     Pilot::Wait(3);
     return UIManager::Instance().FindWindow<WarWindowEditor>();
+}
+
+// The invasion's famous maps, as the editor finds them in its output folder.
+Handle<FamousMapWindowEditor> OpenFamousMapEditor() {
+    BuildConfig::Override("EditorOutputFolder", "editors");
+    FamousDataManager::isFamous() = true;
+    const Ref<TextAsset> maps = AC_WorldMap::GetAsset<TextAsset>(AC_WorldMap::Items::famousData);
+    Files::Write(FamousDataManager::SvrOutputPath(), maps->Text());
+    Jumps::Open("OpenToolScene", {.texts = {"FamousMap"}});
+    Pilot::Wait(3);
+    return UIManager::Instance().FindWindow<FamousMapWindowEditor>();
 }
 
 }  // namespace
@@ -54,6 +68,24 @@ R47_GALLERY_IN(City, WarWindowEditor_Obstruct) {
     window->obstructToggle->SetOn(true);
     const Handle<WarCreaterEditor> builder = WarCreaterEditor::Instance();
     builder->groupObstruct->ChangeCurrentTerrain(builder->obstructs.First());
+    Pilot::Wait(0.5F);
+}
+
+// The first famous map with its points, the own city's plate red and the others by their types.
+R47_GALLERY_IN(City, FamousMapWindowEditor) { OpenFamousMapEditor(); }
+
+// The pop-up that opens a map: its drop-down open on the maps, the chosen one's info below.
+R47_GALLERY_IN(City, FamousMapWindowEditor_Open) {
+    const Handle<FamousMapWindowEditor> window = OpenFamousMapEditor();
+    window->OpenMap(2);
+    window->data.drop->Open();
+    Pilot::Wait(0.5F);
+}
+
+// A point chosen, ready to be deleted or dragged.
+R47_GALLERY_IN(City, FamousMapWindowEditor_Point) {
+    const Handle<FamousMapWindowEditor> window = OpenFamousMapEditor();
+    window->lists[5]->data.toggle->SetOn(true);
     Pilot::Wait(0.5F);
 }
 
