@@ -88,7 +88,8 @@ void StartToLogin(benchmark::State& state) {
             state.SkipWithError("r47 did not start cleanly");
             break;
         }
-        const double toLogin = CpuToLogin(log);
+        // The program keeps its log in its data folder, and the terminal its warnings alone.
+        const double toLogin = CpuToLogin(data / "r47.log");
         if (toLogin < 0) {
             state.SkipWithError("r47 did not log its login window");
             break;

@@ -81,9 +81,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Log::WriteToConsole(LogLevel level, std::string_view text) {
+std::string Log::PlainLine(LogLevel level, std::string_view text) {
     constexpr const char* Prefixes[] = {"", "warning: ", "error: "};
-    const std::string line = Prefixes[static_cast<int>(level)] + WithoutColours(text) + "\n";
+    return Prefixes[static_cast<int>(level)] + WithoutColours(text) + "\n";
+}
+
+void Log::WriteToConsole(LogLevel level, std::string_view text) {
+    const std::string line = PlainLine(level, text);
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

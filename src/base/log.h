@@ -24,6 +24,8 @@ void Write(LogLevel level, std::string_view text);
 
 // Writes to standard error, without the colour mark-up.
 void WriteToConsole(LogLevel level, std::string_view text);
+// The line that WriteToConsole writes, its end of line with it.
+std::string PlainLine(LogLevel level, std::string_view text);
 
 // With arguments the text is a Format pattern; alone it is written as it stands.
 template <class... Args>

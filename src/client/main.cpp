@@ -1,6 +1,7 @@
 // The client's program: reads the command line, opens the window and runs the frames.
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <iostream>
 
 #include "client/client.h"
@@ -65,6 +66,28 @@ Options ReadOptions(List<std::string> arguments) {
     return options;
 }
 
+// The whole log of a run, the developers' own lines with it, goes to r47.log in the data folder,
+// the last run's alone; the terminal that started the game shows only its warnings and errors.
+void KeepTheLogInTheDataFolder() {
+    const std::filesystem::path path = Folders::Data() / "r47.log";
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    // Never closed: a line is flushed as it is written, and destructors may log until the end.
+    std::FILE* const file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        Log::Warning("The log cannot be kept in {0}; it goes to the terminal.", path.string());
+        return;
+    }
+    Log::SetHandler([file](LogLevel level, std::string_view text) {
+        const std::string line = Log::PlainLine(level, text);
+        std::fwrite(line.data(), 1, line.size(), file);
+        std::fflush(file);
+        if (level != LogLevel::Info) {
+            Log::WriteToConsole(level, text);
+        }
+    });
+}
+
 // The CPU time that the process has taken so far, on all its threads.
 double ProcessCpuSeconds() {
     rusage usage{};
@@ -120,6 +143,7 @@ int Main(const List<std::string>& arguments) {
         std::cerr << "r47: " << error.what() << "\n\n" << Usage;
         return UsageError;
     }
+    KeepTheLogInTheDataFolder();
     bool played = false;
     Guard("start-up", [&] { played = Play(options); });
     return played ? EXIT_SUCCESS : EXIT_FAILURE;
