@@ -3,7 +3,9 @@
 #include "app/language_manager.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/render/sprite.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
@@ -49,6 +51,19 @@ TEST_F(ActivityCentre, ShowsTheEventsThatTheLordMayEnterWithTheirTimes) {
     EXPECT_THAT(window->listGo[0]->time->Text(),
                 testing::StartsWith("<color=white>Ends: </color>"));
     EXPECT_EQ(window->listGo[0]->node()->LocalScale().x, 1) << "each has popped in";
+}
+
+TEST_F(ActivityCentre, EachEventShownHasABannerOfItsOwn) {
+    const auto window = Open();
+    HashSet<const Sprite*> banners;
+    for (const Handle<ActivityCenterUIItem>& entry : window->listGo) {
+        if (entry->node()->ActiveInHierarchy()) {
+            const Ref<Sprite>& banner = entry->bgIcon->sprite();
+            ASSERT_TRUE(banner) << entry->titleName->Text();
+            EXPECT_TRUE(banners.Add(banner.Get())) << entry->titleName->Text();
+        }
+    }
+    EXPECT_EQ(banners.Count(), 8);
 }
 
 TEST_F(ActivityCentre, AnEventNotYetOpenOrOutOfReachOnlySaysSo) {
