@@ -135,8 +135,13 @@ TEST_F(TigerDraw, ANewLordSeesThePoolDrawsTakesAndTheTavernThenRecruits) {
         [](const Ref<Node>& head) { return head->ActiveSelf(); });
     EXPECT_EQ(heads.Count(), 3);
 
+    // The window keeps its size while the cards turn, and after.
+    const Handle<Node> body = window->state0FollowObj->Parent()->Parent();
+    const float height = body->Size().y;
     window->OnReRollBtnClick();
     EXPECT_TRUE(window->IsRevealing());
+    Pilot::Step(3);
+    EXPECT_EQ(body->Size().y, height);
     // The main hero flies and is presented before his card turns; the stage line names Guan Yu's.
     EXPECT_EQ(Reveal(window), List<int>({PangTong}));
     EXPECT_EQ(Sent<wire::CS_TiggerHeroRoll>().Count(), 1);
@@ -145,6 +150,8 @@ TEST_F(TigerDraw, ANewLordSeesThePoolDrawsTakesAndTheTavernThenRecruits) {
     EXPECT_TRUE(window->TaskTxt->node()->ActiveSelf());
     EXPECT_EQ(window->TaskTxt->Text(),
               "Your finest hero answers the call of the stage \"Guan Yu rides in\".");
+    Pilot::Step(2);
+    EXPECT_EQ(body->Size().y, height);
 
     // Ma Chao leads the second draw, and no stage lists him: no stage is named.
     window->OnReRollBtnClick();
@@ -169,6 +176,8 @@ TEST_F(TigerDraw, ANewLordSeesThePoolDrawsTakesAndTheTavernThenRecruits) {
     Pilot::Step(3);
     EXPECT_EQ(Sent<wire::CS_GetAllTiggerHero>().Count(), 1);
     EXPECT_FALSE(window->IsOnStack());
+    // The lord is told who has joined.
+    Pilot::Expect("~\"have joined your generals.\"");
     EXPECT_EQ(Manager<PlayerManager>().mPlayerData()->tiggerVisitState, 2);
     EXPECT_TRUE(Manager<HeroTrainManager>().GetHeroById(FaZheng));
 

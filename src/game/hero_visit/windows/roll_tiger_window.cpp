@@ -402,6 +402,8 @@ Task<> RollTigerWindow::TakeHeroes() {
         co_return;
     }
     if (co_await TiggerHeroManager::TakeVisitHeroes(this)) {
+        // The heroes join out of sight of the window, which closes: the lord is told who came.
+        Tip(Localized(Texts::TigerHeroesJoined, names[0], names[1], names[2], names[3], names[4]));
         FinishWindow();
         co_return;
     }
