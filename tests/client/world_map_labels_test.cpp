@@ -8,6 +8,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/node.h"
 #include "game/common/world/map/world_map_drag.h"
+#include "game/common/world/map/world_map_item.h"
 #include "game/common/world/map/world_map_item_ui.h"
 #include "game/common/world/map/world_map_manager.h"
 #include "game/world/world_map_control.h"
@@ -49,6 +50,23 @@ struct WorldMapLabels : ClientTest {
             }
         }
         return most;
+    }
+
+    // Where a label is drawn on the screen, or none while it is hidden.
+    std::optional<Rect> DrawnBox(const Handle<WorldMapItemUI>& label) const {
+        const Handle<CanvasGroup> group = label->node()->GetComponent<CanvasGroup>();
+        if (!label->node()->ActiveInHierarchy() || (group && group->Alpha() == 0)) {
+            return std::nullopt;
+        }
+        const Handle<Camera> ui = UICanvasRoot::Instance()->UICamera;
+        const Vector3 offset = DrawnOffset();
+        const Handle<Node> block = label->node()->Child(0);
+        const Vector3 at = block->Position();
+        const Vector2 shift(ui->WorldToScreenPoint(at + offset) - ui->WorldToScreenPoint(at));
+        Rect drawn = Canvases::ScreenRect(block);
+        drawn.x += shift.x;
+        drawn.y += shift.y;
+        return drawn;
     }
 
     void MoveCamera(Vector3 to) const {
@@ -186,25 +204,15 @@ TEST_F(WorldMapLabels, NoneShowsUnderTheHeadsUpDisplay) {
         add(hud->node()->FindDescendant(name));
     }
     ASSERT_GT(parts.Count(), 15);
-    const Handle<Camera> ui = UICanvasRoot::Instance()->UICamera;
     const auto check = [&](const std::string& when) {
-        const Vector3 offset = DrawnOffset();
         int hidden = 0;
         for (const Handle<WorldMapItemUI>& label :
              layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
-            const Handle<CanvasGroup> group = label->node()->GetComponent<CanvasGroup>();
             hidden += label->underHud ? 1 : 0;
-            if (!label->node()->ActiveInHierarchy() || (group && group->Alpha() == 0)) {
-                continue;
-            }
-            const Handle<Node> block = label->node()->Child(0);
-            const Vector3 at = block->Position();
-            const Vector2 shift(ui->WorldToScreenPoint(at + offset) - ui->WorldToScreenPoint(at));
-            Rect drawn = Canvases::ScreenRect(block);
-            drawn.x += shift.x;
-            drawn.y += shift.y;
-            for (const auto& [name, part] : parts) {
-                EXPECT_FALSE(overlaps(drawn, part)) << when << ": a label under " << name;
+            if (const std::optional<Rect> drawn = DrawnBox(label)) {
+                for (const auto& [name, part] : parts) {
+                    EXPECT_FALSE(overlaps(*drawn, part)) << when << ": a label under " << name;
+                }
             }
         }
         return hidden;
@@ -271,6 +279,37 @@ TEST_F(WorldMapLabels, HideExactlyWhileAPartMeetsThemAsTheMapPans) {
     EXPECT_GT(went, 0);
 }
 
+// The labels of the cells around a chosen cell do not show through its menu: one that its plate
+// or its buttons would cover hides while the menu is shown, and shows again once it goes.
+TEST_F(WorldMapLabels, NoneShowsThroughTheMenuOfAChosenCell) {
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    const auto labels = [&] { return layer->node()->GetComponentsInChildren<WorldMapItemUI>(); };
+    // The ruins beside the lord's city, with a quarry's label just under them.
+    Pilot::Drag("@0.6,0.6", "@0.45,0.22");
+    Pilot::Wait(2);
+    const int hiddenBefore = labels().Count([](const auto& label) { return label->underHud; });
+    Pilot::Tap("@0.402,0.454");
+    Pilot::Step(2);
+    const Rect buttons = Canvases::ScreenRect(Pilot::Expect("SelectMenu/menuBg"));
+    const Rect head = Canvases::ScreenRect(Pilot::Expect("SelectMenu/head"));
+    int hidden = 0;
+    for (const Handle<WorldMapItemUI>& label : labels()) {
+        hidden += label->underHud ? 1 : 0;
+        if (const std::optional<Rect> drawn = DrawnBox(label)) {
+            EXPECT_FALSE(overlaps(*drawn, buttons) || overlaps(*drawn, head))
+                << label->node()->name << " " << drawn->x << "," << drawn->y << " " << buttons.x
+                << "," << buttons.y << " " << head.x << "," << head.y << " " << label->underHud;
+        }
+    }
+    EXPECT_GT(hidden, hiddenBefore);
+    WorldMapControl::Instance().Menu()->OnClick_CancelSelect();
+    Pilot::Step(2);
+    EXPECT_EQ(labels().Count([](const auto& label) { return label->underHud; }), hiddenBefore);
+}
+
 // The menu of a cell chosen under the top bar moves down, clear of the bar, where the bar would
 // hide the cell's position and its buttons.
 TEST_F(WorldMapLabels, TheMenuOfACellUnderTheTopBarStandsClearOfIt) {
@@ -315,6 +354,50 @@ TEST_F(WorldMapLabels, TheMenuOfACellBesideTheRightColumnStandsClearOfItsButtons
         }
     }
     EXPECT_GT(std::max(head.x + head.width, buttons.x + buttons.width), column - 40);
+}
+
+// The menu of a cell that the map brings just above the chat box and the quest line on it moves
+// up, clear of both, where they would hide the buttons under the cell.
+TEST_F(WorldMapLabels, TheMenuOfACellAboveTheChatBoxStandsClearOfIt) {
+    const Handle<WindowBase> hud = UIManager::Instance().FindWindow("MainCityWindow");
+    ASSERT_TRUE(hud);
+    const Rect chat = Canvases::ScreenRect(hud->node()->FindDescendant("chatPreview"));
+    float top = chat.y + chat.height;
+    if (const Handle<Node> quest = hud->node()->FindDescendant("questPanel");
+        quest && quest->ActiveInHierarchy()) {
+        const Rect line = Canvases::ScreenRect(quest);
+        top = std::max(top, line.y + line.height);
+    }
+    // The ruins beside the lord's city, found where they stand, brought down over the chat and
+    // chosen there.
+    Pilot::Tap("@0.5,0.82");
+    Pilot::Step(2);
+    Pilot::Expect("SelectMenu/menuBg");
+    const Handle<WorldMapItem> ruins = WorldMapControl::Instance().OldSelectItem();
+    ASSERT_TRUE(ruins);
+    const Handle<Camera> eye = map->_camera->GetComponent<Camera>();
+    const auto onScreen = [&] {
+        return Vector2(eye->WorldToScreenPoint(map->node()->Position() + ruins->LocalPosition()));
+    };
+    const Vector3 home = map->_camera->LocalPosition();
+    const Vector2 at = onScreen();
+    MoveCamera(home + Vector3(1, 0, 0));
+    const Vector2 alongX = onScreen() - at;
+    MoveCamera(home + Vector3(0, 1, 0));
+    const Vector2 alongY = onScreen() - at;
+    const Vector2 want = Vector2(chat.x + chat.width / 2, top + 30) - at;
+    const float det = alongX.x * alongY.y - alongX.y * alongY.x;
+    ASSERT_NE(det, 0);
+    MoveCamera(home + Vector3((want.x * alongY.y - want.y * alongY.x) / det,
+                              (alongX.x * want.y - alongX.y * want.x) / det, 0));
+    Pilot::Wait(1);
+    const Vector2 there = onScreen();
+    const Vector2 screen = Screen::Size();
+    Pilot::Tap(Format("@{0},{1}", there.x / screen.x, there.y / screen.y));
+    Pilot::Step(2);
+    const Rect head = Canvases::ScreenRect(Pilot::Expect("SelectMenu/head"));
+    const Rect buttons = Canvases::ScreenRect(Pilot::Expect("SelectMenu/menuBg"));
+    EXPECT_GE(std::min(head.y, buttons.y), top - 0.5F);
 }
 
 }  // namespace

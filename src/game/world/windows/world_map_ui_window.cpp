@@ -66,8 +66,13 @@ void WorldMapUIWindow::CreateUI() {
         labels->SetHud({this, &WorldMapUIWindow::HudParts});
     }
     if (const Handle<WorldMapManager> map = WorldMapControl::MapManager()) {
-        WorldMapMenu::Create(map->node(), mainRoot);
+        if (const Handle<WorldMapMenu> frame = WorldMapMenu::Create(map->node(), mainRoot);
+            frame && frame->menu) {
+            menu_ = frame->menu->node();
+        }
     }
+    // The parts are found again with the menu of the moment.
+    hudParts_.Clear();
     WorldMapDynamicVctUI::Create(mainRoot);
 }
 
@@ -96,6 +101,13 @@ void WorldMapUIWindow::HudParts(List<Handle<Node>>& parts) const {
     addEach(buttonPanel);
     if (rangeUI) {
         hudParts_.Add(rangeUI->node());
+    }
+    // The menu of the chosen cell, while it is shown: the labels of the cells around do not show
+    // through its plate or across its buttons.
+    if (menu_) {
+        for (const std::string_view name : {"head", "menuBg"}) {
+            hudParts_.Add(menu_->FindDescendant(name));
+        }
     }
     if (city) {
         // The bottom bar's buttons stand close: the bar is one part.

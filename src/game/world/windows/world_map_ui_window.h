@@ -110,7 +110,8 @@ protected:
     void CloseTipsItem() override {}
 
     // The parts of the heads-up display that stand over the map, its own and the city window's
-    // bars and buttons above it, shown or not: the map's labels keep clear of those shown.
+    // bars and buttons above it and the menu of the chosen cell, shown or not: the map's labels
+    // keep clear of those shown.
     void HudParts(List<Handle<Node>>& parts) const;
 
 private:
@@ -121,6 +122,8 @@ private:
     // The parts over the map, found once for the city window of the moment.
     mutable Handle<WindowBase> hudCity_;
     mutable List<Handle<Node>> hudParts_;
+    // The menu of the chosen cell, made with the map's layers.
+    Handle<Node> menu_;
 };
 
 }  // namespace r47

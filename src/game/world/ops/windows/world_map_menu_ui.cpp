@@ -234,9 +234,13 @@ void WorldMapMenuUI::KeepClearOfHud() {
             }
         }
     }
-    if (const Handle<Node> bar = shown("DownUpdate"); shift.y == 0 && bar) {
-        if (const Rect rect = Canvases::ScreenRect(bar); overlaps(rect)) {
-            shift.y = rect.y + rect.height - box.y;
+    // The bottom bar, the chat box and the quest line over it push it up above the highest.
+    const bool pushedDown = shift.y < 0;
+    for (const std::string_view name : {"DownUpdate", "chatPreview", "questPanel"}) {
+        if (const Handle<Node> part = shown(name); !pushedDown && part) {
+            if (const Rect rect = Canvases::ScreenRect(part); overlaps(rect)) {
+                shift.y = std::max(shift.y, rect.y + rect.height - box.y);
+            }
         }
     }
     box.y += shift.y;
