@@ -56,6 +56,13 @@ public:
     // Every account that it knows, in the order in which it came to know them.
     List<Ref<Account>> Accounts() const;
 
+    // What the server keeps for all its accounts at once, such as the arena's ladder: a record of a
+    // feature's, made on first use, as an account's are.
+    template <class T>
+    T& Shared() {
+        return shared_.State<T>();
+    }
+
     // The account's open connection, the latest if several; else one that pushes nowhere.
     Ref<Session> SessionOf(const Ref<Account>& account);
 
@@ -76,6 +83,8 @@ protected:
 
 private:
     Dict<std::string, Ref<Account>> accounts_;
+    // Not among the accounts: it holds the records of Shared.
+    Account shared_{""};
     std::mutex paymentsMutex_;
     List<std::pair<std::string, int>> payments_;
 };

@@ -1,69 +1,76 @@
-// The leaderboards and the rank fight of the sample realm. Every board but the guilds' level has
-// thirty-seven rows, made up from its row number, and is paged by eight; the lord stands twelfth.
-// The rank fight's lords' ranking has three places held and runs for a minute and a half, the
-// heroes' ranking twelve.
+// The leaderboards and the rank fight of the sample realm. The lords' boards hold thirty sample
+// lords and every lord of the server with his own power, level and guild as they stand; the heroes'
+// and the guilds' power are the sample lords', the arena's is its ladder, the guilds' level empty.
+// Each is paged by eight. The rank fight's lords' ranking has three places held and runs for a
+// minute and a half, the heroes' ranking twelve.
 #include "net/wire/rally.h"
+#include "sandbox/features/common/realm.h"
 #include "sandbox/features/player/player.h"
-#include "sandbox/session.h"
+#include "sandbox/features/pvp/arena.h"
 
 namespace r47::sandbox {
 namespace {
 
 constexpr int PageSize = 8;
-constexpr int BoardRows = 37;
-constexpr int ArenaRows = 20;
-constexpr int EmptyBoard = 5;
-constexpr int ArenaBoard = 14;
-constexpr int LordPlace = 12;
-// The stamp of the boards' present state.
-constexpr std::int64_t Version = 20260101;
 
-constexpr const char* Names[] = {"Lü Fengxian",   "Zhao Zilong",  "Ma Mengqi",     "Huang Hansheng",
-                                 "Guan Yunchang", "Xu Gongming",  "Zhang Wenyuan", "Gan Xingba",
-                                 "Taishi Ziyi",   "Zhou Gongjin", "Lu Boyan",      "Deng Shizai"};
-constexpr const char* Guilds[] = {"Red Cliffs", "Peach Garden", "Iron Gate", "Jade River",
-                                  "Ox Mountain"};
 constexpr const char* HeroNames[] = {"Guan Yu", "Zhang Fei", "Zhao Yun", "Ma Chao", "Huang Zhong"};
 
-int RowsOf(int board) {
-    return board == EmptyBoard ? 0 : board == ArenaBoard ? ArenaRows : BoardRows;
-}
-
-// The cells of row `row`, from 0, in the order of the board's column heads.
-List<std::string> Cells(Session& session, int board, int row) {
-    const std::string lord =
-        row == LordPlace - 1 ? session.State<Lord>().profile.name : Names[row % std::size(Names)];
-    const std::string guild = Guilds[row % std::size(Guilds)];
-    const std::string power = std::to_string(120000 - row * 2350);
-    const std::string level = std::to_string(60 - row);
-    switch (board) {
-    case 2:
-        return {lord, guild, level};
-    case 3:
-        return {HeroNames[row % std::size(HeroNames)], lord, power};
-    case 4:
-        return {guild + " " + std::to_string(row + 1), lord, std::to_string(2400000 - row * 41000),
-                std::to_string(30 - row / 2)};
-    case ArenaBoard:
-        return {lord, guild, std::to_string(98000 - row * 2100)};
-    default:
-        return {lord, guild, power, level};
+// The rows of a board, in their columns' order, and the lord's place from 1, or -1.
+List<List<std::string>> Rows(Session& session, int board, int& mine) {
+    List<List<std::string>> rows;
+    List<Standing> lords = Realm(session);
+    if (board == 2) {
+        lords.SortBy([](const Standing& lord) { return -lord.level; });
     }
+    if (board == 14) {
+        return ArenaLadder(session, mine);
+    }
+    Dict<std::string, std::int64_t> guilds;
+    for (int i = 0; i < lords.Count(); ++i) {
+        const Standing& lord = lords[i];
+        const std::string power = std::to_string(lord.power);
+        if (board == 1 || board == 2) {
+            rows.Add(
+                board == 1
+                    ? List<std::string>{lord.name, lord.guild, power, std::to_string(lord.level)}
+                    : List<std::string>{lord.name, lord.guild, std::to_string(lord.level)});
+            mine = lord.account == session.account ? i + 1 : mine;
+        } else if (board == 3 && !lord.account) {
+            // A sample lord's strongest hero has a sixth of his power.
+            rows.Add(
+                {HeroNames[i % std::size(HeroNames)], lord.name, std::to_string(lord.power / 6)});
+        } else if (board == 4 && !lord.guild.empty() && !guilds.ContainsKey(lord.guild)) {
+            // A guild, led by its strongest lord, by the power of all of its lords.
+            std::int64_t sum = 0;
+            int members = 0;
+            for (const Standing& other : lords) {
+                sum += other.guild == lord.guild ? other.power : 0;
+                members += other.guild == lord.guild ? 1 : 0;
+            }
+            guilds.Add(lord.guild, sum);
+            rows.Add({lord.guild, lord.name, std::to_string(sum), std::to_string(members)});
+        }
+    }
+    if (board == 4) {
+        rows.SortBy([&](const List<std::string>& row) { return -guilds[row[0]]; });
+    }
+    return rows;
 }
 
 }  // namespace
 
 R47_SANDBOX_ANSWER(CS_Get_rank_info) {
-    const int rows = RowsOf(request.rankType);
+    int mine = -1;
+    const List<List<std::string>> rows = Rows(session, request.rankType, mine);
+    // The boards are drawn anew every hour, and show the lord's own row as it is.
     wire::SC_Get_rank_info page{.rankType = request.rankType,
                                 .index = request.index,
-                                .time = Version,
-                                .maxCount = rows,
-                                .myIndex = rows > LordPlace ? LordPlace : -1};
-    for (int row = request.index * PageSize;
-         row >= 0 && row < rows && row < (request.index + 1) * PageSize; ++row) {
-        page.rankStructs.Add(
-            Share(wire::RankStruct{.infos = Cells(session, request.rankType, row)}));
+                                .time = NowSeconds() / 3600,
+                                .maxCount = rows.Count(),
+                                .myIndex = mine};
+    for (int row = std::max(request.index * PageSize, 0);
+         row < rows.Count() && row < (request.index + 1) * PageSize; ++row) {
+        page.rankStructs.Add(Share(wire::RankStruct{.infos = rows[row]}));
     }
     session.Push(page);
 }
@@ -94,7 +101,7 @@ R47_SANDBOX_ANSWER(CS_GetRankFightPanel) {
             const int hero = heroes[(place - 1) % std::size(heroes)];
             panel.infos.Add(
                 Share(wire::RankFightStruct{.index = place,
-                                            .name = Names[(place - 1) % std::size(Names)],
+                                            .name = SampleLord((place - 1) % SampleLords).name,
                                             .avatar = "Head0" + std::to_string(2 + place % 7),
                                             .arg1 = std::to_string(42000 - place * 1300),
                                             .arg2 = std::to_string(hero)}));

@@ -1,10 +1,12 @@
 // Teams on the stand-in server: Sun Ce's against the dragon near the sample lord's city, with a
-// free place. The lord creates, joins, leaves and leads teams; a started team marches for its
-// time, and its boss is dead when it arrives.
+// free place. The lord creates, joins, leaves and leads teams, an army weaker than a team's power
+// limit kept out; a team that he starts, or that fills under another captain, marches for its
+// time and fights its boss, and a member's report of the fight comes by mail.
 #include "sandbox/features/pvp/team_hall.h"
 
 #include "net/wire/common.h"
 #include "sandbox/features/army/army.h"
+#include "sandbox/features/battle/battle.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/server_clock.h"
@@ -22,7 +24,7 @@ Ref<wire::TeamUnitInfo> Member(std::int64_t id, std::string name, std::int64_t p
                                int armyId, List<int> heroes) {
     auto army = Share(wire::ArmyInfoOne{.teamId = armyId});
     for (const int hero : heroes) {
-        army->armyInfo.Add(Share(wire::GroupInfo{.heroId = hero, .soldNum = 500}));
+        army->armyInfo.Add(Share(wire::GroupInfo{.heroId = hero, .soldId = 101, .soldNum = 500}));
     }
     const std::string head = "Role0" + std::to_string(id % 6 + 1);
     return Share(wire::TeamUnitInfo{id, power, name, head, online, army});
@@ -81,13 +83,49 @@ FormedTeam* Find(Session& session, std::int64_t teamId) {
     return session.State<TeamHall>().byId.Find(teamId);
 }
 
+// The lord with one of his armies, as strong as it is.
 Ref<wire::TeamUnitInfo> LordMember(Session& session, int armyId) {
     const wire::PlayerData& lord = session.State<Lord>().profile;
     const Ref<wire::ArmyInfoOne> army = sandbox::Team(session, armyId);
     if (!army || army->armyInfo.IsEmpty()) {
         return nullptr;
     }
-    return Share(wire::TeamUnitInfo{lord.id, lord.power, lord.name, lord.avatar, 1, army});
+    return Share(wire::TeamUnitInfo{lord.id, ArmyStrength(*session.account, army->armyInfo),
+                                    lord.name, lord.avatar, 1, army});
+}
+
+// The team reaches its boss: the lord's army, if it is in the team, fights it beside the others,
+// and a kill ends the team; else it is home again, to set out anew.
+void Arrive(Session& session, const Ref<wire::TeamInfoMsg>& info) {
+    wire::TeamListInfo& base = *info->baseInfo;
+    base.state = 0;
+    base.needTime -= NowMilliseconds();
+    const std::int64_t me = session.State<Lord>().profile.id;
+    List<Ref<wire::GroupInfo>> allies;
+    std::int64_t allied = 0;
+    int armyId = 0;
+    for (const Ref<wire::TeamUnitInfo>& unit : info->units) {
+        if (unit->playerId == me) {
+            armyId = unit->armyInfo->teamId;
+        } else {
+            allies.AddRange(unit->armyInfo->armyInfo);
+            allied += unit->power;
+        }
+    }
+    if (armyId && FightAt(session, armyId, base.def->posx, base.def->posy, allies, allied)) {
+        base.tarDie = 1;
+    }
+    PushList(session);
+    session.Push(wire::SC_TeamInfo{.teamInfo = info});
+}
+
+// Sets the team off for its boss.
+void SetOff(Session& session, FormedTeam& team) {
+    wire::TeamListInfo& base = *team.info->baseInfo;
+    session.After(base.needTime / 1000.0,
+                  Unowned([info = team.info](Session& later) { Arrive(later, info); }));
+    base.state = 1;
+    base.needTime += NowMilliseconds();
 }
 
 void Without(FormedTeam* team, std::int64_t playerId) {
@@ -137,15 +175,33 @@ R47_SANDBOX_ANSWER(CS_TeamCrate) {
 R47_SANDBOX_ANSWER(CS_TeamJion) {
     FormedTeam* team = Find(session, request.teamId);
     const Ref<wire::TeamUnitInfo> member = LordMember(session, request.myArmyId);
-    if (team && member && team->info->units.Count() < team->info->baseInfo->maxNum) {
-        Without(team, member->playerId);
-        team->info->units.Add(member);
+    const wire::TeamListInfo* base = team ? team->info->baseInfo.Get() : nullptr;
+    if (!base || !member || base->state == 1 || member->power < base->powerLimit ||
+        team->info->units.Count() >= base->maxNum) {
+        Changed(session, nullptr);
+        return;
     }
-    Changed(session, member ? team : nullptr);
+    Without(team, member->playerId);
+    team->info->units.Add(member);
+    // Another captain sets his team off once it is full.
+    if (team->info->units.Count() == base->maxNum && base->playerId != member->playerId) {
+        SetOff(session, *team);
+    }
+    Changed(session, team);
+}
+
+R47_SANDBOX_ANSWER(CS_TeamKick) {
+    FormedTeam* team = Find(session, request.teamId);
+    const bool captain = team && team->info->baseInfo->playerId == session.State<Lord>().profile.id;
+    Without(captain && request.playerId != team->info->baseInfo->playerId ? team : nullptr,
+            request.playerId);
+    Changed(session, captain ? team : nullptr);
 }
 
 R47_SANDBOX_ANSWER(CS_TeamQuit) {
     FormedTeam* team = Find(session, request.teamId);
+    // An army on its way with the team stays with it.
+    team = team && team->info->baseInfo->state != 1 ? team : nullptr;
     Without(team, session.State<Lord>().profile.id);
     Changed(session, team);
 }
@@ -158,21 +214,16 @@ R47_SANDBOX_ANSWER(CS_TeamCancel) {
 
 R47_SANDBOX_ANSWER(CS_TeamGo) {
     FormedTeam* team = Find(session, request.teamId);
-    if (team && team->info->baseInfo->state != 1) {
-        wire::TeamListInfo& base = *team->info->baseInfo;
-        session.After(base.needTime / 1000.0, Unowned([info = team->info](Session& later) {
-                          info->baseInfo->state = 0;
-                          info->baseInfo->tarDie = 1;
-                          PushList(later);
-                      }));
-        base.state = 1;
-        base.needTime += NowMilliseconds();
+    if (team && team->info->baseInfo->state != 1 && team->info->baseInfo->tarDie != 1) {
+        SetOff(session, *team);
     }
     Changed(session, team);
 }
 
 R47_SANDBOX_ANSWER(CS_TeamLimtPower) {
     FormedTeam* team = Find(session, request.teamId);
+    team =
+        team && team->info->baseInfo->playerId == session.State<Lord>().profile.id ? team : nullptr;
     if (team) {
         team->info->baseInfo->powerLimit = request.power;
     }

@@ -35,6 +35,11 @@ std::string MonsterName(const wire::SC_ViewMoveOne& monster);
 // types; it fights a monster there and walks home as every march does. Nothing for an army out.
 // Given `milliseconds`, it is a journey of that time that meets nothing at its end.
 void StartMarch(Session& session, int armyId, int x, int y, int troopType, int milliseconds = 0);
+// A fight of one of the lord's armies, with his allies' groups as strong as `allied` beside it,
+// against the monster, boss or city at the cell, as a march's: its report and replay mailed to
+// him, a kill's reward his and the monster gone for him. Whether they won.
+bool FightAt(Session& session, int armyId, int x, int y,
+             const List<Ref<wire::GroupInfo>>& allies = {}, std::int64_t allied = 0);
 // Keeps one of the lord's armies at home for his rally until `end`, server milliseconds, as the
 // city's queues show it; its march or its release ends that.
 void GatherForRally(Session& session, int armyId, std::int64_t massId, std::int64_t end,

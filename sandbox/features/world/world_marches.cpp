@@ -5,6 +5,7 @@
 // a kill gives the monster's drop (its first-kill reward the first time), and the army comes home
 // without its dead.
 #include "config/table_lookups.h"
+#include "config/tables/army.h"
 #include "config/tables/items.h"
 #include "config/tables/scenario.h"
 #include "config/tables/worldmap.h"
@@ -179,17 +180,22 @@ List<BattleOutline::Square> MonsterSquares(const MonsterModelDefine& monster) {
 }
 
 // The fight's outcome for the lord: the army's dead taken from its team, the reward of a kill
-// given, and the report with its replay mailed, in that order. Whether he won.
-bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monster) {
+// given, and the report with its replay mailed, in that order. His allies' groups fight beside
+// his army, as strong as `allied`. A city that is not a monster's is held by a garrison of
+// swordsmen as strong as its power. Whether they won.
+bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monster,
+                 const List<Ref<wire::GroupInfo>>& allies, std::int64_t allied) {
     const Ref<MonsterModelDefine> define =
         TabtoyLoaderExtension::ToMonsterDefine.Find(monster.modelId);
     const Lord& lord = session.State<Lord>();
-    const std::string name = MonsterName(monster);
+    const bool beast = monster.sceneType == 12 || monster.sceneType == 19;
+    const std::string name = beast ? MonsterName(monster) : monster.name;
     const std::string portrait = define ? define->icon : std::string();
     const Ref<wire::ArmyInfoOne> team = Team(session, armyId);
-    const List<Ref<wire::GroupInfo>> groups = team ? team->armyInfo : List<Ref<wire::GroupInfo>>{};
-    const std::int64_t strength = ArmyStrength(*session.account, groups);
-    const std::int64_t theirs = define ? define->needCP : monster.power;
+    List<Ref<wire::GroupInfo>> groups = team ? team->armyInfo : List<Ref<wire::GroupInfo>>{};
+    const std::int64_t strength = ArmyStrength(*session.account, groups) + allied;
+    const std::int64_t theirs =
+        define && beast ? define->needCP : std::max<std::int64_t>(monster.power, 1);
     const bool won = strength >= theirs;
     wire::FightMailInfo fight{.scType = monster.sceneTypeSub,
                               .posx = monster.x,
@@ -219,8 +225,12 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
     const double felled = won || theirs <= 0 ? 1.0
                                              : static_cast<double>(strength) /
                                                    static_cast<double>(theirs) / BeatenShare;
+    const Ref<SoldierDefine> guard = TabtoyLoaderExtension::ToSoldierDefine.Find(101);
+    const int guards = static_cast<int>(theirs / std::max(guard ? guard->power : 1.0F, 1.0F));
     for (BattleOutline::Square square :
-         define ? MonsterSquares(*define) : List<BattleOutline::Square>()) {
+         define&& beast
+             ? MonsterSquares(*define)
+             : List<BattleOutline::Square>{{.soldier = 101, .troops = std::max(guards, 1)}}) {
         const int dead =
             std::min(square.troops, static_cast<int>(std::ceil(square.troops * felled)));
         square.left = square.troops - dead;
@@ -232,6 +242,9 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
         fight.otherAllSold += square.troops;
         fight.otherDieSold += dead;
         outline.sides[1].squares.Add(square);
+    }
+    for (const Ref<wire::GroupInfo>& ally : allies) {
+        groups.Add(Share(wire::GroupInfo(*ally)));
     }
     for (const Ref<wire::GroupInfo>& group : groups) {
         const int share = won ? LossShare : BeatenShare;
@@ -261,7 +274,7 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
     if (team) {
         session.Push(wire::SC_ArmyInfoOne{.armyInfoOne = team});
     }
-    const Goods reward = won && define ? KillReward(session, *define) : Goods();
+    const Goods reward = won && define && beast ? KillReward(session, *define) : Goods();
     Grant(session, reward);
     std::string items;
     for (const IntPair& item : reward) {
@@ -280,14 +293,8 @@ void Fought(Session& session, int armyId) {
     if (!march) {
         return;
     }
-    if (march->target && !WorldObjects::Slain(session, *march->target) &&
-        ReportFight(session, armyId, *march->target)) {
-        WorldObjects::Slay(session, *march->target);
-        session.Push(wire::SC_ViewMoveDel{.sceneType = 12,
-                                          .id = march->target->id,
-                                          .x = march->target->x,
-                                          .y = march->target->y});
-        WorldObjects::Killed(session, *march->target);
+    if (march->target) {
+        FightAt(session, armyId, march->target->x, march->target->y);
     }
     GoBack(session, armyId);
 }
@@ -319,7 +326,10 @@ void Arrive(Session& session, int armyId) {
     wire::SC_PushArmyOne& push = *march->push;
     push.percent = push.allTime;
     const Ref<wire::SC_ViewMoveOne>& target = march->target;
-    if (target && target->sceneType == 12) {
+    // A monster or a boss is fought; so is the city on which a rally marches.
+    if (target && (target->sceneType == 12 || target->sceneType == 19 ||
+                   (push.troopType == static_cast<int>(wire::TroopType::ToMass) &&
+                    (target->sceneType == 10 || target->sceneType == 11)))) {
         push.state = static_cast<int>(ArmyState::UsualFight);
         march->next = session.After(FightSeconds,
                                     Unowned([armyId](Session& later) { Fought(later, armyId); }));
@@ -342,6 +352,22 @@ void Arrive(Session& session, int armyId) {
 }
 
 }  // namespace
+
+bool FightAt(Session& session, int armyId, int x, int y, const List<Ref<wire::GroupInfo>>& allies,
+             std::int64_t allied) {
+    const Ref<wire::SC_ViewMoveOne> target = WorldObjects::At(x, y);
+    if (!target || WorldObjects::Slain(session, *target) ||
+        !ReportFight(session, armyId, *target, allies, allied)) {
+        return false;
+    }
+    if (target->sceneType == 12 || target->sceneType == 19) {
+        WorldObjects::Slay(session, *target);
+        session.Push(wire::SC_ViewMoveDel{
+            .sceneType = target->sceneType, .id = target->id, .x = target->x, .y = target->y});
+        WorldObjects::Killed(session, *target);
+    }
+    return true;
+}
 
 std::string MonsterName(const wire::SC_ViewMoveOne& monster) {
     return KindName(monster.sceneTypeSub) + " Lv." + std::to_string(monster.level);

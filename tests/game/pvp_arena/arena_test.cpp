@@ -410,6 +410,32 @@ TEST_F(ServerArena, AStrongerArmyFromBelowTakesThePlaceThePanelAndTheWorship) {
               (List<std::string>{"Lü Fengxian", me, "Zhao Zilong", "Ma Mengqi", "Huang Hansheng"}));
 }
 
+// The ladder is the server's: a lord who comes later finds the others where their challenges left
+// them, and stands below them all.
+TEST_F(ServerArena, ALordWhoComesLaterFindsTheWinnerAtThePlaceHeWon) {
+    const std::string me = Manager<PlayerManager>().mPlayerData()->name;
+    Challenge(2, 9102, 1000);
+    ASSERT_EQ(ends, List<int>{0});
+    Enter<PlayerManager, ItemManager, DrillGroundManager, PvpManager>("new lord");
+    const Ref<wire::SC_OpenPvpPanel> panel = Pilot::Await(Manager<PvpManager>().GetPvpPanel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->rank, 9);
+    EXPECT_EQ(Shown(), (List<std::string>{"Huang Hansheng", "Guan Yunchang", "Xu Gongming",
+                                          "Zhang Wenyuan", "new lord"}));
+    List<std::string> holders;
+    MessageDispatcher seen;
+    seen.onSC_GetMobaiPanel.Add(
+        Handle<Object>(owner), [&](const Ref<wire::SC_GetMobaiPanel>& worship) {
+            holders = worship->infos.Select([](const auto& info) { return info->name; });
+        });
+    ServerConnector::MsgDispatcher() += seen;
+    ServerConnector::SendToGameSvr(wire::CS_GetMobaiPanel{});
+    Pilot::Step(2);
+    ServerConnector::MsgDispatcher() -= seen;
+    EXPECT_EQ(holders, (List<std::string>{"Lü Fengxian", me, "Zhao Zilong", "Ma Mengqi",
+                                          "Huang Hansheng", "new lord"}));
+}
+
 struct NewLordArena : GameTest {
     NewLordArena() {
         Enter<PlayerManager, ItemManager, DrillGroundManager, PvpManager>("new lord");

@@ -1,6 +1,9 @@
-// The ranking boards against the sample server, whose boards have thirty-seven rows paged by eight
-// (the arena's twenty, the guilds' level none) with the lord twelfth; and the rank fight, whose
+// The ranking boards against the sample server, whose lords' boards hold its thirty sample lords
+// and its own, paged by eight, with the sample lord seventh by power (the arena's its ladder, the
+// guilds' level none); and the rank fight, whose
 // lords' ranking has three places held for ninety seconds and whose heroes' ranking has twelve.
+#include <set>
+
 #include "app/language_manager.h"
 #include "config/rank_fight_obj.h"
 #include "config/table_lookups.h"
@@ -16,7 +19,11 @@
 #include "game/pvp/arena/ranking/ranking_manager.h"
 #include "game/pvp/arena/windows/pvp_record_window.h"
 #include "game/pvp/arena/windows/rank_activity_window.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
 #include "net/wire/rally.h"
+#include "sandbox/features/player/player.h"
+#include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "texts/activity.h"
 #include "texts/pvp_arena.h"
@@ -118,8 +125,8 @@ TEST_F(Rankings, TheBoardOpensOnTheFirstLeaderboardAndLoadsItsFirstPage) {
     EXPECT_EQ(Rows(board), RankTypeData::UnknownCount);
     Pilot::Wait(1);
     EXPECT_EQ(board->SelectedRank()->rankId, 1);
-    EXPECT_EQ(Rows(board), 37);
-    EXPECT_EQ(board->MyRankText->Text(), "12");
+    EXPECT_EQ(Rows(board), 31);
+    EXPECT_EQ(board->MyRankText->Text(), "7");
     EXPECT_TRUE(board->RefreshTimeText->node()->ActiveSelf());
     const List<Ref<wire::CS_Get_rank_info>> asked = Asked();
     ASSERT_EQ(asked.Count(), 1);
@@ -177,7 +184,7 @@ TEST_F(Rankings, ALostPageIsAskedForAgainOnceItsReplyWouldHaveTimedOut) {
     Session().server->withheld.Remove(wire::CS_Get_rank_info::Type.msgId);
     Pilot::Wait(30);
     EXPECT_EQ(Asked().Count(), 2);
-    EXPECT_EQ(Rows(board), 37);
+    EXPECT_EQ(Rows(board), 31);
 }
 
 TEST_F(Rankings, APageOfAnotherStampAsksToCloseTheBoard) {
@@ -199,6 +206,85 @@ TEST_F(Rankings, ABoardHiddenByAnotherWindowTakesPagesAgainOnceShown) {
     Push(*Page(3));
     EXPECT_TRUE(board->CacheOf(1)->CachedPages.Exists(
         [](const Ref<wire::SC_Get_rank_info>& page) { return page->index == 3; }));
+}
+
+// The server's boards are made of its sample lords and its own lords as they stand.
+struct ServerBoards : Rankings {
+    // Every row of a board, page by page until its total, and the lord's place.
+    List<List<std::string>> Board(int rankType, int& mine) {
+        List<List<std::string>> rows;
+        MessageDispatcher seen;
+        Ref<Object> owner = New<Object>();
+        int total = -1;
+        seen.onSC_Get_rank_info.Add(Handle<Object>(owner),
+                                    [&](const Ref<wire::SC_Get_rank_info>& page) {
+                                        for (const Ref<wire::RankStruct>& row : page->rankStructs) {
+                                            rows.Add(row->infos);
+                                        }
+                                        total = page->maxCount;
+                                        mine = page->myIndex;
+                                    });
+        ServerConnector::MsgDispatcher() += seen;
+        for (int index = 0; index < 10 && (total < 0 || rows.Count() < total); ++index) {
+            const int before = rows.Count();
+            ServerConnector::SendToGameSvr(
+                wire::CS_Get_rank_info{.rankType = rankType, .index = index});
+            Pilot::Step(2);
+            if (rows.Count() == before) {
+                break;
+            }
+        }
+        ServerConnector::MsgDispatcher() -= seen;
+        EXPECT_EQ(rows.Count(), total);
+        return rows;
+    }
+
+    // Another lord of the server, with a role, a power and a level.
+    static void AddLord(const std::string& userId, const std::string& name, int power, int level) {
+        const Ref<sandbox::Account> account = Stage::Server().AccountOf(userId);
+        account->hasRole = true;
+        wire::PlayerData& profile = account->State<sandbox::Lord>().profile;
+        profile.name = name;
+        profile.power = power;
+        profile.playerLevel = level;
+    }
+};
+
+TEST_F(ServerBoards, TheLordsPowerBoardHoldsEachLordOnceByPowerWithHisOwnFigures) {
+    AddLord("rival", "Sun Bofu", 250000, 9);
+    AddLord("novice", "Liu Xuande", 1300, 1);
+    int mine = 0;
+    const List<List<std::string>> rows = Board(1, mine);
+    ASSERT_EQ(rows.Count(), 33);
+    const List<std::string> names = rows.Select([](const auto& row) { return row[0]; });
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), rows.Count());
+    const List<std::int64_t> powers =
+        rows.Select([](const auto& row) { return static_cast<std::int64_t>(std::stoll(row[2])); });
+    for (int i = 1; i < powers.Count(); ++i) {
+        EXPECT_GE(powers[i - 1], powers[i]) << names[i];
+    }
+    // The sample lord with his own power and level, at the place that the board gives him.
+    const wire::PlayerData& me = *Manager<PlayerManager>().mPlayerData();
+    ASSERT_GE(mine, 1);
+    EXPECT_EQ(rows[mine - 1][0], me.name);
+    EXPECT_EQ(rows[mine - 1][2], std::to_string(me.power));
+    EXPECT_EQ(rows[mine - 1][3], std::to_string(me.playerLevel));
+    const int rival = names.IndexOf("Sun Bofu");
+    ASSERT_GE(rival, 0);
+    EXPECT_EQ(rows[rival][2], "250000");
+    EXPECT_EQ(rows[rival][3], "9");
+    EXPECT_EQ(names.Last(), "Liu Xuande");
+}
+
+TEST_F(ServerBoards, TheLevelBoardIsByLevelAndALordWhoRisesMovesUp) {
+    AddLord("rival", "Sun Bofu", 2000, 3);
+    int mine = 0;
+    List<std::string> names = Board(2, mine).Select([](const auto& row) { return row[0]; });
+    const int before = names.IndexOf("Sun Bofu");
+    Stage::Server().AccountOf("rival")->State<sandbox::Lord>().profile.playerLevel = 45;
+    names = Board(2, mine).Select([](const auto& row) { return row[0]; });
+    EXPECT_LT(names.IndexOf("Sun Bofu"), before);
+    EXPECT_EQ(Board(2, mine)[names.IndexOf("Sun Bofu")][2], "45");
 }
 
 // The rank fight

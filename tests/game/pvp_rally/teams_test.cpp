@@ -7,7 +7,12 @@
 #include "game/common/pvp/team_manager.h"
 #include "game/pvp/rally/windows/team_info_window.h"
 #include "game/pvp/rally/windows/team_window.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
 #include "net/wire/common.h"
+#include "net/wire/mail.h"
+#include "sandbox/features/army/army.h"
+#include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -278,6 +283,40 @@ TEST_F(Teams, TheHallAsksAgainEveryTenSecondsAndNotWhileHidden) {
     ASSERT_TRUE(UIManager::Instance().FindWindow<TeamInfoWindow>());
     Pilot::Wait(12);
     EXPECT_EQ(Sent<wire::CS_TeamListInfo>().Count(), opened + 1) << "hidden, it asks nothing";
+}
+
+// The server's teams: Sun Ce's against the dragon lets in no army weaker than its limit of 30,000;
+// the army that fills it sets it off, and the fight with the dragon comes as a report by mail.
+TEST_F(Teams, TheServerKeepsOutAWeakArmyAndSetsOffTheTeamThatAStrongOneFills) {
+    const Ref<wire::ArmyInfoOne> army = sandbox::Team(Session(), 1);
+    ASSERT_TRUE(army);
+    army->armyInfo = {Share(wire::GroupInfo{.pos = 1001, .soldId = 101, .soldNum = 10})};
+    TeamManager& teams = Manager<TeamManager>();
+    EXPECT_FALSE(Pilot::Await(teams.JoinTeam(1, 40006, 1, 9001)));
+    EXPECT_EQ(Pilot::Await(teams.GetTeamInfo(9001))->teamInfo->units.Count(), 2);
+
+    // Guan Yu with 15,000 swordsmen of a power of two each.
+    army->armyInfo = {
+        Share(wire::GroupInfo{.pos = 1001, .heroId = 1003, .soldId = 101, .soldNum = 15000})};
+    List<std::string> mailed;
+    const Ref<Object> owner = New<Object>();
+    MessageDispatcher seen;
+    seen.onSC_MailAdd.Add(Handle<Object>(owner), [&](const Ref<wire::SC_MailAdd>& added) {
+        for (const Ref<wire::MailInfo>& mail : added->mails) {
+            mailed.Add(mail->title);
+        }
+    });
+    ServerConnector::MsgDispatcher() += seen;
+    EXPECT_TRUE(Pilot::Await(teams.JoinTeam(1, 40006, 1, 9001)));
+    const Ref<wire::TeamInfoMsg> team = Pilot::Await(teams.GetTeamInfo(9001))->teamInfo;
+    EXPECT_EQ(team->units.Count(), 3);
+    EXPECT_EQ(team->baseInfo->state, 1);
+    EXPECT_FALSE(Pilot::Await(teams.QuitTeam(9001, 1)));
+    Pilot::Wait(12);
+    ServerConnector::MsgDispatcher() -= seen;
+    EXPECT_NE(Pilot::Await(teams.GetTeamInfo(9001))->teamInfo->baseInfo->state, 1);
+    // Three armies of some 150,000 against a dragon of 900,000: beaten, and told so.
+    EXPECT_EQ(mailed, List<std::string>{"Attack on Dragon Lv.10"});
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// The lords of the realm: the sample lords, who stand on its boards and its ladder beside the
+// server's own, and every lord of the server as he stands.
+#pragma once
+
+#include "sandbox/session.h"
+
+namespace r47::sandbox {
+
+struct Standing {
+    std::string name;
+    std::string guild;
+    std::int64_t power = 0;
+    int level = 0;
+    // Null for a sample lord.
+    Ref<Account> account;
+};
+
+constexpr int SampleLords = 30;
+// The sample lord of that place by power, from 0: each the next a seventh weaker.
+Standing SampleLord(int index);
+// The sample lords and every lord of the server with a role, strongest first.
+List<Standing> Realm(Session& session);
+
+}  // namespace r47::sandbox
