@@ -229,15 +229,23 @@ void KeepRecord(Session& session, const std::string& name, BattleOutline outline
     session.State<Records>().byName.Set(name, WonBy(std::move(outline), winner));
 }
 
-wire::BattlePreview AwaitLiveBattle(Session& session, std::int64_t id, BattleOutline outline) {
-    wire::BattlePreview preview;
+void AwaitLiveBattle(Session& session, std::int64_t id, BattleOutline outline) {
+    auto preview = New<wire::BattlePreview>();
     for (const BattleOutline::Square& square : outline.sides[0].squares) {
-        preview.heroes.Add(square.hero);
-        preview.soldiers.Add(square.soldier);
+        preview->heroes.Add(square.hero);
+        preview->soldiers.Add(square.soldier);
     }
     const int winner = outline.winner;
     session.State<Battles>().awaited.Set(id, WonBy(std::move(outline), winner));
-    return preview;
+    session.After(
+        0.5, Unowned([id, preview](Session& later) {
+            later.Push(wire::SC_ReadyJoinBattle{.id = id, .preview = preview, .battleType = 1});
+        }));
+}
+
+BattleOutline::Side LordSide(Session& session, std::int64_t power) {
+    const wire::PlayerData& lord = session.State<Lord>().profile;
+    return {.playerId = lord.id, .name = lord.name, .headImg = "Head02", .power = power};
 }
 
 BattleOutline ArmiesBattle(BattleOutline::Side first, const List<Ref<wire::GroupInfo>>& firstArmy,

@@ -65,6 +65,9 @@ GeneratedBattle GenerateBattle(const BattleOutline& outline);
 // of the account owns.
 std::int64_t ArmyStrength(Account& lord, const List<Ref<wire::GroupInfo>>& groups);
 
+// The lord's side of a battle, his army as strong as `power`.
+BattleOutline::Side LordSide(Session& session, std::int64_t power);
+
 // A battle of two armies, a formation for each of their groups, that the side `winner` wins: the
 // winner's formations keep three quarters of their soldiers, the loser's a fifth.
 BattleOutline ArmiesBattle(BattleOutline::Side first, const List<Ref<wire::GroupInfo>>& firstArmy,
@@ -72,9 +75,9 @@ BattleOutline ArmiesBattle(BattleOutline::Side first, const List<Ref<wire::Group
                            int winner);
 
 // The live battle of that id, once the client is ready for it, is this one, which the side of its
-// `winner` wins; without it a live battle is one of the sample's. Gives the preview of the first
-// side's heroes and soldiers that announces it.
-wire::BattlePreview AwaitLiveBattle(Session& session, std::int64_t id, BattleOutline outline);
+// `winner` wins; without it a live battle is one of the sample's. Half a second on, the lord is
+// called to it with the preview of the first side's heroes and soldiers.
+void AwaitLiveBattle(Session& session, std::int64_t id, BattleOutline outline);
 
 // Keeps a battle that the side `winner` wins (0 the first, 1 the other) under a record name of its
 // own, for its replay to be asked for by that name.

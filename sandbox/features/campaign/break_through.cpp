@@ -200,23 +200,14 @@ R47_SANDBOX_ANSWER(CS_Challenge) {
         ladder.current.Set(request.id / 1000, at + 1 < rows.Count() ? rows[at + 1]->id : 0);
         session.Push(Progress(ladder));
     }
-    const Lord& lord = session.State<Lord>();
     BattleOutline outline = ArmiesBattle(
-        {.playerId = lord.profile.id,
-         .name = lord.profile.name,
-         .headImg = "Head02",
-         .power = mine},
-        army,
+        LordSide(session, mine), army,
         {.name = "Rebel host", .headImg = "Head79", .power = static_cast<std::int64_t>(theirs)},
         enemy, stars > 0 ? 0 : 1);
     outline.challengeStar = 5 + stars;
     const std::int64_t battle = ladder.nextBattle++;
-    const wire::BattlePreview preview = AwaitLiveBattle(session, battle, std::move(outline));
+    AwaitLiveBattle(session, battle, std::move(outline));
     session.ReplyState();
-    session.After(0.5, Unowned([battle, preview](Session& later) {
-                      later.Push(wire::SC_ReadyJoinBattle{
-                          .id = battle, .preview = Share(preview), .battleType = 1});
-                  }));
 }
 
 R47_SANDBOX_ANSWER(CS_BuyChallengeTime) {

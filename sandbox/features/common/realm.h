@@ -7,16 +7,20 @@
 namespace r47::sandbox {
 
 struct Standing {
+    std::int64_t id = 0;
     std::string name;
     std::string guild;
+    std::string head;
     std::int64_t power = 0;
     int level = 0;
+    // A sample lord's three best heroes; none for a lord of the server.
+    List<int> heroes;
     // Null for a sample lord.
     Ref<Account> account;
 };
 
 constexpr int SampleLords = 30;
-// The sample lord of that place by power, from 0: each the next a seventh weaker.
+// The sample lord of that place by power, from 0: each the next a seventh weaker, his id 9101 on.
 Standing SampleLord(int index);
 // The sample lords and every lord of the server with a role, strongest first.
 List<Standing> Realm(Session& session);

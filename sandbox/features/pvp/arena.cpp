@@ -1,10 +1,6 @@
-// The arena: one ladder for every lord of the server, the sample lords on it from the start, the
-// sample lord sixth with a defence of three heroes, and each other lord last when he first comes,
-// with none. A challenge is a battle of the two armies that the stronger wins, a winner from below
-// taking the place and the others between moving down one. The worship list holds the first five
-// and the lord, who worships once a day.
-#include "sandbox/features/pvp/arena.h"
-
+// The realm's standings: the arena, one ladder for every lord of the server, where the stronger
+// army wins a challenge and a winner from below takes the place; the boards, paged by eight, of the
+// realm's lords as they stand, the ladder, the sample lords' heroes and the guilds; the rank fight.
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
@@ -20,8 +16,7 @@
 namespace r47::sandbox {
 namespace {
 
-constexpr std::int64_t Second = 1000;
-constexpr std::int64_t CoolDown = 90 * Second;
+constexpr std::int64_t CoolDown = 90'000;
 // The first live battle of the arena; each challenge takes the next.
 constexpr std::int64_t FirstBattleId = 2101;
 // Where the sample lord stands when he first comes, and the places that worship lists.
@@ -30,22 +25,9 @@ constexpr int Worshipped = 5;
 // The log's entries, as the tip table has them.
 enum Log { WonLog = 21101, LostLog, HeldLog, FellLog };
 
-// The realm's first seven sample lords, in their order: a place is won in challenges, so a light
-// defence may stand high. Each of its heroes leads swordsmen as many as a thirtieth of its power.
-struct Opponent {
-    std::int64_t id;
-    const char* head;
-    int power;
-    int heroes[3];
-    int worshipped;
-};
-constexpr Opponent Samples[] = {{9101, "Head79", 64000, {1006, 1008, 1009}, 40},
-                                {9102, "Head06", 8800, {1009, 1011, 1012}, 33},
-                                {9103, "Head01", 46000, {1006, 1009, 1010}, 26},
-                                {9104, "Head202", 39000, {1007, 1008, 1012}, 19},
-                                {9105, "Head06", 33000, {1005, 1007, 1010}, 12},
-                                {9106, "Head01", 24000, {1009, 1011, 1012}, 0},
-                                {9107, "Head202", 21000, {1008, 1010, 1011}, 0}};
+// The defences of the realm's first seven sample lords, in their order: a place is won in
+// challenges, so a light defence may stand high. Each hero leads a thirtieth of its power.
+constexpr int Defences[] = {64000, 8800, 46000, 39000, 33000, 24000, 21000};
 
 // What each lord keeps of the arena.
 struct Arena {
@@ -59,18 +41,13 @@ struct Arena {
             defence->armyInfo.Add(
                 Share(wire::GroupInfo{.pos = cell, .heroId = hero, .soldId = 101, .soldNum = 400}));
         }
-        const std::int64_t hour = 3600 * Second;
-        logs = {Share(wire::PvpFightInfo{
-                    WonLog, {"Xu Gongming", "8", "7"}, NowMilliseconds() - 3 * hour}),
-                Share(wire::PvpFightInfo{
-                    HeldLog, {"Zhang Wenyuan", "7"}, NowMilliseconds() - 26 * hour}),
-                Share(wire::PvpFightInfo{
-                    LostLog, {"Guan Yunchang", "7"}, NowMilliseconds() - 50 * hour})};
+        const auto ago = [](int hours) { return NowMilliseconds() - hours * 3'600'000LL; };
+        logs = {Share(wire::PvpFightInfo{WonLog, {"Xu Gongming", "8", "7"}, ago(3)}),
+                Share(wire::PvpFightInfo{HeldLog, {"Zhang Wenyuan", "7"}, ago(26)}),
+                Share(wire::PvpFightInfo{LostLog, {"Guan Yunchang", "7"}, ago(50)})};
     }
 
-    int pvpNum = 3;
-    int pvpNumAll = 5;
-    int canBuyNum = 2;
+    int pvpNum = 3, pvpNumAll = 5, canBuyNum = 2;
     std::int64_t nextPvpTime;
     Ref<wire::ArmyInfoOne> defence;
     List<Ref<wire::PvpFightInfo>> logs;
@@ -87,9 +64,9 @@ struct Place {
 // The server's ladder, from the first place down, and how often each holder has been worshipped.
 struct Ladder {
     explicit Ladder(const Account&) {
-        for (int i = 0; i < static_cast<int>(std::size(Samples)); ++i) {
+        for (int i = 0; i < static_cast<int>(std::size(Defences)); ++i) {
             places.Add(Place{.sample = i});
-            worshipped.Set(Samples[i].id, Samples[i].worshipped);
+            worshipped.Set(SampleLord(i).id, i < Worshipped ? 40 - 7 * i : 0);
         }
     }
 
@@ -113,11 +90,10 @@ int RankOf(Session& session) {
     return at + 1;
 }
 
-// A place's holder as the challenger sees him, his guild and what defends the place: a sample
-// lord's heroes, a lord's defence army, or his city's guard of a hundred swordsmen.
+// A place's holder as the challenger sees him, and what defends the place: a sample lord's heroes,
+// a lord's defence army, or his city's guard of a hundred swordsmen.
 struct Holder {
     Ref<wire::PvpTarget> target;
-    std::string guild;
     List<Ref<wire::GroupInfo>> defence;
 };
 
@@ -125,14 +101,13 @@ Holder HolderOf(const Place& place, int rank) {
     Holder holder{.target = Share(wire::PvpTarget{.head = "Head02", .rank = rank})};
     wire::PvpTarget& target = *holder.target;
     if (place.sample >= 0) {
-        const Opponent& other = Samples[place.sample];
         const Standing lord = SampleLord(place.sample);
+        const int power = Defences[place.sample];
         std::tie(target.head, target.power, target.name, target.level, target.id) =
-            std::tuple(other.head, other.power, lord.name, lord.level, other.id);
-        holder.guild = lord.guild;
-        for (const int hero : other.heroes) {
+            std::tuple(lord.head, power, lord.name, lord.level, lord.id);
+        for (const int hero : lord.heroes) {
             holder.defence.Add(
-                Share(wire::GroupInfo{.heroId = hero, .soldId = 101, .soldNum = other.power / 30}));
+                Share(wire::GroupInfo{.heroId = hero, .soldId = 101, .soldNum = power / 30}));
         }
         return holder;
     }
@@ -143,7 +118,6 @@ Holder HolderOf(const Place& place, int rank) {
     }
     std::tie(target.power, target.name, target.level, target.id) =
         std::tuple(ArmyStrength(*place.lord, holder.defence), lord.name, lord.playerLevel, lord.id);
-    holder.guild = lord.gangName;
     return holder;
 }
 
@@ -153,58 +127,89 @@ Ref<wire::PvpTarget> TargetAt(Session& session, int rank) {
     return rank >= 1 && rank <= places.Count() ? HolderOf(places[rank - 1], rank).target : nullptr;
 }
 
-int PowerOf(Session& session) { return TargetAt(session, RankOf(session))->power; }
-
 int StarsOf(int heroId) { return heroId == 1004 ? 5 : heroId == 1003 ? 3 : 1; }
 
 List<Ref<wire::DefArmyInfo>> DefenceStars(const wire::ArmyInfoOne& army) {
-    List<Ref<wire::DefArmyInfo>> stars;
-    for (const Ref<wire::GroupInfo>& group : army.armyInfo) {
-        stars.Add(
-            Share(wire::DefArmyInfo{.heroId = group->heroId, .start = StarsOf(group->heroId)}));
-    }
-    return stars;
+    return army.armyInfo.Select([](const Ref<wire::GroupInfo>& group) {
+        return Share(wire::DefArmyInfo{.heroId = group->heroId, .start = StarsOf(group->heroId)});
+    });
 }
 
 wire::SC_OpenPvpPanel Panel(Session& session) {
     const int rank = RankOf(session);
     const Arena& arena = session.State<Arena>();
-    wire::SC_OpenPvpPanel panel{.defAmrys = DefenceStars(*arena.defence),
-                                .power = PowerOf(session),
-                                .rank = rank,
-                                .pvpNum = arena.pvpNum,
-                                .pvpNumAll = arena.pvpNumAll,
-                                .nextPvpTime = arena.nextPvpTime,
-                                .canBuyNum = arena.canBuyNum,
-                                .armyInfo = arena.defence};
     // The four above him and the lord himself, or the first five.
-    for (int place = std::max(rank - 4, 1); place <= std::max(rank, 5); ++place) {
-        if (const Ref<wire::PvpTarget> target = TargetAt(session, place)) {
-            panel.targets.Add(target);
-        }
+    List<Ref<wire::PvpTarget>> targets;
+    const int last = std::min(std::max(rank, 5), LadderOf(session).places.Count());
+    for (int place = std::max(rank - 4, 1); place <= last; ++place) {
+        targets.Add(TargetAt(session, place));
     }
-    return panel;
+    const int power = TargetAt(session, rank)->power;
+    // Every field, in the order of the schema.
+    return {DefenceStars(*arena.defence),
+            power,
+            rank,
+            arena.pvpNum,
+            arena.pvpNumAll,
+            arena.nextPvpTime,
+            targets,
+            arena.canBuyNum,
+            arena.defence};
 }
 
 Goods CostOf(const std::string& text) { return ParseExcelStringTool::GetIntVec2(text, ',', ':'); }
 
 void Note(Account& account, int id, List<std::string> params) {
-    account.State<Arena>().logs.Insert(
-        0, Share(wire::PvpFightInfo{
-               .id = id, .params = std::move(params), .time = NowMilliseconds()}));
+    account.State<Arena>().logs.Insert(0, Share(wire::PvpFightInfo{id, params, NowMilliseconds()}));
 }
 
-}  // namespace
+constexpr int PageSize = 8;
+constexpr const char* HeroNames[] = {"Guan Yu", "Zhang Fei", "Zhao Yun", "Ma Chao", "Huang Zhong"};
 
-List<List<std::string>> ArenaLadder(Session& session, int& mine) {
-    mine = RankOf(session);
+// The rows of a board, in their columns' order, and the lord's place from 1, or -1.
+List<List<std::string>> Rows(Session& session, int board, int& mine) {
     List<List<std::string>> rows;
-    for (const Place& place : LadderOf(session).places) {
-        const Holder holder = HolderOf(place, rows.Count() + 1);
-        rows.Add({holder.target->name, holder.guild, std::to_string(holder.target->power)});
+    if (board == 14) {
+        mine = RankOf(session);
+        for (const Place& place : LadderOf(session).places) {
+            const Ref<wire::PvpTarget> holder = HolderOf(place, rows.Count() + 1).target;
+            rows.Add({holder->name,
+                      place.lord ? place.lord->State<Lord>().profile.gangName
+                                 : SampleLord(place.sample).guild,
+                      std::to_string(holder->power)});
+        }
+        return rows;
+    }
+    List<Standing> lords = Realm(session);
+    lords.SortBy([&](const Standing& lord) { return board == 2 ? -lord.level : -lord.power; });
+    for (int i = 0; i < lords.Count(); ++i) {
+        const Standing& lord = lords[i];
+        const std::string level = std::to_string(lord.level);
+        const std::string power = std::to_string(lord.power);
+        if (board == 1 || board == 2) {
+            rows.Add(board == 1 ? List<std::string>{lord.name, lord.guild, power, level}
+                                : List<std::string>{lord.name, lord.guild, level});
+            mine = lord.account == session.account ? i + 1 : mine;
+        } else if (board == 3 && !lord.account) {
+            // A sample lord's strongest hero has a sixth of his power.
+            rows.Add(
+                {HeroNames[i % std::size(HeroNames)], lord.name, std::to_string(lord.power / 6)});
+        } else if (board == 4 && !lord.guild.empty()) {
+            // A guild, led by its strongest lord, by the power and the number of all its lords.
+            const int at = rows.FindIndex([&](const auto& row) { return row[0] == lord.guild; });
+            List<std::string>& row =
+                at >= 0 ? rows[at] : rows.Add({lord.guild, lord.name, "0", "0"});
+            row[2] = std::to_string(std::stoll(row[2]) + lord.power);
+            row[3] = std::to_string(std::stoi(row[3]) + 1);
+        }
+    }
+    if (board == 4) {
+        rows.SortBy([](const List<std::string>& row) { return -std::stoll(row[2]); });
     }
     return rows;
 }
+
+}  // namespace
 
 R47_SANDBOX_ANSWER(CS_OpenPvpPanel) { session.Push(Panel(session)); }
 
@@ -213,8 +218,8 @@ R47_SANDBOX_ANSWER(CS_SetDefArmy) {
     if (request.armyInfo) {
         arena.defence = request.armyInfo;
     }
-    session.Push(
-        wire::SC_SetDefArmy{.defAmrys = DefenceStars(*arena.defence), .power = PowerOf(session)});
+    session.Push(wire::SC_SetDefArmy{.defAmrys = DefenceStars(*arena.defence),
+                                     .power = TargetAt(session, RankOf(session))->power});
 }
 
 R47_SANDBOX_ANSWER(CS_buyPvpNum) {
@@ -265,9 +270,7 @@ R47_SANDBOX_ANSWER(CS_PvpStart) {
     // A winner from below takes the place, and those between move down one.
     const int after = won ? std::min(before, request.rank) : before;
     if (after != before) {
-        const Place mine = ladder.places[before - 1];
-        ladder.places.RemoveRange(before - 1, 1);
-        ladder.places.Insert(after - 1, mine);
+        ladder.places.Insert(after - 1, ladder.places.RemoveAt(before - 1));
     }
     Note(*session.account, won ? WonLog : LostLog,
          won ? List<std::string>{target->name, std::to_string(before), std::to_string(after)}
@@ -276,37 +279,25 @@ R47_SANDBOX_ANSWER(CS_PvpStart) {
         const int theirs = RankOf(*session.server->SessionOf(held.lord));
         Note(*held.lord, won ? FellLog : HeldLog, {lord.profile.name, std::to_string(theirs)});
     }
-    const std::int64_t battle = arena.nextBattle++;
-    const BattleOutline::Side mine{.playerId = lord.profile.id,
-                                   .name = lord.profile.name,
-                                   .headImg = "Head02",
-                                   .power = strength};
     const BattleOutline::Side theirs{.playerId = target->id,
                                      .name = target->name,
                                      .headImg = target->head,
                                      .power = target->power};
-    const wire::BattlePreview preview =
-        AwaitLiveBattle(session, battle, ArmiesBattle(mine, army, theirs, defence, won ? 0 : 1));
+    AwaitLiveBattle(session, arena.nextBattle++,
+                    ArmiesBattle(LordSide(session, strength), army, theirs, defence, won ? 0 : 1));
     session.ReplyState(Accepted);
-    session.After(0.5, Unowned([battle, preview](Session& later) {
-                      later.Push(wire::SC_ReadyJoinBattle{
-                          .id = battle, .preview = Share(preview), .battleType = 1});
-                  }));
 }
-
-// Worship: the first five of the ladder, and the lord below them.
 
 R47_SANDBOX_ANSWER(CS_GetMobaiPanel) {
     const int rank = RankOf(session);
     const Arena& arena = session.State<Arena>();
     const Ladder& ladder = LadderOf(session);
     wire::SC_GetMobaiPanel panel{.canMobaiNum = arena.canMobaiNum};
-    const int shown = std::max(rank, Worshipped);
-    for (int place = 1; place <= std::min(shown, ladder.places.Count()); ++place) {
-        if (place > Worshipped && place != rank) {
+    for (int place = 1; place <= std::max(rank, Worshipped); ++place) {
+        const Ref<wire::PvpTarget> other = TargetAt(session, place);
+        if (!other || (place > Worshipped && place != rank)) {
             continue;
         }
-        const Ref<wire::PvpTarget> other = TargetAt(session, place);
         panel.infos.Add(Share(wire::MobaiInfo{other->id, other->name, other->head, other->power,
                                               other->level, ladder.worshipped.GetOr(other->id)}));
     }
@@ -322,13 +313,49 @@ R47_SANDBOX_ANSWER(CS_Mobai) {
         return;
     }
     arena.canMobaiNum -= 1;
-    int& count = LadderOf(session).worshipped.GetOrAdd(other->id);
-    count += 1;
+    const int count = ++LadderOf(session).worshipped.GetOrAdd(other->id);
     if (const Ref<IntPair> reward =
             ParseExcelStringTool::ToVec2(TabtoyLoader::GlobalConfig()->mobaiReward, ':')) {
         Grant(session, {*reward});
     }
     session.Push(wire::SC_Mobai{.rank = request.rank, .num = count});
+}
+
+R47_SANDBOX_ANSWER(CS_Get_rank_info) {
+    int mine = -1;
+    const List<List<std::string>> rows = Rows(session, request.rankType, mine);
+    // The boards are drawn anew every hour, and show the lord's own row as it is.
+    wire::SC_Get_rank_info page{.rankType = request.rankType,
+                                .index = request.index,
+                                .time = NowSeconds() / 3600,
+                                .maxCount = rows.Count(),
+                                .myIndex = mine};
+    for (int row = std::max(request.index * PageSize, 0);
+         row < rows.Count() && row < (request.index + 1) * PageSize; ++row) {
+        page.rankStructs.Add(Share(wire::RankStruct{.infos = rows[row]}));
+    }
+    session.Push(page);
+}
+
+R47_SANDBOX_ANSWER(CS_GetRankFightPanel) {
+    const bool lords = request.rankType == 1;
+    wire::SC_GetRankFightPanel panel{
+        .rankType = request.rankType, .myIndex = lords ? 2 : -1, .time = lords ? 90 : 3 * 86400};
+    // Last place first, as the server sends them; the lord holds the second place of the lords'.
+    for (int place = lords ? 3 : 12; place >= 1; --place) {
+        const Standing holder = lords && place == 2
+                                    ? Realm(session).Find([&](const Standing& lord) {
+                                          return lord.account == session.account;
+                                      })
+                                    : SampleLord(lords ? place / 2 : (place - 1) % SampleLords);
+        panel.infos.Add(Share(wire::RankFightStruct{
+            .index = place,
+            .name = holder.name,
+            .avatar = holder.head,
+            .arg1 = std::to_string(lords ? 137500 - place * 9400 : 42000 - place * 1300),
+            .arg2 = lords ? "" : std::to_string(holder.heroes[0])}));
+    }
+    session.Push(panel);
 }
 
 }  // namespace r47::sandbox

@@ -1,6 +1,6 @@
-// The guild's rallies on the stand-in server: Zhang Fei's, which gathers, and Guan Yu's, just over,
-// joined and called off as a server would; the lord's own gathers for its minutes, then marches on
-// its target under the rally's banner.
+// The guild's rallies: Zhang Fei's on Wan, which gathers, and Guan Yu's, just over. A rally sets
+// out when its gathering ends: the lord's own as his march, another's from its leader's city, the
+// lord's army in it fighting beside the others, and his report comes by mail.
 #include "net/wire/rally.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/army/army.h"
@@ -19,28 +19,26 @@ struct Rally {
 };
 
 // The helpers fill every field of the records, in the order of their schema.
+Ref<wire::MassUnitHallInfo> Side(int x, int y, std::int64_t power, std::string head,
+                                 std::string name, std::string gang = "") {
+    return Share(wire::MassUnitHallInfo{x, y, power, head, name, gang});
+}
+
 Ref<wire::MassUnitInfo> Unit(std::int64_t id, std::string name, std::string head,
                              std::int64_t power, std::int64_t arrives, int lead,
                              Ref<wire::ArmyInfoOne> army = nullptr) {
     return Share(wire::MassUnitInfo{id, power, name, head, arrives, lead, army});
 }
 
-Ref<wire::MassUnitHallInfo> Side(int x, int y, std::int64_t power, std::string head,
-                                 std::string name, std::string gang = "") {
-    return Share(wire::MassUnitHallInfo{x, y, power, head, name, gang});
-}
-
 // A rally led from `leader` against `target`, gathering from `start` to `end`.
 Rally Make(std::int64_t massId, List<Ref<wire::MassUnitInfo>> units, std::int64_t start,
            std::int64_t end, Ref<wire::MassUnitHallInfo> leader, Ref<wire::MassUnitHallInfo> target,
            int armyId) {
-    const std::int64_t leaderId = units[0]->playerId;
-    const int count = units.Count();
-    const wire::MassUnitHallInfo& to = *target;
+    const auto [id, count, to] = std::tuple(units[0]->playerId, units.Count(), *target);
     return {.info = Share(wire::SC_MassInfo{units, end, to.posx, to.posy, to.name, to.head, start,
-                                            count, 5, leaderId, armyId, massId, 0}),
-            .row = Share(wire::MassUnitHall{count, 5, start, end, leaderId, armyId, 1, leader,
-                                            target, massId})};
+                                            count, 5, id, armyId, massId, 0}),
+            .row = Share(
+                wire::MassUnitHall{count, 5, start, end, id, armyId, 1, leader, target, massId})};
 }
 
 struct RallyHall {
@@ -48,14 +46,16 @@ struct RallyHall {
         const std::int64_t now = NowMilliseconds();
         const Ref<wire::SC_ViewMoveOne> wan = WorldObjects::City(3002);
         const auto army = Share(wire::ArmyInfoOne{
-            .teamId = 1, .armyInfo = {Share(wire::GroupInfo{.heroId = 1006, .soldNum = 800})}});
-        byId.Add(8101,
-                 Make(8101,
-                      {Unit(40002, "Zhang Fei", "Role05", 64'200, now - Minute, 1, army),
-                       Unit(40005, "Huang Zhong", "Role03", 41'800, now + 2 * Minute, 0)},
-                      now - 6 * Minute, now + 4 * Minute,
-                      Side(118, 124, 64'200, "Role05", "Zhang Fei", "Peach Garden"),
-                      Side(wan->x, wan->y, 210'000, "ui_icon_scroll", "Wan", "Yellow Turbans"), 1));
+            .teamId = 1,
+            .armyInfo = {Share(wire::GroupInfo{.heroId = 1016, .soldId = 101, .soldNum = 800})}});
+        byId.Add(
+            8101,
+            Make(8101,
+                 {Unit(40002, "Zhang Fei", "Role05", 64'200, now - Minute, 1, army),
+                  Unit(40005, "Huang Zhong", "Role03", 41'800, now + 2 * Minute, 0)},
+                 now - 6 * Minute, now + 4 * Minute,
+                 Side(118, 124, 64'200, "Role05", "Zhang Fei", "Peach Garden"),
+                 Side(wan->x, wan->y, wan->power, "ui_icon_scroll", "Wan", "Yellow Turbans"), 1));
         // Over already: the server still lists it for a moment, the hall leaves it out.
         byId.Add(8102, Make(8102, {Unit(40004, "Guan Yu", "Role06", 72'000, now - Minute, 1)},
                             now - 11 * Minute, now - Minute,
@@ -76,13 +76,18 @@ void PushList(Session& session) {
     session.Push(list);
 }
 
-// The gathering is over: the leader's army marches on the target, and the hall lists it no more.
-void March(Session& session, std::int64_t massId) {
+void SetOut(Session& session, std::int64_t massId) {
     RallyHall& hall = session.State<RallyHall>();
     if (const Rally* rally = hall.byId.Find(massId)) {
-        const wire::SC_MassInfo& info = *rally->info;
-        StartMarch(session, info.armyId, info.posx, info.posy,
-                   static_cast<int>(wire::TroopType::ToMass));
+        const Ref<wire::SC_MassInfo> info = rally->info;
+        const wire::MassUnitHallInfo& leader = *rally->row->attInfo;
+        if (info->playerId == session.State<Lord>().profile.id) {
+            StartMarch(session, info->armyId, info->posx, info->posy,
+                       static_cast<int>(wire::TroopType::ToMass));
+        } else {
+            PartyMarch(session, info->units, leader.posx, leader.posy, info->posx, info->posy,
+                       Unowned([](Session&, bool) {}));
+        }
         hall.byId.Remove(massId);
         PushList(session);
     }
@@ -117,7 +122,7 @@ R47_SANDBOX_ANSWER(CS_MassSend) {
                   target ? (target->sceneType == 12 ? MonsterName(*target) : target->name) : "???"),
              request.armyId);
     rally.row->isCanJion = 0;
-    session.After(request.time * 60.0, Unowned([id](Session& later) { March(later, id); }));
+    session.After(request.time * 60.0, Unowned([id](Session& later) { SetOut(later, id); }));
     GatherForRally(session, request.armyId, id, rally.info->jijieEndTime, request.time * 60);
     hall.byId.Add(id, rally);
     PushList(session);
@@ -140,6 +145,8 @@ R47_SANDBOX_ANSWER(CS_MassApply) {
         Unit(lord.id, lord.name, lord.avatar, lord.power, NowMilliseconds() + march, 0, army));
     rally->info->currNum = rally->row->currNum = rally->info->units.Count();
     rally->row->isCanJion = 0;
+    session.At(rally->info->jijieEndTime / 1000.0,
+               Unowned([id = request.massId](Session& later) { SetOut(later, id); }));
     PushList(session);
     session.ReplyState();
 }

@@ -1,7 +1,6 @@
-// Teams on the stand-in server: Sun Ce's against the dragon near the sample lord's city, with a
-// free place. The lord creates, joins, leaves and leads teams, an army weaker than a team's power
-// limit kept out; a team that he starts, or that fills under another captain, marches for its
-// time and fights its boss, and a member's report of the fight comes by mail.
+// Teams: Sun Ce's against the dragon near the sample lord's city, with a free place, keeping out an
+// army below its power limit. A team that the lord starts, or that fills under another captain,
+// marches and fights its boss, and his report of the fight comes by mail.
 #include "sandbox/features/pvp/team_hall.h"
 
 #include "net/wire/common.h"
@@ -21,24 +20,20 @@ struct FormedTeam {
 
 // The helpers fill every field of the records, in the order of their schema.
 Ref<wire::TeamUnitInfo> Member(std::int64_t id, std::string name, std::int64_t power, int online,
-                               int armyId, List<int> heroes) {
-    auto army = Share(wire::ArmyInfoOne{.teamId = armyId});
-    for (const int hero : heroes) {
-        army->armyInfo.Add(Share(wire::GroupInfo{.heroId = hero, .soldId = 101, .soldNum = 500}));
-    }
-    const std::string head = "Role0" + std::to_string(id % 6 + 1);
-    return Share(wire::TeamUnitInfo{id, power, name, head, online, army});
-}
-
-Ref<wire::TeamUnitHallInfo> Side(int x, int y, std::int64_t power, std::string name,
-                                 std::string head) {
-    return Share(wire::TeamUnitHallInfo{x, y, power, name, head, ""});
+                               int armyId, const List<int>& heroes) {
+    const auto army = Share(wire::ArmyInfoOne{
+        armyId, heroes.Select([](int hero) {
+            return Share(wire::GroupInfo{.heroId = hero, .soldId = 101, .soldNum = 500});
+        })});
+    return Share(
+        wire::TeamUnitInfo{id, power, name, "Role0" + std::to_string(id % 6 + 1), online, army});
 }
 
 Ref<wire::TeamInfoMsg> Team(std::int64_t teamId, Ref<wire::TeamUnitInfo> captain,
                             Ref<wire::TeamUnitHallInfo> from, int x, int y) {
     const int march = MarchMilliseconds(from->posx, from->posy, x, y);
-    const auto boss = Side(x, y, 900'000, "Dragon", "world_half_dragon");
+    const auto boss =
+        Share(wire::TeamUnitHallInfo{x, y, 900'000, "Dragon", "world_half_dragon", ""});
     return Share(wire::TeamInfoMsg{
         Share(wire::TeamListInfo{teamId, captain->playerId, captain->armyInfo->teamId, march, 1, 3,
                                  0, 601, from, boss, 0, 0, 0}),
@@ -47,11 +42,11 @@ Ref<wire::TeamInfoMsg> Team(std::int64_t teamId, Ref<wire::TeamUnitInfo> captain
 
 struct TeamHall {
     explicit TeamHall(const Account&) {
-        // The dragon stands near the sample lord's city.
-        const auto dragon = Team(9001, Member(40006, "Sun Ce", 67'500, 1, 1, {1003, 1004}),
-                                 Side(104, 131, 67'500, "Sun Ce", "Role05"), 112, 128);
+        const auto dragon =
+            Team(9001, Member(40006, "Sun Ce", 67'500, 1, 1, {1013, 1014}),
+                 Share(wire::TeamUnitHallInfo{104, 131, 67'500, "Sun Ce", "Role05", ""}), 112, 128);
         dragon->baseInfo->powerLimit = 30'000;
-        dragon->units.Add(Member(40007, "Ma Chao", 52'300, 0, 2, {1008}));
+        dragon->units.Add(Member(40007, "Ma Chao", 52'300, 0, 2, {1015}));
         byId.Add(9001, FormedTeam{.info = dragon, .bossId = 950000 + 112 * 1000 + 128});
     }
 
@@ -83,6 +78,13 @@ FormedTeam* Find(Session& session, std::int64_t teamId) {
     return session.State<TeamHall>().byId.Find(teamId);
 }
 
+// A team that the lord leads, or null.
+FormedTeam* Led(Session& session, std::int64_t teamId) {
+    FormedTeam* team = Find(session, teamId);
+    return team && team->info->baseInfo->playerId == session.State<Lord>().profile.id ? team
+                                                                                      : nullptr;
+}
+
 // The lord with one of his armies, as strong as it is.
 Ref<wire::TeamUnitInfo> LordMember(Session& session, int armyId) {
     const wire::PlayerData& lord = session.State<Lord>().profile;
@@ -94,36 +96,17 @@ Ref<wire::TeamUnitInfo> LordMember(Session& session, int armyId) {
                                     lord.name, lord.avatar, 1, army});
 }
 
-// The team reaches its boss: the lord's army, if it is in the team, fights it beside the others,
-// and a kill ends the team; else it is home again, to set out anew.
-void Arrive(Session& session, const Ref<wire::TeamInfoMsg>& info) {
-    wire::TeamListInfo& base = *info->baseInfo;
-    base.state = 0;
-    base.needTime -= NowMilliseconds();
-    const std::int64_t me = session.State<Lord>().profile.id;
-    List<Ref<wire::GroupInfo>> allies;
-    std::int64_t allied = 0;
-    int armyId = 0;
-    for (const Ref<wire::TeamUnitInfo>& unit : info->units) {
-        if (unit->playerId == me) {
-            armyId = unit->armyInfo->teamId;
-        } else {
-            allies.AddRange(unit->armyInfo->armyInfo);
-            allied += unit->power;
-        }
-    }
-    if (armyId && FightAt(session, armyId, base.def->posx, base.def->posy, allies, allied)) {
-        base.tarDie = 1;
-    }
-    PushList(session);
-    session.Push(wire::SC_TeamInfo{.teamInfo = info});
-}
-
-// Sets the team off for its boss.
+// Sets the team off for its boss: a kill ends the team; else it is home again, to set out anew.
 void SetOff(Session& session, FormedTeam& team) {
     wire::TeamListInfo& base = *team.info->baseInfo;
-    session.After(base.needTime / 1000.0,
-                  Unowned([info = team.info](Session& later) { Arrive(later, info); }));
+    PartyMarch(session, team.info->units, base.att->posx, base.att->posy, base.def->posx,
+               base.def->posy, Unowned([info = team.info](Session& later, bool won) {
+                   info->baseInfo->state = 0;
+                   info->baseInfo->tarDie = won ? 1 : info->baseInfo->tarDie;
+                   info->baseInfo->needTime -= NowMilliseconds();
+                   PushList(later);
+                   later.Push(wire::SC_TeamInfo{.teamInfo = info});
+               }));
     base.state = 1;
     base.needTime += NowMilliseconds();
 }
@@ -162,13 +145,12 @@ R47_SANDBOX_ANSWER(CS_TeamCrate) {
         return;
     }
     const wire::PlayerData& lord = session.State<Lord>().profile;
+    const auto from = Share(
+        wire::TeamUnitHallInfo{lord.x, lord.y, lord.power, lord.name, lord.avatar, lord.gangName});
     TeamHall& hall = session.State<TeamHall>();
     const std::int64_t id = hall.nextId++;
-    hall.byId.Add(
-        id, FormedTeam{
-                .info = Team(id, captain, Side(lord.x, lord.y, lord.power, lord.name, lord.avatar),
-                             request.posx, request.posy),
-                .bossId = request.id});
+    hall.byId.Add(id, FormedTeam{.info = Team(id, captain, from, request.posx, request.posy),
+                                 .bossId = request.id});
     Changed(session, Find(session, id));
 }
 
@@ -191,11 +173,10 @@ R47_SANDBOX_ANSWER(CS_TeamJion) {
 }
 
 R47_SANDBOX_ANSWER(CS_TeamKick) {
-    FormedTeam* team = Find(session, request.teamId);
-    const bool captain = team && team->info->baseInfo->playerId == session.State<Lord>().profile.id;
-    Without(captain && request.playerId != team->info->baseInfo->playerId ? team : nullptr,
+    FormedTeam* team = Led(session, request.teamId);
+    Without(team && request.playerId != team->info->baseInfo->playerId ? team : nullptr,
             request.playerId);
-    Changed(session, captain ? team : nullptr);
+    Changed(session, team);
 }
 
 R47_SANDBOX_ANSWER(CS_TeamQuit) {
@@ -221,9 +202,7 @@ R47_SANDBOX_ANSWER(CS_TeamGo) {
 }
 
 R47_SANDBOX_ANSWER(CS_TeamLimtPower) {
-    FormedTeam* team = Find(session, request.teamId);
-    team =
-        team && team->info->baseInfo->playerId == session.State<Lord>().profile.id ? team : nullptr;
+    FormedTeam* team = Led(session, request.teamId);
     if (team) {
         team->info->baseInfo->powerLimit = request.power;
     }

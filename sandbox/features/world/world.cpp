@@ -144,6 +144,8 @@ struct WorldState {
         city->city = New<wire::ViewCity>();
         city->city->armyMax = 20000;
         city->city->armyCurr = 12000;
+        // Its garrison is as strong as 42,000 for each of its levels.
+        city->power = 42'000 * row.level;
         Add(city);
         cities.Add(city);
     }

@@ -4,6 +4,7 @@
 #include "config/parse_excel_string_tool.h"
 #include "net/wire/city.h"
 #include "net/wire/worldmap.h"
+#include "sandbox/features/player/player.h"
 #include "sandbox/session.h"
 
 namespace r47::sandbox {
@@ -40,6 +41,28 @@ void StartMarch(Session& session, int armyId, int x, int y, int troopType, int m
 // him, a kill's reward his and the monster gone for him. Whether they won.
 bool FightAt(Session& session, int armyId, int x, int y,
              const List<Ref<wire::GroupInfo>>& allies = {}, std::int64_t allied = 0);
+// A party of lords, a team's or a rally's, each of its `units` with his `playerId`, `power` and
+// `armyInfo`, walks from a cell to another in a march's time. There the lord's army, if he is among
+// them, fights with the others beside it, and `then` hears whether they won.
+template <class Unit>
+void PartyMarch(Session& session, List<Ref<Unit>> units, int fromX, int fromY, int x, int y,
+                Action<Session&, bool> then) {
+    session.After(MarchMilliseconds(fromX, fromY, x, y) / 1000.0, Unowned([=](Session& later) {
+                      List<Ref<wire::GroupInfo>> allies;
+                      std::int64_t allied = 0;
+                      int armyId = 0;
+                      for (const Ref<Unit>& unit : units) {
+                          if (unit->playerId == later.State<Lord>().profile.id) {
+                              armyId = unit->armyInfo->teamId;
+                          } else {
+                              allies.AddRange(unit->armyInfo ? unit->armyInfo->armyInfo
+                                                             : List<Ref<wire::GroupInfo>>());
+                              allied += unit->power;
+                          }
+                      }
+                      then(later, armyId && FightAt(later, armyId, x, y, allies, allied));
+                  }));
+}
 // Keeps one of the lord's armies at home for his rally until `end`, server milliseconds, as the
 // city's queues show it; its march or its release ends that.
 void GatherForRally(Session& session, int armyId, std::int64_t massId, std::int64_t end,

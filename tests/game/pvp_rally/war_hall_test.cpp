@@ -4,6 +4,10 @@
 #include "game/common/player/player_manager.h"
 #include "game/common/pvp/mass_manager.h"
 #include "game/pvp/rally/windows/gang_battle_window.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/mail.h"
+#include "sandbox/features/army/army.h"
 #include "sandbox/features/world/world.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
@@ -70,6 +74,48 @@ TEST_F(WarHall, ARallysTargetIsWhereThatCityStandsOnTheMap) {
         sandbox::WorldObjects::At(rally->defInfo->posx, rally->defInfo->posy);
     ASSERT_TRUE(city);
     EXPECT_EQ(std::tuple(city->sceneType, city->name), std::tuple(11, rally->defInfo->name));
+}
+
+// Zhang Fei's rally on Wan, of 106,000 beside the lord's army of swordsmen of a power of two, sets
+// out when its gathering ends four minutes on, the hall lists it no more, and the lord's report of
+// its fight against Wan's 210,000 comes by mail.
+struct JoinedRally : WarHall {
+    List<std::string> MailedAfterJoiningWith(int swordsmen) {
+        sandbox::Team(Session(), 1)->armyInfo = {
+            Share(wire::GroupInfo{.pos = 1001, .soldId = 101, .soldNum = swordsmen})};
+        List<std::string> mailed;
+        const Ref<Object> owner = New<Object>();
+        MessageDispatcher seen;
+        seen.onSC_MailAdd.Add(Handle<Object>(owner), [&](const Ref<wire::SC_MailAdd>& added) {
+            // The sample lord's letter and report of his first entry aside.
+            for (const Ref<wire::MailInfo>& mail : added->mails) {
+                if (mail->title.ends_with(" Wan")) {
+                    mailed.Add(mail->title);
+                }
+            }
+        });
+        ServerConnector::MsgDispatcher() += seen;
+        MassManager& rallies = Manager<MassManager>();
+        const auto listed = [&] {
+            return rallies.massLists.Exists([](const auto& row) { return row->massId == 8101; });
+        };
+        EXPECT_TRUE(Pilot::Await(rallies.ApplyJoinMass(1, 40002, 1, 8101)));
+        Pilot::Wait(3 * 60);
+        EXPECT_TRUE(listed());
+        EXPECT_TRUE(mailed.IsEmpty()) << "it gathers still";
+        Pilot::Wait(2 * 60);
+        ServerConnector::MsgDispatcher() -= seen;
+        EXPECT_FALSE(listed());
+        return mailed;
+    }
+};
+
+TEST_F(JoinedRally, WithAnArmyThatTipsTheScaleItWinsAndTheReportSaysSo) {
+    EXPECT_EQ(MailedAfterJoiningWith(60000), List<std::string>{"Victory over Wan"});
+}
+
+TEST_F(JoinedRally, WithAnArmyTooWeakForWanItIsBeatenAndTheReportSaysSo) {
+    EXPECT_EQ(MailedAfterJoiningWith(15000), List<std::string>{"Attack on Wan"});
 }
 
 TEST_F(WarHall, SortsJoinableFirstThenByTheirEnd) {
