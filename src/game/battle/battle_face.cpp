@@ -11,17 +11,17 @@ Task<> UIUtils::PlayBattleRecordFrom(std::string recordName, std::int64_t millis
     return battle::GameplayController::PlayRecordWithOrder(std::move(recordName), milliseconds);
 }
 
-Task<> UIUtils::PlayTutorialBattle(std::string headImg, std::string playerName,
-                                   Action<> onBattleBack) {
+Task<bool> UIUtils::PlayTutorialBattle(std::string headImg, std::string playerName,
+                                       Action<> onBattleBack) {
     return battle::GameplayController::PlayTutorial(std::move(headImg), std::move(playerName),
                                                     std::move(onBattleBack));
 }
 
-Task<> UIUtils::PlayFirstTutorialBattle(Action<> onBattleBack) {
+Task<bool> UIUtils::PlayFirstTutorialBattle(Action<> onBattleBack) {
     return battle::GameplayController::PlayTutorialFirst(std::move(onBattleBack));
 }
 
-Task<> UIUtils::PlayResourceTutorialBattle(Action<> onBattleBack) {
+Task<bool> UIUtils::PlayResourceTutorialBattle(Action<> onBattleBack) {
     return battle::GameplayController::PlayTutorialResouce(std::move(onBattleBack));
 }
 

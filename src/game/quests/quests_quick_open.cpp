@@ -69,12 +69,12 @@ void StartTutorial(const List<std::string>& data) {
     if (data.Count() == 2) {
         [[maybe_unused]] const Task<> guide = facts::startGuide(*type);
     } else if (data.Count() == 3) {
-        if (!TryParseInt(data[2])) {
+        const std::optional<int> group = TryParseInt(data[2]);
+        if (!group) {
             Log::Error("The jump names no tutorial group: \"{0}\"", data[2]);
             return;
         }
-        // TODO(tutorial): start the tutorial's groups of the type from the group of data[2].
-        [[maybe_unused]] const Task<> guide = facts::startGuide(*type);
+        [[maybe_unused]] const Task<> guide = facts::startGuideFrom(*type, *group);
     }
 }
 

@@ -25,6 +25,10 @@ void TutorialManager::OnGameDocInit() {
     facts::startGuide.Answer({this, [](int guideType) {
                                   return GuideController::Instance()->StartGuideByType(guideType);
                               }});
+    facts::startGuideFrom.Answer({this, [](int guideType, int firstGroupId) {
+                                      return GuideController::Instance()->StartGuideByTypeAndStepId(
+                                          guideType, firstGroupId);
+                                  }});
     facts::pointGuideHandAt.Answer({this, [](Handle<Node> target) {
                                         if (const Handle<GuideView> view = GuideView::Instance()) {
                                             view->handPoint->ShowUI(target, nullptr);
@@ -34,8 +38,14 @@ void TutorialManager::OnGameDocInit() {
         controller->StartGuide = [] { GuideController::Instance()->StartGuide(); };
         controller->JumpToLastGuide = [] { GuideController::Instance()->JumpToLast(); };
     }
+    // As the building's menu does: during the mandatory tutorial a chapter's guide would take the
+    // new lord away from where the tutorial leads him, off the intro map among others.
     signals::windowOpened.Listen({this, [](const std::string& windowName) {
-                                      GuideUtils::CheckCHapterGuideWithWindow(windowName);
+                                      const Handle<GuideManager> progress =
+                                          FindManager<GuideManager>();
+                                      if (progress && progress->IsGuideEnd()) {
+                                          GuideUtils::CheckCHapterGuideWithWindow(windowName);
+                                      }
                                   }});
     signals::buildingMenuShown.Listen({this, [](int buildingType) {
                                            const Handle<GuideManager> progress =

@@ -59,6 +59,8 @@ inline constexpr Fact<"isGuiding", bool()> isGuiding;
 // Runs the tutorial's groups of a type, after stopping any other; ends when they have run.
 // Answered by the tutorial's driver.
 inline constexpr Fact<"startGuide", Task<>(int guideType)> startGuide;
+// The same from one group of the type on, skipping the groups before it.
+inline constexpr Fact<"startGuideFrom", Task<>(int guideType, int firstGroupId)> startGuideFrom;
 // Plays a dialogue of the Dialog table, and gives the index of the answer chosen; nothing when
 // none was. Answered by the tutorial's dialogue manager, which also cancels the one shown.
 inline constexpr Fact<"playDialogue", Task<std::optional<int>>(int dialogId, float autoCloseTime,

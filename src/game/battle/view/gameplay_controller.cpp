@@ -359,8 +359,8 @@ namespace {
 
 enum class TutorialKind { Scripted, First, Resource };
 
-Task<> PlayTutorialOf(TutorialKind kind, std::string headImg, std::string playerName,
-                      Action<> onBattleBack) {
+Task<bool> PlayTutorialOf(TutorialKind kind, std::string headImg, std::string playerName,
+                          Action<> onBattleBack) {
     static constexpr const char* Names[] = {"PlayTutorial", "PlayTutorialFirst",
                                             "PlayTutorialResouce"};
     const char* name = Names[static_cast<int>(kind)];
@@ -370,7 +370,7 @@ Task<> PlayTutorialOf(TutorialKind kind, std::string headImg, std::string player
                       ? "GameplayController::PlayTutorial already in tutorial, return!"
                       : "GameplayController::PlayTutorial already in {0}, return!",
                   name);
-        co_return;
+        co_return false;
     }
     using Items = AC_Battle::Items;
     const Items item = kind == TutorialKind::Scripted ? Items::TutorialRecord
@@ -380,7 +380,7 @@ Task<> PlayTutorialOf(TutorialKind kind, std::string headImg, std::string player
     const Ref<wire::BattleRecord> record = Decode<wire::BattleRecord>(file->bytes);
     if (!record->initData || record->initData->groupDatas.Count() < 2) {
         Log::Error("The tutorial's record {0} has not both sides", AC_Battle::ToStringQuick(item));
-        co_return;
+        co_return false;
     }
     const auto side = [&](int index) -> wire::GroupData& {
         Ref<wire::GroupData>& group = record->initData->groupDatas[index];
@@ -433,7 +433,7 @@ Task<> PlayTutorialOf(TutorialKind kind, std::string headImg, std::string player
     GameplayContext::SetBattleType(battleType);
     const std::optional<AC_Scenes::Items> scene = SceneOf(battleType);
     if (!scene) {
-        co_return;
+        co_return false;
     }
     const auto handler = New<GameplaySceneLoadingHandler>(*record->initData);
     Entering() = true;
@@ -441,25 +441,28 @@ Task<> PlayTutorialOf(TutorialKind kind, std::string headImg, std::string player
         ~Done() { Entering() = false; }
     } done;
     co_await SceneDirector::Instance().EnterScene(*scene, true, handler);
-    if (const Handle<GameplayController> controller = GameplayController::Instance()) {
-        controller->SetOnBattleBack(std::move(onBattleBack));
-        co_await controller->RunTutorial(record, mode);
+    const Handle<GameplayController> controller = GameplayController::Instance();
+    if (!controller) {
+        co_return false;
     }
+    controller->SetOnBattleBack(std::move(onBattleBack));
+    co_await controller->RunTutorial(record, mode);
+    co_return true;
 }
 
 }  // namespace
 
-Task<> GameplayController::PlayTutorial(std::string headImg, std::string playerName,
-                                        Action<> onBattleBack) {
+Task<bool> GameplayController::PlayTutorial(std::string headImg, std::string playerName,
+                                            Action<> onBattleBack) {
     return PlayTutorialOf(TutorialKind::Scripted, std::move(headImg), std::move(playerName),
                           std::move(onBattleBack));
 }
 
-Task<> GameplayController::PlayTutorialFirst(Action<> onBattleBack) {
+Task<bool> GameplayController::PlayTutorialFirst(Action<> onBattleBack) {
     return PlayTutorialOf(TutorialKind::First, "", "", std::move(onBattleBack));
 }
 
-Task<> GameplayController::PlayTutorialResouce(Action<> onBattleBack) {
+Task<bool> GameplayController::PlayTutorialResouce(Action<> onBattleBack) {
     return PlayTutorialOf(TutorialKind::Resource, "", "", std::move(onBattleBack));
 }
 

@@ -72,9 +72,11 @@ public:
     static Task<> PlayRecordWithOrder(Ref<wire::BattleRecord> record, AC_Scenes::Items scene,
                                       int order, bool test);
     // The scripted tutorial battles of the stored records; others start them through the face.
-    static Task<> PlayTutorial(std::string headImg, std::string playerName, Action<> onBattleBack);
-    static Task<> PlayTutorialFirst(Action<> onBattleBack);
-    static Task<> PlayTutorialResouce(Action<> onBattleBack);
+    // False when the battle cannot start, and then `onBattleBack` never runs.
+    static Task<bool> PlayTutorial(std::string headImg, std::string playerName,
+                                   Action<> onBattleBack);
+    static Task<bool> PlayTutorialFirst(Action<> onBattleBack);
+    static Task<bool> PlayTutorialResouce(Action<> onBattleBack);
     static void ResetBattle();
     // The end window of a fight: the challenge's own for one with its stars, where there is one.
     static Handle<GameEndWindow> OpenEndWindow(int stars);

@@ -11,10 +11,12 @@ Task<> PlayBattleRecord(std::string recordName);
 Task<> PlayBattleRecordFrom(std::string recordName, std::int64_t milliseconds);
 
 // The tutorial's scripted battles: the one with the lord's own name and portrait, the very first,
-// and the one that opens the resources. `onBattleBack` runs once the player is back from it.
-Task<> PlayTutorialBattle(std::string headImg, std::string playerName, Action<> onBattleBack);
-Task<> PlayFirstTutorialBattle(Action<> onBattleBack);
-Task<> PlayResourceTutorialBattle(Action<> onBattleBack);
+// and the one that opens the resources. `onBattleBack` runs once the player is back from it. Each
+// gives false, and never runs `onBattleBack`, when the battle cannot start (one is shown already,
+// or its record or scene is missing); true once the battle has been opened.
+Task<bool> PlayTutorialBattle(std::string headImg, std::string playerName, Action<> onBattleBack);
+Task<bool> PlayFirstTutorialBattle(Action<> onBattleBack);
+Task<bool> PlayResourceTutorialBattle(Action<> onBattleBack);
 
 // While a battle runs, how many materials its presentation's pool holds; nothing outside one.
 std::optional<int> BattleMaterialCount();
