@@ -8,6 +8,7 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/host/settings.h"
 #include "engine/scene/wait.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
@@ -284,8 +285,12 @@ Task<> DreamActivityWindow::FirstOpen(Action<> onComplete) {
         complete();
         co_return;
     }
-    if (co_await ShowPanel(reply, false, complete)) {
-        UIUtils::SaveCurrentDay(firstOpenKey());
+    // Counted as it shows, so that an offer of an earlier coming-up that waited beside this one
+    // does not show it again; an offer that could not show gives the day back.
+    const int counted = StoredSettings::GetInt(firstOpenKey());
+    UIUtils::SaveCurrentDay(firstOpenKey());
+    if (!co_await ShowPanel(reply, false, complete)) {
+        StoredSettings::SetInt(firstOpenKey(), counted);
     }
 }
 
