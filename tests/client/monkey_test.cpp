@@ -66,8 +66,9 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
 constexpr int HomeEvery = 300;
 // Taps and keys in the login scene before its way in counts as lost.
 constexpr int SignInSteps = 20;
-// A new lord's tour of his city, each of its dialogues' lines tapped twice.
-constexpr int TutorialSteps = 120;
+// A new lord's first battle and the intro map, which take their time, and the tour of his city,
+// each of its dialogues' lines tapped twice.
+constexpr int TutorialSteps = 400;
 // The main city window's way to the world map.
 constexpr std::string_view MapButton = "MainCityWindow/worldBtn";
 // The war chapter whose board the monkey plays, and the general who leads its army there.
@@ -632,8 +633,8 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
     }
 }
 
-// A new guest lord meets the tutorial's tour of his city at his first entry: the way home is
-// through it, and no back key leaves it.
+// A new guest lord meets the tutorial at his first entry, his first battle, the intro map and the
+// tour of his city: the way home is through it, and no back key leaves it.
 struct MonkeyNewLordTest : MonkeyTest {};
 
 TEST_F(MonkeyNewLordTest, PlaysTheTutorialOfANewLordToItsEndAndIsHome) {
@@ -642,7 +643,7 @@ TEST_F(MonkeyNewLordTest, PlaysTheTutorialOfANewLordToItsEndAndIsHome) {
     Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
     Pilot::Tap("ServerWindow/startBtn");
     Pilot::Tap("CreateRoleWindow/startBtn");
-    Pilot::Expect("DialogWindow/tapArea");
+    Pilot::Expect("GameplayHud");
     EXPECT_FALSE(AtHome());
 
     GoHome("through the tutorial");

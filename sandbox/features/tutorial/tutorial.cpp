@@ -6,13 +6,13 @@ namespace r47::sandbox {
 namespace {
 
 constexpr int LastMandatoryGroup = 20111;
-// A new lord starts before the sample's tour of his city.
-constexpr int BeforeTheTour = 20108;
+// A new lord starts before his first battle, the first group of the sample tour.
+constexpr int BeforeTheFirstBattle = 10800;
 
 struct Tutorial {
     explicit Tutorial(const Account& account)
-        : lastGroup(account.IsDemo() || account.IsWanderer() ? LastMandatoryGroup : BeforeTheTour) {
-    }
+        : lastGroup(account.IsDemo() || account.IsWanderer() ? LastMandatoryGroup
+                                                             : BeforeTheFirstBattle) {}
 
     int lastGroup;
     std::int64_t events = 0;

@@ -113,14 +113,24 @@ Task<bool> GuideStep::RunHandler(int type) {
         return CloseWindow();
     case 4:
         return MoveCamera();
+    case 6:
+        return ToBattle();
     case 7:
         return ToScence();
+    case 8:
+        return ToGuideScene_1();
+    case 9:
+        return ToGuideScene_2();
     case 10:
         return WaitTime();
     case 12:
         return OpenBuildOperBtn();
     case 13:
         return GetOperBtnObj();
+    case 16:
+        return ToMapMonster();
+    case 21:
+        return ToGuideScene_3();
     case 22:
         return MoveCameraToSpace();
     case 23:
@@ -146,6 +156,10 @@ Task<bool> GuideStep::RunHandler(int type) {
     case 43:
     case 44:
         return CloseVantorPanel();
+    case 100:
+        return ToBattleFirst();
+    case 101:
+        return ToBattleResource();
     case 103:
         return OpenFirstCharge();
     case 104:

@@ -8,6 +8,7 @@
 #include "engine/input/event_system.h"
 #include "engine/scene/node.h"
 #include "game/tutorial/global_event_dispatcher.h"
+#include "game/tutorial/guide_map.h"
 
 namespace r47 {
 
@@ -58,8 +59,16 @@ public:
     static void SetCityWindowMask(bool enable) { SetMainCityWindowMask(enable); }
     Task<bool> HotFixStep() { co_return true; }
 
-    // Scenes and the city's camera.
+    // Scenes, battles and the city's camera.
     Task<bool> ToScence();
+    Task<bool> ToBattle();
+    Task<bool> ToBattleFirst();
+    Task<bool> ToBattleResource();
+    Task<bool> ToGuideScene_1();
+    Task<bool> ToGuideScene_2();
+    Task<bool> ToGuideScene_3();
+    Task<bool> GuideMapToWorld();
+    Task<bool> ToMapMonster();
     Task<bool> MoveCamera();
     Task<bool> MoveCameraToSpace();
     // The city's targets and actions.
@@ -109,6 +118,10 @@ private:
     void PassClickOn();
     // A target of the scene, seen through the main camera.
     Task<bool> WaitForSceneObj(Handle<Node> target);
+    // Waits while the battle runs: until its return action, a stop, or its refusal.
+    Task<bool> PlayBattle(Task<bool> battle);
+    Action<> BattleBack();
+    Task<bool> PlayIntroScene(GuideMapCtrl::PlayScene scene);
     // Looks up until something is found, five times a second, while the step is needed.
     Task<Handle<Node>> Poll(Callback<Handle<Node>()> lookup);
     // Turns the city window's mask on for a glide, and off when the step then waits for no tap.
