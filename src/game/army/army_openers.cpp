@@ -57,4 +57,9 @@ void OpenScienceSpeedUp(int scienceId) {
     }
 }
 
+Handle<Node> GetScienceItemBtn(int scienceId) {
+    const Handle<ScienceWindow> window = UIManager::Instance().FindWindow<ScienceWindow>();
+    return window ? window->MoveToScience(scienceId) : nullptr;
+}
+
 }  // namespace r47::UIUtils

@@ -138,6 +138,13 @@ int UIUtils::HeroArmyState(int heroId) {
     return !queues || queues->ArmyIsIdle(team->GetTeamId()) ? 1 : 2;
 }
 
+void UIUtils::CloseDrillWindowRayCaster() {
+    if (const Handle<DrillGroundWindow> window =
+            UIManager::Instance().FindWindow<DrillGroundWindow>()) {
+        window->SetArmyRay(false);
+    }
+}
+
 bool UIUtils::OpenArmyChooser(Action<int> callback, std::string btnName, bool checkIdle,
                               bool checkLoyalty) {
     const Handle<DrillGroundWindow> chooser = UIManager::Instance().OpenWindow<DrillGroundWindow>();

@@ -97,4 +97,52 @@ Handle<Node> UIUtils::GetCanGatherBuild() {
     return label && label->gatherIcon ? label->gatherIcon->node() : nullptr;
 }
 
+namespace {
+
+Handle<BuildingLock> LockOf(int landId) {
+    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+    if (!scene) {
+        return nullptr;
+    }
+    return scene->buildingSpaceLocks.Find([&](const Handle<BuildingLock>& lock) {
+        return lock && lock->spaceId == landId && lock->node()->ActiveInHierarchy();
+    });
+}
+
+}  // namespace
+
+std::optional<bool> UIUtils::IsCitySpaceShown(int landId) {
+    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+    if (!scene) {
+        return std::nullopt;
+    }
+    const Handle<CitySpace> land = scene->GetCitySpace(landId, true);
+    return land && land->node()->ActiveSelf() && land->unlockGo && land->unlockGo->ActiveSelf();
+}
+
+Handle<Node> UIUtils::GetCityLockItem(int landId) {
+    const Handle<BuildingLock> lock = LockOf(landId);
+    return lock ? lock->node() : nullptr;
+}
+
+bool UIUtils::IsCityLockShown(int landId) {
+    const Handle<BuildingLock> lock = LockOf(landId);
+    return lock && lock->Lock && lock->Lock->ActiveInHierarchy();
+}
+
+bool UIUtils::PlayCityLockUnlock(int landId) {
+    const Handle<BuildingLock> lock = LockOf(landId);
+    if (!lock) {
+        return false;
+    }
+    lock->Unlock();
+    return true;
+}
+
+Handle<Node> UIUtils::GetBuildBaseMonster(int landId) {
+    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
+    const Handle<CitySpace> land = scene ? scene->GetCitySpace(landId, true) : nullptr;
+    return land ? land->monster : nullptr;
+}
+
 }  // namespace r47

@@ -5,8 +5,10 @@
 #include "game/common/jumps.h"
 #include "game/escort/windows/breadcar_active.h"
 #include "game/escort/windows/escort_info_window.h"
+#include "game/escort/windows/escort_window.h"
 #include "game/escort/windows/gang_escort_window.h"
 #include "texts/world_ops.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/activities.h"
 #include "ui/utils/tips.h"
 
@@ -49,5 +51,10 @@ R47_JUMP("OpenEscortInfoWindow", [](const JumpArgs& args) {
     UIUtils::OpenEscortInfoWindow(args.record.AsOr<Ref<wire::SC_SeeCar>>());
 });
 R47_JUMP("OpenBreadcarActive", [](const JumpArgs&) { OpenSupplyConvoy(); });
+
+Handle<Node> UIUtils::GetBestEscortItem() {
+    const Handle<EscortWindow> window = UIManager::Instance().FindWindow<EscortWindow>();
+    return window ? window->GetBestItem() : nullptr;
+}
 
 }  // namespace r47

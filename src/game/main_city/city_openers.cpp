@@ -163,6 +163,19 @@ Handle<Node> GetSpeedUpWindowBtn() {
     return atOnceHidden || costShown ? window->lvUpBtnObj : window->freeBtnObj;
 }
 
+Handle<Node> GetQueueItemBtn(int type, int id) {
+    const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>();
+    const Handle<QueueOptionItem> row =
+        window && window->queueContent ? window->queueContent->GetQueueItem(type, id) : nullptr;
+    return row ? row->btn_speedUp : nullptr;
+}
+
+bool IsInUpWindowWithId(int buildingType) {
+    const Handle<BuildLevelUpWindow> window =
+        UIManager::Instance().FindWindow<BuildLevelUpWindow>();
+    return window && window->IsBuildUpWindow(buildingType);
+}
+
 void OpenMainCityPopWindowOf(const Handle<Node>& btn) {
     if (const Handle<MainCityWindow> window = UIManager::Instance().FindWindow<MainCityWindow>()) {
         window->OpenPopWindow(btn);

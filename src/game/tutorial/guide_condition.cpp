@@ -9,9 +9,13 @@
 #include "game/common/city/city_building.h"
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/faces/army/drill_ground_manager.h"
+#include "game/common/faces/city/guide_targets.h"
+#include "game/common/faces/main_city.h"
+#include "game/common/faces/world.h"
 #include "game/common/facts.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
+#include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
@@ -28,6 +32,8 @@ namespace {
 constexpr int QuestFinished = 2;
 constexpr int QuestDelivered = 3;
 constexpr int ArmyQueueKind = 3;
+// The generals' window, whose gear tab types 33 and 40 to 43 read.
+constexpr std::string_view HeroWindow = "Hero2Window";
 
 // Types whose text argument must be a whole number.
 int Strict(const std::string& text) { return ParseInt(text); }
@@ -113,16 +119,36 @@ bool GuideCondition::AnalysisCondition() const {
         return IsScienceResearching();
     case 28:
         return BuildState(false);
+    case 29:
+        return IsCitySpaceExist();
+    case 30:
+        return IsCitySpaceLockExist();
     case 31:
         return Sensed(Manager<HeroTrainManager>().HasHeroCanDress());
     case 32:
         return Sensed(Manager<HeroTrainManager>().HasHeroCanStar());
+    case 33:
+        return Sensed(HasShownEquip([](const ItemBase&) { return true; }));
     case 34:
         return Sensed(Manager<BuildingManager>().IsSoldierCampIdle());
+    case 35:
+        return IsMonsterDetail(false);
+    case 36:
+        return IsMonsterDetail(true);
     case 37:
         return Sensed(Manager<BuildingManager>().GetCanGatherBuild() != nullptr);
     case 38:
         return Sensed(Manager<GuideManager>().CompleteEvent(Lenient(define->param)));
+    case 39:
+        return UIUtils::IsInUpWindowWithId(Lenient(define->param));
+    case 40:
+        return IsHeroEquipInEquipWindow();
+    case 41:
+        return Sensed(HasShownEquip([](const ItemBase& item) { return item.CanMagic(); }));
+    case 42:
+        return Sensed(HasShownEquip([](const ItemBase& item) { return item.CanIntensify(); }));
+    case 43:
+        return Sensed(HasShownEquip([](const ItemBase& item) { return item.CanGem(); }));
     case 44:
         return IsToggleOn();
     case 45:
@@ -261,6 +287,37 @@ bool GuideCondition::IsNotInWindows() const {
 bool GuideCondition::IsScienceResearching() const {
     const bool researching = Manager<ScienceManager>().learningData() != nullptr;
     return (define->param == "1") == researching;
+}
+
+bool GuideCondition::IsCitySpaceExist() const {
+    const std::optional<bool> shown = UIUtils::IsCitySpaceShown(Lenient(define->param));
+    return shown && Sensed(*shown);
+}
+
+bool GuideCondition::IsCitySpaceLockExist() const {
+    return Sensed(UIUtils::IsCityLockShown(Lenient(define->param)));
+}
+
+// The details window found anywhere on the stack must show a match; the one on top must not.
+bool GuideCondition::IsMonsterDetail(bool onTop) const {
+    const std::optional<bool> matches =
+        UIUtils::MonsterDetailMatches(define->param, define->paramNum, onTop);
+    return matches && *matches != onTop;
+}
+
+bool GuideCondition::IsHeroEquipInEquipWindow() const {
+    if (!UIManager::Instance().FindWindow(HeroWindow)) {
+        return false;
+    }
+    const bool worn = GetCurrentEquipItem().Exists(
+        [](const UIUtils::HeroEquipSlot& slot) { return slot.filled; });
+    return Sensed(worn);
+}
+
+bool GuideCondition::HasShownEquip(FunctionRef<bool(const ItemBase&)> test) {
+    return GetCurrentEquipItem().Exists([&](const UIUtils::HeroEquipSlot& slot) {
+        return slot.shown && slot.equip && test(*slot.equip);
+    });
 }
 
 bool GuideCondition::IsToggleOn() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "config/tables/tutorial.h"
+#include "game/common/faces/forge.h"
 
 namespace r47 {
 
@@ -16,6 +17,9 @@ public:
     bool AnalysisCondition() const;
 
     static int GetMaxHeroLv();
+    static List<UIUtils::HeroEquipSlot> GetCurrentEquipItem() {
+        return UIUtils::GetCurrentEquipItem();
+    }
     bool InWhiteNameList(std::string_view windowName) const;
 
     Ref<GuideConditionDefine> define;
@@ -46,6 +50,10 @@ private:
     bool IsScienceResearching() const;
     bool IsCitySpaceExist() const;
     bool IsCitySpaceLockExist() const;
+    bool IsMonsterDetail(bool onTop) const;
+    bool IsHeroEquipInEquipWindow() const;
+    // Some slot of the hero window's gear tab shows a piece that passes the test.
+    static bool HasShownEquip(FunctionRef<bool(const ItemBase&)> test);
     bool IsToggleOn() const;
     bool IsScriptEnable() const;
     bool IsTiggerHeroState() const;

@@ -113,6 +113,8 @@ Task<bool> GuideStep::RunHandler(int type) {
         return CloseWindow();
     case 4:
         return MoveCamera();
+    case 5:
+        return GetObj();
     case 6:
         return ToBattle();
     case 7:
@@ -123,30 +125,64 @@ Task<bool> GuideStep::RunHandler(int type) {
         return ToGuideScene_2();
     case 10:
         return WaitTime();
+    case 11:
+        return CloseDrillWindowRayCaster();
     case 12:
         return OpenBuildOperBtn();
     case 13:
         return GetOperBtnObj();
+    case 14:
+        return GetGuideQuestBtn();
+    case 15:
+        return GetQueueItemBtn();
     case 16:
         return ToMapMonster();
+    case 17:
+        return GetScienceItemBtn();
+    case 18:
+        return GetCurrentSignIn();
+    case 19:
+        return GetActiveItem();
+    case 20:
+        return GetBestEscortItem();
     case 21:
         return ToGuideScene_3();
     case 22:
         return MoveCameraToSpace();
     case 23:
         return GetCitySpaceItem();
+    case 24:
+        return GetCityLockItem();
+    case 25:
+        return GetBlackManGoodItem();
+    case 26:
+        return UnLockCitySpace();
+    case 27:
+        return UnLockMianCityBtn();
+    case 28:
+        return GetHeroItem();
+    case 29:
+        return GetEquipItem();
     case 30:
         return GetLevelUpBtn();
+    case 31:
+        return GetGodsWarChapter();
     case 32:
         return MoveCameraToCanGatherBuild();
     case 33:
         return GetCanGatherBuild();
+    case 34:
+        return GetBreakThrougItem();
     case 35:
         return MoveToBuildAndOpenBtn();
-    case 27:
-        return UnLockMianCityBtn();
     case 36:
         return OpenPPTWindow();
+    case 37:
+        return GetCanMagixEquipItem();
+    case 38:
+        return GetCanStrengthEquipItem();
+    case 39:
+        return GetCanGemEquipItem();
     case 40:
         return SetSceneObjectActive();
     case 41:
@@ -160,6 +196,8 @@ Task<bool> GuideStep::RunHandler(int type) {
         return ToBattleFirst();
     case 101:
         return ToBattleResource();
+    case 102:
+        return GetBuildMonster();
     case 103:
         return OpenFirstCharge();
     case 104:

@@ -80,6 +80,26 @@ public:
     Task<bool> MoveCameraToCanGatherBuild();
     Task<bool> MoveToBuildAndOpenBtn();
     Task<bool> MoveCameraToSpeedUp();
+    // Targets that the lord's data lays out, looked up in their windows, the city and the maps.
+    Task<bool> GetObj();
+    Task<bool> GetGuideQuestBtn();
+    Task<bool> GetQueueItemBtn();
+    Task<bool> GetScienceItemBtn();
+    Task<bool> GetCurrentSignIn();
+    Task<bool> GetActiveItem();
+    Task<bool> GetBestEscortItem();
+    Task<bool> GetCityLockItem();
+    Task<bool> GetBlackManGoodItem();
+    Task<bool> UnLockCitySpace();
+    Task<bool> GetHeroItem();
+    Task<bool> GetEquipItem();
+    Task<bool> GetGodsWarChapter();
+    Task<bool> GetBreakThrougItem();
+    Task<bool> GetCanMagixEquipItem();
+    Task<bool> GetCanStrengthEquipItem();
+    Task<bool> GetCanGemEquipItem();
+    Task<bool> GetBuildMonster();
+    Task<bool> CloseDrillWindowRayCaster();
     // Presentations.
     Task<bool> OpenPPTWindow();
     Task<bool> SetSceneObjectActive();
@@ -124,6 +144,9 @@ private:
     Task<bool> PlayIntroScene(GuideMapCtrl::PlayScene scene);
     // Looks up until something is found, five times a second, while the step is needed.
     Task<Handle<Node>> Poll(Callback<Handle<Node>()> lookup);
+    Task<bool> PollAndPoint(Callback<Handle<Node>()> lookup);
+    // False without a group or a row; else forgets the last target and click.
+    bool BeginLookup();
     // Turns the city window's mask on for a glide, and off when the step then waits for no tap.
     Task<bool> GlideAndPoint(int mode, int target, int menuBuilding, int button, bool speedUp);
 };

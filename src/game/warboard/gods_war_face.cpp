@@ -3,7 +3,9 @@
 #include "config/tabtoy_loader_extension.h"
 #include "game/common/faces/warboard.h"
 #include "game/warboard/board/war_map_window.h"
+#include "game/warboard/chapters/war_chapter_window.h"
 #include "game/warboard/gods_war_manager.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
@@ -14,6 +16,12 @@ void UIUtils::ReconnectToGodsWarMapWindow(int mapId) {
     if (chapter) {
         WarMapWindow::OpenChapter(chapter->id, true);
     }
+}
+
+Handle<Node> UIUtils::GetWarChapterItem() {
+    const Handle<WarChapterWindow> window = UIManager::Instance().FindWindow<WarChapterWindow>();
+    const Handle<WarChapterCampItem> item = window ? window->GetCurrentItem() : nullptr;
+    return item ? item->node() : nullptr;
 }
 
 }  // namespace r47

@@ -1,7 +1,9 @@
 #include "game/common/faces/world.h"
 #include "game/common/jumps.h"
 #include "game/common/world/map/world_map_item.h"
+#include "game/world/windows/monster_detail.h"
 #include "game/world/world_map_control.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -73,6 +75,16 @@ Handle<WorldMapItem> UIUtils::FindMyCityOnWorldMap() { return WorldMapControl::G
 Task<Ref<wire::SC_Search>> UIUtils::SearchWorldTarget(int sceneType, int level, int arg,
                                                       int typeSub) {
     return WorldMapControl::Instance().SearchTarget(sceneType, level, arg, typeSub);
+}
+
+std::optional<bool> UIUtils::MonsterDetailMatches(const std::string& types, int level, bool onTop) {
+    UIManager& windows = UIManager::Instance();
+    const Handle<MonsterDetail> window =
+        onTop ? windows.ReturnPeekWin().As<MonsterDetail>() : windows.FindWindow<MonsterDetail>();
+    if (!window) {
+        return std::nullopt;
+    }
+    return window->IsMonster(types, level);
 }
 
 Task<> UIUtils::Load2DMap(std::string mapName, bool openTerrainOnly) {

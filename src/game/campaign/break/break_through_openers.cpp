@@ -4,6 +4,7 @@
 #include "game/campaign/break/break_through_manager.h"
 #include "game/campaign/break/windows/break_through_window.h"
 #include "game/campaign/break/windows/challenge_windows.h"
+#include "game/common/faces/campaign.h"
 #include "game/common/jumps.h"
 #include "ui/framework/hub_entry.h"
 #include "ui/framework/ui_manager.h"
@@ -32,5 +33,12 @@ R47_JUMP("ChallengeHeroDetail", [](const JumpArgs& args) {
 });
 
 }  // namespace
+
+Handle<Node> UIUtils::GetBreakThrougItem() {
+    const Handle<BreakThroughWindow> window =
+        UIManager::Instance().FindWindow<BreakThroughWindow>();
+    const Handle<BreakThroughPoint> point = window ? window->GetPoint() : nullptr;
+    return point ? point->node() : nullptr;
+}
 
 }  // namespace r47

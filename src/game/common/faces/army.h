@@ -49,6 +49,12 @@ void OpenScienceWindow(OpenFlags flags = {});
 void OpenScienceWindowAt(int scienceId, OpenFlags flags = {});
 // The speed-up window of a research that the tree knows; nothing for one it does not.
 void OpenScienceSpeedUp(int scienceId);
+// For the tutorial: the open research tree turned to a research and scrolled to it, and its block;
+// a research that the tree does not know closes it and gives null, as does a closed tree.
+Handle<Node> GetScienceItemBtn(int scienceId);
+// For the tutorial: the open drill ground's figures take no touches until it comes back on top
+// with the tutorial over; nothing while it is not open.
+void CloseDrillWindowRayCaster();
 // The bonds and traits that the heroes raise together, in a tip panel; the formation's effect too
 // when asked.
 void OpenTeamBuffWindow(const List<int>& heros, bool showEffect, bool showJiBan, bool showTeXing);

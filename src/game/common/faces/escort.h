@@ -2,7 +2,7 @@
 // Defined in game/escort/.
 #pragma once
 
-#include "base/base.h"
+#include "engine/scene/node.h"
 #include "net/wire/escort.h"
 
 namespace r47::UIUtils {
@@ -13,5 +13,8 @@ void OpenEscortInfoWindow(const Ref<wire::SC_SeeCar>& data);
 Task<bool> OpenBreadcarActive();
 // The guild's convoys, once the server says that the lord may join one now.
 Task<> OpenGangEscortWindow();
+// The cell of the best cart in the convoys' window, which the tutorial points at; null while the
+// window is closed or has no cart.
+Handle<Node> GetBestEscortItem();
 
 }  // namespace r47::UIUtils

@@ -2,7 +2,11 @@
 // game/forge/.
 #pragma once
 
-#include "base/base.h"
+#include "engine/scene/node.h"
+
+namespace r47 {
+class ItemBase;
+}  // namespace r47
 
 namespace r47::UIUtils {
 
@@ -14,5 +18,23 @@ void OpenGemMakeWindow(std::int64_t gemId);
 Task<bool> SendLordTreasurePanel();
 // The lord's treasures, on their first page.
 void OpenTreasureMain();
+
+// A body slot of the gear tab of the open hero window, as the tutorial sees it: whether its item
+// view shows, whether it holds a piece, and the piece. (Its add mark is no sign of a piece: an
+// empty slot hides it too when the bag has nothing for it.)
+struct HeroEquipSlot {
+    Handle<Node> node;
+    bool shown = false;
+    bool filled = false;
+    Ref<ItemBase> equip;
+};
+// The slots in their order; none while the hero window or its gear tab is missing.
+List<HeroEquipSlot> GetCurrentEquipItem();
+// The first slot that shows its piece; the first such whose piece can be enchanted, strengthened
+// or take a gem, else the first that shows one. Null without any.
+Handle<Node> GetEquipedItemInHeroWindow();
+Handle<Node> GetCanMagicItemInHeroWindow();
+Handle<Node> GetCanStrengthItemInHeroWindow();
+Handle<Node> GetCanGemItemInHeroWindow();
 
 }  // namespace r47::UIUtils

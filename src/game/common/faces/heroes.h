@@ -20,6 +20,10 @@ void ShowBeautyGet(int beautyId, Action<> onFinishWin = nullptr);
 void OpenHeroDetailWindow(int heroId);
 // The mask over the open hero window, which its tabs raise while they present; null without one.
 Handle<Node> HeroWindowMask();
+// For the tutorial: the first shown row of the hero window's list whose hero can 1 put on gear,
+// 2 raise his star, 3 take gear off, 4 have it enchanted, 5 strengthened, 6 take a gem (for 4 to
+// 6, without one, the first that can take gear off); null for another type or a closed window.
+Handle<Node> GetHeroWithType(int type);
 // The heroes and items that a roll of the cards brought, over the window below.
 void OpenHeroVisitReward(const Ref<wire::SC_RollCard>& roll);
 // The lord's role cards, the heroes' visits.

@@ -88,6 +88,11 @@ void HideMainCityQueueContent();
 // For the tutorial: the level-up window's button to press, its gold one when the level-up can be
 // had at once and costs, else its free one; null while the window is closed.
 Handle<Node> GetSpeedUpWindowBtn();
+// The speed-up button of the first row of the queues' sidebar of that kind and target (0: any);
+// null while the main city window or such a row is missing.
+Handle<Node> GetQueueItemBtn(int type, int id);
+// Whether the level-up window is open over a building whose type id holds these digits.
+bool IsInUpWindowWithId(int buildingType);
 // The choice of what to build on an empty land, among the building types of the list in its order.
 Handle<WindowBase> OpenBuildingChooseWindow(const List<int>& buildingTypes);
 // Opens the city's pop-up menu that holds the button, when the main city window is open.

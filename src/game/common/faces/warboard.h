@@ -2,11 +2,14 @@
 // game/warboard/; whether a board runs is a fact of game/common/facts.h.
 #pragma once
 
-#include "base/base.h"
+#include "engine/scene/node.h"
 
 namespace r47::UIUtils {
 
 // Opens again the board of the chapter that the server says is still running.
 void ReconnectToGodsWarMapWindow(int mapId);
+// The stage of the opened chapter that the chapters' window calls current, which the tutorial
+// points at; null while the window is closed or no chapter is opened.
+Handle<Node> GetWarChapterItem();
 
 }  // namespace r47::UIUtils

@@ -41,6 +41,10 @@ Handle<WorldMapItem> FindMyCityOnWorldMap();
 // Asks the server for the nearest target of a kind, which it answers with its map coordinates, -1
 // when it found none; null without an answer.
 Task<Ref<wire::SC_Search>> SearchWorldTarget(int sceneType, int level, int arg, int typeSub);
+// Whether the monster's details window shows a monster of that level and of one of the types
+// listed between colons (none listed: any); nothing while the window is not open, or, when asked
+// for the top, not on top.
+std::optional<bool> MonsterDetailMatches(const std::string& types, int level, bool onTop);
 
 // A small 2D map of the world map's set, drawn off screen for a window's background: loaded by
 // its data's name, its texture made at a size, hidden once drawn, and unloaded.

@@ -81,6 +81,37 @@ Handle<Node> UIUtils::HeroWindowMask() {
     return window ? window->maskObj : nullptr;
 }
 
+Handle<Node> UIUtils::GetHeroWithType(int type) {
+    const Handle<Hero2Window> window = UIManager::Instance().FindWindow<Hero2Window>();
+    if (!window) {
+        return nullptr;
+    }
+    Handle<Hero2ListViewItem> row;
+    switch (type) {
+    case 1:
+        row = window->GetCanEquipUpHeroItem();
+        break;
+    case 2:
+        row = window->GetCanStarUpHeroItem();
+        break;
+    case 3:
+        row = window->GetCanEquipOffHeroItem();
+        break;
+    case 4:
+        row = window->GetCanMagicHeroItem();
+        break;
+    case 5:
+        row = window->GetCanStrenthUpHeroItem();
+        break;
+    case 6:
+        row = window->GetCanGemHeroItem();
+        break;
+    default:
+        break;
+    }
+    return row ? row->node() : nullptr;
+}
+
 namespace {
 
 using namespace TabtoyLoaderExtension;

@@ -19,5 +19,16 @@ Task<bool> MoveCameraToCanGatherBuild();
 Handle<Node> GetCitySpaceItem(int landId);
 // The harvest icon over the first resource ready to be gathered.
 Handle<Node> GetCanGatherBuild();
+// Whether the city scene shows a land (land 0: the lowest open one) with its unlock mark; nothing
+// outside the city scene.
+std::optional<bool> IsCitySpaceShown(int landId);
+// The cloud over a block of lands, among those the scene shows; null when it has gone.
+Handle<Node> GetCityLockItem(int landId);
+// Whether that cloud stands, with its lock shown.
+bool IsCityLockShown(int landId);
+// Blows that cloud away as the unlock does, and tells the server nothing; false without it.
+bool PlayCityLockUnlock(int landId);
+// The monster that stands on a land; land 0 is the lowest open one.
+Handle<Node> GetBuildBaseMonster(int landId);
 
 }  // namespace r47::UIUtils
