@@ -69,4 +69,7 @@ R47_GALLERY_IN(City, GuideBookWindow) {
     Pilot::Wait(4);
 }
 
+// The word on the war's tasks and its way out to the world map.
+R47_GALLERY_IN(City, WarTaskGuide) { UIManager::Instance().OpenWindow<WarTaskGuide>(); }
+
 }  // namespace r47

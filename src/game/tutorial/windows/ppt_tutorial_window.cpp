@@ -6,6 +6,7 @@
 #include "config/tabtoy_loader.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "game/common/faces/world.h"
 #include "game/common/jumps.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -17,6 +18,7 @@ R47_COMPONENT(PPTTutorialWindow, WindowBase,
               Fields(Title, SubTitle, StepImgLeft, StepImgRight, InfoLeft, InfoRight, leftObj,
                      rightObj, LeftArrow, RightArrow, PageNodes),
               Methods(OnClickRight, OnClickLeft));
+R47_COMPONENT(WarTaskGuide, WindowBase, Methods(OnNext));
 
 namespace {
 
@@ -133,6 +135,12 @@ void PPTTutorialWindow::OnClickLeft() {
     } else {
         ShowPage(_curPageIndex - 1);
     }
+}
+
+void WarTaskGuide::OnNext() {
+    FinishWindow();
+    // Already on the map, the way goes back to the city's window instead.
+    [[maybe_unused]] const Task<> world = UIUtils::EnterWorldMapAt(-1, -1, true);
 }
 
 }  // namespace r47

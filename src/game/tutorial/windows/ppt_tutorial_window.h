@@ -58,4 +58,10 @@ private:
     TutorialObj _tutorialObj;
 };
 
+// A word on the war's tasks, whose one button takes the lord out onto the world map.
+class WarTaskGuide : public WindowBase {
+public:
+    void OnNext();
+};
+
 }  // namespace r47
