@@ -7,7 +7,8 @@
 namespace r47 {
 namespace {
 
-constexpr std::string_view ToolScenes[] = {"GodsWar", "FamousMap", "EnemyMap"};
+constexpr std::string_view ToolScenes[] = {"GodsWar", "FamousMap", "EnemyMap",
+                                           "StandPositionEditor"};
 
 Task<> EnterToolScene(std::string name) { co_await SceneDirector::Instance().EnterScene(name); }
 
