@@ -294,6 +294,18 @@ TEST_F(PackerTest, FurtherNamesOfTheWorldMapGoBeforeItsLastThree) {
     EXPECT_EQ(ReadItem("WorldMap", "y"), "made of air");
 }
 
+TEST_F(PackerTest, ALayoutThatTheEditorSavedShipsBesideTheListedOnes) {
+    Files::Write(names / "BattleStandFiles.txt", "BakedMaps text\ndrawn text\nring text\n");
+    // One point at (0.5, 0.5), as the stand-position editor writes it.
+    const std::string drawn("\x1a\x0a\x0d\x00\x00\x00\x3f\x15\x00\x00\x00\x3f", 12);
+    Write({{"battle/layouts.txt", "BakedMaps\nring circle 3\n"},
+           {"battle/BattleStandFiles/drawn.bytes", drawn}});
+    Run();
+    EXPECT_EQ(ReadItem("BattleStandFiles", "drawn"), drawn);
+    EXPECT_EQ(ReadItem("BattleStandFiles", "BakedMaps"), "");
+    EXPECT_EQ(Field(ReadItem("BattleStandFiles", "ring"), 3).Count(), 3);
+}
+
 TEST_F(PackerTest, TablesGatherRowsFromAllFeatures) {
     Write({{"army/tables/Item.txtpb", "item { id: 1 }"},
            {"items/tables/Item.txtpb", "item { id: 2 }\nitem { id: 3 }"},
