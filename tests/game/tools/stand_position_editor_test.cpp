@@ -93,8 +93,12 @@ TEST_F(StandPositionEditor, AddedMarkersStandInRowsBeyondTheBoardsFarEdge) {
 
 TEST_F(StandPositionEditor, ASavedLayoutIsReadBackNearestToTheAimFirst) {
     const Handle<ArmyFunction> editor = Open();
-    Pilot::Tap("editPanel/saveAs");
-    EXPECT_EQ(LastLog(editor), "保存失败，请输入文件名字");
+    for (const std::string_view name : {"", "../escape", "sub/layout"}) {
+        Pilot::Type("editPanel/fileName", name);
+        Pilot::Tap("editPanel/saveAs");
+        EXPECT_EQ(LastLog(editor), "保存失败，请输入文件名字") << name;
+    }
+    EXPECT_FALSE(Files::Exists(StandPositionFiles::Directory().parent_path() / "escape.bytes"));
 
     TestLog::ExpectError("The layout was not saved");
     Pilot::Tap("editPanel/save");

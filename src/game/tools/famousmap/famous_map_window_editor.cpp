@@ -1,6 +1,7 @@
 #include "game/tools/famousmap/famous_map_window_editor.h"
 
 #include "app/language_manager.h"
+#include "base/scope_exit.h"
 #include "catalog/ac_ui.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -199,6 +200,16 @@ Task<> FamousMapWindowEditor::LoadCurrentMap() {
 
 Task<> FamousMapWindowEditor::LoadMap(std::string name) {
     const Handle<FamousMapWindowEditor> self = this;
+    // One picture at a time: a second load would unload the first one's map while it loads.
+    if (loading_) {
+        co_return;
+    }
+    loading_ = true;
+    const ScopeExit done([self] {
+        if (self) {
+            self->loading_ = false;
+        }
+    });
     if (!firstLoad) {
         firstLoad = true;
         co_await UIUtils::Unload2DMap();
@@ -499,6 +510,9 @@ Task<> FamousMapWindowEditor::CreateMap(std::string name) {
 
 Task<> FamousMapWindowEditor::PopSureBtn() {
     const Handle<FamousMapWindowEditor> self = this;
+    if (loading_) {
+        co_return;
+    }
     const std::string text = data.drop->Text();
     switch (currentOperIndex) {
     case 1:

@@ -137,6 +137,7 @@ private:
     void ApplyView(bool toggles, bool top, bool buttons);
 
     Ref<FamousData::FamousMapData> current_;
+    bool loading_ = false;
 };
 
 // The scene's entry: it opens the editor in the famous or the enemy mode.

@@ -293,7 +293,8 @@ void ArmyFunction::save() {
 }
 
 void ArmyFunction::newSave() {
-    if (fileNameInput->Text().empty()) {
+    // A name, not a path: the layouts stay in their folder.
+    if (!Files::IsPlainName(fileNameInput->Text())) {
         showLog("保存失败，请输入文件名字");
         return;
     }
