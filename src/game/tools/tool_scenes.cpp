@@ -8,7 +8,7 @@ namespace r47 {
 namespace {
 
 constexpr std::string_view ToolScenes[] = {"GodsWar", "FamousMap", "EnemyMap",
-                                           "StandPositionEditor"};
+                                           "StandPositionEditor", "ImagePositionEditor"};
 
 Task<> EnterToolScene(std::string name) { co_await SceneDirector::Instance().EnterScene(name); }
 
