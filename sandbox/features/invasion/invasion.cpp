@@ -1,16 +1,20 @@
-// The foreign invasion of the stand-in server: the sample raid of the eastern sea, in its donation
-// stage, or in stage N for an account named "invasionN". A donation raises the wall and the
-// honour, or in the counter-attack the actions, by the rows of WokouJX. The counter-attack starts
-// on the beach; a move reveals the land and its neighbours, writes two records and pauses.
+// The foreign invasion of the stand-in server: the sample raid of the eastern sea, from its
+// donation stage on, or from stage N for an account named "invasionN", the stages following each
+// other round on a short timetable from the lord's first entry. A donation raises the wall and
+// the honour, or in the counter-attack the actions, by the rows of WokouJX. The counter-attack
+// starts on the beach; a move reveals the land and its neighbours, writes two records and pauses.
 #include "config/tables/invasion.h"
 
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
+#include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/common.h"
 #include "net/wire/invasion.h"
+#include "net/wire/worldmap.h"
 #include "sandbox/features/army/army.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/world/world.h"
 #include "sandbox/game_server.h"
 #include "sandbox/session.h"
 
@@ -21,6 +25,8 @@ using namespace TabtoyLoaderExtension;
 
 constexpr int EventId = 3;
 constexpr int Beach = 1;
+// How long each stage lasts, in minutes; after the counter-attack the donation comes again.
+constexpr std::int64_t StageMinutes[] = {20, 10, 10, 60};
 // The roads between the lands of the sample map.
 constexpr std::pair<int, int> Roads[] = {{1, 2}, {1, 4}, {2, 3}, {2, 4},  {2, 5}, {3, 5},
                                          {3, 6}, {4, 5}, {4, 8}, {5, 6},  {5, 7}, {5, 8},
@@ -28,12 +34,29 @@ constexpr std::pair<int, int> Roads[] = {{1, 2}, {1, 4}, {2, 3}, {2, 4},  {2, 5}
 
 struct Raid {
     explicit Raid(const Account& account)
-        : stage(account.userId.size() == 9 && account.userId.starts_with("invasion") &&
-                        account.userId[8] >= '1' && account.userId[8] <= '4'
-                    ? account.userId[8] - '0'
-                    : 1) {}
+        : firstStage(account.userId.size() == 9 && account.userId.starts_with("invasion") &&
+                             account.userId[8] >= '1' && account.userId[8] <= '4'
+                         ? account.userId[8] - '0'
+                         : 1) {}
 
-    int stage;
+    // The stage at a time of the server's clock, and when it ends; the first asking starts the
+    // timetable.
+    std::pair<int, std::int64_t> StageAt(std::int64_t now) {
+        if (startedAt < 0) {
+            startedAt = now;
+        }
+        int stage = firstStage;
+        for (std::int64_t from = startedAt;; stage = stage % 4 + 1) {
+            const std::int64_t end = from + StageMinutes[stage - 1] * 60 * 1000;
+            if (now < end) {
+                return {stage, end};
+            }
+            from = end;
+        }
+    }
+
+    int firstStage;
+    std::int64_t startedAt = -1;
     int defense = 3200;
     int honour = 120;
     int action = 4;
@@ -57,18 +80,23 @@ Ref<wire::WokouPaper> Paper(int id, std::int64_t time, List<std::string> parm) {
     return Share(wire::WokouPaper{.id = id, .time = time, .parm = std::move(parm)});
 }
 
+int StageOf(Session& session) {
+    return session.State<Raid>().StageAt(session.server->clock.NowMilliseconds()).first;
+}
+
 void PushPanel(Session& session) {
-    const Raid& raid = session.State<Raid>();
+    Raid& raid = session.State<Raid>();
     const std::int64_t now = session.server->clock.NowMilliseconds();
+    const auto [stage, end] = raid.StageAt(now);
     wire::SC_WKMainPanel panel{.waidiId = EventId,
-                               .stage = raid.stage,
+                               .stage = stage,
                                .defense = raid.defense,
-                               .stageEndTime = now + 48 * 3600 * 1000,
+                               .stageEndTime = end,
                                .awards = {Share(wire::WKKeyValue{.id = 27, .num = raid.honour})},
-                               .canFG = raid.stage == 4 && raid.action > 0 ? 1 : 0};
-    if (raid.stage == 1) {
+                               .canFG = stage == 4 && raid.action > 0 ? 1 : 0};
+    if (stage == 1) {
         panel.stageHP = Share(wire::StageDataHP{.heroNum = 1});
-    } else if (raid.stage == 2) {
+    } else if (stage == 2) {
         panel.stageDY = Share(
             wire::StageDataDY{.endTime = now + 3600 * 1000,
                               .papers = {Paper(223101, now - 1800 * 1000, {"12", "640"}),
@@ -76,7 +104,7 @@ void PushPanel(Session& session) {
                               .monNum = 12,
                               .jifen = 1350,
                               .jifenawards = {Share(wire::WKKeyValue{.id = 12, .num = 30000})}});
-    } else if (raid.stage == 3) {
+    } else if (stage == 3) {
         panel.stageRQ = Share(
             wire::StageDataRQ{.loopTime = now + 600 * 1000,
                               .currLoop = 2,
@@ -122,7 +150,7 @@ R47_SANDBOX_ANSWER(CS_WKjx) {
         goods.Add({entry->id, entry->num});
     }
     const bool items = request.jxType == 1 || request.jxType == 4;
-    if ((raid.stage == 4) != (request.jxType == 4) || goods.IsEmpty() ||
+    if ((StageOf(session) == 4) != (request.jxType == 4) || goods.IsEmpty() ||
         (items && !Spend(session, goods))) {
         session.ReplyState(Refused);
         return;
@@ -136,7 +164,7 @@ R47_SANDBOX_ANSWER(CS_WKjx) {
 
 R47_SANDBOX_ANSWER(CS_WKFG) {
     Raid& raid = session.State<Raid>();
-    if (raid.stage != 4 || raid.action < 1 || !Team(session, request.armyId)) {
+    if (StageOf(session) != 4 || raid.action < 1 || !Team(session, request.armyId)) {
         session.ReplyState(Refused);
         return;
     }
@@ -154,11 +182,11 @@ R47_SANDBOX_ANSWER(CS_WKFG) {
             Reveal(raid, row->landId, row->landId == Beach);
         }
     }
-    session.ReplyState();
     session.Push(wire::SC_WKFGins{.endTime = raid.endTime,
                                   .energy = raid.energy,
                                   .currLandId = raid.land,
                                   .lands = raid.lands.Values()});
+    session.ReplyState();
 }
 
 R47_SANDBOX_ANSWER(CS_WKFGMove) {
@@ -181,6 +209,11 @@ R47_SANDBOX_ANSWER(CS_WKFGMove) {
     session.Push(
         wire::SC_WKFGRecord{.id = 223123, .time = now, .parm = {std::to_string(request.landId)}});
     session.Push(wire::SC_WKFGStopTime{.time = now + 8000});
+    // The action spent.
+    session.Push(wire::SC_WKFGins{.endTime = raid.endTime,
+                                  .energy = raid.energy,
+                                  .currLandId = raid.land,
+                                  .lands = raid.lands.Values()});
     session.ReplyState();
     if (raid.energy < 1) {
         raid.inInstance = false;
@@ -192,8 +225,25 @@ R47_SANDBOX_ANSWER(CS_WKInsQuit) {
     session.ReplyState(std::exchange(session.State<Raid>().inInstance, false) ? Accepted : Refused);
 }
 
-// A lord who left during a counter-attack is told so as he comes back.
+// A lord who left during a counter-attack is told so as he comes back. The event's
+// quartermasters stand on the map from the first lord's entry.
 R47_SANDBOX_ON_ENTER(49) {
+    StageOf(session);
+    static const bool placed = [] {
+        for (const Ref<WokouNpcDefine>& row : TabtoyLoader::Config().WokouNpc) {
+            auto npc = New<wire::SC_ViewMoveOne>();
+            npc->sceneType = 14;
+            npc->sceneTypeSub = row->npcId;
+            npc->modelId = row->id;
+            npc->id = 960000 + row->id;
+            npc->x = row->posx;
+            npc->y = row->posy;
+            npc->npc = Share(wire::ViewNpc{.waidiId = row->wokouId, .eventId = row->id});
+            WorldObjects::Place(npc);
+        }
+        return true;
+    }();
+    (void)placed;
     const Raid& raid = session.State<Raid>();
     if (raid.inInstance) {
         session.Push(wire::SC_WKRepeat{.insId = EventId});

@@ -349,6 +349,10 @@ void Killed(Session& session, const wire::SC_ViewMoveOne& monster) {
     session.Push(push);
 }
 
+void Place(const Ref<wire::SC_ViewMoveOne>& object) {
+    World().PlaceNear({object->x, object->y}, [&](Vector2Int) { return object; });
+}
+
 }  // namespace WorldObjects
 
 namespace {

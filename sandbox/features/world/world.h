@@ -22,6 +22,9 @@ bool Slain(Session& session, const wire::SC_ViewMoveOne& monster);
 void Slay(Session& session, const wire::SC_ViewMoveOne& monster);
 // Records a monster's death for the lord: his highest level of its kind.
 void Killed(Session& session, const wire::SC_ViewMoveOne& monster);
+// Sets another feature's object on the map for every lord, at the nearest empty cell of land to
+// the one that its x and y name, which it then holds.
+void Place(const Ref<wire::SC_ViewMoveOne>& object);
 
 }  // namespace WorldObjects
 

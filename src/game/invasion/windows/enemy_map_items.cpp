@@ -15,6 +15,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
@@ -434,6 +435,10 @@ void EnemyMapLine::InitData() {
     const float distance = glm::length(along);
     const int segments = Segments(distance);
     if (rawImage) {
+        // The dot of the road repeats along the line.
+        if (const Ref<Texture>& dot = rawImage->texture()) {
+            dot->wrap = TextureWrap::Repeat;
+        }
         rawImage->SetUvRect(Rect(0, 0, static_cast<float>(segments), 1));
     }
     lineWidth = static_cast<float>(segments) * width;

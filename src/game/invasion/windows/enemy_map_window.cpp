@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/language_manager.h"
+#include "app/scene_director.h"
 #include "app/scene_steps.h"
 #include "base/format.h"
 #include "base/log.h"
@@ -18,6 +19,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
+#include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/world.h"
 #include "game/common/warboard/war_camera_manager.h"
 #include "game/invasion/windows/enemy_map_items.h"
@@ -523,13 +525,25 @@ void UIUtils::BackToEnemyMapWindow(bool reconnect) {
 
 namespace {
 
-// After a reconnection the lord is still in a counter-attack: its map opens over the city.
-R47_SCENE_ENTER(MyCity, 20) {
-    if (const Handle<ForeignMnager> manager = FindManager<ForeignMnager>();
-        manager && manager->needReconnect) {
-        manager->needReconnect = false;
+// After a reconnection the lord is still in a counter-attack: its map opens over the city, once
+// the city's scene has opened its own window, which it opens over whatever stood before.
+Task<> ReopenCounterAttack() {
+    const Handle<ForeignMnager> manager = FindManager<ForeignMnager>();
+    if (!manager || !manager->needReconnect) {
+        co_return;
+    }
+    co_await Wait::Until(Unowned([] { return static_cast<bool>(MyCityUIInterface::Instance()); }));
+    co_await Wait::NextFrame();
+    if (const Handle<ForeignMnager> now = FindManager<ForeignMnager>();
+        now && now->needReconnect && SceneDirector::Instance().IsInCityScene()) {
+        now->needReconnect = false;
         UIUtils::BackToEnemyMapWindow(true);
     }
+}
+
+// Started, not awaited: the city's scene comes up meanwhile.
+R47_SCENE_ENTER(MyCity, 20) {
+    ReopenCounterAttack();
     co_return;
 }
 
