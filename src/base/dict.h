@@ -187,6 +187,10 @@ public:
         index_.Remove(KeyHash<Key>()(key), position);
         slots_.Reserve(0);  // Leaves the old entries to any running loop.
         [[maybe_unused]] const Slot removed = std::exchange(slots_[position], std::nullopt);
+        // Taking the first entry again and again costs no walk over those taken before.
+        while (first_ < slots_.Count() && !slots_[first_]) {
+            ++first_;
+        }
         if (++removed_ * 2 > slots_.Count()) {
             Compact();
         }
@@ -211,9 +215,11 @@ public:
         return values;
     }
 
-    auto begin() { return Mutable(slots_.begin(), slots_.end()); }
+    auto begin() { return Mutable(slots_.From(std::min(first_, slots_.Count())), slots_.end()); }
     auto end() { return Mutable(slots_.end(), slots_.end()); }
-    auto begin() const { return Constant(slots_.begin(), slots_.end()); }
+    auto begin() const {
+        return Constant(slots_.From(std::min(first_, slots_.Count())), slots_.end());
+    }
     auto end() const { return Constant(slots_.end(), slots_.end()); }
 
 private:
@@ -237,6 +243,7 @@ private:
     V& Append(K key, V value) {
         if (slots_.IsEmpty()) {
             removed_ = 0;  // It may have been moved from.
+            first_ = 0;
         }
         Entry& entry = *slots_.Add(Entry{std::move(key), std::move(value)});
         index_.Add(KeyHash<Key>()(entry.key), slots_.Count() - 1);
@@ -253,6 +260,8 @@ private:
     List<Slot> slots_;
     detail::HashIndex index_;
     int removed_ = 0;
+    // Every slot before it is empty.
+    int first_ = 0;
 };
 
 template <class T>

@@ -125,6 +125,9 @@ public:
     Iterator<T> end() { return {nullptr, Data() + Count()}; }
     Iterator<const T> begin() const { return {buffer_, Data()}; }
     Iterator<const T> end() const { return {nullptr, Data() + Count()}; }
+    // From the element at `index`, at most `Count()`, on.
+    Iterator<T> From(int index) { return {buffer_, Data() + index}; }
+    Iterator<const T> From(int index) const { return {buffer_, Data() + index}; }
 
     // Unchecked, and valid until the next change: for hot loops and for libraries.
     std::span<T> Span() { return {Data(), static_cast<std::size_t>(Count())}; }

@@ -95,6 +95,28 @@ TEST(Dict, KeepsInsertionOrderThroughRandomEdits) {
     }
 }
 
+// As a pool takes its parked entries: the first, again and again, while others come.
+TEST(Dict, GivesItsFirstEntryAgainAndAgainInTheOrderTheyCame) {
+    Dict<int, int> dict;
+    int next = 0;
+    for (int step = 0; step < 300; ++step) {
+        for (int i = 0; i < step % 3; ++i) {
+            dict.Add(next, next);
+            ++next;
+        }
+        if (!dict.IsEmpty()) {
+            const int first = dict.begin()->key;
+            ASSERT_EQ(first, next - dict.Count()) << step;
+            dict.Remove(first);
+        }
+        ASSERT_EQ(dict.Keys().Count(), dict.Count());
+    }
+    const Dict<int, int> moved = std::move(dict);
+    // What is left of it after a move holds nothing.
+    EXPECT_EQ(dict.Keys(), List<int>());
+    EXPECT_EQ(moved.Keys().Count(), moved.Count());
+}
+
 TEST(Dict, CanBeEmptiedInItsOwnLoop) {
     Dict<std::string, std::string> dict = {{Long + "a", Long}, {Long + "b", Long}, {"c", Long}};
     std::string seen;

@@ -32,6 +32,7 @@ void CoverGrid::Reset(float side, std::size_t expected) {
     freeLinks_ = -1;
     wide_.clear();
     buckets_.assign(std::bit_ceil(std::max<std::size_t>(expected * 2, 16)), -1);
+    bucketMost_.assign(buckets_.size(), 0);
 }
 
 // The side only sets how many cells a box covers, never what a query finds: of many boxes, the
@@ -112,7 +113,9 @@ void CoverGrid::Enter(std::uint32_t placed) {
     }
     for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
         for (std::int64_t x = cells->left; x <= cells->right; ++x) {
-            std::int32_t& head = buckets_[Bucket(x, y)];
+            const std::size_t bucket = Bucket(x, y);
+            bucketMost_[bucket] = std::max(bucketMost_[bucket], entered.number);
+            std::int32_t& head = buckets_[bucket];
             const Link made{entered.box, entered.number, placed, head};
             std::int32_t link = freeLinks_;
             if (link >= 0) {
@@ -181,10 +184,20 @@ std::optional<std::uint32_t> CoverGrid::Greatest(const Rect& box, std::uint32_t 
     }
     for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
         for (std::int64_t x = cells->left; x <= cells->right; ++x) {
-            for (std::int32_t link = buckets_[Bucket(x, y)]; link >= 0; link = links_[link].next) {
+            const std::size_t bucket = Bucket(x, y);
+            // Where many lie over one another, most buckets hold nothing greater than what the
+            // first ones gave.
+            const std::uint32_t most = bucketMost_[bucket];
+            if (most < least || std::int64_t(most) <= best) {
+                continue;
+            }
+            for (std::int32_t link = buckets_[bucket]; link >= 0; link = links_[link].next) {
                 const Link& in = links_[link];
                 if (consider(in.box, in.number)) {
                     return found();
+                }
+                if (best == std::int64_t(most)) {
+                    break;
                 }
             }
         }

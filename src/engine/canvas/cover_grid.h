@@ -66,6 +66,9 @@ private:
     std::vector<Placed> placed_;
     // Cells share a bucket at random, which costs only a few more overlaps to test.
     std::vector<std::int32_t> buckets_;
+    // The greatest number that entered each bucket since the last reset: never less than any that
+    // it holds, so that a query passes over the buckets that can hold nothing greater than it has.
+    std::vector<std::uint32_t> bucketMost_;
     std::vector<Link> links_;
     // The first of the links that moved rectangles left, chained by `next`.
     std::int32_t freeLinks_ = -1;

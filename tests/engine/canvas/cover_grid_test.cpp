@@ -43,7 +43,7 @@ Rect SomeBox(std::mt19937& random) {
     }
 }
 
-TEST(CoverGridTest, FindsTheGreatestNumberThatAScanOfEveryBoxFinds) {
+TEST(CoverGridTest, FindsTheGreatestNumberThatAScanOfEveryBoxFindsWhileBoxesMove) {
     std::mt19937 random(47);
     for (const float side : {25.0F, 0.5F, 1e6F, 0.0F, std::nanf("")}) {
         SCOPED_TRACE(side);
@@ -56,6 +56,12 @@ TEST(CoverGridTest, FindsTheGreatestNumberThatAScanOfEveryBoxFinds) {
             const auto number = static_cast<std::uint32_t>(i / 8 + random() % 5);
             grid.Add(box, number);
             all.emplace_back(box, number);
+            // A box that moves keeps its number, and leaves its cells to boxes of smaller ones.
+            if (random() % 4 == 0) {
+                const auto moved = static_cast<std::uint32_t>(random() % all.size());
+                all[moved].first = SomeBox(random);
+                grid.Move(moved, all[moved].first);
+            }
 
             const Rect asked = SomeBox(random);
             const auto least = static_cast<std::uint32_t>(random() % (i / 8 + 5));

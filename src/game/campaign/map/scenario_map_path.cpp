@@ -281,7 +281,9 @@ void ScenarioMapPathCtrl::Init() {
 
 void ScenarioMapPathCtrl::InitPathArrow() {
     arrowRoot = MakeChild(node(), "ArrowRoot", DrawnOrigin);
-    arrowPool = SceneObjectPool::CreateSetActivePool("ArrowPool", arrowRoot, true);
+    // The arrows rest where they run, switched off: a full map's thousands of them would each be
+    // taken out of and put back into a long list of children on every trip to a pool of its own.
+    arrowPool = SceneObjectPool::CreateSetActivePool("ArrowPool", arrowRoot, false);
 }
 
 Handle<ScenarioMapPath> ScenarioMapPathCtrl::CreatePath(int npcId, std::int64_t id,
