@@ -359,7 +359,7 @@ wire::SC_GangBossInfo SampleBosses(bool called) {
         .info = {
             Share(wire::GangBossInfoMsg{
                 .canCall = called ? 0 : 1,
-                .modelId = 9001,
+                .modelId = 9201,
                 .bossId = called ? 70001 : 0,
                 .hpMax = 2'000'000,
                 .hpCurr = called ? 1'250'000 : 2'000'000,
@@ -373,7 +373,7 @@ wire::SC_GangBossInfo SampleBosses(bool called) {
                              : List<Ref<wire::GangRankInfo>>()}),
             Share(wire::GangBossInfoMsg{.canCall = 1,
                                         .isLock = 1,
-                                        .modelId = 9002,
+                                        .modelId = 9202,
                                         .hpMax = 5'000'000,
                                         .hpCurr = 5'000'000})}};
 }
@@ -396,7 +396,7 @@ R47_GALLERY_IN(City, GangBossWindow_Fight) { ShowBosses(true); }
 R47_GALLERY_IN(City, GangBossScoreRankWindow) {
     FeedLord();
     if (const auto window = UIManager::Instance().OpenWindow<GangBossScoreRankWindow>()) {
-        window->ShowData(9001);
+        window->ShowData(9201);
     }
 }
 

@@ -1,13 +1,15 @@
 // Convoys on the road around the lord's city, as other lords and guilds send them: two lords'
 // carts, a guild's convoy and, for a lord of a guild, his guild's supply convoy near its castle.
 // They set out when the lord first looks at the map and walk their roads for the better part of an
-// hour; the map's menus look at them and rob them.
+// hour; the map's menus look at them, and the lord's armies march on them to rob them.
 #include "net/wire/escort.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/army/army.h"
+#include "sandbox/features/battle/battle.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/escort/escort.h"
 #include "sandbox/features/player/player.h"
+#include "sandbox/features/world/world.h"
 
 namespace r47::sandbox {
 namespace {
@@ -85,15 +87,43 @@ Ref<wire::CarBaseInfo> BaseOf(Session& session, const Convoy& convoy) {
                           .head = convoy.head});
 }
 
-void Rob(Session& session, std::int64_t roleId, int myArmyId) {
+// Where the convoy has walked to.
+IntPair Place(Session& session, const Convoy& convoy) {
+    const double share = std::max(0, Walked(session, convoy)) / (convoy.minutes * 60'000.0);
+    return {convoy.fromX + static_cast<int>((convoy.toX - convoy.fromX) * share),
+            convoy.fromY + static_cast<int>((convoy.toY - convoy.fromY) * share)};
+}
+
+// The army reaches the convoy and falls on its guard, a tenth of its lord's power: a stronger army
+// takes a tenth of its load, and either way the report of the fight comes by mail.
+void Robbed(Session& session, std::int64_t roleId, int myArmyId, IntPair at) {
+    const Convoy& convoy = *Find(roleId);
+    Dict<std::int64_t, int>& fought = session.State<RoadConvoys>().fought;
+    fought.Set(roleId, fought.GetOr(roleId) + 1);
+    wire::SC_ViewMoveOne guard{.sceneType = 17,
+                               .id = roleId,
+                               .x = at.x,
+                               .y = at.y,
+                               .name = std::string(convoy.owner) + "'s convoy",
+                               .power = convoy.power / 10};
+    FightWith(session, myArmyId, guard, {{convoy.load ? convoy.load : 13, convoy.amount / 10}});
+}
+
+// The lord's army sets out for the convoy where it is now.
+void Rob(Session& session, std::int64_t roleId, int myArmyId, TroopType troop) {
     const Convoy* convoy = Find(roleId);
-    const bool robbed = convoy && Walked(session, *convoy) >= 0 && Team(session, myArmyId);
-    if (robbed) {
-        Dict<std::int64_t, int>& fought = session.State<RoadConvoys>().fought;
-        fought.Set(roleId, fought.GetOr(roleId) + 1);
-        Grant(session, {{convoy->load ? convoy->load : 13, convoy->amount / 10}});
+    const Ref<wire::ArmyInfoOne> army = Team(session, myArmyId);
+    const bool sent = convoy && Walked(session, *convoy) >= 0 && army && !army->armyInfo.IsEmpty();
+    if (sent) {
+        const wire::PlayerData& lord = session.State<Lord>().profile;
+        const IntPair at = Place(session, *convoy);
+        const int time = MarchMilliseconds(lord.x, lord.y, at.x, at.y);
+        StartMarch(session, myArmyId, at.x, at.y, static_cast<int>(troop), time);
+        session.After(time / 1000.0, Unowned([roleId, myArmyId, at](Session& later) {
+                          Robbed(later, roleId, myArmyId, at);
+                      }));
     }
-    session.Push(wire::SC_Rob{.result = robbed ? 1 : 0});
+    session.Push(wire::SC_Rob{.result = sent ? 1 : 0});
 }
 
 }  // namespace
@@ -105,15 +135,15 @@ List<RoadConvoy> ConvoysOnTheRoad(Session& session) {
         if (walked < 0 || convoy.troop != TroopType::ToEscort) {
             continue;
         }
-        const double share = walked / (convoy.minutes * 60'000.0);
+        const IntPair at = Place(session, convoy);
         carts.Add({.roleId = convoy.roleId,
                    .owner = convoy.owner,
                    .power = convoy.power,
                    .load = convoy.load,
                    .amount = convoy.amount,
                    .arrival = Since(session) + convoy.minutes * 60'000,
-                   .x = convoy.fromX + static_cast<int>((convoy.toX - convoy.fromX) * share),
-                   .y = convoy.fromY + static_cast<int>((convoy.toY - convoy.fromY) * share)});
+                   .x = at.x,
+                   .y = at.y});
     }
     return carts;
 }
@@ -161,8 +191,12 @@ R47_SANDBOX_ANSWER(CS_SeeGangCar) {
                : wire::SC_SeeCar{});
 }
 
-R47_SANDBOX_ANSWER(CS_Rob) { Rob(session, request.playerId, request.myArmyId); }
+R47_SANDBOX_ANSWER(CS_Rob) {
+    Rob(session, request.playerId, request.myArmyId, TroopType::ToRobescort);
+}
 
-R47_SANDBOX_ANSWER(CS_RobGangCar) { Rob(session, request.playerId, request.myArmyId); }
+R47_SANDBOX_ANSWER(CS_RobGangCar) {
+    Rob(session, request.playerId, request.myArmyId, TroopType::ToRobgangescort);
+}
 
 }  // namespace r47::sandbox

@@ -11,6 +11,7 @@
 #include "net/wire/player.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/player/player.h"
+#include "sandbox/features/world/world.h"
 #include "sandbox/features/world/world_contest.h"
 #include "sandbox/game_server.h"
 #include "sandbox/session.h"
@@ -147,7 +148,8 @@ struct Guild {
     std::int64_t castleDonatedAt = 0;
     std::int64_t shieldEnd = 0;
     std::int64_t shieldCoolEnd = 0;
-    bool bossCalled = false;
+    // The boss called onto the map, or null.
+    Ref<wire::SC_ViewMoveOne> boss;
 };
 
 struct Guilds {
@@ -838,27 +840,28 @@ wire::SC_GangBossInfo BossesOf(const Guild& guild) {
     wire::SC_GangBossInfo info;
     for (const Ref<GangBossDefine>& row : TabtoyLoader::Config().GangBoss) {
         info.info.Add(Share(wire::GangBossInfoMsg{
-            .canCall = guild.bossCalled ? 0 : 1,
+            .canCall = guild.boss ? 0 : 1,
             .isLock = guild.base.level < row->gangLv ? 1 : 0,
             .modelId = row->monsterId,
-            .bossId = guild.bossCalled ? 70001 : 0,
+            .bossId = guild.boss ? guild.boss->id : 0,
             .hpMax = 2'000'000,
-            .hpCurr = guild.bossCalled ? 1'250'000 : 2'000'000,
-            .x = 132,
-            .y = 128,
-            .ranks = guild.bossCalled ? List<Ref<wire::GangRankInfo>>{Share(wire::GangRankInfo{
-                                                                          .rank = 1,
-                                                                          .name = "Zhang Yide",
-                                                                          .hurt = 320000}),
-                                                                      Share(wire::GangRankInfo{
-                                                                          .rank = 2,
-                                                                          .name = "Guan Yunchang",
-                                                                          .hurt = 280000}),
-                                                                      Share(wire::GangRankInfo{
-                                                                          .rank = 3,
-                                                                          .name = "Zhao Zilong",
-                                                                          .hurt = 150000})}
-                                      : List<Ref<wire::GangRankInfo>>()}));
+            .hpCurr = guild.boss ? guild.boss->monster->currHp : 2'000'000,
+            .x = guild.boss ? guild.boss->x : 0,
+            .y = guild.boss ? guild.boss->y : 0,
+            .ranks = guild.boss ? List<Ref<wire::GangRankInfo>>{Share(wire::GangRankInfo{
+                                                                    .rank = 1,
+                                                                    .name = "Zhang Yide",
+                                                                    .hurt = 320000}),
+                                                                Share(wire::GangRankInfo{
+                                                                    .rank = 2,
+                                                                    .name = "Guan Yunchang",
+                                                                    .hurt = 280000}),
+                                                                Share(
+                                                                    wire::GangRankInfo{
+                                                                        .rank = 3,
+                                                                        .name = "Zhao Zilong",
+                                                                        .hurt = 150000})}
+                                : List<Ref<wire::GangRankInfo>>()}));
     }
     return info;
 }
@@ -873,13 +876,23 @@ R47_SANDBOX_ANSWER(CS_GangBossInfo) {
 R47_SANDBOX_ANSWER(CS_GangCallBoss) {
     const Ref<Guild> guild = Own(session);
     const Ref<GangBossDefine> row = TabtoyLoaderExtension::ToGangBossDefine.Find(request.modelId);
-    if (!guild || !row || guild->bossCalled || guild->base.level < row->gangLv ||
+    if (!guild || !row || guild->boss || guild->base.level < row->gangLv ||
         guild->fund < row->costFund) {
         session.ReplyState(Refused);
         return;
     }
     guild->fund -= row->costFund;
-    guild->bossCalled = true;
+    // It stands by the guild's castle, its members' damage so far taken from its health.
+    auto boss = New<wire::SC_ViewMoveOne>();
+    std::tie(boss->sceneType, boss->sceneTypeSub, boss->modelId, boss->level) =
+        std::tuple(19, 12060, row->monsterId, row->lv);
+    boss->id = 960000 + guild->base.gangId % 10000;
+    boss->monster = Share(wire::ViewMonster{.currHp = 1'250'000, .maxHp = 2'000'000});
+    const wire::GangCantleBase& castle = guild->castle;
+    const wire::PlayerData& lord = session.State<Lord>().profile;
+    guild->boss = WorldObjects::PlaceNear(
+        castle.posX ? IntPair{castle.posX + 3, castle.posY + 2} : IntPair{lord.x + 4, lord.y + 4},
+        boss);
     guild->history.Insert(
         0,
         Share(wire::GangHistory{
@@ -891,7 +904,7 @@ R47_SANDBOX_ANSWER(CS_GangCallBoss) {
 R47_SANDBOX_ANSWER(CS_GangBossRecord) {
     const Ref<Guild> guild = Own(session);
     List<Ref<wire::GangHistory>> records;
-    if (guild && guild->bossCalled) {
+    if (guild && guild->boss) {
         records.Add(Share(wire::GangHistory{
             .id = 5010, .time = NowMilliseconds(), .parm = {session.State<Lord>().profile.name}}));
     }

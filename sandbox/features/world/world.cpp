@@ -338,6 +338,11 @@ void Slay(Session& session, const wire::SC_ViewMoveOne& monster) {
     session.State<SlainMonsters>().ids.Add(monster.id);
 }
 
+Ref<wire::SC_ViewMoveOne> PlaceNear(IntPair near, Ref<wire::SC_ViewMoveOne> object) {
+    World().PlaceNear({near.x, near.y}, [&](Vector2Int) { return object; });
+    return object;
+}
+
 void Killed(Session& session, const wire::SC_ViewMoveOne& monster) {
     Dict<int, int>& levels = session.State<KillLevels>().byKind;
     const int kind = monster.sceneTypeSub;

@@ -20,6 +20,9 @@ Ref<wire::SC_ViewMoveOne> Find(std::int64_t id);
 // Whether the lord has slain that monster: it is gone for him, and stands for every other lord.
 bool Slain(Session& session, const wire::SC_ViewMoveOne& monster);
 void Slay(Session& session, const wire::SC_ViewMoveOne& monster);
+// Stands a thing of a feature's, such as a guild's called boss, at the free cell nearest to `near`,
+// where every lord sees it; gives it with its cell.
+Ref<wire::SC_ViewMoveOne> PlaceNear(IntPair near, Ref<wire::SC_ViewMoveOne> object);
 // Records a monster's death for the lord: his highest level of its kind.
 void Killed(Session& session, const wire::SC_ViewMoveOne& monster);
 // Sets another feature's object on the map for every lord, at the nearest empty cell of land to
@@ -44,6 +47,11 @@ void StartMarch(Session& session, int armyId, int x, int y, int troopType, int m
 // him, a kill's reward his and the monster gone for him. Whether they won.
 bool FightAt(Session& session, int armyId, int x, int y,
              const List<Ref<wire::GroupInfo>>& allies = {}, std::int64_t allied = 0);
+// The same against a thing that stands on no cell of the map's own, such as a convoy on its road,
+// held by a guard as strong as its `power`: if it falls, its `spoils` are the lord's and the
+// report's.
+bool FightWith(Session& session, int armyId, const wire::SC_ViewMoveOne& target,
+               const List<IntPair>& spoils);
 // A party of lords, a team's or a rally's, each of its `units` with his `playerId`, `power` and
 // `armyInfo`, walks from a cell to another in a march's time. There the lord's army, if he is among
 // them, fights with the others beside it, and `then` hears whether they won.

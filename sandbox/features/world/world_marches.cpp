@@ -182,15 +182,17 @@ List<BattleOutline::Square> MonsterSquares(const MonsterModelDefine& monster) {
 // The fight's outcome for the lord: the army's dead taken from its team, the reward of a kill
 // given, and the report with its replay mailed, in that order. His allies' groups fight beside
 // his army, as strong as `allied`. A city that is not a monster's is held by a garrison of
-// swordsmen as strong as its power. Whether they won.
+// swordsmen as strong as its power, and gives `spoils` when it falls. Whether they won.
 bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monster,
-                 const List<Ref<wire::GroupInfo>>& allies, std::int64_t allied) {
+                 const List<Ref<wire::GroupInfo>>& allies, std::int64_t allied,
+                 const Goods& spoils = {}) {
     const Ref<MonsterModelDefine> define =
         TabtoyLoaderExtension::ToMonsterDefine.Find(monster.modelId);
     const Lord& lord = session.State<Lord>();
     const bool beast = monster.sceneType == 12 || monster.sceneType == 19;
     const std::string name = beast ? MonsterName(monster) : monster.name;
-    const std::string portrait = define ? define->icon : std::string();
+    // A garrison or a guard has the common enemy's portrait.
+    const std::string portrait = define ? define->icon : std::string("Head06");
     const Ref<wire::ArmyInfoOne> team = Team(session, armyId);
     List<Ref<wire::GroupInfo>> groups = team ? team->armyInfo : List<Ref<wire::GroupInfo>>{};
     const std::int64_t strength = ArmyStrength(*session.account, groups) + allied;
@@ -274,7 +276,7 @@ bool ReportFight(Session& session, int armyId, const wire::SC_ViewMoveOne& monst
     if (team) {
         session.Push(wire::SC_ArmyInfoOne{.armyInfoOne = team});
     }
-    const Goods reward = won && define && beast ? KillReward(session, *define) : Goods();
+    const Goods reward = !won ? Goods() : define && beast ? KillReward(session, *define) : spoils;
     Grant(session, reward);
     std::string items;
     for (const IntPair& item : reward) {
@@ -367,6 +369,11 @@ bool FightAt(Session& session, int armyId, int x, int y, const List<Ref<wire::Gr
         WorldObjects::Killed(session, *target);
     }
     return true;
+}
+
+bool FightWith(Session& session, int armyId, const wire::SC_ViewMoveOne& target,
+               const List<IntPair>& spoils) {
+    return ReportFight(session, armyId, target, {}, 0, spoils);
 }
 
 std::string MonsterName(const wire::SC_ViewMoveOne& monster) {

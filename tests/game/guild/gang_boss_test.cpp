@@ -5,6 +5,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/guild/windows/gang_boss_window.h"
+#include "sandbox/features/world/world.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -38,8 +39,8 @@ struct BossWindow : GameTest {
 TEST_F(BossWindow, TheCallWaitsForTheCastleAndTheGuildsLevel) {
     ASSERT_TRUE(window);
     const auto bosses = Share(wire::SC_GangBossInfo{
-        .info = {Share(wire::GangBossInfoMsg{.canCall = 1, .modelId = 9002}),
-                 Share(wire::GangBossInfoMsg{.canCall = 1, .modelId = 9001})}});
+        .info = {Share(wire::GangBossInfoMsg{.canCall = 1, .modelId = 9202}),
+                 Share(wire::GangBossInfoMsg{.canCall = 1, .modelId = 9201})}});
     window->ShowData(bosses);
     Pilot::Wait(1);
     GangBossSelectPanel& panel = *window->selectPanel;
@@ -60,10 +61,10 @@ TEST_F(BossWindow, TheCallWaitsForTheCastleAndTheGuildsLevel) {
 TEST_F(BossWindow, ACalledBossShowsItsFightAndItsRanking) {
     ASSERT_TRUE(window);
     window->ShowData(Share(wire::SC_GangBossInfo{
-        .info = {Share(wire::GangBossInfoMsg{.canCall = 1, .modelId = 9001}),
+        .info = {Share(wire::GangBossInfoMsg{.canCall = 1, .modelId = 9201}),
                  Share(wire::GangBossInfoMsg{
                      .canCall = 0,
-                     .modelId = 9002,
+                     .modelId = 9202,
                      .hpMax = 0,
                      .hpCurr = 0,
                      .ranks = {Share(wire::GangRankInfo{.rank = 1, .name = "Zhang Yide"}),
@@ -83,6 +84,20 @@ TEST_F(BossWindow, ACalledBossShowsItsFightAndItsRanking) {
     // The plus of the cost offers the energy ration to buy and use.
     window->bossPanel->data.bossCostItem->AddButton->GetComponent<Button>()->onClick.Invoke();
     Pilot::Expect("ItemByAndUseWindow/\"Energy ration\"");
+}
+
+// The boss that the guild calls stands on the map, at the cell that its entry names and to which
+// "Go to the boss" leads; before the call the entry names none.
+TEST_F(BossWindow, ACalledBossStandsOnTheMapWhereItsEntrySays) {
+    GangManager& guild = Manager<GangManager>();
+    const Ref<wire::GangBossInfoMsg> before = Pilot::Await(guild.GetGangBoss())->info[0];
+    EXPECT_EQ(std::tuple(before->canCall, before->x, before->y), std::tuple(1, 0, 0));
+    ASSERT_TRUE(Pilot::Await(guild.CallBoss(9201)));
+    const Ref<wire::GangBossInfoMsg> called = Pilot::Await(guild.GetGangBoss())->info[0];
+    const Ref<wire::SC_ViewMoveOne> standing = sandbox::WorldObjects::At(called->x, called->y);
+    ASSERT_TRUE(standing) << called->x << "," << called->y;
+    EXPECT_EQ(std::tuple(standing->sceneType, standing->modelId, standing->id),
+              std::tuple(19, 9201, called->bossId));
 }
 
 }  // namespace

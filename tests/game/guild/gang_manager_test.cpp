@@ -195,10 +195,10 @@ TEST_F(Leader, ScienceStagesOpenOnceTheStageBeforeIsFinished) {
 
 TEST_F(Leader, BossRewardsAreParsedOnceAndNoneForAnUnknownBoss) {
     EXPECT_FALSE(Gang().GetGangBossRewards(1));
-    const Ref<RankRewards> rewards = Gang().GetGangBossRewards(9001);
+    const Ref<RankRewards> rewards = Gang().GetGangBossRewards(9201);
     ASSERT_TRUE(rewards);
     EXPECT_EQ(rewards->rewards.Count(), 4);
-    EXPECT_EQ(Gang().GetGangBossRewards(9001), rewards);
+    EXPECT_EQ(Gang().GetGangBossRewards(9201), rewards);
 }
 
 TEST_F(Leader, TheOwnCastlePanelIsAskedForByTheGuildsId) {

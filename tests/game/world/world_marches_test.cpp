@@ -11,6 +11,7 @@
 #include "net/server_connector.h"
 #include "net/wire/army.h"
 #include "net/wire/battle.h"
+#include "net/wire/escort.h"
 #include "net/wire/mail.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
@@ -423,6 +424,29 @@ TEST_F(ServerMarches, ALordsCardIsOfTheLordOnTheMapAndOfTheGuildHeLeads) {
         EXPECT_EQ(cards[0]->cityLv, city->level);
         EXPECT_EQ(cards[0]->power, city->power);
         EXPECT_EQ(cards[0]->gang, std::string(lord) == "Sun Ce" ? "Tigers of Jiangdong" : "");
+    }
+}
+
+// An army sent to rob Sun Shangxiang's cart marches to where the cart is and falls on its guard, a
+// tenth of her 412,000 power: swordsmen of a power of two that outnumber it take a tenth of its
+// 30,000 food, a few take nothing, and the report comes by mail either way.
+TEST_F(ServerMarches, ARobberyMarchesToTheConvoyAndItsReportSaysWhetherItTookTheLoad) {
+    sandbox::Lord& lord = Session().State<sandbox::Lord>();
+    for (const auto& [swordsmen, title, taken] : List<std::tuple<int, std::string, int>>{
+             {30000, "Victory over Sun Shangxiang's convoy", 3000},
+             {100, "Attack on Sun Shangxiang's convoy", 0}}) {
+        sandbox::Team(Session(), 1)->armyInfo = {
+            Share(wire::GroupInfo{.pos = 1001, .soldId = 101, .soldNum = swordsmen})};
+        const int food = lord.Amount(13);
+        states.Clear();
+        mails.Clear();
+        ServerConnector::SendToGameSvr(wire::CS_Rob{.myArmyId = 1, .playerId = 40011, .armyId = 1});
+        Pilot::Wait(1);
+        EXPECT_EQ(states, List<ArmyState>{ArmyState::GoOut}) << swordsmen;
+        Pilot::Wait(30);
+        EXPECT_EQ(mails.Select([](const auto& mail) { return mail->title; }),
+                  List<std::string>{title});
+        EXPECT_EQ(lord.Amount(13) - food, taken);
     }
 }
 
