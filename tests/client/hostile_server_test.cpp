@@ -47,6 +47,8 @@
 #include "game/harem/windows/harem_find_window.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_party_window.h"
+#include "game/invasion/foreign_manager.h"
+#include "game/invasion/windows/enemy_map_window.h"
 #include "game/mail/windows/mail_window.h"
 #include "game/player/windows/game_setting_window.h"
 #include "game/player/windows/player_detail_window.h"
@@ -318,6 +320,15 @@ struct HostileServerTest : ClientTest {
                 relics->EnterRelicAsync();
                 Pilot::Expect("RelicWindow");
             }
+            // The invasion's window, as the map's quartermasters open it, and its counter-attack's
+            // map, which follow the event's panels and the lands that the server pushes.
+            UIManager::Instance().OpenWindowByStrAndParam("ForeignWindow");
+            Pilot::Expect("ForeignWindow");
+            Server().Push(wire::SC_WKRepeat{.insId = 3});
+            Pilot::Step(2);
+            Manager<ForeignMnager>().needReconnect = false;
+            UIUtils::BackToEnemyMapWindow(false);
+            Pilot::Expect("EnemyMapWindow");
             break;
         case 1:
             // The three-camp war's map, whose cities, labels and marches follow the cross server,
