@@ -7,6 +7,8 @@
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/vantor/heroes_select.h"
 #include "game/vantor/vantor_manager.h"
+#include "game/vantor/windows/vantor_main.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -33,11 +35,61 @@ R47_GALLERY_IN(City, HeroesSelectSold) {
     UIUtils::OpenHeroesSelectSold(chosen, nullptr, 8, std::nullopt);
 }
 
-// The war map of the sample season, entered from the city: the camp's home in the west with its
-// towns, the marches of other players on the roads, and the way home and back.
-R47_GALLERY_IN(City, VantorMain) {
+// Enters the war map of the sample season and reads the two first words to their ends.
+Handle<VantorMain> EnterWar() {
     Pilot::Await(Manager<VantorManager>().EnterVantorScene());
-    Pilot::Wait(4);
+    for (const char* line : {"Wei, Shu and Wu", "Your armies", "top bar"}) {
+        Pilot::Expect(std::string("DialogWindow/box/~\"") + line + "\"");
+        Pilot::Tap("DialogWindow/tapArea");
+        Pilot::Tap("DialogWindow/tapArea");
+    }
+    Pilot::Wait(2);
+    return UIManager::Instance().FindWindow<VantorMain>();
+}
+
+// The war map of the sample season, entered from the city: the camp's home in the west with its
+// towns, the marches of other players on the roads, the armies, the chat's last line, the mini
+// map and the way home and back.
+R47_GALLERY_IN(City, VantorMain) { EnterWar(); }
+
+// The HUD with its chat opened on the channel of all camps.
+R47_GALLERY_IN(City, VantorMain_Chat) {
+    if (const Handle<VantorMain> hud = EnterWar()) {
+        hud->OnChatOpen();
+    }
+    Pilot::Wait(1);
+}
+
+// The player's soldiers slid out of the top bar.
+R47_GALLERY_IN(City, VantorMain_TipPerson) {
+    if (const Handle<VantorMain> hud = EnterWar()) {
+        hud->OnClick_TopPerson();
+    }
+    Pilot::Wait(1);
+}
+
+// The camp's cities and sciences slid out of the top bar.
+R47_GALLERY_IN(City, VantorMain_TipCity) {
+    if (const Handle<VantorMain> hud = EnterWar()) {
+        hud->OnClick_TopCity();
+    }
+    Pilot::Wait(1);
+}
+
+// The match's ranking as the HUD's button opens it, on its list of players.
+R47_GALLERY_IN(City, VantorRank) {
+    if (const Handle<VantorMain> hud = EnterWar()) {
+        Pilot::Await(hud->OnClick_BottomRank());
+    }
+    Pilot::Wait(1);
+}
+
+// A city's menu on the war map: the buttons fanned below the camp's home, its goods and its
+// defenders, and the way to gather there.
+R47_GALLERY_IN(City, WarMapMenuUI) {
+    EnterWar();
+    Pilot::Tap("cities/city1");
+    Pilot::Wait(1);
 }
 
 }  // namespace

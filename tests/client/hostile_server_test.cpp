@@ -336,7 +336,7 @@ struct HostileServerTest : ClientTest {
             Pilot::Tap("MainCityWindow/moreFold/opener");
             Pilot::Tap("MainCityWindow/moreFold/heroesWarBtn");
             Pilot::Tap("HeroesWarWindow/enterBtn");
-            Pilot::Expect("VantorMain/corner/quitBtn");
+            Pilot::Expect("VantorMain/bottom/quitBtn");
             UIManager::Instance().OpenWindow<Hero2Window>()->Show(true);
             Pilot::Expect("Hero2Window");
             UIManager::Instance().OpenWindow<HeroPartyWindow>(PopUp);

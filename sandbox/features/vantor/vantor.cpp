@@ -304,10 +304,10 @@ void StartMatch(Session& session) {
 void PushBurst(Session& session) {
     Season& season = session.State<Season>();
     PushMain(session);
-    session.Push(
-        wire::KC_HeroesWarScience{.science = {Share(wire::HeroesWarScienceOne{.id = 1, .lv = 1}),
-                                              Share(wire::HeroesWarScienceOne{.id = 3, .lv = 2})},
-                                  .res = {Pair(45, 800), Pair(10, season.gold)}});
+    session.Push(wire::KC_HeroesWarScience{
+        .science = {Share(wire::HeroesWarScienceOne{.id = 1, .lv = 1, .xh = {Pair(45, 600)}}),
+                    Share(wire::HeroesWarScienceOne{.id = 3, .lv = 2, .xh = {Pair(45, 900)}})},
+        .res = {Pair(45, 800), Pair(10, season.gold)}});
     session.Push(wire::KC_HeroesWarCitys{.citys = season.cities.Values()});
     session.Push(wire::KC_HeroesWarHeros{.heros = season.heroes});
     PushArmies(session);
@@ -543,12 +543,32 @@ R47_SANDBOX_ANSWER(CK_HeroesWarChat) {
 }
 
 R47_SANDBOX_ANSWER(CK_HeroesWarRank) {
-    session.Push(wire::KC_HeroesWarRank{
+    // The leaders of the match, of every camp, the lord himself 14th among them.
+    static constexpr std::array<std::pair<const char*, int>, 8> leaders{{{"Guan Yu", 880},
+                                                                         {"Cao Ren", 760},
+                                                                         {"Lu Xun", 705},
+                                                                         {"Zhang Liao", 640},
+                                                                         {"Huang Zhong", 590},
+                                                                         {"Gan Ning", 520},
+                                                                         {"Xu Huang", 470},
+                                                                         {"Ma Chao", 430}}};
+    wire::KC_HeroesWarRank rank{
         .camp = {Share(wire::HeroesWarRankCamp{.mc = 1, .campId = 1, .jifen = 2100}),
                  Share(wire::HeroesWarRankCamp{.mc = 2, .campId = 0, .jifen = 1800}),
                  Share(wire::HeroesWarRankCamp{.mc = 3, .campId = 2, .jifen = 1500})},
         .mc = 14,
-        .jifen = 230});
+        .jifen = 230};
+    for (std::size_t i = 0; i < leaders.size(); ++i) {
+        rank.playerId.Add(Share(wire::HeroesWarRankPlayer{.mc = static_cast<int>(i) + 1,
+                                                          .playerId = 7100 + static_cast<int>(i),
+                                                          .name = leaders[i].first,
+                                                          .jifen = leaders[i].second}));
+    }
+    rank.playerId.Add(Share(wire::HeroesWarRankPlayer{.mc = 14,
+                                                      .playerId = session.State<Lord>().profile.id,
+                                                      .name = session.State<Lord>().profile.name,
+                                                      .jifen = 230}));
+    session.Push(rank);
 }
 
 R47_SANDBOX_ANSWER(CK_HeroesWarQuests) { PushQuests(session); }

@@ -61,6 +61,12 @@ inline constexpr Fact<"invasionCounterAttackOpen", bool()> invasionCounterAttack
 // The counter-attack waits to be entered again after a reconnection.
 inline constexpr Fact<"invasionNeedsReconnect", bool()> invasionNeedsReconnect;
 
+// --- answered by the three-camp war ---
+
+// Starts sliding away a tip panel of the war map's heads-up window, without waiting for it: the
+// lord's soldiers', or with `person` false his camp's cities'. False when that window is not open.
+inline constexpr Fact<"hideVantorTipPanel", bool(bool person)> hideVantorTipPanel;
+
 // --- answered by the war chapters ---
 
 // A war board's window is open, or the server has a board of the lord's still running: a battle's

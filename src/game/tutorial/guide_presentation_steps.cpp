@@ -7,6 +7,7 @@
 #include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/faces/shop.h"
+#include "game/common/facts.h"
 #include "game/tutorial/dialog_manager.h"
 #include "game/tutorial/guide_log.h"
 #include "game/tutorial/guide_step.h"
@@ -109,8 +110,13 @@ Task<bool> GuideStep::GotHeroAnimation() {
     co_return true;
 }
 
-// TODO(vantor): hide the war's personal tip panel (type 43) or its city tip panel (type 44).
-Task<bool> GuideStep::CloseVantorPanel() { co_return false; }
+Task<bool> GuideStep::CloseVantorPanel(bool person) {
+    if (!facts::hideVantorTipPanel(person)) {
+        co_return false;
+    }
+    co_await Wait::NextFrame();
+    co_return true;
+}
 
 Task<bool> GuideStep::OpenFirstCharge() {
     const bool shown = co_await OpenFirstRechargeWindow(Unmasked);

@@ -190,8 +190,9 @@ Task<bool> GuideStep::RunHandler(int type) {
     case 42:
         return GotHeroAnimation();
     case 43:
+        return CloseVantorPanel(true);
     case 44:
-        return CloseVantorPanel();
+        return CloseVantorPanel(false);
     case 100:
         return ToBattleFirst();
     case 101:

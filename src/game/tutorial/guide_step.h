@@ -105,7 +105,8 @@ public:
     Task<bool> SetSceneObjectActive();
     Task<bool> UnLockMianCityBtn();
     Task<bool> GotHeroAnimation();
-    Task<bool> CloseVantorPanel();
+    // Starts sliding away a tip panel of the war map's window: its soldiers' or its camp's.
+    Task<bool> CloseVantorPanel(bool person);
     Task<bool> OpenFirstCharge();
     Task<bool> ShowWarning();
     Task<bool> UnlockGuideBuild();

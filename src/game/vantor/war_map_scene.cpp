@@ -2,12 +2,15 @@
 
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
+#include "catalog/audio_manager_extension.h"
+#include "core/timer.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "game/common/vantor/activity_soldier_group.h"
 #include "game/common/vantor/vantor_paths_data.h"
@@ -17,7 +20,9 @@
 #include "game/vantor/war_map_manager.h"
 #include "game/vantor/war_map_path.h"
 #include "net/server_connector.h"
+#include "texts/vantor.h"
 #include "ui/framework/ui_canvas_root.h"
+#include "ui/utils/messages.h"
 
 namespace r47 {
 
@@ -32,13 +37,19 @@ R47_COMPONENT(WarMapPathCtrl, Component, Fields(pathPrefab, arrowPrefab, soldier
               Optional(soldierScale, soldierRotation, arrowScale));
 R47_COMPONENT(WarMapEffectCtrl, Component, Fields(effectPrefabs));
 R47_COMPONENT(WarMapMenuItem, Component, Fields(icon, text), Methods(OnClick));
-R47_COMPONENT(WarMapMenuUI, Component, Fields(itemPrefab, follower), Optional(radius));
+R47_COMPONENT(WarMapMenuUI, Component,
+              Fields(menuItems, armyCount, armyType, resourcesCount, resourcesType, gatherBtn,
+                     gatherRes, follower),
+              Optional(hight, wRate, hRate), Methods(OnClick_Gather));
 R47_COMPONENT(WarMapBackdrop, Component);
 R47_COMPONENT(WarMapSceneUI, Component, Fields(uiPrefab));
 
 namespace {
 
 using CityState = WarMapCityState::CityState;
+
+// How long a battle's fire and a capture's effect stand.
+constexpr float EffectSeconds = 3;
 
 constexpr int NoCamp = 9;
 // The effects by name, as the templates are named.
@@ -97,8 +108,9 @@ void WarMapCityItem::Setup(const Ref<HeroesWarCityDefine>& row) {
     if (flag) {
         flag->node()->SetActive(false);
     }
-    if (fighting) {
-        fighting->SetActive(false);
+    UnloadFightingEffect();
+    if (occupyEffect) {
+        UnloadOccupyEffect();
     }
     UnloadStrategyEffect();
     if (buffEffect) {
@@ -116,12 +128,7 @@ void WarMapCityItem::UpdateCityState(const Ref<wire::HeroesWarCityInfo>& record)
     const Handle<VantorManager> manager = FindManager<VantorManager>();
     const int ownCamp = manager && manager->Vn_WarMain ? manager->Vn_WarMain->campId : -1;
     if (data && data->campId != ownCamp && record->campId == ownCamp) {
-        if (const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl) {
-            const Handle<Node> effect = effects->Show(CaptureEffect, node(), 1);
-            if (effect) {
-                RemoveAt(effect, Now() + 2000);
-            }
-        }
+        LoadOccupyEffect();
     }
     data = record;
     if (cityUI) {
@@ -133,9 +140,54 @@ void WarMapCityItem::UpdateCityState(const Ref<wire::HeroesWarCityInfo>& record)
         flag->sprite = AC_UI::GetAssetFromUI<Sprite>(
             held ? Format("vantor_flag_{0}", record->campId) : std::string("vantor_flag_none"));
     }
-    if (fighting) {
-        fighting->SetActive(record->fighting == 1);
+    // A battle's fire burns on for a while after the last news of it.
+    if (record->fighting == 1) {
+        LoadFightingEffect();
     }
+}
+
+void WarMapCityItem::LoadFightingEffect() {
+    UnloadFightingEffect();
+    AudioManagerExtension::PlaySound(AC_Audio::Items::heroes_war_battle, false);
+    if (fighting) {
+        fighting->SetActive(true);
+    }
+    timer = Timer::DelayAction(EffectSeconds, {this, [this] { UnloadFightingEffect(); }});
+}
+
+void WarMapCityItem::UnloadFightingEffect() {
+    TimerExtension::TryKill(timer);
+    if (fighting) {
+        fighting->SetActive(false);
+    }
+}
+
+void WarMapCityItem::LoadOccupyEffect() {
+    AudioManagerExtension::PlaySound(AC_Audio::Items::heroes_war_win, false);
+    const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl;
+    if (!effects) {
+        return;
+    }
+    // A capture on the heels of another replaces its effect.
+    if (occupyEffect) {
+        effects->Recycle(occupyEffect);
+    }
+    occupyEffect = effects->Show(CaptureEffect, node(), 1);
+    if (occupyEffect) {
+        const Handle<Node> shown = occupyEffect;
+        Timer::DelayAction(EffectSeconds, {this, [this, shown] {
+                                               if (occupyEffect == shown) {
+                                                   UnloadOccupyEffect();
+                                               }
+                                           }});
+    }
+}
+
+void WarMapCityItem::UnloadOccupyEffect() {
+    if (const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl) {
+        effects->Recycle(occupyEffect);
+    }
+    occupyEffect = nullptr;
 }
 
 void WarMapCityItem::LoadStrategyEffect(const wire::HWStrategyCity& entry) {
@@ -199,6 +251,19 @@ void WarMapCityItem::OnPointerClick(const PointerEvent& /*event*/) {
     manager->Send_CK_HeroesWarCityManual(define->cityId);
     if (const Handle<WarMapMenuUI> menu = WarMapManager::Instance().MenuUI) {
         menu->ShowMenu(buttons, this);
+    }
+    ShowDialog();
+}
+
+Task<> WarMapCityItem::ShowDialog() {
+    const Handle<VantorManager> manager = FindManager<VantorManager>();
+    const int campId = data ? data->campId : NoCamp;
+    if (campId == NoCamp) {
+        co_await UIUtils::ShowFirstDialog(51);
+    } else if (manager && manager->Vn_WarMain && campId == manager->Vn_WarMain->campId) {
+        co_await UIUtils::ShowFirstDialog(49);
+    } else {
+        co_await UIUtils::ShowFirstDialog(50);
     }
 }
 
@@ -512,79 +577,71 @@ void WarMapEffectCtrl::Recycle(const Handle<Node>& effect) {
 
 // The menu.
 
+void WarMapMenuItem::SetItem(const std::string& name, std::string_view iconName, Action<> action) {
+    SetActive(true);
+    if (text) {
+        text->SetText(name);
+    }
+    // The template sizes the sign to its medallion.
+    if (icon) {
+        icon->SetSprite(AC_UI::GetAssetFromUI<Sprite>(iconName));
+    }
+    onClick = std::move(action);
+}
+
+void WarMapMenuItem::Hide() { SetActive(false); }
+
 void WarMapMenuItem::OnClick() {
-    const Action<> action = onClick;
-    if (const Handle<WarMapMenuUI> menu = WarMapManager::Instance().MenuUI) {
-        // The action reads the city of the menu, which closes after it.
-        if (action) {
-            action();
-        }
-        if (menu) {
-            menu->HideMenu();
-        }
+    if (onClick) {
+        onClick();
     }
 }
 
 void WarMapMenuUI::Awake() {
     WarMapManager::Instance().MenuUI = this;
-    if (itemPrefab) {
-        pool_.emplace(itemPrefab);
-        itemPrefab->node()->SetActive(false);
-    }
-    node()->SetActive(false);
+    node()->SetLocalScale(Vector3(0));
 }
 
-void WarMapMenuUI::ShowMenu(const List<MenuData>* buttons, const Handle<WarMapCityItem>& city) {
-    if (!buttons) {
+void WarMapMenuUI::ShowMenu(const List<MenuData>* datas, const Handle<WarMapCityItem>& city) {
+    if (!datas) {
         Log::Error("当前操作key不存在");
         return;
     }
+    if (city != selectCity) {
+        width = 0;
+    }
     selectCity = city;
-    node()->SetActive(true);
     if (follower) {
         follower->followed = city ? city->node() : nullptr;
+    }
+    node()->SetLocalScale(Vector3(1));
+    for (const Handle<WarMapMenuItem>& item : menuItems) {
+        if (item) {
+            item->Hide();
+        }
+    }
+    for (int i = 0; i < datas->Count(); ++i) {
+        SetButton(i, (*datas)[i]);
+    }
+    if (follower) {
         follower->Place();
     }
-    if (!pool_) {
-        return;
-    }
-    const int count = std::min(buttons->Count(), MostButtons);
-    const List<Handle<WarMapMenuItem>> items = pool_->ContentList(count);
-    for (int i = 0; i < count; ++i) {
-        const MenuData& data = (*buttons)[i];
-        const Handle<WarMapMenuItem>& item = items[i];
-        item->node()->name = Format("button{0}", i);
-        item->onClick = data.onClick;
-        if (item->icon) {
-            item->icon->SetSprite(AC_UI::GetAssetFromUI<Sprite>(data.iconName));
-        }
-        if (item->text) {
-            item->text->SetText(LanguageManager::ToLanguage(data.buttonNameId));
-        }
-        // Fanned on an arc to the right of the city, from its top to its bottom.
-        const float span = count > 1 ? 140.0F : 0.0F;
-        const float degrees =
-            70 - (count > 1 ? span * static_cast<float>(i) / static_cast<float>(count - 1) : 70);
-        const float radians = glm::radians(degrees);
-        item->node()->SetLocalPosition(
-            Vector3(radius * std::cos(radians), radius * std::sin(radians), 0));
-    }
-    const Handle<WarMapMenuUI> self(this);
+    RefreshLayout();
+    UpdateUI();
     if (const Handle<VantorManager> manager = FindManager<VantorManager>()) {
-        manager->UpdateWarMapCity.RemoveAll(self);
-        manager->UpdateWarMapCity.Add(self, [self] {
-            if (self) {
-                self->Refresh();
-            }
-        });
+        // The menu shown is the only one that follows the city's state.
+        const Handle<WarMapMenuUI> self(this);
+        manager->UpdateWarMapCity.Clear();
+        manager->UpdateWarMapCity.Add(self, &WarMapMenuUI::UpdateUI);
     }
 }
 
-void WarMapMenuUI::Refresh() {
-    // The city's owner may have changed its menu.
-    if (selectCity && node()->ActiveSelf()) {
-        ShowMenu(WarMapMenuOperation::GetMenuOperationById(selectCity->MenuId()), selectCity);
+void WarMapMenuUI::SetButton(int index, const MenuData& data) {
+    if (index >= MostButtons || index >= menuItems.Count() || !menuItems[index]) {
+        return;
     }
+    menuItems[index]->SetItem(LanguageManager::ToLanguage(data.buttonNameId), data.iconName,
+                              data.onClick);
 }
 
 void WarMapMenuUI::HideMenu() {
@@ -592,16 +649,114 @@ void WarMapMenuUI::HideMenu() {
     if (follower) {
         follower->followed = nullptr;
     }
-    if (pool_) {
-        pool_->RecycleAll();
-    }
-    node()->SetActive(false);
+    node()->SetLocalScale(Vector3(0));
     if (const Handle<VantorManager> manager = FindManager<VantorManager>()) {
         manager->UpdateWarMapCity.RemoveAll(Handle<WarMapMenuUI>(this));
     }
 }
 
-int WarMapMenuUI::ShownButtons() const { return pool_ ? pool_->InUsingSet().Count() : 0; }
+namespace {
+
+// The city's state as the season holds it: a push reaches the menu before the city's object.
+Ref<wire::HeroesWarCityInfo> MenuCityState(const Handle<WarMapCityItem>& city) {
+    const Handle<VantorManager> manager = FindManager<VantorManager>();
+    const Ref<wire::HeroesWarCityInfo> held =
+        manager && manager->Vn_CityInfo && city && city->define
+            ? manager->Vn_CityInfo->GetCityById(city->define->cityId)
+            : nullptr;
+    return held ? held : city ? city->data : nullptr;
+}
+
+}  // namespace
+
+void WarMapMenuUI::UpdateUI() {
+    UpdateResourcesInfo();
+    UpdateArmyInfo();
+    UpdateGatherState();
+}
+
+void WarMapMenuUI::UpdateResourcesInfo() {
+    if (!selectCity || !selectCity->define) {
+        return;
+    }
+    const Ref<wire::HeroesWarCityInfo> data = MenuCityState(selectCity);
+    const int amount = data ? data->resNum : 0;
+    if (resourcesCount) {
+        resourcesCount->SetText(Format("{0}{1}", Localized(Texts::CityResources), amount));
+    }
+    if (resourcesType) {
+        resourcesType->SetSprite(AC_UI::GetAssetFromUI<Sprite>(selectCity->define->resIcon));
+    }
+}
+
+void WarMapMenuUI::UpdateArmyInfo() {
+    if (!selectCity) {
+        return;
+    }
+    const Ref<wire::HeroesWarCityInfo> data = MenuCityState(selectCity);
+    if (armyCount) {
+        armyCount->SetText(Format("{0}", data ? data->defArmyNum : 0));
+    }
+    if (armyType) {
+        armyType->SetSprite(WarMapManager::GetCampIcon(data ? data->campId : NoCamp));
+    }
+}
+
+void WarMapMenuUI::UpdateGatherState() {
+    if (!selectCity || !selectCity->define) {
+        return;
+    }
+    const Handle<VantorManager> manager = FindManager<VantorManager>();
+    const Ref<wire::HeroesWarCityInfo> data = MenuCityState(selectCity);
+    const bool own =
+        manager && manager->Vn_WarMain && data && data->campId == manager->Vn_WarMain->campId;
+    if (gatherBtn) {
+        gatherBtn->SetActive(own);
+    }
+    if (gatherRes) {
+        gatherRes->SetActive(selectCity->define->type < 100);
+    }
+}
+
+void WarMapMenuUI::Update() {
+    if (width <= 100) {
+        width = std::min(width + Time::DeltaTime() * 500, 100.0F);
+        RefreshLayout();
+    }
+}
+
+void WarMapMenuUI::RefreshLayout() {
+    List<Handle<WarMapMenuItem>> shown = menuItems.Where(
+        [](const Handle<WarMapMenuItem>& item) { return item && item->node()->ActiveSelf(); });
+    const int count = shown.Count();
+    const int middle = count / 2;
+    for (int t = 0; t < count; ++t) {
+        const int adjust = count % 2 == 0 && t >= middle ? 1 : 0;
+        const int step = std::abs(t + adjust - middle);
+        const float x =
+            (width * static_cast<float>(t) - width * static_cast<float>(count - 1) / 2) *
+            std::pow(wRate, static_cast<float>(step));
+        const float y = std::abs(x / hight) * std::pow(hRate, static_cast<float>(step)) - 110;
+        shown[t]->node()->SetLocalPosition(Vector3(x, y, 0));
+    }
+}
+
+void WarMapMenuUI::OnClick_Gather() {
+    Log::Info("<color=#ff3333> 采集 </color>");
+    const Handle<VantorManager> manager = FindManager<VantorManager>();
+    if (!manager || !selectCity || !selectCity->define) {
+        return;
+    }
+    const int armyId = manager->GetSelectArmyId();
+    if (armyId != 0) {
+        manager->Send_CK_HeroesWarGather(selectCity->define->cityId, armyId);
+    }
+}
+
+int WarMapMenuUI::ShownButtons() const {
+    return menuItems.Count(
+        [](const Handle<WarMapMenuItem>& item) { return item && item->node()->ActiveSelf(); });
+}
 
 void WarMapBackdrop::OnPointerClick(const PointerEvent& /*event*/) {
     if (const Handle<WarMapMenuUI> menu = WarMapManager::Instance().MenuUI) {

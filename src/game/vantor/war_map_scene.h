@@ -18,6 +18,7 @@ class ActivitySoldierGroupCtonller;
 class Image;
 class Label;
 class SpriteRenderer;
+class Timer;
 class WarMapCityUI;
 class WarMapPath;
 
@@ -58,10 +59,20 @@ public:
     // The menu's id: the kind times 1000, plus 0 for no camp's city, 2 for the player's camp's and
     // 1 for another's.
     int MenuId() const;
+    // Opens the menu after asking the city's state, and then the first word on such a city.
     void OnPointerClick(const PointerEvent& event) override;
+    void LoadFightingEffect();
+    void UnloadFightingEffect();
+    void LoadOccupyEffect();
+    void UnloadOccupyEffect();
+    // The first word on a city of no camp, of the player's or of another, once for each player.
+    Task<> ShowDialog();
 
     Handle<Node> strategyEffect;
     Handle<Node> buffEffect;
+    Handle<Node> occupyEffect;
+    // Puts the battle's fire out.
+    Handle<Timer> timer;
 };
 
 class WarMapCityCtrl : public Component {
@@ -194,36 +205,61 @@ private:
     Dict<std::string, GoPool<GoPoolEmptyMod>> pools_;
 };
 
+// A button of a city's menu.
 class WarMapMenuItem : public Component {
 public:
     Handle<Image> icon;
+    // The button's name.
     Handle<Label> text;
     Action<> onClick;
 
+    void SetItem(const std::string& name, std::string_view iconName, Action<> action);
+    void Hide();
     void OnClick();
 };
 
-// The buttons of a city, fanned beside it.
+// The buttons of a city fanned in an arc below it, the city's resources and defending armies, and
+// for a city of the player's camp the way to gather there. The buttons' actions leave it open.
 class WarMapMenuUI : public Component {
 public:
     static constexpr int MostButtons = 6;
 
-    Handle<WarMapMenuItem> itemPrefab;
-    Handle<WarMapFollower> follower;
-    // Of the buttons on their arc.
-    float radius = 110;
     Handle<WarMapCityItem> selectCity;
+    // The slots of the buttons, in the order in which they fill.
+    List<Handle<WarMapMenuItem>> menuItems;
+    // How far apart the buttons stand, as they spread from 0 to 100 on opening.
+    float width = 0;
+    // The arc's depth: the larger, the flatter.
+    float hight = 10;
+    // How much each step from the middle pulls a button in, and lowers it.
+    float wRate = 0.9F;
+    float hRate = 0.9F;
+    Handle<Label> armyCount;
+    Handle<Image> armyType;
+    Handle<Label> resourcesCount;
+    Handle<Image> resourcesType;
+    Handle<Node> gatherBtn;
+    Handle<Node> gatherRes;
+    Handle<WarMapFollower> follower;
 
-    void ShowMenu(const List<MenuData>* buttons, const Handle<WarMapCityItem>& city);
+    // Logs and changes nothing without buttons (a menu id that no row has).
+    void ShowMenu(const List<MenuData>* datas, const Handle<WarMapCityItem>& city);
     void HideMenu();
+    void UpdateUI();
+    void SetButton(int index, const MenuData& data);
+    void RefreshLayout();
+    void OnClick_Gather();
+    // The buttons shown.
     int ShownButtons() const;
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
-    void Refresh();
-    std::optional<GoPool<WarMapMenuItem>> pool_;
+    void UpdateResourcesInfo();
+    void UpdateArmyInfo();
+    void UpdateGatherState();
 };
 
 // The war map's picture: a tap on it, away from every city, closes a menu.
