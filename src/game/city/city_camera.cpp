@@ -95,42 +95,17 @@ void CameraTranslation::LateUpdate() {
     }
 }
 
-void CameraTranslation::MobileDeviceOperation() {
-    if (Input::TouchCount() != 1) {
-        return;
-    }
-    const Touch touch = Input::GetTouch(0);
-    if (touch.phase == TouchPhase::Began) {
-        move = CanMove(touch.fingerId);
-        if (move) {
-            target = node()->LocalPosition();
-        }
-        ClickEvent(touch.fingerId);
-    } else if (touch.phase == TouchPhase::Moved && move) {
-        const Vector2 delta = touch.deltaPosition;
-        if (glm::length(delta) >= minimumMoveDis) {
-            PanBy(delta);
-        }
-    }
-}
+void CameraTranslation::MobileDeviceOperation() { FollowOneFinger(move, minimumMoveDis, *this); }
 
-void CameraTranslation::PCOperation() {
-    if (Input::GetMouseButtonDown()) {
-        move = CanMove(-1);
-        if (move) {
-            p1 = Input::MousePosition();
-            target = node()->LocalPosition();
-        }
-        ClickEvent(-1);
+void CameraTranslation::PCOperation() { FollowMouse(move, p1, p2, minimumMoveDis, *this); }
+
+bool CameraTranslation::BeginDrag(int pointerId) {
+    const bool follows = CanMove(pointerId);
+    if (follows) {
+        target = node()->LocalPosition();
     }
-    if (Input::GetMouseButton() && move) {
-        p2 = Input::MousePosition();
-        const Vector2 delta = p2 - p1;
-        if (glm::length(delta) >= minimumMoveDis) {
-            PanBy(delta);
-            p1 = p2;
-        }
-    }
+    ClickEvent(pointerId);
+    return follows;
 }
 
 Vector2 CameraTranslation::WorldPerPixel() const {

@@ -2,6 +2,7 @@
 // building. The mouse reaches it as touches: a drag is finger 0, the wheel a pinch.
 #pragma once
 
+#include "engine/input/one_finger_drag.h"
 #include "engine/scene/node.h"
 
 namespace r47 {
@@ -33,7 +34,7 @@ private:
     Handle<Camera> _camera;
 };
 
-class CameraTranslation : public Component {
+class CameraTranslation : public Component, public OneFingerDrag {
 public:
     virtual bool CanMove(int fingerId);
     virtual void MobileDeviceOperation();
@@ -72,6 +73,9 @@ private:
     Vector2 WorldPerPixel() const;
     // Moves the camera against a drag of so many pixels, at once.
     void PanBy(Vector2 pixels);
+
+    bool BeginDrag(int pointerId) override;
+    void DragBy(Vector2 pixels) override { PanBy(pixels); }
 
     Handle<Camera> _camera;
 };

@@ -7,6 +7,8 @@
 #include "engine/scene/time.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/vantor/war_map_manager.h"
+#include "game/vantor/windows/vantor_main.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
@@ -93,12 +95,24 @@ Vector2 CameraDragCtrl::ViewRectSize() const {
             2 * targetSize * 720 / rectRate};
 }
 
+Handle<VantorMinMapClick> CameraDragCtrl::MinMap() {
+    if (!mainWindow) {
+        mainWindow = UIManager::Instance().FindWindow<VantorMain>();
+    }
+    return mainWindow ? mainWindow->minMapClick : nullptr;
+}
+
 void CameraDragCtrl::SetRect() {
-    // TODO(vantor): size the HUD's mini map view (VantorMinMapClick.SetViewRect) to ViewRectSize().
+    if (const Handle<VantorMinMapClick> minMap = MinMap()) {
+        const Vector2 size = ViewRectSize();
+        minMap->SetViewRect(size.x, size.y);
+    }
 }
 
 void CameraDragCtrl::MoveMinMap() {
-    // TODO(vantor): move the HUD's mini map view (VantorMinMapClick.UpdateViewPos) to the rig.
+    if (const Handle<VantorMinMapClick> minMap = MinMap()) {
+        minMap->UpdateViewPos();
+    }
 }
 
 bool CameraDragCtrl::CanMove(int fingerId) {
@@ -109,48 +123,23 @@ bool CameraDragCtrl::CanMove(int fingerId) {
     return selected && selected->Layer() == 0;
 }
 
-void CameraDragCtrl::MobileDeviceMove() {
-    if (Input::TouchCount() != 1) {
-        return;
+void CameraDragCtrl::MobileDeviceMove() { FollowOneFinger(move, minimumMoveDis, *this); }
+
+void CameraDragCtrl::PCOperationMove() { FollowMouse(move, p1, p2, minimumMoveDis, *this); }
+
+bool CameraDragCtrl::BeginDrag(int pointerId) {
+    const bool follows = CanMove(pointerId);
+    if (follows) {
+        target = node()->LocalPosition();
     }
-    const Touch touch = Input::GetTouch(0);
-    if (touch.phase == TouchPhase::Began) {
-        move = CanMove(touch.fingerId);
-        if (move) {
-            target = node()->LocalPosition();
-        }
-        ClickEvent(touch.fingerId);
-    } else if (touch.phase == TouchPhase::Moved && move) {
-        const Vector2 delta = touch.deltaPosition;
-        if (glm::length(delta) < minimumMoveDis) {
-            return;
-        }
-        const Vector2 screen(Screen::Size());
-        target -= Vector3(sensitivityUnit * delta.x / std::max(screen.x, 1.0F),
-                          sensitivityUnit * delta.y / std::max(screen.y, 1.0F), 0);
-    }
+    ClickEvent(pointerId);
+    return follows;
 }
 
-void CameraDragCtrl::PCOperationMove() {
-    if (Input::GetMouseButtonDown()) {
-        move = CanMove(-1);
-        if (move) {
-            p1 = Input::MousePosition();
-            target = node()->LocalPosition();
-        }
-        ClickEvent(-1);
-    }
-    if (Input::GetMouseButton() && move) {
-        p2 = Input::MousePosition();
-        const Vector2 delta = p2 - p1;
-        if (glm::length(delta) < minimumMoveDis) {
-            return;
-        }
-        const Vector2 screen(Screen::Size());
-        target -= Vector3(sensitivityUnit * delta.x / std::max(screen.x, 1.0F),
-                          sensitivityUnit * delta.y / std::max(screen.y, 1.0F), 0);
-        p1 = p2;
-    }
+void CameraDragCtrl::DragBy(Vector2 pixels) {
+    const Vector2 screen(Screen::Size());
+    target -= Vector3(sensitivityUnit * pixels.x / std::max(screen.x, 1.0F),
+                      sensitivityUnit * pixels.y / std::max(screen.y, 1.0F), 0);
 }
 
 void CameraDragCtrl::ClickEvent(int fingerId) {

@@ -3,13 +3,16 @@
 // touches: a drag is finger 0, the wheel a pinch.
 #pragma once
 
+#include "engine/input/one_finger_drag.h"
 #include "engine/scene/node.h"
 
 namespace r47 {
 
 class Camera;
+class VantorMain;
+class VantorMinMapClick;
 
-class CameraDragCtrl : public Component {
+class CameraDragCtrl : public Component, public OneFingerDrag {
 public:
     virtual void PCOperationZoom();
     virtual void MobileDeviceOperationZoom();
@@ -54,6 +57,8 @@ public:
     Vector2 p2{0};
     bool isArrived = true;
     static constexpr float rectRate = 700;
+    // The HUD, found as first needed.
+    Handle<VantorMain> mainWindow;
 
 protected:
     void Awake() override;
@@ -61,6 +66,10 @@ protected:
     void Update() override;
 
 private:
+    bool BeginDrag(int pointerId) override;
+    void DragBy(Vector2 pixels) override;
+    // The mini map of the HUD, while it is open.
+    Handle<VantorMinMapClick> MinMap();
     // What the range loses on each side on screens wider than 16:9.
     float WideScreenExtra() const;
 };
