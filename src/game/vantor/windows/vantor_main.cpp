@@ -12,6 +12,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/facts.h"
+#include "game/vantor/season/vantor_cure_window.h"
 #include "game/vantor/vantor_manager.h"
 #include "game/vantor/war_map_manager.h"
 #include "game/vantor/windows/vantor_rank.h"
@@ -447,7 +448,7 @@ void VantorMain::OnClick_AddCureSpeed() {
     if (!season || !season->CheckClick()) {
         return;
     }
-    // TODO(vantor): open VantorCureWindow.
+    VantorCureWindow::OpenWindow();
 }
 
 void VantorMain::OnClick_MainCity() {

@@ -14,6 +14,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "game/vantor/season/vantor_army_formation_window.h"
 #include "game/vantor/vantor_manager.h"
 #include "game/vantor/war_map_manager.h"
 #include "texts/vantor.h"
@@ -316,7 +317,7 @@ Task<> VnQueue::OnAddSpeed() {
 
 void VnQueue::OnBuzhen() {
     if (TakeTap()) {
-        // TODO(vantor): open VantorArmyFormationWindow for armyId.
+        VantorArmyFormationWindow::OpenWindow(armyId);
     }
 }
 
