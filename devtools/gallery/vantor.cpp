@@ -35,15 +35,18 @@ R47_GALLERY_IN(City, HeroesSelectSold) {
     UIUtils::OpenHeroesSelectSold(chosen, nullptr, 8, std::nullopt);
 }
 
-// Enters the war map of the sample season and reads the two first words to their ends.
+// Enters the war map of the sample season and reads the first words to their ends: they come once
+// for each lord, and not to an entry opened again, which is shown after as long a while, so that
+// the marches on the map stand where they stood.
 Handle<VantorMain> EnterWar() {
     Pilot::Await(Manager<VantorManager>().EnterVantorScene());
-    for (const char* line : {"Wei, Shu and Wu", "Your armies", "top bar"}) {
-        Pilot::Expect(std::string("DialogWindow/box/~\"") + line + "\"");
-        Pilot::Tap("DialogWindow/tapArea");
-        Pilot::Tap("DialogWindow/tapArea");
+    Pilot::Wait(1);
+    for (int moment = 0; moment < 12; ++moment) {
+        if (UIManager::Instance().FindWindow("DialogWindow")) {
+            Pilot::Tap("DialogWindow/tapArea");
+        }
+        Pilot::Wait(0.5F);
     }
-    Pilot::Wait(2);
     return UIManager::Instance().FindWindow<VantorMain>();
 }
 
@@ -84,11 +87,11 @@ R47_GALLERY_IN(City, VantorRank) {
     Pilot::Wait(1);
 }
 
-// A city's menu on the war map: the buttons fanned below the camp's home, its goods and its
+// A city's menu on the war map: the buttons fanned below a town of the camp, its goods and its
 // defenders, and the way to gather there.
 R47_GALLERY_IN(City, WarMapMenuUI) {
     EnterWar();
-    Pilot::Tap("cities/city1");
+    Pilot::Tap("cities/city41");
     Pilot::Wait(1);
 }
 
