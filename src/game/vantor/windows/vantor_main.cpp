@@ -12,7 +12,9 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/facts.h"
+#include "game/vantor/season/vantor_bag_window.h"
 #include "game/vantor/season/vantor_cure_window.h"
+#include "game/vantor/season/vantor_desc_window.h"
 #include "game/vantor/vantor_manager.h"
 #include "game/vantor/war_map_manager.h"
 #include "game/vantor/windows/vantor_rank.h"
@@ -495,9 +497,7 @@ Task<> VantorMain::OnClick_BottomRank() {
     }
 }
 
-void VantorMain::OnClick_BottomDesc() {
-    // TODO(vantor): open VantorDescWindow with a mask layer and its ShowUI.
-}
+void VantorMain::OnClick_BottomDesc() { VantorDescWindow::OpenWindow(); }
 
 Task<> VantorMain::OnClick_BottomTask() {
     const Handle<VantorManager> season = Season();
@@ -511,9 +511,7 @@ Task<> VantorMain::OnClick_BottomTask() {
     // TODO(vantor): open HeroesWarTaskWindow with a mask layer and its ShowData(answer).
 }
 
-void VantorMain::OnClick_BottomBag() {
-    // TODO(vantor): open VantorBagWindow.
-}
+void VantorMain::OnClick_BottomBag() { VantorBagWindow::OpenWindow(); }
 
 void VantorMain::OnClick_BottomQuit() {
     if (const Handle<VantorManager> season = Season()) {
