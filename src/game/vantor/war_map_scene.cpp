@@ -7,6 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/input/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -27,7 +28,7 @@
 namespace r47 {
 
 R47_COMPONENT(WarMapFollower, Component, Optional(offSet));
-R47_COMPONENT(WarMapCityItem, Component, Fields(picture, flag, fighting, labelPoint));
+R47_COMPONENT(WarMapCityItem, Component, Fields(icon, polygonCollider, flagAnimation, labelPoint));
 R47_COMPONENT(WarMapCityCtrl, Component, Fields(cityPrefab));
 R47_COMPONENT(WarMapCityUI, Component, Fields(nameText, cityState, boxEffect, follower));
 R47_COMPONENT(WarMapCityUICtrl, Component, Fields(labelPrefab));
@@ -35,7 +36,10 @@ R47_COMPONENT(WarMapArmyUI, Component, Fields(nameText, follower), Optional(camp
 R47_COMPONENT(WarMapArmyUICtrl, Component, Fields(labelPrefab));
 R47_COMPONENT(WarMapPathCtrl, Component, Fields(pathPrefab, arrowPrefab, soldierController),
               Optional(soldierScale, soldierRotation, arrowScale));
-R47_COMPONENT(WarMapEffectCtrl, Component, Fields(effectPrefabs));
+R47_COMPONENT(WarMapEffectCtrl, Component,
+              Optional(effect_fire_1, effect_fire_2, effect_fire_3, effect_occupy_1,
+                       effect_occupy_2, effect_bagua_1, effect_bagua_2, effect_bagua_3,
+                       effect_wfmf_1));
 R47_COMPONENT(WarMapMenuItem, Component, Fields(icon, text), Methods(OnClick));
 R47_COMPONENT(WarMapMenuUI, Component,
               Fields(menuItems, armyCount, armyType, resourcesCount, resourcesType, gatherBtn,
@@ -52,28 +56,12 @@ using CityState = WarMapCityState::CityState;
 constexpr float EffectSeconds = 3;
 
 constexpr int NoCamp = 9;
-// The effects by name, as the templates are named.
-constexpr std::string_view CaptureEffect = "WarMapEffectCapture";
-constexpr std::string_view BuffEffect = "WarMapEffectBuff";
+using EffectType = WarMapEffectCtrl::EffectType;
 
 std::int64_t Now() { return ServerConnector::GameSvrTime().ClientTimeMillisecond(); }
 
-std::string StrategyEffectName(int campId, int strategyId) {
-    return Format("WarMapEffectStrategy{0}", campId + strategyId * 100);
-}
-
-// Hides a node until the end time, on the node's own clock.
-Task<> RemoveAt(Handle<Node> effect, std::int64_t endTime) {
-    const std::int64_t left = endTime - Now();
-    if (left > 0) {
-        co_await Wait::Seconds(static_cast<float>(left) / 1000, effect);
-    }
-    if (effect) {
-        if (const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl) {
-            effects->Recycle(effect);
-        }
-    }
-}
+// Whole seconds from now to a time of the server, cut toward zero.
+float SecondsTo(std::int64_t endTime) { return static_cast<float>((endTime - Now()) / 1000); }
 
 }  // namespace
 
@@ -94,31 +82,68 @@ void WarMapFollower::Place() {
 
 // The cities.
 
-void WarMapCityItem::Setup(const Ref<HeroesWarCityDefine>& row) {
+const Dict<int, int>& WarMapCityItem::strategyDic() {
+    static const Dict<int, int> marks{{300, EffectType::EffectBaGua1},
+                                      {301, EffectType::EffectBaGua2},
+                                      {302, EffectType::EffectBaGua3},
+                                      {500, EffectType::EffectWFMF1}};
+    return marks;
+}
+
+void WarMapCityItem::InitCity(const Ref<HeroesWarCityDefine>& row) {
     define = row;
     data = nullptr;
     node()->name = Format("city{0}", row->cityId);
-    node()->SetLocalPosition(
-        Vector3(static_cast<float>(row->posx), static_cast<float>(row->posy), 0));
-    const float scale = WarCities::IsLarge(row->type) ? 1.0F : 0.7F;
-    node()->SetLocalScale(Vector3(scale));
-    if (picture) {
-        picture->sprite = AC_UI::GetAssetFromUI<Sprite>(row->icon);
-    }
-    if (flag) {
-        flag->node()->SetActive(false);
+    SetImage();
+    SetPosition();
+    SetFlagPosition();
+    // A city from the pool shows nothing of its former life.
+    if (flagAnimation) {
+        flagAnimation->node()->SetActive(false);
     }
     UnloadFightingEffect();
-    if (occupyEffect) {
-        UnloadOccupyEffect();
-    }
+    UnloadOccupyEffect();
     UnloadStrategyEffect();
-    if (buffEffect) {
-        if (const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl) {
-            effects->Recycle(buffEffect);
-        }
-        buffEffect = nullptr;
+    UnloadBuffEffect();
+}
+
+void WarMapCityItem::SetImage() {
+    // The small towns are drawn smaller than the picture.
+    node()->SetLocalScale(Vector3(define->type == 0 ? 0.7F : 1.0F));
+    const Ref<Sprite> sprite = AC_UI::GetAssetFromUI<Sprite>(define->icon);
+    if (icon) {
+        icon->sprite = sprite;
     }
+    if (polygonCollider && sprite) {
+        // A diamond inscribed in the picture.
+        const Vector2 half = sprite->Size() / sprite->pixelsPerUnit / 2.0F;
+        polygonCollider->points = {{half.x, 0}, {0, half.y}, {-half.x, 0}, {0, -half.y}};
+    }
+}
+
+void WarMapCityItem::SetPosition() {
+    node()->SetPosition(
+        Vector3(static_cast<float>(define->posx), static_cast<float>(define->posy), 0));
+}
+
+void WarMapCityItem::SetFlagPosition() {
+    if (flagAnimation) {
+        flagAnimation->node()->Parent()->SetLocalPosition(FlagPos[define->type == 0 ? 0 : 1]);
+    }
+}
+
+int WarMapCityItem::FightType() const {
+    return define && define->type == 0 ? EffectType::CityFire2 : EffectType::CityFire3;
+}
+
+Handle<Node> WarMapCityItem::TakeEffect(int type, float scale) const {
+    const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl;
+    const Handle<Node> effect = effects ? effects->Instantiation(type) : nullptr;
+    if (effect) {
+        effect->SetPosition(node()->Position() + Vector3(0, 0, -0.1F));
+        effect->SetLocalScale(Vector3(scale));
+    }
+    return effect;
 }
 
 void WarMapCityItem::UpdateCityState(const Ref<wire::HeroesWarCityInfo>& record) {
@@ -134,45 +159,45 @@ void WarMapCityItem::UpdateCityState(const Ref<wire::HeroesWarCityInfo>& record)
     if (cityUI) {
         cityUI->UpdateCityInfo(record);
     }
-    if (flag) {
-        const bool held = record->campId >= 0 && record->campId <= 2;
-        flag->node()->SetActive(true);
-        flag->sprite = AC_UI::GetAssetFromUI<Sprite>(
-            held ? Format("vantor_flag_{0}", record->campId) : std::string("vantor_flag_none"));
-    }
-    // A battle's fire burns on for a while after the last news of it.
+    SetFlag(record->campId);
+    // Other news leaves a fire to its time.
     if (record->fighting == 1) {
         LoadFightingEffect();
     }
 }
 
+void WarMapCityItem::SetFlag(int campId) {
+    if (!flagAnimation) {
+        return;
+    }
+    static constexpr std::array<const char*, 3> camps{"flag_wei", "flag_shu", "flag_wu"};
+    const std::string name =
+        campId >= 0 && campId < 3 ? camps[static_cast<std::size_t>(campId)] : "flag_han";
+    flagAnimation->node()->SetActive(true);
+    flagAnimation->sprite =
+        AC_UI::GetAssetFromUI<Sprite>(LanguageManager::ToLanguageAssetName(name));
+}
+
 void WarMapCityItem::LoadFightingEffect() {
     UnloadFightingEffect();
     AudioManagerExtension::PlaySound(AC_Audio::Items::heroes_war_battle, false);
-    if (fighting) {
-        fighting->SetActive(true);
-    }
+    fightEffect = TakeEffect(FightType(), 1);
     timer = Timer::DelayAction(EffectSeconds, {this, [this] { UnloadFightingEffect(); }});
 }
 
 void WarMapCityItem::UnloadFightingEffect() {
     TimerExtension::TryKill(timer);
-    if (fighting) {
-        fighting->SetActive(false);
+    if (const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl) {
+        effects->Recycle(fightEffect, FightType());
     }
+    fightEffect = nullptr;
 }
 
 void WarMapCityItem::LoadOccupyEffect() {
     AudioManagerExtension::PlaySound(AC_Audio::Items::heroes_war_win, false);
-    const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl;
-    if (!effects) {
-        return;
-    }
-    // A capture on the heels of another replaces its effect.
-    if (occupyEffect) {
-        effects->Recycle(occupyEffect);
-    }
-    occupyEffect = effects->Show(CaptureEffect, node(), 1);
+    // A capture on the heels of another replaces its effect, which would otherwise stand for good.
+    UnloadOccupyEffect();
+    occupyEffect = TakeEffect(EffectType::EffectOccupy1, 1);
     if (occupyEffect) {
         const Handle<Node> shown = occupyEffect;
         Timer::DelayAction(EffectSeconds, {this, [this, shown] {
@@ -185,46 +210,51 @@ void WarMapCityItem::LoadOccupyEffect() {
 
 void WarMapCityItem::UnloadOccupyEffect() {
     if (const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl) {
-        effects->Recycle(occupyEffect);
+        effects->Recycle(occupyEffect, EffectType::EffectOccupy1);
     }
     occupyEffect = nullptr;
 }
 
 void WarMapCityItem::LoadStrategyEffect(const wire::HWStrategyCity& entry) {
-    UnloadStrategyEffect();
-    const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl;
-    if (!effects || !define) {
+    if (!define) {
         return;
     }
-    // A strategy without a picture of its own, or of a camp that has none, shows nothing.
-    strategyEffect = effects->Show(StrategyEffectName(entry.campId, entry.id), node(),
-                                   WarCities::IsLarge(define->type) ? 1.2F : 0.6F);
-    if (strategyEffect) {
-        RemoveAt(strategyEffect, entry.endTime);
+    // A strategy that has no mark of its own shows nothing.
+    const int* type = strategyDic().Find(entry.campId + entry.id * 100);
+    UnloadStrategyEffect();
+    if (!type) {
+        return;
     }
+    strategyType = *type;
+    strategyEffect = TakeEffect(strategyType, define->type < 1 ? 0.6F : 1.2F);
+    strategyTimer =
+        Timer::DelayAction(SecondsTo(entry.endTime), {this, [this] { UnloadStrategyEffect(); }});
 }
 
 void WarMapCityItem::UnloadStrategyEffect() {
-    if (strategyEffect) {
-        if (const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl) {
-            effects->Recycle(strategyEffect);
-        }
+    TimerExtension::TryKill(strategyTimer);
+    if (const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl) {
+        effects->Recycle(strategyEffect, strategyType);
     }
     strategyEffect = nullptr;
 }
 
 void WarMapCityItem::LoadBuffEffect(const wire::HWStrategyCity& entry) {
-    const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl;
-    if (!effects || !define) {
+    if (!define) {
         return;
     }
-    if (buffEffect) {
-        effects->Recycle(buffEffect);
+    UnloadBuffEffect();
+    buffEffect = TakeEffect(EffectType::EffectWFMF1, define->type < 1 ? 0.5F : 0.8F);
+    buffTimer =
+        Timer::DelayAction(SecondsTo(entry.endTime), {this, [this] { UnloadBuffEffect(); }});
+}
+
+void WarMapCityItem::UnloadBuffEffect() {
+    TimerExtension::TryKill(buffTimer);
+    if (const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl) {
+        effects->Recycle(buffEffect, EffectType::EffectWFMF1);
     }
-    buffEffect = effects->Show(BuffEffect, node(), define->type < 1 ? 0.5F : 0.8F);
-    if (buffEffect) {
-        RemoveAt(buffEffect, entry.endTime);
-    }
+    buffEffect = nullptr;
 }
 
 int WarMapCityItem::MenuId() const {
@@ -285,7 +315,7 @@ Handle<WarMapCityItem> WarMapCityCtrl::CreateCityItem(const Ref<HeroesWarCityDef
         return nullptr;
     }
     const Handle<WarMapCityItem> item = pool_->Get(true);
-    item->Setup(row);
+    item->InitCity(row);
     return item;
 }
 
@@ -533,45 +563,66 @@ void WarMapPathCtrl::RecyleArrow(const Handle<Node>& made) {
 
 void WarMapEffectCtrl::Awake() { WarMapManager::Instance().EffectCtrl = this; }
 
-void WarMapEffectCtrl::Init() {
-    if (!pools_.IsEmpty()) {
-        return;
+Handle<Node> WarMapEffectCtrl::Template(int type) const {
+    switch (type) {
+    case CityFire1:
+        return effect_fire_1;
+    case CityFire2:
+        return effect_fire_2;
+    case CityFire3:
+        return effect_fire_3;
+    case EffectOccupy1:
+        return effect_occupy_1;
+    case EffectOccupy2:
+        return effect_occupy_2;
+    case EffectBaGua1:
+        return effect_bagua_1;
+    case EffectBaGua2:
+        return effect_bagua_2;
+    case EffectBaGua3:
+        return effect_bagua_3;
+    case EffectWFMF1:
+        return effect_wfmf_1;
+    default:
+        return nullptr;
     }
+}
+
+void WarMapEffectCtrl::Init() {
     const Handle<Node> pool = Node::Create("Pool", node());
-    for (const Handle<Node>& prefab : effectPrefabs) {
-        if (!prefab) {
+    for (int type = 0; type < EffectTypes; ++type) {
+        auto& slot = pools_[static_cast<std::size_t>(type)];
+        const Handle<Node> prefab = Template(type);
+        if (slot || !prefab) {
             continue;
         }
         const Handle<Node> mod = Instantiate(prefab, pool);
         mod->name = prefab->name;
         const Handle<GoPoolEmptyMod> item = mod->AddComponent<GoPoolEmptyMod>();
         mod->SetActive(false);
-        pools_.Set(prefab->name, GoPool<GoPoolEmptyMod>(item));
+        slot.emplace(item);
     }
 }
 
-Handle<Node> WarMapEffectCtrl::Show(std::string_view effect, const Handle<Node>& over,
-                                    float scale) {
-    Init();
-    GoPool<GoPoolEmptyMod>* pool = pools_.Find(std::string(effect));
-    if (!pool || !over) {
+Handle<Node> WarMapEffectCtrl::Instantiation(int type) {
+    if (type < 0 || type >= EffectTypes) {
         return nullptr;
     }
-    const Handle<Node> made = pool->Get(true)->node();
-    made->SetPosition(over->Position() + Vector3(0, 0, -0.1F));
-    made->SetLocalScale(Vector3(scale));
-    return made;
+    auto& slot = pools_[static_cast<std::size_t>(type)];
+    if (!slot) {
+        Init();
+    }
+    return slot ? slot->Get(true)->node() : nullptr;
 }
 
-void WarMapEffectCtrl::Recycle(const Handle<Node>& effect) {
-    if (!effect) {
+void WarMapEffectCtrl::Recycle(const Handle<Node>& item, int type) {
+    if (!item || type < 0 || type >= EffectTypes) {
         return;
     }
-    for (auto& [name, pool] : pools_) {
-        if (pool.InUsingSet().Contains(effect->GetComponent<GoPoolEmptyMod>())) {
-            pool.Recycle(effect->GetComponent<GoPoolEmptyMod>());
-            return;
-        }
+    auto& slot = pools_[static_cast<std::size_t>(type)];
+    const Handle<GoPoolEmptyMod> made = item->GetComponent<GoPoolEmptyMod>();
+    if (slot && made && slot->InUsingSet().Contains(made)) {
+        slot->Recycle(made);
     }
 }
 

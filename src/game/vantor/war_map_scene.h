@@ -4,6 +4,9 @@
 // war map manager as it wakes; nothing else finds them.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "bundles/go_pool.h"
 #include "config/tables/tripartite.h"
 #include "engine/input/pointer_event.h"
@@ -17,6 +20,7 @@ namespace r47 {
 class ActivitySoldierGroupCtonller;
 class Image;
 class Label;
+class PolygonCollider;
 class SpriteRenderer;
 class Timer;
 class WarMapCityUI;
@@ -38,41 +42,62 @@ protected:
 // A city on the map. A tap opens its menu.
 class WarMapCityItem : public Component, public IPointerClickHandler {
 public:
+    // Where the flag stands on a city of kind 0, and on any other.
+    static constexpr std::array<Vector3, 2> FlagPos{Vector3(1, 0.1F, 0), Vector3(1.6F, 0.13F, 0)};
+    // The effect of a strategy's mark by the camp that cast it plus a hundred times its id.
+    static const Dict<int, int>& strategyDic();
+
     Ref<HeroesWarCityDefine> define;
     Ref<wire::HeroesWarCityInfo> data;
     Handle<WarMapCityUI> cityUI;
 
-    Handle<SpriteRenderer> picture;
-    Handle<SpriteRenderer> flag;
-    Handle<Node> fighting;
+    Handle<SpriteRenderer> icon;
+    Handle<PolygonCollider> polygonCollider;
+    // The camp's flag, under the node that FlagPos places.
+    Handle<SpriteRenderer> flagAnimation;
     // Where the label stands over the city.
     Handle<Node> labelPoint;
 
-    void Setup(const Ref<HeroesWarCityDefine>& row);
+    void InitCity(const Ref<HeroesWarCityDefine>& row);
+    void SetCityUI(const Handle<WarMapCityUI>& label) { cityUI = label; }
     // The capture effect when the player's camp has just taken it, then the record, the label,
     // the flag and the fighting.
     void UpdateCityState(const Ref<wire::HeroesWarCityInfo>& record);
+    void SetFlag(int campId);
     // In place of a strategy's effect already shown; it goes by itself at the entry's end.
     void LoadStrategyEffect(const wire::HWStrategyCity& entry);
     void UnloadStrategyEffect();
     void LoadBuffEffect(const wire::HWStrategyCity& entry);
+    void UnloadBuffEffect();
     // The menu's id: the kind times 1000, plus 0 for no camp's city, 2 for the player's camp's and
     // 1 for another's.
     int MenuId() const;
     // Opens the menu after asking the city's state, and then the first word on such a city.
     void OnPointerClick(const PointerEvent& event) override;
+    // The fire of a battle, which burns three seconds after the latest news of one.
     void LoadFightingEffect();
     void UnloadFightingEffect();
     void LoadOccupyEffect();
     void UnloadOccupyEffect();
     // The first word on a city of no camp, of the player's or of another, once for each player.
     Task<> ShowDialog();
+    int FightType() const;
 
-    Handle<Node> strategyEffect;
-    Handle<Node> buffEffect;
-    Handle<Node> occupyEffect;
-    // Puts the battle's fire out.
+    Handle<Node> fightEffect;
     Handle<Timer> timer;
+    Handle<Node> occupyEffect;
+    Handle<Node> strategyEffect;
+    Handle<Timer> strategyTimer;
+    int strategyType = -1;
+    Handle<Node> buffEffect;
+    Handle<Timer> buffTimer;
+
+private:
+    void SetImage();
+    void SetPosition();
+    void SetFlagPosition();
+    // Puts an effect of the kind over the city at that scale; null without the map's effects.
+    Handle<Node> TakeEffect(int type, float scale) const;
 };
 
 class WarMapCityCtrl : public Component {
@@ -187,22 +212,46 @@ private:
     Dict<std::int64_t, Handle<WarMapPath>> paths_;
 };
 
-// The map's effects, one template each, pooled by name: the capture, the fighting, the three
-// camps' strategy and the friendly blessing.
+// The map's effects, one template for each kind, pooled: the fire of a battle, the flash of a city
+// taken, the three camps' strategy and the friendly blessing.
 class WarMapEffectCtrl : public Component {
 public:
-    List<Handle<Node>> effectPrefabs;
+    enum EffectType {
+        CityFire1,
+        CityFire2,
+        CityFire3,
+        EffectOccupy1,
+        EffectOccupy2,
+        EffectBaGua1,
+        EffectBaGua2,
+        EffectBaGua3,
+        EffectWFMF1,
+    };
+    static constexpr int EffectTypes = EffectWFMF1 + 1;
+
+    Handle<Node> effect_fire_1;
+    Handle<Node> effect_fire_2;
+    Handle<Node> effect_fire_3;
+    Handle<Node> effect_occupy_1;
+    Handle<Node> effect_occupy_2;
+    Handle<Node> effect_bagua_1;
+    Handle<Node> effect_bagua_2;
+    Handle<Node> effect_bagua_3;
+    Handle<Node> effect_wfmf_1;
 
     void Init();
-    // A copy of the effect of that name over the node, or null when there is none.
-    Handle<Node> Show(std::string_view effect, const Handle<Node>& over, float scale);
-    void Recycle(const Handle<Node>& effect);
+    // A copy of the kind's template under this controller; null for a kind without one.
+    Handle<Node> Instantiation(int type);
+    // Nothing for a missing effect or a kind that is none.
+    void Recycle(const Handle<Node>& item, int type);
 
 protected:
     void Awake() override;
 
 private:
-    Dict<std::string, GoPool<GoPoolEmptyMod>> pools_;
+    Handle<Node> Template(int type) const;
+
+    std::array<std::optional<GoPool<GoPoolEmptyMod>>, EffectTypes> pools_;
 };
 
 // A button of a city's menu.

@@ -609,21 +609,54 @@ TEST_F(VantorHud, GatheringSendsTheChosenArmyToTheMenusCity) {
 
 TEST_F(VantorHud, ABattlesFireBurnsThreeSecondsAfterItsLastNews) {
     const Handle<WarMapCityItem> city = WarMapManager::Instance().GetCityForId(41);
-    ASSERT_TRUE(city && city->fighting);
+    ASSERT_TRUE(city);
+    const auto burning = [&] { return city->fightEffect && city->fightEffect->ActiveSelf(); };
     wire::HeroesWarCityInfo fought = *Season().Vn_CityInfo->GetCityById(41);
     fought.fighting = 1;
     Push(wire::KC_HeroesWarCity{.city = Share(fought)});
-    EXPECT_TRUE(city->fighting->ActiveSelf());
+    EXPECT_TRUE(burning());
+    // A town's fire is the small one.
+    EXPECT_EQ(city->FightType(), WarMapEffectCtrl::CityFire2);
     Pilot::Wait(2);
     Push(wire::KC_HeroesWarCity{.city = Share(fought)});
     Pilot::Wait(2);
-    EXPECT_TRUE(city->fighting->ActiveSelf());
+    EXPECT_TRUE(burning());
     // News without a battle leaves the fire to its time.
     fought.fighting = 0;
     Push(wire::KC_HeroesWarCity{.city = Share(fought)});
-    EXPECT_TRUE(city->fighting->ActiveSelf());
+    EXPECT_TRUE(burning());
     Pilot::Wait(1.5F);
-    EXPECT_FALSE(city->fighting->ActiveSelf());
+    EXPECT_FALSE(burning());
+}
+
+TEST_F(VantorHud, AStrategysMarkStandsItsWholeSecondsAndAReplacedOneKeepsOnlyTheNewEnd) {
+    const Handle<WarMapCityItem> town = WarMapManager::Instance().GetCityForId(41);
+    const Handle<WarMapCityItem> city = WarMapManager::Instance().GetCityForId(31);
+    ASSERT_TRUE(town && city);
+    const auto now = ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    // 2999 ms ahead stands 2 s; a town's mark is the smaller.
+    town->LoadStrategyEffect({.cityId = 41, .endTime = now + 2999, .id = 3, .campId = 1});
+    ASSERT_TRUE(town->strategyEffect);
+    EXPECT_EQ(town->strategyType, WarMapEffectCtrl::EffectBaGua2);
+    EXPECT_EQ(town->strategyEffect->LocalScale(), Vector3(0.6F));
+    Pilot::Wait(1.9F);
+    EXPECT_TRUE(town->strategyEffect);
+    Pilot::Wait(0.2F);
+    EXPECT_FALSE(town->strategyEffect);
+    // The first mark's end no longer takes the second away.
+    city->LoadStrategyEffect({.cityId = 31, .endTime = now + 3000, .id = 3, .campId = 0});
+    city->LoadStrategyEffect({.cityId = 31, .endTime = now + 8000, .id = 3, .campId = 2});
+    EXPECT_EQ(city->strategyType, WarMapEffectCtrl::EffectBaGua3);
+    EXPECT_EQ(city->strategyEffect->LocalScale(), Vector3(1.2F));
+    Pilot::Wait(4);
+    EXPECT_TRUE(city->strategyEffect && city->strategyEffect->ActiveSelf());
+    // A strategy without a mark of its own shows none.
+    city->LoadStrategyEffect({.cityId = 31, .endTime = now + 8000, .id = 4, .campId = 0});
+    EXPECT_FALSE(city->strategyEffect);
+    // The blessing has a mark of its own.
+    town->LoadBuffEffect({.cityId = 41, .endTime = now + 8000, .id = 5, .campId = 0});
+    ASSERT_TRUE(town->buffEffect);
+    EXPECT_EQ(town->buffEffect->LocalScale(), Vector3(0.5F));
 }
 
 TEST_F(VantorHud, TheTutorialSlidesATipPanelAwayOnlyWhileTheWindowIsOpen) {
