@@ -30,7 +30,8 @@ namespace r47 {
 R47_COMPONENT(WarMapFollower, Component, Optional(offSet));
 R47_COMPONENT(WarMapCityItem, Component, Fields(icon, polygonCollider, flagAnimation, labelPoint));
 R47_COMPONENT(WarMapCityCtrl, Component, Fields(cityPrefab));
-R47_COMPONENT(WarMapCityUI, Component, Fields(nameText, cityState, boxEffect, follower));
+R47_COMPONENT(WarMapCityUI, Component,
+              Fields(nameText, cityState, boxEffect, effect_origin, effect_target, follower));
 R47_COMPONENT(WarMapCityUICtrl, Component, Fields(labelPrefab));
 R47_COMPONENT(WarMapArmyUI, Component, Fields(nameText, follower), Optional(campIcon));
 R47_COMPONENT(WarMapArmyUICtrl, Component, Fields(labelPrefab));
@@ -356,9 +357,13 @@ Task<> WarMapCityUI::PlayBoxEffect() {
     }
     const Handle<Node> effect = boxEffect;
     effect->SetActive(true);
-    effect->SetLocalPosition(Vector3(0, -40, 0));
-    const Handle<Tween> rise = Tweens::LocalMove(effect, Vector3(0, 60, 0), 2);
-    co_await rise->Stopped();
+    // Both marks stand in the label, which follows the city while the box flies.
+    if (effect_origin) {
+        effect->SetLocalPosition(effect_origin->LocalPosition());
+    }
+    const Vector3 to = effect_target ? effect_target->LocalPosition() : effect->LocalPosition();
+    const Handle<Tween> flight = Tweens::LocalMove(effect, to, 2)->SetEase(Ease::InOutCubic);
+    co_await flight->Stopped();
     if (effect) {
         effect->SetActive(false);
     }

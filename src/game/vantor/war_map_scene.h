@@ -123,6 +123,8 @@ public:
     Handle<WarMapCityState> cityState;
     // Flies from the city to the box mark when a box is taken.
     Handle<Node> boxEffect;
+    Handle<Node> effect_origin;
+    Handle<Node> effect_target;
     Handle<WarMapFollower> follower;
     Ref<wire::HeroesWarCityInfo> data;
 

@@ -659,6 +659,20 @@ TEST_F(VantorHud, AStrategysMarkStandsItsWholeSecondsAndAReplacedOneKeepsOnlyThe
     EXPECT_EQ(town->buffEffect->LocalScale(), Vector3(0.5F));
 }
 
+TEST_F(VantorHud, ATakenBoxFliesFromItsCityToItsMarkAndGoes) {
+    const Handle<WarMapCityItem> city = WarMapManager::Instance().GetCityForId(11);
+    ASSERT_TRUE(city && city->cityUI && city->cityUI->boxEffect);
+    const Handle<WarMapCityUI> label = city->cityUI;
+    WarMapManager::Instance().PlayBoxGetAnimation(11);
+    EXPECT_TRUE(label->boxEffect->ActiveSelf());
+    EXPECT_LT(glm::distance(label->boxEffect->Position(), label->effect_origin->Position()), 1);
+    Pilot::Wait(1.9F);
+    EXPECT_TRUE(label->boxEffect->ActiveSelf());
+    Pilot::Wait(0.3F);
+    EXPECT_FALSE(label->boxEffect->ActiveSelf());
+    EXPECT_LT(glm::distance(label->boxEffect->Position(), label->effect_target->Position()), 1);
+}
+
 TEST_F(VantorHud, TheTutorialSlidesATipPanelAwayOnlyWhileTheWindowIsOpen) {
     ASSERT_TRUE(hud);
     hud->OnClick_TopPerson();
