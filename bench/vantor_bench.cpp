@@ -20,6 +20,7 @@
 #include "game/vantor/war_map_scene.h"
 #include "net/wire/tripartite.h"
 #include "sandbox/game_server.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -81,6 +82,12 @@ void Turns(benchmark::State& state) {
     if (!OnTheWarMap()) {
         state.SkipWithError("the war map could not be entered");
         return;
+    }
+    // The first words on the map are read; the frames are of the map under its window alone.
+    Pilot::Wait(1);
+    for (int taps = 0; taps < 12 && UIManager::Instance().FindWindow("DialogWindow"); ++taps) {
+        Pilot::Tap("DialogWindow/tapArea");
+        Pilot::Wait(0.5F);
     }
     Pilot::Wait(3);
     struct Case {
