@@ -69,7 +69,9 @@ public:
     void RecycleCities();
     // The icon of a camp; any id but 0, 1 and 2 gets the neutral one.
     static Ref<Sprite> GetCampIcon(int campId);
+    // The seal of a camp; that of no camp for any other id.
     static std::string CampIconName(int campId);
+    static constexpr int NoCamp = 9;
 };
 
 }  // namespace r47

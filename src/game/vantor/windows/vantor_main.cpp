@@ -79,35 +79,21 @@ void VnChatShowData::ShowContent(const Ref<wire::KC_HeroesWarChat>& message) con
     if (img_type) {
         img_type->SetActive(true);
     }
-    std::string icon;
-    std::string format;
-    if (message->type == VantorManager::ChatSystem) {
-        icon = "vantor_icon_han";
-        format = "<color=#ffc555>[{0}]:<size=14>{1}</size></color>";
-    } else {
-        switch (message->campId) {
-        case 0:
-            icon = "vantor_icon_wei";
-            format = "<color=#5CF177>{0}:</color><size=14><color=#bbaa85>{1}</color></size>";
-            break;
-        case 1:
-            icon = "vantor_icon_shu";
-            format = "<color=#82A2FF>{0}:</color><size=14><color=#bbaa85>{1}</color></size>";
-            break;
-        case 2:
-            icon = "vantor_icon_wu";
-            format = "<color=#FF6174>{0}:</color><size=14><color=#bbaa85>{1}</color></size>";
-            break;
-        default:
-            return;
-        }
+    // A sender of no camp keeps the line as it was.
+    const std::string icon = VnChatItem::ChatIcon(*message);
+    if (icon.empty()) {
+        return;
     }
     if (img_type) {
         // Each seal bears its camp's name, in the player's language.
         img_type->SetSprite(UISprite(LanguageManager::ToLanguageAssetName(icon)));
     }
     if (text_content) {
-        text_content->SetText(Format(format, message->name, message->text));
+        // The line's system message stays in its colour to the end, unlike the panel's.
+        text_content->SetText(message->type == VantorManager::ChatSystem
+                                  ? Format("<color=#ffc555>[{0}]:<size=14>{1}</size></color>",
+                                           message->name, message->text)
+                                  : VnChatItem::ChatText(*message));
     }
 }
 

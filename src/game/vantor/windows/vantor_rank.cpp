@@ -10,6 +10,7 @@
 #include "engine/widgets/scroller.h"
 #include "engine/widgets/toggle.h"
 #include "game/vantor/vantor_manager.h"
+#include "game/vantor/war_map_manager.h"
 #include "texts/heroes.h"
 #include "ui/utils/number_texts.h"
 
@@ -36,18 +37,10 @@ Ref<Sprite> UISprite(std::string_view name) { return AC_UI::GetAssetFromUI<Sprit
 
 std::string VnChatItem::ChatIcon(const wire::KC_HeroesWarChat& message) {
     if (message.type == VantorManager::ChatSystem) {
-        return "vantor_icon_han";
+        return WarMapManager::CampIconName(WarMapManager::NoCamp);
     }
-    switch (message.campId) {
-    case 0:
-        return "vantor_icon_wei";
-    case 1:
-        return "vantor_icon_shu";
-    case 2:
-        return "vantor_icon_wu";
-    default:
-        return "";
-    }
+    return message.campId >= 0 && message.campId <= 2 ? WarMapManager::CampIconName(message.campId)
+                                                      : "";
 }
 
 std::string VnChatItem::ChatText(const wire::KC_HeroesWarChat& message) {
