@@ -102,10 +102,21 @@ void WarMapCityItem::InitCity(const Ref<HeroesWarCityDefine>& row) {
     if (flagAnimation) {
         flagAnimation->node()->SetActive(false);
     }
+    UnloadEffects();
+}
+
+void WarMapCityItem::UnloadEffects() {
     UnloadFightingEffect();
     UnloadOccupyEffect();
     UnloadStrategyEffect();
     UnloadBuffEffect();
+}
+
+// The timers outlive the city, which leaves with its scene.
+void WarMapCityItem::OnDestroy() {
+    for (Handle<Timer>* each : {&timer, &occupyTimer, &strategyTimer, &buffTimer}) {
+        TimerExtension::TryKill(*each);
+    }
 }
 
 void WarMapCityItem::SetImage() {
@@ -201,15 +212,16 @@ void WarMapCityItem::LoadOccupyEffect() {
     occupyEffect = TakeEffect(EffectType::EffectOccupy1, 1);
     if (occupyEffect) {
         const Handle<Node> shown = occupyEffect;
-        Timer::DelayAction(EffectSeconds, {this, [this, shown] {
-                                               if (occupyEffect == shown) {
-                                                   UnloadOccupyEffect();
-                                               }
-                                           }});
+        occupyTimer = Timer::DelayAction(EffectSeconds, {this, [this, shown] {
+                                                             if (occupyEffect == shown) {
+                                                                 UnloadOccupyEffect();
+                                                             }
+                                                         }});
     }
 }
 
 void WarMapCityItem::UnloadOccupyEffect() {
+    TimerExtension::TryKill(occupyTimer);
     if (const Handle<WarMapEffectCtrl> effects = WarMapManager::Instance().EffectCtrl) {
         effects->Recycle(occupyEffect, EffectType::EffectOccupy1);
     }
@@ -323,7 +335,7 @@ Handle<WarMapCityItem> WarMapCityCtrl::CreateCityItem(const Ref<HeroesWarCityDef
 void WarMapCityCtrl::Recycle(const Handle<WarMapCityItem>& item) {
     if (pool_ && item) {
         item->cityUI = nullptr;
-        item->UnloadStrategyEffect();
+        item->UnloadEffects();
         pool_->Recycle(item);
     }
 }

@@ -79,6 +79,8 @@ public:
     void UnloadFightingEffect();
     void LoadOccupyEffect();
     void UnloadOccupyEffect();
+    // Every effect back to its pool.
+    void UnloadEffects();
     // The first word on a city of no camp, of the player's or of another, once for each player.
     Task<> ShowDialog();
     int FightType() const;
@@ -86,11 +88,15 @@ public:
     Handle<Node> fightEffect;
     Handle<Timer> timer;
     Handle<Node> occupyEffect;
+    Handle<Timer> occupyTimer;
     Handle<Node> strategyEffect;
     Handle<Timer> strategyTimer;
     int strategyType = -1;
     Handle<Node> buffEffect;
     Handle<Timer> buffTimer;
+
+protected:
+    void OnDestroy() override;
 
 private:
     void SetImage();
