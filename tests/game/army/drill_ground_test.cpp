@@ -15,6 +15,7 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_decorations.h"
 #include "game/common/city/func_queue_manager.h"
+#include "game/common/faces/army.h"
 #include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
@@ -810,6 +811,18 @@ TEST_F(DrillGroundWindows, BackFromTheEditorTheGroundTakesTouchesOnceTheTutorial
     EXPECT_TRUE(editAndClose());
     Manager<GuideManager>().mustId = GuideMilestone::End;
     EXPECT_FALSE(editAndClose());
+}
+
+// A step of the tutorial keeps the ground's figures from touches; without the window it does
+// nothing.
+TEST_F(DrillGroundWindows, TheTutorialKeepsTheFiguresFromTouches) {
+    UIUtils::CloseDrillWindowRayCaster();
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    window->SetArmyRay(true);
+    ASSERT_FALSE(window->armyRayCaster->ActiveSelf());
+    UIUtils::CloseDrillWindowRayCaster();
+    EXPECT_TRUE(window->armyRayCaster->ActiveSelf());
 }
 
 }  // namespace

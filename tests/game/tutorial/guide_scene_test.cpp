@@ -110,11 +110,17 @@ TEST_F(IntroMap, AFigureOfAnUnknownTypeIsAnErrorAndMakesNothing) {
     EXPECT_EQ(controller->node()->ChildCount(), children + 1);
 }
 
-TEST_F(IntroMap, LeavingTheSceneLeavesNoController) {
+// The marches' waits are the scene's: they end with it, and nothing of them runs on.
+TEST_F(IntroMap, LeavingTheSceneLeavesNoControllerAndEndsItsMarches) {
     controller->InitCity(1);
+    const Task<> marches = controller->PlayScene2();
+    Pilot::Wait(3);
+    ASSERT_FALSE(marches.IsCompleted());
     Destroy(controller->node());
     Pilot::Step(1);
     EXPECT_FALSE(GuideMap::Instance().GuideMapCtrl);
+    EXPECT_FALSE(GuideMap::Instance().MapItem);
+    Pilot::Wait(30);
     EXPECT_FALSE(GuideMap::Instance().MapItem);
 }
 
