@@ -100,6 +100,29 @@ TEST_F(IntroMap, TheMarchesPlayTwiceAndTheirFightsComeElevenSecondsInThenTheCiti
     EXPECT_EQ(controller->playCount, 2);
 }
 
+// The hand points at the first staged map city by "2" and "3" alike, at nothing by another word;
+// the step forgets its target once the click is behind it.
+TEST_F(IntroMap, TheHandFindsTheFirstMapCityByEitherOfItsTwoNames) {
+    controller->InitCity(1);
+    const Ref<GuideGroup> group = New<GuideGroup>(Share(GuideGroupDefine{.id = 7, .type = 1}));
+    struct Case {
+        std::string path;
+        bool found;
+    };
+    for (const Case& c : List<Case>{{"2", true}, {"3", true}, {"9", false}, {"", false}}) {
+        const Ref<GuideStep> step =
+            New<GuideStep>(Share(GuideStepDefine{.id = 5, .type = 5, .targetPath = c.path}));
+        step->group = Handle<GuideGroup>(group.Get());
+        const Task<bool> run = step->GetObj();
+        ASSERT_TRUE(run.IsCompleted()) << c.path;
+        EXPECT_EQ(run.Result(), c.found) << c.path;
+        EXPECT_FALSE(step->targetObj) << c.path;
+        if (c.found) {
+            EXPECT_NE(step->origin, Vector2(0)) << c.path;
+        }
+    }
+}
+
 TEST_F(IntroMap, AFigureOfAnUnknownTypeIsAnErrorAndMakesNothing) {
     const int children = controller->node()->ChildCount();
     const Task<Handle<GuideMapArmyItem>> made = controller->InitArmy(4, {0, 0});
