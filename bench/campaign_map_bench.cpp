@@ -1,23 +1,20 @@
 // The scenario map: frames of the first sample scenario's map with its marches running, at the
 // sample's two and with a map full of them, of the lord's side and of others on every road, and
-// with ten times as many, taking turns. The map is placed over the city as the scenario's scene
-// places it, its armies pushed as the server pushes them.
+// with ten times as many, taking turns. The map is entered in its own scene from the city, its
+// armies pushed as the server pushes them.
 #include <benchmark/benchmark.h>
 
+#include "app/scene_director.h"
 #include "bench/signed_in.h"
 #include "devtools/drive/pilot.h"
-#include "engine/canvas/mask.h"
 #include "engine/render/rendering.h"
-#include "engine/scene/node.h"
 #include "game/campaign/map/scenario_map_manager.h"
 #include "game/campaign/map/scenario_map_path.h"
+#include "game/campaign/scenario_battle_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/scenario.h"
-#include "ui/framework/ui_canvas_root.h"
-#include "ui/framework/ui_manager.h"
 #include "ui/utils/time_texts.h"
-#include "ui/widgets/gestures.h"
 
 namespace r47 {
 namespace {
@@ -51,17 +48,21 @@ Ref<wire::PlotFightArmyInfo> Marching(int index) {
         .soldNumMax = 1000});
 }
 
-void OpenMap() {
-    ScenarioMapManager& map = ScenarioMapManager::Instance();
-    map.UnloadScenario();
+// Enters the scenario's own scene from the city, as a lord who goes on with a running scenario
+// does: the city's scene goes, the map comes with its HUD.
+bool OpenMap(benchmark::State& state) {
     Feed(wire::SC_PlotFightStart{.id = 1, .level = 1, .playerNpcId = 1, .playerGroup = 1});
-    UIManager::Instance().FinishAllWindow();
-    const Handle<Node> root = Node::Create("mapRoot", UICanvasRoot::Instance()->StaticUI);
-    root->Fill();
-    root->AddComponent<RectMask>();
-    map.LoadScenario("Scenario1", root, root->AddComponent<BackgroundDrag>());
-    map.InitScenarioMap();
+    const Ref<PlotFightDefine> define = Manager<ScenarioBattleManager>().fightData().define;
+    if (!define) {
+        state.SkipWithError("the first scenario has no row");
+        return false;
+    }
+    Pilot::Await(ScenarioBattleManager::LoadSceneAndContinue(define));
+    ScenarioMapManager& map = ScenarioMapManager::Instance();
+    Pilot::WaitUntil([&] { return map.Path != nullptr; }, "the scenario's map");
+    Pilot::Step(3);
     map.ViewGotoCity(City(2));
+    return true;
 }
 
 // The marches of a case, pushed as the server pushes them; those of the case before end first.
@@ -81,10 +82,9 @@ void Show(int armies, int before) {
 // road) and at ten times that, taking turns in blocks, so that a busy machine weighs on the three
 // alike: our own CPU time a frame, the draw calls, and the ratio of the last two.
 void Turns(benchmark::State& state) {
-    if (!bench::GoTo(bench::Place::City, state)) {
+    if (!bench::GoTo(bench::Place::City, state) || !OpenMap(state)) {
         return;
     }
-    OpenMap();
     constexpr int Block = 20;
     struct Case {
         std::string name;
@@ -123,10 +123,7 @@ void Turns(benchmark::State& state) {
     state.counters["ratio10"] = bench::Median(ratio);
     Rendering::Capture();
     state.counters["residentMB"] = bench::ResidentMegabytes();
-    ScenarioMapManager::Instance().UnloadScenario();
-    if (const Handle<Node> root = UICanvasRoot::Instance()->StaticUI->Find("mapRoot")) {
-        Destroy(root);
-    }
+    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::MyCity, true));
 }
 
 BENCHMARK(Turns)->Name("ScenarioMap/Turns")->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -27,17 +27,20 @@ struct ScenarioMarches : StageTest {
         ctrl->pathMod = mod->AddComponent<ScenarioMapPath>();
         mod->SetActive(false);
         ctrl->arrowObj = Node::Create("arrow", container);
+        ctrl->arrowObj->AddComponent<ScenarioArrowTrail>();
+        ctrl->arrowObj->SetSize({24, 24});
         ctrl->arrowObj->SetActive(false);
         ctrl->Init();
         ctrl->InitPathArrow();
     }
 
+    // The arrows drawn by the marches' trails that show.
     int ArrowsShown() const {
         int shown = 0;
         for (int i = 0; i < ctrl->arrowRoot->ChildCount(); ++i) {
-            const Handle<Node> arrow = ctrl->arrowRoot->Child(i);
-            if (arrow != ctrl->arrowPool->node() && arrow->ActiveSelf()) {
-                ++shown;
+            const Handle<Node> trail = ctrl->arrowRoot->Child(i);
+            if (trail->ActiveSelf()) {
+                shown += trail->GetComponent<ScenarioArrowTrail>()->Arrows().Count();
             }
         }
         return shown;
@@ -78,11 +81,24 @@ TEST_F(ScenarioMarches,
 TEST_F(ScenarioMarches, ArrowsRunOneSecondApartAheadOfTheMarchAndAShortMarchHasNone) {
     const Handle<ScenarioMapPath> march = ctrl->CreatePath(1, 1, {Xuchang, Yingchuan}, 3.5F);
     march->SetPercent(0);
-    EXPECT_EQ(march->showPathList.Count(), 3);
+    EXPECT_EQ(march->arrowTimes.Count(), 3);
     EXPECT_EQ(ArrowsShown(), 3);
+    // Each stands where the march will be a second, two and three seconds on, facing the road.
+    for (int i = 0; i < 3; ++i) {
+        Vector3 at;
+        const float angle = march->Where(float(i + 1), at).value_or(0);
+        const ScenarioArrowTrail::Arrow& arrow = march->arrowTrail->Arrows()[i];
+        EXPECT_NEAR(glm::distance(arrow.at, Vector2(at)), 0, 0.01F) << i;
+        EXPECT_NEAR(arrow.angle, angle, 0.01F) << i;
+    }
+    // They run with the march, and leave at the route's end.
+    Pilot::Wait(1.6F);
+    EXPECT_EQ(ArrowsShown(), 1);
+    Pilot::Wait(1);
+    EXPECT_EQ(ArrowsShown(), 0);
     const Handle<ScenarioMapPath> quick = ctrl->CreatePath(1, 2, {Yingchuan, Luoyang}, 1);
     quick->SetPercent(0);
-    EXPECT_EQ(quick->showPathList.Count(), 0);
+    EXPECT_EQ(quick->arrowTimes.Count(), 0);
 }
 
 TEST_F(ScenarioMarches, EndingAMarchTakesItToTheRoutesEndAndReturnsItsArrowsSoundAndEntry) {

@@ -13,12 +13,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "game/common/vantor/activity_soldier_group.h"
 #include "game/common/vantor/vantor_paths_data.h"
 
 namespace r47 {
 
+R47_COMPONENT(ScenarioArrowTrail, Image, Optional(turn));
 R47_COMPONENT(ScenarioMapPath, Component, Fields(soldierController));
 R47_COMPONENT(ScenarioMapPathCtrl, Component, Fields(pathMod, arrowObj));
 R47_COMPONENT(ScenarioArmyUI, Component, Fields(playerName, autoSize), Optional(campIcon));
@@ -51,6 +53,44 @@ Handle<Node> MakeChild(const Handle<Node>& parent, std::string name, Vector3 at)
 }
 
 }  // namespace
+
+// The arrows of a march.
+
+void ScenarioArrowTrail::SetArrows(const List<Arrow>& arrows) {
+    arrows_ = arrows;
+    SetMeshDirty();
+}
+
+void ScenarioArrowTrail::PopulateMesh(GraphicMesh& mesh) {
+    const Vector2 half = node()->LocalRect().Size() * 0.5F;
+    if (half.x <= 0 || half.y <= 0) {
+        return;
+    }
+    const Ref<Sprite>& sprite = ShownSprite();
+    const Rect uv = sprite ? sprite->Uv() : Rect{0, 0, 1, 1};
+    const Paint paint = sprite ? Paint::Texture : Paint::Plain;
+    const Color shade = color();
+    // Lower left, upper left, upper right, lower right, as a rectangle's corners go.
+    const std::array<Vector2, 4> corners = {Vector2(-half.x, -half.y), Vector2(-half.x, half.y),
+                                            Vector2(half.x, half.y), Vector2(half.x, -half.y)};
+    const std::array<Vector2, 4> uvs = {uv.Min(), Vector2(uv.x, uv.y + uv.height), uv.Max(),
+                                        Vector2(uv.x + uv.width, uv.y)};
+    for (const Arrow& arrow : arrows_) {
+        const float radians = glm::radians(arrow.angle + turn);
+        const float cos = std::cos(radians);
+        const float sin = std::sin(radians);
+        std::array<GraphicVertex, 4> quad;
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            const Vector2 corner = corners[i];
+            quad[i] = {.position = arrow.at + Vector2(corner.x * cos - corner.y * sin,
+                                                      corner.x * sin + corner.y * cos),
+                       .color = shade,
+                       .uv = uvs[i],
+                       .paint = paint};
+        }
+        mesh.AddQuad(quad);
+    }
+}
 
 // One march.
 
@@ -103,26 +143,30 @@ void ScenarioMapPath::ShowArrowPath() {
         return;
     }
     for (float t = percentTime + 1; t < allTime; t += 1) {
-        const Handle<Node> arrow = ctrl->CreateArrow();
-        if (!arrow) {
-            return;
-        }
-        arrow->name = Format("{0}", t);
-        arrow->SetLocalScale(1);
-        Place(arrow, t);
-        showPathList.Add(arrow);
         arrowTimes.Add(t);
     }
+    if (arrowTimes.IsEmpty()) {
+        return;
+    }
+    const Handle<Node> trail = ctrl->CreateArrow();
+    arrowTrail = trail ? trail->GetComponent<ScenarioArrowTrail>() : nullptr;
+    if (!arrowTrail) {
+        ctrl->RecyleArrow(trail);
+        arrowTimes.Clear();
+        return;
+    }
+    trail->SetLocalScale(1);
+    MoveArrows(percentTime);
 }
 
-void ScenarioMapPath::Place(const Handle<Node>& marcher, float time) const {
+std::optional<float> ScenarioMapPath::Where(float time, Vector3& at) const {
     if (listPath.Count() == 0) {
-        return;
+        return std::nullopt;
     }
     const float total = distances_.Count() > 0 ? distances_.Last() : 0;
     if (total <= 0 || allTime <= 0 || listPath.Count() == 1) {
-        marcher->SetLocalPosition(listPath.First());
-        return;
+        at = listPath.First();
+        return std::nullopt;
     }
     const float along = Clamp01(time / allTime) * total;
     // The segment that holds the distance: the last point whose distance is below it.
@@ -136,34 +180,48 @@ void ScenarioMapPath::Place(const Handle<Node>& marcher, float time) const {
     const Vector3 to = listPath[high];
     const float length = distances_[high] - distances_[low];
     const float part = length > 0 ? (along - distances_[low]) / length : 0;
-    marcher->SetLocalPosition(from + (to - from) * part);
+    at = from + (to - from) * part;
+    if (to == from) {
+        return std::nullopt;
+    }
+    return glm::degrees(std::atan2(to.y - from.y, to.x - from.x));
+}
+
+void ScenarioMapPath::Place(const Handle<Node>& marcher, float time) const {
+    Vector3 at = marcher->LocalPosition();
+    const std::optional<float> angle = Where(time, at);
+    marcher->SetLocalPosition(at);
     // It turns only where the route does.
-    const float angle = glm::degrees(std::atan2(to.y - from.y, to.x - from.x));
-    if (to != from && std::abs(marcher->LocalEulerAngles().z - angle) > 0.01F) {
-        marcher->SetLocalEulerAngles({0, 0, angle});
+    if (angle && std::abs(marcher->LocalEulerAngles().z - *angle) > 0.01F) {
+        marcher->SetLocalEulerAngles({0, 0, *angle});
     }
 }
 
-void ScenarioMapPath::LateUpdate() {
-    if (showPathList.Count() == 0 || !tweener) {
+void ScenarioMapPath::MoveArrows(float now) {
+    // An arrow leaves the map at the route's end: the last ones first.
+    while (!arrowTimes.IsEmpty() && arrowTimes.Last() - percentTime + now >= allTime) {
+        arrowTimes.RemoveAt(arrowTimes.Count() - 1);
+    }
+    if (arrowTimes.IsEmpty()) {
+        StopArrows();
         return;
     }
-    const float now = tweener->Elapsed();
-    const Handle<ScenarioMapPathCtrl> ctrl = owner_;
-    for (int i = showPathList.Count() - 1; i >= 0; --i) {
-        const float at = arrowTimes[i] - percentTime + now;
-        const Handle<Node> arrow = showPathList[i];
-        if (at >= allTime || !arrow) {
-            // An arrow leaves the map at the route's end.
-            if (ctrl && arrow) {
-                ctrl->RecyleArrow(arrow);
-            }
-            showPathList.RemoveAt(i);
-            arrowTimes.RemoveAt(i);
-        } else {
-            Place(arrow, at);
-        }
+    List<ScenarioArrowTrail::Arrow> arrows;
+    arrows.Reserve(arrowTimes.Count());
+    float facing = 0;
+    for (const float time : arrowTimes) {
+        Vector3 at;
+        facing = Where(time - percentTime + now, at).value_or(facing);
+        arrows.Add({.at = Vector2(at), .angle = facing});
     }
+    arrowTrail->SetArrows(arrows);
+}
+
+void ScenarioMapPath::LateUpdate() {
+    if (arrowTimes.IsEmpty() || !tweener || !arrowTrail) {
+        return;
+    }
+    MoveArrows(tweener->Elapsed());
 }
 
 void ScenarioMapPath::PlayAudio() {
@@ -220,12 +278,13 @@ void ScenarioMapPath::Arrive() {
 }
 
 void ScenarioMapPath::StopArrows() {
-    if (const Handle<ScenarioMapPathCtrl> ctrl = owner_) {
-        for (const Handle<Node>& arrow : showPathList) {
-            ctrl->RecyleArrow(arrow);
+    if (arrowTrail) {
+        arrowTrail->SetArrows({});
+        if (const Handle<ScenarioMapPathCtrl> ctrl = owner_) {
+            ctrl->RecyleArrow(arrowTrail->node());
         }
     }
-    showPathList.Clear();
+    arrowTrail = nullptr;
     arrowTimes.Clear();
 }
 

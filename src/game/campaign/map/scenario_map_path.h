@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/dict.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/component.h"
 #include "net/wire/scenario.h"
 
@@ -17,11 +18,34 @@ class ActivitySoldierGroop;
 class ActivitySoldierGroupCtonller;
 class AudioSource;
 class Label;
-class Image;
 class SceneObjectPool;
 class Tween;
 class VantorPathsData;
 class ScenarioArmyUI;
+
+// The arrows ahead of one march, drawn as one graphic: each a copy of its sprite, at its size, at
+// a point of the route and turned along it. A map full of marches runs thousands of arrows, which
+// as graphics of their own would each be placed, batched and kept by the canvas every frame.
+class ScenarioArrowTrail : public Image {
+public:
+    struct Arrow {
+        Vector2 at;
+        // Degrees, counter-clockwise from the x axis: the way the route runs there.
+        float angle = 0;
+    };
+
+    // Degrees by which the sprite is turned to point along the x axis.
+    float turn = 0;
+
+    const List<Arrow>& Arrows() const { return arrows_; }
+    void SetArrows(const List<Arrow>& arrows);
+
+protected:
+    void PopulateMesh(GraphicMesh& mesh) override;
+
+private:
+    List<Arrow> arrows_;
+};
 
 class ScenarioMapPath : public Component {
 public:
@@ -36,8 +60,8 @@ public:
     Handle<ScenarioArmyUI> armyUI;
     Handle<AudioSource> audio;
     // The arrows ahead of the march, and for each the time of the march that it stands at when
-    // the march stands at `percentTime`.
-    List<Handle<Node>> showPathList;
+    // the march stands at `percentTime`, in order.
+    Handle<ScenarioArrowTrail> arrowTrail;
     List<float> arrowTimes;
 
     // Runs along `path` in `time` seconds, from its first point; arrives at its end.
@@ -57,6 +81,9 @@ public:
 
     // Where the route puts a marcher `time` seconds into the march, and which way it faces.
     void Place(const Handle<Node>& marcher, float time) const;
+    // The same as a point and the degrees of the way the route runs there; none where the route
+    // has no length, which the marcher keeps facing as it did.
+    std::optional<float> Where(float time, Vector3& at) const;
 
 protected:
     // Moves the arrows on with the march: one placing for all of them, rather than an animation
@@ -68,6 +95,8 @@ private:
 
     void Arrive();
     void StopArrows();
+    // Lays the arrows out for the march at `now` seconds, and lets those past the end go.
+    void MoveArrows(float now);
     void StopAudio();
     void ReleaseSoldiers();
 
@@ -78,7 +107,7 @@ private:
 
 class ScenarioMapPathCtrl : public Component {
 public:
-    // The march's and the arrow's templates.
+    // The march's template, and that of the arrows of a march.
     Handle<ScenarioMapPath> pathMod;
     Handle<Node> arrowObj;
     Handle<Node> root;
@@ -101,6 +130,7 @@ public:
     void RecylePath(int npcId, std::int64_t id, const Handle<ScenarioMapPath>& march = nullptr);
     Handle<ScenarioMapPath> GetPathForId(int npcId, std::int64_t id) const;
     void RecyleAllPath();
+    // The arrows of one march, from their pool.
     Handle<Node> CreateArrow();
     void RecyleArrow(const Handle<Node>& arrow);
     // The points of a route of city ids: the drawn road of each step, forward or back as the road
