@@ -7,8 +7,9 @@
 namespace r47 {
 namespace {
 
-constexpr std::string_view ToolScenes[] = {"GodsWar", "FamousMap", "EnemyMap",
-                                           "StandPositionEditor", "ImagePositionEditor"};
+constexpr std::string_view ToolScenes[] = {
+    "GodsWar",     "FamousMap", "EnemyMap", "StandPositionEditor", "ImagePositionEditor",
+    "SoldierTest", "HitTest"};
 
 Task<> EnterToolScene(std::string name) { co_await SceneDirector::Instance().EnterScene(name); }
 
