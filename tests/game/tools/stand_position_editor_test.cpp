@@ -237,6 +237,18 @@ TEST_F(StandPositionEditor, ThePreviewHidesTheFarthestFirstAndComesBack) {
     EXPECT_TRUE(editor->unitsInShow.IsEmpty());
 }
 
+TEST_F(StandPositionEditor, WithoutAnOutputFolderItOpensButKeepsNoLayout) {
+    BuildConfig::Override("EditorOutputFolder", "");
+    const Handle<ArmyFunction> editor = Open();
+    Pilot::Tap("editPanel/addOne");
+    Pilot::Type("editPanel/fileName", "kept");
+    TestLog::ExpectError("The layout was not saved");
+    Pilot::Tap("editPanel/saveAs");
+    EXPECT_EQ(LastLog(editor, 1), "文件保存失败");
+    EXPECT_FALSE(Files::Exists(std::filesystem::current_path() / "kept.bytes"));
+    EXPECT_FALSE(Files::Exists(Folders::Data() / "kept.bytes"));
+}
+
 TEST_F(StandPositionEditor, TheBakeWritesASlotMapForEveryOrderedPair) {
     WriteLayout("a", {{0.5F, 0.5F}, {0.2F, 0.2F}}, {0.5F, 1});
     WriteLayout("b", {{0.5F, 0.5F}, {0.8F, 0.8F}, {0.2F, 0.2F}}, {0.5F, 1});

@@ -45,7 +45,12 @@ Extent ExtentOf(const Handle<Node>& board) {
 }  // namespace
 
 void ArmyFunction::Start() {
-    fileDirName = StandPositionFiles::Directory().string();
+    try {
+        fileDirName = StandPositionFiles::Directory().string();
+    } catch (const FileError& error) {
+        // A build without an output folder: the editor shows layouts but keeps none.
+        Log::Warning(error.what());
+    }
     const Extent board = ExtentOf(battleLand);
     startX = board.x;
     startZ = board.z;
@@ -220,7 +225,8 @@ void ArmyFunction::creatByLoadedList(const List<battle::UnitEntity>& list, Vecto
 // Files.
 
 std::filesystem::path ArmyFunction::CurrentFile() const {
-    return std::filesystem::path(fileDirName) / inEditingFileName;
+    // Asked anew, so that a build without an output folder refuses rather than writing here.
+    return StandPositionFiles::Directory() / inEditingFileName;
 }
 
 List<std::filesystem::path> ArmyFunction::getFileList() {
@@ -257,7 +263,7 @@ StandLayoutModel ArmyFunction::loadListFromFileBytes(const std::filesystem::path
 
 void ArmyFunction::loadFile(const std::string& name) {
     addedPositionIndex = 0;
-    const StandLayoutModel model = loadListFromFileBytes(std::filesystem::path(fileDirName) / name);
+    const StandLayoutModel model = loadListFromFileBytes(StandPositionFiles::Directory() / name);
     creatByLoadedList(model.units, model.aim.position);
 }
 
