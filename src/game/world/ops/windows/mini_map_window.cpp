@@ -100,6 +100,8 @@ void MiniMapWindow::OnAwake() {
 }
 
 void MiniMapWindow::OnStart() {
+    // Until the server's list comes, the great cities alone, as the switch of all cities is off.
+    RefreshCityPos({});
     if (const Handle<MiniMapManager> cities = FindManager<MiniMapManager>()) {
         cities->Send_RequestCityData({this, [this] {
                                           if (const Handle<MiniMapManager> kept =
@@ -170,9 +172,21 @@ void MiniMapWindow::OnClick_CitySwitch(bool on) {
     }
 }
 
-void MiniMapWindow::RefreshCityPos(const List<Ref<MiniMapManager::MiniMapCity>>& /*list*/) {
-    // The city markers are the template's own, placed where the cities stand; the list the
-    // filter gives changes none of them.
+void MiniMapWindow::RefreshCityPos(const List<Ref<MiniMapManager::MiniMapCity>>& list) {
+    // The city markers are the template's own, placed where the cities stand. The great cities'
+    // always show; a county town's shows while the list holds a city on its cell, as the switch of
+    // all cities asks, so that the switch is seen to work.
+    if (!ui.cityPos) {
+        return;
+    }
+    for (const Handle<MiniMapCityListItem>& marker :
+         ui.cityPos->GetComponentsInChildren<MiniMapCityListItem>(Search::All)) {
+        const bool listed = list.Exists([&](const Ref<MiniMapManager::MiniMapCity>& city) {
+            return city && city->x == marker->cityPosition.x && city->y == marker->cityPosition.y;
+        });
+        marker->node()->SetActive(marker->cityType != MiniMapCityListItem::CityType::XianCheng ||
+                                  listed);
+    }
 }
 
 void MiniMapWindow::OnClick_MemberSwitch(bool on) {

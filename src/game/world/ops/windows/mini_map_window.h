@@ -81,7 +81,7 @@ public:
     void OnClick_MemberSwitch(bool on);
     void RefreshMyPos();
     void RefreshGangPos(List<Ref<wire::WorldGangInfo>> list);
-    // Draws nothing: the city markers are the template's.
+    // Shows the template's markers of the cities that the list holds, and the great cities'.
     void RefreshCityPos(const List<Ref<MiniMapManager::MiniMapCity>>& list);
     void OnClick_Back();
 
