@@ -192,7 +192,7 @@ TEST_F(WorldMapLabels, NoneShowsUnderTheHeadsUpDisplay) {
             parts.Add({part->name, Canvases::ScreenRect(part)});
         }
     };
-    for (const char* name : {"TopUpdate", "lord", "vip", "chatPreview"}) {
+    for (const char* name : {"TopUpdate", "lord", "vip", "chatPreview", "questPanel"}) {
         add(city->node()->FindDescendant(name));
     }
     for (const char* row : {"DownUpdate", "events"}) {
