@@ -1,9 +1,12 @@
 #include "app/manager_registry.h"
+#include "config/tabtoy_loader.h"
 #include "devtools/drive/pilot.h"
 #include "devtools/gallery/gallery.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/vantor/season/heroes_war_history_window.h"
 #include "game/vantor/season/heroes_war_reward_window.h"
+#include "game/vantor/season/heroes_war_strategy_window.h"
+#include "game/vantor/season/heroes_war_task_window.h"
 #include "game/vantor/season/heroes_war_window.h"
 #include "game/vantor/season/vantor_army_formation_window.h"
 #include "game/vantor/season/vantor_bag_window.h"
@@ -99,6 +102,59 @@ R47_GALLERY_IN(City, VantorBagWindow) {
 
 // The first page of the rules.
 R47_GALLERY_IN(City, VantorDescWindow) { VantorDescWindow::OpenWindow(); }
+
+// The tasks as the manager holds them, shown in the window.
+void ShowTasks(wire::KC_HeroesWarQuests quests) {
+    VantorManager& manager = Manager<VantorManager>();
+    manager.heroesWarQuests = Share(std::move(quests));
+    if (const auto window = UIManager::Instance().OpenWindow<HeroesWarTaskWindow>(PopUp)) {
+        window->ShowData(manager.heroesWarQuests);
+    }
+}
+
+// A task to take a city, two thirds done, with twelve minutes left.
+R47_GALLERY_IN(City, HeroesWarTaskWindow) {
+    ShowTasks({.infos = {Share(wire::HeroesWarQuestInfo{
+                   .questsId = 1,
+                   .state = HeroesWarTaskWindow::Running,
+                   .currVal = 2,
+                   .maxVal = 3,
+                   .endTime = UIUtils::ClientTimeMillisecond() + 12 * 60000LL,
+                   .reward = {Share(wire::KeyValue{.key = 45, .vue = 30}),
+                              Share(wire::KeyValue{.key = 10, .vue = 20})}})},
+               .completeVal = 2});
+}
+
+// No task held: the rules and two of five tasks taken.
+R47_GALLERY_IN(City, HeroesWarTaskWindow_Take) { ShowTasks({.completeVal = 2}); }
+
+// The strategies over Luoyang, a city of no camp, with the fire on it still cooling down.
+R47_GALLERY_IN(City, HeroesWarStrategyWindow) {
+    VantorManager& manager = Manager<VantorManager>();
+    const std::int64_t now = UIUtils::ClientTimeMillisecond();
+    manager.Vn_WarBag =
+        Share(wire::KC_HeroesWarBag{.inside = {Share(wire::KeyValue{.key = 4601, .vue = 3})}});
+    manager.currentStrategyData = Share(wire::KC_HeroesWarStrategy{
+        .cd = {Share(wire::HWStrategy{.id = 3, .endTime = now + 185 * 1000LL})}});
+    HeroesWarStrategyWindow::OpenWindow(4);
+    if (const auto window = UIManager::Instance().FindWindow<HeroesWarStrategyWindow>()) {
+        window->OnSelect(3);
+    }
+}
+
+// The two armies to hasten, the first standing in its city and chosen.
+R47_GALLERY_IN(City, HeroesWarStrategyUseWindow) {
+    VantorManager& manager = Manager<VantorManager>();
+    manager.Vn_ArmyInfo = Share(wire::KC_HeroesWarArmyInfo{
+        .army = {Share(wire::HeroesWarArmyInfo{.armyId = 1, .state = 1, .cityId = 1}),
+                 Share(wire::HeroesWarArmyInfo{.armyId = 2, .state = 3, .cityId = 31})}});
+    for (const int army : {1, 2}) {
+        if (const Ref<HeroDefine> head = TabtoyLoader::Config().Hero.GetOr(army - 1)) {
+            manager.ArmyHeadDic.Set(army, head);
+        }
+    }
+    HeroesWarStrategyUseWindow::OpenWindow(1);
+}
 
 }  // namespace
 }  // namespace r47

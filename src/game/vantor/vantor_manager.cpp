@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "game/vantor/season/heroes_war_history_window.h"
+#include "game/vantor/season/heroes_war_strategy_window.h"
 #include "game/vantor/season/vantor_game_end_window.h"
 #include "game/vantor/war_map_manager.h"
 #include "game/vantor/windows/vantor_main.h"
@@ -651,8 +652,8 @@ Task<> VantorManager::OpenWarHistoryWindow(int cityid) {
     HeroesWarHistoryWindow::OpenWindow(report);
 }
 
-void VantorManager::OpenWarStrategyWindow(int /*cityId*/) {
-    // TODO(vantor): open HeroesWarStrategyWindow for the city.
+void VantorManager::OpenWarStrategyWindow(int cityId) {
+    HeroesWarStrategyWindow::OpenWindow(cityId);
 }
 
 }  // namespace r47
