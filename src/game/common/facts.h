@@ -76,4 +76,17 @@ inline constexpr Fact<"inWarBoard", bool()> inWarBoard;
 // buttons do not play their unlocks meanwhile.
 inline constexpr Fact<"warBoardNeedsReconnect", bool()> warBoardNeedsReconnect;
 
+// --- answered by the three-camp war ---
+
+// Whether the war's army formation window is open.
+inline constexpr Fact<"vantorFormationOpen", bool()> vantorFormationOpen;
+// Whether a hero row of the open formation window's list, in use and shown, bears the mark of a
+// hero placed in the formation.
+inline constexpr Fact<"vantorFormationHeroPlaced", bool()> vantorFormationHeroPlaced;
+// The soldier count written on the first hero placed in the open formation window whose soldier
+// type shows, as a whole number (0 when it is none); nothing when no placed hero shows a type.
+inline constexpr Fact<"vantorFormationSoldiers", std::optional<int>()> vantorFormationSoldiers;
+// The ids of the player's armies in the war's last word on them; empty without one.
+inline constexpr Fact<"vantorArmyIds", List<int>()> vantorArmyIds;
+
 }  // namespace r47::facts

@@ -155,11 +155,12 @@ bool GuideCondition::AnalysisCondition() const {
         return IsScriptEnable();
     case 46:
         return IsTiggerHeroState();
-    // TODO(vantor): the formation window's rows and the war's armies (types 47 to 49).
     case 47:
+        return facts::vantorFormationOpen() && Sensed(facts::vantorFormationHeroPlaced());
     case 48:
+        return IsVantorFormationRight();
     case 49:
-        return false;
+        return IsVantorHasArmy();
     default:
         return true;
     }
@@ -343,6 +344,30 @@ bool GuideCondition::IsScriptEnable() const {
         return TypeName(typeid(component)) == parts[1];
     });
     return Sensed(script && script->Enabled());
+}
+
+bool GuideCondition::IsVantorFormationRight() const {
+    if (!facts::vantorFormationOpen()) {
+        return false;
+    }
+    const std::optional<int> soldiers = facts::vantorFormationSoldiers();
+    if (define->paramNum == 0) {
+        return !soldiers;
+    }
+    if (!soldiers) {
+        return false;
+    }
+    if (define->paramNum == 2) {
+        return *soldiers > 0;
+    }
+    const bool result = *soldiers < 1;
+    Log::Info(Format("num:{0}  result;{1}  paramNum:{2}", *soldiers, result, define->paramNum));
+    return result;
+}
+
+bool GuideCondition::IsVantorHasArmy() const {
+    const List<int> armies = facts::vantorArmyIds();
+    return !armies.IsEmpty() && Sensed(armies.Exists([](int id) { return id > 0; }));
 }
 
 bool GuideCondition::IsTiggerHeroState() const {

@@ -57,6 +57,8 @@ private:
     bool IsToggleOn() const;
     bool IsScriptEnable() const;
     bool IsTiggerHeroState() const;
+    bool IsVantorFormationRight() const;
+    bool IsVantorHasArmy() const;
 };
 
 }  // namespace r47

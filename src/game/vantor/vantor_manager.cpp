@@ -7,8 +7,10 @@
 #include "core/timer.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
+#include "game/common/facts.h"
 #include "game/vantor/season/heroes_war_history_window.h"
 #include "game/vantor/season/heroes_war_strategy_window.h"
+#include "game/vantor/season/vantor_army_formation_window.h"
 #include "game/vantor/season/vantor_game_end_window.h"
 #include "game/vantor/war_map_manager.h"
 #include "game/vantor/windows/vantor_main.h"
@@ -83,6 +85,17 @@ std::string CLientVnCityInfo::MainCityName() const {
 // The manager.
 
 VantorManager::VantorManager() { InitMapData(); }
+
+void VantorManager::OnGameDocInit() {
+    facts::vantorArmyIds.Answer(
+        {this, [this] {
+             return Vn_ArmyInfo
+                        ? Vn_ArmyInfo->army.Where([](const auto& army) { return army != nullptr; })
+                              .Select([](const auto& army) { return army->armyId; })
+                        : List<int>();
+         }});
+    VantorArmyFormationWindow::AnswerGuideFacts();
+}
 
 void VantorManager::InitMapData() {
     mapData.Clear();

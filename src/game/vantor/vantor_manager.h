@@ -164,6 +164,7 @@ public:
     Event<Ref<wire::KC_HeroesWarItemPanle>> OnItemChange;
 
 private:
+    void OnGameDocInit() override;
     void AddListener(MessageDispatcher& dispatcher) override;
     void InitMapData();
     List<Ref<wire::KC_HeroesWarChat>> ChatOf(int type) const;

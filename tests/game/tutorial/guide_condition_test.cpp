@@ -4,6 +4,7 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/faces/army/drill_ground_manager.h"
+#include "game/common/facts.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
@@ -70,6 +71,45 @@ TEST_F(GuideConditions, TheSenseSelectorTurnsAValueOnlyForOne) {
 TEST_F(GuideConditions, TheWindowListNeverHoldsForAnEmptyName) {
     EXPECT_FALSE(Holds(26, ""));
     EXPECT_FALSE(Holds(26, "NoSuchWindow|"));
+}
+
+TEST_F(GuideConditions, TheWarsFormationAndArmyConditionsNeedTheirWindowAndArmies) {
+    for (const int paramNum : {0, 1, 2}) {
+        for (const int type : {47, 48, 49}) {
+            EXPECT_FALSE(Holds(type, "", paramNum)) << type << " without the war, " << paramNum;
+        }
+    }
+    std::optional<int> soldiers;
+    List<int> armies;
+    facts::vantorFormationOpen.Answer(Unowned([] { return true; }));
+    facts::vantorFormationHeroPlaced.Answer(Unowned([] { return true; }));
+    facts::vantorFormationSoldiers.Answer(Unowned([&] { return soldiers; }));
+    facts::vantorArmyIds.Answer(Unowned([&] { return armies; }));
+    EXPECT_TRUE(Holds(47, "", 1));
+    EXPECT_FALSE(Holds(47, "", 0));
+    struct Case {
+        std::optional<int> soldiers;
+        int paramNum;
+        bool holds;
+    };
+    for (const Case& test : List<Case>{{std::nullopt, 0, true},
+                                       {std::nullopt, 2, false},
+                                       {std::nullopt, 1, false},
+                                       {0, 0, false},
+                                       {0, 2, false},
+                                       {0, 1, true},
+                                       {400, 2, true},
+                                       {400, 1, false}}) {
+        soldiers = test.soldiers;
+        EXPECT_EQ(Holds(48, "", test.paramNum), test.holds)
+            << soldiers.value_or(-1) << ", " << test.paramNum;
+    }
+    EXPECT_FALSE(Holds(49, "", 0)) << "no army at all";
+    armies = {0};
+    EXPECT_FALSE(Holds(49, "", 1));
+    EXPECT_TRUE(Holds(49, "", 0));
+    armies = {0, 2};
+    EXPECT_TRUE(Holds(49, "", 1));
 }
 
 struct GuideGroups : GuideConditions {};

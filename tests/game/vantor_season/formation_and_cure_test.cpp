@@ -4,6 +4,7 @@
 #include "app/manager_registry.h"
 #include "engine/canvas/label.h"
 #include "game/common/city/building_manager.h"
+#include "game/common/facts.h"
 #include "game/common/player/player_manager.h"
 #include "game/vantor/season/season_conf.h"
 #include "game/vantor/season/vantor_army_formation_window.h"
@@ -183,6 +184,16 @@ TEST_F(VantorSeasonWindows, ACureRunningShowsItsSoldiersUnderTheCoverWithTheSpee
     EXPECT_TRUE(window->Rows().IsEmpty());
     Pilot::Await(window->Cure(0));
     EXPECT_TRUE(Sent<wire::CK_HeroesWarSoldHealth>().IsEmpty());
+}
+
+TEST_F(VantorSeasonWindows, TheTutorialSeesTheFormationsMarkedRowsAndPlacedSoldiers) {
+    EXPECT_FALSE(facts::vantorFormationOpen());
+    EXPECT_EQ(facts::vantorArmyIds(), List<int>({1, 2}));
+    const Handle<VantorArmyFormationWindow> window = Formation(1);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(facts::vantorFormationOpen());
+    EXPECT_TRUE(facts::vantorFormationHeroPlaced());
+    EXPECT_EQ(facts::vantorFormationSoldiers(), 400) << "the first hero placed, of the sample";
 }
 
 }  // namespace

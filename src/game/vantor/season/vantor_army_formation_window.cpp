@@ -15,6 +15,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/wait.h"
 #include "game/common/army/soldier.h"
+#include "game/common/facts.h"
 #include "game/vantor/vantor_manager.h"
 #include "texts/vantor_season.h"
 #include "ui/framework/ui_manager.h"
@@ -91,6 +92,32 @@ void VantorArmySoldierItem::OnClick() {
 }
 
 // The window.
+
+void VantorArmyFormationWindow::AnswerGuideFacts() {
+    const auto open = [] { return UIManager::Instance().FindWindow<VantorArmyFormationWindow>(); };
+    facts::vantorFormationOpen.Answer(Unowned([open] { return open() != nullptr; }));
+    facts::vantorFormationHeroPlaced.Answer(Unowned([open] {
+        const Handle<VantorArmyFormationWindow> window = open();
+        return window && window->LeftPool &&
+               window->LeftPool->GetInUseList().Exists([](const auto& row) {
+                   return row && row->node()->ActiveInHierarchy() &&
+                          row->inFormationPanel->ActiveInHierarchy();
+               });
+    }));
+    facts::vantorFormationSoldiers.Answer(Unowned([open]() -> std::optional<int> {
+        const Handle<VantorArmyFormationWindow> window = open();
+        if (!window || !window->Pool) {
+            return std::nullopt;
+        }
+        for (const Handle<VantorArmyFormationElem>& elem : window->Pool->GetInUseList()) {
+            if (elem && elem->node()->ActiveInHierarchy() &&
+                elem->SoldierType->node()->ActiveInHierarchy()) {
+                return TryParseInt(elem->soldierNum->Text()).value_or(0);
+            }
+        }
+        return std::nullopt;
+    }));
+}
 
 void VantorArmyFormationWindow::OpenWindow(int armyId) {
     if (const auto window = UIManager::Instance().OpenWindow<VantorArmyFormationWindow>(PopUp)) {

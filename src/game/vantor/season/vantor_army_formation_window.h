@@ -107,6 +107,9 @@ public:
     bool isTest = false;
 
     static void OpenWindow(int armyId);
+    // Answers what the tutorial asks of the window: whether it is open, whether a hero of its list
+    // is marked as placed, and the soldiers of the first placed hero that shows a type.
+    static void AnswerGuideFacts();
     void Open(int armyId);
     void ShowLeft(int armyId);
     void RefreshLeft(int armyId, const List<Ref<wire::HeroesWarHeroInfo>>& heroes);
