@@ -55,6 +55,9 @@
 #include "game/pvp/arena/pvp_manager.h"
 #include "game/pvp/arena/ranking/ranking_board.h"
 #include "game/pvp/arena/windows/pvp_window.h"
+#include "game/vantor/season/heroes_war_strategy_window.h"
+#include "game/vantor/season/heroes_war_task_window.h"
+#include "game/vantor/season/vantor_cure_window.h"
 #include "game/warboard/board/war_map_window.h"
 #include "game/world/relic/relic_manager.h"
 #include "game/world/world_map_control.h"
@@ -337,6 +340,13 @@ struct HostileServerTest : ClientTest {
             Pilot::Tap("MainCityWindow/moreFold/heroesWarBtn");
             Pilot::Tap("HeroesWarWindow/enterBtn");
             Pilot::Expect("VantorMain/bottom/quitBtn");
+            // The match's windows that follow its word: a city's strategies, the task and the cure.
+            HeroesWarStrategyWindow::OpenWindow(1);
+            Pilot::Expect("HeroesWarStrategyWindow");
+            Pilot::Await(HeroesWarTaskWindow::OpenWindow());
+            Pilot::Expect("HeroesWarTaskWindow");
+            VantorCureWindow::OpenWindow();
+            Pilot::Expect("VantorCureWindow");
             UIManager::Instance().OpenWindow<Hero2Window>()->Show(true);
             Pilot::Expect("Hero2Window");
             UIManager::Instance().OpenWindow<HeroPartyWindow>(PopUp);
