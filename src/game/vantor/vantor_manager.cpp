@@ -554,9 +554,8 @@ Task<bool> VantorManager::Order(AnyMessage order) {
 
 Task<bool> VantorManager::Send_CK_HeroesWarArmy(int armyId,
                                                 List<Ref<wire::HeroesWarHeroInfo>> heros) {
-    co_return co_await Request<wire::KC_HeroesWarArmyInfo>(
-        wire::CK_HeroesWarArmy{.armyId = armyId, .heros = std::move(heros)}, OnFailure::GiveNull) !=
-        nullptr;
+    // The formation window sends it, and the server says yes or no; the new armies follow.
+    return Order(wire::CK_HeroesWarArmy{.armyId = armyId, .heros = std::move(heros)});
 }
 
 Task<bool> VantorManager::Send_CK_HeroesWarSoldHealth(int isFast, List<Ref<wire::KeyValue>> solds) {
