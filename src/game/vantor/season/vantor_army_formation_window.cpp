@@ -157,9 +157,6 @@ void VantorArmyFormationWindow::ShowLeft(int armyId) {
             heroes = manager.Vn_WarHeros->heros.Where(
                 [](const Ref<wire::HeroesWarHeroInfo>& hero) { return hero != nullptr; });
         }
-        if (manager.Vn_WarMain) {
-            idle = manager.Vn_WarMain->soldsShi;
-        }
     }
     leftHeroList = DeepCopyHeroList(heroes);
     soldierNumDic.Clear();
@@ -168,7 +165,11 @@ void VantorArmyFormationWindow::ShowLeft(int armyId) {
             soldierNumDic.TryAdd(row->id, 0);
         }
     }
-    SetSoldiersToDic(idle);
+    if (isTest) {
+        SetSoldiersToDic(idle);
+    } else {
+        ReSuitSoldierNum();
+    }
     thisArmyId = armyId;
     ShowRight(armyId);
     RefreshLeft(armyId, leftHeroList);
@@ -184,6 +185,12 @@ void VantorArmyFormationWindow::SetSoldiersToDic(const List<Ref<wire::KeyValue>>
         } else {
             Log::Error(Format("no soldier id =={0}", pair->key));
         }
+    }
+}
+
+void VantorArmyFormationWindow::ReSuitSoldierNum() {
+    if (const Ref<wire::KC_HeroesWarMain>& main = Manager<VantorManager>().Vn_WarMain) {
+        SetSoldiersToDic(main->soldsShi);
     }
 }
 

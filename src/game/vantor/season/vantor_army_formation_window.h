@@ -115,6 +115,8 @@ public:
     void RefreshLeft(int armyId, const List<Ref<wire::HeroesWarHeroInfo>>& heroes);
     Task<> ShowRight(int armyId);
     void SetSoldiersToDic(const List<Ref<wire::KeyValue>>& soldiers);
+    // The match's idle soldiers, copied into the free counts again.
+    void ReSuitSoldierNum();
     static List<Ref<wire::HeroesWarHeroInfo>> DeepCopyHeroList(
         const List<Ref<wire::HeroesWarHeroInfo>>& list);
 
