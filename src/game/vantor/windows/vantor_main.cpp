@@ -12,6 +12,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/facts.h"
+#include "game/vantor/season/heroes_war_task_window.h"
 #include "game/vantor/season/vantor_bag_window.h"
 #include "game/vantor/season/vantor_cure_window.h"
 #include "game/vantor/season/vantor_desc_window.h"
@@ -494,7 +495,9 @@ Task<> VantorMain::OnClick_BottomTask() {
     if (!answer) {
         co_return;
     }
-    // TODO(vantor): open HeroesWarTaskWindow with a mask layer and its ShowData(answer).
+    if (const auto window = UIManager::Instance().OpenWindow<HeroesWarTaskWindow>(PopUp)) {
+        window->ShowData(answer);
+    }
 }
 
 void VantorMain::OnClick_BottomBag() { VantorBagWindow::OpenWindow(); }
