@@ -581,7 +581,8 @@ R47_SANDBOX_ANSWER(CK_HeroesWarQuestGet) {
                                                      .state = 1,
                                                      .currVal = 0,
                                                      .maxVal = 1,
-                                                     .endTime = Now(session) + 900 * 1000LL});
+                                                     .endTime = Now(session) + 900 * 1000LL,
+                                                     .reward = {Pair(45, 30), Pair(4601, 2)}});
         ++season.tasksTaken;
     }
     PushQuests(session);
