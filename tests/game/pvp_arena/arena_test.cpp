@@ -410,6 +410,20 @@ TEST_F(ServerArena, AStrongerArmyFromBelowTakesThePlaceThePanelAndTheWorship) {
               (List<std::string>{"Lü Fengxian", me, "Zhao Zilong", "Ma Mengqi", "Huang Hansheng"}));
 }
 
+// The cool-down is the lord's and runs on between visits: the panel opened again half a minute
+// later names the same end, which a challenge moves on by the cool-down.
+TEST_F(ServerArena, TheNextChallengesTimeHoldsAcrossVisitsAndAChallengeSetsItAnew) {
+    const std::int64_t first = Pilot::Await(Manager<PvpManager>().GetPvpPanel())->nextPvpTime;
+    EXPECT_GT(first, Now());
+    Pilot::Wait(30);
+    EXPECT_EQ(Pilot::Await(Manager<PvpManager>().GetPvpPanel())->nextPvpTime, first);
+    Challenge(5, 9105, 100);
+    const std::int64_t after = Pilot::Await(Manager<PvpManager>().GetPvpPanel())->nextPvpTime;
+    EXPECT_GT(after, first);
+    Pilot::Wait(30);
+    EXPECT_EQ(Pilot::Await(Manager<PvpManager>().GetPvpPanel())->nextPvpTime, after);
+}
+
 // The ladder is the server's: a lord who comes later finds the others where their challenges left
 // them, and stands below them all.
 TEST_F(ServerArena, ALordWhoComesLaterFindsTheWinnerAtThePlaceHeWon) {
