@@ -20,6 +20,7 @@
 #include "game/warboard/gods_war_manager.h"
 #include "net/wire/common.h"
 #include "net/wire/warboard.h"
+#include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
@@ -264,6 +265,28 @@ TEST_F(WarChapters, AnArmyWithAnEmptyGroupOrNoGroupSendsNothingAndAFullOneSendsE
         return std::tuple(each->heroId, each->soldId, each->soldNum);
     });
     EXPECT_EQ(sent, (List<std::tuple<int, int, int>>{{1003, 101, 500}, {1005, 201, 300}}));
+}
+
+// The server judges the cost: a lord without a ration is refused, told that an attempt takes the
+// cost shown, and keeps his attempt; with one, he sets out and spends it.
+TEST_F(WarChapters, AJoinWithoutTheRationIsRefusedWithItsReasonAndKeepsTheAttempt) {
+    constexpr int Rations = 5001003;
+    sandbox::Session& server = Session();
+    ASSERT_TRUE(sandbox::Spend(server, {{Rations, sandbox::Held(server, Rations)}}));
+    ASSERT_TRUE(Pilot::Await(Manager<GodsWarManager>().QuestChapterProgress()));
+    const int attempts = Manager<GodsWarManager>().GetChapter(10001)->surplusNum;
+    const auto team = New<ArmyFormation>(Share(wire::ArmyInfoOne{
+        .armyInfo = {Share(wire::GroupInfo{.heroId = 1003, .soldId = 101, .soldNum = 500})}}));
+    Pilot::Await(OpenInfo(10001)->ArmySubmit(team));
+    Pilot::Expect("~\"an attempt takes the cost shown\"");
+    EXPECT_EQ(Manager<GodsWarManager>().GetChapter(10001)->surplusNum, attempts);
+
+    sandbox::Grant(server, {{Rations, 1}});
+    EXPECT_TRUE(Pilot::Await(Manager<GodsWarManager>().JoinMap(
+        10001, {Share(wire::HeroTeamInfo{.heroId = 1003, .soldId = 101, .soldNum = 500})})));
+    Settle();
+    EXPECT_EQ(Manager<GodsWarManager>().GetChapter(10001)->surplusNum, attempts - 1);
+    EXPECT_EQ(sandbox::Held(server, Rations), 0);
 }
 
 TEST_F(WarChapters, ASecondPressOfTheSweepWhileTheFirstWaitsSendsNothing) {
