@@ -113,8 +113,10 @@ void TipButtonMenu::Show(const Handle<CityBuildBase>& target) {
     targetBuild = target;
     Init(target->node());
     SetOffset();
-    if (covers) {
-        covers->SetActive(false);
+    for (const Handle<Node>& cover : covers) {
+        if (cover) {
+            cover->SetActive(false);
+        }
     }
     for (const Handle<Image>& tip : btnTips) {
         tip->node()->Parent()->SetActive(false);
@@ -149,8 +151,10 @@ void TipButtonMenu::Hide() {
     }
     targetBuild = nullptr;
     node()->SetActive(false);
-    if (covers) {
-        covers->SetActive(true);
+    for (const Handle<Node>& cover : covers) {
+        if (cover) {
+            cover->SetActive(true);
+        }
     }
 }
 

@@ -37,9 +37,9 @@ public:
     Vector3 CentreOnceArrived() const;
 
     List<Handle<Image>> btnTips;
-    // What the ring hides while it is shown, such as the bubbles on the roads, which would stand
-    // among its buttons.
-    Handle<Node> covers;
+    // What the ring hides while it is shown, such as the bubbles on the roads and the bars over the
+    // clouds, which would stand among its buttons.
+    List<Handle<Node>> covers;
     Handle<CityBuildBase> targetBuild;
     float allAngle = 90;
     float offsetAngle = 10;
