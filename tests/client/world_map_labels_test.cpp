@@ -400,5 +400,34 @@ TEST_F(WorldMapLabels, TheMenuOfACellAboveTheChatBoxStandsClearOfIt) {
     EXPECT_GE(std::min(head.y, buttons.y), top - 0.5F);
 }
 
+// The buttons that unfold beside the fold button stand clear of the quest line and the chat box
+// under them, their names too, where the quest line hid the names' lower half.
+TEST_F(WorldMapLabels, TheUnfoldedButtonsStandClearOfTheQuestLineAndTheChat) {
+    const Handle<WindowBase> city = UIManager::Instance().FindWindow("MainCityWindow");
+    const Handle<WindowBase> hud = UIManager::Instance().FindWindow("WorldMapUIWindow");
+    ASSERT_TRUE(city && hud);
+    Pilot::Tap("WorldMapUIWindow/foldBtn");
+    Pilot::Expect("WorldMapUIWindow/searchBtn");
+    List<Rect> under;
+    for (const char* name : {"chatPreview", "questPanel"}) {
+        const Handle<Node> part = city->node()->FindDescendant(name);
+        ASSERT_TRUE(part && part->ActiveInHierarchy()) << name;
+        under.Add(Canvases::ScreenRect(part));
+    }
+    int buttons = 0;
+    for (const Ref<Node>& button : hud->node()->FindDescendant("buttons")->Children()) {
+        ++buttons;
+        for (const Handle<Label>& label : button->GetComponentsInChildren<Label>()) {
+            const Rect drawn = Canvases::ScreenRect(label->node());
+            for (const Rect& part : under) {
+                EXPECT_FALSE(drawn.x < part.x + part.width && part.x < drawn.x + drawn.width &&
+                             drawn.y < part.y + part.height && part.y < drawn.y + drawn.height)
+                    << button->name << " \"" << label->Text() << "\"";
+            }
+        }
+    }
+    EXPECT_EQ(buttons, 5);
+}
+
 }  // namespace
 }  // namespace r47
