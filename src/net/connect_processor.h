@@ -60,11 +60,13 @@ public:
 
     std::string ToString() const;
 
+    // Whether another reconnection may start now; a yes counts as one, a no clears the count.
+    bool AddAndEstimateShouldReconnect();
+
 private:
     void SetState(ServerState state);
     Task<ConnectResult> ConnectAndVerify();
     ConnectResult CheckRespond(const Ref<wire::SC_Login>& respond);
-    bool AddAndEstimateShouldReconnect();
     Task<> ReconnectOrGiveUp();
 
     void OnConnectionClosed(const std::string& info);

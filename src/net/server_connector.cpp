@@ -28,6 +28,8 @@ void ServerConnector::Init(const Options& options) {
     messages->LoadMsgAwaitExceptionOverride(options.MessageAwaitExceptionOverride);
 }
 
+bool ServerConnector::IsInited() { return static_cast<bool>(TheConnection().connector); }
+
 MessageDispatcher& ServerConnector::MsgDispatcher() {
     return *GameSvrMsgSender().PrivateMsgDispatcher;
 }

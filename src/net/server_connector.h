@@ -23,6 +23,7 @@ struct Options {
 
 // Everything below needs it to have run.
 void Init(const Options& options);
+bool IsInited();
 
 // Managers merge their dispatchers into the first, the tutorial's global events into the second.
 MessageDispatcher& MsgDispatcher();
