@@ -18,6 +18,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/slider.h"
+#include "game/debug/console/debug_console_remote.h"
 #include "platform/channels/sdk_manager.h"
 #include "texts/app.h"
 
@@ -114,7 +115,9 @@ Task<bool> AssetUpdateController::Run(List<StartUpTask> taskList) {
     LoadCurrentAssets();
     GameController::Instance()->StartCheckingNewVersion();
     co_await PreloadAssets();
-    // TODO(debug): connect the remote console to AppSettings' RemoteConsole, as "r47".
+    if (!AppSettings::Value().RemoteConsole.empty()) {
+        DebugConsoleRemote::Connect(AppSettings::Value().RemoteConsole, "r47");
+    }
     if (!co_await RunTasks(taskList)) {
         co_return false;
     }

@@ -7,6 +7,7 @@
 #include "core/device_environment.h"
 #include "engine/scene/time.h"
 #include "engine/video/movie.h"
+#include "game/debug/commands/debug_console_setup.h"
 #include "platform/account/platform_waiting.h"
 #include "platform/analytics/apps_flyer_controller.h"
 #include "platform/analytics/game_event_id.h"
@@ -34,7 +35,7 @@ void ApplySettings(const SettingOverrides& settings) {
 }
 
 Task<bool> GameInit() {
-    // TODO(debug): set up the debug console.
+    DebugConsoleSetup::Init();
     PlatformInterface::ShowWaitingViewDuringRequests();
     Log::Info("SDKInit");
     AppsFlyerController::StartAppsFlyer();
@@ -42,7 +43,7 @@ Task<bool> GameInit() {
     if (!co_await AssetUpdateController::Init(StartUpTasks())) {
         co_return false;
     }
-    // TODO(debug): register the server's console commands.
+    DebugConsoleSetup::RegisterServer();
     Log::Info("GameInit Completed!");
     co_await SceneDirector::Instance().OnEnterLoginScene();
     co_return true;

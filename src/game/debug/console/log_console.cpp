@@ -1,0 +1,141 @@
+#include "game/debug/console/log_console.h"
+
+#include "core/device_environment.h"
+#include "engine/canvas/label.h"
+#include "engine/widgets/input_field.h"
+#include "game/debug/console/debug_console.h"
+
+namespace r47 {
+namespace {
+
+constexpr std::size_t ShownCharacters = 150;
+
+// A line as the panel shows it: without its colours, cut short, its angle brackets no mark-up.
+std::string Plain(std::string_view line) {
+    std::string text;
+    for (std::size_t at = 0; at < line.size();) {
+        if (line.substr(at).starts_with("<color=") || line.substr(at).starts_with("</color>")) {
+            const std::size_t end = line.find('>', at);
+            at = end == std::string_view::npos ? line.size() : end + 1;
+            continue;
+        }
+        text += line[at++];
+    }
+    const std::string first = text.substr(0, text.find('\n'));
+    std::string shown = Length(first) > static_cast<int>(ShownCharacters)
+                            ? Substring(first, 0, static_cast<int>(ShownCharacters)) + "…"
+                            : first;
+    return Replace(Replace(shown, "<", "‹"), ">", "›");
+}
+
+}  // namespace
+
+void LogConsole::Register(ConsoleCommand command) {
+    commands_.RemoveAll([&](const ConsoleCommand& other) { return other.name == command.name; });
+    commands_.Add(std::move(command));
+}
+
+const ConsoleCommand* LogConsole::Find(std::string_view name) const {
+    for (const ConsoleCommand& command : commands_) {
+        if (command.name == name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+List<std::string> LogConsole::Words(std::string_view line) {
+    List<std::string> words;
+    std::string word;
+    bool quoted = false;
+    bool any = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (c == ' ' && !quoted) {
+            if (any) {
+                words.Add(std::exchange(word, {}));
+            }
+            any = false;
+        } else {
+            word += c;
+            any = true;
+        }
+    }
+    if (any) {
+        words.Add(word);
+    }
+    return words;
+}
+
+void LogConsole::Run(std::string_view line) {
+    List<std::string> words = Words(line);
+    if (words.IsEmpty()) {
+        return;
+    }
+    const ConsoleCommand* command = Find(words[0]);
+    if (!command) {
+        Log::Warning("Unknown command: {0}", words[0]);
+        return;
+    }
+    words.RemoveAt(0);
+    if (words.Count() < command->minArguments || words.Count() > command->maxArguments) {
+        Log::Warning("{0} takes {1} argument(s): {2}", command->name, command->maxArguments, line);
+        return;
+    }
+    // Copied: a command may register others, or run the console's own lines.
+    const auto run = command->run;
+    const std::string name = command->name;
+    Guard(name, [&] { run(words); });
+}
+
+void LogConsole::Add(LogLevel level, std::string_view text) {
+    lines_.Add({level, std::string(text)});
+    if (lines_.Count() > KeptLines) {
+        lines_.RemoveRange(0, lines_.Count() - KeptLines);
+    }
+    OnLinesChanged.Invoke();
+}
+
+std::string LogConsole::SystemInformation() { return DeviceEnvironment::GetSummary(); }
+
+void LogConsoleView::OnEnable() {
+    if (DebugConsole::IsInitialised()) {
+        DebugConsole::GetInstance().Log().OnLinesChanged.Add(this, &LogConsoleView::Show);
+    }
+    Show();
+}
+
+void LogConsoleView::OnToggle() {
+    panel->SetActive(!panel->ActiveSelf());
+    // Over the console's buttons while it is open.
+    node()->SetAsLastSibling();
+    Show();
+}
+
+void LogConsoleView::OnRun() {
+    const std::string line = input->Text();
+    input->SetText("");
+    DebugConsole::ExecuteCommand(line);
+}
+
+void LogConsoleView::Show() {
+    if (!panel->ActiveSelf() || !DebugConsole::IsInitialised()) {
+        return;
+    }
+    const auto& all = DebugConsole::GetInstance().Log().Lines();
+    std::string text;
+    for (int i = std::max(0, all.Count() - 12); i < all.Count(); ++i) {
+        const auto& [level, line] = all[i];
+        const std::string_view colour = level == LogLevel::Error     ? "#FF7070"
+                                        : level == LogLevel::Warning ? "#FFD060"
+                                                                     : "#E8E8E8";
+        text += Format("<color={0}>{1}</color>\n", colour, Plain(line));
+    }
+    lines->SetText(text);
+}
+
+R47_COMPONENT(LogConsoleView, Component, Fields(panel, lines, input), Methods(OnToggle, OnRun));
+
+}  // namespace r47
