@@ -19,6 +19,8 @@ struct GraphicsDevice {
     // Ten times the version of the shading language.
     int shaderLevel = 0;
     int maxTextureSize = 0;
+    // The colour targets that one pass can draw to at once.
+    int supportedRenderTargetCount = 0;
 };
 
 }  // namespace r47

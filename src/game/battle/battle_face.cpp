@@ -1,3 +1,5 @@
+#include "app/scene_director.h"
+#include "game/battle/view/camera_effects.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/faces/battle.h"
 
@@ -31,6 +33,43 @@ std::optional<int> UIUtils::BattleMaterialCount() {
         return std::nullopt;
     }
     return controller->GetMaterialPool().Count();
+}
+
+namespace {
+
+battle::GameplayController& Controller() {
+    const Handle<battle::GameplayController> controller = battle::GameplayController::Instance();
+    if (!controller) {
+        throw Error("No battle scene is loaded");
+    }
+    return *controller;
+}
+
+}  // namespace
+
+void UIUtils::ShakeBattleCamera() {
+    battle::GameplayController& controller = Controller();
+    if (!controller.CameraEffect) {
+        throw Error("The battle scene has no camera effects");
+    }
+    controller.CameraEffect->Shake();
+}
+
+void UIUtils::RedrawBattleGraphics() { Controller().InitGraphics(); }
+
+void UIUtils::FlipBattleScreenCopy() {
+    battle::GameplayController& controller = Controller();
+    if (!controller.DebugScreenCopy) {
+        throw Error("The battle scene has no preview of its screen copy");
+    }
+    controller.DebugScreenCopy->SetActive(!controller.DebugScreenCopy->ActiveSelf());
+}
+
+void UIUtils::ResetBattle() { battle::GameplayController::ResetBattle(); }
+
+Task<> UIUtils::PlayBattleRecordAsTest(Ref<wire::BattleRecord> record) {
+    return battle::GameplayController::PlayRecord(std::move(record),
+                                                  SceneDirector::Instance().CurrentScene(), true);
 }
 
 }  // namespace r47

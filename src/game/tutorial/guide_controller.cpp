@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 #include "game/common/faces/main_city.h"
+#include "game/common/faces/tutorial.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/tutorial/global_event_dispatcher.h"
 #include "game/tutorial/guide_event.h"
@@ -347,6 +348,18 @@ void GuideController::MsgTimeoutCallback(const MessagePromise& promise) {
     GuideLogs::Line("当前处于新手引导，等待事件{0} 消息超时{1}，将强制退回主界面!", waitText,
                     promise.ExpectedMsgId);
     Guarded(BackToLogin());
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+Task<> UIUtils::StartGuideByType(int type) {
+    co_await GuideController::Instance()->StartGuideByType(type);
+}
+
+Task<> UIUtils::StartGuideByTypeAndStepId(int type, int startGuideGroupId) {
+    co_await GuideController::Instance()->StartGuideByTypeAndStepId(type, startGuideGroupId);
 }
 
 }  // namespace r47

@@ -1,12 +1,12 @@
 // The tutorial's own log lines, which reach the engine's log only while the console asks for them.
 #pragma once
 
-#include "base/base.h"
+#include "net/message_processor.h"
 
 namespace r47::GuideLogs {
 
-// TODO(debug): read the console's logging switch; until then it stays off.
-inline bool Enabled() { return false; }
+// The debug console's logging switch, which it sets with the network's.
+inline bool Enabled() { return MessageProcessor::Hooks().NeedToLog; }
 
 template <class... Args>
 void Line(std::string_view format, const Args&... args) {

@@ -134,7 +134,8 @@ GlDevice::GlDevice() {
         .name = DriverText(GL_RENDERER),
         .version = DriverText(GL_VERSION),
         .shaderLevel = DriverNumber(GL_MAJOR_VERSION) * 10 + DriverNumber(GL_MINOR_VERSION),
-        .maxTextureSize = DriverNumber(GL_MAX_TEXTURE_SIZE)};
+        .maxTextureSize = DriverNumber(GL_MAX_TEXTURE_SIZE),
+        .supportedRenderTargetCount = DriverNumber(GL_MAX_DRAW_BUFFERS)};
     if (Contains(GraphicsDevice::Current().name, "llvmpipe")) {
         trianglesInFlight_ = SoftwareTrianglesInFlight;
     }

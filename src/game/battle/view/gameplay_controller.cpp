@@ -46,7 +46,8 @@
 namespace r47::battle {
 
 R47_COMPONENT(GameplayController, Component, Fields(LeftWithdrawPosParent, RightWithdrawPosParent),
-              Optional(GraphicInits, CameraTrans, CameraEffect, GameSplatController, BattleRegion));
+              Optional(GraphicInits, CameraTrans, CameraEffect, GameSplatController, BattleRegion,
+                       DebugScreenCopy));
 
 namespace {
 

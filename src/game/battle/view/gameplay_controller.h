@@ -53,6 +53,8 @@ public:
     // none of its own.
     Handle<battle::GameSplatController> GameSplatController;
     Handle<XZRegionDefine> BattleRegion;
+    // The preview of the screen copy, which the developers' console shows and hides.
+    Handle<Node> DebugScreenCopy;
 
     List<Vector3> LeftWithdrawPosList;
     List<Vector3> RightWithdrawPosList;

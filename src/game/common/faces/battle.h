@@ -1,7 +1,7 @@
 // What other features may ask of the battle. Defined in game/battle/.
 #pragma once
 
-#include "base/base.h"
+#include "net/wire/battle.h"
 
 namespace r47::UIUtils {
 
@@ -20,5 +20,16 @@ Task<bool> PlayResourceTutorialBattle(Action<> onBattleBack);
 
 // While a battle runs, how many materials its presentation's pool holds; nothing outside one.
 std::optional<int> BattleMaterialCount();
+
+// For the developers' console. Each of the first three throws when no battle scene is loaded.
+void ShakeBattleCamera();
+// Draws the scene's weather anew: a new one at random unless the record fixes it.
+void RedrawBattleGraphics();
+// Shows or hides the battle scene's preview of its screen copy.
+void FlipBattleScreenCopy();
+// Starts the running battle over; nothing without one.
+void ResetBattle();
+// Plays the record as a test in the battle scene loaded now, even while a fight runs there.
+Task<> PlayBattleRecordAsTest(Ref<wire::BattleRecord> record);
 
 }  // namespace r47::UIUtils

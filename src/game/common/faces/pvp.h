@@ -30,5 +30,7 @@ void OpenTeamInfoWindow(int sceneType, int sceneTypeSub, const Ref<wire::SC_Boss
 void GoToBattle(const std::string& sceneType, const std::string& id, const std::string& gotoType);
 // The same with numbers; the chooser's button always reads as a march.
 void SetArmy(int sceneType, std::int64_t GangBattleTargetId, int gotoType, std::string btnName);
+// Asks for the arena's panel anew: the opponents on offer, or null without a reply.
+Task<Ref<wire::SC_OpenPvpPanel>> RequestPvpPanel();
 
 }  // namespace r47::UIUtils

@@ -6,6 +6,7 @@
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
 #include "engine/scene/wait.h"
+#include "game/common/faces/pvp.h"
 #include "game/common/signals.h"
 #include "game/pvp/arena/windows/pvp_window.h"
 #include "game/pvp/arena/windows/worship_window.h"
@@ -146,6 +147,14 @@ bool PvpManager::ApplyMoBai(const wire::SC_Mobai& reply) {
         root->tipsItemMsg->ShowAndIgnorePause(reward->x, reward->y, 0.2F, 2);
     }
     return true;
+}
+
+}  // namespace r47
+
+namespace r47 {
+
+Task<Ref<wire::SC_OpenPvpPanel>> UIUtils::RequestPvpPanel() {
+    co_return co_await Manager<PvpManager>().GetPvpPanel();
 }
 
 }  // namespace r47

@@ -8,6 +8,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/faces/items.h"
+#include "game/common/faces/quests.h"
 #include "game/common/items/item_show_view.h"
 #include "texts/common.h"
 #include "texts/quests.h"
@@ -337,5 +338,11 @@ Task<> WeeklyGoalPage::Buy() {
     }
     UIUtils::ResumeItemTips();
 }
+
+}  // namespace r47
+
+namespace r47 {
+
+void UIUtils::OpenWeeklyGoalWindowByDay(int day) { WeeklyGoalWindow::OpenWindowByDay(day); }
 
 }  // namespace r47

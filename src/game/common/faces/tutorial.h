@@ -1,0 +1,12 @@
+// What other features may ask of the tutorial. Defined in game/tutorial/.
+#pragma once
+
+#include "base/base.h"
+
+namespace r47::UIUtils {
+
+// Runs the tutorial's groups of a type, from the group `startGuideGroupId` on when it is given.
+Task<> StartGuideByType(int type);
+Task<> StartGuideByTypeAndStepId(int type, int startGuideGroupId);
+
+}  // namespace r47::UIUtils
