@@ -1,42 +1,81 @@
-// The game's debug commands, in the order in which the console registers them.
+// The game's debug commands, in the order in which the console registers them and shows the
+// buttons of the preset ones. Each writes what it finds to the log; an error ends the command and
+// is logged by the console.
 #include "app/app_settings.h"
 #include "app/build_config.h"
+#include "app/game_document.h"
+#include "app/language_manager.h"
+#include "app/scene_director.h"
+#include "bundles/asset_bundle_manager.h"
+#include "bundles/asset_bundle_wrapper.h"
+#include "catalog/ac_battle.h"
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lookups.h"
 #include "config/tables/items.h"
 #include "config/tables/tutorial.h"
 #include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
+#include "core/components/bloom_bhv.h"
 #include "core/date_time_utils.h"
+#include "core/debug_utils.h"
 #include "core/device_environment.h"
 #include "core/property_str.h"
+#include "engine/assets/text_asset.h"
 #include "engine/host/device.h"
 #include "engine/host/settings.h"
 #include "engine/render/graphics_device.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
+#include "engine/script/script_host.h"
+#include "game/common/city/btn_unlock_controller.h"
 #include "game/common/city/building_manager.h"
+#include "game/common/faces/battle.h"
+#include "game/common/faces/pvp.h"
+#include "game/common/faces/quests.h"
+#include "game/common/faces/tutorial.h"
+#include "game/common/player/game_setting_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/debug/build_settings.h"
 #include "game/debug/commands/debug_console_setup.h"
+#include "game/debug/windows/bloom_debug_window.h"
+#include "net/codec.h"
 #include "net/server_connector.h"
 #include "net/wire/tutorial.h"
+#include "platform/account/platform_api_setting.h"
+#include "platform/account/platform_interface.h"
 #include "platform/channels/sdk_manager.h"
 #include "platform/login/login_manager.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/utils/messages.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
 namespace {
 
-constexpr int GmWaitFrames = 10;
+// The GM lines that `vip` sends in one frame.
+constexpr int VipBatch = 10;
+// The requests of the arena's panel that one `pvprank` chain makes, and one more.
+constexpr int PvpRankLimit = 200;
 
-// A command line that the console runs as typed.
+// A command line, as the console runs it.
 void Run(std::string_view line) { DebugConsole::ExecuteCommand(line); }
 
 std::string Truth(bool value) { return value ? "True" : "False"; }
 
 int IntOrZero(std::string_view text) { return TryParseInt(text).value_or(0); }
+
+// Every blank parts two numbers: two blanks in a row leave an empty part, which is no number.
+List<int> Numbers(std::string_view text) {
+    List<int> numbers;
+    for (const std::string& part : Split(text, ' ')) {
+        numbers.Add(ParseInt(part));
+    }
+    Log::Info(DebugUtils::ToDebuggingStr(numbers));
+    return numbers;
+}
 
 // Sends a request of the command's own and writes how it ended; a lost reply ends the wait.
 Task<> SendAndLog(AnyMessage message, MsgId expected) {
@@ -51,24 +90,45 @@ Task<> SendAndLog(AnyMessage message, MsgId expected) {
     Log::Info(outcome);
 }
 
-// -- Information written to the log.
-
-void UserId() {
-    const Ref<AccountInfo> account = SDKManager::accountInfo();
+const Ref<AccountInfo>& Account() {
+    const Ref<AccountInfo>& account = SDKManager::accountInfo();
     if (!account) {
         throw Error("There is no account before the first login");
     }
-    Log::Info(account->UserId);
+    return account;
+}
+
+// --- Information written to the log.
+
+void UserId() { Log::Info(Account()->UserId); }
+
+void TestBake() {
+    Log::Info("{0}", DebugUtils::TimeMeasure([] { TabtoyLoaderExtension::Bake(); }));
+}
+
+void Ab(const std::string& bundleName) {
+    Log::Info(AssetBundleManager::GetAssetBundleWrapper(bundleName)->ReportInfo());
+}
+
+void Bl() {
+    List<std::string> names;
+    for (const Handle<AssetBundleWrapper>& bundle : AssetBundleManager::GetLoadedBundleList()) {
+        names.Add(bundle->BundleName);
+    }
+    Log::Info(DebugUtils::ToDebuggingStr(names));
 }
 
 void Svr() {
-    const AppSettings& settings = AppSettings::Value();
+    const PlatformAPISetting& platform = PlatformAPISetting::Value();
+    const auto server = [](const Ref<PlatformServerInfo>& info) {
+        return info ? info->ToString() : std::string("null");
+    };
     Log::Info("GameStart {0}",
-              PropertyStr("AccountServer", settings.CurrentPlatform.AccountServerUrl)
-                  .And("LoginServer", settings.CurrentPlatform.LoginServerUrl)
-                  .And("ServerDescript", settings.CurrentPlatform.Descript)
+              PropertyStr("AccountServer", server(platform.AccountServerInfo))
+                  .And("LoginServer", server(platform.LoginServerInfo))
+                  .And("ServerDescript", AppSettings::Value().CurrentPlatform.Descript)
                   .ToString());
-    // The login message's dump leaves its token and secret out.
+    // The connect procedure's text names the server and its state, never the login's token.
     Log::Info("gameSvr {0}", ServerConnector::GameSvrConnector().ToString());
 }
 
@@ -82,19 +142,98 @@ void DeviceSummary() {
     Run("sysinfo");
 }
 
-void Sysinfo() { Log::Info(DeviceEnvironment::GetSummary()); }
+// --- Switches and stored settings.
 
-void DebugDeviceInfo() {
-    const std::string rule(38, '-');
-    Log::Info(rule);
-    Log::Info(Device::Model());
-    Log::Info(Device::Name());
-    Log::Info("Desktop");
-    Log::Info("{0}", GraphicsDevice::Current().memoryMegabytes);
-    Log::Info("1");
-    Log::Info("{0}", Device::MemoryMegabytes());
-    Log::Info(Device::OperatingSystem());
-    Log::Info(rule);
+void PendingVersion() {
+    StoredSettings::SetInt("IsPendingVersion",
+                           StoredSettings::GetInt("IsPendingVersion") == 1 ? 0 : 1);
+    Log::Info(Truth(StoredSettings::GetInt("IsPendingVersion") == 1));
+}
+
+void CombineServer() {
+    LoginManager::SetSkipPlateform(!LoginManager::skipPlateform());
+    const std::string value = Truth(LoginManager::skipPlateform());
+    Log::Error("合服测试登录 开关：{0}", value);
+    Log::Info(value);
+}
+
+void Changep(const std::string& index) { AppSettings::SelectPlatform(ParseInt(index)); }
+
+// --- The hot-update scripts.
+
+void TestHotShowUI() {
+    const Handle<WindowBase> window = UIManager::Instance().OpenWindowReturnWin("TestWindow");
+    if (!window) {
+        throw Error("The window TestWindow did not open");
+    }
+    window->DynamicCall({"234", "sad"});
+}
+
+void TestHotFinishUI() {
+    const Handle<WindowBase> window = UIManager::Instance().FindWindow("TestWindow");
+    if (!window) {
+        throw Error("The window TestWindow is not open");
+    }
+    window->FinishWindow();
+}
+
+// --- Scenes, battles and dialogs.
+
+void LoadSceneByName(const std::string& sceneName) {
+    Scenes::Load(sceneName, AssetBundleManager::SceneContent(sceneName));
+}
+
+Task<> EnterBattleScene(SceneDirector::SceneId scene) {
+    co_await SceneDirector::Instance().EnterScene(scene, false);
+    Log::Info("666");
+}
+
+Task<> LoadBr() {
+    if (!SceneDirector::Instance().IsInGameplayScene()) {
+        Log::Error("请先进入战斗场景!");
+        co_return;
+    }
+    const Ref<TextAsset> file = AC_Battle::GetAsset<TextAsset>(AC_Battle::Items::TestRecord);
+    if (!file) {
+        throw Error("The battle catalogue has no TestRecord");
+    }
+    co_await UIUtils::PlayBattleRecordAsTest(Decode<wire::BattleRecord>(file->bytes));
+}
+
+Task<> DialogList(std::string text) {
+    for (const int id : Numbers(text)) {
+        const Ref<DialogDefine> row = TabtoyLoaderExtension::ToDialogDefine(id);
+        if (!row) {
+            throw Error(Format("There is no dialog {0}", id));
+        }
+        Log::Info(Dump(*row));
+        co_await UIUtils::ShowDialog(id);
+    }
+}
+
+void DialogArg(const std::string& text) {
+    List<int> numbers = Numbers(text);
+    const int id = numbers[0];
+    numbers.RemoveAt(0);
+    UIUtils::ShowDialog(id, 0, numbers.Select([](int n) { return std::to_string(n); }));
+}
+
+// The tutorial's battles are asked for outside a battle.
+bool TutorialBattleRefused() {
+    if (SceneDirector::Instance().IsInGameplayScene()) {
+        Log::Error("请在登陆界面执行此命令");
+        return true;
+    }
+    return false;
+}
+
+Task<> Bt4() {
+    if (TutorialBattleRefused()) {
+        co_return;
+    }
+    co_await SceneDirector::Instance().EnterScene(SceneDirector::SceneId::GuideMap, true);
+    // TODO(tutorial): play the scripted introduction's first scene on its map, and wait for it.
+    Log::Info("ToGuideScene_1");
 }
 
 void ServerTimeCommand(const std::string& text) {
@@ -118,58 +257,37 @@ void ServerTimeCommand(const std::string& text) {
     Log::Info(line);
 }
 
-// -- Switches and stored settings.
-
-void UninstallConsole() { DebugConsole::GetInstance().UninstallConsole(); }
-
-void PendingVersion() {
-    StoredSettings::SetInt("IsPendingVersion",
-                           StoredSettings::GetInt("IsPendingVersion") == 1 ? 0 : 1);
-    Log::Info(Truth(StoredSettings::GetInt("IsPendingVersion") == 1));
+void DebugDeviceInfo() {
+    const std::string rule(38, '-');
+    Log::Info(rule);
+    Log::Info(Device::Model());
+    Log::Info(Device::Name());
+    // The engine tells handhelds, consoles and desktops apart; this client runs on a desktop.
+    Log::Info("Desktop");
+    Log::Info("{0}", GraphicsDevice::Current().memoryMegabytes);
+    Log::Info("{0}", GraphicsDevice::Current().supportedRenderTargetCount);
+    Log::Info("{0}", Device::MemoryMegabytes());
+    Log::Info(Device::OperatingSystem());
+    Log::Info(rule);
 }
 
-void CombineServer() {
-    LoginManager::SetSkipPlateform(!LoginManager::skipPlateform());
-    const std::string value = Truth(LoginManager::skipPlateform());
-    Log::Error("合服测试登录 开关：{0}", value);
-    Log::Info(value);
-}
-
-void Changep(const std::string& index) {
-    const int parsed = ParseInt(index);
-    if (parsed < 0 || parsed >= AppSettings::Value().AllPlatforms.Count()) {
-        throw Error(Format("There is no platform {0}", parsed));
-    }
-    AppSettings::SelectPlatform(parsed);
-}
-
-void ChangePlatform(const std::string& index) {
-    const int parsed = IntOrZero(index);
-    Changep(std::to_string(parsed));
-    Log::Info("set platform {0} enable!", parsed);
-}
+void DebugLanguage() { LanguageManager::debugMod() = !LanguageManager::debugMod(); }
 
 void Hfr() { Time::SetTargetFrameRate(Time::TargetFrameRate() == 60 ? 30 : 60); }
 
-void ResetFirstOpen() {
-    const Handle<PlayerManager> player = FindManager<PlayerManager>();
-    if (!player || !player->mPlayerData()) {
-        throw Error("There is no lord before the login");
+void BloomWindow() {
+    if (const auto window = UIManager::Instance().OpenWindow<BloomDebugWindow>(Unmasked)) {
+        window->Show();
     }
-    const std::int64_t id = player->mPlayerData()->id;
-    StoredSettings::SetInt(Format("LastAutoShowFirstActivityWindowTime_{0}", id), 0);
-    StoredSettings::SetInt(Format("1LastAutoShowFirstChargeWindowTime_{0}", id), 0);
 }
 
-// -- GM shortcuts.
+// --- GM shortcuts and goods.
 
 void AddRes() {
     for (int type = 10; type <= 16; ++type) {
         Run(Format("gm addres {0} 10000000", type));
     }
 }
-
-void Build(const std::string& level) { Run(Format("gm buildlv 0 {0}", ParseInt(level))); }
 
 Task<> Vip(std::string code) {
     // A player's build has no code, and refuses every one.
@@ -181,7 +299,7 @@ Task<> Vip(std::string code) {
     int sent = 0;
     for (const Ref<ItemDefine>& row : List(TabtoyLoader::Config().Item)) {
         Run(Format("gm additem {0} {1}", row->id, row->addedMax > 500 ? row->addedMax : 10));
-        if (++sent % GmWaitFrames == 0) {
+        if (++sent % VipBatch == 0) {
             co_await Wait::NextFrame();
         }
     }
@@ -202,7 +320,7 @@ Task<> BuildTreasure() {
     }
 }
 
-// -- The tutorial.
+// --- The tutorial, the city and the arena.
 
 Task<> Guide(std::string text) {
     const int id = IntOrZero(text);
@@ -217,7 +335,7 @@ Task<> CloseFunc(std::string text) {
     const int id = ParseInt(text);
     const std::int64_t mask = Manager<GuideManager>().eventId;
     Log::Info("eventId = {0}", mask);
-    const std::int64_t bit = static_cast<std::int64_t>(std::uint64_t{1} << (id & 63));
+    const auto bit = static_cast<std::int64_t>(std::uint64_t{1} << (id & 63));
     const std::int64_t temp = mask & bit;
     const std::int64_t saved = temp > 0 ? mask - bit : mask;
     Log::Info("eventId = {0} ; saveID = {1}  temp = {2} ; {3}", mask, saved, bit, temp);
@@ -225,15 +343,93 @@ Task<> CloseFunc(std::string text) {
                         wire::SC_SaveEventNewPlayer::Type.msgId);
 }
 
-Task<> OpenFunc(std::string text) {
+// A function's id, or the error that asks for one.
+std::optional<int> FunctionId(std::string_view text) {
     const int id = IntOrZero(text);
     if (id < 1) {
         Log::Error("输入正确功能Id");
-        co_return;
+        return std::nullopt;
     }
-    if (co_await Manager<GuideManager>().EventGuide(id)) {
+    return id;
+}
+
+Task<> OpenFunc(std::string text) {
+    const std::optional<int> id = FunctionId(text);
+    if (id && co_await Manager<GuideManager>().EventGuide(*id)) {
         Log::Info("Success");
     }
+}
+
+Task<> OpenGuide(std::string text) {
+    const std::optional<int> id = FunctionId(text);
+    if (!id) {
+        co_return;
+    }
+    const Ref<CityBtnUnlockData> row = TabtoyLoaderExtension::ToCityBtnUnlockData(*id);
+    if (!row) {
+        throw Error(Format("There is no button unlock {0}", *id));
+    }
+    co_await BtnUnlockController::Instance()->ExcuteGuideBtnUnlock(row);
+    Log::Info("Success");
+}
+
+Task<> OpenGuideId(std::string text) {
+    if (const std::optional<int> id = FunctionId(text)) {
+        co_await BtnUnlockController::Instance()->ExcuteGuideBtnUnlock(*id);
+        Log::Info("Success");
+    }
+}
+
+Task<> StartGuideStep(std::string guideId, std::string stepId) {
+    const int type = ParseInt(guideId);
+    if (stepId.empty()) {
+        co_await UIUtils::StartGuideByType(type);
+    } else {
+        co_await UIUtils::StartGuideByTypeAndStepId(type, ParseInt(stepId));
+    }
+}
+
+Task<> PvpRank(std::string text) {
+    const int rank = IntOrZero(text);
+    if (rank < 1) {
+        Log::Error("输入正确名次");
+        co_return;
+    }
+    int& times = DebugConsoleSetup::Times();
+    if (++times >= PvpRankLimit) {
+        times = 0;
+        co_return;
+    }
+    const Ref<wire::SC_OpenPvpPanel> panel = co_await UIUtils::RequestPvpPanel();
+    if (!panel) {
+        co_return;
+    }
+    if (panel->targets.Exists([&](const auto& target) { return target->rank == rank; })) {
+        DebugConsoleSetup::Times() = 0;
+        co_return;
+    }
+    // Not waited for: each request is a run of its own.
+    PvpRank(std::move(text));
+}
+
+Task<> GetAntiInfo() {
+    const PlatformApi::GetAntiInfo::Output reply =
+        co_await PlatformInterface::GetAntiInfo(Account()->UserId);
+    const PlatformApi::GetAntiInfo::AntiInfo& info = reply.antiInfo;
+    PropertyStr text = PropertyStr("retCode", reply.retCode).And("retDes", reply.retDes);
+    if (info.antiTouristsInfo) {
+        text = text.And("touristsEnable", info.antiTouristsInfo->touristsEnable)
+                   .And("isTourists", info.antiTouristsInfo->isTourists);
+    }
+    if (info.antiUnderageInfo) {
+        text = text.And("underageEnable", info.antiUnderageInfo->underageEnable)
+                   .And("isBindIdCard", info.antiUnderageInfo->isBindIdCard)
+                   .And("userId", info.antiUnderageInfo->userId);
+    }
+    if (info.antiPayInfo) {
+        text = text.And("payAgeFlag", info.antiPayInfo->payAgeFlag);
+    }
+    LogSelfExtension::LogSelf(text.ToString());
 }
 
 Task<> PlaceBuildings(std::string pairs) {
@@ -257,7 +453,23 @@ Task<> JumpGuide() {
     }
 }
 
-// -- The tables of commands.
+void ResetFirstOpen() {
+    const Handle<PlayerManager> player = FindManager<PlayerManager>();
+    if (!player || !player->mPlayerData()) {
+        throw Error("There is no lord before the login");
+    }
+    const std::int64_t id = player->mPlayerData()->id;
+    StoredSettings::SetInt(Format("LastAutoShowFirstActivityWindowTime_{0}", id), 0);
+    StoredSettings::SetInt(Format("1LastAutoShowFirstChargeWindowTime_{0}", id), 0);
+}
+
+void ChangePlatform(const std::string& guideId) {
+    const int index = IntOrZero(guideId);
+    AppSettings::SelectPlatform(index);
+    Log::Info("set platform {0} enable!", index);
+}
+
+// --- The table's rows.
 
 ConsoleCommand Plain(std::string name, std::string info, bool preset, void (*run)()) {
     return {
@@ -291,6 +503,14 @@ ConsoleCommand AsyncText(std::string name, std::string info, bool listString,
             [run](const List<std::string>& words) { run(words[0]); }};
 }
 
+ConsoleCommand SceneSwitch(std::string name, std::string info, SceneDirector::SceneId scene) {
+    return {
+        std::move(name), {std::move(info), true, false}, 0, 0, [scene](const List<std::string>&) {
+            EnterBattleScene(scene);
+        }};
+}
+
+// A preset button that runs one fixed line.
 ConsoleCommand Line(std::string name, std::string info, std::string line) {
     return {std::move(name),
             {std::move(info), true, false},
@@ -299,35 +519,110 @@ ConsoleCommand Line(std::string name, std::string info, std::string line) {
             [line = std::move(line)](const List<std::string>&) { Run(line); }};
 }
 
+ConsoleCommand GraphicLevelSwitch(std::string name, std::string info, GraphicLevel level) {
+    return {
+        std::move(name), {std::move(info), true, false}, 0, 0, [level](const List<std::string>&) {
+            GameSettingManager::GetInstance().SetGraphic(level);
+        }};
+}
+
+// The tutorial's battles, each refused in a battle scene.
+ConsoleCommand TutorialBattle(std::string name, std::string info, Task<> (*play)()) {
+    return {
+        std::move(name), {std::move(info), true, false}, 0, 0, [play](const List<std::string>&) {
+            if (!TutorialBattleRefused()) {
+                play();
+            }
+        }};
+}
+
+void CallScript(std::string_view type, std::string_view method, const List<Any>& arguments = {}) {
+    ScriptHost::Invoke(type, method, arguments);
+}
+
 }  // namespace
 
 const List<ConsoleCommand>& DebugConsoleSetup::Commands() {
+    using SceneId = SceneDirector::SceneId;
     static const List<ConsoleCommand> commands{
+        // The first group: what the client is, its switches, scenes, battles, dialogs and goods.
         Plain("UserId", "UserId", true, UserId),
         Plain("HighFPS", "60帧", true, [] { Time::SetTargetFrameRate(60); }),
+        Plain("TestHotConfig", "测试热更配置", true, [] { CallScript("hot.HotApp", "TestJson"); }),
+        Plain("TestHotMessage", "测试热更协议", true, [] { CallScript("hot.HotApp", "TestMes"); }),
+        Plain("TestHotShowUI", "测试热更界面", true, TestHotShowUI),
+        Plain("TestHotFinishUI", "关闭热更界面", true, TestHotFinishUI),
+        Plain("PrintNotInitCompleted", "NotInitManager", true, GameDocument::PrintNotInitCompleted),
+        Plain("TestBake", "测试Bake", true, TestBake),
         Plain("DeleteSettingData", "DeleteSettingData", true, [] { StoredSettings::DeleteAll(); }),
-        Plain("UninstallConsole", "关闭console", true, UninstallConsole),
+        Plain("UninstallConsole", "关闭console", true,
+              [] { DebugConsole::GetInstance().UninstallConsole(); }),
         Plain("pending_version", "灰度测试开关", true, PendingVersion),
         Plain("CombineServer", "合服测试登录", true, CombineServer),
+        WithText("ab", "查看某ab包状态", false, Ab),
+        WithText("br", "查看录像", false,
+                 [](const std::string& recordName) { UIUtils::PlayBattleRecord(recordName); }),
+        Plain("bl", "当前ab包", false, Bl),
         Plain("ccp", "断线评估测试", false,
               [] {
                   Log::Info(
                       Truth(ServerConnector::GameSvrConnector().AddAndEstimateShouldReconnect()));
               }),
+        WithText("sd", "打开七日目标", false,
+                 [](const std::string& d) { UIUtils::OpenWeeklyGoalWindowByDay(ParseInt(d)); }),
         Plain("netclose", "断线", true, [] { ServerConnector::Close(); }),
+        Plain("netconnect", "重连", true,
+              [] { ServerConnector::GameSvrConnector().StartConnect(); }),
         Plain("resetcg", "重置cg", true, [] { StoredSettings::SetInt("r47_cg", 0); }),
+        AsyncText("dialoglist", "测试对话", true, DialogList),
+        WithText("dialogarg", "测试对话", true, DialogArg),
         WithText("changep", "切换平台 <index>", false, Changep),
         Plain("bconf", "打包配置", true, Bconf),
         Plain("svr", "服务器状态", true, Svr),
         Plain("device", "打印设备信息", true, DeviceSummary),
-        Plain("sysinfo", "sysinfo", false, Sysinfo),
         AsyncText("gm", "gm命令", true, DebugConsoleSetup::gm),
+        WithText("hot", "热更新的命令", true,
+                 [](const std::string& cmd) {
+                     CallScript("hot.HotTestInvoke", "HotCmd", {ToAny(cmd)});
+                 }),
+        WithText("scene", "切换场景 <sceneName>", false, LoadSceneByName),
+        SceneSwitch("gameplay1", "战斗场景常规", SceneId::Gameplay3D),
+        SceneSwitch("gameplay2", "战斗场景雪地", SceneId::GameplaySnow),
+        SceneSwitch("gameplay3", "战斗场景沙漠", SceneId::Gameplay_shachang),
+        Async("loadbr", "加载战斗录像", true, LoadBr),
+        Plain("resetb", "重置战场", true, UIUtils::ResetBattle),
         AsyncText("guide", "新手引导（guide）", false, Guide),
         AsyncText("vip", "物品英雄小兵全开(VIP)", false, Vip),
         Plain("addres", "增加资源", true, AddRes),
         Plain("blogin", "重新登陆", true, [] { LoginManager::Logout(); }),
-        WithText("build", "所有设置为x级", false, Build),
+        WithText(
+            "build", "所有设置为x级", false,
+            [](const std::string& level) { Run(Format("gm buildlv 0 {0}", ParseInt(level))); }),
+
+        // The second group: the battle's view, graphics, scenes, the tutorial, the city and the
+        // account.
+        Plain("shake", "战斗相机震动", false,
+              [] {
+                  Log::Info("ShakeC");
+                  UIUtils::ShakeBattleCamera();
+              }),
+        Plain("bloom", "激活/消除Bloom特效", false,
+              [] { BloomBhv::SetIsEnable(!BloomBhv::IsEnable()); }),
+        Plain("scd", "激活/消除ScreenCopyDebug", false, UIUtils::FlipBattleScreenCopy),
+        Plain("bw", "打开bloom调节窗口", false, BloomWindow),
         Plain("hfr", "高/低帧率模式切换", false, Hfr),
+        Plain("weather", "随机天气", true, UIUtils::RedrawBattleGraphics),
+        GraphicLevelSwitch("hvb", "高配战斗", GraphicLevel::High),
+        GraphicLevelSwitch("mvb", "中配战斗", GraphicLevel::Middle),
+        GraphicLevelSwitch("lvb", "低配战斗", GraphicLevel::Low),
+        TutorialBattle("bt", "战斗引导",
+                       [] { return UIUtils::PlayTutorialBattle("", "", nullptr); }),
+        TutorialBattle("bt1", "战斗引导1",
+                       [] { return UIUtils::PlayFirstTutorialBattle(nullptr); }),
+        TutorialBattle("bt2", "战斗引导赵云",
+                       [] { return UIUtils::PlayResourceTutorialBattle(nullptr); }),
+        Async("bt4", "新手场景", true, Bt4),
+        Plain("scopyd", "ScreenCopyDebug", false, UIUtils::FlipBattleScreenCopy),
         Line("BuildLv10", "建筑10级", "gm buildlv 0 10"),
         Line("AddSold10000", "增加士兵10000", "gm addsold 10000"),
         Line("AddAllHero", "增加英雄", "gm autoteam 1"),
@@ -340,17 +635,35 @@ const List<ConsoleCommand>& DebugConsoleSetup::Commands() {
         Async("JumpGuide", "跳过新手引导", true, JumpGuide),
         Line("COmpleteCurrentQuests", "完成当前任务", "gm quests"),
         Async("BuildTreasure", "锻造神兵材料", true, BuildTreasure),
+        Plain("EnterGuideScene", "进入剧情场景", true,
+              [] { SceneDirector::Instance().EnterScene(SceneId::GuideMap, true); }),
         AsyncText("openfunc", "开启功能", false, OpenFunc),
+        AsyncText("openguide", "红", false, OpenGuide),
+        AsyncText("openguideid", "红", false, OpenGuideId),
+        AsyncText("pvprank", "pvprank", false, PvpRank),
         WithText("servertime", "servertime", false, ServerTimeCommand),
+        Async("GetAntiInfo", "查防沉迷", true, GetAntiInfo),
         AsyncText("closefunc", "关闭功能", false, CloseFunc),
+        {"startguidestep",
+         {"关闭功能", false, false},
+         2,
+         2,
+         [](const List<std::string>& words) {
+             StartGuideStep(words[0], words.Count() > 1 ? words[1] : std::string());
+         }},
+        WithText("startguide", "关闭功能", false,
+                 [](const std::string& guideId) { UIUtils::StartGuideByType(ParseInt(guideId)); }),
+        Plain("debugLanguage", "多语言调试", true, DebugLanguage),
         Async("UnlockBuildTest", "解锁test", true,
               [] { return PlaceBuildings("119:1016|120:1017|121:1018|122:1019"); }),
         {"resetfirstopen",
          {"重置第一次打开页面", false, true},
          0,
-         1,
+         0,
          [](const List<std::string>&) { ResetFirstOpen(); }},
         WithText("changeplatform", "切换平台", true, ChangePlatform),
+        Plain("EnterHeroesWarMap", "跨服测试地图", true,
+              [] { SceneDirector::Instance().EnterScene(std::string("VantorWarMap"), true); }),
         Plain("DebugDeviceInfo", "DebugDeviceInfo", true, DebugDeviceInfo),
     };
     return commands;

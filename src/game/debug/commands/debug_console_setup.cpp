@@ -2,7 +2,9 @@
 
 #include "app/app_settings.h"
 #include "app/build_config.h"
+#include "game/common/signals.h"
 #include "game/debug/build_settings.h"
+#include "game/debug/console/console_log.h"
 #include "game/debug/console/debug_console_remote.h"
 #include "game/debug/console/network_flow_watcher.h"
 #include "game/debug/console/overlays.h"
@@ -14,6 +16,8 @@ namespace {
 
 struct StartUp {
     bool done = false;
+    bool listening = false;
+    int times = 0;
 };
 
 bool& StartUpDone() { return AppState<StartUp>().done; }
@@ -27,6 +31,7 @@ void DebugConsoleSetup::Init() {
             host.AddConsoleComponent(New<ServerStateDisplay>());
             host.AddConsoleComponent(New<AssetSourceIndicator>());
             host.AddConsoleComponent(New<ConsoleRemoteDeviceInfo>());
+            host.AddConsoleComponent(New<DisplayGameplayMaterialCount>());
             NetworkFlowWatcher::Init();
             // A console that the link switched on after the start-up gets its platforms too.
             if (StartUpDone()) {
@@ -36,8 +41,15 @@ void DebugConsoleSetup::Init() {
             Log::Info(config ? config->ToString() : std::string("no build configuration"));
         },
         [](DebugConsole&) { DebugConsoleRemote::Uninstall(); });
+    // The soldiers' dump, and whatever else writes to the tags' panel.
+    if (!std::exchange(AppState<StartUp>().listening, true)) {
+        signals::consoleText.Listen(Unowned(
+            [](const std::string& text, const std::string& tag) { ConsoleLog::Show(text, tag); }));
+    }
     DebugConsoleRemote::Connect(std::string(DebugBuildSettings::RemoteConsoleAddress), "r47");
 }
+
+int& DebugConsoleSetup::Times() { return AppState<StartUp>().times; }
 
 void DebugConsoleSetup::RegisterServer() {
     Log::Info("DebugConsoleSetup RegisterServer");

@@ -115,20 +115,13 @@ int DebugConsole::FontSize() {
 void DebugConsole::ExecuteCommand(std::string_view command) {
     DebugConsole& host = GetInstance();
     const std::size_t blank = command.find(' ');
-    std::string line(command);
     if (blank != std::string_view::npos &&
         host.listStrCmds_.Contains(std::string(command.substr(0, blank)))) {
         // The rest of the line is one word, as it stands, quotes and all.
-        ConsoleCommand const* found = host.logConsole_->Find(command.substr(0, blank));
-        if (found) {
-            const auto run = found->run;
-            const std::string name = found->name;
-            const List<std::string> words{std::string(command.substr(blank + 1))};
-            Guard(name, [&] { run(words); });
-            return;
-        }
+        host.logConsole_->Run(command.substr(0, blank), {std::string(command.substr(blank + 1))});
+        return;
     }
-    host.logConsole_->Run(line);
+    host.logConsole_->Run(command);
 }
 
 void DebugConsole::Awake() { logConsole_ = New<LogConsole>(); }

@@ -31,6 +31,8 @@ struct Link {
 
 struct LinkState {
     std::shared_ptr<Link> link = std::make_shared<Link>();
+    // The attempt asked for while another waited: made once that one has ended without a login.
+    std::optional<std::pair<std::string, std::string>> pending;
     std::thread attempt;
     Ref<BackgroundWork> work;
 
@@ -117,6 +119,11 @@ void Attempt(std::shared_ptr<Link> link, std::string ip, std::string appName,
     }
     socket.reset();
     link->attempting = false;
+    Post([] {
+        if (auto next = std::exchange(State().pending, std::nullopt)) {
+            DebugConsoleRemote::Connect(std::move(next->first), std::move(next->second));
+        }
+    });
     work->Finish();
 }
 
@@ -143,8 +150,11 @@ void DebugConsoleRemote::Connect(std::string ip, std::string appName) {
     LinkState& state = State();
     const std::shared_ptr<Link> link = state.link;
     // A build without its constant, or no address: nothing is tried.
-    if (ip.empty() || DebugBuildSettings::RemoteConsoleLogin.empty() || link->enabled ||
-        link->attempting) {
+    if (ip.empty() || DebugBuildSettings::RemoteConsoleLogin.empty() || link->enabled) {
+        return;
+    }
+    if (link->attempting) {
+        state.pending.emplace(std::move(ip), std::move(appName));
         return;
     }
     Log::Info("RemoteDebugConsoleSetup start");
@@ -185,7 +195,9 @@ void DebugConsoleRemote::SendLog(std::string log) {
 }
 
 bool DebugConsoleRemote::Enabled() { return State().link->enabled; }
-bool DebugConsoleRemote::Attempting() { return State().link->attempting; }
+bool DebugConsoleRemote::Attempting() {
+    return State().link->attempting || State().pending.has_value();
+}
 
 std::string DebugConsoleRemote::LaunchTime() {
     const std::shared_ptr<Link> link = State().link;

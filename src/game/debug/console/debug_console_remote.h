@@ -3,7 +3,7 @@
 // both share switches the console on. Without an address, or in a build without the constant, no
 // attempt is made. Each attempt runs on a thread of its own and hands its outcome to the main
 // thread; it takes its answer only from the address that it wrote to, and closes its socket unless
-// it enabled the link. An attempt asked for while another waits is not made.
+// it enabled the link. An attempt asked for while another waits is made once that one has failed.
 #pragma once
 
 #include "game/debug/console/debug_console.h"

@@ -74,20 +74,26 @@ void LogConsole::Run(std::string_view line) {
     if (words.IsEmpty()) {
         return;
     }
-    const ConsoleCommand* command = Find(words[0]);
+    const std::string name = words[0];
+    words.RemoveAt(0);
+    Run(name, std::move(words));
+}
+
+void LogConsole::Run(std::string_view name, List<std::string> words) {
+    const ConsoleCommand* command = Find(name);
     if (!command) {
-        Log::Warning("Unknown command: {0}", words[0]);
+        Log::Warning("Unknown command: {0}", name);
         return;
     }
-    words.RemoveAt(0);
     if (words.Count() < command->minArguments || words.Count() > command->maxArguments) {
-        Log::Warning("{0} takes {1} argument(s): {2}", command->name, command->maxArguments, line);
+        Log::Warning("{0} takes {1} argument(s), not {2}", command->name, command->maxArguments,
+                     words.Count());
         return;
     }
     // Copied: a command may register others, or run the console's own lines.
     const auto run = command->run;
-    const std::string name = command->name;
-    Guard(name, [&] { run(words); });
+    const std::string commandName = command->name;
+    Guard(commandName, [&] { run(words); });
 }
 
 void LogConsole::Add(LogLevel level, std::string_view text) {

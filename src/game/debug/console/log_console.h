@@ -38,6 +38,8 @@ public:
     // Splits the line into words, a stretch in double quotes being one, and runs its command;
     // refuses an unknown name or a wrong number of words with a warning of its own.
     void Run(std::string_view line);
+    // Runs the command of that name with these words.
+    void Run(std::string_view name, List<std::string> words);
     static List<std::string> Words(std::string_view line);
 
     void Add(LogLevel level, std::string_view text);

@@ -3,6 +3,7 @@
 #include "app/app_settings.h"
 #include "core/date_time_utils.h"
 #include "engine/scene/time.h"
+#include "game/common/faces/battle.h"
 #include "game/debug/console/gui_helper.h"
 #include "net/ping_processor.h"
 #include "net/server_connector.h"
@@ -75,6 +76,14 @@ std::string ServerStateDisplay::Text() {
 void ServerStateDisplay::OnGUIDrawing() {
     GUIHelper::PrintShadowedText(Text(),
                                  GUIHelper::RatioRect(0.35446143F, 0.9574625F, 0.5F, 0.06330022F));
+}
+
+void DisplayGameplayMaterialCount::OnGUIDrawing() {
+    if (const std::optional<int> count = UIUtils::BattleMaterialCount()) {
+        GUIHelper::PrintShadowedText(
+            Format("materials -> ui: {0} anim:{1}", *count, *count),
+            GUIHelper::RatioRect(0.12054461F, 0.9274625F, 0.5F, 0.06330022F));
+    }
 }
 
 }  // namespace r47

@@ -53,4 +53,12 @@ public:
     static std::string Text();
 };
 
+// "materials -> ui: {0} anim:{1}" while a battle runs: the materials that its presentation's pool
+// holds, which serves its interface and its animations alike. Nothing outside a battle.
+class DisplayGameplayMaterialCount : public ConsoleComponent {
+public:
+    std::string ComponentName() const override { return "DisplayGameplayMaterialCount"; }
+    void OnGUIDrawing() override;
+};
+
 }  // namespace r47
