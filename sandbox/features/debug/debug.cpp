@@ -1,6 +1,7 @@
 // The GM commands of the stand-in server: "addres TYPE COUNT" and "additem ID COUNT" give the lord
-// that much, as the server's pushes bring it; the other texts that the console's shortcuts send
-// are acknowledged and change nothing here. A text that it does not know is answered "unknown".
+// that much, as the server's pushes bring it, and "msg TEXT" pushes the text back for display; the
+// other texts that the console's shortcuts send are acknowledged and change nothing here. A text
+// that it does not know is answered "unknown".
 #include "net/wire/debug.h"
 
 #include "base/strings.h"
@@ -17,6 +18,10 @@ std::string Carry(Session& session, const std::string& text) {
     const List<std::string> words = Split(text, ' ');
     if (words.IsEmpty()) {
         return "unknown";
+    }
+    if (words[0] == "msg" && words.Count() > 1) {
+        session.Push(wire::SC_GMmsg{.info = text.substr(text.find(' ') + 1)});
+        return "ok";
     }
     if ((words[0] == "addres" || words[0] == "additem") && words.Count() == 3) {
         const std::optional<int> id = TryParseInt(words[1]);

@@ -238,6 +238,17 @@ TEST_F(RemoteLogin, ARightAnswerSetsTheConsoleUpAndAWrongOneLeavesItOff) {
     }
 }
 
+TEST_F(RemoteLogin, AnAttemptAskedForWhileAnotherWaitsIsMadeOnceThatOneFails) {
+    const sandbox::StandInRemoteConsole wrong(false);
+    const sandbox::StandInRemoteConsole right(true);
+    DebugConsoleRemote::Connect(wrong.Address(), "r47");
+    DebugConsoleRemote::Connect(right.Address(), "r47");
+    Settle();
+    EXPECT_TRUE(DebugConsoleRemote::Enabled());
+    EXPECT_EQ(wrong.Received().Count(), 1);
+    EXPECT_EQ(right.Received().Count(), 1);
+}
+
 TEST_F(RemoteLogin, NoAddressMakesNoAttempt) {
     DebugConsoleRemote::Connect("", "r47");
     EXPECT_FALSE(DebugConsoleRemote::Attempting());

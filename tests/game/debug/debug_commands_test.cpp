@@ -1,0 +1,210 @@
+// The game's debug commands: what they send to the server, in which order and frame, what they
+// refuse, and what they write to the log.
+#include "config/tabtoy_loader.h"
+#include "core/components/bloom_bhv.h"
+#include "devtools/drive/pilot.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/toggle.h"
+#include "game/common/player/player_manager.h"
+#include "game/common/tutorial/guide_manager.h"
+#include "game/debug/build_settings.h"
+#include "game/debug/commands/debug_console_setup.h"
+#include "game/debug/console/console_log.h"
+#include "game/debug/windows/bloom_debug_window.h"
+#include "net/wire/debug.h"
+#include "net/wire/tutorial.h"
+#include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace r47 {
+namespace {
+
+struct Commands : GameTest {
+    Commands() {
+        Enter<PlayerManager, GuideManager>();
+        DebugConsole::Init(
+            [](DebugConsole& host) { host.RegisterCommands(DebugConsoleSetup::Commands()); });
+        DebugConsole::GetInstance().SetupConsole();
+    }
+
+    static List<std::string> GmTexts() {
+        return Sent<wire::CS_GmCommand>().Select(
+            [](const Ref<wire::CS_GmCommand>& message) { return message->cmd; });
+    }
+
+    static const List<std::pair<std::string, std::string>>& Buttons() {
+        return DebugConsole::GetInstance()
+            .GetConsoleComponent<MainMenuTrigger>()
+            ->MainMenu->GetConsoleComponent<CommandButtonPanel>()
+            ->Commands();
+    }
+};
+
+TEST_F(Commands, ShortcutsSendTheirGmTextsInOrder) {
+    const List<std::pair<std::string, List<std::string>>> cases{
+        {"addres",
+         {"addres 10 10000000", "addres 11 10000000", "addres 12 10000000", "addres 13 10000000",
+          "addres 14 10000000", "addres 15 10000000", "addres 16 10000000"}},
+        {"build 20", {"buildlv 0 20"}},
+        {"BuildLv10", {"buildlv 0 10"}},
+        {"WarTowerAutoFightAndAddSoldier", {"autoteam 1", "prison wtgo"}},
+        {"COmpleteCurrentQuests", {"quests"}},
+        {"gm additem 2101  3", {"additem 2101  3"}},
+    };
+    for (const auto& [line, texts] : cases) {
+        const int before = GmTexts().Count();
+        DebugConsole::ExecuteCommand(line);
+        EXPECT_EQ(GmTexts().GetRange(before, GmTexts().Count() - before), texts) << line;
+    }
+}
+
+TEST_F(Commands, AGmCommandLogsTheReplysTypeAndAnOverriddenWaitItsFailure) {
+    DebugConsole::ExecuteCommand("gm buildlv 0 10");
+    DebugConsole::ExecuteCommand("gm quests");
+    Settle();
+    Pilot::Step(2);
+    EXPECT_TRUE(TestLog::Has(LogLevel::Info, "SC_GmCommand"));
+    EXPECT_TRUE(TestLog::Lines(LogLevel::Info).Exists([](const std::string& line) {
+        return Contains(line, "Override") || Contains(line, "override");
+    }));
+}
+
+TEST_F(Commands, PresetButtonsStandInDeclarationOrderAndGmIsNoneButTakesItsWholeLine) {
+    const List<std::pair<std::string, std::string>>& buttons = Buttons();
+    ASSERT_GE(buttons.Count(), 5);
+    EXPECT_EQ(buttons[0], (std::pair<std::string, std::string>{"UserId", "UserId"}));
+    EXPECT_EQ(buttons[1], (std::pair<std::string, std::string>{"HighFPS", "60帧"}));
+    EXPECT_EQ(buttons.Last(),
+              (std::pair<std::string, std::string>{"DebugDeviceInfo", "DebugDeviceInfo"}));
+    EXPECT_FALSE(buttons.Exists([](const auto& button) { return button.first == "gm"; }));
+    // Every button runs its bare name, so no command with an argument has one.
+    for (const ConsoleCommand& command : DebugConsoleSetup::Commands()) {
+        if (command.item.IsPreset) {
+            EXPECT_EQ(command.minArguments, 0) << command.name;
+        }
+    }
+}
+
+TEST_F(Commands, VipRefusesAWrongCodeAndAsksForEveryItemAndResourceWithTheRightOne) {
+    DebugConsole::ExecuteCommand("vip 000000x");
+    Pilot::Step(3);
+    EXPECT_TRUE(GmTexts().IsEmpty());
+    if (DebugBuildSettings::VipCode.empty()) {
+        GTEST_SKIP() << "a build without the code refuses every one";
+    }
+    const List<Ref<ItemDefine>> items = List(TabtoyLoader::Config().Item);
+    ASSERT_GT(items.Count(), 10);
+    DebugConsole::ExecuteCommand(Format("vip {0}", DebugBuildSettings::VipCode));
+    Pilot::Step(items.Count() / 10 + 10);
+    const List<std::string> texts = GmTexts();
+    ASSERT_EQ(texts.Count(), items.Count() + 7);
+    for (int i = 0; i < items.Count(); ++i) {
+        const int limit = items[i]->addedMax;
+        EXPECT_EQ(texts[i], Format("additem {0} {1}", items[i]->id, limit > 500 ? limit : 10));
+    }
+    EXPECT_EQ(texts[items.Count()], "addres 10 10000");
+    EXPECT_EQ(texts.Last(), "addres 16 10000");
+}
+
+TEST_F(Commands, CloseFuncClearsTheEventsBitOnlyWhenItIsSetAndSendsTheMaskEither) {
+    for (const auto& [mask, line, saved] :
+         List<std::tuple<std::int64_t, std::string, std::int64_t>>{
+             {0b1000000 | 1, "closefunc 70", 1},
+             {1, "closefunc 70", 1},
+             {std::numeric_limits<std::int64_t>::min(), "closefunc 63",
+              std::numeric_limits<std::int64_t>::min()}}) {
+        Manager<GuideManager>().eventId = mask;
+        DebugConsole::ExecuteCommand(line);
+        ASSERT_FALSE(Sent<wire::CS_SaveEventNewPlayer>().IsEmpty()) << line;
+        EXPECT_EQ(Sent<wire::CS_SaveEventNewPlayer>().Last()->schedule, saved) << mask;
+    }
+}
+
+TEST_F(Commands, GuideSavesAGroupAndSendsNothingForZeroOrAWord) {
+    DebugConsole::ExecuteCommand("guide abc");
+    DebugConsole::ExecuteCommand("guide 0");
+    EXPECT_TRUE(Sent<wire::CS_SaveMustNewPlayer>().IsEmpty());
+    DebugConsole::ExecuteCommand("guide 10903");
+    ASSERT_EQ(Sent<wire::CS_SaveMustNewPlayer>().Count(), 1);
+    EXPECT_EQ(Sent<wire::CS_SaveMustNewPlayer>()[0]->schedule, 10903);
+}
+
+TEST_F(Commands, FunctionIdsAndRanksBelowOneAreRefusedWithTheirErrors) {
+    for (const auto& [line, error] :
+         List<std::pair<std::string, std::string>>{{"openfunc 0", "输入正确功能Id"},
+                                                   {"openguide x", "输入正确功能Id"},
+                                                   {"openguideid -3", "输入正确功能Id"},
+                                                   {"pvprank 0", "输入正确名次"}}) {
+        TestLog::ExpectError(error);
+        const int before = TestLog::Lines(LogLevel::Error).Count();
+        DebugConsole::ExecuteCommand(line);
+        EXPECT_EQ(TestLog::Lines(LogLevel::Error).Count(), before + 1) << line;
+        EXPECT_THAT(TestLog::Lines(LogLevel::Error).Last(), testing::HasSubstr(error)) << line;
+    }
+    EXPECT_EQ(DebugConsoleSetup::Times(), 0);
+}
+
+TEST_F(Commands, TheSwitchesFlipAndFlipBack) {
+    const bool bloom = BloomBhv::IsEnable();
+    DebugConsole::ExecuteCommand("bloom");
+    EXPECT_NE(BloomBhv::IsEnable(), bloom);
+    DebugConsole::ExecuteCommand("bloom");
+    EXPECT_EQ(BloomBhv::IsEnable(), bloom);
+    for (const auto& [rate, next] : List<std::pair<int, int>>{{45, 60}, {60, 30}, {30, 60}}) {
+        Time::SetTargetFrameRate(rate);
+        DebugConsole::ExecuteCommand("hfr");
+        EXPECT_EQ(Time::TargetFrameRate(), next) << rate;
+    }
+}
+
+TEST_F(Commands, DialogListRefusesAPartThatIsNoNumberBeforeShowingAnything) {
+    TestLog::ExpectError("is not a 32-bit integer");
+    DebugConsole::ExecuteCommand("dialoglist 101  102");
+    Pilot::Step(2);
+    EXPECT_FALSE(TestLog::Has(LogLevel::Info, "[101"));
+    EXPECT_FALSE(UIManager::Instance().FindWindow("DialogWindow"));
+}
+
+TEST_F(Commands, DeviceInfoWritesNineEntriesFramedByRules) {
+    const int before = TestLog::Lines(LogLevel::Info).Count();
+    DebugConsole::ExecuteCommand("DebugDeviceInfo");
+    const List<std::string> all = TestLog::Lines(LogLevel::Info);
+    const List<std::string> lines = all.GetRange(before, all.Count() - before);
+    ASSERT_EQ(lines.Count(), 9);
+    EXPECT_EQ(lines[0], std::string(38, '-'));
+    EXPECT_EQ(lines[8], std::string(38, '-'));
+}
+
+TEST(ConsoleLogPanel, ATagKeepsThePlaceOfItsFirstTextAndShowsItsLast) {
+    ConsoleLog panel;
+    panel.Log("one", "A");
+    panel.Log("two", "B");
+    panel.Log("three", "A");
+    EXPECT_EQ(panel.Text(), "log:\r\nA:three\r\nB:two\r\n");
+}
+
+struct BloomWindow : StageTest {};
+
+TEST_F(BloomWindow, ASliderWritesItsProfileTruncatingWholeNumbersAndShowsItsOwnValue) {
+    const Handle<BloomDebugWindow> window =
+        UIManager::Instance().OpenWindow<BloomDebugWindow>(Unmasked);
+    ASSERT_TRUE(window);
+    window->Show();
+    window->Show();
+    const int handlers = window->InterNum->onValueChanged.Count();
+    window->Show();
+    EXPECT_EQ(window->InterNum->onValueChanged.Count(), handlers);
+    window->InterNum->SetWholeNumbers(false);
+    window->InterNum->SetValue(2.7F);
+    EXPECT_EQ(window->Profile->InterNum, 2);
+    EXPECT_EQ(window->InterNumTest->Text(), "2.7");
+    window->IsSizeStar->SetOn(true);
+    EXPECT_EQ(window->Profile->Style, BloomBhv::Style::Star);
+    window->IsSizeStar->SetOn(false);
+    EXPECT_EQ(window->Profile->Style, BloomBhv::Style::Glow);
+}
+
+}  // namespace
+}  // namespace r47
