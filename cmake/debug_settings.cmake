@@ -42,6 +42,7 @@ set(R47_REMOTE_CONSOLE_LOGIN "7c1f0e2a9b4d4c6e8f3a5b7d9e1f2a4c6b8d0e2f4a6c8e0b2d
     CACHE STRING "The constant shared with the remote debug console, for its login")
 set(R47_VIP_CODE "271828" CACHE STRING "The code of the console's command vip")
 set(R47_TEST_URL "" CACHE STRING "The page that the console's command WebFull shows")
+string(TOUPPER "${CMAKE_BUILD_TYPE}" r47_build_type)
 r47_write_debug_settings(${CMAKE_BINARY_DIR}/generated/game/debug/build_settings.h
-  "${CMAKE_CXX_FLAGS}" "${R47_REMOTE_CONSOLE_ADDRESS}" "${R47_REMOTE_CONSOLE_LOGIN}"
+  "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${r47_build_type}}" "${R47_REMOTE_CONSOLE_ADDRESS}" "${R47_REMOTE_CONSOLE_LOGIN}"
   "${R47_VIP_CODE}" "${R47_TEST_URL}")
