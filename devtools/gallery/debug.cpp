@@ -9,8 +9,15 @@ namespace r47 {
 // Over the field of a battle, whose camera's bloom it tunes.
 R47_GALLERY_IN(Battle, BloomDebugWindow) {
     if (const Handle<BloomDebugWindow> window =
-            UIManager::Instance().OpenWindow<BloomDebugWindow>(Unmasked)) {
+            UIManager::Instance().OpenWindow<BloomDebugWindow>()) {
         window->Show();
+    }
+}
+
+// The scripts' window that the console's TestHotShowUI opens, with the texts that it hands it.
+R47_GALLERY_IN(City, TestWindow) {
+    if (const Handle<WindowBase> window = UIManager::Instance().OpenWindowReturnWin("TestWindow")) {
+        window->DynamicCall({"234", "sad"});
     }
 }
 

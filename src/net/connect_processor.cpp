@@ -135,11 +135,22 @@ Task<> GameSvrConnectProcessor::Reset() {
     co_await ReconnectOrGiveUp();
 }
 
+// The login message without what would let another sign in as the player: its token, the client's
+// secret and the push token are shown masked.
 std::string GameSvrConnectProcessor::ToString() const {
+    Ref<wire::CS_Login> shown;
+    if (verifyMsg_) {
+        shown = New<wire::CS_Login>(*verifyMsg_);
+        for (std::string* secret : {&shown->token, &shown->clientSecret, &shown->fcmtoken}) {
+            if (!secret->empty()) {
+                *secret = "***";
+            }
+        }
+    }
     return PropertyStr("IP", serverAddress_)
         .And("Port", port_)
         .And("IsValid", IsValid())
-        .And("VerifyMsg", AnyMessage(verifyMsg_))
+        .And("VerifyMsg", AnyMessage(shown))
         .And("State", serverState_);
 }
 

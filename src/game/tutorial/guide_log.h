@@ -16,6 +16,13 @@ void Line(std::string_view format, const Args&... args) {
 }
 
 template <class... Args>
+void Warning(std::string_view format, const Args&... args) {
+    if (Enabled()) {
+        Log::Warning("{0}", Format(format, args...));
+    }
+}
+
+template <class... Args>
 void Error(std::string_view format, const Args&... args) {
     if (Enabled()) {
         Log::Error("{0}", Format(format, args...));

@@ -13,10 +13,13 @@
 #include "game/debug/commands/debug_console_setup.h"
 #include "game/debug/console/console_log.h"
 #include "game/debug/windows/bloom_debug_window.h"
+#include "net/server_connector.h"
 #include "net/wire/debug.h"
+#include "net/wire/login.h"
 #include "net/wire/tutorial.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -175,6 +178,38 @@ TEST_F(Commands, DeviceInfoWritesNineEntriesFramedByRules) {
     ASSERT_EQ(lines.Count(), 9);
     EXPECT_EQ(lines[0], std::string(38, '-'));
     EXPECT_EQ(lines[8], std::string(38, '-'));
+}
+
+TEST_F(Commands, SvrDescribesTheServersWithoutTheLoginsTokenOrSecret) {
+    ServerConnector::GameSvrConnector().SetConnectInfo(
+        "127.0.0.1", 4100,
+        Share(wire::CS_Login{.userId = "demo", .token = "tok-5521", .clientSecret = "sec-7734"}),
+        nullptr);
+    DebugConsole::ExecuteCommand("svr");
+    const List<std::string> found =
+        TestLog::Lines(LogLevel::Info).Where([](const std::string& line) {
+            return line.starts_with("gameSvr IP = ");
+        });
+    ASSERT_EQ(found.Count(), 1);
+    EXPECT_THAT(found[0], testing::HasSubstr("IP = 127.0.0.1"));
+    EXPECT_THAT(found[0], testing::HasSubstr("demo"));
+    EXPECT_THAT(found[0], testing::Not(testing::HasSubstr("tok-5521")));
+    EXPECT_THAT(found[0], testing::Not(testing::HasSubstr("sec-7734")));
+}
+
+TEST_F(Commands, ServerTimeWritesTheEstimateAndTheSpanToAGivenTime) {
+    const std::int64_t now = ServerConnector::GameSvrTime().ClientTimeMillisecond();
+    DebugConsole::ExecuteCommand("servertime abc");
+    DebugConsole::ExecuteCommand(Format("servertime {0}", now - 5400000));
+    const std::string start = Format("{0}:", now);
+    const List<std::string> lines =
+        TestLog::Lines(LogLevel::Info).Where([&](const std::string& line) {
+            return line.starts_with(start);
+        });
+    ASSERT_EQ(lines.Count(), 2);
+    EXPECT_EQ(lines[0].find(' ', start.size()), lines[0].rfind(' '));
+    EXPECT_THAT(lines[1], testing::EndsWith(Format(
+                              " -5400000: {0}", UIUtils::ToTimespanFormatStrInShort(5400, false))));
 }
 
 TEST(ConsoleLogPanel, ATagKeepsThePlaceOfItsFirstTextAndShowsItsLast) {

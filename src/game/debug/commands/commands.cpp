@@ -128,7 +128,7 @@ void Svr() {
                   .And("LoginServer", server(platform.LoginServerInfo))
                   .And("ServerDescript", AppSettings::Value().CurrentPlatform.Descript)
                   .ToString());
-    // The connect procedure's text names the server and its state, never the login's token.
+    // The connect procedure's text shows the login message with its token and secret masked.
     Log::Info("gameSvr {0}", ServerConnector::GameSvrConnector().ToString());
 }
 
