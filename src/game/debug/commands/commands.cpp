@@ -55,6 +55,9 @@
 namespace r47 {
 namespace {
 
+// The lord's resources as the GM commands number them, gold to iron.
+enum PlayerResType { RsGold = 10, RsSilver, RsCopper, RsFood, RsWood, RsStone, RsIron };
+
 // The GM lines that `vip` sends in one frame.
 constexpr int VipBatch = 10;
 // The requests of the arena's panel that one `pvprank` chain makes, and one more.
@@ -284,7 +287,7 @@ void BloomWindow() {
 // --- GM shortcuts and goods.
 
 void AddRes() {
-    for (int type = 10; type <= 16; ++type) {
+    for (int type = RsGold; type <= RsIron; ++type) {
         Run(Format("gm addres {0} 10000000", type));
     }
 }
@@ -303,7 +306,7 @@ Task<> Vip(std::string code) {
             co_await Wait::NextFrame();
         }
     }
-    for (int type = 10; type <= 16; ++type) {
+    for (int type = RsGold; type <= RsIron; ++type) {
         Run(Format("gm addres {0} 10000", type));
         co_await Wait::NextFrame();
     }
