@@ -14,6 +14,7 @@
 #include "game/tutorial/guide_event.h"
 #include "game/tutorial/guide_group.h"
 #include "game/tutorial/guide_log.h"
+#include "game/tutorial/guide_map.h"
 #include "game/tutorial/guide_mask.h"
 #include "net/connect_processor.h"
 #include "net/message_await_request.h"
@@ -356,6 +357,14 @@ namespace r47 {
 
 Task<> UIUtils::StartGuideByType(int type) {
     co_await GuideController::Instance()->StartGuideByType(type);
+}
+
+Task<> UIUtils::PlayIntroFirstScene() {
+    const Handle<GuideMapCtrl> map = GuideMap::Instance().GuideMapCtrl;
+    if (!map) {
+        throw Error("The intro's map is not loaded");
+    }
+    co_await map->Play(GuideMapCtrl::PlayScene::Scene1);
 }
 
 Task<> UIUtils::StartGuideByTypeAndStepId(int type, int startGuideGroupId) {

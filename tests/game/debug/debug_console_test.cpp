@@ -58,12 +58,17 @@ TEST_F(Console, AListStringCommandGetsTheRestOfItsLineAsItStands) {
 
 TEST_F(Console, ACommandRunsOnlyWithAsManyWordsAsItTakes) {
     DebugConsole::ExecuteCommand("gm");
+    // A list-string command's rest counts as one word: one too many for a command that takes none.
+    DebugConsole::GetInstance().RegisterCommands(
+        {{"none", {"", false, true}, 0, 0, [this](const List<std::string>& w) { runs.Add(w); }}});
+    DebugConsole::ExecuteCommand("none x");
     DebugConsole::ExecuteCommand("two 1");
     DebugConsole::ExecuteCommand("nothing 1");
     EXPECT_TRUE(runs.IsEmpty());
+    DebugConsole::ExecuteCommand("none");
     DebugConsole::ExecuteCommand("two \"a b\" c");
-    ASSERT_EQ(runs.Count(), 1);
-    EXPECT_EQ(runs[0], (List<std::string>{"a b", "c"}));
+    ASSERT_EQ(runs.Count(), 2);
+    EXPECT_EQ(runs[1], (List<std::string>{"a b", "c"}));
     EXPECT_TRUE(TestLog::Has(LogLevel::Warning, "Unknown command: nothing"));
 }
 

@@ -235,7 +235,7 @@ Task<> Bt4() {
         co_return;
     }
     co_await SceneDirector::Instance().EnterScene(SceneDirector::SceneId::GuideMap, true);
-    // TODO(tutorial): play the scripted introduction's first scene on its map, and wait for it.
+    co_await UIUtils::PlayIntroFirstScene();
     Log::Info("ToGuideScene_1");
 }
 
@@ -530,7 +530,7 @@ ConsoleCommand GraphicLevelSwitch(std::string name, std::string info, GraphicLev
 }
 
 // The tutorial's battles, each refused in a battle scene.
-ConsoleCommand TutorialBattle(std::string name, std::string info, Task<> (*play)()) {
+ConsoleCommand TutorialBattle(std::string name, std::string info, Task<bool> (*play)()) {
     return {
         std::move(name), {std::move(info), true, false}, 0, 0, [play](const List<std::string>&) {
             if (!TutorialBattleRefused()) {
