@@ -174,7 +174,7 @@ Task<> WarMapCityState::RefreshDefend() {
     }
 }
 
-std::string WarMapCityState::GetBoxSpriteName(int boxType) {
+std::string WarMapCityState::GetBoxSprite(int boxType) {
     if (boxType == 0) {
         return "TB0274_IconZhuangbei03";
     }
@@ -191,7 +191,7 @@ std::string WarMapCityState::GetBoxSpriteName(int boxType) {
 
 void WarMapCityState::SetBoxInfo(int boxType, int count) {
     if (BoxIcon) {
-        const std::string sprite = GetBoxSpriteName(boxType);
+        const std::string sprite = GetBoxSprite(boxType);
         BoxIcon->SetSprite(sprite.empty() ? nullptr
                                           : Ref<Sprite>(AC_UI::GetAssetFromUI<Sprite>(sprite)));
     }

@@ -40,7 +40,7 @@ public:
     void SetOccupyInfo(const wire::HeroesWarCityInfo& info);
     void RefreshState();
     // The sprite of a box type: the public box for 0, else the last pair of the settings' list.
-    static std::string GetBoxSpriteName(int boxType);
+    static std::string GetBoxSprite(int boxType);
 
     CityState curState = CityState::None;
     std::int64_t EndOf(CityState cityState) const;

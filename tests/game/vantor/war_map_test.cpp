@@ -144,10 +144,10 @@ TEST_F(WarMapLabel, TheCameraKeepsToItsRangeWhichAWideScreenNarrows) {
 TEST(WarMapBoxes, ThePublicBoxHasItsPictureAndACampBoxTheLastPairOfItsType) {
     ConfigFacade& tables = TestTables::Install();
     tables.HeroesWarConf.Add(Share(HeroesWarConfDefine{.ownerBoxIcon = "1:gift,2:gem,1:chest"}));
-    EXPECT_EQ(WarMapCityState::GetBoxSpriteName(0), "TB0274_IconZhuangbei03");
-    EXPECT_EQ(WarMapCityState::GetBoxSpriteName(1), "chest");
-    EXPECT_EQ(WarMapCityState::GetBoxSpriteName(2), "gem");
-    EXPECT_EQ(WarMapCityState::GetBoxSpriteName(3), "");
+    EXPECT_EQ(WarMapCityState::GetBoxSprite(0), "TB0274_IconZhuangbei03");
+    EXPECT_EQ(WarMapCityState::GetBoxSprite(1), "chest");
+    EXPECT_EQ(WarMapCityState::GetBoxSprite(2), "gem");
+    EXPECT_EQ(WarMapCityState::GetBoxSprite(3), "");
 }
 
 }  // namespace

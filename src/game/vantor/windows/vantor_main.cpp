@@ -150,8 +150,8 @@ void VantorMain::ShowInfo_Top() {
     const std::int64_t endTime = main ? main->endTime : 0;
     const auto tick = [this, endTime] {
         if (ui.top_text_timeout) {
-            ui.top_text_timeout->SetText(UIUtils::CurrentTimeStr(
-                endTime, {this, [this] { TimerExtension::TryKill(timer_active); }}));
+            ui.top_text_timeout->SetText(
+                UIUtils::CurrentTimeStr(endTime, {this, &VantorMain::OnTimeOut_Active}));
         }
     };
     timer_active = Timer::EndlessRepeat(1, {this, tick});
@@ -199,6 +199,20 @@ void VantorMain::OnMainDataChange() {
     SetTimeout_Sold();
 }
 
+void VantorMain::OnTimeOut_Active() { TimerExtension::TryKill(timer_active); }
+
+void VantorMain::OnTimeOut_Box() {
+    Tip(Localized(Texts::BoxesRenewed));
+    TimerExtension::TryKill(timer_box);
+}
+
+void VantorMain::OnTimeOut_Sold() {
+    if (ui.tl_obj_shangbing) {
+        ui.tl_obj_shangbing->SetActive(false);
+    }
+    TimerExtension::TryKill(timer_sold);
+}
+
 void VantorMain::SetTimeout_Box() {
     TimerExtension::TryKill(timer_box);
     const Handle<VantorManager> season = Season();
@@ -207,10 +221,7 @@ void VantorMain::SetTimeout_Box() {
     const auto tick = [this, refresh] {
         if (ui.tl_text_boxtime) {
             ui.tl_text_boxtime->SetText(
-                UIUtils::CurrentTimeStr(refresh, {this, [this] {
-                                                      Tip(Localized(Texts::BoxesRenewed));
-                                                      TimerExtension::TryKill(timer_box);
-                                                  }}));
+                UIUtils::CurrentTimeStr(refresh, {this, &VantorMain::OnTimeOut_Box}));
         }
     };
     timer_box = Timer::EndlessRepeat(1, {this, tick});
@@ -227,12 +238,7 @@ void VantorMain::SetTimeout_Sold() {
     const auto tick = [this, end] {
         if (ui.tl_text_soldtime) {
             ui.tl_text_soldtime->SetText(
-                UIUtils::CurrentTimeStr(end, {this, [this] {
-                                                  if (ui.tl_obj_shangbing) {
-                                                      ui.tl_obj_shangbing->SetActive(false);
-                                                  }
-                                                  TimerExtension::TryKill(timer_sold);
-                                              }}));
+                UIUtils::CurrentTimeStr(end, {this, &VantorMain::OnTimeOut_Sold}));
         }
     };
     timer_sold = Timer::EndlessRepeat(1, {this, tick});

@@ -131,6 +131,11 @@ private:
     void ShowInfo_Top();
     void ShowInfo_TopLeft();
     void SetTimeout_Sold();
+    // A count-down that reaches its end stops its timer; the boxes' tells of their renewal and
+    // the wounded's hides their row.
+    void OnTimeOut_Active();
+    void OnTimeOut_Box();
+    void OnTimeOut_Sold();
     void ShowInfo_Left(bool defaultSelect);
     void ShowInfo_Bottomleft();
     void CheckChatShow();

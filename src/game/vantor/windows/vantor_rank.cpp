@@ -106,18 +106,25 @@ void VnRankItem::SetData(const Any& data, Handle<ListView> listView) {
 
 void VnRankItem::SetItemData(const Any& record) {
     if (const auto camp = record.AsOr<Ref<wire::HeroesWarRankCamp>>()) {
-        ShowRank(camp->mc);
-        static const std::array<int, 3> names{Texts::CountryWei, Texts::CountryShu,
-                                              Texts::CountryWu};
-        if (camp->campId >= 0 && camp->campId < 3) {
-            text_name->SetText(Localized(names[static_cast<std::size_t>(camp->campId)]));
-        }
-        text_score->SetText(std::to_string(camp->jifen));
+        ShowCity(*camp);
     } else if (const auto player = record.AsOr<Ref<wire::HeroesWarRankPlayer>>()) {
-        ShowRank(player->mc);
-        text_name->SetText(player->name);
-        text_score->SetText(std::to_string(player->jifen));
+        ShowPerson(*player);
     }
+}
+
+void VnRankItem::ShowCity(const wire::HeroesWarRankCamp& camp) {
+    ShowRank(camp.mc);
+    static const std::array<int, 3> names{Texts::CountryWei, Texts::CountryShu, Texts::CountryWu};
+    if (camp.campId >= 0 && camp.campId < 3) {
+        text_name->SetText(Localized(names[static_cast<std::size_t>(camp.campId)]));
+    }
+    text_score->SetText(std::to_string(camp.jifen));
+}
+
+void VnRankItem::ShowPerson(const wire::HeroesWarRankPlayer& player) {
+    ShowRank(player.mc);
+    text_name->SetText(player.name);
+    text_score->SetText(std::to_string(player.jifen));
 }
 
 void VnRankItem::ShowRank(int mc) {

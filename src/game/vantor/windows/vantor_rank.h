@@ -46,6 +46,9 @@ public:
     static std::string RankRes(int rank);
 
 private:
+    // A camp's row and a player's: each with its place, then its name and score.
+    void ShowCity(const wire::HeroesWarRankCamp& camp);
+    void ShowPerson(const wire::HeroesWarRankPlayer& player);
     void ShowRank(int mc);
 };
 
