@@ -110,6 +110,7 @@ Task<bool> ForeignMnager::Quit() {
         ForeignMnager& manager = Manager<ForeignMnager>();
         manager.stopTime = nullptr;
         manager.records.Clear();
+        manager.needReconnect = false;
     }
     co_return left;
 }
@@ -224,8 +225,12 @@ void ForeignMnager::OnGMMsg(const Ref<wire::SC_GMmsg>& message) {
     }
 }
 
+// A re-entry that a reconnection asked for while the map was still open ends with the
+// counter-attack: the next entry to the city would open the map of one that is over, whose leaving
+// the server refuses.
 void ForeignMnager::OnQuit(const Ref<wire::SC_WKInsQuit>&) {
     stopTime = nullptr;
+    needReconnect = false;
     OnWKQuit.Invoke();
 }
 

@@ -239,6 +239,23 @@ TEST_F(CounterAttack, AMoveAlongARoadChangesTheArmysLandAndOneToAnUnlinkedLandIs
     EXPECT_FALSE(Raid().stopTime);
 }
 
+// A reconnection with the map open asks for a re-entry that the next entry to the city would make;
+// once the counter-attack is left or over, there is none to make.
+TEST_F(CounterAttack, LeavingOrTheServersEndDropsAReentryThatAReconnectionAskedFor) {
+    for (const bool byTheServer : {false, true}) {
+        ASSERT_TRUE(Pilot::Await(Raid().StartFG(3, 1)));
+        Push(wire::SC_WKRepeat{.insId = 3});
+        ASSERT_TRUE(facts::invasionNeedsReconnect());
+        if (byTheServer) {
+            Push(wire::SC_WKInsQuit{.insId = 3});
+        } else {
+            ASSERT_TRUE(Pilot::Await(Raid().Quit()));
+        }
+        EXPECT_FALSE(facts::invasionNeedsReconnect()) << byTheServer;
+        EXPECT_FALSE(facts::invasionCounterAttackOpen()) << byTheServer;
+    }
+}
+
 TEST_F(CounterAttack, ItemsDonatedRaiseTheActions) {
     sandbox::Grant(Session(), {{2101, 2}});
     Ref<wire::SC_WKMainPanel> panel;
