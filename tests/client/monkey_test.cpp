@@ -20,7 +20,10 @@
 // and plays there as anywhere else until the quit's question takes it home; in another it enters
 // the three-camp war's map, until the way back or the back key takes it home. Of the stretches on
 // the world map, one in four begins in a scenario that runs, on its map, and another in the
-// break-through's window, each until the way home takes it back to the city.
+// break-through's window, each until the way home takes it back to the city; but one in eight, in
+// place of the scenario, begins in the foreign invasion's window, opened as the quartermaster of
+// the wall's stores opens it on the map, and every other time the monkey waits there for the
+// event's counter-attack and sends its first team onto the raiders' coast.
 //
 // R47_MONKEY_FROM names buttons of the main city window, such as "diceBtn,dailyBtn": each time
 // the monkey is home it taps one of them, so that it plays mostly in the windows they open; one
@@ -39,6 +42,9 @@
 #include "engine/widgets/toggle.h"
 #include "game/campaign/scenario_battle_manager.h"
 #include "game/common/facts.h"
+#include "game/common/jumps.h"
+#include "game/invasion/foreign_manager.h"
+#include "game/invasion/windows/enemy_map_window.h"
 #include "game/vantor/vantor_manager.h"
 #include "game/warboard/board/war_map_window.h"
 #include "game/warboard/gods_war_manager.h"
@@ -64,6 +70,11 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
 
 // How often the monkey must find its way back to the city, in actions.
 constexpr int HomeEvery = 300;
+// The stretch of eight that begins in the foreign invasion's window, and the quartermaster whose
+// menu opens it.
+constexpr int InvasionStretch = 5;
+constexpr int Quartermaster = 301;
+constexpr int CounterAttackStage = 4;
 // Taps and keys in the login scene before its way in counts as lost.
 constexpr int SignInSteps = 20;
 // A new lord's first battle and the intro map, which take their time, and the tour of his city,
@@ -454,7 +465,8 @@ struct MonkeyTest : ClientTest {
     // that the server still runs, and plays on its map until the way home gives it up.
     void ToTheScenario() {
         const int stretch = step / HomeEvery;
-        if (stretch % 4 != 1 || stretch == scenarioStretch || fault != Fault::None || !AtHome()) {
+        if (stretch % 4 != 1 || stretch % 8 == InvasionStretch || stretch == scenarioStretch ||
+            fault != Fault::None || !AtHome()) {
             return;
         }
         scenarioStretch = stretch;
@@ -470,6 +482,49 @@ struct MonkeyTest : ClientTest {
         }
         if (SceneDirector::Instance().CurrentScene() == SceneDirector::SceneId::PlotFightScene) {
             ++scenarioVisits;
+        }
+    }
+
+    // Into the foreign invasion's window, once in every eighth stretch, when the monkey is home
+    // then and the sandbox is healthy, as the menu of the quartermaster of the wall's stores opens
+    // it. Every other time it first waits for the counter-attack, the event's last stage, and
+    // then sends its first team onto the raiders' coast as the window's button does. The window
+    // is opened only after the wait: a page shown across a change of stage refills itself from
+    // the next stage's panel, and logs that its own part of it is missing.
+    void ToTheInvasion() {
+        const int stretch = step / HomeEvery;
+        if (stretch % 8 != InvasionStretch || stretch == invasionStretch || fault != Fault::None ||
+            !AtHome()) {
+            return;
+        }
+        invasionStretch = stretch;
+        const bool counterAttack = stretch % 16 != InvasionStretch;
+        ForeignMnager& invasion = Manager<ForeignMnager>();
+        Ref<wire::SC_WKMainPanel> panel;
+        if (counterAttack) {
+            Log::Info("monkey, step {0}: waiting for the invasion's counter-attack", step);
+            panel = Pilot::Await(invasion.GetPanel());
+            for (int stage = 0; stage < 4 && panel && panel->stage != CounterAttackStage; ++stage) {
+                Pilot::Wait(
+                    static_cast<float>(panel->stageEndTime - Time::UnixMilliseconds()) / 1000 + 1);
+                panel = Pilot::Await(invasion.GetPanel());
+            }
+        }
+        Log::Info("monkey, step {0}: into the foreign invasion", step);
+        Jumps::Open("NpcEvent", {.texts = {std::to_string(Quartermaster)}});
+        Pilot::Wait(1);
+        if (Select("ForeignWindow").IsEmpty()) {
+            return;
+        }
+        ++invasionVisits;
+        if (!counterAttack || !panel || panel->canFG == 0) {
+            return;
+        }
+        Log::Info("monkey, step {0}: onto the counter-attack's map", step);
+        if (Pilot::Await(invasion.StartFG(panel->waidiId, 1))) {
+            ++counterAttackVisits;
+            UIManager::Instance().OpenWindow<EnemyMapWindow>()->ShowMap(panel->waidiId, false);
+            Pilot::Wait(1);
         }
     }
 
@@ -521,6 +576,7 @@ struct MonkeyTest : ClientTest {
         }
         for (step = 0; step < actions; ++step) {
             ToTheScenario();
+            ToTheInvasion();
             ToTheBreakThrough();
             ToTheMap();
             ToTheBoard();
@@ -582,6 +638,9 @@ struct MonkeyTest : ClientTest {
     int scenarioStretch = -1;
     int breakVisits = 0;
     int breakStretch = -1;
+    int invasionVisits = 0;
+    int counterAttackVisits = 0;
+    int invasionStretch = -1;
     HashSet<std::string> windowsSeen;
     List<std::string> starts;
     // Back keys, a second apart, before the city counts as lost. A page that plays what was paid
@@ -613,14 +672,22 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
     std::printf(
         "seed %llu, %d actions: %d faults, %d logins, %d restarts, %d visits to the world map, %d "
         "to war boards, %d to the three-camp war's map, %d to scenarios, %d to the break-through, "
-        "%d errors logged, %d windows opened\n",
+        "%d to the invasion, %d to its counter-attack, %d errors logged, %d windows opened\n",
         static_cast<unsigned long long>(seed), actions, faults, logins, restarts, mapVisits,
-        boardVisits, warMapVisits, scenarioVisits, breakVisits, ErrorCount(),
-        static_cast<int>(windowsSeen.Count()));
+        boardVisits, warMapVisits, scenarioVisits, breakVisits, invasionVisits, counterAttackVisits,
+        ErrorCount(), static_cast<int>(windowsSeen.Count()));
     // A run that lasts into the fourth stretch has been in a scenario and in the break-through.
     if (actions > 4 * HomeEvery) {
         EXPECT_GT(scenarioVisits, 0);
         EXPECT_GT(breakVisits, 0);
+    }
+    // One that lasts past the sixth has been in the invasion's window, and past the fourteenth on
+    // its counter-attack's map.
+    if (actions > (InvasionStretch + 1) * HomeEvery) {
+        EXPECT_GT(invasionVisits, 0);
+    }
+    if (actions > (InvasionStretch + 9) * HomeEvery) {
+        EXPECT_GT(counterAttackVisits, 0);
     }
     // Sent somewhere, the monkey tells where it went.
     if (!starts.IsEmpty()) {
@@ -757,8 +824,8 @@ struct MonkeyReplayTest : MonkeyTest {
         excused.Clear();
         echoEnds = 0;
         faults = logins = restarts = mapVisits = boardVisits = warMapVisits = 0;
-        scenarioVisits = breakVisits = 0;
-        boardStretch = warMapStretch = scenarioStretch = breakStretch = -1;
+        scenarioVisits = breakVisits = invasionVisits = counterAttackVisits = 0;
+        boardStretch = warMapStretch = scenarioStretch = breakStretch = invasionStretch = -1;
         windowsSeen.Clear();
         logStart = TestLog::All().Count();
         LiveClient::Start({.data = TestFolder()});
