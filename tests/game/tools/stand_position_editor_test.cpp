@@ -128,6 +128,40 @@ TEST_F(StandPositionEditor, ASavedLayoutIsReadBackNearestToTheAimFirst) {
     EXPECT_NEAR(read->GetPoint(0).y, 0.8F, 1e-5);
 }
 
+TEST_F(StandPositionEditor, TheTextFormIsWrittenBesideTheLayoutAndReadIntoTheModelAlone) {
+    const Handle<ArmyFunction> editor = Open();
+    EXPECT_ANY_THROW(editor->trySave());
+    Pilot::Tap("editPanel/addOne");
+    editor->unitsInEdit[0]->SetPosition({2, 0.5F, 8});
+    editor->aimPoint->SetPosition({5, 0.8F, 10});
+    Pilot::Type("editPanel/fileName", "arrow");
+    Pilot::Tap("editPanel/saveAs");
+    editor->trySave();
+    EXPECT_EQ(LastLog(editor), "文件已经保存" + editor->fileDirName + "/arrow.csv");
+    const std::filesystem::path text = StandPositionFiles::Directory() / "arrow.csv";
+    EXPECT_EQ(Files::Read(text),
+              "\xEF\xBB\xBF type,x,y, 0:the aim position . 1:normal unit  2: hero unit\r\n"
+              "1,0.2,0.8\r\n0,0.5,1");
+    // The layout that the battle reads is still the layout.
+    EXPECT_EQ(StandPositionFiles::FromBytes(
+                  Files::Read(StandPositionFiles::Directory() / "arrow.bytes"))
+                  .units.Count(),
+              1);
+
+    Files::Write(text, "header\r\n1,0.5,0.5\r\n1,0.25,0.75");
+    const StandLayoutModel read = editor->loadListFromFileCsv(text);
+    EXPECT_TRUE(TestLog::Has(LogLevel::Info, "成功读取"));
+    ASSERT_EQ(editor->unitEntityList.Count(), 2);
+    EXPECT_EQ(editor->unitEntityList[1].position, Vector2(0.25F, 0.75F));
+    EXPECT_EQ(editor->aimPositionEntity.position, Vector2(0));
+    EXPECT_EQ(read.units.Count(), 2);
+    EXPECT_EQ(editor->unitsInEdit.Count(), 1);
+
+    Files::Write(text, "header\r\n1,0.5");
+    EXPECT_ANY_THROW(editor->loadListFromFileCsv(text));
+    EXPECT_EQ(editor->unitEntityList.Count(), 2);
+}
+
 TEST_F(StandPositionEditor, OpeningAFileRebuildsTheMarkersAndABadOneChangesNothing) {
     WriteLayout("pair", {{0.1F, 0.2F}, {0.9F, 0.5F}}, {0.5F, 0.5F});
     Files::Write(StandPositionFiles::Directory() / "broken.bytes", "\xff\xff");
@@ -253,8 +287,11 @@ TEST_F(StandPositionEditor, TheBakeWritesASlotMapForEveryOrderedPair) {
     WriteLayout("a", {{0.5F, 0.5F}, {0.2F, 0.2F}}, {0.5F, 1});
     WriteLayout("b", {{0.5F, 0.5F}, {0.8F, 0.8F}, {0.2F, 0.2F}}, {0.5F, 1});
     const Handle<ArmyFunction> editor = Open();
+    Files::Write(StandPositionFiles::Directory() / "notes.txt", "x");
     Pilot::Tap("editPanel/bake");
     Pilot::WaitUntil([&] { return LastLog(editor) == "结束"; }, "the bake");
+    // Every file of the directory is counted, the notes too.
+    EXPECT_EQ(LastLog(editor, 3), "正在计算 2/3");
     const Ref<wire::BakedStandPositionMaps> baked =
         Decode<wire::BakedStandPositionMaps>(Files::Read(StandPositionFiles::BakedMapsPath()));
     ASSERT_EQ(baked->pairs.Count(), 4);

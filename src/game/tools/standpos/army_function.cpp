@@ -208,7 +208,7 @@ void ArmyFunction::viewToModle() {
     const Vector2 aim = ToBoard(aimPoint->Position());
     aimPositionEntity = {.unitType = 0, .position = aim};
     unitEntityList.Clear();
-    for (const Vector2& position : StandPositionFiles::SortByDistance(positions, aim)) {
+    for (const Vector2& position : StandPositionFiles::sortByDistence(positions, aim)) {
         unitEntityList.Add({.unitType = 1, .position = position});
     }
 }
@@ -287,6 +287,27 @@ void ArmyFunction::saveToBytes() {
     showLog(Format("文件大小：{0}", bytes.size()));
     Files::Write(CurrentFile(), bytes);
     showLog(Format("文件已经保存{0}/{1}", fileDirName, inEditingFileName));
+}
+
+void ArmyFunction::trySave() {
+    viewToModle();
+    const std::string text =
+        StandPositionFiles::ToCsv({.units = unitEntityList, .aim = aimPositionEntity});
+    Log::Info(text);
+    if (inEditingFileName.empty()) {
+        throw FileError(Format("{0} is the directory, not a layout", fileDirName));
+    }
+    const std::filesystem::path file = CurrentFile().replace_extension(".csv");
+    Files::Write(file, text);
+    showLog(Format("文件已经保存{0}/{1}", fileDirName, file.filename().string()));
+}
+
+StandLayoutModel ArmyFunction::loadListFromFileCsv(const std::filesystem::path& path) {
+    const StandLayoutModel model = StandPositionFiles::FromCsv(Files::Read(path));
+    Log::Info("成功读取");
+    unitEntityList = model.units;
+    aimPositionEntity = model.aim;
+    return model;
 }
 
 void ArmyFunction::save() {
@@ -371,10 +392,15 @@ void ArmyFunction::Bake() {
         showLog("正在计算");
         return;
     }
-    std::vector<StandPositionBake::Layout> layouts = StandPositionBake::GatherLayouts(
-        [this](int i, int count) { showLog(Format("正在计算 {0}/{1}", i, count)); });
+    std::vector<StandPositionBake::Layout> layouts = GetAllData();
     bake_ = New<StandPositionBake>();
     bake_->Start(std::move(layouts));
+}
+
+std::vector<StandPositionBake::Layout> ArmyFunction::GetAllData() {
+    getFileList();
+    return StandPositionBake::GatherLayouts(
+        [this](int i, int count) { showLog(Format("正在计算 {0}/{1}", i, count)); });
 }
 
 void ArmyFunction::FinishBake() {

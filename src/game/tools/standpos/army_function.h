@@ -82,12 +82,23 @@ public:
     // Bakes the slot maps of all layouts of the directory on a thread of its own; the file is
     // written once every pair is done, while the scene goes on drawing.
     void Bake();
+    // The layouts of the directory in its order, after the file list is rebuilt; every file of it
+    // is counted in the log panel. Throws for a layout that cannot be read.
+    std::vector<StandPositionBake::Layout> GetAllData();
     static std::vector<std::vector<int>> BakeAllMap(
         const std::vector<StandPositionBake::Layout>& list);
 
     void showLog(const std::string& message);
     // The layout as the markers stand, nearest to the aim point first.
     void viewToModle();
+
+    // The text form of the layout, which no control of the scene offers. It is written beside the
+    // layout, under its name with ".csv", so that it never takes the place of the file that the
+    // battle reads; throws when no file is open or named.
+    void trySave();
+    // Reads a layout's text form into the model, leaving the markers as they stand; throws, and
+    // changes nothing, for a line that is not three numbers.
+    StandLayoutModel loadListFromFileCsv(const std::filesystem::path& path);
 
 protected:
     void Start() override;

@@ -84,8 +84,10 @@ std::filesystem::path Directory() { return EditorOutput::Under("StaticAssets/Bat
 
 std::filesystem::path BakedMapsPath() { return Directory() / "BakedMaps" / "BakedMaps.bytes"; }
 
-List<Vector2> SortByDistance(List<Vector2> positions, Vector2 aimPoint) {
-    positions.SortBy([&](Vector2 point) { return glm::distance(point, aimPoint); });
+float getDistence(Vector2 a, Vector2 b) { return glm::distance(a, b); }
+
+List<Vector2> sortByDistence(List<Vector2> positions, Vector2 aimPoint) {
+    positions.SortBy([&](Vector2 point) { return getDistence(point, aimPoint); });
     return positions;
 }
 

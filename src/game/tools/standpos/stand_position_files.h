@@ -30,8 +30,10 @@ std::filesystem::path Directory();
 // The baked maps, in a folder of their own beneath it, so that they are never taken for a layout.
 std::filesystem::path BakedMapsPath();
 
+// The straight-line distance between two points of the board.
+float getDistence(Vector2 a, Vector2 b);
 // The positions sorted by their distance from the aim point, nearest first.
-List<Vector2> SortByDistance(List<Vector2> positions, Vector2 aimPoint);
+List<Vector2> sortByDistence(List<Vector2> positions, Vector2 aimPoint);
 
 std::string ToBytes(const StandLayoutModel& model);
 // Throws for bytes that are no layout, or a layout without its aim point.
