@@ -12,6 +12,8 @@
 #include "game/tools/editor_dropdown.h"
 #include "game/tools/famousmap/famous_data_manager.h"
 #include "game/tools/famousmap/famous_map_window_editor.h"
+#include "game/tools/roads/path_exporter.h"
+#include "game/tools/standpos/army_function.h"
 #include "game/tools/warmap/war_creater_editor.h"
 #include "game/tools/warmap/war_map_file_editor.h"
 #include "game/tools/warmap/war_terrain_editor.h"
@@ -41,6 +43,13 @@ Handle<FamousMapWindowEditor> OpenFamousMapEditor() {
     Jumps::Open("OpenToolScene", {.texts = {"FamousMap"}});
     Pilot::Wait(3);
     return UIManager::Instance().FindWindow<FamousMapWindowEditor>();
+}
+
+// A scene of the tools, as the console's scene command opens it from the city.
+void OpenToolScene(std::string_view name) {
+    BuildConfig::Override("EditorOutputFolder", "editors");
+    Jumps::Open("OpenToolScene", {.texts = {std::string(name)}});
+    Pilot::Wait(2);
 }
 
 }  // namespace
@@ -86,6 +95,35 @@ R47_GALLERY_IN(City, FamousMapWindowEditor_Open) {
 R47_GALLERY_IN(City, FamousMapWindowEditor_Point) {
     const Handle<FamousMapWindowEditor> window = OpenFamousMapEditor();
     window->lists[5]->data.toggle->SetOn(true);
+    Pilot::Wait(0.5F);
+}
+
+// The stand-position editor with a layout of its sample open: a wedge of nine behind the aim
+// point, one of them chosen, and the file list beside it.
+R47_GALLERY_IN(City, ArmyFunction) {
+    StandLayoutModel wedge{.aim = {.unitType = 0, .position = {0.5F, 0.9F}}};
+    for (int row = 0; row < 3; ++row) {
+        for (int i = 0; i <= row * 2; ++i) {
+            wedge.units.Add(
+                {.unitType = 1, .position = {0.5F + (i - row) * 0.12F, 0.7F - row * 0.2F}});
+        }
+    }
+    BuildConfig::Override("EditorOutputFolder", "editors");
+    Files::Write(StandPositionFiles::Directory() / "wedge.bytes",
+                 StandPositionFiles::ToBytes(wedge));
+    Files::Write(StandPositionFiles::Directory() / "column.bytes",
+                 StandPositionFiles::ToBytes({.aim = {.position = {0.5F, 1}}}));
+    OpenToolScene("StandPositionEditor");
+    Pilot::Tap("files/wedge.bytes");
+    Pilot::Wait(0.5F);
+}
+
+// The road exporter after an export: the roads drawn on the war's map, the capital chosen with its
+// wider ring, and the table of the roads' lengths on the panel.
+R47_GALLERY_IN(City, PathExporter) {
+    OpenToolScene("PathExporter");
+    Pilot::Tap("export");
+    CityExporterItem::Selected() = Pilot::Expect("city11")->GetComponent<CityExporterItem>();
     Pilot::Wait(0.5F);
 }
 

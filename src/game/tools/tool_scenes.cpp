@@ -8,8 +8,8 @@ namespace r47 {
 namespace {
 
 constexpr std::string_view ToolScenes[] = {
-    "GodsWar",     "FamousMap", "EnemyMap",     "StandPositionEditor", "ImagePositionEditor",
-    "SoldierTest", "HitTest",   "ComponentTest"};
+    "GodsWar",     "FamousMap", "EnemyMap",      "StandPositionEditor", "ImagePositionEditor",
+    "SoldierTest", "HitTest",   "ComponentTest", "PathExporter"};
 
 Task<> EnterToolScene(std::string name) { co_await SceneDirector::Instance().EnterScene(name); }
 

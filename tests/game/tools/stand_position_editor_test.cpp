@@ -143,10 +143,10 @@ TEST_F(StandPositionEditor, TheTextFormIsWrittenBesideTheLayoutAndReadIntoTheMod
               "\xEF\xBB\xBF type,x,y, 0:the aim position . 1:normal unit  2: hero unit\r\n"
               "1,0.2,0.8\r\n0,0.5,1");
     // The layout that the battle reads is still the layout.
-    EXPECT_EQ(StandPositionFiles::FromBytes(
-                  Files::Read(StandPositionFiles::Directory() / "arrow.bytes"))
-                  .units.Count(),
-              1);
+    EXPECT_EQ(
+        StandPositionFiles::FromBytes(Files::Read(StandPositionFiles::Directory() / "arrow.bytes"))
+            .units.Count(),
+        1);
 
     Files::Write(text, "header\r\n1,0.5,0.5\r\n1,0.25,0.75");
     const StandLayoutModel read = editor->loadListFromFileCsv(text);
