@@ -1,6 +1,7 @@
 // The day dream of the sample account, on its third day of five: the first day's wish received,
 // the second's to receive, the third's to make, the fourth's made and received tomorrow, the fifth
-// out of the lord's reach; the high grade is still to buy. A wish made is received from its own
+// out of the lord's reach; the high grade is still to buy. Another lord's dream begins with him,
+// on its first day, with no wish made. A wish made is received from its own
 // day, or from today when that day has passed. The event comes to the lord a minute after he first
 // enters, so that the city's once-a-day offer, which asks at once, finds none and opens nothing.
 #include "config/tables/seasonal.h"
@@ -20,7 +21,8 @@ constexpr int HighGrade = 2;
 constexpr double ComesAfter = 60;
 
 struct DayDream {
-    explicit DayDream(const Account&) : end(NowMilliseconds() + 2 * Day + 5 * 3'600'000LL) {
+    explicit DayDream(const Account& account) : openDay(account.IsDemo() ? 3 : 1) {
+        end = EndFromNow();
         for (const Ref<DayDreamDefine>& row : TabtoyLoader::Config().DayDream) {
             const auto grade = Share(wire::DayDreamGrade{.grade = row->id, .open = row->id == 1});
             for (const std::string& part : Split(row->rewards, ',')) {
@@ -34,9 +36,16 @@ struct DayDream {
                 *reward = {.id = id, .confirm = confirm, .getDay = getDay, .state = state};
             }
         };
-        set(1, 4511, 1, 1);
-        set(2, 4502, 2, 0);
-        set(4, 4503, 4, 0);
+        if (account.IsDemo()) {
+            set(1, 4511, 1, 1);
+            set(2, 4502, 2, 0);
+            set(4, 4503, 4, 0);
+        }
+    }
+
+    // The last of its five days ends five hours into it.
+    std::int64_t EndFromNow() const {
+        return NowMilliseconds() + (5 - openDay) * Day + 5 * 3'600'000LL;
     }
 
     Ref<wire::DayDreamReward> Find(int id, int grade = 0) const {
@@ -66,8 +75,8 @@ struct DayDream {
     }
 
     List<Ref<wire::DayDreamGrade>> grades;
-    int openDay = 3;
-    std::int64_t end;
+    int openDay;
+    std::int64_t end = 0;
     Ref<Scheduled> coming;
     bool begun = false;
 };
@@ -83,7 +92,7 @@ R47_SANDBOX_ON_ENTER(48) {
         dream.coming = session.After(ComesAfter, Unowned([](Session& later) {
                                          DayDream& now = later.State<DayDream>();
                                          now.begun = true;
-                                         now.end = NowMilliseconds() + 2 * Day + 5 * 3'600'000LL;
+                                         now.end = now.EndFromNow();
                                          later.Push(now.Panel());
                                      }));
     }

@@ -9,7 +9,10 @@
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "game/wish/windows/dream_windows.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
 #include "net/wire/common.h"
+#include "net/wire/seasonal.h"
 #include "tests/support/game/game_test.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
@@ -313,6 +316,38 @@ TEST_F(DayDream, TheSelectionKeepsTheLatestPicksUpToItsMost) {
     EXPECT_EQ(one->selectedItems, (List<int>{1}));
     one->Show({}, nullptr, 1, 1);
     Pilot::Expect(R"("There is nothing to choose.")");
+}
+
+// The stand-in's dream is each lord's own: the sample lord's on its third day with his wishes, a
+// new lord's from its first day with none made, each coming a minute after he enters.
+TEST_F(DayDream, TheServersDreamOfANewLordBeginsOnItsFirstDayWithNoWishOfTheSampleLords) {
+    const Ref<Object> owner = New<Object>();
+    const auto dream = [&owner] {
+        Ref<wire::SC_DayDreamPanel> panel;
+        MessageDispatcher seen;
+        seen.onSC_DayDreamPanel.Add(Handle<Object>(owner),
+                                    [&](const Ref<wire::SC_DayDreamPanel>& got) { panel = got; });
+        ServerConnector::MsgDispatcher() += seen;
+        Pilot::Wait(61);
+        ServerConnector::SendToGameSvr(wire::CS_DayDreamPanel{});
+        Pilot::Step(2);
+        ServerConnector::MsgDispatcher() -= seen;
+        EXPECT_TRUE(panel);
+        int wished = 0;
+        for (const Ref<wire::DayDreamGrade>& grade :
+             panel ? panel->grade : List<Ref<wire::DayDreamGrade>>()) {
+            wished += grade->reward.Where([](const auto& reward) { return reward->confirm != 0; })
+                          .Count();
+        }
+        return std::tuple(
+            panel ? panel->openDay : 0, wished,
+            panel ? (panel->endtime - ServerConnector::GameSvrTime().ClientTimeMillisecond()) /
+                        3'600'000
+                  : 0);
+    };
+    EXPECT_EQ(dream(), std::tuple(3, 3, std::int64_t{2 * 24 + 4}));
+    Enter<PlayerManager, ItemManager, BuildingManager, GuideManager>("new lord");
+    EXPECT_EQ(dream(), std::tuple(1, 0, std::int64_t{4 * 24 + 4}));
 }
 
 }  // namespace
