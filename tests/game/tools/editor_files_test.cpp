@@ -103,6 +103,26 @@ TEST_F(EditorFiles, OpeningReadsWhicheverCopyExistsAndNeverStartsEmptyOverOne) {
     EXPECT_EQ(Files::Read(WarMapFileEditor::SvrOutputPath()), saved);
 }
 
+TEST_F(EditorFiles, ANewMapWithNoDocumentOpenKeepsTheMapsThatTheFilesHold) {
+    WarMapFileEditor::OpenFromServer();
+    WarMapFileEditor::CreateMap("godswar_map_1");
+    WarMapFileEditor::SaveToFile();
+    WarMapFileEditor::Release();
+    EXPECT_EQ(WarMapFileEditor::CreateMap("famous_map_1")->id, 2);
+    WarMapFileEditor::SaveToFile();
+    EXPECT_EQ(WarMapDictionary::Parse(Files::Read(WarMapFileEditor::SvrOutputPath())).Maps.Keys(),
+              (List<int>{1, 2}));
+
+    FamousDataManager::OpenFromServer();
+    FamousDataManager::CreateMap("famous_map_1");
+    FamousDataManager::WriteToServer();
+    FamousDataManager::Release();
+    EXPECT_EQ(FamousDataManager::CreateMap("famous_map_2")->id, 2);
+    FamousDataManager::WriteToServer();
+    EXPECT_EQ(FamousData::Parse(Files::Read(FamousDataManager::ClientOutputPath()))->maps.Count(),
+              2);
+}
+
 TEST_F(EditorFiles, DeletingAMapSavesAtOnceButWithNoDocumentOpenWritesNothing) {
     EXPECT_FALSE(WarMapFileEditor::DeleteMap(1));
     EXPECT_FALSE(Files::Exists(WarMapFileEditor::SvrOutputPath()));

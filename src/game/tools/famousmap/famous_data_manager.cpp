@@ -65,7 +65,16 @@ void FamousDataManager::WriteToServer() {
 
 Ref<FamousData::FamousMapData> FamousDataManager::CreateMap(std::string name) {
     if (!data()) {
-        data() = New<FamousData>();
+        // Never an empty document over the files: the maps that they hold come first. One that
+        // cannot be read leaves the document empty, and nothing is written over it.
+        try {
+            OpenFromServer();
+        } catch (const std::exception& error) {
+            Log::Warning(Format("The famous maps were not read: {0}", error.what()));
+        }
+        if (!data()) {
+            data() = New<FamousData>();
+        }
     }
     const auto map = New<FamousData::FamousMapData>();
     map->mapName = std::move(name);

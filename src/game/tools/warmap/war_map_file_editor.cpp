@@ -52,7 +52,16 @@ List<std::string> WarMapFileEditor::GetWarMapNames() {
 
 Ref<WarMap> WarMapFileEditor::CreateMap(std::string name) {
     if (!data()) {
-        data() = Share(WarMapDictionary());
+        // Never an empty document over the files: the maps that they hold come first. One that
+        // cannot be read leaves the document empty, and nothing is written over it.
+        try {
+            OpenFromServer();
+        } catch (const std::exception& error) {
+            Log::Warning(Format("The war map file was not read: {0}", error.what()));
+        }
+        if (!data()) {
+            data() = Share(WarMapDictionary());
+        }
     }
     const Ref<WarMap> map = New<WarMap>();
     map->MapName = std::move(name);
