@@ -2,7 +2,9 @@
 // grid search chooses, what the one-key army and the confirm button send, and what the cure shows
 // and sends.
 #include "app/manager_registry.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/application.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/facts.h"
 #include "game/common/player/player_manager.h"
@@ -78,6 +80,45 @@ TEST_F(VantorSeasonWindows, TheFormationPlacesTheArmysHeroesAndMarksThemOnTheLis
     }
     EXPECT_EQ(states, List<int>({VantorArmyFormationHero::Placed, VantorArmyFormationHero::Placed,
                                  VantorArmyFormationHero::InOtherArmy}));
+}
+
+// A node's middle as a target of the pilot's finger.
+std::string At(const Handle<Node>& node) {
+    const Vector2 point = Canvases::ScreenRect(node).Center() / Vector2(Screen::Size());
+    return Format("@{0},{1}", point.x, point.y);
+}
+
+TEST_F(VantorSeasonWindows, HeroesDraggedAboutTheFieldAndFromTheListStayOnTheWindowsPlane) {
+    const Handle<VantorArmyFormationWindow> window = Formation(1);
+    ASSERT_TRUE(window);
+    // The camera of the window's canvas has moved on since the window opened: whatever the finger
+    // moves keeps the depth of the field, or it is drawn nowhere.
+    const Handle<VantorArmyFormationElem> guanYu = window->Placed()[0];
+    Pilot::Drag(At(guanYu->node()), "+0.2,0.2");
+    Pilot::Wait(0.3F);
+    EXPECT_NE(IntPair(guanYu->x, guanYu->y), IntPair(3, 2));
+    EXPECT_NEAR(guanYu->node()->LocalPosition().z, 0, 0.01F);
+    // Zhang Fei off the field onto the list, and back from the list onto the field.
+    Pilot::Drag(At(window->Placed()[1]->node()), At(window->LeftRows()[2]->node()));
+    Pilot::Wait(0.3F);
+    ASSERT_EQ(window->Placed().Count(), 1);
+    EXPECT_EQ(window->LeftRows()[1]->state, VantorArmyFormationHero::Free);
+    Pilot::Drag(At(window->LeftRows()[1]->node()), "+0.4,-0.3");
+    Pilot::Wait(0.3F);
+    ASSERT_EQ(window->Placed().Count(), 2);
+    EXPECT_EQ(window->Placed()[1]->heroId, 1004);
+    EXPECT_NEAR(window->Placed()[1]->node()->LocalPosition().z, 0, 0.01F);
+    // The soldier panel opens beside him, whole within the list and the field.
+    ASSERT_TRUE(window->soldierPanel->ActiveInHierarchy());
+    EXPECT_NEAR(window->soldierPanel->LocalPosition().z, 0, 0.01F);
+    const Rect panel = Canvases::ScreenRect(window->soldierPanel);
+    const Rect area = Rect::FromCorners(
+        glm::min(Canvases::ScreenRect(window->leftPanelLeftTop).Center(),
+                 Canvases::ScreenRect(window->armyPanelRightBottom).Center()),
+        glm::max(Canvases::ScreenRect(window->leftPanelLeftTop).Center(),
+                 Canvases::ScreenRect(window->armyPanelRightBottom).Center()));
+    EXPECT_TRUE(area.Contains(panel.Min() + Vector2(1)));
+    EXPECT_TRUE(area.Contains(panel.Min() + panel.Size() - Vector2(1)));
 }
 
 TEST_F(VantorSeasonWindows, OneKeyArmyGivesTheStrongestFreeHeroesTheLargestFreeTypesAndSendsThem) {

@@ -79,7 +79,7 @@ void VantorArmyFormationElem::OnClick() {
     if (!window || window->state == VantorArmyFormationWindow::Dragging) {
         return;
     }
-    window->soldierPanel->SetPosition(node()->Position());
+    window->PlaceSoldierPanel(node()->Position());
     window->OpenSoldierSelectPanel(heroId);
 }
 
@@ -310,7 +310,7 @@ Task<> VantorArmyFormationWindow::ShowRight(int armyId) {
             continue;
         }
         const Vector3 from = leftPanelLeftTop->Position();
-        elem->node()->SetPosition({from.x, from.y, 0});
+        elem->node()->SetPosition({from.x, from.y, plane_});
         Tweens::Move(elem->node(), GridPosition(elem->x, elem->y), SnapSeconds);
     }
 }
@@ -405,6 +405,24 @@ void VantorArmyFormationWindow::OnEditorConfird() {
 }
 
 void VantorArmyFormationWindow::CloseSoldierSelectPanel() { soldierPanel->SetActive(false); }
+
+void VantorArmyFormationWindow::PlaceSoldierPanel(Vector3 at) {
+    soldierPanel->SetPosition(at);
+    // Moved back inside the list and the field where it would stand out of them.
+    Vector2 low{std::numeric_limits<float>::max()};
+    Vector2 high{std::numeric_limits<float>::lowest()};
+    for (const Vector3& corner : soldierPanel->WorldCorners()) {
+        low = glm::min(low, Vector2(corner));
+        high = glm::max(high, Vector2(corner));
+    }
+    const Vector2 areaLow{leftPanelLeftTop->Position().x, armyPanelRightBottom->Position().y};
+    const Vector2 areaHigh{armyPanelRightBottom->Position().x, leftPanelLeftTop->Position().y};
+    const auto shift = [](float lo, float hi, float from, float to) {
+        return lo < from ? from - lo : hi > to ? to - hi : 0.0F;
+    };
+    soldierPanel->SetPosition(at + Vector3(shift(low.x, high.x, areaLow.x, areaHigh.x),
+                                           shift(low.y, high.y, areaLow.y, areaHigh.y), 0));
+}
 
 // One-key army.
 
@@ -543,7 +561,7 @@ IntPair VantorArmyFormationWindow::FindFreePoint(const List<IntPair>& others, In
 
 Vector3 VantorArmyFormationWindow::GridPosition(int x, int y) const {
     return {left + CellWidth() * static_cast<float>(x),
-            bottom + CellHeight() * static_cast<float>(y), 0};
+            bottom + CellHeight() * static_cast<float>(y), plane_};
 }
 
 void VantorArmyFormationWindow::ReadEdges() {
@@ -551,6 +569,7 @@ void VantorArmyFormationWindow::ReadEdges() {
     right = armyPanelRightBottom->Position().x;
     top = armyPanelLeftTop->Position().y;
     bottom = armyPanelRightBottom->Position().y;
+    plane_ = armyPanelLeftTop->Position().z;
 }
 
 // Touches.
@@ -561,7 +580,7 @@ void VantorArmyFormationWindow::Update() {
     }
     ReadEdges();
     const Vector3 at = touchablePanel->InTouchPos;
-    touchPos = {at.x, at.y, 0};
+    touchPos = {at.x, at.y, plane_};
     const bool touched = touchablePanel->OnTouched;
     if (touched) {
         if (!lastFrameTouched) {
@@ -608,7 +627,7 @@ void VantorArmyFormationWindow::TouchStart() {
             const Handle<VantorArmyFormationElem> elem = TakeElem();
             elem->UpdateData(row->heroId(), row->data->soldId, row->data->soldNum);
             const Vector3 from = row->node()->Position();
-            elem->node()->SetPosition({from.x, from.y, 0});
+            elem->node()->SetPosition({from.x, from.y, plane_});
             startDragElemPos = elem->node()->Position();
             startDragElemLocalPos = touchPos - startDragElemPos;
             state = Dragging;
@@ -648,12 +667,12 @@ void VantorArmyFormationWindow::TouchEnd() {
         } else {
             SnapTo(elem, GridPosition(point.x, point.y));
             if (dragFromLeft) {
-                soldierPanel->SetPosition(GridPosition(point.x, point.y));
+                PlaceSoldierPanel(GridPosition(point.x, point.y));
                 OpenSoldierSelectPanel(elem->heroId);
             }
         }
     } else if (state == Pressed && elem) {
-        SnapTo(elem, {startDragElemPos.x, startDragElemPos.y, 0});
+        SnapTo(elem, startDragElemPos);
         // A press that never became a drag is a tap on the element.
         elem->OnClick();
     }

@@ -125,6 +125,8 @@ public:
     void SetSelectedSoldierId(int id);
     void OnEditorConfird();
     void CloseSoldierSelectPanel();
+    // The soldier panel at a point of the window, kept inside the list and the field.
+    void PlaceSoldierPanel(Vector3 at);
     void OnDataChanged(int num) override { selectedSoldierNum = num; }
     void OnekeyArmy();
     Task<> OnOKClicked();
@@ -183,6 +185,10 @@ private:
     List<Handle<VantorArmyFormationHero>> leftRows_;
     List<Handle<Node>> dots_;
     int selectedSoldierId_ = -1;
+    // The depth of the window's plane in the world. The window's canvas stands before a camera
+    // that moves, so the points of the field, the finger and the elements all take the depth of
+    // the field's corner as they stand, and nothing leaves the plane in which it is drawn.
+    float plane_ = 0;
 };
 
 }  // namespace r47
