@@ -57,6 +57,8 @@
 #include "game/pvp/arena/windows/pvp_window.h"
 #include "game/vantor/season/heroes_war_strategy_window.h"
 #include "game/vantor/season/heroes_war_task_window.h"
+#include "game/vantor/season/heroes_war_window.h"
+#include "game/vantor/season/vantor_army_formation_window.h"
 #include "game/vantor/season/vantor_cure_window.h"
 #include "game/warboard/board/war_map_window.h"
 #include "game/world/relic/relic_manager.h"
@@ -340,7 +342,10 @@ struct HostileServerTest : ClientTest {
             Pilot::Tap("MainCityWindow/moreFold/heroesWarBtn");
             Pilot::Tap("HeroesWarWindow/enterBtn");
             Pilot::Expect("VantorMain/bottom/quitBtn");
-            // The match's windows that follow its word: a city's strategies, the task and the cure.
+            // The match's windows that follow its word: a city's strategies, the task and the cure;
+            // and the formation of the first army, which reads the heroes and soldiers that came.
+            VantorArmyFormationWindow::OpenWindow(1);
+            Pilot::Expect("VantorArmyFormationWindow");
             HeroesWarStrategyWindow::OpenWindow(1);
             Pilot::Expect("HeroesWarStrategyWindow");
             Pilot::Await(HeroesWarTaskWindow::OpenWindow());
@@ -404,6 +409,9 @@ struct HostileServerTest : ClientTest {
             UIManager::Instance().OpenWindow<BreakThroughWindow>(PopUp)->Show(-1);
             Pilot::Tap("BreakThroughWindow/page/points[0]");
             Pilot::Expect("BreakThroughWindow/StagePage/indexTxt");
+            // The three-camp war's season, whose counts run to the ends that the server gives.
+            Pilot::Await(HeroesWarWindow::Open());
+            Pilot::Expect("HeroesWarWindow");
             break;
         }
         Pilot::Wait(Settling);
