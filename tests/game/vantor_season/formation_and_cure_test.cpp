@@ -112,11 +112,9 @@ TEST_F(VantorSeasonWindows, HeroesDraggedAboutTheFieldAndFromTheListStayOnTheWin
     ASSERT_TRUE(window->soldierPanel->ActiveInHierarchy());
     EXPECT_NEAR(window->soldierPanel->LocalPosition().z, 0, 0.01F);
     const Rect panel = Canvases::ScreenRect(window->soldierPanel);
-    const Rect area = Rect::FromCorners(
-        glm::min(Canvases::ScreenRect(window->leftPanelLeftTop).Center(),
-                 Canvases::ScreenRect(window->armyPanelRightBottom).Center()),
-        glm::max(Canvases::ScreenRect(window->leftPanelLeftTop).Center(),
-                 Canvases::ScreenRect(window->armyPanelRightBottom).Center()));
+    const Vector2 corner = Canvases::ScreenRect(window->leftPanelLeftTop).Center();
+    const Vector2 other = Canvases::ScreenRect(window->armyPanelRightBottom).Center();
+    const Rect area = Rect::FromCorners(glm::min(corner, other), glm::max(corner, other));
     EXPECT_TRUE(area.Contains(panel.Min() + Vector2(1)));
     EXPECT_TRUE(area.Contains(panel.Min() + panel.Size() - Vector2(1)));
 }
