@@ -656,21 +656,19 @@ void CanvasBatches::Add(int index, const DrawList::Item& item, const PlacedMesh&
     coverItems_.push_back(index);
 }
 
-// A graphic may join an earlier batch if it overlaps nothing that is drawn in between: it goes no
-// further back than the latest batch that holds a graphic under it.
+// A graphic may join an earlier batch if it overlaps nothing that is drawn in between: it joins
+// the latest batch that can hold it, unless a graphic under it lies in a later one.
 std::size_t CanvasBatches::BatchFor(int index, const DrawList::Item& item, const PlacedMesh& mesh) {
     const Ref<Material>& material = item.graphic->material();
     const std::size_t reach = std::min(count_, LookBack);
-    const std::optional<std::uint32_t> under =
-        reach == 0 ? std::nullopt
-                   : covers_.Greatest(mesh.bounds, static_cast<std::uint32_t>(count_ - reach));
     for (std::size_t back = 1; back <= reach; ++back) {
-        const Batch& batch = batches_[count_ - back];
+        const std::size_t latest = count_ - back;
+        const Batch& batch = batches_[latest];
         if (batch.material == material && batch.stencil == item.stencil &&
             (!batch.texture || !mesh.texture || batch.texture == mesh.texture)) {
-            return count_ - back;
-        }
-        if (under == count_ - back) {
+            if (back == 1 || !covers_.Covers(mesh.bounds, static_cast<std::uint32_t>(latest + 1))) {
+                return latest;
+            }
             break;
         }
     }

@@ -31,6 +31,7 @@ void CoverGrid::Reset(float side, std::size_t expected) {
     links_.clear();
     freeLinks_ = -1;
     wide_.clear();
+    wideMost_ = -1;
     buckets_.assign(std::bit_ceil(std::max<std::size_t>(expected * 2, 16)), -1);
     bucketMost_.assign(buckets_.size(), 0);
 }
@@ -109,6 +110,7 @@ void CoverGrid::Enter(std::uint32_t placed) {
     const std::optional<Cells> cells = CellsOf(entered.box);
     if (!cells) {
         wide_.push_back(placed);
+        wideMost_ = std::max<std::int64_t>(wideMost_, entered.number);
         return;
     }
     for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
@@ -154,16 +156,27 @@ void CoverGrid::Leave(std::uint32_t placed) {
 }
 
 std::optional<std::uint32_t> CoverGrid::Greatest(const Rect& box, std::uint32_t least) const {
+    return Search(box, least, false);
+}
+
+bool CoverGrid::Covers(const Rect& box, std::uint32_t least) const {
+    return Search(box, least, true).has_value();
+}
+
+std::optional<std::uint32_t> CoverGrid::Search(const Rect& box, std::uint32_t least,
+                                               bool any) const {
     // The greatest number so far, or -1. Each rectangle is weighed without a branch: whether it
     // counts cannot be foretold, and a wrong guess costs more than the tests.
     std::int64_t best = -1;
+    // The search ends at the first that counts where any will do.
+    const std::int64_t enough = any ? std::int64_t(least) : std::int64_t(greatest_);
     const auto consider = [&](const Rect& other, std::uint32_t number) {
         const bool counts = (number >= least) & (std::int64_t(number) > best) &
                             (other.x < box.x + box.width) & (box.x < other.x + other.width) &
                             (other.y < box.y + box.height) & (box.y < other.y + other.height);
         best = counts ? std::int64_t(number) : best;
-        // Nothing greater can come.
-        return best == std::int64_t(greatest_);
+        // Nothing greater can come, or nothing more is asked.
+        return best >= enough;
     };
     const auto found = [&]() -> std::optional<std::uint32_t> {
         return best < 0 ? std::nullopt : std::optional(static_cast<std::uint32_t>(best));
@@ -176,11 +189,6 @@ std::optional<std::uint32_t> CoverGrid::Greatest(const Rect& box, std::uint32_t 
             }
         }
         return found();
-    }
-    for (const std::uint32_t index : wide_) {
-        if (consider(placed_[index].box, placed_[index].number)) {
-            return found();
-        }
     }
     for (std::int64_t y = cells->bottom; y <= cells->top; ++y) {
         for (std::int64_t x = cells->left; x <= cells->right; ++x) {
@@ -199,6 +207,15 @@ std::optional<std::uint32_t> CoverGrid::Greatest(const Rect& box, std::uint32_t 
                 if (best == std::int64_t(most)) {
                     break;
                 }
+            }
+        }
+    }
+    // The wide ones last, and only where one of them may give more than the cells gave: a
+    // canvas's long paths, all of one batch, would otherwise be weighed by every query.
+    if (wideMost_ >= std::int64_t(least) && wideMost_ > best) {
+        for (const std::uint32_t index : wide_) {
+            if (consider(placed_[index].box, placed_[index].number)) {
+                break;
             }
         }
     }

@@ -21,6 +21,8 @@ public:
     // The greatest number, `least` or more, of a rectangle that overlaps `box`; touching edges do
     // not overlap.
     std::optional<std::uint32_t> Greatest(const Rect& box, std::uint32_t least) const;
+    // Whether a rectangle of number `least` or more overlaps `box`.
+    bool Covers(const Rect& box, std::uint32_t least) const;
     // Puts into `found`, each once and in the order they came, the places in that order of the
     // rectangles that overlap `box`.
     void Overlapping(const Rect& box, std::vector<std::uint32_t>& found) const;
@@ -49,6 +51,9 @@ private:
         std::int32_t next = -1;
     };
 
+    // The greatest number, `least` or more, of a rectangle that overlaps `box`, or with `any`,
+    // that of the first such rectangle found.
+    std::optional<std::uint32_t> Search(const Rect& box, std::uint32_t least, bool any) const;
     // None where the box reaches over too many cells, or cannot be placed in them.
     std::optional<Cells> CellsOf(const Rect& box) const;
     std::size_t Bucket(std::int64_t x, std::int64_t y) const;
@@ -72,8 +77,10 @@ private:
     std::vector<Link> links_;
     // The first of the links that moved rectangles left, chained by `next`.
     std::int32_t freeLinks_ = -1;
-    // Those too large for cells, tested one by one.
+    // Those too large for cells, tested one by one, and the greatest number that entered them
+    // since the last reset, or -1.
     std::vector<std::uint32_t> wide_;
+    std::int64_t wideMost_ = -1;
 };
 
 }  // namespace r47

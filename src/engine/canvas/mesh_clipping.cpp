@@ -1,5 +1,7 @@
 #include "engine/canvas/mesh_clipping.h"
 
+#include <array>
+
 namespace r47 {
 namespace {
 
@@ -35,8 +37,37 @@ void AddClipped(const GraphicMesh& mesh, std::span<const HalfPlane> planes, Grap
     Polygon polygon;
     Polygon kept;
     for (int i = 0; i + 2 < mesh.indices.Count(); i += 3) {
-        polygon = {mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]],
-                   mesh.vertices[mesh.indices[i + 2]]};
+        const std::array<const GraphicVertex*, 3> corners = {&mesh.vertices[mesh.indices[i]],
+                                                             &mesh.vertices[mesh.indices[i + 1]],
+                                                             &mesh.vertices[mesh.indices[i + 2]]};
+        // Most triangles of a clipped mesh lie wholly on one side of every line: those inside are
+        // kept as they stand, and those outside any one of the lines are left out, as cutting
+        // would keep and leave them.
+        bool inside = true;
+        bool outside = false;
+        for (const HalfPlane& plane : planes) {
+            int in = 0;
+            for (const GraphicVertex* corner : corners) {
+                in += glm::dot(corner->position, plane.normal) - plane.offset >= 0 ? 1 : 0;
+            }
+            inside = inside && in == 3;
+            if (in == 0) {
+                outside = true;
+                break;
+            }
+        }
+        if (outside) {
+            continue;
+        }
+        const int first = result.vertices.Count();
+        if (inside) {
+            for (const GraphicVertex* corner : corners) {
+                result.vertices.Add(*corner);
+            }
+            result.AddTriangle(first, first + 1, first + 2);
+            continue;
+        }
+        polygon = {*corners[0], *corners[1], *corners[2]};
         for (const HalfPlane& plane : planes) {
             Cut(polygon, plane, kept);
             polygon.swap(kept);
@@ -44,7 +75,6 @@ void AddClipped(const GraphicMesh& mesh, std::span<const HalfPlane> planes, Grap
         if (polygon.size() < 3) {
             continue;
         }
-        const int first = result.vertices.Count();
         for (const GraphicVertex& vertex : polygon) {
             result.vertices.Add(vertex);
         }

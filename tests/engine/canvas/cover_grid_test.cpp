@@ -43,7 +43,7 @@ Rect SomeBox(std::mt19937& random) {
     }
 }
 
-TEST(CoverGridTest, FindsTheGreatestNumberThatAScanOfEveryBoxFindsWhileBoxesMove) {
+TEST(CoverGridTest, FindsTheGreatestNumberAndWhetherAnyCoversAsAScanOfEveryBoxDoesWhileBoxesMove) {
     std::mt19937 random(47);
     for (const float side : {25.0F, 0.5F, 1e6F, 0.0F, std::nanf("")}) {
         SCOPED_TRACE(side);
@@ -75,6 +75,7 @@ TEST(CoverGridTest, FindsTheGreatestNumberThatAScanOfEveryBoxFindsWhileBoxesMove
             ASSERT_EQ(grid.Greatest(asked, least), expected)
                 << "box " << i << " asked " << asked.x << " " << asked.y << " " << asked.width
                 << " " << asked.height;
+            ASSERT_EQ(grid.Covers(asked, least), expected.has_value()) << "box " << i;
         }
     }
 }

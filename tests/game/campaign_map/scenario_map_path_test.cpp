@@ -5,6 +5,7 @@
 
 #include "bundles/scene_object_pool.h"
 #include "engine/animation/tween.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/node.h"
 #include "game/campaign/map/image_drag_ctrl.h"
 #include "game/common/vantor/vantor_paths_data.h"
@@ -99,6 +100,36 @@ TEST_F(ScenarioMarches, ArrowsRunOneSecondApartAheadOfTheMarchAndAShortMarchHasN
     const Handle<ScenarioMapPath> quick = ctrl->CreatePath(1, 2, {Yingchuan, Luoyang}, 1);
     quick->SetPercent(0);
     EXPECT_EQ(quick->arrowTimes.Count(), 0);
+}
+
+TEST_F(ScenarioMarches, ATrailDrawsTheArrowsOnTheScreenAndLeavesOutThoseBeyondIt) {
+    const Handle<ScenarioMapPath> march = ctrl->CreatePath(1, 1, {Xuchang, Yingchuan}, 3.5F);
+    march->SetPercent(0);
+    const Handle<ScenarioArrowTrail> trail = march->arrowTrail;
+    const Handle<Canvas> canvas = Canvas::RootOf(trail->node());
+    ASSERT_TRUE(canvas);
+    // The middle arrow at the middle of the screen: the road is short, all three are on it.
+    const Rect screen = canvas->node()->LocalRect();
+    const Vector3 middle = canvas->node()->TransformPoint(Vector3(screen.Center(), 0));
+    const auto centreOn = [&](const ScenarioArrowTrail::Arrow& arrow) {
+        const Vector3 at = trail->node()->TransformPoint(Vector3(arrow.at, 0));
+        ctrl->node()->SetPosition(ctrl->node()->Position() + middle - at);
+        Pilot::Step();
+    };
+    centreOn(trail->Arrows()[1]);
+    EXPECT_EQ(trail->CurrentMesh().vertices.Count(), 3 * 4);
+    // Two screens on: none is drawn, though all three still run ahead of the march.
+    const float width = glm::distance(canvas->node()->TransformPoint(Vector3(screen.Min(), 0)),
+                                      canvas->node()->TransformPoint(Vector3(screen.Max(), 0)));
+    const auto shift = [&](float by) {
+        ctrl->node()->SetPosition(ctrl->node()->Position() + Vector3(by, 0, 0));
+        Pilot::Step();
+    };
+    shift(width * 2);
+    EXPECT_EQ(trail->CurrentMesh().vertices.Count(), 0);
+    EXPECT_EQ(trail->Arrows().Count(), 3);
+    shift(-width * 2);
+    EXPECT_EQ(trail->CurrentMesh().vertices.Count(), 3 * 4);
 }
 
 TEST_F(ScenarioMarches, EndingAMarchTakesItToTheRoutesEndAndReturnsItsArrowsSoundAndEntry) {

@@ -11,6 +11,7 @@
 #include "engine/animation/tween.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
@@ -61,6 +62,28 @@ void ScenarioArrowTrail::SetArrows(const List<Arrow>& arrows) {
     SetMeshDirty();
 }
 
+std::optional<Rect> ScenarioArrowTrail::ScreenAround(float margin) const {
+    const Handle<Canvas> canvas = Canvas::RootOf(node());
+    if (!canvas || canvas->Mode() != CanvasMode::Screen) {
+        return std::nullopt;
+    }
+    const Rect rect = canvas->node()->LocalRect();
+    const Matrix4 toLocal = node()->WorldToLocal() * canvas->node()->LocalToWorld();
+    Vector2 least(std::numeric_limits<float>::infinity());
+    Vector2 most(-std::numeric_limits<float>::infinity());
+    for (const Vector2& corner : {rect.Min(), Vector2(rect.x, rect.y + rect.height), rect.Max(),
+                                  Vector2(rect.x + rect.width, rect.y)}) {
+        const Vector2 at(toLocal * Vector4(corner, 0, 1));
+        least = glm::min(least, at);
+        most = glm::max(most, at);
+    }
+    if (!std::isfinite(least.x) || !std::isfinite(least.y) || !std::isfinite(most.x) ||
+        !std::isfinite(most.y)) {
+        return std::nullopt;
+    }
+    return Rect::FromCorners(least - Vector2(margin), most + Vector2(margin));
+}
+
 void ScenarioArrowTrail::PopulateMesh(GraphicMesh& mesh) {
     const Vector2 half = node()->LocalRect().Size() * 0.5F;
     if (half.x <= 0 || half.y <= 0) {
@@ -75,7 +98,13 @@ void ScenarioArrowTrail::PopulateMesh(GraphicMesh& mesh) {
                                             Vector2(half.x, half.y), Vector2(half.x, -half.y)};
     const std::array<Vector2, 4> uvs = {uv.Min(), Vector2(uv.x, uv.y + uv.height), uv.Max(),
                                         Vector2(uv.x + uv.width, uv.y)};
+    // Most arrows of a long road lie beyond the screen: only those that reach onto it are drawn.
+    // The trail is made anew every frame that its arrows move, and they move every frame.
+    const std::optional<Rect> screen = ScreenAround(glm::length(half));
     for (const Arrow& arrow : arrows_) {
+        if (screen && !screen->Contains(arrow.at)) {
+            continue;
+        }
         const float radians = glm::radians(arrow.angle + turn);
         const float cos = std::cos(radians);
         const float sin = std::sin(radians);

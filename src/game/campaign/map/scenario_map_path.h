@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/dict.h"
 #include "engine/canvas/image.h"
@@ -44,6 +45,10 @@ protected:
     void PopulateMesh(GraphicMesh& mesh) override;
 
 private:
+    // What a screen canvas shows, in the trail's own space, larger by `margin` on every side; none
+    // on a World canvas or none at all.
+    std::optional<Rect> ScreenAround(float margin) const;
+
     List<Arrow> arrows_;
 };
 
