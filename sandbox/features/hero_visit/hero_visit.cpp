@@ -2,7 +2,8 @@
 // with two of its four targets done and one of them claimed; the first stage's ranking lists him
 // sixth with his reward to claim, the second's has three finishers, the third's none. The first
 // tiger-hero draw is past for the sample lord; a new lord draws five of the pool's heroes at a
-// time, each draw further along the pool, and takes the last five.
+// time, each draw further along the pool, and takes the last five. Another lord comes to the
+// event in its first stage, with nothing done and no place on a ranking.
 #include "config/tables/seasonal.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
@@ -29,7 +30,7 @@ constexpr int DrawnHeroes = 5;
 constexpr int DrawStep = 3;
 
 struct Visit {
-    explicit Visit(const Account&) {
+    explicit Visit(const Account& account) {
         const std::int64_t now = NowMilliseconds();
         start = now - 2 * Day;
         end = now + 3 * Day;
@@ -39,6 +40,13 @@ struct Visit {
                 wire::TiggerHeroTargetInfo{.id = 202, .state = 1, .cur = 2000, .needValue = 2000}),
             Share(wire::TiggerHeroTargetInfo{.id = 203, .cur = 420, .needValue = 1000}),
             Share(wire::TiggerHeroTargetInfo{.id = 204, .cur = 2, .needValue = 5})};
+        if (!account.IsDemo()) {
+            stage = 1;
+            finishedFirst = -1;
+            targets = {Share(wire::TiggerHeroTargetInfo{.id = 101, .needValue = 10}),
+                       Share(wire::TiggerHeroTargetInfo{.id = 102, .needValue = 500}),
+                       Share(wire::TiggerHeroTargetInfo{.id = 103, .needValue = 3})};
+        }
         const char* lords[] = {"Cao Mengde",   "Sun Zhongmou",  "Yuan Benchu",   "Liu Jingsheng",
                                "Ma Shouchang", "Lord of Xinye", "Gongsun Bogui", "Tao Gongzu"};
         for (int i = 0; i < 18; ++i) {
@@ -57,6 +65,8 @@ struct Visit {
     }
 
     int stage = 2;
+    // His place among the first stage's finishers, from 0, or -1.
+    int finishedFirst = 5;
     std::int64_t start = 0;
     std::int64_t end = 0;
     List<Ref<wire::TiggerHeroTargetInfo>> targets;
@@ -147,10 +157,11 @@ R47_SANDBOX_ANSWER(CS_TiggerHeroReward) {
 R47_SANDBOX_ANSWER(CS_TiggerHeroFinishRank) {
     const Visit& visit = session.State<Visit>();
     wire::SC_TiggerHeroFinishRank ranking;
-    ranking.rank.Add(Share(wire::TiggerHeroFinish{.level = 1,
-                                                  .playerData = visit.firstFinishers,
-                                                  .myrank = 5,
-                                                  .reward = visit.rankRewardClaimed ? 0 : 1}));
+    ranking.rank.Add(Share(wire::TiggerHeroFinish{
+        .level = 1,
+        .playerData = visit.firstFinishers,
+        .myrank = visit.finishedFirst,
+        .reward = visit.rankRewardClaimed || visit.finishedFirst < 0 ? 0 : 1}));
     List<Ref<wire::PlayerTiggerRankData>> second;
     for (int i = 0; i < 3; ++i) {
         second.Add(Share(*visit.firstFinishers[i]));
@@ -164,7 +175,7 @@ R47_SANDBOX_ANSWER(CS_TiggerHeroFinishRank) {
 R47_SANDBOX_ANSWER(CS_TiggerHeroRankReward) {
     Visit& visit = session.State<Visit>();
     const Ref<TiggerHeroDefine> stage = ToTiggerHeroDefine(request.level);
-    if (!stage || stage->id != 1 || visit.rankRewardClaimed) {
+    if (!stage || stage->id != 1 || visit.rankRewardClaimed || visit.finishedFirst < 0) {
         session.ReplyState(Refused);
         return;
     }

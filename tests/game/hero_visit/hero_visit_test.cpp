@@ -244,5 +244,30 @@ TEST_F(HeroVisit, TheCityButtonsRedPointGoesOnceTheEventIsOpenedFromIt) {
     EXPECT_FALSE(city->redPoint->ActiveSelf());
 }
 
+// The stand-in's event is each lord's own: a new lord comes to it in its first stage with nothing
+// done, and stands on no ranking, with no reward of a place to claim.
+TEST_F(HeroVisit, ANewLordComesToTheFirstStageWithNothingDoneAndNoPlace) {
+    Enter<PlayerManager, ItemManager, DropManager, TiggerHeroManager>("new lord");
+    ASSERT_TRUE(Visits().btnData);
+    EXPECT_EQ(Visits().btnData->id, 1);
+    EXPECT_EQ(Visits().btnData->state, 0);
+    const Ref<wire::SC_TiggerHeroPanel> panel = Pilot::Await(TiggerHeroManager::GetPanel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->id, 1);
+    EXPECT_EQ(panel->targetInfo.Select([](const Ref<wire::TiggerHeroTargetInfo>& target) {
+        return std::tuple(target->id, target->state, target->cur);
+    }),
+              (List<std::tuple<int, int, int>>{{101, 0, 0}, {102, 0, 0}, {103, 0, 0}}));
+
+    const Handle<TiggerHeroRankWindow> window =
+        UIManager::Instance().OpenWindow<TiggerHeroRankWindow>(PopUp);
+    window->Show(1, 1);
+    Settle();
+    Pilot::Step();
+    EXPECT_EQ(window->rows().Count(), 20);
+    EXPECT_FALSE(window->myRankItem->node()->ActiveSelf());
+    EXPECT_FALSE(Pilot::Await(TiggerHeroManager::ClaimRankReward(1)));
+}
+
 }  // namespace
 }  // namespace r47
