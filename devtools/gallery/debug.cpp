@@ -1,6 +1,8 @@
 #include "devtools/gallery/gallery.h"
+#include "engine/widgets/input_field.h"
 #include "game/debug/commands/debug_console_setup.h"
 #include "game/debug/console/console_log.h"
+#include "game/debug/console/log_console.h"
 #include "game/debug/windows/bloom_debug_window.h"
 #include "ui/framework/ui_manager.h"
 
@@ -27,6 +29,20 @@ R47_GALLERY_IN(City, DebugConsole) {
     host.SetupConsole();
     host.GetConsoleComponent<MainMenuTrigger>()->ShowMenu = true;
     ConsoleLog::Show(" === \n 枪兵:1200  idle:1000  dep:200 all:1200\n ", "_");
+}
+
+// The console's log open over the city, with what the console's own commands have written and a
+// command typed on its line.
+R47_GALLERY_IN(City, LogConsole) {
+    DebugConsole& host = DebugConsole::GetInstance();
+    host.SetupConsole();
+    Log::Info(LogConsole::SystemInformation());
+    DebugConsole::ExecuteCommand("nosuchcommand");
+    if (const Handle<LogConsoleView> view =
+            host.node()->GetComponentInChildren<LogConsoleView>(Search::All)) {
+        view->OnToggle();
+        view->input->SetText("gm addres 10 100");
+    }
 }
 
 }  // namespace r47

@@ -41,6 +41,8 @@
 #include "game/common/pvp/mass_manager.h"
 #include "game/common/world/map/army_itinerary.h"
 #include "game/common/world/map/world_map_manager.h"
+#include "game/debug/console/console_log.h"
+#include "game/debug/console/debug_console.h"
 #include "game/escort/windows/escort_window.h"
 #include "game/harem/harem_function.h"
 #include "game/harem/windows/harem_beauty_window.h"
@@ -310,8 +312,17 @@ struct HostileServerTest : ClientTest {
         Pilot::Expect("BackPackWindow");
     }
 
+    // A developer's client: the console over every screen and battle, with its overlays, its tags'
+    // panel and a GM text that waits for its answer when the rubbish comes.
+    static void SetUpTheConsole() {
+        DebugConsole::GetInstance().SetupConsole();
+        ConsoleLog::Show(" === \n 枪兵:1200  idle:1000  dep:200 all:1200\n ", "_");
+        DebugConsole::ExecuteCommand("gm addres 10 1");
+    }
+
     // What a player may have open when the rubbish comes; each entry into the city opens the next.
     void OpenWindows() {
+        SetUpTheConsole();
         switch (entered++ % 5) {
         case 0:
             // Over the world map, whose own handlers hear the map's messages while it is shown.
@@ -457,6 +468,7 @@ struct HostileServerTest : ClientTest {
     // of the battle fought before signing in anew may come while the call's scene loads, and
     // rightly takes the player back to his city: then he is called again.
     void EnterBattle() {
+        SetUpTheConsole();
         const SceneDirector& director = SceneDirector::Instance();
         for (int call = 0; call < 3; ++call) {
             Server().Push(wire::SC_ReadyJoinBattle{

@@ -3,14 +3,17 @@
 #include "game/debug/console/debug_console.h"
 
 #include "devtools/drive/pilot.h"
+#include "engine/canvas/label.h"
 #include "engine/scene/application.h"
 #include "engine/scene/main_thread.h"
 #include "game/debug/build_settings.h"
 #include "game/debug/commands/debug_console_setup.h"
 #include "game/debug/console/debug_console_remote.h"
 #include "game/debug/console/gui_helper.h"
+#include "game/debug/console/log_console.h"
 #include "game/debug/console/network_flow_watcher.h"
 #include "game/debug/console/overlays.h"
+#include "net/udp_socket.h"
 #include "sandbox/features/debug/remote_console.h"
 #include "tests/support/ui/stage_test.h"
 
@@ -119,6 +122,21 @@ TEST_F(Console, TheMenuOpensWithTheCommandsAndAClickOnTheCurrentEntryHidesIt) {
     Pilot::Tap("\"Bare\"");
     Pilot::Step(2);
     EXPECT_EQ(runs.Count(), 1);
+}
+
+TEST_F(Console, TheLogShowsItsLinesInTheirLevelsColoursWithoutTheirOwnMarkUpAndCutShort) {
+    const Handle<LogConsoleView> view =
+        DebugConsole::GetInstance().node()->GetComponentInChildren<LogConsoleView>(Search::All);
+    ASSERT_TRUE(view);
+    view->OnToggle();
+    Log::Info("DebugConsole <b>Setup</b> <color=#FF0000>red</color> <i>kept</i>\nsecond line");
+    Log::Warning(std::string(200, 'a'));
+    Pilot::Step(2);
+    const List<std::string> shown = Split(view->lines->Text(), "\n");
+    ASSERT_GE(shown.Count(), 3);
+    EXPECT_EQ(shown[shown.Count() - 3],
+              "<color=#E8E8E8>DebugConsole Setup red ‹i›kept‹/i›</color>");
+    EXPECT_EQ(shown[shown.Count() - 2], "<color=#FFD060>" + std::string(150, 'a') + "…</color>");
 }
 
 TEST_F(Console, AfterItsUninstallNothingShowsAndTheLogSwitchIsOff) {
@@ -252,6 +270,23 @@ TEST_F(RemoteLogin, AnAttemptAskedForWhileAnotherWaitsIsMadeOnceThatOneFails) {
     EXPECT_TRUE(DebugConsoleRemote::Enabled());
     EXPECT_EQ(wrong.Received().Count(), 1);
     EXPECT_EQ(right.Received().Count(), 1);
+}
+
+TEST_F(RemoteLogin, AnAnswerFromAnotherAddressIsPassedOverForTheOneAskedsOwn) {
+    const UdpSocket asked(true);
+    const UdpSocket other(true);
+    DebugConsoleRemote::Connect(Format("127.0.0.1:{0}", asked.LocalPort()), "r47");
+    const std::optional<UdpDatagram> login = asked.Receive(2000);
+    ASSERT_TRUE(login);
+    const std::string key = R"("loginStr":")";
+    const std::size_t start = login->bytes.find(key) + key.size();
+    const std::string challenge = login->bytes.substr(start, login->bytes.find('"', start) - start);
+    // A wrong answer from elsewhere would end the attempt, were it taken.
+    other.SendTo(login->from, "wrong");
+    asked.SendTo(login->from, DebugConsoleRemote::ExpectedAnswer(
+                                  challenge, DebugBuildSettings::RemoteConsoleLogin));
+    Settle();
+    EXPECT_TRUE(DebugConsoleRemote::Enabled());
 }
 
 TEST_F(RemoteLogin, NoAddressMakesNoAttempt) {

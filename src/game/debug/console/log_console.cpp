@@ -10,11 +10,14 @@ namespace {
 
 constexpr std::size_t ShownCharacters = 150;
 
-// A line as the panel shows it: without its colours, cut short, its angle brackets no mark-up.
+// A line as the panel shows it: without its colours and bold, cut short, its other angle brackets
+// no mark-up.
 std::string Plain(std::string_view line) {
     std::string text;
     for (std::size_t at = 0; at < line.size();) {
-        if (line.substr(at).starts_with("<color=") || line.substr(at).starts_with("</color>")) {
+        const std::string_view rest = line.substr(at);
+        if (rest.starts_with("<color=") || rest.starts_with("</color>") ||
+            rest.starts_with("<b>") || rest.starts_with("</b>")) {
             const std::size_t end = line.find('>', at);
             at = end == std::string_view::npos ? line.size() : end + 1;
             continue;
