@@ -42,6 +42,18 @@ TEST_F(GuildQuests, TheHonoursShowFirstAndEachQuestTabItsKind) {
     }
 }
 
+TEST_F(GuildQuests, AnHonoursChestTappedTwiceIsClaimedOnce) {
+    Jumps::Open("OpenGangQuestsWindow");
+    Pilot::Wait(0.5F);
+    const Handle<GangQuestsWindow> window = UIManager::Instance().FindWindow<GangQuestsWindow>();
+    ASSERT_TRUE(window);
+    window->ShowReward(nullptr, 401, 10, true);
+    [[maybe_unused]] const Task<> first = window->Recieve({});
+    [[maybe_unused]] const Task<> second = window->Recieve({});
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_HonorAward>().Count(), 1);
+}
+
 // The hero is the message's third field, as the server reads it.
 TEST_F(GuildQuests, AGeneralSentToHelpNamesTheQuestAndTheHero) {
     EXPECT_TRUE(Pilot::Await(facts::gangHeroHelp(64002, 1003)));

@@ -82,6 +82,16 @@ TEST_F(Chapters, TheChaptersRewardIsClaimedOnceAndTheNextChapterShows) {
     EXPECT_TRUE(window->GetItemById(60025));
 }
 
+TEST_F(Chapters, AQuestOfTheChapterTappedTwiceIsClaimedOnce) {
+    const Handle<GuideQuestItem> row = Open()->GetItemById(60023);
+    [[maybe_unused]] const Task<> first = row->RecieveBtn();
+    [[maybe_unused]] const Task<> second = row->RecieveBtn();
+    Pilot::Wait(1);
+    const List<Ref<wire::CS_QuestsAward>> sent = Sent<wire::CS_QuestsAward>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->ids, List<int>{60023});
+}
+
 TEST_F(Chapters, TheCitysLineNamesTheChaptersCurrentQuest) {
     const Handle<Node> panel = Build(R"(<MainCityQuestPanel/>)");
     Settle();

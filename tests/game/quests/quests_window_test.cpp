@@ -103,6 +103,27 @@ TEST_F(QuestsWindows, AClaimTappedTwiceIsSentOnce) {
     EXPECT_EQ(Manager<QuestsManager>().GetQuestsById(61001)->state, QuestsState::Delivered);
 }
 
+TEST_F(QuestsWindows, AChestOrARefreshTappedTwiceIsSentOnce) {
+    ShowTab(1);
+    window->score = 40;
+    [[maybe_unused]] const Task<> first = window->Recieve({});
+    [[maybe_unused]] const Task<> second = window->Recieve({});
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_QuestsDaily>().Count(), 1);
+
+    // The second refresh is confirmed while the first is still unanswered.
+    ShowTab(2);
+    Stage::Server().withheld.Add(wire::CS_QuestsSuijiRef::Id);
+    const Handle<QuestsRandomView> random = window->data.views[2]->GetComponent<QuestsRandomView>();
+    for (int tap = 0; tap < 2; ++tap) {
+        [[maybe_unused]] const Task<> ask = random->RefreshBtn();
+        Pilot::Step(2);
+        UIManager::Instance().FindWindow<MsgWindow>()->ConfirmBtnClick();
+        Pilot::Step(2);
+    }
+    EXPECT_EQ(Sent<wire::CS_QuestsSuijiRef>().Count(), 1);
+}
+
 TEST_F(QuestsWindows, TheChestsStandAtTheirScoresAndTheLastHasNoMark) {
     ShowTab(1);
     const Handle<QuestsDailyItem> last =

@@ -8,6 +8,7 @@
 #include "tests/support/game/game_test.h"
 #include "texts/quests.h"
 #include "ui/badges/badge_facts.h"
+#include "ui/framework/msg_window.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/pages/tab_page_hub.h"
 #include "ui/widgets/ui_text_time.h"
@@ -101,6 +102,33 @@ TEST_F(SevenDays, ThePageListsClaimableTargetsFirst) {
     EXPECT_FLOAT_EQ(first->SliderImg->FillAmount(), 1);
     EXPECT_FLOAT_EQ(
         Pilot::Expect("target4")->GetComponent<WeeklyPageListItem>()->SliderImg->FillAmount(), 0);
+}
+
+// The second tap comes before the server's answer.
+TEST_F(SevenDays, AClaimOrAGiftTappedTwiceIsSentOnce) {
+    const Handle<WeeklyGoalPage> page = OpenDay(2);
+    ASSERT_TRUE(page);
+    Push(wire::SC_GetSevenDayInfo{
+        .eachDay = {Share(wire::SevenDayEachDayInfo{
+            .data = {Share(wire::SevenDayTargetData{.id = 13, .state = 1, .cur = 2})},
+            .dayId = 2})},
+        .endTime = 100});
+    Settle();
+    const Handle<WeeklyPageListItem> target =
+        Pilot::Expect("target13")->GetComponent<WeeklyPageListItem>();
+    [[maybe_unused]] const Task<> first = target->OnClickGet();
+    [[maybe_unused]] const Task<> second = target->OnClickGet();
+    Pilot::Wait(1);
+    EXPECT_EQ(Sent<wire::CS_GetSevenDayTargetRw>().Count(), 1);
+
+    Stage::Server().withheld.Add(wire::CS_BuySevenDayGift::Id);
+    for (int tap = 0; tap < 2; ++tap) {
+        [[maybe_unused]] const Task<> ask = page->OnClickBuyButton();
+        Pilot::Step(2);
+        UIManager::Instance().FindWindow<MsgWindow>()->ConfirmBtnClick();
+        Pilot::Step(2);
+    }
+    EXPECT_EQ(Sent<wire::CS_BuySevenDayGift>().Count(), 1);
 }
 
 // The end stops the count-down, which would write its old time over it a second later.
