@@ -40,19 +40,19 @@ void UIUtils::OpenBuildBaseOperBtn(int typeId) {
         return;
     }
     const Handle<CityBuildBase> view = scene->GetCityBuildBaseByLandId(building->buildingData->id);
-    if (view && city->tipButtonMenu && city->tipButtonMenu->targetBuild != view) {
+    if (view && city->tipMenu && city->tipMenu->targetBuild != view) {
         city->ShowTipMenu(view);
-    } else if (view && city->tipButtonMenu && !city->tipButtonMenu->node()->ActiveSelf()) {
+    } else if (view && city->tipMenu && !city->tipMenu->node()->ActiveSelf()) {
         city->ShowTipMenu(view);
     }
 }
 
 Handle<Node> UIUtils::GetBuildOperBtn(int index) {
     const Handle<MyCityUIInterface> city = MyCityUIInterface::Instance();
-    if (!city || !city->tipButtonMenu || !city->tipButtonMenu->node()->ActiveInHierarchy()) {
+    if (!city || !city->tipMenu || !city->tipMenu->node()->ActiveInHierarchy()) {
         return nullptr;
     }
-    const List<Handle<Image>>& buttons = city->tipButtonMenu->btnTips;
+    const List<Handle<Image>>& buttons = city->tipMenu->btnTips;
     const int at = std::max(0, index - 1);
     return at < buttons.Count() && buttons[at] ? buttons[at]->node()->Parent() : nullptr;
 }
@@ -93,7 +93,7 @@ Handle<Node> UIUtils::GetCanGatherBuild() {
     if (!ready || !city) {
         return nullptr;
     }
-    const Handle<BuildeText> label = city->BuildeTextDic.GetOr(ready->pos);
+    const Handle<BuildeText> label = city->GetBuildTextByLandId(ready->pos);
     return label && label->gatherIcon ? label->gatherIcon->node() : nullptr;
 }
 

@@ -23,7 +23,7 @@ namespace r47 {
 R47_COMPONENT(MyCityUIInterface, Component,
               Fields(buildtextParent, buildeTextParent, spaceLockParent, spaceLockPoolTemplate,
                      buildingLockSpaceParent, buildingLockSpacePoolTemplate, buildeTextTemplate,
-                     tipUpGradingParent, tipUpGradingTemplate, tipButtonMenu));
+                     tipUpGradingParent, tipUpGradingTemplate, tipMenu));
 
 namespace {
 
@@ -51,7 +51,7 @@ void MyCityUIInterface::Awake() {
         SceneObjectPool::CreateSetActivePool("BuildingLockSpacePool", node(), true);
     buildTextPool = SceneObjectPool::CreateSetActivePool("buildTextPool", node(), true);
     tipUpGradingUIPool = SceneObjectPool::CreateSetActivePool("tipUpGradingUIPool", node(), true);
-    tipButtonMenu->node()->SetActive(false);
+    tipMenu->node()->SetActive(false);
     if (const Handle<GangManager> gang = FindManager<GangManager>()) {
         gang->OnGangChange.Add(this, &MyCityUIInterface::ShowHelpBtn);
     }
@@ -183,14 +183,14 @@ void MyCityUIInterface::HideBuildingChoose() {
 }
 
 void MyCityUIInterface::ShowTipMenu(const Handle<CityBuildBase>& b) {
-    tipButtonMenu->Show(b);
+    tipMenu->Show(b);
     MoveToBuild(b);
 }
 
-void MyCityUIInterface::HideTipMenu() { tipButtonMenu->Hide(); }
+void MyCityUIInterface::HideTipMenu() { tipMenu->Hide(); }
 
 bool MyCityUIInterface::CloseTipMenu() {
-    if (!tipButtonMenu || !tipButtonMenu->node()->ActiveInHierarchy()) {
+    if (!tipMenu || !tipMenu->node()->ActiveInHierarchy()) {
         return false;
     }
     HideTipMenu();
@@ -198,7 +198,7 @@ bool MyCityUIInterface::CloseTipMenu() {
 }
 
 void MyCityUIInterface::ToggleTipMenu(const Handle<CityBuildBase>& b) {
-    if (tipButtonMenu->node()->ActiveSelf()) {
+    if (tipMenu->node()->ActiveSelf()) {
         HideTipMenu();
     } else {
         ShowTipMenu(b);

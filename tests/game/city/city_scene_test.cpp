@@ -466,7 +466,7 @@ TEST_F(CityScene, TheRingOfALowBuildingOpensAboveIt) {
         }
     }
     ASSERT_TRUE(low && high);
-    const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipButtonMenu;
+    const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipMenu;
     for (const auto& [view, upwards] :
          List<std::pair<Handle<CityBuildBase>, bool>>{{low, true}, {high, false}}) {
         MyCityUIInterface::Instance()->ShowTipMenu(view);
@@ -507,7 +507,7 @@ TEST_F(CityScene, ABuildingsMenuTellsOfItsBuildingAsItShows) {
     MyCityUIInterface::Instance()->ShowTipMenu(view);
     Pilot::Step(2);
     EXPECT_EQ(shown, List<int>{view->cityBuilding->buildingData->buildingType});
-    MyCityUIInterface::Instance()->tipButtonMenu->Show(view);
+    MyCityUIInterface::Instance()->tipMenu->Show(view);
     EXPECT_EQ(shown.Count(), 1);
     MyCityUIInterface::Instance()->HideTipMenu();
 }
@@ -739,7 +739,7 @@ TEST_F(CityScene, TheRingsAboveTheChatAndTheBottomBarKeepTheirButtonsClearOfThem
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
                b.y < a.y + a.height;
     };
-    const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipButtonMenu;
+    const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipMenu;
     for (const int land : {112, 117, 104, 123, 108}) {
         const Handle<CityBuildBase> view = View(land);
         ASSERT_TRUE(view);
@@ -766,7 +766,7 @@ TEST_F(CityScene, TheRingsAboveTheChatAndTheBottomBarKeepTheirButtonsClearOfThem
 // keeps its buttons and their names clear of the chat's preview and the bottom bar either way.
 TEST_F(CityScene, ARingKeepsOneWayWhileTheCityGlidesToItsBuilding) {
     const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
-    const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipButtonMenu;
+    const Handle<TipButtonMenu> ring = MyCityUIInterface::Instance()->tipMenu;
     const Handle<CameraTranslation> glide = CameraNode()->GetComponent<CameraTranslation>();
     const Vector3 opening = CameraNode()->LocalPosition();
     // With whether the drill ground's ring, low on the left, opens upwards: only at 4:3 is there

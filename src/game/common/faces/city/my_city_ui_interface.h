@@ -47,6 +47,10 @@ public:
     void MoveToBuild(const Handle<CityBuildBase>& b);
     Task<> PlaySound();
     int SelectedSpaceId() const { return selectedSpaceId; }
+    // The name label of a land; none when it has none.
+    Handle<BuildeText> GetBuildTextByLandId(int landId) const {
+        return BuildeTextDic.GetOr(landId);
+    }
 
     // All the name labels, and the parent of each.
     Handle<Node> buildtextParent;
@@ -54,7 +58,7 @@ public:
     Handle<BuildeText> buildeTextTemplate;
     Handle<Node> tipUpGradingParent;
     Handle<TipProgress> tipUpGradingTemplate;
-    Handle<TipButtonMenu> tipButtonMenu;
+    Handle<TipButtonMenu> tipMenu;
     Dict<int, Handle<BuildeText>> BuildeTextDic;
     Dict<int, Handle<TipProgress>> UpGradingDic;
     Handle<Node> spaceLockParent;
