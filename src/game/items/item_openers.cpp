@@ -23,9 +23,17 @@ namespace {
 // The item that restores a lord's energy.
 constexpr int EnergyItemId = 5001003;
 
+// Opens the window that uses the item, with the id and the count.
+void GoItemUseWindow(const std::string& id, const std::string& count,
+                     const std::string& windowName) {
+    UIManager::Instance().OpenWindowByStrAndParam(windowName, {id, count});
+}
+
 // The first of the ids that the bag holds goes to `firstWin` with the id and the count; when it
-// holds none, the bag opens on the tab of the first.
-void GoItemWindow(const std::string& ids, const std::string& count, const std::string& firstWin) {
+// holds none, the bag opens on the tab of the first, whatever `secondWin` names: the bag is the
+// window for an item not held.
+void GoItemWindow(const std::string& ids, const std::string& count, const std::string& firstWin,
+                  [[maybe_unused]] const std::string& secondWin) {
     const List<int> useIds = UIUtils::GetUseIds(ids);
     const int first = useIds.IsEmpty() ? 0 : useIds[0];
     const int owned = useIds.Find([](int id) {
@@ -35,7 +43,7 @@ void GoItemWindow(const std::string& ids, const std::string& count, const std::s
     if (first < 1) {
         UIManager::Instance().OpenWindow<BackPackWindow>();
     } else if (owned > 0) {
-        UIManager::Instance().OpenWindowByStrAndParam(firstWin, {std::to_string(owned), count});
+        GoItemUseWindow(std::to_string(owned), count, firstWin);
     } else {
         UIUtils::GoBackPackWindow(first);
     }
@@ -79,9 +87,8 @@ Task<Handle<BackPackWindow>> UIUtils::OpenBackPackByType(int bigKind) {
 void UIUtils::GoBackPackWindow(int itemId) {
     const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine.Find(itemId);
     OpenBackPackByType(item ? item->bigKind : 0);
-    if (item) {
-        SimpleTips(Localized(Texts::ItemIsInBag, TabtoyLoaderExtension::ItemNameWithColor(item)));
-    }
+    SimpleTips(Localized(Texts::ItemIsInBag, item ? TabtoyLoaderExtension::ItemNameWithColor(item)
+                                                  : std::to_string(itemId)));
 }
 
 void UIUtils::OpenEnergyShopWindow() { OpenItemByAndUseWindow({EnergyItemId}, {}); }
@@ -136,10 +143,11 @@ Handle<ItemUseDialogWindow> UIUtils::OpenItemUseDialogByConfigID(int configId, i
     return window;
 }
 
-// The arguments are the ids, "|" between them, the count and the window for an item held; a
-// fourth, the window for an item not held, is not read: the bag shows it.
-R47_JUMP("GoItemWindow",
-         [](const JumpArgs& args) { GoItemWindow(args.Text(0), args.Text(1), args.Text(2)); });
+// The arguments are the ids, "|" between them, the count, the window for an item held and the
+// window for an item not held.
+R47_JUMP("GoItemWindow", [](const JumpArgs& args) {
+    GoItemWindow(args.Text(0), args.Text(1), args.Text(2), args.Text(3));
+});
 // A big kind that is no number opens the bag's first tab.
 R47_JUMP("OpenBackPackByType", [](const JumpArgs& args) {
     if (!args.Int(0)) {
