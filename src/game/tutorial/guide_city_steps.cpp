@@ -36,7 +36,7 @@ Task<bool> GuideStep::WaitForSceneObj(Handle<Node> target) {
         co_return false;
     }
     origin = FromWorldToCanvas(targetObj);
-    GuideLogs::Line("Origin:{0}", Format("({0}, {1})", origin.x, origin.y));
+    UIUtils::GuideLog("Origin:{0}", Format("({0}, {1})", origin.x, origin.y));
     waitClick = true;
     co_await WaitForClick();
     co_return true;
@@ -47,7 +47,7 @@ Task<bool> GuideStep::ToScence() {
         co_return false;
     }
     if (!define || define->targetPath.empty()) {
-        GuideLogs::Error("没有配置场景名字");
+        UIUtils::GuideLogError("没有配置场景名字");
         co_return false;
     }
     co_await SceneDirector::Instance().EnterScene(define->targetPath, true);

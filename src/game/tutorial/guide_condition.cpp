@@ -63,7 +63,7 @@ GuideCondition::GuideCondition(Ref<GuideConditionDefine> row) : define(std::move
 
 bool GuideCondition::IsActive() const {
     if (!define) {
-        GuideLogs::Error("this has no condition!");
+        UIUtils::GuideLogError("this has no condition!");
         return false;
     }
     return AnalysisCondition();
@@ -71,7 +71,7 @@ bool GuideCondition::IsActive() const {
 
 bool GuideCondition::AnalysisCondition() const {
     if (!define) {
-        GuideLogs::Error("***** Condition Define is Null！***** ");
+        UIUtils::GuideLogError("***** Condition Define is Null！***** ");
         return false;
     }
     switch (define->type) {
@@ -106,11 +106,11 @@ bool GuideCondition::AnalysisCondition() const {
     case 21:
         return TransformActive(define->param);
     case 22:
-        return GetMaxHeroLv() <= define->paramNum;
+        return HeroLvLessThan();
     case 23:
-        return GetMaxHeroLv() > define->paramNum;
+        return HeroLvGreaterThan();
     case 24:
-        return Sensed(!Manager<ItemManager>().GetEquipedItemOnHero().IsEmpty());
+        return HeroEquiped();
     case 25:
         return ChapterQuestComplete();
     case 26:
@@ -118,37 +118,37 @@ bool GuideCondition::AnalysisCondition() const {
     case 27:
         return IsScienceResearching();
     case 28:
-        return BuildState(false);
+        return NotBuildState();
     case 29:
         return IsCitySpaceExist();
     case 30:
         return IsCitySpaceLockExist();
     case 31:
-        return Sensed(Manager<HeroTrainManager>().HasHeroCanDress());
+        return HasHeroCanEquip();
     case 32:
-        return Sensed(Manager<HeroTrainManager>().HasHeroCanStar());
+        return HasHeroCanStar();
     case 33:
-        return Sensed(HasShownEquip([](const ItemBase&) { return true; }));
+        return HasHeroEquip();
     case 34:
-        return Sensed(Manager<BuildingManager>().IsSoldierCampIdle());
+        return HasIdleSoldierCamp();
     case 35:
-        return IsMonsterDetail(false);
+        return IsMonsterDetail();
     case 36:
-        return IsMonsterDetail(true);
+        return IsMonsterDetailNot();
     case 37:
-        return Sensed(Manager<BuildingManager>().GetCanGatherBuild() != nullptr);
+        return CanGatherBuild();
     case 38:
-        return Sensed(Manager<GuideManager>().CompleteEvent(Lenient(define->param)));
+        return IsBtnServerCondition();
     case 39:
-        return UIUtils::IsInUpWindowWithId(Lenient(define->param));
+        return IsInUpWindowWithId();
     case 40:
         return IsHeroEquipInEquipWindow();
     case 41:
-        return Sensed(HasShownEquip([](const ItemBase& item) { return item.CanMagic(); }));
+        return HasCanMaigicEquip();
     case 42:
-        return Sensed(HasShownEquip([](const ItemBase& item) { return item.CanIntensify(); }));
+        return HasCanStrengthEquip();
     case 43:
-        return Sensed(HasShownEquip([](const ItemBase& item) { return item.CanGem(); }));
+        return HasCanGemEquip();
     case 44:
         return IsToggleOn();
     case 45:
@@ -156,13 +156,13 @@ bool GuideCondition::AnalysisCondition() const {
     case 46:
         return IsTiggerHeroState();
     case 47:
-        return facts::vantorFormationOpen() && Sensed(facts::vantorFormationHeroPlaced());
+        return IsVantorFormationLeft();
     case 48:
         return IsVantorFormationRight();
     case 49:
         return IsVantorHasArmy();
     default:
-        return true;
+        return HotFixCondition();
     }
 }
 
@@ -211,6 +211,8 @@ bool GuideCondition::BuildState(bool inState) const {
     return Manager<BuildingManager>().IsBuildInState(Strict(define->param), define->paramNum,
                                                      inState);
 }
+
+bool GuideCondition::NotBuildState() const { return BuildState(false); }
 
 bool GuideCondition::QuestValue() const {
     const int id = Strict(define->param);
@@ -300,10 +302,62 @@ bool GuideCondition::IsCitySpaceLockExist() const {
 }
 
 // The details window found anywhere on the stack must show a match; the one on top must not.
-bool GuideCondition::IsMonsterDetail(bool onTop) const {
+bool GuideCondition::MonsterDetailIs(bool onTop) const {
     const std::optional<bool> matches =
         UIUtils::MonsterDetailMatches(define->param, define->paramNum, onTop);
     return matches && *matches != onTop;
+}
+
+bool GuideCondition::IsMonsterDetail() const { return MonsterDetailIs(false); }
+
+bool GuideCondition::IsMonsterDetailNot() const { return MonsterDetailIs(true); }
+
+bool GuideCondition::HeroLvLessThan() const { return GetMaxHeroLv() <= define->paramNum; }
+
+bool GuideCondition::HeroLvGreaterThan() const { return GetMaxHeroLv() > define->paramNum; }
+
+bool GuideCondition::HeroEquiped() const {
+    return Sensed(!Manager<ItemManager>().GetEquipedItemOnHero().IsEmpty());
+}
+
+bool GuideCondition::HasHeroCanEquip() const {
+    return Sensed(Manager<HeroTrainManager>().HasHeroCanDress());
+}
+
+bool GuideCondition::HasHeroCanStar() const {
+    return Sensed(Manager<HeroTrainManager>().HasHeroCanStar());
+}
+
+bool GuideCondition::HasIdleSoldierCamp() const {
+    return Sensed(Manager<BuildingManager>().IsSoldierCampIdle());
+}
+
+bool GuideCondition::CanGatherBuild() const {
+    return Sensed(Manager<BuildingManager>().GetCanGatherBuild() != nullptr);
+}
+
+bool GuideCondition::IsBtnServerCondition() const {
+    return Sensed(Manager<GuideManager>().CompleteEvent(Lenient(define->param)));
+}
+
+bool GuideCondition::IsInUpWindowWithId() const {
+    return UIUtils::IsInUpWindowWithId(Lenient(define->param));
+}
+
+bool GuideCondition::HasHeroEquip() const {
+    return Sensed(HasShownEquip([](const ItemBase&) { return true; }));
+}
+
+bool GuideCondition::HasCanMaigicEquip() const {
+    return Sensed(HasShownEquip([](const ItemBase& item) { return item.CanMagic(); }));
+}
+
+bool GuideCondition::HasCanStrengthEquip() const {
+    return Sensed(HasShownEquip([](const ItemBase& item) { return item.CanIntensify(); }));
+}
+
+bool GuideCondition::HasCanGemEquip() const {
+    return Sensed(HasShownEquip([](const ItemBase& item) { return item.CanGem(); }));
 }
 
 bool GuideCondition::IsHeroEquipInEquipWindow() const {
@@ -373,6 +427,10 @@ bool GuideCondition::IsVantorHasArmy() const {
 bool GuideCondition::IsTiggerHeroState() const {
     const Ref<wire::PlayerData> data = PlayerData();
     return data && data->tiggerVisitState == define->paramNum;
+}
+
+bool GuideCondition::IsVantorFormationLeft() const {
+    return facts::vantorFormationOpen() && Sensed(facts::vantorFormationHeroPlaced());
 }
 
 }  // namespace r47

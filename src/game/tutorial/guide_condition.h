@@ -50,13 +50,32 @@ private:
     bool IsScienceResearching() const;
     bool IsCitySpaceExist() const;
     bool IsCitySpaceLockExist() const;
-    bool IsMonsterDetail(bool onTop) const;
+    bool MonsterDetailIs(bool onTop) const;
+    bool IsMonsterDetail() const;
+    bool IsMonsterDetailNot() const;
+    bool HeroLvLessThan() const;
+    bool HeroLvGreaterThan() const;
+    bool HeroEquiped() const;
+    bool NotBuildState() const;
+    bool HasHeroCanEquip() const;
+    bool HasHeroCanStar() const;
+    bool HasHeroEquip() const;
+    bool HasIdleSoldierCamp() const;
+    bool CanGatherBuild() const;
+    bool IsBtnServerCondition() const;
+    bool IsInUpWindowWithId() const;
+    bool HasCanMaigicEquip() const;
+    bool HasCanStrengthEquip() const;
+    bool HasCanGemEquip() const;
+    // Every type that the table does not name.
+    static bool HotFixCondition() { return true; }
     bool IsHeroEquipInEquipWindow() const;
     // Some slot of the hero window's gear tab shows a piece that passes the test.
     static bool HasShownEquip(FunctionRef<bool(const ItemBase&)> test);
     bool IsToggleOn() const;
     bool IsScriptEnable() const;
     bool IsTiggerHeroState() const;
+    bool IsVantorFormationLeft() const;
     bool IsVantorFormationRight() const;
     bool IsVantorHasArmy() const;
 };

@@ -205,7 +205,7 @@ Task<bool> GuideController::RunGroups(List<Ref<GuideGroupDefine>> groups) {
             UIUtils::GameEvent("tutorial_end");
         }
         if (row->type != MandatoryType && current->IsStopConTrue()) {
-            GuideLogs::Line("{0} {1}:失效 Stop!", row->id, row->desc);
+            UIUtils::GuideLog("{0} {1}:失效 Stop!", row->id, row->desc);
             Stop();
             co_return false;
         }
@@ -218,21 +218,21 @@ Task<bool> GuideController::RunGroups(List<Ref<GuideGroupDefine>> groups) {
             }
         }
         if (invalid) {
-            GuideLogs::Line(LanguageManager::ToLanguage(Texts::GuideGroupSkipped), row->id,
-                            row->desc);
+            UIUtils::GuideLog(LanguageManager::ToLanguage(Texts::GuideGroupSkipped), row->id,
+                              row->desc);
             co_await current->SaveGuideToServer();
         } else {
-            GuideLogs::Line("{0} {1}:开始前提条件判定！", row->id, row->desc);
+            UIUtils::GuideLog("{0} {1}:开始前提条件判定！", row->id, row->desc);
             bool ready = false;
             bool skipped = false;
             while (!IsCurrentStop() && !ready) {
                 if (row->type != MandatoryType && current->IsStopConTrue()) {
-                    GuideLogs::Line("{0} {1}:失效 Stop!", row->id, row->desc);
+                    UIUtils::GuideLog("{0} {1}:失效 Stop!", row->id, row->desc);
                     Stop();
                     co_return false;
                 }
                 if (current->IsInvalidConTrue()) {
-                    GuideLogs::Line("{0} {1}:失效 break!", row->id, row->desc);
+                    UIUtils::GuideLog("{0} {1}:失效 break!", row->id, row->desc);
                     co_await current->SaveGuideToServer();
                     skipped = true;
                     break;
@@ -244,7 +244,7 @@ Task<bool> GuideController::RunGroups(List<Ref<GuideGroupDefine>> groups) {
                 co_return false;
             }
             (void)skipped;
-            GuideLogs::Line("{0} {1}:Excute!", row->id, row->desc);
+            UIUtils::GuideLog("{0} {1}:Excute!", row->id, row->desc);
             co_await current->Excute(mask, guideEvent, guidePointDown);
         }
         if (guideEvent) {
@@ -257,7 +257,7 @@ Task<bool> GuideController::RunGroups(List<Ref<GuideGroupDefine>> groups) {
             co_return false;
         }
         if (current->define && current->define->lastGuide == 1) {
-            GuideLogs::Line("{0} {1}:Finish all!", row->id, row->desc);
+            UIUtils::GuideLog("{0} {1}:Finish all!", row->id, row->desc);
             current->Release();
             co_return true;
         }
@@ -330,7 +330,7 @@ Task<> GuideController::RunJumpToLast() {
         co_return;
     }
     if (co_await Manager<GuideManager>().MustGuide(last)) {
-        GuideLogs::Error("你没打开新手引导开关，你已永远跳过了新手引导！");
+        UIUtils::GuideLogError("你没打开新手引导开关，你已永远跳过了新手引导！");
     }
 }
 
@@ -346,8 +346,8 @@ void GuideController::MsgTimeoutCallback(const MessagePromise& promise) {
     if (!GlobalEventDispatcher::CheckMsgRelationship(type, promise.ExpectedMsgId)) {
         return;
     }
-    GuideLogs::Line("当前处于新手引导，等待事件{0} 消息超时{1}，将强制退回主界面!", waitText,
-                    promise.ExpectedMsgId);
+    UIUtils::GuideLog("当前处于新手引导，等待事件{0} 消息超时{1}，将强制退回主界面!", waitText,
+                      promise.ExpectedMsgId);
     Guarded(BackToLogin());
 }
 

@@ -33,7 +33,7 @@ void GuideEvent::DoStop() {
 bool GuideEvent::IsShown() const { return node()->ActiveSelf(); }
 
 void GuideEvent::OnPointerClick(const PointerEvent& event) {
-    GuideLogs::Line("OnPointerClick：{0}{1}", CatcherKind, node()->name);
+    UIUtils::GuideLog("OnPointerClick：{0}{1}", CatcherKind, node()->name);
     if (stop) {
         return;
     }

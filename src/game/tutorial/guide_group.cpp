@@ -70,8 +70,8 @@ bool GuideGroup::IsOrConTrue(const List<GuideCondition>& list) {
 bool GuideGroup::IsInvalidConTrue() const {
     const bool invalid = IsInvalidAndConTrue() && IsInvalidOrConTrue();
     if (invalid && define) {
-        GuideLogs::Line("GuideGroup InvalidCon:{0} ID:{1} Excute, and Invalid is {2} Start",
-                        define->desc, define->id, GuideLogs::TruthText(true));
+        UIUtils::GuideLog("GuideGroup InvalidCon:{0} ID:{1} Excute, and Invalid is {2} Start",
+                          define->desc, define->id, UIUtils::GuideTruthText(true));
     }
     return invalid;
 }
@@ -83,8 +83,8 @@ Task<bool> GuideGroup::Excute(Handle<GuideMask> mask, Handle<GuideEvent> guideEv
     stop = false;
     bool invalid = IsInvalidConTrue();
     if (define) {
-        GuideLogs::Line("GuideGroup:{0} ID:{1} Excute, and Invalid is {2} Start", define->desc,
-                        define->id, GuideLogs::TruthText(invalid));
+        UIUtils::GuideLog("GuideGroup:{0} ID:{1} Excute, and Invalid is {2} Start", define->desc,
+                          define->id, UIUtils::GuideTruthText(invalid));
     }
     if (!steps || !currentStep) {
         co_return false;
@@ -108,7 +108,7 @@ Task<bool> GuideGroup::Excute(Handle<GuideMask> mask, Handle<GuideEvent> guideEv
     }
     const Ref<GuideGroupDefine> row = define;
     const bool saved = co_await SaveGuideToServer();
-    GuideLogs::Line("GuideGroup:{0} ID:{1} End DDDDD", row->desc, row->id);
+    UIUtils::GuideLog("GuideGroup:{0} ID:{1} End DDDDD", row->desc, row->id);
     co_return saved;
 }
 
@@ -170,7 +170,7 @@ void GuideUpdate::Update() {
         if (group->IsInvalidConTrue()) {
             if (group->define) {
                 Log::Info("GuideUpdate:{0} ID:{1} Excute, and Invalid is {2} ,is Complete!",
-                          group->define->desc, group->define->id, GuideLogs::TruthText(true));
+                          group->define->desc, group->define->id, UIUtils::GuideTruthText(true));
             }
             isStart = false;
             if (OnComplete) {

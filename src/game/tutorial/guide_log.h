@@ -3,32 +3,33 @@
 
 #include "net/message_processor.h"
 
-namespace r47::GuideLogs {
+namespace r47::UIUtils {
 
 // The debug console's logging switch, which it sets with the network's.
-inline bool Enabled() { return MessageProcessor::Hooks().NeedToLog; }
+inline bool GuideLogEnabled() { return MessageProcessor::Hooks().NeedToLog; }
 
 template <class... Args>
-void Line(std::string_view format, const Args&... args) {
-    if (Enabled()) {
+void GuideLog(std::string_view format, const Args&... args) {
+    if (GuideLogEnabled()) {
         Log::Info("{0}", Format(format, args...));
     }
 }
 
 template <class... Args>
-void Warning(std::string_view format, const Args&... args) {
-    if (Enabled()) {
+void GuideLogWarning(std::string_view format, const Args&... args) {
+    if (GuideLogEnabled()) {
         Log::Warning("{0}", Format(format, args...));
     }
 }
 
 template <class... Args>
-void Error(std::string_view format, const Args&... args) {
-    if (Enabled()) {
+void GuideLogError(std::string_view format, const Args&... args) {
+    if (GuideLogEnabled()) {
         Log::Error("{0}", Format(format, args...));
     }
 }
 
-inline std::string_view TruthText(bool value) { return value ? "True" : "False"; }
+// A truth as the tutorial's lines write it.
+inline std::string_view GuideTruthText(bool value) { return value ? "True" : "False"; }
 
-}  // namespace r47::GuideLogs
+}  // namespace r47::UIUtils

@@ -118,6 +118,10 @@ Task<bool> GuideStep::CloseVantorPanel(bool person) {
     co_return true;
 }
 
+Task<bool> GuideStep::CloseVantorPersonal() { return CloseVantorPanel(true); }
+
+Task<bool> GuideStep::CloseVantorCamp() { return CloseVantorPanel(false); }
+
 Task<bool> GuideStep::OpenFirstCharge() {
     const bool shown = co_await OpenFirstRechargeWindow(Unmasked);
     UIUtils::SaveFirstChargeTime();

@@ -102,10 +102,10 @@ Task<bool> GuideStep::ToGuideScene_1() {
     if (!group) {
         co_return false;
     }
-    GuideLogs::Line("ToGuideScene_1 1");
+    UIUtils::GuideLog("ToGuideScene_1 1");
     ShowMainCityMask(true);
     co_await IntroMap()->Play(GuideMapCtrl::PlayScene::Scene1);
-    GuideLogs::Line("ToGuideScene_1");
+    UIUtils::GuideLog("ToGuideScene_1");
     co_await GuideMapToWorld();
     ShowMainCityMask(false);
     co_return true;
@@ -117,7 +117,7 @@ Task<bool> GuideStep::GuideMapToWorld() {
         root->CloseCloud();
     }
     co_await Wait::Seconds(AfterCloudSeconds);
-    GuideLogs::Line("CloseCloud");
+    UIUtils::GuideLog("CloseCloud");
     co_return true;
 }
 

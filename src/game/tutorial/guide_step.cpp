@@ -37,8 +37,8 @@ Vector2 OffsetOf(const GuideStepDefine& row) {
 }  // namespace
 
 void GuideStep::Log(std::string_view what) const {
-    GuideLogs::Line("Guide Step 【{0}】 ID:【{1}】 Type;【{2}】 {3}", define->desc, define->id,
-                    define->type, what);
+    UIUtils::GuideLog("Guide Step 【{0}】 ID:【{1}】 Type;【{2}】 {3}", define->desc, define->id,
+                      define->type, what);
 }
 
 Task<bool> GuideStep::Excute(Handle<GuideMask> stepMask, Handle<GuideEvent> stepEvent,
@@ -190,9 +190,9 @@ Task<bool> GuideStep::RunHandler(int type) {
     case 42:
         return GotHeroAnimation();
     case 43:
-        return CloseVantorPanel(true);
+        return CloseVantorPersonal();
     case 44:
-        return CloseVantorPanel(false);
+        return CloseVantorCamp();
     case 100:
         return ToBattleFirst();
     case 101:
@@ -255,7 +255,7 @@ void GuideStep::Stop() {
         try {
             CancleDialog();
         } catch (const std::exception& error) {
-            GuideLogs::Line("新手引导对话取消：{0}", error.what());
+            UIUtils::GuideLog("新手引导对话取消：{0}", error.what());
         }
     }
     duration = Forever;
@@ -393,7 +393,7 @@ Task<bool> GuideStep::WaitForEventClick() {
         co_return true;
     }
     Log(Format("事件没有传递出去 targetObj is null:{0}  ;  pointData is null:{1}",
-               GuideLogs::TruthText(!targetObj), GuideLogs::TruthText(!pointData)));
+               UIUtils::GuideTruthText(!targetObj), UIUtils::GuideTruthText(!pointData)));
     co_return false;
 }
 

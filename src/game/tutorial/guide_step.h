@@ -106,6 +106,8 @@ public:
     Task<bool> UnLockMianCityBtn();
     Task<bool> GotHeroAnimation();
     // Starts sliding away a tip panel of the war map's window: its soldiers' or its camp's.
+    Task<bool> CloseVantorPersonal();
+    Task<bool> CloseVantorCamp();
     Task<bool> CloseVantorPanel(bool person);
     Task<bool> OpenFirstCharge();
     Task<bool> ShowWarning();
