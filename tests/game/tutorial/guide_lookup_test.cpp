@@ -18,6 +18,7 @@
 #include "game/common/tutorial/guide_manager.h"
 #include "game/forge/blacksmith_manager.h"
 #include "game/heroes/windows/hero2_window.h"
+#include "game/main_city/windows/main_city_window.h"
 #include "game/tutorial/dialog_manager.h"
 #include "game/tutorial/guide_condition.h"
 #include "game/tutorial/guide_group.h"
@@ -222,6 +223,21 @@ TEST_F(CityLookups, ALandIsSeenInTheCityWithItsMarkAndPointedAtThroughTheCamera)
     ASSERT_TRUE(run.IsCompleted());
     EXPECT_TRUE(run.Result());
     EXPECT_EQ(step->targetObj, UIUtils::GetCityLockItem(1));
+}
+
+TEST_F(CityLookups, TheCitysEventMaskIsOffAfterAMoveThatFailsOrThatWaitsForNoTap) {
+    const Handle<MainCityWindow> city = UIManager::Instance().FindWindow<MainCityWindow>();
+    ASSERT_TRUE(city && city->EventMaskObj);
+    const Ref<GuideGroup> group = Group();
+    // An unknown mode; the palace's ring pointed at by a row that waits for no tap; a ring of a
+    // building that the city lacks, whose button is never found.
+    for (const std::string path : {"4", "1:1001:1001:1", "2:999:0:1"}) {
+        city->ShowEventMask(false);
+        const Task<bool> run = Step(35, path, group)->MoveToBuildAndOpenBtn();
+        Pilot::Wait(3);
+        ASSERT_TRUE(run.IsCompleted()) << path;
+        EXPECT_FALSE(city->EventMaskObj->ActiveSelf()) << path;
+    }
 }
 
 struct MonsterConditions : GameTest {
