@@ -69,7 +69,9 @@ R47_GALLERY_IN(City, GuideBookWindow) {
     Pilot::Wait(4);
 }
 
-// The word on the war's tasks and its way out to the world map.
-R47_GALLERY_IN(City, WarTaskGuide) { UIManager::Instance().OpenWindow<WarTaskGuide>(); }
+// The word on the war's tasks and its way out to the world map, over the city that it leaves.
+R47_GALLERY_IN(City, WarTaskGuide) {
+    UIManager::Instance().OpenWindow<WarTaskGuide>({.oldTop = OldTop::Keep});
+}
 
 }  // namespace r47
