@@ -221,8 +221,13 @@ Task<> GuideMapCtrl::Play(PlayScene scene) {
     // The marches run beside the dialogues.
     [[maybe_unused]] const Task<> marches = PlayScene2();
     ShowMainCityMask(true);
+    // The opening ends with its scene: a dialogue that the next scene closes is the last.
+    const Handle<GuideMapCtrl> self = this;
     for (const OpeningLine& line : Opening) {
         co_await GuideDialog(line.dialogId, line.seconds);
+        if (!self) {
+            co_return;
+        }
     }
     ShowMainCityMask(true);
     if (ui.cameraAnimation) {

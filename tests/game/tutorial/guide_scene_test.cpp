@@ -11,9 +11,11 @@
 #include "game/tutorial/guide_map.h"
 #include "game/tutorial/guide_step.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/windows/dialog_window.h"
 #include "net/wire/worldmap.h"
 #include "tests/support/game/game_test.h"
 #include "texts/tutorial.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {
@@ -145,6 +147,19 @@ TEST_F(IntroMap, LeavingTheSceneLeavesNoControllerAndEndsItsMarches) {
     EXPECT_FALSE(GuideMap::Instance().MapItem);
     Pilot::Wait(30);
     EXPECT_FALSE(GuideMap::Instance().MapItem);
+}
+
+TEST_F(IntroMap, AfterTheSceneIsLeftDuringTheOpeningNoFurtherDialogueComes) {
+    const Task<> opening = controller->Play(GuideMapCtrl::PlayScene::Scene1);
+    Pilot::Wait(1);
+    ASSERT_TRUE(UIManager::Instance().FindWindow<DialogWindow>());
+    // The scene goes, and the next one closes the windows.
+    Destroy(controller->node());
+    UIManager::Instance().FinishAllWindow();
+    for (int second = 0; second < 40; ++second) {
+        Pilot::Wait(1);
+        ASSERT_FALSE(UIManager::Instance().FindWindow<DialogWindow>()) << second << " s";
+    }
 }
 
 struct GuideSceneSteps : GameTest {
