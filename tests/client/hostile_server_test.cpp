@@ -37,6 +37,7 @@
 #include "game/common/faces/escort.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/pvp.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/pvp/mass_manager.h"
 #include "game/common/world/map/army_itinerary.h"
@@ -57,6 +58,9 @@
 #include "game/pvp/arena/pvp_manager.h"
 #include "game/pvp/arena/ranking/ranking_board.h"
 #include "game/pvp/arena/windows/pvp_window.h"
+#include "game/tutorial/dialog_manager.h"
+#include "game/tutorial/guide_map.h"
+#include "game/tutorial/windows/guide_book_window.h"
 #include "game/vantor/season/heroes_war_strategy_window.h"
 #include "game/vantor/season/heroes_war_task_window.h"
 #include "game/vantor/season/heroes_war_window.h"
@@ -423,6 +427,7 @@ struct HostileServerTest : ClientTest {
             // The three-camp war's season, whose counts run to the ends that the server gives.
             Pilot::Await(HeroesWarWindow::Open());
             Pilot::Expect("HeroesWarWindow");
+            OpenTutorialWindows();
             break;
         }
         Pilot::Wait(Settling);
@@ -447,6 +452,27 @@ struct HostileServerTest : ClientTest {
         Pilot::Expect("ScenarioBattleMain");
         OpenScenarioBattleFight(1102, false, 0);
         Pilot::Expect("ScenarioBattleFight");
+    }
+
+    // The tutorial's explanations and a story dialogue, which wait for taps that never come.
+    static void OpenTutorialWindows() {
+        Jumps::Open("ShowPPTTutorial", {.texts = {"2"}});
+        Pilot::Expect("PPTTutorialWindow");
+        const Handle<GuideBookWindow> book =
+            UIManager::Instance().OpenWindow<GuideBookWindow>({.oldTop = OldTop::Keep});
+        book->ShowPPT(2);
+        book->PlayPPT();
+        DialogManager::ShowDialog(1001, 0, std::nullopt);
+        Pilot::Expect("DialogWindow/box");
+    }
+
+    // The intro map of a new lord, its small war staged while the story is told over it.
+    void EnterIntroMap() {
+        Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::GuideMap, true));
+        Pilot::WaitUntil([] { return bool(GuideMap::Instance().GuideMapCtrl); }, "the intro map");
+        [[maybe_unused]] const Task<> opening =
+            GuideMap::Instance().GuideMapCtrl->Play(GuideMapCtrl::PlayScene::Scene1);
+        Pilot::Wait(Settling);
     }
 
     // Zhang Fei's rally gathers for the first minutes of the account, which a long run outlasts:
@@ -505,9 +531,10 @@ struct HostileServerTest : ClientTest {
     // what is pushed reaches it.
     bool Listening() {
         const SceneDirector& director = SceneDirector::Instance();
-        const bool shown = inBattle ? director.IsInGameplayScene()
-                                    : director.IsInCityScene() || director.IsInWorldMapScene() ||
-                                          director.CurrentScene() == AC_Scenes::Items::Harem_6;
+        const bool shown = onIntroMap ? director.CurrentScene() == AC_Scenes::Items::GuideMap
+                           : inBattle ? director.IsInGameplayScene()
+                                      : director.IsInCityScene() || director.IsInWorldMapScene() ||
+                                            director.CurrentScene() == AC_Scenes::Items::Harem_6;
         return shown && Server().Sessions().Exists(
                             [](const Ref<sandbox::Session>& session) { return session->account; });
     }
@@ -519,7 +546,7 @@ struct HostileServerTest : ClientTest {
             ++rejoined;
             SignOut();
             EnterCity();
-            inBattle ? EnterBattle() : OpenWindows();
+            onIntroMap ? EnterIntroMap() : inBattle ? EnterBattle() : OpenWindows();
         }
     }
 
@@ -564,6 +591,8 @@ struct HostileServerTest : ClientTest {
                 Push(id, body);
                 ++pushed;
                 foughtThrough += SceneDirector::Instance().IsInGameplayScene() ? 1 : 0;
+                onMapThrough +=
+                    SceneDirector::Instance().CurrentScene() == AC_Scenes::Items::GuideMap ? 1 : 0;
                 if (rubbish.Below(8) == 0) {
                     Push(id, rubbish.Bytes());
                     Push(rubbish.UnknownId(), rubbish.Bytes());
@@ -608,6 +637,9 @@ struct HostileServerTest : ClientTest {
 
     // The rubbish comes in a battle, which the client may have ended or left meanwhile.
     bool inBattle = false;
+    // Or on the intro map.
+    bool onIntroMap = false;
+    int onMapThrough = 0;
     int pushed = 0;
     // Of them, those that came while a battle was shown.
     int foughtThrough = 0;
@@ -985,6 +1017,37 @@ TEST_F(HostileServerTest, AButtonThatALordOfLevelZeroTapsSaysWhyItDoesNotOpen) {
     Pilot::Wait(Settling);
     Pilot::Tap("MainCityWindow/mailBtn");
     Pilot::Expect("MailWindow");
+}
+
+// The same on the intro map while its opening plays, and the city works afterwards.
+TEST_F(HostileServerTest, SurvivesEveryMessageTypeOnTheIntroMap) {
+    const std::uint64_t seed = EnvironmentNumber("R47_HOSTILE_SEED", 47);
+    const int rounds = static_cast<int>(EnvironmentNumber("R47_HOSTILE_ROUNDS", 4));
+    RecordProperty("seed", std::to_string(seed));
+    try {
+        Rubbish rubbish(seed, TableIds());
+        TraceCaughtErrors();
+        EnterCity();
+        onIntroMap = true;
+        EnterIntroMap();
+
+        Barrage(rubbish, std::max(2, rounds / 2));
+        PrintCaught();
+        std::printf(
+            "seed %llu, on the intro map: %d frames, %d of them on the map, which was entered %d "
+            "times more\n",
+            static_cast<unsigned long long>(seed), pushed, onMapThrough, rejoined);
+        EXPECT_GT(onMapThrough, pushed / 2);
+
+        onIntroMap = false;
+        Pilot::Wait(Settling);
+        SignOut();
+        EnterCity();
+        Pilot::Tap("MainCityWindow/bagBtn");
+        Pilot::Expect("BackPackWindow/cell");
+    } catch (const PilotError& error) {
+        FAIL() << "seed " << seed << ": " << error.what() << "\n" << DescribeScreen();
+    }
 }
 
 // A guide step pushed at any progress, as a new lord meets it, leaves the city's buttons taking
