@@ -139,6 +139,34 @@ TEST_F(GuideSteps, AClickInTheHoleReachesTheTargetOnceAndOneOutsideReachesNothin
     view->guideEvent->DoEnd();
 }
 
+TEST_F(GuideSteps, AStepThatWaitsForATouchAnywhereTakesTheDesktopsMouse) {
+    const Handle<Node> built = Build(R"(
+        <Node name="guideTarget" anchor="fill">
+          <Button name="target" size="120 60" pos="200 100"/>
+        </Node>)");
+    built->name = "guideTarget";
+    const Ref<GuideStep> step =
+        New<GuideStep>(Share(GuideStepDefine{.id = 5,
+                                             .type = 1,
+                                             .event = 2,
+                                             .mask = 1,
+                                             .shapeType = 2,
+                                             .radius = 60,
+                                             .targetPath = "StaticUI/guideTarget/target"}));
+    const Ref<GuideGroup> group = Group();
+    const Handle<GuideView> view = GuideView::Instance();
+    view->guideEvent->DoStart();
+    const Task<bool> run = Run(step, group);
+    Pilot::Step(3);
+    ASSERT_FALSE(run.IsCompleted());
+    // A click of the mouse far from the hole is the touch that the step waits for.
+    Pilot::Tap("@0.1,0.9");
+    Pilot::Step(2);
+    EXPECT_TRUE(run.IsCompleted());
+    EXPECT_FALSE(view->guidePointDown->node()->ActiveSelf());
+    view->guideEvent->DoEnd();
+}
+
 struct GuideDriver : GuideSteps {};
 
 TEST_F(GuideDriver, AnErrorInARunLeavesNoCatcherMaskOrFlagBehind) {
