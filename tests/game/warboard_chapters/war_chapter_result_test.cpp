@@ -1,7 +1,10 @@
 // The end of a chapter: the banner over the board, the result's window and the showcase of its
 // generals.
+#include "app/language_manager.h"
 #include "config/table_lookups.h"
 #include "config/tables/heroes.h"
+#include "core/color_utils.h"
+#include "engine/text/text_mesh.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
@@ -126,6 +129,23 @@ TEST_F(WarChapterResult, TheShowcaseStandsUpToFiveGeneralsBySizeAndRefusesMore) 
     EXPECT_THROW(Pilot::Await(showcase->ShowHeros({1003, 1004, 1005, 1006, 1007, 1008}, {})),
                  Error);
     EXPECT_EQ(showcase->heroMods.Count(), 2);
+}
+
+// A general's name under his figure reads in his grade's colour over its black shadow when his row
+// gives it no colour of its own, where it was black on the dark set.
+TEST_F(WarChapterResult, TheShowcaseNamesAGeneralInHisGradesColourOverABlackShadow) {
+    const Handle<WarChapterHeros> showcase =
+        Build("<WarChapterHeros/>")->GetComponent<WarChapterHeros>();
+    const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine(1003);
+    ASSERT_TRUE(row->nameColorFormat.empty());
+    const Handle<Node> tag = showcase->GetHeroName(1003);
+    const Handle<TextMesh> name = tag->GetComponent<TextMesh>();
+    const Handle<Node> shadow = tag->FindDescendant("TagBg");
+    ASSERT_TRUE(name && shadow);
+    EXPECT_EQ(name->text, LanguageManager::ToLanguage(row->nameId));
+    EXPECT_EQ(name->color, ColorUtils::GetColorByQuality(row->grade));
+    EXPECT_NE(name->color, Colors::Black);
+    EXPECT_EQ(shadow->GetComponent<TextMesh>()->color, Colors::Black);
 }
 
 }  // namespace

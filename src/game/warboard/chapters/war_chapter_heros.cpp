@@ -4,6 +4,7 @@
 #include "catalog/ac_characters.h"
 #include "config/table_lookups.h"
 #include "config/tables/heroes.h"
+#include "core/color_utils.h"
 #include "core/engine_utils.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -95,6 +96,11 @@ Handle<Node> WarChapterHeros::GetHeroName(int heroId) {
     const Handle<Node> shadow = Instantiate(tag, tag);
     shadow->name = "TagBg";
     shadow->GetComponent<TextMesh>()->text = name;
+    // A row that gives its name no colour of its own names the hero in his grade's colour, as
+    // the lists do, over the black copy that shadows it: black alone was lost on the dark set.
+    if (hero->nameColorFormat.empty()) {
+        text->color = ColorUtils::GetColorByQuality(hero->grade);
+    }
     shadow->SetLocalPosition({2, -2, 2});
 
     const Handle<Node> back = Node::Create("bgSprite", shadow);
