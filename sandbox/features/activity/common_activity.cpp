@@ -1,5 +1,5 @@
 // The tasks of the common task activities, kept for each activity: the sample account has two
-// goals of the recruitment drive reached and one claimed already.
+// goals of the recruitment drive reached and one claimed already; another lord begins them all.
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lookups.h"
 #include "config/tables/activities.h"
@@ -13,7 +13,7 @@ namespace r47::sandbox {
 namespace {
 
 struct ActivityTasks {
-    explicit ActivityTasks(const Account&) {
+    explicit ActivityTasks(const Account& account) {
         // taskId, state, progress, goal.
         const std::initializer_list<std::array<int, 4>> drive = {{21001, 2, 500, 500},
                                                                  {21002, 1, 1200, 2000},
@@ -22,16 +22,25 @@ struct ActivityTasks {
                                                                  {21005, 4, 300, 1000}};
         List<Ref<wire::TaskOneInfo>> tasks;
         std::int64_t id = 9000;
+        const bool sample = account.IsDemo();
         for (const auto& [taskId, state, value, goal] : drive) {
-            tasks.Add(Share(wire::TaskOneInfo{
-                .id = ++id, .taskId = taskId, .state = state, .currVal = value, .maxVal = goal}));
+            tasks.Add(Share(wire::TaskOneInfo{.id = ++id,
+                                              .taskId = taskId,
+                                              .state = sample || state == 4 ? state : 1,
+                                              .currVal = sample ? value : 0,
+                                              .maxVal = goal}));
         }
         byActivity.Add(2101, tasks);
-        byActivity.Add(
-            222, {Share(wire::TaskOneInfo{
-                      .id = 9101, .taskId = 21003, .state = 2, .currVal = 10, .maxVal = 10}),
-                  Share(wire::TaskOneInfo{
-                      .id = 9102, .taskId = 21005, .state = 1, .currVal = 300, .maxVal = 1000})});
+        byActivity.Add(222, {Share(wire::TaskOneInfo{.id = 9101,
+                                                     .taskId = 21003,
+                                                     .state = sample ? 2 : 1,
+                                                     .currVal = sample ? 10 : 0,
+                                                     .maxVal = 10}),
+                             Share(wire::TaskOneInfo{.id = 9102,
+                                                     .taskId = 21005,
+                                                     .state = 1,
+                                                     .currVal = sample ? 300 : 0,
+                                                     .maxVal = 1000})});
     }
 
     Dict<int, List<Ref<wire::TaskOneInfo>>> byActivity;

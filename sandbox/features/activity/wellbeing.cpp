@@ -1,5 +1,5 @@
 // The welfare rows of the sample account: four purchases this month, the first row claimed, the
-// second claimable, the third short of its target.
+// second claimable, the third short of its target. Another lord has bought nothing yet.
 #include "config/tables/activities.h"
 #include "config/tabtoy_loader.h"
 #include "net/wire/activities.h"
@@ -11,9 +11,11 @@ namespace r47::sandbox {
 namespace {
 
 struct Welfare {
-    explicit Welfare(const Account&) { states = {{1, -1}, {2, 1}, {3, 0}}; }
+    explicit Welfare(const Account& account) : purchases(account.IsDemo() ? 4 : 0) {
+        states = {{1, purchases > 0 ? -1 : 0}, {2, purchases > 0 ? 1 : 0}, {3, 0}};
+    }
 
-    int purchases = 4;
+    int purchases;
     Dict<int, int> states;
 };
 

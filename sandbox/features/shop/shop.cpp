@@ -30,6 +30,7 @@ constexpr int WeekCardDays = 7;
 struct RmbShop {
     explicit RmbShop(const Account& account) {
         if (account.IsDemo()) {
+            rechargedInEvent = 30;
             bought = {{101, 1}, {202, 1}};
             monthCardEnds[0] = NowMilliseconds() + 12 * Day;
         }
@@ -43,8 +44,10 @@ struct RmbShop {
     // claimed them all, and what he has recharged since he reached it, in the table's unit.
     int firstPayTier = 1 + static_cast<int>(TabtoyLoader::Config().PayReward.Count());
     float recharged = 0;
-    // Of the total recharge event, which began with thirty recharged.
-    float rechargedInEvent = 30;
+    // Of the total recharge event, which began with thirty recharged by the sample lord, and of
+    // today.
+    float rechargedInEvent = 0;
+    float rechargedToday = 0;
 };
 
 void PushShop(Session& session) {
@@ -87,6 +90,7 @@ R47_SANDBOX_ON_PURCHASE {
     // The column that the client leaves unread holds the price, which counts towards the tier.
     shop.recharged += row->cnyTest;
     shop.rechargedInEvent += row->cnyTest;
+    shop.rechargedToday += row->cnyTest;
     session.Push(wire::SC_BuyGoodsResult{
         .goods = {Share(wire::BuyGoodsStruct{.goods = productId, .state = first ? 1 : 0})}});
     CreditGiftBag(session, productId);
@@ -445,23 +449,28 @@ R47_SANDBOX_ANSWER(CS_GetTotalChargeReward) {
 
 }  // namespace r47::sandbox
 
-// The daily recharge: the event began two days ago, whose days were recharged and claimed; today
-// asks for its amount, which the stand-in store's payments make up.
+// The daily recharge: the event began two days ago, whose days the sample lord recharged and
+// claimed; today asks for its amount, which the stand-in store's payments make up.
 namespace r47::sandbox {
 namespace {
 
 constexpr int DailyToday = 3;
 
 struct DailyRecharge {
-    explicit DailyRecharge(const Account&) : start(NowMilliseconds() - (DailyToday - 1) * Day) {}
+    explicit DailyRecharge(const Account& account)
+        : start(NowMilliseconds() - (DailyToday - 1) * Day) {
+        if (account.IsDemo()) {
+            claimed = {1, 2};
+        }
+    }
 
     std::int64_t start;
-    HashSet<int> claimed{1, 2};
+    HashSet<int> claimed;
 };
 
 wire::SC_OpenDailyRechargePanel DailyPanel(Session& session) {
     const DailyRecharge& daily = session.State<DailyRecharge>();
-    const int today = static_cast<int>(session.State<RmbShop>().rechargedInEvent) - 30;
+    const int today = static_cast<int>(session.State<RmbShop>().rechargedToday);
     wire::SC_OpenDailyRechargePanel panel{.nowRecharge = today,
                                           .nowDayId = DailyToday,
                                           .startTime = daily.start,

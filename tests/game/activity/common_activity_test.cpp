@@ -102,5 +102,18 @@ TEST_F(TaskActivity, TheWindowOnTopAgainAsksForTheTasksOfItsPage) {
     EXPECT_EQ(Sent<wire::CS_TaskActivityInfo>().Count(), asked + 1);
 }
 
+// The stand-in's tasks are each lord's own: a new lord begins every task of the drive.
+TEST_F(TaskActivity, ANewLordBeginsTheDrivesTasksWithNoneOfTheSampleLordsProgress) {
+    Enter<PlayerManager, ItemManager, DropManager, ActivityManager, CommonActivityManager>(
+        "new lord");
+    TabPageHub::Init();
+    const Handle<CommonActivityPage> page = OpenDrive();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(States(page->data->infos), (List<int>{1, 1, 1, 1, 4}));
+    EXPECT_EQ(
+        page->data->infos.Select([](const Ref<wire::TaskOneInfo>& task) { return task->currVal; }),
+        (List<int>{0, 0, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace r47

@@ -15,8 +15,8 @@ namespace r47 {
 namespace {
 
 struct Welfare : GameTest {
-    Welfare() {
-        Enter<PlayerManager, ItemManager, ActivityManager, WellbeingManager>();
+    explicit Welfare(const std::string& userId = "demo") {
+        Enter<PlayerManager, ItemManager, ActivityManager, WellbeingManager>(userId);
         TabPageHub::Init();
         TabPageHub::Open(2004);
         Pilot::Wait(1);
@@ -55,6 +55,18 @@ TEST_F(Welfare, TheConditionsListOnlyWhatARowAsksFor) {
     EXPECT_THAT(vip, testing::HasSubstr(Localized(10797)));
     EXPECT_THAT(vip, testing::HasSubstr(Rows()[1]->GetColorWithHeroState("3", 2)));
     EXPECT_THAT(vip, testing::Not(testing::HasSubstr(Localized(10920))));
+}
+
+// The stand-in's rows are each lord's own: a new lord has bought nothing, and no row is his to
+// claim.
+struct NewLordWelfare : Welfare {
+    NewLordWelfare() : Welfare("new lord") {}
+};
+
+TEST_F(NewLordWelfare, HasBoughtNothingAndNoRowToClaim) {
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Masks(), (List<int>{2, 2, 2, 2}));
+    EXPECT_EQ(Rows()[3]->data.num->Text(), "0/10");
 }
 
 }  // namespace

@@ -68,5 +68,26 @@ TEST_F(DailyRecharges, TodaysLineSaysWhatIsMissingAndNothingWithoutAToday) {
     }
 }
 
+// The stand-in's event is each lord's own: the sample lord recharged and claimed its first two
+// days, and a new lord has neither; each is on the event's third day with nothing recharged today.
+TEST_F(DailyRecharges, TheServerGivesANewLordNoDayOfTheSampleLordsClaimed) {
+    const auto claimed = [] {
+        const Ref<wire::SC_OpenDailyRechargePanel> panel =
+            Pilot::Await(Manager<DailyRechargeManager>().GetDailyPanel());
+        EXPECT_TRUE(panel);
+        List<int> days;
+        for (const Ref<wire::DailyRechargeStruct>& day :
+             panel ? panel->rewardInfo : List<Ref<wire::DailyRechargeStruct>>()) {
+            if (day->state == 2) {
+                days.Add(day->id);
+            }
+        }
+        return std::tuple(panel ? panel->nowDayId : 0, panel ? panel->nowRecharge : -1, days);
+    };
+    EXPECT_EQ(claimed(), std::tuple(3, 0, List<int>{1, 2}));
+    Enter<ItemManager, DailyRechargeManager>("new lord");
+    EXPECT_EQ(claimed(), std::tuple(3, 0, List<int>{}));
+}
+
 }  // namespace
 }  // namespace r47
