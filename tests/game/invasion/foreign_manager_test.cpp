@@ -3,9 +3,11 @@
 // server's GM text.
 #include "game/invasion/foreign_manager.h"
 
+#include "engine/assets/text_asset.h"
 #include "engine/canvas/label.h"
 #include "engine/host/settings.h"
 #include "game/common/facts.h"
+#include "game/common/invasion/famous_data.h"
 #include "game/common/player/player_manager.h"
 #include "game/invasion/windows/enemy_console_window.h"
 #include "net/wire/common.h"
@@ -65,9 +67,18 @@ TEST_F(Invasion, TheSampleMapFileIndexesEveryPointByMapAndPoint) {
     EXPECT_FALSE(Raid().pointDatas.ContainsKey({4, 1}));
 }
 
-TEST_F(Invasion, AMapFileThatCannotBeReadLeavesTheMapsEmptyWithoutThrowing) {
+TEST_F(Invasion, AMapFileThatIsMissingOrCannotBeReadLeavesTheMapsEmptyWithoutThrowing) {
+    TestLog::ExpectError("The counter-attack maps' points");
+    for (const Ref<TextAsset>& file :
+         {Ref<TextAsset>(), New<TextAsset>("not json"), New<TextAsset>(R"({"maps": []})")}) {
+        Ref<FamousData> data;
+        ASSERT_NO_THROW(data = FamousData::Read(file)) << (file ? file->bytes : "no file");
+        Raid().AddEnemyMapData(data);
+        EXPECT_TRUE(Raid().pointDatas.IsEmpty());
+        EXPECT_TRUE(Raid().enemyData->maps.IsEmpty());
+    }
+    EXPECT_EQ(TestLog::Lines(LogLevel::Error).Count(), 3);
     Raid().AddEnemyMapData(nullptr);
-    EXPECT_TRUE(Raid().pointDatas.IsEmpty());
     EXPECT_TRUE(Raid().enemyData->maps.IsEmpty());
 }
 

@@ -110,11 +110,20 @@ std::string FamousData::ToText() const {
 
 Ref<FamousData> FamousData::Load() {
     try {
-        if (const Ref<TextAsset> file =
-                AC_WorldMap::GetAsset<TextAsset>(AC_WorldMap::Items::famousData)) {
-            return Parse(file->Text());
-        }
+        return Read(AC_WorldMap::GetAsset<TextAsset>(AC_WorldMap::Items::famousData));
+    } catch (const std::exception& error) {
+        Log::Error(Format("The counter-attack maps' points cannot be loaded: {0}", error.what()));
+    }
+    return New<FamousData>();
+}
+
+Ref<FamousData> FamousData::Read(const Ref<TextAsset>& file) {
+    if (!file) {
         Log::Error("The counter-attack maps' points are missing");
+        return New<FamousData>();
+    }
+    try {
+        return Parse(file->Text());
     } catch (const std::exception& error) {
         Log::Error(Format("The counter-attack maps' points cannot be read: {0}", error.what()));
     }

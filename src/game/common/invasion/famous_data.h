@@ -12,6 +12,8 @@
 
 namespace r47 {
 
+class TextAsset;
+
 struct FamousData {
     enum class Camp { Self = 0, Normal = 1, Help = 2, Enemy = 3, Empty = 9 };
 
@@ -38,9 +40,11 @@ struct FamousData {
     static Ref<FamousData> Parse(std::string_view text);
     std::string ToText() const;
 
-    // The asset "famousData" of the world map's container; a document without maps, and an error
-    // in the log, when it is missing or cannot be read.
+    // The asset "famousData" of the world map's container, as Read reads it.
     static Ref<FamousData> Load();
+    // A document without maps, and an error in the log, when the file is missing or cannot be
+    // read: the manager that needs it is built at login, which must go on.
+    static Ref<FamousData> Read(const Ref<TextAsset>& file);
 };
 
 }  // namespace r47
