@@ -4,6 +4,7 @@
 // second a unit of length, take a city of no camp or of another camp when they arrive, supplies and
 // boxes run out on the server's clock, two armies of the other camps march to and fro, and the
 // match ends after an hour.
+#include "config/parse_excel_string_tool.h"
 #include "config/tables/tripartite.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
@@ -73,6 +74,11 @@ struct Season {
     int tasksTaken = 0;
     std::int64_t nextViewId = 100;
     Dict<int, Ref<Scheduled>> arrivals;
+    // Soldiers by type: wounded, under the running cure, and healthy with no hero.
+    Dict<int, int> wounded{{101, 120}, {201, 80}};
+    Dict<int, int> curing;
+    Dict<int, int> healthy{{101, 300}, {301, 150}};
+    std::int64_t cureEnds = 0;
 
     Ref<wire::HeroesWarArmyInfo> Army(int armyId) const {
         return armies.Find(
@@ -92,6 +98,16 @@ void Later(const Ref<Scheduled>& /*scheduled*/) {}
 Ref<wire::KeyValue> Pair(int key, int vue) { return Share(wire::KeyValue{.key = key, .vue = vue}); }
 
 // The season's state as the client mirrors it.
+List<Ref<wire::KeyValue>> Pairs(const Dict<int, int>& counts) {
+    List<Ref<wire::KeyValue>> pairs;
+    for (const auto& [key, count] : counts) {
+        if (count > 0) {
+            pairs.Add(Pair(key, count));
+        }
+    }
+    return pairs;
+}
+
 void PushMain(Session& session) {
     const Season& season = session.State<Season>();
     session.Push(wire::KC_HeroesWarMain{.campId = OwnCamp,
@@ -99,8 +115,19 @@ void PushMain(Session& session) {
                                         .endTime = season.endTime,
                                         .junzi = 40,
                                         .gold = season.gold,
-                                        .soldsShang = {Pair(101, 120), Pair(201, 80)},
-                                        .soldsShi = {Pair(101, 300), Pair(301, 150)}});
+                                        .soldsShang = Pairs(season.wounded),
+                                        .soldsShi = Pairs(season.healthy),
+                                        .sbendtime = season.cureEnds,
+                                        .soldsShangInCure = Pairs(season.curing)});
+}
+
+// The soldiers under the cure stand healthy again.
+void EndCure(Season& season) {
+    for (const auto& [key, count] : season.curing) {
+        season.healthy.Set(key, season.healthy.GetOr(key) + count);
+    }
+    season.curing.Clear();
+    season.cureEnds = 0;
 }
 
 void PushArmies(Session& session) {
@@ -633,7 +660,51 @@ R47_SANDBOX_ANSWER(CK_HeroesWarArmy) {
     session.ReplyState();
 }
 
+// A cure takes the chosen wounded for the season's time, or at once for gold; a running one may be
+// finished for gold.
 R47_SANDBOX_ANSWER(CK_HeroesWarSoldHealth) {
+    Season& season = session.State<Season>();
+    const Ref<HeroesWarConfDefine> conf = TabtoyLoader::Config().HeroesWarConf.GetOr(0);
+    const int fastGold = conf ? conf->healthSoldFast : 0;
+    const bool running = !season.curing.IsEmpty();
+    const List<IntPair> price =
+        ParseExcelStringTool::GetIntVec2(conf ? conf->healthSoldRes : std::string());
+    int chosen = 0;
+    for (const Ref<wire::KeyValue>& pair : request.solds) {
+        chosen += pair ? std::clamp(pair->vue, 0, season.wounded.GetOr(pair->key)) : 0;
+    }
+    const std::int64_t supplies =
+        request.isfast == 0 && !price.IsEmpty() ? std::int64_t{price[0].y} * chosen : 0;
+    if ((request.isfast == 2) != running || (request.isfast != 0 && season.gold < fastGold) ||
+        (request.isfast != 2 && (running || chosen == 0)) || supplies > season.supplies) {
+        session.ReplyState(Refused);
+        return;
+    }
+    season.supplies -= static_cast<int>(supplies);
+    if (request.isfast != 2) {
+        for (const Ref<wire::KeyValue>& pair : request.solds) {
+            const int count = pair ? std::clamp(pair->vue, 0, season.wounded.GetOr(pair->key)) : 0;
+            if (count > 0) {
+                season.wounded.Set(pair->key, season.wounded.GetOr(pair->key) - count);
+                season.curing.Set(pair->key, season.curing.GetOr(pair->key) + count);
+            }
+        }
+    }
+    if (request.isfast != 0) {
+        season.gold -= fastGold;
+        EndCure(season);
+    } else if (!season.curing.IsEmpty()) {
+        const int seconds = conf ? conf->healthSoldTime : 60;
+        season.cureEnds = Now(session) + seconds * 1000LL;
+        Later(session.After(seconds, Unowned([ends = season.cureEnds](Session& player) {
+                                Season& state = player.State<Season>();
+                                if (state.cureEnds == ends) {
+                                    EndCure(state);
+                                    PushMain(player);
+                                }
+                            })));
+    }
+    PushBag(session);
     PushMain(session);
     session.ReplyState();
 }
