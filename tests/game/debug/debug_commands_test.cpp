@@ -201,15 +201,20 @@ TEST_F(Commands, ServerTimeWritesTheEstimateAndTheSpanToAGivenTime) {
     const std::int64_t now = ServerConnector::GameSvrTime().ClientTimeMillisecond();
     DebugConsole::ExecuteCommand("servertime abc");
     DebugConsole::ExecuteCommand(Format("servertime {0}", now - 5400000));
+    // A time as far off as a number goes saturates the span and its seconds.
+    DebugConsole::ExecuteCommand("servertime -9223372036854775808");
     const std::string start = Format("{0}:", now);
     const List<std::string> lines =
         TestLog::Lines(LogLevel::Info).Where([&](const std::string& line) {
             return line.starts_with(start);
         });
-    ASSERT_EQ(lines.Count(), 2);
+    ASSERT_EQ(lines.Count(), 3);
     EXPECT_EQ(lines[0].find(' ', start.size()), lines[0].rfind(' '));
     EXPECT_THAT(lines[1], testing::EndsWith(Format(
                               " -5400000: {0}", UIUtils::ToTimespanFormatStrInShort(5400, false))));
+    EXPECT_THAT(lines[2], testing::EndsWith(Format(" -9223372036854775808: {0}",
+                                                   UIUtils::ToTimespanFormatStrInShort(
+                                                       std::numeric_limits<int>::max(), false))));
 }
 
 TEST(ConsoleLogPanel, ATagKeepsThePlaceOfItsFirstTextAndShowsItsLast) {
