@@ -1,5 +1,5 @@
 // The bandit hunt of the sample week: the first band hunted and claimable, the second under way,
-// the third hunted and claimed.
+// the third hunted and claimed; another lord has hunted none.
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lookups.h"
 #include "config/tables/activities.h"
@@ -13,13 +13,16 @@ namespace {
 constexpr std::int64_t Day = 24LL * 3'600'000;
 
 struct BanditHunt {
-    explicit BanditHunt(const Account&) : end(NowMilliseconds() + 3 * Day) {
+    explicit BanditHunt(const Account& account) : end(NowMilliseconds() + 3 * Day) {
         // idx, id, progress, state: by the server's own order.
         const std::initializer_list<std::array<int, 4>> targets = {
             {11, 4, 6, 0}, {12, 1, 3, 1}, {13, 2, 2, 0}, {14, 3, 2, 2}};
         for (const auto& [idx, id, progress, state] : targets) {
-            bos.Add(
-                Share(wire::BanditOne{.idx = idx, .id = id, .currNum = progress, .state = state}));
+            const bool sample = account.IsDemo();
+            bos.Add(Share(wire::BanditOne{.idx = idx,
+                                          .id = id,
+                                          .currNum = sample ? progress : 0,
+                                          .state = sample ? state : 0}));
         }
     }
 

@@ -1,5 +1,5 @@
-// The siege tasks of the sample week, one for each city type: that of the prefecture seats has
-// been done and can be claimed, the other not yet.
+// The siege tasks of the sample week, one for each city type: the sample lord's of the prefecture
+// seats has been done and can be claimed, the others not yet.
 #include "net/wire/map_operations.h"
 #include "net/wire/worldmap.h"
 #include "sandbox/features/common/goods.h"
@@ -12,15 +12,19 @@ constexpr std::int64_t Day = 24LL * 3'600'000;
 constexpr int PrefectureSeat = 11003;
 
 struct SiegeTasks {
-    explicit SiegeTasks(const Account&) : start(NowMilliseconds() - Day) {}
+    explicit SiegeTasks(const Account& account)
+        : start(NowMilliseconds() - Day), seatTaken(account.IsDemo()) {}
 
     std::int64_t start;
+    bool seatTaken;
     HashSet<int> claimed;
 };
 
 wire::SC_CityAwardAct StateOf(Session& session, int cityType) {
     const SiegeTasks& tasks = session.State<SiegeTasks>();
-    const int state = tasks.claimed.Contains(cityType) ? 2 : (cityType == PrefectureSeat ? 1 : 0);
+    const int state = tasks.claimed.Contains(cityType)
+                          ? 2
+                          : (cityType == PrefectureSeat && tasks.seatTaken ? 1 : 0);
     return {.cityType = cityType,
             .startTime = tasks.start,
             .endTime = tasks.start + 7 * Day,

@@ -15,8 +15,8 @@ namespace r47 {
 namespace {
 
 struct BanditHunt : GameTest {
-    BanditHunt() {
-        Enter<PlayerManager, ItemManager, ActivityManager, BanditManager>();
+    explicit BanditHunt(const std::string& userId = "demo") {
+        Enter<PlayerManager, ItemManager, ActivityManager, BanditManager>(userId);
         TabPageHub::Init();
         TabPageHub::Open(2102);
         Pilot::Wait(1);
@@ -59,6 +59,19 @@ TEST_F(BanditHunt, TheGameTipsWaitWhileThePageIsShownAndGoOnOnceItIsLeft) {
     window->OnClickClose();
     Pilot::Wait(1);
     EXPECT_FALSE(tips->IsPaused());
+}
+
+// The stand-in's hunt is each lord's own: a new lord has hunted no band of the sample lord's.
+struct NewLordBanditHunt : BanditHunt {
+    NewLordBanditHunt() : BanditHunt("new lord") {}
+};
+
+TEST_F(NewLordBanditHunt, HasHuntedNoBandAndHasNothingToClaim) {
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->bandits.Select([](const auto& target) {
+        return std::tuple(target->id, target->currNum, target->state);
+    }),
+              (List<std::tuple<int, int, int>>{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace r47 {
 namespace {
 
 struct SiegeTasks : GameTest {
-    SiegeTasks() {
-        Enter<PlayerManager, ItemManager, ActivityManager, SiegeTaskManager>();
+    explicit SiegeTasks(const std::string& userId = "demo") {
+        Enter<PlayerManager, ItemManager, ActivityManager, SiegeTaskManager>(userId);
         TabPageHub::Init();
         TabPageHub::Open(2005);
         Pilot::Wait(1);
@@ -45,6 +45,20 @@ TEST_F(SiegeTasks, AStateOfAnotherTypeIsDrawnAndAGonePageHearsNoMore) {
     Destroy(page->node());
     Pilot::Step();
     Push(wire::SC_CityAwardAct{.cityType = 11003, .state = 1});
+}
+
+// The stand-in's tasks are each lord's own: a new lord has taken no prefecture seat, and has no
+// spoils to claim.
+struct NewLordSiegeTasks : SiegeTasks {
+    NewLordSiegeTasks() : SiegeTasks("new lord") {}
+};
+
+TEST_F(NewLordSiegeTasks, HasNoPrefecturesSpoilsToClaim) {
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->sceneType, 11003);
+    page->OnClick_GetReward();
+    Settle();
+    EXPECT_NE(page->ui.buttonText->Text(), "Received");
 }
 
 }  // namespace
