@@ -1,6 +1,6 @@
 // The lottery of the sample week: period 13 draws five hours after the lord comes in. He holds
 // fifteen tickets of it and has claimed the award of ten; tickets cost 20 gold, ten of them 180.
-// Periods 11 and 12 have been drawn.
+// Periods 11 and 12 have been drawn. Another lord holds no ticket of it yet.
 #include "net/wire/draws.h"
 #include "net/wire/items.h"
 #include "sandbox/features/common/goods.h"
@@ -16,7 +16,11 @@ constexpr int TenGold = 180;
 constexpr std::pair<int, int> Awards[] = {{10, 500}, {20, 1000}, {50, 0}, {100, 0}};
 
 struct Lottery {
-    explicit Lottery(const Account&) : openTime(NowMilliseconds() + 5 * Hour) {
+    explicit Lottery(const Account& account) : openTime(NowMilliseconds() + 5 * Hour) {
+        if (!account.IsDemo()) {
+            claimed.Clear();
+            return;
+        }
         for (int i = 0; i < 15; ++i) {
             Draw();
         }

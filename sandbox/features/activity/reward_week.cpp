@@ -1,6 +1,7 @@
 // The weekly themed event of the sample week: the week of heroes, with a score of 420 and its
 // thresholds of 100, 300 and 600, the first claimed; 260 gold spent against thresholds of 100, 500
-// and 1000; and the week's ranking, where the lord stands fourth.
+// and 1000; and the week's ranking, where the lord stands fourth. Another lord begins the week
+// with nothing.
 #include "net/wire/activities.h"
 #include "net/wire/items.h"
 #include "sandbox/features/common/goods.h"
@@ -13,7 +14,12 @@ namespace {
 constexpr std::int64_t Day = 24LL * 3'600'000;
 
 struct RewardWeek {
-    explicit RewardWeek(const Account&) : end(NowMilliseconds() + 4 * Day) {}
+    explicit RewardWeek(const Account& account) : end(NowMilliseconds() + 4 * Day) {
+        if (!account.IsDemo()) {
+            score = spent = 0;
+            scores.First().claimed = false;
+        }
+    }
 
     struct Threshold {
         int score = 0;

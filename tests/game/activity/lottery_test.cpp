@@ -246,5 +246,19 @@ TEST_F(LotteryTest, TheDailyOpeningHandsOnItsCompletionHoweverTheWindowCloses) {
     EXPECT_EQ(completed, before + 1) << "once";
 }
 
+// The stand-in's lottery is each lord's own: the sample lord's fifteen tickets and claimed award,
+// and a new lord's none.
+TEST_F(LotteryTest, TheServerGivesANewLordNoneOfTheSampleLordsTicketsOrAwards) {
+    const auto held = [] {
+        const Ref<wire::SC_LotteryMainPanel> panel =
+            Pilot::Await(Lottery().Send_CS_LotteryMainPanel());
+        EXPECT_TRUE(panel);
+        return std::tuple(panel ? panel->myCount : -1, panel ? panel->ljAward : List<int>());
+    };
+    EXPECT_EQ(held(), std::tuple(15, List<int>{10}));
+    Enter<PlayerManager, ItemManager, ActivityManager, GuideManager, LotteryManager>("new lord");
+    EXPECT_EQ(held(), std::tuple(0, List<int>{}));
+}
+
 }  // namespace
 }  // namespace r47

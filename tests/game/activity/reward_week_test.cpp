@@ -72,5 +72,22 @@ TEST_F(WeeklyEvent, FiveElementEntriesGroupByElementWithTheStateOfTheLast) {
     EXPECT_EQ(reversed[3]->state, 1);
 }
 
+// The stand-in's week is each lord's own: the sample lord's score and spending with a threshold
+// claimed, and a new lord's nothing.
+TEST_F(WeeklyEvent, TheServersWeekOfANewLordHoldsNoneOfTheSampleLordsScoreSpendingOrClaims) {
+    const auto week = [] {
+        const Ref<wire::SC_RewardWeekPanel> score = Pilot::Await(Week().Send_CS_RewardWeekPanel());
+        const Ref<wire::SC_RewardWeekCostPanel> cost =
+            Pilot::Await(Week().Send_CS_RewardWeekCostPanel());
+        EXPECT_TRUE(score && cost);
+        return std::tuple(
+            score ? score->score : -1, cost ? cost->cost : -1,
+            score ? score->data.Select([](const auto& row) { return row->state; }) : List<int>());
+    };
+    EXPECT_EQ(week(), std::tuple(420, 260, List<int>{2, 1, 0}));
+    Enter<PlayerManager, RedPointManager, RewardWeekManager>("new lord");
+    EXPECT_EQ(week(), std::tuple(0, 0, List<int>{0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace r47
