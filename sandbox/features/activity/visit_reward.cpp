@@ -1,5 +1,5 @@
 // The visit reward of the sample day: ten heroes received out of ten, so that it can be claimed,
-// until the day ends by the server's clock.
+// until the day ends by the server's clock. Another lord has received none yet.
 #include "config/parse_excel_string_tool.h"
 #include "config/table_lookups.h"
 #include "config/tables/common.h"
@@ -15,22 +15,27 @@ namespace {
 constexpr int DaySeconds = 24 * 3600;
 
 struct VisitReward {
+    explicit VisitReward(const Account& account) : received(account.IsDemo() ? 10 : 0) {}
+
+    int received;
     bool claimed = false;
 };
 
 }  // namespace
 
 R47_SANDBOX_ANSWER(CS_GetVisitRewardPanel) {
-    session.Push(
-        wire::SC_GetVisitRewardPanel{.total = 10,
-                                     .now = 10,
-                                     .time = DaySeconds - NowSeconds() % DaySeconds,
-                                     .state = session.State<VisitReward>().claimed ? -1 : 1});
+    const VisitReward& reward = session.State<VisitReward>();
+    session.Push(wire::SC_GetVisitRewardPanel{.total = 10,
+                                              .now = reward.received,
+                                              .time = DaySeconds - NowSeconds() % DaySeconds,
+                                              .state = reward.claimed          ? -1
+                                                       : reward.received >= 10 ? 1
+                                                                               : 0});
 }
 
 R47_SANDBOX_ANSWER(CS_GetVisitReward) {
     VisitReward& visit = session.State<VisitReward>();
-    if (visit.claimed) {
+    if (visit.claimed || visit.received < 10) {
         session.Push(wire::SC_GetVisitReward{.result = false});
         return;
     }

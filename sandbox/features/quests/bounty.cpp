@@ -1,6 +1,7 @@
-// The bounties. The sample lord has accepted one bounty and can accept two more that others have
-// posted; he may post on three lords, one of whom has a bounty of his already. A bounty accepted
-// leaves the open list for his own; a finished one is claimed from there.
+// The bounties. The sample lord has accepted one bounty (another lord none) and can accept two
+// more that others have posted; he may post on three lords, one of whom has a bounty of his
+// already. A bounty accepted leaves the open list for his own; a finished one is claimed from
+// there.
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/quests.h"
 #include "config/tabtoy_loader_extension.h"
@@ -32,8 +33,10 @@ Ref<wire::TaskOne> Bounty(std::int64_t id, std::int64_t poster, std::int64_t tar
 }
 
 struct Bounties {
-    explicit Bounties(const Account&) {
-        mine.Add(Bounty(501, 20002, 20003, "Yuan Benchu", 1, 1, 1));
+    explicit Bounties(const Account& account) {
+        if (account.IsDemo()) {
+            mine.Add(Bounty(501, 20002, 20003, "Yuan Benchu", 1, 1, 1));
+        }
         open.Add(Bounty(502, 20004, 20005, "Lu Fengxian", 2, 0, 0));
         open.Add(Bounty(503, 20006, 20007, "Cao Mengde", 3, 0, 0));
         targets.Add(Share(wire::ReleaseInfo{.playerId = 20011,

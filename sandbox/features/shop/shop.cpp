@@ -361,18 +361,21 @@ R47_SANDBOX_ANSWER(CS_GetFundReward) {
 
 }  // namespace r47::sandbox
 
-// The weekly spending and the total recharge: gold spent this week and money recharged during the
-// event reach their first rows; the stand-in store's payments add to the recharge.
+// The weekly spending and the total recharge: the sample lord's gold spent this week and money
+// recharged during the event reach their first rows; the stand-in store's payments add to the
+// recharge.
 namespace r47::sandbox {
 namespace {
 
-constexpr int SpentThisWeek = 620;
 constexpr int EventSeconds = 4 * 24 * 3600;
 
 struct RewardLists {
-    explicit RewardLists(const Account&) : end(NowMilliseconds() + EventSeconds * 1000LL) {}
+    explicit RewardLists(const Account& account)
+        : end(NowMilliseconds() + EventSeconds * 1000LL), spent(account.IsDemo() ? 620 : 0) {}
 
     std::int64_t end;
+    // Gold, this week.
+    int spent;
     HashSet<int> costClaimed;
     HashSet<int> rechargeClaimed;
 };
@@ -394,10 +397,10 @@ List<Ref<Info>> States(const List<Ref<Row>>& rows, const HashSet<int>& claimed, 
 
 wire::SC_GetWeekCostPanel CostPanel(Session& session) {
     const RewardLists& lists = session.State<RewardLists>();
-    return {.num = SpentThisWeek,
+    return {.num = lists.spent,
             .time = SecondsLeft(lists),
             .rewards = States<wire::WeekCostRewardInfo>(TabtoyLoader::Config().CostReward,
-                                                        lists.costClaimed, SpentThisWeek,
+                                                        lists.costClaimed, lists.spent,
                                                         &CostRewardDefine::costNum)};
 }
 

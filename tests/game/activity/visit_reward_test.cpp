@@ -13,8 +13,8 @@ namespace r47 {
 namespace {
 
 struct VisitReward : GameTest {
-    VisitReward() {
-        Enter<PlayerManager, ItemManager, ActivityManager>();
+    explicit VisitReward(const std::string& userId = "demo") {
+        Enter<PlayerManager, ItemManager, ActivityManager>(userId);
         TabPageHub::Init();
         TabPageHub::Open(2003);
         Pilot::Wait(1);
@@ -48,6 +48,22 @@ TEST_F(VisitReward, TheCountdownRunsOutAndDropsThePanel) {
     Pilot::Wait(3);
     EXPECT_EQ(page->TimeCountDownTxt->Text(), UIUtils::ToTimespanFormatStr(0, false));
     EXPECT_EQ(page->CountCurText->Text(), "1/3") << "the last counts stay";
+}
+
+// The stand-in's count is each lord's own: a new lord has received no hero yet, and has nothing to
+// claim.
+struct NewLordVisitReward : VisitReward {
+    NewLordVisitReward() : VisitReward("new lord") {}
+};
+
+TEST_F(NewLordVisitReward, HasReceivedNoHeroAndNothingToClaim) {
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->CountCurText->Text(), "0/10");
+    EXPECT_FALSE(page->redpoint->ActiveSelf());
+    page->OnBtnClick();
+    Settle();
+    Pilot::Wait(1);
+    EXPECT_NE(page->BtnTxt->Text(), "Received");
 }
 
 }  // namespace

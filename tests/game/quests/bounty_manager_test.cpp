@@ -101,5 +101,16 @@ TEST_F(Bounties, ASearchForNobodyFindsNothing) {
     EXPECT_FALSE(Pilot::Await(Offers().Send_CS_SearchNamePlayer("Nobody at all")));
 }
 
+// The stand-in's bounties are each lord's own: the sample lord's accepted one is not a new lord's.
+TEST_F(Bounties, TheServerGivesANewLordNoneOfTheSampleLordsAcceptedBounties) {
+    const auto ids = [] {
+        Pilot::Await(Offers().GetPanelLB());
+        return Ids(Offers().rewardInfos());
+    };
+    EXPECT_TRUE(ids().Contains(501));
+    Enter<PlayerManager, OfferRewardManager>("new lord");
+    EXPECT_FALSE(ids().Contains(501));
+}
+
 }  // namespace
 }  // namespace r47

@@ -116,5 +116,22 @@ TEST_F(RewardListPages, BothPagesOpenTheGoldShopToRecharge) {
     }
 }
 
+// The stand-in's sums are each lord's own: the sample lord's gold spent this week and money
+// recharged during the event, and a new lord's nothing.
+TEST_F(RewardLists, TheServerGivesANewLordNoneOfTheSampleLordsSpendingOrRecharge) {
+    const auto sums = [] {
+        const Ref<wire::SC_GetWeekCostPanel> cost =
+            Pilot::Await(Manager<CostRewardManager>().GetWeekCostPanel());
+        const Ref<wire::SC_GetTotalChargePanel> total =
+            Pilot::Await(Manager<TotalRechargeManager>().GetTatolRechargePanel());
+        EXPECT_TRUE(cost && total);
+        return std::tuple(cost ? static_cast<int>(cost->num) : -1,
+                          total ? static_cast<int>(total->num) : -1);
+    };
+    EXPECT_EQ(sums(), std::tuple(620, 30));
+    Enter<CostRewardManager, TotalRechargeManager>("new lord");
+    EXPECT_EQ(sums(), std::tuple(0, 0));
+}
+
 }  // namespace
 }  // namespace r47
