@@ -58,8 +58,11 @@ TEST_F(ScenarioMarches, ARouteWalksEachRoadInTurnForwardOrBackAndSkipsACityNamed
     EXPECT_EQ(ScenarioMapPathCtrl::GetPathPoint({Xuchang, Yingchuan, Yingchuan, Luoyang}),
               expected);
     EXPECT_EQ(ScenarioMapPathCtrl::GetPathPoint({Yingchuan, Xuchang}), Road(101).pathBack);
-    // No road joins Xuchang and Luoyang: that step adds nothing.
+    // No road joins Xuchang and Luoyang: that step adds nothing, and the server's route is said
+    // to be wrong.
+    TestLog::ExpectError("The server sent a route's road that no table knows: (1101, 1103)");
     EXPECT_EQ(ScenarioMapPathCtrl::GetPathPoint({Xuchang, Luoyang}), List<Vector3>());
+    EXPECT_FALSE(TestLog::Has(LogLevel::Warning, "字典里找不到Key"));
     EXPECT_EQ(ctrl->CreatePath(1, 0, {Xuchang, Luoyang}, 10), nullptr);
 }
 

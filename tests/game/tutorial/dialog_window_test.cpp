@@ -248,13 +248,20 @@ TEST_F(DialogWindows, TheServersHeroDialogueTakesHero10086AndIsAnsweredWithItsId
     EXPECT_EQ(sent[0]->type, 1001);
 }
 
-TEST_F(DialogWindows, AServersDialogueThatNoTableHasIsNotAnswered) {
-    TestLog::ExpectError("no dialogue 4242");
-    Push(wire::SC_Dialog{.dialogId = 4242});
-    Pilot::Wait(5);
-    EXPECT_TRUE(Sent<wire::CS_Dialog>().IsEmpty());
-    const Handle<DialogWindow> shown = UIManager::Instance().FindWindow<DialogWindow>();
-    EXPECT_TRUE(!shown || shown->winStatus == WindowStatus::End);
+TEST_F(DialogWindows, AServersDialogueThatNoTableHasOrWhoseHeroNoneKnowsIsNotAnswered) {
+    for (const auto& [dialogue, said] :
+         {std::pair{wire::SC_Dialog{.dialogId = 4242},
+                    "The server sent a dialogue that no table knows: 4242"},
+          std::pair{wire::SC_Dialog{.dialogId = 1003, .heroId = 77777},
+                    "The server sent a dialogue that cannot be shown: 英雄Id找不到! 77777"}}) {
+        SCOPED_TRACE(said);
+        TestLog::ExpectError(said);
+        Push(dialogue);
+        Pilot::Wait(5);
+        EXPECT_TRUE(Sent<wire::CS_Dialog>().IsEmpty());
+        const Handle<DialogWindow> shown = UIManager::Instance().FindWindow<DialogWindow>();
+        EXPECT_TRUE(!shown || shown->winStatus == WindowStatus::End);
+    }
 }
 
 }  // namespace

@@ -465,8 +465,9 @@ List<Vector3> ScenarioMapPathCtrl::GetPathPoint(const List<int>& listCityId) {
         if (from == to) {
             continue;
         }
+        // The server names the route's cities.
         const Ref<PlotFightCityRoadDefine> road =
-            TabtoyLoaderExtension::ToPlotFightCityRoadDefine(from, to);
+            TabtoyLoaderExtension::ToPlotFightCityRoadDefine.FromServer("a route's road", from, to);
         if (!road) {
             continue;
         }

@@ -7,8 +7,11 @@
 #include "app/language_manager.h"
 #include "app/manager_registry.h"
 #include "app/scene_director.h"
+#include "base/error.h"
+#include "base/log.h"
 #include "config/map_bounds.h"
 #include "config/tables/player.h"
+#include "config/tables/tutorial.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/date_time_utils.h"
 #include "core/property_str.h"
@@ -419,12 +422,26 @@ Task<> PlayerManager::ShowDialog(Ref<wire::SC_Dialog> message) {
     const int hero = message->type == 1 && message->heroId == 0 ? DefaultHero : message->heroId;
     const int beauty = message->beautyModelId;
     int answer = -1;
-    if (beauty >= 1) {
-        answer = co_await UIUtils::ShowDialog(message->dialogId, 0, {ToString(beauty)});
-    } else if (hero >= 1) {
-        answer = co_await UIUtils::ShowDialog(message->dialogId, 3, {ToString(hero)});
-    } else {
-        answer = co_await UIUtils::ShowDialog(message->dialogId, 3);
+    // A dialogue that no table has, or one whose speaker the server named and no table knows, is
+    // the server's error, said once, and goes unanswered.
+    if (!TabtoyLoaderExtension::ToDialogDefine.FromServer("a dialogue", message->dialogId)) {
+        co_return;
+    }
+    bool shown = true;
+    try {
+        if (beauty >= 1) {
+            answer = co_await UIUtils::ShowDialog(message->dialogId, 0, {ToString(beauty)});
+        } else if (hero >= 1) {
+            answer = co_await UIUtils::ShowDialog(message->dialogId, 3, {ToString(hero)});
+        } else {
+            answer = co_await UIUtils::ShowDialog(message->dialogId, 3);
+        }
+    } catch (const FormatError& error) {
+        Log::Error("The server sent a dialogue that cannot be shown: {0}", error.what());
+        shown = false;
+    }
+    if (!shown) {
+        co_return;
     }
     ServerConnector::GameSvrMsgSender().Send(
         wire::CS_Dialog{.answerIndex = answer, .type = message->dialogId}, true);
