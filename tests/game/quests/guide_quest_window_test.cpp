@@ -1,6 +1,7 @@
 #include "game/quests/windows/guide_quest_window.h"
 
 #include "app/language_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/common/faces/quests.h"
@@ -109,6 +110,28 @@ TEST_F(Chapters, TheCitysLineNamesTheChaptersCurrentQuest) {
     // The main quest follows the chapter with the next change of the quests.
     Push(61002, QuestsState::Unfinished);
     EXPECT_TRUE(panel->GetComponentInChildren<MainCityMainQuest>()->commendObj->ActiveSelf());
+}
+
+// Once the chapters are done: the arrow beckons while the first main quest is not finished, and
+// gives way to its claim.
+TEST_F(Chapters, TheCitysMainQuestBeckonsUntilItCanBeClaimed) {
+    const Handle<Node> panel = Build(R"(<MainCityQuestPanel/>)");
+    GameTest::Push(wire::SC_QuestChapterInfo{.chapterId = -1});
+    Push(61001, QuestsState::Finished);
+    Settle();
+    const Handle<MainCityMainQuest> quest = panel->GetComponentInChildren<MainCityMainQuest>();
+    ASSERT_TRUE(quest->commendObj->ActiveSelf());
+    EXPECT_EQ(quest->questData->id, 61001);
+    EXPECT_TRUE(quest->finishState->ActiveSelf());
+    EXPECT_FALSE(quest->guideAnimator->node()->ActiveSelf());
+
+    Push(61001, QuestsState::Delivered);
+    Settle();
+    ASSERT_TRUE(quest->questData);
+    EXPECT_NE(quest->questData->state, QuestsState::Finished);
+    EXPECT_FALSE(quest->finishState->ActiveSelf());
+    EXPECT_TRUE(quest->guideAnimator->node()->ActiveInHierarchy());
+    EXPECT_EQ(quest->guideAnimator->CurrentState(), "Quest");
 }
 
 TEST_F(NewLordChapters, TheCitysLineWaitsForTheTutorialsEnd) {

@@ -6,6 +6,7 @@
 #include "catalog/audio_manager_extension.h"
 #include "config/table_lookups.h"
 #include "core/color_utils.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/label.h"
 #include "engine/input/input.h"
 #include "engine/scene/wait.h"
@@ -42,7 +43,7 @@ R47_COMPONENT(MainCityGuideQuest, Component,
 R47_COMPONENT(MainCityMainQuest, Component,
               Fields(commendObj, questTitle, questProgress, questState, questCompleteEffect,
                      finishState),
-              Methods(CompleteBtn));
+              Optional(guideAnimator), Methods(CompleteBtn));
 
 namespace {
 
@@ -372,6 +373,12 @@ void MainCityMainQuest::ShowCommendQuests() {
     const bool claimable = questData->state == QuestsState::Finished;
     questState->SetActive(claimable);
     finishState->SetActive(claimable);
+    if (guideAnimator) {
+        guideAnimator->node()->SetActive(!claimable);
+        if (!claimable) {
+            guideAnimator->Play("Quest");
+        }
+    }
 }
 
 void MainCityMainQuest::CompleteBtn() {

@@ -9,6 +9,7 @@
 
 namespace r47 {
 
+class Animator;
 class Button;
 class EasyGrid;
 class Label;
@@ -124,6 +125,8 @@ public:
     Handle<Node> questState;
     Handle<Node> questCompleteEffect;
     Handle<Node> finishState;
+    // Shown while the quest waits to be done, playing its state "Quest"; a widget may have none.
+    Handle<Animator> guideAnimator;
     Ref<QuestsData> questData;
 
     void ShowCommendQuests();
