@@ -54,7 +54,9 @@ ImmediateGui::Item ImmediateGui::Make(Kind kind) {
         item.label = text->AddComponent<r47::Label>();
         item.label->SetFont(Font::Sans);
         item.label->SetRichText(true);
-        item.label->SetWrap(true);
+        // A button's label stays on one line, made smaller where the button is too narrow for it.
+        item.label->SetWrap(kind == Kind::Label);
+        item.label->SetBestFit(kind == Kind::Button);
     }
     if (kind == Kind::Slider) {
         item.image->SetColor({0.2F, 0.2F, 0.24F, 0.85F});
