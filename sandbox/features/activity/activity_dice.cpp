@@ -1,5 +1,6 @@
-// The dice board of the sample week: twenty cells a lap, the piece on the fourth of the first lap.
-// The dice fall in a fixed order, and a lap that is passed begins the next with nothing taken.
+// The dice board of the sample week: twenty cells a lap, the sample lord's piece on the fourth of
+// the first lap, another lord's on the first. The dice fall in a fixed order, and a lap that is
+// passed begins the next with nothing taken.
 #include "net/wire/draws.h"
 #include "net/wire/items.h"
 #include "sandbox/features/activity/dice_piece.h"
@@ -14,9 +15,11 @@ constexpr int Die = 3020;
 constexpr int GoldenDie = 3021;
 
 struct DiceBoard : DicePiece {
-    explicit DiceBoard(const Account&) {
-        point = 4;
-        taken = {2};
+    explicit DiceBoard(const Account& account) {
+        if (account.IsDemo()) {
+            point = 4;
+            taken = {2};
+        }
     }
 
     wire::SC_DicePanel Panel() const { return DicePiece::Panel(301, 36); }

@@ -404,5 +404,19 @@ TEST_F(DiceReels, APullOfAnotherCountOfRowsTurnsNothing) {
     EXPECT_TRUE(Manager<ItemManager>().showItemTips);
 }
 
+// The stand-in's board is each lord's own: the sample lord's piece on its fourth cell with a cell
+// taken, a new lord's at the start with none.
+TEST_F(DiceBoard, TheServerSetsANewLordsPieceAtTheStartWithNoCellTaken) {
+    const auto piece = [] {
+        EXPECT_TRUE(Pilot::Await(Dice().Send_CS_DicePanel()));
+        const Ref<wire::SC_DicePanel> panel = Dice().Data_DicePanel;
+        return std::tuple(panel ? panel->round : 0, panel ? panel->point : 0,
+                          panel ? panel->reward : List<int>());
+    };
+    EXPECT_EQ(piece(), std::tuple(1, 4, List<int>{2}));
+    Enter<PlayerManager, ItemManager, DiceManager>("new lord");
+    EXPECT_EQ(piece(), std::tuple(1, 1, List<int>{}));
+}
+
 }  // namespace
 }  // namespace r47
