@@ -246,5 +246,11 @@ TEST_F(BloomWindow, ASliderWritesItsProfileTruncatingWholeNumbersAndShowsItsOwnV
     EXPECT_EQ(window->Profile->Style, BloomBhv::Style::Glow);
 }
 
+// A scene whose bundle no scene before it opened still loads: its bundle is opened first.
+TEST_F(Commands, SceneLoadsAToolSceneWhoseBundleIsNotYetOpen) {
+    DebugConsole::ExecuteCommand("scene HitTest");
+    Pilot::Expect("HitTest/shapes");
+}
+
 }  // namespace
 }  // namespace r47

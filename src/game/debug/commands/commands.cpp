@@ -182,7 +182,11 @@ void TestHotFinishUI() {
 
 // --- Scenes, battles and dialogs.
 
-void LoadSceneByName(const std::string& sceneName) {
+// The engine's own loading, in place of every open scene; the bundle that holds the scene is opened
+// first, as for any scene of the build.
+Task<> LoadSceneByName(std::string sceneName) {
+    co_await AssetBundleManager::CacheAssetBundleAsync(
+        AC_Scenes::Container()->GetBundleName(sceneName));
     Scenes::Load(sceneName, AssetBundleManager::SceneContent(sceneName));
 }
 
@@ -588,7 +592,7 @@ const List<ConsoleCommand>& DebugConsoleSetup::Commands() {
                  [](const std::string& cmd) {
                      CallScript("hot.HotTestInvoke", "HotCmd", {ToAny(cmd)});
                  }),
-        WithText("scene", "切换场景 <sceneName>", false, LoadSceneByName),
+        AsyncText("scene", "切换场景 <sceneName>", false, LoadSceneByName),
         SceneSwitch("gameplay1", "战斗场景常规", SceneId::Gameplay3D),
         SceneSwitch("gameplay2", "战斗场景雪地", SceneId::GameplaySnow),
         SceneSwitch("gameplay3", "战斗场景沙漠", SceneId::Gameplay_shachang),
