@@ -104,7 +104,12 @@ Task<bool> GuideStep::ToGuideScene_1() {
     }
     UIUtils::GuideLog("ToGuideScene_1 1");
     ShowMainCityMask(true);
-    co_await IntroMap()->Play(GuideMapCtrl::PlayScene::Scene1);
+    const Handle<GuideMapCtrl> map = IntroMap();
+    co_await map->Play(GuideMapCtrl::PlayScene::Scene1);
+    // A scene that went before the opening ended, as at a sign-out, leads nowhere.
+    if (!map) {
+        co_return false;
+    }
     UIUtils::GuideLog("ToGuideScene_1");
     co_await GuideMapToWorld();
     ShowMainCityMask(false);

@@ -7,6 +7,7 @@
 #include "game/common/world/map/world_map_item.h"
 #include "game/common/world/map/world_map_manager.h"
 #include "game/tutorial/dialog_manager.h"
+#include "game/tutorial/guide_condition.h"
 #include "game/tutorial/guide_group.h"
 #include "game/tutorial/guide_map.h"
 #include "game/tutorial/guide_step.h"
@@ -160,6 +161,22 @@ TEST_F(IntroMap, AfterTheSceneIsLeftDuringTheOpeningNoFurtherDialogueComes) {
         Pilot::Wait(1);
         ASSERT_FALSE(UIManager::Instance().FindWindow<DialogWindow>()) << second << " s";
     }
+}
+
+TEST_F(IntroMap, TheOpeningsStepWhoseSceneGoesEndsWithoutTakingTheLordToTheWorld) {
+    const Ref<GuideGroup> group = New<GuideGroup>(Share(GuideGroupDefine{.id = 7, .type = 1}));
+    group->invalidAndCon = {
+        GuideCondition(Share(GuideConditionDefine{.id = 1, .type = 19, .param = "0"}))};
+    const Ref<GuideStep> step = New<GuideStep>(Share(GuideStepDefine{.id = 5, .type = 8}));
+    step->group = Handle<GuideGroup>(group.Get());
+    const Task<bool> run = step->ToGuideScene_1();
+    Pilot::Wait(1);
+    Destroy(controller->node());
+    UIManager::Instance().FinishAllWindow();
+    Pilot::Wait(40);
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_FALSE(run.Result());
+    EXPECT_FALSE(SceneDirector::Instance().IsInWorldMapScene());
 }
 
 struct GuideSceneSteps : GameTest {
