@@ -2,7 +2,9 @@
 #include "core/components/bloom_bhv.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
+#include "engine/models/skinned_mesh_renderer.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/scene/application.h"
 #include "engine/scene/layer_names.h"
 #include "tests/support/ui/stage_test.h"
@@ -54,6 +56,19 @@ TEST_F(ModelViews, ShowsAModelOnceAndTheLastOneAskedFor) {
     TestLog::ExpectError("模型 nobody 找不到");
     EXPECT_FALSE(tool->SetModel("nobody"));
     EXPECT_EQ(tool->CurrGo(), shown);
+}
+
+TEST_F(ModelViews, AShadowIsTheBodyInBlackAndTheSameModelShownAgainWithoutOneHasItsTint) {
+    const Handle<RenderTextureTool> tool = Tool();
+    const Handle<Node> shown = tool->SetModel("guanyu", 1, false, true);
+    ASSERT_TRUE(shown);
+    const Handle<SkinnedMeshRenderer> body = shown->GetComponentInChildren<SkinnedMeshRenderer>();
+    ASSERT_TRUE(body && body->node()->name.starts_with("SG_MX"));
+    EXPECT_EQ(body->propertyBlock.GetColor("_Color"), Color(0, 0, 0, 1));
+    // The model shown already is not loaded again, yet it leaves its shadow.
+    EXPECT_FALSE(tool->SetModel("guanyu", 1, false, false));
+    EXPECT_EQ(body->propertyBlock.GetColor("_Color"), body->SharedMaterial()->MainColor());
+    EXPECT_NE(body->propertyBlock.GetColor("_Color"), Color(0, 0, 0, 1));
 }
 
 TEST_F(ModelViews, KnightsAreTurnedAndSmaller) {

@@ -8,7 +8,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/models/skinned_mesh_renderer.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "ui/widgets/gameplay_animators.h"
 #include "ui/widgets/gameplay_name_extension.h"
 
@@ -18,6 +20,29 @@ R47_COMPONENT(RenderTextureTool, Component,
               Optional(RenderCamera, RImag, Root, DragX, DragY, SpeedX, SpeedY),
               Optional(autoChangeTargetImage, knightScale, knightRotate, fullScreen, UsePool),
               Methods(ResetAudio));
+
+namespace {
+
+// The skinned body of a figure, which a shadow darkens; its weapons keep their colours.
+constexpr std::string_view BodyPrefix = "SG_MX";
+
+// A shadow is the body in black, whatever plays it; otherwise it wears its material's tint.
+void ShadeBody(const Handle<Node>& go, bool isShadow) {
+    if (!go) {
+        return;
+    }
+    for (const Handle<SkinnedMeshRenderer>& body :
+         go->GetComponentsInChildren<SkinnedMeshRenderer>(Search::All)) {
+        if (body->node()->name.starts_with(BodyPrefix)) {
+            const Ref<Material> material = body->SharedMaterial();
+            body->propertyBlock.SetColor("_Color", isShadow   ? Color(0, 0, 0, 1)
+                                                   : material ? material->MainColor()
+                                                              : Color(1, 1, 1, 1));
+        }
+    }
+}
+
+}  // namespace
 
 ModelContainerCore& RenderTextureTool::Core() {
     if (!core_) {
@@ -32,6 +57,8 @@ Handle<Node> RenderTextureTool::SetModel(const std::string& modelName, float mod
                                          bool playSound, bool isShadow) {
     const Handle<Node> go = Core().SetModel(modelName);
     HandleLoadedModel(go, modelName, modelScale, playSound, isShadow);
+    // The model shown already is not loaded again, and may change from a shadow or to one.
+    ShadeBody(Core().CurrGo(), isShadow);
     return go;
 }
 
@@ -39,6 +66,7 @@ Task<Handle<Node>> RenderTextureTool::SetModelAsync(std::string modelName, float
                                                     bool playSound, bool isShadow) {
     const Handle<Node> go = co_await Core().SetModelAsync(modelName);
     HandleLoadedModel(go, modelName, modelScale, playSound, isShadow);
+    ShadeBody(Core().CurrGo(), isShadow);
     co_return go;
 }
 
