@@ -4,6 +4,7 @@
 #include "game/common/faces/battle.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/tutorial/guide_manager.h"
+#include "game/common/world/map/world_map_index.h"
 #include "game/common/world/map/world_map_item.h"
 #include "game/common/world/map/world_map_manager.h"
 #include "game/tutorial/dialog_manager.h"
@@ -22,6 +23,9 @@ namespace r47 {
 namespace {
 
 struct IntroMap : GameTest {
+    // The intro's map sets the border of every map's coordinates; the tests after it keep theirs.
+    const MapConfineScope keepBorder;
+
     IntroMap() {
         Enter<PlayerManager, GuideManager, DialogManager>();
         Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::GuideMap, false));
