@@ -34,6 +34,18 @@ R47_GALLERY_IN(City, VantorArmyFormationWindow) {
     Pilot::Wait(0.5F);
 }
 
+// Guan Yu's soldiers chosen in the panel that a tap on him opens: his own blades with the idle ones.
+R47_GALLERY_IN(City, VantorArmyFormationWindow_Soldiers) {
+    EnterWar();
+    VantorArmyFormationWindow::OpenWindow(1);
+    Pilot::Wait(0.5F);
+    if (const auto window = UIManager::Instance().FindWindow<VantorArmyFormationWindow>();
+        window && !window->Placed().IsEmpty()) {
+        window->Placed()[0]->OnClick();
+        Pilot::Wait(0.5F);
+    }
+}
+
 // The wounded of the sample match, blades and spears, with the supplies that the bag holds.
 R47_GALLERY_IN(City, VantorCureWindow) {
     EnterWar();
