@@ -34,7 +34,7 @@ R47_GALLERY_IN(City, VantorArmyFormationWindow) {
     Pilot::Wait(0.5F);
 }
 
-// Guan Yu's soldiers chosen in the panel that a tap on him opens: his own blades with the idle ones.
+// Guan Yu's soldiers chosen in the panel that a tap on him opens: his blades and the idle ones.
 R47_GALLERY_IN(City, VantorArmyFormationWindow_Soldiers) {
     EnterWar();
     VantorArmyFormationWindow::OpenWindow(1);
