@@ -218,6 +218,17 @@ TEST_F(FlowWatcher, WarnsOnceOfAMessageSentMoreThanTwentyTimesInAPeriod) {
     }
 }
 
+TEST_F(FlowWatcher, AConsoleSetUpAnewDrawsTheWatcherThatKeptCounting) {
+    const Ref<NetworkFlowWatcher> watcher = NetworkFlowWatcher::Instance();
+    DebugConsole& host = DebugConsole::GetInstance();
+    host.UninstallConsole();
+    host.SetupConsole();
+    EXPECT_FALSE(host.GetConsoleComponent<NetworkFlowWatcher>());
+    NetworkFlowWatcher::Init();
+    EXPECT_EQ(host.GetConsoleComponent<NetworkFlowWatcher>(), watcher);
+    EXPECT_EQ(NetworkFlowWatcher::Instance(), watcher);
+}
+
 TEST_F(FlowWatcher, TheMostFrequentIsTheHighestCountAndOfEqualCountsTheLastBegun) {
     EXPECT_EQ(NetworkFlowWatcher::GetMostFrequentMsgId({}), -1);
     EXPECT_EQ(NetworkFlowWatcher::GetMostFrequentMsgId({{7, 5}, {9, 5}}), 9);
