@@ -8,6 +8,7 @@
 #include "config/tabtoy_loader.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/render/rendering.h"
 #include "engine/render/texture.h"
 #include "engine/scene/wait.h"
 #include "game/common/faces/world.h"
@@ -139,6 +140,9 @@ void WarMapWindow::DoEnable() {
 void WarMapWindow::DoDisable() {
     WindowBase::DoDisable();
     UIUtils::Unload2DMap();
+    // The board's pictures go with its map once the frame after it is drawn, as a left scene's
+    // do: kept within the budget, they stayed for the rest of the session.
+    Rendering::ReleaseUndrawnAfterNextFrame();
 }
 
 void WarMapWindow::LateUpdate() { FitBoardToView(); }
