@@ -10,6 +10,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "engine/math/random.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/recycling_list.h"
@@ -587,6 +588,8 @@ void DrillGroundWindow::UnloadFormationScene() {
         Scenes::Unload(scene);
     }
     sceneLoaded = false;
+    // Its pictures go with it once the frame after it is drawn, as a left scene's do.
+    Rendering::ReleaseUndrawnAfterNextFrame();
 }
 
 // Other lords' armies take no touches, whichever of them is shown and however idle it is.
