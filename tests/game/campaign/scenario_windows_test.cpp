@@ -343,5 +343,33 @@ TEST_F(ScenarioWindows, TheBackKeyEndsTheEndOnceItsTipShowsAndNotBefore) {
     EXPECT_TRUE(shown.IsCompleted());
 }
 
+TEST_F(ScenarioWindows, AWindowOverTheEndCutsItShortAndOnTopAgainTheEndStillEndsOnTheTap) {
+    // The window that a link of the end opens hides it: once the tip had shown, and before.
+    for (const bool tipFirst : {true, false}) {
+        SCOPED_TRACE(tipFirst);
+        const Handle<PlotGameEndWindow> window = Open<PlotGameEndWindow>();
+        const auto end = Share(wire::SC_PlotFightEnd{.result = 0, .time = 1'000});
+        const Task<> shown = window->ShowGameEnd(GameEndData{.userData = end});
+        if (tipFirst) {
+            Pilot::WaitUntil([&] { return window->TapScreenTip->ActiveSelf(); }, "the tip", 30);
+        }
+        const Handle<ScenarioBattleWindow> over =
+            UIManager::Instance().OpenWindow<ScenarioBattleWindow>();
+        ASSERT_TRUE(over);
+        Pilot::Step(2);
+        EXPECT_FALSE(window->node()->ActiveInHierarchy());
+        over->FinishWindow();
+        Pilot::Step(2);
+        ASSERT_TRUE(window->node()->ActiveInHierarchy());
+        EXPECT_TRUE(window->TapScreenTip->ActiveSelf());
+        EXPECT_FALSE(shown.IsCompleted());
+        window->CloseByBackKey();
+        Pilot::Step(2);
+        EXPECT_TRUE(shown.IsCompleted());
+        window->FinishWindow();
+        Pilot::Step(2);
+    }
+}
+
 }  // namespace
 }  // namespace r47

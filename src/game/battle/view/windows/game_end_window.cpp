@@ -29,7 +29,20 @@ constexpr float SecondBannerDelay = 1.3F;
 constexpr float PauseBeforeTip = 1;
 }  // namespace
 
-Task<> GameEndWindow::ShowGameEnd(GameEndData endData) { return Run(this, std::move(endData)); }
+Task<> GameEndWindow::ShowGameEnd(GameEndData endData) {
+    isClicked = false;
+    tapped_ = TaskSource<>(Handle<Object>(this));
+    const Task<> tapped = tapped_.GetTask();
+    showing_ = Run(this, std::move(endData));
+    return tapped;
+}
+
+void GameEndWindow::DoReactive() {
+    // Hidden under another window, the showing was cut short where it stood.
+    if (tapped_.IsPending() && showing_.IsAbandoned()) {
+        TapScreenTip->SetActive(true);
+    }
+}
 
 std::pair<std::string, std::string> GameEndWindow::BannerAnimations(const SkeletonGraphic& skeleton,
                                                                     const std::string& prefix) {
@@ -123,15 +136,12 @@ Task<> GameEndWindow::Run(Handle<GameEndWindow> self, GameEndData endData) {
     }
     co_await Wait::Seconds(PauseBeforeTip, self);
     self->TapScreenTip->SetActive(true);
-    self->isClicked = false;
-    while (!self->isClicked) {
-        co_await Wait::NextFrame(self);
-    }
 }
 
 void GameEndWindow::OnClickMask() {
     if (TapScreenTip->ActiveSelf()) {
         isClicked = true;
+        tapped_.SetResult();
     }
 }
 

@@ -48,7 +48,9 @@ public:
     Vector2 NoExpMiddle02{0, -165};
 
     // Ends on the first tap after the tip shows. An error on the way is logged, and the tip still
-    // comes, so that the player can always leave.
+    // comes, so that the player can always leave. A window that one of the links opens over it
+    // hides it and cuts its showing short; once the window is on top again the tip asks for the
+    // tap at once, and the end goes on. It ends with the window only when the window goes.
     Task<> ShowGameEnd(GameEndData endData);
     virtual Task<> ShowStars(GameEndData) { co_return; }
     virtual Task<> HandleUserDate(GameEndData) { co_return; }
@@ -67,12 +69,18 @@ public:
     static std::pair<std::string, std::string> BannerAnimations(const SkeletonGraphic& skeleton,
                                                                 const std::string& prefix);
 
+protected:
+    void DoReactive() override;
+
 private:
     static Task<> Run(Handle<GameEndWindow> self, GameEndData endData);
     void PlayBanner(bool isWinner);
     void Layout(const GameEndData& endData);
 
     PlayerManager::PlayerLevelCalculationOutput levelOutput_{};
+    // The tap that ends the showing, and the showing up to its tip.
+    TaskSource<> tapped_;
+    Task<> showing_;
 };
 
 }  // namespace r47
