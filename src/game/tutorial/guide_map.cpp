@@ -10,6 +10,7 @@
 #include "game/common/world/map/world_map_item.h"
 #include "game/common/world/map/world_map_manager.h"
 #include "game/tutorial/dialog_manager.h"
+#include "game/tutorial/guide_log.h"
 #include "net/wire/worldmap.h"
 #include "texts/tutorial.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -176,6 +177,10 @@ void GuideMapCtrl::Start() {
 }
 
 void GuideMapCtrl::Update() {
+    // The developers' keys, which a player's keyboard must not reach: only with the console set up.
+    if (!UIUtils::GuideLogEnabled()) {
+        return;
+    }
     constexpr std::pair<Key, PlayScene> Keys[] = {{Key::Digit1, PlayScene::Scene1},
                                                   {Key::Digit2, PlayScene::Scene2},
                                                   {Key::Digit3, PlayScene::Scene3}};

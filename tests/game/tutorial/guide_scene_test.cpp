@@ -14,6 +14,7 @@
 #include "game/tutorial/guide_step.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/windows/dialog_window.h"
+#include "net/message_processor.h"
 #include "net/wire/worldmap.h"
 #include "tests/support/game/game_test.h"
 #include "texts/tutorial.h"
@@ -128,6 +129,17 @@ TEST_F(IntroMap, TheHandFindsTheFirstMapCityByEitherOfItsTwoNames) {
             EXPECT_NE(step->origin, Vector2(0)) << c.path;
         }
     }
+}
+
+TEST_F(IntroMap, TheDigitKeysPlayTheOpeningOnlyWithTheConsoleSetUp) {
+    for (const bool console : {false, true}) {
+        MessageProcessor::Hooks().NeedToLog = console;
+        Pilot::Press(Key::Digit1);
+        Pilot::Wait(1);
+        const Handle<DialogWindow> dialogue = UIManager::Instance().FindWindow<DialogWindow>();
+        EXPECT_EQ(dialogue && dialogue->node()->ActiveInHierarchy(), console) << console;
+    }
+    MessageProcessor::Hooks().NeedToLog = false;
 }
 
 TEST_F(IntroMap, AFigureOfAnUnknownTypeIsAnErrorAndMakesNothing) {
