@@ -127,4 +127,10 @@ R47_GALLERY_IN(City, PathExporter) {
     Pilot::Wait(0.5F);
 }
 
+// The image position editor over the war board's first picture, three cells marked.
+R47_GALLERY_IN(City, ImageEditScene) {
+    OpenToolScene("ImagePositionEditor");
+    Pilot::Wait(0.5F);
+}
+
 }  // namespace r47
