@@ -1,5 +1,6 @@
 // The game's debug commands: what they send to the server, in which order and frame, what they
 // refuse, and what they write to the log.
+#include "app/app_settings.h"
 #include "config/tabtoy_loader.h"
 #include "core/components/bloom_bhv.h"
 #include "devtools/drive/pilot.h"
@@ -250,6 +251,28 @@ TEST_F(BloomWindow, ASliderWritesItsProfileTruncatingWholeNumbersAndShowsItsOwnV
 TEST_F(Commands, SceneLoadsAToolSceneWhoseBundleIsNotYetOpen) {
     DebugConsole::ExecuteCommand("scene HitTest");
     Pilot::Expect("HitTest/shapes");
+}
+
+// The game's console as the client sets it up, the start-up over before the remote console answers.
+struct StartedConsole : GameTest {
+    StartedConsole() {
+        Enter<PlayerManager, GuideManager>();
+        DebugConsoleSetup::Init();
+    }
+};
+
+TEST_F(StartedConsole, OneSetUpAfterTheStartUpStillGetsAButtonForEachPlatform) {
+    DebugConsoleSetup::RegisterServer();
+    DebugConsole& host = DebugConsole::GetInstance();
+    host.SetupConsole();
+    const List<std::pair<std::string, int>> platforms = AppSettings::Value().AllPlatformIndex();
+    ASSERT_FALSE(platforms.IsEmpty());
+    const List<std::pair<std::string, std::string>>& buttons =
+        host.GetConsoleComponent<MainMenuTrigger>()
+            ->MainMenu->GetConsoleComponent<ServerCommandButtonPanel>()
+            ->Commands();
+    ASSERT_EQ(buttons.Count(), platforms.Count());
+    EXPECT_EQ(buttons[0], std::pair(std::string("changep 0"), platforms[0].first));
 }
 
 }  // namespace
