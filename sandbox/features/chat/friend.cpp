@@ -1,7 +1,8 @@
 // The friends of the sample server: a few friends online and not, a black list, an enemy, two
 // applications and a recent contact; conversations, gifts that wait an hour to be claimed, the
 // day's counts, search by name and suggestions. Every change of a relation is pushed before the
-// answer, as the server does.
+// answer, as the server does. Another lord comes to the server with none of the sample lord's
+// relations, conversations or gifts.
 #include "net/wire/social.h"
 #include "sandbox/features/items/items.h"
 #include "sandbox/features/player/player.h"
@@ -60,13 +61,15 @@ Ref<wire::FriendData> Record(std::int64_t id, std::string name, std::string head
 }
 
 struct Friends {
-    explicit Friends(const Account&) {}
+    explicit Friends(const Account& account)
+        : started(!account.IsDemo()), todayGet(started ? 0 : 3), todaySend(started ? 0 : 1) {}
 
-    bool started = false;
+    // Whether the sample relations are given: to the sample lord on his first request, to no other.
+    bool started;
     List<Ref<wire::FriendData>> records;
     Dict<std::int64_t, List<Ref<wire::FriendChatData>>> chats;
-    int todayGet = 3;
-    int todaySend = 1;
+    int todayGet;
+    int todaySend;
     int nextGift = 1;
 
     Ref<wire::FriendData> Find(std::int64_t id) const {

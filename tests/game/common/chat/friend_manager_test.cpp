@@ -138,5 +138,15 @@ TEST_F(FriendState, RequestsWithoutPlayersSendNothing) {
     EXPECT_TRUE(Pilot::Await(Friends().Send_CS_SearchFriend("Gan Xingba")));
 }
 
+// The stand-in's relations are each lord's own: a new lord comes with no friend, conversation or
+// gift of the sample lord's, and so with no badge on the friends' button.
+TEST_F(FriendState, TheServerGivesANewLordNoneOfTheSampleLordsRelations) {
+    EXPECT_TRUE(Friends().red_MainBtn());
+    Enter<PlayerManager, FriendManager>("new lord");
+    ASSERT_TRUE(Pilot::Await(Friends().Send_CS_FriendList()));
+    EXPECT_TRUE(Friends().friendDatas.IsEmpty());
+    EXPECT_FALSE(Friends().red_MainBtn());
+}
+
 }  // namespace
 }  // namespace r47
