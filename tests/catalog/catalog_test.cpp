@@ -32,7 +32,7 @@ TEST(CatalogTest, ItemsKeepTheirNumbersAndNeedNoContainer) {
                 Fails("ParseToScenesItemQuick::login not found"));
     EXPECT_THROW(AC_Harem::ToStringQuick({}), RangeError);
     EXPECT_THROW(AC_Scenes::ToStringQuick(AC_Scenes::Items{-1}), RangeError);
-    const auto load = AC_Scenes::GetAssetAsync<Node>(AC_Scenes::Items{27});
+    const auto load = AC_Scenes::GetAssetAsync<Node>(AC_Scenes::Items{9999});
     EXPECT_THROW(load.Result(), RangeError);
 }
 
