@@ -5,6 +5,7 @@
 #include "app/language_manager.h"
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 #include "game/common/faces/main_city.h"
@@ -22,6 +23,7 @@
 #include "net/server_connector.h"
 #include "platform/login/login_manager.h"
 #include "texts/tutorial.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/utils/edition.h"
 
 namespace r47 {
@@ -289,6 +291,11 @@ void GuideController::Stop() {
 void GuideController::Logout() {
     Stop();
     ClearAfterRun();
+    // The clouds that the intro map's opening left up for its step to part cover no sign-in.
+    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
+    if (root && root->cloudAnimation && root->cloudAnimation->node()->ActiveSelf()) {
+        root->CloseCloud();
+    }
     if (const Handle<GuideManager> progress = FindManager<GuideManager>()) {
         progress->isMustStart = false;
     }

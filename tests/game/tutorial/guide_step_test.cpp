@@ -1,6 +1,7 @@
 #include "game/tutorial/guide_step.h"
 
 #include "devtools/drive/pilot.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/application.h"
 #include "engine/widgets/button.h"
@@ -12,6 +13,7 @@
 #include "game/tutorial/guide_group.h"
 #include "game/tutorial/guide_mask.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_canvas_root.h"
 
 namespace r47 {
 namespace {
@@ -186,6 +188,22 @@ TEST_F(GuideDriver, AnErrorInARunLeavesNoCatcherMaskOrFlagBehind) {
     EXPECT_FALSE(driver->mask->IsShown());
     EXPECT_FALSE(driver->IsGuide());
     EXPECT_FALSE(driver->IsMustGuide());
+}
+
+TEST_F(GuideDriver, SigningOutPartsTheCloudsThatTheIntroLeftUpAndLeavesNoneOtherwise) {
+    const Handle<GuideController> driver = GuideController::Instance();
+    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
+    ASSERT_TRUE(root && root->cloudAnimation);
+    const Handle<Node> clouds = root->cloudAnimation->node();
+    driver->Logout();
+    Pilot::Step(1);
+    EXPECT_FALSE(clouds->ActiveSelf());
+    root->ShowCloud();
+    Pilot::Wait(2);
+    ASSERT_TRUE(clouds->ActiveSelf());
+    driver->Logout();
+    Pilot::Wait(3);
+    EXPECT_FALSE(clouds->ActiveSelf());
 }
 
 TEST_F(GuideDriver, AGroupOfAnotherTypeWithoutStopConditionsStopsTheRunAtOnce) {
