@@ -75,7 +75,10 @@ R47_SANDBOX_ANSWER(CS_TaskActivityAward) {
 }
 
 R47_SANDBOX_ANSWER(CS_RankingActivityInfo) {
-    wire::SC_RankingActivityInfo reply{.actId = request.actId, .myRank = 7, .myVue = 1800};
+    // The sample lord stands seventh; another lord is not ranked yet.
+    const bool sample = session.account->IsDemo();
+    wire::SC_RankingActivityInfo reply{
+        .actId = request.actId, .myRank = sample ? 7 : 0, .myVue = sample ? 1800 : 0};
     for (const auto& [rank, name] : List<std::pair<int, std::string>>{
              {1, "Cao Mengde"}, {2, "Sun Zhongmou"}, {7, "Lord of Xinye"}}) {
         reply.rlist.Add(Share(wire::RankList{.rankId = rank, .name = name}));

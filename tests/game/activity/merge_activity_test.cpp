@@ -63,5 +63,19 @@ TEST_F(MergedRealms, ARankingAnsweredAfterTheTabChangedIsNotDrawnUnderTheNewTab)
     EXPECT_EQ(window->ui.myRanking->Text(), "My rank: 7");
 }
 
+// The stand-in's ranking places the sample lord seventh with his score, and a new lord nowhere.
+TEST_F(MergedRealms, TheServerRanksANewLordNowhereWhereTheSampleLordIsSeventh) {
+    const auto mine = [] {
+        const Ref<wire::SC_RankingActivityInfo> ranking = Pilot::Await(Merge().GetRankingData(223));
+        EXPECT_TRUE(ranking);
+        return std::tuple(ranking ? ranking->myRank : -1,
+                          ranking ? static_cast<int>(ranking->myVue) : -1);
+    };
+    EXPECT_EQ(mine(), std::tuple(7, 1800));
+    Enter<PlayerManager, ItemManager, DropManager, ActivityManager, CommonActivityManager,
+          MergeActivityManager>("new lord");
+    EXPECT_EQ(mine(), std::tuple(0, 0));
+}
+
 }  // namespace
 }  // namespace r47
