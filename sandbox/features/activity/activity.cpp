@@ -86,7 +86,9 @@ R47_SANDBOX_ON_ENTER(60) { PushActivities(session); }
 
 R47_SANDBOX_ANSWER(CS_ActivityList) { PushActivities(session); }
 
-// The lord's place in the world trend's ranking.
-R47_SANDBOX_ANSWER(CS_GetMyRank) { session.Push(wire::SC_GetMyRank{.index = 7}); }
+// The lord's place in the world trend's ranking: the sample lord's seventh, another's none yet.
+R47_SANDBOX_ANSWER(CS_GetMyRank) {
+    session.Push(wire::SC_GetMyRank{.index = session.account->IsDemo() ? 7 : 0});
+}
 
 }  // namespace r47::sandbox

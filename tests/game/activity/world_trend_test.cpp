@@ -46,5 +46,17 @@ TEST_F(WorldTrend, EachBracketShowsItsDropGroupOnceAndThePlaceItsText) {
     EXPECT_EQ(Shown(window->ElemList[0]), 3) << "a second showing replaces the cells";
 }
 
+// The stand-in's place is each lord's own: the sample lord's seventh, a new lord's none.
+TEST_F(WorldTrend, TheServerPlacesTheSampleLordSeventhAndANewLordNowhere) {
+    for (const auto& [user, line] : List<std::pair<std::string, std::string>>{
+             {"demo", "7 in the ranking"}, {"new lord", "Not ranked yet"}}) {
+        Enter<PlayerManager, ItemManager, ActivityManager>(user);
+        const auto window = UIManager::Instance().OpenWindow<WorldTrendRankWindow>();
+        window->Show(1);
+        Settle();
+        EXPECT_EQ(window->PlayerIndex->Text(), line) << user;
+    }
+}
+
 }  // namespace
 }  // namespace r47
