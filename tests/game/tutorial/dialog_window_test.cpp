@@ -227,6 +227,21 @@ TEST_F(DialogWindows, HidingTheWindowCancelsTheDisplayAndTheNextBeginsAtOnce) {
     EXPECT_TRUE(IsOn("A merchant")) << Shown();
 }
 
+TEST_F(DialogWindows, ADisplayHiddenAndOvertakenAtOnceLeavesTheNextItsLines) {
+    Play(1001);
+    const Ref<Outcome> first = outcome;
+    // Hidden, and the next dialogue asked for in the same frame, before the first has seen it.
+    window->node()->SetActive(false);
+    Play(1002);
+    Pilot::Wait(1);
+    EXPECT_TRUE(first->ended);
+    EXPECT_FALSE(first->failed);
+    EXPECT_EQ(first->answer, -1);
+    window->OnClickNext();
+    Pilot::Step(1);
+    EXPECT_TRUE(IsOn("A merchant")) << Shown();
+}
+
 TEST_F(DialogWindows, ARowThatNoTableHasFailsBeforeAnythingIsShown) {
     const Ref<Outcome> tried = Share(Outcome{});
     const Task<> trying = Ask(4242, 0, tried);

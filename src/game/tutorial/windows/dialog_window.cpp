@@ -106,6 +106,17 @@ Task<DialogWindow::DialogResult> DialogWindow::Display(Ref<DialogTask> task) {
     _queue = task->DialogItems;
     const Ref<DialogResult> result = Share(DialogResult{});
     _result = result;
+    // Hidden while it waited and overtaken at once by the next display, which holds the window's
+    // lines now: it ends there, and leaves them and the window to that one.
+    const auto overtaken = [&] {
+        if (_currentTask == task) {
+            return false;
+        }
+        result->ResultEnum = _nextTask && _nextTask != task && !_nextTask->IsCancel
+                                 ? DialogResultEnum::Override
+                                 : DialogResultEnum::Canceled;
+        return true;
+    };
     try {
         ReleaseAnswer();
         while (!_queue.IsEmpty()) {
@@ -114,9 +125,15 @@ Task<DialogWindow::DialogResult> DialogWindow::Display(Ref<DialogTask> task) {
             if (!self) {
                 co_return DialogResult{.ResultEnum = DialogResultEnum::Canceled};
             }
+            if (overtaken()) {
+                co_return *result;
+            }
             co_await WaitForClick(task->AutoCloseTime);
             if (!self) {
                 co_return DialogResult{.ResultEnum = DialogResultEnum::Canceled};
+            }
+            if (overtaken()) {
+                co_return *result;
             }
             StopAudioClip();
             if (_queue.Count() == 1 && task->Answers && !task->Answers->IsEmpty() &&
@@ -124,6 +141,9 @@ Task<DialogWindow::DialogResult> DialogWindow::Display(Ref<DialogTask> task) {
                 co_await ShowAnswerList(*task->Answers);
                 if (!self) {
                     co_return DialogResult{.ResultEnum = DialogResultEnum::Canceled};
+                }
+                if (overtaken()) {
+                    co_return *result;
                 }
             }
             _queue.RemoveAt(0);
