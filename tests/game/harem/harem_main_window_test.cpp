@@ -1,5 +1,6 @@
 #include "game/harem/windows/harem_main_window.h"
 
+#include "app/scene_director.h"
 #include "config/table_lookups.h"
 #include "config/tables/harem.h"
 #include "devtools/drive/pilot.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
 #include "game/common/chat/friend_manager.h"
+#include "game/common/city/building_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/harem/harem_manager.h"
@@ -31,7 +33,8 @@ std::int64_t Now() { return UIUtils::ClientTimeMillisecond(); }
 
 struct HaremHouse : GameTest {
     HaremHouse() {
-        Enter<PlayerManager, ItemManager, FriendManager, DialogManager, HaremManager>();
+        Enter<PlayerManager, BuildingManager, ItemManager, FriendManager, DialogManager,
+              HaremManager>();
         Push(wire::SC_HaremHouse{.playerId = Lord,
                                  .houseInfo = {Share(wire::HaremKV{.key = 1, .vue = 101}),
                                                Share(wire::HaremKV{.key = 2, .vue = 0})}});
@@ -150,6 +153,32 @@ TEST_F(HaremHouse, TheCountdownAndABreakOffEndOneEventOnce) {
     EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow") &&
                  UIManager::Instance().FindWindow("MsgWindow")->IsOnStack())
         << "no second end to confirm";
+}
+
+// A guest is taken back to the city once he confirms the end; a window that a sign-out or another
+// scene closed meanwhile leaves him where he is.
+TEST_F(HaremHouse, AGuestConfirmingTheEndGoesToTheCityUnlessTheWindowClosedFirst) {
+    for (const bool closedFirst : {false, true}) {
+        Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::Harem_6, false));
+        Push(wire::SC_HaremDanceInvite{.playerId = Host,
+                                       .playerName = "Cao Mengde",
+                                       .endTime = Now() + 60'000,
+                                       .modelId = 106,
+                                       .houseId = 1});
+        Show(Host, 1);
+        Push(wire::SC_HaremDanceBreakOff{.playerId = Host, .modelId = 106});
+        Pilot::Wait(1);
+        Pilot::Expect("MsgWindow/ConfirmBtn");
+        if (closedFirst) {
+            UIManager::Instance().FinishAllWindow();
+        } else {
+            Pilot::Tap("MsgWindow/ConfirmBtn");
+        }
+        Pilot::Wait(2);
+        EXPECT_EQ(SceneDirector::Instance().CurrentScene(),
+                  closedFirst ? AC_Scenes::Items::Harem_6 : AC_Scenes::Items::MyCity)
+            << closedFirst;
+    }
 }
 
 TEST_F(HaremHouse, AGiftWithNothingPickedSendsNothing) {

@@ -542,7 +542,9 @@ Task<> HaremMainWindow::EndTask(bool brokenOff, std::int64_t host) {
     const bool wasCard = self->houseState == State::InviteTime;
     co_await UIUtils::MsgWindowConfirmAwait(
         Localized(wasCard ? Texts::HaremCardEnded : Texts::HaremDanceEnded));
-    if (!self) {
+    // A sign-out or another scene that closed the window ends the wait too: the player has left
+    // the harem already, and is not taken into the city from wherever he is now.
+    if (!self || !self->IsOnStack()) {
         co_return;
     }
     if (self->IsSelfHouse()) {
@@ -584,7 +586,7 @@ Task<> HaremMainWindow::CloseTask() {
     }
     const std::int64_t host = currentPlayerId;
     const bool left = co_await (card ? harem->LeaveAV(host) : harem->LeaveDance(host));
-    if (!left || !self) {
+    if (!left || !self || !self->IsOnStack()) {
         co_return;
     }
     self->data.danmuController->ClearAll();
