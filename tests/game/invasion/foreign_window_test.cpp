@@ -421,6 +421,22 @@ TEST_F(EnemyMap, ARecordsLinesStandOnePerLineAndAMissingOneIsLeftOut) {
               "You found a chest.\nThe chest held 5K copper.\nRaiders ambushed your army.\n");
 }
 
+TEST_F(EnemyMap, ARecordAtATimeBeyondAnyDateShowsItsLinesWithoutAClock) {
+    const Handle<EnemyMapWindow> window = OpenMap();
+    constexpr std::int64_t Never = -307'846'499'283'268'380;
+    TestLog::ExpectError("at no time");
+    Push(wire::SC_WKFGRecord{.id = 223120, .time = Never});
+    Pilot::Step(2);
+    const List<Handle<EnemyRecordListItem>> rows =
+        window->data.recordView->listView->node()->GetComponentsInChildren<EnemyRecordListItem>();
+    const Handle<EnemyRecordListItem> row = rows.Find([](const Handle<EnemyRecordListItem>& each) {
+        return each->recordData && each->recordData->time == Never;
+    });
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->infoType->Text(), "[" + EnemyRecordListItem::GetTypeName() + "] ");
+    EXPECT_EQ(row->infoContent->Text(), "You found a chest.");
+}
+
 TEST_F(EnemyMap, TheServersEndTellsWhyAndClosesOnConfirmation) {
     const Handle<EnemyMapWindow> window = OpenMap();
     Push(wire::SC_WKInsQuit{.insId = 3});

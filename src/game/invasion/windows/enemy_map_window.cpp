@@ -147,8 +147,15 @@ void EnemyRecordListItem::ShowRecord() {
     if (!recordData) {
         return;
     }
-    infoType->SetText("[" + GetTypeName() + "] " +
-                      DateTimeUtils::ToMilliDateTimeStrFormat(recordData->time, "HH:mm:ss"));
+    // A time beyond any date shows no clock, and the record's lines all the same.
+    std::string time;
+    try {
+        time = DateTimeUtils::ToMilliDateTimeStrFormat(recordData->time, "HH:mm:ss");
+    } catch (const RangeError&) {
+        Log::Error("The server sent a record of the counter-attack at no time: {0}",
+                   recordData->time);
+    }
+    infoType->SetText("[" + GetTypeName() + "] " + time);
     infoContent->SetText(Content(*recordData));
 }
 
