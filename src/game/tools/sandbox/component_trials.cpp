@@ -26,11 +26,13 @@ void ItemView::Start() {
     const auto model = New<ItemViewModel>(this);
     input->onValueChanged.Add(
         Unowned([model](std::string typed) { model->ctx.value1.SetValue(std::move(typed)); }));
-    model->ctx.value1.OnValueChanged.Add(Unowned([model](std::string, std::string value) {
-        if (const Handle<ItemView> owner = model->view) {
-            owner->text->SetText(value);
-        }
-    }));
+    // The model's own text holds only the view: holding the model too would keep it for ever.
+    model->ctx.value1.OnValueChanged.Add(
+        Unowned([view = model->view](std::string, std::string value) {
+            if (view) {
+                view->text->SetText(value);
+            }
+        }));
     model->ctx.value1.SetValue("test1");
     model->ctx.value1.SetValue("test2");
     Log::Info("vlue get");

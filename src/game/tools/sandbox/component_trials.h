@@ -24,7 +24,7 @@ struct ItemViewModelContxt {
 
 class ItemView;
 
-// Lives on as long as the subscriptions of its view's field and of its own text hold it.
+// Lives on as long as the subscription of its view's field holds it.
 class ItemViewModel : public Object, public IViewModel {
 public:
     Handle<ItemView> view;
