@@ -26,6 +26,8 @@ TEST_F(Map2D, DrawsAMapOfItsOwnIntoATextureAndLeavesTheWorldMapsBorder) {
     const Ref<RenderTexture> texture = WorldMapControl::GetMapTexture(2048, 2048);
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->Size(), Vector2(2048, 2048));
+    // Flat pictures drawn in the order of their layers need colour alone: no depth of its own.
+    EXPECT_EQ(texture->GetKind(), RenderTexture::Kind::Flat);
     const Handle<MapRenderTexture> output = map->_mapRender->GetComponent<MapRenderTexture>();
     Pilot::Await(WorldMapControl::Unload2DMap());
     EXPECT_FALSE(WorldMapControl::Instance().MapObj);

@@ -17,9 +17,10 @@ void MapRenderTexture::Awake() {
 
 void MapRenderTexture::SetRenderTextureRect(int width, int height) {
     Clear();
-    // A map of flat pictures, drawn once and shown as one: a single sample a pixel, where a
-    // scene's four samples of colour and depth at 2,048 pixels a side took 150 MB.
-    tex_ = RenderTexture::GetTemporary(width, height, RenderTexture::Kind::Depth);
+    // A map of flat pictures, drawn once and shown as one, in the order of its layers: colour
+    // alone, a single sample a pixel, where a scene's four samples of colour and depth at 2,048
+    // pixels a side took 150 MB and a depth of its own 16 MB more.
+    tex_ = RenderTexture::GetTemporary(width, height, RenderTexture::Kind::Flat);
     if (RenderCamera) {
         RenderCamera->SetEnabled(true);
         RenderCamera->targetTexture = tex_;
