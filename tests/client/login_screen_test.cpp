@@ -1,7 +1,13 @@
 // The screens of the sign-in, over the title picture.
+#include "app/scene_director.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/application.h"
+#include "game/harem/harem_function.h"
+#include "net/wire/harem.h"
+#include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
+#include "tests/support/test.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -20,6 +26,53 @@ TEST_F(LoginScreen, TheTitleStandsClearAboveTheSignInWindow) {
         // Counted from the bottom of the screen.
         EXPECT_GE(title.y, window.y + window.height - 0.5F) << size.x << "x" << size.y;
         EXPECT_LE(title.y + title.height, static_cast<float>(Screen::Size().y) + 0.5F);
+    }
+}
+
+// The end of a dance party in another lord's house waits for its notice to be confirmed and then
+// leaves the harem for the city. When a shortcut has taken the player to the city meanwhile, the
+// harem's window and the notice wait under the city's; signing out from there closes them with
+// every window, and the sign-in stays, with no city entered of the game that was left.
+TEST_F(LoginScreen, ASignOutWhileAGuestsPartyEndsStaysAtTheSignIn) {
+    constexpr std::int64_t Host = 30201;
+    for (const bool signsOut : {false, true}) {
+        SCOPED_TRACE(signsOut ? "signed out" : "confirmed");
+        EnterCity();
+        Stage::Server().Push(
+            wire::SC_HaremDanceInvite{.playerId = Host,
+                                      .playerName = "Cao Mengde",
+                                      .endTime = UIUtils::ClientTimeMillisecond() + 60'000,
+                                      .modelId = 106,
+                                      .houseId = 1});
+        Pilot::Await(HaremFunction::OpenHaremHouse(Host, 1));
+        Pilot::Expect("HaremMainWindow");
+        Stage::Server().Push(wire::SC_HaremDanceBreakOff{.playerId = Host, .modelId = 106});
+        Pilot::Expect("MsgWindow/\"The dance party has ended.\"");
+        const int before = static_cast<int>(TestLog::Lines(LogLevel::Info).Count());
+        if (signsOut) {
+            Pilot::Await(
+                SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, true));
+            LoginManager::Logout();
+            Pilot::Expect("LoginWindow/loginBtn");
+        } else {
+            Pilot::Tap("MsgWindow/ConfirmBtn");
+        }
+        Pilot::Wait(3);
+        const List<std::string> lines = TestLog::Lines(LogLevel::Info);
+        const List<std::string> entered =
+            lines.GetRange(before, lines.Count() - before).Where([](const std::string& line) {
+                return line.starts_with("SceneDirector Start Enter -> ");
+            });
+        if (signsOut) {
+            EXPECT_EQ(entered, (List<std::string>{"SceneDirector Start Enter -> MyCity",
+                                                  "SceneDirector Start Enter -> Login"}));
+            Pilot::Expect("LoginWindow/accountInput");
+        } else {
+            EXPECT_EQ(entered, List<std::string>{"SceneDirector Start Enter -> MyCity"});
+            Pilot::Expect("MainCityWindow/bagBtn");
+            LoginManager::Logout();
+            Pilot::Expect("LoginWindow/loginBtn");
+        }
     }
 }
 
