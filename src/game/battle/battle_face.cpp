@@ -1,4 +1,5 @@
 #include "app/scene_director.h"
+#include "bundles/asset_bundle_manager.h"
 #include "game/battle/view/camera_effects.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/common/faces/battle.h"
@@ -70,6 +71,11 @@ void UIUtils::ResetBattle() { battle::GameplayController::ResetBattle(); }
 Task<> UIUtils::PlayBattleRecordAsTest(Ref<wire::BattleRecord> record) {
     return battle::GameplayController::PlayRecord(std::move(record),
                                                   SceneDirector::Instance().CurrentScene(), true);
+}
+
+bool UIUtils::SceneHoldsABattle(std::string_view sceneName) {
+    const Handle<Node> content = AssetBundleManager::SceneContent(sceneName);
+    return content && content->GetComponentInChildren<battle::GameplayController>(Search::All);
 }
 
 }  // namespace r47

@@ -31,5 +31,8 @@ void FlipBattleScreenCopy();
 void ResetBattle();
 // Plays the record as a test in the battle scene loaded now, even while a fight runs there.
 Task<> PlayBattleRecordAsTest(Ref<wire::BattleRecord> record);
+// Whether the scene's content, in a bundle that is open, holds a battle: a scene of the catalogue
+// that this build has not filled holds none.
+bool SceneHoldsABattle(std::string_view sceneName);
 
 }  // namespace r47::UIUtils

@@ -190,7 +190,14 @@ Task<> LoadSceneByName(std::string sceneName) {
     Scenes::Load(sceneName, AssetBundleManager::SceneContent(sceneName));
 }
 
+// A battle scene that holds no battle in this build is not entered: it would leave the developer
+// in an empty world, with no window and no way back.
 Task<> EnterBattleScene(SceneDirector::SceneId scene) {
+    const std::string name = AC_Scenes::ToStringQuick(scene);
+    co_await AssetBundleManager::CacheAssetBundleAsync(AC_Scenes::Container()->GetBundleName(name));
+    if (!UIUtils::SceneHoldsABattle(name)) {
+        throw Error(Format("The scene {0} holds no battle in this build", name));
+    }
     co_await SceneDirector::Instance().EnterScene(scene, false);
     Log::Info("666");
 }
@@ -478,6 +485,17 @@ void ChangePlatform(const std::string& guideId) {
 
 // --- The table's rows.
 
+// An asynchronous command runs on after its line; what fails it later is written under its name,
+// as the failure of one that ends at once is.
+template <class T>
+Task<> RunOn(std::string name, Task<T> task) {
+    try {
+        co_await task;
+    } catch (...) {
+        Log::Exception(name, std::current_exception());
+    }
+}
+
 ConsoleCommand Plain(std::string name, std::string info, bool preset, void (*run)()) {
     return {
         std::move(name), {std::move(info), preset, false}, 0, 0, [run](const List<std::string>&) {
@@ -495,26 +513,24 @@ ConsoleCommand WithText(std::string name, std::string info, bool listString,
 }
 
 ConsoleCommand Async(std::string name, std::string info, bool preset, Task<> (*run)()) {
-    return {
-        std::move(name), {std::move(info), preset, false}, 0, 0, [run](const List<std::string>&) {
-            run();
-        }};
+    return {name, {std::move(info), preset, false}, 0, 0, [run, name](const List<std::string>&) {
+                RunOn(name, run());
+            }};
 }
 
 ConsoleCommand AsyncText(std::string name, std::string info, bool listString,
                          Task<> (*run)(std::string)) {
-    return {std::move(name),
+    return {name,
             {std::move(info), false, listString},
             1,
             1,
-            [run](const List<std::string>& words) { run(words[0]); }};
+            [run, name](const List<std::string>& words) { RunOn(name, run(words[0])); }};
 }
 
 ConsoleCommand SceneSwitch(std::string name, std::string info, SceneDirector::SceneId scene) {
-    return {
-        std::move(name), {std::move(info), true, false}, 0, 0, [scene](const List<std::string>&) {
-            EnterBattleScene(scene);
-        }};
+    return {name, {std::move(info), true, false}, 0, 0, [scene, name](const List<std::string>&) {
+                RunOn(name, EnterBattleScene(scene));
+            }};
 }
 
 // A preset button that runs one fixed line.
@@ -535,12 +551,11 @@ ConsoleCommand GraphicLevelSwitch(std::string name, std::string info, GraphicLev
 
 // The tutorial's battles, each refused in a battle scene.
 ConsoleCommand TutorialBattle(std::string name, std::string info, Task<bool> (*play)()) {
-    return {
-        std::move(name), {std::move(info), true, false}, 0, 0, [play](const List<std::string>&) {
-            if (!TutorialBattleRefused()) {
-                play();
-            }
-        }};
+    return {name, {std::move(info), true, false}, 0, 0, [play, name](const List<std::string>&) {
+                if (!TutorialBattleRefused()) {
+                    RunOn(name, play());
+                }
+            }};
 }
 
 void CallScript(std::string_view type, std::string_view method, const List<Any>& arguments = {}) {
