@@ -372,6 +372,11 @@ Task<> UIUtils::PlayIntroFirstScene() {
         throw Error("The intro's map is not loaded");
     }
     co_await map->Play(GuideMapCtrl::PlayScene::Scene1);
+    // The scene ends under closed clouds, which the tutorial's next step parts over the world map;
+    // played alone, it has no next step, and they would stay over every screen.
+    if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance()) {
+        root->CloseCloud();
+    }
 }
 
 Task<> UIUtils::StartGuideByTypeAndStepId(int type, int startGuideGroupId) {

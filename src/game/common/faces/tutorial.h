@@ -8,8 +8,8 @@ namespace r47::UIUtils {
 // Runs the tutorial's groups of a type, from the group `startGuideGroupId` on when it is given.
 Task<> StartGuideByType(int type);
 Task<> StartGuideByTypeAndStepId(int type, int startGuideGroupId);
-// Plays the first scene of the intro on its map, once the map's scene is entered; throws without
-// the map.
+// Plays the first scene of the intro on its map, once the map's scene is entered, and parts the
+// clouds that it ends under; throws without the map.
 Task<> PlayIntroFirstScene();
 
 }  // namespace r47::UIUtils
