@@ -79,6 +79,17 @@ List<DialogItem> DialogDefineExtension::GetAllDialogItems(
     const DialogDefine& dialogDefine, std::string_view playerNick,
     const std::optional<List<std::string>>& dynamicArgs) {
     std::string content = LanguageManager::ToLanguage(dialogDefine.contentId);
+    // The language's debugging mode marks each text with its id in front, which the script's first
+    // line would take for its speaker: the mark goes in front of that line's words instead.
+    std::string mark;
+    constexpr std::string_view MarkEnd = "</color>";
+    if (LanguageManager::debugMod() && content.starts_with("<color=")) {
+        const std::size_t end = content.find(MarkEnd);
+        if (end != std::string::npos) {
+            mark = content.substr(0, end + MarkEnd.size());
+            content.erase(0, end + MarkEnd.size());
+        }
+    }
     if (dynamicArgs) {
         try {
             content = FormatAll(content, dynamicArgs->Span());
@@ -89,7 +100,11 @@ List<DialogItem> DialogDefineExtension::GetAllDialogItems(
             throw;
         }
     }
-    return GetDialogItems(content, dialogDefine.audioClip, playerNick);
+    List<DialogItem> items = GetDialogItems(content, dialogDefine.audioClip, playerNick);
+    if (!mark.empty() && !items.IsEmpty()) {
+        items[0].Word = mark + items[0].Word;
+    }
+    return items;
 }
 
 List<DialogItem> DialogDefineExtension::GetDialogItems(std::string_view content,

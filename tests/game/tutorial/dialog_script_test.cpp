@@ -1,3 +1,4 @@
+#include "app/language_manager.h"
 #include "config/tables/heroes.h"
 #include "config/tables/tutorial.h"
 #include "game/tutorial/dialog_items.h"
@@ -93,6 +94,21 @@ TEST_F(DialogScripts, ArgumentsFillTheScriptAndAFillingThatFailsIsLoggedAndPasse
     TestLog::ExpectError("DialogError #h{0}");
     EXPECT_THAT([&] { GetAllDialogItems(row, "my lord", List<std::string>{}); },
                 Fails<FormatError>());
+}
+
+// The language's debugging mode marks every text with its id in front: a script so marked still
+// reads its speakers, and its first line's words carry the mark.
+TEST_F(DialogScripts, TheLanguagesDebugMarkGoesOnTheFirstLinesWordsAndNotOnItsSpeaker) {
+    const DialogDefine row{.id = 1003, .contentId = 222004};
+    LanguageManager::debugMod() = true;
+    const List<DialogItem> items = GetAllDialogItems(row, "my lord", List<std::string>{"1003"});
+    LanguageManager::debugMod() = false;
+    ASSERT_EQ(items.Count(), 2);
+    EXPECT_EQ(items[0].Type, Type::Hero);
+    EXPECT_EQ(items[0].HeroConfig->id, 1003);
+    EXPECT_TRUE(items[0].Word.starts_with("<color=#ff0000><size=12>222004</size></color>"))
+        << items[0].Word;
+    EXPECT_EQ(items[1].Word.find("222004"), std::string::npos);
 }
 
 TEST_F(DialogScripts, ItemRequirementsGoToTheirAnswersByPositionAmongTheAnswersThatAreNotEmpty) {
