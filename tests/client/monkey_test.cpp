@@ -25,11 +25,17 @@
 // the wall's stores opens it on the map, and every other time the monkey waits there for the
 // event's counter-attack and sends its first team onto the raiders' coast.
 //
+// Every third stretch, from its second on, it plays with the developers' console set up, as a
+// developer's build has it once the remote console has answered: its button, menu, panels of
+// commands and log console lie over every screen within its reach, and on its way home it closes
+// them as a developer would. A stretch without it takes it away again.
+//
 // R47_MONKEY_FROM names buttons of the main city window, such as "diceBtn,dailyBtn": each time
 // the monkey is home it taps one of them, so that it plays mostly in the windows they open; one
 // of the city's menu, such as "palaceBtn", is tapped after the menu's More button.
 #include <cstdlib>
 #include <random>
+#include <regex>
 
 #include "app/app_settings.h"
 #include "app/game_controller.h"
@@ -43,6 +49,9 @@
 #include "game/campaign/scenario_battle_manager.h"
 #include "game/common/facts.h"
 #include "game/common/jumps.h"
+#include "game/debug/commands/debug_console_setup.h"
+#include "game/debug/console/debug_console.h"
+#include "game/debug/console/log_console.h"
 #include "game/invasion/foreign_manager.h"
 #include "game/invasion/windows/enemy_map_window.h"
 #include "game/vantor/vantor_manager.h"
@@ -264,10 +273,11 @@ struct MonkeyTest : ClientTest {
             return PilotError(text);
         };
         int backKeys = 0;
+        bool signedInAgain = false;
         int signInSteps = 0;
         int tutorialSteps = 0;
         float waited = 0;
-        while (!AtHome()) {
+        while (!AtHome() || ConsoleOpen()) {
             const Handle<SimpleDialog> critical = GameController::Instance()->CriticalDialog;
             if (Application::IsQuitting()) {
                 ++restarts;
@@ -276,6 +286,8 @@ struct MonkeyTest : ClientTest {
                     throw lost("the client did not start again");
                 }
                 CountWindows();
+            } else if (CloseTheConsole()) {
+                // Its menu's panels lie over the windows, and its log over their corner.
             } else if (const Handle<Node> ok = FindReachable("OkButton");
                        critical && critical->node()->ActiveInHierarchy() && ok) {
                 TapNode(ok);
@@ -283,6 +295,15 @@ struct MonkeyTest : ClientTest {
                 if ((waited += 1) > LongestWait()) {
                     throw lost("the waiting view stays up");
                 }
+            } else if (SceneDirector::Instance().IsInLoginScene() &&
+                       LoginManager::skipPlateform()) {
+                // The console's switch to the developers' login, which asks for a server's
+                // address and a token that the monkey does not have: a developer switches it off
+                // again with the same command and starts the client anew.
+                Log::Info("monkey, step {0}: switching the developers' login off", step);
+                DebugConsole::GetInstance().SetupConsole();
+                DebugConsole::ExecuteCommand("CombineServer");
+                Application::Quit();
             } else if (SceneDirector::Instance().IsInLoginScene()) {
                 if (++signInSteps > SignInSteps) {
                     throw lost("the login leads nowhere");
@@ -292,6 +313,10 @@ struct MonkeyTest : ClientTest {
                 if (++tutorialSteps > TutorialSteps) {
                     throw lost("the tutorial leads nowhere");
                 }
+            } else if (backKeys >= backKeysHome && !signedInAgain && SignInThroughTheConsole()) {
+                // A scene that a command of the console entered may keep no way back.
+                signedInAgain = true;
+                backKeys = 0;
             } else {
                 if (++backKeys > backKeysHome) {
                     throw lost("the main city window is out of reach");
@@ -308,6 +333,114 @@ struct MonkeyTest : ClientTest {
             Pilot::Wait(1);
         }
         logins += signInSteps > 0;
+    }
+
+    // The console's menu and log, as the way home finds them open: a developer closes each with
+    // the button that opened it. False when none is open.
+    static bool CloseTheConsole() {
+        if (!DebugConsole::IsInitialised() || !DebugConsole::NeedToLog()) {
+            return false;
+        }
+        const Ref<MainMenuTrigger> trigger =
+            DebugConsole::GetInstance().GetConsoleComponent<MainMenuTrigger>();
+        const bool logShown = Select("LogConsole/panel").Exists([](const Handle<Node>& panel) {
+            return panel->ActiveInHierarchy();
+        });
+        const Handle<Node> button = trigger && trigger->ShowMenu ? Shown("\"Console\"")
+                                    : logShown                   ? Shown("LogConsole/\"Log\"")
+                                                                 : Handle<Node>();
+        if (!button) {
+            return false;
+        }
+        TapNode(button);
+        return true;
+    }
+
+    // The console's button that shows the text in this frame's pass; the buttons of an earlier one
+    // stay behind, hidden.
+    static Handle<Node> Shown(std::string_view selector) {
+        return Select(selector).Find(
+            [](const Handle<Node>& node) { return node->ActiveInHierarchy(); });
+    }
+
+    // Whether the console's menu or its log is open.
+    static bool ConsoleOpen() {
+        if (!DebugConsole::IsInitialised() || !DebugConsole::NeedToLog()) {
+            return false;
+        }
+        const Ref<MainMenuTrigger> trigger =
+            DebugConsole::GetInstance().GetConsoleComponent<MainMenuTrigger>();
+        return (trigger && trigger->ShowMenu) || LogShown();
+    }
+
+    // Whether the log console shows its lines and command line.
+    static bool LogShown() {
+        return Select("LogConsole").Exists([](const Handle<Node>& node) {
+            const Handle<LogConsoleView> view = node->GetComponent<LogConsoleView>();
+            return view && view->panel && view->panel->ActiveInHierarchy();
+        });
+    }
+
+    // Where no back key leads home any more, in a stretch with the console, a developer signs in
+    // again with its button for it, in its menu's panel of commands. False in another stretch.
+    bool SignInThroughTheConsole() {
+        if (!DebugConsole::IsInitialised() || step / HomeEvery != consoleStretch) {
+            return false;
+        }
+        // Taken away by its own button, it comes back as the remote console logs in again.
+        if (!DebugConsole::NeedToLog()) {
+            DebugConsole::GetInstance().SetupConsole();
+            Pilot::Step(2);
+        }
+        const Ref<MainMenuTrigger> trigger =
+            DebugConsole::GetInstance().GetConsoleComponent<MainMenuTrigger>();
+        if (!trigger) {
+            return false;
+        }
+        if (!trigger->ShowMenu) {
+            if (const Handle<Node> console = Shown("\"Console\"")) {
+                TapNode(console);
+            }
+            Pilot::Step(2);
+        }
+        // The platforms' panel is one of commands too, and stands after it.
+        const Ref<ConsoleMainMenu>& menu = trigger->MainMenu;
+        if (menu->CurrentComponent() != menu->GetConsoleComponent<CommandButtonPanel>()) {
+            if (const Handle<Node> commands = Shown("\"Command\"")) {
+                TapNode(commands);
+            }
+            Pilot::Step(2);
+        }
+        const Handle<Node> button = Shown("\"重新登陆\"");
+        if (!button) {
+            return false;
+        }
+        Log::Info("monkey: signing in again through the console");
+        TapNode(button);
+        Pilot::Step(2);
+        return true;
+    }
+
+    // The console over the stretches that play with it, set up once in each; away in the others.
+    void ToTheConsole() {
+        const int stretch = step / HomeEvery;
+        if (!DebugConsole::IsInitialised()) {
+            return;
+        }
+        DebugConsole& console = DebugConsole::GetInstance();
+        if (stretch % 3 != 1) {
+            if (DebugConsole::NeedToLog()) {
+                console.UninstallConsole();
+            }
+            return;
+        }
+        if (stretch == consoleStretch) {
+            return;
+        }
+        consoleStretch = stretch;
+        Log::Info("monkey, step {0}: with the console set up", step);
+        ++consoleStretches;
+        console.SetupConsole();
     }
 
     void StartFault() {
@@ -368,10 +501,30 @@ struct MonkeyTest : ClientTest {
         healthyErrors = errors.Count();
     }
 
-    void ExpectNoNewError() const {
-        if (ErrorCount() > healthyErrors) {
-            throw PilotError("an error with a healthy sandbox: " +
-                             TestLog::Lines(LogLevel::Error)[healthyErrors]);
+    // The console's log shows a developer in red each command that fails where it is run (under
+    // the command's name, as what the command itself raised) and each refusal that its rule gives
+    // (a battle's record outside a battle). Those are its answers to the monkey's taps on its
+    // buttons, not faults of the client; a fault of the code under a command (a null, a missing
+    // asset) is still one.
+    static bool ConsoleAnswer(std::string_view line) {
+        static const List<std::string_view> Refusals = {"请先进入战斗场景!",
+                                                        "请在登陆界面执行此命令", "输入正确功能Id",
+                                                        "输入正确名次", "合服测试登录 开关："};
+        if (Refusals.Exists([&](std::string_view refusal) { return line.starts_with(refusal); })) {
+            return true;
+        }
+        return DebugConsoleSetup::Commands().Exists([&](const ConsoleCommand& command) {
+            return line.starts_with(command.name + ": Error: ");
+        });
+    }
+
+    void ExpectNoNewError() {
+        const List<std::string> errors = TestLog::Lines(LogLevel::Error);
+        for (; healthyErrors < errors.Count(); ++healthyErrors) {
+            if (!ConsoleAnswer(errors[healthyErrors])) {
+                throw PilotError("an error with a healthy sandbox: " + errors[healthyErrors]);
+            }
+            excused.Add(Format("the console's answer, step {0}: {1}", step, errors[healthyErrors]));
         }
     }
 
@@ -582,6 +735,7 @@ struct MonkeyTest : ClientTest {
             ToTheBoard();
             ToTheWarMap();
             SetOff();
+            ToTheConsole();
             Act();
             if (fault != Fault::None && --faultLeft <= 0) {
                 EndFault();
@@ -641,6 +795,8 @@ struct MonkeyTest : ClientTest {
     int invasionVisits = 0;
     int counterAttackVisits = 0;
     int invasionStretch = -1;
+    int consoleStretches = 0;
+    int consoleStretch = -1;
     HashSet<std::string> windowsSeen;
     List<std::string> starts;
     // Back keys, a second apart, before the city counts as lost. A page that plays what was paid
@@ -672,10 +828,11 @@ TEST_F(MonkeyTest, AlwaysFindsItsWayBackToTheCity) {
     std::printf(
         "seed %llu, %d actions: %d faults, %d logins, %d restarts, %d visits to the world map, %d "
         "to war boards, %d to the three-camp war's map, %d to scenarios, %d to the break-through, "
-        "%d to the invasion, %d to its counter-attack, %d errors logged, %d windows opened\n",
+        "%d to the invasion, %d to its counter-attack, %d stretches with the console, %d errors "
+        "logged, %d windows opened\n",
         static_cast<unsigned long long>(seed), actions, faults, logins, restarts, mapVisits,
         boardVisits, warMapVisits, scenarioVisits, breakVisits, invasionVisits, counterAttackVisits,
-        ErrorCount(), static_cast<int>(windowsSeen.Count()));
+        consoleStretches, ErrorCount(), static_cast<int>(windowsSeen.Count()));
     // A run that lasts into the fourth stretch has been in a scenario and in the break-through.
     if (actions > 4 * HomeEvery) {
         EXPECT_GT(scenarioVisits, 0);
@@ -803,12 +960,17 @@ struct MonkeyReplayTest : MonkeyTest {
         } catch (const PilotError& error) {
             ADD_FAILURE() << Format("seed {0}, step {1}: {2}", seed, step, error.what());
         }
-        // What a wall clock measured differs from run to run, and only what the seed decides
-        // is compared.
+        // What a wall clock measured differs from run to run, and so does the device's id that a
+        // fresh data folder is given (the console's server state shows it): only what the seed
+        // decides is compared.
+        static const std::regex DeviceId("macAddr: \"[0-9a-f]*\"");
         return TestLog::All()
             .GetRange(logStart, TestLog::All().Count() - logStart)
             .Where([](const std::string& line) {
                 return line.find(Log::WallTimeMark) == std::string::npos;
+            })
+            .Select([](const std::string& line) {
+                return std::regex_replace(line, DeviceId, "macAddr: ?");
             });
     }
 
@@ -826,6 +988,8 @@ struct MonkeyReplayTest : MonkeyTest {
         faults = logins = restarts = mapVisits = boardVisits = warMapVisits = 0;
         scenarioVisits = breakVisits = invasionVisits = counterAttackVisits = 0;
         boardStretch = warMapStretch = scenarioStretch = breakStretch = invasionStretch = -1;
+        consoleStretch = -1;
+        consoleStretches = 0;
         windowsSeen.Clear();
         logStart = TestLog::All().Count();
         LiveClient::Start({.data = TestFolder()});
@@ -859,6 +1023,66 @@ TEST_F(MonkeyReplayTest, PlaysTheSameRunTwiceFromOneSeed) {
                << second.GetOr(same, "(none)");
         ADD_FAILURE() << report.str();
     }
+}
+
+// The developers' console over the city, as the monkey's stretches with it have it.
+struct MonkeyConsoleTest : MonkeyTest {
+    MonkeyConsoleTest() {
+        consoleStretch = 0;
+        EnterCity();
+        DebugConsole::GetInstance().SetupConsole();
+    }
+};
+
+TEST_F(MonkeyConsoleTest, ClosesTheConsolesMenuAndLogOnItsWayHome) {
+    Pilot::Tap("\"Console\"");
+    Pilot::Expect("\"关闭console\"");
+    Pilot::Tap("LogConsole/\"Log\"");
+    Pilot::Step(2);
+    EXPECT_TRUE(LogShown());
+
+    GoHome("with the console open");
+    EXPECT_TRUE(AtHome());
+    Pilot::ExpectGone("\"关闭console\"");
+    EXPECT_FALSE(LogShown());
+    EXPECT_TRUE(DebugConsole::NeedToLog());
+}
+
+// A battle scene of the catalogue that the build has not filled holds no battle: entered, it would
+// leave an empty world with no window and no way back, and the scene switches refuse it. One that
+// holds a battle is entered.
+TEST_F(MonkeyConsoleTest, ASceneSwitchRefusesABattleSceneThatHoldsNoBattle) {
+    DebugConsole::ExecuteCommand("gameplay3");
+    Pilot::Wait(3);
+    EXPECT_TRUE(SceneDirector::Instance().IsInCityScene());
+    EXPECT_TRUE(AtHome());
+    EXPECT_TRUE(TestLog::Has(LogLevel::Error,
+                             "gameplay3: Error: The scene Gameplay_shachang holds no battle"));
+    EXPECT_FALSE(TestLog::Has(LogLevel::Info, "666"));
+
+    DebugConsole::ExecuteCommand("gameplay1");
+    Pilot::Wait(3);
+    EXPECT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::Gameplay3D);
+    EXPECT_TRUE(TestLog::Has(LogLevel::Info, "666"));
+}
+
+// The intro's first scene, which the console plays on the intro map for a lord whose tutorial is
+// over, leaves him under its clouds, where no back key leads: the monkey signs in again with the
+// console's button, as a developer would.
+TEST_F(MonkeyConsoleTest, SignsInAgainThroughTheConsoleWhereNoBackKeyLeadsHome) {
+    DebugConsole::ExecuteCommand("bt4");
+    Pilot::WaitUntil([] { return TestLog::Has(LogLevel::Info, "ToGuideScene_1"); },
+                     "the intro's first scene", 120);
+    EXPECT_FALSE(AtHome());
+    Pilot::ExpectGone("cloudAnimation");
+
+    try {
+        GoHome("from the intro map");
+    } catch (const PilotError& error) {
+        FAIL() << error.what() << DescribeScreen();
+    }
+    EXPECT_TRUE(AtHome());
+    EXPECT_TRUE(TestLog::Has(LogLevel::Info, "monkey: signing in again through the console"));
 }
 
 }  // namespace
