@@ -172,10 +172,33 @@ bool CanvasBatches::Patch(DrawList& list, const DrawList::Changes& changes) {
 // A rebuild chooses each graphic's batch by its material, texture and stencil, by the batches
 // made before it, and by which of the graphics before it it overlaps. So a changed graphic must
 // choose as before, one that comes must join a batch that is there, and the graphics after it
-// that it covered or covers now must choose as before too.
+// that it covered or covers now must choose as before too. Where every changed graphic still
+// draws in its batch's look and its box, as one that only fades or changes colour does, nothing
+// that a rebuild chooses by has changed, and no overlap needs to be looked up.
 bool CanvasBatches::Choose(const DrawList& list, Proposal& proposal) {
     const List<DrawList::Item>& items = list.Items();
     const std::vector<int>& changed = proposal.changed;
+    const auto stays = [&](std::size_t k) {
+        const Slot& slot = slots_[changed[k]];
+        const PlacedMesh& mesh = *proposal.meshes[k];
+        if (!slot.batch || !mesh.Draws() || mesh.bounds != slot.bounds ||
+            mesh.texture.Get() != slot.texture) {
+            return false;
+        }
+        const DrawList::Item& item = items[changed[k]];
+        const Batch& batch = batches_[*slot.batch];
+        return item.graphic->material() == batch.material && item.stencil == batch.stencil;
+    };
+    bool allStay = true;
+    for (std::size_t k = 0; k < changed.size() && allStay; ++k) {
+        allStay = stays(k);
+    }
+    if (allStay) {
+        for (const int item : changed) {
+            proposal.batches.push_back(slots_[item].batch);
+        }
+        return true;
+    }
     for (std::size_t k = 0; k < changed.size(); ++k) {
         const int item = changed[k];
         const Slot& slot = slots_[item];
@@ -209,8 +232,10 @@ bool CanvasBatches::Choose(const DrawList& list, Proposal& proposal) {
         }
         proposal.batches.push_back(batch);
     }
+    // Of one batch, every graphic that can join it does, whatever it overlaps: the graphics after
+    // the changed ones choose as before.
     later_.clear();
-    for (std::size_t k = 0; k < changed.size(); ++k) {
+    for (std::size_t k = 0; k < changed.size() && count_ > 1; ++k) {
         const Slot& slot = slots_[changed[k]];
         for (const std::optional<Rect>& box :
              {slot.batch ? std::optional(slot.bounds) : std::nullopt,
@@ -248,25 +273,31 @@ std::optional<std::size_t> CanvasBatches::ChoiceFor(int item, const Rect& box, c
         std::ranges::lower_bound(origins, item, {}, &Origin::made) - origins.begin());
     const std::size_t reach = std::min(made, LookBack);
     const std::size_t least = made - reach;
+    // The latest batch of those it may join that holds a graphic under it, looked up only once a
+    // batch that it cannot join leaves an earlier one to weigh: most join the latest one.
     std::optional<std::size_t> under;
-    const auto cover = [&](std::size_t batch) {
-        if (batch >= least && (!under || batch > *under)) {
-            under = batch;
+    bool looked = false;
+    const auto lookUnder = [&] {
+        looked = true;
+        const auto cover = [&](std::size_t batch) {
+            if (batch >= least && (!under || batch > *under)) {
+                under = batch;
+            }
+        };
+        covers_.Overlapping(box, found_);
+        for (const std::uint32_t placed : found_) {
+            const int other = coverItems_[placed];
+            if (other < item && slots_[other].batch && Overlap(slots_[other].bounds, box) &&
+                !proposal.Changes(other)) {
+                cover(*slots_[other].batch);
+            }
+        }
+        for (std::size_t k = 0; k < proposal.batches.size() && proposal.changed[k] < item; ++k) {
+            if (proposal.batches[k] && Overlap(proposal.meshes[k]->bounds, box)) {
+                cover(*proposal.batches[k]);
+            }
         }
     };
-    covers_.Overlapping(box, found_);
-    for (const std::uint32_t placed : found_) {
-        const int other = coverItems_[placed];
-        if (other < item && slots_[other].batch && Overlap(slots_[other].bounds, box) &&
-            !proposal.Changes(other)) {
-            cover(*slots_[other].batch);
-        }
-    }
-    for (std::size_t k = 0; k < proposal.batches.size() && proposal.changed[k] < item; ++k) {
-        if (proposal.batches[k] && Overlap(proposal.meshes[k]->bounds, box)) {
-            cover(*proposal.batches[k]);
-        }
-    }
     for (std::size_t back = 1; back <= reach; ++back) {
         const std::size_t index = made - back;
         const Batch& batch = batches_[index];
@@ -277,6 +308,12 @@ std::optional<std::size_t> CanvasBatches::ChoiceFor(int item, const Rect& box, c
         if (batch.material.Get() == look.material && batch.stencil == look.stencil &&
             (!texture || !look.texture || texture == look.texture)) {
             return index;
+        }
+        if (back == reach) {
+            break;
+        }
+        if (!looked) {
+            lookUnder();
         }
         if (under == index) {
             break;

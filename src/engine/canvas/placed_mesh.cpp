@@ -343,9 +343,11 @@ void PlacedMesh::AppendTo(std::vector<Vertex>& vertices,
     AppendIndices(indices, first);
 }
 
-void PlacedMesh::Shift(std::span<Vertex> vertices) const {
+// The kept vertices at the translation of now, in one pass.
+void PlacedMesh::CopyShifted(std::span<Vertex> vertices) const {
     const Vector4 along = transform_[3];
     for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = kept_[i];
         vertices[i].position = Vector3(Vector4(turned_[i], 0) + along);
     }
 }
@@ -353,9 +355,12 @@ void PlacedMesh::Shift(std::span<Vertex> vertices) const {
 void PlacedMesh::AppendVertices(std::vector<Vertex>& vertices) const {
     const Scratch& scratch = TheScratch();
     if (!kept_.empty()) {
-        const std::size_t first = vertices.size();
-        vertices.insert(vertices.end(), kept_.begin(), kept_.end());
-        Shift(std::span(vertices).subspan(first));
+        Grow(vertices, kept_.size());
+        const Vector4 along = transform_[3];
+        for (std::size_t i = 0; i < kept_.size(); ++i) {
+            vertices.push_back(kept_[i]);
+            vertices.back().position = Vector3(Vector4(turned_[i], 0) + along);
+        }
         return;
     }
     if (scratch.holder == this) {
@@ -376,8 +381,7 @@ void PlacedMesh::AppendIndices(std::vector<std::uint32_t>& indices, std::uint32_
 void PlacedMesh::WriteVertices(std::span<Vertex> vertices) const {
     const Scratch& scratch = TheScratch();
     if (!kept_.empty()) {
-        std::ranges::copy(kept_, vertices.begin());
-        Shift(vertices.first(kept_.size()));
+        CopyShifted(vertices.first(kept_.size()));
     } else if (scratch.holder == this) {
         std::ranges::copy(std::span(scratch.vertices).first(vertexCount_), vertices.begin());
     } else {

@@ -127,7 +127,7 @@ private:
     template <class Out>
     void Fill(const GraphicMesh& mesh, Out into) const;
     // Puts its kept vertices, copied to `vertices`, where it is now.
-    void Shift(std::span<Vertex> vertices) const;
+    void CopyShifted(std::span<Vertex> vertices) const;
 
     const Graphic* graphic_ = nullptr;
     // That of the space it was placed in.

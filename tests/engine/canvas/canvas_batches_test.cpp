@@ -212,6 +212,38 @@ TEST_F(CanvasBatchesTest, APatchDrawsWhatARebuildWould) {
     EXPECT_THAT(ColorsAt({{-100, 5}, {30, 30}}), testing::ElementsAre("#FF0000", "#00FF00"));
 }
 
+// Graphics of one look make one batch, which each joins whatever it overlaps: one that moves over
+// the others, fades or changes colour is patched in its place and draws what a rebuild would.
+TEST_F(CanvasBatchesTest, AGraphicOfTheOnlyBatchThatMovesOverOthersIsPatched) {
+    const Ref<Sprite> page = NewSprite(Colors::Red);
+    List<Handle<Image>> blocks;
+    for (int i = 0; i < 12; ++i) {
+        blocks.Add(Add({-300 + i * 50.0F, 0, 60, 60}))->SetSprite(page);
+    }
+    NextWork();
+    ASSERT_EQ(FirstBatches().size(), 1U);
+    const struct {
+        const char* step;
+        std::function<void()> change;
+    } steps[] = {
+        {"moves over its neighbours", [&] { blocks[2]->node()->SetOffsets({-60, 20}, {0, 80}); }},
+        {"two move apart",
+         [&] {
+             blocks[5]->node()->SetOffsets({300, 200}, {360, 260});
+             blocks[9]->node()->SetOffsets({-400, -200}, {-340, -140});
+         }},
+        {"fades", [&] { blocks[7]->SetColor(Colors::Red.WithAlpha(0.5F)); }},
+        {"another colour", [&] { blocks[0]->SetColor(Colors::Blue); }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        const CanvasStats work = NextWork();
+        EXPECT_EQ(work.canvasesPatched, 1) << step;
+        EXPECT_EQ(work.canvasesBatched, 0) << step;
+        ExpectAsRebuilt(*canvas, step);
+    }
+}
+
 // Tags that come, go, move and change over one another, as labels over a map do: each step is
 // patched or batched anew, and either way draws what batches made from nothing would.
 TEST_F(CanvasBatchesTest, TagsThatComeAndGoArePatchedAsARebuildWouldBatchThem) {
