@@ -7,6 +7,7 @@
 #include "sandbox/features/army/army.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/escort/escort.h"
+#include "sandbox/features/guild/guild.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/features/world/world.h"
 #include "sandbox/session.h"
@@ -68,11 +69,13 @@ void PushCarts(Session& session) {
     session.Push(push);
 }
 
-// The guild's convoys that are forming, and the lord's place in them.
+// The guild's convoys that are forming, and the lord's place in them: the sample lord's guild
+// mates in his, the strongest of his own guild's in another lord's.
 struct GuildConvoys {
     List<Ref<GangCar>> cars;
     std::int64_t joined = 0;
     int armyId = 0;
+    bool manned = false;
 
     explicit GuildConvoys(const Account&) {
         const auto member = [](std::int64_t id, const char* name, int role) {
@@ -91,8 +94,30 @@ struct GuildConvoys {
 
 bool InGuild(Session& session) { return session.State<Lord>().profile.gangId != 0; }
 
+GuildConvoys& ConvoysOf(Session& session) {
+    GuildConvoys& convoys = session.State<GuildConvoys>();
+    // Manned once the lord is in a guild, as its cars are his guild's.
+    if (!convoys.manned && InGuild(session) && !session.account->IsDemo()) {
+        convoys.manned = true;
+        const List<Ref<wire::GangUnitMsg>> mates = GuildMates(session);
+        for (int i = 0; i < convoys.cars.Count() && i < 2; ++i) {
+            convoys.cars[i]->member.Clear();
+            for (const int mate : i == 0 ? List<int>{0, 1} : List<int>{2}) {
+                if (mate < mates.Count()) {
+                    convoys.cars[i]->member.Add(
+                        Share(wire::CarMember{.playerId = mates[mate]->playerId,
+                                              .level = 28,
+                                              .role = mate == 1 ? 0 : 1,
+                                              .name = mates[mate]->name}));
+                }
+            }
+        }
+    }
+    return convoys;
+}
+
 void PushGuildCars(Session& session) {
-    const GuildConvoys& convoys = session.State<GuildConvoys>();
+    const GuildConvoys& convoys = ConvoysOf(session);
     for (const Ref<GangCar>& car : convoys.cars) {
         car->reward = {Reward(13, 80000), Reward(Gold, 150), Reward(21, 300)};
     }
@@ -102,7 +127,7 @@ void PushGuildCars(Session& session) {
 
 // The car that the lord has joined, and his place in it; null for none.
 Ref<wire::CarMember> Self(Session& session, Ref<GangCar>& car) {
-    const GuildConvoys& convoys = session.State<GuildConvoys>();
+    const GuildConvoys& convoys = ConvoysOf(session);
     car = convoys.Find(convoys.joined);
     const std::int64_t lord = session.State<Lord>().profile.id;
     return car ? car->member.Find([&](const auto& member) { return member->playerId == lord; })
@@ -211,7 +236,7 @@ R47_SANDBOX_ANSWER(CS_GangCarNum) {
 }
 
 R47_SANDBOX_ANSWER(CS_GangCar) {
-    const Ref<GangCar> car = session.State<GuildConvoys>().Find(request.id);
+    const Ref<GangCar> car = ConvoysOf(session).Find(request.id);
     if (car) {
         session.Push(wire::SC_GangCar{.car = car});
     }
@@ -219,7 +244,7 @@ R47_SANDBOX_ANSWER(CS_GangCar) {
 }
 
 R47_SANDBOX_ANSWER(CS_MakeOneGangCar) {
-    GuildConvoys& convoys = session.State<GuildConvoys>();
+    GuildConvoys& convoys = ConvoysOf(session);
     const int index = convoys.cars.Count() + 1;
     convoys.cars.Add(
         Share(GangCar{.name = "Ye", .needTime = 3000, .id = 9000 + index, .index = index}));
@@ -229,7 +254,7 @@ R47_SANDBOX_ANSWER(CS_MakeOneGangCar) {
 
 // Army 0 from a member of the car takes him out of it; the first in a car leads it.
 R47_SANDBOX_ANSWER(CS_JoinGangCar) {
-    GuildConvoys& convoys = session.State<GuildConvoys>();
+    GuildConvoys& convoys = ConvoysOf(session);
     const Ref<GangCar> car = convoys.Find(request.id);
     const bool leaving = car && convoys.joined == request.id && request.armyId == 0;
     if (!car || (!leaving && !Team(session, request.armyId))) {
@@ -256,7 +281,7 @@ R47_SANDBOX_ANSWER(CS_JoinGangCar) {
 }
 
 R47_SANDBOX_ANSWER(CS_GangCarArmy) {
-    session.State<GuildConvoys>().armyId = request.armyId;
+    ConvoysOf(session).armyId = request.armyId;
     session.ReplyState();
 }
 
@@ -272,7 +297,7 @@ R47_SANDBOX_ANSWER(CS_KickCarMember) {
 
 // The leader sets the car off; a member declares himself ready.
 R47_SANDBOX_ANSWER(CS_StartGangCar) {
-    GuildConvoys& convoys = session.State<GuildConvoys>();
+    GuildConvoys& convoys = ConvoysOf(session);
     Ref<GangCar> car;
     const Ref<wire::CarMember> self = Self(session, car);
     if (!self) {

@@ -289,6 +289,17 @@ Ref<wire::GangBaseSideInfo> GuildLedBy(std::string_view lord) {
     return OtherGuilds().Find([&](const auto& guild) { return guild->headName == lord; });
 }
 
+List<Ref<wire::GangUnitMsg>> GuildMates(Session& session) {
+    const Ref<Guild> guild = Own(session);
+    const std::int64_t lord = session.State<Lord>().profile.id;
+    List<Ref<wire::GangUnitMsg>> mates =
+        guild
+            ? guild->members.Where([lord](const auto& member) { return member->playerId != lord; })
+            : List<Ref<wire::GangUnitMsg>>();
+    mates.SortBy([](const Ref<wire::GangUnitMsg>& member) { return -member->power; });
+    return mates;
+}
+
 // Before the lord's profile goes out, so that it names his guild.
 R47_SANDBOX_ON_ENTER(5) {
     const Ref<Guild> guild = Own(session);

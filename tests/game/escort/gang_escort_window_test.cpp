@@ -10,6 +10,9 @@
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/escort/escort_manager.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
+#include "net/wire/guild.h"
 #include "net/wire/social.h"
 #include "tests/game/escort/panel_fit.h"
 #include "tests/support/game/game_test.h"
@@ -292,6 +295,33 @@ TEST_F(GuildConvoyWays, ALordOfNoGuildIsShownTheGuildsToJoinInstead) {
     EXPECT_FALSE(UIManager::Instance().FindWindow<GangEscortWindow>());
     EXPECT_TRUE(Sent<wire::CS_GangCarNum>().IsEmpty());
     EXPECT_TRUE(UIManager::Instance().FindWindow("GangJoinWindow"));
+}
+
+// The stand-in's cars are the lord's guild's: a new lord who joins Yellow Sky finds its leader at
+// the head of the first car, and none of the sample lord's guild mates.
+TEST_F(GuildConvoys, ANewLordsGuildCarsAreMannedByHisOwnGuildsMembers) {
+    Enter<PlayerManager, GangManager, EscortManager>("new lord");
+    ServerConnector::SendToGameSvr(wire::CS_GangApplyJoin{.gangId = 603, .oper = 1});
+    Pilot::Step(2);
+    List<std::string> names;
+    const Ref<Object> owner = New<Object>();
+    MessageDispatcher seen;
+    seen.onSC_GangCarNum.Add(Handle<Object>(owner), [&](const Ref<wire::SC_GangCarNum>& cars) {
+        for (const auto& car : cars->info) {
+            for (const auto& member : car->member) {
+                names.Add(member->name);
+            }
+        }
+    });
+    ServerConnector::MsgDispatcher() += seen;
+    ServerConnector::SendToGameSvr(wire::CS_GangCarNum{});
+    Pilot::Step(2);
+    ServerConnector::MsgDispatcher() -= seen;
+    ASSERT_EQ(names.Count(), 3);
+    EXPECT_EQ(names.First(), "Zhang Jiao");
+    for (const char* mate : {"Zhang Yide", "Ma Mengqi", "Zhuge Kongming"}) {
+        EXPECT_FALSE(names.Contains(mate)) << mate;
+    }
 }
 
 }  // namespace
