@@ -132,7 +132,7 @@ void DrawCamera(const Ref<Camera>& camera, const Target& target, RenderStats& st
 
     std::optional<Gathering> own;
     const Gathering& gathering = gathered ? *gathered : own.emplace(*camera);
-    device.Prepare(gathering.batches);
+    device.Prepare(gathering.batches, AppState<FrameState>().pictureBudget);
     const DrawView view{camera->ProjectionMatrix() * camera->ViewMatrix(),
                         camera->node()->Forward()};
     const auto draw = [&](bool transparent) {
@@ -294,7 +294,7 @@ void DrawSteps(const Frame& frame, std::span<const Step> steps, const Target& ta
                     drawn.push_back(*step.batch);
                 }
             }
-            device.Prepare(drawn);
+            device.Prepare(drawn, AppState<FrameState>().pictureBudget);
             const DrawView view{camera->ProjectionMatrix() * camera->ViewMatrix(),
                                 camera->node()->Forward()};
             for (const Step& step : run) {

@@ -628,6 +628,24 @@ TEST_F(Drawing, PicturesDrawnLongestAgoGoFirstPastTheBudgetAndAreReadAgain) {
     EXPECT_THAT(show(2), Shows(Blue));
     EXPECT_THAT(held(), testing::ElementsAre(false, false, true, false));
     EXPECT_EQ(store.PictureBytes(), 4096U);
+
+    // Room for the pictures that a frame is about to send is made before they come: the copies
+    // that no frame of late drew go first, those drawn longest ago first, and only as many as
+    // the budget needs; what this frame or the one before it drew stays.
+    Rendering::SetPictureBudget(1 << 20);
+    EXPECT_THAT(show(0), Shows(Red));
+    EXPECT_THAT(show(1), Shows(Green));
+    EXPECT_THAT(show(3), Shows(White));
+    EXPECT_THAT(held(), testing::ElementsAre(true, true, true, true));
+    EXPECT_EQ(store.PictureBytes(), 12352U);
+    store.MakeRoom(4096, 12352 + 4096);
+    EXPECT_THAT(held(), testing::ElementsAre(true, true, true, true));
+    // The blue one, drawn longest ago, is enough.
+    store.MakeRoom(4096, 12352);
+    EXPECT_THAT(held(), testing::ElementsAre(true, true, false, true));
+    // The green one, drawn by the frame before, and the small one, by this, stay past the budget.
+    store.MakeRoom(8192, 8256);
+    EXPECT_THAT(held(), testing::ElementsAre(false, true, false, true));
 }
 
 TEST_F(Drawing, AFrameThatLooksAsTheLastShownIsNotDrawnAgain) {

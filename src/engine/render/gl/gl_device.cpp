@@ -223,19 +223,30 @@ void GlDevice::WaitForEarlierTriangles() {
     pendingTriangles_ = 0;
 }
 
-void GlDevice::Prepare(std::span<const DrawBatch> batches) {
+void GlDevice::Prepare(std::span<const DrawBatch> batches, std::size_t pictureBudget) {
     std::vector<const Texture*> fresh;
+    std::size_t incoming = 0;
     for (const DrawBatch& batch : batches) {
         const GlProgram& program = programs_.For(batch);
         const List<Shader::Property>& properties = batch.item->material->shader()->properties;
         for (int i = 0; program.id && i < properties.Count(); ++i) {
             if (program.properties[i] >= 0 && properties[i].type == Shader::PropertyType::Texture) {
                 const Texture& texture = SampledTexture(*batch.item, i);
-                if (!store_.IsCurrent(texture)) {
+                if (store_.IsCurrent(texture)) {
+                    store_.MarkDrawn(texture);
+                } else if (std::ranges::find(fresh, &texture) == fresh.end()) {
                     fresh.push_back(&texture);
+                    incoming += texture.CanReadAgain()
+                                    ? std::size_t(texture.Width()) * texture.Height() * 4
+                                    : 0;
                 }
             }
         }
+    }
+    // The pictures that the card holds for no frame of late go before these come, where the
+    // budget has no room for both.
+    if (incoming > 0) {
+        store_.MakeRoom(incoming, pictureBudget);
     }
     Texture::DecodeAll(fresh);
 }

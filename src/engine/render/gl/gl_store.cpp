@@ -404,9 +404,21 @@ void GlStore::ReleaseUndrawn() {
     }
 }
 
-void GlStore::KeepWithinBudget(std::size_t budget) {
+void GlStore::KeepWithinBudget(std::size_t budget) { FreeOldest(budget, frame_); }
+
+void GlStore::MakeRoom(std::size_t incoming, std::size_t budget) {
+    FreeOldest(budget - std::min(incoming, budget), frame_ - 1);
+}
+
+void GlStore::MarkDrawn(const Texture& texture) {
+    if (TextureCopy* copy = textures_.Find(Watch(texture).Identity())) {
+        copy->drawnIn = frame_;
+    }
+}
+
+void GlStore::FreeOldest(std::size_t bytes, int before) {
     std::size_t held = PictureBytes();
-    if (held <= budget) {
+    if (held <= bytes) {
         return;
     }
     struct Candidate {
@@ -416,7 +428,7 @@ void GlStore::KeepWithinBudget(std::size_t budget) {
     };
     List<Candidate> oldest;
     for (const auto& entry : textures_) {
-        if (entry.value.drawnIn != frame_ && CanFree(entry.value)) {
+        if (entry.value.drawnIn < before && CanFree(entry.value)) {
             oldest.Add({entry.value.drawnIn, entry.value.bytes, entry.key});
         }
     }
@@ -425,7 +437,7 @@ void GlStore::KeepWithinBudget(std::size_t budget) {
         return a.drawnIn != b.drawnIn ? a.drawnIn < b.drawnIn : a.bytes > b.bytes;
     });
     for (const Candidate& candidate : oldest) {
-        if (held <= budget) {
+        if (held <= bytes) {
             break;
         }
         held -= candidate.bytes;

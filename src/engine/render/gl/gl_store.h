@@ -47,6 +47,12 @@ public:
     // At the end of a frame: frees such copies, those drawn longest ago first, until those left
     // take no more than `budget` bytes. What this frame drew stays, even above the budget.
     void KeepWithinBudget(std::size_t budget);
+    // Before pictures of `incoming` bytes are sent: frees such copies as KeepWithinBudget does,
+    // until the rest and those fit in `budget`, so that the card never holds the old ones and the
+    // new ones at once. What this frame or the one before it drew stays.
+    void MakeRoom(std::size_t incoming, std::size_t budget);
+    // Counts it as drawn by this frame, so that no room is made by freeing it.
+    void MarkDrawn(const Texture& texture);
     // The bytes that the copies of pictures that can be read again take on the card.
     std::size_t PictureBytes() const;
 
@@ -78,6 +84,9 @@ private:
     };
 
     TextureCopy& CopyOf(const Texture& texture);
+    // Frees those copies drawn last before the frame `before`, the oldest first, until those left
+    // take no more than `bytes`.
+    void FreeOldest(std::size_t bytes, int before);
     // Whether the copy may go, since its file gives its pixels again.
     static bool CanFree(const TextureCopy& copy);
     void Free(const void* identity);
