@@ -145,7 +145,12 @@ Assets DecodeRenderTexture(const AssetFile& file) {
     pugi::xml_document document;
     const pugi::xml_node root = ReadRoot(document, file, "RenderTexture");
     const Vector2Int size = TextForm<Vector2Int>::Parse(Required(root, "size"));
-    return {New<RenderTexture>(size.x, size.y)};
+    const std::string_view kind = root.attribute("kind").as_string("Scene");
+    if (kind != "Scene" && kind != "Depth") {
+        throw FormatError(Format("a render texture is of kind Scene or Depth, not \"{0}\"", kind));
+    }
+    return {New<RenderTexture>(
+        size.x, size.y, kind == "Depth" ? RenderTexture::Kind::Depth : RenderTexture::Kind::Scene)};
 }
 
 }  // namespace

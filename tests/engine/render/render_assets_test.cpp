@@ -260,6 +260,17 @@ TEST(RenderAssets, AMaterialSetsValuesOverItsShadersDefaults) {
     EXPECT_EQ(material->renderQueue, 2100);
 }
 
+TEST(RenderAssets, ARenderTextureIsASceneOfFourSamplesUnlessItAsksForOne) {
+    for (const auto& [bytes, kind] :
+         {std::pair{R"(<RenderTexture size="64 32"/>)", RenderTexture::Kind::Scene},
+          std::pair{R"(<RenderTexture size="64 32" kind="Depth"/>)", RenderTexture::Kind::Depth}}) {
+        const auto target = FirstOfType<RenderTexture>(Decode("a.rendertexture", bytes));
+        ASSERT_TRUE(target) << bytes;
+        EXPECT_EQ(target->GetKind(), kind) << bytes;
+        EXPECT_EQ(target->Size(), Vector2(64, 32)) << bytes;
+    }
+}
+
 TEST(RenderAssets, DamageIsAnErrorThatNamesTheFile) {
     const std::string png = Bitmap(64, 64).EncodePng();
     const struct {
@@ -282,6 +293,7 @@ TEST(RenderAssets, DamageIsAnErrorThatNamesTheFile) {
         {"a.shader", "@pass\n@blend Sideways", "line 2"},
         {"a.shader", "@pass", "@fragment"},
         {"a.rendertexture", R"(<RenderTexture size="0 4"/>)", "0 by 4"},
+        {"a.rendertexture", R"(<RenderTexture size="4 4" kind="Window"/>)", "\"Window\""},
     };
     for (const auto& [path, bytes, reason] : cases) {
         const auto decode = [&] { Decode(path, bytes); };
