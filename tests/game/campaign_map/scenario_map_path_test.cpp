@@ -105,6 +105,24 @@ TEST_F(ScenarioMarches, ArrowsRunOneSecondApartAheadOfTheMarchAndAShortMarchHasN
     EXPECT_EQ(quick->arrowTimes.Count(), 0);
 }
 
+TEST_F(ScenarioMarches, ArrowsOverSeveralRoadsStandWhereTheMarchWillBeAndFaceItsWayThere) {
+    const Handle<ScenarioMapPath> march = ctrl->CreatePath(1, 1, {Xuchang, Yingchuan, Luoyang}, 20);
+    march->SetPercent(0);
+    Pilot::Wait(2.3F);
+    const float now = march->tweener->Elapsed();
+    const List<ScenarioArrowTrail::Arrow>& arrows = march->arrowTrail->Arrows();
+    ASSERT_EQ(arrows.Count(), 17);
+    float facing = 0;
+    for (int i = 0; i < arrows.Count(); ++i) {
+        Vector3 at;
+        facing = march->Where(march->arrowTimes[i] + now, at).value_or(facing);
+        EXPECT_NEAR(glm::distance(arrows[i].at, Vector2(at)), 0, 0.01F) << i;
+        EXPECT_NEAR(arrows[i].angle, facing, 0.01F) << i;
+    }
+    // The two roads run different ways, so the arrows turn where one meets the other.
+    EXPECT_GT(std::abs(arrows.First().angle - arrows.Last().angle), 1);
+}
+
 TEST_F(ScenarioMarches, ATrailDrawsTheArrowsOnTheScreenAndLeavesOutThoseBeyondIt) {
     const Handle<ScenarioMapPath> march = ctrl->CreatePath(1, 1, {Xuchang, Yingchuan}, 3.5F);
     march->SetPercent(0);

@@ -62,6 +62,11 @@ void ScenarioArrowTrail::SetArrows(const List<Arrow>& arrows) {
     SetMeshDirty();
 }
 
+List<ScenarioArrowTrail::Arrow>& ScenarioArrowTrail::ChangeArrows() {
+    SetMeshDirty();
+    return arrows_;
+}
+
 std::optional<Rect> ScenarioArrowTrail::ScreenAround(float margin) const {
     const Handle<Canvas> canvas = Canvas::RootOf(node());
     if (!canvas || canvas->Mode() != CanvasMode::Screen) {
@@ -101,13 +106,21 @@ void ScenarioArrowTrail::PopulateMesh(GraphicMesh& mesh) {
     // Most arrows of a long road lie beyond the screen: only those that reach onto it are drawn.
     // The trail is made anew every frame that its arrows move, and they move every frame.
     const std::optional<Rect> screen = ScreenAround(glm::length(half));
-    for (const Arrow& arrow : arrows_) {
+    // The arrows on one segment of the route face one way: each way is turned into its sine and
+    // cosine once.
+    std::optional<float> turned;
+    float cos = 1;
+    float sin = 0;
+    for (const Arrow& arrow : arrows_.Span()) {
         if (screen && !screen->Contains(arrow.at)) {
             continue;
         }
-        const float radians = glm::radians(arrow.angle + turn);
-        const float cos = std::cos(radians);
-        const float sin = std::sin(radians);
+        if (turned != arrow.angle) {
+            turned = arrow.angle;
+            const float radians = glm::radians(arrow.angle + turn);
+            cos = std::cos(radians);
+            sin = std::sin(radians);
+        }
         std::array<GraphicVertex, 4> quad;
         for (std::size_t i = 0; i < quad.size(); ++i) {
             const Vector2 corner = corners[i];
@@ -129,10 +142,18 @@ void ScenarioMapPath::InitPath(int npc, std::int64_t Id, List<Vector3> path, flo
     listPath = std::move(path);
     allTime = time;
     distances_.Clear();
+    headings_.Clear();
     float distance = 0;
     for (int i = 0; i < listPath.Count(); ++i) {
         distance += i > 0 ? glm::distance(listPath[i - 1], listPath[i]) : 0;
         distances_.Add(distance);
+        if (i > 0) {
+            const Vector3 from = listPath[i - 1];
+            const Vector3 to = listPath[i];
+            headings_.Add(to == from ? std::nullopt
+                                     : std::optional<float>(
+                                           glm::degrees(std::atan2(to.y - from.y, to.x - from.x))));
+        }
     }
     if (tweener) {
         tweener->Kill();
@@ -198,22 +219,33 @@ std::optional<float> ScenarioMapPath::Where(float time, Vector3& at) const {
         return std::nullopt;
     }
     const float along = Clamp01(time / allTime) * total;
-    // The segment that holds the distance: the last point whose distance is below it.
     int low = 0;
     int high = distances_.Count() - 1;
     while (high - low > 1) {
         const int middle = (low + high) / 2;
         (distances_[middle] <= along ? low : high) = middle;
     }
-    const Vector3 from = listPath[low];
-    const Vector3 to = listPath[high];
-    const float length = distances_[high] - distances_[low];
-    const float part = length > 0 ? (along - distances_[low]) / length : 0;
-    at = from + (to - from) * part;
-    if (to == from) {
-        return std::nullopt;
+    return AtSegment(low, along, at);
+}
+
+int ScenarioMapPath::SegmentAt(float along, int from) const {
+    const std::span<const float> distances = distances_.Span();
+    const int last = static_cast<int>(distances.size()) - 1;
+    int low = from;
+    while (low + 1 < last && distances[low + 1] <= along) {
+        ++low;
     }
-    return glm::degrees(std::atan2(to.y - from.y, to.x - from.x));
+    return low;
+}
+
+std::optional<float> ScenarioMapPath::AtSegment(int low, float along, Vector3& at) const {
+    const std::span<const float> distances = distances_.Span();
+    const Vector3 from = listPath[low];
+    const Vector3 to = listPath[low + 1];
+    const float length = distances[low + 1] - distances[low];
+    const float part = length > 0 ? (along - distances[low]) / length : 0;
+    at = from + (to - from) * part;
+    return headings_[low];
 }
 
 void ScenarioMapPath::Place(const Handle<Node>& marcher, float time) const {
@@ -235,15 +267,31 @@ void ScenarioMapPath::MoveArrows(float now) {
         StopArrows();
         return;
     }
-    List<ScenarioArrowTrail::Arrow> arrows;
-    arrows.Reserve(arrowTimes.Count());
+    // Laid out in place, in the trail's own list: a map full of marches would otherwise make and
+    // drop a list for each of them every frame.
+    List<ScenarioArrowTrail::Arrow>& arrows = arrowTrail->ChangeArrows();
+    arrows.Resize(arrowTimes.Count());
+    const std::span<ScenarioArrowTrail::Arrow> laid = arrows.Span();
+    const float total = distances_.Count() > 0 ? distances_.Last() : 0;
+    const bool runs = total > 0 && allTime > 0 && listPath.Count() > 1;
+    // The arrows come in the order of the route, so the segment of each is sought on from the
+    // one before.
+    int segment = 0;
     float facing = 0;
-    for (const float time : arrowTimes) {
+    for (int i = 0; i < arrowTimes.Count(); ++i) {
+        const float time = arrowTimes[i] - percentTime + now;
         Vector3 at;
-        facing = Where(time - percentTime + now, at).value_or(facing);
-        arrows.Add({.at = Vector2(at), .angle = facing});
+        std::optional<float> heading;
+        if (runs) {
+            const float along = Clamp01(time / allTime) * total;
+            segment = SegmentAt(along, segment);
+            heading = AtSegment(segment, along, at);
+        } else {
+            heading = Where(time, at);
+        }
+        facing = heading.value_or(facing);
+        laid[i] = {.at = Vector2(at), .angle = facing};
     }
-    arrowTrail->SetArrows(arrows);
 }
 
 void ScenarioMapPath::LateUpdate() {

@@ -40,6 +40,8 @@ public:
 
     const List<Arrow>& Arrows() const { return arrows_; }
     void SetArrows(const List<Arrow>& arrows);
+    // The arrows to lay out anew in place, which keeps their storage from frame to frame.
+    List<Arrow>& ChangeArrows();
 
 protected:
     void PopulateMesh(GraphicMesh& mesh) override;
@@ -106,8 +108,16 @@ private:
     void ReleaseSoldiers();
 
     Handle<class ScenarioMapPathCtrl> owner_;
-    // The distance along the route at each point.
+    // The segment of the route that holds the distance `along`: the last point at or before it,
+    // short of the last point; counted on from the segment `from`, which lies at or before it.
+    int SegmentAt(float along, int from = 0) const;
+    // Where the segment `low` puts the distance `along`, and the way it runs, as `Where` does.
+    std::optional<float> AtSegment(int low, float along, Vector3& at) const;
+
+    // The distance along the route at each point, and the degrees of the way that each segment
+    // runs, none where its two points are one.
     List<float> distances_;
+    List<std::optional<float>> headings_;
 };
 
 class ScenarioMapPathCtrl : public Component {
