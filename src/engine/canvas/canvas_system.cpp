@@ -49,6 +49,7 @@ CanvasSpace CanvasSystem::SpaceOf(const Canvas& root) {
                       .pixelsPerUnit = root.ScaleFactor()};
     if (root.Mode() == CanvasMode::Screen) {
         space.pixelOrigin = root.node()->LocalRect().Min();
+        space.screen = root.node()->LocalRect();
     }
     return space;
 }

@@ -34,6 +34,15 @@ bool Encloses(const Rect& outer, const Rect& inner) {
            glm::max(outer.Max(), inner.Max()) == outer.Max();
 }
 
+// Whether `clip` holds all of `screen`, but for a hundredth of a pixel that the sums of a clip
+// drawn to the screen's edge may leave out.
+bool EnclosesScreen(const Rect& clip, const Rect& screen, float pixelsPerUnit) {
+    const float slack = 0.01F / pixelsPerUnit;
+    return clip.x <= screen.x + slack && clip.y <= screen.y + slack &&
+           clip.x + clip.width >= screen.x + screen.width - slack &&
+           clip.y + clip.height >= screen.y + screen.height - slack;
+}
+
 void SnapToPixels(Matrix4& transform, const CanvasSpace& space) {
     const Vector2 pixels = (Vector2(transform[3]) - *space.pixelOrigin) * space.pixelsPerUnit;
     // Many places lie on half a pixel exactly, where a rounding error would make them jump.
@@ -210,6 +219,21 @@ void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) 
     if (!clip || indexCount_ == 0 || Encloses(*clip, bounds)) {
         if (!clippedMesh_.vertices.IsEmpty()) {
             clippedMesh_ = {};
+        }
+        return;
+    }
+    // A clip that holds the whole screen cuts nothing that shows: the screen's own edge cuts
+    // what reaches past it, as for a map clipped to the screen, whose moving marks reach past
+    // the edge every frame. Only what lies wholly beyond the clip is left out, and what overlaps
+    // others is weighed within it.
+    if (space.screen && EnclosesScreen(*clip, *space.screen, space.pixelsPerUnit)) {
+        if (!clippedMesh_.vertices.IsEmpty()) {
+            clippedMesh_ = {};
+        }
+        if (clip->Overlaps(bounds)) {
+            bounds = clip->Intersection(bounds);
+        } else {
+            indexCount_ = 0;
         }
         return;
     }

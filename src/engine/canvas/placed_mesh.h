@@ -14,7 +14,7 @@ struct CanvasSpace {
     // Whether they place alike, whatever their stamps.
     bool operator==(const CanvasSpace& other) const {
         return fromWorld == other.fromWorld && pixelsPerUnit == other.pixelsPerUnit &&
-               pixelOrigin == other.pixelOrigin;
+               pixelOrigin == other.pixelOrigin && screen == other.screen;
     }
 
     // Gives it a stamp that no space had before.
@@ -24,6 +24,8 @@ struct CanvasSpace {
     float pixelsPerUnit = 1;
     // A corner of the screen; none on a World canvas.
     std::optional<Vector2> pixelOrigin;
+    // What the screen shows, in this space; none on a World canvas.
+    std::optional<Rect> screen;
     // Tells it from every other space that graphics were placed in, so that a placing keeps this
     // number rather than the space. None yet: then no placing counts as made in it.
     std::uint64_t stamp = 0;

@@ -116,6 +116,41 @@ TEST_F(CanvasTest, RectMasksCutDrawingAndHitsInOneCall) {
     EXPECT_THAT(ColorsAt({{51, 0}}), ElementsAre("#FF0000"));
 }
 
+TEST_F(CanvasTest, AMaskHoldingTheScreenLeavesWhatReachesPastTheEdgeWholeAndWhatLiesBeyondUndrawn) {
+    const Handle<Node> mask = Add<RectMask>(Middle)->node();
+    const auto fit = [&](float inset) {
+        mask->Fill({inset, inset, inset, inset});
+        FrameLoop::Step(0);
+    };
+    fit(0);
+    const float edge = root->Size().x / 2;
+    AddBlock(Colors::Red, {edge - 50, -50, 100, 100}, mask);
+    AddBlock(Colors::Blue, {edge + 100, -50, 100, 100}, mask);
+    // The corners of what is drawn, in the canvas's space.
+    const auto drawn = [&] {
+        Extent box;
+        int count = 0;
+        for (const CanvasBatches::Batch& batch :
+             CanvasSystem::BatchedSheetsOf(*canvas)[0].batches->Batches()) {
+            for (const Vertex& vertex : batch.vertices) {
+                box.Add(vertex.position);
+                ++count;
+            }
+        }
+        return std::pair(count, box.ToRect());
+    };
+    const auto [whole, reach] = drawn();
+    // The one square past the edge is not cut: the screen's edge cuts it.
+    EXPECT_EQ(whole, 4);
+    EXPECT_NEAR(reach.Max().x, edge + 50, 0.01F);
+    EXPECT_THAT(ColorsAt({{edge - 1, 0}}), ElementsAre("#FF0000"));
+    // Within the screen, the mask cuts.
+    fit(10);
+    const Rect within = drawn().second;
+    EXPECT_NEAR(within.Max().x, edge - 10, 0.01F);
+    EXPECT_THAT(ColorsAt({{edge - 5, 0}, {edge - 15, 0}}), ElementsAre("#000000", "#FF0000"));
+}
+
 TEST_F(CanvasTest, StencilMasksCutToTheirShapeAndShareCalls) {
     for (const float x : {-200, 0, 200}) {
         const Handle<Image> shape = AddBlock(Colors::Green, {x - 50, -50, 100, 100});
