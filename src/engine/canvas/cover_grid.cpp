@@ -118,7 +118,9 @@ void CoverGrid::Enter(std::uint32_t placed) {
             const std::size_t bucket = Bucket(x, y);
             bucketMost_[bucket] = std::max(bucketMost_[bucket], entered.number);
             std::int32_t& head = buckets_[bucket];
-            const Link made{entered.box, entered.number, placed, head};
+            const Link made{
+                entered.box, entered.number, placed, head,
+                head >= 0 ? std::max(entered.number, links_[head].most) : entered.number};
             std::int32_t link = freeLinks_;
             if (link >= 0) {
                 freeLinks_ = links_[link].next;
@@ -201,6 +203,9 @@ std::optional<std::uint32_t> CoverGrid::Search(const Rect& box, std::uint32_t le
             }
             for (std::int32_t link = buckets_[bucket]; link >= 0; link = links_[link].next) {
                 const Link& in = links_[link];
+                if (in.most < least || std::int64_t(in.most) <= best) {
+                    break;
+                }
                 if (consider(in.box, in.number)) {
                     return found();
                 }

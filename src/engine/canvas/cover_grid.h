@@ -44,11 +44,15 @@ private:
         std::uint32_t number = 0;
     };
     // A rectangle in a cell, with its box and number, so that a query reads only the cell's links.
+    // `most` is never less than the number of this link or of any after it: a query ends the
+    // cell where the rest can hold nothing greater than it has, as in a cell of a crowd of
+    // graphics of earlier batches.
     struct Link {
         Rect box;
         std::uint32_t number = 0;
         std::uint32_t placed = 0;
         std::int32_t next = -1;
+        std::uint32_t most = 0;
     };
 
     // The greatest number, `least` or more, of a rectangle that overlaps `box`, or with `any`,
