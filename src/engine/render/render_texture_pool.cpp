@@ -1,5 +1,7 @@
 #include "engine/render/render_texture_pool.h"
 
+#include "engine/scene/time.h"
+
 namespace r47 {
 
 Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, Kind kind) {
@@ -35,10 +37,16 @@ void RenderTexturePool::Return(const Ref<RenderTexture>& texture) {
 }
 
 void RenderTexturePool::Age() {
+    const double now = Time::RealtimeSinceStartup();
     for (Entry& entry : entries_.Span()) {
-        entry.idleFrames += entry.onLoan && entry.texture->IsShared() ? 0 : 1;
+        if (!entry.onLoan || !entry.texture->IsShared()) {
+            entry.idleSince = entry.idleFrames++ == 0 ? now : entry.idleSince;
+        }
     }
-    entries_.RemoveAll([](const Entry& entry) { return entry.idleFrames > MaxIdleFrames; });
+    entries_.RemoveAll([&](const Entry& entry) {
+        return entry.idleFrames > MaxIdleFrames ||
+               (entry.idleFrames > MinIdleFrames && now - entry.idleSince > MaxIdleSeconds);
+    });
 }
 
 int RenderTexturePool::CountOnLoan() const {

@@ -7,7 +7,12 @@ namespace r47 {
 
 class RenderTexturePool {
 public:
+    // One lying unused goes after this many drawn frames, or after these seconds once a few
+    // frames have passed, whichever comes first: a frame borrows again what the one before it
+    // gave back, and a client that draws slowly keeps none for long.
     static constexpr int MaxIdleFrames = 120;
+    static constexpr int MinIdleFrames = 2;
+    static constexpr double MaxIdleSeconds = 2;
 
     Ref<RenderTexture> Borrow(int width, int height, RenderTexture::Kind kind);
     void Return(const Ref<RenderTexture>& texture);
@@ -23,6 +28,8 @@ private:
         Ref<RenderTexture> texture;
         bool onLoan = true;
         int idleFrames = 0;
+        // Of the clock, when it began to lie unused.
+        double idleSince = 0;
     };
 
     List<Entry> entries_;

@@ -17,6 +17,7 @@
 #include "engine/render/render_texture_pool.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/time.h"
 #include "tests/engine/render/stage.h"
 
 namespace r47 {
@@ -1202,6 +1203,30 @@ TEST(TemporaryTextures, AreReusedOnlyAfterTheirReturnAndDroppedWhenIdle) {
         pool.Age();
     }
     EXPECT_EQ(pool.Count(), 1);
+}
+
+TEST(TemporaryTextures, OneReturnedIsDroppedAfterSomeSecondsOnceAFewFramesHavePassed) {
+    Time::UseManualClock(0);
+    RenderTexturePool& pool = AppState<RenderTexturePool>();
+    RenderTexture::ReleaseTemporary(RenderTexture::GetTemporary(8, 8));
+    pool.Age();
+    Time::SkipRealTime(RenderTexturePool::MaxIdleSeconds + 1);
+    // Not before the frame after the next may borrow it again, however slowly frames come.
+    for (int frame = 1; frame < RenderTexturePool::MinIdleFrames; ++frame) {
+        pool.Age();
+    }
+    EXPECT_EQ(pool.Count(), 1);
+    pool.Age();
+    EXPECT_EQ(pool.Count(), 0);
+
+    // On a clock that stands still, frames alone let it go.
+    const auto kept = RenderTexture::GetTemporary(8, 8);
+    RenderTexture::ReleaseTemporary(kept);
+    for (int frame = 0; frame < RenderTexturePool::MaxIdleFrames; ++frame) {
+        pool.Age();
+    }
+    EXPECT_EQ(pool.Count(), 1);
+    EXPECT_EQ(RenderTexture::GetTemporary(8, 8), kept);
 }
 
 }  // namespace
