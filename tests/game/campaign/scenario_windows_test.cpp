@@ -3,8 +3,13 @@
 // army are chosen, what a start sends and refuses, and the rankings' chooser, times and requests.
 #include "app/scene_director.h"
 #include "config/tabtoy_loader.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/bundle_file.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/host/files.h"
+#include "engine/render/gl/gl_device.h"
+#include "engine/render/rendering.h"
 #include "engine/widgets/button.h"
 #include "game/campaign/scenario_battle_manager.h"
 #include "game/campaign/windows/plot_game_end_window.h"
@@ -313,6 +318,29 @@ TEST_F(ScenarioWindows, TheEndShowsItsTimeInSecondsAndPopsInTheStarsWonOneAfterA
         }
         window->FinishWindow();
     }
+}
+
+// The map's pictures go with the scene, as a left scene's do: the frame after the scene that comes
+// next lets go of the copies of the pictures that it does not draw and that their files give again.
+TEST_F(ScenarioWindows, TheFrameAfterTheScenariosSceneLetsGoOfThePicturesThatItDoesNotDraw) {
+    const std::filesystem::path file = TestFolder() / "map.bundle";
+    Files::Write(file, BundleFile::Pack(
+                           {{"road.png", Bitmap(32, 32, Rgba::From(Colors::Red)).EncodePng()}}));
+    const Ref<Texture> road = New<Bundle>(file)->Load<Texture>("road");
+    ASSERT_TRUE(road && road->CanReadAgain());
+    SceneDirector::Instance().PlaySceneSteps();
+    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::PlotFightScene));
+    GlStore& store = GlDevice::Get().Store();
+    store.BindTexture(*road);
+    Rendering::Capture();
+    ASSERT_TRUE(store.IsCurrent(*road));
+    // A frame while the scene stands keeps it, within the budget.
+    Rendering::Capture();
+    EXPECT_TRUE(store.IsCurrent(*road));
+    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::SampleScene));
+    Pilot::Step();
+    Rendering::Capture();
+    EXPECT_FALSE(store.IsCurrent(*road));
 }
 
 TEST_F(ScenarioWindows, AnEndThatCameWhileTheScenariosSceneWasAwayShowsOnceItIsBack) {
