@@ -206,7 +206,8 @@ void HaremAnimationPropty::ShowTxt(int propertyValue, const Ref<PropertyDefine>&
 }
 
 void HaremAnimationPropty::ShowBeautyProp(int beautyId, int key, int num) {
-    define = ToPropertyDefine(key);
+    // The attribute comes from the server, and its row's title has said when no table knows it.
+    define = PropertyById.Find(key);
     if (beautyId == oldId && key == oldKey) {
         if (!ani) {
             ShowTxt(oldNum, define);

@@ -12,6 +12,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/harem/harem_manager.h"
+#include "game/harem/harem_scene_bind.h"
 #include "game/harem/harem_talk.h"
 #include "game/harem/windows/harem_beauty_window.h"
 #include "game/harem/windows/harem_find_window.h"
@@ -111,6 +112,24 @@ TEST_F(HaremHouse, TheAttributesFollowTheSettingsOrder) {
                   ->Text(),
               "Friendliness")
         << "10004 comes before 10001 in the sample's order";
+}
+
+TEST_F(HaremHouse, AnAttributeThatNoTableKnowsIsTheServersErrorAndShowsItsNumberUntitled) {
+    Push(wire::SC_HaremBeauty{.infos = {Share(wire::HaremBeautyInfo{
+                                  .modelId = 101,
+                                  .id = 5101,
+                                  .houseId = 1,
+                                  .props = {Share(wire::HaremKV{.key = 0, .vue = 5})}})}});
+    TestLog::ExpectError("The server sent an attribute that no table knows: 0");
+    const Handle<HaremMainWindow> window = Show(Lord, 1);
+    ASSERT_EQ(window->data.propertyGrid->ItemUsed.Count(), 1);
+    const Handle<Node> row = window->data.propertyGrid->ItemUsed[0];
+    EXPECT_EQ(row->FindDescendant("title")->GetComponent<Label>()->Text(), "");
+    EXPECT_EQ(row->GetComponentInChildren<HaremAnimationPropty>()->valTxt->Text(), "5");
+    EXPECT_TRUE(
+        TestLog::Lines(LogLevel::Warning)
+            .Where([](const std::string& line) { return Contains(line, "字典里找不到Key"); })
+            .IsEmpty());
 }
 
 TEST_F(HaremHouse, DeposingSendsTheBeautysOwnIdNotTheLords) {

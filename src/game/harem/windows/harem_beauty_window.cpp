@@ -482,7 +482,7 @@ void HaremBreautyLeftListItem::OnClick() {
 void HaremBeautyProptyItem::Show(int beauty, int prop, int num, bool showAddBtn) {
     beautyId = beauty;
     propId = prop;
-    const Ref<PropertyDefine> define = ToPropertyDefine(prop);
+    const Ref<PropertyDefine> define = PropertyById.FromServer("an attribute", prop);
     propName->SetText((define ? LanguageManager::ToLanguage(define->nameId) : std::string()) + ":");
     propNum->ShowBeautyProp(beauty, prop, num);
     addBtn->SetActive(showAddBtn);

@@ -392,7 +392,8 @@ void HaremMainWindow::ShowProperties() {
                     row->node()->FindDescendant("title")
                         ? row->node()->FindDescendant("title")->GetComponent<Label>()
                         : nullptr) {
-                const Ref<PropertyDefine> define = ToPropertyDefine(prop->key);
+                const Ref<PropertyDefine> define =
+                    PropertyById.FromServer("an attribute", prop->key);
                 title->SetText(define ? LanguageManager::ToLanguage(define->nameId)
                                       : std::string());
             }
