@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "bench/signed_in.h"
 #include "devtools/drive/pilot.h"
@@ -33,17 +32,11 @@ using bench::MakeFolder;
 
 double Seconds(const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; }
 
-// The CPU time that the program's log gives for the login window's first frame, or a negative one.
-double CpuToLogin(const fs::path& log) {
-    static const std::regex Shown(R"(the login window shown after ([0-9.]+) s of CPU)");
-    std::ifstream in(log);
-    std::smatch found;
-    for (std::string line; std::getline(in, line);) {
-        if (std::regex_search(line, found, Shown)) {
-            return std::stod(found[1].str());
-        }
-    }
-    return -1;
+// The CPU time that the program wrote for the login window's first frame, or a negative one.
+double CpuToLogin(const fs::path& file) {
+    std::ifstream in(file);
+    double seconds = -1;
+    return in >> seconds ? seconds : -1;
 }
 
 // The program beside this one, from its exec to the end of its start-up, where the login window
@@ -54,11 +47,14 @@ void StartToLogin(benchmark::State& state) {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "r47";
     const fs::path data = MakeFolder();
     const std::string dataText = data.string();
+    const std::string timeText = (data / "start-time").string();
     std::vector<char*> arguments = {const_cast<char*>(program.c_str()),
                                     const_cast<char*>("--data"),
                                     const_cast<char*>(dataText.c_str()),
                                     const_cast<char*>("--frames"),
                                     const_cast<char*>("0"),
+                                    const_cast<char*>("--start-time"),
+                                    const_cast<char*>(timeText.c_str()),
                                     nullptr};
     // Without a display the program draws off screen, as in a container.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -88,10 +84,10 @@ void StartToLogin(benchmark::State& state) {
             state.SkipWithError("r47 did not start cleanly");
             break;
         }
-        // The program keeps its log in its data folder, and the terminal its warnings alone.
-        const double toLogin = CpuToLogin(data / "r47.log");
+        const double toLogin = CpuToLogin(data / "start-time");
+        fs::remove(data / "start-time");
         if (toLogin < 0) {
-            state.SkipWithError("r47 did not log its login window");
+            state.SkipWithError("r47 did not tell when its login window showed");
             break;
         }
         cpu += toLogin;

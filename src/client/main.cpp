@@ -24,6 +24,9 @@ Starts the game.
   --size WxH       the size of the window; by default 1280x720
   --set KEY=VALUE  overrides a field of AppSettings.json or BuildConfig.json; may be repeated
   --frames N       quits N frames after start-up has ended
+  --start-time FILE
+                   writes to FILE the seconds of CPU that the process took up to the login
+                   window's first frame, whatever the log keeps
   --help           shows this text
 )";
 
@@ -31,6 +34,7 @@ struct Options {
     WindowOptions window;
     SettingOverrides settings;
     std::optional<int> frames;
+    std::optional<std::string> startTime;
 };
 
 Vector2Int ParseSize(std::string_view text) {
@@ -59,6 +63,8 @@ Options ReadOptions(List<std::string> arguments) {
             AddOverride(options.settings, value());
         } else if (name == "--frames") {
             options.frames = ParseInt(value());
+        } else if (name == "--start-time") {
+            options.startTime = value();
         } else {
             throw Error("unknown option " + name);
         }
@@ -99,7 +105,8 @@ double ProcessCpuSeconds() {
 }
 
 // Tells whether start-up went through.
-Task<bool> WatchStartUp(Task<bool> startUp, std::optional<int> frames) {
+Task<bool> WatchStartUp(Task<bool> startUp, std::optional<int> frames,
+                        std::optional<std::string> startTime) {
     bool started = false;
     try {
         started = co_await startUp;
@@ -111,7 +118,15 @@ Task<bool> WatchStartUp(Task<bool> startUp, std::optional<int> frames) {
     if (started) {
         // The frame that start-up ended in is the login window's first.
         co_await Wait::EndOfFrame();
-        Log::WallTime("the login window shown after {0:F3} s of CPU", ProcessCpuSeconds());
+        const double cpu = ProcessCpuSeconds();
+        Log::WallTime("the login window shown after {0:F3} s of CPU", cpu);
+        // For the benchmarks, beside a log that a player's build keeps silent.
+        if (startTime) {
+            if (std::FILE* const file = std::fopen(startTime->c_str(), "w")) {
+                std::fprintf(file, "%.3f\n", cpu);
+                std::fclose(file);
+            }
+        }
     }
     for (int i = 0; started && i < frames.value_or(0); ++i) {
         co_await Wait::NextFrame();
@@ -124,7 +139,8 @@ Task<bool> WatchStartUp(Task<bool> startUp, std::optional<int> frames) {
 
 bool Play(const Options& options) {
     HostWindow::Open(options.window);
-    const Task<bool> startUp = WatchStartUp(Client::Start(options.settings), options.frames);
+    const Task<bool> startUp =
+        WatchStartUp(Client::Start(options.settings), options.frames, options.startTime);
     MainLoop::Run();
     // A player who closes the window during start-up has seen no failure.
     return !startUp.IsCompleted() || startUp.Result();
