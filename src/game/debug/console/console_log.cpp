@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
+#include "game/debug/console/gui_helper.h"
 #include "ui/framework/ui_canvas_root.h"
 
 namespace r47 {
@@ -52,18 +53,9 @@ void ConsoleLog::Update() {
     if (gui_) {
         return;
     }
-    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
-    if (!root || !root->canvas) {
+    if (!GUIHelper::PlaceOverTheWindows(*node(), SortingOrder)) {
         return;
     }
-    node()->SetParent(root->canvas->node());
-    node()->SetLayer(root->canvas->node()->Layer());
-    node()->SetAnchors({0, 0}, {1, 1});
-    node()->SetSizeDelta({0, 0});
-    node()->SetAnchoredPosition({0, 0});
-    const Handle<Canvas> canvas = node()->GetOrAddComponent<Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(SortingOrder);
     gui_ = node()->AddComponent<ImmediateGui>();
     gui_->onGui = Unowned([this](ImmediateGui& gui) { Draw(gui); });
 }

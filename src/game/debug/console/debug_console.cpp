@@ -181,18 +181,9 @@ void DebugConsole::Place() {
     if (node()->Parent()) {
         return;
     }
-    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
-    if (!root || !root->canvas) {
+    if (!GUIHelper::PlaceOverTheWindows(*node(), SortingOrder)) {
         return;
     }
-    node()->SetParent(root->canvas->node());
-    node()->SetLayer(root->canvas->node()->Layer());
-    node()->SetAnchors({0, 0}, {1, 1});
-    node()->SetSizeDelta({0, 0});
-    node()->SetAnchoredPosition({0, 0});
-    const Handle<Canvas> canvas = node()->GetOrAddComponent<Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(SortingOrder);
     if (!gui_) {
         gui_ = node()->AddComponent<ImmediateGui>();
         gui_->onGui = Unowned([this](ImmediateGui& gui) { Draw(gui); });

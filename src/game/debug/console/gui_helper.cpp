@@ -1,5 +1,8 @@
 #include "game/debug/console/gui_helper.h"
 
+#include "engine/canvas/canvas.h"
+#include "ui/framework/ui_canvas_root.h"
+
 namespace r47::GUIHelper {
 namespace {
 
@@ -58,6 +61,22 @@ void PrintScrollText(std::string_view text, const GuiRect& rect, Vector2& scroll
 
 bool DrawButton(const GuiRect& rect, std::string_view label, int fontSize, Color color) {
     return Gui().Button(rect, label, fontSize, color);
+}
+
+bool PlaceOverTheWindows(Node& node, int sortingOrder) {
+    const Handle<UICanvasRoot> root = UICanvasRoot::Instance();
+    if (!root || !root->canvas) {
+        return false;
+    }
+    node.SetParent(root->canvas->node());
+    node.SetLayer(root->canvas->node()->Layer());
+    node.SetAnchors({0, 0}, {1, 1});
+    node.SetSizeDelta({0, 0});
+    node.SetAnchoredPosition({0, 0});
+    const Handle<Canvas> canvas = node.GetOrAddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(sortingOrder);
+    return true;
 }
 
 }  // namespace r47::GUIHelper

@@ -23,4 +23,8 @@ bool DrawButton(const GuiRect& rect, std::string_view label, int fontSize, Color
 // For the host: the pass that the helpers draw in.
 void SetCurrent(ImmediateGui* gui);
 
+// Puts a host's node over the windows: filling the interface's canvas, on a canvas of its own at
+// `sortingOrder`. False, changing nothing, while the window stack has made no canvas yet.
+bool PlaceOverTheWindows(Node& node, int sortingOrder);
+
 }  // namespace r47::GUIHelper

@@ -72,6 +72,14 @@ int HeroId(const Ref<Hero>& hero) {
 
 int Compare(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
+// A slot of the sign-up shows its pick, or stands hidden and empty.
+void ShowFilled(const Handle<Node>& selected, const Handle<Node>& empty, const Handle<Node>& slot,
+                bool filled) {
+    selected->SetActive(filled);
+    empty->SetActive(!filled);
+    slot->SetActive(filled);
+}
+
 }  // namespace
 
 // The slots.
@@ -88,16 +96,10 @@ void HeroesWar_Hero::SetSelect(const Ref<Hero>& hero) {
     img_head->SetSprite(define ? UiSprite(define->headIcon) : nullptr);
     text_level->SetText(UIUtils::LevelText(hero->dynamicData() ? hero->dynamicData()->level : 0));
     text_name->SetText(HeroNameWithColor(define));
-    obj_select->SetActive(true);
-    obj_empty->SetActive(false);
-    node()->SetActive(true);
+    ShowFilled(obj_select, obj_empty, node(), true);
 }
 
-void HeroesWar_Hero::SetEmpty() {
-    obj_select->SetActive(false);
-    obj_empty->SetActive(true);
-    node()->SetActive(false);
-}
+void HeroesWar_Hero::SetEmpty() { ShowFilled(obj_select, obj_empty, node(), false); }
 
 void HeroesWar_Sold::Init(int slot) {
     index = slot;
@@ -110,16 +112,10 @@ void HeroesWar_Sold::SetSelect(const Ref<SoldierDefine>& define) {
     img_head->SetSprite(UiSprite(define->headIcon));
     text_name->SetText(Localized(define->nameId));
     text_num->SetText(std::to_string(HeroesWarWindow::SoldierCount(define->id)));
-    obj_select->SetActive(true);
-    obj_empty->SetActive(false);
-    node()->SetActive(true);
+    ShowFilled(obj_select, obj_empty, node(), true);
 }
 
-void HeroesWar_Sold::SetEmpty() {
-    obj_select->SetActive(false);
-    obj_empty->SetActive(true);
-    node()->SetActive(false);
-}
+void HeroesWar_Sold::SetEmpty() { ShowFilled(obj_select, obj_empty, node(), false); }
 
 // The window.
 
