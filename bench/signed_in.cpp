@@ -155,7 +155,8 @@ void GoToCity() {
         return SignIn();
     }
     if (InCity()) {
-        return;
+        // A benchmark before may have entered it without drawing it, where a player's screen has.
+        return Settle();
     }
     if (SceneDirector::Instance().IsInGameplayScene()) {
         Pilot::Await(battle::GameplayController::Leave(battle::BattleMode::Record, {}));

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "base/arena.h"
+#include "base/heap.h"
 #include "base/list.h"
 #include "base/log.h"
 #include "base/task.h"
@@ -70,6 +71,9 @@ void ResetAppState() {
     }
     // What is made next lies in the order it is made, not among the holes that the state left.
     Arena::TrimShared();
+    // And what it freed in the heap goes back to the system, which a run after it would otherwise
+    // find resident among the few objects that outlive a run.
+    Heap::GiveBack();
 }
 
 }  // namespace r47

@@ -1,8 +1,7 @@
 #include "engine/render/rendering.h"
 
-#include <malloc.h>
-
 #include "base/arena.h"
+#include "base/heap.h"
 #include "engine/host/host_window.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -27,9 +26,7 @@ constexpr int FramesUntilLetGo = 30;
 
 void TrimHeap() {
     Arena::TrimShared();
-#ifdef M_TRIM_THRESHOLD
-    malloc_trim(0);
-#endif
+    Heap::GiveBack();
 }
 
 struct Painting {

@@ -1,5 +1,6 @@
 #include "engine/scene/frame_loop.h"
 
+#include "base/heap.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/main_thread.h"
 #include "engine/scene/time.h"
@@ -26,22 +27,26 @@ void FrameLoop::Add(FramePhase phase, Action<> work) {
 }
 
 void FrameLoop::Step(float seconds) {
-    const DeferredRelease release;
-    LifeCycle& lifeCycle = AppState<LifeCycle>();
-    Time::BeginFrame(seconds);
-    MainThread::RunPosted();
-    Run(FramePhase::Input);
-    lifeCycle.RunUpdates();
-    Run(FramePhase::Update);
-    Run(FramePhase::Animation);
-    lifeCycle.RunLateUpdates();
-    Run(FramePhase::LateUpdate);
-    lifeCycle.RunDestruction();
-    Run(FramePhase::Layout);
-    Run(FramePhase::Geometry);
-    Run(FramePhase::Render);
-    Run(FramePhase::EndOfFrame);
-    lifeCycle.RunDestruction();
+    {
+        const DeferredRelease release;
+        LifeCycle& lifeCycle = AppState<LifeCycle>();
+        Time::BeginFrame(seconds);
+        MainThread::RunPosted();
+        Run(FramePhase::Input);
+        lifeCycle.RunUpdates();
+        Run(FramePhase::Update);
+        Run(FramePhase::Animation);
+        lifeCycle.RunLateUpdates();
+        Run(FramePhase::LateUpdate);
+        lifeCycle.RunDestruction();
+        Run(FramePhase::Layout);
+        Run(FramePhase::Geometry);
+        Run(FramePhase::Render);
+        Run(FramePhase::EndOfFrame);
+        lifeCycle.RunDestruction();
+    }
+    // Once what the frame let go of has gone.
+    Heap::AfterFrame(seconds);
 }
 
 }  // namespace r47
