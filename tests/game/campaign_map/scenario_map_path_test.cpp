@@ -1,6 +1,7 @@
 // The scenario map's marches and its drag: the points of a route, one march for each army however
-// often its route changes, the arrows ahead of a march, what ending a march leaves, and how the
-// picture follows a finger and stops at its bounds.
+// often its route changes, the arrows ahead of a march and the trails that draw them, the heads of
+// the marches, what ending a march leaves, and how the picture follows a finger and stops at its
+// bounds.
 #include "game/campaign/map/scenario_map_path.h"
 
 #include "bundles/scene_object_pool.h"
@@ -31,18 +32,30 @@ struct ScenarioMarches : StageTest {
         ctrl->arrowObj->AddComponent<ScenarioArrowTrail>();
         ctrl->arrowObj->SetSize({24, 24});
         ctrl->arrowObj->SetActive(false);
+        const Handle<Node> heads = Node::Create("heads", container);
+        ctrl->heads = heads->AddComponent<ScenarioArrowTrail>();
+        heads->SetSize({40, 40});
         ctrl->Init();
         ctrl->InitPathArrow();
     }
 
-    // The arrows drawn by the marches' trails that show.
-    int ArrowsShown() const {
-        int shown = 0;
+    // The trails of arrows that show, the heads' left out.
+    List<Handle<ScenarioArrowTrail>> Trails() const {
+        List<Handle<ScenarioArrowTrail>> shown;
         for (int i = 0; i < ctrl->arrowRoot->ChildCount(); ++i) {
             const Handle<Node> trail = ctrl->arrowRoot->Child(i);
-            if (trail->ActiveSelf()) {
-                shown += trail->GetComponent<ScenarioArrowTrail>()->Arrows().Count();
+            if (trail->ActiveSelf() && trail != ctrl->heads->node()) {
+                shown.Add(trail->GetComponent<ScenarioArrowTrail>());
             }
+        }
+        return shown;
+    }
+
+    // The arrows drawn by the trails that show.
+    int ArrowsShown() const {
+        int shown = 0;
+        for (const Handle<ScenarioArrowTrail>& trail : Trails()) {
+            shown += static_cast<int>(trail->Arrows().size());
         }
         return shown;
     }
@@ -86,12 +99,16 @@ TEST_F(ScenarioMarches, ArrowsRunOneSecondApartAheadOfTheMarchAndAShortMarchHasN
     const Handle<ScenarioMapPath> march = ctrl->CreatePath(1, 1, {Xuchang, Yingchuan}, 3.5F);
     march->SetPercent(0);
     EXPECT_EQ(march->arrowTimes.Count(), 3);
+    // They are laid out before the frame is drawn.
+    Pilot::Step();
     EXPECT_EQ(ArrowsShown(), 3);
+    ASSERT_EQ(march->Arrows().size(), 3);
     // Each stands where the march will be a second, two and three seconds on, facing the road.
+    const float now = march->tweener->Elapsed();
     for (int i = 0; i < 3; ++i) {
         Vector3 at;
-        const float angle = march->Where(float(i + 1), at).value_or(0);
-        const ScenarioArrowTrail::Arrow& arrow = march->arrowTrail->Arrows()[i];
+        const float angle = march->Where(float(i + 1) + now, at).value_or(0);
+        const ScenarioArrowTrail::Arrow& arrow = march->Arrows()[i];
         EXPECT_NEAR(glm::distance(arrow.at, Vector2(at)), 0, 0.01F) << i;
         EXPECT_NEAR(arrow.angle, angle, 0.01F) << i;
     }
@@ -110,23 +127,81 @@ TEST_F(ScenarioMarches, ArrowsOverSeveralRoadsStandWhereTheMarchWillBeAndFaceIts
     march->SetPercent(0);
     Pilot::Wait(2.3F);
     const float now = march->tweener->Elapsed();
-    const List<ScenarioArrowTrail::Arrow>& arrows = march->arrowTrail->Arrows();
-    ASSERT_EQ(arrows.Count(), 17);
+    const std::span<const ScenarioArrowTrail::Arrow> arrows = march->Arrows();
+    ASSERT_EQ(arrows.size(), 17);
     float facing = 0;
-    for (int i = 0; i < arrows.Count(); ++i) {
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
         Vector3 at;
         facing = march->Where(march->arrowTimes[i] + now, at).value_or(facing);
         EXPECT_NEAR(glm::distance(arrows[i].at, Vector2(at)), 0, 0.01F) << i;
         EXPECT_NEAR(arrows[i].angle, facing, 0.01F) << i;
     }
     // The two roads run different ways, so the arrows turn where one meets the other.
-    EXPECT_GT(std::abs(arrows.First().angle - arrows.Last().angle), 1);
+    EXPECT_GT(std::abs(arrows.front().angle - arrows.back().angle), 1);
+}
+
+TEST_F(ScenarioMarches, AMapFullOfMarchesSharesItsArrowsAmongFewTrailsAndReturnsThemAsTheyGo) {
+    constexpr int Marches = 12;
+    for (int army = 0; army < Marches; ++army) {
+        ctrl->CreatePath(1, army, {Xuchang, Yingchuan, Luoyang}, 60)->SetPercent(0);
+    }
+    Pilot::Step();
+    // The arrows of all marches, march after march, each at most so many to a trail.
+    int laid = 0;
+    for (int army = 0; army < Marches; ++army) {
+        const Handle<ScenarioMapPath> march = ctrl->GetPathForId(1, army);
+        EXPECT_EQ(march->Arrows().size(), march->arrowTimes.Count()) << army;
+        laid += march->arrowTimes.Count();
+    }
+    ASSERT_EQ(static_cast<int>(ctrl->Arrows().size()), laid);
+    EXPECT_EQ(ArrowsShown(), laid);
+    const int trails = (laid + ScenarioArrowTrail::Most - 1) / ScenarioArrowTrail::Most;
+    EXPECT_EQ(Trails().Count(), trails);
+    EXPECT_GT(trails, 1);
+    for (const Handle<ScenarioArrowTrail>& trail : Trails()) {
+        EXPECT_LE(trail->Arrows().size(), ScenarioArrowTrail::Most);
+    }
+    // As the marches end, the trails they no longer fill go back to the pool.
+    for (int army = 1; army < Marches; ++army) {
+        ctrl->StopPath(1, army);
+    }
+    Pilot::Step();
+    EXPECT_EQ(Trails().Count(), 1);
+    EXPECT_EQ(ArrowsShown(), ctrl->GetPathForId(1, 0)->arrowTimes.Count());
+}
+
+TEST_F(ScenarioMarches, EachMarchHasAHeadAheadOfItThatPointsItsWayAndLeavesWithIt) {
+    const Handle<ScenarioMapPath> march = ctrl->CreatePath(1, 1, {Xuchang, Yingchuan}, 10);
+    march->SetPercent(0);
+    const Handle<ScenarioMapPath> other = ctrl->CreatePath(1, 2, {Yingchuan, Xuchang}, 10);
+    other->SetPercent(0);
+    Pilot::Wait(1);
+    const std::span<const ScenarioArrowTrail::Arrow> heads = ctrl->heads->Arrows();
+    ASSERT_EQ(heads.size(), 2);
+    for (const Handle<ScenarioMapPath>& each : {march, other}) {
+        Vector3 at;
+        const float angle = each->Where(each->tweener->Elapsed(), at).value_or(0);
+        EXPECT_NEAR(glm::distance(Vector2(each->node()->LocalPosition()), Vector2(at)), 0, 0.01F);
+        const Vector2 ahead =
+            Vector2(at) + Vector2(std::cos(glm::radians(angle)), std::sin(glm::radians(angle))) *
+                              ScenarioMapPath::HeadAhead;
+        const bool shown = std::ranges::any_of(heads, [&](const ScenarioArrowTrail::Arrow& head) {
+            return glm::distance(head.at, ahead) < 0.01F && std::abs(head.angle - angle) < 0.01F;
+        });
+        EXPECT_TRUE(shown);
+    }
+    ctrl->StopPath(1, 1);
+    ctrl->StopPath(1, 2);
+    Pilot::Step();
+    EXPECT_TRUE(ctrl->heads->Arrows().empty());
 }
 
 TEST_F(ScenarioMarches, ATrailDrawsTheArrowsOnTheScreenAndLeavesOutThoseBeyondIt) {
     const Handle<ScenarioMapPath> march = ctrl->CreatePath(1, 1, {Xuchang, Yingchuan}, 3.5F);
     march->SetPercent(0);
-    const Handle<ScenarioArrowTrail> trail = march->arrowTrail;
+    Pilot::Step();
+    ASSERT_EQ(Trails().Count(), 1);
+    const Handle<ScenarioArrowTrail> trail = Trails().First();
     const Handle<Canvas> canvas = Canvas::RootOf(trail->node());
     ASSERT_TRUE(canvas);
     // The middle arrow at the middle of the screen: the road is short, all three are on it.
@@ -148,7 +223,7 @@ TEST_F(ScenarioMarches, ATrailDrawsTheArrowsOnTheScreenAndLeavesOutThoseBeyondIt
     };
     shift(width * 2);
     EXPECT_EQ(trail->CurrentMesh().vertices.Count(), 0);
-    EXPECT_EQ(trail->Arrows().Count(), 3);
+    EXPECT_EQ(trail->Arrows().size(), 3);
     shift(-width * 2);
     EXPECT_EQ(trail->CurrentMesh().vertices.Count(), 3 * 4);
 }
@@ -158,10 +233,13 @@ TEST_F(ScenarioMarches, EndingAMarchTakesItToTheRoutesEndAndReturnsItsArrowsSoun
     march->SetPercent(0);
     ASSERT_TRUE(march->audio);
     const Handle<AudioSource> sound = march->audio;
+    Pilot::Step();
+    ASSERT_EQ(ArrowsShown(), 9);
     ctrl->StopPath(1, 1);
     EXPECT_EQ(march->node()->LocalPosition(), Road(101).pathForward.Last());
     EXPECT_EQ(ctrl->GetPathForId(1, 1), nullptr);
     EXPECT_EQ(march->audio, nullptr);
+    Pilot::Step();
     EXPECT_EQ(ArrowsShown(), 0);
     EXPECT_FALSE(march->node()->ActiveSelf());
 }
@@ -170,9 +248,13 @@ TEST_F(ScenarioMarches, RemovingAllMarchesStopsTheirSoundsAndArrows) {
     for (int army = 0; army < 3; ++army) {
         ctrl->CreatePath(1, army, {Xuchang, Yingchuan}, 10)->SetPercent(0);
     }
+    Pilot::Step();
+    ASSERT_GT(ArrowsShown(), 0);
     ctrl->RecyleAllPath();
     EXPECT_EQ(ctrl->Count(), 0);
+    Pilot::Step();
     EXPECT_EQ(ArrowsShown(), 0);
+    EXPECT_TRUE(ctrl->heads->Arrows().empty());
 }
 
 using ScenarioDrag = StageTest;

@@ -98,6 +98,28 @@ TEST_F(ScenarioMap, AnArmyOnItsWayMarchesFromItsNextUpdateAndStopsWhenItsRouteIs
     EXPECT_EQ(map().Path->GetPathForId(1, 2), nullptr);
 }
 
+TEST_F(ScenarioMap, AMarchsLabelFollowsItOnWholeUnitsAndItsHeadRunsAheadOfIt) {
+    Update(Army(1, 2, City(1), 1, {City(1), City(2)}, 30));
+    const Handle<ScenarioMapPath> march = map().Path->GetPathForId(1, 2);
+    ASSERT_TRUE(march && march->armyUI);
+    const Handle<Node> label = march->armyUI->node();
+    for (int frame = 0; frame < 20; ++frame) {
+        Pilot::Step();
+        const Vector3 local = label->LocalPosition();
+        EXPECT_EQ(local.x, std::round(local.x)) << frame;
+        EXPECT_EQ(local.y, std::round(local.y)) << frame;
+        const Vector3 own = label->Parent()->InverseTransformPoint(march->node()->Position());
+        EXPECT_LE(std::abs(local.x - own.x), 0.5F) << frame;
+        EXPECT_LE(std::abs(local.y - own.y), 0.5F) << frame;
+    }
+    // The march's head, drawn by the heads of all marches.
+    ASSERT_TRUE(map().Path->heads);
+    ASSERT_EQ(map().Path->heads->Arrows().size(), 1);
+    EXPECT_NEAR(
+        glm::distance(map().Path->heads->Arrows()[0].at, Vector2(march->node()->LocalPosition())),
+        ScenarioMapPath::HeadAhead, 0.01F);
+}
+
 }  // namespace
 }  // namespace r47
 

@@ -23,7 +23,7 @@ namespace r47 {
 
 R47_COMPONENT(ScenarioArrowTrail, Image, Optional(turn));
 R47_COMPONENT(ScenarioMapPath, Component, Fields(soldierController));
-R47_COMPONENT(ScenarioMapPathCtrl, Component, Fields(pathMod, arrowObj));
+R47_COMPONENT(ScenarioMapPathCtrl, Component, Fields(pathMod, arrowObj), Optional(heads));
 R47_COMPONENT(ScenarioArmyUI, Component, Fields(playerName, autoSize), Optional(campIcon));
 R47_COMPONENT(ScenarioArmyUICtrl, Component, Fields(uiMod));
 
@@ -55,14 +55,9 @@ Handle<Node> MakeChild(const Handle<Node>& parent, std::string name, Vector3 at)
 
 }  // namespace
 
-// The arrows of a march.
+// The arrows of the marches.
 
-void ScenarioArrowTrail::SetArrows(const List<Arrow>& arrows) {
-    arrows_ = arrows;
-    SetMeshDirty();
-}
-
-List<ScenarioArrowTrail::Arrow>& ScenarioArrowTrail::ChangeArrows() {
+std::vector<ScenarioArrowTrail::Arrow>& ScenarioArrowTrail::ChangeArrows() {
     SetMeshDirty();
     return arrows_;
 }
@@ -111,7 +106,7 @@ void ScenarioArrowTrail::PopulateMesh(GraphicMesh& mesh) {
     std::optional<float> turned;
     float cos = 1;
     float sin = 0;
-    for (const Arrow& arrow : arrows_.Span()) {
+    for (const Arrow& arrow : arrows_) {
         if (screen && !screen->Contains(arrow.at)) {
             continue;
         }
@@ -188,25 +183,25 @@ void ScenarioMapPath::SetPercent(float time) {
 
 void ScenarioMapPath::ShowArrowPath() {
     StopArrows();
-    const Handle<ScenarioMapPathCtrl> ctrl = owner_;
-    if (!ctrl) {
+    if (!owner_) {
         return;
     }
+    // The container lays them out with the others' before the frame is drawn.
     for (float t = percentTime + 1; t < allTime; t += 1) {
         arrowTimes.Add(t);
     }
-    if (arrowTimes.IsEmpty()) {
-        return;
+}
+
+std::span<const ScenarioArrowTrail::Arrow> ScenarioMapPath::Arrows() const {
+    const Handle<ScenarioMapPathCtrl> ctrl = owner_;
+    if (!ctrl || arrowsCount_ == 0) {
+        return {};
     }
-    const Handle<Node> trail = ctrl->CreateArrow();
-    arrowTrail = trail ? trail->GetComponent<ScenarioArrowTrail>() : nullptr;
-    if (!arrowTrail) {
-        ctrl->RecyleArrow(trail);
-        arrowTimes.Clear();
-        return;
+    const std::span<const ScenarioArrowTrail::Arrow> all = ctrl->Arrows();
+    if (static_cast<std::size_t>(arrowsFrom_ + arrowsCount_) > all.size()) {
+        return {};
     }
-    trail->SetLocalScale(1);
-    MoveArrows(percentTime);
+    return all.subspan(arrowsFrom_, arrowsCount_);
 }
 
 std::optional<float> ScenarioMapPath::Where(float time, Vector3& at) const {
@@ -258,20 +253,23 @@ void ScenarioMapPath::Place(const Handle<Node>& marcher, float time) const {
     }
 }
 
-void ScenarioMapPath::MoveArrows(float now) {
+void ScenarioMapPath::LayArrows(std::vector<ScenarioArrowTrail::Arrow>& into) {
+    arrowsFrom_ = static_cast<int>(into.size());
+    arrowsCount_ = 0;
+    if (arrowTimes.IsEmpty() || !tweener) {
+        return;
+    }
+    const float now = tweener->Elapsed();
     // An arrow leaves the map at the route's end: the last ones first.
     while (!arrowTimes.IsEmpty() && arrowTimes.Last() - percentTime + now >= allTime) {
         arrowTimes.RemoveAt(arrowTimes.Count() - 1);
     }
     if (arrowTimes.IsEmpty()) {
-        StopArrows();
         return;
     }
-    // Laid out in place, in the trail's own list: a map full of marches would otherwise make and
-    // drop a list for each of them every frame.
-    List<ScenarioArrowTrail::Arrow>& arrows = arrowTrail->ChangeArrows();
-    arrows.Resize(arrowTimes.Count());
-    const std::span<ScenarioArrowTrail::Arrow> laid = arrows.Span();
+    // Laid out in place, in the container's list, which keeps its storage from frame to frame.
+    into.resize(static_cast<std::size_t>(arrowsFrom_ + arrowTimes.Count()));
+    const std::span<ScenarioArrowTrail::Arrow> laid = std::span(into).subspan(arrowsFrom_);
     const float total = distances_.Count() > 0 ? distances_.Last() : 0;
     const bool runs = total > 0 && allTime > 0 && listPath.Count() > 1;
     // The arrows come in the order of the route, so the segment of each is sought on from the
@@ -292,13 +290,18 @@ void ScenarioMapPath::MoveArrows(float now) {
         facing = heading.value_or(facing);
         laid[i] = {.at = Vector2(at), .angle = facing};
     }
+    arrowsCount_ = arrowTimes.Count();
 }
 
-void ScenarioMapPath::LateUpdate() {
-    if (arrowTimes.IsEmpty() || !tweener || !arrowTrail) {
+void ScenarioMapPath::LayHead(std::vector<ScenarioArrowTrail::Arrow>& into) {
+    if (!tweener) {
         return;
     }
-    MoveArrows(tweener->Elapsed());
+    Vector3 at;
+    headAngle_ = Where(tweener->Elapsed(), at).value_or(headAngle_);
+    const float radians = glm::radians(headAngle_);
+    into.push_back({.at = Vector2(at) + Vector2(std::cos(radians), std::sin(radians)) * HeadAhead,
+                    .angle = headAngle_});
 }
 
 void ScenarioMapPath::PlayAudio() {
@@ -355,14 +358,9 @@ void ScenarioMapPath::Arrive() {
 }
 
 void ScenarioMapPath::StopArrows() {
-    if (arrowTrail) {
-        arrowTrail->SetArrows({});
-        if (const Handle<ScenarioMapPathCtrl> ctrl = owner_) {
-            ctrl->RecyleArrow(arrowTrail->node());
-        }
-    }
-    arrowTrail = nullptr;
+    // They leave the trail as it is next laid out, before the frame is drawn.
     arrowTimes.Clear();
+    arrowsCount_ = 0;
 }
 
 void ScenarioMapPath::StopAudio() {
@@ -420,6 +418,14 @@ void ScenarioMapPathCtrl::InitPathArrow() {
     // The arrows rest where they run, switched off: a full map's thousands of them would each be
     // taken out of and put back into a long list of children on every trip to a pool of its own.
     arrowPool = SceneObjectPool::CreateSetActivePool("ArrowPool", arrowRoot, false);
+    if (heads) {
+        // Below the arrows, as the marches are.
+        heads->node()->SetParent(arrowRoot);
+        heads->node()->SetAsFirstSibling();
+        heads->node()->SetLocalPosition({});
+        heads->node()->SetLocalScale(1);
+        heads->node()->SetActive(true);
+    }
 }
 
 Handle<ScenarioMapPath> ScenarioMapPathCtrl::CreatePath(int npcId, std::int64_t id,
@@ -537,6 +543,57 @@ int ScenarioMapPathCtrl::Count() const {
     return count;
 }
 
+void ScenarioMapPathCtrl::LateUpdate() {
+    if (arrows_.empty() && trails_.IsEmpty() && pathDic.IsEmpty() &&
+        (!heads || heads->Arrows().empty())) {
+        return;
+    }
+    arrows_.clear();
+    std::vector<ScenarioArrowTrail::Arrow>* laidHeads = heads ? &heads->ChangeArrows() : nullptr;
+    if (laidHeads) {
+        laidHeads->clear();
+    }
+    for (const auto& [npc, marches] : pathDic) {
+        for (const auto& [id, march] : marches) {
+            if (march) {
+                march->LayArrows(arrows_);
+                if (laidHeads) {
+                    march->LayHead(*laidHeads);
+                }
+            }
+        }
+    }
+    const std::size_t most = ScenarioArrowTrail::Most;
+    const int needed = static_cast<int>((arrows_.size() + most - 1) / most);
+    while (trails_.Count() < needed) {
+        const Handle<Node> made = CreateArrow();
+        const Handle<ScenarioArrowTrail> trail =
+            made ? made->GetComponent<ScenarioArrowTrail>() : nullptr;
+        if (!trail) {
+            // Without a trail to draw them, the arrows run undrawn.
+            RecyleArrow(made);
+            break;
+        }
+        made->SetLocalScale(1);
+        trails_.Add(trail);
+    }
+    while (trails_.Count() > needed) {
+        const Handle<ScenarioArrowTrail> spare = trails_.RemoveLast();
+        if (spare) {
+            spare->ChangeArrows().clear();
+            RecyleArrow(spare->node());
+        }
+    }
+    for (int i = 0; i < trails_.Count(); ++i) {
+        const std::size_t from = std::min(arrows_.size(), static_cast<std::size_t>(i) * most);
+        const std::size_t to = std::min(arrows_.size(), from + most);
+        if (trails_[i]) {
+            trails_[i]->ChangeArrows().assign(arrows_.begin() + static_cast<std::ptrdiff_t>(from),
+                                              arrows_.begin() + static_cast<std::ptrdiff_t>(to));
+        }
+    }
+}
+
 // The labels.
 
 void ScenarioArmyUI::InitUI(const Ref<wire::PlotFightArmyInfo>& info, const Handle<Node>& to) {
@@ -548,12 +605,6 @@ void ScenarioArmyUI::InitUI(const Ref<wire::PlotFightArmyInfo>& info, const Hand
         campIcon->node()->SetActive(false);
     }
     target = to;
-}
-
-void ScenarioArmyUI::LateUpdate() {
-    if (target) {
-        node()->SetPosition(target->Position());
-    }
 }
 
 void ScenarioArmyUICtrl::Init() {
@@ -569,13 +620,37 @@ Handle<ScenarioArmyUI> ScenarioArmyUICtrl::CreateArmyUI(
     const Handle<ScenarioArmyUI> label =
         pool->Get(uiMod->node(), root)->GetComponent<ScenarioArmyUI>();
     label->InitUI(armyInfo, target);
+    if (!shown_.Contains(label)) {
+        shown_.Add(label);
+    }
     return label;
 }
 
 void ScenarioArmyUICtrl::Recycle(const Handle<ScenarioArmyUI>& armyUI) {
     if (armyUI && pool) {
         armyUI->target = nullptr;
+        shown_.Remove(armyUI);
         pool->Release(armyUI->node());
+    }
+}
+
+void ScenarioArmyUICtrl::LateUpdate() {
+    // The labels share a parent: the way into it is found once, not walked up for each.
+    const Node* parent = nullptr;
+    Matrix4 toParent(1);
+    for (const Handle<ScenarioArmyUI>& label : shown_.Span()) {
+        if (!label || !label->target) {
+            continue;
+        }
+        const Handle<Node>& node = label->node();
+        if (node->Parent().Get() != parent) {
+            parent = node->Parent().Get();
+            toParent = parent ? parent->WorldToLocal() : Matrix4(1);
+        }
+        // On whole units, as its text stands on whole pixels: a label whose march has moved less
+        // than that since stays, and is neither moved nor placed anew.
+        const Vector3 at(toParent * Vector4(label->target->Position(), 1));
+        node->SetLocalPosition({std::round(at.x), std::round(at.y), at.z});
     }
 }
 

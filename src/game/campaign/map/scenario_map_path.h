@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "base/dict.h"
 #include "engine/canvas/image.h"
@@ -24,9 +26,12 @@ class Tween;
 class VantorPathsData;
 class ScenarioArmyUI;
 
-// The arrows ahead of one march, drawn as one graphic: each a copy of its sprite, at its size, at
-// a point of the route and turned along it. A map full of marches runs thousands of arrows, which
-// as graphics of their own would each be placed, batched and kept by the canvas every frame.
+// Arrows ahead of the marches, drawn as one graphic: each a copy of its sprite, at its size, at a
+// point of a route and turned along it. A map full of marches runs thousands of arrows, which as
+// graphics of their own, or as one graphic for each march, would each be placed, batched and kept
+// by the canvas every frame; the container lays all of them out and shares them among a few
+// trails of at most `Most` arrows, each of whose meshes is small enough to be built, placed and
+// batched within the processor's caches.
 class ScenarioArrowTrail : public Image {
 public:
     struct Arrow {
@@ -35,13 +40,14 @@ public:
         float angle = 0;
     };
 
+    static constexpr int Most = 256;
+
     // Degrees by which the sprite is turned to point along the x axis.
     float turn = 0;
 
-    const List<Arrow>& Arrows() const { return arrows_; }
-    void SetArrows(const List<Arrow>& arrows);
+    std::span<const Arrow> Arrows() const { return arrows_; }
     // The arrows to lay out anew in place, which keeps their storage from frame to frame.
-    List<Arrow>& ChangeArrows();
+    std::vector<Arrow>& ChangeArrows();
 
 protected:
     void PopulateMesh(GraphicMesh& mesh) override;
@@ -51,7 +57,7 @@ private:
     // on a World canvas or none at all.
     std::optional<Rect> ScreenAround(float margin) const;
 
-    List<Arrow> arrows_;
+    std::vector<Arrow> arrows_;
 };
 
 class ScenarioMapPath : public Component {
@@ -66,9 +72,8 @@ public:
     Handle<ActivitySoldierGroop> soldier;
     Handle<ScenarioArmyUI> armyUI;
     Handle<AudioSource> audio;
-    // The arrows ahead of the march, and for each the time of the march that it stands at when
-    // the march stands at `percentTime`, in order.
-    Handle<ScenarioArrowTrail> arrowTrail;
+    // For each arrow ahead of the march, the time of the march that it stands at when the march
+    // stands at `percentTime`, in order.
     List<float> arrowTimes;
 
     // Runs along `path` in `time` seconds, from its first point; arrives at its end.
@@ -92,18 +97,21 @@ public:
     // has no length, which the marcher keeps facing as it did.
     std::optional<float> Where(float time, Vector3& at) const;
 
-protected:
-    // Moves the arrows on with the march: one placing for all of them, rather than an animation
-    // each, so that a map full of marches stays cheap.
-    void LateUpdate() override;
+    // The march's arrows among its container's, as they were laid out last.
+    std::span<const ScenarioArrowTrail::Arrow> Arrows() const;
+    // How far ahead of the march its head stands.
+    static constexpr float HeadAhead = 22;
 
 private:
     friend class ScenarioMapPathCtrl;
 
     void Arrive();
     void StopArrows();
-    // Lays the arrows out for the march at `now` seconds, and lets those past the end go.
-    void MoveArrows(float now);
+    // Lets the arrows past the route's end go, and adds the rest to `into` as they stand when the
+    // march stands at its animation's time.
+    void LayArrows(std::vector<ScenarioArrowTrail::Arrow>& into);
+    // Adds the march's head to `into`, where the march stands now.
+    void LayHead(std::vector<ScenarioArrowTrail::Arrow>& into);
     void StopAudio();
     void ReleaseSoldiers();
 
@@ -118,6 +126,11 @@ private:
     // runs, none where its two points are one.
     List<float> distances_;
     List<std::optional<float>> headings_;
+    // Where its arrows lie in the trail.
+    int arrowsFrom_ = 0;
+    int arrowsCount_ = 0;
+    // The way its head points, kept where the route has no way.
+    float headAngle_ = 0;
 };
 
 class ScenarioMapPathCtrl : public Component {
@@ -125,6 +138,9 @@ public:
     // The march's template, and that of the arrows of a march.
     Handle<ScenarioMapPath> pathMod;
     Handle<Node> arrowObj;
+    // The heads of the marches, an arrow a little ahead of each that points its way, drawn
+    // together below the arrows: the march's own nodes stay few.
+    Handle<ScenarioArrowTrail> heads;
     Handle<Node> root;
     Handle<SceneObjectPool> pool;
     Handle<Node> arrowRoot;
@@ -154,6 +170,17 @@ public:
 
     // How many marches run.
     int Count() const;
+    // The arrows of all marches, march after march, as they were laid out last.
+    std::span<const ScenarioArrowTrail::Arrow> Arrows() const { return arrows_; }
+
+protected:
+    // Lays out the arrows of every march, after the marches have moved, and hands them to the
+    // trails, taking trails from "ArrowPool" and returning them as the arrows grow and shrink.
+    void LateUpdate() override;
+
+private:
+    std::vector<ScenarioArrowTrail::Arrow> arrows_;
+    List<Handle<ScenarioArrowTrail>> trails_;
 };
 
 // The name label of a march, which follows it.
@@ -165,9 +192,6 @@ public:
     Handle<Node> target;
 
     void InitUI(const Ref<wire::PlotFightArmyInfo>& info, const Handle<Node>& target);
-
-protected:
-    void LateUpdate() override;
 };
 
 class ScenarioArmyUICtrl : public Component {
@@ -180,6 +204,15 @@ public:
     Handle<ScenarioArmyUI> CreateArmyUI(const Ref<wire::PlotFightArmyInfo>& armyInfo,
                                         const Handle<Node>& target);
     void Recycle(const Handle<ScenarioArmyUI>& armyUI);
+
+protected:
+    // Moves each label to its march's place, after the frame's other work: one placing for all,
+    // through the one way from the world into "Root".
+    void LateUpdate() override;
+
+private:
+    // The labels out of the pool, in the order they came.
+    List<Handle<ScenarioArmyUI>> shown_;
 };
 
 }  // namespace r47
