@@ -35,12 +35,14 @@ void AudioSource::Play() {
     if (!resumesClip && clip_ && IsActiveAndEnabled()) {
         voices_.Remove(clipVoice_.Lock());
         clipVoice_ = voices_.Add(New<Voice>(clip_, loop, AudibleVolume(), streamed));
+        mayEnd_ = mayEnd_ || !loop;
     }
 }
 
 void AudioSource::PlayOneShot(const Ref<AudioClip>& clip) {
     if (clip && IsActiveAndEnabled()) {
         voices_.Add(New<Voice>(clip, false, AudibleVolume()));
+        mayEnd_ = true;
     }
 }
 
@@ -50,7 +52,10 @@ void AudioSource::Pause() {
     }
 }
 
-void AudioSource::Stop() { voices_.Clear(); }
+void AudioSource::Stop() {
+    voices_.Clear();
+    mayEnd_ = false;
+}
 
 bool AudioSource::IsPlaying() const {
     return voices_.Exists(
@@ -76,7 +81,12 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::Update() {
-    voices_.RemoveAll([](const Ref<Voice>& voice) { return voice->HasEnded(); });
+    // Only a voice that does not loop ends by itself: a source of loops, or of none, has nothing
+    // to let go, and touches none of its voices.
+    if (mayEnd_) {
+        voices_.RemoveAll([](const Ref<Voice>& voice) { return voice->HasEnded(); });
+        mayEnd_ = voices_.Exists([](const Ref<Voice>& voice) { return !voice->Loops(); });
+    }
     if (range > 0) {
         ApplyVolume();
     }

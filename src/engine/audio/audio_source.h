@@ -53,6 +53,8 @@ private:
     // All that sound or are paused; the clip's is one of them.
     List<Ref<Voice>> voices_;
     Handle<Voice> clipVoice_;
+    // Whether any of them does not loop.
+    bool mayEnd_ = false;
 };
 
 // Where sources with a range are heard from. Of several, the one enabled last counts.

@@ -17,6 +17,8 @@ public:
     // Seconds into the clip.
     float Position() const;
     bool HasEnded() const { return !loop_ && Elapsed() >= length_; }
+    // A looping voice never ends by itself.
+    bool Loops() const { return loop_; }
     bool IsPaused() const { return pausedAt_.has_value(); }
 
     void Pause();
