@@ -330,6 +330,8 @@ TEST_F(ScenarioWindows, TheFrameAfterTheScenariosSceneLetsGoOfThePicturesThatItD
     ASSERT_TRUE(road && road->CanReadAgain());
     SceneDirector::Instance().PlaySceneSteps();
     Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::PlotFightScene));
+    // Past its first frame, which lets go of what the scene before it drew.
+    Rendering::Capture();
     GlStore& store = GlDevice::Get().Store();
     store.BindTexture(*road);
     Rendering::Capture();
@@ -341,6 +343,27 @@ TEST_F(ScenarioWindows, TheFrameAfterTheScenariosSceneLetsGoOfThePicturesThatItD
     Pilot::Step();
     Rendering::Capture();
     EXPECT_FALSE(store.IsCurrent(*road));
+}
+
+// And the pictures of the scene left for it, such as the city's, go once its first frame is drawn.
+TEST_F(ScenarioWindows, TheScenariosFirstFrameLetsGoOfThePicturesOfTheSceneLeftForIt) {
+    const std::filesystem::path file = TestFolder() / "city.bundle";
+    Files::Write(file, BundleFile::Pack(
+                           {{"hall.png", Bitmap(32, 32, Rgba::From(Colors::Red)).EncodePng()}}));
+    const Ref<Texture> hall = New<Bundle>(file)->Load<Texture>("hall");
+    ASSERT_TRUE(hall && hall->CanReadAgain());
+    SceneDirector::Instance().PlaySceneSteps();
+    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::SampleScene));
+    GlStore& store = GlDevice::Get().Store();
+    store.BindTexture(*hall);
+    Rendering::Capture();
+    // A frame of the scene before that does not draw it keeps it, within the budget.
+    Rendering::Capture();
+    ASSERT_TRUE(store.IsCurrent(*hall));
+    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::PlotFightScene));
+    Pilot::Step();
+    Rendering::Capture();
+    EXPECT_FALSE(store.IsCurrent(*hall));
 }
 
 TEST_F(ScenarioWindows, AnEndThatCameWhileTheScenariosSceneWasAwayShowsOnceItIsBack) {
