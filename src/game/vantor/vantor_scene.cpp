@@ -1,8 +1,11 @@
 // The three-camp war's map scene: its music, no window of the match left behind it, and the map's
-// cities and marches back in their pools as it is left. A chat link to a war city centres the map
-// on it.
+// cities and marches back in their pools as it is left. The pictures of the scene left for the map,
+// such as the city's, go once the map's first frame is drawn, and are read again on the way back;
+// the map's own go once the scene after it is drawn. A chat link to a war city centres the map on
+// it.
 #include "app/scene_director.h"
 #include "catalog/audio_manager_extension.h"
+#include "engine/render/rendering.h"
 #include "game/common/jumps.h"
 #include "game/vantor/war_map_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -12,12 +15,14 @@ namespace {
 
 R47_SCENE_ENTER(VantorWarMap, 10) {
     AudioManagerExtension::PlayBgm(AC_Audio::Items::battle01);
+    Rendering::ReleaseUndrawnAfterNextFrame();
     co_return;
 }
 
 R47_SCENE_EXIT(VantorWarMap, 10) {
     UIManager::Instance().FinishAllWindow();
     WarMapManager::Instance().RecycleCities();
+    Rendering::ReleaseUndrawnAfterNextFrame();
     co_return;
 }
 

@@ -4,7 +4,12 @@
 
 #include "app/language_manager.h"
 #include "config/tabtoy_loader.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/bundle_file.h"
 #include "engine/audio/audio_source.h"
+#include "engine/host/files.h"
+#include "engine/render/gl/gl_device.h"
+#include "engine/render/rendering.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
@@ -278,6 +283,39 @@ TEST_F(VantorSeason, TheHoofSoundOfAnOwnMarchEndsWithTheMap) {
     WarMapManager::Instance().RecycleCities();
     EXPECT_FALSE(sound && sound->IsPlaying());
     EXPECT_EQ(WarMapManager::Instance().PathCtrl->PathCount(), 0);
+}
+
+// The pictures of the scene left for the map, such as the city's, go once the map's first frame is
+// drawn; the map's own go once the scene after it is drawn. A frame that draws neither keeps them
+// within the budget while their scene stands.
+TEST_F(VantorSeason, TheMapsFirstFrameLetsGoOfTheSceneLeftsPicturesAndTheNextScenesOfTheMaps) {
+    const std::filesystem::path file = TestFolder() / "pictures.bundle";
+    const Bitmap red(32, 32, Rgba::From(Colors::Red));
+    Files::Write(file,
+                 BundleFile::Pack({{"hall.png", red.EncodePng()}, {"road.png", red.EncodePng()}}));
+    const Ref<Bundle> bundle = New<Bundle>(file);
+    const Ref<Texture> hall = bundle->Load<Texture>("hall");
+    const Ref<Texture> road = bundle->Load<Texture>("road");
+    ASSERT_TRUE(hall && hall->CanReadAgain() && road && road->CanReadAgain());
+    SceneDirector::Instance().PlaySceneSteps();
+    GlStore& store = GlDevice::Get().Store();
+    store.BindTexture(*hall);
+    Rendering::Capture();
+    Rendering::Capture();
+    ASSERT_TRUE(store.IsCurrent(*hall));
+    EnterTheMap();
+    Pilot::Step();
+    Rendering::Capture();
+    EXPECT_FALSE(store.IsCurrent(*hall));
+
+    store.BindTexture(*road);
+    Rendering::Capture();
+    Rendering::Capture();
+    ASSERT_TRUE(store.IsCurrent(*road));
+    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::SampleScene));
+    Pilot::Step();
+    Rendering::Capture();
+    EXPECT_FALSE(store.IsCurrent(*road));
 }
 
 }  // namespace
