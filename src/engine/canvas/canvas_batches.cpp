@@ -337,6 +337,10 @@ std::optional<std::size_t> CanvasBatches::ChoiceFor(int item, const Rect& box, c
 }
 
 void CanvasBatches::Cover(int item, const Rect& box) {
+    // A patch keeps the number of batches, and of one batch no overlap is asked.
+    if (count_ <= 1) {
+        return;
+    }
     std::int32_t& placed = coverOf_[item];
     if (placed < 0) {
         placed = static_cast<std::int32_t>(covers_.Count());
@@ -688,9 +692,25 @@ void CanvasBatches::Add(int index, const DrawList::Item& item, const PlacedMesh&
                      .bounds = mesh.bounds,
                      .texture = mesh.texture.Get()};
     mesh.AppendTo(batch.vertices, batch.indices);
-    coverOf_[index] = static_cast<std::int32_t>(covers_.Count());
-    covers_.Add(mesh.bounds, static_cast<std::uint32_t>(chosen));
-    coverItems_.push_back(index);
+    if (count_ > 1) {
+        coverOf_[index] = static_cast<std::int32_t>(covers_.Count());
+        covers_.Add(mesh.bounds, static_cast<std::uint32_t>(chosen));
+        coverItems_.push_back(index);
+    }
+}
+
+// While a canvas has one batch, every graphic joins it whatever it overlaps, so what covers what
+// is first asked once a second batch is made: then the graphics before it come into the grid, in
+// their order.
+void CanvasBatches::CoverFirstBatch(int end) {
+    for (int item = 0; item < end; ++item) {
+        const Slot& slot = slots_[static_cast<std::size_t>(item)];
+        if (slot.batch) {
+            coverOf_[static_cast<std::size_t>(item)] = static_cast<std::int32_t>(covers_.Count());
+            covers_.Add(slot.bounds, static_cast<std::uint32_t>(*slot.batch));
+            coverItems_.push_back(item);
+        }
+    }
 }
 
 // A graphic may join an earlier batch if it overlaps nothing that is drawn in between: it joins
@@ -708,6 +728,9 @@ std::size_t CanvasBatches::BatchFor(int index, const DrawList::Item& item, const
             }
             break;
         }
+    }
+    if (count_ == 1) {
+        CoverFirstBatch(index);
     }
     batches_.resize(std::max(batches_.size(), ++count_));
     origins_.resize(batches_.size());

@@ -105,6 +105,8 @@ private:
     void Cover(int item, const Rect& box);
 
     void Add(int index, const DrawList::Item& item, const PlacedMesh& mesh);
+    // Puts the graphics before `end`, all of the first batch, into the grid of overlaps.
+    void CoverFirstBatch(int end);
     std::size_t BatchFor(int index, const DrawList::Item& item, const PlacedMesh& mesh);
 
     // Those from `count_` on only keep their memory for later. A patch may leave vertices that no
@@ -118,7 +120,7 @@ private:
     List<Surroundings> surroundings_;
     // The bounds of the graphics batched, by batch, the item of each in the order they came, and
     // each item's place in that order, or -1. A patch moves them with their items, and adds those
-    // that come; an item that has gone keeps its last box.
+    // that come; an item that has gone keeps its last box. Empty while there is one batch.
     CoverGrid covers_;
     std::vector<int> coverItems_;
     std::vector<std::int32_t> coverOf_;

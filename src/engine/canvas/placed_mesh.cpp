@@ -376,30 +376,28 @@ void PlacedMesh::CopyShifted(std::span<Vertex> vertices) const {
     }
 }
 
+// Made room for first and written in place, rather than pushed one by one: a label's outlined
+// text holds some hundred vertices, and a canvas of labels many thousands.
 void PlacedMesh::AppendVertices(std::vector<Vertex>& vertices) const {
     const Scratch& scratch = TheScratch();
-    if (!kept_.empty()) {
-        Grow(vertices, kept_.size());
-        const Vector4 along = transform_[3];
-        for (std::size_t i = 0; i < kept_.size(); ++i) {
-            vertices.push_back(kept_[i]);
-            vertices.back().position = Vector3(Vector4(turned_[i], 0) + along);
-        }
-        return;
-    }
-    if (scratch.holder == this) {
+    if (scratch.holder == this && kept_.empty()) {
         vertices.insert(vertices.end(), scratch.vertices.begin(),
                         scratch.vertices.begin() + vertexCount_);
         return;
     }
-    Grow(vertices, vertexCount_);
-    Fill(Source(), std::back_inserter(vertices));
+    const std::size_t first = vertices.size();
+    const std::size_t count =
+        kept_.empty() ? static_cast<std::size_t>(Source().vertices.Count()) : kept_.size();
+    Grow(vertices, count);
+    vertices.resize(first + count);
+    WriteVertices(std::span(vertices).subspan(first, count));
 }
 
 void PlacedMesh::AppendIndices(std::vector<std::uint32_t>& indices, std::uint32_t first) const {
+    const std::size_t at = indices.size();
     Grow(indices, indexCount_);
-    std::ranges::transform(Source().indices.Span().first(indexCount_), std::back_inserter(indices),
-                           [&](int index) { return static_cast<std::uint32_t>(index) + first; });
+    indices.resize(at + indexCount_);
+    WriteIndices(std::span(indices).subspan(at, indexCount_), first);
 }
 
 void PlacedMesh::WriteVertices(std::span<Vertex> vertices) const {
