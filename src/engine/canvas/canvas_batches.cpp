@@ -130,7 +130,7 @@ bool CanvasBatches::Patch(DrawList& list, const DrawList::Changes& changes) {
         vertices += batch.vertices.size();
     }
     if (slots_.size() != std::size_t(items.Count()) || changed.size() > slots_.size() / 8 + 4 ||
-        unused_ > vertices / 3 + 1024) {
+        Wasted() > vertices / 3 + 1024) {
         return false;
     }
     if (changes.groups) {
@@ -167,6 +167,24 @@ bool CanvasBatches::Patch(DrawList& list, const DrawList::Changes& changes) {
     }
     ++AppState<CanvasSystem>().stats.canvasesPatched;
     return true;
+}
+
+// The places that graphics which went keep, to come back to, are theirs: only what no graphic
+// holds any more is waste, as the vertices left behind by a mesh that grew. Most patches leave
+// little unused, and are spared the count.
+std::size_t CanvasBatches::Wasted() const {
+    std::size_t vertices = 0;
+    for (const Batch& batch : Batches()) {
+        vertices += batch.vertices.size();
+    }
+    if (unused_ <= vertices / 3 + 1024) {
+        return unused_;
+    }
+    std::size_t kept = 0;
+    for (const Slot& slot : slots_) {
+        kept += slot.kept ? slot.vertexCount : 0;
+    }
+    return unused_ - std::min(kept, unused_);
 }
 
 // A rebuild chooses each graphic's batch by its material, texture and stencil, by the batches

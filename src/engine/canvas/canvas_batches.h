@@ -77,6 +77,8 @@ private:
 
     // False, having changed nothing, where a rebuild would batch otherwise.
     bool Patch(DrawList& list, const DrawList::Changes& changes);
+    // The unused vertices that no graphic keeps a place in.
+    std::size_t Wasted() const;
     // Fills the proposal's batches; false where a rebuild would batch any item otherwise than the
     // batches do now, apart from the changed items that come or go.
     bool Choose(const DrawList& list, Proposal& proposal);

@@ -435,6 +435,47 @@ TEST_F(CanvasBatchesTest, TagsThatGoAndComeBackKeepTheirPlaceInTheBatch) {
     EXPECT_EQ(FirstBatches()[0].indices.size(), larger);
 }
 
+// Of many tags in one batch, most may go away and come back, as the labels of a map that pans
+// do at the screen's edge: the places they keep hold no waste, and each step is patched however
+// many are away. Vertices that no graphic holds any more, as those that meshes grown out of
+// their places leave behind, have the batch made anew once they pass a third of it.
+TEST_F(CanvasBatchesTest, KeptPlacesOfTagsAwayAreNoWasteButVerticesLeftBehindAre) {
+    const Ref<Sprite> page = NewSprite(Colors::Red);
+    for (int i = 0; i < 120; ++i) {
+        AddTag({-600 + (i % 12) * 100.0F, -300 + (i / 12) * 60.0F}, 90, page,
+               Format("tag {0:000}", i));
+    }
+    NextWork();
+    ASSERT_EQ(FirstBatches().size(), 1U);
+    const std::vector<std::uint32_t> before = FirstBatches()[0].indices;
+    for (int step = 0; step < 9; ++step) {
+        for (int i = step * 10; i < step * 10 + 10; ++i) {
+            tags[i]->SetAlpha(0);
+        }
+        EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1)) << "step " << step;
+    }
+    ExpectAsRebuilt(*canvas, "90 of 120 away");
+    for (int step = 0; step < 9; ++step) {
+        for (int i = step * 10; i < step * 10 + 10; ++i) {
+            tags[i]->SetAlpha(1);
+        }
+        EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1)) << "step " << step;
+    }
+    EXPECT_EQ(FirstBatches()[0].indices, before);
+
+    // Texts that grow out of their places each step, leaving their vertices behind.
+    int rebuiltAt = -1;
+    for (int step = 0; step < 8 && rebuiltAt < 0; ++step) {
+        for (int i = 0; i < 30; ++i) {
+            names[i]->SetText(Format("tag {0:000}", i) + std::string(4 * (step + 1), 'x'));
+        }
+        const CanvasStats work = NextWork();
+        ExpectAsRebuilt(*canvas, Format("grown, step {0}", step));
+        rebuiltAt = work.canvasesBatched > 0 ? step : -1;
+    }
+    EXPECT_GT(rebuiltAt, 0);
+}
+
 // A tag that comes back with fewer indices than its place holds, or whose text shrinks while it
 // shows, keeps the rest of its place drawing nothing; one that grows again into that room moves
 // none of the batch's other indices, and only one that outgrows it does.
