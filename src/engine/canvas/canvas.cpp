@@ -103,6 +103,7 @@ void Canvas::Submit(RenderQueue& queue) {
     DrawItem item{.transform = transform, .sort = {.position = node()->Position()}};
     for (const CanvasSystem::Sheet& sheet : CanvasSystem::BatchedSheetsOf(*this)) {
         item.sort.order = sheet.canvas->sortingOrder_;
+        item.alone = sheet.canvas->drawnApart_;
         const Vector2 offset = SnappedOffset(sheet.offset);
         item.transform[3] = transform[3] + transform[0] * offset.x + transform[1] * offset.y;
         for (const CanvasBatches::Batch& batch : sheet.batches->Batches()) {

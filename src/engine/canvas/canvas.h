@@ -58,6 +58,10 @@ public:
     // together, such as labels over a map that pans.
     Vector2 DrawOffset() const { return drawOffset_; }
     void SetDrawOffset(Vector2 offset) { drawOffset_ = offset; }
+    // Its batches are drawn by calls of their own, never copied into those of the graphics drawn
+    // next to them: for batches that stay while their offset moves them every frame.
+    bool DrawnApart() const { return drawnApart_; }
+    void SetDrawnApart(bool apart) { drawnApart_ = apart; }
     // An offset as this root canvas draws it.
     Vector2 SnappedOffset(Vector2 offset) const;
 
@@ -95,6 +99,7 @@ private:
     bool overrideSorting_ = false;
     int sortingOrder_ = 0;
     Vector2 drawOffset_{0};
+    bool drawnApart_ = false;
     // The canvas above that last came upon this one.
     Handle<Canvas> listedBy_;
     Ref<DrawList> list_;

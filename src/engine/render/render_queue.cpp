@@ -305,7 +305,9 @@ bool CanJoin(const Entry& first, const Entry& next) {
 
 // Loose triangles that join are copied together into the world's space, which for a large item,
 // such as a canvas's batch, costs more than the draw call that it would spare.
-bool WorthMerging(const DrawItem& item) { return item.vertices.size() <= MostMergedVertices; }
+bool WorthMerging(const DrawItem& item) {
+    return !item.alone && item.vertices.size() <= MostMergedVertices;
+}
 
 bool WorthMerging(const Entry& first, const Entry& next) {
     return WorthMerging(first.item) && WorthMerging(next.item);
@@ -530,7 +532,7 @@ RenderQueue::State::NumberedMeshLook* RenderQueue::State::NumberMeshLook(const M
 std::uint32_t RenderQueue::State::JoinLook(const DrawItem& item, int pass,
                                            const std::optional<Rect>& scissor, bool share,
                                            std::uint32_t& entry) {
-    if (item.mesh || item.block || item.vertices.size() > MostMergedVertices) {
+    if (item.mesh || item.block || item.alone || item.vertices.size() > MostMergedVertices) {
         return 0;
     }
     const Look look{item.material, item.texture, pass, item.stencil, scissor};

@@ -73,6 +73,9 @@ struct DrawItem {
     // Takes the place of the material's "_MainTex".
     const Texture* texture = nullptr;
     const PropertyBlock* block = nullptr;
+    // Drawn by a call of its own, never copied into a neighbour's: for loose triangles that stay
+    // from frame to frame while their transform moves them.
+    bool alone = false;
 
     DrawOrder sort;
     Stencil stencil;

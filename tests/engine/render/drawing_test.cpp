@@ -218,6 +218,29 @@ TEST_F(Drawing, NeighboursThatLookAlikeShareACall) {
     EXPECT_THAT(At(3), Shows(Blue));
 }
 
+// An item drawn alone takes a call of its own between neighbours that look as it does, which
+// share theirs with each other where it is not among them.
+TEST_F(Drawing, AnItemDrawnAloneTakesACallOfItsOwnAmongNeighboursThatLookAlike) {
+    const Ref<Material> material = Material::Default(Shaders::Sprite);
+    const std::vector<Vertex> quad{{.position = {0, 0, 0}},
+                                   {.position = {0, 1, 0}},
+                                   {.position = {1, 1, 0}},
+                                   {.position = {1, 0, 0}}};
+    for (const bool alone : {false, true}) {
+        RenderQueue queue;
+        queue.Begin(*camera);
+        for (int i = 0; i < 3; ++i) {
+            const Vector3 place(i * 2.0F, 0, 3.0F - i);
+            queue.Add({.vertices = quad,
+                       .transform = glm::translate(Matrix4(1), place),
+                       .material = material.Get(),
+                       .alone = alone && i == 1,
+                       .sort = {.position = place}});
+        }
+        EXPECT_EQ(queue.Finish().size(), alone ? 3U : 1U) << alone;
+    }
+}
+
 // A merged call holds each item's triangles in the world's space, from far to near, whether the
 // item brought indices or plain quads, and however many: drawn where they were staged or copied.
 TEST_F(Drawing, AMergedCallHoldsEachItemsTrianglesInTheWorldFromFarToNear) {
