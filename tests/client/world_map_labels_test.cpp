@@ -279,6 +279,52 @@ TEST_F(WorldMapLabels, HideExactlyWhileAPartMeetsThemAsTheMapPans) {
     EXPECT_GT(went, 0);
 }
 
+// A label drawn wholly beyond the screen is hidden, so that its canvas draws nothing of it, and
+// shows again as the pan brings it back; one that reaches onto the screen is never hidden for it.
+TEST_F(WorldMapLabels, HideWhileWhollyBeyondTheScreenAndShowAgainAsThePanBringsThemBack) {
+    ASSERT_TRUE(map && map->_mapDrag && layer);
+    const Handle<Canvas> canvas = layer->node()->GetComponent<Canvas>();
+    const Rect screen = canvas->RootCanvas()->node()->LocalRect();
+    // Beyond this, no outline or glyph of a label reaches the screen.
+    constexpr float Far = 64;
+    std::map<const WorldMapItemUI*, bool> before;
+    int came = 0;
+    int went = 0;
+    int beyond = 0;
+    const Vector3 home = map->_camera->LocalPosition();
+    for (int frame = 1; frame <= 80; ++frame) {
+        const float along = static_cast<float>(frame < 40 ? frame : 80 - frame);
+        MoveCamera(home + Vector3(0.25F * along, 0.1F * along, 0));
+        const Vector2 offset = canvas->DrawOffset();
+        for (const Handle<WorldMapItemUI>& label :
+             layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
+            if (!label->target || !(label->box.width > 0)) {
+                continue;
+            }
+            const Rect box{label->box.x + offset.x, label->box.y + offset.y, label->box.width,
+                           label->box.height};
+            const float gap = std::max(
+                std::max(screen.x - (box.x + box.width), box.x - (screen.x + screen.width)),
+                std::max(screen.y - (box.y + box.height), box.y - (screen.y + screen.height)));
+            if (gap < 0) {
+                EXPECT_FALSE(label->offScreen) << "frame " << frame << ": " << label->data.name;
+            } else if (gap > Far) {
+                ++beyond;
+                EXPECT_TRUE(label->offScreen) << "frame " << frame << ": " << label->data.name;
+                EXPECT_EQ(label->group->Alpha(), 0) << "frame " << frame;
+            }
+            if (const auto was = before.find(label.Get());
+                was != before.end() && was->second != label->offScreen) {
+                (label->offScreen ? went : came) += 1;
+            }
+            before[label.Get()] = label->offScreen;
+        }
+    }
+    EXPECT_GT(beyond, 0);
+    EXPECT_GT(came, 0);
+    EXPECT_GT(went, 0);
+}
+
 // The labels of the cells around a chosen cell do not show through its menu: one that its plate
 // or its buttons would cover hides while the menu is shown, and shows again once it goes.
 TEST_F(WorldMapLabels, NoneShowsThroughTheMenuOfAChosenCell) {

@@ -38,6 +38,9 @@ constexpr float StrayAtRest = 0.25F;
 constexpr float MostNearing = 1e-4F;
 // Below the windows over the map, which are on the canvas of the interface's root.
 constexpr int LabelsOrder = -1;
+// A label whose box lies this far or farther beyond the screen's edge, in the root canvas's
+// units, draws nothing there: more than its outlines and glyphs reach past its box.
+constexpr float OffScreenMargin = 32;
 
 struct LabelLayer {
     Handle<WorldMapDynamicUI> layer;
@@ -230,6 +233,8 @@ Handle<WorldMapDynamicUI> WorldMapDynamicUI::Create(Handle<Node> parent,
     layer->canvas_ = node->AddComponent<Canvas>();
     layer->canvas_->SetOverrideSorting(true);
     layer->canvas_->SetSortingOrder(LabelsOrder);
+    // Its one batch holds all the labels, and moves with the map every frame of a pan.
+    layer->canvas_->SetDrawnApart(true);
     layer->root_ = Node::Create("Root", node);
     kept.layer = layer;
     kept.map = map;
@@ -291,6 +296,7 @@ Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
     label->group->SetAlpha(1);
     label->behindLabel = false;
     label->underHud = false;
+    label->offScreen = false;
     label->hudSlack = -1;
     hudStale_ = true;
     shown_.Add(label);
@@ -491,7 +497,7 @@ void WorldMapDynamicUI::Declutter() {
 }
 
 void WorldMapDynamicUI::ShowOrHide(WorldMapItemUI& label) const {
-    label.group->SetAlpha(label.behindLabel || label.underHud ? 0 : 1);
+    label.group->SetAlpha(label.behindLabel || label.underHud || label.offScreen ? 0 : 1);
 }
 
 // The labels move by the canvas's offset between two sortings, so each is drawn at its box moved
@@ -504,6 +510,10 @@ void WorldMapDynamicUI::KeepClearOfHud() {
     if (!root) {
         return;
     }
+    // What shows of the labels: the screen, with room for what they draw past their boxes.
+    const Rect screen = root->node()->LocalRect();
+    view_ = {screen.x - OffScreenMargin, screen.y - OffScreenMargin,
+             screen.width + 2 * OffScreenMargin, screen.height + 2 * OffScreenMargin};
     hudNodes_.Clear();
     if (hud_) {
         hud_(hudNodes_);
@@ -515,15 +525,22 @@ void WorldMapDynamicUI::KeepClearOfHud() {
         }
     }
     const Vector2 offset = canvas_->DrawOffset();
-    const bool all = hudParts_ != checkedParts_;
-    if (!all && !hudStale_ && offset == checkedOffset_) {
+    const bool all = hudParts_ != checkedParts_ || view_ != checkedView_;
+    // Within every shown label's slack at once, which a pan stays in for most frames, no label is
+    // read: a label that goes leaves the others' slack as it was.
+    const bool withinAll =
+        glm::all(glm::lessThan(clearLow_, offset)) && glm::all(glm::lessThan(offset, clearHigh_));
+    if (!all && !hudStale_ && (offset == checkedOffset_ || withinAll)) {
         return;
     }
     hudStale_ = false;
     checkedOffset_ = offset;
     if (all) {
         checkedParts_ = hudParts_;
+        checkedView_ = view_;
     }
+    Vector2 low(-std::numeric_limits<float>::infinity());
+    Vector2 high(std::numeric_limits<float>::infinity());
     for (const Handle<WorldMapItemUI>& label : shown_) {
         if (!label->group) {
             continue;
@@ -532,7 +549,14 @@ void WorldMapDynamicUI::KeepClearOfHud() {
         if (all || !(moved.x < label->hudSlack && moved.y < label->hudSlack)) {
             CheckAgainstHud(*label, offset);
         }
+        // One that is checked at every move leaves no room.
+        const float slack =
+            label->hudSlack >= 0 ? label->hudSlack : -std::numeric_limits<float>::infinity();
+        low = glm::max(low, label->hudFrom - slack);
+        high = glm::min(high, label->hudFrom + slack);
     }
+    clearLow_ = low;
+    clearHigh_ = high;
 }
 
 void WorldMapDynamicUI::CheckAgainstHud(WorldMapItemUI& label, Vector2 offset) const {
@@ -541,6 +565,19 @@ void WorldMapDynamicUI::CheckAgainstHud(WorldMapItemUI& label, Vector2 offset) c
     const Rect& box = label.box;
     const float x = box.x + offset.x;
     const float y = box.y + offset.y;
+    // A label wholly beyond the screen is hidden, and drawn by nothing, until the map brings it
+    // near. One without a box stays as it is.
+    bool off = false;
+    float view = std::numeric_limits<float>::infinity();
+    if (box.width > 0) {
+        const Rect& screen = view_;
+        const float inX = std::min(x + box.width, screen.x + screen.width) - std::max(x, screen.x);
+        const float inY =
+            std::min(y + box.height, screen.y + screen.height) - std::max(y, screen.y);
+        off = !(inX > 0 && inY > 0);
+        // In view: until it has gone wholly beyond an edge. Beyond: until it may reach one.
+        view = off ? std::max(-inX, -inY) : std::min(inX, inY);
+    }
     bool under = false;
     // Clear of every part: the least distance to one. Under some: the most that the offset may
     // move before the label comes clear of one that it meets.
@@ -565,10 +602,11 @@ void WorldMapDynamicUI::CheckAgainstHud(WorldMapItemUI& label, Vector2 offset) c
     }
     label.hudFrom = offset;
     // A box or a part that cannot be placed checks again at every move.
-    const float slack = (under ? meets : clear) - Margin;
+    const float slack = std::min(under ? meets : clear, view) - Margin;
     label.hudSlack = slack >= 0 ? slack : -1;
-    if (under != label.underHud) {
+    if (under != label.underHud || off != label.offScreen) {
         label.underHud = under;
+        label.offScreen = off;
         ShowOrHide(label);
     }
 }

@@ -94,9 +94,11 @@ public:
     Rect box;
     Matrix4 boxFrom{0};
     Rect boxRect;
-    // Whether a label in front, or a part of the heads-up display, hides it.
+    // Whether a label in front, or a part of the heads-up display, hides it, or it lies wholly
+    // beyond the screen, where it is drawn by nothing.
     bool behindLabel = false;
     bool underHud = false;
+    bool offScreen = false;
     // The layer's offset when it was last checked against the heads-up display, and how far the
     // offset may move from there along either axis before it could meet a part or come clear of
     // the ones it meets; below 0 to be checked at the next frame.
@@ -173,8 +175,8 @@ private:
     void AnchorAt(const View& view, float depth);
     // Counts a label's depth into how far the eye may move.
     void Reach(float depth);
-    // Hides the labels that the heads-up display's parts meet where they are drawn now, and shows
-    // again those that it no longer meets.
+    // Hides the labels that the heads-up display's parts meet where they are drawn now, and those
+    // wholly beyond the screen, and shows again those that they no longer meet.
     void KeepClearOfHud();
     // Checks a label against the parts where it is drawn at `offset`, and notes how far that may
     // move before the answer could change.
@@ -205,11 +207,17 @@ private:
     Callback<void(List<Handle<Node>>&)> hud_;
     List<Handle<Node>> hudNodes_;
     List<Rect> hudParts_;
+    // The screen in the root canvas, wider by what a label may draw past its box.
+    Rect view_;
+    Rect checkedView_;
     // What the last check met: the labels are checked again only when the parts, the offset or
     // the labels' boxes change; stale while some label is still to be checked.
     List<Rect> checkedParts_;
     Vector2 checkedOffset_{0};
     bool hudStale_ = true;
+    // Where the offset lies within the slack of every label as last checked; empty for none.
+    Vector2 clearLow_{0};
+    Vector2 clearHigh_{0};
 };
 
 }  // namespace r47
