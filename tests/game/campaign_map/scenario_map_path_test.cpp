@@ -91,8 +91,40 @@ TEST_F(ScenarioMarches,
     // Well past the first march's arrival time, the new one still runs.
     Pilot::Wait(3);
     EXPECT_EQ(ctrl->GetPathForId(1, 3), second);
-    EXPECT_TRUE(second->tweener && second->tweener->IsPlaying());
+    EXPECT_TRUE(second->IsPlaying());
     EXPECT_TRUE(second->node()->ActiveSelf());
+}
+
+TEST_F(ScenarioMarches, AMarchRunsByTheGamesClockStandsStillWhilePausedAndArrivesAtItsEnd) {
+    const Handle<ScenarioMapPath> march = ctrl->CreatePath(1, 1, {Xuchang, Yingchuan, Luoyang}, 10);
+    const auto standsAt = [&](float time) {
+        Vector3 at;
+        const std::optional<float> angle = march->Where(time, at);
+        EXPECT_NEAR(glm::distance(march->node()->LocalPosition(), at), 0, 0.01F) << time;
+        ASSERT_TRUE(angle);
+        EXPECT_NEAR(std::abs(DeltaAngle(march->node()->LocalEulerAngles().z, *angle)), 0, 0.01F);
+    };
+    march->SetPercent(2);
+    standsAt(2);
+    // Within a frame of the clock: played between frames, it counts from the frame before.
+    Pilot::Wait(1);
+    EXPECT_NEAR(march->Elapsed(), 3, 0.1F);
+    standsAt(march->Elapsed());
+    march->Pause();
+    const float held = march->Elapsed();
+    const Vector3 there = march->node()->LocalPosition();
+    Pilot::Wait(1);
+    EXPECT_EQ(march->Elapsed(), held);
+    EXPECT_EQ(march->node()->LocalPosition(), there);
+    march->Play();
+    Pilot::Wait(4);
+    EXPECT_NEAR(march->Elapsed(), held + 4, 0.1F);
+    standsAt(march->Elapsed());
+    EXPECT_EQ(ctrl->GetPathForId(1, 1), march);
+    Pilot::Wait(3.2F);
+    EXPECT_EQ(ctrl->GetPathForId(1, 1), nullptr);
+    EXPECT_FALSE(march->IsPlaying());
+    EXPECT_NEAR(glm::distance(march->node()->LocalPosition(), march->listPath.Last()), 0, 0.01F);
 }
 
 TEST_F(ScenarioMarches, ArrowsRunOneSecondApartAheadOfTheMarchAndAShortMarchHasNone) {
@@ -104,7 +136,7 @@ TEST_F(ScenarioMarches, ArrowsRunOneSecondApartAheadOfTheMarchAndAShortMarchHasN
     EXPECT_EQ(ArrowsShown(), 3);
     ASSERT_EQ(march->Arrows().size(), 3);
     // Each stands where the march will be a second, two and three seconds on, facing the road.
-    const float now = march->tweener->Elapsed();
+    const float now = march->Elapsed();
     for (int i = 0; i < 3; ++i) {
         Vector3 at;
         const float angle = march->Where(float(i + 1) + now, at).value_or(0);
@@ -126,7 +158,7 @@ TEST_F(ScenarioMarches, ArrowsOverSeveralRoadsStandWhereTheMarchWillBeAndFaceIts
     const Handle<ScenarioMapPath> march = ctrl->CreatePath(1, 1, {Xuchang, Yingchuan, Luoyang}, 20);
     march->SetPercent(0);
     Pilot::Wait(2.3F);
-    const float now = march->tweener->Elapsed();
+    const float now = march->Elapsed();
     const std::span<const ScenarioArrowTrail::Arrow> arrows = march->Arrows();
     ASSERT_EQ(arrows.size(), 17);
     float facing = 0;
@@ -180,7 +212,7 @@ TEST_F(ScenarioMarches, EachMarchHasAHeadAheadOfItThatPointsItsWayAndLeavesWithI
     ASSERT_EQ(heads.size(), 2);
     for (const Handle<ScenarioMapPath>& each : {march, other}) {
         Vector3 at;
-        const float angle = each->Where(each->tweener->Elapsed(), at).value_or(0);
+        const float angle = each->Where(each->Elapsed(), at).value_or(0);
         EXPECT_NEAR(glm::distance(Vector2(each->node()->LocalPosition()), Vector2(at)), 0, 0.01F);
         const Vector2 ahead =
             Vector2(at) + Vector2(std::cos(glm::radians(angle)), std::sin(glm::radians(angle))) *

@@ -8,7 +8,6 @@
 #include "config/table_lookups.h"
 #include "config/tables/heroes.h"
 #include "config/tables/scenario.h"
-#include "engine/animation/tween.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
@@ -16,6 +15,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/scene/time.h"
 #include "game/common/vantor/activity_soldier_group.h"
 #include "game/common/vantor/vantor_paths_data.h"
 
@@ -33,11 +33,6 @@ namespace {
 constexpr Vector3 DrawnOrigin{-960, -540, 0};
 // The render layer of the soldiers.
 constexpr int SoldierLayer = 15;
-
-Handle<Tween> RunAlong(const Handle<Node>& node, const List<Vector3>& points, float time) {
-    return Tweens::Path(node, points, time, {.local = true, .faceForward = true})
-        ->SetEase(Ease::Linear);
-}
 
 std::string HeroName(const Ref<wire::PlotFightArmyInfo>& info) {
     const Ref<HeroDefine> hero =
@@ -150,13 +145,12 @@ void ScenarioMapPath::InitPath(int npc, std::int64_t Id, List<Vector3> path, flo
                                            glm::degrees(std::atan2(to.y - from.y, to.x - from.x))));
         }
     }
-    if (tweener) {
-        tweener->Kill();
-    }
     node()->SetLocalPosition(listPath.First());
-    tweener = RunAlong(node(), listPath, time);
-    tweener->Pause();
-    tweener->OnComplete(Action<>(this, [this] { Arrive(); }));
+    // It waits at the start until it is played; its container moves it from then on.
+    running_ = true;
+    playing_ = false;
+    heldAt_ = 0;
+    facing_.reset();
     if (soldierController) {
         soldier = soldierController->SoldierGroopPool().Get();
         soldier->SetAnimation(ActivitySoldierAnimation::Run);
@@ -173,9 +167,12 @@ void ScenarioMapPath::InitPath(int npc, std::int64_t Id, List<Vector3> path, flo
 
 void ScenarioMapPath::SetPercent(float time) {
     percentTime = time;
-    if (tweener) {
-        tweener->Seek(time);
-        tweener->Play();
+    if (running_) {
+        heldAt_ = Clamp(time, 0.0F, allTime);
+        playing_ = false;
+        Place(node(), heldAt_);
+        facing_.reset();
+        Play();
     }
     ShowArrowPath();
     PlayAudio();
@@ -256,10 +253,10 @@ void ScenarioMapPath::Place(const Handle<Node>& marcher, float time) const {
 void ScenarioMapPath::LayArrows(std::vector<ScenarioArrowTrail::Arrow>& into) {
     arrowsFrom_ = static_cast<int>(into.size());
     arrowsCount_ = 0;
-    if (arrowTimes.IsEmpty() || !tweener) {
+    if (arrowTimes.IsEmpty() || !running_) {
         return;
     }
-    const float now = tweener->Elapsed();
+    const float now = Elapsed();
     // An arrow leaves the map at the route's end: the last ones first.
     while (!arrowTimes.IsEmpty() && arrowTimes.Last() - percentTime + now >= allTime) {
         arrowTimes.RemoveAt(arrowTimes.Count() - 1);
@@ -294,11 +291,11 @@ void ScenarioMapPath::LayArrows(std::vector<ScenarioArrowTrail::Arrow>& into) {
 }
 
 void ScenarioMapPath::LayHead(std::vector<ScenarioArrowTrail::Arrow>& into) {
-    if (!tweener) {
+    if (!running_) {
         return;
     }
     Vector3 at;
-    headAngle_ = Where(tweener->Elapsed(), at).value_or(headAngle_);
+    headAngle_ = Where(Elapsed(), at).value_or(headAngle_);
     const float radians = glm::radians(headAngle_);
     into.push_back({.at = Vector2(at) + Vector2(std::cos(radians), std::sin(radians)) * HeadAhead,
                     .angle = headAngle_});
@@ -316,30 +313,52 @@ void ScenarioMapPath::SetSoldierColor() {
 }
 
 void ScenarioMapPath::StopPath() {
-    if (tweener) {
-        tweener->Kill(true);
-    } else {
-        Arrive();
+    if (running_) {
+        Place(node(), allTime);
     }
+    Arrive();
 }
 
 void ScenarioMapPath::Play() {
-    if (tweener) {
-        tweener->Play();
+    if (running_ && !playing_) {
+        // It runs from this frame on: played as the frame begins, it is a frame on at its end.
+        startedAt_ = Time::Now() - Time::DeltaTime() - heldAt_;
+        playing_ = true;
     }
 }
 
 void ScenarioMapPath::Pause() {
-    if (tweener) {
-        tweener->Pause();
+    if (IsPlaying()) {
+        heldAt_ = Elapsed();
+        playing_ = false;
     }
 }
 
-void ScenarioMapPath::Kill() {
-    if (tweener) {
-        tweener->Kill(false);
+float ScenarioMapPath::Elapsed() const {
+    if (!IsPlaying()) {
+        return heldAt_;
     }
-    tweener = nullptr;
+    return Clamp(static_cast<float>(Time::Now() - startedAt_), 0.0F, allTime);
+}
+
+bool ScenarioMapPath::Step() {
+    if (!IsPlaying()) {
+        return false;
+    }
+    const float now = Elapsed();
+    Vector3 at = node()->LocalPosition();
+    const std::optional<float> angle = Where(now, at);
+    node()->SetLocalPosition(at);
+    // It turns only where the route does.
+    if (angle && angle != facing_) {
+        facing_ = angle;
+        node()->SetLocalEulerAngles({0, 0, *angle});
+    }
+    return now >= allTime;
+}
+
+void ScenarioMapPath::Kill() {
+    running_ = playing_ = false;
     // A march that leaves without arriving takes its sound and arrows along, so that neither
     // outlives it on the map or after the map.
     StopArrows();
@@ -348,7 +367,7 @@ void ScenarioMapPath::Kill() {
 }
 
 void ScenarioMapPath::Arrive() {
-    tweener = nullptr;
+    running_ = playing_ = false;
     StopArrows();
     StopAudio();
     if (const Handle<ScenarioMapPathCtrl> ctrl = owner_) {
@@ -541,6 +560,26 @@ int ScenarioMapPathCtrl::Count() const {
         count += marches.Count();
     }
     return count;
+}
+
+void ScenarioMapPathCtrl::Update() {
+    // One pass over the marches' own state, rather than an animation each to step: a map full of
+    // marches would otherwise reach hundreds of them all over memory every frame.
+    arrived_.Clear();
+    for (const auto& [npc, marches] : pathDic) {
+        for (const auto& [id, march] : marches) {
+            if (march && march->Step()) {
+                arrived_.Add(march);
+            }
+        }
+    }
+    // They leave the list of marches once it has been walked.
+    for (const Handle<ScenarioMapPath>& march : arrived_.Span()) {
+        if (march && march->running_) {
+            march->Arrive();
+        }
+    }
+    arrived_.Clear();
 }
 
 void ScenarioMapPathCtrl::LateUpdate() {

@@ -22,7 +22,6 @@ class ActivitySoldierGroupCtonller;
 class AudioSource;
 class Label;
 class SceneObjectPool;
-class Tween;
 class VantorPathsData;
 class ScenarioArmyUI;
 
@@ -68,7 +67,6 @@ public:
     List<Vector3> listPath;
     float allTime = 0;
     float percentTime = 0;
-    Handle<Tween> tweener;
     Handle<ActivitySoldierGroop> soldier;
     Handle<ScenarioArmyUI> armyUI;
     Handle<AudioSource> audio;
@@ -90,6 +88,10 @@ public:
     void Pause();
     // Leaves without arriving: the soldiers, the label, the arrows and the sound go.
     void Kill();
+    // Seconds into the march, by the game's clock, which its container moves it by.
+    float Elapsed() const;
+    // Whether it is on its way and not paused.
+    bool IsPlaying() const { return running_ && playing_; }
 
     // Where the route puts a marcher `time` seconds into the march, and which way it faces.
     void Place(const Handle<Node>& marcher, float time) const;
@@ -106,6 +108,8 @@ private:
     friend class ScenarioMapPathCtrl;
 
     void Arrive();
+    // Puts the march where it stands now; true once it has reached the route's end.
+    bool Step();
     void StopArrows();
     // Lets the arrows past the route's end go, and adds the rest to `into` as they stand when the
     // march stands at its animation's time.
@@ -131,6 +135,15 @@ private:
     int arrowsCount_ = 0;
     // The way its head points, kept where the route has no way.
     float headAngle_ = 0;
+    // Between its start and its arrival or leaving.
+    bool running_ = false;
+    bool playing_ = false;
+    // The game's time at which it stood at its start, while it plays; where it stands while
+    // paused.
+    double startedAt_ = 0;
+    float heldAt_ = 0;
+    // The way it was last turned to as it moved.
+    std::optional<float> facing_;
 };
 
 class ScenarioMapPathCtrl : public Component {
@@ -174,11 +187,15 @@ public:
     std::span<const ScenarioArrowTrail::Arrow> Arrows() const { return arrows_; }
 
 protected:
+    // Moves every march that plays to where it stands now, in one pass, and lets those that have
+    // reached their route's end arrive.
+    void Update() override;
     // Lays out the arrows of every march, after the marches have moved, and hands them to the
     // trails, taking trails from "ArrowPool" and returning them as the arrows grow and shrink.
     void LateUpdate() override;
 
 private:
+    List<Handle<ScenarioMapPath>> arrived_;
     std::vector<ScenarioArrowTrail::Arrow> arrows_;
     List<Handle<ScenarioArrowTrail>> trails_;
 };
