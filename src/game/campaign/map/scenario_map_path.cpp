@@ -54,7 +54,14 @@ Handle<Node> MakeChild(const Handle<Node>& parent, std::string name, Vector3 at)
 
 std::vector<ScenarioArrowTrail::Arrow>& ScenarioArrowTrail::ChangeArrows() {
     SetMeshDirty();
+    shown_.reset();
     return arrows_;
+}
+
+void ScenarioArrowTrail::ShowArrows(std::span<const Arrow> arrows) {
+    SetMeshDirty();
+    arrows_.clear();
+    shown_ = arrows;
 }
 
 std::optional<Rect> ScenarioArrowTrail::ScreenAround(float margin) const {
@@ -101,7 +108,7 @@ void ScenarioArrowTrail::PopulateMesh(GraphicMesh& mesh) {
     std::optional<float> turned;
     float cos = 1;
     float sin = 0;
-    for (const Arrow& arrow : arrows_) {
+    for (const Arrow& arrow : Arrows()) {
         if (screen && !screen->Contains(arrow.at)) {
             continue;
         }
@@ -619,18 +626,27 @@ void ScenarioMapPathCtrl::LateUpdate() {
     while (trails_.Count() > needed) {
         const Handle<ScenarioArrowTrail> spare = trails_.RemoveLast();
         if (spare) {
-            spare->ChangeArrows().clear();
+            spare->ShowArrows({});
             RecyleArrow(spare->node());
         }
     }
+    // Each trail shows its part of the list where they were laid out.
+    const std::span<const ScenarioArrowTrail::Arrow> all = arrows_;
     for (int i = 0; i < trails_.Count(); ++i) {
-        const std::size_t from = std::min(arrows_.size(), static_cast<std::size_t>(i) * most);
-        const std::size_t to = std::min(arrows_.size(), from + most);
+        const std::size_t from = std::min(all.size(), static_cast<std::size_t>(i) * most);
         if (trails_[i]) {
-            trails_[i]->ChangeArrows().assign(arrows_.begin() + static_cast<std::ptrdiff_t>(from),
-                                              arrows_.begin() + static_cast<std::ptrdiff_t>(to));
+            trails_[i]->ShowArrows(all.subspan(from, std::min(most, all.size() - from)));
         }
     }
+}
+
+void ScenarioMapPathCtrl::OnDestroy() {
+    for (const Handle<ScenarioArrowTrail>& trail : trails_.Span()) {
+        if (trail) {
+            trail->ShowArrows({});
+        }
+    }
+    trails_.Clear();
 }
 
 // The labels.

@@ -44,9 +44,13 @@ public:
     // Degrees by which the sprite is turned to point along the x axis.
     float turn = 0;
 
-    std::span<const Arrow> Arrows() const { return arrows_; }
-    // The arrows to lay out anew in place, which keeps their storage from frame to frame.
+    std::span<const Arrow> Arrows() const { return shown_ ? *shown_ : std::span(arrows_); }
+    // The arrows to lay out anew in place, in the trail's own list, which keeps its storage from
+    // frame to frame.
     std::vector<Arrow>& ChangeArrows();
+    // Shows arrows that are kept elsewhere, rather than its own, without copying them: they must
+    // stay where they are until the trail is shown others or given none.
+    void ShowArrows(std::span<const Arrow> arrows);
 
 protected:
     void PopulateMesh(GraphicMesh& mesh) override;
@@ -57,6 +61,7 @@ private:
     std::optional<Rect> ScreenAround(float margin) const;
 
     std::vector<Arrow> arrows_;
+    std::optional<std::span<const Arrow>> shown_;
 };
 
 class ScenarioMapPath : public Component {
@@ -183,7 +188,8 @@ public:
 
     // How many marches run.
     int Count() const;
-    // The arrows of all marches, march after march, as they were laid out last.
+    // The arrows of all marches, march after march, as they were laid out last: the trails show
+    // them from here.
     std::span<const ScenarioArrowTrail::Arrow> Arrows() const { return arrows_; }
 
 protected:
@@ -193,6 +199,8 @@ protected:
     // Lays out the arrows of every march, after the marches have moved, and hands them to the
     // trails, taking trails from "ArrowPool" and returning them as the arrows grow and shrink.
     void LateUpdate() override;
+    // The trails let go of the arrows that it keeps for them.
+    void OnDestroy() override;
 
 private:
     List<Handle<ScenarioMapPath>> arrived_;
