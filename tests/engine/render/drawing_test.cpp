@@ -672,6 +672,48 @@ TEST_F(Drawing, PicturesDrawnLongestAgoGoFirstPastTheBudgetAndAreReadAgain) {
     EXPECT_THAT(held(), testing::ElementsAre(false, true, false, true));
 }
 
+TEST_F(Drawing, ASoftwareRasterizerGetsAFrameInPartsOfOneTargetAndAFewPicturesEach) {
+    GlDevice& device = GlDevice::Get();
+    const auto partsOf = [&](auto draw) {
+        const int before = device.PartsSent();
+        const Bitmap frame = draw();
+        return std::pair(device.PartsSent() - before, frame);
+    };
+    // Pictures of 16 MB each, two units wide.
+    const List<Color> colors = {Red, Green, Blue, White};
+    List<Handle<SpriteRenderer>> sprites;
+    for (int i = 0; i < colors.Count(); ++i) {
+        const auto added = Add<SpriteRenderer>({-3.75F + 2.5F * i, 0, 0});
+        added->sprite = New<Sprite>(New<Texture>(Bitmap(2048, 2048, Rgba::From(colors[i]))));
+        added->sprite->pixelsPerUnit = 1024;
+        sprites.Add(added);
+    }
+    sprites[2]->node()->SetActive(false);
+    sprites[3]->node()->SetActive(false);
+    // 32 MB of pictures and the screen's target go in one part.
+    auto [parts, frame] = partsOf([] { return Rendering::Capture(); });
+    EXPECT_EQ(parts, 0);
+    // 64 MB do not, and each picture shows where it stands.
+    sprites[2]->node()->SetActive(true);
+    sprites[3]->node()->SetActive(true);
+    std::tie(parts, frame) = partsOf([] { return Rendering::Capture(); });
+    EXPECT_EQ(parts, 1);
+    for (int i = 0; i < colors.Count(); ++i) {
+        EXPECT_THAT(frame.At(ToInt(12.5F + 25 * i), 50), Shows(colors[i])) << i;
+    }
+
+    // A camera that draws into a texture of its own ends the part before it, and the screen's
+    // camera after it ends its part.
+    for (const auto& each : sprites) {
+        each->node()->SetActive(false);
+    }
+    const auto studio = AddCamera();
+    studio->depth = -1;
+    studio->targetTexture = New<RenderTexture>(20, 20);
+    std::tie(parts, frame) = partsOf([] { return Rendering::Capture(); });
+    EXPECT_EQ(parts, 2);
+}
+
 TEST_F(Drawing, AFrameThatLooksAsTheLastShownIsNotDrawnAgain) {
     const auto square = AddSquare(Red);
     const auto edited = New<Texture>(2, 2);

@@ -50,6 +50,22 @@ constexpr GLuint OnceBit = 0x80;
 
 // Some 3 MB of the rasterizer's for each part of a frame, and two parts at a time.
 constexpr int SoftwareTrianglesInFlight = 16384;
+// Below the 64 MB of textures from which the software rasterizer begins a scene of its own.
+constexpr std::size_t PartBytes = 48 << 20;
+
+// What a scene of the software rasterizer counts of a texture that it draws with or into: a
+// camera's target with its four samples of colour and of depth.
+std::size_t ReferencedBytes(const Texture& texture) {
+    const std::size_t texel = texture.PixelFormat() == TextureFormat::Float   ? 16
+                              : texture.PixelFormat() == TextureFormat::Alpha ? 1
+                                                                              : 4;
+    std::size_t bytes = texel * texture.Width() * texture.Height();
+    if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
+        using Kind = RenderTexture::Kind;
+        bytes *= target->GetKind() == Kind::Scene ? 9 : target->GetKind() == Kind::Depth ? 2 : 1;
+    }
+    return bytes;
+}
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -143,6 +159,7 @@ GlDevice::GlDevice() {
 
 void GlDevice::Clear(const RenderTexture& target, std::optional<Color> color,
                      bool depthAndStencil) {
+    BeginDrawing(target, {});
     store_.BindForDrawing(target);
     glDisable(GL_SCISSOR_TEST);
     WriteColor(true);
@@ -161,6 +178,16 @@ void GlDevice::Draw(const DrawBatch& batch, const RenderTexture& target, const D
     const GlProgram& program = programs_.For(batch);
     if (!program.id) {
         return;
+    }
+    if (trianglesInFlight_ > 0) {
+        sampled_.clear();
+        const List<Shader::Property>& properties = item.material->shader()->properties;
+        for (int i = 0; i < properties.Count(); ++i) {
+            if (program.properties[i] >= 0 && properties[i].type == Shader::PropertyType::Texture) {
+                sampled_.push_back(&SampledTexture(item, i));
+            }
+        }
+        BeginDrawing(target, sampled_);
     }
     glUseProgram(program.id);
     SetView(program, view, target.Size());
@@ -207,12 +234,42 @@ void GlDevice::DrawInstances(int indexCount, std::span<const DrawInstance> insta
         draw(some);
         pendingTriangles_ += static_cast<int>(some.size()) * perInstance;
         if (pendingTriangles_ >= trianglesInFlight_) {
-            WaitForEarlierTriangles();
+            EndPart();
         }
     }
 }
 
-void GlDevice::WaitForEarlierTriangles() {
+void GlDevice::BeginDrawing(const RenderTexture& target, std::span<const Texture* const> sampled) {
+    if (trianglesInFlight_ <= 0) {
+        return;
+    }
+    if (partTarget_ && partTarget_ != &target) {
+        EndPart();
+    }
+    partTarget_ = &target;
+    const std::size_t counted = partTextures_.size();
+    std::size_t added = 0;
+    const auto count = [&](const Texture& texture) {
+        if (std::ranges::find(partTextures_, &texture) == partTextures_.end()) {
+            partTextures_.push_back(&texture);
+            added += ReferencedBytes(texture);
+        }
+    };
+    count(target);
+    for (const Texture* texture : sampled) {
+        count(*texture);
+    }
+    if (partBytes_ > 0 && partBytes_ + added > PartBytes) {
+        // The new part counts anew what this draws with.
+        partTextures_.resize(counted);
+        EndPart();
+        BeginDrawing(target, sampled);
+        return;
+    }
+    partBytes_ += added;
+}
+
+void GlDevice::EndPart() {
     // The fence sends the part just given, which is drawn while the next is gathered.
     if (drawn_) {
         glClientWaitSync(static_cast<GLsync>(drawn_), GL_SYNC_FLUSH_COMMANDS_BIT,
@@ -221,6 +278,9 @@ void GlDevice::WaitForEarlierTriangles() {
     }
     drawn_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     pendingTriangles_ = 0;
+    partTextures_.clear();
+    partBytes_ = 0;
+    ++partsSent_;
 }
 
 void GlDevice::Prepare(std::span<const DrawBatch> batches, std::size_t pictureBudget) {
@@ -347,6 +407,11 @@ Bitmap GlDevice::Read(const RenderTexture& target) {
 }
 
 void GlDevice::CopyToWindow(const RenderTexture& target) {
+    // Into the window, a target of its own.
+    if (trianglesInFlight_ > 0 && partTarget_) {
+        EndPart();
+    }
+    partTarget_ = nullptr;
     store_.BindForReading(target);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -359,6 +424,10 @@ void GlDevice::Flush() { glFlush(); }
 void GlDevice::Sweep() {
     store_.Sweep();
     programs_.Sweep();
+    // What the last frame drew with may be gone, and others made where it was.
+    partTarget_ = nullptr;
+    partTextures_.clear();
+    partBytes_ = 0;
 }
 
 }  // namespace r47

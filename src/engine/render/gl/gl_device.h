@@ -50,6 +50,9 @@ public:
     // The calls so far of a shader that blends whose fragments all came out opaque, drawn without
     // blending, which gives the same pixels.
     int UnblendedCalls() const { return unblendedCalls_; }
+    // The parts that a software rasterizer has been given so far, each of them waited for before
+    // the one after the next is sent; none for other drivers.
+    int PartsSent() const { return partsSent_; }
 
 private:
     // Gives the number of texture units that it has taken.
@@ -57,15 +60,31 @@ private:
     // Those of a skinned batch, whose bones are found by the number of the instance, are not
     // `divisible`.
     void DrawInstances(int indexCount, std::span<const DrawInstance> instances, bool divisible);
-    void WaitForEarlierTriangles();
+    // With a software rasterizer, ends the part before one that would draw into another target
+    // than it does, or would refer to more than PartBytes with these textures.
+    void BeginDrawing(const RenderTexture& target, std::span<const Texture* const> sampled);
+    // Sends the part drawn so far, once the one before it has been drawn.
+    void EndPart();
 
     // Mesa's software rasterizer keeps what it was given of a scene until it draws another, and
     // begins a new scene whenever the last is still being drawn, so that a frame of two million
-    // triangles left it holding some 200 MB. With it, the triangles sent go in parts of at most
-    // this many, and a part waits for the one before it to be drawn; 0 for other drivers.
+    // triangles left it holding some 200 MB. It also begins one, without waiting, for each target
+    // that it draws into and once a scene refers to 64 MB of textures; a scene holds what it
+    // refers to until the rasterizer takes it up again, which it does only once those before it
+    // are busy, so that the scenes of a busy frame held a closed window's pictures on for frames
+    // after they went. With it, the triangles sent go in parts of at most this many, of one
+    // target and of at most PartBytes of textures, and a part waits for the one before it to be
+    // drawn; 0 for other drivers.
     int trianglesInFlight_ = 0;
     int unblendedCalls_ = 0;
     int pendingTriangles_ = 0;
+    // What the part being drawn draws into and with, by identity, and their bytes.
+    const void* partTarget_ = nullptr;
+    std::vector<const void*> partTextures_;
+    // What the batch being drawn samples, filled anew for each.
+    std::vector<const Texture*> sampled_;
+    std::size_t partBytes_ = 0;
+    int partsSent_ = 0;
     // The fence after the last part.
     void* drawn_ = nullptr;
 
