@@ -102,6 +102,13 @@ void RunPaintings() {
     }
 }
 
+// In the frame after a scene was left, the pictures that only that scene drew go before this
+// frame sends its own, where they would otherwise stay beside them until its end.
+void PrepareToDraw(std::span<const DrawBatch> batches) {
+    const FrameState& state = AppState<FrameState>();
+    GlDevice::Get().Prepare(batches, state.pictureBudget, state.releaseUndrawn);
+}
+
 void RaiseHook(const Event<Target>& hook, const Target& target) {
     Guard("camera hook", [&] { hook.Invoke(target); });
 }
@@ -129,7 +136,7 @@ void DrawCamera(const Ref<Camera>& camera, const Target& target, RenderStats& st
 
     std::optional<Gathering> own;
     const Gathering& gathering = gathered ? *gathered : own.emplace(*camera);
-    device.Prepare(gathering.batches, AppState<FrameState>().pictureBudget);
+    PrepareToDraw(gathering.batches);
     const DrawView view{camera->ProjectionMatrix() * camera->ViewMatrix(),
                         camera->node()->Forward()};
     const auto draw = [&](bool transparent) {
@@ -291,7 +298,7 @@ void DrawSteps(const Frame& frame, std::span<const Step> steps, const Target& ta
                     drawn.push_back(*step.batch);
                 }
             }
-            device.Prepare(drawn, AppState<FrameState>().pictureBudget);
+            PrepareToDraw(drawn);
             const DrawView view{camera->ProjectionMatrix() * camera->ViewMatrix(),
                                 camera->node()->Forward()};
             for (const Step& step : run) {

@@ -29,8 +29,9 @@ RenderStats Present();
 Bitmap Capture();
 // Does all of a frame's gathering, sorting and batching, but draws nothing and needs no context.
 RenderStats Measure();
-// Once the next frame is drawn, the graphics card's copies of the pictures that it has not drawn
-// are let go, where their files can give them again: for a scene that leaves another's behind.
+// The graphics card's copies of the pictures that the next frame does not draw are let go, where
+// their files can give them again: for a scene that leaves another's behind. Those that the frame
+// has not drawn yet go before it sends pictures of its own, and the rest once it is drawn.
 void ReleaseUndrawnAfterNextFrame();
 // The bytes that the graphics card's copies of pictures read from files may take at the end of a
 // frame: past them, those drawn longest ago are let go, and read again when next drawn.

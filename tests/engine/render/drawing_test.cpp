@@ -672,6 +672,61 @@ TEST_F(Drawing, PicturesDrawnLongestAgoGoFirstPastTheBudgetAndAreReadAgain) {
     EXPECT_THAT(held(), testing::ElementsAre(false, true, false, true));
 }
 
+TEST_F(Drawing, AfterASceneIsLeftItsPicturesGoBeforeTheNextFrameSendsItsOwn) {
+    const auto picture = [&](const std::string& name, Color color) {
+        const std::filesystem::path file = TestFolder() / (name + ".bundle");
+        Files::Write(
+            file, BundleFile::Pack({{name + ".png", Bitmap(2, 2, Rgba::From(color)).EncodePng()}}));
+        return New<Bundle>(file)->Load<Texture>(name);
+    };
+    const Ref<Texture> left = picture("left", Red);
+    const Ref<Texture> entered = picture("entered", Blue);
+    const Ref<Texture> shared = picture("shared", Green);
+    const auto sprite = [&](const Ref<Texture>& texture, Vector3 place) {
+        const auto added = Add<SpriteRenderer>(place, 200);
+        added->sprite = New<Sprite>(texture);
+        return added;
+    };
+    const auto leftSprite = sprite(left, {-2.5F, 0, 0});
+    const auto enteredSprite = sprite(entered, {2.5F, 0, 0});
+    enteredSprite->node()->SetActive(false);
+    // A camera drawn after the scene's, as a window's is, which both scenes show.
+    constexpr int Over = 9;
+    const auto over = AddCamera();
+    over->depth = 1;
+    over->cullingMask = 1 << Over;
+    over->clear = CameraClear::Depth;
+    camera->cullingMask = ~over->cullingMask;
+    sprite(shared, {0, 2.5F, 0})->node()->SetLayer(Over);
+    GlStore& store = GlDevice::Get().Store();
+    std::optional<bool> leftHeld;
+    over->beforeRender.Add(
+        Unowned([&](const Ref<RenderTexture>&) { leftHeld = store.IsCurrent(*left); }));
+    Rendering::Capture();
+    EXPECT_EQ(leftHeld, true);
+
+    // An ordinary frame keeps what it has not drawn until it ends.
+    leftSprite->node()->SetActive(false);
+    Rendering::Capture();
+    EXPECT_EQ(leftHeld, true);
+
+    // The frame after the scene is left: the picture that only the scene left drew is gone by
+    // the time the window's camera draws, the new scene's has come, and the window's picture,
+    // let go with it, is read again and looks as before.
+    leftSprite->node()->SetActive(true);
+    Rendering::Capture();
+    leftSprite->node()->SetActive(false);
+    enteredSprite->node()->SetActive(true);
+    Rendering::ReleaseUndrawnAfterNextFrame();
+    const Bitmap frame = Rendering::Capture();
+    EXPECT_EQ(leftHeld, false);
+    EXPECT_TRUE(store.IsCurrent(*entered));
+    EXPECT_TRUE(store.IsCurrent(*shared));
+    EXPECT_THAT(frame.At(75, 50), Shows(Blue));
+    EXPECT_THAT(frame.At(50, 75), Shows(Green));
+    EXPECT_THAT(frame.At(25, 50), Shows(Black));
+}
+
 TEST_F(Drawing, ASoftwareRasterizerGetsAFrameInPartsOfOneTargetAndAFewPicturesEach) {
     GlDevice& device = GlDevice::Get();
     const auto partsOf = [&](auto draw) {

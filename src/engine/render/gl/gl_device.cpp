@@ -283,7 +283,8 @@ void GlDevice::EndPart() {
     ++partsSent_;
 }
 
-void GlDevice::Prepare(std::span<const DrawBatch> batches, std::size_t pictureBudget) {
+void GlDevice::Prepare(std::span<const DrawBatch> batches, std::size_t pictureBudget,
+                       bool sceneLeft) {
     std::vector<const Texture*> fresh;
     std::size_t incoming = 0;
     for (const DrawBatch& batch : batches) {
@@ -302,6 +303,9 @@ void GlDevice::Prepare(std::span<const DrawBatch> batches, std::size_t pictureBu
                 }
             }
         }
+    }
+    if (sceneLeft) {
+        store_.ReleaseUndrawn();
     }
     // The pictures that the card holds for no frame of late go before these come, where the
     // budget has no room for both.

@@ -23,8 +23,10 @@ public:
                bool depthAndStencil = true);
     void Draw(const DrawBatch& batch, const RenderTexture& target, const DrawView& view);
     // Decodes together the pictures that these batches are the first to send to the card, once
-    // room is made for them within `pictureBudget` (GlStore::MakeRoom).
-    void Prepare(std::span<const DrawBatch> batches, std::size_t pictureBudget);
+    // room is made for them within `pictureBudget` (GlStore::MakeRoom). In the frame after a scene
+    // was left, what that scene drew goes first: the copies that this frame has not drawn yet.
+    void Prepare(std::span<const DrawBatch> batches, std::size_t pictureBudget,
+                 bool sceneLeft = false);
     // Folds into `hash` everything that decides what these batches draw: their programs, geometry,
     // values, textures and their versions, and the time for a shader that reads it. Nothing where
     // they sample a render texture, whose pixels have no version to tell a change by.
