@@ -672,6 +672,51 @@ TEST_F(Drawing, PicturesDrawnLongestAgoGoFirstPastTheBudgetAndAreReadAgain) {
     EXPECT_THAT(held(), testing::ElementsAre(false, true, false, true));
 }
 
+// A picture's file that says, each time it is read, how many of the pictures are on the card.
+class CountingFile final : public FileReader {
+public:
+    CountingFile(std::string bytes, std::function<void()> read)
+        : bytes_(std::move(bytes)), read_(std::move(read)) {}
+
+    std::string Read() const override {
+        read_();
+        return bytes_;
+    }
+
+private:
+    std::string bytes_;
+    std::function<void()> read_;
+};
+
+TEST_F(Drawing, AFramesNewPicturesAreDecodedAndSentToTheCardSixteenMegabytesAtATime) {
+    GlStore& store = GlDevice::Get().Store();
+    const List<Color> colors = {Red, Green, Blue, White, Yellow};
+    List<Ref<Texture>> pictures;
+    List<int> sentBeforeRead;
+    for (int i = 0; i < colors.Count(); ++i) {
+        // 4 MB of pixels each.
+        const std::string file = Bitmap(1024, 1024, Rgba::From(colors[i])).EncodePng();
+        const auto read = [&, i] {
+            int sent = 0;
+            for (int other = 0; other < pictures.Count(); ++other) {
+                sent += other != i && store.IsCurrent(*pictures[other]) ? 1 : 0;
+            }
+            sentBeforeRead.Add(sent);
+        };
+        pictures.Add(Texture::Decode(file, New<CountingFile>(file, read)));
+        const auto sprite = Add<SpriteRenderer>({-4 + 2.0F * i, 0, 0});
+        sprite->sprite = New<Sprite>(pictures.Last());
+        sprite->sprite->pixelsPerUnit = 1024;
+    }
+    const Bitmap frame = Rendering::Capture();
+    // The first four are on the card, and their decoded pixels gone, before the fifth is read.
+    EXPECT_THAT(sentBeforeRead, testing::ElementsAre(0, 0, 0, 0, 4));
+    for (int i = 0; i < colors.Count(); ++i) {
+        EXPECT_FALSE(pictures[i]->HoldsPixels()) << i;
+        EXPECT_THAT(frame.At(10 + 20 * i, 50), Shows(colors[i])) << i;
+    }
+}
+
 TEST_F(Drawing, AfterASceneIsLeftItsPicturesGoBeforeTheNextFrameSendsItsOwn) {
     const auto picture = [&](const std::string& name, Color color) {
         const std::filesystem::path file = TestFolder() / (name + ".bundle");

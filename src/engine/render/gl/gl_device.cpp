@@ -50,6 +50,8 @@ constexpr GLuint OnceBit = 0x80;
 
 // Some 3 MB of the rasterizer's for each part of a frame, and two parts at a time.
 constexpr int SoftwareTrianglesInFlight = 16384;
+// The pixels of the pictures that a frame is the first to draw that are decoded at once.
+constexpr std::size_t DecodedBytes = 16 << 20;
 // Below the 64 MB of textures from which the software rasterizer begins a scene of its own.
 constexpr std::size_t PartBytes = 48 << 20;
 
@@ -312,7 +314,34 @@ void GlDevice::Prepare(std::span<const DrawBatch> batches, std::size_t pictureBu
     if (incoming > 0) {
         store_.MakeRoom(incoming, pictureBudget);
     }
-    Texture::DecodeAll(fresh);
+    // Sent in groups, each as soon as it is decoded, so that the decoded pixels of no more than
+    // one group are in main memory beside the card's copies at a time.
+    std::vector<const Texture*> group;
+    std::size_t groupBytes = 0;
+    const auto send = [&] {
+        Texture::DecodeAll(group);
+        glActiveTexture(GL_TEXTURE0);
+        for (const Texture* texture : group) {
+            store_.BindTexture(*texture);
+        }
+        group.clear();
+        groupBytes = 0;
+    };
+    for (const Texture* texture : fresh) {
+        // What holds its pixels, or is drawn into, is sent as it is drawn.
+        if (texture->HoldsPixels() || dynamic_cast<const RenderTexture*>(texture)) {
+            continue;
+        }
+        const std::size_t bytes = std::size_t(texture->Width()) * texture->Height() * 4;
+        if (!group.empty() && groupBytes + bytes > DecodedBytes) {
+            send();
+        }
+        group.push_back(texture);
+        groupBytes += bytes;
+    }
+    if (!group.empty()) {
+        send();
+    }
 }
 
 namespace {

@@ -22,9 +22,11 @@ public:
     void Clear(const RenderTexture& target, std::optional<Color> color,
                bool depthAndStencil = true);
     void Draw(const DrawBatch& batch, const RenderTexture& target, const DrawView& view);
-    // Decodes together the pictures that these batches are the first to send to the card, once
-    // room is made for them within `pictureBudget` (GlStore::MakeRoom). In the frame after a scene
-    // was left, what that scene drew goes first: the copies that this frame has not drawn yet.
+    // Sends to the card the pictures of files that these batches are the first to draw, once room
+    // is made for them within `pictureBudget` (GlStore::MakeRoom): decoded together in groups of
+    // at most 16 MB of pixels (a larger picture alone), each sent before the next is decoded. In
+    // the frame after a scene was left, what that scene drew goes first: the copies that this
+    // frame has not drawn yet.
     void Prepare(std::span<const DrawBatch> batches, std::size_t pictureBudget,
                  bool sceneLeft = false);
     // Folds into `hash` everything that decides what these batches draw: their programs, geometry,
