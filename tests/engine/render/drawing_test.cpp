@@ -655,7 +655,7 @@ TEST_F(Drawing, PicturesDrawnLongestAgoGoFirstPastTheBudgetAndAreReadAgain) {
 
     // Room for the pictures that a frame is about to send is made before they come: the copies
     // that no frame of late drew go first, those drawn longest ago first, and only as many as
-    // the budget needs; what this frame or the one before it drew stays.
+    // the budget needs; then those that only the frame before drew; what this frame drew stays.
     Rendering::SetPictureBudget(1 << 20);
     EXPECT_THAT(show(0), Shows(Red));
     EXPECT_THAT(show(1), Shows(Green));
@@ -667,9 +667,13 @@ TEST_F(Drawing, PicturesDrawnLongestAgoGoFirstPastTheBudgetAndAreReadAgain) {
     // The blue one, drawn longest ago, is enough.
     store.MakeRoom(4096, 12352);
     EXPECT_THAT(held(), testing::ElementsAre(true, true, false, true));
-    // The green one, drawn by the frame before, and the small one, by this, stay past the budget.
-    store.MakeRoom(8192, 8256);
+    // The red one, drawn before the frame before, goes before the green one, drawn by it.
+    store.MakeRoom(4096, 8256);
     EXPECT_THAT(held(), testing::ElementsAre(false, true, false, true));
+    // Where that is not enough the green one goes too; the small one, drawn by this frame, stays
+    // past the budget.
+    store.MakeRoom(8192, 8256);
+    EXPECT_THAT(held(), testing::ElementsAre(false, false, false, true));
 }
 
 // A picture's file that says, each time it is read, how many of the pictures are on the card.

@@ -407,7 +407,7 @@ void GlStore::ReleaseUndrawn() {
 void GlStore::KeepWithinBudget(std::size_t budget) { FreeOldest(budget, frame_); }
 
 void GlStore::MakeRoom(std::size_t incoming, std::size_t budget) {
-    FreeOldest(budget - std::min(incoming, budget), frame_ - 1);
+    FreeOldest(budget - std::min(incoming, budget), frame_);
 }
 
 void GlStore::MarkDrawn(const Texture& texture) {

@@ -49,7 +49,8 @@ public:
     void KeepWithinBudget(std::size_t budget);
     // Before pictures of `incoming` bytes are sent: frees such copies as KeepWithinBudget does,
     // until the rest and those fit in `budget`, so that the card never holds the old ones and the
-    // new ones at once. What this frame or the one before it drew stays.
+    // new ones at once. What this frame has drawn so far stays; the copies that no frame of late
+    // drew go first, then those that only the frame before drew, a window's closed since.
     void MakeRoom(std::size_t incoming, std::size_t budget);
     // Counts it as drawn by this frame, so that no room is made by freeing it.
     void MarkDrawn(const Texture& texture);
