@@ -692,7 +692,7 @@ private:
     std::function<void()> read_;
 };
 
-TEST_F(Drawing, AFramesNewPicturesAreDecodedAndSentToTheCardSixteenMegabytesAtATime) {
+TEST_F(Drawing, AFramesNewPicturesAreDecodedAndSentToTheCardEightMegabytesAtATime) {
     GlStore& store = GlDevice::Get().Store();
     const List<Color> colors = {Red, Green, Blue, White, Yellow};
     List<Ref<Texture>> pictures;
@@ -713,8 +713,9 @@ TEST_F(Drawing, AFramesNewPicturesAreDecodedAndSentToTheCardSixteenMegabytesAtAT
         sprite->sprite->pixelsPerUnit = 1024;
     }
     const Bitmap frame = Rendering::Capture();
-    // The first four are on the card, and their decoded pixels gone, before the fifth is read.
-    EXPECT_THAT(sentBeforeRead, testing::ElementsAre(0, 0, 0, 0, 4));
+    // Two at a time: the first two are on the card, and their decoded pixels gone, before the
+    // next two are read, and those before the last.
+    EXPECT_THAT(sentBeforeRead, testing::ElementsAre(0, 0, 2, 2, 4));
     for (int i = 0; i < colors.Count(); ++i) {
         EXPECT_FALSE(pictures[i]->HoldsPixels()) << i;
         EXPECT_THAT(frame.At(10 + 20 * i, 50), Shows(colors[i])) << i;
@@ -794,7 +795,7 @@ TEST_F(Drawing, ASoftwareRasterizerGetsAFrameInPartsOfOneTargetAndAFewPicturesEa
     }
     sprites[2]->node()->SetActive(false);
     sprites[3]->node()->SetActive(false);
-    // 32 MB of pictures and the screen's target go in one part.
+    // 32 MB of pictures go in one part, with the screen's target beside them.
     auto [parts, frame] = partsOf([] { return Rendering::Capture(); });
     EXPECT_EQ(parts, 0);
     // 64 MB do not, and each picture shows where it stands.

@@ -51,22 +51,18 @@ constexpr GLuint OnceBit = 0x80;
 // Some 3 MB of the rasterizer's for each part of a frame, and two parts at a time.
 constexpr int SoftwareTrianglesInFlight = 16384;
 // The pixels of the pictures that a frame is the first to draw that are decoded at once.
-constexpr std::size_t DecodedBytes = 16 << 20;
-// Below the 64 MB of textures from which the software rasterizer begins a scene of its own.
+constexpr std::size_t DecodedBytes = 8 << 20;
+// Of the textures that a part samples, below the 64 MB from which the software rasterizer begins a
+// scene of its own. The target is not counted: parts of fewer pictures beside a camera's target of
+// four samples cost a frame of the city half as much again of its drawing.
 constexpr std::size_t PartBytes = 48 << 20;
 
-// What a scene of the software rasterizer counts of a texture that it draws with or into: a
-// camera's target with its four samples of colour and of depth.
+// What a texture that a part samples takes.
 std::size_t ReferencedBytes(const Texture& texture) {
     const std::size_t texel = texture.PixelFormat() == TextureFormat::Float   ? 16
                               : texture.PixelFormat() == TextureFormat::Alpha ? 1
                                                                               : 4;
-    std::size_t bytes = texel * texture.Width() * texture.Height();
-    if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
-        using Kind = RenderTexture::Kind;
-        bytes *= target->GetKind() == Kind::Scene ? 9 : target->GetKind() == Kind::Depth ? 2 : 1;
-    }
-    return bytes;
+    return texel * texture.Width() * texture.Height();
 }
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
@@ -257,7 +253,6 @@ void GlDevice::BeginDrawing(const RenderTexture& target, std::span<const Texture
             added += ReferencedBytes(texture);
         }
     };
-    count(target);
     for (const Texture* texture : sampled) {
         count(*texture);
     }

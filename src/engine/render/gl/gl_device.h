@@ -24,7 +24,7 @@ public:
     void Draw(const DrawBatch& batch, const RenderTexture& target, const DrawView& view);
     // Sends to the card the pictures of files that these batches are the first to draw, once room
     // is made for them within `pictureBudget` (GlStore::MakeRoom): decoded together in groups of
-    // at most 16 MB of pixels (a larger picture alone), each sent before the next is decoded. In
+    // at most 8 MB of pixels (a larger picture alone), each sent before the next is decoded. In
     // the frame after a scene was left, what that scene drew goes first: the copies that this
     // frame has not drawn yet.
     void Prepare(std::span<const DrawBatch> batches, std::size_t pictureBudget,
@@ -65,7 +65,7 @@ private:
     // `divisible`.
     void DrawInstances(int indexCount, std::span<const DrawInstance> instances, bool divisible);
     // With a software rasterizer, ends the part before one that would draw into another target
-    // than it does, or would refer to more than PartBytes with these textures.
+    // than it does, or would sample more than PartBytes of textures with these.
     void BeginDrawing(const RenderTexture& target, std::span<const Texture* const> sampled);
     // Sends the part drawn so far, once the one before it has been drawn.
     void EndPart();
@@ -77,8 +77,8 @@ private:
     // refers to until the rasterizer takes it up again, which it does only once those before it
     // are busy, so that the scenes of a busy frame held a closed window's pictures on for frames
     // after they went. With it, the triangles sent go in parts of at most this many, of one
-    // target and of at most PartBytes of textures, and a part waits for the one before it to be
-    // drawn; 0 for other drivers.
+    // target and of at most PartBytes of sampled textures, and a part waits for the one before it
+    // to be drawn; 0 for other drivers.
     int trianglesInFlight_ = 0;
     int unblendedCalls_ = 0;
     int pendingTriangles_ = 0;
