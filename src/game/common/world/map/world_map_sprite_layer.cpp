@@ -22,6 +22,11 @@ namespace {
 constexpr float LineHeight = 0.14F;
 // How many runs a standing quad may be moved back over.
 constexpr std::size_t LookBack = 24;
+// How many pixels each standing quad's box reaches past it for the grouping: the runs hold until
+// the camera's move may have drifted two corners apart by twice that. A pan of a tenth of a cell a
+// frame groups them again once in ten frames, where a margin of one pixel did so once in four;
+// quads that near one another without overlapping are grouped as if they did.
+constexpr float GroupingMargin = 4;
 
 }  // namespace
 
@@ -913,11 +918,11 @@ void WorldMapSpriteLayer::Submit(RenderQueue& queue) {
     }
     DrawItem item = NewItem();
     const Camera& camera = queue.camera();
-    // A pixel's width and height in clip space.
+    // The margin in clip space, where a pixel's width and height are 2 over their counts.
     const Seen now{.projection = camera.ProjectionMatrix(),
                    .view = camera.ViewMatrix(),
                    .transform = item.transform,
-                   .margin = 2.0F / glm::max(camera.PixelSize(), Vector2(1))};
+                   .margin = 2 * GroupingMargin / glm::max(camera.PixelSize(), Vector2(1))};
     Refresh(*map, now);
     vertices_.resize(static_cast<std::size_t>(keptQuads_) * 4);
     quadTextures_.resize(static_cast<std::size_t>(keptQuads_));
