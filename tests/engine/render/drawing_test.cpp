@@ -19,6 +19,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/time.h"
 #include "tests/engine/render/stage.h"
+#include "tests/support/engine/pictures.h"
 
 namespace r47 {
 namespace {
@@ -549,11 +550,8 @@ TEST(Premultiplying, GivesEachChannelTimesAlphaRoundedToTheNearest) {
 }
 
 TEST_F(Drawing, AFrameLetsGoThePicturesThatItDidNotDrawAndTheyAreReadAgain) {
-    const auto picture = [&](const std::string& name, Color color) {
-        const std::filesystem::path file = TestFolder() / (name + ".bundle");
-        Files::Write(
-            file, BundleFile::Pack({{name + ".png", Bitmap(2, 2, Rgba::From(color)).EncodePng()}}));
-        return New<Bundle>(file)->Load<Texture>(name);
+    const auto picture = [](const std::string& name, Color color) {
+        return PictureOfItsOwnFile(name, color, 2);
     };
     const Ref<Texture> left = picture("left", Red);
     const Ref<Texture> right = picture("right", Blue);
@@ -607,13 +605,7 @@ TEST_F(Drawing, TheFrameAfterASceneIsLeftLetsGoTheProgramsThatItDidNotDrawWith) 
 }
 
 TEST_F(Drawing, PicturesDrawnLongestAgoGoFirstPastTheBudgetAndAreReadAgain) {
-    const auto picture = [&](const std::string& name, Color color, int side) {
-        const std::filesystem::path file = TestFolder() / (name + ".bundle");
-        Files::Write(
-            file,
-            BundleFile::Pack({{name + ".png", Bitmap(side, side, Rgba::From(color)).EncodePng()}}));
-        return New<Bundle>(file)->Load<Texture>(name);
-    };
+    const auto& picture = PictureOfItsOwnFile;
     // 4,096 bytes each, and the small one 64.
     const List<Ref<Texture>> pictures = {picture("first", Red, 32), picture("second", Green, 32),
                                          picture("third", Blue, 32), picture("small", White, 4)};
@@ -723,11 +715,8 @@ TEST_F(Drawing, AFramesNewPicturesAreDecodedAndSentToTheCardEightMegabytesAtATim
 }
 
 TEST_F(Drawing, AfterASceneIsLeftItsPicturesGoBeforeTheNextFrameSendsItsOwn) {
-    const auto picture = [&](const std::string& name, Color color) {
-        const std::filesystem::path file = TestFolder() / (name + ".bundle");
-        Files::Write(
-            file, BundleFile::Pack({{name + ".png", Bitmap(2, 2, Rgba::From(color)).EncodePng()}}));
-        return New<Bundle>(file)->Load<Texture>(name);
+    const auto picture = [](const std::string& name, Color color) {
+        return PictureOfItsOwnFile(name, color, 2);
     };
     const Ref<Texture> left = picture("left", Red);
     const Ref<Texture> entered = picture("entered", Blue);

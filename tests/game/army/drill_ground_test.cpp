@@ -2,12 +2,8 @@
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
 #include "devtools/drive/pilot.h"
-#include "engine/assets/bundle.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/canvas/label.h"
-#include "engine/host/files.h"
 #include "engine/render/gl/gl_device.h"
-#include "engine/render/rendering.h"
 #include "engine/scene/application.h"
 #include "engine/widgets/toggle.h"
 #include "game/army/drill_ground/drill_ground_items.h"
@@ -31,6 +27,7 @@
 #include "net/wire/common.h"
 #include "net/wire/heroes.h"
 #include "sandbox/session.h"
+#include "tests/support/engine/pictures.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/widgets/character_container.h"
@@ -342,21 +339,15 @@ TEST_F(DrillGroundWindows, AConfirmChecksTheTeamAndACloseDropsTheEdits) {
 // The ground's scene takes its pictures along when the window closes: the frame after it lets go
 // of the card's copies of those that it does not draw and that their files give again.
 TEST_F(DrillGroundWindows, TheFrameAfterTheWindowClosesLetsGoOfThePicturesThatItDoesNotDraw) {
-    const std::filesystem::path file = TestFolder() / "ground.bundle";
-    Files::Write(file, BundleFile::Pack(
-                           {{"ground.png", Bitmap(32, 32, Rgba::From(Colors::Red)).EncodePng()}}));
-    const Ref<Texture> ground = New<Bundle>(file)->Load<Texture>("ground");
-    ASSERT_TRUE(ground && ground->CanReadAgain());
+    const Ref<Texture> ground = PictureOfItsOwnFile("ground");
+    ASSERT_TRUE(ground);
     const Handle<DrillGroundWindow> window = Open();
     Pilot::Await(window->InitDefaultIdle());
-    GlStore& store = GlDevice::Get().Store();
-    store.BindTexture(*ground);
-    Rendering::Capture();
-    EXPECT_TRUE(store.IsCurrent(*ground));
+    DrawAFrameWith(*ground);
+    EXPECT_TRUE(GlDevice::Get().Store().IsCurrent(*ground));
     window->OnClick_CloseWindow();
     Pilot::Step();
-    Rendering::Capture();
-    EXPECT_FALSE(store.IsCurrent(*ground));
+    EXPECT_FALSE(HeldAfterAFrame(*ground));
 }
 
 TEST_F(DrillGroundWindows, DeployPlacesIdleHeroesApartAndGivesThemTheStrongestSoldiers) {

@@ -3,12 +3,8 @@
 // army are chosen, what a start sends and refuses, and the rankings' chooser, times and requests.
 #include "app/scene_director.h"
 #include "config/tabtoy_loader.h"
-#include "engine/assets/bundle.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "engine/host/files.h"
-#include "engine/render/gl/gl_device.h"
 #include "engine/render/rendering.h"
 #include "engine/widgets/button.h"
 #include "game/campaign/scenario_battle_manager.h"
@@ -24,6 +20,7 @@
 #include "game/common/player/player_manager.h"
 #include "net/wire/common.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/game/scene_pictures.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/center_on_child.h"
 
@@ -323,47 +320,14 @@ TEST_F(ScenarioWindows, TheEndShowsItsTimeInSecondsAndPopsInTheStarsWonOneAfterA
 // The map's pictures go with the scene, as a left scene's do: the frame after the scene that comes
 // next lets go of the copies of the pictures that it does not draw and that their files give again.
 TEST_F(ScenarioWindows, TheFrameAfterTheScenariosSceneLetsGoOfThePicturesThatItDoesNotDraw) {
-    const std::filesystem::path file = TestFolder() / "map.bundle";
-    Files::Write(file, BundleFile::Pack(
-                           {{"road.png", Bitmap(32, 32, Rgba::From(Colors::Red)).EncodePng()}}));
-    const Ref<Texture> road = New<Bundle>(file)->Load<Texture>("road");
-    ASSERT_TRUE(road && road->CanReadAgain());
-    SceneDirector::Instance().PlaySceneSteps();
-    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::PlotFightScene));
-    // Past its first frame, which lets go of what the scene before it drew.
-    Rendering::Capture();
-    GlStore& store = GlDevice::Get().Store();
-    store.BindTexture(*road);
-    Rendering::Capture();
-    ASSERT_TRUE(store.IsCurrent(*road));
-    // A frame while the scene stands keeps it, within the budget.
-    Rendering::Capture();
-    EXPECT_TRUE(store.IsCurrent(*road));
-    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::SampleScene));
-    Pilot::Step();
-    Rendering::Capture();
-    EXPECT_FALSE(store.IsCurrent(*road));
+    EXPECT_TRUE(ThePictureGoesOnceTheNextSceneIsDrawn(AC_Scenes::Items::PlotFightScene,
+                                                      AC_Scenes::Items::SampleScene));
 }
 
 // And the pictures of the scene left for it, such as the city's, go once its first frame is drawn.
 TEST_F(ScenarioWindows, TheScenariosFirstFrameLetsGoOfThePicturesOfTheSceneLeftForIt) {
-    const std::filesystem::path file = TestFolder() / "city.bundle";
-    Files::Write(file, BundleFile::Pack(
-                           {{"hall.png", Bitmap(32, 32, Rgba::From(Colors::Red)).EncodePng()}}));
-    const Ref<Texture> hall = New<Bundle>(file)->Load<Texture>("hall");
-    ASSERT_TRUE(hall && hall->CanReadAgain());
-    SceneDirector::Instance().PlaySceneSteps();
-    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::SampleScene));
-    GlStore& store = GlDevice::Get().Store();
-    store.BindTexture(*hall);
-    Rendering::Capture();
-    // A frame of the scene before that does not draw it keeps it, within the budget.
-    Rendering::Capture();
-    ASSERT_TRUE(store.IsCurrent(*hall));
-    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::PlotFightScene));
-    Pilot::Step();
-    Rendering::Capture();
-    EXPECT_FALSE(store.IsCurrent(*hall));
+    EXPECT_TRUE(ThePictureGoesOnceTheNextSceneIsDrawn(AC_Scenes::Items::SampleScene,
+                                                      AC_Scenes::Items::PlotFightScene));
 }
 
 TEST_F(ScenarioWindows, AnEndThatCameWhileTheScenariosSceneWasAwayShowsOnceItIsBack) {

@@ -3,11 +3,6 @@
 #include "app/scene_director.h"
 #include "config/tabtoy_loader.h"
 #include "devtools/drive/pilot.h"
-#include "engine/assets/bundle.h"
-#include "engine/assets/bundle_file.h"
-#include "engine/host/files.h"
-#include "engine/render/gl/gl_device.h"
-#include "engine/render/rendering.h"
 #include "engine/widgets/button.h"
 #include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
@@ -17,6 +12,7 @@
 #include "net/wire/items.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/game/scene_pictures.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/time_texts.h"
 
@@ -67,24 +63,8 @@ TEST_F(Harem, AFullListKeepsTheLaterOfARepeatedBeautyAndStillTellsTheWindows) {
 // that comes next lets go of the copies of the pictures that it does not draw and that their files
 // give again.
 TEST_F(Harem, TheFrameAfterTheHaremsSceneLetsGoOfThePicturesThatItDoesNotDraw) {
-    const std::filesystem::path file = TestFolder() / "house.bundle";
-    Files::Write(file, BundleFile::Pack(
-                           {{"stage.png", Bitmap(32, 32, Rgba::From(Colors::Red)).EncodePng()}}));
-    const Ref<Texture> stage = New<Bundle>(file)->Load<Texture>("stage");
-    ASSERT_TRUE(stage && stage->CanReadAgain());
-    SceneDirector::Instance().PlaySceneSteps();
-    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::Harem_6));
-    GlStore& store = GlDevice::Get().Store();
-    store.BindTexture(*stage);
-    Rendering::Capture();
-    ASSERT_TRUE(store.IsCurrent(*stage));
-    // A frame while the scene stands keeps it, within the budget.
-    Rendering::Capture();
-    EXPECT_TRUE(store.IsCurrent(*stage));
-    Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::SampleScene));
-    Pilot::Step();
-    Rendering::Capture();
-    EXPECT_FALSE(store.IsCurrent(*stage));
+    EXPECT_TRUE(ThePictureGoesOnceTheNextSceneIsDrawn(AC_Scenes::Items::Harem_6,
+                                                      AC_Scenes::Items::SampleScene));
 }
 
 TEST_F(Harem, AnInvitationIsKeptOnceAndTheEndedOnesGoWhenANewOneComes) {

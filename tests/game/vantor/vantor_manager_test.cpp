@@ -4,12 +4,7 @@
 
 #include "app/language_manager.h"
 #include "config/tabtoy_loader.h"
-#include "engine/assets/bundle.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/audio/audio_source.h"
-#include "engine/host/files.h"
-#include "engine/render/gl/gl_device.h"
-#include "engine/render/rendering.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
@@ -20,6 +15,7 @@
 #include "game/vantor/war_map_scene.h"
 #include "game/vantor/windows/vantor_main.h"
 #include "net/wire/common.h"
+#include "tests/support/engine/pictures.h"
 #include "tests/support/game/game_test.h"
 #include "texts/vantor.h"
 #include "ui/framework/ui_manager.h"
@@ -289,33 +285,21 @@ TEST_F(VantorSeason, TheHoofSoundOfAnOwnMarchEndsWithTheMap) {
 // drawn; the map's own go once the scene after it is drawn. A frame that draws neither keeps them
 // within the budget while their scene stands.
 TEST_F(VantorSeason, TheMapsFirstFrameLetsGoOfTheSceneLeftsPicturesAndTheNextScenesOfTheMaps) {
-    const std::filesystem::path file = TestFolder() / "pictures.bundle";
-    const Bitmap red(32, 32, Rgba::From(Colors::Red));
-    Files::Write(file,
-                 BundleFile::Pack({{"hall.png", red.EncodePng()}, {"road.png", red.EncodePng()}}));
-    const Ref<Bundle> bundle = New<Bundle>(file);
-    const Ref<Texture> hall = bundle->Load<Texture>("hall");
-    const Ref<Texture> road = bundle->Load<Texture>("road");
-    ASSERT_TRUE(hall && hall->CanReadAgain() && road && road->CanReadAgain());
+    const Ref<Texture> hall = PictureOfItsOwnFile("hall");
+    const Ref<Texture> road = PictureOfItsOwnFile("road");
+    ASSERT_TRUE(hall && road);
     SceneDirector::Instance().PlaySceneSteps();
-    GlStore& store = GlDevice::Get().Store();
-    store.BindTexture(*hall);
-    Rendering::Capture();
-    Rendering::Capture();
-    ASSERT_TRUE(store.IsCurrent(*hall));
+    DrawAFrameWith(*hall);
+    ASSERT_TRUE(HeldAfterAFrame(*hall));
     EnterTheMap();
     Pilot::Step();
-    Rendering::Capture();
-    EXPECT_FALSE(store.IsCurrent(*hall));
+    EXPECT_FALSE(HeldAfterAFrame(*hall));
 
-    store.BindTexture(*road);
-    Rendering::Capture();
-    Rendering::Capture();
-    ASSERT_TRUE(store.IsCurrent(*road));
+    DrawAFrameWith(*road);
+    ASSERT_TRUE(HeldAfterAFrame(*road));
     Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::SampleScene));
     Pilot::Step();
-    Rendering::Capture();
-    EXPECT_FALSE(store.IsCurrent(*road));
+    EXPECT_FALSE(HeldAfterAFrame(*road));
 }
 
 }  // namespace

@@ -6,13 +6,8 @@
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "devtools/drive/pilot.h"
-#include "engine/assets/bundle.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/canvas/label.h"
-#include "engine/host/files.h"
 #include "engine/math/extent.h"
-#include "engine/render/gl/gl_device.h"
-#include "engine/render/rendering.h"
 #include "engine/scene/application.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/common/items/item_manager.h"
@@ -38,6 +33,7 @@
 #include "game/warboard/war_map_data.h"
 #include "game/world/world_map_control.h"
 #include "net/wire/warboard.h"
+#include "tests/support/engine/pictures.h"
 #include "tests/support/game/game_test.h"
 #include "texts/warboard_board.h"
 #include "ui/framework/ui_manager.h"
@@ -667,25 +663,17 @@ TEST_F(WarBoardView, AChapterWhoseMapTheFileLacksClosesItsBoard) {
 // The board's pictures go with it, as a left scene's do: the frame after it closes lets go of the
 // card's copies of the pictures that it does not draw and that their files give again.
 TEST_F(WarBoardView, TheFrameAfterTheBoardClosesLetsGoOfThePicturesThatItDoesNotDraw) {
-    const std::filesystem::path file = TestFolder() / "board.bundle";
-    Files::Write(file, BundleFile::Pack(
-                           {{"land.png", Bitmap(32, 32, Rgba::From(Colors::Red)).EncodePng()}}));
-    const Ref<Texture> land = New<Bundle>(file)->Load<Texture>("land");
-    ASSERT_TRUE(land && land->CanReadAgain());
+    const Ref<Texture> land = PictureOfItsOwnFile("land");
+    ASSERT_TRUE(land);
     PushBoard();
     const Handle<WarMapWindow> window = Open();
     ASSERT_TRUE(window);
-    GlStore& store = GlDevice::Get().Store();
-    store.BindTexture(*land);
-    Rendering::Capture();
-    ASSERT_TRUE(store.IsCurrent(*land));
+    DrawAFrameWith(*land);
     // A frame while the board stands keeps it, within the budget.
-    Rendering::Capture();
-    EXPECT_TRUE(store.IsCurrent(*land));
+    EXPECT_TRUE(HeldAfterAFrame(*land));
     window->FinishWindow();
     Pilot::Step();
-    Rendering::Capture();
-    EXPECT_FALSE(store.IsCurrent(*land));
+    EXPECT_FALSE(HeldAfterAFrame(*land));
 }
 
 // Quitting and the end.
