@@ -102,6 +102,25 @@ void Graphic::PassMesh(GraphicMesh& scratch) {
     meshPassed_ = true;
 }
 
+bool Graphic::PassQuads(FunctionRef<void(const Quad&)> add) {
+    for (const Ref<Component>& component : node()->Components()) {
+        if (auto* modifier = dynamic_cast<MeshModifier*>(component.Get());
+            modifier && modifier->Enabled()) {
+            return false;
+        }
+    }
+    if (!PopulateQuads(add)) {
+        return false;
+    }
+    mesh_ = {};
+    meshDirty_ = false;
+    placementDirty_ = true;
+    glyphGeneration_ = 0;
+    meshPassed_ = true;
+    ++AppState<CanvasSystem>().stats.meshesBuilt;
+    return true;
+}
+
 void Graphic::BuildMesh(GraphicMesh& mesh) {
     meshDirty_ = false;
     placementDirty_ = true;
@@ -122,6 +141,8 @@ void Graphic::BuildMesh(GraphicMesh& mesh) {
 bool Graphic::ContainsPoint(Vector2 point) const { return node()->LocalRect().Contains(point); }
 
 void Graphic::PopulateMesh(GraphicMesh& mesh) { mesh.AddRect(node()->LocalRect(), color_); }
+
+bool Graphic::PopulateQuads(FunctionRef<void(const Quad&)>) { return false; }
 
 void Graphic::OnEnable() {
     CanvasElement::OnEnable();

@@ -1,6 +1,7 @@
 // A graphic is what a canvas draws and hits. By itself it fills its rectangle with its colour.
 #pragma once
 
+#include "base/function_ref.h"
 #include "engine/canvas/canvas_element.h"
 #include "engine/canvas/graphic_mesh.h"
 
@@ -57,8 +58,15 @@ public:
     virtual void FetchContent() const {}
 
 protected:
+    // The corners of a quad in order around it, drawn as two triangles: 0 1 2 and 2 3 0.
+    using Quad = std::array<GraphicVertex, 4>;
+
     // Fills an empty mesh.
     virtual void PopulateMesh(GraphicMesh& mesh);
+    // For a graphic of many quads without glyphs that is built anew for every placing, as a
+    // thousand moving marks are: gives the quads of its mesh one by one to `add`, which places
+    // each as it comes, and says true; false, having given none, where only its mesh draws it.
+    virtual bool PopulateQuads(FunctionRef<void(const Quad&)> add);
 
     // For setters of what the mesh depends on.
     template <class T>
@@ -88,6 +96,9 @@ private:
     // Builds the mesh into `scratch`, empty, for a caller that uses it at once and then no more,
     // and keeps none until it is wanted again unchanged.
     void PassMesh(GraphicMesh& scratch);
+    // The same, its quads given to `add` as they are made, without a mesh; false, having built
+    // nothing, where it has no quads to give or a modifier rewrites its mesh.
+    bool PassQuads(FunctionRef<void(const Quad&)> add);
     void BuildMesh(GraphicMesh& mesh);
     void SetPlacementDirty();
     Task<> Fade(float alpha, float seconds, bool ignoreTimeScale);

@@ -76,6 +76,8 @@ struct Scratch {
     }
 
     const PlacedMesh* holder = nullptr;
+    // The holder's are the first of them, as many as its vertex count; they only grow, so that
+    // room made once is not filled again before it is written.
     std::vector<Vertex> vertices;
     GraphicMesh mesh;
     int vertexRoom = 0;
@@ -157,6 +159,7 @@ PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
     placed.provisional_ = false;
     placed.indexCount_ = 0;
     placed.passing_ = false;
+    placed.quads_ = false;
     if (!Guard("a graphic's mesh", [&] { placed.Place(graphic, space, taken); })) {
         graphic.mesh_.Clear();
         placed.Forget();
@@ -187,6 +190,21 @@ void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) 
     const bool sameMesh = !graphic.IsMeshStale();
     graphic.meshReused_ = graphic.meshReused_ || sameMesh;
     passing_ = taken == Taken::AtOnce && graphic.UsesEachMeshOnce();
+    const Color tint = graphic.Tint().WithAlpha(graphic.Tint().a * surroundings_.alpha);
+    const float grey = graphic.Grey() ? 1 : 0;
+    // Quads made anew for this placing alone are placed as they come, where no clip cuts them:
+    // their mesh is neither kept nor filled and measured in passes of its own.
+    const std::optional<Rect>& clip = surroundings_.clip;
+    if (passing_ &&
+        (!clip || (space.screen && EnclosesScreen(*clip, *space.screen, space.pixelsPerUnit)))) {
+        transform_ = transform;
+        tint_ = tint;
+        grey_ = grey;
+        if (PlaceQuads(graphic)) {
+            Unclipped(space);
+            return;
+        }
+    }
     if (passing_) {
         graphic.PassMesh(TheScratch().EmptyMesh());
     }
@@ -195,8 +213,6 @@ void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) 
     if (graphic.HasGlyphs() && space.pixelOrigin) {
         SnapToPixels(transform, space);
     }
-    const Color tint = graphic.Tint().WithAlpha(graphic.Tint().a * surroundings_.alpha);
-    const float grey = graphic.Grey() ? 1 : 0;
     // Only its translation has changed since the last fill, as for a label that shows again
     // elsewhere: its vertices are kept from then on, and later moves only shift them.
     const bool moved = sameMesh && filled_ && !clipped_ && transform_[0] == transform[0] &&
@@ -215,12 +231,27 @@ void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) 
         Measure(mesh);
     }
 
+    if (Unclipped(space)) {
+        return;
+    }
+    kept_ = {};
+    turned_ = {};
+    clippedMesh_.Clear();
+    if (!clip->IsEmpty() && clip->Overlaps(bounds)) {
+        AddClipped(mesh, SidesOf(*clip, transform), clippedMesh_);
+    }
+    clipped_ = true;
+    Measure(clippedMesh_);
+}
+
+// False where the clip cuts what is placed, which is left to be cut.
+bool PlacedMesh::Unclipped(const CanvasSpace& space) {
     const std::optional<Rect>& clip = surroundings_.clip;
     if (!clip || indexCount_ == 0 || Encloses(*clip, bounds)) {
         if (!clippedMesh_.vertices.IsEmpty()) {
             clippedMesh_ = {};
         }
-        return;
+        return true;
     }
     // A clip that holds the whole screen cuts nothing that shows: the screen's own edge cuts
     // what reaches past it, as for a map clipped to the screen, whose moving marks reach past
@@ -235,22 +266,70 @@ void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) 
         } else {
             indexCount_ = 0;
         }
-        return;
+        return true;
     }
+    return false;
+}
+
+// Each corner is placed, measured and put in the scratch as its quad comes, in the one pass. The
+// quads of such a graphic mostly share a colour, whose bytes are worked out once for each run.
+bool PlacedMesh::PlaceQuads(Graphic& graphic) {
+    Scratch& scratch = TheScratch();
+    scratch.holder = this;
+    std::size_t count = 0;
+    Extent box;
+    bool visible = false;
+    bool textured = false;
+    std::optional<Color> shade;
+    Rgba bytes;
+    const bool given = graphic.PassQuads([&](const Graphic::Quad& quad) {
+        if (count + quad.size() > scratch.vertices.size()) {
+            scratch.vertices.resize(std::max<std::size_t>(256, 2 * scratch.vertices.size()));
+        }
+        Vertex* placed = scratch.vertices.data() + count;
+        count += quad.size();
+        for (const GraphicVertex& corner : quad) {
+            if (shade != corner.color) {
+                shade = corner.color;
+                bytes = BytesOf(corner.color * tint_);
+            }
+            *placed = {Apply(transform_, corner.position),
+                       bytes,
+                       corner.uv,
+                       {PaintCode(corner.paint), grey_},
+                       corner.effectUv};
+            box.Add(placed->position);
+            visible = visible || bytes.a > 0;
+            textured = textured || corner.paint == Paint::Texture;
+            ++placed;
+        }
+    });
+    if (!given) {
+        scratch.holder = nullptr;
+        return false;
+    }
+    quads_ = true;
+    provisional_ = false;
     kept_ = {};
     turned_ = {};
-    clippedMesh_.Clear();
-    if (!clip->IsEmpty() && clip->Overlaps(bounds)) {
-        AddClipped(mesh, SidesOf(*clip, transform), clippedMesh_);
+    clipped_ = false;
+    // No kept copy stands for a later move to shift.
+    filled_ = false;
+    vertexCount_ = static_cast<std::uint32_t>(count);
+    indexCount_ = vertexCount_ / 4 * 6;
+    texture = textured ? graphic_->MainTexture() : nullptr;
+    bounds = box.ToRect();
+    if (!visible || bounds.IsEmpty()) {
+        indexCount_ = 0;
     }
-    clipped_ = true;
-    Measure(clippedMesh_);
+    return true;
 }
 
 void PlacedMesh::Forget() {
     filled_ = false;
     clipped_ = false;
     passing_ = false;
+    quads_ = false;
     kept_ = {};
     turned_ = {};
     vertexCount_ = 0;
@@ -305,7 +384,9 @@ void PlacedMesh::Measure(const GraphicMesh& mesh) {
     Scratch& scratch = TheScratch();
     scratch.holder = this;
     vertexCount_ = static_cast<std::uint32_t>(mesh.vertices.Count());
-    scratch.vertices.resize(vertexCount_);
+    if (scratch.vertices.size() < vertexCount_) {
+        scratch.vertices.resize(vertexCount_);
+    }
     Fill(mesh, scratch.vertices.begin());
     Bound(mesh, scratch.vertices.data());
 }
@@ -333,14 +414,18 @@ void PlacedMesh::Bound(const GraphicMesh& mesh, const Vertex* placed) {
     }
 }
 
+Vertex PlacedMesh::Placed(const GraphicVertex& vertex) const {
+    return {Apply(transform_, vertex.position),
+            BytesOf(vertex.color * tint_),
+            vertex.uv,
+            {PaintCode(vertex.paint), grey_},
+            vertex.effectUv};
+}
+
 template <class Out>
 void PlacedMesh::Fill(const GraphicMesh& mesh, Out into) const {
     for (const GraphicVertex& vertex : mesh.vertices.Span()) {
-        *into++ = Vertex{Apply(transform_, vertex.position),
-                         BytesOf(vertex.color * tint_),
-                         vertex.uv,
-                         {PaintCode(vertex.paint), grey_},
-                         vertex.effectUv};
+        *into++ = Placed(vertex);
     }
 }
 
@@ -412,6 +497,17 @@ void PlacedMesh::WriteVertices(std::span<Vertex> vertices) const {
 }
 
 void PlacedMesh::WriteIndices(std::span<std::uint32_t> indices, std::uint32_t first) const {
+    if (quads_) {
+        for (std::size_t at = 0; at + 6 <= indices.size(); at += 6, first += 4) {
+            indices[at] = first;
+            indices[at + 1] = first + 1;
+            indices[at + 2] = first + 2;
+            indices[at + 3] = first + 2;
+            indices[at + 4] = first + 3;
+            indices[at + 5] = first;
+        }
+        return;
+    }
     std::ranges::transform(Source().indices.Span().first(indexCount_), indices.begin(),
                            [&](int index) { return static_cast<std::uint32_t>(index) + first; });
 }

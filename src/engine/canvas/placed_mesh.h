@@ -120,6 +120,13 @@ private:
     void Keep(const GraphicMesh& mesh);
     // Measures the mesh as placed: its box, its texture and whether it shows at all.
     void Bound(const GraphicMesh& mesh, const Vertex* placed);
+    // Places the quads that a graphic gives as they come, into the scratch; false where it gives
+    // none and only its mesh draws it.
+    bool PlaceQuads(Graphic& graphic);
+    // Leaves what is placed as it is where its clip cuts nothing of it, or only what lies beyond
+    // the screen, which is then left out; false where the clip must cut it.
+    bool Unclipped(const CanvasSpace& space);
+    Vertex Placed(const GraphicVertex& vertex) const;
     // After an error: nothing is drawn, and the next placement fills anew.
     void Forget();
     // The graphic's mesh, or what of it its clip leaves.
@@ -145,6 +152,9 @@ private:
     bool clipped_ = false;
     // Placed from the scratch's mesh, which the graphic does not keep.
     bool passing_ = false;
+    // Placed from quads as they came, into the scratch, without a mesh: drawn as two triangles of
+    // each four vertices.
+    bool quads_ = false;
     // Whether those were last filled from the graphic's mesh as it is, unclipped.
     bool filled_ = false;
     GraphicMesh clippedMesh_;

@@ -5,7 +5,9 @@
 
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/draw_list.h"
+#include "engine/canvas/effects.h"
 #include "engine/canvas/mask.h"
+#include "engine/math/extent.h"
 #include "tests/engine/canvas/canvas_fixture.h"
 
 namespace r47 {
@@ -623,6 +625,106 @@ TEST_F(CanvasBatchesTest, MeshesBuiltAnewEveryFrameAreNotKeptAndDrawTheSame) {
     graphics[3]->SetTint(Colors::Gray);
     EXPECT_THAT(NextWork(), FieldsAre(1, 1, 0, 1));
     ExpectAsRebuilt(*canvas, "tinted");
+}
+
+// Marks made anew for every placing, as the arrows of a map full of marches are, which give
+// their quads as they come: four turned marks in a row, of two colours and two paints, and a
+// transparent one.
+class Marks : public Image {
+public:
+    // How many times the quads were given, rather than a mesh filled.
+    int given = 0;
+
+protected:
+    void PopulateMesh(GraphicMesh& mesh) override {
+        Make([&](const Quad& quad) { mesh.AddQuad(quad); });
+    }
+    bool PopulateQuads(FunctionRef<void(const Quad&)> add) override {
+        ++given;
+        Make(add);
+        return true;
+    }
+
+private:
+    static void Make(FunctionRef<void(const Quad&)> add) {
+        for (int mark = 0; mark < 5; ++mark) {
+            const float turn = glm::radians(25.0F * static_cast<float>(mark));
+            Quad quad;
+            for (std::size_t i = 0; i < quad.size(); ++i) {
+                const Vector2 corner = (UnitCorners[i] - 0.5F) * 30.0F;
+                quad[i] = {
+                    .position = Vector2(static_cast<float>(mark) * 50.3F, 10.7F) +
+                                Vector2(corner.x * std::cos(turn) - corner.y * std::sin(turn),
+                                        corner.x * std::sin(turn) + corner.y * std::cos(turn)),
+                    .color = mark == 4       ? Colors::Clear
+                             : mark % 2 == 1 ? Colors::Yellow
+                                             : Color(0.2F, 0.6F, 1, 0.85F),
+                    .uv = UnitCorners[i] * 0.5F,
+                    .paint = mark % 2 == 1 ? Paint::Texture : Paint::Plain};
+            }
+            add(quad);
+        }
+    }
+};
+
+R47_COMPONENT(Marks, Image);
+
+// Marks that give their quads as they come draw, every frame that they are made anew, the
+// vertices and triangles that their mesh would: alone, faded, and under a clip that holds the
+// screen. Under a clip that cuts them, or with a modifier that rewrites their mesh, the mesh is
+// made, and cut or rewritten, as before.
+TEST_F(CanvasBatchesTest, QuadsPlacedAsTheyComeDrawWhatTheirMeshWould) {
+    const Ref<Sprite> page = NewSprite(Colors::Green);
+    AddBlock(Colors::Red, {-300, -100, 80, 80});
+    const Handle<Node> screen = Add<RectMask>({-2000, -2000, 4000, 4000})->node();
+    const Handle<Node> cutting = Add<RectMask>({-250, 100, 120, 40})->node();
+    const Handle<CanvasGroup> group = Add<CanvasGroup>({0, 0, 10, 10});
+    group->SetAlpha(0.5F);
+    const struct {
+        Handle<Marks> marks;
+        bool given;
+    } cases[] = {
+        {Add<Marks>({-300, 0, 20, 20}), true},
+        {Add<Marks>({10, 20, 20, 20}, group->node()), true},
+        {Add<Marks>({100, -100, 20, 20}, screen), true},
+        {Add<Marks>({50, 10, 20, 20}, cutting), false},
+        {Add<Marks>({-100, -250, 20, 20}), false},
+    };
+    cases[4].marks->node()->AddComponent<Shadow>();
+    for (const auto& each : cases) {
+        each.marks->SetSprite(page);
+    }
+    NextWork();
+    const auto makeAnew = [&] {
+        for (const auto& each : cases) {
+            each.marks->SetMeshDirty();
+        }
+        NextWork();
+    };
+    for (int round = 0; round < 2; ++round) {
+        std::vector<int> given;
+        for (const auto& each : cases) {
+            given.push_back(each.marks->given);
+        }
+        // Made anew once, it keeps no mesh after the next time.
+        makeAnew();
+        makeAnew();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            EXPECT_EQ(cases[i].marks->given > given[i], cases[i].given)
+                << "marks " << i << ", round " << round;
+        }
+        const CanvasSpace space = CanvasSystem::SpaceOf(*canvas);
+        const CanvasSystem::Sheet sheet = CanvasSystem::BatchedSheetsOf(*canvas)[0];
+        std::vector<CanvasBatches::Batch> kept(sheet.batches->Batches().begin(),
+                                               sheet.batches->Batches().end());
+        // Made from nothing, each from its mesh, which it then keeps until it is made anew.
+        CanvasBatches fresh;
+        fresh.Rebuild(*sheet.list, space, sheet.alpha);
+        ExpectSameBatches(kept, fresh.Batches());
+        if (HasFailure()) {
+            break;
+        }
+    }
 }
 
 // The changes to a list come in its order, each once, whether few or many.

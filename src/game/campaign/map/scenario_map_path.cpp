@@ -87,6 +87,15 @@ std::optional<Rect> ScenarioArrowTrail::ScreenAround(float margin) const {
 }
 
 void ScenarioArrowTrail::PopulateMesh(GraphicMesh& mesh) {
+    MakeQuads([&](const Quad& quad) { mesh.AddQuad(quad); });
+}
+
+bool ScenarioArrowTrail::PopulateQuads(FunctionRef<void(const Quad&)> add) {
+    MakeQuads(add);
+    return true;
+}
+
+void ScenarioArrowTrail::MakeQuads(FunctionRef<void(const Quad&)> add) {
     const Vector2 half = node()->LocalRect().Size() * 0.5F;
     if (half.x <= 0 || half.y <= 0) {
         return;
@@ -118,7 +127,7 @@ void ScenarioArrowTrail::PopulateMesh(GraphicMesh& mesh) {
             cos = std::cos(radians);
             sin = std::sin(radians);
         }
-        std::array<GraphicVertex, 4> quad;
+        Quad quad;
         for (std::size_t i = 0; i < quad.size(); ++i) {
             const Vector2 corner = corners[i];
             quad[i] = {.position = arrow.at + Vector2(corner.x * cos - corner.y * sin,
@@ -127,7 +136,7 @@ void ScenarioArrowTrail::PopulateMesh(GraphicMesh& mesh) {
                        .uv = uvs[i],
                        .paint = paint};
         }
-        mesh.AddQuad(quad);
+        add(quad);
     }
 }
 

@@ -54,8 +54,13 @@ public:
 
 protected:
     void PopulateMesh(GraphicMesh& mesh) override;
+    // Every frame that its arrows move it is made anew, and placed as it is made.
+    bool PopulateQuads(FunctionRef<void(const Quad&)> add) override;
 
 private:
+    // The quad of each arrow that reaches onto the screen, in order.
+    void MakeQuads(FunctionRef<void(const Quad&)> add);
+
     // What a screen canvas shows, in the trail's own space, larger by `margin` on every side; none
     // on a World canvas or none at all.
     std::optional<Rect> ScreenAround(float margin) const;
