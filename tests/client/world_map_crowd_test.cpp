@@ -196,10 +196,10 @@ TEST_F(CrowdedWorldMap, KeepsItsQuadsOnlyWhileTheyDrawWhatNewOnesWould) {
     EXPECT_GT(made, builds);
     // A sprite that changes behind the grid's back, to another picture and another tint.
     for (const Ref<WorldMapItem>& item : map->Grid().ShownItems()) {
-        if (item->dynamicLayer.sprite && item->landformLayer.sprite) {
-            item->dynamicLayer.sprite = item->landformLayer.sprite;
+        if (item->dynamicLayer().sprite && item->landformLayer().sprite) {
+            item->Edit(item->dynamicLayer()).sprite = item->landformLayer().sprite;
             ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "another picture");
-            item->dynamicLayer.color = Color(1, 0, 0, 1);
+            item->Edit(item->dynamicLayer()).color = Color(1, 0, 0, 1);
             ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "another tint");
             break;
         }
@@ -282,9 +282,9 @@ TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
                                     at.y - WorldMapTool::mapConfine,
                                     static_cast<int>(free.size())));
             freeCells.push_back(item);
-        } else if (item->dynamicLayer.sprite && item->data && item->data->dynamicData &&
+        } else if (item->dynamicLayer().sprite && item->data && item->data->dynamicData &&
                    item->data->dynamicData->player) {
-            city = item->dynamicLayer;
+            city = item->dynamicLayer();
         }
     }
     ASSERT_GT(free.size(), 200U);
@@ -292,7 +292,7 @@ TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
     // of both pages in turn: one on every ninth free cell, put there behind the grid's back.
     ASSERT_TRUE(city);
     for (std::size_t k = 4; k < freeCells.size(); k += 9) {
-        freeCells[k]->dynamicLayer = *city;
+        freeCells[k]->Edit(freeCells[k]->dynamicLayer()) = *city;
     }
     ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "with cities");
     EXPECT_GT(layer->BatchCount(), 12);
@@ -324,8 +324,8 @@ TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
     // as a monster's frames are.
     int shown = 0;
     for (const Ref<WorldMapItem>& item : List(map->Grid().ShownItems())) {
-        if (item->dynamicLayer.sprite && item->terrainLayer.sprite && shown++ % 5 == 0) {
-            item->dynamicLayer.sprite = item->terrainLayer.sprite;
+        if (item->dynamicLayer().sprite && item->terrainLayer().sprite && shown++ % 5 == 0) {
+            item->Edit(item->dynamicLayer()).sprite = item->terrainLayer().sprite;
         }
     }
     ASSERT_GT(shown, 20);
@@ -334,6 +334,69 @@ TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
         Pilot::Step();
         ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "played " + std::to_string(frame));
     }
+}
+
+// The layer reads again only the cells whose views said that their sprites changed: a frame in
+// which nothing changed reads none, and whatever the server does to an object on a cell, its new
+// sprites reach the picture.
+TEST_F(CrowdedWorldMap, ReadsOnlyTheCellsWhoseSpritesChangedAndDrawsEachChange) {
+    ASSERT_TRUE(map);
+    const Handle<WorldMapSpriteLayer> layer = map->node()->GetComponent<WorldMapSpriteLayer>();
+    const Handle<WorldMapSpriteLayer> anew = map->node()->AddComponent<WorldMapSpriteLayer>();
+    const Camera& camera = *map->_camera->GetComponent<Camera>();
+    const auto toScreen = [&] {
+        return camera.ProjectionMatrix() * camera.ViewMatrix() * map->node()->LocalToWorld();
+    };
+    ASSERT_GT(Fill(), 200);
+    Pilot::Step(2);
+    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "filled");
+    // The cells read for a picture, with the layer that makes its quads anew left out of it.
+    const auto cellsRead = [&] {
+        const int before = layer->CellsRead();
+        anew->Forget();
+        Rendering::Measure();
+        return layer->CellsRead() - before;
+    };
+    // The first picture that it reads the cells for learns from then on what changes.
+    EXPECT_EQ(cellsRead(), map->Grid().ShownCount());
+    EXPECT_EQ(cellsRead(), 0);
+
+    Handle<WorldMapItem> cell;
+    for (const Ref<WorldMapItem>& item : map->Grid().ShownItems()) {
+        if (item->data && item->data->dynamicData && item->data->dynamicData->sceneType == 13) {
+            cell = item;
+            break;
+        }
+    }
+    ASSERT_TRUE(cell);
+    const wire::SC_ViewMoveOne spot = *cell->data->dynamicData;
+    const auto push = [&](wire::SC_ViewMoveOne object, const std::string& step) {
+        map->RefreshView(Share(std::move(object)));
+        EXPECT_EQ(cellsRead(), 1) << step;
+        ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), step);
+    };
+    // Another look: a monster where the spot was, then the same with a shield over it.
+    wire::SC_ViewMoveOne monster = *Occupant(spot.x, spot.y, 0);
+    push(monster, "a monster in the spot's place");
+    const Ref<Sprite> monsterSprite = cell->dynamicLayer().sprite;
+    EXPECT_TRUE(monsterSprite);
+    monster.proState = 1;
+    push(monster, "a shield over it");
+    EXPECT_TRUE(cell->shieldEffect().sprite);
+    // It goes.
+    map->RefreshView(Share(wire::SC_ViewMoveDel{
+        .sceneType = monster.sceneType, .id = monster.id, .x = monster.x, .y = monster.y}));
+    EXPECT_FALSE(cell->dynamicLayer().sprite);
+    EXPECT_EQ(cellsRead(), 1);
+    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "gone");
+    // It comes again.
+    push(spot, "the spot again");
+    // The monsters' frames, as the map plays them.
+    for (int frame = 1; frame <= 16; ++frame) {
+        Pilot::Step();
+        ExpectDrawsAsMadeAnew(*layer, *anew, toScreen(), "played " + std::to_string(frame));
+    }
+    EXPECT_EQ(cellsRead(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/common/world/map/world_map_grid.h"
 
+#include <utility>
+
 #include "game/common/world/map/world_map_cells.h"
 #include "game/common/world/map/world_map_item.h"
 
@@ -59,6 +61,7 @@ void WorldMapGrid::RefreshBaseMapData() {
         Virtualize(item);
     }
     shown_.Clear();
+    ++arrangement_;
     byCell_.Clear();
     ForEachInWindow(centrePoint, [this](int x, int y) { Realize(x, y); });
     point = GetBorderPoint(DisposeType::Top, distanceTop - 1);
@@ -152,6 +155,16 @@ void WorldMapGrid::Realize(int x, int y) {
     }
     byCell_.Add(Slot(x, y), item);
     shown_.Add(item);
+    ++arrangement_;
+}
+
+bool WorldMapGrid::TakeSpriteChanges(const void* reader, std::vector<WorldMapItem*>& into) {
+    into.clear();
+    std::swap(into, spriteChanges_);
+    for (WorldMapItem* item : into) {
+        item->spritesChanged_ = false;
+    }
+    return std::exchange(spriteReader_, reader) == reader;
 }
 
 void WorldMapGrid::SetLabels(Handle<Object> owner, WorldMapLabelLayer& labels) {
@@ -165,6 +178,7 @@ void WorldMapGrid::Virtualize(const Ref<WorldMapItem>& item) {
     item->ClearData();
     byCell_.Remove(Slot(grid.x, grid.y));
     shown_.Remove(item);
+    ++arrangement_;
     pool_.Add(item);
 }
 

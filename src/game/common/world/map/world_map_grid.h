@@ -7,6 +7,8 @@
 // from -left to right, two columns apart.
 #pragma once
 
+#include <vector>
+
 #include "game/common/world/map/world_map_index.h"
 
 namespace r47 {
@@ -52,6 +54,13 @@ public:
     // Raised when the set of drawn cells or what they show changes, for the drawing.
     int Version() const { return version_; }
     void Touch() { ++version_; }
+    // Raised whenever a drawn cell comes or goes, which also moves those after it in
+    // `ShownItems`.
+    int Arrangement() const { return arrangement_; }
+    // Gives the views whose sprites changed since the reader last took them, each once, and
+    // forgets them. For a reader other than the one that took them last, the news are not all
+    // there: false, and from then on they are kept for this one.
+    bool TakeSpriteChanges(const void* reader, std::vector<WorldMapItem*>& into);
 
     WorldMapIndex centrePoint;
     // The start cell of the window's line walked last.
@@ -64,6 +73,8 @@ public:
     bool openDebugMode = false;
 
 private:
+    friend class WorldMapItem;
+
     void Realize(int x, int y);
     void Virtualize(const Ref<WorldMapItem>& item);
     template <class Visit>
@@ -77,6 +88,10 @@ private:
     // The drawn view of each cell of the window, by its slot in a square around the centre.
     Dict<int, Ref<WorldMapItem>> byCell_;
     int version_ = 0;
+    int arrangement_ = 0;
+    // The views that said that their sprites changed, and who took the news last.
+    std::vector<WorldMapItem*> spriteChanges_;
+    const void* spriteReader_ = nullptr;
     Handle<Object> labelsOwner_;
     WorldMapLabelLayer* labels_ = nullptr;
 };

@@ -44,10 +44,44 @@ void SetSprite(CellSprite& layer, Ref<Sprite> sprite, bool standing, int order) 
 
 }  // namespace
 
+WorldMapItem::~WorldMapItem() {
+    if (spritesChanged_ && grid_) {
+        std::erase(grid_->spriteChanges_, this);
+    }
+}
+
+CellSprite& WorldMapItem::Edit(const CellSprite& layer) {
+    SpritesChanged();
+    return const_cast<CellSprite&>(layer);
+}
+
+void WorldMapItem::SpritesChanged() {
+    if (!spritesChanged_ && grid_) {
+        spritesChanged_ = true;
+        grid_->spriteChanges_.push_back(this);
+    }
+}
+
+void WorldMapItem::StepAnimation() {
+    const Sprite* shown = dynamicLayer_.sprite.Get();
+    animation_->Update();
+    if (dynamicLayer_.sprite.Get() != shown) {
+        SpritesChanged();
+    }
+}
+
 void WorldMapItem::Realize(Handle<WorldMapGrid> grid, WorldMapIndex gridIndex, bool debugName) {
+    if (grid_ != grid && spritesChanged_) {
+        if (grid_) {
+            std::erase(grid_->spriteChanges_, this);
+        }
+        spritesChanged_ = false;
+    }
     grid_ = std::move(grid);
     cells_ = grid_ ? Handle<WorldMapCells>(grid_->Cells()) : nullptr;
     gridIndex_ = gridIndex;
+    // Its sprites stand elsewhere.
+    SpritesChanged();
     if (debugName) {
         name = Format("Index: {0},{1}", gridIndex.x, gridIndex.y);
     }
@@ -56,21 +90,22 @@ void WorldMapItem::Realize(Handle<WorldMapGrid> grid, WorldMapIndex gridIndex, b
 void WorldMapItem::SetBaseData(Ref<MapItemData> cell, int index) {
     data = std::move(cell);
     const MapTerrain& terrain = cells_ ? cells_->Terrain(gridIndex_.x, gridIndex_.y) : MapTerrain{};
-    baseLayer = {};
-    baseLayer.sprite = GetSpriteInAtlas::GetMapSprite(terrain.terrainLayer1 + 1);
-    baseLayer.size = WorldMapTool::MapBaseLayerSize;
-    baseLayer.sortingOrder = -32000;
+    CellSprite& base = Edit(baseLayer_);
+    base = {};
+    base.sprite = GetSpriteInAtlas::GetMapSprite(terrain.terrainLayer1 + 1);
+    base.size = WorldMapTool::MapBaseLayerSize;
+    base.sortingOrder = -32000;
     colliderEnabled = data->LogicState() >= 0;
     colliderOffset = Vector2(0);
     colliderSize = 1;
-    terrainLayer = {};
+    Edit(terrainLayer_) = {};
     if (terrain.terrainLayer2 != 0) {
-        SetSprite(terrainLayer, GetSpriteInAtlas::GetMapSprite(terrain.terrainLayer2), false,
+        SetSprite(Edit(terrainLayer_), GetSpriteInAtlas::GetMapSprite(terrain.terrainLayer2), false,
                   index);
     }
-    landformLayer = {};
+    Edit(landformLayer_) = {};
     if (terrain.terrainLayer3 > 0) {
-        SetSprite(landformLayer, GetSpriteInAtlas::GetMapSprite(terrain.terrainLayer3),
+        SetSprite(Edit(landformLayer_), GetSpriteInAtlas::GetMapSprite(terrain.terrainLayer3),
                   terrain.isStand, index);
     }
 }
@@ -82,12 +117,13 @@ void WorldMapItem::RefreshDynamicSprite() {
     const MapStaticData& object = data->staticData;
     const wire::SC_ViewMoveOne& pushed = *data->dynamicData;
     const int size = std::max(1, object.size);
+    CellSprite& dynamic = Edit(dynamicLayer_);
     if (object.type == MapStaticData::Type::Monster || object.type == MapStaticData::Type::Npc) {
         SetDLayerScale(0.4F);
     } else {
-        animation.reset();
-        dynamicLayer.sprite = GetSpriteInAtlas::Named(object.iconName);
-        dynamicLayer.scale = 0.7F;
+        animation_.reset();
+        dynamic.sprite = GetSpriteInAtlas::Named(object.iconName);
+        dynamic.scale = 0.7F;
     }
     float tilt = StandingTilt;
     if (object.iconName == "Map_1006") {
@@ -95,25 +131,25 @@ void WorldMapItem::RefreshDynamicSprite() {
     } else if (object.iconName == "Map_1002" || object.iconName == "Map_1001") {
         tilt = -5;
     }
-    dynamicLayer.tilt = tilt;
-    dynamicLayer.sortingOrder = gridIndex_.y * 10 - gridIndex_.x + 1;
-    dynamicLayer.offset = RefreshPositionZ(dynamicLayer, static_cast<float>(size - 1));
+    dynamic.tilt = tilt;
+    dynamic.sortingOrder = gridIndex_.y * 10 - gridIndex_.x + 1;
+    dynamic.offset = RefreshPositionZ(dynamic, static_cast<float>(size - 1));
     colliderOffset = {static_cast<float>(size - 1), 0};
     colliderSize = size;
     CastleRangeCheck(object.type == MapStaticData::Type::GangTower);
     if (pushed.proState == 1) {
-        LoadEffect(shieldEffect, WorldEffectManager::Instantiation(EffectType::Shield));
+        LoadEffect(shieldEffect_, WorldEffectManager::Instantiation(EffectType::Shield));
     } else {
-        shieldEffect = {};
+        Edit(shieldEffect_) = {};
     }
     const Ref<GlobalConfigDefine> global = TabtoyLoader::GlobalConfig();
     const bool city = pushed.sceneType == static_cast<int>(wire::SceneType::Player);
     const bool burning =
         city && pushed.player && pushed.player->jifeizhi < (global ? global->wallFireValue : 0);
     if (burning) {
-        LoadEffect(fireEffect, WorldEffectManager::Instantiation(EffectType::Fire));
+        LoadEffect(fireEffect_, WorldEffectManager::Instantiation(EffectType::Fire));
     } else {
-        fireEffect = {};
+        Edit(fireEffect_) = {};
     }
     if (city) {
         const int texiao = pushed.player && pushed.player->texiao ? pushed.player->texiao->id : 0;
@@ -127,55 +163,57 @@ void WorldMapItem::RefreshDynamicSprite() {
 void WorldMapItem::SetDLayerScale(float scale) {
     const bool boss = data->dynamicData->sceneType == static_cast<int>(wire::SceneType::Mapboss);
     const std::string& icon = data->staticData.iconName;
-    if (!animation) {
-        animation = std::make_unique<world::SpriteAnimation>(&dynamicLayer);
+    CellSprite& dynamic = Edit(dynamicLayer_);
+    if (!animation_) {
+        animation_ = std::make_unique<world::SpriteAnimation>(&dynamic);
     }
     const std::optional<int> set = AnimationOf(icon);
-    if (set && (*set != animation->index || animation->sprites.IsEmpty())) {
-        animation->Init(*set);
+    if (set && (*set != animation_->index || animation_->sprites.IsEmpty())) {
+        animation_->Init(*set);
     }
-    if (set && !animation->sprites.IsEmpty()) {
-        animation->Play();
+    if (set && !animation_->sprites.IsEmpty()) {
+        animation_->Play();
     } else {
         // A picture that names no frames stands still.
-        animation.reset();
-        dynamicLayer.sprite = GetSpriteInAtlas::Named(icon);
+        animation_.reset();
+        dynamic.sprite = GetSpriteInAtlas::Named(icon);
     }
-    dynamicLayer.scale = boss ? 0.7F : scale;
+    dynamic.scale = boss ? 0.7F : scale;
 }
 
 void WorldMapItem::CastleRangeCheck(bool isCastle) {
     if (!isCastle) {
-        castleEffect = {};
+        Edit(castleEffect_) = {};
         return;
     }
     const int level = std::max(data->dynamicData->level, 1);
     const Ref<GangCastleDefine> castle = TabtoyLoaderExtension::ToGangCastleDefine.Find(level);
     const int area = castle ? castle->area : 0;
-    LoadEffect(castleEffect, WorldEffectManager::Instantiation(EffectType::Castle));
-    castleEffect.offset = {1, 0, 0.01F};
-    castleEffect.scale = static_cast<float>(data->staticData.size + 2 * area);
+    LoadEffect(castleEffect_, WorldEffectManager::Instantiation(EffectType::Castle));
+    CellSprite& range = Edit(castleEffect_);
+    range.offset = {1, 0, 0.01F};
+    range.scale = static_cast<float>(data->staticData.size + 2 * area);
     const Ref<wire::PlayerData> profile = MapItemData::playerData();
     const std::int64_t own = profile ? profile->gangId : 0;
     castleHostile = data->dynamicData->castle && data->dynamicData->castle->gangId != own;
-    castleEffect.color = castleHostile ? Color(1, 0.35F, 0.3F, 0.6F) : Color(0.4F, 0.8F, 1, 0.6F);
+    range.color = castleHostile ? Color(1, 0.35F, 0.3F, 0.6F) : Color(0.4F, 0.8F, 1, 0.6F);
 }
 
 void WorldMapItem::CityEffectCheck(int id) {
     cityEffectId = id;
+    Edit(cityEffect_) = {};
     if (id < 1) {
-        cityEffect = {};
         return;
     }
-    cityEffect = {};
-    LoadEffect(cityEffect, GetSpriteInAtlas::Named(Format("Effect_{0}", 20000 + id)));
+    LoadEffect(cityEffect_, GetSpriteInAtlas::Named(Format("Effect_{0}", 20000 + id)));
 }
 
-void WorldMapItem::LoadEffect(CellSprite& slot, Ref<Sprite> sprite) {
-    if (slot.sprite) {
+void WorldMapItem::LoadEffect(const CellSprite& layer, Ref<Sprite> sprite) {
+    if (layer.sprite) {
         return;
     }
     const int size = data ? std::max(1, data->staticData.size) : 1;
+    CellSprite& slot = Edit(layer);
     slot.sprite = std::move(sprite);
     slot.offset = {static_cast<float>(size - 1), 0, -0.01F};
     slot.scale = static_cast<float>(size) * 0.7F;
@@ -183,10 +221,9 @@ void WorldMapItem::LoadEffect(CellSprite& slot, Ref<Sprite> sprite) {
 }
 
 void WorldMapItem::UnloadAllEffect() {
-    shieldEffect = {};
-    fireEffect = {};
-    castleEffect = {};
-    cityEffect = {};
+    for (const CellSprite* mark : {&shieldEffect_, &fireEffect_, &castleEffect_, &cityEffect_}) {
+        Edit(*mark) = {};
+    }
     cityEffectId = 0;
 }
 
@@ -218,8 +255,8 @@ void WorldMapItem::ClearDynamicSprite() {
     if (data) {
         data->ClearDynamicData();
     }
-    dynamicLayer = {};
-    animation.reset();
+    Edit(dynamicLayer_) = {};
+    animation_.reset();
     colliderOffset = Vector2(0);
     colliderSize = 1;
     UnloadAllEffect();
@@ -239,9 +276,9 @@ void WorldMapItem::ClearData() {
     } else if (data && data->dynamicData && data->LogicState() == CellState::Covered) {
         data->SetEditState(CellState::Free);
     }
-    terrainLayer = {};
-    landformLayer = {};
-    baseLayer = {};
+    for (const CellSprite* layer : {&terrainLayer_, &landformLayer_, &baseLayer_}) {
+        Edit(*layer) = {};
+    }
     ClearDynamicSprite();
     data = nullptr;
 }

@@ -70,23 +70,35 @@ public:
     Handle<Object> itemUI;
     std::string name;
 
-    CellSprite baseLayer;
-    CellSprite terrainLayer;
-    CellSprite landformLayer;
-    CellSprite dynamicLayer;
+    const CellSprite& baseLayer() const { return baseLayer_; }
+    const CellSprite& terrainLayer() const { return terrainLayer_; }
+    const CellSprite& landformLayer() const { return landformLayer_; }
+    const CellSprite& dynamicLayer() const { return dynamicLayer_; }
+    // The marks, drawn over the object; an empty sprite is no mark.
+    const CellSprite& shieldEffect() const { return shieldEffect_; }
+    const CellSprite& fireEffect() const { return fireEffect_; }
+    const CellSprite& castleEffect() const { return castleEffect_; }
+    const CellSprite& cityEffect() const { return cityEffect_; }
+    // Every write of one of the view's sprites goes through here: it tells the grid that the
+    // view's sprites changed, so that the map's drawing reads them again. `layer` is one of the
+    // view's own.
+    CellSprite& Edit(const CellSprite& layer);
+
     // The frame animation of an animated object, on the dynamic layer; made on first need and
-    // dropped when the object goes.
-    std::unique_ptr<world::SpriteAnimation> animation;
+    // dropped when the object goes. Null without one.
+    const world::SpriteAnimation* animation() const { return animation_.get(); }
+    // Once a frame: the animation's next frame, if it is time.
+    void Animate() {
+        if (animation_) {
+            StepAnimation();
+        }
+    }
+
     // The tap outline's offset and size in cells; a disabled one takes no taps.
     Vector2 colliderOffset{0};
     int colliderSize = 1;
     bool colliderEnabled = true;
 
-    // The marks, drawn over the object; an empty sprite is no mark.
-    CellSprite shieldEffect;
-    CellSprite fireEffect;
-    CellSprite castleEffect;
-    CellSprite cityEffect;
     // Its place among the cells that the map's sprite layer last made quads of, or -1.
     int madeAt = -1;
 
@@ -97,26 +109,46 @@ public:
     // Its sprites in drawing order, for the map's sprite layer.
     template <class Visit>
     void ForEachSprite(Visit visit) const {
-        for (const CellSprite* layer : {&terrainLayer, &landformLayer, &castleEffect, &dynamicLayer,
-                                        &shieldEffect, &fireEffect, &cityEffect}) {
+        for (const CellSprite* layer :
+             {&terrainLayer_, &landformLayer_, &castleEffect_, &dynamicLayer_, &shieldEffect_,
+              &fireEffect_, &cityEffect_}) {
             if (layer->sprite) {
                 visit(*layer);
             }
         }
     }
 
+    ~WorldMapItem() override;
+
 private:
+    friend class WorldMapGrid;
+
+    // Tells the grid, once until it takes the news, that the view's sprites changed.
+    void SpritesChanged();
+    void StepAnimation();
     void UnloadAllEffect();
-    void LoadEffect(CellSprite& slot, Ref<Sprite> sprite);
+    void LoadEffect(const CellSprite& layer, Ref<Sprite> sprite);
     void CastleRangeCheck(bool isCastle);
     void CityEffectCheck(int id);
     void SetDLayerScale(float scale);
 
     WorldMapLabelLayer* Labels() const;
 
+    CellSprite baseLayer_;
+    CellSprite terrainLayer_;
+    CellSprite landformLayer_;
+    CellSprite dynamicLayer_;
+    CellSprite shieldEffect_;
+    CellSprite fireEffect_;
+    CellSprite castleEffect_;
+    CellSprite cityEffect_;
+    std::unique_ptr<world::SpriteAnimation> animation_;
+
     Handle<WorldMapGrid> grid_;
     Handle<WorldMapCells> cells_;
     WorldMapIndex gridIndex_;
+    // Whether the grid holds news of its sprites that the drawing has not taken yet.
+    bool spritesChanged_ = false;
 };
 
 }  // namespace r47

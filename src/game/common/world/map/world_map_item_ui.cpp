@@ -215,7 +215,7 @@ std::optional<Vector3> WorldMapItemUI::ScreenPlace() const {
     if (!target || !camera) {
         return std::nullopt;
     }
-    const Vector3 plane = target->LocalPosition() + target->dynamicLayer.offset;
+    const Vector3 plane = target->LocalPosition() + target->dynamicLayer().offset;
     return camera->WorldToScreenPoint(map->node()->Position() + plane);
 }
 

@@ -226,9 +226,7 @@ void WorldMapManager::LateUpdate() {
     curIndex.SetPosition(CameraPosition());
     grid_->RefreshMap(curIndex.x, curIndex.y);
     for (const Ref<WorldMapItem>& item : grid_->ShownItems()) {
-        if (item->animation) {
-            item->animation->Update();
-        }
+        item->Animate();
     }
     OnViewCentre.Invoke(curIndex);
     LastRequest();

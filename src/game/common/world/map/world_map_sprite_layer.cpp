@@ -82,8 +82,8 @@ template <class Visit>
 void ForEachSlot(const WorldMapItem& item, Visit visit) {
     int slot = 0;
     for (const CellSprite* layer :
-         {&item.baseLayer, &item.terrainLayer, &item.landformLayer, &item.castleEffect,
-          &item.dynamicLayer, &item.shieldEffect, &item.fireEffect, &item.cityEffect}) {
+         {&item.baseLayer(), &item.terrainLayer(), &item.landformLayer(), &item.castleEffect(),
+          &item.dynamicLayer(), &item.shieldEffect(), &item.fireEffect(), &item.cityEffect()}) {
         if (layer->sprite) {
             visit(*layer, slot);
         }
@@ -94,7 +94,7 @@ void ForEachSlot(const WorldMapItem& item, Visit visit) {
 // Whether a sprite of the cell is drawn among what stands, from the far rows to the near ones: all
 // but the ground and a flat terrain.
 bool Stands(const WorldMapItem& item, const CellSprite& layer) {
-    return &layer != &item.baseLayer && !(&layer == &item.terrainLayer && layer.tilt == 0);
+    return &layer != &item.baseLayer() && !(&layer == &item.terrainLayer() && layer.tilt == 0);
 }
 
 bool Within(const Rect& inner, const Rect& outer) {
@@ -138,11 +138,11 @@ WorldMapSpriteLayer::Standing WorldMapSpriteLayer::StandingOf(const WorldMapItem
     const Vector3 at = item.LocalPosition();
     // Objects of several cells stand at the middle of their footprint.
     const float depth =
-        at.y + layer.offset.y - (&layer == &item.landformLayer ? 0 : 0.5F * layer.offset.x);
-    const world::SpriteAnimation* animation = item.animation &&
-                                                      item.animation->tartgetImage == &layer &&
-                                                      !item.animation->sprites.IsEmpty()
-                                                  ? item.animation.get()
+        at.y + layer.offset.y - (&layer == &item.landformLayer() ? 0 : 0.5F * layer.offset.x);
+    const world::SpriteAnimation* animation = item.animation() &&
+                                                      item.animation()->tartgetImage == &layer &&
+                                                      !item.animation()->sprites.IsEmpty()
+                                                  ? item.animation()
                                                   : nullptr;
     return {&layer, at, depth, cell * SpritesOfACell + own, input, animation};
 }
@@ -162,6 +162,36 @@ const Texture* WorldMapSpriteLayer::MakeApart(const CellSprite& layer, Vector3 a
     return texture;
 }
 
+// Whether the cell of the window is still the view that was made there; if so, it is to be
+// patched where its inputs differ in more than their pictures.
+bool WorldMapSpriteLayer::FindPatchedCell(const WorldMapItem& item, int k) {
+    const Vector3 at = item.LocalPosition();
+    auto next = static_cast<std::size_t>(firstInputs_[static_cast<std::size_t>(k)]);
+    const std::size_t end = InputsEnd(k);
+    // Another cell in its place: the window moved.
+    if (&item != madeItems_[static_cast<std::size_t>(k)] ||
+        (next < end && inputs_[next].at != at)) {
+        return false;
+    }
+    const std::size_t marked = changed_.size();
+    bool patch = false;
+    ForEachSlot(item, [&](const CellSprite& layer, int slot) {
+        if (!patch && next < end) {
+            const Input input = InputOf(layer, slot, at);
+            patch = !(input == inputs_[next]) && Note(layer, input, next);
+        } else {
+            patch = true;
+        }
+        ++next;
+    });
+    if (patch || next != end) {
+        changed_.resize(marked);
+        changedLayers_.resize(marked);
+        patched_.push_back(k);
+    }
+    return true;
+}
+
 // From the cell on, cell by cell: where the window shows the kept cells, those whose inputs
 // differ in more than their pictures are to be patched.
 bool WorldMapSpriteLayer::FindPatched(const List<Ref<WorldMapItem>>& items, int from) {
@@ -175,37 +205,45 @@ bool WorldMapSpriteLayer::FindPatched(const List<Ref<WorldMapItem>>& items, int 
         changedLayers_.pop_back();
     }
     for (int k = from; k < cells; ++k) {
-        const WorldMapItem& item = *items[k];
-        const Vector3 at = item.LocalPosition();
-        auto next = static_cast<std::size_t>(firstInputs_[static_cast<std::size_t>(k)]);
-        const std::size_t end = InputsEnd(k);
-        // Another cell in its place: the window moved.
-        if (&item != madeItems_[static_cast<std::size_t>(k)] ||
-            (next < end && inputs_[next].at != at)) {
+        if (!FindPatchedCell(*items[k], k)) {
             return false;
-        }
-        const std::size_t marked = changed_.size();
-        bool patch = false;
-        ForEachSlot(item, [&](const CellSprite& layer, int slot) {
-            if (!patch && next < end) {
-                const Input input = InputOf(layer, slot, at);
-                patch = !(input == inputs_[next]) && Note(layer, input, next);
-            } else {
-                patch = true;
-            }
-            ++next;
-        });
-        if (patch || next != end) {
-            changed_.resize(marked);
-            changedLayers_.resize(marked);
-            patched_.push_back(k);
         }
     }
     return true;
 }
 
-void WorldMapSpriteLayer::Refresh(const WorldMapManager& map, const Seen& now) {
+// Only the cells whose views said that their sprites changed, in the order of the window.
+bool WorldMapSpriteLayer::FindTold(const List<Ref<WorldMapItem>>& items) {
+    const auto cells = static_cast<int>(firstInputs_.size());
+    if (items.Count() != cells) {
+        return false;
+    }
+    toldCells_.clear();
+    for (const WorldMapItem* item : toldItems_) {
+        const int k = item->madeAt;
+        if (k < 0 || k >= cells || madeItems_[static_cast<std::size_t>(k)] != item) {
+            return false;
+        }
+        toldCells_.push_back(k);
+    }
+    std::sort(toldCells_.begin(), toldCells_.end());
+    toldCells_.erase(std::unique(toldCells_.begin(), toldCells_.end()), toldCells_.end());
+    for (const int k : toldCells_) {
+        if (!FindPatchedCell(*items[k], k)) {
+            changed_.clear();
+            changedLayers_.clear();
+            patched_.clear();
+            return false;
+        }
+    }
+    cellsRead_ += static_cast<int>(toldCells_.size());
+    return true;
+}
+
+void WorldMapSpriteLayer::Refresh(WorldMapManager& map, const Seen& now) {
+    WorldMapGrid& grid = map.Grid();
     if (!kept_) {
+        arrangement_ = grid.Arrangement();
         Make(map);
         Group(now);
         return;
@@ -213,12 +251,28 @@ void WorldMapSpriteLayer::Refresh(const WorldMapManager& map, const Seen& now) {
     // A sprite that only shows another picture, as an animation's frames do, is made again in
     // its place; a cell of the window whose other sprites changed, as when an object comes or
     // goes, has what stands on it made again and put among the kept runs; anything else makes
-    // them all anew.
+    // them all anew. While the same views stand in the same order, only those that said that
+    // their sprites changed are read.
     changed_.clear();
     changedLayers_.clear();
     patched_.clear();
+    const bool told =
+        grid.TakeSpriteChanges(this, toldItems_) && grid.Arrangement() == arrangement_;
+    arrangement_ = grid.Arrangement();
+    const List<Ref<WorldMapItem>>& items = grid.ShownItems();
+    if ((!told || !FindTold(items)) && !CompareAll(items)) {
+        Make(map);
+        Group(now);
+        return;
+    }
+    Renew(map, now);
+}
+
+// Reads every cell of the window, noting the sprites and cells that changed; false where the
+// window no longer shows the kept cells.
+bool WorldMapSpriteLayer::CompareAll(const List<Ref<WorldMapItem>>& items) {
+    cellsRead_ += items.Count();
     // The inputs in their order, up to the first that differs in more than its picture.
-    const List<Ref<WorldMapItem>>& items = map.Grid().ShownItems();
     std::size_t next = 0;
     // The input that differed in more than its picture.
     std::size_t met = inputs_.size();
@@ -257,12 +311,14 @@ void WorldMapSpriteLayer::Refresh(const WorldMapManager& map, const Seen& now) {
         const auto kept =
             static_cast<int>(std::upper_bound(firstInputs_.begin(), firstInputs_.end(), differed) -
                              firstInputs_.begin() - 1);
-        if (!FindPatched(items, std::max(std::min(cell, kept), 0))) {
-            Make(map);
-            Group(now);
-            return;
-        }
+        return FindPatched(items, std::max(std::min(cell, kept), 0));
     }
+    return true;
+}
+
+// Makes again the quads that the comparison found changed, in their places or among the kept
+// runs, and groups them again where that cannot be.
+void WorldMapSpriteLayer::Renew(const WorldMapManager& map, const Seen& now) {
     bool regroup = !SameView(now);
     const Matrix4 toScreen = seen_.projection * seen_.view * seen_.transform;
     for (std::size_t k = 0; k < changed_.size(); ++k) {
@@ -321,9 +377,9 @@ bool WorldMapSpriteLayer::PatchMade(const WorldMapManager& map) {
         // The inputs before the standing ones, kept and now.
         auto kept = static_cast<std::size_t>(firstInputs_[static_cast<std::size_t>(k)]);
         const std::size_t end = InputsEnd(k);
-        for (const CellSprite* layer : {&item.baseLayer, &item.terrainLayer}) {
+        for (const CellSprite* layer : {&item.baseLayer(), &item.terrainLayer()}) {
             const bool flat = layer->sprite && !Stands(item, *layer);
-            const int slot = layer == &item.baseLayer ? 0 : 1;
+            const int slot = layer == &item.baseLayer() ? 0 : 1;
             const bool wasFlat =
                 kept < end && inputs_[kept].slot == slot && (slot == 0 || inputs_[kept].tilt == 0);
             if (flat != wasFlat || (flat && !(InputOf(*layer, slot, at) == inputs_[kept]))) {
@@ -342,20 +398,22 @@ bool WorldMapSpriteLayer::PatchMade(const WorldMapManager& map) {
     std::sort(fresh_.begin(), fresh_.end(), Before);
 
     // The new order of the standing quads, into the spare arrays, and where each kept quad goes.
+    // The quads before the standing ones stay as they are, where they are.
     const auto first = static_cast<std::size_t>(firstStanding_);
     const std::size_t total = madeTextures_.size();
-    oldMade_.assign(made_.begin(), made_.begin() + static_cast<std::ptrdiff_t>(first) * 4);
-    oldMadeTextures_.assign(madeTextures_.begin(),
-                            madeTextures_.begin() + static_cast<std::ptrdiff_t>(first));
-    patchReachOf_.assign(first, -1);
+    oldMade_.clear();
+    oldMadeTextures_.clear();
+    patchReachOf_.clear();
     patchStanding_.clear();
     remap_.resize(total);
     std::iota(remap_.begin(), remap_.begin() + static_cast<std::ptrdiff_t>(first), 0);
     freshQuads_.clear();
+    // The number of the next quad in the new order.
+    const auto placed = [&] { return static_cast<int>(first + oldMadeTextures_.size()); };
     std::size_t next = 0;
     const auto addFresh = [&] {
         const Standing& standing = fresh_[next++];
-        freshQuads_.push_back(static_cast<int>(oldMadeTextures_.size()));
+        freshQuads_.push_back(placed());
         oldMade_.resize(oldMade_.size() + 4);
         oldMadeTextures_.push_back(
             MakeApart(*standing.sprite, standing.at, &oldMade_[oldMade_.size() - 4]));
@@ -388,19 +446,33 @@ bool WorldMapSpriteLayer::PatchMade(const WorldMapManager& map) {
                 addFresh();
             }
         }
-        remap_[quad] = goes ? -1 : static_cast<int>(oldMadeTextures_.size() + quad - span);
+        remap_[quad] = goes ? -1 : placed() + static_cast<int>(quad - span);
     }
     keep(total);
     while (next < fresh_.size()) {
         addFresh();
     }
+    made_.resize(first * 4);
+    made_.insert(made_.end(), oldMade_.begin(), oldMade_.end());
+    madeTextures_.resize(first);
+    madeTextures_.insert(madeTextures_.end(), oldMadeTextures_.begin(), oldMadeTextures_.end());
+    reachOf_.resize(first);
+    reachOf_.insert(reachOf_.end(), patchReachOf_.begin(), patchReachOf_.end());
+    std::swap(standing_, patchStanding_);
 
-    // The inputs again, each with its quad: the kept cells' as they were, in spans between the
-    // patched cells, and the patched cells' read anew.
+    // The inputs again from the first patched cell on, each with its quad: the kept cells' as
+    // they were, in spans between the patched cells, and the patched cells' read anew. Those
+    // before it stay where they are, with their quads' new numbers.
+    const int firstPatched = patched_.front();
+    const auto base =
+        static_cast<std::size_t>(firstInputs_[static_cast<std::size_t>(firstPatched)]);
+    for (std::size_t input = 0; input < base; ++input) {
+        inputQuad_[input] = remap_[static_cast<std::size_t>(inputQuad_[input])];
+    }
     oldInputs_.clear();
     oldFirstInputs_.clear();
     oldInputQuad_.clear();
-    int kept = 0;
+    int kept = firstPatched;
     for (std::size_t patch = 0; patch <= patched_.size(); ++patch) {
         const int cell = patch < patched_.size() ? patched_[patch] : items.Count();
         const auto from = static_cast<std::size_t>(
@@ -409,7 +481,7 @@ bool WorldMapSpriteLayer::PatchMade(const WorldMapManager& map) {
             cell < items.Count()
                 ? static_cast<std::size_t>(firstInputs_[static_cast<std::size_t>(cell)])
                 : inputs_.size();
-        const auto shift = static_cast<int>(oldInputs_.size()) - static_cast<int>(from);
+        const auto shift = static_cast<int>(base + oldInputs_.size()) - static_cast<int>(from);
         for (int k = kept; k < cell; ++k) {
             oldFirstInputs_.push_back(firstInputs_[static_cast<std::size_t>(k)] + shift);
         }
@@ -425,7 +497,7 @@ bool WorldMapSpriteLayer::PatchMade(const WorldMapManager& map) {
         }
         const WorldMapItem& item = *items[cell];
         const Vector3 at = item.LocalPosition();
-        oldFirstInputs_.push_back(static_cast<int>(oldInputs_.size()));
+        oldFirstInputs_.push_back(static_cast<int>(base + oldInputs_.size()));
         std::size_t flat = end;
         ForEachSlot(item, [&](const CellSprite& layer, int slot) {
             oldInputs_.push_back(InputOf(layer, slot, at));
@@ -433,17 +505,19 @@ bool WorldMapSpriteLayer::PatchMade(const WorldMapManager& map) {
         });
         kept = cell + 1;
     }
+    inputs_.resize(base);
+    inputs_.insert(inputs_.end(), oldInputs_.begin(), oldInputs_.end());
+    firstInputs_.resize(static_cast<std::size_t>(firstPatched));
+    firstInputs_.insert(firstInputs_.end(), oldFirstInputs_.begin(), oldFirstInputs_.end());
+    inputQuad_.resize(base);
+    inputQuad_.insert(inputQuad_.end(), oldInputQuad_.begin(), oldInputQuad_.end());
     for (std::size_t k = 0; k < freshQuads_.size(); ++k) {
-        const Standing& standing = patchStanding_[static_cast<std::size_t>(freshQuads_[k]) - first];
+        const Standing& standing = standing_[static_cast<std::size_t>(freshQuads_[k]) - first];
         const int cell = standing.order / SpritesOfACell;
-        const int ground = items[cell]->baseLayer.sprite ? 1 : 0;
-        oldInputQuad_[static_cast<std::size_t>(oldFirstInputs_[static_cast<std::size_t>(cell)] +
-                                               ground + standing.order % SpritesOfACell)] =
-            freshQuads_[k];
+        const int ground = items[cell]->baseLayer().sprite ? 1 : 0;
+        inputQuad_[static_cast<std::size_t>(firstInputs_[static_cast<std::size_t>(cell)] + ground +
+                                            standing.order % SpritesOfACell)] = freshQuads_[k];
     }
-    SwapWithOld();
-    std::swap(reachOf_, patchReachOf_);
-    std::swap(standing_, patchStanding_);
     ++patches_;
     return true;
 }
@@ -661,21 +735,21 @@ void WorldMapSpriteLayer::Make(const WorldMapManager& map) {
     };
     for (int k = 0; k < items.Count(); ++k) {
         const WorldMapItem& item = *items[k];
-        if (item.baseLayer.sprite) {
-            put(firstInputs_[k], item.baseLayer, item.LocalPosition());
+        if (item.baseLayer().sprite) {
+            put(firstInputs_[k], item.baseLayer(), item.LocalPosition());
         }
     }
     for (int k = 0; k < items.Count(); ++k) {
         const WorldMapItem& item = *items[k];
-        if (item.terrainLayer.sprite && item.terrainLayer.tilt == 0) {
-            put(firstInputs_[k] + (item.baseLayer.sprite ? 1 : 0), item.terrainLayer,
+        if (item.terrainLayer().sprite && item.terrainLayer().tilt == 0) {
+            put(firstInputs_[k] + (item.baseLayer().sprite ? 1 : 0), item.terrainLayer(),
                 item.LocalPosition());
         }
     }
     for (int k = 0; k < items.Count(); ++k) {
         const WorldMapItem& item = *items[k];
         // Its sprites but the ground come in the order of its inputs.
-        const int first = firstInputs_[k] + (item.baseLayer.sprite ? 1 : 0);
+        const int first = firstInputs_[k] + (item.baseLayer().sprite ? 1 : 0);
         int input = first;
         item.ForEachSprite([&](const CellSprite& layer) {
             const int own = input++;

@@ -54,6 +54,8 @@ public:
     int Builds() const { return builds_; }
     int Groupings() const { return groupings_; }
     int Patches() const { return patches_; }
+    // How many cells' sprites were read to find what changed since the picture before.
+    int CellsRead() const { return cellsRead_; }
     // The next picture makes the cells' quads anew.
     void Forget() { kept_ = false; }
 
@@ -119,9 +121,16 @@ private:
     // Notes a sprite that differs from its kept input, to be made again in its place if it only
     // shows another picture; whether it differs in more.
     bool Note(const CellSprite& layer, const Input& input, std::size_t next);
+    // Compares a cell's sprites with its inputs, noting those to make again and whether the cell
+    // is to be patched; false where another view stands in its place.
+    bool FindPatchedCell(const WorldMapItem& item, int cell);
     // Compares the cells from one on, one by one, noting those to patch; false where the window
     // no longer shows the kept cells.
     bool FindPatched(const List<Ref<WorldMapItem>>& items, int from);
+    // Compares the cells whose views told the grid that their sprites changed; false where that
+    // does not tell all.
+    bool FindTold(const List<Ref<WorldMapItem>>& items);
+    bool CompareAll(const List<Ref<WorldMapItem>>& items);
     // Where the inputs of a cell of the window end.
     std::size_t InputsEnd(int cell) const;
     static Standing StandingOf(const WorldMapItem& item, const CellSprite& layer, int cell, int own,
@@ -133,7 +142,8 @@ private:
     // Brings the cells' quads up to what the cells show and to the camera: makes them anew where
     // what is drawn changed, else makes again the quads whose pictures changed, and groups them
     // again where the overlaps on the screen may have changed.
-    void Refresh(const WorldMapManager& map, const Seen& now);
+    void Refresh(WorldMapManager& map, const Seen& now);
+    void Renew(const WorldMapManager& map, const Seen& now);
     // Whether the camera looks as it did when the quads were grouped, moved so little across its
     // view that what overlaps now overlapped then.
     bool SameView(const Seen& now) const;
@@ -226,6 +236,12 @@ private:
     int builds_ = 0;
     int groupings_ = 0;
     int patches_ = 0;
+    int cellsRead_ = 0;
+    // The views that said that their sprites changed, and their cells; the grid's arrangement
+    // that the kept cells were read in.
+    std::vector<WorldMapItem*> toldItems_;
+    std::vector<int> toldCells_;
+    int arrangement_ = -1;
     // The cosine and sine of the last lean and turn.
     struct Angle {
         float degrees = 0;
