@@ -297,7 +297,7 @@ Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
     label->behindLabel = false;
     label->underHud = false;
     label->offScreen = false;
-    label->hudSlack = -1;
+    label->hudSlack = Vector2(-1);
     hudStale_ = true;
     shown_.Add(label);
     label->ShowItem(item);
@@ -441,7 +441,7 @@ void WorldMapDynamicUI::Declutter() {
                 label->boxFrom = world;
                 label->boxRect = rect;
                 // Checked against the heads-up display again where it now lies.
-                label->hudSlack = -1;
+                label->hudSlack = Vector2(-1);
                 hudStale_ = true;
                 measured = true;
             }
@@ -546,12 +546,13 @@ void WorldMapDynamicUI::KeepClearOfHud() {
             continue;
         }
         const Vector2 moved = glm::abs(offset - label->hudFrom);
-        if (all || !(moved.x < label->hudSlack && moved.y < label->hudSlack)) {
+        if (all || !glm::all(glm::lessThan(moved, label->hudSlack))) {
             CheckAgainstHud(*label, offset);
         }
         // One that is checked at every move leaves no room.
-        const float slack =
-            label->hudSlack >= 0 ? label->hudSlack : -std::numeric_limits<float>::infinity();
+        const Vector2 slack = label->hudSlack.x >= 0
+                                  ? label->hudSlack
+                                  : Vector2(-std::numeric_limits<float>::infinity());
         low = glm::max(low, label->hudFrom - slack);
         high = glm::min(high, label->hudFrom + slack);
     }
@@ -562,13 +563,23 @@ void WorldMapDynamicUI::KeepClearOfHud() {
 void WorldMapDynamicUI::CheckAgainstHud(WorldMapItemUI& label, Vector2 offset) const {
     // Kept off the edges by this much, in the root canvas's units, for the rounding of the sums.
     constexpr float Margin = 0.01F;
+    constexpr float Far = std::numeric_limits<float>::infinity();
     const Rect& box = label.box;
     const float x = box.x + offset.x;
     const float y = box.y + offset.y;
+    // What keeps two boxes apart while the offset moves less than that along each axis: their
+    // gap along one of the axes, which a move along the other does not close. Negative where
+    // neither is a gap.
+    const auto apart = [](float gapX, float gapY) {
+        if (std::isnan(gapX) || std::isnan(gapY) || (gapX < 0 && gapY < 0)) {
+            return Vector2(-1);
+        }
+        return gapX >= 0 && !(gapY > gapX) ? Vector2(gapX, Far) : Vector2(Far, gapY);
+    };
     // A label wholly beyond the screen is hidden, and drawn by nothing, until the map brings it
     // near. One without a box stays as it is.
     bool off = false;
-    float view = std::numeric_limits<float>::infinity();
+    Vector2 view(Far);
     if (box.width > 0) {
         const Rect& screen = view_;
         const float inX = std::min(x + box.width, screen.x + screen.width) - std::max(x, screen.x);
@@ -576,34 +587,35 @@ void WorldMapDynamicUI::CheckAgainstHud(WorldMapItemUI& label, Vector2 offset) c
             std::min(y + box.height, screen.y + screen.height) - std::max(y, screen.y);
         off = !(inX > 0 && inY > 0);
         // In view: until it has gone wholly beyond an edge. Beyond: until it may reach one.
-        view = off ? std::max(-inX, -inY) : std::min(inX, inY);
+        view = off ? apart(-inX, -inY) : Vector2(inX, inY);
     }
     bool under = false;
-    // Clear of every part: the least distance to one. Under some: the most that the offset may
-    // move before the label comes clear of one that it meets.
-    float clear = std::numeric_limits<float>::infinity();
-    float meets = 0;
+    // Clear of every part: the least gap to one. Under some: how far the offset may move before
+    // the label comes clear of the one that it meets most.
+    Vector2 clear(Far);
+    Vector2 meets(0);
     if (box.width > 0) {
         for (const Rect& part : hudParts_) {
             if (x < part.x + part.width && part.x < x + box.width && y < part.y + part.height &&
                 part.y < y + box.height) {
                 under = true;
-                meets = std::max(
-                    meets,
-                    std::min(std::min(x + box.width, part.x + part.width) - std::max(x, part.x),
-                             std::min(y + box.height, part.y + part.height) - std::max(y, part.y)));
+                const Vector2 overlap(
+                    std::min(x + box.width, part.x + part.width) - std::max(x, part.x),
+                    std::min(y + box.height, part.y + part.height) - std::max(y, part.y));
+                if (std::min(overlap.x, overlap.y) > std::min(meets.x, meets.y)) {
+                    meets = overlap;
+                }
             } else {
-                const float apart =
-                    std::max(std::max(part.x - (x + box.width), x - (part.x + part.width)),
-                             std::max(part.y - (y + box.height), y - (part.y + part.height)));
-                clear = apart >= 0 ? std::min(clear, apart) : -1;
+                clear = glm::min(
+                    clear, apart(std::max(part.x - (x + box.width), x - (part.x + part.width)),
+                                 std::max(part.y - (y + box.height), y - (part.y + part.height))));
             }
         }
     }
     label.hudFrom = offset;
     // A box or a part that cannot be placed checks again at every move.
-    const float slack = std::min(under ? meets : clear, view) - Margin;
-    label.hudSlack = slack >= 0 ? slack : -1;
+    const Vector2 slack = glm::min(under ? meets : clear, view) - Margin;
+    label.hudSlack = slack.x >= 0 && slack.y >= 0 ? slack : Vector2(-1);
     if (under != label.underHud || off != label.offScreen) {
         label.underHud = under;
         label.offScreen = off;

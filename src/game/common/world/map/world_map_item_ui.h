@@ -100,10 +100,11 @@ public:
     bool underHud = false;
     bool offScreen = false;
     // The layer's offset when it was last checked against the heads-up display, and how far the
-    // offset may move from there along either axis before it could meet a part or come clear of
-    // the ones it meets; below 0 to be checked at the next frame.
+    // offset may move from there along each axis, while it moves less than that along the other,
+    // before the label could meet a part, come clear of the ones it meets, or cross the screen's
+    // edge; below 0 to be checked at the next frame.
     Vector2 hudFrom{0};
-    float hudSlack = -1;
+    Vector2 hudSlack{-1};
     // Of what it shows now; none before it first shows.
     int shape = -1;
     Handle<WorldMapItem> target;

@@ -334,7 +334,9 @@ void WorldMapSpriteLayer::Renew(const WorldMapManager& map, const Seen& now) {
         }
         // Another texture changes the runs; a larger box may meet what it did not.
         regroup = texture != before;
-        if (!regroup && static_cast<int>(quad) >= firstStanding_) {
+        // A sprite that shows the frames of an animation was grouped by the quad that holds them
+        // all, which stays as it was.
+        if (!regroup && static_cast<int>(quad) >= firstStanding_ && reachOf_[quad] < 0) {
             Rect box;
             float nearest = std::numeric_limits<float>::max();
             float farthest = 0;
