@@ -41,6 +41,17 @@ std::string HeroName(const Ref<wire::PlotFightArmyInfo>& info) {
     return hero ? LanguageManager::ToLanguage(hero->nameId) : std::string();
 }
 
+// Where the segment `low` of a route, from its point `low` to the next, puts the distance `along`
+// from the route's start; `distances` holds that of each point.
+Vector3 OnSegment(std::span<const Vector3> points, std::span<const float> distances, int low,
+                  float along) {
+    const Vector3 from = points[low];
+    const Vector3 to = points[low + 1];
+    const float length = distances[low + 1] - distances[low];
+    const float part = length > 0 ? (along - distances[low]) / length : 0;
+    return from + (to - from) * part;
+}
+
 Handle<Node> MakeChild(const Handle<Node>& parent, std::string name, Vector3 at) {
     const Handle<Node> child = Node::Create(std::move(name), parent);
     child->SetLocalScale(1);
@@ -236,23 +247,8 @@ std::optional<float> ScenarioMapPath::Where(float time, Vector3& at) const {
     return AtSegment(low, along, at);
 }
 
-int ScenarioMapPath::SegmentAt(float along, int from) const {
-    const std::span<const float> distances = distances_.Span();
-    const int last = static_cast<int>(distances.size()) - 1;
-    int low = from;
-    while (low + 1 < last && distances[low + 1] <= along) {
-        ++low;
-    }
-    return low;
-}
-
 std::optional<float> ScenarioMapPath::AtSegment(int low, float along, Vector3& at) const {
-    const std::span<const float> distances = distances_.Span();
-    const Vector3 from = listPath[low];
-    const Vector3 to = listPath[low + 1];
-    const float length = distances[low + 1] - distances[low];
-    const float part = length > 0 ? (along - distances[low]) / length : 0;
-    at = from + (to - from) * part;
+    at = OnSegment(listPath.Span(), distances_.Span(), low, along);
     return headings_[low];
 }
 
@@ -285,23 +281,34 @@ void ScenarioMapPath::LayArrows(std::vector<ScenarioArrowTrail::Arrow>& into) {
     const std::span<ScenarioArrowTrail::Arrow> laid = std::span(into).subspan(arrowsFrom_);
     const float total = distances_.Count() > 0 ? distances_.Last() : 0;
     const bool runs = total > 0 && allTime > 0 && listPath.Count() > 1;
-    // The arrows come in the order of the route, so the segment of each is sought on from the
-    // one before.
-    int segment = 0;
     float facing = 0;
-    for (int i = 0; i < arrowTimes.Count(); ++i) {
-        const float time = arrowTimes[i] - percentTime + now;
-        Vector3 at;
-        std::optional<float> heading;
-        if (runs) {
-            const float along = Clamp01(time / allTime) * total;
-            segment = SegmentAt(along, segment);
-            heading = AtSegment(segment, along, at);
-        } else {
-            heading = Where(time, at);
+    if (!runs) {
+        for (int i = 0; i < arrowTimes.Count(); ++i) {
+            Vector3 at;
+            facing = Where(arrowTimes[i] - percentTime + now, at).value_or(facing);
+            laid[i] = {.at = Vector2(at), .angle = facing};
         }
-        facing = heading.value_or(facing);
-        laid[i] = {.at = Vector2(at), .angle = facing};
+        arrowsCount_ = arrowTimes.Count();
+        return;
+    }
+    // The arrows come in the order of the route, so the segment of each is sought on from the
+    // one before. The route is read from its lists as they stand, and the march's own numbers
+    // once: an arrow's store could reach them, and each would be read again for every arrow.
+    const std::span<const float> times = arrowTimes.Span();
+    const std::span<const float> distances = distances_.Span();
+    const std::span<const Vector3> points = listPath.Span();
+    const std::span<const std::optional<float>> headings = headings_.Span();
+    const float from = percentTime;
+    const float span = allTime;
+    const int last = static_cast<int>(distances.size()) - 1;
+    int segment = 0;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const float along = Clamp01((times[i] - from + now) / span) * total;
+        while (segment + 1 < last && distances[segment + 1] <= along) {
+            ++segment;
+        }
+        facing = headings[segment].value_or(facing);
+        laid[i] = {.at = Vector2(OnSegment(points, distances, segment, along)), .angle = facing};
     }
     arrowsCount_ = arrowTimes.Count();
 }

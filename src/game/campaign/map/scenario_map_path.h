@@ -130,9 +130,6 @@ private:
     void ReleaseSoldiers();
 
     Handle<class ScenarioMapPathCtrl> owner_;
-    // The segment of the route that holds the distance `along`: the last point at or before it,
-    // short of the last point; counted on from the segment `from`, which lies at or before it.
-    int SegmentAt(float along, int from = 0) const;
     // Where the segment `low` puts the distance `along`, and the way it runs, as `Where` does.
     std::optional<float> AtSegment(int low, float along, Vector3& at) const;
 
