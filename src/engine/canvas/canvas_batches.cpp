@@ -75,14 +75,17 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
     unused_ = 0;
     ++AppState<CanvasSystem>().stats.canvasesBatched;
 
-    for (Batch& batch : std::span(batches_).first(std::exchange(count_, 0))) {
+    // The batches keep what they hold while they are written anew: a graphic that takes the
+    // same place in the same batch, as most do where a few graphics change, writes nothing, or
+    // only moves its vertices, and the rest is written over.
+    const std::size_t had = std::exchange(count_, 0);
+    for (Batch& batch : std::span(batches_).first(had)) {
         batch.material = nullptr;
         batch.texture = nullptr;
-        batch.vertices.clear();
-        batch.indices.clear();
     }
     surroundings_ = SurroundingsOf(list, space, alpha);
     const List<DrawList::Item>& items = list.Items();
+    std::swap(previous_, slots_);
     slots_.assign(items.Count(), {});
     covers_.Reset(cellSide_ > 0 ? cellSide_ : FirstCellPixels / space.pixelsPerUnit, items.Count());
     coverItems_.clear();
@@ -113,6 +116,14 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
             Add(i, item, mesh);
             extents_.push_back(std::max(mesh.bounds.width, mesh.bounds.height));
         }
+    }
+    for (std::size_t batch = 0; batch < count_; ++batch) {
+        batches_[batch].vertices.resize(written_[batch].vertices);
+        batches_[batch].indices.resize(written_[batch].indices);
+    }
+    for (Batch& batch : std::span(batches_).first(std::max(had, count_)).subspan(count_)) {
+        batch.vertices.clear();
+        batch.indices.clear();
     }
     // The next rebuild's cells fit the graphics of this one.
     cellSide_ = CoverGrid::SideFor(extents_);
@@ -373,6 +384,8 @@ void CanvasBatches::Cover(int item, const Rect& box) {
 // after all others, and the old ones are left unused until the next rebuild. Its indices take the
 // place of its old ones.
 void CanvasBatches::Place(Slot& slot, Batch& batch, const PlacedMesh& mesh, bool held) {
+    slot.shape = mesh.Shape();
+    slot.along = mesh.Along();
     if (held && mesh.VertexCount() == slot.vertexCount) {
         mesh.WriteVertices(std::span(batch.vertices).subspan(slot.firstVertex, slot.vertexCount));
         return;
@@ -702,19 +715,65 @@ void CanvasBatches::Add(int index, const DrawList::Item& item, const PlacedMesh&
             origins_[chosen].textured = index;
         }
     }
-    slots_[index] = {.batch = chosen,
-                     .firstVertex = static_cast<std::uint32_t>(batch.vertices.size()),
-                     .vertexCount = mesh.VertexCount(),
-                     .firstIndex = static_cast<std::uint32_t>(batch.indices.size()),
-                     .indexCount = mesh.IndexCount(),
-                     .bounds = mesh.bounds,
-                     .texture = mesh.texture.Get()};
-    mesh.AppendTo(batch.vertices, batch.indices);
+    Written& written = written_[chosen];
+    Slot& slot = slots_[index];
+    slot = {.batch = chosen,
+            .firstVertex = written.vertices,
+            .vertexCount = mesh.VertexCount(),
+            .firstIndex = written.indices,
+            .indexCount = mesh.IndexCount(),
+            .bounds = mesh.bounds,
+            .texture = mesh.texture.Get(),
+            .shape = mesh.Shape(),
+            .along = mesh.Along()};
+    const Slot* before =
+        std::size_t(index) < previous_.size() ? &previous_[std::size_t(index)] : nullptr;
+    const bool stays = before && before->batch == chosen && before->shape == slot.shape &&
+                       before->firstVertex == slot.firstVertex;
+    Write(batch, slot, mesh, stays ? before : nullptr);
+    written.vertices += slot.vertexCount;
+    written.indices += slot.indexCount;
     if (count_ > 1) {
         coverOf_[index] = static_cast<std::int32_t>(covers_.Count());
         covers_.Add(mesh.bounds, static_cast<std::uint32_t>(chosen));
         coverItems_.push_back(index);
     }
+}
+
+// The batch's vertices and indices from the slot on are those of the rebuild before, or none: each
+// item writes only from where the one before it in the batch ended, so what an item wrote in the
+// rebuild before is still there when it comes to its place again.
+void CanvasBatches::Write(Batch& batch, const Slot& slot, const PlacedMesh& mesh,
+                          const Slot* before) {
+    const std::size_t vertexEnd = slot.firstVertex + slot.vertexCount;
+    if (before && before->vertexCount == slot.vertexCount && vertexEnd <= batch.vertices.size()) {
+        if (before->along != slot.along) {
+            const std::span<Vertex> vertices =
+                std::span(batch.vertices).subspan(slot.firstVertex, slot.vertexCount);
+            mesh.Shifts() ? mesh.WritePositions(vertices) : mesh.WriteVertices(vertices);
+        }
+    } else if (slot.firstVertex == batch.vertices.size()) {
+        mesh.AppendVertices(batch.vertices);
+    } else {
+        if (vertexEnd > batch.vertices.size()) {
+            batch.vertices.resize(vertexEnd);
+        }
+        mesh.WriteVertices(std::span(batch.vertices).subspan(slot.firstVertex, slot.vertexCount));
+    }
+    const std::size_t indexEnd = slot.firstIndex + slot.indexCount;
+    if (before && before->firstIndex == slot.firstIndex && before->indexCount == slot.indexCount &&
+        indexEnd <= batch.indices.size()) {
+        return;
+    }
+    if (slot.firstIndex == batch.indices.size()) {
+        mesh.AppendIndices(batch.indices, slot.firstVertex);
+        return;
+    }
+    if (indexEnd > batch.indices.size()) {
+        batch.indices.resize(indexEnd);
+    }
+    mesh.WriteIndices(std::span(batch.indices).subspan(slot.firstIndex, slot.indexCount),
+                      slot.firstVertex);
 }
 
 // While a canvas has one batch, every graphic joins it whatever it overlaps, so what covers what
@@ -751,6 +810,8 @@ std::size_t CanvasBatches::BatchFor(int index, const DrawList::Item& item, const
         CoverFirstBatch(index);
     }
     batches_.resize(std::max(batches_.size(), ++count_));
+    written_.resize(batches_.size());
+    written_[count_ - 1] = {};
     origins_.resize(batches_.size());
     origins_[count_ - 1] = {.made = index};
     Batch& batch = batches_[count_ - 1];

@@ -45,6 +45,16 @@ private:
         // While it draws nothing after going in a patch: the batch where its indices still keep
         // its place, drawing nothing, with its vertices, so that it may come back there.
         std::optional<std::size_t> kept;
+        // The shape of the placing that its vertices in the batch were written from, and the
+        // translation they were written at: a rebuild that gives it the same place in the same
+        // batch keeps them there, or only moves them.
+        std::uint64_t shape = 0;
+        Vector4 along{0};
+    };
+    // How many vertices and indices a rebuild has written into a batch.
+    struct Written {
+        std::uint32_t vertices = 0;
+        std::uint32_t indices = 0;
     };
     // The item that made a batch, and the first that gave it its texture; -1 for none yet.
     struct Origin {
@@ -107,6 +117,9 @@ private:
     void Cover(int item, const Rect& box);
 
     void Add(int index, const DrawList::Item& item, const PlacedMesh& mesh);
+    // Writes a placed item's vertices and indices at its slot, over what the batch holds there;
+    // those it wrote there `before`, in a place that it takes again, stay or are only moved.
+    static void Write(Batch& batch, const Slot& slot, const PlacedMesh& mesh, const Slot* before);
     // Puts the graphics before `end`, all of the first batch, into the grid of overlaps.
     void CoverFirstBatch(int end);
     std::size_t BatchFor(int index, const DrawList::Item& item, const PlacedMesh& mesh);
@@ -117,8 +130,12 @@ private:
     std::size_t unused_ = 0;
     std::vector<Origin> origins_;
     std::size_t count_ = 0;
-    // One for each item of the list, as it was when last rebuilt.
+    // One for each item of the list, as it was when last rebuilt; during a rebuild, those of the
+    // batches before it are `previous_`, whose vertices and indices stay in the batches until the
+    // items are written again.
     std::vector<Slot> slots_;
+    std::vector<Slot> previous_;
+    std::vector<Written> written_;
     List<Surroundings> surroundings_;
     // The bounds of the graphics batched, by batch, the item of each in the order they came, and
     // each item's place in that order, or -1. A patch moves them with their items, and adds those

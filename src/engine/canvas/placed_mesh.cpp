@@ -89,6 +89,11 @@ Scratch& TheScratch() {
     return scratch;
 }
 
+std::uint64_t NewShape() {
+    static std::atomic<std::uint64_t> last = 0;
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 }  // namespace
 
 void CanvasSpace::Stamp() {
@@ -160,9 +165,13 @@ PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
     placed.indexCount_ = 0;
     placed.passing_ = false;
     placed.quads_ = false;
+    const std::uint64_t shape = std::exchange(placed.shape_, NewShape());
+    placed.shifted_ = false;
     if (!Guard("a graphic's mesh", [&] { placed.Place(graphic, space, taken); })) {
         graphic.mesh_.Clear();
         placed.Forget();
+    } else if (placed.shifted_) {
+        placed.shape_ = shape;
     }
     graphic.placementDirty_ = false;
     return placed;
@@ -224,6 +233,8 @@ void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) 
     clipped_ = false;
     filled_ = true;
     if (moved) {
+        // Those it kept before are shifted; others are kept from now on.
+        shifted_ = kept_.size() == vertexCount_;
         Keep(mesh);
     } else {
         kept_ = {};
@@ -234,6 +245,7 @@ void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) 
     if (Unclipped(space)) {
         return;
     }
+    shifted_ = false;
     kept_ = {};
     turned_ = {};
     clippedMesh_.Clear();
@@ -450,6 +462,13 @@ void PlacedMesh::AppendTo(std::vector<Vertex>& vertices,
     const auto first = static_cast<std::uint32_t>(vertices.size());
     AppendVertices(vertices);
     AppendIndices(indices, first);
+}
+
+void PlacedMesh::WritePositions(std::span<Vertex> vertices) const {
+    const Vector4 along = transform_[3];
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i].position = Vector3(Vector4(turned_[i], 0) + along);
+    }
 }
 
 // The kept vertices at the translation of now, in one pass.

@@ -107,6 +107,17 @@ public:
     // Writes its indices over `indices`, which holds IndexCount(), counted from `first`.
     void WriteIndices(std::span<std::uint32_t> indices, std::uint32_t first) const;
 
+    // Names what its vertices are, but for where a move has shifted them to: a number that no
+    // placing had before, whenever a placing makes them otherwise. Vertices written while it had
+    // the same shape are its vertices, at the translation they were written at.
+    std::uint64_t Shape() const { return shape_; }
+    // The translation that its vertices are placed at.
+    const Vector4& Along() const { return transform_[3]; }
+    // Whether a move shifts its vertices, rather than placing them anew.
+    bool Shifts() const { return !kept_.empty(); }
+    // Moves its vertices in `vertices`, written at another translation, to where it is now.
+    void WritePositions(std::span<Vertex> vertices) const;
+
     Rect bounds;
     // Null when no vertex shows it.
     Ref<Texture> texture;
@@ -139,6 +150,9 @@ private:
     void CopyShifted(std::span<Vertex> vertices) const;
 
     const Graphic* graphic_ = nullptr;
+    std::uint64_t shape_ = 0;
+    // Whether the placing being made only shifts the kept vertices.
+    bool shifted_ = false;
     // That of the space it was placed in.
     std::uint64_t spaceStamp_ = 0;
     Surroundings surroundings_;

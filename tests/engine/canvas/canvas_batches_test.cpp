@@ -627,6 +627,65 @@ TEST_F(CanvasBatchesTest, MeshesBuiltAnewEveryFrameAreNotKeptAndDrawTheSame) {
     ExpectAsRebuilt(*canvas, "tinted");
 }
 
+// A rebuild keeps in place what the graphics that take the same place wrote before, and moves
+// only the vertices of those that moved: tags that move, fade, change their names, go and come,
+// a few at a time, which the batches patch, and many at a time, which make them anew, draw after
+// each rebuild the very vertices and indices of batches made from nothing.
+TEST_F(CanvasBatchesTest, ARebuildKeepsWhatTheGraphicsThatStayWroteAndMovesWhatMoved) {
+    const Ref<Sprite> page = NewSprite(Colors::Red);
+    const Ref<Sprite> other = NewSprite(Colors::Green);
+    for (int i = 0; i < 60; ++i) {
+        AddTag({-620 + i % 15 * 82.0F, -300 + i / 15 * 120.0F}, 70, i % 7 == 3 ? other : page,
+               Format("t{0}", i % 10));
+    }
+    NextWork();
+    std::mt19937 random(5);
+    int rebuilt = 0;
+    int patched = 0;
+    for (int step = 0; step < 60; ++step) {
+        const int changes = step % 3 == 0 ? 20 + int(random() % 20) : 1 + int(random() % 3);
+        for (int change = 0; change < changes; ++change) {
+            const int tag = int(random() % tags.Count());
+            const Handle<Node>& node = tags[tag]->node();
+            switch (random() % 5) {
+            case 0:
+            case 1:
+                node->SetAnchoredPosition(node->AnchoredPosition() +
+                                          Vector2(float(random() % 7) - 3, 1));
+                break;
+            case 2:
+                tags[tag]->SetAlpha(tags[tag]->Alpha() == 0 ? 1 : 0);
+                break;
+            case 3:
+                names[tag]->SetText(Format("{0}", random() % 1000));
+                break;
+            default:
+                tags[tag]->SetAlpha(0.5F);
+                break;
+            }
+        }
+        const CanvasStats work = NextWork();
+        rebuilt += work.canvasesBatched;
+        patched += work.canvasesPatched;
+        if (work.canvasesBatched > 0) {
+            const CanvasSystem::Sheet sheet = CanvasSystem::BatchedSheetsOf(*canvas)[0];
+            const std::vector<CanvasBatches::Batch> kept(sheet.batches->Batches().begin(),
+                                                         sheet.batches->Batches().end());
+            CanvasBatches fresh;
+            fresh.Rebuild(*sheet.list, CanvasSystem::SpaceOf(*canvas), sheet.alpha);
+            SCOPED_TRACE(Format("step {0}", step));
+            ExpectSameBatches(kept, fresh.Batches());
+        } else {
+            ExpectAsRebuilt(*canvas, Format("step {0}", step));
+        }
+        if (HasFailure()) {
+            break;
+        }
+    }
+    EXPECT_GT(rebuilt, 10);
+    EXPECT_GT(patched, 10);
+}
+
 // Marks made anew for every placing, as the arrows of a map full of marches are, which give
 // their quads as they come: four turned marks in a row, of two colours and two paints, and a
 // transparent one.
