@@ -16,9 +16,10 @@ namespace {
 
 using Target = Ref<RenderTexture>;
 
-// Half as much again as the city draws with its main window, so that a window or a scene visited
-// again soon is still there.
-constexpr std::size_t DefaultPictureBudget = 128 << 20;
+// What the city draws with its main window, 84 MB, and room for a small window over it, so that
+// the city is still there when such a window closes. A window that covers the screen hides the
+// city, whose pictures then make room for its own, and are read again when it closes.
+constexpr std::size_t DefaultPictureBudget = 96 << 20;
 
 // Mesa's software rasterizer keeps what it was given to draw, the pictures of a scene left behind
 // among it, until it draws again into the same part of its memory, some frames later.
@@ -81,13 +82,41 @@ public:
 
     void CountInto(RenderStats& stats) const {
         stats.items += queue_->ItemCount();
-        stats.drawCalls += static_cast<int>(batches.size());
         for (const DrawBatch& batch : batches) {
-            stats.triangles += batch.TriangleCount();
+            if (Draws(batch)) {
+                ++stats.drawCalls;
+                stats.triangles += batch.TriangleCount();
+            }
         }
     }
 
+    // Whether it draws the batch: all of them, but where `first` hides those before it.
+    bool Draws(const DrawBatch& batch) const {
+        if (!first) {
+            return true;
+        }
+        // The opaque ones are drawn first.
+        if (batch.transparent != first->transparent) {
+            return batch.transparent;
+        }
+        return &batch >= first;
+    }
+
+    // Those that it draws, where not all of them.
+    std::vector<DrawBatch> Drawn() const {
+        std::vector<DrawBatch> drawn;
+        for (const DrawBatch& batch : batches) {
+            if (Draws(batch)) {
+                drawn.push_back(batch);
+            }
+        }
+        return drawn;
+    }
+
     std::span<const DrawBatch> batches;
+    // Of `batches`, one that hides the whole screen, from which on, in the order of drawing, it
+    // draws them; none where it draws all of them.
+    const DrawBatch* first = nullptr;
 
 private:
     std::unique_ptr<RenderQueue> queue_;
@@ -136,12 +165,16 @@ void DrawCamera(const Ref<Camera>& camera, const Target& target, RenderStats& st
 
     std::optional<Gathering> own;
     const Gathering& gathering = gathered ? *gathered : own.emplace(*camera);
-    PrepareToDraw(gathering.batches);
+    if (gathering.first) {
+        PrepareToDraw(gathering.Drawn());
+    } else {
+        PrepareToDraw(gathering.batches);
+    }
     const DrawView view{camera->ProjectionMatrix() * camera->ViewMatrix(),
                         camera->node()->Forward()};
     const auto draw = [&](bool transparent) {
         for (const DrawBatch& batch : gathering.batches) {
-            if (batch.transparent == transparent) {
+            if (batch.transparent == transparent && gathering.Draws(batch)) {
                 device.Draw(batch, *target, view);
             }
         }
@@ -186,6 +219,8 @@ struct Step {
 struct Frame {
     List<Handle<Camera>> cameras;
     std::vector<std::unique_ptr<Gathering>> gathered;
+    // The first camera drawn: those before it are hidden by what it draws.
+    int firstCamera = 0;
     // Of everything that the frame would draw, where it can be told.
     std::optional<std::uint64_t> look;
     // Where the look can be told.
@@ -221,6 +256,122 @@ bool IsFlat(const DrawBatch& batch) {
     return pass.depth == DepthMode::Off && !pass.once && batch.item->stencil == Stencil{};
 }
 
+// A batch of more triangles is not looked at for a quad that holds the screen: a backdrop comes
+// alone or with a few others of its picture.
+constexpr std::size_t MostCoverIndices = 16 * 6;
+
+// Whether one of the batch's quads, two triangles on either side of one diagonal, is a rectangle
+// on the screen that holds every sample of its pixels and comes out opaque.
+bool HidesTheScreen(const DrawBatch& batch, const Matrix4& viewProjection) {
+    const std::size_t count =
+        batch.indices.empty() ? batch.vertices.size() / 4 * 6 : batch.indices.size();
+    const Vector2 screen(glm::max(Screen::Size(), Vector2Int(1)));
+    const bool whole =
+        !batch.scissor || (glm::all(glm::lessThanEqual(batch.scissor->Min(), Vector2(0))) &&
+                           glm::all(glm::greaterThanEqual(batch.scissor->Max(), screen)));
+    if (!whole || batch.item->mesh || count > MostCoverIndices || batch.instances.empty() ||
+        !IsFlat(batch)) {
+        return false;
+    }
+    const auto index = [&](std::size_t corner) -> std::uint32_t {
+        if (!batch.indices.empty()) {
+            return batch.indices[corner];
+        }
+        constexpr std::array<std::uint32_t, 6> Quad = {0, 1, 2, 2, 3, 0};
+        return static_cast<std::uint32_t>(corner / 6 * 4) + Quad[corner % 6];
+    };
+    // A tenth of a pixel inside the screen's edge, short of the nearest sample of four.
+    const Vector2 inside = 1.0F - 0.2F / screen;
+    for (const DrawInstance& instance : batch.instances) {
+        const Matrix4 toClip = viewProjection * instance.transform;
+        for (std::size_t first = 0; first + 6 <= count; first += 6) {
+            std::array<std::uint32_t, 6> corners;
+            std::array<Vector2, 6> points;
+            bool behind = false;
+            for (std::size_t corner = 0; corner < 6; ++corner) {
+                corners[corner] = index(first + corner);
+                if (corners[corner] >= batch.vertices.size()) {
+                    return false;
+                }
+                const Vector4 clip = toClip * Vector4(batch.vertices[corners[corner]].position, 1);
+                behind = behind || clip.w <= 0;
+                points[corner] = Vector2(clip) / clip.w;
+            }
+            if (behind) {
+                continue;
+            }
+            Vector2 low = points[0];
+            Vector2 high = points[0];
+            for (const Vector2& point : points) {
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+            if (glm::any(glm::greaterThan(low, -inside)) || glm::any(glm::lessThan(high, inside))) {
+                continue;
+            }
+            // Each triangle's corners are three of the rectangle's, and the corner that one
+            // leaves out is opposite the one that the other leaves out.
+            const float near = 1e-5F * std::max(high.x - low.x, high.y - low.y);
+            const auto cornerOf = [&](const Vector2& point) -> int {
+                const bool left = std::abs(point.x - low.x) <= near;
+                const bool right = std::abs(point.x - high.x) <= near;
+                const bool bottom = std::abs(point.y - low.y) <= near;
+                const bool top = std::abs(point.y - high.y) <= near;
+                return (left || right) && (bottom || top) ? (right ? 1 : 0) | (top ? 2 : 0) : -1;
+            };
+            const auto leftOut = [&](std::size_t triangle) -> int {
+                unsigned seen = 0;
+                for (std::size_t corner = triangle; corner < triangle + 3; ++corner) {
+                    const int each = cornerOf(points[corner]);
+                    if (each < 0 || (seen & (1U << each)) != 0) {
+                        return -1;
+                    }
+                    seen |= 1U << each;
+                }
+                return std::countr_zero(~seen & 0xFU);
+            };
+            const int one = leftOut(0);
+            const int other = leftOut(3);
+            if (one >= 0 && other >= 0 && (one ^ other) == 3 &&
+                GlDevice::Get().DrawsOpaque(batch, corners)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Where a batch late in the frame hides the whole screen, as the opaque backdrop of a window that
+// covers it does, what the cameras draw before it is never seen: the frame begins at it, and the
+// scene behind draws nothing, nor keeps its pictures on the card in use. The camera's batches that
+// it hides must leave no depth or stencil that those after it could test.
+void SkipWhatIsHidden(Frame& frame) {
+    for (int i = frame.cameras.Count() - 1; i >= 0; --i) {
+        Gathering& gathering = *frame.gathered[static_cast<std::size_t>(i)];
+        const Camera& camera = *frame.cameras[i];
+        const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+        // From the last drawn: the transparent ones come after the opaque ones.
+        for (const bool transparent : {true, false}) {
+            for (auto batch = gathering.batches.rbegin(); batch != gathering.batches.rend();
+                 ++batch) {
+                if (batch->transparent != transparent || !HidesTheScreen(*batch, viewProjection)) {
+                    continue;
+                }
+                gathering.first = &*batch;
+                const bool clean = std::ranges::all_of(
+                    gathering.batches,
+                    [&](const DrawBatch& each) { return gathering.Draws(each) || IsFlat(each); });
+                if (!clean) {
+                    gathering.first = nullptr;
+                    return;
+                }
+                frame.firstCamera = i;
+                return;
+            }
+        }
+    }
+}
+
 // Gathers the cameras' items ahead, to tell what the frame would look like, where every camera is
 // plain and nothing waits to be painted into a texture.
 Frame GatherAhead() {
@@ -232,14 +383,20 @@ Frame GatherAhead() {
     }
     GlDevice& device = GlDevice::Get();
     bool known = true;
+    // Of every camera, those hidden too, so that the frame is smoothed as it was with them.
     frame.smooth = false;
+    for (const Handle<Camera>& camera : frame.cameras) {
+        frame.gathered.push_back(std::make_unique<Gathering>(*camera));
+        frame.smooth =
+            frame.smooth || (camera->smoothEdges && !frame.gathered.back()->batches.empty());
+    }
+    SkipWhatIsHidden(frame);
     frame.flat = true;
     frame.steps.push_back({.look = MixInto(0, Screen::Size())});
-    for (int i = 0; i < frame.cameras.Count(); ++i) {
+    for (int i = frame.firstCamera; i < frame.cameras.Count(); ++i) {
         const Handle<Camera>& camera = frame.cameras[i];
-        frame.gathered.push_back(std::make_unique<Gathering>(*camera));
-        const std::span<const DrawBatch> batches = frame.gathered.back()->batches;
-        frame.smooth = frame.smooth || (camera->smoothEdges && !batches.empty());
+        const Gathering& gathering = *frame.gathered[static_cast<std::size_t>(i)];
+        const std::span<const DrawBatch> batches = gathering.batches;
         if (!known) {
             continue;
         }
@@ -251,7 +408,7 @@ Frame GatherAhead() {
         // As a camera draws them: the opaque ones first.
         for (const bool transparent : {false, true}) {
             for (const DrawBatch& batch : batches) {
-                if (batch.transparent != transparent) {
+                if (batch.transparent != transparent || !gathering.Draws(batch)) {
                     continue;
                 }
                 const std::optional<std::uint64_t> look = device.Fingerprint({&batch, 1}, view);
@@ -381,8 +538,9 @@ void DrawThroughStill(const Frame& frame, const Target& window, RenderStats& sta
     for (const Step& step : steps.first(held)) {
         stats.stillCalls += step.batch ? 1 : 0;
     }
-    for (const auto& gathering : frame.gathered) {
-        gathering->CountInto(stats);
+    for (std::size_t i = static_cast<std::size_t>(frame.firstCamera); i < frame.gathered.size();
+         ++i) {
+        frame.gathered[i]->CountInto(stats);
     }
     state.lastSteps = std::move(looks);
 }
@@ -399,7 +557,7 @@ RenderStats DrawScreen(const Frame& frame, const Target& screen, bool throughSti
         DrawThroughStill(frame, screen, stats);
     } else {
         device.Clear(*screen, Colors::Black);
-        for (int i = 0; i < frame.cameras.Count(); ++i) {
+        for (int i = frame.firstCamera; i < frame.cameras.Count(); ++i) {
             const Handle<Camera>& camera = frame.cameras[i];
             if (camera) {
                 const Target target = camera->targetTexture ? camera->targetTexture : screen;
@@ -470,7 +628,8 @@ RenderStats Rendering::Present() {
 }
 
 Bitmap Rendering::Capture() {
-    DrawScreen({.cameras = Camera::All()}, ScreenTarget());
+    const DeferredRelease release;
+    DrawScreen(GatherAhead(), ScreenTarget());
     Bitmap picture = GlDevice::Get().Read(*ScreenTarget());
     for (Rgba& pixel : picture.Pixels()) {
         pixel.a = 255;

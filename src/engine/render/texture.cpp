@@ -232,6 +232,7 @@ void Texture::Decoded(const std::optional<std::string>& failure) const {
         // no longer be read gets here.
         Log::Error(Format("the texture {0} cannot be decoded: {1}", name, *failure));
         file_ = {};
+        opaqueVersion_ = -1;
     }
 }
 

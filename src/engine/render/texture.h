@@ -99,6 +99,11 @@ public:
     bool CanReadAgain() const { return file_.reader || remake_; }
     // Whether it shows this file as it is, unchanged, and can still read it.
     bool Shows(std::string_view file) const;
+    // Whether every pixel of what it shows now was opaque when the graphics card was last sent
+    // them, which it remembers after that copy has gone, until it changes.
+    bool KnownOpaque() const { return opaqueVersion_ == version_; }
+    // For the graphics card's copy, once it has been sent the pixels of this version.
+    void SetKnownOpaque(bool opaque) const { opaqueVersion_ = opaque ? version_ : -1; }
 
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
@@ -128,6 +133,8 @@ private:
     // Its file is a PNG that can be read a few rows at a time.
     bool inBands_ = false;
     int version_ = 0;
+    // The version whose pixels were all opaque, as far as is known.
+    mutable int opaqueVersion_ = -1;
     List<int> rowVersions_;
 };
 

@@ -994,6 +994,120 @@ TEST_F(Drawing, AStillBackgroundIsKeptAsAPictureAndWhatMovesIsDrawnOverIt) {
     EXPECT_THAT(shown(), testing::ElementsAre(Shows(Red), Shows(Blue), Shows(Blue)));
 }
 
+TEST_F(Drawing, AnOpaquePictureOverTheWholeScreenHidesTheCamerasBeforeItWhichDrawNothing) {
+    // The scene: a red picture of its own file over all of the screen.
+    const Ref<Texture> scenery = PictureOfItsOwnFile("scenery", Red);
+    Add<SpriteRenderer>({}, 200)->sprite = New<Sprite>(scenery);
+    // A window's camera after it, with a backdrop and a green square over that.
+    constexpr int Windows = 9;
+    const auto windows = AddCamera();
+    windows->depth = 1;
+    windows->clear = CameraClear::Depth;
+    windows->cullingMask = 1 << Windows;
+    camera->cullingMask = ~windows->cullingMask;
+    const auto quad = [](Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) {
+        const Rgba tint = Rgba::From(color);
+        return std::vector<Vertex>{{.position = {a, 0}, .color = tint, .uv = {0, 0}},
+                                   {.position = {b, 0}, .color = tint, .uv = {0, 1}},
+                                   {.position = {c, 0}, .color = tint, .uv = {1, 1}},
+                                   {.position = {d, 0}, .color = tint, .uv = {1, 0}}};
+    };
+    const auto box = [&](Vector2 low, Vector2 high, Color color = White) {
+        return quad(low, {low.x, high.y}, high, {high.x, low.y}, color);
+    };
+    const Ref<Texture> backdropPicture = PictureOfItsOwnFile("backdrop", Blue);
+    std::vector<Vertex> backdrop = box({-5, -5}, {5, 5});
+    const std::vector<Vertex> square = box({2, 2}, {4, 4}, Green);
+    const Ref<Material> ui = New<Material>(Shader::Find(Shaders::UI));
+    const auto items = Add<Items>();
+    items->node()->SetLayer(Windows);
+    const auto show = [&](const Texture* picture, std::optional<Rect> clip = {}) {
+        items->items = {{.vertices = backdrop,
+                         .material = ui.Get(),
+                         .texture = picture,
+                         .sort = {.order = 0},
+                         .clip = clip},
+                        {.vertices = square,
+                         .material = Material::Default(Shaders::UI).Get(),
+                         .sort = {.order = 1}}};
+    };
+    // The middle of the screen and the green square, and its corners from the bottom left.
+    const auto shown = [] {
+        const Bitmap picture = Rendering::Capture();
+        return List<Rgba>{picture.At(50, 50), picture.At(80, 80), picture.At(0, 0),
+                          picture.At(99, 99)};
+    };
+    GlStore& store = GlDevice::Get().Store();
+
+    // Until the backdrop's picture has been sent, it is not known to be opaque.
+    show(backdropPicture.Get());
+    EXPECT_EQ(Rendering::Present().drawCalls, 3);
+    EXPECT_EQ(Rendering::Present().drawCalls, 2);
+    EXPECT_THAT(shown(), testing::ElementsAre(Shows(Blue), Shows(Green), Shows(Blue), Shows(Blue)));
+    // The scene's picture, which the frame no longer draws, makes room.
+    Rendering::SetPictureBudget(4096);
+    shown();
+    EXPECT_FALSE(store.IsCurrent(*scenery));
+    EXPECT_TRUE(store.IsCurrent(*backdropPicture));
+    // Without the window the scene shows again, and the backdrop's picture goes.
+    items->items.Clear();
+    EXPECT_THAT(shown(), testing::Each(Shows(Red)));
+    EXPECT_FALSE(store.IsCurrent(*backdropPicture));
+    // Its texture knows it opaque from then on, though the card let go of it.
+    show(backdropPicture.Get());
+    EXPECT_EQ(Rendering::Present().drawCalls, 2);
+    EXPECT_THAT(shown(), testing::ElementsAre(Shows(Blue), Shows(Green), Shows(Blue), Shows(Blue)));
+    Rendering::SetPictureBudget(1 << 20);
+
+    // What lets the scene be seen through or beside it hides nothing.
+    const Ref<Texture> glass = PictureOfItsOwnFile("glass", {0, 0, 1, 0.5F});
+    const Color mixed{0.5F, 0, 0.5F};
+    struct Case {
+        const char* name;
+        std::vector<Vertex> vertices;
+        const Texture* picture;
+        std::optional<Rect> clip;
+        List<Color> colors;
+    };
+    for (const Case& each : {
+             Case{"a see-through picture",
+                  box({-5, -5}, {5, 5}),
+                  glass.Get(),
+                  {},
+                  {mixed, Green, mixed, mixed}},
+             Case{"a see-through tint",
+                  box({-5, -5}, {5, 5}, {1, 1, 1, 0.5F}),
+                  backdropPicture.Get(),
+                  {},
+                  {mixed, Green, mixed, mixed}},
+             Case{"short of the screen's edge",
+                  box({-4.8F, -5}, {5, 5}),
+                  backdropPicture.Get(),
+                  {},
+                  {Blue, Green, Red, Blue}},
+             Case{"cut short by a clip",
+                  box({-5, -5}, {5, 5}),
+                  backdropPicture.Get(),
+                  Rect{-5, -5, 9.8F, 10},
+                  {Blue, Green, Blue, Red}},
+             Case{"a diamond whose box holds the screen",
+                  quad({-8, 0}, {0, 8}, {8, 0}, {0, -8}, White),
+                  backdropPicture.Get(),
+                  {},
+                  {Blue, Green, Red, Red}},
+         }) {
+        SCOPED_TRACE(each.name);
+        backdrop = each.vertices;
+        show(each.picture, each.clip);
+        Rendering::Present();
+        EXPECT_EQ(Rendering::Present().drawCalls, 3);
+        const List<Rgba> pixels = shown();
+        for (int i = 0; i < pixels.Count(); ++i) {
+            EXPECT_THAT(pixels[i], Shows(each.colors[i])) << i;
+        }
+    }
+}
+
 TEST_F(Drawing, AMipmappedPictureDrawnSmallShowsTheAverageOfItsPixels) {
     // Blocks of eight pixels, red and blue, drawn two pixels wide: from the level of two pixels
     // each shows half of each.

@@ -20,11 +20,13 @@ const Texture& SampledTexture(const DrawItem& item, int property) {
     return texture ? *texture : *Texture::White();
 }
 
-// Whether every fragment of a batch comes out opaque, so that blending it would change nothing: a
-// built-in shader whose alpha is the texture's times the vertex colour's times "_Color"'s, an
-// opaque picture, and vertices and "_Color" of full alpha that draw the picture, not a glyph or a
-// plain colour (the UI shader's second coordinates tell them apart).
-bool ComesOutOpaque(const DrawBatch& batch, bool opaqueTexture) {
+// Whether every fragment of a batch's triangles of these vertices comes out opaque, so that
+// blending them would change nothing: a built-in shader whose alpha is the texture's times the
+// vertex colour's times "_Color"'s, an opaque picture, and vertices and "_Color" of full alpha that
+// draw the picture, not a glyph or a plain colour (the UI shader's second coordinates tell them
+// apart).
+template <class Vertices>
+bool ComesOutOpaque(const DrawBatch& batch, bool opaqueTexture, const Vertices& vertices) {
     const DrawItem& item = *batch.item;
     if (!opaqueTexture || item.mesh || !batch.bones.empty() || batch.vertices.empty()) {
         return false;
@@ -39,9 +41,13 @@ bool ComesOutOpaque(const DrawBatch& batch, bool opaqueTexture) {
         !color || item.material->Resolve(*color, item.block).numbers.w != 1) {
         return false;
     }
-    return std::ranges::all_of(batch.vertices, [&](const Vertex& vertex) {
+    return std::ranges::all_of(vertices, [&](const Vertex& vertex) {
         return vertex.color.a == 255 && (!ui || vertex.uv1.x <= 0.5F);
     });
+}
+
+bool ComesOutOpaque(const DrawBatch& batch, bool opaqueTexture) {
+    return ComesOutOpaque(batch, opaqueTexture, batch.vertices);
 }
 
 // The low bits of the stencil count masks; the top one marks what a `once` pass has covered.
@@ -357,6 +363,20 @@ std::uint64_t MixValue(std::uint64_t hash, const T& value) {
 }
 
 }  // namespace
+
+bool GlDevice::DrawsOpaque(const DrawBatch& batch, std::span<const std::uint32_t> corners) const {
+    if (batch.item->material->shader()->passes[batch.pass].blend != BlendMode::Alpha ||
+        !std::ranges::all_of(corners,
+                             [&](std::uint32_t at) { return at < batch.vertices.size(); })) {
+        return false;
+    }
+    const Texture& texture = SampledTexture(*batch.item, 0);
+    std::vector<Vertex> vertices;
+    for (const std::uint32_t at : corners) {
+        vertices.push_back(batch.vertices[at]);
+    }
+    return ComesOutOpaque(batch, store_.IsOpaque(texture) || texture.KnownOpaque(), vertices);
+}
 
 std::optional<std::uint64_t> GlDevice::Fingerprint(std::span<const DrawBatch> batches,
                                                    std::uint64_t hash) {

@@ -29,6 +29,11 @@ public:
     // frame has not drawn yet.
     void Prepare(std::span<const DrawBatch> batches, std::size_t pictureBudget,
                  bool sceneLeft = false);
+    // Whether every fragment of the batch's triangles of these vertices, blended, comes out
+    // opaque, so that they hide what lies behind them, as far as can be told before they are
+    // drawn: the picture was found all opaque when it was last sent, which the texture remembers
+    // after the card's copy has gone.
+    bool DrawsOpaque(const DrawBatch& batch, std::span<const std::uint32_t> corners) const;
     // Folds into `hash` everything that decides what these batches draw: their programs, geometry,
     // values, textures and their versions, and the time for a shader that reads it. Nothing where
     // they sample a render texture, whose pixels have no version to tell a change by.

@@ -286,6 +286,7 @@ void GlStore::BindTexture(const Texture& texture) {
     if (!copy.flat && copy.version != texture.Version()) {
         const bool ownLevels = filter == TextureFilter::Mipmapped && HasOwnLevels(texture);
         Update(texture, std::exchange(copy.version, texture.Version()), !ownLevels, copy.opaque);
+        texture.SetKnownOpaque(copy.opaque);
         copy.hasMipmaps = filter == TextureFilter::Mipmapped && SendSmallLevels(texture);
         copy.bytes = BytesOf(texture, copy.hasMipmaps);
         texture.ReleasePixels();
