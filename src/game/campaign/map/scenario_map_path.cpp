@@ -178,6 +178,7 @@ void ScenarioMapPath::InitPath(int npc, std::int64_t Id, List<Vector3> path, flo
     playing_ = false;
     heldAt_ = 0;
     facing_.reset();
+    stood_.reset();
     if (soldierController) {
         soldier = soldierController->SoldierGroopPool().Get();
         soldier->SetAnimation(ActivitySoldierAnimation::Run);
@@ -317,8 +318,17 @@ void ScenarioMapPath::LayHead(std::vector<ScenarioArrowTrail::Arrow>& into) {
     if (!running_) {
         return;
     }
+    const float now = Elapsed();
     Vector3 at;
-    headAngle_ = Where(Elapsed(), at).value_or(headAngle_);
+    std::optional<float> heading;
+    if (stood_ && stood_->time == now) {
+        // Where the march was put this frame.
+        at = stood_->at;
+        heading = stood_->heading;
+    } else {
+        heading = Where(now, at);
+    }
+    headAngle_ = heading.value_or(headAngle_);
     const float radians = glm::radians(headAngle_);
     into.push_back({.at = Vector2(at) + Vector2(std::cos(radians), std::sin(radians)) * HeadAhead,
                     .angle = headAngle_});
@@ -371,6 +381,7 @@ bool ScenarioMapPath::Step() {
     const float now = Elapsed();
     Vector3 at = node()->LocalPosition();
     const std::optional<float> angle = Where(now, at);
+    stood_ = Stood{.time = now, .at = at, .heading = angle};
     node()->SetLocalPosition(at);
     // It turns only where the route does.
     if (angle && angle != facing_) {

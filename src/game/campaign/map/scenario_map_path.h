@@ -151,6 +151,14 @@ private:
     float heldAt_ = 0;
     // The way it was last turned to as it moved.
     std::optional<float> facing_;
+    // Where its route put it when it was last moved, at which time of the march, which its head
+    // is laid out from in the same frame.
+    struct Stood {
+        float time = 0;
+        Vector3 at;
+        std::optional<float> heading;
+    };
+    std::optional<Stood> stood_;
 };
 
 class ScenarioMapPathCtrl : public Component {
