@@ -117,11 +117,13 @@ bool Graphic::PassQuads(FunctionRef<void(const Quad&)> add) {
     placementDirty_ = true;
     glyphGeneration_ = 0;
     meshPassed_ = true;
+    ++meshBuilds_;
     ++AppState<CanvasSystem>().stats.meshesBuilt;
     return true;
 }
 
 void Graphic::BuildMesh(GraphicMesh& mesh) {
+    ++meshBuilds_;
     meshDirty_ = false;
     placementDirty_ = true;
     glyphGeneration_ = 0;

@@ -120,6 +120,9 @@ private:
     float pixelScale_ = 1;
     // The glyph atlas's generation when the mesh has glyphs, else 0.
     int glyphGeneration_ = 0;
+    // How many meshes it has built, which tells a placing whether the mesh is the one it filled
+    // its vertices from without reading the mesh.
+    std::uint32_t meshBuilds_ = 0;
 
     Ref<PlacedMesh> placed_;
     bool placementDirty_ = true;

@@ -226,12 +226,13 @@ void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) 
     // elsewhere: its vertices are kept from then on, and later moves only shift them.
     const bool moved = sameMesh && filled_ && !clipped_ && transform_[0] == transform[0] &&
                        transform_[1] == transform[1] && tint_ == tint && grey_ == grey &&
-                       vertexCount_ == std::uint32_t(mesh.vertices.Count());
+                       filledBuild_ == graphic.meshBuilds_;
     transform_ = transform;
     tint_ = tint;
     grey_ = grey;
     clipped_ = false;
     filled_ = true;
+    filledBuild_ = graphic.meshBuilds_;
     if (moved) {
         // Those it kept before are shifted; others are kept from now on.
         shifted_ = kept_.size() == vertexCount_;
@@ -354,7 +355,8 @@ void PlacedMesh::Keep(const GraphicMesh& mesh) {
     const Vector4 along = transform_[3];
     if (kept_.size() == vertexCount_) {
         texture = keptTextured_ ? graphic_->MainTexture() : nullptr;
-        indexCount_ = static_cast<std::uint32_t>(mesh.indices.Count() / 3 * 3);
+        // None kept stands for a mesh of no vertices, which draws nothing.
+        indexCount_ = kept_.empty() ? 0 : keptIndexCount_;
         bounds =
             Extent{.min = turnedBox_.min + Vector2(along), .max = turnedBox_.max + Vector2(along)}
                 .ToRect();
@@ -364,6 +366,7 @@ void PlacedMesh::Keep(const GraphicMesh& mesh) {
         return;
     }
     kept_.resize(vertexCount_);
+    keptIndexCount_ = static_cast<std::uint32_t>(mesh.indices.Count() / 3 * 3);
     Fill(mesh, kept_.begin());
     turned_.clear();
     for (const GraphicVertex& vertex : mesh.vertices.Span()) {

@@ -169,8 +169,10 @@ private:
     // Placed from quads as they came, into the scratch, without a mesh: drawn as two triangles of
     // each four vertices.
     bool quads_ = false;
-    // Whether those were last filled from the graphic's mesh as it is, unclipped.
+    // Whether those were last filled from the graphic's mesh as it is, unclipped, and from which
+    // of the meshes it built: a move with the same one only shifts them.
     bool filled_ = false;
+    std::uint32_t filledBuild_ = 0;
     GraphicMesh clippedMesh_;
     // A graphic that moves keeps its vertices, and their positions less the translation: each is
     // taken where it is now, its translation added to that, so that a move writes none of them.
@@ -178,6 +180,8 @@ private:
     std::vector<Vector3> turned_;
     // Around the turned positions that the indices draw, and what those show.
     Extent turnedBox_;
+    // Of the mesh they were kept from, read once.
+    std::uint32_t keptIndexCount_ = 0;
     bool keptTextured_ = false;
     bool keptVisible_ = false;
     std::uint32_t vertexCount_ = 0;
