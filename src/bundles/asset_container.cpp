@@ -35,7 +35,7 @@ const AssetContainer::ItemTable& AssetContainer::Table() const {
         }
         table.names.Add(item.ItemName);
         if (!item.AssetBundleName.empty()) {
-            table.byBundle.GetOrAdd(item.AssetBundleName).Add(item);
+            table.byBundle.GetOrAdd(item.AssetBundleName).Add(item.ItemName);
         }
     }
     return table_.emplace(std::move(table));
@@ -185,10 +185,9 @@ List<PreloadRequest> AssetContainer::CreateRequestsByBundleList(
     const List<std::string> wanted = bundleList.Select(&ToLower);
     return containers.Select([&](const Handle<AssetContainer>& container) {
         PreloadRequest request(container, {});
-        for (const auto& [bundle, items] : container->BundleAssets()) {
+        for (const auto& [bundle, names] : container->BundleAssets()) {
             if (wanted.Contains(bundle)) {
-                request.AssetNames.AddRange(
-                    items.Select([](const AssetItem& item) { return item.ItemName; }));
+                request.AssetNames.AddRange(names);
             }
         }
         return request;

@@ -165,8 +165,8 @@ Task<> BundleAssetContainer::ExecuteAssetBundleGC() {
 Task<> BundleAssetContainer::KillBundle(std::string bundleName) {
     const auto wrapper = AssetBundleManager::GetAssetBundleWrapper(bundleName);
     co_await WaitUntilIdle();
-    for (const AssetItem& item : BundleAssets()[bundleName]) {
-        RemoveCachedAsset(item.ItemName);
+    for (const std::string& name : BundleAssets()[bundleName]) {
+        RemoveCachedAsset(name);
     }
     wrapper->UnLoad();
 }

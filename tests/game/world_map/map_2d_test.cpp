@@ -1,3 +1,4 @@
+#include "catalog/ac_world_map.h"
 #include "devtools/drive/pilot.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
@@ -34,6 +35,19 @@ TEST_F(Map2D, DrawsAMapOfItsOwnIntoATextureAndLeavesTheWorldMapsBorder) {
     // A second unloading finds nothing to clear.
     Pilot::Await(WorldMapControl::Unload2DMap());
     WorldMapTool::mapConfine = 0;
+}
+
+// The map's file is read again on each load, where its copy stayed beside the cells read from it.
+TEST_F(Map2D, LetsGoOfItsFileOnceItsCellsAreReadAndReadsItAgainOnTheNextLoad) {
+    for (int load = 1; load <= 2; ++load) {
+        Pilot::Await(WorldMapControl::Load2DMapByName("famous_map_1", nullptr, true));
+        const Handle<WorldMapManager> map = WorldMapControl::Instance().map2dManager;
+        ASSERT_TRUE(map) << "load " << load;
+        EXPECT_EQ(map->Cells()->MapX(), 64) << "load " << load;
+        EXPECT_TRUE(map->Cells()->HasCell(31, 31)) << "load " << load;
+        EXPECT_FALSE(AC_WorldMap::Container()->HasCached("famous_map_1")) << "load " << load;
+        Pilot::Await(WorldMapControl::Unload2DMap());
+    }
 }
 
 TEST_F(Map2D, AFailedLoadKeepsTheWorldMapsBorder) {

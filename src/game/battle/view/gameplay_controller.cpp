@@ -196,11 +196,7 @@ Task<> GameplaySceneLoadingHandler::StartSceneLoadingHandle(Handle<ILoadingView>
     }
     List<PreloadRequest> requests;
     const Handle<AssetContainer> battle = AC_Battle::Container();
-    List<std::string> effects;
-    for (const AssetItem& item : battle->BundleAssets().GetOr("battle_effect")) {
-        effects.Add(item.ItemName);
-    }
-    requests.Add(PreloadRequest(battle, effects));
+    requests.Add(PreloadRequest(battle, battle->BundleAssets().GetOr("battle_effect")));
     const List<PreloadRequest> characters =
         AssetContainer::CreateRequestsByBundleList(bundles, {AC_Characters::Container()});
     if (!characters.IsEmpty()) {

@@ -93,8 +93,11 @@ void WorldMapManager::LoadMapData(const std::string& loadName) {
     if (!map) {
         throw Error(Format("The world map has no data called {0}", loadName));
     }
+    // The cells keep what they read of the files, which are read again when the map is next
+    // entered: kept, the world's 1.8 MB would stay in memory beside the scenes after it.
     if (loadName != WorldMapData) {
         LoadMapBytes(loadName, map->bytes, nullptr);
+        AC_WorldMap::Container()->ForgetAsset(loadName);
         return;
     }
     const Ref<TextAsset> logic =
@@ -103,6 +106,8 @@ void WorldMapManager::LoadMapData(const std::string& loadName) {
         throw Error("The world map has no logic layer");
     }
     LoadMapBytes(loadName, map->bytes, &logic->bytes);
+    AC_WorldMap::Container()->ForgetAsset(loadName);
+    AC_WorldMap::Container()->ForgetAsset(WorldMapLogic);
 }
 
 void WorldMapManager::LoadMapBytes(const std::string& loadName, std::string_view mapBytes,
