@@ -53,13 +53,13 @@ const Vector2Int RelicPlaces[] = {{124, 116}, {180, 96}, {300, 310}, {420, 200}}
 // And a world boss, a little further off.
 const Vector2Int BossPlace{112, 128};
 
+// The objects of the map's own blocks are made from their places alone, so a block's is made only
+// once something looks at it, the same as ever: made for all the map's blocks at once, they held
+// some 5 MB for a lord who sees a few hundred of them.
 struct WorldState {
-    WorldState() {
-        for (int bx = 0; bx < WorldTerrain::Side / Block; ++bx) {
-            for (int by = 0; by < WorldTerrain::Side / Block; ++by) {
-                Populate(bx, by);
-            }
-        }
+    static constexpr int Blocks = WorldTerrain::Side / Block;
+
+    WorldState() : opened(static_cast<std::size_t>(Blocks) * Blocks) {
         for (const Ref<MapCityDefine>& row : TabtoyLoader::Config().MapCity) {
             PlaceCity(*row);
         }
@@ -92,12 +92,15 @@ struct WorldState {
             for (int dx = -reach; dx <= reach; ++dx) {
                 for (int dy = -reach; dy <= reach; ++dy) {
                     const Vector2Int cell(near.x + dx, near.y + dy);
-                    if (std::max(std::abs(dx), std::abs(dy)) == reach && Free(cell.x, cell.y, 1) &&
-                        !objects.ContainsKey(cell)) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != reach || !Free(cell.x, cell.y, 1)) {
+                        continue;
+                    }
+                    Open(cell.x, cell.y, cell.x, cell.y);
+                    if (!objects.ContainsKey(cell)) {
                         const Ref<wire::SC_ViewMoveOne> object = make(cell);
                         object->x = cell.x;
                         object->y = cell.y;
-                        Add(object);
+                        AddPlaced(object);
                         return;
                     }
                 }
@@ -127,6 +130,7 @@ struct WorldState {
 
     void AddCity(const MapCityDefine& row, int x, int y, int size) {
         // What stood on its cells makes room.
+        Open(x - 2, y - 2, x + size - 1, y + size - 1);
         for (int i = -2; i < size; ++i) {
             for (int j = -2; j < size; ++j) {
                 objects.Remove(Vector2Int(x + i, y + j));
@@ -146,11 +150,12 @@ struct WorldState {
         city->city->armyCurr = 12000;
         // Its garrison is as strong as 42,000 for each of its levels.
         city->power = 42'000 * row.level;
-        Add(city);
+        AddPlaced(city);
         cities.Add(city);
     }
 
-    void Populate(int bx, int by) {
+    // The block's own thing, if it has one: a lord's city, a monster or a resource spot.
+    static Ref<wire::SC_ViewMoveOne> Make(int bx, int by) {
         const float roll = WorldTerrain::Random(bx, by, Seed + 1000);
         const int x =
             bx * Block + static_cast<int>(WorldTerrain::Hash(bx, by, Seed + 1001) % Block);
@@ -170,8 +175,9 @@ struct WorldState {
             city->player = New<wire::ViewPlayer>();
             city->player->skin = static_cast<int>(pick % 4);
             city->player->jifeizhi = pick % 7 == 0 ? 10 : 1000;
-            Add(city);
-        } else if (roll < 0.45F && Free(x, y, 1)) {
+            return city;
+        }
+        if (roll < 0.45F && Free(x, y, 1)) {
             auto monster = New<wire::SC_ViewMoveOne>();
             monster->sceneType = 12;
             const int kind = static_cast<int>(pick % 4);
@@ -190,8 +196,9 @@ struct WorldState {
                     TabtoyLoaderExtension::ToMonsterDefine.Find(monster->modelId)) {
                 monster->power = row->needCP;
             }
-            Add(monster);
-        } else if (roll < 0.7F && Free(x, y, 1)) {
+            return monster;
+        }
+        if (roll < 0.7F && Free(x, y, 1)) {
             auto spot = New<wire::SC_ViewMoveOne>();
             spot->sceneType = 13;
             const int kind = static_cast<int>(pick % 5);
@@ -203,16 +210,40 @@ struct WorldState {
             spot->level = 1 + static_cast<int>(pick / 5 % 3);
             spot->gather = New<wire::ViewGather>();
             spot->gather->resSurplus = 20000 * spot->level;
-            Add(spot);
+            return spot;
+        }
+        return nullptr;
+    }
+
+    // Makes the things of the blocks that the cells from (x0, y0) to (x1, y1) lie in, those not
+    // yet made.
+    void Open(int x0, int y0, int x1, int y1) {
+        const auto block = [](int cell) { return cell < 0 ? -1 : cell / Block; };
+        for (int bx = std::max(block(x0), 0); bx <= std::min(block(x1), Blocks - 1); ++bx) {
+            for (int by = std::max(block(y0), 0); by <= std::min(block(y1), Blocks - 1); ++by) {
+                if (opened[Slot(bx, by)]) {
+                    continue;
+                }
+                opened[Slot(bx, by)] = true;
+                if (const Ref<wire::SC_ViewMoveOne> object = Make(bx, by)) {
+                    objects.Set(Vector2Int(object->x, object->y), object);
+                }
+            }
         }
     }
 
-    void Add(const Ref<wire::SC_ViewMoveOne>& object) {
+    static std::size_t Slot(int bx, int by) {
+        return static_cast<std::size_t>(bx) * Blocks + static_cast<std::size_t>(by);
+    }
+
+    void AddPlaced(const Ref<wire::SC_ViewMoveOne>& object) {
         objects.Set(Vector2Int(object->x, object->y), object);
+        placed.Add(object);
     }
 
     // The objects whose anchor lies near a cell.
-    List<Ref<wire::SC_ViewMoveOne>> Around(int cx, int cy) const {
+    List<Ref<wire::SC_ViewMoveOne>> Around(int cx, int cy) {
+        Open(cx - ViewReach, cy - ViewReach, cx + ViewReach, cy + ViewReach);
         List<Ref<wire::SC_ViewMoveOne>> found;
         for (int x = cx - ViewReach; x <= cx + ViewReach; ++x) {
             for (int y = cy - ViewReach; y <= cy + ViewReach; ++y) {
@@ -224,7 +255,68 @@ struct WorldState {
         return found;
     }
 
+    Ref<wire::SC_ViewMoveOne> At(int x, int y) {
+        Open(x, y, x, y);
+        return objects.GetOr(Vector2Int(x, y));
+    }
+
+    // Each object of the world, the blocks' own in the order of their blocks and then those placed
+    // in the order they came, as `visit` wants them; a block not yet made gives a copy of its
+    // thing, made for the visit alone.
+    void Visit(const std::function<void(const Ref<wire::SC_ViewMoveOne>&)>& visit) const {
+        for (int bx = 0; bx < Blocks; ++bx) {
+            for (int by = 0; by < Blocks; ++by) {
+                const Ref<wire::SC_ViewMoveOne> made = Make(bx, by);
+                if (!made) {
+                    continue;
+                }
+                if (!opened[Slot(bx, by)]) {
+                    visit(made);
+                } else if (const Ref<wire::SC_ViewMoveOne> standing =
+                               objects.GetOr(Vector2Int(made->x, made->y));
+                           standing && standing->id == made->id) {
+                    visit(standing);
+                }
+            }
+        }
+        for (const Ref<wire::SC_ViewMoveOne>& object : placed) {
+            if (objects.GetOr(Vector2Int(object->x, object->y)) == object) {
+                visit(object);
+            }
+        }
+    }
+
+    // The object of an id, made where it is a block's own.
+    Ref<wire::SC_ViewMoveOne> Find(std::int64_t id) {
+        // A block's own takes its id from its block: a base, then the block's x times 100 and its
+        // y, which may be 100 or more.
+        for (const std::int64_t base : {50000, 700000, 800000}) {
+            const std::int64_t number = id - base;
+            if (number < 0 || number >= std::int64_t{Blocks} * 100 + Blocks) {
+                continue;
+            }
+            for (const std::int64_t by : {number % 100, number % 100 + 100}) {
+                const std::int64_t bx = (number - by) / 100;
+                if (bx >= 0 && bx < Blocks && by < Blocks) {
+                    const auto x = static_cast<int>(bx) * Block;
+                    const auto y = static_cast<int>(by) * Block;
+                    Open(x, y, x, y);
+                }
+            }
+        }
+        for (const auto& [cell, object] : objects) {
+            if (object->id == id) {
+                return object;
+            }
+        }
+        return nullptr;
+    }
+
     Dict<Vector2Int, Ref<wire::SC_ViewMoveOne>> objects;
+    // Whether each block's own has been made; some hold none.
+    std::vector<bool> opened;
+    // What stands on the map that is no block's own.
+    List<Ref<wire::SC_ViewMoveOne>> placed;
     List<Ref<wire::SC_ViewMoveOne>> cities;
 };
 
@@ -314,21 +406,14 @@ IntPair CityPlace(int number) {
 
 namespace WorldObjects {
 
-Ref<wire::SC_ViewMoveOne> At(int x, int y) { return World().objects.GetOr(Vector2Int(x, y)); }
+Ref<wire::SC_ViewMoveOne> At(int x, int y) { return World().At(x, y); }
 
 Ref<wire::SC_ViewMoveOne> City(int cityId) {
     return World().cities.Find(
         [&](const Ref<wire::SC_ViewMoveOne>& city) { return city->id == cityId; });
 }
 
-Ref<wire::SC_ViewMoveOne> Find(std::int64_t id) {
-    for (const auto& [cell, object] : World().objects) {
-        if (object->id == id) {
-            return object;
-        }
-    }
-    return nullptr;
-}
+Ref<wire::SC_ViewMoveOne> Find(std::int64_t id) { return World().Find(id); }
 
 bool Slain(Session& session, const wire::SC_ViewMoveOne& monster) {
     return session.State<SlainMonsters>().ids.Contains(monster.id);
@@ -366,11 +451,11 @@ namespace {
 List<Ref<wire::SC_ViewMoveOne>> Nearest(
     int x, int y, const std::function<bool(const wire::SC_ViewMoveOne&)>& test) {
     List<Ref<wire::SC_ViewMoveOne>> found;
-    for (const auto& [cell, object] : World().objects) {
+    World().Visit([&](const Ref<wire::SC_ViewMoveOne>& object) {
         if (test(*object)) {
             found.Add(object);
         }
-    }
+    });
     found.SortBy([&](const Ref<wire::SC_ViewMoveOne>& object) {
         return std::hypot(object->x - x, object->y - y);
     });

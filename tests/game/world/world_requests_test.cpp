@@ -1,4 +1,6 @@
 // The map's requests against the stand-in server.
+#include "config/tables/worldmap.h"
+#include "config/tabtoy_loader.h"
 #include "devtools/drive/pilot.h"
 #include "engine/scene/node.h"
 #include "game/common/player/player_manager.h"
@@ -36,6 +38,45 @@ TEST_F(MapRequests, ASearchFindsTheNearestOfTheKindAndLevelOrSaysNone) {
         Pilot::Await(WorldMapControl::Instance().SearchTarget(13002, 0, 2, 0));
     ASSERT_TRUE(spot);
     EXPECT_EQ(sandbox::WorldObjects::At(spot->x, spot->y)->modelId, 2);
+}
+
+// The map's own objects are made as they are first looked for, each once: the one that a search
+// finds is the one that its id and its cell give, and it keeps what is done to it; none stands
+// where a map city made room.
+TEST_F(MapRequests, TheMapsObjectsAreTheSameHoweverTheyAreFirstFoundAndNoneStandsOnAMapCity) {
+    const Ref<wire::SC_Search> found =
+        Pilot::Await(WorldMapControl::Instance().SearchTarget(12003, 4, 0, 1));
+    ASSERT_TRUE(found);
+    ASSERT_GE(found->x, 0);
+    // A monster's id is 700,000 and its block's: 100 times its x and its y, in blocks of 3 cells.
+    const std::int64_t id = 700000 + found->x / 3 * 100 + found->y / 3;
+    const Ref<wire::SC_ViewMoveOne> byId = sandbox::WorldObjects::Find(id);
+    ASSERT_TRUE(byId);
+    EXPECT_EQ(std::tuple(byId->x, byId->y, byId->sceneTypeSub, byId->level),
+              std::tuple(found->x, found->y, 12003, 4));
+    byId->monster->currHp = 1;
+    EXPECT_EQ(sandbox::WorldObjects::At(found->x, found->y), byId);
+    EXPECT_EQ(sandbox::WorldObjects::At(found->x, found->y)->monster->currHp, 1);
+    EXPECT_FALSE(sandbox::WorldObjects::Find(700000 + 169 * 100 + 170));
+
+    int cities = 0;
+    for (const Ref<MapCityDefine>& row : TabtoyLoader::Config().MapCity) {
+        const Ref<wire::SC_ViewMoveOne> city = sandbox::WorldObjects::City(row->id);
+        if (!city) {
+            continue;
+        }
+        ++cities;
+        const int size = row->type <= 11002 ? 3 : 2;
+        for (int dx = -2; dx < size; ++dx) {
+            for (int dy = -2; dy < size; ++dy) {
+                const Ref<wire::SC_ViewMoveOne> there =
+                    sandbox::WorldObjects::At(city->x + dx, city->y + dy);
+                EXPECT_TRUE(!there || there == city)
+                    << row->id << " at " << city->x + dx << "," << city->y + dy;
+            }
+        }
+    }
+    EXPECT_GT(cities, 5);
 }
 
 // A place of the map with nothing within two cells of it and open land under it, near a cell.
