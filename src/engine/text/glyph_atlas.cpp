@@ -1,7 +1,6 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -17,6 +16,8 @@ constexpr int FirstHeight = 128;
 constexpr int UsualHeight = 2048;
 constexpr int MaxHeight = 4096;
 constexpr int ShelfStep = 4;
+// The texture grows and shrinks in steps of this many rows.
+constexpr int HeightStep = 64;
 // A clear rim, so that filtering neither cuts a glyph's edge nor reaches its neighbour.
 constexpr int Rim = 1;
 constexpr Rgba ClearWhite{.a = 0};
@@ -73,6 +74,14 @@ int ShelfHeight(int height) {
         shelf = std::max(shelf + ShelfStep, DivideUp(shelf * 9, 8 * ShelfStep) * ShelfStep);
     }
     return shelf;
+}
+
+// A texture for `rows` with room for a quarter as much again, in steps of HeightStep: its copy on
+// the graphics card is as large, so that growing it twice as high would leave up to half of both
+// unused.
+int RoomFor(int rows) {
+    const int room = std::max(FirstHeight, rows + rows / 4);
+    return std::min(MaxHeight, DivideUp(room, HeightStep) * HeightStep);
 }
 
 }  // namespace
@@ -289,8 +298,8 @@ std::optional<Vector2Int> GlyphAtlas::Allocate(Vector2Int size) {
         if (usedRows_ > MaxHeight || size.x > Width) {
             return std::nullopt;
         }
-        while (usedRows_ > texture_->Height()) {
-            Resize(texture_->Height() * 2);
+        if (usedRows_ > texture_->Height()) {
+            Resize(RoomFor(usedRows_));
         }
         index = shelves_.Count();
         shelves_.Add({.y = usedRows_ - height, .height = height});
@@ -370,10 +379,7 @@ void GlyphAtlas::Trim() {
         // seldom grows again.
         justTrimmed_ = false;
         rowLimit_ = Clamp(usedRows_ * 2, UsualHeight, MaxHeight);
-        if (const int height =
-                std::max(FirstHeight,
-                         static_cast<int>(std::bit_ceil(static_cast<unsigned>(usedRows_ * 5 / 4))));
-            height < texture_->Height()) {
+        if (const int height = RoomFor(usedRows_); height < texture_->Height()) {
             Resize(height);
         }
     }

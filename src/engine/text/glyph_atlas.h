@@ -43,6 +43,8 @@ public:
     // How many glyphs and outlines it has drawn so far. What a trim drops and the frame after it
     // shows again is copied back instead, within a bound.
     int Drawn() const { return drawn_; }
+    // The rows that its glyphs take, from the first.
+    int UsedRows() const { return usedRows_; }
 
 private:
     struct Entry {

@@ -180,6 +180,24 @@ TEST_F(LabelTest, GlyphsOfNearlyOneHeightShareTheirRowsOfTheAtlas) {
     EXPECT_LE(AppState<GlyphAtlas>().texture()->Height(), 2048);
 }
 
+// The texture, and its copy on the graphics card, grow to a quarter more than the glyphs take, in
+// steps of 64 rows, where growing to twice their height left up to half of both unused.
+TEST_F(LabelTest, TheAtlasGrowsToAQuarterMoreThanItsGlyphsTake) {
+    const GlyphAtlas& atlas = AppState<GlyphAtlas>();
+    for (const int largest : {60, 88, 140, 200}) {
+        for (int size = 40; size < largest; size += 4) {
+            AddLabel("0123456789", {0, 0, 1200, 300})->SetFontSize(size);
+        }
+        Canvases::Prepare();
+        const int used = atlas.UsedRows();
+        const int height = atlas.texture()->Height();
+        ASSERT_GT(used, 128) << largest;
+        EXPECT_GE(height, used) << largest;
+        EXPECT_LT(height, used + used / 4 + 64) << largest;
+        EXPECT_EQ(height % 64, 0) << largest;
+    }
+}
+
 TEST_F(LabelTest, OutlineAndShadowLieBehindTheLetters) {
     const Handle<Label> label = AddLabel("■", {-50, -50, 100, 100});
     label->SetFontSize(100);
