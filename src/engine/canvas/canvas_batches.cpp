@@ -15,20 +15,55 @@ int GlyphGeneration() {
     return HasAppState<GlyphAtlas>() ? AppState<GlyphAtlas>().Generation() : 1;
 }
 
+// A scope's surroundings, from those around it: of the first scope, the canvas's own.
+Surroundings SurroundingsIn(const DrawList::Scope& scope, Surroundings own,
+                            const CanvasSpace& space) {
+    own.alpha *= scope.group ? scope.group->Alpha() : 1;
+    if (scope.clipsDrawing) {
+        const Matrix4 transform = space.fromWorld * scope.node->LocalToWorld();
+        const Rect box = BoxAround(scope.node->LocalRect(), transform);
+        own.clip = own.clip ? own.clip->Intersection(box) : box;
+    }
+    return own;
+}
+
 List<Surroundings> SurroundingsOf(const DrawList& list, const CanvasSpace& space, float alpha) {
     List<Surroundings> all;
     all.Reserve(list.Scopes().Count());
     for (const DrawList::Scope& scope : list.Scopes()) {
-        Surroundings own = all.IsEmpty() ? Surroundings{.alpha = alpha} : all[scope.parent];
-        own.alpha *= scope.group ? scope.group->Alpha() : 1;
-        if (scope.clipsDrawing) {
-            const Matrix4 transform = space.fromWorld * scope.node->LocalToWorld();
-            const Rect box = BoxAround(scope.node->LocalRect(), transform);
-            own.clip = own.clip ? own.clip->Intersection(box) : box;
-        }
-        all.Add(own);
+        all.Add(SurroundingsIn(
+            scope, all.IsEmpty() ? Surroundings{.alpha = alpha} : all[scope.parent], space));
     }
     return all;
+}
+
+// A group's alpha reaches only the items below it, which all count among the changed ones: the
+// scopes that hold those are made again, each from the scopes around it, outward in.
+void RenewSurroundings(List<Surroundings>& all, const DrawList& list,
+                       const std::vector<int>& changed, const CanvasSpace& space, float alpha,
+                       std::vector<int>& chain) {
+    const List<DrawList::Scope>& scopes = list.Scopes();
+    if (all.Count() != scopes.Count()) {
+        all = SurroundingsOf(list, space, alpha);
+        return;
+    }
+    int last = -1;
+    for (const int item : changed) {
+        const int scope = list.Items()[item].scope;
+        if (std::exchange(last, scope) == scope) {
+            continue;
+        }
+        chain.clear();
+        for (int at = scope; at > 0; at = scopes[at].parent) {
+            chain.push_back(at);
+        }
+        if (!scopes.IsEmpty()) {
+            all[0] = SurroundingsIn(scopes[0], Surroundings{.alpha = alpha}, space);
+        }
+        for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+            all[*at] = SurroundingsIn(scopes[*at], all[scopes[*at].parent], space);
+        }
+    }
 }
 
 // Touching edges do not overlap.
@@ -145,7 +180,7 @@ bool CanvasBatches::Patch(DrawList& list, const DrawList::Changes& changes) {
         return false;
     }
     if (changes.groups) {
-        surroundings_ = SurroundingsOf(list, space_, alpha_);
+        RenewSurroundings(surroundings_, list, changed, space_, alpha_, chain_);
     }
     std::vector<PlacedMesh*> meshes;
     meshes.reserve(changed.size());

@@ -151,6 +151,7 @@ private:
     std::vector<std::uint32_t> around_;
     std::vector<int> later_;
     std::vector<Tail> tails_;
+    std::vector<int> chain_;
 
     CanvasSpace space_;
     float alpha_ = 1;

@@ -156,6 +156,9 @@ TEST_F(CanvasBatchesTest, APatchDrawsWhatARebuildWould) {
     const Handle<Image> masked = AddBlock(Colors::Yellow, {-60, -60, 60, 120}, shape->node());
     const Handle<CanvasGroup> group = Add<CanvasGroup>({-100, 150, 300, 100});
     group->SetAlpha(0.5F);
+    // A group inside it, drawn before the outer group's own graphics, takes the outer alpha too.
+    const Handle<CanvasGroup> inner = Add<CanvasGroup>({0, 0, 300, 40}, group->node());
+    Add<Label>({0, 0, 300, 40}, inner->node())->SetText("inner");
     const Handle<Label> faded = Add<Label>({0, 0, 300, 100}, group->node());
     faded->SetText("faded");
     // Under layers, a group's graphics lie apart in the list.
@@ -200,6 +203,8 @@ TEST_F(CanvasBatchesTest, APatchDrawsWhatARebuildWould) {
         {"the group fades", [&] { group->SetAlpha(0.25F); }, true},
         {"and goes", [&] { group->SetAlpha(0); }, true},
         {"and comes back", [&] { group->SetAlpha(1); }, true},
+        {"the group inside it fades", [&] { inner->SetAlpha(0.5F); }, true},
+        {"and the group around it", [&] { group->SetAlpha(0.75F); }, true},
         {"a group under layers fades", [&] { badges[0]->SetAlpha(0.5F); }, false},
         {"on a canvas of its own", [&] { apart->SetText("apart still"); }, true},
         {"reordered", [&] { frames[2]->node()->SetAsLastSibling(); }, false},
