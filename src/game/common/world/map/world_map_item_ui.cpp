@@ -323,6 +323,7 @@ void WorldMapDynamicUI::Recycle(Object& label) {
     shown->group->SetAlpha(0);
     pool_.Add(shown);
     shown_.Remove(shown);
+    rooms_.clear();
     declutters_ = 2;
     sorted_ = false;
 }
@@ -483,8 +484,10 @@ void WorldMapDynamicUI::Declutter() {
                           return overlap(other, box);
                       });
         }
-        shown.label->behindLabel = covered;
-        ShowOrHide(*shown.label);
+        // A shown label's group holds what its flags say: only one whose answer changed is told.
+        if (std::exchange(shown.label->behindLabel, covered) != covered) {
+            ShowOrHide(*shown.label);
+        }
         if (!covered) {
             if (std::isfinite(box.y) && std::isfinite(box.height)) {
                 kept_.push_back(box);
@@ -533,7 +536,7 @@ void WorldMapDynamicUI::KeepClearOfHud() {
     if (!all && !hudStale_ && (offset == checkedOffset_ || withinAll)) {
         return;
     }
-    hudStale_ = false;
+    const bool stale = std::exchange(hudStale_, false);
     checkedOffset_ = offset;
     if (all) {
         checkedParts_ = hudParts_;
@@ -541,20 +544,45 @@ void WorldMapDynamicUI::KeepClearOfHud() {
     }
     Vector2 low(-std::numeric_limits<float>::infinity());
     Vector2 high(std::numeric_limits<float>::infinity());
-    for (const Handle<WorldMapItemUI>& label : shown_) {
-        if (!label->group) {
-            continue;
+    // One that is checked at every move leaves no room.
+    const auto bound = [&](const Room& room) {
+        const Vector2 slack =
+            room.slack.x >= 0 ? room.slack : Vector2(-std::numeric_limits<float>::infinity());
+        low = glm::max(low, room.from - slack);
+        high = glm::min(high, room.from + slack);
+    };
+    const auto outside = [&](const Room& room) {
+        return !glm::all(glm::lessThan(glm::abs(offset - room.from), room.slack));
+    };
+    if (all || stale || rooms_.size() != static_cast<std::size_t>(shown_.Count())) {
+        // Every label read, and its room kept beside the others' for the next checks.
+        rooms_.clear();
+        for (const Handle<WorldMapItemUI>& label : shown_) {
+            if (!label->group) {
+                rooms_.push_back({.checked = false});
+                continue;
+            }
+            if (all || outside({.from = label->hudFrom, .slack = label->hudSlack})) {
+                CheckAgainstHud(*label, offset);
+            }
+            rooms_.push_back({.from = label->hudFrom, .slack = label->hudSlack});
+            bound(rooms_.back());
         }
-        const Vector2 moved = glm::abs(offset - label->hudFrom);
-        if (all || !glm::all(glm::lessThan(moved, label->hudSlack))) {
-            CheckAgainstHud(*label, offset);
+    } else {
+        // The same labels in the same boxes: only those that the offset has left the room of
+        // are read.
+        for (std::size_t at = 0; at < rooms_.size(); ++at) {
+            Room& room = rooms_[at];
+            if (!room.checked) {
+                continue;
+            }
+            if (outside(room)) {
+                WorldMapItemUI& label = *shown_[static_cast<int>(at)];
+                CheckAgainstHud(label, offset);
+                room = {.from = label.hudFrom, .slack = label.hudSlack};
+            }
+            bound(room);
         }
-        // One that is checked at every move leaves no room.
-        const Vector2 slack = label->hudSlack.x >= 0
-                                  ? label->hudSlack
-                                  : Vector2(-std::numeric_limits<float>::infinity());
-        low = glm::max(low, label->hudFrom - slack);
-        high = glm::min(high, label->hudFrom + slack);
     }
     clearLow_ = low;
     clearHigh_ = high;

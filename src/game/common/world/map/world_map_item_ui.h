@@ -219,6 +219,16 @@ private:
     // Where the offset lies within the slack of every label as last checked; empty for none.
     Vector2 clearLow_{0};
     Vector2 clearHigh_{0};
+    // Each shown label's `hudFrom` and `hudSlack` as last checked, in the order of `shown_`, so
+    // that a pan that leaves some label's room finds it without reading every label; cleared
+    // whenever a label comes or goes, and made again at the next check of them all.
+    struct Room {
+        Vector2 from{0};
+        Vector2 slack{-1};
+        // False for one without a group, which is never checked.
+        bool checked = true;
+    };
+    std::vector<Room> rooms_;
 };
 
 }  // namespace r47
