@@ -668,6 +668,44 @@ TEST_F(Drawing, PicturesDrawnLongestAgoGoFirstPastTheBudgetAndAreReadAgain) {
     EXPECT_THAT(held(), testing::ElementsAre(false, false, false, true));
 }
 
+TEST_F(Drawing, ByDefaultAScenesPicturesStayOnTheCardWhileAWindowOfAThirdOfThemHidesIt) {
+    // A scene of 84 MB of pictures, and a window of 32 MB that is drawn alone while it is open.
+    const auto group = [&](const std::string& name, int count) {
+        List<Handle<SpriteRenderer>> sprites;
+        for (int i = 0; i < count; ++i) {
+            const Ref<Texture> picture = PictureOfItsOwnFile(Format("{0}{1}", name, i), Red, 1024);
+            sprites.Add(Add<SpriteRenderer>({}, 200))->sprite = New<Sprite>(picture);
+        }
+        return sprites;
+    };
+    const List<Handle<SpriteRenderer>> scene = group("scene", 21);
+    const List<Handle<SpriteRenderer>> window = group("window", 8);
+    const auto open = [&](bool shown) {
+        for (const Handle<SpriteRenderer>& sprite : scene) {
+            sprite->node()->SetActive(!shown);
+        }
+        for (const Handle<SpriteRenderer>& sprite : window) {
+            sprite->node()->SetActive(shown);
+        }
+        Rendering::Capture();
+    };
+    GlStore& store = GlDevice::Get().Store();
+    const auto held = [&](const List<Handle<SpriteRenderer>>& sprites) {
+        return sprites.Count([&](const Handle<SpriteRenderer>& sprite) {
+            return store.IsCurrent(*sprite->sprite->texture);
+        });
+    };
+    open(false);
+    EXPECT_EQ(store.PictureBytes(), std::size_t(84) << 20);
+    open(true);
+    open(true);
+    EXPECT_EQ(held(window), 8);
+    // The window's pictures came beside the scene's, which are all there when it closes.
+    EXPECT_EQ(held(scene), 21);
+    open(false);
+    EXPECT_EQ(store.PictureBytes(), std::size_t(116) << 20);
+}
+
 // A picture's file that says, each time it is read, how many of the pictures are on the card.
 class CountingFile final : public FileReader {
 public:
