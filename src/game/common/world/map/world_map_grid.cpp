@@ -15,6 +15,15 @@ constexpr int MostSteps = 8;
 
 }  // namespace
 
+// The views go with their lists, after the list of those whose sprites changed: none of them
+// looks for itself there.
+WorldMapGrid::~WorldMapGrid() {
+    for (WorldMapItem* item : spriteChanges_) {
+        item->spritesChanged_ = false;
+    }
+    spriteChanges_.clear();
+}
+
 void WorldMapGrid::InitMapData(Ref<WorldMapCells> cells, Binding binding) {
     cells_ = std::move(cells);
     binding_ = std::move(binding);

@@ -24,6 +24,8 @@ public:
     // Binds a newly drawn view to its cell.
     using Binding = Callback<void(WorldMapItem&, WorldMapIndex)>;
 
+    ~WorldMapGrid() override;
+
     // A new map: nothing is drawn until SetPosition.
     void InitMapData(Ref<WorldMapCells> cells, Binding binding = nullptr);
     const Ref<WorldMapCells>& Cells() const { return cells_; }
