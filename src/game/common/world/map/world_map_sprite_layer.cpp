@@ -916,16 +916,18 @@ void WorldMapSpriteLayer::GroupByTexture(std::span<const Texture* const> texture
     for (std::size_t quad = 0; quad < textures.size(); ++quad) {
         const std::size_t count = groups.size();
         const std::size_t reach = std::min(count, LookBack);
-        const std::optional<std::uint32_t> under =
-            reach == 0 ? std::nullopt
-                       : covers.Greatest(boxes[quad], static_cast<std::uint32_t>(count - reach));
+        // The latest run of its texture among the last ones, which it joins unless a quad of a
+        // later run covers it; the latest run of all is drawn after every quad before it.
         std::optional<std::size_t> chosen;
-        for (std::size_t back = 1; back <= reach && !chosen; ++back) {
+        for (std::size_t back = 1; back <= reach; ++back) {
             if (groups[count - back].texture == textures[quad]) {
                 chosen = count - back;
-            } else if (under == count - back) {
                 break;
             }
+        }
+        if (chosen && *chosen + 1 < count &&
+            covers.Covers(boxes[quad], static_cast<std::uint32_t>(*chosen + 1))) {
+            chosen.reset();
         }
         if (!chosen) {
             chosen = count;
