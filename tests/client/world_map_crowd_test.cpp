@@ -399,5 +399,50 @@ TEST_F(CrowdedWorldMap, ReadsOnlyTheCellsWhoseSpritesChangedAndDrawsEachChange) 
     EXPECT_EQ(cellsRead(), 0);
 }
 
+// A monster's next frame alone has only its picture read again; a frame that comes with any other
+// change of its cell, before or after it, has the cell read whole, and both reach the picture.
+TEST_F(CrowdedWorldMap, DrawsAFrameAloneAndAFrameWithAnotherChangeOfItsCell) {
+    ASSERT_TRUE(map);
+    const Handle<WorldMapSpriteLayer> layer = map->node()->GetComponent<WorldMapSpriteLayer>();
+    const Handle<WorldMapSpriteLayer> anew = map->node()->AddComponent<WorldMapSpriteLayer>();
+    const Camera& camera = *map->_camera->GetComponent<Camera>();
+    const Matrix4 toScreen =
+        camera.ProjectionMatrix() * camera.ViewMatrix() * map->node()->LocalToWorld();
+    ASSERT_GT(Fill(), 200);
+    Pilot::Step(2);
+    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen, "filled");
+    Handle<WorldMapItem> monster;
+    for (const Ref<WorldMapItem>& item : map->Grid().ShownItems()) {
+        if (item->animation() && item->animation()->sprites.Count() > 1) {
+            monster = item;
+            break;
+        }
+    }
+    ASSERT_TRUE(monster);
+    // Its animation played until it shows another frame, as the map plays it.
+    const auto nextFrame = [&] {
+        const Sprite* shown = monster->dynamicLayer().sprite.Get();
+        for (int frame = 0; frame < 64 && monster->dynamicLayer().sprite.Get() == shown; ++frame) {
+            monster->Animate();
+        }
+        ASSERT_NE(monster->dynamicLayer().sprite.Get(), shown);
+    };
+    nextFrame();
+    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen, "the next frame");
+    // Marks over it, drawn from the monster's own picture, and a tint.
+    monster->Edit(monster->shieldEffect()) = monster->dynamicLayer();
+    nextFrame();
+    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen, "a mark, then a frame");
+    nextFrame();
+    monster->Edit(monster->fireEffect()) = monster->dynamicLayer();
+    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen, "a frame, then a mark");
+    monster->Edit(monster->dynamicLayer()).color = Color(1, 0, 0, 1);
+    nextFrame();
+    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen, "a tint, then a frame");
+    nextFrame();
+    monster->Edit(monster->dynamicLayer()).offset += Vector3(0.3F, 0.2F, 0);
+    ExpectDrawsAsMadeAnew(*layer, *anew, toScreen, "a frame, then a move");
+}
+
 }  // namespace
 }  // namespace r47

@@ -167,12 +167,14 @@ void WorldMapGrid::Realize(int x, int y) {
     ++arrangement_;
 }
 
-bool WorldMapGrid::TakeSpriteChanges(const void* reader, std::vector<WorldMapItem*>& into) {
+bool WorldMapGrid::TakeSpriteChanges(const void* reader, std::vector<SpriteChange>& into) {
     into.clear();
-    std::swap(into, spriteChanges_);
-    for (WorldMapItem* item : into) {
+    for (WorldMapItem* item : spriteChanges_) {
+        into.push_back({item, item->frameAlone_});
         item->spritesChanged_ = false;
+        item->frameAlone_ = false;
     }
+    spriteChanges_.clear();
     return std::exchange(spriteReader_, reader) == reader;
 }
 

@@ -59,10 +59,15 @@ public:
     // Raised whenever a drawn cell comes or goes, which also moves those after it in
     // `ShownItems`.
     int Arrangement() const { return arrangement_; }
+    // A view whose sprites changed, and whether only its animation's frame did.
+    struct SpriteChange {
+        WorldMapItem* item = nullptr;
+        bool frameAlone = false;
+    };
     // Gives the views whose sprites changed since the reader last took them, each once, and
     // forgets them. For a reader other than the one that took them last, the news are not all
     // there: false, and from then on they are kept for this one.
-    bool TakeSpriteChanges(const void* reader, std::vector<WorldMapItem*>& into);
+    bool TakeSpriteChanges(const void* reader, std::vector<SpriteChange>& into);
 
     WorldMapIndex centrePoint;
     // The start cell of the window's line walked last.

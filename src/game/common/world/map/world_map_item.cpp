@@ -56,8 +56,18 @@ CellSprite& WorldMapItem::Edit(const CellSprite& layer) {
 }
 
 void WorldMapItem::SpritesChanged() {
+    frameAlone_ = false;
     if (!spritesChanged_ && grid_) {
         spritesChanged_ = true;
+        grid_->spriteChanges_.push_back(this);
+    }
+}
+
+// News of anything else that waits for the drawing stays news of more than the frame.
+void WorldMapItem::FrameChanged() {
+    if (!spritesChanged_ && grid_) {
+        spritesChanged_ = true;
+        frameAlone_ = true;
         grid_->spriteChanges_.push_back(this);
     }
 }
@@ -66,7 +76,7 @@ void WorldMapItem::StepAnimation() {
     const Sprite* shown = dynamicLayer_.sprite.Get();
     animation_->Update();
     if (dynamicLayer_.sprite.Get() != shown) {
-        SpritesChanged();
+        FrameChanged();
     }
 }
 

@@ -125,6 +125,8 @@ private:
 
     // Tells the grid, once until it takes the news, that the view's sprites changed.
     void SpritesChanged();
+    // The same where only the animation showed another frame on the dynamic layer.
+    void FrameChanged();
     void StepAnimation();
     void UnloadAllEffect();
     void LoadEffect(const CellSprite& layer, Ref<Sprite> sprite);
@@ -147,8 +149,10 @@ private:
     Handle<WorldMapGrid> grid_;
     Handle<WorldMapCells> cells_;
     WorldMapIndex gridIndex_;
-    // Whether the grid holds news of its sprites that the drawing has not taken yet.
+    // Whether the grid holds news of its sprites that the drawing has not taken yet, and whether
+    // that news is only of the animation's frame.
     bool spritesChanged_ = false;
+    bool frameAlone_ = false;
 };
 
 }  // namespace r47

@@ -192,6 +192,28 @@ bool WorldMapSpriteLayer::FindPatchedCell(const WorldMapItem& item, int k) {
     return true;
 }
 
+// The frames of an animation are shown on the dynamic sprite alone, which keeps every other
+// field, so only its picture is compared.
+bool WorldMapSpriteLayer::FindFrame(const WorldMapItem& item, int k) {
+    constexpr int DynamicSlot = 4;
+    const CellSprite& layer = item.dynamicLayer();
+    const std::size_t end = InputsEnd(k);
+    for (auto next = static_cast<std::size_t>(firstInputs_[static_cast<std::size_t>(k)]);
+         next < end && inputs_[next].slot <= DynamicSlot; ++next) {
+        if (inputs_[next].slot == DynamicSlot) {
+            if (!layer.sprite) {
+                return false;
+            }
+            if (inputs_[next].sprite != layer.sprite.Get()) {
+                changed_.push_back(static_cast<int>(next));
+                changedLayers_.push_back(&layer);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 // From the cell on, cell by cell: where the window shows the kept cells, those whose inputs
 // differ in more than their pictures are to be patched.
 bool WorldMapSpriteLayer::FindPatched(const List<Ref<WorldMapItem>>& items, int from) {
@@ -219,17 +241,22 @@ bool WorldMapSpriteLayer::FindTold(const List<Ref<WorldMapItem>>& items) {
         return false;
     }
     toldCells_.clear();
-    for (const WorldMapItem* item : toldItems_) {
-        const int k = item->madeAt;
-        if (k < 0 || k >= cells || madeItems_[static_cast<std::size_t>(k)] != item) {
+    for (const WorldMapGrid::SpriteChange& told : toldItems_) {
+        const int k = told.item->madeAt;
+        if (k < 0 || k >= cells || madeItems_[static_cast<std::size_t>(k)] != told.item) {
             return false;
         }
-        toldCells_.push_back(k);
+        toldCells_.emplace_back(k, told.frameAlone);
     }
+    // The cells to patch are found in the order of the window, each once, and read whole where
+    // any news of it told of more than a frame.
     std::sort(toldCells_.begin(), toldCells_.end());
-    toldCells_.erase(std::unique(toldCells_.begin(), toldCells_.end()), toldCells_.end());
-    for (const int k : toldCells_) {
-        if (!FindPatchedCell(*items[k], k)) {
+    toldCells_.erase(
+        std::unique(toldCells_.begin(), toldCells_.end(),
+                    [](const auto& one, const auto& other) { return one.first == other.first; }),
+        toldCells_.end());
+    for (const auto [k, frameAlone] : toldCells_) {
+        if (!(frameAlone && FindFrame(*items[k], k)) && !FindPatchedCell(*items[k], k)) {
             changed_.clear();
             changedLayers_.clear();
             patched_.clear();

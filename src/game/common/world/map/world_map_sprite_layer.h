@@ -15,6 +15,7 @@
 #include "engine/canvas/cover_grid.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "game/common/world/map/world_map_grid.h"
 
 namespace r47 {
 
@@ -124,6 +125,9 @@ private:
     // Compares a cell's sprites with its inputs, noting those to make again and whether the cell
     // is to be patched; false where another view stands in its place.
     bool FindPatchedCell(const WorldMapItem& item, int cell);
+    // Notes the dynamic sprite of a cell whose animation alone showed another frame, to be made
+    // again in its place; false where its kept inputs hold no such sprite.
+    bool FindFrame(const WorldMapItem& item, int cell);
     // Compares the cells from one on, one by one, noting those to patch; false where the window
     // no longer shows the kept cells.
     bool FindPatched(const List<Ref<WorldMapItem>>& items, int from);
@@ -239,8 +243,9 @@ private:
     int cellsRead_ = 0;
     // The views that said that their sprites changed, and their cells; the grid's arrangement
     // that the kept cells were read in.
-    std::vector<WorldMapItem*> toldItems_;
-    std::vector<int> toldCells_;
+    std::vector<WorldMapGrid::SpriteChange> toldItems_;
+    // Each told cell, and whether only its animation's frame changed.
+    std::vector<std::pair<int, bool>> toldCells_;
     int arrangement_ = -1;
     // The cosine and sine of the last lean and turn.
     struct Angle {
