@@ -649,8 +649,8 @@ bool WorldMapSpriteLayer::PatchGroups(const Seen& now) {
     for (std::size_t at = 0; at < runOf_.size(); ++at) {
         groups_[static_cast<std::size_t>(runOf_[at])].quads.push_back(static_cast<int>(first + at));
     }
-    vertices_.resize(first * 4);
-    quadTextures_.resize(first);
+    vertices_.resize(total * 4);
+    quadTextures_.resize(total);
     runs_.assign(keptRuns_.begin(), keptRuns_.begin() + static_cast<std::ptrdiff_t>(firstRun));
     placeOf_.resize(total);
     auto place = static_cast<int>(first);
@@ -661,9 +661,9 @@ bool WorldMapSpriteLayer::PatchGroups(const Seen& now) {
         }
         runs_.push_back({group.texture, place, static_cast<int>(group.quads.size())});
         for (const int quad : group.quads) {
-            const Vertex* corners = made_.data() + static_cast<std::ptrdiff_t>(quad) * 4;
-            vertices_.insert(vertices_.end(), corners, corners + 4);
-            quadTextures_.push_back(group.texture);
+            std::copy_n(made_.begin() + static_cast<std::ptrdiff_t>(quad) * 4, 4,
+                        vertices_.begin() + static_cast<std::ptrdiff_t>(place) * 4);
+            quadTextures_[static_cast<std::size_t>(place)] = group.texture;
             placeOf_[static_cast<std::size_t>(quad)] = place++;
         }
     }
