@@ -429,7 +429,9 @@ void PlacedMesh::Bound(const GraphicMesh& mesh, const Vertex* placed) {
     }
 }
 
-Vertex PlacedMesh::Placed(const GraphicVertex& vertex) const {
+// In the loops that fill a mesh's vertices, where a call for each would cost a moving label's
+// patch a tenth more.
+[[gnu::always_inline]] inline Vertex PlacedMesh::Placed(const GraphicVertex& vertex) const {
     return {Apply(transform_, vertex.position),
             BytesOf(vertex.color * tint_),
             vertex.uv,
