@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <typeindex>
+#include <unordered_map>
 
 #include "base/format.h"
 #include "base/strings.h"
@@ -28,10 +30,16 @@ std::string NameIn(std::string_view signature) {
 }  // namespace
 
 std::string TypeName(const std::type_info& type) {
+    // Each type is demangled once on each thread: a window's name is its type's, and the city
+    // asks which window is open several times a frame.
+    thread_local std::unordered_map<std::type_index, std::string> known;
+    if (const auto at = known.find(type); at != known.end()) {
+        return at->second;
+    }
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
     std::string name = demangled ? demangled : type.name();
     std::free(demangled);
-    return Tidy(std::move(name));
+    return known.emplace(type, Tidy(std::move(name))).first->second;
 }
 
 std::string Describe(const std::exception_ptr& error) {
