@@ -15,7 +15,11 @@ Ray RayThrough(const Handle<Camera>& camera, Vector2 screenPoint) {
 
 Handle<Camera> CameraOf(const Handle<Node>& node) {
     const Handle<Canvas> root = Canvas::RootOf(node);
-    return root ? root->EventCamera() : nullptr;
+    if (!root) {
+        return nullptr;
+    }
+    // The root's `EventCamera`, which would walk up from the root to find itself again.
+    return root->camera() || root->Mode() == CanvasMode::Screen ? root->camera() : Camera::Main();
 }
 
 // Where the ray meets the node's plane. The scale along z plays no part: it is often left at 0.
@@ -114,10 +118,17 @@ Rect Canvases::ScreenRect(const Handle<Node>& node) {
     const Rect rect = node->LocalRect();
     // The camera once for the four corners: finding it walks up to the root canvas.
     const Handle<Camera> camera = CameraOf(node);
+    const Matrix4& world = node->LocalToWorld();
+    std::array<Vector3, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = MultiplyPoint(world, {rect.Min() + rect.Size() * UnitCorners[i], 0});
+    }
+    if (camera) {
+        camera->WorldToScreenPoints(corners);
+    }
     Extent box;
-    for (const Vector2& corner : UnitCorners) {
-        const Vector3 world = node->TransformPoint({rect.Min() + rect.Size() * corner, 0});
-        box.Add(camera ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world));
+    for (const Vector3& corner : corners) {
+        box.Add(Vector2(corner));
     }
     return box.ToRect();
 }

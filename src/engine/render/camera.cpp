@@ -15,11 +15,15 @@ struct Cameras {
 };
 
 // Half the width and height of the view at a distance.
-Vector2 HalfView(const Camera& camera, float distance) {
+Vector2 HalfView(const Camera& camera, float distance, float aspect) {
     const float height = camera.orthographic
                              ? camera.orthographicSize
                              : std::tan(camera.fieldOfView * DegToRad / 2) * distance;
-    return Vector2(camera.Aspect(), 1) * (std::abs(height) < Tiny ? Tiny : height);
+    return Vector2(aspect, 1) * (std::abs(height) < Tiny ? Tiny : height);
+}
+
+Vector2 HalfView(const Camera& camera, float distance) {
+    return HalfView(camera, distance, camera.Aspect());
 }
 
 }  // namespace
@@ -77,6 +81,18 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& point) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& point) const {
     return WorldToViewportPoint(point) * Vector3(PixelSize(), 1);
+}
+
+void Camera::WorldToScreenPoints(std::span<Vector3> points) const {
+    const Quaternion back = glm::conjugate(node()->Rotation());
+    const Vector3 position = node()->Position();
+    const Vector2 pixels = PixelSize();
+    const float aspect = pixels.x / pixels.y;
+    for (Vector3& point : points) {
+        const Vector3 local = back * (point - position);
+        point = Vector3(Vector2(local) / HalfView(*this, local.z, aspect) * 0.5F + 0.5F, local.z) *
+                Vector3(pixels, 1);
+    }
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& point) const {

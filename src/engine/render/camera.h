@@ -33,6 +33,9 @@ public:
     // Screen points are in the target's pixels and viewport points from 0 to 1, both from the
     // bottom left. Their z is the distance in front of the camera, in world units.
     Vector3 WorldToScreenPoint(const Vector3& point) const;
+    // Each of these world points to its screen point, as the one above does, with the camera's
+    // place and the screen's size read once for all of them.
+    void WorldToScreenPoints(std::span<Vector3> points) const;
     Vector3 ScreenToWorldPoint(const Vector3& point) const;
     Vector3 WorldToViewportPoint(const Vector3& point) const;
     Vector3 ViewportToWorldPoint(const Vector3& point) const;

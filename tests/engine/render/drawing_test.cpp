@@ -1500,6 +1500,22 @@ TEST_F(Drawing, CameraConversionsAgreeWithThePicture) {
     }
 }
 
+TEST_F(Drawing, ScreenPointsOfWorldPointsTakenTogetherAreThoseOfEachAlone) {
+    Screen::SetSize({160, 90});
+    camera->node()->SetLocalPosition({4, 6, -9});
+    camera->node()->LookAt({});
+    const std::array<Vector3, 3> points{Vector3(2, 1, 1), Vector3(-3, 0.5F, 4), Vector3(0)};
+    for (const bool orthographic : {true, false}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        camera->orthographic = orthographic;
+        std::array<Vector3, 3> together = points;
+        camera->WorldToScreenPoints(together);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(together[i], camera->WorldToScreenPoint(points[i])) << i;
+        }
+    }
+}
+
 TEST(TemporaryTextures, AreReusedOnlyAfterTheirReturnAndDroppedWhenIdle) {
     const auto first = RenderTexture::GetTemporary(64, 32);
     EXPECT_NE(RenderTexture::GetTemporary(64, 32), first);
