@@ -375,8 +375,9 @@ void SkipWhatIsHidden(Frame& frame) {
 }
 
 // Gathers the cameras' items ahead, to tell what the frame would look like, where every camera is
-// plain and nothing waits to be painted into a texture.
-Frame GatherAhead() {
+// plain and nothing waits to be painted into a texture; with `look`, tells it, which reads all
+// that the frame draws.
+Frame GatherAhead(bool look = true) {
     Frame frame{.cameras =
                     Camera::All().Where([](const Handle<Camera>& camera) { return camera; })};
     if (!AppState<FrameState>().paintings.IsEmpty() ||
@@ -393,6 +394,9 @@ Frame GatherAhead() {
             frame.smooth || (camera->smoothEdges && !frame.gathered.back()->batches.empty());
     }
     SkipWhatIsHidden(frame);
+    if (!look) {
+        return frame;
+    }
     frame.flat = true;
     frame.steps.push_back({.look = MixInto(0, Screen::Size())});
     for (int i = frame.firstCamera; i < frame.cameras.Count(); ++i) {
@@ -631,7 +635,8 @@ RenderStats Rendering::Present() {
 
 Bitmap Rendering::Capture() {
     const DeferredRelease release;
-    DrawScreen(GatherAhead(), ScreenTarget());
+    // A picture of the screen is taken whatever the last one looked like.
+    DrawScreen(GatherAhead(false), ScreenTarget());
     Bitmap picture = GlDevice::Get().Read(*ScreenTarget());
     for (Rgba& pixel : picture.Pixels()) {
         pixel.a = 255;
