@@ -148,11 +148,14 @@ void OpenBag(benchmark::State& state, bool fresh) {
 
 // The city drawn once with Mesa, its pictures already on the card or, with `again`, after the
 // card's copies of all of them were let go, so that each is read again from its file: the
-// difference is what reading them again costs. `pictureMB` is what they take on the card.
+// difference is what reading them again costs. `pictureMB` is what they take on the card, and
+// `parts` how many parts the software rasterizer is given of each frame, each of which stores and
+// loads its target again.
 void DrawCity(benchmark::State& state, bool again) {
     if (!bench::GoTo(bench::Place::City, state)) {
         return;
     }
+    int parts = 0;
     for (auto _ : state) {
         if (again) {
             state.PauseTiming();
@@ -167,8 +170,11 @@ void DrawCity(benchmark::State& state, bool again) {
             }
             state.ResumeTiming();
         }
+        const int before = GlDevice::Get().PartsSent();
         Rendering::Capture();
+        parts += GlDevice::Get().PartsSent() - before;
     }
+    state.counters["parts"] = benchmark::Counter(parts, benchmark::Counter::kAvgIterations);
     state.counters["pictureMB"] =
         static_cast<double>(GlDevice::Get().Store().PictureBytes()) / (1 << 20);
 }
