@@ -419,10 +419,20 @@ void CanvasBatches::Cover(int item, const Rect& box) {
 // after all others, and the old ones are left unused until the next rebuild. Its indices take the
 // place of its old ones.
 void CanvasBatches::Place(Slot& slot, Batch& batch, const PlacedMesh& mesh, bool held) {
-    slot.shape = mesh.Shape();
-    slot.along = mesh.Along();
+    const bool sameShape = std::exchange(slot.shape, mesh.Shape()) == mesh.Shape();
+    const bool sameAlong = std::exchange(slot.along, mesh.Along()) == mesh.Along();
     if (held && mesh.VertexCount() == slot.vertexCount) {
-        mesh.WriteVertices(std::span(batch.vertices).subspan(slot.firstVertex, slot.vertexCount));
+        // Those it wrote there before stay, or are only moved, as in a rebuild: one that comes
+        // back to its kept place unchanged writes nothing.
+        if (!sameShape || !sameAlong) {
+            const std::span<Vertex> vertices =
+                std::span(batch.vertices).subspan(slot.firstVertex, slot.vertexCount);
+            if (sameShape && mesh.Shifts()) {
+                mesh.WritePositions(vertices);
+            } else {
+                mesh.WriteVertices(vertices);
+            }
+        }
         return;
     }
     if (held) {

@@ -190,6 +190,9 @@ PlacedMesh::~PlacedMesh() {
 void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) {
     const Node& node = *graphic.node();
     if (node.IsCollapsed() || surroundings_.alpha * graphic.Tint().a <= 0) {
+        // Nothing is drawn, and what it keeps stays as it was: its shape too, so that a batch that
+        // still holds its vertices keeps them as they are when it shows again unchanged.
+        shifted_ = true;
         return;
     }
     ++AppState<CanvasSystem>().stats.graphicsPlaced;
@@ -234,8 +237,9 @@ void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) 
     filled_ = true;
     filledBuild_ = graphic.meshBuilds_;
     if (moved) {
-        // Those it kept before are shifted; others are kept from now on.
-        shifted_ = kept_.size() == vertexCount_;
+        // Those it kept before are shifted; others are kept from now on. Either way they are the
+        // vertices of the last fill, moved: a fill adds the translation last, as a shift does.
+        shifted_ = true;
         Keep(mesh);
     } else {
         kept_ = {};

@@ -151,7 +151,8 @@ private:
 
     const Graphic* graphic_ = nullptr;
     std::uint64_t shape_ = 0;
-    // Whether the placing being made only shifts the kept vertices.
+    // Whether the placing being made only shifts the vertices of the last fill, or places nothing
+    // and keeps them: then it keeps its shape.
     bool shifted_ = false;
     // That of the space it was placed in.
     std::uint64_t spaceStamp_ = 0;

@@ -442,6 +442,58 @@ TEST_F(CanvasBatchesTest, TagsThatGoAndComeBackKeepTheirPlaceInTheBatch) {
     EXPECT_EQ(FirstBatches()[0].indices.size(), larger);
 }
 
+// A tag that moved, faded or changed its text while away comes back as a rebuild would draw it;
+// one that comes back to its kept place unchanged leaves there the vertices it wrote before it
+// went. The vertices that nothing draws are marked in the batch, where only a write would change
+// them.
+TEST_F(CanvasBatchesTest, TagsChangedWhileAwayComeBackAsRebuiltAndOneUnchangedWritesNothing) {
+    const Ref<Sprite> page = NewSprite(Colors::Red);
+    for (int i = 0; i < 16; ++i) {
+        AddTag({-600 + i * 70.0F, 0}, 60, page, Format("t{0}", i % 10));
+    }
+    NextWork();
+    ASSERT_EQ(FirstBatches().size(), 1U);
+    for (const int tag : {2, 5, 8, 11}) {
+        tags[tag]->SetAlpha(0);
+    }
+    EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1));
+    constexpr std::uint8_t Mark = 77;
+    const auto markUndrawn = [&] {
+        const CanvasBatches::Batch& batch = FirstBatches()[0];
+        std::vector<bool> drawn(batch.vertices.size());
+        for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+            const std::span<const std::uint32_t> triangle = std::span(batch.indices).subspan(i, 3);
+            if (triangle[0] != triangle[1] || triangle[1] != triangle[2]) {
+                for (const std::uint32_t index : triangle) {
+                    drawn[index] = true;
+                }
+            }
+        }
+        auto& vertices = const_cast<std::vector<Vertex>&>(batch.vertices);
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            if (!drawn[i]) {
+                vertices[i].color.a = Mark;
+            }
+        }
+    };
+    const auto marked = [&] {
+        return std::ranges::count_if(Drawn(FirstBatches()[0]),
+                                     [&](const Vertex& corner) { return corner.color.a == Mark; });
+    };
+    tags[5]->node()->SetAnchoredPosition(tags[5]->node()->AnchoredPosition() + Vector2(3, 1));
+    names[8]->SetText("t88");
+    tags[11]->SetAlpha(0.5F);
+    tags[5]->SetAlpha(1);
+    tags[8]->SetAlpha(1);
+    EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1));
+    ExpectAsRebuilt(*canvas, "one moved, one faded and one with another text come back");
+    markUndrawn();
+    tags[2]->SetAlpha(1);
+    EXPECT_THAT(NextWork(), FieldsAre(_, _, 0, 1));
+    // Its pill and its two glyphs, two triangles each, as they were before it went.
+    EXPECT_EQ(marked(), 3 * 6);
+}
+
 // Of many tags in one batch, most may go away and come back, as the labels of a map that pans
 // do at the screen's edge: the places they keep hold no waste, and each step is patched however
 // many are away. Vertices that no graphic holds any more, as those that meshes grown out of
