@@ -143,6 +143,45 @@ TEST_F(WorldMapLabels, ShowOnlyTheFrontOfLabelsThatWouldOverlap) {
     EXPECT_TRUE(shown().Exists([&](const auto& label) { return label.first == back; }));
 }
 
+// A label whose name grows over the one beside it, as when the server renames its object, hides
+// that one at the next sorting out, though neither moved; it shows again once the name shrinks.
+TEST_F(WorldMapLabels, ALabelThatGrowsOverItsNeighbourHidesIt) {
+    ASSERT_TRUE(layer);
+    const auto shows = [](const Handle<WorldMapItemUI>& label) {
+        return label->node()->GetComponent<CanvasGroup>()->Alpha() > 0;
+    };
+    List<Handle<WorldMapItemUI>> labels;
+    for (const Handle<WorldMapItemUI>& label :
+         layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
+        if (label->target && shows(label)) {
+            labels.Add(label);
+        }
+    }
+    ASSERT_GT(labels.Count(), 2);
+    const Handle<WorldMapItemUI> front = labels[0];
+    const Handle<WorldMapItemUI> beside = labels[1];
+    // Beside it and a little higher on the screen, as near as it may stand without being covered.
+    const float width = Canvases::ScreenRect(front->node()->Child(0)).width;
+    const Vector3 from = front->node()->Position();
+    const Handle<Camera> ui = UICanvasRoot::Instance()->UICamera;
+    const float perPixel =
+        glm::distance(ui->ScreenToWorldPoint({0, 0, 1}), ui->ScreenToWorldPoint({1, 0, 1}));
+    beside->node()->SetPosition(from + Vector3((width + 4) * perPixel, 4 * perPixel, 0));
+    layer->Declutter();
+    ASSERT_TRUE(shows(front));
+    ASSERT_TRUE(shows(beside));
+    const std::string name = front->ui.name->Text();
+    front->ui.name->SetText(name + " of the far northern marches");
+    Pilot::Step();
+    layer->Declutter();
+    EXPECT_TRUE(shows(front));
+    EXPECT_FALSE(shows(beside));
+    front->ui.name->SetText(name);
+    Pilot::Step();
+    layer->Declutter();
+    EXPECT_TRUE(shows(beside));
+}
+
 // A label that comes takes the hidden one that showed the same values, of those of its shape, so
 // that its texts need no new layout; another of its shape where none did.
 TEST_F(WorldMapLabels, AComingLabelTakesTheHiddenOneThatShowedItsValues) {

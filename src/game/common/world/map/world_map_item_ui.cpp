@@ -74,8 +74,28 @@ void CityDefPower::InitSlider(float value, float min, float max) {
     }
 }
 
+// Tells the layer when a label's block moves or changes its size, whoever moved it, so that the
+// sorting out measures again only those labels.
+class WorldMapLabelBlock : public Component {
+public:
+    Handle<WorldMapItemUI> label;
+
+private:
+    void OnEnable() override { Tell(); }
+    void OnTransformChanged() override { Tell(); }
+    void OnRectChanged() override { Tell(); }
+
+    void Tell() const {
+        const Handle<WorldMapDynamicUI> layer = Layer().layer;
+        if (layer && label) {
+            layer->Moved(*label);
+        }
+    }
+};
+
 R47_COMPONENT(WorldMapItemUI, Component, Fields(ui), Optional(cityDefPower));
 R47_COMPONENT(WorldMapDynamicUI, Component);
+R47_COMPONENT(WorldMapLabelBlock, Component);
 
 // A label.
 
@@ -287,6 +307,9 @@ Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
             label->made = made_++;
             label->group = made->GetOrAddComponent<CanvasGroup>();
             label->block = made->ChildCount() > 0 ? Handle<Node>(made->Child(0)) : nullptr;
+            if (label->block) {
+                label->block->AddComponent<WorldMapLabelBlock>()->label = label;
+            }
         }
     }
     if (!label) {
@@ -297,9 +320,13 @@ Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
     label->behindLabel = false;
     label->underHud = false;
     label->offScreen = false;
-    label->hudSlack = Vector2(-1);
     hudStale_ = true;
     shown_.Add(label);
+    rooms_.push_back({.box = label->box,
+                      .made = label->made,
+                      .checked = label->group && label->block});
+    // Measured where it now shows, at the next sorting.
+    Moved(*label);
     label->ShowItem(item);
     declutters_ = 2;
     sorted_ = false;
@@ -322,10 +349,18 @@ void WorldMapDynamicUI::Recycle(Object& label) {
     shown->dyData = nullptr;
     shown->group->SetAlpha(0);
     pool_.Add(shown);
-    shown_.Remove(shown);
-    rooms_.clear();
+    if (const int at = shown_.IndexOf(shown); at >= 0) {
+        shown_.RemoveAt(at);
+        rooms_.erase(rooms_.begin() + at);
+    }
     declutters_ = 2;
     sorted_ = false;
+}
+
+void WorldMapDynamicUI::Moved(WorldMapItemUI& label) {
+    if (!std::exchange(label.moved, true)) {
+        moved_.Add(&label);
+    }
 }
 
 }  // namespace r47
@@ -422,43 +457,57 @@ void WorldMapDynamicUI::Declutter() {
     if (!root) {
         return;
     }
-    struct Shown {
-        WorldMapItemUI* label = nullptr;
-        Rect box;
-    };
     const Matrix4 toRoot = root->node()->WorldToLocal();
-    const bool sameRoot = std::exchange(toRoot_, toRoot) == toRoot;
-    std::vector<Shown> labels;
-    labels.reserve(static_cast<std::size_t>(shown_.Count()));
-    bool measured = !sameRoot;
-    for (const Handle<WorldMapItemUI>& label : shown_) {
-        if (label->block && label->group) {
-            // While the camera pans the labels stay where they were placed: only those that came,
-            // were placed or changed size are measured again.
-            const Matrix4& world = label->block->LocalToWorld();
-            const Rect rect = label->block->LocalRect();
-            if (!sameRoot || world != label->boxFrom || rect != label->boxRect) {
-                label->box = BoxAround(rect, toRoot * world);
-                label->boxFrom = world;
-                label->boxRect = rect;
-                // Checked against the heads-up display again where it now lies.
-                label->hudSlack = Vector2(-1);
-                hudStale_ = true;
-                measured = true;
-            }
-            labels.push_back({label.Get(), label->box});
+    bool measured = std::exchange(toRoot_, toRoot) != toRoot;
+    // In another space every label is measured again.
+    if (measured) {
+        for (const Handle<WorldMapItemUI>& label : shown_) {
+            Moved(*label);
         }
     }
+    // While the camera pans the labels stay where they were placed: only those whose blocks moved
+    // or changed size, as those that came, were placed or were laid out anew, are measured again.
+    for (const Handle<WorldMapItemUI>& moved : moved_) {
+        if (!moved) {
+            continue;
+        }
+        WorldMapItemUI& label = *moved;
+        label.moved = false;
+        const int at = shown_.IndexOf(moved);
+        if (at < 0 || !rooms_[static_cast<std::size_t>(at)].checked) {
+            continue;
+        }
+        Room& room = rooms_[static_cast<std::size_t>(at)];
+        const Rect box = BoxAround(label.block->LocalRect(), toRoot * label.block->LocalToWorld());
+        if (box != room.box) {
+            measured = true;
+            label.box = box;
+            room.box = box;
+            // Checked against the heads-up display again where it now lies.
+            room.slack = Vector2(-1);
+            hudStale_ = true;
+        }
+    }
+    moved_.Clear();
     // The same labels in the same boxes: the last sorting holds.
     if (!measured && std::exchange(sorted_, true)) {
         return;
     }
+    sorted_ = true;
     // From the front: the lowest on the screen first, and of a row in the tree's order. A box of
     // no place on the screen meets none, and comes last.
-    const auto placed =
-        std::ranges::partition(labels, [](const Shown& shown) { return !std::isnan(shown.box.y); });
-    std::ranges::sort(labels.begin(), placed.begin(), [](const Shown& a, const Shown& b) {
-        return a.box.y != b.box.y ? a.box.y < b.box.y : a.label->made < b.label->made;
+    order_.clear();
+    for (std::size_t at = 0; at < rooms_.size(); ++at) {
+        if (rooms_[at].checked) {
+            order_.push_back(static_cast<int>(at));
+        }
+    }
+    const auto placed = std::ranges::partition(
+        order_, [&](int at) { return !std::isnan(rooms_[static_cast<std::size_t>(at)].box.y); });
+    std::ranges::sort(order_.begin(), placed.begin(), [&](int one, int other) {
+        const Room& a = rooms_[static_cast<std::size_t>(one)];
+        const Room& b = rooms_[static_cast<std::size_t>(other)];
+        return a.box.y != b.box.y ? a.box.y < b.box.y : a.made < b.made;
     });
     // The labels kept lie in the same order, so only those whose bottom is within the tallest
     // one's height below a box can reach up into it. Boxes of no place on the screen are tested
@@ -470,8 +519,9 @@ void WorldMapDynamicUI::Declutter() {
         return other.x < one.x + one.width && one.x < other.x + other.width &&
                other.y < one.y + one.height && one.y < other.y + other.height;
     };
-    for (const Shown& shown : labels) {
-        const Rect& box = shown.box;
+    for (const int at : order_) {
+        Room& room = rooms_[static_cast<std::size_t>(at)];
+        const Rect& box = room.box;
         bool covered = false;
         if (box.width > 0) {
             for (auto below = kept_.rbegin(); below != kept_.rend() && !covered; ++below) {
@@ -484,9 +534,12 @@ void WorldMapDynamicUI::Declutter() {
                           return overlap(other, box);
                       });
         }
-        // A shown label's group holds what its flags say: only one whose answer changed is told.
-        if (std::exchange(shown.label->behindLabel, covered) != covered) {
-            ShowOrHide(*shown.label);
+        // A shown label's group holds what its flags say: only one whose answer changed is read
+        // and told.
+        if (std::exchange(room.behind, covered) != covered) {
+            WorldMapItemUI& label = *shown_[at];
+            label.behindLabel = covered;
+            ShowOrHide(label);
         }
         if (!covered) {
             if (std::isfinite(box.y) && std::isfinite(box.height)) {
@@ -536,7 +589,7 @@ void WorldMapDynamicUI::KeepClearOfHud() {
     if (!all && !hudStale_ && (offset == checkedOffset_ || withinAll)) {
         return;
     }
-    const bool stale = std::exchange(hudStale_, false);
+    hudStale_ = false;
     checkedOffset_ = offset;
     if (all) {
         checkedParts_ = hudParts_;
@@ -554,45 +607,28 @@ void WorldMapDynamicUI::KeepClearOfHud() {
     const auto outside = [&](const Room& room) {
         return !glm::all(glm::lessThan(glm::abs(offset - room.from), room.slack));
     };
-    if (all || stale || rooms_.size() != static_cast<std::size_t>(shown_.Count())) {
-        // Every label read, and its room kept beside the others' for the next checks.
-        rooms_.clear();
-        for (const Handle<WorldMapItemUI>& label : shown_) {
-            if (!label->group) {
-                rooms_.push_back({.checked = false});
-                continue;
-            }
-            if (all || outside({.from = label->hudFrom, .slack = label->hudSlack})) {
-                CheckAgainstHud(*label, offset);
-            }
-            rooms_.push_back({.from = label->hudFrom, .slack = label->hudSlack});
-            bound(rooms_.back());
+    // Only the labels that the offset has left the room of, or that were measured anew, are read;
+    // every one after the parts or the screen changed.
+    for (std::size_t at = 0; at < rooms_.size(); ++at) {
+        Room& room = rooms_[at];
+        if (!room.checked) {
+            continue;
         }
-    } else {
-        // The same labels in the same boxes: only those that the offset has left the room of
-        // are read.
-        for (std::size_t at = 0; at < rooms_.size(); ++at) {
-            Room& room = rooms_[at];
-            if (!room.checked) {
-                continue;
-            }
-            if (outside(room)) {
-                WorldMapItemUI& label = *shown_[static_cast<int>(at)];
-                CheckAgainstHud(label, offset);
-                room = {.from = label.hudFrom, .slack = label.hudSlack};
-            }
-            bound(room);
+        if (all || outside(room)) {
+            CheckAgainstHud(*shown_[static_cast<int>(at)], room, offset);
         }
+        bound(room);
     }
     clearLow_ = low;
     clearHigh_ = high;
 }
 
-void WorldMapDynamicUI::CheckAgainstHud(WorldMapItemUI& label, Vector2 offset) const {
+void WorldMapDynamicUI::CheckAgainstHud(WorldMapItemUI& label, Room& room,
+                                        Vector2 offset) const {
     // Kept off the edges by this much, in the root canvas's units, for the rounding of the sums.
     constexpr float Margin = 0.01F;
     constexpr float Far = std::numeric_limits<float>::infinity();
-    const Rect& box = label.box;
+    const Rect& box = room.box;
     const float x = box.x + offset.x;
     const float y = box.y + offset.y;
     // What keeps two boxes apart while the offset moves less than that along each axis: their
@@ -640,10 +676,10 @@ void WorldMapDynamicUI::CheckAgainstHud(WorldMapItemUI& label, Vector2 offset) c
             }
         }
     }
-    label.hudFrom = offset;
+    room.from = offset;
     // A box or a part that cannot be placed checks again at every move.
     const Vector2 slack = glm::min(under ? meets : clear, view) - Margin;
-    label.hudSlack = slack.x >= 0 && slack.y >= 0 ? slack : Vector2(-1);
+    room.slack = slack.x >= 0 && slack.y >= 0 ? slack : Vector2(-1);
     if (under != label.underHud || off != label.offScreen) {
         label.underHud = under;
         label.offScreen = off;

@@ -89,22 +89,17 @@ public:
     int made = 0;
     Handle<CanvasGroup> group;
     Handle<Node> block;
-    // The block's box in the root canvas, and the block's place and rectangle it was measured at:
-    // where the labels were last sorted out, before the offset of the moment.
+    // The block's box in the root canvas, where the labels were last sorted out, before the offset
+    // of the moment.
     Rect box;
-    Matrix4 boxFrom{0};
-    Rect boxRect;
     // Whether a label in front, or a part of the heads-up display, hides it, or it lies wholly
     // beyond the screen, where it is drawn by nothing.
     bool behindLabel = false;
     bool underHud = false;
     bool offScreen = false;
-    // The layer's offset when it was last checked against the heads-up display, and how far the
-    // offset may move from there along each axis, while it moves less than that along the other,
-    // before the label could meet a part, come clear of the ones it meets, or cross the screen's
-    // edge; below 0 to be checked at the next frame.
-    Vector2 hudFrom{0};
-    Vector2 hudSlack{-1};
+    // The block moved or changed its size since it was last measured, and waits on its layer's list
+    // to be measured again.
+    bool moved = false;
     // Of what it shows now; none before it first shows.
     int shape = -1;
     Handle<WorldMapItem> target;
@@ -179,10 +174,29 @@ private:
     // Hides the labels that the heads-up display's parts meet where they are drawn now, and those
     // wholly beyond the screen, and shows again those that they no longer meet.
     void KeepClearOfHud();
-    // Checks a label against the parts where it is drawn at `offset`, and notes how far that may
-    // move before the answer could change.
-    void CheckAgainstHud(WorldMapItemUI& label, Vector2 offset) const;
+    // What the sorting out and the check against the heads-up display keep of each shown label,
+    // in the order of `shown_`, so that neither reads a label whose answer cannot have changed.
+    struct Room {
+        // Its box, as last measured, and its order in the tree.
+        Rect box;
+        int made = 0;
+        // Whether it is sorted out and checked at all: not without a group and a block.
+        bool checked = true;
+        bool behind = false;
+        // The layer's offset when it was last checked against the heads-up display, and how far
+        // the offset may move from there along each axis, while it moves less than that along the
+        // other, before the label could meet a part, come clear of the ones it meets, or cross the
+        // screen's edge; below 0 to be checked at the next frame.
+        Vector2 from{0};
+        Vector2 slack{-1};
+    };
+    // Checks a label against the parts where it is drawn at `offset`, and notes in its room how far
+    // that may move before the answer could change.
+    void CheckAgainstHud(WorldMapItemUI& label, Room& room, Vector2 offset) const;
     void ShowOrHide(WorldMapItemUI& label) const;
+    // A label's block moved, by the layer or by other hands: it is measured at the next sorting.
+    void Moved(WorldMapItemUI& label);
+    friend class WorldMapLabelBlock;
 
     Handle<Node> root_;
     Handle<Canvas> canvas_;
@@ -191,7 +205,10 @@ private:
     int made_ = 0;
     // Where the shown labels' objects are on the screen, as they are all placed anew.
     std::vector<std::optional<Vector3>> places_;
-    // The boxes of the labels that show, as the sorting out keeps them.
+    // The labels whose blocks moved since they were last measured, each once.
+    List<Handle<WorldMapItemUI>> moved_;
+    // The order in which the sorting out takes the shown labels, and the boxes of those that show.
+    std::vector<int> order_;
     std::vector<Rect> kept_;
     std::vector<Rect> unplaced_;
     // The root canvas's space, as the labels' boxes were measured in it.
@@ -219,15 +236,6 @@ private:
     // Where the offset lies within the slack of every label as last checked; empty for none.
     Vector2 clearLow_{0};
     Vector2 clearHigh_{0};
-    // Each shown label's `hudFrom` and `hudSlack` as last checked, in the order of `shown_`, so
-    // that a pan that leaves some label's room finds it without reading every label; cleared
-    // whenever a label comes or goes, and made again at the next check of them all.
-    struct Room {
-        Vector2 from{0};
-        Vector2 slack{-1};
-        // False for one without a group, which is never checked.
-        bool checked = true;
-    };
     std::vector<Room> rooms_;
 };
 
