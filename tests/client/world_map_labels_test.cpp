@@ -269,7 +269,7 @@ TEST_F(WorldMapLabels, NoneShowsUnderTheHeadsUpDisplay) {
 
 // While the map pans, a label hides exactly while a part of the heads-up display meets it where it
 // is drawn: here a part in the middle of the screen that the labels cross, coming under it and
-// clear of it again.
+// clear of it again, one way and back.
 TEST_F(WorldMapLabels, HideExactlyWhileAPartMeetsThemAsTheMapPans) {
     ASSERT_TRUE(map && map->_mapDrag && layer);
     const Handle<Canvas> canvas = layer->node()->GetComponent<Canvas>();
@@ -294,12 +294,14 @@ TEST_F(WorldMapLabels, HideExactlyWhileAPartMeetsThemAsTheMapPans) {
     int came = 0;
     int went = 0;
     const Vector3 home = map->_camera->LocalPosition();
-    for (int frame = 1; frame <= 60; ++frame) {
+    // Along the row and back, so that the labels meet the part from either side.
+    for (int frame = 1; frame <= 120; ++frame) {
         // Now and then a zoom, which places every label anew.
         if (frame % 10 == 0) {
-            map->_camera->GetComponent<Camera>()->fieldOfView += 2;
+            map->_camera->GetComponent<Camera>()->fieldOfView += frame <= 60 ? 2 : -2;
         }
-        MoveCamera(home + Vector3(0.12F * static_cast<float>(frame), 0.04F, 0));
+        const float along = static_cast<float>(frame <= 60 ? frame : 120 - frame);
+        MoveCamera(home + Vector3(0.12F * along, 0.04F, 0));
         for (const Handle<WorldMapItemUI>& label :
              layer->node()->GetComponentsInChildren<WorldMapItemUI>()) {
             if (!label->target) {

@@ -322,9 +322,8 @@ Handle<Object> WorldMapDynamicUI::Instantiation(WorldMapItem& item) {
     label->offScreen = false;
     hudStale_ = true;
     shown_.Add(label);
-    rooms_.push_back({.box = label->box,
-                      .made = label->made,
-                      .checked = label->group && label->block});
+    rooms_.push_back(
+        {.box = label->box, .made = label->made, .checked = label->group && label->block});
     // Measured where it now shows, at the next sorting.
     Moved(*label);
     label->ShowItem(item);
@@ -484,7 +483,7 @@ void WorldMapDynamicUI::Declutter() {
             label.box = box;
             room.box = box;
             // Checked against the heads-up display again where it now lies.
-            room.slack = Vector2(-1);
+            room.Recheck();
             hudStale_ = true;
         }
     }
@@ -582,8 +581,8 @@ void WorldMapDynamicUI::KeepClearOfHud() {
     }
     const Vector2 offset = canvas_->DrawOffset();
     const bool all = hudParts_ != checkedParts_ || view_ != checkedView_;
-    // Within every shown label's slack at once, which a pan stays in for most frames, no label is
-    // read: a label that goes leaves the others' slack as it was.
+    // Within every shown label's room at once, which a pan stays in for most frames, no label is
+    // read: a label that goes leaves the others' rooms as they were.
     const bool withinAll =
         glm::all(glm::lessThan(clearLow_, offset)) && glm::all(glm::lessThan(offset, clearHigh_));
     if (!all && !hudStale_ && (offset == checkedOffset_ || withinAll)) {
@@ -599,13 +598,12 @@ void WorldMapDynamicUI::KeepClearOfHud() {
     Vector2 high(std::numeric_limits<float>::infinity());
     // One that is checked at every move leaves no room.
     const auto bound = [&](const Room& room) {
-        const Vector2 slack =
-            room.slack.x >= 0 ? room.slack : Vector2(-std::numeric_limits<float>::infinity());
-        low = glm::max(low, room.from - slack);
-        high = glm::min(high, room.from + slack);
+        low = glm::max(low, room.low);
+        high = glm::min(high, room.high);
     };
     const auto outside = [&](const Room& room) {
-        return !glm::all(glm::lessThan(glm::abs(offset - room.from), room.slack));
+        return !(glm::all(glm::lessThan(room.low, offset)) &&
+                 glm::all(glm::lessThan(offset, room.high)));
     };
     // Only the labels that the offset has left the room of, or that were measured anew, are read;
     // every one after the parts or the screen changed.
@@ -623,27 +621,48 @@ void WorldMapDynamicUI::KeepClearOfHud() {
     clearHigh_ = high;
 }
 
-void WorldMapDynamicUI::CheckAgainstHud(WorldMapItemUI& label, Room& room,
-                                        Vector2 offset) const {
+void WorldMapDynamicUI::CheckAgainstHud(WorldMapItemUI& label, Room& room, Vector2 offset) const {
     // Kept off the edges by this much, in the root canvas's units, for the rounding of the sums.
     constexpr float Margin = 0.01F;
     constexpr float Far = std::numeric_limits<float>::infinity();
     const Rect& box = room.box;
     const float x = box.x + offset.x;
     const float y = box.y + offset.y;
-    // What keeps two boxes apart while the offset moves less than that along each axis: their
-    // gap along one of the axes, which a move along the other does not close. Negative where
-    // neither is a gap.
-    const auto apart = [](float gapX, float gapY) {
-        if (std::isnan(gapX) || std::isnan(gapY) || (gapX < 0 && gapY < 0)) {
-            return Vector2(-1);
-        }
-        return gapX >= 0 && !(gapY > gapX) ? Vector2(gapX, Far) : Vector2(Far, gapY);
+    // The moves of the offset from here with which the box meets `other`, along each axis: from
+    // its far edge reaching the other's near one to its near edge passing the other's far one.
+    struct Moves {
+        Vector2 from;
+        Vector2 to;
     };
+    const auto meeting = [&](const Rect& other) {
+        return Moves{{other.x - (x + box.width), other.y - (y + box.height)},
+                     {other.x + other.width - x, other.y + other.height - y}};
+    };
+    // Narrows `moves` to those that stay clear of `other`, which the box does not meet: short of
+    // it along the axis of the larger gap, which a move along the other axis does not close.
+    // False where neither axis has a gap.
+    const auto keepClear = [](Moves& moves, const Moves& other) {
+        const Vector2 gap = glm::max(other.from, -other.to);
+        if (std::isnan(gap.x) || std::isnan(gap.y) || (gap.x < 0 && gap.y < 0)) {
+            return false;
+        }
+        const int axis = gap.x >= 0 && !(gap.y > gap.x) ? 0 : 1;
+        if (other.from[axis] >= 0) {
+            moves.to[axis] = std::min(moves.to[axis], other.from[axis]);
+        } else {
+            moves.from[axis] = std::max(moves.from[axis], other.to[axis]);
+        }
+        return true;
+    };
+    const auto narrow = [](Moves& moves, const Moves& other) {
+        moves.from = glm::max(moves.from, other.from);
+        moves.to = glm::min(moves.to, other.to);
+    };
+    bool placeable = true;
     // A label wholly beyond the screen is hidden, and drawn by nothing, until the map brings it
     // near. One without a box stays as it is.
     bool off = false;
-    Vector2 view(Far);
+    Moves view{Vector2(-Far), Vector2(Far)};
     if (box.width > 0) {
         const Rect& screen = view_;
         const float inX = std::min(x + box.width, screen.x + screen.width) - std::max(x, screen.x);
@@ -651,35 +670,46 @@ void WorldMapDynamicUI::CheckAgainstHud(WorldMapItemUI& label, Room& room,
             std::min(y + box.height, screen.y + screen.height) - std::max(y, screen.y);
         off = !(inX > 0 && inY > 0);
         // In view: until it has gone wholly beyond an edge. Beyond: until it may reach one.
-        view = off ? apart(-inX, -inY) : Vector2(inX, inY);
+        if (off) {
+            placeable = keepClear(view, meeting(screen));
+        } else {
+            narrow(view, meeting(screen));
+        }
     }
     bool under = false;
-    // Clear of every part: the least gap to one. Under some: how far the offset may move before
-    // the label comes clear of the one that it meets most.
-    Vector2 clear(Far);
-    Vector2 meets(0);
+    // Clear of every part: short of each. Under some: until the label comes clear of the one that
+    // it meets longest either way.
+    Moves clear{Vector2(-Far), Vector2(Far)};
+    Moves meets{Vector2(0), Vector2(0)};
     if (box.width > 0) {
         for (const Rect& part : hudParts_) {
             if (x < part.x + part.width && part.x < x + box.width && y < part.y + part.height &&
                 part.y < y + box.height) {
                 under = true;
-                const Vector2 overlap(
-                    std::min(x + box.width, part.x + part.width) - std::max(x, part.x),
-                    std::min(y + box.height, part.y + part.height) - std::max(y, part.y));
-                if (std::min(overlap.x, overlap.y) > std::min(meets.x, meets.y)) {
-                    meets = overlap;
+                const Moves moves = meeting(part);
+                const auto longest = [](const Moves& one) {
+                    return std::min({-one.from.x, -one.from.y, one.to.x, one.to.y});
+                };
+                if (longest(moves) > longest(meets)) {
+                    meets = moves;
                 }
             } else {
-                clear = glm::min(
-                    clear, apart(std::max(part.x - (x + box.width), x - (part.x + part.width)),
-                                 std::max(part.y - (y + box.height), y - (part.y + part.height))));
+                placeable = keepClear(clear, meeting(part)) && placeable;
             }
         }
     }
-    room.from = offset;
+    Moves moves = under ? meets : clear;
+    narrow(moves, view);
+    moves.from += Margin;
+    moves.to -= Margin;
     // A box or a part that cannot be placed checks again at every move.
-    const Vector2 slack = glm::min(under ? meets : clear, view) - Margin;
-    room.slack = slack.x >= 0 && slack.y >= 0 ? slack : Vector2(-1);
+    if (placeable && glm::all(glm::lessThan(moves.from, Vector2(0))) &&
+        glm::all(glm::lessThan(Vector2(0), moves.to))) {
+        room.low = offset + moves.from;
+        room.high = offset + moves.to;
+    } else {
+        room.Recheck();
+    }
     if (under != label.underHud || off != label.offScreen) {
         label.underHud = under;
         label.offScreen = off;

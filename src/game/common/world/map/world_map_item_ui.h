@@ -183,15 +183,20 @@ private:
         // Whether it is sorted out and checked at all: not without a group and a block.
         bool checked = true;
         bool behind = false;
-        // The layer's offset when it was last checked against the heads-up display, and how far
-        // the offset may move from there along each axis, while it moves less than that along the
-        // other, before the label could meet a part, come clear of the ones it meets, or cross the
-        // screen's edge; below 0 to be checked at the next frame.
-        Vector2 from{0};
-        Vector2 slack{-1};
+        // Between which offsets of the layer, along both axes at once, the label's answer to the
+        // check against the heads-up display stays as it was when last checked: it meets no part
+        // that it did not, comes clear of none that it met, and crosses none of the screen's
+        // edges. Empty to be checked at the next frame.
+        Vector2 low{std::numeric_limits<float>::infinity()};
+        Vector2 high{-std::numeric_limits<float>::infinity()};
+
+        void Recheck() {
+            low = Vector2(std::numeric_limits<float>::infinity());
+            high = Vector2(-std::numeric_limits<float>::infinity());
+        }
     };
     // Checks a label against the parts where it is drawn at `offset`, and notes in its room how far
-    // that may move before the answer could change.
+    // that may move, either way along each axis, before the answer could change.
     void CheckAgainstHud(WorldMapItemUI& label, Room& room, Vector2 offset) const;
     void ShowOrHide(WorldMapItemUI& label) const;
     // A label's block moved, by the layer or by other hands: it is measured at the next sorting.
@@ -233,7 +238,7 @@ private:
     List<Rect> checkedParts_;
     Vector2 checkedOffset_{0};
     bool hudStale_ = true;
-    // Where the offset lies within the slack of every label as last checked; empty for none.
+    // Where the offset lies within the room of every label as last checked; empty for none.
     Vector2 clearLow_{0};
     Vector2 clearHigh_{0};
     std::vector<Room> rooms_;
