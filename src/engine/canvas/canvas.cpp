@@ -109,6 +109,7 @@ void Canvas::Submit(RenderQueue& queue) {
         for (const CanvasBatches::Batch& batch : sheet.batches->Batches()) {
             item.vertices = batch.vertices;
             item.indices = batch.indices;
+            item.copies = batch.copies;
             item.material = (batch.material ? batch.material : plain).Get();
             item.texture = batch.texture.Get();
             item.stencil = batch.stencil;

@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas_batches.h"
 
+#include <cstring>
+
 #include "engine/canvas/canvas_system.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -147,7 +149,10 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
         if (mesh.IsProvisional()) {
             list.Touch(*item.graphic);
         }
-        if (mesh.Draws()) {
+        if (mesh.Draws() && mesh.IsCopies()) {
+            AddCopies(i, item, mesh);
+            extents_.push_back(std::max(mesh.bounds.width, mesh.bounds.height));
+        } else if (mesh.Draws()) {
             Add(i, item, mesh);
             extents_.push_back(std::max(mesh.bounds.width, mesh.bounds.height));
         }
@@ -159,6 +164,8 @@ void CanvasBatches::Rebuild(DrawList& list, const CanvasSpace& space, float alph
     for (Batch& batch : std::span(batches_).first(std::max(had, count_)).subspan(count_)) {
         batch.vertices.clear();
         batch.indices.clear();
+        batch.drawsCopies = false;
+        batch.copies.clear();
     }
     // The next rebuild's cells fit the graphics of this one.
     cellSide_ = CoverGrid::SideFor(extents_);
@@ -175,9 +182,17 @@ bool CanvasBatches::Patch(DrawList& list, const DrawList::Changes& changes) {
     for (const Batch& batch : Batches()) {
         vertices += batch.vertices.size();
     }
+    // Copies of a quad are placed anew for every placing, and written into their batch by a
+    // rebuild only.
+    const auto copies = [](const Batch& batch) { return batch.drawsCopies; };
     if (slots_.size() != std::size_t(items.Count()) || changed.size() > slots_.size() / 8 + 4 ||
-        Wasted() > vertices / 3 + 1024) {
+        Wasted() > vertices / 3 + 1024 || std::ranges::any_of(Batches(), copies)) {
         return false;
+    }
+    for (const int index : changed) {
+        if (PlacedMesh::PlacesCopies(*items[index].graphic)) {
+            return false;
+        }
     }
     if (changes.groups) {
         RenewSurroundings(surroundings_, list, changed, space_, alpha_, chain_);
@@ -785,6 +800,56 @@ void CanvasBatches::Add(int index, const DrawList::Item& item, const PlacedMesh&
     }
 }
 
+// Copies join the latest batch where it holds copies of the same quad, and make one of their own
+// otherwise: they are never moved back over other batches.
+void CanvasBatches::AddCopies(int index, const DrawList::Item& item, const PlacedMesh& mesh) {
+    std::vector<Vertex>& quad = quad_;
+    quad.clear();
+    mesh.AppendVertices(quad);
+    const Ref<Material>& material = item.graphic->material();
+    const auto joins = [&](const Batch& batch) {
+        return batch.drawsCopies && batch.material == material && batch.stencil == item.stencil &&
+               batch.texture.Get() == mesh.texture.Get() &&
+               std::ranges::equal(batch.vertices, quad, [](const Vertex& a, const Vertex& b) {
+                   return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+               });
+    };
+    std::size_t chosen = count_;
+    if (count_ > 0 && joins(batches_[count_ - 1])) {
+        chosen = count_ - 1;
+    } else {
+        if (count_ == 1) {
+            CoverFirstBatch(index);
+        }
+        batches_.resize(std::max(batches_.size(), ++count_));
+        written_.resize(batches_.size());
+        origins_.resize(batches_.size());
+        origins_[chosen] = {.made = index, .textured = mesh.texture ? index : -1};
+        Batch& made = batches_[chosen];
+        made.material = material;
+        made.stencil = item.stencil;
+        made.texture = mesh.texture;
+        made.drawsCopies = true;
+        made.vertices.assign(quad.begin(), quad.end());
+        made.indices.clear();
+        made.copies.clear();
+        written_[chosen] = {.vertices = mesh.VertexCount(), .indices = 0};
+    }
+    Batch& batch = batches_[chosen];
+    const std::span<const DrawInstance> copies = mesh.Copies();
+    batch.copies.insert(batch.copies.end(), copies.begin(), copies.end());
+    slots_[index] = {.batch = chosen,
+                     .bounds = mesh.bounds,
+                     .texture = mesh.texture.Get(),
+                     .shape = mesh.Shape(),
+                     .along = mesh.Along()};
+    if (count_ > 1) {
+        coverOf_[index] = static_cast<std::int32_t>(covers_.Count());
+        covers_.Add(mesh.bounds, static_cast<std::uint32_t>(chosen));
+        coverItems_.push_back(index);
+    }
+}
+
 // The batch's vertices and indices from the slot on are those of the rebuild before, or none: each
 // item writes only from where the one before it in the batch ended, so what an item wrote in the
 // rebuild before is still there when it comes to its place again.
@@ -843,7 +908,7 @@ std::size_t CanvasBatches::BatchFor(int index, const DrawList::Item& item, const
     for (std::size_t back = 1; back <= reach; ++back) {
         const std::size_t latest = count_ - back;
         const Batch& batch = batches_[latest];
-        if (batch.material == material && batch.stencil == item.stencil &&
+        if (!batch.drawsCopies && batch.material == material && batch.stencil == item.stencil &&
             (!batch.texture || !mesh.texture || batch.texture == mesh.texture)) {
             if (back == 1 || !covers_.Covers(mesh.bounds, static_cast<std::uint32_t>(latest + 1))) {
                 return latest;
@@ -862,6 +927,8 @@ std::size_t CanvasBatches::BatchFor(int index, const DrawList::Item& item, const
     Batch& batch = batches_[count_ - 1];
     batch.material = material;
     batch.stencil = item.stencil;
+    batch.drawsCopies = false;
+    batch.copies.clear();
     return count_ - 1;
 }
 

@@ -18,6 +18,11 @@ public:
         Stencil stencil;
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
+        // Of a batch of copies of one quad, whose vertices are the quad's, without indices: where
+        // each copy is placed in the world. Neighbouring graphics of copies of the same quad share
+        // one batch.
+        bool drawsCopies = false;
+        std::vector<DrawInstance> copies;
     };
 
     // Brings the batches up to the list's changes. `alpha` comes from the groups above the canvas.
@@ -117,6 +122,8 @@ private:
     void Cover(int item, const Rect& box);
 
     void Add(int index, const DrawList::Item& item, const PlacedMesh& mesh);
+    // The same for a graphic drawn as copies of a quad.
+    void AddCopies(int index, const DrawList::Item& item, const PlacedMesh& mesh);
     // Writes a placed item's vertices and indices at its slot, over what the batch holds there;
     // those it wrote there `before`, in a place that it takes again, stay or are only moved.
     static void Write(Batch& batch, const Slot& slot, const PlacedMesh& mesh, const Slot* before);
@@ -152,6 +159,8 @@ private:
     std::vector<int> later_;
     std::vector<Tail> tails_;
     std::vector<int> chain_;
+    // The quad of the copies being added.
+    std::vector<Vertex> quad_;
 
     CanvasSpace space_;
     float alpha_ = 1;

@@ -102,14 +102,32 @@ void Graphic::PassMesh(GraphicMesh& scratch) {
     meshPassed_ = true;
 }
 
-bool Graphic::PassQuads(FunctionRef<void(const Quad&)> add) {
+bool Graphic::IsModified() const {
     for (const Ref<Component>& component : node()->Components()) {
         if (auto* modifier = dynamic_cast<MeshModifier*>(component.Get());
             modifier && modifier->Enabled()) {
-            return false;
+            return true;
         }
     }
-    if (!PopulateQuads(add)) {
+    return false;
+}
+
+bool Graphic::PassCopies(Copies& copies) {
+    if (IsModified() || !PopulateCopies(copies)) {
+        return false;
+    }
+    mesh_ = {};
+    meshDirty_ = false;
+    placementDirty_ = true;
+    glyphGeneration_ = 0;
+    meshPassed_ = true;
+    ++meshBuilds_;
+    ++AppState<CanvasSystem>().stats.meshesBuilt;
+    return true;
+}
+
+bool Graphic::PassQuads(FunctionRef<void(const Quad&)> add) {
+    if (IsModified() || !PopulateQuads(add)) {
         return false;
     }
     mesh_ = {};
@@ -145,6 +163,8 @@ bool Graphic::ContainsPoint(Vector2 point) const { return node()->LocalRect().Co
 void Graphic::PopulateMesh(GraphicMesh& mesh) { mesh.AddRect(node()->LocalRect(), color_); }
 
 bool Graphic::PopulateQuads(FunctionRef<void(const Quad&)>) { return false; }
+
+bool Graphic::PopulateCopies(Copies&) { return false; }
 
 void Graphic::OnEnable() {
     CanvasElement::OnEnable();

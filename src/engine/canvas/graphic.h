@@ -1,6 +1,8 @@
 // A graphic is what a canvas draws and hits. By itself it fills its rectangle with its colour.
 #pragma once
 
+#include <span>
+
 #include "base/function_ref.h"
 #include "engine/canvas/canvas_element.h"
 #include "engine/canvas/graphic_mesh.h"
@@ -10,6 +12,13 @@ namespace r47 {
 class Material;
 class PlacedMesh;
 class Texture;
+
+// One of the copies of a quad that a graphic may be drawn as: where its centre stands in the
+// node's space, and the degrees by which it is turned there, counter-clockwise.
+struct QuadCopy {
+    Vector2 at;
+    float angle = 0;
+};
 
 class Graphic : public CanvasElement {
 public:
@@ -68,6 +77,23 @@ protected:
     // each as it comes, and says true; false, having given none, where only its mesh draws it.
     virtual bool PopulateQuads(FunctionRef<void(const Quad&)> add);
 
+    // For a graphic of many copies of one quad that move every frame, as the marks along a road
+    // do: each is drawn as a place and a turn of the one quad, rather than as four vertices of its
+    // own. The copies are placed straight into the world, where the graphic's node puts them,
+    // whatever draw offset the canvas has, and those that lie beyond the screen are left out.
+    struct Copies {
+        // Centred on the copy's place, unturned.
+        Quad quad;
+        // Degrees by which every copy is turned besides its own angle.
+        float turn = 0;
+        // They must stay where they are until the canvas has been drawn.
+        std::span<const QuadCopy> copies;
+    };
+    // Fills `copies` and says true, where the graphic is drawn so; false where it is drawn from its
+    // quads or its mesh. Its mesh, which draws it where it is kept, cut by a clip or rewritten by a
+    // modifier, must draw what its copies do.
+    virtual bool PopulateCopies(Copies& copies);
+
     // For setters of what the mesh depends on.
     template <class T>
     void Reshape(T& member, std::type_identity_t<T> value) {
@@ -99,6 +125,10 @@ private:
     // The same, its quads given to `add` as they are made, without a mesh; false, having built
     // nothing, where it has no quads to give or a modifier rewrites its mesh.
     bool PassQuads(FunctionRef<void(const Quad&)> add);
+    // The same for its copies.
+    bool PassCopies(Copies& copies);
+    // Whether a modifier rewrites its mesh, which then draws it.
+    bool IsModified() const;
     void BuildMesh(GraphicMesh& mesh);
     void SetPlacementDirty();
     Task<> Fade(float alpha, float seconds, bool ignoreTimeScale);

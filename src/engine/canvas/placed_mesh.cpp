@@ -79,6 +79,8 @@ struct Scratch {
     // The holder's are the first of them, as many as its vertex count; they only grow, so that
     // room made once is not filled again before it is written.
     std::vector<Vertex> vertices;
+    // The holder's copies of its quad, as many as its count of them; they only grow too.
+    std::vector<DrawInstance> copies;
     GraphicMesh mesh;
     int vertexRoom = 0;
     int indexRoom = 0;
@@ -165,6 +167,7 @@ PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
     placed.indexCount_ = 0;
     placed.passing_ = false;
     placed.quads_ = false;
+    placed.copies_ = false;
     const std::uint64_t shape = std::exchange(placed.shape_, NewShape());
     placed.shifted_ = false;
     if (!Guard("a graphic's mesh", [&] { placed.Place(graphic, space, taken); })) {
@@ -175,6 +178,11 @@ PlacedMesh& PlacedMesh::Of(Graphic& graphic, const CanvasSpace& space,
     }
     graphic.placementDirty_ = false;
     return placed;
+}
+
+bool PlacedMesh::PlacesCopies(Graphic& graphic) {
+    Graphic::Copies copies;
+    return graphic.UsesEachMeshOnce() && graphic.PopulateCopies(copies) && !graphic.IsModified();
 }
 
 void* PlacedMesh::operator new(std::size_t bytes) { return Arena::Take(bytes); }
@@ -212,7 +220,7 @@ void PlacedMesh::Place(Graphic& graphic, const CanvasSpace& space, Taken taken) 
         transform_ = transform;
         tint_ = tint;
         grey_ = grey;
-        if (PlaceQuads(graphic)) {
+        if (PlaceCopies(graphic, space) || PlaceQuads(graphic)) {
             Unclipped(space);
             return;
         }
@@ -342,11 +350,103 @@ bool PlacedMesh::PlaceQuads(Graphic& graphic) {
     return true;
 }
 
+// The quad's corners go into the scratch as the first vertices, turned by none; each copy's turn
+// and place, after the node's own placing in the world, become its transform. The box around a
+// copy in the canvas's space, and whether it reaches onto the screen, are worked out from the
+// quad's corners turned by its angle, once for each run of copies of the same angle.
+bool PlacedMesh::PlaceCopies(Graphic& graphic, const CanvasSpace& space) {
+    Graphic::Copies given;
+    if (!graphic.PassCopies(given)) {
+        return false;
+    }
+    Scratch& scratch = TheScratch();
+    scratch.holder = this;
+    if (scratch.vertices.size() < given.quad.size()) {
+        scratch.vertices.resize(256);
+    }
+    bool visible = false;
+    bool textured = false;
+    for (std::size_t i = 0; i < given.quad.size(); ++i) {
+        const GraphicVertex& corner = given.quad[i];
+        scratch.vertices[i] = {Vector3(corner.position, 0),
+                               BytesOf(corner.color * tint_),
+                               corner.uv,
+                               {PaintCode(corner.paint), grey_},
+                               corner.effectUv};
+        visible = visible || scratch.vertices[i].color.a > 0;
+        textured = textured || corner.paint == Paint::Texture;
+    }
+    if (scratch.copies.size() < given.copies.size()) {
+        scratch.copies.resize(std::max(given.copies.size(), 2 * scratch.copies.size()));
+    }
+    const Matrix4 world = graphic.node()->LocalToWorld();
+    const std::optional<Rect>& screen = space.screen;
+    DrawInstance* out = scratch.copies.data();
+    Extent box;
+    std::optional<float> turned;
+    Vector4 across;
+    Vector4 up;
+    // Around a copy's centre in the canvas's space, for its angle.
+    Extent around;
+    for (const QuadCopy& copy : given.copies) {
+        if (turned != copy.angle) {
+            turned = copy.angle;
+            const float radians = glm::radians(copy.angle + given.turn);
+            const float cos = std::cos(radians);
+            const float sin = std::sin(radians);
+            across = world[0] * cos + world[1] * sin;
+            up = world[1] * cos - world[0] * sin;
+            around = {};
+            for (const GraphicVertex& corner : given.quad) {
+                const Vector2 at = corner.position;
+                const Vector2 turnedAt(at.x * cos - at.y * sin, at.x * sin + at.y * cos);
+                around.Add(Vector2(transform_[0]) * turnedAt.x +
+                           Vector2(transform_[1]) * turnedAt.y);
+            }
+        }
+        const Vector2 centre(Apply(transform_, copy.at));
+        const Extent reach{.min = centre + around.min, .max = centre + around.max};
+        if (screen && !reach.ToRect().Overlaps(*screen)) {
+            continue;
+        }
+        out->transform =
+            Matrix4(across, up, world[2], world[0] * copy.at.x + world[1] * copy.at.y + world[3]);
+        out->values = Vector4(0);
+        ++out;
+        box.Add(reach.min);
+        box.Add(reach.max);
+    }
+    copies_ = true;
+    copyCount_ = static_cast<std::uint32_t>(out - scratch.copies.data());
+    provisional_ = false;
+    kept_ = {};
+    turned_ = {};
+    clipped_ = false;
+    filled_ = false;
+    vertexCount_ = static_cast<std::uint32_t>(given.quad.size());
+    indexCount_ = 6;
+    texture = textured ? graphic_->MainTexture() : nullptr;
+    bounds = box.ToRect();
+    if (!visible || copyCount_ == 0 || bounds.IsEmpty()) {
+        indexCount_ = 0;
+    }
+    return true;
+}
+
+std::span<const DrawInstance> PlacedMesh::Copies() const {
+    const Scratch& scratch = TheScratch();
+    if (!copies_ || scratch.holder != this) {
+        return {};
+    }
+    return std::span(scratch.copies).first(copyCount_);
+}
+
 void PlacedMesh::Forget() {
     filled_ = false;
     clipped_ = false;
     passing_ = false;
     quads_ = false;
+    copies_ = false;
     kept_ = {};
     turned_ = {};
     vertexCount_ = 0;

@@ -82,6 +82,9 @@ public:
     // anew. An error in the graphic's code leaves the mesh empty.
     static PlacedMesh& Of(Graphic& graphic, const CanvasSpace& space,
                           const Surroundings& surroundings, Taken taken = Taken::Later);
+    // Whether a graphic's next placing, taken at once, is of copies of a quad, which only a
+    // canvas's rebuild writes into their batch.
+    static bool PlacesCopies(Graphic& graphic);
 
     // Asks for what placing the graphic reads, some graphics before it is placed: on a large
     // canvas the graphics, their nodes, placings and texts lie all over memory. The graphic first,
@@ -95,6 +98,11 @@ public:
 
     // Whether it has triangles to draw.
     bool Draws() const { return indexCount_ > 0; }
+    // Whether it is drawn as copies of one quad (Graphic::PopulateCopies): its vertices are the
+    // quad's, in the space of a copy, without indices, and each copy is placed in the world.
+    bool IsCopies() const { return copies_; }
+    // Those that reach onto the screen, until another graphic is placed.
+    std::span<const DrawInstance> Copies() const;
     std::uint32_t VertexCount() const { return vertexCount_; }
     std::uint32_t IndexCount() const { return indexCount_; }
 
@@ -134,6 +142,9 @@ private:
     // Places the quads that a graphic gives as they come, into the scratch; false where it gives
     // none and only its mesh draws it.
     bool PlaceQuads(Graphic& graphic);
+    // The same for the copies of a quad that a graphic gives, each placed into the world as it
+    // comes, and measured in the canvas's space.
+    bool PlaceCopies(Graphic& graphic, const CanvasSpace& space);
     // Leaves what is placed as it is where its clip cuts nothing of it, or only what lies beyond
     // the screen, which is then left out; false where the clip must cut it.
     bool Unclipped(const CanvasSpace& space);
@@ -170,6 +181,9 @@ private:
     // Placed from quads as they came, into the scratch, without a mesh: drawn as two triangles of
     // each four vertices.
     bool quads_ = false;
+    // Placed as copies of one quad, into the scratch.
+    bool copies_ = false;
+    std::uint32_t copyCount_ = 0;
     // Whether those were last filled from the graphic's mesh as it is, unclipped, and from which
     // of the meshes it built: a move with the same one only shifts them.
     bool filled_ = false;

@@ -306,7 +306,7 @@ bool CanJoin(const Entry& first, const Entry& next) {
 // Loose triangles that join are copied together into the world's space, which for a large item,
 // such as a canvas's batch, costs more than the draw call that it would spare.
 bool WorthMerging(const DrawItem& item) {
-    return !item.alone && item.vertices.size() <= MostMergedVertices;
+    return !item.alone && item.copies.empty() && item.vertices.size() <= MostMergedVertices;
 }
 
 bool WorthMerging(const Entry& first, const Entry& next) {
@@ -532,7 +532,8 @@ RenderQueue::State::NumberedMeshLook* RenderQueue::State::NumberMeshLook(const M
 std::uint32_t RenderQueue::State::JoinLook(const DrawItem& item, int pass,
                                            const std::optional<Rect>& scissor, bool share,
                                            std::uint32_t& entry) {
-    if (item.mesh || item.block || item.alone || item.vertices.size() > MostMergedVertices) {
+    if (item.mesh || item.block || item.alone || !item.copies.empty() ||
+        item.vertices.size() > MostMergedVertices) {
         return 0;
     }
     const Look look{item.material, item.texture, pass, item.stencil, scissor};
@@ -557,7 +558,7 @@ std::uint32_t RenderQueue::State::JoinLook(const DrawItem& item, int pass,
 // Puts a small item's vertices into the world's space, and its indices beside them, turning its
 // triangles round where its transform mirrors them, as the graphics card would.
 Staging RenderQueue::State::Stage(const DrawItem& item) {
-    if (item.mesh || item.vertices.size() > MostCopiedVertices ||
+    if (item.mesh || !item.copies.empty() || item.vertices.size() > MostCopiedVertices ||
         item.indices.size() > MostStagedIndices) {
         return {};
     }
@@ -627,6 +628,12 @@ void RenderQueue::State::AddBatch(std::span<const Ticket> run) {
                     .scissor = first.scissor,
                     .vertices = first.item.vertices,
                     .indices = first.item.indices};
+    if (!first.item.copies.empty()) {
+        // Its copies are drawn from where they lie, never joined with another's.
+        batch.instances = first.item.copies;
+        batches.push_back(batch);
+        return;
+    }
     const std::size_t firstInstance = instances.size();
     const std::size_t firstBones = bones.size();
     if (first.item.mesh || (run.size() == 1 && lead.staged == Staging::NotStaged)) {

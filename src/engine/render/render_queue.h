@@ -53,6 +53,13 @@ struct DrawOrder {
     Vector3 position;
 };
 
+// One copy of a batch's geometry.
+struct DrawInstance {
+    Matrix4 transform;
+    // The shader's instanced floats.
+    Vector4 values;
+};
+
 // Nothing that an item points at is copied or held: it must stay as it is until the camera is done.
 struct DrawItem {
     // Its values for the shader's instanced floats.
@@ -66,6 +73,11 @@ struct DrawItem {
     // ...or loose triangles. Without indices the vertices are quads: 0 1 2, 2 3 0.
     std::span<const Vertex> vertices;
     std::span<const std::uint32_t> indices;
+    // Loose triangles may also be drawn as copies, each placed in the world by its own transform
+    // in place of the item's, with its own instanced values, by a call of their own that reads the
+    // copies where they lie: for a quad drawn thousands of times, as the marks along a road are.
+    // Their vertices are not copied either.
+    std::span<const DrawInstance> copies;
 
     // From the item's space to the world.
     Matrix4 transform = Matrix4(1);
@@ -81,13 +93,6 @@ struct DrawItem {
     Stencil stencil;
     // Nothing is drawn outside the box that this rectangle of the item's space has on the target.
     std::optional<Rect> clip;
-};
-
-// One copy of a batch's geometry.
-struct DrawInstance {
-    Matrix4 transform;
-    // The shader's instanced floats.
-    Vector4 values;
 };
 
 // One draw call.

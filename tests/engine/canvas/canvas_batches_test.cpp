@@ -843,6 +843,107 @@ TEST_F(CanvasBatchesTest, QuadsPlacedAsTheyComeDrawWhatTheirMeshWould) {
     }
 }
 
+// Marks drawn as copies of one square, as the arrows of a map full of marches are, every frame
+// that they are made anew: each copy a place in the node's space and an angle. Their mesh, which
+// draws them where they are kept, holds the same squares.
+class CopiedMarks : public Image {
+public:
+    std::vector<QuadCopy> marks;
+    float turn = 0;
+
+protected:
+    void PopulateMesh(GraphicMesh& mesh) override {
+        for (const QuadCopy& mark : marks) {
+            const float radians = glm::radians(mark.angle + turn);
+            Quad quad = Square();
+            for (GraphicVertex& corner : quad) {
+                const Vector2 at = corner.position;
+                corner.position =
+                    mark.at + Vector2(at.x * std::cos(radians) - at.y * std::sin(radians),
+                                      at.x * std::sin(radians) + at.y * std::cos(radians));
+            }
+            mesh.AddQuad(quad);
+        }
+    }
+    bool PopulateCopies(Copies& copies) override {
+        copies.quad = Square();
+        copies.turn = turn;
+        copies.copies = marks;
+        return true;
+    }
+
+private:
+    Quad Square() const {
+        Quad quad;
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            quad[i] = {.position = (UnitCorners[i] - 0.5F) * 30.0F,
+                       .color = color(),
+                       .uv = UnitCorners[i],
+                       .paint = Paint::Plain};
+        }
+        return quad;
+    }
+};
+
+R47_COMPONENT(CopiedMarks, Image);
+
+// Each copy stands where it is placed, turned by its angle and the graphic's turn; one beyond the
+// screen is left out. Neighbouring graphics of copies of the same quad share one batch of its four
+// corners, another quad has a batch of its own, and a graphic drawn after them over a copy covers
+// it, in a batch after theirs.
+TEST_F(CanvasBatchesTest,
+       CopiesOfAQuadStandWhereEachIsPlacedTurnedAndShareABatchWithTheirNeighbours) {
+    List<Handle<CopiedMarks>> all;
+    const auto marks = [&](Color color, std::vector<QuadCopy> copies, float turn = 0) {
+        const Handle<CopiedMarks> made = all.Add(Add<CopiedMarks>({-10, -10, 20, 20}));
+        made->SetColor(color);
+        made->marks = std::move(copies);
+        made->turn = turn;
+        return made;
+    };
+    marks(Colors::Red, {{.at = {-200, 0}}, {.at = {-100, 0}}, {.at = {5000, 0}}}, 45);
+    marks(Colors::Red, {{.at = {100, 0}}});
+    marks(Colors::Green, {{.at = {200, 100}, .angle = 45}});
+    AddBlock(Colors::Blue, {95, -5, 10, 10});
+    NextWork();
+    // Made anew once, they keep no mesh after the next time.
+    for (int round = 0; round < 2; ++round) {
+        for (const Handle<CopiedMarks>& each : all) {
+            each->SetMeshDirty();
+        }
+        NextWork();
+    }
+
+    const std::span<const CanvasBatches::Batch> batches = FirstBatches();
+    std::vector<std::size_t> copied;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (batches[i].drawsCopies) {
+            copied.push_back(i);
+        }
+    }
+    ASSERT_EQ(copied.size(), 2);
+    const CanvasBatches::Batch& red = batches[copied[0]];
+    EXPECT_EQ(red.copies.size(), 3);
+    EXPECT_EQ(red.vertices.size(), 4);
+    EXPECT_TRUE(red.indices.empty());
+    EXPECT_EQ(batches[copied[1]].copies.size(), 1);
+    EXPECT_FALSE(batches.back().drawsCopies);
+    EXPECT_GT(batches.size() - 1, copied[1]);
+
+    // Turned by 45 degrees, by the graphic's turn, the red squares reach 21 along the axes and not
+    // their unturned corners; the green one, by its own angle, likewise.
+    EXPECT_THAT(ColorsAt({{-200, 0},
+                          {-100 + 19, 0},
+                          {-100 + 14, 14},
+                          {100, 0},
+                          {100 + 12, 0},
+                          {200 + 19, 100},
+                          {200 + 14, 100 + 14},
+                          {0, 0}}),
+                testing::ElementsAre("#FF0000", "#FF0000", "#000000", "#0000FF", "#FF0000",
+                                     "#00FF00", "#000000", "#000000"));
+}
+
 // The changes to a list come in its order, each once, whether few or many.
 TEST_F(CanvasBatchesTest, ChangesComeInTheListsOrderEachOnce) {
     List<Handle<Image>> blocks;

@@ -242,6 +242,49 @@ TEST_F(Drawing, AnItemDrawnAloneTakesACallOfItsOwnAmongNeighboursThatLookAlike) 
     }
 }
 
+// Copies of loose triangles are drawn by a call of their own from the list that their item points
+// at, each where its own transform puts it, never joined with neighbours that look as they do.
+TEST_F(Drawing, CopiesOfLooseTrianglesAreDrawnFromTheirListEachWhereItsTransformPutsIt) {
+    const Ref<Material> material = Material::Default(Shaders::Sprite);
+    const auto square = [](Color color) {
+        const Rgba bytes = Rgba::From(color);
+        return std::vector<Vertex>{{.position = {0, 0, 0}, .color = bytes},
+                                   {.position = {0, 1, 0}, .color = bytes},
+                                   {.position = {1, 1, 0}, .color = bytes},
+                                   {.position = {1, 0, 0}, .color = bytes}};
+    };
+    const std::vector<Vertex> red = square(Red);
+    const std::vector<Vertex> blue = square(Blue);
+    const std::vector<DrawInstance> copies = {
+        {.transform = glm::translate(Matrix4(1), {-3, 0, 0})},
+        {.transform = glm::scale(glm::translate(Matrix4(1), {2, 1, 0}), {2, 2, 1})}};
+    const Handle<Items> drawn = Add<Items>();
+    drawn->items.Add({.vertices = blue,
+                      .transform = glm::translate(Matrix4(1), {-1, -3, 0}),
+                      .material = material.Get()});
+    drawn->items.Add({.vertices = red, .copies = copies, .material = material.Get()});
+    drawn->items.Add({.vertices = blue,
+                      .transform = glm::translate(Matrix4(1), {1, -3, 0}),
+                      .material = material.Get()});
+
+    RenderQueue queue;
+    queue.Begin(*camera);
+    for (const DrawItem& item : drawn->items) {
+        queue.Add(item);
+    }
+    const std::span<const DrawBatch> batches = queue.Finish();
+    ASSERT_EQ(batches.size(), 3U);
+    EXPECT_EQ(batches[1].instances.data(), copies.data());
+    EXPECT_EQ(batches[1].instances.size(), 2U);
+    EXPECT_EQ(batches[1].TriangleCount(), 4);
+
+    EXPECT_THAT(At(-2.5F, 0.5F), Shows(Red));
+    EXPECT_THAT(At(3.5F, 2.5F), Shows(Red));
+    EXPECT_THAT(At(0.5F, 0.5F), Shows(Black));
+    EXPECT_THAT(At(-0.5F, -2.5F), Shows(Blue));
+    EXPECT_THAT(At(1.5F, -2.5F), Shows(Blue));
+}
+
 // A merged call holds each item's triangles in the world's space, from far to near, whether the
 // item brought indices or plain quads, and however many: drawn where they were staged or copied.
 TEST_F(Drawing, AMergedCallHoldsEachItemsTrianglesInTheWorldFromFarToNear) {
