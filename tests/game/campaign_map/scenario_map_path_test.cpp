@@ -7,6 +7,8 @@
 #include "bundles/scene_object_pool.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_batches.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/scene/node.h"
 #include "game/campaign/map/image_drag_ctrl.h"
 #include "game/common/vantor/vantor_paths_data.h"
@@ -200,6 +202,45 @@ TEST_F(ScenarioMarches, AMapFullOfMarchesSharesItsArrowsAmongFewTrailsAndReturns
     Pilot::Step();
     EXPECT_EQ(Trails().Count(), 1);
     EXPECT_EQ(ArrowsShown(), ctrl->GetPathForId(1, 0)->arrowTimes.Count());
+}
+
+// However many trails share the arrows, those on the screen are drawn as copies of the sprite's
+// quad in one call; the heads, drawn from quads of their own, are not among them.
+TEST_F(ScenarioMarches, TheArrowsOfAMapFullOfMarchesAreDrawnAsCopiesOfOneQuadInOneCall) {
+    constexpr int Marches = 12;
+    for (int army = 0; army < Marches; ++army) {
+        ctrl->CreatePath(1, army, {Xuchang, Yingchuan, Luoyang}, 60)->SetPercent(army);
+    }
+    // The whole route on the screen, small, around its first road's middle arrow.
+    ctrl->node()->SetLocalScale(0.05F);
+    Pilot::Step();
+    ASSERT_GT(Trails().Count(), 1);
+    const Handle<Canvas> canvas = Canvas::RootOf(ctrl->node());
+    ASSERT_TRUE(canvas);
+    const Vector3 middle =
+        canvas->node()->TransformPoint(Vector3(canvas->node()->LocalRect().Center(), 0));
+    const Handle<ScenarioArrowTrail> first = Trails().First();
+    const Vector3 at = first->node()->TransformPoint(Vector3(first->Arrows()[20].at, 0));
+    ctrl->node()->SetPosition(ctrl->node()->Position() + middle - at);
+    // A trail is drawn from its mesh as it first shows, and from copies as it moves on.
+    for (int frame = 0; frame < 3; ++frame) {
+        Pilot::Step();
+        Canvases::Prepare();
+    }
+    int copied = 0;
+    std::size_t copies = 0;
+    for (const CanvasSystem::Sheet& sheet : CanvasSystem::BatchedSheetsOf(*canvas)) {
+        for (const CanvasBatches::Batch& batch : sheet.batches->Batches()) {
+            copied += batch.drawsCopies ? 1 : 0;
+            copies += batch.copies.size();
+            if (batch.drawsCopies) {
+                EXPECT_EQ(batch.vertices.size(), 4);
+            }
+        }
+    }
+    EXPECT_EQ(copied, 1);
+    EXPECT_GT(copies, static_cast<std::size_t>(ScenarioArrowTrail::Most));
+    EXPECT_LE(copies, ctrl->Arrows().size());
 }
 
 TEST_F(ScenarioMarches, EachMarchHasAHeadAheadOfItThatPointsItsWayAndLeavesWithIt) {

@@ -97,6 +97,39 @@ std::optional<Rect> ScenarioArrowTrail::ScreenAround(float margin) const {
     return Rect::FromCorners(least - Vector2(margin), most + Vector2(margin));
 }
 
+ScenarioArrowTrail::Quad ScenarioArrowTrail::SpriteQuad() const {
+    const Vector2 half = node()->LocalRect().Size() * 0.5F;
+    const Ref<Sprite>& sprite = ShownSprite();
+    const Rect uv = sprite ? sprite->Uv() : Rect{0, 0, 1, 1};
+    const Paint paint = sprite ? Paint::Texture : Paint::Plain;
+    const Color shade = color();
+    // Lower left, upper left, upper right, lower right, as a rectangle's corners go.
+    const std::array<Vector2, 4> corners = {Vector2(-half.x, -half.y), Vector2(-half.x, half.y),
+                                            Vector2(half.x, half.y), Vector2(half.x, -half.y)};
+    const std::array<Vector2, 4> uvs = {uv.Min(), Vector2(uv.x, uv.y + uv.height), uv.Max(),
+                                        Vector2(uv.x + uv.width, uv.y)};
+    Quad quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = {.position = corners[i], .color = shade, .uv = uvs[i], .paint = paint};
+    }
+    return quad;
+}
+
+bool ScenarioArrowTrail::PopulateCopies(Copies& copies) {
+    if (!this->copies) {
+        return false;
+    }
+    const Vector2 half = node()->LocalRect().Size() * 0.5F;
+    copies.copies = {};
+    if (half.x <= 0 || half.y <= 0) {
+        return true;
+    }
+    copies.quad = SpriteQuad();
+    copies.turn = turn;
+    copies.copies = Arrows();
+    return true;
+}
+
 void ScenarioArrowTrail::PopulateMesh(GraphicMesh& mesh) {
     MakeQuads([&](const Quad& quad) { mesh.AddQuad(quad); });
 }
@@ -111,17 +144,8 @@ void ScenarioArrowTrail::MakeQuads(FunctionRef<void(const Quad&)> add) {
     if (half.x <= 0 || half.y <= 0) {
         return;
     }
-    const Ref<Sprite>& sprite = ShownSprite();
-    const Rect uv = sprite ? sprite->Uv() : Rect{0, 0, 1, 1};
-    const Paint paint = sprite ? Paint::Texture : Paint::Plain;
-    const Color shade = color();
-    // Lower left, upper left, upper right, lower right, as a rectangle's corners go.
-    const std::array<Vector2, 4> corners = {Vector2(-half.x, -half.y), Vector2(-half.x, half.y),
-                                            Vector2(half.x, half.y), Vector2(half.x, -half.y)};
-    const std::array<Vector2, 4> uvs = {uv.Min(), Vector2(uv.x, uv.y + uv.height), uv.Max(),
-                                        Vector2(uv.x + uv.width, uv.y)};
+    const Quad sprite = SpriteQuad();
     // Most arrows of a long road lie beyond the screen: only those that reach onto it are drawn.
-    // The trail is made anew every frame that its arrows move, and they move every frame.
     const std::optional<Rect> screen = ScreenAround(glm::length(half));
     // The arrows on one segment of the route face one way: each way is turned into its sine and
     // cosine once.
@@ -138,14 +162,10 @@ void ScenarioArrowTrail::MakeQuads(FunctionRef<void(const Quad&)> add) {
             cos = std::cos(radians);
             sin = std::sin(radians);
         }
-        Quad quad;
-        for (std::size_t i = 0; i < quad.size(); ++i) {
-            const Vector2 corner = corners[i];
-            quad[i] = {.position = arrow.at + Vector2(corner.x * cos - corner.y * sin,
-                                                      corner.x * sin + corner.y * cos),
-                       .color = shade,
-                       .uv = uvs[i],
-                       .paint = paint};
+        Quad quad = sprite;
+        for (GraphicVertex& corner : quad) {
+            const Vector2 at = corner.position;
+            corner.position = arrow.at + Vector2(at.x * cos - at.y * sin, at.x * sin + at.y * cos);
         }
         add(quad);
     }
@@ -472,6 +492,8 @@ void ScenarioMapPathCtrl::InitPathArrow() {
     // taken out of and put back into a long list of children on every trip to a pool of its own.
     arrowPool = SceneObjectPool::CreateSetActivePool("ArrowPool", arrowRoot, false);
     if (heads) {
+        // One for each march, larger than the arrows and few of them.
+        heads->copies = false;
         // Below the arrows, as the marches are.
         heads->node()->SetParent(arrowRoot);
         heads->node()->SetAsFirstSibling();

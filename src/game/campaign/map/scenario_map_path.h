@@ -26,23 +26,23 @@ class VantorPathsData;
 class ScenarioArmyUI;
 
 // Arrows ahead of the marches, drawn as one graphic: each a copy of its sprite, at its size, at a
-// point of a route and turned along it. A map full of marches runs thousands of arrows, which as
-// graphics of their own, or as one graphic for each march, would each be placed, batched and kept
-// by the canvas every frame; the container lays all of them out and shares them among a few
-// trails of at most `Most` arrows, each of whose meshes is small enough to be built, placed and
-// batched within the processor's caches.
+// point of a route and turned along it, where the angle is the way the route runs there. A map
+// full of marches runs thousands of arrows, which as graphics of their own, or as one graphic for
+// each march, would each be placed, batched and kept by the canvas every frame; the container
+// lays all of them out and shares them among a few trails of at most `Most` arrows. Each arrow is
+// drawn as a place and a turn of the one quad of the sprite, which neighbouring trails share in
+// one draw call, rather than as four vertices and six indices of its own.
 class ScenarioArrowTrail : public Image {
 public:
-    struct Arrow {
-        Vector2 at;
-        // Degrees, counter-clockwise from the x axis: the way the route runs there.
-        float angle = 0;
-    };
+    using Arrow = QuadCopy;
 
     static constexpr int Most = 256;
 
     // Degrees by which the sprite is turned to point along the x axis.
     float turn = 0;
+    // Whether its arrows are drawn as copies of the sprite's quad, where they are many; else each
+    // from quads of its own, as few large ones, the marches' heads, are.
+    bool copies = true;
 
     std::span<const Arrow> Arrows() const { return shown_ ? *shown_ : std::span(arrows_); }
     // The arrows to lay out anew in place, in the trail's own list, which keeps its storage from
@@ -53,11 +53,16 @@ public:
     void ShowArrows(std::span<const Arrow> arrows);
 
 protected:
+    // Where it is drawn as a mesh, the quads of the arrows that reach onto the screen, in order.
     void PopulateMesh(GraphicMesh& mesh) override;
-    // Every frame that its arrows move it is made anew, and placed as it is made.
+    // Every frame that its arrows move it is placed anew: the sprite's quad and its arrows as they
+    // stand, or their quads as they are made.
+    bool PopulateCopies(Copies& copies) override;
     bool PopulateQuads(FunctionRef<void(const Quad&)> add) override;
 
 private:
+    // The sprite's quad, centred and unturned, at the trail's size.
+    Quad SpriteQuad() const;
     // The quad of each arrow that reaches onto the screen, in order.
     void MakeQuads(FunctionRef<void(const Quad&)> add);
 
