@@ -929,17 +929,49 @@ void WorldMapSpriteLayer::AddPassing(const WorldMapManager& map) {
 }
 
 // A quad may join the run of its texture that an earlier one started, if nothing drawn after that
-// run covers it on the screen: what the screen shows stays the same.
+// run covers it on the screen: what the screen shows stays the same. While the runs after it hold
+// few quads, their boxes are tested one by one; the cover grid takes every box once they hold more.
 void WorldMapSpriteLayer::GroupByTexture(std::span<const Texture* const> textures,
                                          std::span<const Rect> boxes, CoverGrid& covers,
                                          std::vector<QuadGroup>& groups) {
+    constexpr std::size_t MostTested = 48;
     groups.clear();
-    std::vector<float> extents;
-    extents.reserve(boxes.size());
-    for (const Rect& box : boxes) {
-        extents.push_back(std::max(box.width, box.height));
-    }
-    covers.Reset(CoverGrid::SideFor(extents), textures.size());
+    // The run of each quad so far, for the grid once it is needed.
+    std::vector<std::uint32_t> runOf;
+    runOf.reserve(textures.size());
+    bool gridded = false;
+    // As the grid weighs them: touching edges do not overlap.
+    const auto covered = [&](const Rect& box, std::size_t first) {
+        std::size_t later = 0;
+        for (std::size_t run = first; run < groups.size(); ++run) {
+            later += groups[run].quads.size();
+        }
+        if (!gridded && later > MostTested) {
+            std::vector<float> extents;
+            extents.reserve(runOf.size());
+            for (std::size_t quad = 0; quad < runOf.size(); ++quad) {
+                extents.push_back(std::max(boxes[quad].width, boxes[quad].height));
+            }
+            covers.Reset(CoverGrid::SideFor(extents), textures.size());
+            for (std::size_t quad = 0; quad < runOf.size(); ++quad) {
+                covers.Add(boxes[quad], runOf[quad]);
+            }
+            gridded = true;
+        }
+        if (gridded) {
+            return covers.Covers(box, static_cast<std::uint32_t>(first));
+        }
+        for (std::size_t run = first; run < groups.size(); ++run) {
+            for (const int quad : groups[run].quads) {
+                const Rect& other = boxes[static_cast<std::size_t>(quad)];
+                if (other.x < box.x + box.width && box.x < other.x + other.width &&
+                    other.y < box.y + box.height && box.y < other.y + other.height) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     for (std::size_t quad = 0; quad < textures.size(); ++quad) {
         const std::size_t count = groups.size();
         const std::size_t reach = std::min(count, LookBack);
@@ -952,8 +984,7 @@ void WorldMapSpriteLayer::GroupByTexture(std::span<const Texture* const> texture
                 break;
             }
         }
-        if (chosen && *chosen + 1 < count &&
-            covers.Covers(boxes[quad], static_cast<std::uint32_t>(*chosen + 1))) {
+        if (chosen && *chosen + 1 < count && covered(boxes[quad], *chosen + 1)) {
             chosen.reset();
         }
         if (!chosen) {
@@ -961,7 +992,10 @@ void WorldMapSpriteLayer::GroupByTexture(std::span<const Texture* const> texture
             groups.push_back({textures[quad], {}});
         }
         groups[*chosen].quads.push_back(static_cast<int>(quad));
-        covers.Add(boxes[quad], static_cast<std::uint32_t>(*chosen));
+        runOf.push_back(static_cast<std::uint32_t>(*chosen));
+        if (gridded) {
+            covers.Add(boxes[quad], static_cast<std::uint32_t>(*chosen));
+        }
     }
 }
 
