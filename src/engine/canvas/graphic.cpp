@@ -112,8 +112,10 @@ bool Graphic::IsModified() const {
     return false;
 }
 
+// Asked first whether it gives copies, which fills no more than `copies`: most graphics do not,
+// and are spared the walk over their node's components.
 bool Graphic::PassCopies(Copies& copies) {
-    if (IsModified() || !PopulateCopies(copies)) {
+    if (!PopulateCopies(copies) || IsModified()) {
         return false;
     }
     mesh_ = {};
