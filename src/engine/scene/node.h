@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/base.h"
+#include "base/kind.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -198,7 +199,7 @@ private:
 
     template <class T>
     static bool Matches(Component& component) {
-        return dynamic_cast<T*>(&component) != nullptr;
+        return IsKind<T>(component);
     }
 
     Component* FirstOwn(Matcher matches) const;

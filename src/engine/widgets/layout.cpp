@@ -1,5 +1,6 @@
 #include "engine/widgets/layout.h"
 
+#include "base/kind.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/widgets/layout_group.h"
 
@@ -47,8 +48,8 @@ private:
 template <class T, class Visit>
 void ForEachEnabled(const Node& node, Visit visit) {
     for (const Ref<Component>& component : node.Components()) {
-        if (T* found = dynamic_cast<T*>(component.Get()); found && component->Enabled()) {
-            visit(*found);
+        if (IsKind<T>(*component) && component->Enabled()) {
+            visit(*dynamic_cast<T*>(component.Get()));
         }
     }
 }
