@@ -40,6 +40,10 @@ public:
     // Above 0 the sound fades with its distance from the listener, to nothing at this distance.
     float range = 0;
 
+private:
+    // Whether any of its voices does not loop, kept beside `range`: each frame reads the two.
+    bool mayEnd_ = false;
+
 protected:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
@@ -53,8 +57,6 @@ private:
     // All that sound or are paused; the clip's is one of them.
     List<Ref<Voice>> voices_;
     Handle<Voice> clipVoice_;
-    // Whether any of them does not loop.
-    bool mayEnd_ = false;
 };
 
 // Where sources with a range are heard from. Of several, the one enabled last counts.

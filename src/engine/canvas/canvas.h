@@ -66,6 +66,8 @@ public:
     Vector2 SnappedOffset(Vector2 offset) const;
 
     bool IsSeenBy(const Camera& camera) const override;
+    // A canvas on the screen is seen by its own camera, whatever its layer.
+    bool SeenOnItsLayerOnly() const override { return false; }
     void Submit(RenderQueue& queue) override;
 
 protected:

@@ -26,6 +26,8 @@ void Drawable::OnEnable() { AppState<DrawableList>().Add(*this); }
 
 void Drawable::OnDisable() { AppState<DrawableList>().Remove(*this); }
 
+void Drawable::OnLayerChanged() { AppState<DrawableList>().Relayer(*this); }
+
 void SortingGroup::OnEnable() { AppState<DrawableList>().groups_.Set(node().Identity(), this); }
 
 void SortingGroup::OnDisable() { AppState<DrawableList>().groups_.Remove(node().Identity()); }
@@ -33,15 +35,26 @@ void SortingGroup::OnDisable() { AppState<DrawableList>().groups_.Remove(node().
 void DrawableList::SubmitAll(RenderQueue& queue) {
     const Camera& camera = queue.camera();
     groupNumbers_.Clear();
+    // A drawable that the camera's layers leave out is passed over by its slot's layer alone:
+    // neither it nor its node is read, as a map's soldiers on a layer of their own are not.
+    const auto mask = static_cast<std::uint32_t>(camera.cullingMask);
+    seen_.Clear();
+    const std::span<const std::uint32_t> layers = layers_.Span();
+    for (int i = 0; i < static_cast<int>(layers.size()); ++i) {
+        if ((layers[i] & mask) != 0 || layers[i] == Asked) {
+            seen_.Add(i);
+        }
+    }
     // Each drawable and its node are reached through their lifetimes, and lie all over the heap:
     // the four are fetched in turn some slots ahead, each as the one before has come.
     const auto held = slots_.begin();
     const Handle<Drawable>* all = held.operator->();
-    const int count = slots_.Count();
-    const auto ahead = [&](int slot) { return slot < count ? all[slot].Get() : nullptr; };
+    const std::span<const int> slots = seen_.Span();
+    const int count = static_cast<int>(slots.size());
+    const auto ahead = [&](int turn) { return turn < count ? all[slots[turn]].Get() : nullptr; };
     for (int i = 0; i < count; ++i) {
         if (i + LifetimesAhead < count) {
-            Prefetch(all[i + LifetimesAhead].Identity());
+            Prefetch(all[slots[i + LifetimesAhead]].Identity());
         }
         if (const Drawable* soon = ahead(i + DrawablesAhead)) {
             Prefetch(soon, DrawableBytes);
@@ -50,13 +63,12 @@ void DrawableList::SubmitAll(RenderQueue& queue) {
             Prefetch(soon->node().Identity());
         }
         if (const Drawable* soon = ahead(i + NodesAhead)) {
-            // What follows its names, which a frame does not read.
+            // All but its names, which a frame does not read.
             if (const Node* node = soon->node().Get()) {
-                const auto* hot = reinterpret_cast<const char*>(&node->tag + 1);
-                Prefetch(hot, reinterpret_cast<const char*>(node + 1) - hot);
+                Prefetch(node->WalkedBytes(), Node::WalkedSize());
             }
         }
-        Drawable* drawable = all[i].Get();
+        Drawable* drawable = all[slots[i]].Get();
         if (!drawable) {
             continue;
         }
@@ -84,26 +96,45 @@ void DrawableList::SubmitInGroup(Drawable& drawable, RenderQueue& queue) {
     drawable.Submit(queue);
 }
 
+namespace {
+
+std::uint32_t LayerOf(const Drawable& drawable, std::uint32_t asked) {
+    return drawable.SeenOnItsLayerOnly() ? std::uint32_t{1} << (drawable.node()->Layer() & 31)
+                                         : asked;
+}
+
+}  // namespace
+
 void DrawableList::Add(Drawable& drawable) {
     if (holes_ > slots_.Count() / 2) {
         Compact();
     }
     drawable.slot_ = slots_.Count();
     slots_.Add(&drawable);
+    layers_.Add(LayerOf(drawable, Asked));
 }
 
 void DrawableList::Remove(Drawable& drawable) {
     const int slot = std::exchange(drawable.slot_, -1);
     if (slots_.HasIndex(slot)) {
         slots_[slot] = nullptr;
+        layers_[slot] = 0;
         ++holes_;
+    }
+}
+
+void DrawableList::Relayer(Drawable& drawable) {
+    if (layers_.HasIndex(drawable.slot_)) {
+        layers_[drawable.slot_] = LayerOf(drawable, Asked);
     }
 }
 
 void DrawableList::Compact() {
     slots_.RemoveAll([](const Handle<Drawable>& slot) { return !slot; });
+    layers_.Clear();
     for (int i = 0; i < slots_.Count(); ++i) {
         slots_[i]->slot_ = i;
+        layers_.Add(LayerOf(*slots_[i], Asked));
     }
     holes_ = 0;
 }

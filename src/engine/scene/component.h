@@ -66,14 +66,17 @@ protected:
     // The node's size or pivot changed.
     virtual void OnRectChanged() {}
     // The node's world matrix went stale; not repeated until that has been read again. It is sent
-    // in the middle of a change, so it should only set a flag.
-    virtual void OnTransformChanged() {}
+    // in the middle of a change, so it should only set a flag. An override does not call this
+    // default, which tells the node that the component does not listen.
+    virtual void OnTransformChanged() { unheard_ = this; }
     // The node or one of its ancestors got another parent.
     virtual void OnParentChanged() {}
     // The node or one of its ancestors moved among its siblings.
     virtual void OnOrderChanged() {}
     // A child came, went, moved among its siblings, or was switched on or off.
     virtual void OnChildrenChanged() {}
+    // The node was put on another layer.
+    virtual void OnLayerChanged() {}
 
 private:
     friend class Node;
@@ -85,9 +88,7 @@ private:
 
     void EndWhileEnabled();
 
-    Handle<Node> node_;
-    List<EventBinding> bindings_;
-    Ref<Object> whileEnabled_;
+    // The flags first, beside the table of its hooks that a frame's walks read with them.
     bool enabled_ = true;
     bool awake_ = false;
     bool running_ = false;
@@ -96,6 +97,14 @@ private:
     bool updates_ = true;
     bool lateUpdates_ = true;
     bool listed_ = false;
+    Handle<Node> node_;
+    List<EventBinding> bindings_;
+    Ref<Object> whileEnabled_;
+
+    // The component whose default OnTransformChanged ran last, while a node told its components of
+    // a move: the node learns so, without a flag in every component, which of them have no use
+    // for the notice.
+    static inline thread_local const Component* unheard_ = nullptr;
 };
 
 }  // namespace r47

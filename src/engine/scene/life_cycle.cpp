@@ -27,6 +27,10 @@ void LifeCycle::Reconcile(Component& component) {
     if (std::exchange(component.running_, run) == run) {
         return;
     }
+    if (run && node) {
+        // It may want to hear of the node's moves.
+        node->movesUnheard_ = false;
+    }
     const bool needsFrames = !component.started_ || component.updates_ || component.lateUpdates_;
     if (run && needsFrames && !std::exchange(component.listed_, true)) {
         AppState<LifeCycle>().starting_.Add(pin);
@@ -169,10 +173,9 @@ void LifeCycle::RunUpdates() {
             Prefetch(all[i + LifetimesAhead]->node_.Identity());
         }
         if (i + NodesAhead < count) {
-            // What follows its names, which a frame does not read.
+            // All but its names, which a frame does not read.
             if (const Node* node = all[i + NodesAhead]->node_.Get()) {
-                const auto* hot = reinterpret_cast<const char*>(&node->tag + 1);
-                Prefetch(hot, reinterpret_cast<const char*>(node + 1) - hot);
+                Prefetch(node->WalkedBytes(), Node::WalkedSize());
             }
         }
         if (i + NodeComponentsAhead < count) {

@@ -49,7 +49,9 @@ void Node::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::Count) {
         throw RangeError(Format("there is no layer {0}", layer));
     }
-    layer_ = layer;
+    if (std::exchange(layer_, layer) != layer) {
+        Notify(&Component::OnLayerChanged);
+    }
 }
 
 void Node::SetActive(bool active) {

@@ -39,8 +39,7 @@ public:
     static void* operator new(std::size_t bytes);
     static void operator delete(void* at, std::size_t bytes);
 
-    std::string name;
-    std::string tag;
+    // `name` and `tag` stand after what a frame's walks read, at the end.
 
     int Layer() const { return layer_; }
     void SetLayer(int layer);
@@ -104,7 +103,7 @@ public:
     Vector3 Forward() const { return Rotation() * Axis::Forward; }
     void LookAt(Vector3 target, Vector3 up = Axis::Up);
 
-    const Matrix4& LocalToWorld() const;
+    const Matrix4& LocalToWorld() const { return worldStale_ ? RefreshWorld() : world_; }
     // An axis of scale 0 maps to 0.
     Matrix4 WorldToLocal() const;
     Vector3 TransformPoint(Vector3 local) const { return MultiplyPoint(LocalToWorld(), local); }
@@ -218,12 +217,24 @@ private:
     Vector2 AnchorPoint() const;
     void RefreshRect(bool pivotChanged = false);
     void InvalidateWorld();
+    const Matrix4& RefreshWorld() const;
 
-    // Both are cleared before what they point at goes. Only a root has a scene.
+    // What a frame's walks of the tree, its moves and its drawing read comes first, together:
+    // the tree, the flags and the layer, then the world matrix, the transform, and last the names.
+    // The parent, as the scene further on, is cleared before what it points at goes.
     Node* parent_ = nullptr;
-    Scene* scene_ = nullptr;
     List<Ref<Node>> children_;
     List<Ref<Component>> components_;
+    mutable bool worldStale_ = true;
+    // Whether none of its running components wants to hear that its world matrix went stale, as
+    // the last notice found: a move then reads none of them. A component that starts running
+    // clears it.
+    bool movesUnheard_ = false;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool dying_ = false;
+    int layer_ = Layers::Default;
+    mutable Matrix4 world_;
 
     Vector3 anchored_;
     Quaternion rotation_;
@@ -233,14 +244,21 @@ private:
     Vector2 pivot_{0.5F};
     Vector2 sizeDelta_;
     Vector2 size_;
-    mutable Matrix4 world_;
-    mutable bool worldStale_ = true;
 
-    int layer_ = Layers::Default;
+    // Only a root has one.
+    Scene* scene_ = nullptr;
     int deactivations_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    bool dying_ = false;
+
+public:
+    std::string name;
+    std::string tag;
+
+    // Where what a frame's walks read of it lies, all but its scene and names: for fetching it
+    // ahead of a walk over many nodes.
+    const void* WalkedBytes() const { return &parent_; }
+    static constexpr std::size_t WalkedSize() {
+        return offsetof(Node, scene_) - offsetof(Node, parent_);
+    }
 };
 
 // A copy of a node and all below it, named "...(Clone)". Registered fields are copied; those that

@@ -45,12 +45,10 @@ void Node::LookAt(Vector3 target, Vector3 up) {
     }
 }
 
-const Matrix4& Node::LocalToWorld() const {
-    if (worldStale_) {
-        const Matrix4 local = ComposeMatrix(LocalPosition(), rotation_, scale_);
-        world_ = parent_ ? parent_->LocalToWorld() * local : local;
-        worldStale_ = false;
-    }
+const Matrix4& Node::RefreshWorld() const {
+    const Matrix4 local = ComposeMatrix(LocalPosition(), rotation_, scale_);
+    world_ = parent_ ? parent_->LocalToWorld() * local : local;
+    worldStale_ = false;
     return world_;
 }
 
@@ -146,10 +144,16 @@ void Node::InvalidateWorld() {
     if (std::exchange(worldStale_, true)) {
         return;
     }
-    for (const Ref<Component>& component : components_.Span()) {
-        if (component->running_) {
-            component->OnTransformChanged();
+    if (!movesUnheard_) {
+        bool heard = false;
+        for (const Ref<Component>& component : components_.Span()) {
+            if (component->running_) {
+                Component::unheard_ = nullptr;
+                component->OnTransformChanged();
+                heard = heard || Component::unheard_ != component.Get();
+            }
         }
+        movesUnheard_ = !heard;
     }
     for (const Ref<Node>& child : children_.Span()) {
         child->InvalidateWorld();

@@ -365,6 +365,21 @@ TEST_F(CanvasTest, GreysAndFades) {
     EXPECT_EQ(image->Tint().a, 1);
 }
 
+// A camera sees what stands on its layers, but a canvas on the screen is its camera's whatever
+// layer the canvas stands on; one in the world is seen only on its camera's layers.
+TEST_F(CanvasTest, AScreenCanvasIsDrawnByItsCameraOnAnyLayerAndAWorldOneOnlyOnItsLayers) {
+    constexpr int Seen = 3;
+    constexpr int Unseen = 9;
+    camera->cullingMask = 1 << Seen;
+    root->SetLayer(Unseen);
+    AddBlock(Colors::Red, Middle);
+    EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre("#FF0000"));
+    canvas->SetMode(CanvasMode::World);
+    EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre("#000000"));
+    root->SetLayer(Seen);
+    EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre("#FF0000"));
+}
+
 TEST_F(CanvasTest, AWorldCanvasIsSeenAndHitInPerspective) {
     camera->orthographic = false;
     camera->node()->tag = "MainCamera";

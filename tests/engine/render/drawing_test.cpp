@@ -62,6 +62,30 @@ TEST_F(Drawing, SpritesGoByLayerThenOrderThenDistance) {
     EXPECT_THAT(At(), Shows(Black));
 }
 
+// A camera draws what stands on its layers, and follows a drawable put on another layer, switched
+// on or off at the time.
+TEST_F(Drawing, ACameraDrawsWhatStandsOnItsLayersWhereverItWasPut) {
+    constexpr int Unseen = 9;
+    camera->cullingMask = ~(1 << Unseen);
+    AddSquare(Red);
+    const auto green = AddSquare(Green, {}, 1);
+    green->node()->SetLayer(Unseen);
+    EXPECT_THAT(At(), Shows(Red));
+    // Switched on where the camera does not look, then put where it does.
+    green->node()->SetActive(false);
+    green->node()->SetActive(true);
+    EXPECT_THAT(At(), Shows(Red));
+    green->node()->SetLayer(Layers::Default);
+    EXPECT_THAT(At(), Shows(Green));
+    green->node()->SetLayer(Unseen);
+    EXPECT_THAT(At(), Shows(Red));
+    // Put where the camera looks while switched off.
+    green->SetEnabled(false);
+    green->node()->SetLayer(Layers::Default);
+    green->SetEnabled(true);
+    EXPECT_THAT(At(), Shows(Green));
+}
+
 TEST_F(Drawing, NothingComesBetweenTheMembersOfAGroup) {
     const auto group = Add<SortingGroup>();
     AddSquare(Red, {}, 9, group->node());

@@ -159,6 +159,46 @@ TEST(Node, AddingAChildOrAComponentLeavesTheOthersWhereTheyLie) {
     DestroyImmediate(parent);
 }
 
+// A node stops telling its components of its moves once none of them listens, and tells again
+// each one that comes, or starts running, after that.
+TEST(Node, AMoveIsHeardByEveryRunningComponentThatListensWhenEverItCame) {
+    struct Ear : Component {
+        void OnTransformChanged() override { ++heard; }
+        int heard = 0;
+    };
+    const Handle<Node> node = Node::Create("node");
+    const Handle<Node> child = Node::Create("child", node);
+    node->AddComponent<Probe>();
+    child->AddComponent<Probe>();
+    float x = 0;
+    const auto move = [&] {
+        child->Position();
+        node->SetLocalPosition({++x, 0, 0});
+    };
+    move();
+    move();
+    const Handle<Ear> ear = node->AddComponent<Ear>();
+    move();
+    EXPECT_EQ(ear->heard, 1);
+    ear->SetEnabled(false);
+    move();
+    EXPECT_EQ(ear->heard, 1);
+    ear->SetEnabled(true);
+    move();
+    EXPECT_EQ(ear->heard, 2);
+
+    // One that comes to a node switched off hears once the node is on.
+    child->SetActive(false);
+    const Handle<Ear> below = child->AddComponent<Ear>();
+    move();
+    EXPECT_EQ(below->heard, 0);
+    child->SetActive(true);
+    move();
+    EXPECT_EQ(below->heard, 1);
+    ExpectNear(child->Position(), {x, 0, 0});
+    DestroyImmediate(node);
+}
+
 TEST(Node, ReparentsWithOrWithoutItsPlaceInTheWorld) {
     const Handle<Node> parent = Node::Create("parent");
     parent->SetLocalPosition({10, 0, 0});
