@@ -42,14 +42,14 @@ std::string HeroName(const Ref<wire::PlotFightArmyInfo>& info) {
 }
 
 // Where the segment `low` of a route, from its point `low` to the next, puts the distance `along`
-// from the route's start; `distances` holds that of each point.
-Vector3 OnSegment(std::span<const Vector3> points, std::span<const float> distances, int low,
-                  float along) {
-    const Vector3 from = points[low];
-    const Vector3 to = points[low + 1];
-    const float length = distances[low + 1] - distances[low];
-    const float part = length > 0 ? (along - distances[low]) / length : 0;
-    return from + (to - from) * part;
+// from the route's start.
+template <class Leg>
+Vector3 OnSegment(std::span<const Leg> legs, int low, float along) {
+    const Leg& from = legs[low];
+    const Leg& to = legs[low + 1];
+    const float length = to.distance - from.distance;
+    const float part = length > 0 ? (along - from.distance) / length : 0;
+    return from.at + (to.at - from.at) * part;
 }
 
 Handle<Node> MakeChild(const Handle<Node>& parent, std::string name, Vector3 at) {
@@ -178,18 +178,18 @@ void ScenarioMapPath::InitPath(int npc, std::int64_t Id, List<Vector3> path, flo
     armyId = Id;
     listPath = std::move(path);
     allTime = time;
-    distances_.Clear();
-    headings_.Clear();
+    legs_.Clear();
     float distance = 0;
     for (int i = 0; i < listPath.Count(); ++i) {
         distance += i > 0 ? glm::distance(listPath[i - 1], listPath[i]) : 0;
-        distances_.Add(distance);
+        legs_.Add({.at = listPath[i], .distance = distance});
         if (i > 0) {
             const Vector3 from = listPath[i - 1];
             const Vector3 to = listPath[i];
-            headings_.Add(to == from ? std::nullopt
-                                     : std::optional<float>(
-                                           glm::degrees(std::atan2(to.y - from.y, to.x - from.x))));
+            legs_[i - 1].heading =
+                to == from
+                    ? std::nullopt
+                    : std::optional<float>(glm::degrees(std::atan2(to.y - from.y, to.x - from.x)));
         }
     }
     node()->SetLocalPosition(listPath.First());
@@ -250,27 +250,24 @@ std::span<const ScenarioArrowTrail::Arrow> ScenarioMapPath::Arrows() const {
 }
 
 std::optional<float> ScenarioMapPath::Where(float time, Vector3& at) const {
-    if (listPath.Count() == 0) {
+    const std::span<const Leg> legs = legs_.Span();
+    if (legs.empty()) {
         return std::nullopt;
     }
-    const float total = distances_.Count() > 0 ? distances_.Last() : 0;
-    if (total <= 0 || allTime <= 0 || listPath.Count() == 1) {
-        at = listPath.First();
+    const float total = legs.back().distance;
+    if (total <= 0 || allTime <= 0 || legs.size() == 1) {
+        at = legs.front().at;
         return std::nullopt;
     }
     const float along = Clamp01(time / allTime) * total;
     int low = 0;
-    int high = distances_.Count() - 1;
+    int high = static_cast<int>(legs.size()) - 1;
     while (high - low > 1) {
         const int middle = (low + high) / 2;
-        (distances_[middle] <= along ? low : high) = middle;
+        (legs[middle].distance <= along ? low : high) = middle;
     }
-    return AtSegment(low, along, at);
-}
-
-std::optional<float> ScenarioMapPath::AtSegment(int low, float along, Vector3& at) const {
-    at = OnSegment(listPath.Span(), distances_.Span(), low, along);
-    return headings_[low];
+    at = OnSegment(legs, low, along);
+    return legs[low].heading;
 }
 
 void ScenarioMapPath::Place(const Handle<Node>& marcher, float time) const {
@@ -300,8 +297,9 @@ void ScenarioMapPath::LayArrows(std::vector<ScenarioArrowTrail::Arrow>& into) {
     // Laid out in place, in the container's list, which keeps its storage from frame to frame.
     into.resize(static_cast<std::size_t>(arrowsFrom_ + arrowTimes.Count()));
     const std::span<ScenarioArrowTrail::Arrow> laid = std::span(into).subspan(arrowsFrom_);
-    const float total = distances_.Count() > 0 ? distances_.Last() : 0;
-    const bool runs = total > 0 && allTime > 0 && listPath.Count() > 1;
+    const std::span<const Leg> legs = legs_.Span();
+    const float total = legs.empty() ? 0 : legs.back().distance;
+    const bool runs = total > 0 && allTime > 0 && legs.size() > 1;
     float facing = 0;
     if (!runs) {
         for (int i = 0; i < arrowTimes.Count(); ++i) {
@@ -313,23 +311,20 @@ void ScenarioMapPath::LayArrows(std::vector<ScenarioArrowTrail::Arrow>& into) {
         return;
     }
     // The arrows come in the order of the route, so the segment of each is sought on from the
-    // one before. The route is read from its lists as they stand, and the march's own numbers
+    // one before. The route is read from its list as it stands, and the march's own numbers
     // once: an arrow's store could reach them, and each would be read again for every arrow.
     const std::span<const float> times = arrowTimes.Span();
-    const std::span<const float> distances = distances_.Span();
-    const std::span<const Vector3> points = listPath.Span();
-    const std::span<const std::optional<float>> headings = headings_.Span();
     const float from = percentTime;
     const float span = allTime;
-    const int last = static_cast<int>(distances.size()) - 1;
+    const int last = static_cast<int>(legs.size()) - 1;
     int segment = 0;
     for (std::size_t i = 0; i < times.size(); ++i) {
         const float along = Clamp01((times[i] - from + now) / span) * total;
-        while (segment + 1 < last && distances[segment + 1] <= along) {
+        while (segment + 1 < last && legs[segment + 1].distance <= along) {
             ++segment;
         }
-        facing = headings[segment].value_or(facing);
-        laid[i] = {.at = Vector2(OnSegment(points, distances, segment, along)), .angle = facing};
+        facing = legs[segment].heading.value_or(facing);
+        laid[i] = {.at = Vector2(OnSegment(legs, segment, along)), .angle = facing};
     }
     arrowsCount_ = arrowTimes.Count();
 }
@@ -739,9 +734,12 @@ void ScenarioArmyUICtrl::Recycle(const Handle<ScenarioArmyUI>& armyUI) {
 }
 
 void ScenarioArmyUICtrl::LateUpdate() {
-    // The labels share a parent: the way into it is found once, not walked up for each.
+    // The labels share a parent, as their marches do: the way into the one and the way out of the
+    // other are found once, not walked up for each.
     const Node* parent = nullptr;
     Matrix4 toParent(1);
+    const Node* marches = nullptr;
+    Matrix4 fromMarches(1);
     for (const Handle<ScenarioArmyUI>& label : shown_.Span()) {
         if (!label || !label->target) {
             continue;
@@ -751,9 +749,20 @@ void ScenarioArmyUICtrl::LateUpdate() {
             parent = node->Parent().Get();
             toParent = parent ? parent->WorldToLocal() : Matrix4(1);
         }
+        const Node& target = *label->target;
+        if (target.Parent().Get() != marches) {
+            marches = target.Parent().Get();
+            fromMarches = marches ? marches->LocalToWorld() : Matrix4(1);
+        }
+        // Where the march stands in the world, just as its world matrix would put it, without
+        // making that matrix, which nothing else reads: a march whose matrix stays out of date is
+        // moved again without a walk of what lies below it.
+        const Vector3 local = target.LocalPosition();
+        const Vector3 world(fromMarches[0] * local.x + fromMarches[1] * local.y +
+                            fromMarches[2] * local.z + fromMarches[3] * 1.0F);
         // On whole units, as its text stands on whole pixels: a label whose march has moved less
         // than that since stays, and is neither moved nor placed anew.
-        const Vector3 at(toParent * Vector4(label->target->Position(), 1));
+        const Vector3 at(toParent * Vector4(world, 1));
         node->SetLocalPosition({std::round(at.x), std::round(at.y), at.z});
     }
 }

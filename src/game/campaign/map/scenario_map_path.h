@@ -76,12 +76,44 @@ private:
 
 class ScenarioMapPath : public Component {
 public:
-    Handle<ActivitySoldierGroupCtonller> soldierController;
-    int npcId = 0;
-    std::int64_t armyId = 0;
+    // What each frame reads of a march that plays comes first, together: its route, its time and
+    // where it stood.
     List<Vector3> listPath;
     float allTime = 0;
     float percentTime = 0;
+
+private:
+    // Each point of the route, with the distance along the route to it and the degrees of the way
+    // that the segment from it runs: none at the last point, or where the segment's two points
+    // are one. One list, so that placing the march reads few lines of memory.
+    struct Leg {
+        Vector3 at;
+        float distance = 0;
+        std::optional<float> heading;
+    };
+    List<Leg> legs_;
+    // Between its start and its arrival or leaving.
+    bool running_ = false;
+    bool playing_ = false;
+    // The game's time at which it stood at its start, while it plays; where it stands while
+    // paused.
+    double startedAt_ = 0;
+    float heldAt_ = 0;
+    // The way it was last turned to as it moved.
+    std::optional<float> facing_;
+    // Where its route put it when it was last moved, at which time of the march, which its head
+    // is laid out from in the same frame.
+    struct Stood {
+        float time = 0;
+        Vector3 at;
+        std::optional<float> heading;
+    };
+    std::optional<Stood> stood_;
+
+public:
+    Handle<ActivitySoldierGroupCtonller> soldierController;
+    int npcId = 0;
+    std::int64_t armyId = 0;
     Handle<ActivitySoldierGroop> soldier;
     Handle<ScenarioArmyUI> armyUI;
     Handle<AudioSource> audio;
@@ -135,35 +167,12 @@ private:
     void ReleaseSoldiers();
 
     Handle<class ScenarioMapPathCtrl> owner_;
-    // Where the segment `low` puts the distance `along`, and the way it runs, as `Where` does.
-    std::optional<float> AtSegment(int low, float along, Vector3& at) const;
 
-    // The distance along the route at each point, and the degrees of the way that each segment
-    // runs, none where its two points are one.
-    List<float> distances_;
-    List<std::optional<float>> headings_;
     // Where its arrows lie in the trail.
     int arrowsFrom_ = 0;
     int arrowsCount_ = 0;
     // The way its head points, kept where the route has no way.
     float headAngle_ = 0;
-    // Between its start and its arrival or leaving.
-    bool running_ = false;
-    bool playing_ = false;
-    // The game's time at which it stood at its start, while it plays; where it stands while
-    // paused.
-    double startedAt_ = 0;
-    float heldAt_ = 0;
-    // The way it was last turned to as it moved.
-    std::optional<float> facing_;
-    // Where its route put it when it was last moved, at which time of the march, which its head
-    // is laid out from in the same frame.
-    struct Stood {
-        float time = 0;
-        Vector3 at;
-        std::optional<float> heading;
-    };
-    std::optional<Stood> stood_;
 };
 
 class ScenarioMapPathCtrl : public Component {
