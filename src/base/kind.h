@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <typeinfo>
 
 namespace r47 {
@@ -29,11 +30,17 @@ struct KindAnswers {
 
 }  // namespace detail
 
+// Each thread's answers for T are made when that thread first asks: kept in the thread's own
+// block, they would be laid out and cleared for every thread started, for each class ever asked
+// of, where most threads never search a scene.
 template <class T, class From>
 bool IsKind(From& object) {
-    static thread_local detail::KindAnswers kept;
+    static thread_local std::unique_ptr<detail::KindAnswers> kept;
+    if (!kept) {
+        kept = std::make_unique<detail::KindAnswers>();
+    }
     const std::type_info& type = typeid(object);
-    detail::KindAnswers::Answer& answer = kept.answers[detail::KindAnswers::PlaceOf(type)];
+    detail::KindAnswers::Answer& answer = kept->answers[detail::KindAnswers::PlaceOf(type)];
     if (answer.type != &type) {
         answer = {&type, dynamic_cast<const T*>(&object) != nullptr};
     }
