@@ -519,7 +519,7 @@ void ScenarioBattleMain::ShowPPT() { Jumps::Open("ShowPPTTutorial", {.texts = {"
 void ScenarioBattleMain::OnClose() { AskToQuit(); }
 
 Task<> ScenarioBattleMain::AskToQuit() {
-    const bool yes = co_await UIUtils::MsgWindowAskAwait("是否确认退出当前剧本？");
+    const bool yes = co_await UIUtils::MsgWindowAskAwait(Localized(Texts::ScenarioQuitAsk));
     if (!yes) {
         co_return;
     }
