@@ -411,7 +411,7 @@ struct MonkeyTest : ClientTest {
             }
             Pilot::Step(2);
         }
-        const Handle<Node> button = Shown("\"重新登陆\"");
+        const Handle<Node> button = Shown("\"Sign in again\"");
         if (!button) {
             return false;
         }
@@ -1036,14 +1036,14 @@ struct MonkeyConsoleTest : MonkeyTest {
 
 TEST_F(MonkeyConsoleTest, ClosesTheConsolesMenuAndLogOnItsWayHome) {
     Pilot::Tap("\"Console\"");
-    Pilot::Expect("\"关闭console\"");
+    Pilot::Expect("\"Close the console\"");
     Pilot::Tap("LogConsole/\"Log\"");
     Pilot::Step(2);
     EXPECT_TRUE(LogShown());
 
     GoHome("with the console open");
     EXPECT_TRUE(AtHome());
-    Pilot::ExpectGone("\"关闭console\"");
+    Pilot::ExpectGone("\"Close the console\"");
     EXPECT_FALSE(LogShown());
     EXPECT_TRUE(DebugConsole::NeedToLog());
 }

@@ -1,6 +1,7 @@
 // The game's debug commands: what they send to the server, in which order and frame, what they
 // refuse, and what they write to the log.
 #include "app/app_settings.h"
+#include "app/language_manager.h"
 #include "config/tabtoy_loader.h"
 #include "core/components/bloom_bhv.h"
 #include "devtools/drive/pilot.h"
@@ -38,7 +39,7 @@ struct Commands : GameTest {
             [](const Ref<wire::CS_GmCommand>& message) { return message->cmd; });
     }
 
-    static const List<std::pair<std::string, std::string>>& Buttons() {
+    static List<std::pair<std::string, std::string>> Buttons() {
         return DebugConsole::GetInstance()
             .GetConsoleComponent<MainMenuTrigger>()
             ->MainMenu->GetConsoleComponent<CommandButtonPanel>()
@@ -79,7 +80,8 @@ TEST_F(Commands, PresetButtonsStandInDeclarationOrderAndGmIsNoneButTakesItsWhole
     const List<std::pair<std::string, std::string>>& buttons = Buttons();
     ASSERT_GE(buttons.Count(), 5);
     EXPECT_EQ(buttons[0], (std::pair<std::string, std::string>{"UserId", "UserId"}));
-    EXPECT_EQ(buttons[1], (std::pair<std::string, std::string>{"HighFPS", "60帧"}));
+    EXPECT_EQ(buttons[1], (std::pair<std::string, std::string>{"HighFPS", "60 fps"}));
+    EXPECT_EQ(buttons[9].second, "Close the console");
     EXPECT_EQ(buttons.Last(),
               (std::pair<std::string, std::string>{"DebugDeviceInfo", "DebugDeviceInfo"}));
     EXPECT_FALSE(buttons.Exists([](const auto& button) { return button.first == "gm"; }));
@@ -89,6 +91,14 @@ TEST_F(Commands, PresetButtonsStandInDeclarationOrderAndGmIsNoneButTakesItsWhole
             EXPECT_EQ(command.minArguments, 0) << command.name;
         }
     }
+}
+
+TEST_F(Commands, AChineseSessionReadsTheButtonsAsTheCommandsInfoTextsStand) {
+    LanguageManager::SetLanguageSource(Unowned([] { return LanguageType::Ch; }));
+    const List<std::pair<std::string, std::string>> buttons = Buttons();
+    EXPECT_EQ(buttons[1].second, "60帧");
+    EXPECT_EQ(buttons[9].second, "关闭console");
+    EXPECT_EQ(buttons[0].second, "UserId");
 }
 
 TEST_F(Commands, VipRefusesAWrongCodeAndAsksForEveryItemAndResourceWithTheRightOne) {

@@ -2,6 +2,7 @@
 // switch, its overlays' figures and the remote console's login.
 #include "game/debug/console/debug_console.h"
 
+#include "app/language_manager.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/application.h"
@@ -16,6 +17,7 @@
 #include "net/udp_socket.h"
 #include "sandbox/features/debug/remote_console.h"
 #include "tests/support/ui/stage_test.h"
+#include "texts/debug.h"
 
 namespace r47 {
 namespace {
@@ -29,13 +31,13 @@ struct Console : StageTest {
         DebugConsole::GetInstance().SetupConsole();
         DebugConsole::GetInstance().RegisterCommands({
             {"gm",
-             {"gm命令", false, true},
+             {Texts::ConsoleGmCommand, false, true},
              1,
              1,
              [this](const List<std::string>& w) { runs.Add(w); }},
-            {"two", {"", true, false}, 2, 2, [this](const List<std::string>& w) { runs.Add(w); }},
+            {"two", {0, true, false}, 2, 2, [this](const List<std::string>& w) { runs.Add(w); }},
             {"bare",
-             {"Bare", true, false},
+             {Texts::ConsoleServerState, true, false},
              0,
              0,
              [this](const List<std::string>& w) { runs.Add(w); }},
@@ -63,7 +65,7 @@ TEST_F(Console, ACommandRunsOnlyWithAsManyWordsAsItTakes) {
     DebugConsole::ExecuteCommand("gm");
     // A list-string command's rest counts as one word: one too many for a command that takes none.
     DebugConsole::GetInstance().RegisterCommands(
-        {{"none", {"", false, true}, 0, 0, [this](const List<std::string>& w) { runs.Add(w); }}});
+        {{"none", {0, false, true}, 0, 0, [this](const List<std::string>& w) { runs.Add(w); }}});
     DebugConsole::ExecuteCommand("none x");
     DebugConsole::ExecuteCommand("two 1");
     DebugConsole::ExecuteCommand("nothing 1");
@@ -75,11 +77,25 @@ TEST_F(Console, ACommandRunsOnlyWithAsManyWordsAsItTakes) {
     EXPECT_TRUE(TestLog::Has(LogLevel::Warning, "Unknown command: nothing"));
 }
 
-TEST_F(Console, PresetCommandsGetButtonsLabelledWithTheirInfoOrTheirName) {
+TEST_F(Console, PresetCommandsGetButtonsLabelledWithTheirInfoInTheSessionsLanguageOrTheirName) {
     const auto& buttons = Commands().Commands();
     ASSERT_EQ(buttons.Count(), 2);
     EXPECT_EQ(buttons[0], (std::pair<std::string, std::string>{"two", "two"}));
-    EXPECT_EQ(buttons[1], (std::pair<std::string, std::string>{"bare", "Bare"}));
+    EXPECT_EQ(buttons[1], (std::pair<std::string, std::string>{"bare", "Server state"}));
+    // A label is read as it is drawn, so a session that turns to Chinese reads the Chinese row.
+    LanguageManager::SetLanguageSource(Unowned([] { return LanguageType::Ch; }));
+    EXPECT_EQ(Commands().Commands()[1].second, "服务器状态");
+    EXPECT_EQ(Commands().Commands()[0].second, "two");
+}
+
+TEST_F(Console, TheOverlaysSpeakTheSessionsLanguage) {
+    const auto menu = DebugConsole::GetInstance().GetConsoleComponent<MainMenuTrigger>()->MainMenu;
+    const auto platforms = menu->GetConsoleComponent<ServerCommandButtonPanel>();
+    EXPECT_EQ(platforms->ComponentName(), "Platforms");
+    EXPECT_EQ(ConsoleRemoteDeviceInfo::Clock(DateTime(2026, 12, 31, 14, 5, 3)), "14:05:03");
+    LanguageManager::SetLanguageSource(Unowned([] { return LanguageType::Ch; }));
+    EXPECT_EQ(platforms->ComponentName(), "切换平台");
+    EXPECT_EQ(ConsoleRemoteDeviceInfo::Clock(DateTime(2026, 12, 31, 14, 5, 3)), "14时05分03秒");
 }
 
 TEST_F(Console, ThePlatformsGetAButtonEachThatSwitchesToThem) {
@@ -113,13 +129,13 @@ TEST_F(Console, TheMenuOpensWithTheCommandsAndAClickOnTheCurrentEntryHidesIt) {
     Pilot::ExpectGone("\"Command\"");
     Pilot::Tap("\"Console\"");
     Pilot::Step(2);
-    Pilot::Expect("\"Bare\"");
+    Pilot::Expect("\"Server state\"");
     Pilot::Tap("\"Command\"");
     Pilot::Step(2);
-    Pilot::ExpectGone("\"Bare\"");
+    Pilot::ExpectGone("\"Server state\"");
     Pilot::Tap("\"Command\"");
     Pilot::Step(2);
-    Pilot::Tap("\"Bare\"");
+    Pilot::Tap("\"Server state\"");
     Pilot::Step(2);
     EXPECT_EQ(runs.Count(), 1);
 }

@@ -47,6 +47,7 @@
 #include "platform/account/platform_interface.h"
 #include "platform/channels/sdk_manager.h"
 #include "platform/login/login_manager.h"
+#include "texts/debug.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/time_texts.h"
@@ -306,7 +307,7 @@ void AddRes() {
 Task<> Vip(std::string code) {
     // A player's build has no code, and refuses every one.
     if (DebugBuildSettings::VipCode.empty() || code != DebugBuildSettings::VipCode) {
-        UIUtils::SimpleTips("还想用vip,想得美!", 0.6F, 1.2F);
+        UIUtils::SimpleTips(Localized(Texts::ConsoleVipRefused), 0.6F, 1.2F);
         co_return;
     }
     Log::Info("vip");
@@ -462,7 +463,7 @@ Task<> JumpGuide() {
     co_await Manager<BuildingManager>().Request_UseGoldUpdagerBuilding(101);
     co_await PlaceBuildings("120:1017|121:1018|122:1019|119:1016");
     if (saved) {
-        UIUtils::SimpleTips("你已永远跳过了新手引导！重新启动生效。", 0.6F, 1.2F);
+        UIUtils::SimpleTips(Localized(Texts::ConsoleTutorialSkipped), 0.6F, 1.2F);
         co_await LoginManager::Logout();
     }
 }
@@ -496,62 +497,55 @@ Task<> RunOn(std::string name, Task<T> task) {
     }
 }
 
-ConsoleCommand Plain(std::string name, std::string info, bool preset, void (*run)()) {
+ConsoleCommand Plain(std::string name, int info, bool preset, void (*run)()) {
     return {
-        std::move(name), {std::move(info), preset, false}, 0, 0, [run](const List<std::string>&) {
-            run();
+        std::move(name), {info, preset, false}, 0, 0, [run](const List<std::string>&) { run(); }};
+}
+
+ConsoleCommand WithText(std::string name, int info, bool listString,
+                        void (*run)(const std::string&)) {
+    return {
+        std::move(name), {info, false, listString}, 1, 1, [run](const List<std::string>& words) {
+            run(words[0]);
         }};
 }
 
-ConsoleCommand WithText(std::string name, std::string info, bool listString,
-                        void (*run)(const std::string&)) {
-    return {std::move(name),
-            {std::move(info), false, listString},
-            1,
-            1,
-            [run](const List<std::string>& words) { run(words[0]); }};
-}
-
-ConsoleCommand Async(std::string name, std::string info, bool preset, Task<> (*run)()) {
-    return {name, {std::move(info), preset, false}, 0, 0, [run, name](const List<std::string>&) {
+ConsoleCommand Async(std::string name, int info, bool preset, Task<> (*run)()) {
+    return {name, {info, preset, false}, 0, 0, [run, name](const List<std::string>&) {
                 RunOn(name, run());
             }};
 }
 
-ConsoleCommand AsyncText(std::string name, std::string info, bool listString,
-                         Task<> (*run)(std::string)) {
-    return {name,
-            {std::move(info), false, listString},
-            1,
-            1,
-            [run, name](const List<std::string>& words) { RunOn(name, run(words[0])); }};
+ConsoleCommand AsyncText(std::string name, int info, bool listString, Task<> (*run)(std::string)) {
+    return {name, {info, false, listString}, 1, 1, [run, name](const List<std::string>& words) {
+                RunOn(name, run(words[0]));
+            }};
 }
 
-ConsoleCommand SceneSwitch(std::string name, std::string info, SceneDirector::SceneId scene) {
-    return {name, {std::move(info), true, false}, 0, 0, [scene, name](const List<std::string>&) {
+ConsoleCommand SceneSwitch(std::string name, int info, SceneDirector::SceneId scene) {
+    return {name, {info, true, false}, 0, 0, [scene, name](const List<std::string>&) {
                 RunOn(name, EnterBattleScene(scene));
             }};
 }
 
 // A preset button that runs one fixed line.
-ConsoleCommand Line(std::string name, std::string info, std::string line) {
+ConsoleCommand Line(std::string name, int info, std::string line) {
     return {std::move(name),
-            {std::move(info), true, false},
+            {info, true, false},
             0,
             0,
             [line = std::move(line)](const List<std::string>&) { Run(line); }};
 }
 
-ConsoleCommand GraphicLevelSwitch(std::string name, std::string info, GraphicLevel level) {
-    return {
-        std::move(name), {std::move(info), true, false}, 0, 0, [level](const List<std::string>&) {
-            GameSettingManager::GetInstance().SetGraphic(level);
-        }};
+ConsoleCommand GraphicLevelSwitch(std::string name, int info, GraphicLevel level) {
+    return {std::move(name), {info, true, false}, 0, 0, [level](const List<std::string>&) {
+                GameSettingManager::GetInstance().SetGraphic(level);
+            }};
 }
 
 // The tutorial's battles, each refused in a battle scene.
-ConsoleCommand TutorialBattle(std::string name, std::string info, Task<bool> (*play)()) {
-    return {name, {std::move(info), true, false}, 0, 0, [play, name](const List<std::string>&) {
+ConsoleCommand TutorialBattle(std::string name, int info, Task<bool> (*play)()) {
+    return {name, {info, true, false}, 0, 0, [play, name](const List<std::string>&) {
                 if (!TutorialBattleRefused()) {
                     RunOn(name, play());
                 }
@@ -568,125 +562,129 @@ const List<ConsoleCommand>& DebugConsoleSetup::Commands() {
     using SceneId = SceneDirector::SceneId;
     static const List<ConsoleCommand> commands{
         // The first group: what the client is, its switches, scenes, battles, dialogs and goods.
-        Plain("UserId", "UserId", true, UserId),
-        Plain("HighFPS", "60帧", true, [] { Time::SetTargetFrameRate(60); }),
-        Plain("TestHotConfig", "测试热更配置", true, [] { CallScript("hot.HotApp", "TestJson"); }),
-        Plain("TestHotMessage", "测试热更协议", true, [] { CallScript("hot.HotApp", "TestMes"); }),
-        Plain("TestHotShowUI", "测试热更界面", true, TestHotShowUI),
-        Plain("TestHotFinishUI", "关闭热更界面", true, TestHotFinishUI),
-        Plain("PrintNotInitCompleted", "NotInitManager", true, GameDocument::PrintNotInitCompleted),
-        Plain("TestBake", "测试Bake", true, TestBake),
-        Plain("DeleteSettingData", "DeleteSettingData", true, [] { StoredSettings::DeleteAll(); }),
-        Plain("UninstallConsole", "关闭console", true,
+        Plain("UserId", Texts::ConsoleUserId, true, UserId),
+        Plain("HighFPS", Texts::ConsoleHighFps, true, [] { Time::SetTargetFrameRate(60); }),
+        Plain("TestHotConfig", Texts::ConsoleTestHotConfig, true,
+              [] { CallScript("hot.HotApp", "TestJson"); }),
+        Plain("TestHotMessage", Texts::ConsoleTestHotMessage, true,
+              [] { CallScript("hot.HotApp", "TestMes"); }),
+        Plain("TestHotShowUI", Texts::ConsoleTestHotShowUi, true, TestHotShowUI),
+        Plain("TestHotFinishUI", Texts::ConsoleTestHotFinishUi, true, TestHotFinishUI),
+        Plain("PrintNotInitCompleted", Texts::ConsoleNotInitManager, true,
+              GameDocument::PrintNotInitCompleted),
+        Plain("TestBake", Texts::ConsoleTestBake, true, TestBake),
+        Plain("DeleteSettingData", Texts::ConsoleDeleteSettingData, true,
+              [] { StoredSettings::DeleteAll(); }),
+        Plain("UninstallConsole", Texts::ConsoleUninstall, true,
               [] { DebugConsole::GetInstance().UninstallConsole(); }),
-        Plain("pending_version", "灰度测试开关", true, PendingVersion),
-        Plain("CombineServer", "合服测试登录", true, CombineServer),
-        WithText("ab", "查看某ab包状态", false, Ab),
-        WithText("br", "查看录像", false,
+        Plain("pending_version", Texts::ConsolePendingVersion, true, PendingVersion),
+        Plain("CombineServer", Texts::ConsoleCombineServer, true, CombineServer),
+        WithText("ab", Texts::ConsoleBundleState, false, Ab),
+        WithText("br", Texts::ConsoleBattleRecord, false,
                  [](const std::string& recordName) { UIUtils::PlayBattleRecord(recordName); }),
-        Plain("bl", "当前ab包", false, Bl),
-        Plain("ccp", "断线评估测试", false,
+        Plain("bl", Texts::ConsoleLoadedBundles, false, Bl),
+        Plain("ccp", Texts::ConsoleReconnectEstimate, false,
               [] {
                   Log::Info(
                       Truth(ServerConnector::GameSvrConnector().AddAndEstimateShouldReconnect()));
               }),
-        WithText("sd", "打开七日目标", false,
+        WithText("sd", Texts::ConsoleSevenDayGoals, false,
                  [](const std::string& d) { UIUtils::OpenWeeklyGoalWindowByDay(ParseInt(d)); }),
-        Plain("netclose", "断线", true, [] { ServerConnector::Close(); }),
-        Plain("netconnect", "重连", true,
+        Plain("netclose", Texts::ConsoleNetClose, true, [] { ServerConnector::Close(); }),
+        Plain("netconnect", Texts::ConsoleNetConnect, true,
               [] { ServerConnector::GameSvrConnector().StartConnect(); }),
-        Plain("resetcg", "重置cg", true, [] { StoredSettings::SetInt("r47_cg", 0); }),
-        AsyncText("dialoglist", "测试对话", true, DialogList),
-        WithText("dialogarg", "测试对话", true, DialogArg),
-        WithText("changep", "切换平台 <index>", false, Changep),
-        Plain("bconf", "打包配置", true, Bconf),
-        Plain("svr", "服务器状态", true, Svr),
-        Plain("device", "打印设备信息", true, DeviceSummary),
-        AsyncText("gm", "gm命令", true, DebugConsoleSetup::gm),
-        WithText("hot", "热更新的命令", true,
+        Plain("resetcg", Texts::ConsoleResetCg, true, [] { StoredSettings::SetInt("r47_cg", 0); }),
+        AsyncText("dialoglist", Texts::ConsoleTestDialog, true, DialogList),
+        WithText("dialogarg", Texts::ConsoleTestDialog, true, DialogArg),
+        WithText("changep", Texts::ConsoleChangePlatformIndex, false, Changep),
+        Plain("bconf", Texts::ConsoleBuildConfig, true, Bconf),
+        Plain("svr", Texts::ConsoleServerState, true, Svr),
+        Plain("device", Texts::ConsoleDeviceInfo, true, DeviceSummary),
+        AsyncText("gm", Texts::ConsoleGmCommand, true, DebugConsoleSetup::gm),
+        WithText("hot", Texts::ConsoleHotCommand, true,
                  [](const std::string& cmd) {
                      CallScript("hot.HotTestInvoke", "HotCmd", {ToAny(cmd)});
                  }),
-        AsyncText("scene", "切换场景 <sceneName>", false, LoadSceneByName),
-        SceneSwitch("gameplay1", "战斗场景常规", SceneId::Gameplay3D),
-        SceneSwitch("gameplay2", "战斗场景雪地", SceneId::GameplaySnow),
-        SceneSwitch("gameplay3", "战斗场景沙漠", SceneId::Gameplay_shachang),
-        Async("loadbr", "加载战斗录像", true, LoadBr),
-        Plain("resetb", "重置战场", true, UIUtils::ResetBattle),
-        AsyncText("guide", "新手引导（guide）", false, Guide),
-        AsyncText("vip", "物品英雄小兵全开(VIP)", false, Vip),
-        Plain("addres", "增加资源", true, AddRes),
-        Plain("blogin", "重新登陆", true, [] { LoginManager::Logout(); }),
+        AsyncText("scene", Texts::ConsoleSwitchScene, false, LoadSceneByName),
+        SceneSwitch("gameplay1", Texts::ConsoleBattleSceneUsual, SceneId::Gameplay3D),
+        SceneSwitch("gameplay2", Texts::ConsoleBattleSceneSnow, SceneId::GameplaySnow),
+        SceneSwitch("gameplay3", Texts::ConsoleBattleSceneDesert, SceneId::Gameplay_shachang),
+        Async("loadbr", Texts::ConsoleLoadBattleRecord, true, LoadBr),
+        Plain("resetb", Texts::ConsoleResetBattle, true, UIUtils::ResetBattle),
+        AsyncText("guide", Texts::ConsoleGuide, false, Guide),
+        AsyncText("vip", Texts::ConsoleVip, false, Vip),
+        Plain("addres", Texts::ConsoleAddResources, true, AddRes),
+        Plain("blogin", Texts::ConsoleLoginAgain, true, [] { LoginManager::Logout(); }),
         WithText(
-            "build", "所有设置为x级", false,
+            "build", Texts::ConsoleBuildLevel, false,
             [](const std::string& level) { Run(Format("gm buildlv 0 {0}", ParseInt(level))); }),
 
         // The second group: the battle's view, graphics, scenes, the tutorial, the city and the
         // account.
-        Plain("shake", "战斗相机震动", false,
+        Plain("shake", Texts::ConsoleCameraShake, false,
               [] {
                   Log::Info("ShakeC");
                   UIUtils::ShakeBattleCamera();
               }),
-        Plain("bloom", "激活/消除Bloom特效", false,
+        Plain("bloom", Texts::ConsoleBloomSwitch, false,
               [] { BloomBhv::SetIsEnable(!BloomBhv::IsEnable()); }),
-        Plain("scd", "激活/消除ScreenCopyDebug", false, UIUtils::FlipBattleScreenCopy),
-        Plain("bw", "打开bloom调节窗口", false, BloomWindow),
-        Plain("hfr", "高/低帧率模式切换", false, Hfr),
-        Plain("weather", "随机天气", true, UIUtils::RedrawBattleGraphics),
-        GraphicLevelSwitch("hvb", "高配战斗", GraphicLevel::High),
-        GraphicLevelSwitch("mvb", "中配战斗", GraphicLevel::Middle),
-        GraphicLevelSwitch("lvb", "低配战斗", GraphicLevel::Low),
-        TutorialBattle("bt", "战斗引导",
+        Plain("scd", Texts::ConsoleScreenCopySwitch, false, UIUtils::FlipBattleScreenCopy),
+        Plain("bw", Texts::ConsoleBloomWindow, false, BloomWindow),
+        Plain("hfr", Texts::ConsoleFrameRateMode, false, Hfr),
+        Plain("weather", Texts::ConsoleRandomWeather, true, UIUtils::RedrawBattleGraphics),
+        GraphicLevelSwitch("hvb", Texts::ConsoleHighGraphics, GraphicLevel::High),
+        GraphicLevelSwitch("mvb", Texts::ConsoleMiddleGraphics, GraphicLevel::Middle),
+        GraphicLevelSwitch("lvb", Texts::ConsoleLowGraphics, GraphicLevel::Low),
+        TutorialBattle("bt", Texts::ConsoleTutorialBattle,
                        [] { return UIUtils::PlayTutorialBattle("", "", nullptr); }),
-        TutorialBattle("bt1", "战斗引导1",
+        TutorialBattle("bt1", Texts::ConsoleTutorialBattle1,
                        [] { return UIUtils::PlayFirstTutorialBattle(nullptr); }),
-        TutorialBattle("bt2", "战斗引导赵云",
+        TutorialBattle("bt2", Texts::ConsoleTutorialBattleZhaoYun,
                        [] { return UIUtils::PlayResourceTutorialBattle(nullptr); }),
-        Async("bt4", "新手场景", true, Bt4),
-        Plain("scopyd", "ScreenCopyDebug", false, UIUtils::FlipBattleScreenCopy),
-        Line("BuildLv10", "建筑10级", "gm buildlv 0 10"),
-        Line("AddSold10000", "增加士兵10000", "gm addsold 10000"),
-        Line("AddAllHero", "增加英雄", "gm autoteam 1"),
-        Line("WarTowerAutoFight", "战神塔战斗", "gm prison wtgo"),
-        Plain("WarTowerAutoFightAndAddSoldier", "战神塔战斗补兵", true,
+        Async("bt4", Texts::ConsoleTutorialScene, true, Bt4),
+        Plain("scopyd", Texts::ConsoleScreenCopyDebug, false, UIUtils::FlipBattleScreenCopy),
+        Line("BuildLv10", Texts::ConsoleBuildLv10, "gm buildlv 0 10"),
+        Line("AddSold10000", Texts::ConsoleAddSoldiers, "gm addsold 10000"),
+        Line("AddAllHero", Texts::ConsoleAddHeroes, "gm autoteam 1"),
+        Line("WarTowerAutoFight", Texts::ConsoleWarTowerFight, "gm prison wtgo"),
+        Plain("WarTowerAutoFightAndAddSoldier", Texts::ConsoleWarTowerFightAndSoldiers, true,
               [] {
                   Run("gm autoteam 1");
                   Run("gm prison wtgo");
               }),
-        Async("JumpGuide", "跳过新手引导", true, JumpGuide),
-        Line("COmpleteCurrentQuests", "完成当前任务", "gm quests"),
-        Async("BuildTreasure", "锻造神兵材料", true, BuildTreasure),
-        Plain("EnterGuideScene", "进入剧情场景", true,
+        Async("JumpGuide", Texts::ConsoleSkipTutorial, true, JumpGuide),
+        Line("COmpleteCurrentQuests", Texts::ConsoleCompleteQuests, "gm quests"),
+        Async("BuildTreasure", Texts::ConsoleTreasureMaterials, true, BuildTreasure),
+        Plain("EnterGuideScene", Texts::ConsoleStoryScene, true,
               [] { SceneDirector::Instance().EnterScene(SceneId::GuideMap, true); }),
-        AsyncText("openfunc", "开启功能", false, OpenFunc),
-        AsyncText("openguide", "红", false, OpenGuide),
-        AsyncText("openguideid", "红", false, OpenGuideId),
-        AsyncText("pvprank", "pvprank", false, PvpRank),
-        WithText("servertime", "servertime", false, ServerTimeCommand),
-        Async("GetAntiInfo", "查防沉迷", true, GetAntiInfo),
-        AsyncText("closefunc", "关闭功能", false, CloseFunc),
+        AsyncText("openfunc", Texts::ConsoleOpenFunction, false, OpenFunc),
+        AsyncText("openguide", Texts::ConsoleRed, false, OpenGuide),
+        AsyncText("openguideid", Texts::ConsoleRed, false, OpenGuideId),
+        AsyncText("pvprank", Texts::ConsolePvpRank, false, PvpRank),
+        WithText("servertime", Texts::ConsoleServerTime, false, ServerTimeCommand),
+        Async("GetAntiInfo", Texts::ConsoleAntiAddiction, true, GetAntiInfo),
+        AsyncText("closefunc", Texts::ConsoleCloseFunction, false, CloseFunc),
         {"startguidestep",
-         {"关闭功能", false, false},
+         {Texts::ConsoleCloseFunction, false, false},
          2,
          2,
          [](const List<std::string>& words) {
              StartGuideStep(words[0], words.Count() > 1 ? words[1] : std::string());
          }},
-        WithText("startguide", "关闭功能", false,
+        WithText("startguide", Texts::ConsoleCloseFunction, false,
                  [](const std::string& guideId) { UIUtils::StartGuideByType(ParseInt(guideId)); }),
-        Plain("debugLanguage", "多语言调试", true, DebugLanguage),
-        Async("UnlockBuildTest", "解锁test", true,
+        Plain("debugLanguage", Texts::ConsoleDebugLanguage, true, DebugLanguage),
+        Async("UnlockBuildTest", Texts::ConsoleUnlockTest, true,
               [] { return PlaceBuildings("119:1016|120:1017|121:1018|122:1019"); }),
         {"resetfirstopen",
-         {"重置第一次打开页面", false, true},
+         {Texts::ConsoleResetFirstOpen, false, true},
          0,
          0,
          [](const List<std::string>&) { ResetFirstOpen(); }},
-        WithText("changeplatform", "切换平台", true, ChangePlatform),
-        Plain("EnterHeroesWarMap", "跨服测试地图", true,
+        WithText("changeplatform", Texts::ConsoleChangePlatform, true, ChangePlatform),
+        Plain("EnterHeroesWarMap", Texts::ConsoleHeroesWarMap, true,
               [] { SceneDirector::Instance().EnterScene(std::string("VantorWarMap"), true); }),
-        Plain("DebugDeviceInfo", "DebugDeviceInfo", true, DebugDeviceInfo),
+        Plain("DebugDeviceInfo", Texts::ConsoleDebugDeviceInfo, true, DebugDeviceInfo),
     };
     return commands;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "app/language_manager.h"
 #include "catalog/ac_ui.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/application.h"
@@ -15,6 +16,7 @@
 #include "game/debug/console/log_console.h"
 #include "game/debug/console/overlays.h"
 #include "net/message_processor.h"
+#include "texts/debug.h"
 #include "ui/framework/ui_canvas_root.h"
 
 namespace r47 {
@@ -243,7 +245,7 @@ void DebugConsole::RegisterCommands(const List<ConsoleCommand>& commands) {
     for (const ConsoleCommand& command : commands) {
         logConsole_->Register(command);
         if (command.item.IsPreset) {
-            AddPresetCommandStr(command.name, command.item.Info);
+            AddPresetCommand(command.name, command.item.Info);
         }
         if (command.item.IsListString && !listStrCmds_.Contains(command.name)) {
             listStrCmds_.Add(command.name);
@@ -270,6 +272,16 @@ void DebugConsole::AddPresetCommandStr(std::string commandStr, std::string displ
     }
     std::string label = displayStr.empty() ? commandStr : std::move(displayStr);
     panel->AddPresetCommandStr(std::move(commandStr), std::move(label));
+}
+
+void DebugConsole::AddPresetCommand(std::string commandStr, int text) {
+    const Ref<ConsoleMainMenu> menu = GetMainMenu();
+    const Ref<CommandButtonPanel> panel =
+        menu ? menu->GetConsoleComponent<CommandButtonPanel>() : nullptr;
+    if (!panel) {
+        throw Error("The console has no command panel");
+    }
+    panel->AddPresetCommand(std::move(commandStr), text);
 }
 
 void DebugConsole::AddServerCommandStr(std::string commandStr, std::string displayStr) {
@@ -315,11 +327,22 @@ void ConsoleMainMenu::OnGUIDrawing() {
 }
 
 void CommandButtonPanel::AddPresetCommandStr(std::string commandStr, std::string displayStr) {
-    commandStrList_.Add({std::move(commandStr), std::move(displayStr)});
+    Buttons().Add({.command = std::move(commandStr), .display = std::move(displayStr)});
 }
 
-void ServerCommandButtonPanel::AddPresetCommandStr(std::string commandStr, std::string displayStr) {
-    commandStrList_.Add({std::move(commandStr), std::move(displayStr)});
+void CommandButtonPanel::AddPresetCommand(std::string commandStr, int text) {
+    Buttons().Add({.command = std::move(commandStr), .text = text});
+}
+
+List<std::pair<std::string, std::string>> CommandButtonPanel::Commands() const {
+    return Buttons().Select([](const ConsoleButton& button) {
+        std::string label = button.text ? Localized(button.text) : button.display;
+        return std::pair(button.command, label.empty() ? button.command : std::move(label));
+    });
+}
+
+std::string ServerCommandButtonPanel::ComponentName() const {
+    return Localized(Texts::ConsolePlatforms);
 }
 
 void CommandButtonPanel::OnGUIDrawing() {

@@ -67,6 +67,8 @@ public:
     // One button a platform, running "changep {index}".
     void RegisterServerCommands(const List<std::pair<std::string, int>>& servers);
     void AddPresetCommandStr(std::string commandStr, std::string displayStr = {});
+    // A preset button labelled with a text id, read in the session's language as it is drawn.
+    void AddPresetCommand(std::string commandStr, int text);
     void AddServerCommandStr(std::string commandStr, std::string displayStr = {});
 
     // The commands' runner, and what it has logged.
@@ -130,31 +132,42 @@ public:
     void OnGUIDrawing() override;
 };
 
+// A button of a panel: the line that it runs, and its label, given as it stands or as a text id.
+struct ConsoleButton {
+    std::string command;
+    std::string display;
+    int text = 0;
+};
+
 // The preset commands' buttons, five a row.
 class CommandButtonPanel : public ConsoleComponent {
 public:
     std::string ComponentName() const override { return "Command"; }
     virtual void AddPresetCommandStr(std::string commandStr, std::string displayStr);
-    virtual const List<std::pair<std::string, std::string>>& Commands() const {
-        return commandStrList_;
-    }
+    void AddPresetCommand(std::string commandStr, int text);
+    // Each button's line and its label in the session's language, in their order.
+    List<std::pair<std::string, std::string>> Commands() const;
     void OnGUIDrawing() override;
 
+protected:
+    virtual List<ConsoleButton>& Buttons() { return buttons_; }
+    virtual const List<ConsoleButton>& Buttons() const { return buttons_; }
+
 private:
-    List<std::pair<std::string, std::string>> commandStrList_;
+    List<ConsoleButton> buttons_;
 };
 
 // The platforms' buttons.
 class ServerCommandButtonPanel : public CommandButtonPanel {
 public:
-    std::string ComponentName() const override { return "切换平台"; }
-    void AddPresetCommandStr(std::string commandStr, std::string displayStr) override;
-    const List<std::pair<std::string, std::string>>& Commands() const override {
-        return commandStrList_;
-    }
+    std::string ComponentName() const override;
+
+protected:
+    List<ConsoleButton>& Buttons() override { return buttons_; }
+    const List<ConsoleButton>& Buttons() const override { return buttons_; }
 
 private:
-    List<std::pair<std::string, std::string>> commandStrList_;
+    List<ConsoleButton> buttons_;
 };
 
 // The log's handler while a host exists: it hands every line on to the handler before it while

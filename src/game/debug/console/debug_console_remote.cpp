@@ -3,6 +3,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/language_manager.h"
 #include "base/date_time.h"
 #include "core/date_time_utils.h"
 #include "engine/host/crypto.h"
@@ -13,6 +14,7 @@
 #include "game/debug/console/gui_helper.h"
 #include "game/debug/console/log_console.h"
 #include "net/udp_socket.h"
+#include "texts/debug.h"
 
 namespace r47 {
 namespace {
@@ -211,6 +213,11 @@ std::string DebugConsoleRemote::DeviceInfo() {
     return link->deviceInfo;
 }
 
+std::string ConsoleRemoteDeviceInfo::Clock(const DateTime& time) {
+    return Localized(Texts::ConsoleClock, time.ToString("HH"), time.ToString("mm"),
+                     time.ToString("ss"));
+}
+
 void ConsoleRemoteDeviceInfo::OnGUIDrawing() {
     if (!DebugConsoleRemote::Enabled()) {
         return;
@@ -219,7 +226,7 @@ void ConsoleRemoteDeviceInfo::OnGUIDrawing() {
         info_ = DebugConsoleRemote::DeviceInfo() + " / " + DebugConsoleRemote::LaunchTime();
     }
     GUIHelper::PrintShadowedText(info_, GUIHelper::RatioRect(0.01F, 0.01F, 0.35F, 0.07F));
-    GUIHelper::PrintShadowedText(DateTimeUtils::Now().ToString("HH时mm分ss秒"),
+    GUIHelper::PrintShadowedText(Clock(DateTimeUtils::Now()),
                                  GUIHelper::RatioRect(0.01F, 0.033F, 0.35F, 0.07F));
 }
 

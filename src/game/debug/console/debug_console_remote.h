@@ -6,6 +6,7 @@
 // it enabled the link. An attempt asked for while another waits is made once that one has failed.
 #pragma once
 
+#include "base/date_time.h"
 #include "game/debug/console/debug_console.h"
 
 namespace r47 {
@@ -41,6 +42,8 @@ class ConsoleRemoteDeviceInfo : public ConsoleComponent {
 public:
     std::string ComponentName() const override { return "ConsoleRemoteDeviceInfo"; }
     void OnGUIDrawing() override;
+    // The local time as the label under the device shows it: hours, minutes and seconds.
+    static std::string Clock(const DateTime& time);
 
 private:
     std::string info_;

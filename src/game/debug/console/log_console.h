@@ -12,7 +12,9 @@ class Label;
 
 // What makes a function of the command set a console command.
 struct DebugConsoleItemAttribute {
-    std::string Info;
+    // The text id of its description, which labels its button; 0 for none, and the button then
+    // shows the command's name.
+    int Info = 0;
     bool IsPreset = false;
     bool IsListString = false;
 };

@@ -1,6 +1,7 @@
 #include "game/debug/console/overlays.h"
 
 #include "app/app_settings.h"
+#include "app/language_manager.h"
 #include "core/date_time_utils.h"
 #include "engine/scene/time.h"
 #include "game/common/faces/battle.h"
@@ -8,6 +9,7 @@
 #include "net/ping_processor.h"
 #include "net/server_connector.h"
 #include "platform/login/login_manager.h"
+#include "texts/debug.h"
 
 namespace r47 {
 
@@ -52,7 +54,7 @@ void TimerScaler::OnGUIDrawing() {
 }
 
 void AssetSourceIndicator::OnGUIDrawing() {
-    GUIHelper::PrintShadowedText("资源包",
+    GUIHelper::PrintShadowedText(Localized(Texts::ConsoleBundles),
                                  GUIHelper::RatioRect(0.9F, 0.9574625F, 0.3F, 0.06330022F));
 }
 
@@ -65,12 +67,11 @@ std::string ServerStateDisplay::Text() {
         server = login->server()->serverName;
     }
     const int ping = ServerConnector::GameSvrPingProcessor().PingValue();
-    return Format("平台:{0} 服务器:{1} {2} {3}ms {4}",
-                  AppSettings::Value().CurrentPlatform.Descript, server,
-                  Format("{0}", ServerConnector::GameSvrConnector().serverState()),
-                  ping >= 0 ? std::to_string(ping) : std::string("--"),
-                  DateTimeUtils::ToSecDateTimeStrFormat(ServerConnector::GameSvrTime().ClientTime(),
-                                                        "yy/MM/dd HH:mm:ss"));
+    return Localized(Texts::ConsoleServerStateLine, AppSettings::Value().CurrentPlatform.Descript,
+                     server, Format("{0}", ServerConnector::GameSvrConnector().serverState()),
+                     ping >= 0 ? std::to_string(ping) : std::string("--"),
+                     DateTimeUtils::ToSecDateTimeStrFormat(
+                         ServerConnector::GameSvrTime().ClientTime(), "yy/MM/dd HH:mm:ss"));
 }
 
 void ServerStateDisplay::OnGUIDrawing() {

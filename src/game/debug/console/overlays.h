@@ -45,7 +45,8 @@ public:
     void OnGUIDrawing() override;
 };
 
-// "平台:… 服务器:… Verified 35ms 26/12/31 12:00:00", or "unknown" before there is a connection.
+// "Platform:… Server:… Verified 35ms 26/12/31 12:00:00" in the session's language, or "unknown"
+// before there is a connection.
 class ServerStateDisplay : public ConsoleComponent {
 public:
     std::string ComponentName() const override { return "ServerStateDisplay"; }
