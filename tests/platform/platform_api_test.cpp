@@ -170,6 +170,10 @@ TEST_F(PlatformApiTest, SecretsReachNeitherTheLogNorAFailureText) {
     Pilot::Await(Api::Register("555", "hush", 98765432, 0, "pc"));
     Pilot::Await(Api::RetrievePassword("555", "555", "", "hush", "98765432"));
     Pilot::Await(Api::AntiBindIdCard(login.userId, "hush", "Liu Bei"));
+    Pilot::Await(Api::GetVercode("13912345678", EnumVercodeType::BindTelephone));
+    Pilot::Await(Api::BindPhone("13912345678", "123456", guest.passportId));
+    platform.SetAnswer("login", R"({"retCode":0,"userId":"7","phone":"13987654321"})");
+    EXPECT_EQ(LogIn().phone, "13987654321");
     for (const char* body : {R"({"token":"hush")", R"({"token":["hush"]})", R"("hush")", "hush",
                              R"({"retCode":[],"data":"{\"token\":\"hush"})"}) {
         platform.SetAnswer("login", body);
@@ -177,8 +181,8 @@ TEST_F(PlatformApiTest, SecretsReachNeitherTheLogNorAFailureText) {
     }
 
     EXPECT_TRUE(Logged(guest.passportId));
-    for (const std::string& secret :
-         List<std::string>{guest.password, login.token, "hush", "98765432"}) {
+    for (const std::string& secret : List<std::string>{guest.password, login.token, "hush",
+                                                       "98765432", "13912345678", "13987654321"}) {
         EXPECT_FALSE(Logged(secret)) << secret;
     }
 }

@@ -12,10 +12,11 @@ namespace {
 // It is polled, and would flood the log.
 constexpr std::string_view UnloggedUrlKey = "get_redpointflag";
 
-// With the rest of a request in sight, its signature would let passwords be tried out.
+// With the rest of a request in sight, its signature would let passwords be tried out. A phone
+// number is the player's own, and stays out of the log like his identity card.
 constexpr std::string_view SecretMembers[] = {
-    "password", "newPassword", "token",   "userToken",  "thirdToken",
-    "idCard",   "cardValue",   "verCode", "verifyCode", "sign",
+    "password",  "newPassword", "token",      "userToken", "thirdToken", "idCard",
+    "cardValue", "verCode",     "verifyCode", "sign",      "phone",
 };
 
 struct Hooks {
