@@ -9,6 +9,7 @@
 #include "engine/scene/wait.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/facts.h"
+#include "game/common/tutorial/guide_manager.h"
 #include "game/main_city/windows/main_city_window.h"
 #include "game/main_city/windows/queue_content.h"
 #include "game/world/windows/world_map_ui_window.h"
@@ -33,8 +34,9 @@ void AskToQuit() { UIUtils::MsgWindowAsk(Localized(Texts::AskQuitGame), Applicat
 
 }  // namespace
 
+// Until the mandatory tutorial is over the key is held, whether one of its groups runs or not.
 std::string GameQuit::FindBarrier(const std::string& window) {
-    if (facts::guideLeads()) {
+    if (GuideManager::IsRunning()) {
         return "must guide";
     }
     if (facts::isMustGuide()) {

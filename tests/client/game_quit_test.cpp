@@ -2,35 +2,39 @@
 
 #include "app/app_settings.h"
 #include "game/common/facts.h"
-#include "tests/support/ui/stage_test.h"
+#include "game/common/tutorial/guide_manager.h"
+#include "tests/support/game/game_test.h"
 
 namespace r47 {
 namespace {
 
-using BackKey = StageTest;
+struct BackKey : GameTest {
+    BackKey() { Enter<GuideManager>(); }
+};
 
-// The back key takes the player nowhere while the tutorial leads him or a forced step runs, nor
+// The back key takes the player nowhere while the mandatory tutorial is not over (its last
+// finished group 20110 or below, whether one of its groups runs or not) or a forced step runs, nor
 // over a window that the settings bar.
-TEST_F(BackKey, IsBarredWhileTheTutorialLeadsAndOverABarredWindow) {
-    bool leads = false;
+TEST_F(BackKey, IsBarredUntilTheMandatoryTutorialIsOverWhileAForcedStepRunsAndOverABarredWindow) {
     bool forced = false;
-    facts::guideLeads.Answer(Unowned([&] { return leads; }));
     facts::isMustGuide.Answer(Unowned([&] { return forced; }));
     AppSettings::Value().QuickReturnBlackWindow = {"BarredWindow"};
     struct Case {
-        bool leads;
+        int mustId;
         bool forced;
         const char* window;
         const char* barrier;
     };
-    for (const Case& c : List<Case>{{false, false, "MsgWindow", ""},
-                                    {true, false, "MsgWindow", "must guide"},
-                                    {false, true, "MsgWindow", "force guide"},
-                                    {true, true, "BarredWindow", "must guide"},
-                                    {false, false, "BarredWindow", "BarredWindow"}}) {
-        leads = c.leads;
+    for (const Case& c : List<Case>{{20111, false, "MsgWindow", ""},
+                                    {20112, false, "MsgWindow", ""},
+                                    {20110, false, "MsgWindow", "must guide"},
+                                    {0, false, "MsgWindow", "must guide"},
+                                    {20111, true, "MsgWindow", "force guide"},
+                                    {20110, true, "BarredWindow", "must guide"},
+                                    {20111, false, "BarredWindow", "BarredWindow"}}) {
+        Manager<GuideManager>().mustId = c.mustId;
         forced = c.forced;
-        EXPECT_EQ(GameQuit::FindBarrier(c.window), c.barrier) << c.leads << c.forced << c.window;
+        EXPECT_EQ(GameQuit::FindBarrier(c.window), c.barrier) << c.mustId << c.forced << c.window;
     }
 }
 

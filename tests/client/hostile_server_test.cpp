@@ -1052,6 +1052,7 @@ TEST_F(HostileServerTest, SurvivesEveryMessageTypeOnTheIntroMap) {
 
 // A guide step pushed at any progress, as a new lord meets it, leaves the city's buttons taking
 // taps however often a window over it closes; the first is the frame of the step 1 as it came.
+// Until the mandatory tutorial is over the back key is held, and the window closes by its cross.
 TEST_F(HostileServerTest, AGuideStepAtAnyProgressLeavesTheCityUsable) {
     EnterCity();
     const std::string firstStep("\x00\x00\x00\x08\x03\xF6\x08\x01", 8);
@@ -1061,11 +1062,19 @@ TEST_F(HostileServerTest, AGuideStepAtAnyProgressLeavesTheCityUsable) {
         for (int opened = 0; opened < 2; ++opened) {
             ExpectTheCityAnswers();
             Pilot::Back();
+            Pilot::Wait(Settling);
+            Pilot::Expect("BackPackWindow");
+            Pilot::Tap("BackPackWindow/close");
             Pilot::ExpectGone("BackPackWindow");
         }
         Server().Push(wire::SC_SaveMustNewPlayer{.schedule = schedule});
         Pilot::Wait(Settling);
     }
+    Server().Push(wire::SC_SaveMustNewPlayer{.schedule = 20111});
+    Pilot::Wait(Settling);
+    ExpectTheCityAnswers();
+    Pilot::Back();
+    Pilot::ExpectGone("BackPackWindow");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace r47::facts {
 // Whether a forced step of the tutorial runs, which the player must not leave.
 inline constexpr Fact<"isMustGuide", bool()> isMustGuide;
 // Whether the tutorial leads the player, its mandatory part not finished: the city's window keeps
-// his touches off as it comes up, and the back key takes him nowhere.
+// his touches off as it comes up.
 inline constexpr Fact<"guideLeads", bool()> guideLeads;
 // The tutorial's hand over a target, until the player taps it.
 inline constexpr Fact<"pointGuideHandAt", void(Handle<Node> target)> pointGuideHandAt;
