@@ -84,6 +84,7 @@
 #include "net/wire/worldmap.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
+#include "ui/framework/msg_window.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
@@ -1047,6 +1048,41 @@ TEST_F(HostileServerTest, SurvivesEveryMessageTypeOnTheIntroMap) {
         Pilot::Expect("BackPackWindow/cell");
     } catch (const PilotError& error) {
         FAIL() << "seed " << seed << ": " << error.what() << "\n" << DescribeScreen();
+    }
+}
+
+// A re-entry into a counter-attack that the server will not let him leave, in each frame that came
+// (empty, and of the event 3), opens its map once, at the next entry into the city: the quit that
+// the server refuses keeps it open, the back key takes it away without a question, and the city
+// comes back and stays.
+TEST_F(HostileServerTest, ACounterAttackToReEnterThatCannotBeLeftLetsTheBackKeyTakeItsMapAway) {
+    EnterCity();
+    for (const std::string& frame : {std::string("\x00\x00\x00\x06\x35\xAD", 6),
+                                     std::string("\x00\x00\x00\x08\x35\xAD\x08\x03", 8)}) {
+        Server().PushBytes(frame);
+        Pilot::Wait(Settling);
+        for (int entry = 0; entry < 2; ++entry) {
+            Pilot::Tap("MainCityWindow/worldBtn");
+            Pilot::Expect("WorldMapUIWindow/position");
+            Pilot::Tap("WorldMapUIWindow/backCity");
+            Pilot::Expect("MainCityWindow");
+            Pilot::Wait(Settling);
+            if (entry > 0) {
+                EXPECT_FALSE(UIManager::Instance().FindWindow<EnemyMapWindow>());
+                continue;
+            }
+            Pilot::Expect("EnemyMapWindow");
+            Pilot::Tap("EnemyMapWindow/close");
+            Pilot::Tap("MsgWindow/\"Confirm\"");
+            Pilot::Wait(Settling);
+            Pilot::Expect("EnemyMapWindow");
+            Pilot::Back();
+            Pilot::ExpectGone("EnemyMapWindow");
+            EXPECT_FALSE(UIManager::Instance().FindWindow<MsgWindow>());
+        }
+        ExpectTheCityAnswers();
+        Pilot::Back();
+        Pilot::ExpectGone("BackPackWindow");
     }
 }
 

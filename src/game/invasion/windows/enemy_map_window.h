@@ -156,10 +156,11 @@ public:
     Task<> QuestToRemote(Handle<EnemyCityItem> item);
     bool GetLineIsShow() const { return isLine; }
     bool GetItemIsShow(const Ref<EnemyLandData>& land) const;
+    // The close button asks whether to leave the counter-attack. The back key asks nothing: it
+    // takes the map off the screen as it does any window, and the counter-attack goes on.
     void CloseBtn();
     Task<> QuitMap();
     Task<> Quit();
-    void CloseByBackKey() override { CloseBtn(); }
 
     // The clear zone of a land at a content position: its centre from the left and the top, and
     // its size, each a fraction cut to three decimals.
