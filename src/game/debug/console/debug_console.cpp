@@ -126,8 +126,6 @@ void DebugConsole::ExecuteCommand(std::string_view command) {
     host.logConsole_->Run(command);
 }
 
-void DebugConsole::Awake() { logConsole_ = New<LogConsole>(); }
-
 const List<Ref<ConsoleComponent>>& DebugConsole::Components() const {
     if (!componentsList_) {
         throw Error("The console has no components before its first set-up");

@@ -77,7 +77,6 @@ public:
     Handle<ImmediateGui> Gui() const { return gui_; }
 
 protected:
-    void Awake() override;
     void Update() override;
 
 private:
@@ -87,7 +86,9 @@ private:
 
     std::optional<List<Ref<ConsoleComponent>>> componentsList_;
     Handle<Node> logConsoleWindow_;
-    Ref<LogConsole> logConsole_;
+    // Made with the host, which stays inactive until the console is shown, so that the lines
+    // logged before that have a log to go to.
+    Ref<LogConsole> logConsole_ = New<LogConsole>();
     List<std::string> listStrCmds_;
     Handle<ImmediateGui> gui_;
 };
