@@ -18,6 +18,7 @@ constexpr float TickTime = 0.5F;
 // Ticks in one push; a push goes out every so many ticks' time.
 constexpr int TicksAPush = 2;
 constexpr int RewardExp = 120;
+constexpr int SampleSpoils = 500;
 // How long after a lord's withdrawal his defeat is told.
 constexpr double WithdrawSeconds = 2;
 // The live battle of this id loses one tick on the way, as a poor network might, and has it sent
@@ -34,6 +35,7 @@ struct LiveBattle {
     bool left = false;
     bool over = false;
     int challengeStar = 0;
+    std::optional<Goods> spoils;
     Ref<Scheduled> next;
 };
 
@@ -75,20 +77,23 @@ BattleOutline OutlineFor(Session& session, std::int64_t id) {
     return outline;
 }
 
-void PushFightEnd(Session& session, bool won, int challengeStar = 0) {
-    Lord& lord = session.State<Lord>();
-    if (won) {
-        lord.Add(IdOf(wire::ItemResType::PlayerExp), RewardExp);
-        PushLord(session);
-    }
+// The end tells the lord's level and experience from before the win, from which its bar counts
+// the gain, and pays what it lists.
+void PushFightEnd(Session& session, bool won, int challengeStar = 0,
+                  const std::optional<Goods>& spoils = std::nullopt) {
+    const Lord& lord = session.State<Lord>();
     wire::FightEnd end{.win = won ? 0 : 1,
                        .nowLevel = lord.profile.playerLevel,
                        .nowExp = lord.profile.experience,
                        .addExp = won ? RewardExp : 0,
                        .challengeStar = challengeStar};
     if (won) {
-        end.items.Add(
-            Share(wire::ItemSturct{.itemid = IdOf(wire::ItemResType::Food), .itemNum = 500}));
+        Goods paid = spoils.value_or(Goods{{IdOf(wire::ItemResType::Food), SampleSpoils}});
+        for (const IntPair& item : paid) {
+            end.items.Add(Share(wire::ItemSturct{.itemid = item.x, .itemNum = item.y}));
+        }
+        paid.Add({IdOf(wire::ItemResType::PlayerExp), RewardExp});
+        Grant(session, paid);
     }
     session.Push(wire::SC_FightEnd{.end = Share(std::move(end))});
 }
@@ -114,12 +119,12 @@ void PushNext(Session& session, std::int64_t id) {
     }
     live->over = true;
     // The outcome once the last tick has had time to play out.
-    live->next =
-        session.After(3, Unowned([id](Session& later) {
-                          if (const Ref<LiveBattle> done = later.State<Battles>().live.GetOr(id)) {
-                              PushFightEnd(later, done->battle.winner == 0, done->challengeStar);
-                          }
-                      }));
+    live->next = session.After(
+        3, Unowned([id](Session& later) {
+            if (const Ref<LiveBattle> done = later.State<Battles>().live.GetOr(id)) {
+                PushFightEnd(later, done->battle.winner == 0, done->challengeStar, done->spoils);
+            }
+        }));
 }
 
 }  // namespace
@@ -149,6 +154,7 @@ R47_SANDBOX_ANSWER(CS_ReadyJoinBattle) {
     const BattleOutline* awaited = battles.awaited.Find(request.id);
     live->battle = GenerateBattle(awaited ? *awaited : OutlineFor(session, request.id));
     live->challengeStar = awaited ? awaited->challengeStar : 0;
+    live->spoils = awaited ? awaited->spoils : std::nullopt;
     live->lost = request.id == LossyBattleId ? LostTickOrder : 0;
     // The lord goes in with a strategy bag, and the other side with one of its own.
     live->battle.init->jinNang = {SampleBag, SampleEnemyBag};

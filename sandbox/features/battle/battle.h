@@ -6,6 +6,7 @@
 #include "net/wire/battle.h"
 #include "net/wire/common.h"
 #include "net/wire/mail.h"
+#include "sandbox/features/common/goods.h"
 #include "sandbox/session.h"
 
 namespace r47::sandbox {
@@ -48,6 +49,9 @@ struct BattleOutline {
     int winner = 0;
     // The stars that a challenge's end carries, from 1 up (5 + the stars lit); 0 for any other.
     int challengeStar = 0;
+    // What a win pays the lord besides his experience, as item ids with their counts; without
+    // it, the sample's 500 grain.
+    std::optional<Goods> spoils;
     Side sides[2];
 
     bool Scripted() const { return !sides[0].squares.IsEmpty() && !sides[1].squares.IsEmpty(); }

@@ -1,7 +1,7 @@
 // The break-through: the sample lord has passed the first four stages of the normal difficulty,
 // the fourth with two stars, and stands on the fifth; a new lord stands on the first. A challenge
-// is a battle against the stage's preset army that the stronger army wins, in three stars for an
-// army half as strong again and two for one a fifth stronger.
+// is a battle against the stage's preset army that the stronger army wins, with more of its
+// soldiers left the stronger it is; its stars are the conditions that the end lists, in turn.
 #include "config/army_struct.h"
 #include "config/tables/army.h"
 #include "config/tables/common.h"
@@ -121,6 +121,21 @@ void PushStage(Session& session, int id) {
     session.Push(wire::SC_RefreshChallengeInfo{.data = data});
 }
 
+// The stars of a won challenge, as its end lists their conditions in turn: the win; half the
+// soldiers come back; and, with that, every general still stands.
+int ChallengeStars(const List<BattleOutline::Square>& squares) {
+    int troops = 0;
+    int left = 0;
+    bool standing = true;
+    for (const BattleOutline::Square& square : squares) {
+        troops += square.troops;
+        left += square.left;
+        standing = standing && square.left > 0;
+    }
+    const bool half = left * 2 >= troops;
+    return 1 + (half ? 1 : 0) + (half && standing ? 1 : 0);
+}
+
 // The first pair of a price, as many times.
 Goods PriceOf(const std::string& text, int times = 1) {
     Goods price = ParseExcelStringTool::GetIntVec2(text);
@@ -188,23 +203,37 @@ R47_SANDBOX_ANSWER(CS_Challenge) {
         const Ref<SoldierDefine> soldier = ToSoldierDefine.Find(group->soldId);
         theirs += soldier ? soldier->power * group->soldNum : 0;
     }
-    // Each step of inspiring counts for a tenth.
+    // Each step of inspiring counts for a tenth. The stronger army wins; the more so, the more of
+    // the lord's soldiers come back, and under half as strong again his last general falls when he
+    // led more than one.
     const double strength = static_cast<double>(mine) * (10 + stage->up) / 10;
-    const int stars = strength >= 1.5 * theirs   ? 3
-                      : strength >= 1.2 * theirs ? 2
-                                                 : strength >= theirs;
+    const bool won = strength >= theirs;
+    BattleOutline outline = ArmiesBattle(
+        LordSide(session, mine), army,
+        {.name = "Rebel host", .headImg = "Head79", .power = static_cast<std::int64_t>(theirs)},
+        enemy, won ? 0 : 1);
+    List<BattleOutline::Square>& squares = outline.sides[0].squares;
+    if (won) {
+        const int kept = strength >= 1.5 * theirs ? 75 : strength >= 1.2 * theirs ? 60 : 40;
+        for (BattleOutline::Square& square : squares) {
+            square.left = square.troops * kept / 100;
+        }
+        if (kept < 75 && squares.Count() > 1) {
+            squares.Last().left = 0;
+        }
+    }
+    const int stars = won ? ChallengeStars(squares) : 0;
+    const bool firstPass = stage->stars == 0;
     stage->stars = std::max(stage->stars, stars);
-    if (stars > 0 && ladder.Current(request.id / 1000) == request.id) {
+    if (won && ladder.Current(request.id / 1000) == request.id) {
         const List<Ref<ChallengeHeroDefine>> rows = RowsOf(request.id / 1000);
         const int at = rows.IndexOf(row);
         ladder.current.Set(request.id / 1000, at + 1 < rows.Count() ? rows[at + 1]->id : 0);
         session.Push(Progress(ladder));
     }
-    BattleOutline outline = ArmiesBattle(
-        LordSide(session, mine), army,
-        {.name = "Rebel host", .headImg = "Head79", .power = static_cast<std::int64_t>(theirs)},
-        enemy, stars > 0 ? 0 : 1);
     outline.challengeStar = 5 + stars;
+    // A first pass pays the stage's first reward, a later win its own.
+    outline.spoils = DropItems(firstPass ? row->firstReward : row->reward);
     const std::int64_t battle = ladder.nextBattle++;
     AwaitLiveBattle(session, battle, std::move(outline));
     session.ReplyState();

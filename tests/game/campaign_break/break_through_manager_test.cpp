@@ -1,9 +1,13 @@
 #include "game/campaign/break/break_through_manager.h"
 
 #include "engine/host/settings.h"
+#include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
+#include "net/message_dispatcher.h"
+#include "net/server_connector.h"
 #include "tests/support/game/game_test.h"
 #include "ui/utils/game_facts.h"
+#include "ui/utils/items.h"
 
 namespace r47 {
 namespace {
@@ -152,6 +156,107 @@ TEST_F(BreakThrough, ASweepAsksOnceOrForAllAndIgnoresASecondPress) {
     EXPECT_EQ(sent[0]->time, 0);
     EXPECT_EQ(sent[1]->time, 1);
     EXPECT_FALSE(Pilot::Await(Ladder().QuickChallenge(4, false))) << "two stars only";
+}
+
+// The server's break-through for a new lord, who stands on the first stage: a won challenge pays
+// the stage's first reward once and its later one after, counts the lord's experience from what
+// he had before it, and lights the stars of the conditions that its figures meet.
+struct ServerBreakThrough : GameTest {
+    ServerBreakThrough() {
+        Enter<PlayerManager, ItemManager, BreakThroughManager>("new lord");
+        // The first win raises him a level, which the client reports to a channel that the tests'
+        // platform does not set up.
+        TestLog::ExpectError("ClientId is null");
+        events.onSC_FightEnd.Add(Handle<Object>(owner),
+                                 [this](const Ref<wire::SC_FightEnd>& m) { end = m->end; });
+        ServerConnector::MsgDispatcher() += events;
+    }
+
+    ~ServerBreakThrough() override { ServerConnector::MsgDispatcher() -= events; }
+
+    // Challenges the stage with swordsmen in those numbers, one general for each, and watches
+    // the battle to its end.
+    Ref<wire::FightEnd> Challenge(int stage, const List<int>& soldiers) {
+        static constexpr int Heroes[] = {1003, 1004, 1005};
+        wire::CS_Challenge challenge{.id = stage};
+        for (int i = 0; i < soldiers.Count(); ++i) {
+            challenge.army.Add(Share(wire::ChallengeArmy{
+                .heroId = Heroes[i], .soldId = 101, .soldNum = soldiers[i], .pos = 2 + i * 1000}));
+        }
+        end = nullptr;
+        ServerConnector::SendToGameSvr(challenge);
+        Pilot::Wait(1);
+        ServerConnector::SendToGameSvr(wire::CS_ReadyJoinBattle{.id = battle++});
+        Pilot::WaitUntil([this] { return end != nullptr; }, "the challenge's end", 120);
+        return end;
+    }
+
+    static List<std::pair<int, int>> Items(const wire::FightEnd& fightEnd) {
+        return fightEnd.items.Select([](const Ref<wire::ItemSturct>& item) {
+            return std::pair(item->itemid, item->itemNum);
+        });
+    }
+
+    Ref<Object> owner = New<Object>();
+    MessageDispatcher events;
+    Ref<wire::FightEnd> end;
+    std::int64_t battle = 5401;
+};
+
+TEST_F(ServerBreakThrough, AFirstWinPaysTheFirstRewardIntoTheBagAndALaterOneTheStagesOwn) {
+    const Ref<wire::PlayerData> before = Manager<PlayerManager>().mPlayerData();
+    const int level = before->playerLevel;
+    const std::int64_t experience = before->experience;
+    const int rations = UIUtils::GetItemNumByConfigId(3011);
+    const Ref<wire::FightEnd> first = Challenge(1, {5000});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->win, 0);
+    EXPECT_EQ(Items(*first), (List<std::pair<int, int>>{{12, 8000}, {10, 10}, {3011, 1}}));
+    EXPECT_EQ(first->nowLevel, level) << "the bar counts the gain from the level before it";
+    EXPECT_EQ(first->nowExp, experience);
+    EXPECT_EQ(first->addExp, 120);
+    Settle();
+    EXPECT_EQ(UIUtils::GetItemNumByConfigId(3011), rations + 1);
+    const Ref<wire::PlayerData> after = Manager<PlayerManager>().mPlayerData();
+    EXPECT_EQ(PlayerManager::CalculatePlayerLevelOutput(level, experience, 120).EndLevel,
+              after->playerLevel)
+        << "the level that the bar ends on is the lord's";
+
+    // No new level pays copper this time.
+    const int copper = UIUtils::GetItemNumByConfigId(12);
+    const Ref<wire::FightEnd> again = Challenge(1, {5000});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Items(*again), (List<std::pair<int, int>>{{12, 3000}, {25, 2}}));
+    Settle();
+    EXPECT_EQ(UIUtils::GetItemNumByConfigId(12), copper + 3000);
+}
+
+TEST_F(ServerBreakThrough, AFifthStagePaysMoreThanTheFirst) {
+    const Ref<wire::FightEnd> won = Challenge(1, {5000});
+    ASSERT_TRUE(won);
+    ASSERT_FALSE(won->items.IsEmpty());
+    for (int stage = 2; stage <= 5; ++stage) {
+        ASSERT_TRUE(Challenge(stage, {9000 + stage * 1000})) << stage;
+    }
+    EXPECT_EQ(Items(*end), (List<std::pair<int, int>>{{12, 12000}, {10, 18}, {3011, 1}}));
+}
+
+TEST_F(ServerBreakThrough, TheStarsAreTheConditionsThatTheFightsFiguresMeetInTurn) {
+    // Swordsmen of two power each against the first stage's host of some 3,100.
+    // The stage allows five challenges; a loss comes on the second.
+    for (const auto& [stage, soldiers, star] : List<std::tuple<int, List<int>, int>>{
+             {1, {5000}, 8},        // half as strong again: all stand, three quarters left
+             {1, {2000}, 8},        // a fifth stronger: three fifths left, the one general stands
+             {1, {1650}, 6},        // barely stronger: two fifths left
+             {1, {1800, 200}, 7},   // a fifth stronger: the second general falls, over half left
+             {1, {1000, 1000}, 6},  // the same, and under half left
+             {2, {600}, 5}}) {      // weaker: lost
+        const Ref<wire::FightEnd> fightEnd = Challenge(stage, soldiers);
+        ASSERT_TRUE(fightEnd);
+        EXPECT_EQ(fightEnd->challengeStar, star) << soldiers.Count() << " " << soldiers[0];
+        EXPECT_EQ(fightEnd->win, star > 5 ? 0 : 1);
+        EXPECT_EQ(fightEnd->items.IsEmpty(), star == 5);
+    }
 }
 
 }  // namespace
