@@ -1,5 +1,6 @@
 #include "platform/account/platform_api.h"
 
+#include "app/language_manager.h"
 #include "engine/host/crypto.h"
 #include "net/server_connector.h"
 #include "net/wire/login.h"
@@ -223,9 +224,17 @@ TEST(PlatformTextTest, GivesThePlayersLanguageOrTheTextAsItStands) {
 
     TestLog::ExpectError("长度不为8");
     EXPECT_EQ(Api::ParsePlatformText(R"(["a","b","c","d","e","f","g"])"), "");
+}
 
+TEST_F(PlatformApiTest, AResultCodeReadsInTheSessionsLanguageAndAnUnknownOneAsNothing) {
+    EXPECT_EQ(DefaultAccountServerTranslator::Translate(101), "Wrong signature");
+    EXPECT_EQ(DefaultLoginServerTranslator::Translate(202),
+              "Sorry, wrong password. {0} attempts left");
+    EXPECT_EQ(DefaultLoginServerTranslator::Translate(1), "");
+    LanguageManager::SetLanguageSource(Unowned([] { return LanguageType::Ch; }));
     EXPECT_EQ(DefaultAccountServerTranslator::Translate(101), "签名错误");
     EXPECT_EQ(DefaultLoginServerTranslator::Translate(101), "客户端未授权");
+    EXPECT_EQ(DefaultAccountServerTranslator::Translate(100), "服务器异常");
     EXPECT_EQ(DefaultLoginServerTranslator::Translate(1), "");
 }
 

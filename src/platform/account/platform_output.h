@@ -30,7 +30,8 @@ std::string ParsePlatformText(const std::string& content);
 
 }  // namespace PlatformInterface
 
-// The servers' result codes in words; empty for an unknown code. A "{0}" is the caller's to fill.
+// The servers' result codes in words, in the session's language; empty for an unknown code. A "{0}"
+// is the caller's to fill.
 namespace DefaultAccountServerTranslator {
 std::string Translate(int retCode);
 }

@@ -1,96 +1,61 @@
+#include "app/language_manager.h"
 #include "platform/account/platform_output.h"
+#include "texts/platform.h"
 
 namespace r47 {
 namespace {
 
 struct Meaning {
     int retCode;
-    const char* text;
+    int text;
 };
 
 constexpr Meaning AccountServerCodes[] = {
-    {0, "成功"},
-    {99, "服务器异常"},
-    {100, "服务器异常"},
-    {101, "签名错误"},
-    {102, "clientId不存在"},
-    {103, "参数错误"},
-    {200, "通行证格式错误"},
-    {201, "通行证不存在"},
-    {202, "密码错误"},
-    {203, "密码强度过低"},
-    {300, "无效的用户id"},
-    {301, "登录凭证无效"},
-    {302, "登录凭证过期"},
-    {400, "账号锁定"},
-    {401, "账号错误锁定1小时"},
-    {402, "账号锁定24小时"},
-    {500, "客户端id错误"},
-    {501, "客户端安全key错误"},
-    {601, "电话号码格式错误"},
-    {602, "邮箱格式错误"},
-    {603, "验证码错误"},
-    {604, "验证码过期"},
-    {605, "验证失败"},
-    {606, "手机号已被绑定"},
-    {607, "身份证号码错误"},
-    {809, "帐号重复"},
+    {0, Texts::AccountServerCode0},     {99, Texts::AccountServerCode99},
+    {100, Texts::AccountServerCode100}, {101, Texts::AccountServerCode101},
+    {102, Texts::AccountServerCode102}, {103, Texts::AccountServerCode103},
+    {200, Texts::AccountServerCode200}, {201, Texts::AccountServerCode201},
+    {202, Texts::AccountServerCode202}, {203, Texts::AccountServerCode203},
+    {300, Texts::AccountServerCode300}, {301, Texts::AccountServerCode301},
+    {302, Texts::AccountServerCode302}, {400, Texts::AccountServerCode400},
+    {401, Texts::AccountServerCode401}, {402, Texts::AccountServerCode402},
+    {500, Texts::AccountServerCode500}, {501, Texts::AccountServerCode501},
+    {601, Texts::AccountServerCode601}, {602, Texts::AccountServerCode602},
+    {603, Texts::AccountServerCode603}, {604, Texts::AccountServerCode604},
+    {605, Texts::AccountServerCode605}, {606, Texts::AccountServerCode606},
+    {607, Texts::AccountServerCode607}, {809, Texts::AccountServerCode809},
 };
 
 constexpr Meaning LoginServerCodes[] = {
-    {0, "成功"},
-    {90, "网络链接错误，请稍后重试"},
-    {98, "参数错误"},
-    {99, "平台服务器异常"},
-    {100, "服务器维护"},
-    {101, "客户端未授权"},
-    {102, "签名错误"},
-    {103, "版本号错误"},
-    {104, "无效的用户Id"},
-    {105, "服务器列表为空"},
-    {106, "登录凭证失效"},
-    {107, "登录凭证过期"},
-    {108, "激活码失效"},
-    {109, "激活码已被使用"},
-    {110, "激活码错误"},
-    {111, "对不起，该账户已被锁定"},
-    {112, "未添加大区数据"},
-    {113, "已激活同类礼包激活码（礼包不可重复领取）"},
-    {200, "通行证格式错误"},
-    {201, "通行证不存在"},
-    {202, "对不起，密码错误,您还有{0}次机会"},
-    {203, "密码强度过低"},
-    {204, "账号锁定5五分钟"},
-    {205, "账号锁定1小时"},
-    {400, "账号已被锁定，请于{0}后重试"},
-    {600, "邮箱重复"},
-    {601, "电话号码格式错误"},
-    {602, "邮箱格式错误"},
-    {603, "验证码无效"},
-    {604, "验证码过期"},
-    {605, "验证码验证失败"},
-    {606, "手机号已被占用"},
-    {607, "身份证号格式错误"},
-    {608, "身份证号已被绑定"},
-    {609, "该电话号码未绑定账号"},
-    {610, "该邮箱绑定未账号"},
-    {611, "账号格式错误"},
-    {612, "验证码获取失败"},
-    {613, "身份认证失败"},
-    {614, "已绑定手机号，请联系客服"},
-    {615, "已绑定qq号,请联系客服"},
-    {802, "该账号已使用过同类激活码"},
-    {805, "未检测到激活码"},
-    {806, "提交失败，请稍后重试"},
-    {807, "删除信息失败"},
-    {808, "获取问题详情失败"},
-    {809, "账号重复"},
-    {810, "身份证号未绑定"},
+    {0, Texts::LoginServerCode0},     {90, Texts::LoginServerCode90},
+    {98, Texts::LoginServerCode98},   {99, Texts::LoginServerCode99},
+    {100, Texts::LoginServerCode100}, {101, Texts::LoginServerCode101},
+    {102, Texts::LoginServerCode102}, {103, Texts::LoginServerCode103},
+    {104, Texts::LoginServerCode104}, {105, Texts::LoginServerCode105},
+    {106, Texts::LoginServerCode106}, {107, Texts::LoginServerCode107},
+    {108, Texts::LoginServerCode108}, {109, Texts::LoginServerCode109},
+    {110, Texts::LoginServerCode110}, {111, Texts::LoginServerCode111},
+    {112, Texts::LoginServerCode112}, {113, Texts::LoginServerCode113},
+    {200, Texts::LoginServerCode200}, {201, Texts::LoginServerCode201},
+    {202, Texts::LoginServerCode202}, {203, Texts::LoginServerCode203},
+    {204, Texts::LoginServerCode204}, {205, Texts::LoginServerCode205},
+    {400, Texts::LoginServerCode400}, {600, Texts::LoginServerCode600},
+    {601, Texts::LoginServerCode601}, {602, Texts::LoginServerCode602},
+    {603, Texts::LoginServerCode603}, {604, Texts::LoginServerCode604},
+    {605, Texts::LoginServerCode605}, {606, Texts::LoginServerCode606},
+    {607, Texts::LoginServerCode607}, {608, Texts::LoginServerCode608},
+    {609, Texts::LoginServerCode609}, {610, Texts::LoginServerCode610},
+    {611, Texts::LoginServerCode611}, {612, Texts::LoginServerCode612},
+    {613, Texts::LoginServerCode613}, {614, Texts::LoginServerCode614},
+    {615, Texts::LoginServerCode615}, {802, Texts::LoginServerCode802},
+    {805, Texts::LoginServerCode805}, {806, Texts::LoginServerCode806},
+    {807, Texts::LoginServerCode807}, {808, Texts::LoginServerCode808},
+    {809, Texts::LoginServerCode809}, {810, Texts::LoginServerCode810},
 };
 
 std::string Find(std::span<const Meaning> meanings, int retCode) {
     const auto found = std::ranges::find(meanings, retCode, &Meaning::retCode);
-    return found == meanings.end() ? "" : found->text;
+    return found == meanings.end() ? "" : LanguageManager::ToLanguage(found->text);
 }
 
 }  // namespace

@@ -199,6 +199,8 @@ bool BindAcountWindow::IsPhoneNumber(std::string_view phone) {
     return rule.IsMatch(phone);
 }
 
+std::string RegisterView::EmptyPhoneTip() const { return Localized(Texts::EnterPhoneNumber); }
+
 std::string BindAcountWindow::EmptyPhoneTip() const { return Localized(Texts::EnterPhone); }
 
 void BindAcountWindow::ShowBind() {

@@ -64,7 +64,7 @@ public:
     void OnServerSuccess(const std::string& phone, const std::string& pwd);
 
 protected:
-    std::string EmptyPhoneTip() const override { return "请输入手机号"; }
+    std::string EmptyPhoneTip() const override;
 
 private:
     void ShowTitles(OperType type, int passwordTitle, int buttonTitle, int windowTitle);

@@ -1,7 +1,9 @@
 #include "platform/protection/anti_addict_window.h"
 
+#include "app/language_manager.h"
 #include "engine/widgets/input_field.h"
 #include "platform/protection/anti_addict_controller.h"
+#include "texts/platform.h"
 #include "ui/utils/tips.h"
 
 namespace r47 {
@@ -22,11 +24,11 @@ Task<BindIdCardResult> AntiAddictWindow::StartBindIdCard() {
 
 void AntiAddictWindow::OnClickBind() {
     if (IdInput->Text().empty()) {
-        UIUtils::SimpleTips("请填写身份号码!");
+        UIUtils::SimpleTips(Localized(Texts::IdNumberEmpty));
     } else if (!IsIDCard(IdInput->Text())) {
-        UIUtils::SimpleTips("请填写正确的身份号码!");
+        UIUtils::SimpleTips(Localized(Texts::IdNumberInvalid));
     } else if (RealNameInput->Text().empty()) {
-        UIUtils::SimpleTips("请填写真实姓名!");
+        UIUtils::SimpleTips(Localized(Texts::RealNameEmpty));
     } else {
         answer_.SetResult(BindIdCardResult{false, IdInput->Text(), RealNameInput->Text()});
     }
