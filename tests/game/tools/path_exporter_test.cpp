@@ -4,6 +4,7 @@
 #include "game/tools/roads/path_exporter.h"
 
 #include "app/build_config.h"
+#include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "catalog/ac_scenes.h"
 #include "engine/canvas/label.h"
@@ -44,9 +45,12 @@ TEST_F(RoadExporter, TheDrawnRoadsExportToTheRoadsThatTheWarMapShips) {
     const Handle<PathExporter> exporter = Open();
     const std::string table = exporter->Export();
     const List<std::string> lines = Split(table, '\n');
-    EXPECT_EQ(lines[0], "id,长度");
+    EXPECT_EQ(lines[0], "id,Length");
     EXPECT_EQ(lines[1], "1,12");
-    EXPECT_EQ(lines[24], "结束,一共23");
+    EXPECT_EQ(lines[24], "End, 23 in all");
+    // The log keeps the head and the end that the content team reads, in any language.
+    EXPECT_TRUE(TestLog::Has(LogLevel::Info, "id,长度\n1,12\n"));
+    EXPECT_TRUE(TestLog::Has(LogLevel::Info, "结束,一共23"));
     ExpectSameRoads(*exporter->vantorPaths, VantorPathsData::Roads());
     EXPECT_EQ(exporter->vantorPaths->paths[0]->id_show, "");
 
@@ -75,6 +79,8 @@ TEST_F(RoadExporter, ARoadThatCannotBeReadLeavesTheRoadsAndTheFileAsTheyWere) {
         Destroy(Handle<Node>(road));
     }
     Pilot::Step();
+    EXPECT_EQ(exporter->Export(), "id,Length\nEnd, 0 in all\n");
+    LanguageManager::SetLanguageSource(Unowned([] { return LanguageType::Ch; }));
     EXPECT_EQ(exporter->Export(), "id,长度\n结束,一共0\n");
     EXPECT_EQ(exporter->vantorPaths->paths.Count(), 0);
 }

@@ -2,6 +2,7 @@
 // added, dragged and deleted; layouts are saved, opened and deleted as files of its directory; the
 // preview hides the members from the farthest to the nearest; the bake writes the slot maps.
 #include "app/build_config.h"
+#include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "catalog/ac_scenes.h"
 #include "engine/canvas/label.h"
@@ -19,8 +20,14 @@ namespace r47 {
 namespace {
 
 struct StandPositionEditor : StageTest {
+    // In a Chinese session the editor's lines read as the content team has always read them.
     StandPositionEditor() {
         BuildConfig::Override("EditorOutputFolder", (TestFolder() / "editors").string());
+        Speak(LanguageType::Ch);
+    }
+
+    static void Speak(LanguageType language) {
+        LanguageManager::SetLanguageSource(Unowned([language] { return language; }));
     }
 
     static void WriteLayout(const std::string& name, const List<Vector2>& points, Vector2 aim) {
@@ -70,6 +77,18 @@ TEST_F(StandPositionEditor, TheListShowsTheLayoutsAndCountsEveryFile) {
     EXPECT_FLOAT_EQ(editor->w, 10);
     EXPECT_FLOAT_EQ(editor->startX, 0);
     Pilot::Expect("count/\"当前站位个数：0\"");
+}
+
+TEST_F(StandPositionEditor, AnEnglishSessionReadsTheEditorsLinesInEnglish) {
+    Speak(LanguageType::En);
+    WriteLayout("wedge", {{0.5F, 0.5F}}, {0.5F, 1});
+    const Handle<ArmyFunction> editor = Open();
+    EXPECT_EQ(LastLog(editor), "1 files loaded");
+    Pilot::Expect("count/\"Markers: 0\"");
+    Pilot::Tap("editPanel/saveAs");
+    EXPECT_EQ(LastLog(editor), "Not saved: enter a file name");
+    Pilot::Tap("editPanel/deleteFile");
+    EXPECT_EQ(LastLog(editor), "No file to delete");
 }
 
 TEST_F(StandPositionEditor, AddedMarkersStandInRowsBeyondTheBoardsFarEdge) {

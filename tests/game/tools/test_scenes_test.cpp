@@ -1,6 +1,7 @@
 // The soldier test and the hit-test scenes: the quadratic path and its direction, the marching
 // groups and their aims, the hundred soldiers in their holders, the sharing switch, the curve's
 // beacon; the three degrees written beside their shapes and the angle's trial.
+#include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "catalog/ac_scenes.h"
 #include "engine/canvas/label.h"
@@ -42,7 +43,7 @@ TEST_F(SoldierTestScene, GroupsComeFifteenAtATimeAndMarchTowardsTheirAims) {
     ASSERT_EQ(test->groups.Count(), 15);
     ASSERT_EQ(test->amis.Count(), 15);
     EXPECT_EQ(test->soldierCount, 45);
-    Pilot::Expect("count/\"当前:45\"");
+    Pilot::Expect("count/\"Now: 45\"");
     const Handle<ActivitySoldierGroop> group = test->groups[0];
     group->node()->SetPosition({0, 0, 0});
     test->amis[0] = {10, 0, 10};
@@ -75,7 +76,9 @@ TEST_F(SoldierTestScene, AHundredSoldiersFillFifteenHoldersAndTheSwitchSaysWhatI
 
     Pilot::Tap("bar/batching");
     EXPECT_FALSE(test->isBatchOpen);
-    Pilot::Expect("batch/\"合批已关\"");
+    Pilot::Expect("batch/\"Sharing off\"");
+    // A Chinese session reads the switch as the test scene has it.
+    LanguageManager::SetLanguageSource(Unowned([] { return LanguageType::Ch; }));
     Pilot::Tap("bar/batching");
     Pilot::Expect("batch/\"合批已开\"");
 }

@@ -2,6 +2,7 @@
 // false, the item that is its own, and the unfinished uses that refuse.
 #include "game/tools/sandbox/tool_records.h"
 
+#include "app/language_manager.h"
 #include "engine/canvas/label.h"
 #include "net/wire/items.h"
 #include "tests/support/ui/stage_test.h"
@@ -13,9 +14,12 @@ struct ToolRecords : StageTest {};
 
 TEST_F(ToolRecords, TheMessageBoardWritesItsFrameWithOrWithoutAFile) {
     const Handle<Label> label = Build(R"(<Label size="400 100"/>)")->GetComponent<Label>();
-    for (const auto& [name, shown] : List<std::pair<std::string, std::string>>{
-             {"", "\n\t\t当前编辑的文件:$;\n\t\t"},
-             {"arrow.bytes", "\n\t\t当前编辑的文件:$arrow.bytes;\n\t\t"}}) {
+    for (const auto& [language, name, shown] :
+         List<std::tuple<LanguageType, std::string, std::string>>{
+             {LanguageType::Ch, "", "\n\t\t当前编辑的文件:$;\n\t\t"},
+             {LanguageType::Ch, "arrow.bytes", "\n\t\t当前编辑的文件:$arrow.bytes;\n\t\t"},
+             {LanguageType::En, "arrow.bytes", "\n\t\tEditing the file:$arrow.bytes;\n\t\t"}}) {
+        LanguageManager::SetLanguageSource(Unowned([language] { return language; }));
         MesBoard board{.view = label, .fileName = name};
         board.show();
         EXPECT_EQ(label->Text(), shown) << name;

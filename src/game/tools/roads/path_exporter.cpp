@@ -116,7 +116,7 @@ std::string PathExporter::Export() {
         throw Error("The scene has no \"Roads\"");
     }
     Log::Info(roads->name);
-    std::string text = "id,长度\n";
+    std::string rows;
     List<Ref<VantorPath>> paths;
     for (const Ref<Node>& child : roads->Children()) {
         const Handle<WaypointPath> waypoints = Handle<Node>(child)->GetComponent<WaypointPath>();
@@ -134,12 +134,13 @@ std::string PathExporter::Export() {
         path->pathBack = waypoints->wps;
         path->pathBack.Reverse();
         paths.Add(path);
-        text += Format("{0},{1}\n", child->name, path->length);
+        rows += Format("{0},{1}\n", child->name, path->length);
     }
     vantorPaths->paths = std::move(paths);
-    text += Format("结束,一共{0}\n", roads->Children().Count());
-    Log::Info(text);
-    return text;
+    const int count = roads->Children().Count();
+    Log::Info("id,长度\n{0}结束,一共{1}\n", rows, count);
+    return Localized(Texts::RoadsLengthsHead) + "\n" + rows +
+           Localized(Texts::RoadsLengthsEnd, count) + "\n";
 }
 
 void PathExporter::OnExport() {

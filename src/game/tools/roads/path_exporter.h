@@ -59,7 +59,8 @@ public:
     Handle<Node> panel;
 
     // Measures the roads under "Roads", in child order, into `vantorPaths`, and answers the table
-    // of their lengths. A road that cannot be read throws and leaves the roads as they were.
+    // of their lengths in the session's language; the log has them with the head and end that the
+    // content team reads. A road that cannot be read throws and leaves the roads as they were.
     std::string Export();
     // The export of the button: the roads written, with their ids shown, to their file under the
     // editors' output folder, and the table shown; or what went wrong.

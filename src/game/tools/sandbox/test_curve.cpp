@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/language_manager.h"
 #include "catalog/ac_characters.h"
 #include "engine/canvas/label.h"
 #include "engine/math/random.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/wait.h"
 #include "game/common/vantor/activity_soldier_group.h"
 #include "game/tools/sandbox/fix_val.h"
+#include "texts/tools.h"
 #include "ui/widgets/character_container.h"
 #include "ui/widgets/gameplay_animators.h"
 
@@ -101,7 +103,7 @@ void TestCurve::OnAddSoldier() {
     for (int i = 0; i < 15; ++i) {
         AddGroup();
     }
-    soldierNUm->SetText(Format("当前:{0}", soldierCount));
+    soldierNUm->SetText(Localized(Texts::SoldierTestCount, soldierCount));
 }
 
 void TestCurve::add100() {
@@ -140,7 +142,7 @@ void TestCurve::add100() {
 
 void TestCurve::NotUseBatch() {
     isBatchOpen = !isBatchOpen;
-    batchText->SetText(isBatchOpen ? openBatch : closeBatch);
+    batchText->SetText(Localized(isBatchOpen ? openBatch : closeBatch));
 }
 
 void TestCurve::Update() {

@@ -7,6 +7,7 @@
 #include "engine/animation/curve.h"
 #include "engine/scene/component.h"
 #include "game/common/items/curve_controler.h"
+#include "texts/tools.h"
 
 namespace r47 {
 
@@ -36,8 +37,9 @@ public:
     // One soldier, with a baked-animation animator; the scene's soldier model when none is set.
     Handle<Node> soldier;
     List<Handle<MeshRenderer>> anims;
-    std::string openBatch = "合批已开";
-    std::string closeBatch = "合批已关";
+    // The batching label's texts, on and off.
+    int openBatch = Texts::SoldierTestBatchOn;
+    int closeBatch = Texts::SoldierTestBatchOff;
     Handle<Label> batchText;
     Handle<Label> soldierNUm;
     bool isBatchOpen = true;

@@ -1,9 +1,11 @@
 #include "game/tools/sandbox/tool_records.h"
 
+#include "app/language_manager.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
+#include "texts/tools.h"
 
 namespace r47 {
 
@@ -27,7 +29,7 @@ Ref<ItemBase> Test2UseAble::getItem() { Unfinished("Test2UseAble.getItem"); }
 
 void TestItem::use(int) { Log::Info(ToString() + "is using"); }
 
-void MesBoard::show() { view->SetText("\n\t\t当前编辑的文件:$" + fileName + ";\n\t\t"); }
+void MesBoard::show() { view->SetText(Localized(Texts::ToolRecordsEditing, fileName)); }
 
 void SimActor::Tell(const Any&, ISimActor*) { Unfinished("SimActor.Tell"); }
 

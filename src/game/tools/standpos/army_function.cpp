@@ -1,5 +1,6 @@
 #include "game/tools/standpos/army_function.h"
 
+#include "app/language_manager.h"
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/host/files.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
+#include "texts/tools.h"
 
 namespace r47 {
 
@@ -101,7 +103,7 @@ void ArmyFunction::Update() {
     if (camera->orthographicSize <= MinZoom) {
         camera->orthographicSize = MinZoom;
     }
-    viewStanPositionNumber->SetText(Format("当前站位个数：{0}", unitsInEdit.Count()));
+    viewStanPositionNumber->SetText(Localized(Texts::StandEditorCount, unitsInEdit.Count()));
     if (bake_) {
         FinishBake();
     }
@@ -253,7 +255,7 @@ List<std::filesystem::path> ArmyFunction::getFileList() {
         entry->Child(0)->GetComponent<Label>()->SetText(entry->name);
         entry->SetActive(true);
     }
-    showLog(Format("已经加载{0}个文件", paths.Count()));
+    showLog(Localized(Texts::StandEditorLoaded, paths.Count()));
     return paths;
 }
 
@@ -271,9 +273,9 @@ void ArmyFunction::onFileClicked(const Handle<Node>& entry) {
     try {
         loadFile(entry->name);
         inEditingFileName = entry->name;
-        showLog("打开：" + entry->name);
+        showLog(Localized(Texts::StandEditorOpened, entry->name));
     } catch (const std::exception&) {
-        showLog("文件加载失败");
+        showLog(Localized(Texts::StandEditorLoadFailed));
     }
 }
 
@@ -284,9 +286,9 @@ void ArmyFunction::saveToBytes() {
     }
     const std::string bytes =
         StandPositionFiles::ToBytes({.units = unitEntityList, .aim = aimPositionEntity});
-    showLog(Format("文件大小：{0}", bytes.size()));
+    showLog(Localized(Texts::StandEditorFileSize, bytes.size()));
     Files::Write(CurrentFile(), bytes);
-    showLog(Format("文件已经保存{0}/{1}", fileDirName, inEditingFileName));
+    showLog(Localized(Texts::StandEditorSaved, fileDirName, inEditingFileName));
 }
 
 void ArmyFunction::trySave() {
@@ -299,7 +301,7 @@ void ArmyFunction::trySave() {
     }
     const std::filesystem::path file = CurrentFile().replace_extension(".csv");
     Files::Write(file, text);
-    showLog(Format("文件已经保存{0}/{1}", fileDirName, file.filename().string()));
+    showLog(Localized(Texts::StandEditorSaved, fileDirName, file.filename().string()));
 }
 
 StandLayoutModel ArmyFunction::loadListFromFileCsv(const std::filesystem::path& path) {
@@ -314,7 +316,7 @@ void ArmyFunction::save() {
     try {
         saveToBytes();
     } catch (const std::exception& error) {
-        showLog("文件保存失败");
+        showLog(Localized(Texts::StandEditorSaveFailed));
         Log::Error(Format("The layout was not saved: {0}", error.what()));
     }
 }
@@ -322,7 +324,7 @@ void ArmyFunction::save() {
 void ArmyFunction::newSave() {
     // A name, not a path: the layouts stay in their folder.
     if (!Files::IsPlainName(fileNameInput->Text())) {
-        showLog("保存失败，请输入文件名字");
+        showLog(Localized(Texts::StandEditorNoName));
         return;
     }
     inEditingFileName = fileNameInput->Text() + ".bytes";
@@ -332,11 +334,11 @@ void ArmyFunction::newSave() {
 
 void ArmyFunction::deleteFile() {
     if (inEditingFileName.empty()) {
-        showLog("没有需要删除的文件");
+        showLog(Localized(Texts::StandEditorNothingToDelete));
         return;
     }
     Files::Delete(CurrentFile());
-    showLog("删除了文件" + inEditingFileName);
+    showLog(Localized(Texts::StandEditorDeleted, inEditingFileName));
     getFileList();
 }
 
@@ -389,7 +391,7 @@ std::vector<std::vector<int>> ArmyFunction::BakeAllMap(
 
 void ArmyFunction::Bake() {
     if (bake_ && bake_->IsRunning()) {
-        showLog("正在计算");
+        showLog(Localized(Texts::StandEditorBaking));
         return;
     }
     std::vector<StandPositionBake::Layout> layouts = GetAllData();
@@ -400,7 +402,7 @@ void ArmyFunction::Bake() {
 std::vector<StandPositionBake::Layout> ArmyFunction::GetAllData() {
     getFileList();
     return StandPositionBake::GatherLayouts(
-        [this](int i, int count) { showLog(Format("正在计算 {0}/{1}", i, count)); });
+        [this](int i, int count) { showLog(Localized(Texts::StandEditorBakingCount, i, count)); });
 }
 
 void ArmyFunction::FinishBake() {
@@ -416,9 +418,9 @@ void ArmyFunction::FinishBake() {
         return;
     }
     bake_ = nullptr;
-    showLog(Format("文件已经保存{0}/", fileDirName));
-    showLog(Format("文件大小{0}", size));
-    showLog("结束");
+    showLog(Localized(Texts::StandEditorBakeSaved, fileDirName));
+    showLog(Localized(Texts::StandEditorBakeSize, size));
+    showLog(Localized(Texts::StandEditorBakeEnd));
 }
 
 // The log panel.
@@ -434,7 +436,7 @@ void ArmyFunction::showLog(const std::string& message) {
         text += "\r\n" + line;
     }
     log->SetText(text);
-    mesBoardView->SetText("当前选择：" + inEditingFileName);
+    mesBoardView->SetText(Localized(Texts::StandEditorCurrent, inEditingFileName));
 }
 
 void StandFileEntry::OnClick() {
