@@ -16,13 +16,16 @@
 #include "game/common/army/soldier_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/drop_manager.h"
+#include "game/common/items/game_end_item_container.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
 #include "net/wire/common.h"
 #include "tests/support/game/game_test.h"
 #include "tests/support/game/scene_pictures.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/center_on_child.h"
+#include "ui/lists/grid_count.h"
 
 namespace r47 {
 namespace {
@@ -315,6 +318,23 @@ TEST_F(ScenarioWindows, TheEndShowsItsTimeInSecondsAndPopsInTheStarsWonOneAfterA
         }
         window->FinishWindow();
     }
+}
+
+// A time below zero, which no scenario takes, reads as none rather than as a clock run backwards,
+// and a reward that no table knows is left out of the row, with an error, where it was an empty
+// cell.
+TEST_F(ScenarioWindows, TheEndShowsATimeBelowZeroAsNoneAndLeavesOutARewardThatNoTableKnows) {
+    const Handle<PlotGameEndWindow> window = Open<PlotGameEndWindow>();
+    const auto end = Share(wire::SC_PlotFightEnd{.result = 1, .time = -73'883'000});
+    Pilot::Await(window->HandleUserDate(GameEndData{.userData = end}));
+    EXPECT_EQ(window->TimeText->Text(), "00:00:00");
+
+    TestLog::ExpectError("A reward that no table knows is left out: item -2147483648");
+    window->ItemContainer->Init();
+    const List<Handle<ItemShowView>> cells = Pilot::Await(window->ItemContainer->Show(
+        {{13, 8000}, {std::numeric_limits<int>::min(), 400}, {5001003, 1}}));
+    EXPECT_EQ(cells.Count(), 2);
+    EXPECT_EQ(window->ItemContainer->node()->GetComponent<UIGridCount>()->ItemUsed.Count(), 2);
 }
 
 // The map's pictures go with the scene, as a left scene's do: the frame after the scene that comes

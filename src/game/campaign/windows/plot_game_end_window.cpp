@@ -13,7 +13,9 @@ R47_COMPONENT(PlotGameEndWindow, BreakGameEndWindow, Fields(TimeText));
 Task<> PlotGameEndWindow::HandleUserDate(GameEndData data) {
     const Handle<PlotGameEndWindow> self = this;
     const Ref<wire::SC_PlotFightEnd> end = data.userData.AsOr<Ref<wire::SC_PlotFightEnd>>();
-    TimeText->SetText(UIUtils::ToTimespanFormatStrInShort(end ? end->time / 1000 : 0, true));
+    // A time below zero reads as none, rather than as a clock run backwards.
+    TimeText->SetText(
+        UIUtils::ToTimespanFormatStrInShort(UIUtils::SecondsToShow(end ? end->time : 0), true));
     for (const Handle<Node>& star : stars) {
         star->SetLocalScale(0);
     }

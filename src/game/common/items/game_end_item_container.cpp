@@ -1,5 +1,6 @@
 #include "game/common/items/game_end_item_container.h"
 
+#include "config/tabtoy_loader_extension.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/wait.h"
@@ -33,6 +34,14 @@ Task<List<Handle<ItemShowView>>> GameEndItemContainer::Show(List<ItemConfigIdAnd
 Task<List<Handle<ItemShowView>>> GameEndItemContainer::PopIn(Handle<GameEndItemContainer> self,
                                                              List<ItemConfigIdAndNumber> items) {
     List<Handle<ItemShowView>> cells;
+    // An item that no table knows would be an empty cell with nothing to tell: it is left out.
+    items = items.Where([](const ItemConfigIdAndNumber& item) {
+        if (TabtoyLoaderExtension::ToItemDefine.Find(item.ItemConfigId)) {
+            return true;
+        }
+        Log::Error("A reward that no table knows is left out: item {0}", item.ItemConfigId);
+        return false;
+    });
     if (items.IsEmpty()) {
         co_return cells;
     }
