@@ -15,6 +15,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/invasion/foreign_manager.h"
+#include "game/invasion/windows/enemy_console_window.h"
 #include "game/invasion/windows/enemy_map_items.h"
 #include "game/invasion/windows/enemy_map_window.h"
 #include "game/invasion/windows/foreign_panels.h"
@@ -404,6 +405,18 @@ TEST_F(EnemyMap, ThePauseHidesOnceItEndsAndClearsItself) {
     EXPECT_FALSE(Raid().stopTime);
 }
 
+// A pause to the end of the server's clock counts its seconds as they are, inside its plate.
+TEST_F(EnemyMap, APauseToTheEndOfTimeCountsItsSecondsInsideItsPlate) {
+    OpenMap();
+    const Handle<ForeignRound> round = ForeignRound::instance;
+    ASSERT_TRUE(round);
+    Push(wire::SC_WKFGStopTime{.time = std::numeric_limits<std::int64_t>::max()});
+    Pilot::Step(2);
+    EXPECT_TRUE(round->TextObj->ActiveSelf());
+    EXPECT_TRUE(round->text->Text().starts_with("Resting: 922337")) << round->text->Text();
+    EXPECT_FALSE(round->text->Overflows()) << round->text->Text();
+}
+
 TEST_F(EnemyMap, ARecordsLinesStandOnePerLineAndAMissingOneIsLeftOut) {
     ForeignRecordData record;
     for (const auto& [id, parm] : List<std::pair<int, List<std::string>>>{
@@ -435,6 +448,23 @@ TEST_F(EnemyMap, ARecordAtATimeBeyondAnyDateShowsItsLinesWithoutAClock) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->infoType->Text(), "[" + EnemyRecordListItem::GetTypeName() + "] ");
     EXPECT_EQ(row->infoContent->Text(), "You found a chest.");
+}
+
+// The action points that the server gave while another window hid the map read as it gave them
+// once the map is back, and the end that names them meets the same figure on the bar.
+TEST_F(EnemyMap, TheActionPointsThatCameWhileTheMapLayHiddenShowOnceItIsBack) {
+    const Handle<EnemyMapWindow> window = OpenMap();
+    const std::int64_t end = UIUtils::ClientTimeMillisecond() + 600'000;
+    Push(wire::SC_WKFGins{.endTime = end, .energy = 5, .currLandId = 1});
+    EXPECT_EQ(window->data.successCondition->Text(), "Action points: 5");
+    const Handle<EnemyConsoleWindow> over = UIManager::Instance().OpenWindow<EnemyConsoleWindow>();
+    ASSERT_TRUE(over);
+    Push(wire::SC_WKFGins{.endTime = end, .energy = 0, .currLandId = 1});
+    over->FinishWindow();
+    Pilot::Step(2);
+    EXPECT_EQ(window->data.successCondition->Text(), "Action points: 0");
+    Push(wire::SC_WKInsQuit{.insId = 3});
+    Pilot::Expect(R"(MsgWindow/~"no action points left")");
 }
 
 TEST_F(EnemyMap, TheServersEndTellsWhyAndClosesOnConfirmation) {

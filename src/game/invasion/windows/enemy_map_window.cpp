@@ -212,6 +212,9 @@ void EnemyMapWindow::DoEnable() {
     Listen(manager.OnLandChange, &EnemyMapWindow::UpdatePoint);
     Listen(manager.OnLandsChange, &EnemyMapWindow::UpdatePoints);
     manager.OnWKQuit.Add(WhileEnabled(), [this] { Quit(); });
+    // What came while the map lay hidden under another window: the action points read as the
+    // server last gave them, as the end's reason does.
+    ActionCount();
 }
 
 void EnemyMapWindow::OnDestroy() {
