@@ -250,6 +250,31 @@ TEST_F(HaremHouse, AnInvitationHiddenWhileItOpensTakesTapsWhenItComesBack) {
     EXPECT_EQ(Sent<wire::CS_HaremEnterAV>()[0]->playerId, Host);
 }
 
+// The host's name stands on the card as given, and a long one shrinks and wraps inside the card
+// where it ran across the screen; a short one stays on one line.
+TEST_F(HaremHouse, TheHostsNameStaysInsideTheCardAsGivenHoweverLong) {
+    for (const auto& [name, wraps] : List<std::pair<std::string, bool>>{
+             {std::string(300, 'M'), true}, {"Cao Mengde", false}, {"", false}}) {
+        Push(wire::SC_HaremCard{.playerId = Host,
+                                .playerName = name,
+                                .endTime = Now() + 60'000,
+                                .modelId = 109,
+                                .houseId = 1});
+        Pilot::Wait(2);
+        const Handle<HaremInviteWindow> window =
+            UIManager::Instance().FindWindow<HaremInviteWindow>();
+        ASSERT_TRUE(window);
+        ASSERT_FALSE(window->nameTxt.IsEmpty());
+        for (const Handle<Label>& host : window->nameTxt) {
+            EXPECT_EQ(host->Text(), name);
+            EXPECT_FALSE(host->Overflows()) << name.size();
+            EXPECT_EQ(host->Arranged().Lines().Count() > 1, wraps) << name.size();
+        }
+        window->FinishWindow();
+        Pilot::Step(2);
+    }
+}
+
 TEST_F(HaremHouse, ABeautyAnswersARiseHappilyAFallSadlyAndAnythingElseNotAtAll) {
     const Handle<HaremTalk> talk = Show(Lord, 1)->data.talk;
     const auto with = [](int friendliness, int charm) {
