@@ -510,6 +510,35 @@ TEST_F(LordsCard, ShowsItsFiguresInPlainDecimalAndNoneBelowZero) {
     }
 }
 
+// The largest figures, in plain decimal, and a long name and guild, as given, stay inside their
+// boxes: the texts shrink, and the names wrap, where they ran across the card and past it.
+TEST_F(LordsCard, TheLargestFiguresAndALongNameStayInsideTheirBoxes) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    const std::string name(80, 'W');
+    const std::string guild(120, 'G');
+    Push(wire::SC_CheckPlayerInfo{.name = name,
+                                  .vip = Most,
+                                  .power = Most,
+                                  .gang = guild,
+                                  .cityLv = Most,
+                                  .level = Most,
+                                  .one = std::numeric_limits<std::int64_t>::max(),
+                                  .two = std::numeric_limits<std::int64_t>::max(),
+                                  .three = std::numeric_limits<std::int64_t>::max(),
+                                  .four = std::numeric_limits<std::int64_t>::max()});
+    Pilot::Step(2);
+    const auto card = UIManager::Instance().FindWindow<WorldMapPlayerInfoWindow>();
+    ASSERT_TRUE(card);
+    const auto& ui = card->ui;
+    EXPECT_EQ(ui.name->Text(), name);
+    EXPECT_EQ(ui.gang->Text(), guild);
+    EXPECT_EQ(ui.vip->Text(), "2147483647");
+    for (const Handle<Label>& label : {ui.name, ui.lv, ui.gang, ui.power, ui.vip, ui.city, ui.data1,
+                                       ui.data2, ui.data3, ui.data4}) {
+        EXPECT_FALSE(label->Overflows()) << label->node()->name << ": " << label->Text();
+    }
+}
+
 }  // namespace
 }  // namespace r47
 
