@@ -29,6 +29,14 @@ R47_JUMP("ToWorld", [](const JumpArgs& args) {
             args.Int(3).value_or(0));
 });
 
+// A lord's card, by his id: the server sends the card, which opens over the screen as it comes.
+R47_JUMP("OpenPlayerInfoWindow", [](const JumpArgs& args) {
+    if (const std::optional<std::int64_t> player = args.Long(0)) {
+        WorldMapControl::Instance().SendCheckPlayerInfo(*player,
+                                                        static_cast<int>(wire::SceneType::Player));
+    }
+});
+
 Task<> UIUtils::EnterWorldMapAt(int posX, int posY, bool closeWindow) {
     return WorldMapControl::EnterWorldMap(posX, posY, closeWindow);
 }
