@@ -17,10 +17,11 @@ void Shared(int tip) { UIUtils::SimpleTips(Localized(tip), 0.6F, 1.2F); }
 Task<> HelpHref(std::string tarName, Ref<wire::SC_WarnHelpInfoMore> resultInfo) {
     const std::string content =
         Format("{0}:{1}:{2}", resultInfo->attPlayerId, resultInfo->attArmyId, resultInfo->id);
-    const std::string showText = Format(
-        "i{0}_{1}_{2}", static_cast<int>(Texts::ChatHelpLink),
-        ColorUtils::withColor(Format("({0},{1})", resultInfo->posx, resultInfo->posy), "33ff33"),
-        HrefHub::ShowArgument(tarName));
+    const std::string showText =
+        Format("i{0}_{1}_{2}", static_cast<int>(Texts::ChatHelpLink),
+               ColorUtils::withColor(Format("({0},{1})", resultInfo->posx, resultInfo->posy),
+                                     ColorUtils::GREEN),
+               HrefHub::ShowArgument(tarName));
     if (co_await Manager<ChatManager>().SendShareHref(HrefEnum::help, content, showText)) {
         Shared(Texts::ChatHelpShared);
     }
@@ -29,10 +30,11 @@ Task<> HelpHref(std::string tarName, Ref<wire::SC_WarnHelpInfoMore> resultInfo) 
 Task<> MassHref(Ref<wire::SC_MassInfo> resultInfo) {
     const std::string content =
         Format("{0}:{1}:{2}", resultInfo->playerId, resultInfo->armyId, resultInfo->massId);
-    const std::string showText = Format(
-        "i{0}_{1}_{2}", static_cast<int>(Texts::ChatRallyLink),
-        HrefHub::ShowArgument(resultInfo->nameTar),
-        ColorUtils::withColor(Format("({0},{1})", resultInfo->posx, resultInfo->posy), "33ff33"));
+    const std::string showText =
+        Format("i{0}_{1}_{2}", static_cast<int>(Texts::ChatRallyLink),
+               HrefHub::ShowArgument(resultInfo->nameTar),
+               ColorUtils::withColor(Format("({0},{1})", resultInfo->posx, resultInfo->posy),
+                                     ColorUtils::GREEN));
     if (co_await Manager<ChatManager>().SendShareHref(HrefEnum::mass, content, showText)) {
         Shared(Texts::ChatRallyShared);
     }

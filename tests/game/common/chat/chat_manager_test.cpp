@@ -201,7 +201,7 @@ TEST_F(ChatState, WithoutAChatReportServerTheLoginWaitsAndLinesGoToTheGameOnly) 
 }
 
 TEST_F(ChatState, EachShareGoesOutAsItsLinkOnItsChannelAndReadsBackInTheReadersWords) {
-    const std::string green = "<color=#33ff33>(210,305)</color>";
+    const std::string green = "<color=#67D940FF>(210,305)</color>";
     struct Case {
         std::function<Task<>()> share;
         std::string sent;
