@@ -496,15 +496,17 @@ Handle<Node> BuildingManager::CreateBuilding(int landId, int buildId,
 }
 
 Task<bool> BuildingManager::BuildBuilding(int posId, int buildType, Handle<Object> asker) {
+    const bool asked = static_cast<bool>(asker);
     const auto reply = co_await Request<wire::SC_Build>(
         wire::CS_Build{.id = posId, .buildingType = buildType}, OnFailure::GiveNull, asker);
-    if (!reply) {
+    // An asker that has gone, such as a window that was closed, takes no answer and hears nothing.
+    if (!reply && asked && !asker) {
         co_return false;
     }
-    if (static_cast<int>(reply->retCode) != BuildSuccess) {
-        // The text ends where the server's code is to follow.
+    if (!reply || static_cast<int>(reply->retCode) != BuildSuccess) {
+        // The text ends where the server's code is to follow: 0 when no answer came.
         UIUtils::SimpleTips(LanguageManager::ToLanguage(Texts::BuildRefused) +
-                            std::to_string(static_cast<int>(reply->retCode)));
+                            std::to_string(reply ? static_cast<int>(reply->retCode) : 0));
         co_return false;
     }
     BuildingManager& buildings = Manager<BuildingManager>();

@@ -63,8 +63,8 @@ public:
     // A building's view, next to its land's anchor; empty without a template for the type.
     Handle<Node> CreateBuilding(int landId, int buildId, const Handle<Node>& parent) const;
 
-    // Builds `buildType` on the empty land `posId`; a refusal shows the server's code in a tip. No
-    // answer, or none while `asker` lives, shows nothing.
+    // Builds `buildType` on the empty land `posId`; a refusal shows the server's code in a tip, and
+    // no answer the code 0. An `asker` that has gone meanwhile hears nothing.
     static Task<bool> BuildBuilding(int posId, int buildType, Handle<Object> asker = {});
     // Opens a locked land of an open block; true when the server opened it.
     static Task<bool> UnlockLand(int landId, Handle<Object> asker);

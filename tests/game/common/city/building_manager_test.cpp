@@ -202,9 +202,15 @@ TEST_F(Territory, AnUpgradeRunsItsTimeAndASpeedUpPastItsEndFinishesIt) {
     EXPECT_EQ(speedUps, 1);
 }
 
-TEST_F(Territory, ARefusedBuildSaysWhyAndAnAcceptedOneAddsTheBuilding) {
+TEST_F(Territory, ARefusedOrUnansweredBuildSaysWhyAndAnAcceptedOneAddsTheBuilding) {
     EXPECT_FALSE(Pilot::Await(Buildings().BuildBuilding(120, 1004)));
     Pilot::Expect("~\"could not be started: 5\"");
+    // No answer in time is the code 0.
+    Session().server->withheld.Add(wire::CS_Build::Type.msgId);
+    EXPECT_FALSE(Pilot::Await(Buildings().BuildBuilding(120, 1017)));
+    Pilot::Expect("~\"could not be started: 0\"");
+    EXPECT_FALSE(Buildings().GetBuildingDataByLandId(120));
+    Session().server->withheld.Clear();
     EXPECT_TRUE(Pilot::Await(Buildings().BuildBuilding(120, 1017)));
     EXPECT_EQ(Buildings().GetBuildingDataByLandId(120)->buildingData->buildingType, 1017);
     EXPECT_EQ(Buildings().GetLandDataById(120)->defaultBuildID, 1017);
