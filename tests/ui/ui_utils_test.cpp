@@ -231,13 +231,13 @@ TEST_F(Formats, AnActivityOpensByAllItsConditionsOrByItsAlternative) {
     EXPECT_TRUE(CheckActivityIsOpen(10086));
 }
 
-TEST_F(Formats, BondsNeedTheirHeroesAndWriteTheirBonusesInColour) {
+TEST_F(Formats, BondsNeedTheirHeroesAndWriteTheirBonusesInColourThePercentagesRightAfterTheFlat) {
     ConfigFacade& tables = TabtoyLoader::Config();
     tables.HeroJiBan.Add(Share(HeroJiBanDefine{.iD = 9901,
                                                .nameId = 90710,
                                                .hero = "1:99001,1:99002",
                                                .buff = "1:-5,2:10",
-                                               .buffper = "3:1550"}));
+                                               .buffper = "3:1550,1:-199"}));
     tables.HeroJiBan.Add(
         Share(HeroJiBanDefine{.iD = 9902, .nameId = 90714, .hero = "1:99001,2:99003"}));
     tables.Hero.Add(Share(HeroDefine{.id = 99001, .jiban = {9901, 9902}}));
@@ -253,8 +253,9 @@ TEST_F(Formats, BondsNeedTheirHeroesAndWriteTheirBonusesInColour) {
     EXPECT_EQ(ids(GetBadHeroRelationByHeroID(99003)), List<int>{9902});
     EXPECT_EQ(GetTeamRelationDesc({99001, 99002}),
               List<std::string>{"Alliance: Strength<color=#f74150>-5</color> "
-                                "Intellect<color=#67d940>+10</color> "
-                                "Physique<color=#67d940>+15%</color>"});
+                                "Intellect<color=#67d940>+10</color>"
+                                "Physique<color=#67d940>+15%</color> "
+                                "Strength<color=#f74150>-1%</color>"});
     EXPECT_EQ(RenderSkillLisp("Deals {(* sh 1.5)} damage, {(+ zl 0.5)} more", 3, 7, 0),
               "Deals 5 damage, 8 more");
 }

@@ -71,16 +71,16 @@ List<std::string> UIUtils::GetTeamRelationDesc(const List<int>& heros) {
 std::string UIUtils::GetJiBanDes(const Ref<HeroRelation>& j) {
     const std::string name = Localized(j->define->nameId);
     const std::string blame = name + "的属性加成配置错误";
-    List<std::string> bonuses;
+    List<std::string> flat;
     for (const auto& [property, value] : ParseAttrToNewDic<int>(j->define->buff, blame)) {
-        bonuses.Add(BonusText(property, value, false));
+        flat.Add(BonusText(property, value, false));
     }
+    List<std::string> percentages;
     for (const auto& [property, value] : ParseAttrToNewDic<int>(j->define->buffper, blame)) {
-        bonuses.Add(BonusText(property, value, true));
+        percentages.Add(BonusText(property, value, true));
     }
-    // A blank also between the flat bonuses and the percentages, which would otherwise run
-    // together: "Intellect+10Physique+15%".
-    return name + ": " + Join(" ", bonuses);
+    // Each group is joined by blanks, and the percentages follow the flat bonuses at once.
+    return name + ": " + Join(" ", flat) + Join(" ", percentages);
 }
 
 List<Ref<HeroTeXinDefine>> UIUtils::GetTeXinListByHeroID(int heroId) {
