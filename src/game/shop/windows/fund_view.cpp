@@ -10,6 +10,7 @@
 #include "game/shop/windows/page_answers.h"
 #include "game/shop/windows/rmb_shop_window.h"
 #include "texts/activity.h"
+#include "texts/common.h"
 #include "texts/shop.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -61,7 +62,7 @@ void FundListItem::ShowData(const Any& row) {
     data.num->SetText(Format("{0}/{1}", LordLevel(), define->level));
     SetState(Funds().StateOf(define->id));
     const bool bought = Funds().fundData && Funds().fundData->buy;
-    data.btnText->SetText(Localized(bought ? Texts::ZeroPackNotBought : Texts::FundBuyFirst));
+    data.btnText->SetText(Localized(bought ? Texts::Unclaimed : Texts::FundBuyFirst));
 }
 
 void FundListItem::SetState(int state) {

@@ -10,6 +10,7 @@
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "texts/activity.h"
+#include "texts/common.h"
 #include "texts/shop.h"
 #include "ui/lists/grid_count.h"
 #include "ui/utils/messages.h"
@@ -86,7 +87,7 @@ void ZeroPackItemNow::SetData(int id, const IntPair& pair, Ref<wire::ZeroPackRew
             cell->SetConfigId(rewardlist[i].x, rewardlist[i].y, true);
         }
     }
-    ShowState(Grey(Format("-{0}-", Localized(Texts::ZeroPackNotBought))));
+    ShowState(Grey(Format("-{0}-", Localized(Texts::Unclaimed))));
 }
 
 void ZeroPackItemNow::OnClaimed() { UIUtils::SimpleItemTipsResList(rewardlist); }
@@ -111,7 +112,7 @@ void ZeroPackItemAfter::SetData(int id, const IntPair& pair, Ref<wire::ZeroPackR
             Timer::EndlessRepeat(1, {this, [this] { text_State->SetText(Grey(GetTimestr())); }});
         return;
     }
-    ShowState(Grey(Format("-{0}-", Localized(Texts::ZeroPackNotBought))));
+    ShowState(Grey(Format("-{0}-", Localized(Texts::Unclaimed))));
 }
 
 std::string ZeroPackItemAfter::GetTimestr() const {

@@ -11,6 +11,7 @@
 #include "game/common/facts.h"
 #include "platform/analytics/game_event_id.h"
 #include "texts/campaign_break.h"
+#include "texts/common.h"
 #include "ui/utils/edition.h"
 
 namespace r47 {
@@ -52,9 +53,9 @@ Task<> BreakGameEndWindow::ShowStars(GameEndData data) {
         const GameEndStarCondition& row = *self->conditions[i];
         const bool met = i <= lit;
         row.starImg->SetActive(met);
-        row.isOkTxt->SetText(
-            met ? "<color=green>" + Localized(Texts::ChallengeConditionMet) + "</color>"
-                : "<color=red>" + Localized(Texts::ChallengeConditionNotMet) + "</color>");
+        row.isOkTxt->SetText(met ? "<color=green>" + Localized(Texts::ChallengeConditionMet) +
+                                       "</color>"
+                                 : "<color=red>" + Localized(Texts::Unclaimed) + "</color>");
         Tweens::Scale(row.node(), 1, self->conditionScaleTime);
     }
 }
