@@ -103,7 +103,7 @@ Task<> PlotFightSceneBinder::Guide(int id) {
         co_return;
     }
     if (row->tutorialId <= 0) {
-        Log::Info("id {0} has not guide id !", id);
+        Log::Error("id {0} has not guide id !", id);
         co_return;
     }
     const int tutorial = row->tutorialId;

@@ -215,6 +215,8 @@ TEST_F(ScenarioWindows, AHeroLeadsTheBestOfHisGradesButSiegeAmongTheSoldiersOfHi
 }
 
 TEST_F(ScenarioWindows, OneKeyTakesTheFirstFiveHeroesByPowerAndAStartSendsEveryFilledPlace) {
+    // The scenario's row gives it no tutorial, which its start tells as a fault of the table.
+    TestLog::ExpectError("id 102 has not guide id !");
     const Handle<ScenarioBattleSelectArmyWindow> window = Open<ScenarioBattleSelectArmyWindow>();
     window->Open(1, 2);
     EXPECT_EQ(window->Places().Count(), 5);
@@ -242,6 +244,10 @@ TEST_F(ScenarioWindows, OneKeyTakesTheFirstFiveHeroesByPowerAndAStartSendsEveryF
     EXPECT_EQ(sent[0]->hero[0]->heroId, window->selectedHeroList[0]);
     EXPECT_EQ(sent[0]->hero[0]->soldId, window->Places()[0]->soldierId);
     EXPECT_EQ(sent[0]->hero[0]->level, 0);
+    // Without its tutorial the scenario still counts down and gets ready.
+    EXPECT_TRUE(Sent<wire::CS_PlotFightReady>().IsEmpty());
+    Pilot::Wait(5);
+    EXPECT_EQ(Sent<wire::CS_PlotFightReady>().Count(), 1);
 }
 
 TEST_F(ScenarioWindows, AStartThatNoRowKnowsEntersNoScene) {
