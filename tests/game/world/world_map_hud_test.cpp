@@ -1,5 +1,7 @@
 #include "devtools/drive/pilot.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/world/map/world_map_index.h"
+#include "game/common/world/map/world_map_manager.h"
 #include "game/world/windows/world_map_ui_window.h"
 #include "net/wire/player.h"
 #include "net/wire/worldmap.h"
@@ -42,6 +44,36 @@ TEST_F(MapHud, MarksTheGuildsCitiesEachAttackerAndTheOwnCity) {
     hud->InitNavigationEnemy(attacker(2, 9, 0, 0));
     EXPECT_EQ(hud->NavigationList().GetRange(3, 2),
               (List<NavigationMark>{{41, 41, 1}, {50, 50, 1}}));
+}
+
+// From eight cells on, the arrow home turns by the way from the lord's city, its place moved by 1
+// in x and 0.5 in y, to where the map's camera stands, which need not be the centre of the cell
+// shown: city (100, 100) lies at (200, 0), so the arrow leaves (201, 0.5) for the camera at
+// (211, 10.5), 45 degrees, and points back home at 225. Seven cells away it hides.
+TEST_F(MapHud, TheArrowHomeTurnsFromTheCitysPointToTheCameraAndHidesWithinSevenCells) {
+    const MapConfineScope border;
+    WorldMapTool::mapConfine = 0;
+    const Handle<Node> map = Node::Create("WorldMap");
+    const Handle<WorldMapManager> manager = map->AddComponent<WorldMapManager>();
+    manager->_camera = Node::Create("Camera", map);
+    manager->_camera->SetLocalPosition({211, 10.5F, -5});
+    const Handle<WorldMapUIWindow> hud = UIManager::Instance().OpenWindow<WorldMapUIWindow>();
+    ASSERT_TRUE(hud && hud->rangeUI && hud->rangeUI->_item1);
+    hud->CreateUI();
+    const Ref<wire::PlayerData> lord = Manager<PlayerManager>().mPlayerData();
+    lord->x = 100;
+    lord->y = 100;
+
+    hud->ShowPosition(WorldMapIndex(110, 100));
+    ASSERT_TRUE(hud->rangeUI->node()->ActiveSelf());
+    const Vector3 pointing = hud->rangeUI->_item1->LocalRotation() * Vector3(1, 0, 0);
+    EXPECT_NEAR(pointing.x, std::cos(glm::radians(225.0F)), 1e-3);
+    EXPECT_NEAR(pointing.y, std::sin(glm::radians(225.0F)), 1e-3);
+
+    hud->ShowPosition(WorldMapIndex(107, 100));
+    EXPECT_FALSE(hud->rangeUI->node()->ActiveSelf());
+    hud->ShowPosition(WorldMapIndex(108, 100));
+    EXPECT_TRUE(hud->rangeUI->node()->ActiveSelf());
 }
 
 }  // namespace

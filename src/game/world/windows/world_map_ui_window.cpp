@@ -30,6 +30,22 @@ namespace {
 constexpr int HomeDistance = 7;
 // "{0} li": the distance home under the arrow.
 
+// The arrow turns from the lord's city: its cell's place on the map, moved by 1 in x and 0.5 in y.
+Vector2 RangeArrowStart(const wire::PlayerData& profile) {
+    const Vector3 city = WorldMapIndex(profile.x, profile.y, true).ToVector3();
+    return {city.x + 1, city.y + 0.5F};
+}
+
+// ... towards where the map's camera stands, or without a camera the centre of the cell shown.
+Vector2 RangeArrowEnd(const WorldMapIndex& shown) {
+    const Handle<WorldMapManager> map = WorldMapControl::MapManager();
+    if (!map || !map->_camera) {
+        return shown.ToVector2();
+    }
+    const Vector3 camera = map->_camera->Position();
+    return {camera.x, camera.y};
+}
+
 }  // namespace
 
 R47_COMPONENT(NavigationMapPoint, Component, Fields(points, width, height));
@@ -160,8 +176,8 @@ void WorldMapUIWindow::ShowPosition(const WorldMapIndex& index) {
         rangeUI->Hide();
         return;
     }
-    const Vector2 home = WorldMapIndex(profile->x, profile->y, true).ToVector2();
-    rangeUI->SetDistance(distance, WorldMapTool::PointAngle(home, index.ToVector2()));
+    rangeUI->SetDistance(distance,
+                         WorldMapTool::PointAngle(RangeArrowStart(*profile), RangeArrowEnd(index)));
 }
 
 void WorldMapRangeUI::SetDistance(int distance, float angle) {
