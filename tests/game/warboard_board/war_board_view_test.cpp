@@ -342,13 +342,15 @@ TEST_F(WarBoardView, ACampAndItsLabelShowOnlyWhereTheCampIsSeen) {
     EXPECT_TRUE(Board()->CampManager->GetCampItem(4)->image->node()->ActiveInHierarchy());
 }
 
-TEST_F(WarBoardView, ABuffIconCountsOnlyABuffWithAnAmount) {
+// The count is the server's as a plain decimal number, below zero too.
+TEST_F(WarBoardView, ABuffIconCountsOnlyABuffWithAnAmountInPlainDecimal) {
     const Handle<WarBuffIconItem> icon =
         Build("<WarBuffIconItem/>")->GetComponent<WarBuffIconItem>();
-    icon->ShowData(Share(wire::GodsWarBuffItem{.id = 101, .count = 3, .num = 0}));
-    EXPECT_EQ(icon->data.num->Text(), "");
-    icon->ShowData(Share(wire::GodsWarBuffItem{.id = 101, .count = 3, .num = 2}));
-    EXPECT_EQ(icon->data.num->Text(), "3");
+    for (const auto& [count, num, shown] : List<std::tuple<int, int, std::string>>{
+             {3, 0, ""}, {3, 2, "3"}, {-2, 1, "-2"}, {12345, 1, "12345"}, {-2, 0, ""}}) {
+        icon->ShowData(Share(wire::GodsWarBuffItem{.id = 101, .count = count, .num = num}));
+        EXPECT_EQ(icon->data.num->Text(), shown) << count << " " << num;
+    }
 }
 
 // However many buffs the chosen army carries, their row keeps short of the orders and scrolls;

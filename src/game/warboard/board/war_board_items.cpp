@@ -14,7 +14,6 @@
 #include "net/wire/warboard.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/grid_count.h"
-#include "ui/utils/number_texts.h"
 #include "ui/widgets/gestures.h"
 
 namespace r47 {
@@ -184,7 +183,7 @@ void WarBuffIconItem::ShowData(const Ref<wire::GodsWarBuffItem>& buff) {
     // A buff that no table knows keeps a plain icon.
     data.icon->SetSprite(row ? AC_UI::GetAssetFromUI<Sprite>(row->icon) : nullptr);
     if (data.num) {
-        data.num->SetText(!buff || buff->num < 1 ? std::string() : UIUtils::CountText(buff->count));
+        data.num->SetText(!buff || buff->num < 1 ? std::string() : std::to_string(buff->count));
     }
 }
 
