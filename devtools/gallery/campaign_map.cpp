@@ -83,9 +83,12 @@ void OpenMap() {
 
 R47_GALLERY_IN(City, ScenarioMap) { OpenMap(); }
 
-// A tap on Yingchuan: the lord's idle armies elsewhere, to send there.
+// A tap on Yingchuan under the scenario's window: the lord's idle armies elsewhere, to send
+// there, beside the city where the window leaves the map free.
 R47_GALLERY_IN(City, ScenarioMap_Menu) {
     OpenMap();
+    OpenScenarioBattleMain(false);
+    Pilot::Wait(0.5F);
     ScenarioMapManager& map = ScenarioMapManager::Instance();
     map.SelectCity(map.FindCity(City(2)));
     Pilot::Wait(0.5F);

@@ -2,9 +2,12 @@
 // army, a city or an event shows on it, the city menu's move orders and the targets of an advance
 // or a retreat, and the glide of the view to a city.
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/application.h"
 #include "engine/scene/node.h"
 #include "game/campaign/map/image_drag_ctrl.h"
+#include "game/campaign/map/scenario_battle_main.h"
 #include "game/campaign/map/scenario_map_manager.h"
 #include "game/campaign/map/scenario_map_path.h"
 #include "game/campaign/scenario_battle_manager.h"
@@ -133,6 +136,48 @@ TEST_F(ScenarioMap, TheMenuSendsIdleArmiesFromOtherCitiesToTheCityItServes) {
     EXPECT_EQ(map().Menu->armyList[0]->armyIndex, 2);
     map().Menu->OnClick_Convene();
     EXPECT_EQ(Moves(), List<std::string>{Format("0 to {0}: 2", City(2))});
+}
+
+// The window over the map is drawn above it: the menu opens beside its city where the window
+// leaves the map free, whichever city it serves.
+TEST_F(ScenarioMap, TheMenuOpensBesideItsCityClearOfTheWindowOverTheMapAndOnTheScreen) {
+    const Handle<ScenarioBattleMain> hud = OpenScenarioBattleMain(false);
+    ASSERT_TRUE(hud);
+    Pilot::Step();
+    const List<Rect> covered = hud->CoveredRects();
+    ASSERT_GE(covered.Count(), 4) << "three army cells, the name and the goal";
+    const Vector2Int size = Screen::Size();
+    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    int shown = 0;
+    for (int pos = 1; pos <= 6; ++pos) {
+        map().ViewGotoCity(City(pos));
+        Pilot::Wait(2);
+        const Rect city = Canvases::ScreenRect(CityAt(pos)->cityIcon->node());
+        if (!screen.Contains(city.Center())) {
+            continue;
+        }
+        ++shown;
+        for (const bool advance : {false, true}) {
+            if (advance) {
+                map().ShowCityTarget(City(pos), ScenarioMapManager::FightData()->ArmyListSelf(),
+                                     ScenarioTargetType::Attack);
+            } else {
+                map().SelectCity(CityAt(pos));
+            }
+            Pilot::Step();
+            const Handle<Node> panel = advance ? map().Menu->otherMenu : map().Menu->cityMenu;
+            const Rect placed = Canvases::ScreenRect(panel);
+            EXPECT_EQ(placed.Intersection(screen), placed) << pos << (advance ? " advance" : "");
+            for (const Rect& part : covered) {
+                EXPECT_TRUE(placed.Intersection(part).IsEmpty())
+                    << pos << (advance ? " advance" : "") << " under the window";
+            }
+            EXPECT_FALSE(placed.Overlaps(city)) << pos << " over its own city";
+            map().HideCityTarget();
+            map().CancelMenu();
+        }
+    }
+    EXPECT_GE(shown, 4);
 }
 
 TEST_F(ScenarioMap, AnAdvanceLightsTheNeighboursOfOtherCampsAndATapOnAnyNeighbourSendsIt) {

@@ -12,6 +12,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "core/timer.h"
 #include "engine/animation/tween.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
@@ -513,6 +514,27 @@ Task<> ScenarioBattleMain::ShowTimeCountDown() {
 }
 
 void ScenarioBattleMain::CanEnable() { ui.obj_cancelenable->SetActive(false); }
+
+List<Rect> ScenarioBattleMain::CoveredRects() const {
+    List<Rect> rects;
+    const auto add = [&rects](const Handle<Node>& part) {
+        if (part && part->ActiveInHierarchy()) {
+            rects.Add(Canvases::ScreenRect(part));
+        }
+    };
+    for (const Handle<SB_MainTeamItem>& cell : ui.teamItems) {
+        add(cell ? cell->node() : Handle<Node>());
+    }
+    // The panel of the name and the time, which holds the name's picture.
+    Handle<Node> top = ui.img_name ? ui.img_name->node() : Handle<Node>();
+    while (top && top->Parent() && top->Parent() != node()) {
+        top = top->Parent();
+    }
+    add(top);
+    add(ui.obj_target);
+    add(ui.obj_yuxi);
+    return rects;
+}
 
 void ScenarioBattleMain::ShowPPT() { Jumps::Open("ShowPPTTutorial", {.texts = {"102"}}); }
 

@@ -113,6 +113,9 @@ public:
     // The back key asks to quit, as the close button does: the map has no window to go back to.
     void CloseByBackKey() override { OnClose(); }
     void ShowPPT();
+    // The boxes on the screen, in pixels, of the parts shown over the map: the army cells, the
+    // name and time, the goal and targets, and the seal's contenders.
+    List<Rect> CoveredRects() const;
 
     // The stars for the seconds elapsed, by the scenario's "stars:seconds" pairs, scanned from
     // the last; 0 when none is left.

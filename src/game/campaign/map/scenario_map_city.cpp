@@ -1,5 +1,7 @@
 #include "game/campaign/map/scenario_map_city.h"
 
+#include <limits>
+
 #include "app/language_manager.h"
 #include "base/log.h"
 #include "bundles/scene_object_pool.h"
@@ -8,14 +10,19 @@
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/animation/tween.h"
 #include "engine/animation/tween_animation.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/application.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/layout.h"
+#include "game/campaign/map/scenario_battle_main.h"
 #include "game/campaign/map/scenario_map_manager.h"
 #include "game/campaign/map/scenario_map_windows.h"
 #include "game/campaign/plot_fight_client_data.h"
 #include "game/campaign/scenario_battle_manager.h"
 #include "texts/campaign_map.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/time_texts.h"
 #include "ui/utils/tips.h"
@@ -351,9 +358,91 @@ void ScenarioMapMenu::OnDisable() {
 }
 
 void ScenarioMapMenu::MoveTo(const Handle<ScenarioMapCity>& city) {
-    if (city) {
-        node()->SetPosition(city->node()->Position());
+    if (!city) {
+        return;
     }
+    node()->SetPosition(city->node()->Position());
+    for (const Handle<Node>& panel : {cityMenu, otherMenu}) {
+        if (panel && panel->ActiveSelf()) {
+            PlaceBeside(panel);
+        }
+    }
+}
+
+namespace {
+
+// Between a panel and its city, the parts of the window and the screen's edges, in pixels.
+constexpr float Gap = 8;
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
+
+}  // namespace
+
+void ScenarioMapMenu::PlaceBeside(const Handle<Node>& panel) {
+    const Handle<ScenarioMapCity> city = MapManager().selectCity;
+    panel->SetAnchoredPosition({0, 0});
+    Layout::ForceRebuild(*panel);
+    const Rect centred = Canvases::ScreenRect(panel);
+    if (centred.IsEmpty() || panel->Size().x <= 0) {
+        return;
+    }
+    // Pixels to the panel's own units.
+    const float scale = centred.width / panel->Size().x;
+    const Rect icon =
+        Canvases::ScreenRect(city && city->cityIcon ? city->cityIcon->node() : node());
+    const Vector2Int size = Screen::Size();
+    const Rect screen = Rect::FromCorners(
+        {Gap, Gap}, {static_cast<float>(size.x) - Gap, static_cast<float>(size.y) - Gap});
+    // What the panel should leave in sight: the parts of the window over the map, and the city.
+    List<Rect> kept;
+    if (const Handle<ScenarioBattleMain> hud =
+            UIManager::Instance().FindWindow<ScenarioBattleMain>()) {
+        kept = hud->CoveredRects();
+    }
+    // The city: its icon with the flag that rises above it by a third of its height, and its name.
+    kept.Add({icon.x, icon.y, icon.width, icon.height * 4 / 3});
+    if (city && city->cityName) {
+        kept.Add(Canvases::ScreenRect(city->cityName->node()));
+    }
+    const auto hidden = [&](const Rect& rect) {
+        float area = Area(rect) - Area(rect.Intersection(screen));
+        for (const Rect& part : kept) {
+            area += Area(rect.Intersection(part));
+        }
+        return area;
+    };
+    const auto within = [](float at, float length, float low, float high) {
+        return length > high - low ? at : std::clamp(at, low, high - length);
+    };
+    // Right of the city, left of it, or beside a part of the window; at the city's height, or
+    // above or below a part; always within the screen where it fits.
+    List<float> xs{icon.Max().x + Gap, icon.x - Gap - centred.width};
+    List<float> ys{centred.y};
+    for (const Rect& part : kept) {
+        xs.Add(part.Max().x + Gap);
+        xs.Add(part.x - Gap - centred.width);
+        ys.Add(part.Max().y + Gap);
+        ys.Add(part.y - Gap - centred.height);
+    }
+    Vector2 best = centred.Min();
+    float least = std::numeric_limits<float>::max();
+    float nearest = std::numeric_limits<float>::max();
+    for (const float rawX : xs) {
+        for (const float rawY : ys) {
+            const Rect rect{within(rawX, centred.width, screen.x, screen.Max().x),
+                            within(rawY, centred.height, screen.y, screen.Max().y), centred.width,
+                            centred.height};
+            const float area = hidden(rect);
+            // Of places as clear, the one nearest the city.
+            const float distance = glm::distance(rect.Center(), icon.Center());
+            if (area < least - 0.5F || (area <= least + 0.5F && distance < nearest - 0.5F)) {
+                least = area;
+                nearest = distance;
+                best = rect.Min();
+            }
+        }
+    }
+    panel->SetAnchoredPosition((best - centred.Min()) / scale);
 }
 
 void ScenarioMapMenu::ShowCityMenu(const Handle<ScenarioMapCity>& city) {

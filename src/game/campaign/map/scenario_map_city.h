@@ -161,6 +161,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Puts a panel beside the menu's city, on the side and at the height where the least of it
+    // lies off the screen or under the scenario's window over the map.
+    void PlaceBeside(const Handle<Node>& panel);
+
 private:
     void MoveTo(const Handle<ScenarioMapCity>& city);
 };
