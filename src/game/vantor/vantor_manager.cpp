@@ -520,9 +520,20 @@ Task<> VantorManager::StartSceneLoadingHandle(Handle<ILoadingView> /*loadingView
     }
 }
 
+bool VantorManager::OnTheWarMap() {
+    return SceneDirector::Instance().CurrentScene() == SceneDirector::SceneId::VantorWarMap;
+}
+
 Task<> VantorManager::QuitVantorScene() {
     if (!co_await Send_CS_HeroesWarQuit()) {
         Log::Warning("退出场景失败");
+        co_return;
+    }
+    // An answer that comes once the player has left by another way (a second tap, the end's
+    // count) takes him nowhere: from wherever he went on to, the city would be a scene he never
+    // asked for, and the scene he is in would go from under him.
+    if (!OnTheWarMap()) {
+        Log::Info("The war map was left already");
         co_return;
     }
     co_await SceneDirector::Instance().EnterScene(SceneDirector::SceneId::MyCity, true);
@@ -541,6 +552,12 @@ void VantorManager::OnKC_HeroesWarJionFinish(const Ref<wire::KC_HeroesWarJionFin
 
 void VantorManager::OnKC_HeroesWarEndPanel(const Ref<wire::KC_HeroesWarEndPanel>& push) {
     if (!Vn_WarMain) {
+        return;
+    }
+    // The end takes the player out of the war map: one who has left it, or has not come onto it,
+    // stays where he is, over the city or the world map or in a battle.
+    if (!OnTheWarMap() && !entering_) {
+        Log::Info("The end of a war whose map the player is not on");
         return;
     }
     VantorGameEndWindow::OpenWindow(Vn_WarMain->campId, push);

@@ -85,6 +85,8 @@ public:
     List<int> GetPath(int startNodeId, int endNodeId) const;
     // Whether an entering is under way, from the battle request to the filled map.
     bool IsEntering() const { return entering_; }
+    // Whether the player is on the war map's scene.
+    static bool OnTheWarMap();
 
     // Sign-up and the way in and out. Each answers false when no answer came or it was refused.
     Task<bool> Send_CS_HeroesWarPanel();

@@ -178,6 +178,29 @@ TEST_F(VantorSeason, EnteringWaitsForTheBurstThatTheServerEndsBeforeItsReplyAndF
     EXPECT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::MyCity);
 }
 
+TEST_F(VantorSeason, TheEndOfAWarOffItsMapOpensNothingAndALeavingOffItTakesThePlayerNowhere) {
+    // Off the map, before he ever went onto it: the scene he is in is not the city.
+    Push(wire::KC_HeroesWarMain{.campId = 0, .campCityId = 1});
+    const SceneDirector::SceneId elsewhere = SceneDirector::Instance().CurrentScene();
+    ASSERT_NE(elsewhere, SceneDirector::SceneId::MyCity);
+    Push(wire::KC_HeroesWarEndPanel{.isWin = 1, .isView = 1, .time = 2});
+    EXPECT_FALSE(UIManager::Instance().FindWindow("VantorGameEndWindow"));
+    Pilot::Wait(4);
+    EXPECT_EQ(Sent<wire::CS_HeroesWarQuit>().Count(), 0);
+    // A leaving whose answer finds him off the map, as a second one or the end's count would.
+    Pilot::Await(Season().QuitVantorScene());
+    EXPECT_EQ(Sent<wire::CS_HeroesWarQuit>().Count(), 1);
+    EXPECT_EQ(SceneDirector::Instance().CurrentScene(), elsewhere);
+    // On the map the end opens, and its count takes him to the city.
+    EnterTheMap();
+    Push(wire::KC_HeroesWarEndPanel{.isWin = 1, .isView = 0, .time = 2});
+    EXPECT_TRUE(UIManager::Instance().FindWindow("VantorGameEndWindow"));
+    Pilot::WaitUntil(
+        [] { return SceneDirector::Instance().CurrentScene() == SceneDirector::SceneId::MyCity; },
+        "the city");
+    EXPECT_EQ(Sent<wire::CS_HeroesWarQuit>().Count(), 2);
+}
+
 TEST_F(VantorSeason, AChatLinkToAWarCityTurnsTheMapsCameraToIt) {
     EnterTheMap();
     const Handle<CameraDragCtrl> camera = WarMapManager::Instance().CameraCtrl;
