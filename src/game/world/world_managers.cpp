@@ -262,8 +262,6 @@ Task<> WorldDeploymentManager::Send_RequestRecruit(int armyId, int cityId, int t
 
 // Favourites.
 
-void WorldMapFavoriteManager::OnGameDocInit() { LoadFavoriteData(); }
-
 std::int64_t WorldMapFavoriteManager::RoleId() {
     const Ref<wire::PlayerData> profile = MapItemData::playerData();
     return profile ? profile->id : 0;
@@ -274,7 +272,19 @@ std::int64_t WorldMapFavoriteManager::MergeTime() {
     return player ? player->hefuTime : 0;
 }
 
+std::pair<std::string, std::int64_t> WorldMapFavoriteManager::Owner() {
+    return {ProtobufLocalDoc::DocID(), RoleId()};
+}
+
+const List<Ref<wire::MapFavoriteItem>>& WorldMapFavoriteManager::Favorites() {
+    if (loadedFor_ != Owner()) {
+        LoadFavoriteData();
+    }
+    return favorites_;
+}
+
 void WorldMapFavoriteManager::LoadFavoriteData() {
+    loadedFor_ = Owner();
     const Ref<wire::MapFavoriteData> document = ProtobufLocalDoc::Load<wire::MapFavoriteData>();
     const std::int64_t role = RoleId();
     favorites_ = document->items.Where(
@@ -333,6 +343,7 @@ Ref<wire::MapFavoriteItem> WorldMapFavoriteManager::InitMapFavoriteItem(
 
 void WorldMapFavoriteManager::AddFavorite(const MapItemData& cell) {
     const WorldMapIndex place = cell.Index();
+    Favorites();
     Ref<wire::MapFavoriteItem> entry = favorites_.Find([&](const Ref<wire::MapFavoriteItem>& item) {
         return item->posX == place.x && item->posY == place.y;
     });
@@ -347,6 +358,7 @@ void WorldMapFavoriteManager::AddFavorite(const MapItemData& cell) {
 }
 
 void WorldMapFavoriteManager::Remove(int posX, int posY) {
+    Favorites();
     favorites_.RemoveAll([&](const Ref<wire::MapFavoriteItem>& item) {
         return item->posX == posX && item->posY == posY;
     });
@@ -355,6 +367,8 @@ void WorldMapFavoriteManager::Remove(int posX, int posY) {
 }
 
 void WorldMapFavoriteManager::SaveFavoriteData() {
+    // What is in memory is of the lord who is signed in.
+    Favorites();
     const Ref<wire::MapFavoriteData> document = ProtobufLocalDoc::Load<wire::MapFavoriteData>();
     const std::int64_t role = RoleId();
     const std::int64_t merged = MergeTime();

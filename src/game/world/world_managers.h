@@ -135,8 +135,8 @@ public:
     Event<Ref<wire::SC_SysArmyDef>> OnRecruited;
 };
 
-// The lord's favourite places of the world map, kept on the device in one document that all
-// roles of the device share.
+// The lord's favourite places of the world map, kept on the device in one document that the
+// roles of an account share, in the account's folder.
 class WorldMapFavoriteManager : public BaseManager {
 public:
     // Reads the document; the lord's favourites are those of his role.
@@ -149,15 +149,19 @@ public:
     static Ref<wire::MapFavoriteItem> InitMapFavoriteItem(Ref<wire::MapFavoriteItem> entry,
                                                           const MapItemData& cell);
 
-    const List<Ref<wire::MapFavoriteItem>>& Favorites() const { return favorites_; }
+    // Read on first use: the account's folder and the role are known only once the lord has
+    // signed in, after the managers were made. A use under another account or role reads again.
+    const List<Ref<wire::MapFavoriteItem>>& Favorites();
     Event<> OnChanged;
 
 private:
-    void OnGameDocInit() override;
     static std::int64_t RoleId();
     static std::int64_t MergeTime();
+    // The account's folder and the role that the favourites in memory are of.
+    static std::pair<std::string, std::int64_t> Owner();
 
     List<Ref<wire::MapFavoriteItem>> favorites_;
+    std::optional<std::pair<std::string, std::int64_t>> loadedFor_;
 };
 
 }  // namespace r47

@@ -72,5 +72,21 @@ TEST_F(Favourites, AdoptThoseKeptBeforeRolesWereRecorded) {
     EXPECT_EQ(saved->items.Count(), 2);
 }
 
+TEST_F(Favourites, AreReadFromTheFolderOfTheAccountThatSignsInAfterTheManagersWereMade) {
+    ProtobufLocalDoc::SetDocID("u1");
+    wire::MapFavoriteData kept;
+    kept.items.Add(Share(wire::MapFavoriteItem{.name = "Ford", .posX = 5, .posY = 6, .id = 9}));
+    ProtobufLocalDoc::Save(kept);
+    ProtobufLocalDoc::SetDocID("default");
+    EXPECT_EQ(Count(), 0);
+
+    ProtobufLocalDoc::SetDocID("u1");
+    r47::Manager<PlayerManager>().mPlayerData()->id = 9;
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Manager().Favorites()[0]->name, "Ford");
+    ProtobufLocalDoc::SetDocID("u2");
+    EXPECT_EQ(Count(), 0);
+}
+
 }  // namespace
 }  // namespace r47
