@@ -16,7 +16,12 @@ namespace StoredPassword {
 
 // Empty when there is none.
 std::string Read(std::string_view key);
-void Write(std::string_view key, std::string_view password);
+// False when the store cannot be written: that is logged once a run, and nothing is thrown, so
+// that the sign-in goes on.
+bool Write(std::string_view key, std::string_view password);
+// Tells the player, once, in a notice that he confirms, that his password was not kept. The
+// sign-in calls it as it shows the servers.
+void TellIfNotKept();
 
 }  // namespace StoredPassword
 }  // namespace r47

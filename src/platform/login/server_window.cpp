@@ -3,6 +3,7 @@
 #include "app/app_settings.h"
 #include "app/language_manager.h"
 #include "core/color_utils.h"
+#include "core/timer.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/toggle.h"
+#include "platform/channels/password_login.h"
 #include "platform/protection/anti_addict_controller.h"
 #include "texts/login.h"
 #include "ui/framework/ui_manager.h"
@@ -116,6 +118,12 @@ List<std::string> NoticeView::SubStrToList(const std::string& text, int length) 
 void ServerWindow::OnAwake() {
     noticeView->serverWindow = this;
     ShowNotice(false);
+}
+
+// The first screen of the sign-in that waits for the player; what it says stands above it, once it
+// has its place on the stack.
+void ServerWindow::DoEnable() {
+    Timer::DelayActionNextFrame({this, [] { StoredPassword::TellIfNotKept(); }});
 }
 
 void ServerWindow::ShowServer(bool show) {

@@ -86,6 +86,7 @@ public:
 
 protected:
     void OnAwake() override;
+    void DoEnable() override;
 };
 
 // The servers, in three tabs: the player's (or the new ones), the recommended, and all.
