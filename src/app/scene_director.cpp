@@ -42,6 +42,9 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
     if (showLoading && ShowLoadingView) {
         view = co_await ShowLoadingView();
     }
+    // A scene whose bundles cannot be read is refused here, while the player still stands in
+    // the scene that he would have left.
+    co_await AssetBundleManager::CacheAssetBundleAsync(AC_Scenes::Container()->GetBundleName(name));
 
     co_await RunSteps(currentScene_, SceneMoment::Exit, "OnExitAction()");
     signals::sceneLeft.Raise(currentScene_);

@@ -54,7 +54,8 @@ public:
     bool CanOpenForPush() const { return !isLoading_ && !IsInLoginScene(); }
 
     // Waits for any switch before it; entering the current scene does nothing. A failure ends the
-    // switch where it is, and takes the loading view away.
+    // switch where it is, and takes the loading view away; one to open the new scene's bundles
+    // comes before the old scene is left.
     Task<> EnterScene(SceneId scene, bool showLoading = true,
                       Handle<ISceneLoadingHandler> loadingHandler = nullptr);
     Task<> EnterScene(std::string scene, bool showLoading = true);

@@ -12,6 +12,7 @@ using State = AssetBundleWrapper::State;
 struct Registry {
     Ref<IAssetBundleLoader> loader = New<DefaultAssetBundleLoader>();
     RefCheck refCheck;
+    UnreadableCheck onUnreadable;
     Dict<std::string, Ref<AssetBundleWrapper>> wrappers;
     std::optional<BundleManifest> manifest;
 };
@@ -27,6 +28,8 @@ void SetupLoader(Ref<IAssetBundleLoader> loader) {
 }
 
 RefCheck& AssetBundleRefCheck() { return AppState<Registry>().refCheck; }
+
+UnreadableCheck& OnUnreadableBundle() { return AppState<Registry>().onUnreadable; }
 
 void LoadManifest() {
     const Ref<TextAsset> text =

@@ -21,6 +21,11 @@ void SetupLoader(Ref<IAssetBundleLoader> loader);
 using RefCheck = Callback<bool(std::string, std::string)>;
 RefCheck& AssetBundleRefCheck();
 
+// Told the name of each bundle whose file cannot be read, as the error goes on to whoever asked,
+// so that the player can be told why what he asked for does not come.
+using UnreadableCheck = Callback<void(std::string)>;
+UnreadableCheck& OnUnreadableBundle();
+
 // Comes before all else. Wrappers that exist already keep the dependencies they were given.
 void LoadManifest();
 

@@ -35,7 +35,12 @@ void AssetBundleWrapper::Load() {
     if (content_) {
         return;
     }
-    SetContent(AssetBundleManager::AssetBundleLoader()->Load(BundleName));
+    try {
+        SetContent(AssetBundleManager::AssetBundleLoader()->Load(BundleName));
+    } catch (const Error&) {
+        TellUnreadable();
+        throw;
+    }
     for (const Handle<AssetBundleWrapper>& needed : DependentWrappers) {
         if (needed->BundleState() == State::Unloaded) {
             needed->Load();
@@ -50,10 +55,13 @@ Task<> AssetBundleWrapper::LoadAsync() {
     if (content_) {
         co_return;
     }
-    {
+    try {
         loading_ = true;
         const ScopeExit ended([this] { loading_ = false; });
         SetContent(co_await AssetBundleManager::AssetBundleLoader()->LoadAsync(BundleName));
+    } catch (const Error&) {
+        TellUnreadable();
+        throw;
     }
     for (const Handle<AssetBundleWrapper>& needed : DependentWrappers) {
         if (needed->BundleState() == State::Unloaded) {
@@ -90,6 +98,13 @@ void AssetBundleWrapper::SetContent(Ref<Bundle> bundle) {
     }
     bundle->surroundings = this;
     content_ = std::move(bundle);
+}
+
+void AssetBundleWrapper::TellUnreadable() const {
+    if (const AssetBundleManager::UnreadableCheck& tell =
+            AssetBundleManager::OnUnreadableBundle()) {
+        tell(BundleName);
+    }
 }
 
 void AssetBundleWrapper::RefuseWhileLoading(std::string_view operation) const {

@@ -41,6 +41,7 @@ public:
 private:
     void SetContent(Ref<Bundle> bundle);
     void RefuseWhileLoading(std::string_view operation) const;
+    void TellUnreadable() const;
 
     Ref<Bundle> content_;
     bool loading_ = false;

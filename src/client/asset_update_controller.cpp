@@ -18,6 +18,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/slider.h"
+#include "game/debug/console/debug_console.h"
 #include "game/debug/console/debug_console_remote.h"
 #include "platform/channels/sdk_manager.h"
 #include "texts/app.h"
@@ -37,6 +38,13 @@ List<PreloadRequest> ReadPreloadRequests() {
     const Json list = Json::Parse(AC_CommonRes::GetAssetFromCommonRes<TextAsset>(name)->bytes);
     return FromJson<List<PreloadRequestConfig>>(list).Select(
         [](const PreloadRequestConfig& config) { return PreloadRequest(config); });
+}
+
+// Before the console's handler is installed the log is the engine's own; after, it speaks only once
+// the console is set up, or in a developer's build.
+bool LogReachesTheTerminal() {
+    return !DebugConsole::IsInitialised() || DebugConsole::NeedToLog() ||
+           CustomLogHandler::SpeaksBeforeSetup();
 }
 
 // Gives the task's error, if it had one.
@@ -189,6 +197,26 @@ Task<bool> AssetUpdateController::RunTasks(List<StartUpTask> taskList) {
         co_await Wait::NextFrame();
     }
     co_return true;
+}
+
+Task<bool> AssetUpdateController::TellFailureAndQuit(std::exception_ptr error) {
+    Log::Exception("start-up", error);
+    const std::string message = MessageOf(error);
+    std::optional<Task<SimpleDialog::Result>> told;
+    if (const Handle<AssetUpdateController> screen = Instance();
+        screen && screen->LoginUpdateDialog) {
+        // What cannot be read may be what the dialog's text needs.
+        Guard("the start-up's failure", [&] {
+            told = screen->LoginUpdateDialog->Show(Localized(Texts::StartUpFailed, message), false);
+        });
+    }
+    if (told) {
+        co_await *told;
+    } else if (!LogReachesTheTerminal()) {
+        Log::WriteToConsole(LogLevel::Error, Format("The game could not start: {0}", message));
+    }
+    Application::Quit();
+    co_return false;
 }
 
 Task<bool> AssetUpdateController::TellAndQuit(std::string info) {

@@ -24,6 +24,10 @@ public:
     // Shows the Login scene and runs the start-up on its loading screen. False when that stopped
     // short; the player has then been told why.
     static Task<bool> Init(List<StartUpTask> taskList);
+    // For an error that ended the start-up, such as a damaged bundle: says so once, in the loading
+    // screen's dialog where that can be shown, else on the terminal, which a player's build keeps
+    // silent otherwise; then quits. Always gives false.
+    static Task<bool> TellFailureAndQuit(std::exception_ptr error);
 
     Handle<Node> ProgressRoot;
     Handle<Slider> ProgressBar;

@@ -2,7 +2,9 @@
 
 #include "app/app_settings.h"
 #include "app/build_config.h"
+#include "app/language_manager.h"
 #include "app/scene_director.h"
+#include "bundles/asset_bundle_manager.h"
 #include "client/asset_update_controller.h"
 #include "core/device_environment.h"
 #include "engine/scene/time.h"
@@ -12,7 +14,9 @@
 #include "platform/analytics/apps_flyer_controller.h"
 #include "platform/analytics/game_event_id.h"
 #include "platform/channels/sdk_manager.h"
+#include "texts/app.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/tips.h"
 
 namespace r47 {
 namespace {
@@ -34,6 +38,27 @@ void ApplySettings(const SettingOverrides& settings) {
     Log::Info(BuildConfig::LoadCurrentBuildConfig()->ToString());
 }
 
+// From here on a bundle that cannot be read is told in a tip, once for the many assets that one
+// look may ask of it; during start-up its failure is told by the loading screen.
+struct UnreadableBundlesTold {
+    // When each was last told, in seconds since the start.
+    Dict<std::string, double> times;
+};
+
+void TellUnreadableBundles() {
+    AssetBundleManager::OnUnreadableBundle() = Unowned([](const std::string& bundle) {
+        // As long as a tip stays.
+        constexpr double Quiet = 2;
+        Dict<std::string, double>& told = AppState<UnreadableBundlesTold>().times;
+        const double now = Time::RealtimeSinceStartup();
+        if (const double* last = told.Find(bundle); last && now - *last < Quiet) {
+            return;
+        }
+        told.Set(bundle, now);
+        UIUtils::SimpleTips(Localized(Texts::BundleUnreadable, bundle));
+    });
+}
+
 Task<bool> GameInit() {
     DebugConsoleSetup::Init();
     PlatformInterface::ShowWaitingViewDuringRequests();
@@ -44,19 +69,27 @@ Task<bool> GameInit() {
         co_return false;
     }
     DebugConsoleSetup::RegisterServer();
+    TellUnreadableBundles();
     Log::Info("GameInit Completed!");
     co_await SceneDirector::Instance().OnEnterLoginScene();
     co_return true;
 }
 
 Task<bool> Run() {
-    SDKManager::PreCall();
-    AssetUpdateController::OpenStartUpBundles();
-    SceneDirector::Instance().EnterSceneBeforeAssetUpdated(AC_Scenes::Items::GameStart);
-    co_await Movie::PlayFullScreen("Intro.mp4");
-    const bool started = co_await GameInit();
-    UIUtils::GameEvent(GameEventId::app_start);
-    co_return started;
+    std::exception_ptr failure;
+    try {
+        SDKManager::PreCall();
+        AssetUpdateController::OpenStartUpBundles();
+        SceneDirector::Instance().EnterSceneBeforeAssetUpdated(AC_Scenes::Items::GameStart);
+        co_await Movie::PlayFullScreen("Intro.mp4");
+        const bool started = co_await GameInit();
+        UIUtils::GameEvent(GameEventId::app_start);
+        co_return started;
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    // Nothing on the screen could take the player any further.
+    co_return co_await AssetUpdateController::TellFailureAndQuit(failure);
 }
 
 }  // namespace

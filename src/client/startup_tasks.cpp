@@ -12,6 +12,7 @@
 #include "game/common/city/city_build_offset_configs.h"
 #include "game/tutorial/global_event_dispatcher.h"
 #include "net/server_connector.h"
+#include "texts/app.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/waiting_view.h"
 #include "ui/pages/tab_page_hub.h"
@@ -26,7 +27,7 @@ void StartScripts() {
     DynamicWindow::ExposeToScripts();
     UIUtils::ExposeSkillTexts();
     if (!HotMgr::Start()) {
-        throw Error("hotMgr 警告: 修复程序运行失败");
+        throw Error(Localized(Texts::ScriptsFailed));
     }
     Log::Info("热修复程序启动");
 }
