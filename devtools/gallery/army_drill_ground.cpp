@@ -112,3 +112,22 @@ R47_GALLERY_IN(City, GeneralEdit) {
 }
 
 }  // namespace r47
+
+namespace r47 {
+
+// Zhang Fei set on the ground without soldiers: the army is marked as not ready before it is
+// saved, and his editor opens on the first of the soldiers, none given yet.
+R47_GALLERY_IN(City, DrillGroundWindow_Unready) {
+    const auto window = OpenDrillGround();
+    Manager<DrillGroundManager>().AddPoint(window->GetHeroById(1004), 2006);
+    window->RefreshTeam();
+}
+
+R47_GALLERY_IN(City, GeneralEdit_NoSoldiers) {
+    const auto window = OpenDrillGround();
+    Manager<DrillGroundManager>().AddPoint(window->GetHeroById(1004), 2006);
+    window->RefreshTeam();
+    window->OnClick_OpenUnitEdit(window->GetHeroById(1004));
+}
+
+}  // namespace r47

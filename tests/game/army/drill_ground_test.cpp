@@ -406,6 +406,26 @@ TEST_F(DrillGroundWindows, TheEditorGivesTheChosenSoldiersToTheHero) {
 namespace r47 {
 namespace {
 
+// A general without soldiers is marked as keeping the army from setting out before it is saved,
+// and his editor opens with the first of the soldiers chosen, none given, its slider at hand.
+TEST_F(DrillGroundWindows, AGeneralWithoutSoldiersMarksTheArmyUnreadyAndHisEditorOpensOnASlider) {
+    const Handle<DrillGroundWindow> window = Open();
+    Pilot::Await(window->InitDefaultIdle());
+    Pilot::ExpectGone("DrillGroundWindow/\"A general has no soldiers\"");
+    Pilot::Drag("DrillGroundWindow/genList/~\"Guan Yu\"", "DrillGroundWindow/p23");
+    Pilot::Expect("DrillGroundWindow/\"A general has no soldiers\"");
+    window->OnClick_OpenUnitEdit(window->GetHeroById(1003));
+    Pilot::Expect("GeneralEdit/soldierList/slider");
+    EXPECT_EQ(Drill().curSelectSoldier, 102);
+    EXPECT_EQ(Drill().curSelectSoldierCount, 0);
+    Pilot::Type("GeneralEdit/input", "300");
+    Pilot::Tap("GeneralEdit/\"Save\"");
+    const Ref<GroupInfo> group = Drill().GetSelectTeam()->GetTeamData()->armyInfo.First();
+    EXPECT_EQ(group->soldId, 102);
+    EXPECT_EQ(group->soldNum, 300);
+    Pilot::ExpectGone("DrillGroundWindow/\"A general has no soldiers\"");
+}
+
 TEST_F(DrillGroundWindows, HeroesAreDraggedOntoTheGroundAndGeneralsBackOffIt) {
     const Handle<DrillGroundWindow> window = Open();
     Pilot::Await(window->InitDefaultIdle());

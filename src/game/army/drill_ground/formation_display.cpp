@@ -46,7 +46,7 @@ List<int> HeroIds(const Ref<ArmyFormation>& team) {
 R47_COMPONENT(FormationDisplay, Component,
               Fields(_generalObj, _formationPos, _power, _weight, _toggles, _toggleRow,
                      _formationBuffs, isCheck),
-              Optional(_locks, _armyStateHint, _dragLayer, _effectAnimation),
+              Optional(_locks, _armyStateHint, _unreadyHint, _dragLayer, _effectAnimation),
               Methods(OnClick_SelectFormation, OnClick_HintMsg, OnClick_OpenTeamBuff));
 R47_COMPONENT(AidFormation, Component, Fields(formation, target, tabTemplate), Methods(Choose));
 
@@ -135,6 +135,9 @@ void FormationDisplay::InitFormation(const Ref<ArmyFormation>& team) {
         _power->SetText(team ? team->ServerPower() : "0");
     }
     _weight->SetText(Format("{0}", team ? team->SpaceSize() : 0));
+    if (_unreadyHint) {
+        _unreadyHint->SetActive(team && !team->CheckIsReady());
+    }
 }
 
 void FormationDisplay::RefreshFormation() {

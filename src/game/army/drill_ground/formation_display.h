@@ -26,6 +26,8 @@ public:
     Handle<Label> _power;
     Handle<Label> _weight;
     Handle<Node> _armyStateHint;
+    // Shown while a general of the army leads no soldiers, which keeps it from setting out.
+    Handle<Node> _unreadyHint;
     List<Handle<Toggle>> _toggles;
     Handle<Node> _toggleRow;
     Handle<FormationBuffList> _formationBuffs;

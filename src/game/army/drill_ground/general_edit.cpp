@@ -87,6 +87,13 @@ void GeneralEdit::RefreshSoldierWindow(int type) {
     });
     shown_.Sort(
         [](const Ref<Soldier>& a, const Ref<Soldier>& b) { return a->soldierId > b->soldierId; });
+    // A hero who leads no soldiers yet finds the first of them chosen, none of them given, so that
+    // its slider is at hand.
+    DrillGroundManager& manager = Manager();
+    if (manager.curSelectSoldier == 0 && !shown_.IsEmpty()) {
+        manager.curSelectSoldier = shown_[0]->soldierId;
+        manager.curSelectSoldierCount = 0;
+    }
     const int troop = hero_ ? hero_->dynamicData()->troop : 0;
     const List<Ref<Soldier>> shown = shown_;
     soldierList->Show<DrillGroundSoldierListItem>(
