@@ -5,6 +5,7 @@
 #include "game/campaign/scenario_battle_manager.h"
 #include "net/wire/common.h"
 #include "sandbox/features/campaign/campaign.h"
+#include "sandbox/features/player/player.h"
 #include "tests/support/game/game_test.h"
 #include "ui/utils/time_texts.h"
 
@@ -245,6 +246,43 @@ TEST_F(ScenarioManager, AnEndAwayFromTheScenariosSceneIsKeptUntilItIsBackAndANew
     EXPECT_EQ(Scenario().PendingEnd()->star, 2);
     Start();
     EXPECT_FALSE(Scenario().PendingEnd());
+}
+
+// The server keeps each lord's campaign and stamina his own: a new lord who starts his first
+// scenario and gives it up leaves the sample lord's cards and stamina as they were, and the
+// sample lord's one unfinished level, the second of his first scenario, is his sample's.
+TEST_F(ScenarioManager, EachLordKeepsHisOwnScenariosAndStaminaOnTheServer) {
+    const auto stars = [] {
+        const Ref<wire::SC_PlotFightPanel> panel =
+            Pilot::Await(Scenario().Send_CS_PlotFightPanel());
+        std::string text;
+        for (const Ref<wire::PlotFightData>& data :
+             panel ? panel->data : List<Ref<wire::PlotFightData>>{}) {
+            for (const Ref<wire::PlotFightStar>& star : data->star) {
+                text += Format("{0}:{1}:{2} ", data->id, star->level, star->star);
+            }
+        }
+        return text;
+    };
+    const std::string demo = stars();
+    EXPECT_EQ(demo, "1:1:3 1:2:0 ");
+    const int stamina = Session().State<sandbox::Lord>().profile.action;
+
+    Enter<ScenarioBattleManager>("new lord");
+    EXPECT_EQ(stars(), "");
+    const int fresh = Session().State<sandbox::Lord>().profile.action;
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightStart(
+        1, 1, {Share(wire::PlotFightHeroInfo{.heroId = 1003, .soldId = 101})})));
+    EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightReady()));
+    EXPECT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightGiveUp()));
+    Pilot::Wait(1);
+    EXPECT_EQ(stars(), "1:1:0 ");
+    EXPECT_EQ(Session().State<sandbox::Lord>().profile.action, fresh - 5);
+
+    Enter<ScenarioBattleManager>("demo");
+    EXPECT_EQ(stars(), demo);
+    EXPECT_EQ(Session().State<sandbox::Lord>().profile.action, stamina);
+    EXPECT_FALSE(Scenario().ReLoad) << "no scenario of the new lord's waits for him";
 }
 
 }  // namespace
