@@ -173,10 +173,10 @@ void AssetUpdateController::CheckCurBundleList() {
     if (early.IsEmpty()) {
         return;
     }
-    const std::string warning = "Warning: " + DebugUtils::ToDebuggingStr(early) +
-                                " 不应该在此时被加载，可能导致资源无法更新，请及时上报此问题";
-    Log::Error(warning);
-    LoginUpdateDialog->Show(warning, false);
+    Log::Error("Warning: {0} 不应该在此时被加载，可能导致资源无法更新，请及时上报此问题",
+               DebugUtils::ToDebuggingStr(early));
+    LoginUpdateDialog->Show(
+        Localized(Texts::EarlyBundlesWarning, DebugUtils::ToDebuggingStr(early)), false);
 }
 
 Task<> AssetUpdateController::PreloadAssets() {

@@ -95,7 +95,8 @@ std::string ToAdditiveValueString(int id) {
 }
 
 std::string GetCsvById(std::string_view id) {
-    return AppState<CsvTexts>().byId.GetOr(id, Format("id = {0}的消息找不到!", id));
+    return AppState<CsvTexts>().byId.GetOr(
+        id, Format(LanguageLookup::ToLanguage(Texts::CsvTextMissing), id));
 }
 
 }  // namespace r47::TabtoyLoaderExtension

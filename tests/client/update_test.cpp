@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadServer{"AVersionOfThreeParts",
                   [](UpdateTest& test) { Files::Write(Published(test, "version.txt"), "1.0.1"); },
-                  "version文件解析失败 pending:False", "OkButton", "parse failed"},
+                  "The version file could not be read pending:False", "OkButton", "parse failed"},
         BadServer{
             "APatchListThatIsNoJson",
             [](UpdateTest& test) { Files::Write(Published(test, "1.0.1.0/Patch.json"), "<html>"); },

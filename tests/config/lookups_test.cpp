@@ -15,6 +15,7 @@
 #include "tests/support/bundles/test_content.h"
 #include "tests/support/config/test_tables.h"
 #include "tests/support/test.h"
+#include "texts/config.h"
 
 namespace r47 {
 namespace {
@@ -175,6 +176,10 @@ TEST_F(LookupsTest, CsvTextsSurviveBadLines) {
     TestLog::ExpectError("duplicate ID in line 3 : a");
     TestLog::ExpectError("csv config error in line 4");
     EXPECT_EQ(GetCsvById("a"), "first");
+    // An absent id answers the missing text's wording of the session's language, filled.
+    LanguageLookup::Set(Unowned([](int id) {
+        return id == Texts::CsvTextMissing ? std::string("id = {0}的消息找不到!") : std::string();
+    }));
     EXPECT_EQ(GetCsvById("id"), "id = id的消息找不到!");
 }
 

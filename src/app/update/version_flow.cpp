@@ -1,5 +1,6 @@
 #include "app/update/version_flow.h"
 
+#include "app/language_manager.h"
 #include "app/update/patch_updater.h"
 #include "app/update/web_utils.h"
 #include "core/common_utils.h"
@@ -7,6 +8,7 @@
 #include "engine/host/device.h"
 #include "engine/host/settings.h"
 #include "engine/scene/application.h"
+#include "texts/app.h"
 
 namespace r47::VersionFlow {
 namespace {
@@ -82,7 +84,7 @@ Task<bool> Start(VersionFlowConfig config, Handle<IVersionFlowView> view, bool i
     view->SetTextInfo(translator(Text::FetchingVersion, {}));
     const std::optional<VersionObject> newest = co_await FetchNewestVersionObj();
     if (!newest) {
-        co_await TellAndQuit(view, Format("version文件解析失败 pending:{0}", isPendingRelease));
+        co_await TellAndQuit(view, Localized(Texts::VersionFileUnreadable, isPendingRelease));
         co_return false;
     }
     co_return co_await CatchUpWith(*newest, view, translator);

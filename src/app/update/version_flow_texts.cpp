@@ -16,11 +16,14 @@ constexpr std::array TextIds = {
     Texts::DownloadingKorean,
 };
 
-constexpr std::array DefaultTexts = {
-    "正在获取新版本信息...",  "version文件有问题 {0} {1}",      "版本错误，请下载{0}",
-    "版本更新失败!",          "正在拉取补丁信息 {0}",           "正在解析补丁信息 ...",
-    "补丁文件有问题 {0} {1}", "正在写入补丁信息 ...",           "需要下载{0}补丁",
-    "正在下载 {0} {1}",       "下载补丁失败!，是否重试?\n{0}!",
+// The texts of a flow that is given no translator; it has none for the last two.
+constexpr std::array DefaultTextIds = {
+    Texts::VersionDefaultFetching,       Texts::VersionDefaultFileProblem,
+    Texts::VersionDefaultOutOfDate,      Texts::VersionDefaultFailed,
+    Texts::VersionDefaultFetchingPatch,  Texts::VersionDefaultParsingPatch,
+    Texts::VersionDefaultPatchProblem,   Texts::VersionDefaultWritingPatch,
+    Texts::VersionDefaultNeedDownload,   Texts::VersionDefaultDownloading,
+    Texts::VersionDefaultDownloadFailed,
 };
 
 std::string Translate(std::string_view translator, VersionFlowTextEnum text,
@@ -44,7 +47,7 @@ std::string VersionFlowCustomTranslator(VersionFlowTextEnum text, const List<std
 
 std::string VersionFlowDefaultTranslator(VersionFlowTextEnum text, const List<std::string>& args) {
     return Translate("DefaultTranslate", text, args,
-                     [](int index) -> std::string { return DefaultTexts.at(index); });
+                     [](int index) { return Localized(DefaultTextIds.at(index)); });
 }
 
 }  // namespace r47

@@ -84,7 +84,8 @@ constexpr StagedMarch Marches[] = {
     {3, 44, 64, 45, 61, 8000, RedLine, Texts::IntroMarchRebels},
 };
 // The fights of the first three, named as the storytellers name the three armies.
-constexpr const char* FightNames[] = {"联军", "曹操", "孙坚"};
+constexpr int FightNames[] = {Texts::IntroFightAllies, Texts::IntroFightCaoCao,
+                              Texts::IntroFightSunJian};
 constexpr int FightAt = 11000;
 
 struct SceneThreeCity {
@@ -281,7 +282,7 @@ List<Ref<wire::SC_PushArmyOne>> GuideMapCtrl::StagedFights() {
         record->allTime = 12000;
         record->state = UsualFight;
         record->colour = GreenLine;
-        record->roleName = FightNames[figure];
+        record->roleName = LanguageManager::ToLanguage(FightNames[figure]);
         records.Add(record);
     }
     return records;

@@ -1,3 +1,4 @@
+#include "app/language_manager.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
@@ -73,6 +74,16 @@ TEST_F(OfficialLadder, TheTopIsTheRowMarkedSoOrElseTheHighestId) {
     EXPECT_EQ(OfficialPosts::TopId(), 11);
     king->max = kept;
     duke->max = keptDuke;
+}
+
+TEST_F(OfficialLadder, ACardOfAPostWithoutANameSaysUndefinedInTheSessionsLanguage) {
+    // A row that names no text, as a blank name does.
+    TestLog::ExpectError("languageId 0 not found");
+    const Ref<GuanZhiDefine> unnamed = Share(GuanZhiDefine{.nameColor = "FF0000"});
+    EXPECT_EQ(OfficialPosts::CardName(unnamed), "<color=#FF0000>Undefined</color>");
+    EXPECT_EQ(OfficialPosts::CardName(nullptr), "<color=#FFFFFF>Undefined</color>");
+    LanguageManager::SetLanguageSource(Unowned([] { return LanguageType::Ch; }));
+    EXPECT_EQ(OfficialPosts::CardName(unnamed), "<color=#FF0000>未定义</color>");
 }
 
 TEST_F(OfficialLadder, ADifficultyOpensWithThePostThatReachesIt) {

@@ -1,3 +1,4 @@
+#include "app/language_manager.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -48,6 +49,18 @@ struct Palace : GameTest {
         return buttons.Select([](const Handle<Button>& button) { return button->node()->name; });
     }
 };
+
+TEST_F(Palace, ASeatOfNoPostReadsUnassignedInTheSessionsLanguage) {
+    const Handle<OfficialPartyWindow> window = Open();
+    ASSERT_FALSE(window->roles.IsEmpty());
+    const Handle<OfficialPartyRole> seat = window->roles[0];
+    seat->guanzhiId = 0;
+    seat->Show(window);
+    EXPECT_EQ(seat->officialNameTxt->Text(), "Unassigned");
+    LanguageManager::SetLanguageSource(Unowned([] { return LanguageType::Ch; }));
+    seat->Show(window);
+    EXPECT_EQ(seat->officialNameTxt->Text(), "未指定");
+}
 
 TEST_F(Palace, TheMenuOfASeatFollowsWhoTheLordIsAndWhoSitsThere) {
     const Handle<OfficialPartyWindow> window = Open();

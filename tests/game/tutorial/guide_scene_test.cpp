@@ -94,7 +94,8 @@ TEST_F(IntroMap, TheMarchesPlayTwiceAndTheirFightsComeElevenSecondsInThenTheCiti
     Pilot::Wait(11);
     EXPECT_EQ(March(1)->state, 8);
     EXPECT_GE(March(1)->percent, 11000);
-    EXPECT_EQ(March(1)->roleName, "联军");
+    EXPECT_EQ(March(1)->roleName, "The allies");
+    EXPECT_EQ(March(3)->roleName, "Sun Jian");
     EXPECT_EQ(March(4)->state, 1);
     Pilot::Wait(2);
     EXPECT_EQ(controller->playCount, 1);

@@ -4,6 +4,7 @@
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
+#include "texts/court.h"
 #include "ui/utils/realm_texts.h"
 
 namespace r47::OfficialPosts {
@@ -97,7 +98,7 @@ std::string ColoredName(int guanzhiId) {
 std::string CardName(const Ref<GuanZhiDefine>& row) {
     std::string name = row ? LanguageManager::ToLanguage(row->nameId) : "";
     if (IsBlank(name)) {
-        name = "未定义";
+        name = Localized(Texts::CourtPostUndefined);
     }
     return "<color=#" + (row ? row->nameColor : std::string("FFFFFF")) + ">" + name + "</color>";
 }

@@ -42,7 +42,8 @@ Ref<GuanZhiDefine> PostOpening(int difficulty);
 
 // The post's name in the colour of its grade; empty without a row.
 std::string ColoredName(int guanzhiId);
-// The post's name as a court card writes it: in its own colour, "未定义" when blank.
+// The post's name as a court card writes it: in its own colour, "Undefined" in the session's
+// language when blank.
 std::string CardName(const Ref<GuanZhiDefine>& row);
 
 }  // namespace r47::OfficialPosts

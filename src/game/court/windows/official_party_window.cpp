@@ -89,7 +89,7 @@ void OfficialPartyRole::ShowGuanzhiToCard(int postId, const Handle<Label>& text,
 void OfficialPartyRole::Show(const Handle<OfficialPartyWindow>& court) {
     window = court;
     if (guanzhiId == 0) {
-        officialNameTxt->SetText("未指定");
+        officialNameTxt->SetText(Localized(Texts::CourtSeatUnassigned));
         return;
     }
     officialNameImg->node()->SetActive(true);
