@@ -16,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using Square = sandbox::BattleOutline::Square;
+
 struct Made {
     const char* name;
     unsigned seed;
@@ -24,18 +26,29 @@ struct Made {
     List<int> soldiers;
     List<int> enemyHeroes;
     List<int> enemySoldiers;
+    // When given, the battle is fought to these figures, and our side wins it: its story tells of
+    // a victory, and its end shows none.
+    List<Square> squares;
+    List<Square> enemySquares;
+    float fightSeconds = 20;
 };
 
 std::string RecordBytes(const Made& made) {
     sandbox::BattleOutline outline;
     outline.seed = made.seed;
     outline.totalTime = made.totalTime;
-    outline.sides[0] = {
-        .name = "Han", .power = 12000, .heroes = made.heroes, .soldiers = made.soldiers};
+    outline.fightSeconds = made.fightSeconds;
+    outline.winner = 0;
+    outline.sides[0] = {.name = "Han",
+                        .power = 12000,
+                        .heroes = made.heroes,
+                        .soldiers = made.soldiers,
+                        .squares = made.squares};
     outline.sides[1] = {.name = "Yellow Turbans",
                         .power = 9000,
                         .heroes = made.enemyHeroes,
-                        .soldiers = made.enemySoldiers};
+                        .soldiers = made.enemySoldiers,
+                        .squares = made.enemySquares};
     const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(outline);
     return Encode(wire::BattleRecord{.initData = battle.init,
                                      .ticks = battle.ticks,
@@ -65,10 +78,32 @@ int main(int argc, char** argv) {
     }
     using r47::Made;
     const Made records[] = {
-        {"TutorialRecord", 11, 40, {1003, 1004, 1005}, {101, 201, 301}, {1006}, {102, 202}},
-        {"TutorialFirstRecord", 12, 40, {1003, 1004}, {101, 301}, {}, {102, 202, 302}},
-        {"ResourceUnlockBattle", 13, 30, {1005}, {401}, {}, {101, 102}},
-        {"TestRecord", 14, 60, {1003, 1007}, {101, 401}, {1008, 1009}, {201, 301}},
+        {"TutorialRecord", 11, 40, {1003, 1004, 1005}, {101, 201, 301}, {1006}, {102, 202}, {}, {}},
+        // The first battle: the brothers and the volunteers hold, and the rebels, broken by the
+        // time the story says so, run. Each of ours meets one of theirs, so that all are at their
+        // figures soon after the story's last pause.
+        {"TutorialFirstRecord",
+         12,
+         40,
+         {},
+         {},
+         {},
+         {},
+         {{1003, 101, 3000, 2300}, {1004, 301, 3000, 2050}, {0, 201, 2000, 1500}},
+         {{0, 102, 2500, 260}, {0, 202, 2500, 210}, {0, 302, 2500, 180}},
+         15},
+        // The boars are driven off the land to the last, after the story that comes before it.
+        {"ResourceUnlockBattle",
+         13,
+         40,
+         {},
+         {},
+         {},
+         {},
+         {{1005, 401, 3000, 2600}, {0, 101, 1500, 1200}},
+         {{0, 101, 1500, 0}, {0, 102, 1500, 0}},
+         16},
+        {"TestRecord", 14, 60, {1003, 1007}, {101, 401}, {1008, 1009}, {201, 301}, {}, {}},
     };
     try {
         for (const Made& made : records) {

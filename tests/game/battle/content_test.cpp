@@ -98,6 +98,41 @@ TEST_F(BattleContent, TheShippedRecordsHoldWholeBattles) {
     }
 }
 
+// The two story battles tell of a victory and show no end window: their records are won by our
+// side, whose strength is far the greater at the end, and end only after the story's last pause
+// (the resource battle's story is told before it begins).
+TEST_F(BattleContent, TheStoryBattlesAreWonByOurSideOnceTheirStoryIsTold) {
+    const GameplayConfig& config = GameplayConfig::Value();
+    for (const auto& [item, lastPause] : List<std::pair<AC_Battle::Items, int>>{
+             {AC_Battle::Items::TutorialFirstRecord, config.FirstBattle_FifthDialogTick},
+             {AC_Battle::Items::ResourceUnlockBattle, 0}}) {
+        SCOPED_TRACE(AC_Battle::ToStringQuick(item));
+        const Ref<wire::BattleRecord> record =
+            Decode<wire::BattleRecord>(AC_Battle::GetAsset<TextAsset>(item)->bytes);
+        EXPECT_EQ(record->end->win, 0);
+        const Ref<wire::TickEvent> end = record->ticks.Last()->tickEvents.Find(
+            [](const Ref<wire::TickEvent>& event) { return event->gameEnd != nullptr; });
+        ASSERT_TRUE(end);
+        EXPECT_EQ(end->gameEnd->winer, 0);
+        EXPECT_GT(record->ticks.Last()->order, lastPause);
+        int left[2] = {0, 0};
+        Dict<int, int> group;
+        for (const Ref<wire::ActorData>& actor : record->initData->actorDatas) {
+            group.Set(actor->formationActorId, actor->group);
+            left[actor->group] += actor->squareHp;
+        }
+        for (const Ref<wire::TickData>& tick : record->ticks) {
+            for (const Ref<wire::TickEvent>& event : tick->tickEvents) {
+                if (event->damage) {
+                    left[group[event->damage->actorId]] -= event->damage->num;
+                }
+            }
+        }
+        EXPECT_GT(left[0], 0);
+        EXPECT_LT(left[1] * 5, left[0]) << left[0] << " against " << left[1];
+    }
+}
+
 TEST_F(BattleContent, AStandInBattlePlaysToItsEndOnTheSampleGame) {
     GameplayContext::SetBattleType(1);
     GameplayContext::SetTickRequestSender([](const wire::CS_TickRequest&) {});
