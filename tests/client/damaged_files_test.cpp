@@ -128,8 +128,18 @@ TEST(DamagedBundle, OfAFeatureSaysSoOnceAndLeavesThePlayerWhereHeWas) {
         "\"A file of the game is damaged (ui_harem), so this cannot open. Start the game again, "
         "or install it anew.\"";
     Pilot::Expect(Told);
-    EXPECT_EQ(Select(Told).Count(), 1);
-    Pilot::Wait(3);
+    // What else asks the bundle meanwhile, as the cells of a list do, adds no tip of its own.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_THROW(AssetBundleManager::CacheAssetBundle("ui_harem"), Error);
+    }
+    HashSet<Handle<Node>> tips;
+    for (int frame = 0; frame < 90; ++frame) {
+        for (const Handle<Node>& tip : Select(Told)) {
+            tips.Add(tip);
+        }
+        Pilot::Step();
+    }
+    EXPECT_EQ(tips.Count(), 1);
     EXPECT_EQ(SceneDirector::Instance().CurrentScene(), SceneDirector::SceneId::MyCity);
     Pilot::Tap("MainCityWindow/bagBtn");
     Pilot::Expect("BackPackWindow");
