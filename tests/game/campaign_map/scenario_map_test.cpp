@@ -51,7 +51,7 @@ struct ScenarioMap : GameTest {
             .level = 2,
             .playerNpcId = 1,
             .playerGroup = 1});
-        root = StageTest::Build(R"(<Node anchor="fill" class="BackgroundDrag"/>)");
+        root = StageTest::Build(R"(<Graphic anchor="fill" class="BackgroundDrag" color="clear"/>)");
         map().LoadScenario("Scenario1", root, root->GetComponent<BackgroundDrag>());
         map().InitScenarioMap();
     }
@@ -178,6 +178,15 @@ TEST_F(ScenarioMap, TheMenuOpensBesideItsCityClearOfTheWindowOverTheMapAndOnTheS
         }
     }
     EXPECT_GE(shown, 4);
+}
+
+TEST_F(ScenarioMap, ATapOnTheMapBesideTheMenuHidesIt) {
+    OpenScenarioBattleMain(false)->CanEnable();
+    map().SelectCity(CityAt(2));
+    Pilot::Step();
+    ASSERT_TRUE(map().Menu->cityMenu->ActiveInHierarchy());
+    Pilot::Tap("@0.7,0.6");
+    EXPECT_FALSE(map().Menu->cityMenu->ActiveInHierarchy());
 }
 
 TEST_F(ScenarioMap, AnAdvanceLightsTheNeighboursOfOtherCampsAndATapOnAnyNeighbourSendsIt) {
