@@ -7,6 +7,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "core/formula/void_lisp.h"
 #include "engine/script/script_host.h"
+#include "texts/common.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/items.h"
 
@@ -115,7 +116,8 @@ List<int> UIUtils::GetHeroIdListInArmyByTeXinType(const List<int>& armyIds, int 
 
 std::string UIUtils::GetTeXinHeroNames(const List<int>& armyIds, int teXinType) {
     const auto nameOf = [](int id) { return Localized(ToHeroDefine(id)->nameId); };
-    return Join("、", GetHeroIdListInArmyByTeXinType(armyIds, teXinType).Select(nameOf));
+    return Join(Localized(Texts::ListSeparator),
+                GetHeroIdListInArmyByTeXinType(armyIds, teXinType).Select(nameOf));
 }
 
 std::string UIUtils::PropertyName(int key) {

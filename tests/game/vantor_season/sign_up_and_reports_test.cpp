@@ -1,6 +1,7 @@
 // The season's sign-up against the stand-in, and the report and reward windows: what each stage
 // shows, what the sure button sends, the one request that a passed end time asks, and what the
 // report and the rewards show.
+#include "app/language_manager.h"
 #include "app/manager_registry.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
@@ -160,6 +161,12 @@ TEST_F(VantorSignUp, TheReportTalliesEveryCampAndBandsEveryOtherLine) {
     EXPECT_EQ(List<bool>({rows[0]->bgImg->Enabled(), rows[1]->bgImg->Enabled(),
                           rows[2]->bgImg->Enabled()}),
               List<bool>({false, true, false}));
+    // The time stands in the brackets of the session's language.
+    const std::string time = rows[0]->time->Text();
+    EXPECT_TRUE(time.starts_with("[") && time.ends_with("]") && time.size() == 7) << time;
+    LanguageManager::SetLanguageSource(Unowned([] { return LanguageType::Ch; }));
+    rows[0]->SetDateTimeNew(0);
+    EXPECT_TRUE(rows[0]->time->Text().starts_with("【")) << rows[0]->time->Text();
 }
 
 TEST_F(VantorSignUp, TheWinAndLossTabShowsItsOwnPageAndTheOthersShareTheBlocks) {

@@ -2,12 +2,14 @@
 
 #include <charconv>
 
+#include "app/language_manager.h"
 #include "base/format.h"
 #include "base/strings.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/date_time_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "texts/common.h"
 #include "ui/lists/content_fitters.h"
 #include "ui/utils/tips.h"
 
@@ -84,8 +86,8 @@ void ForeignRecordItem::ShowData(const Ref<wire::WokouPaper>& record, int at) {
     reportData = record;
     data.content->SetText(record ? UIUtils::ToTipsContent(record->id, record->parm)
                                  : std::string());
-    data.date->SetText(
-        "【" + DateTimeUtils::ToMilliDateTimeStrFormat(record ? record->time : 0, "HH:mm") + "】");
+    data.date->SetText(Localized(Texts::Bracketed, DateTimeUtils::ToMilliDateTimeStrFormat(
+                                                       record ? record->time : 0, "HH:mm")));
     if (data.fitter) {
         data.fitter->SetHeight();
     }

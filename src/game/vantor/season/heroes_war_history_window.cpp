@@ -8,6 +8,7 @@
 #include "core/date_time_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "texts/common.h"
 #include "texts/vantor_season.h"
 #include "ui/framework/ui_manager.h"
 
@@ -22,7 +23,8 @@ R47_COMPONENT(HeroesWarHistoryWindow, WindowBase, Fields(view, txts), Methods(On
 void HeroesWarHistoryListItem::InitData() { content->SetText(""); }
 
 void HeroesWarHistoryListItem::SetDateTimeNew(std::int64_t timeStramp) {
-    time->SetText("【" + DateTimeUtils::ToMilliDateTimeStrFormat(timeStramp, "HH:mm") + "】");
+    time->SetText(
+        Localized(Texts::Bracketed, DateTimeUtils::ToMilliDateTimeStrFormat(timeStramp, "HH:mm")));
 }
 
 std::string HeroesWarHistoryListItem::ContentOf(const wire::HeroesWarReport& report) {
