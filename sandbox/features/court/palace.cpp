@@ -1,7 +1,7 @@
-// The palace court of the sample server, whose King the sample lord is: lords sit in two seats of
-// honour and one of disgrace, the others stand empty, and a policy runs for half a day. Lords
-// visit the court as it stands open, a few at a time; a grand court that the King calls reaches
-// every lord a moment later.
+// The palace court of the sample server, one for all its lords, whose King the sample lord is:
+// lords sit in two seats of honour and one of disgrace, the others stand empty, and a policy runs
+// for half a day. Lords visit the court as it stands open, a few at a time; a grand court that the
+// King calls reaches every lord a moment later. Each lord has his own greetings of the day.
 #include "config/tables/officials.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
@@ -9,6 +9,7 @@
 #include "net/wire/social.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/player/player.h"
+#include "sandbox/game_server.h"
 #include "sandbox/session.h"
 
 namespace r47::sandbox {
@@ -34,18 +35,23 @@ constexpr Candidate Lords[] = {
     {30107, "Gongsun Bogui", 300},
 };
 
+// The sample lord, who sits on the throne, as his profile starts.
+constexpr std::int64_t SampleKingId = 10001;
+constexpr const char* SampleKingName = "Lord of Xinye";
+
+// The server's one court, which every lord sees.
 struct Court {
     explicit Court(const Account&) {
         const std::int64_t now = NowMilliseconds();
         for (const int post : {KingId, 21, 22, 23, 24, 26, 27, 28}) {
             roles.Add(Share(wire::HuangGongPlayerData{.guan = post, .canChangeTime = 3}));
         }
+        Seat(KingId, SampleKingId, SampleKingName, 20);
         Seat(21, Lords[0].id, Lords[0].name, 12);
         Seat(22, Lords[2].id, Lords[2].name, 5);
         Seat(26, Lords[5].id, Lords[5].name, 7);
         guoce = 1;
         guoceTime = now + 12 * Hour;
-        gifts = {3, 3, 3};
         visitorsFrom = now - 60'000;
     }
 
@@ -61,14 +67,16 @@ struct Court {
         }
     }
 
-    Ref<wire::SC_HuangGong> State(const Lord& lord) {
-        if (const Ref<wire::HuangGongPlayerData> king = Role(KingId)) {
-            king->playerId = lord.profile.id;
-            king->name = lord.profile.name;
-            king->time = std::max(king->time, 20);
-        }
+    // The post that a lord holds at court; 0 for none.
+    int PostOf(std::int64_t playerId) const {
+        const Ref<wire::HuangGongPlayerData> role =
+            roles.Find([&](const auto& role) { return role->playerId == playerId; });
+        return role ? role->guan : 0;
+    }
+
+    Ref<wire::SC_HuangGong> State(const Lord& lord, const List<int>& gifts) const {
         return Share(wire::SC_HuangGong{.role = roles,
-                                        .myrole = lord.profile.guanzhi == KingId ? KingId : 0,
+                                        .myrole = PostOf(lord.profile.id),
                                         .guoce = guoce,
                                         .guoceTime = guoceTime,
                                         .giftTime = gifts,
@@ -78,13 +86,31 @@ struct Court {
     List<Ref<wire::HuangGongPlayerData>> roles;
     int guoce = 0;
     std::int64_t guoceTime = 0;
-    List<int> gifts;
     // Visitors come every few seconds from here on, as lords pass through the court.
     std::int64_t visitorsFrom = 0;
 };
 
+// A lord's greetings left today: worship, congratulation, spurning.
+struct Greetings {
+    List<int> left = {3, 3, 3};
+};
+
+Court& CourtOf(Session& session) { return session.server->Shared<Court>(); }
+
+bool IsKing(Session& session) {
+    return CourtOf(session).PostOf(session.State<Lord>().profile.id) == KingId;
+}
+
 void PushCourt(Session& session) {
-    session.Push(*session.State<Court>().State(session.State<Lord>()));
+    Court& court = CourtOf(session);
+    // The throne's name is the sample lord's as it stands, once he has been seen.
+    for (const Ref<Account>& account : session.server->Accounts()) {
+        const Ref<wire::HuangGongPlayerData> king = court.Role(KingId);
+        if (account->IsDemo() && king && king->playerId == SampleKingId) {
+            king->name = account->State<Lord>().profile.name;
+        }
+    }
+    session.Push(*court.State(session.State<Lord>(), session.State<Greetings>().left));
 }
 
 }  // namespace
@@ -92,7 +118,7 @@ void PushCourt(Session& session) {
 R47_SANDBOX_ANSWER(CS_HuangGong) { PushCourt(session); }
 
 R47_SANDBOX_ANSWER(CS_HuangGongVisitPanel) {
-    Court& court = session.State<Court>();
+    Court& court = CourtOf(session);
     const std::int64_t now = NowMilliseconds();
     auto panel = Share(wire::SC_HuangGongVisitPanel{.systemnow = now});
     // A visitor every four seconds since the court was first looked at, the last dozen listed.
@@ -141,7 +167,7 @@ R47_SANDBOX_ANSWER(CS_SearchNamePlayer) {
 }
 
 R47_SANDBOX_ANSWER(CS_UpGuan) {
-    Court& court = session.State<Court>();
+    Court& court = CourtOf(session);
     const Ref<GuanZhiDefine> row = ToGuanZhiDefine.Find(request.guanId);
     const Ref<wire::HuangGongPlayerData> role = court.Role(request.guanId);
     const Candidate* lord = nullptr;
@@ -153,8 +179,8 @@ R47_SANDBOX_ANSWER(CS_UpGuan) {
     const Goods cost = row && request.type == 1
                            ? Goods{ParseExcelStringTool::GetIntVec2(row->rmConsume).GetOr(0)}
                            : Goods{};
-    if (session.State<Lord>().profile.guanzhi != KingId || !row || !role || !lord ||
-        role->canChangeTime <= 0 || !Spend(session, cost)) {
+    if (!IsKing(session) || !row || !role || !lord || role->canChangeTime <= 0 ||
+        !Spend(session, cost)) {
         session.ReplyState(Refused);
         return;
     }
@@ -163,6 +189,7 @@ R47_SANDBOX_ANSWER(CS_UpGuan) {
         if (other->playerId == lord->id) {
             other->playerId = 0;
             other->name.clear();
+            other->time = 0;
         }
     }
     court.Seat(request.guanId, lord->id, lord->name, 0);
@@ -172,10 +199,9 @@ R47_SANDBOX_ANSWER(CS_UpGuan) {
 }
 
 R47_SANDBOX_ANSWER(CS_DownGuan) {
-    Court& court = session.State<Court>();
+    Court& court = CourtOf(session);
     const Ref<wire::HuangGongPlayerData> role = court.Role(request.id);
-    if (session.State<Lord>().profile.guanzhi != KingId || !role || role->playerId == 0 ||
-        request.id == KingId) {
+    if (!IsKing(session) || !role || role->playerId == 0 || request.id == KingId) {
         session.ReplyState(Refused);
         return;
     }
@@ -191,15 +217,16 @@ R47_SANDBOX_ANSWER(CS_ByeGuan) { session.ReplyState(Refused); }
 R47_SANDBOX_ANSWER(CS_GuanZhiQiYi) {}
 
 R47_SANDBOX_ANSWER(CS_SayGuan) {
-    Court& court = session.State<Court>();
+    Court& court = CourtOf(session);
     const Ref<GuanZhiDefine> row = ToGuanZhiDefine.Find(request.id);
     const Ref<wire::HuangGongPlayerData> role = court.Role(request.id);
     const int kind = !row ? -1 : row->type == 1 ? 0 : row->type == 2 ? 1 : row->type == 3 ? 2 : -1;
-    if (kind < 0 || !role || role->playerId == 0 || court.gifts.GetOr(kind) <= 0) {
+    List<int>& gifts = session.State<Greetings>().left;
+    if (kind < 0 || !role || role->playerId == 0 || gifts.GetOr(kind) <= 0) {
         session.Push(wire::SC_SayGuan{.result = 0});
         return;
     }
-    --court.gifts[kind];
+    --gifts[kind];
     role->time += kind == 2 ? 0 : 1;
     const Goods earned = kind == 2 ? Goods{{12, 5000}} : Goods{{12, 10000}, {24, 50}};
     Grant(session, earned);
@@ -212,11 +239,10 @@ R47_SANDBOX_ANSWER(CS_SayGuan) {
 }
 
 R47_SANDBOX_ANSWER(CS_GuoCe) {
-    Court& court = session.State<Court>();
+    Court& court = CourtOf(session);
     const Ref<KingBuffDefine> row = TabtoyLoaderExtension::ToKingBuff.Find(request.id);
     const Goods cost = row ? ParseExcelStringTool::GetIntVec2(row->consume) : Goods{};
-    if (session.State<Lord>().profile.guanzhi != KingId || !row ||
-        !Spend(session, cost.IsEmpty() ? Goods{} : Goods{cost[0]})) {
+    if (!IsKing(session) || !row || !Spend(session, cost.IsEmpty() ? Goods{} : Goods{cost[0]})) {
         session.ReplyState(Refused);
         return;
     }
@@ -229,8 +255,7 @@ R47_SANDBOX_ANSWER(CS_GuoCe) {
 R47_SANDBOX_ANSWER(CS_NoticeHuangGong) {
     const Ref<GuanZhiDefine> king = ToGuanZhiDefine.Find(KingId);
     const Goods cost = king ? ParseExcelStringTool::GetIntVec2(king->rmConsume) : Goods{};
-    if (session.State<Lord>().profile.guanzhi != KingId ||
-        !Spend(session, cost.IsEmpty() ? Goods{} : Goods{cost[0]})) {
+    if (!IsKing(session) || !Spend(session, cost.IsEmpty() ? Goods{} : Goods{cost[0]})) {
         session.ReplyState(Refused);
         return;
     }

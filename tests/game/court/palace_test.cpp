@@ -123,6 +123,58 @@ TEST_F(Palace, AHolderRecordOfNoPlayerIsAVacantSeat) {
     EXPECT_EQ(window->kingFllowerTxt->Text(), "x0");
 }
 
+TEST_F(Palace, AVacantPostsRowShowsNeitherFlowersNorBonusesAndAHeldOneBoth) {
+    const Handle<OfficialPartyWindow> window = Open();
+    Court(32);
+    const auto row = [&](int post) {
+        return window->leftListItems.Find(
+            [&](const Handle<OfficialPartyLeftListItem>& item) { return item->id == post; });
+    };
+    ASSERT_TRUE(row(21) && row(22));
+    EXPECT_EQ(row(21)->flowerNumTxt->Text(), "x0");
+    EXPECT_NE(row(21)->buffTxts[0]->Text(), "");
+    EXPECT_EQ(row(22)->flowerNumTxt->Text(), "");
+    EXPECT_EQ(row(22)->buffTxts[0]->Text(), "");
+}
+
+TEST_F(Palace, ACourtHiddenWhileItChangesIsDrawnAnewAsItComesBack) {
+    const Handle<OfficialPartyWindow> window = Open();
+    Court(32);
+    const Handle<OfficialPartyRole> seat = window->roles.Find(
+        [](const Handle<OfficialPartyRole>& role) { return role->guanzhiId == 22; });
+    ASSERT_TRUE(seat);
+    EXPECT_EQ(seat->playerNameTxt->Text(), "Vacant");
+    window->node()->SetActive(false);
+    Push(wire::SC_HuangGong{.role = {Holder(32, 10001), Holder(22, 30102, "Sun Zhongmou")},
+                            .myrole = 32,
+                            .canEnter = 1});
+    window->node()->SetActive(true);
+    Pilot::Step(1);
+    EXPECT_EQ(seat->playerNameTxt->Text(), "Sun Zhongmou");
+}
+
+// The server has one court: the sample lord is its King for every lord who looks, a post that he
+// confers is held for all of them, and a new lord may confer none.
+TEST_F(Palace, EveryLordSeesOneCourtWhoseKingIsTheSampleLord) {
+    const auto court = [] { return Pilot::Await(Officials().GetHuangGong({})); };
+    const auto holder = [](int post) {
+        const Ref<wire::HuangGongPlayerData> record = Officials().HolderOf(post);
+        return record ? record->name : std::string{};
+    };
+    ASSERT_TRUE(court());
+    EXPECT_EQ(Officials().huanggongMes->myrole, 32);
+    EXPECT_EQ(holder(32), "Lord of Xinye");
+    EXPECT_TRUE(Pilot::Await(Officials().UpGuan(30102, 23, false)));
+
+    Enter<PlayerManager, GuideManager, OfficialManager>("new lord");
+    ASSERT_TRUE(court());
+    EXPECT_EQ(Officials().huanggongMes->myrole, 0);
+    EXPECT_EQ(holder(32), "Lord of Xinye");
+    EXPECT_EQ(holder(23), "Sun Zhongmou");
+    EXPECT_FALSE(Pilot::Await(Officials().UpGuan(30104, 24, false)));
+    EXPECT_EQ(holder(24), "");
+}
+
 TEST_F(Palace, ACourtThatMayNotBeEnteredClosesAsItOpens) {
     Session().server->intercept = Unowned([](sandbox::Session& session, AnyMessage message) {
         if (!message.Is<wire::CS_HuangGong>()) {

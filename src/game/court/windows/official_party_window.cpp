@@ -177,6 +177,10 @@ void OfficialPartyWindow::DoEnable() {
         }
     }
     AddListenMes();
+    // What changed while it was hidden is drawn as it comes back.
+    if (mes && Officials().huanggongMes && Officials().huanggongMes != mes) {
+        Resfresh(Officials().huanggongMes);
+    }
     UIUtils::PauseItemTips(true);
     flyTimer_ = Timer::UpdateInEveryFrame({WhileEnabled(), [this] { FlyUpdate(); }});
 }
@@ -231,12 +235,12 @@ void OfficialPartyWindow::Resfresh(const Ref<wire::SC_HuangGong>& court) {
     SetUsable(zhuhe, gift(1) != 0);
     SetUsable(tuoqi, gift(2) != 0);
     for (const Handle<OfficialPartyLeftListItem>& row : leftListItems) {
-        row->Show(PostRow(row->id), Officials().officialRolesDataDic.GetOr(row->id));
+        row->Show(PostRow(row->id), Officials().HolderOf(row->id));
     }
     for (const Handle<OfficialPartyRole>& seat : roles) {
         seat->Show(this);
     }
-    const Ref<wire::HuangGongPlayerData> king = Officials().officialRolesDataDic.GetOr(KingId);
+    const Ref<wire::HuangGongPlayerData> king = Officials().HolderOf(KingId);
     kingFllowerTxt->SetText(king ? "x" + ToString(king->time) : "0");
 
     const Ref<KingBuffDefine> policy = TabtoyLoaderExtension::ToKingBuff.Find(court->guoce);
