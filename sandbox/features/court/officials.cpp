@@ -1,12 +1,15 @@
-// The sample lord's official post: a Chancellor whose conditions of promotion are all met, with his
-// salary still to collect; the Grand Commandant's merits come in half a minute after he rises. The
-// dukes of the realm change every week. He has a use or two of each strategy, and every third city
-// of the map is under a punishment.
+// The lord's official post. Its conditions are counted as the server counts them: the lord's level
+// and his palace's from his own state, and the merits won while the post has been held, of which
+// the sample lord, a Chancellor, has all that his post asks and a new lord none; the Grand
+// Commandant's merits come in half a minute after he rises. The sample lord's salary is still to
+// collect. The dukes of the realm change every week. He has a use or two of each strategy, and
+// every third city of the map is under a punishment.
 #include "config/tables/officials.h"
 
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/officials.h"
+#include "sandbox/features/city/city.h"
 #include "sandbox/features/common/goods.h"
 #include "sandbox/features/player/player.h"
 #include "sandbox/session.h"
@@ -22,47 +25,78 @@ constexpr double MeritsArrive = 30;
 constexpr int KingId = 32;
 constexpr std::int64_t Hour = 3'600'000LL;
 
-int Needed(int targetId) {
-    const Ref<GuanZhiTargetDefine> row = ToGuanZhiTargetDefine.Find(targetId);
-    if (!row) {
-        return 0;
-    }
-    const std::string& data = row->data;
-    const std::size_t colon = data.rfind(':');
-    return std::atoi(data.substr(colon == std::string::npos ? 0 : colon + 1).c_str());
-}
+int Number(std::string_view text) { return TryParseInt(text).value_or(0); }
+
+// The kinds of condition that the sample's posts ask.
+constexpr int MeritsKind = 1;
+constexpr int BuildingKind = 2;
+constexpr int LevelKind = 3;
 
 struct Post {
     explicit Post(const Account& account) {
         id = account.IsDemo() ? 8 : 1;
-        Arrive(account.IsDemo());
+        merits = account.IsDemo() ? MeritsNeeded() : 0;
         nextChange = NowMilliseconds() + Week / 3;
     }
 
-    // The conditions of the post held: all met for the sample lord's first, the first two after.
-    void Arrive(bool allMet) {
-        targets.Clear();
-        const Ref<GuanZhiDefine> row = ToGuanZhiDefine.Find(id);
-        if (!row) {
-            return;
+    // What the conditions of the post held ask of merits; 0 when they ask none.
+    int MeritsNeeded() const {
+        int needed = 0;
+        if (const Ref<GuanZhiDefine> row = ToGuanZhiDefine.Find(id)) {
+            for (const std::string& part : Split(row->targets, ',')) {
+                const Ref<GuanZhiTargetDefine> target = ToGuanZhiTargetDefine.Find(Number(part));
+                if (target && target->type == MeritsKind) {
+                    needed = std::max(needed, RequiredCount(target->data));
+                }
+            }
         }
-        int index = 0;
-        for (const std::string& part : Split(row->targets, ',')) {
-            const int target = std::atoi(part.c_str());
-            const int need = Needed(target);
-            const bool met = allMet || index < 2;
-            targets.Add(Share(wire::GuanZhiTargetInfo{.id = target,
-                                                      .state = met ? 1 : 0,
-                                                      .cur = met ? need : need / 3,
-                                                      .needValue = need}));
-            ++index;
-        }
+        return needed;
     }
 
-    Ref<wire::SC_GuanZhiPanel> Panel() const {
+    // The last part of a condition's data is its count.
+    static int RequiredCount(const std::string& data) {
+        const List<std::string> parts = Split(data, ':');
+        return parts.IsEmpty() ? 0 : Number(parts[parts.Count() - 1]);
+    }
+
+    // The conditions of the post held, each counted from what the lord has now.
+    List<Ref<wire::GuanZhiTargetInfo>> Targets(Session& session) const {
+        List<Ref<wire::GuanZhiTargetInfo>> targets;
+        const Ref<GuanZhiDefine> row = ToGuanZhiDefine.Find(id);
+        if (!row) {
+            return targets;
+        }
+        for (const std::string& part : Split(row->targets, ',')) {
+            const Ref<GuanZhiTargetDefine> target = ToGuanZhiTargetDefine.Find(Number(part));
+            if (!target) {
+                continue;
+            }
+            const List<std::string> data = Split(target->data, ':');
+            int cur = 0;
+            switch (target->type) {
+            case LevelKind:
+                cur = session.State<Lord>().profile.playerLevel;
+                break;
+            case BuildingKind:
+                cur = session.State<City>().LevelOf(data.IsEmpty() ? 0 : Number(data[0]));
+                break;
+            case MeritsKind:
+                cur = merits;
+                break;
+            default:
+                break;
+            }
+            const int need = RequiredCount(target->data);
+            targets.Add(Share(wire::GuanZhiTargetInfo{
+                .id = target->id, .state = cur >= need ? 1 : 0, .cur = cur, .needValue = need}));
+        }
+        return targets;
+    }
+
+    Ref<wire::SC_GuanZhiPanel> Panel(Session& session) const {
         return Share(wire::SC_GuanZhiPanel{
-            .info = Share(
-                wire::GuanZhiInfo{.targetInfo = targets, .reward = collected ? 1 : 0, .id = id}),
+            .info = Share(wire::GuanZhiInfo{
+                .targetInfo = Targets(session), .reward = collected ? 1 : 0, .id = id}),
             .dongtai = Share(wire::DongTaiGuanInfo{
                 .weekKillNum = 12600,
                 .gangCity = {Share(wire::DongTaiGuanData{.cityType = 11001, .num = 2})},
@@ -72,7 +106,8 @@ struct Post {
 
     int id = 1;
     bool collected = false;
-    List<Ref<wire::GuanZhiTargetInfo>> targets;
+    // Won in battle since the post was taken.
+    int merits = 0;
     std::int64_t nextChange = 0;
 };
 
@@ -146,7 +181,7 @@ R47_SANDBOX_ANSWER(CS_BuyCelueTime) {
     session.ReplyState();
 }
 
-R47_SANDBOX_ANSWER(CS_GuanZhiPanel) { session.Push(*session.State<Post>().Panel()); }
+R47_SANDBOX_ANSWER(CS_GuanZhiPanel) { session.Push(*session.State<Post>().Panel(session)); }
 
 R47_SANDBOX_ANSWER(CS_GuanZhiSalary) {
     Post& post = session.State<Post>();
@@ -164,7 +199,8 @@ R47_SANDBOX_ANSWER(CS_UpGuanZhi) {
     Post& post = session.State<Post>();
     const Ref<GuanZhiDefine> row = ToGuanZhiDefine.Find(post.id);
     const Ref<GuanZhiDefine> next = ToGuanZhiDefine.Find(post.id + 1);
-    const bool met = post.targets.All([](const auto& target) { return target->state == 1; });
+    const bool met =
+        post.Targets(session).All([](const auto& target) { return target->state == 1; });
     if (!row || !next || next->type != 0 || !met ||
         !Spend(session, ParseExcelStringTool::GetIntVec2(row->cost, '|'))) {
         session.ReplyState(Refused);
@@ -172,7 +208,7 @@ R47_SANDBOX_ANSWER(CS_UpGuanZhi) {
     }
     post.id = next->id;
     post.collected = false;
-    post.Arrive(false);
+    post.merits = 0;
     Lord& lord = session.State<Lord>();
     lord.profile.trueGuanzhi = post.id;
     if (lord.profile.guanzhi != KingId && lord.profile.guanzhi < post.id) {
@@ -183,11 +219,8 @@ R47_SANDBOX_ANSWER(CS_UpGuanZhi) {
     // The merits of the new post are won in the field, and the server counts them as they come.
     session.After(MeritsArrive, Unowned([](Session& player) {
                       Post& held = player.State<Post>();
-                      for (const Ref<wire::GuanZhiTargetInfo>& target : held.targets) {
-                          target->cur = target->needValue;
-                          target->state = 1;
-                      }
-                      player.Push(wire::SC_RefreshTarget{.targetInfo = held.targets});
+                      held.merits = held.MeritsNeeded();
+                      player.Push(wire::SC_RefreshTarget{.targetInfo = held.Targets(player)});
                   }));
 }
 

@@ -110,11 +110,38 @@ TEST_F(OfficialRules, ConditionsWithoutProgressComeFirstThenThoseNotMetEachByThe
     const Handle<OfficialWindow> window = Open(PanelAt(8, {Target(801, 1, 25), Target(802, 0, 3)}));
     const List<std::string> rows = Rows(window);
     ASSERT_GE(rows.Count(), 3);
-    EXPECT_EQ((List<std::string>{rows[0], rows[1], rows[2]}),
-              (List<std::string>{"Win 8,000 merits in battle 0/8K",
-                                 "Raise the palace hall to level 11 3/11",
-                                 "Raise the lord to level 25"}));
+    EXPECT_EQ(
+        (List<std::string>{rows[0], rows[1], rows[2]}),
+        (List<std::string>{"Win 8,000 merits in battle 0/8K",
+                           "Raise the palace hall to level 8 3/8", "Raise the lord to level 22"}));
     EXPECT_EQ(window->progress->Text(), "3/5");
+}
+
+// The server counts each condition from what the lord has: a new lord of level 1 in a palace of
+// level 1 has met none of his first post's, and has won no merits; the sample lord, a Chancellor of
+// level 22 with a palace of 8, has met all of his.
+TEST_F(OfficialRules, TheServerCountsEachConditionFromTheLordsOwnState) {
+    const auto rows = [this] {
+        const Ref<wire::SC_GuanZhiPanel> panel = Pilot::Await(Officials().GetOfficalPanel());
+        const Handle<OfficialWindow> window = Open(panel);
+        const List<std::string> shown = Rows(window);
+        const std::string progress = window->progress->Text();
+        window->FinishWindow();
+        Pilot::Step(2);
+        return std::make_pair(List<std::string>{shown[0], shown[1], shown[2]}, progress);
+    };
+    const auto [demo, demoProgress] = rows();
+    EXPECT_EQ(demo,
+              (List<std::string>{"Raise the lord to level 22", "Raise the palace hall to level 8",
+                                 "Win 8,000 merits in battle"}));
+    EXPECT_EQ(demoProgress, "5/5");
+
+    Enter<PlayerManager, ItemManager, OfficialManager>("new lord");
+    const auto [fresh, freshProgress] = rows();
+    EXPECT_EQ(fresh, (List<std::string>{"Raise the lord to level 3 1/3",
+                                        "Raise the palace hall to level 2 1/2",
+                                        "Win 1,000 merits in battle 0/1K"}));
+    EXPECT_EQ(freshProgress.substr(0, 2), "0/");
 }
 
 TEST_F(OfficialRules, APostBelowThePlayersShowsEveryConditionMet) {
