@@ -74,6 +74,7 @@ TEST_F(SoldierTestScene, AHundredSoldiersFillFifteenHoldersAndTheSwitchSaysWhatI
     EXPECT_EQ(parent->Child(before + 1)->ChildCount(), 7);
     EXPECT_EQ(parent->Child(before + 14)->ChildCount(), 3);
 
+    Pilot::Expect("batch/\"Sharing on\"");
     Pilot::Tap("bar/batching");
     EXPECT_FALSE(test->isBatchOpen);
     Pilot::Expect("batch/\"Sharing off\"");
