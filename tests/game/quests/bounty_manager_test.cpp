@@ -52,6 +52,26 @@ TEST_F(Bounties, TheLastPageIsAskedForOnceUntilTheListStartsAgain) {
     EXPECT_EQ(Sent<wire::CS_XSPanelLB>()[0]->idx, 0);
 }
 
+// Each page asks from where the one before it ended, and its rows follow those already held:
+// the lord's own first, then the open ones, each in the order of the pages.
+TEST_F(Bounties, ThePagesAfterTheSecondAskFromTheLastCursorAndKeepTheOrder) {
+    Offers().SaveAccept(wire::SC_XSTaskList{
+        .num = 3, .mylist = {Task(1, 1)}, .alllist = {Task(11, 0)}, .lastIdx = 8});
+    Offers().SaveAccept(wire::SC_XSTaskList{
+        .num = 2, .mylist = {Task(2, 2)}, .alllist = {Task(12, 0)}, .lastIdx = 17});
+    Offers().SaveAccept(wire::SC_XSTaskList{
+        .num = 1, .mylist = {Task(3, 1)}, .alllist = {Task(13, 0)}, .lastIdx = 23});
+    EXPECT_EQ(Ids(Offers().rewardInfos()), (List<std::int64_t>{1, 2, 3, 11, 12, 13}));
+    EXPECT_EQ(Offers().rewardNum(), 1);
+    EXPECT_FALSE(Offers().rewardEnd());
+    EXPECT_EQ(Pilot::Await(Offers().GetPanelLB()), OfferRewardManager::PageCame);
+    ASSERT_EQ(Sent<wire::CS_XSPanelLB>().Count(), 1);
+    EXPECT_EQ(Sent<wire::CS_XSPanelLB>()[0]->idx, 23);
+    EXPECT_TRUE(Offers().rewardEnd());
+    EXPECT_EQ(Ids(Offers().rewardInfos()),
+              (List<std::int64_t>{1, 2, 3, 501, 11, 12, 13, 502, 503}));
+}
+
 TEST_F(Bounties, TheTargetsComeOnceAndThoseWithoutABountyFirst) {
     ASSERT_TRUE(Pilot::Await(Offers().GetPanelFB()));
     EXPECT_TRUE(Pilot::Await(Offers().GetPanelFB()));

@@ -10,6 +10,8 @@
 #include "tests/game/chat/shown_tips.h"
 #include "tests/support/game/game_test.h"
 #include "texts/quests.h"
+#include "ui/framework/tips_item_msg.h"
+#include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
 
@@ -162,7 +164,7 @@ TEST_F(BountyWindows, AGoldRewardAsksFirstAndADoubleTapPostsOnce) {
     Pilot::Wait(0.1F);
     EXPECT_TRUE(ShownTips().Contains(Localized(Texts::BountyLevelNeeded, 8)));
     SetLevel(30);
-    window->OnSliderValue(150);
+    window->OnSliderValue(155);
     window->OnFabu();
     window->OnFabu();
     Pilot::Wait(0.5F);
@@ -171,7 +173,7 @@ TEST_F(BountyWindows, AGoldRewardAsksFirstAndADoubleTapPostsOnce) {
     ASSERT_TRUE(ask);
     EXPECT_TRUE(
         ask->node()->GetComponentsInChildren<Label>().Exists([](const Handle<Label>& label) {
-            return label->Text() == Localized(Texts::BountyGoldConfirm, "15", "Sun Zhongmou");
+            return label->Text() == Localized(Texts::BountyGoldConfirm, "15.5", "Sun Zhongmou");
         }));
     Pilot::Tap("MsgWindow/\"Confirm\"");
     Pilot::Wait(0.5F);
@@ -180,9 +182,40 @@ TEST_F(BountyWindows, AGoldRewardAsksFirstAndADoubleTapPostsOnce) {
     ASSERT_EQ(sent.Count(), 1);
     EXPECT_EQ(sent[0]->tarPlayerId, 20011);
     EXPECT_EQ(sent[0]->taskId, 1);
-    EXPECT_EQ(sent[0]->awardRate, 150);
+    EXPECT_EQ(sent[0]->awardRate, 155);
     Pilot::Wait(0.5F);
     EXPECT_EQ(window->Text_Name->Text(), "Ma Mengqi");
+}
+
+// A claim shows each reward of the kind at the task's own rate, truncated as on its row: 10 gold at
+// 175 percent is 17, where rounding would give 18.
+TEST_F(BountyWindows, AClaimShowsTheRewardAtTheTasksRateTruncated) {
+    const Handle<OfferRewardWindow> window = Open(0);
+    Manager<OfferRewardManager>().ClearAccept();
+    Manager<OfferRewardManager>().SaveAccept(wire::SC_XSTaskList{
+        .num = 2,
+        .mylist = {Share(wire::TaskOne{.xsId = 9,
+                                       .playerId = 20002,
+                                       .taskId = 1,
+                                       .state = 2,
+                                       .endTime = Time::UnixMilliseconds() + 60'000,
+                                       .awardRate = 175,
+                                       .plan = 3})},
+        .end = 1});
+    Manager<OfferRewardManager>().RewardDataRefresh.Invoke(true);
+    Pilot::Wait(0.2F);
+    const Handle<OfferRewardAcceptListItem> done = Row(window, 9);
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(done->Btn_Award->node()->ActiveSelf());
+    done->Btn_Award->onClick.Invoke();
+    Pilot::Wait(0.3F);
+    List<std::string> counts;
+    for (const Handle<TipsItem>& tip :
+         UICanvasRoot::Instance()->tipsItemMsg->node()->GetComponentsInChildren<TipsItem>()) {
+        counts.Add(Trim(tip->num->Text()));
+    }
+    EXPECT_TRUE(counts.Contains("17")) << Join(" ", counts);
+    EXPECT_FALSE(counts.Contains("18")) << Join(" ", counts);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(QuestsModel, ARandomQuestOfLevelZeroReadsItsFirstLevel) {
 }
 
 // The badges: a finished main, daily and (past the seventh chapter) random quest, and the chest
-// of 40 points with 45 points held.
+// of 40 points with 45 points held, and still with 40 held, but not with 39.
 TEST_F(QuestsModel, CountsWhatCanBeClaimedForTheBadges) {
     EXPECT_EQ(badges::newMainQuestCount(), 4);
     EXPECT_EQ(badges::newQuestCount(1), 1);
@@ -73,8 +73,12 @@ TEST_F(QuestsModel, CountsWhatCanBeClaimedForTheBadges) {
     EXPECT_EQ(badges::newQuestCount(3), 1);
     Push(wire::SC_QuestChapterInfo{.chapterId = 7});
     EXPECT_EQ(Quests().NewMainCount(), 3);
+    Push(wire::SC_QuestsDaily{.fenshu = 40});
+    EXPECT_EQ(Quests().NewMainCount(), 3);
+    EXPECT_EQ(Quests().NewCount(2), 2);
     Push(wire::SC_QuestsDaily{.fenshu = 39});
     EXPECT_EQ(Quests().NewMainCount(), 2);
+    EXPECT_EQ(Quests().NewCount(2), 1);
 }
 
 // A push of another quest's progress comes before the server's answer to a claim, which it

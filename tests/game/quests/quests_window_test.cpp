@@ -1,6 +1,7 @@
 #include "game/quests/windows/quests_window.h"
 
 #include "app/language_manager.h"
+#include "core/color_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
@@ -136,6 +137,39 @@ TEST_F(QuestsWindows, TheChestsStandAtTheirScoresAndTheLastHasNoMark) {
     EXPECT_FALSE(Shown(last->line));
     EXPECT_TRUE(Shown(second->gotBtn->node()));
     EXPECT_TRUE(Shown(last->unCompleteBtn->node()));
+}
+
+// A chest is claimable from the very point of its score on; a point short it is not.
+TEST_F(QuestsWindows, AChestExactlyAtThePointsHeldIsClaimable) {
+    ShowTab(1);
+    Push(wire::SC_QuestsDaily{.fenshu = 60});
+    const Handle<QuestsDailyItem> reached =
+        Pilot::Expect("chests/chest60")->GetComponent<QuestsDailyItem>();
+    const Handle<QuestsDailyItem> ahead =
+        Pilot::Expect("chests/chest80")->GetComponent<QuestsDailyItem>();
+    EXPECT_TRUE(Shown(reached->gotBtn->node()));
+    EXPECT_FALSE(Shown(reached->unCompleteBtn->node()));
+    if (reached->completeObj) {
+        EXPECT_TRUE(Shown(reached->completeObj));
+    }
+    EXPECT_TRUE(Shown(ahead->unCompleteBtn->node()));
+    Push(wire::SC_QuestsDaily{.fenshu = 59});
+    EXPECT_TRUE(Shown(reached->unCompleteBtn->node()));
+    EXPECT_FALSE(Shown(reached->gotBtn->node()));
+}
+
+// A daily quest's count is yellow under its target and green from the target on, never past it.
+TEST_F(QuestsWindows, ADailyCountTurnsGreenAtItsTarget) {
+    ShowTab(1);
+    for (const auto& [current, text] : List<std::pair<int, std::string>>{
+             {4, ColorUtils::withColor("4", ColorUtils::LightYellow) + "/5"},
+             {5, ColorUtils::withColor("5", ColorUtils::GREEN) + "/5"},
+             {7, ColorUtils::withColor("5", ColorUtils::GREEN) + "/5"}}) {
+        Push(wire::SC_QuestsOne{.questsId = 62003, .state = 1, .currVal = current, .maxVal = 5});
+        ShowTab(0);
+        ShowTab(1);
+        EXPECT_EQ(DailyRow(62003)->progresLbl->Text(), text) << current;
+    }
 }
 
 TEST_F(QuestsWindows, TheResetCountdownStopsAtZero) {
