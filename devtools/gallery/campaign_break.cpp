@@ -49,13 +49,16 @@ R47_GALLERY_IN(City, ChallengeHeroDetail_BaseHero) {
     Pilot::Expect("ChallengeHeroDetail/lv");
 }
 
-// A challenge won with two stars.
+// A first stage won with two stars, its first reward, once its stars and rows have shown.
 R47_GALLERY_IN(Battle, BreakGameEndWindow) {
     const Handle<BreakGameEndWindow> window =
         UIManager::Instance().OpenWindow<BreakGameEndWindow>();
     GameEndData data{.IsWinner = true, .AddExp = 120, .NowExp = 40, .NowLevel = 22, .Star = 7};
-    data.Items.Add(Share(wire::ItemSturct{.itemid = 12, .itemNum = 8000}));
+    for (const auto& [item, count] : {std::pair(12, 8000), {10, 10}, {3011, 1}}) {
+        data.Items.Add(Share(wire::ItemSturct{.itemid = item, .itemNum = count}));
+    }
     window->ShowGameEnd(data);
+    Pilot::Wait(6);
 }
 
 }  // namespace
