@@ -25,6 +25,9 @@ constexpr int EnticeOper = 12;
 constexpr int HelpOper = 13;
 constexpr int TitleOper = 3;
 constexpr int DanceOper = 8;
+constexpr int FriendlinessProp = 10004;
+// What a try at winning her over adds to her friendliness.
+constexpr int EnticeWarmth = 12;
 constexpr std::int64_t Second = 1000;
 // The friends online of the sample lord, who join what he hosts.
 std::string GuestName(std::int64_t id) {
@@ -122,7 +125,10 @@ wire::SC_HaremBeauty Beauties(Session& session) {
     const Harem& harem = session.State<Harem>();
     return {.infos = harem.beauties,
             .onlys = {Share(wire::HaremOnlyInfo{.modelId = 101, .ownName = "Lord of Xinye"}),
-                      Share(wire::HaremOnlyInfo{.modelId = 110, .ownName = "Sun Zhongmou"})}};
+                      Share(wire::HaremOnlyInfo{.modelId = 110,
+                                                .ownName = harem.Beauty(110)
+                                                               ? session.State<Lord>().profile.name
+                                                               : "Sun Zhongmou"})}};
 }
 
 wire::SC_HaremHouse Houses(Session& session, std::int64_t playerId) {
@@ -417,7 +423,8 @@ R47_SANDBOX_ANSWER(CS_HaremAVPicBuyTime) {
     session.Push(Slots(session));
 }
 
-// A found search brings a beauty whom the lord lacks, and the slot may search again.
+// A found search brings a beauty whom the lord lacks and whom no lord holds in his prison, and the
+// slot may search again.
 R47_SANDBOX_ANSWER(CS_HaremAVPicGet) {
     Harem& harem = session.State<Harem>();
     const Ref<wire::HaremAVPic> slot = Slot(session, request.pos);
@@ -426,8 +433,11 @@ R47_SANDBOX_ANSWER(CS_HaremAVPicGet) {
         return;
     }
     slot->entTime = 1;
-    const Ref<HaremBeautyDefine> gained = TabtoyLoader::Config().HaremBeauty.Find(
-        [&](const Ref<HaremBeautyDefine>& row) { return !harem.Beauty(row->id); });
+    const Ref<HaremBeautyDefine> gained =
+        TabtoyLoader::Config().HaremBeauty.Find([&](const Ref<HaremBeautyDefine>& row) {
+            return !harem.Beauty(row->id) &&
+                   !harem.prison.Exists([&](const auto& held) { return held->modelId == row->id; });
+        });
     if (gained) {
         PushBeauty(session, harem.Add(gained->id, 0, 0));
         session.Push(wire::SC_HaremGetTC{.modelId = gained->id});
@@ -437,7 +447,10 @@ R47_SANDBOX_ANSWER(CS_HaremAVPicGet) {
 }
 
 R47_SANDBOX_ANSWER(CS_HaremEnterPrison) {
-    session.Push(wire::SC_HaremEnterPrison{.prisons = session.State<Harem>().prison});
+    Harem& harem = session.State<Harem>();
+    // A beauty who has come to the lord is his, and no longer another lord's in his prison.
+    harem.prison.RemoveAll([&](const auto& entry) { return !!harem.Beauty(entry->modelId); });
+    session.Push(wire::SC_HaremEnterPrison{.prisons = harem.prison});
 }
 
 R47_SANDBOX_ANSWER(CS_HaremOperRelease) {
@@ -448,7 +461,8 @@ R47_SANDBOX_ANSWER(CS_HaremOperRelease) {
     session.ReplyState(removed > 0 ? Accepted : Refused);
 }
 
-// Each try counts; the third wins her over, and she leaves the prison for the lord's harem.
+// Each try counts and warms her to the lord; the last that her allowance gives, or one paid in
+// gold, wins her over, and she leaves the prison for the lord's harem.
 R47_SANDBOX_ANSWER(CS_HaremOperEntice) {
     Harem& harem = session.State<Harem>();
     const Ref<wire::HaremPrisonInfo> entry =
@@ -469,6 +483,19 @@ R47_SANDBOX_ANSWER(CS_HaremOperEntice) {
         return;
     }
     ++used->vue;
+    Ref<wire::HaremKV> friendliness =
+        entry->props.Find([](const auto& pair) { return pair->key == FriendlinessProp; });
+    if (!friendliness) {
+        friendliness = entry->props.Add(Pair(FriendlinessProp, 0));
+    }
+    friendliness->vue += EnticeWarmth;
+    if (request.oper == 1 || used->vue >= oper->count) {
+        harem.prison.Remove(entry);
+        if (!harem.Beauty(entry->modelId)) {
+            harem.Add(entry->modelId, 0, 0);
+            session.Push(Beauties(session));
+        }
+    }
     session.ReplyState();
 }
 

@@ -6,6 +6,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "game/harem/harem_function.h"
 #include "game/harem/harem_manager.h"
@@ -140,7 +141,18 @@ void HaremBeautyWindow::DoEnable() {
 
 // --- what is shown ---
 
+void HaremBeautyWindow::ShowTitle() {
+    const Handle<Node> bar = node()->FindDescendant("titleBar");
+    const Handle<Node> title = bar ? bar->FindDescendant("title") : nullptr;
+    if (const Handle<Label> label = title ? title->GetComponent<Label>() : nullptr) {
+        label->SetText(Localized(isSlave      ? Texts::HaremPrisonTitle
+                                 : isfromCity ? Texts::HaremCityBeauties
+                                              : Texts::HaremBeautiesTitle));
+    }
+}
+
 void HaremBeautyWindow::Refresh() {
+    ShowTitle();
     helpBeauty->SetActive(false);
     helpSlave->SetActive(false);
     if (isSlave) {

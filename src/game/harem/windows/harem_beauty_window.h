@@ -128,6 +128,8 @@ protected:
     void Update() override;
 
 private:
+    // The title names the mode: the lord's beauties, a city's, or his prison.
+    void ShowTitle();
     void RefreshBeauty();
     void RefreshCityBeautyList();
     void RefreshSlave();
