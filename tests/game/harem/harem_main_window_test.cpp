@@ -1,5 +1,6 @@
 #include "game/harem/windows/harem_main_window.h"
 
+#include "app/language_manager.h"
 #include "app/scene_director.h"
 #include "config/table_lookups.h"
 #include "config/tables/harem.h"
@@ -7,6 +8,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
 #include "game/common/chat/friend_manager.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/items/item_manager.h"
@@ -19,7 +21,9 @@
 #include "game/harem/windows/harem_give_gift_window.h"
 #include "game/harem/windows/harem_invite_window.h"
 #include "game/tutorial/dialog_manager.h"
+#include "tests/game/chat/shown_tips.h"
 #include "tests/support/game/game_test.h"
+#include "texts/harem.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/items.h"
 #include "ui/utils/time_texts.h"
@@ -157,6 +161,24 @@ TEST_F(HaremHouse, AnotherHostsBreakOffLeavesTheEventShown) {
     Push(wire::SC_HaremAVBreakOff{.playerId = Lord, .modelId = 101});
     Pilot::Expect("MsgWindow/\"The wedding card has ended.\"");
     EXPECT_FALSE(Manager<HaremManager>().GetHaremCard(Lord, 1));
+}
+
+// The limit counts UTF-16 units, where the smile is two: 41 units are refused, 40 are sent.
+TEST_F(HaremHouse, AChatMessageOfTheLimitsLengthIsSentAndOneUnitMoreIsRefused) {
+    OwnCard(1, Now() + 60'000);
+    const Handle<HaremMainWindow> window = Show(Lord, 1);
+    const std::string smile = "\xF0\x9F\x98\x80";
+    window->data.chatInput->SetText(std::string(39, 'a') + smile);
+    window->SendChatMessage();
+    Pilot::Wait(0.2F);
+    EXPECT_TRUE(ShownTips().Contains(Localized(Texts::HaremChatTooLong, 40)));
+    EXPECT_TRUE(Sent<wire::CS_HaremBlessing>().IsEmpty());
+    window->data.chatInput->SetText(std::string(38, 'a') + smile);
+    window->SendChatMessage();
+    Pilot::Wait(0.2F);
+    const List<Ref<wire::CS_HaremBlessing>> sent = Sent<wire::CS_HaremBlessing>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->text, std::string(38, 'a') + smile);
 }
 
 TEST_F(HaremHouse, TheCountdownAndABreakOffEndOneEventOnce) {
@@ -317,8 +339,12 @@ TEST_F(HaremHouse, TheSearchesStandBySlotAndAQuickEndCostsTheSettingsShareOfItsT
         EXPECT_EQ(cell->name, Format("item{0}", i));
         EXPECT_EQ(cell->GetComponent<HaremFindItem>()->haremData->pos, i + 1);
     }
-    // The sample's rate is 5000 ten-thousandths: half of the gold of the whole seconds left.
-    EXPECT_EQ(HaremFindItem::SpeedUpPrice(3'600'500), UIUtils::Time2Gold(3600) / 2);
+    // The sample's rate is 5000 ten-thousandths: half of the gold of the whole seconds left, a
+    // twentieth of a gold a second rounded up, and the half truncated.
+    for (const auto& [left, price] : List<std::pair<std::int64_t, int>>{
+             {3'600'500, 90}, {20'999, 0}, {60'000, 1}, {61'000, 2}}) {
+        EXPECT_EQ(HaremFindItem::SpeedUpPrice(left), price) << left << " ms";
+    }
     EXPECT_GT(HaremFindItem::SpeedUpPrice(2'000'000'000), 0) << "a long search wraps to no debt";
 }
 
