@@ -231,6 +231,17 @@ TEST_F(Formats, AnActivityOpensByAllItsConditionsOrByItsAlternative) {
     EXPECT_TRUE(CheckActivityIsOpen(10086));
 }
 
+TEST_F(Formats, TheHeroesOfATraitAreNamedInTheirOrderWithTheLanguagesSeparator) {
+    ConfigFacade& tables = TabtoyLoader::Config();
+    tables.Hero.Add(Share(HeroDefine{.id = 99011, .nameId = 90710, .texin = {7}}));
+    tables.Hero.Add(Share(HeroDefine{.id = 99012, .nameId = 90714, .texin = {8, 7}}));
+    tables.Hero.Add(Share(HeroDefine{.id = 99013, .nameId = 90710, .texin = {8}}));
+    TabtoyLoaderExtension::Bake();
+    EXPECT_EQ(GetTeXinHeroNames({99012, 99013, 99011}, 7), "Course of the Realm, Alliance");
+    Speak(LanguageType::Ch);
+    EXPECT_EQ(GetTeXinHeroNames({99011, 99012}, 7), "Alliance、Course of the Realm");
+}
+
 TEST_F(Formats, BondsNeedTheirHeroesAndWriteTheirBonusesInColourThePercentagesRightAfterTheFlat) {
     ConfigFacade& tables = TabtoyLoader::Config();
     tables.HeroJiBan.Add(Share(HeroJiBanDefine{.iD = 9901,
