@@ -6,6 +6,8 @@
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/battle.h"
+#include "sandbox/features/common/goods.h"
+#include "sandbox/features/player/player.h"
 #include "tests/support/game/game_test.h"
 
 namespace r47 {
@@ -65,9 +67,20 @@ TEST_F(SandboxBattle, PushesALiveBattlesTicksInTimeAndThenItsOutcome) {
     ServerConnector::SendToGameSvr(wire::CS_TickRequest{.tickOrders = {2, 900}});
     Settle();
     EXPECT_EQ(heard->orders.Last(), 2);
+    const sandbox::Lord& lord = Session().State<sandbox::Lord>();
+    const int food = lord.Amount(sandbox::IdOf(wire::ItemResType::Food));
+    const int level = lord.profile.playerLevel;
+    const std::int64_t experience = lord.profile.experience;
     Pilot::WaitUntil([&] { return heard->fightEnd != nullptr; }, "the outcome", 120);
     ASSERT_TRUE(heard->end);
-    EXPECT_EQ(heard->fightEnd->end->win, heard->end->winer);
+    const wire::FightEnd& end = *heard->fightEnd->end;
+    EXPECT_EQ(end.win, heard->end->winer);
+    // The end tells the lord as he was before it, and pays what it lists.
+    EXPECT_EQ(end.nowLevel, level);
+    EXPECT_EQ(end.nowExp, experience);
+    const int paid = end.items.IsEmpty() ? 0 : end.items[0]->itemNum;
+    EXPECT_EQ(paid, end.win == 0 ? 500 : 0);
+    EXPECT_EQ(lord.Amount(sandbox::IdOf(wire::ItemResType::Food)), food + paid);
     ServerConnector::SendToGameSvr(wire::CS_PlayerFightState{.id = 7});
     Settle();
     EXPECT_EQ(heard->state, 3);
