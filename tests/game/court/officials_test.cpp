@@ -144,8 +144,31 @@ TEST_F(OfficialRules, TheServerCountsEachConditionFromTheLordsOwnState) {
     EXPECT_EQ(freshProgress.substr(0, 2), "0/");
 }
 
+// An unmet condition whose progress has passed its target reads the target: 11 of 8 is 8/8.
+TEST_F(OfficialRules, AnUnmetConditionPastItsTargetReadsTheTarget) {
+    const Handle<OfficialWindow> window =
+        Open(PanelAt(8, {Target(801, 0, 25), Target(802, 0, 11), Target(803, 1, 9000)}));
+    const List<std::string> rows = Rows(window);
+    EXPECT_TRUE(rows.Contains("Raise the lord to level 22 22/22")) << Join(" | ", rows);
+    EXPECT_TRUE(rows.Contains("Raise the palace hall to level 8 8/8")) << Join(" | ", rows);
+    EXPECT_TRUE(rows.Contains("Win 8,000 merits in battle")) << Join(" | ", rows);
+}
+
+// Below the lord's post every row is met and shows no number, though the panel has no progress.
 TEST_F(OfficialRules, APostBelowThePlayersShowsEveryConditionMet) {
     const Handle<OfficialWindow> window = Open(PanelAt(8, {}), 3);
+    const Handle<Node> holder = window->conditionGrid->node()->Parent();
+    int shown = 0;
+    for (int i = 0; i < holder->ChildCount(); ++i) {
+        if (const auto row = holder->Child(i)->GetComponent<OfficialConditionItem>();
+            row && row->node()->ActiveSelf()) {
+            ++shown;
+            EXPECT_EQ(row->stateSelect->Value(), 2) << row->content->Text();
+            EXPECT_FALSE(row->num->node()->ActiveSelf()) << row->content->Text();
+            EXPECT_FALSE(row->goBtn->node()->ActiveSelf()) << row->content->Text();
+        }
+    }
+    EXPECT_GT(shown, 0);
     EXPECT_EQ(window->isCurrent, -1);
     EXPECT_EQ(window->progress->Text(), "5/5");
     EXPECT_FALSE(window->btnSelect->node()->ActiveSelf());

@@ -1,4 +1,6 @@
 #include "app/language_manager.h"
+#include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -264,6 +266,46 @@ TEST_F(Palace, TheCandidatesForHonourHaveKilledEnoughAndNeverIncludeTheKing) {
     EXPECT_TRUE(window->datas.All([](const auto& entry) { return entry->killScore >= 1000; }));
     Pilot::Await(window->Show(27));
     EXPECT_EQ(window->datas.Count(), 7);
+}
+
+// An honour post lists the lords whose kills reach the need, one at it too; a disgrace post lists
+// every lord but the King himself. A row names the post that its lord holds already.
+TEST_F(Palace, AnHonourCandidateAtTheNeedIsListedAndOneKillShortIsNot) {
+    Push(wire::SC_HuangGong{
+        .role = {Holder(32, 10001, "Lord of Xinye"), Holder(21, 30101, "Cao Mengde")},
+        .myrole = 32,
+        .giftTime = {1, 1, 1},
+        .canEnter = 1});
+    const Handle<OfficialSelectPlayerWindow> window =
+        UIManager::Instance().OpenWindow<OfficialSelectPlayerWindow>(PopUp);
+    const auto listed = [&] {
+        return window->datas.Select([](const auto& entry) { return entry->playerId; });
+    };
+    const Ref<GlobalConfigDefine> settings = TabtoyLoader::GlobalConfig();
+    // Tao Gongzu has killed 900.
+    const int kept = std::exchange(settings->upGuanNeedDayKill, 900);
+    Pilot::Await(window->Show(23));
+    EXPECT_TRUE(listed().Contains(30106));
+    EXPECT_EQ(listed().Count(), 6);
+    settings->upGuanNeedDayKill = 901;
+    Pilot::Await(window->Show(23));
+    EXPECT_FALSE(listed().Contains(30106));
+    EXPECT_EQ(listed().Count(), 5);
+    Pilot::Await(window->Show(26));
+    EXPECT_EQ(listed().Count(), 7);
+    EXPECT_FALSE(listed().Contains(10001));
+    settings->upGuanNeedDayKill = kept;
+    Pilot::Step(2);
+    List<std::string> roles;
+    for (const Handle<OfficialSelectPlayerItem>& row :
+         window->node()->GetComponentsInChildren<OfficialSelectPlayerItem>()) {
+        roles.Add(row->nameTxt->Text() + ":" + row->roleTxt->Text());
+    }
+    EXPECT_TRUE(roles.Contains(
+        "Cao Mengde:" +
+        LanguageManager::ToLanguage(TabtoyLoaderExtension::ToGuanZhiDefine(21)->nameId)))
+        << Join(" ", roles);
+    EXPECT_TRUE(roles.Contains("Sun Zhongmou:")) << Join(" ", roles);
 }
 
 TEST_F(Palace, ABonusLineSignsAndColoursItsValue) {
