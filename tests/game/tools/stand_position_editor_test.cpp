@@ -223,23 +223,27 @@ TEST_F(StandPositionEditor, DeletingWithNoFileOrNoMarkerIsRefused) {
     EXPECT_TRUE(editor->aimPoint);
 }
 
+// Snapping takes the whole unit below, also below zero: -0.2 goes to -1, not to 0.
 TEST_F(StandPositionEditor, ADraggedMarkerFollowsTheBoardAndSnapsDownToWholeUnits) {
     WriteLayout("one", {{0.5F, 0.5F}}, {0.5F, 0.9F});
     const Handle<ArmyFunction> editor = Open();
     Pilot::Tap("files/one.bytes");
     const Handle<Node> marker = editor->unitsInEdit[0];
+    // The board laid a unit further towards -z, so that the drag ends on it below zero.
+    const Handle<Node> board = Pilot::Expect("StandPositionEditor/editBoard");
+    board->SetPosition(board->Position() - Vector3(0, 0, 1));
     for (const bool snap : {false, true}) {
         editor->moveCellToggle->SetOn(snap);
         marker->SetPosition({5, 0.5F, 5});
         RawInput::MouseDown(ScreenOf(editor, marker->Position()));
         Pilot::Step(2);
-        RawInput::MouseMove(ScreenOf(editor, {2.7F, 0, 3.6F}));
+        RawInput::MouseMove(ScreenOf(editor, {2.7F, 0, -0.2F}));
         Pilot::Step(2);
-        RawInput::MouseUp(ScreenOf(editor, {2.7F, 0, 3.6F}));
+        RawInput::MouseUp(ScreenOf(editor, {2.7F, 0, -0.2F}));
         Pilot::Step(2);
         EXPECT_EQ(editor->selectedUnit, marker);
         EXPECT_NEAR(marker->Position().x, snap ? 2 : 2.7F, 0.05F) << snap;
-        EXPECT_NEAR(marker->Position().z, snap ? 3 : 3.6F, 0.05F) << snap;
+        EXPECT_NEAR(marker->Position().z, snap ? -1 : -0.2F, 0.05F) << snap;
         EXPECT_FLOAT_EQ(marker->Position().y, 0.5F);
         EXPECT_FLOAT_EQ(editor->seleMark->Position().x, marker->Position().x);
         EXPECT_FALSE(editor->isDraging);

@@ -14,6 +14,7 @@
 #include "engine/canvas/label.h"
 #include "engine/host/files.h"
 #include "engine/input/input.h"
+#include "engine/scene/application.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/warboard/war_grid.h"
 #include "game/common/warboard/war_terrain_base.h"
@@ -273,17 +274,24 @@ TEST_F(WarMapEditor, APaletteChoiceIsPlacedWhereTheLeftButtonGoesAtWholeCoordina
     EXPECT_FALSE(mouse->SelectImage);
     EXPECT_EQ(WarMapFileEditor::currentMap()->Obstructs.Count(), count);
 
+    // Left of the layer's origin the pointer stands at a negative fraction, which is cut towards
+    // zero: -41.3 is placed at -41, not -42.
     Pilot::Tap("palette/3101");
     EXPECT_FALSE(mouse->isTree);
-    Pilot::Tap("@0.50371,0.61137");
+    RawInput::MouseMove(Vector2(0.030234375F, 0.61137F) * Vector2(Screen::Size()));
+    Pilot::Step(2);
+    const Vector3 pointer = mouse->MouseArrawImage->node()->LocalPosition();
+    ASSERT_LT(pointer.x, -0.5F);
+    ASSERT_GT(pointer.x - std::floor(pointer.x), 0.1F);
+    Pilot::Tap("@0.030234375,0.61137");
     Pilot::Step(2);
     EXPECT_FALSE(mouse->SelectImage);
     const List<Ref<WarObstruct>>& placed = WarMapFileEditor::currentMap()->Obstructs;
     ASSERT_EQ(placed.Count(), count + 1);
     EXPECT_EQ(placed.Last()->ImageName, "Map_3101");
     EXPECT_EQ(placed.Last()->type, GodsWarUtil::OBSTRUCT);
-    EXPECT_EQ(placed.Last()->x, std::trunc(placed.Last()->x));
-    EXPECT_EQ(placed.Last()->y, std::trunc(placed.Last()->y));
+    EXPECT_EQ(placed.Last()->x, std::ceil(pointer.x)) << pointer.x;
+    EXPECT_EQ(placed.Last()->y, std::floor(pointer.y)) << pointer.y;
     EXPECT_EQ(Builder()->obstructs.Count(), count + 1);
 }
 
