@@ -1,6 +1,7 @@
 // The rules of the windows over the scenario map: the stars for the time taken, the seal's clock,
 // the actions that an army's state offers, the bar of a battle opened late, an event's choices, and
 // the HUD's back key.
+#include "app/language_manager.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
@@ -9,8 +10,12 @@
 #include "game/campaign/map/scenario_battle_main.h"
 #include "game/campaign/map/scenario_map_windows.h"
 #include "game/campaign/scenario_battle_manager.h"
+#include "net/wire/battle.h"
+#include "tests/game/chat/shown_tips.h"
 #include "tests/support/game/game_test.h"
+#include "texts/campaign_map.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/time_texts.h"
 
 namespace r47 {
 namespace {
@@ -157,6 +162,63 @@ TEST_F(ScenarioHud, TheLordsArmiesFillTheCellsAndTheRestAreHiddenAndTheStartIsBl
     EXPECT_TRUE(hud->ui.obj_cancelenable->ActiveSelf());
     hud->CanEnable();
     EXPECT_FALSE(hud->ui.obj_cancelenable->ActiveSelf());
+}
+
+// The city battle's buttons, over queues that the test lays out: none of the queued armies is the
+// lord's, so a charge that the numbers allow ends at the candidates.
+struct ScenarioCityBattle : ScenarioHud {
+    ScenarioCityBattle() {
+        window = UIManager::Instance().OpenWindow<ScenarioBattleFight>();
+        Pilot::Step(2);
+    }
+
+    static List<Ref<wire::PlotFightArmyInfo>> Queue(int count) {
+        List<Ref<wire::PlotFightArmyInfo>> queue;
+        for (int i = 0; i < count; ++i) {
+            queue.Add(Share(wire::PlotFightArmyInfo{
+                .state = 4, .npcId = 2, .fight = Share(wire::PlotFightArmyFightInfo{.type = 3})}));
+        }
+        return queue;
+    }
+
+    Handle<ScenarioBattleFight> window;
+};
+
+// A charge needs the own armies, the fighter and its queue, to be at least twice the enemy's.
+TEST_F(ScenarioCityBattle, AChargeNeedsTwiceTheEnemysArmiesAndExactlyTwiceWillDo) {
+    struct Case {
+        int own;
+        int enemy;
+        int tip;
+    };
+    for (const Case& c :
+         {Case{0, 0, Texts::ScenarioChargeTooFew}, Case{1, 0, Texts::ScenarioNoCharge},
+          Case{2, 1, Texts::ScenarioChargeTooFew}, Case{3, 1, Texts::ScenarioNoCharge},
+          Case{4, 2, Texts::ScenarioChargeTooFew}, Case{5, 2, Texts::ScenarioNoCharge}}) {
+        window->fightInfos_my = Queue(c.own);
+        window->fightInfos_enemy = Queue(c.enemy);
+        window->OnClick_Tujin();
+        Pilot::Step();
+        const List<std::string> tips = ShownTips();
+        EXPECT_TRUE(tips.Contains(Localized(c.tip))) << c.own << " against " << c.enemy;
+        EXPECT_EQ(tips.Count(), 1) << c.own << " against " << c.enemy;
+        Pilot::Wait(2);
+    }
+}
+
+// The watch button plays a record that runs at least a second and a half more, from where it is.
+TEST_F(ScenarioCityBattle, ABattleIsWatchedOnlyWithASecondAndAHalfOrMoreToGo) {
+    for (const auto& [left, asked] : List<std::pair<int, int>>{{1499, 0}, {1500, 1}}) {
+        const std::int64_t now = UIUtils::ClientTimeMillisecond();
+        window->fight_my = Share(wire::PlotFightArmyInfo{
+            .npcId = 1,
+            .fight = Share(wire::PlotFightArmyFightInfo{.type = 1,
+                                                        .fightLogUrl = "city-battle-7",
+                                                        .startTime = now - 4000,
+                                                        .endTime = now + left})});
+        window->OnClick_Play();
+        EXPECT_EQ(Sent<wire::CS_GetBattleRecord>().Count(), asked) << left << " ms to go";
+    }
 }
 
 TEST_F(ScenarioHud, TheBackKeyAsksToGiveUpAndKeepsTheHudOpen) {
