@@ -65,6 +65,18 @@ TEST_F(Commands, ShortcutsSendTheirGmTextsInOrder) {
     }
 }
 
+// The treasure materials: 63 kinds ten each, then nine kinds a hundred thousand each.
+TEST_F(Commands, BuildTreasureAsksForTheFirstKindsTenEachAndTheLastNineAHundredThousand) {
+    DebugConsole::ExecuteCommand("BuildTreasure");
+    Pilot::Step(80);
+    const List<std::string> texts = GmTexts();
+    ASSERT_EQ(texts.Count(), 72);
+    EXPECT_EQ(texts[0], "additem 4006401 10");
+    EXPECT_EQ(texts[62], "additem 4006463 10");
+    EXPECT_EQ(texts[63], "additem 4006501 100000");
+    EXPECT_EQ(texts[71], "additem 4006509 100000");
+}
+
 TEST_F(Commands, AGmCommandLogsTheReplysTypeAndAnOverriddenWaitItsFailure) {
     DebugConsole::ExecuteCommand("gm buildlv 0 10");
     DebugConsole::ExecuteCommand("gm quests");
@@ -109,14 +121,24 @@ TEST_F(Commands, VipRefusesAWrongCodeAndAsksForEveryItemAndResourceWithTheRightO
         GTEST_SKIP() << "a build without the code refuses every one";
     }
     const List<Ref<ItemDefine>> items = List(TabtoyLoader::Config().Item);
-    ASSERT_GT(items.Count(), 10);
+    ASSERT_GT(items.Count(), 20);
+    // A stack limit above 500 is asked for whole; one of 500 or less as 10.
+    const List<std::pair<int, std::string>> limits{
+        {500, "10"}, {501, "501"}, {999, "999"}, {0, "10"}, {499, "10"}};
+    List<int> kept;
+    for (int i = 0; i < limits.Count(); ++i) {
+        kept.Add(std::exchange(items[i]->addedMax, limits[i].first));
+    }
     DebugConsole::ExecuteCommand(Format("vip {0}", DebugBuildSettings::VipCode));
     Pilot::Step(items.Count() / 10 + 10);
     const List<std::string> texts = GmTexts();
+    for (int i = 0; i < limits.Count(); ++i) {
+        items[i]->addedMax = kept[i];
+    }
     ASSERT_EQ(texts.Count(), items.Count() + 7);
-    for (int i = 0; i < items.Count(); ++i) {
-        const int limit = items[i]->addedMax;
-        EXPECT_EQ(texts[i], Format("additem {0} {1}", items[i]->id, limit > 500 ? limit : 10));
+    for (int i = 0; i < limits.Count(); ++i) {
+        EXPECT_EQ(texts[i], Format("additem {0} {1}", items[i]->id, limits[i].second))
+            << limits[i].first;
     }
     EXPECT_EQ(texts[items.Count()], "addres 10 10000");
     EXPECT_EQ(texts.Last(), "addres 16 10000");
