@@ -200,6 +200,22 @@ TEST_F(SignInPage, ShowsTheWeekAndSignsTodayMakesUpADayAndOpensABox) {
     EXPECT_TRUE(page->ui.awardBoxs->ui.list[0].As<SignInBoxItem>()->ui.nullBox->ActiveSelf());
 }
 
+// The thirty-first make-up sign is still offered, at the price of its own row; a thirty-second is
+// not.
+TEST_F(SignInPage, AMakeUpIsOfferedAfterThirtyAndNotAfterThirtyOne) {
+    SignIns().Data()->addTime = 30;
+    Pilot::Tap("d2/\"Make up\"");
+    Pilot::Expect("\"Make up this missed day for 410 gold?\"");
+    Pilot::Tap("MsgWindow/\"Cancel\"");
+    Pilot::Wait(0.5F);
+    SignIns().Data()->addTime = 31;
+    Pilot::Tap("d2/\"Make up\"");
+    Pilot::Wait(0.5F);
+    EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow") &&
+                 UIManager::Instance().FindWindow("MsgWindow")->IsOnStack());
+    EXPECT_TRUE(Sent<wire::CS_LoginRwSignInAdd>().IsEmpty());
+}
+
 TEST_F(SignInPage, TheTipsOfTheGameWaitWhileThePageIsShownAndGoOnWhenItIsLeft) {
     const Handle<TipsItemMsg> tips = UICanvasRoot::Instance()->tipsItemMsg;
     EXPECT_TRUE(tips->IsPaused());
