@@ -52,6 +52,21 @@ TEST_F(Gathering, ListsEachTroopGroupsSoldiersInPlainDigits) {
     EXPECT_EQ(second->ui.name->Text(), "");
 }
 
+// The count runs over the whole seconds of the time left, 2 of 2999 ms, while the window stays
+// until the last millisecond.
+TEST_F(Gathering, TheCountRunsOverTheWholeSecondsLeftAndTheWindowToTheLastMillisecond) {
+    const Handle<GatherDetail> window = UIManager::Instance().OpenWindow<GatherDetail>(PopUp);
+    window->Init(Share(wire::SC_CheckGatherInfo{
+        .modelId = 1, .store = 1000, .syTime = 2999, .tarGather = 200, .currGather = 0}));
+    Pilot::Wait(1);
+    EXPECT_NEAR(std::stoi(window->ui.currentCount->Text()), 100, 4);
+    Pilot::Wait(1.1F);
+    EXPECT_EQ(window->ui.currentCount->Text(), "200");
+    EXPECT_EQ(window->ui.reserves->Text(), "800");
+    EXPECT_TRUE(UIManager::Instance().FindWindow<GatherDetail>());
+    Pilot::ExpectGone("GatherDetail");
+}
+
 TEST_F(Gathering, ClosesWhenTheTimeRunsOut) {
     const Handle<GatherDetail> window = UIManager::Instance().OpenWindow<GatherDetail>(PopUp);
     window->Init(Share(wire::SC_CheckGatherInfo{.modelId = 1, .syTime = 0}));
