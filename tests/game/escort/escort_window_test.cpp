@@ -1,17 +1,21 @@
 #include "game/escort/windows/escort_window.h"
 
+#include "app/language_manager.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/faces/army/drill_ground_manager.h"
+#include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/escort/escort_manager.h"
+#include "net/wire/common.h"
 #include "sandbox/features/common/goods.h"
 #include "tests/game/escort/panel_fit.h"
 #include "tests/support/game/game_test.h"
+#include "texts/heroes.h"
 #include "ui/effects/ui_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/items.h"
@@ -218,6 +222,24 @@ TEST_F(Convoy, TheRefreshHintSaysWhetherTheLordHoldsARefreshItem) {
         EXPECT_EQ(window->refreshHint2->ActiveSelf(), held > 0) << held;
         window->FinishWindow();
         Settle();
+    }
+}
+
+// A group of level 0 shows its hero's own level; any other its own.
+TEST_F(Convoy, AGeneralGroupOfLevelZeroShowsItsHerosOwnLevel) {
+    const Handle<EscortWindow> window = Open();
+    ASSERT_TRUE(window);
+    const List<Ref<Hero>>& heroes = Manager<HeroTrainManager>().heroList;
+    const Ref<Hero> hero = heroes.Find(
+        [](const Ref<Hero>& one) { return one->dynamicData() && one->dynamicData()->level > 1; });
+    ASSERT_TRUE(hero);
+    const int own = hero->dynamicData()->level;
+    const Handle<EscortGenItem> cell = window->genList->ui.list[0].As<EscortGenItem>();
+    ASSERT_TRUE(cell);
+    for (const auto& [level, shown] : List<std::pair<int, int>>{{0, own}, {own + 3, own + 3}}) {
+        cell->SetData(Any(Share(wire::GroupInfo{
+            .heroId = hero->dynamicData()->heroId, .soldId = 101, .soldNum = 50, .level = level})));
+        EXPECT_EQ(cell->lv->Text(), Localized(Texts::HeroLevelLine, shown)) << level;
     }
 }
 
