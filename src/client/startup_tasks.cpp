@@ -34,7 +34,7 @@ void StartScripts() {
 
 void TestScripts() {
     if (!GameController::HotFixTest()) {
-        throw Error("热修复测试失败，请重新打包！");
+        throw Error(Localized(Texts::ScriptsSelfTestFailed));
     }
     Log::Info("热修复测试成功!");
 }

@@ -5,6 +5,7 @@
 #include "devtools/drive/selector.h"
 #include "engine/host/files.h"
 #include "engine/scene/application.h"
+#include "engine/script/script_slots.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
 #include "tests/support/test.h"
@@ -114,6 +115,23 @@ TEST(DamagedBundle, OfTheScriptsEndsTheStartWithTheirErrorInTheSessionsLanguage)
     const Task<bool> started = LaunchWithADamaged("ilassembly");
     Pilot::Expect(
         "\"The game could not start (HotMgr):\nhotMgr warning: the fix program failed to run\"");
+    ExpectTheStartToEnd(started);
+}
+
+// Scripts that load but answer no self-test, as a package made without it does: the next task
+// says so, in the player's language.
+TEST(StartUpTask, TheScriptsSelfTestEndsTheStartWithItsErrorInTheSessionsLanguage) {
+    TestLog::ExpectError("package the game again");
+    LiveClient::SetUp({.data = TestFolder() / "data"});
+    const Task<bool> started = LiveClient::Launch();
+    for (int frame = 0; frame < 600 && !TestLog::Has(LogLevel::Info, "热修复程序启动"); ++frame) {
+        Pilot::Step();
+    }
+    ASSERT_TRUE(ScriptSlots::Find("GameController.HotFixTest"));
+    ScriptSlots::Set("GameController.HotFixTest", nullptr);
+    Pilot::Expect(
+        "\"The game could not start (HotFixTest):\nThe hot fix's self-test failed: package the "
+        "game again!\"");
     ExpectTheStartToEnd(started);
 }
 
