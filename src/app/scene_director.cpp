@@ -25,7 +25,8 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
     const Ref<Object> heldHandler = loadingHandler.GetObject();
     StopTips();
     co_await Wait::Until({this, [this] { return !isLoading_; }});
-    if (scene == currentScene_) {
+    // The engine may have loaded another in its place, as the console's scene command does.
+    if (scene == currentScene_ && Scenes::Find(AC_Scenes::ToStringQuick(scene))) {
         co_return;
     }
     const std::string name = AC_Scenes::ToStringQuick(scene);

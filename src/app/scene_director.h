@@ -53,7 +53,8 @@ public:
     // would cover with no way back, nor while a scene loads, whose own windows then come on top.
     bool CanOpenForPush() const { return !isLoading_ && !IsInLoginScene(); }
 
-    // Waits for any switch before it; entering the current scene does nothing. A failure ends the
+    // Waits for any switch before it; entering the current scene does nothing, unless the engine
+    // has loaded another in its place, when it is entered anew. A failure ends the
     // switch where it is, and takes the loading view away; one to open the new scene's bundles
     // comes before the old scene is left.
     Task<> EnterScene(SceneId scene, bool showLoading = true,

@@ -140,8 +140,10 @@ TEST_F(EditorFiles, DeletingAMapSavesAtOnceButWithNoDocumentOpenWritesNothing) {
     EXPECT_TRUE(Files::Exists(WarMapFileEditor::ClientOutputPath()));
 }
 
-TEST_F(EditorFiles, WithoutAnOutputFolderTheEditorsWriteNothing) {
+TEST_F(EditorFiles, WithoutAnOutputFolderTheEditorsWriteNothingAndSaySo) {
     BuildConfig::Override("EditorOutputFolder", "");
+    // The open that found no folder says why a save then writes nothing: not an unreadable file.
+    EXPECT_THAT([] { WarMapFileEditor::OpenFromServer(); }, Fails<FileError>("no output folder"));
     WarMapFileEditor::data() = Share(WarMapDictionary());
     EXPECT_THAT([] { WarMapFileEditor::SaveToFile(); }, Fails<FileError>("no output folder"));
     FamousDataManager::data() = New<FamousData>();

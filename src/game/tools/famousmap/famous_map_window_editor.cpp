@@ -20,6 +20,7 @@
 #include "game/common/faces/world.h"
 #include "game/tools/editor_dropdown.h"
 #include "game/tools/editor_output.h"
+#include "game/tools/tool_scenes.h"
 #include "texts/tools.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -34,7 +35,7 @@ R47_RECORD(FamousMapWindowEditor::TransformData,
            Fields(closeBtn, mapImg, cityItem, cityParent, toggleGroup, contentRect, rightBtns,
                   topObj, mask, popwindow, drop, bottomDes, dropInfo, dropTitle));
 R47_COMPONENT(FamousMapWindowEditor, WindowBase, Fields(data),
-              Methods(CreateBtn, OpenMap, ClosePopup, PopSureBtn, ResetBuildId, SavePoint,
+              Methods(CreateBtn, OpenMap, ClosePopup, Leave, PopSureBtn, ResetBuildId, SavePoint,
                       DeletePoint, SaveRenderTextureToPNG));
 R47_COMPONENT(FamousMapScence, Component, Fields(isFamous));
 
@@ -449,6 +450,11 @@ void FamousMapWindowEditor::CreateBtn() {
 }
 
 void FamousMapWindowEditor::ClosePopup() { data.popwindow->SetActive(false); }
+
+void FamousMapWindowEditor::Leave() {
+    FinishWindow();
+    ToolScenes::Leave();
+}
 
 void FamousMapWindowEditor::OpenMap(int oper) {
     data.dropTitle->SetText(Localized(oper == 2   ? Texts::FamousOpenTitle

@@ -106,6 +106,8 @@ public:
     void CreateBtn();
     void OpenMap(int oper);
     void ClosePopup();
+    // The close button: the editor goes, and its scene with it.
+    void Leave();
     Task<> PopSureBtn();
     Task<> ResetBuildId();
     Task<> SavePoint();

@@ -36,10 +36,14 @@ std::filesystem::path WarMapFileEditor::ClientOutputPath() {
 }
 
 void WarMapFileEditor::OpenFromServer() {
+    // Without an output folder there is nothing to read: a save then says so, not that the file
+    // was unreadable.
+    const std::filesystem::path client = ClientOutputPath();
+    const std::filesystem::path server = SvrOutputPath();
     Store().unreadable = true;
-    std::string text = ReadIfAny(ClientOutputPath());
+    std::string text = ReadIfAny(client);
     if (text.empty()) {
-        text = ReadIfAny(SvrOutputPath());
+        text = ReadIfAny(server);
     }
     data() = Share(text.empty() ? WarMapDictionary() : WarMapDictionary::Parse(text));
     Store().unreadable = false;

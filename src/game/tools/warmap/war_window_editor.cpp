@@ -9,6 +9,8 @@
 #include "engine/widgets/toggle.h"
 #include "game/common/faces/world.h"
 #include "game/common/warboard/war_terrain_base.h"
+#include "game/tools/editor_output.h"
+#include "game/tools/tool_scenes.h"
 #include "game/tools/warmap/war_creater_editor.h"
 #include "game/tools/warmap/war_map_file_editor.h"
 #include "texts/tools.h"
@@ -24,7 +26,7 @@ R47_COMPONENT(WarCreatePanelEditor, Component, Fields(grid, content, deleteGrid,
 R47_COMPONENT(WarWindowEditor, WindowBase,
               Fields(MapRawImage, editPanel, EditorBtns, terrainToggle, obstructToggle,
                      ObstructMenu, creater),
-              Methods(OpenEditorPanel));
+              Methods(OpenEditorPanel, Leave));
 R47_COMPONENT(GodsWarScene, Component);
 
 namespace {
@@ -160,7 +162,8 @@ Task<> WarCreatePanelEditor::DeleteMap() {
 void WarCreatePanelEditor::SaveToFile() {
     try {
         WarMapFileEditor::SaveToFile();
-        UIUtils::SimpleTips(Localized(Texts::WarEditorSaved), 0.6F, 1.2F);
+        UIUtils::SimpleTips(Localized(Texts::WarEditorSaved, EditorOutput::Folder().string()), 0.6F,
+                            1.2F);
     } catch (const std::exception& error) {
         ShowWarMapFileError(error);
     }
@@ -200,6 +203,11 @@ void WarWindowEditor::OnStart() {
 void WarWindowEditor::OpenEditorPanel() {
     editPanel->node()->SetActive(true);
     editPanel->ShowData();
+}
+
+void WarWindowEditor::Leave() {
+    FinishWindow();
+    ToolScenes::Leave();
 }
 
 void WarWindowEditor::OpenMapByID(int id) {

@@ -65,6 +65,8 @@ public:
     float timeInterval = 0;
 
     void OpenEditorPanel();
+    // The close button: the editor goes, and its scene with it.
+    void Leave();
     void OpenMapByID(int id);
     void SwitchTerrain(bool b);
     void SwitchObstruct(bool b);
