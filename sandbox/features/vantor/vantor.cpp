@@ -22,6 +22,7 @@ using namespace TabtoyLoaderExtension;
 constexpr int NoCamp = 9;
 constexpr int OwnCamp = 0;
 constexpr int SignUp = 1;
+constexpr int SampleSignedUp = 27;
 constexpr int OpenToEnter = 3;
 constexpr int Stationed = 1;
 constexpr int Gathering = 2;
@@ -57,7 +58,6 @@ struct Season {
     int stage;
     List<int> heroIds;
     List<int> soldIds;
-    int jionNum = 27;
     bool started = false;
     std::int64_t endTime = 0;
     Dict<int, City> cities;
@@ -365,6 +365,18 @@ void PushBurst(Session& session) {
     session.Push(wire::KC_HeroesWarJionFinish{});
 }
 
+// The lords of the server signed up for the season: the sample's, the sample lord among them, and
+// every other lord who has signed up.
+int SignedUp(Session& session) {
+    int count = SampleSignedUp;
+    for (const Ref<Account>& account : session.server->Accounts()) {
+        if (!account->IsDemo() && !account->State<Season>().heroIds.IsEmpty()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 R47_SANDBOX_ANSWER(CS_HeroesWarPanel) {
     const Season& season = session.State<Season>();
     const std::int64_t stageEnd =
@@ -374,21 +386,18 @@ R47_SANDBOX_ANSWER(CS_HeroesWarPanel) {
                                          .canBattle = season.stage == OpenToEnter ? 1 : 0,
                                          .heroIds = season.heroIds,
                                          .soldIds = season.soldIds,
-                                         .jionNum = season.jionNum});
+                                         .jionNum = SignedUp(session)});
 }
 
 R47_SANDBOX_ANSWER(CS_HeroesWarJion) {
     Season& season = session.State<Season>();
-    if (season.heroIds.IsEmpty()) {
-        ++season.jionNum;
-    }
     season.heroIds = request.heroIds;
     season.soldIds = request.soldIds;
     session.Push(wire::SC_HeroesWarPanel{.stage = season.stage,
                                          .stageEndTime = Now(session) + 2 * 3600 * 1000LL,
                                          .heroIds = season.heroIds,
                                          .soldIds = season.soldIds,
-                                         .jionNum = season.jionNum});
+                                         .jionNum = SignedUp(session)});
 }
 
 R47_SANDBOX_ANSWER(CS_HeroesWarBattle) {

@@ -112,6 +112,21 @@ TEST_F(VantorSignUp, TheSureButtonFirstOnlyOpensTheLineUpAndThenSendsItInSlotOrd
     EXPECT_FALSE(window->changeQueue);
 }
 
+// The server counts the lords of one season: a lord's sign-up counts once, and in what every
+// other lord is then told.
+TEST_F(VantorSignUp, ASignUpCountsTheLordOnceForEveryLordOfTheServer) {
+    ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarPanel()));
+    EXPECT_EQ(Season().data_HeroesWarPanel->jionNum, 27);
+    for (int time = 0; time < 2; ++time) {
+        ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarJion(OwnHeroes(1), {101})));
+        EXPECT_EQ(Season().data_HeroesWarPanel->jionNum, 28) << time;
+    }
+    Enter<PlayerManager, BuildingManager, HeroTrainManager, SoldierManager, DropManager,
+          VantorManager>("wanderer");
+    ASSERT_TRUE(Pilot::Await(Season().Send_CS_HeroesWarPanel()));
+    EXPECT_EQ(Season().data_HeroesWarPanel->jionNum, 28);
+}
+
 TEST_F(VantorSignUp, ALineUpWithoutSoldiersIsRefusedWithATipAndNothingSent) {
     const Handle<HeroesWarWindow> window = Show(1, 3600 * 1000LL, OwnHeroes(1));
     EXPECT_TRUE(window->changeQueue);

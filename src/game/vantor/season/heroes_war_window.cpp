@@ -199,8 +199,12 @@ void HeroesWarWindow::ShowUI() {
     }
     SetBtnState();
     ShowTimeOut();
-    ui.currentNum->SetText(
-        Format("{0}", manager.data_HeroesWarPanel ? manager.data_HeroesWarPanel->jionNum : 0));
+    ShowJionNum();
+}
+
+void HeroesWarWindow::ShowJionNum() {
+    const Ref<wire::SC_HeroesWarPanel>& panel = Manager<VantorManager>().data_HeroesWarPanel;
+    ui.currentNum->SetText(Format("{0}", panel ? panel->jionNum : 0));
 }
 
 void HeroesWarWindow::SortHero(List<Ref<Hero>>& heroes) {
@@ -445,6 +449,8 @@ Task<> HeroesWarWindow::OnSure() {
     if (co_await Manager<VantorManager>().Send_CS_HeroesWarJion(heroIds, soldIds) && self) {
         changeQueue = false;
         SetBtnState();
+        // The count that the answer gives takes the lord in.
+        ShowJionNum();
     }
 }
 

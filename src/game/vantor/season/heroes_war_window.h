@@ -85,6 +85,8 @@ public:
 
     // The city's button: the season's panel, then this window unless no season is open.
     static Task<> Open();
+    // The lords signed up, as the last answer counts them.
+    void ShowJionNum();
     void ShowUI();
     void OnSelectCall_Hero(const List<Ref<Hero>>& list);
     void OnSelectCall_Sold(const List<Ref<SoldierDefine>>& list);
