@@ -1,6 +1,5 @@
-// Teams: Sun Ce's against the dragon near the sample lord's city, with a free place, keeping out an
-// army below its power limit. A team that the lord starts, or that fills under another captain,
-// marches and fights its boss, and his report of the fight comes by mail.
+// Teams: Sun Ce's against the dragon near the sample lord's city, with a free place and a power
+// limit. One that the lord starts, or that fills, marches and fights; his report comes by mail.
 #include "sandbox/features/pvp/team_hall.h"
 
 #include "net/wire/common.h"
@@ -96,25 +95,26 @@ Ref<wire::TeamUnitInfo> LordMember(Session& session, int armyId) {
                                     lord.name, lord.avatar, 1, army});
 }
 
-// Sets the team off for its boss: a kill ends the team; else it is home again, to set out anew.
-void SetOff(Session& session, FormedTeam& team) {
-    wire::TeamListInfo& base = *team.info->baseInfo;
-    PartyMarch(session, team.info->units, base.att->posx, base.att->posy, base.def->posx,
-               base.def->posy, Unowned([info = team.info](Session& later, bool won) {
-                   info->baseInfo->state = 0;
-                   info->baseInfo->tarDie = won ? 1 : info->baseInfo->tarDie;
-                   info->baseInfo->needTime -= NowMilliseconds();
+// Sets the team off: a kill ends it; home again without one and full, it sets out after 30 s.
+void SetOff(Session& session, const Ref<wire::TeamInfoMsg>& info) {
+    wire::TeamListInfo& base = *info->baseInfo;
+    const std::int64_t march = std::exchange(base.needTime, NowMilliseconds() + base.needTime);
+    base.state = 1;
+    PartyMarch(session, info->units, base.att->posx, base.att->posy, base.def->posx, base.def->posy,
+               Unowned([info, march](Session& later, bool won) {
+                   std::tie(info->baseInfo->state, info->baseInfo->tarDie,
+                            info->baseInfo->needTime) = std::tuple(0, won, march);
                    PushList(later);
                    later.Push(wire::SC_TeamInfo{.teamInfo = info});
+                   if (!won && info->units.Count() == info->baseInfo->maxNum) {
+                       later.After(30, Unowned([info](Session& then) { SetOff(then, info); }));
+                   }
                }));
-    base.state = 1;
-    base.needTime += NowMilliseconds();
 }
 
 void Without(FormedTeam* team, std::int64_t playerId) {
     if (team) {
-        team->info->units = team->info->units.Where(
-            [playerId](const auto& unit) { return unit && unit->playerId != playerId; });
+        team->info->units.RemoveAll([=](auto& u) { return !u || u->playerId == playerId; });
     }
 }
 
@@ -167,7 +167,7 @@ R47_SANDBOX_ANSWER(CS_TeamJion) {
     team->info->units.Add(member);
     // Another captain sets his team off once it is full.
     if (team->info->units.Count() == base->maxNum && base->playerId != member->playerId) {
-        SetOff(session, *team);
+        SetOff(session, team->info);
     }
     Changed(session, team);
 }
@@ -196,7 +196,7 @@ R47_SANDBOX_ANSWER(CS_TeamCancel) {
 R47_SANDBOX_ANSWER(CS_TeamGo) {
     FormedTeam* team = Find(session, request.teamId);
     if (team && team->info->baseInfo->state != 1 && team->info->baseInfo->tarDie != 1) {
-        SetOff(session, *team);
+        SetOff(session, team->info);
     }
     Changed(session, team);
 }

@@ -287,13 +287,18 @@ TEST_F(Teams, TheHallAsksAgainEveryTenSecondsAndNotWhileHidden) {
 
 // The server's teams: Sun Ce's against the dragon lets in no army weaker than its limit of 30,000;
 // the army that fills it sets it off, and the fight with the dragon comes as a report by mail.
-TEST_F(Teams, TheServerKeepsOutAWeakArmyAndSetsOffTheTeamThatAStrongOneFills) {
+// A full team under another captain that comes home without its kill sets out again once its
+// wait is over; at home it shows its march's length.
+TEST_F(Teams, TheServerSetsOffTheTeamThatAStrongArmyFillsAndAgainAfterItsWaitAtHome) {
     const Ref<wire::ArmyInfoOne> army = sandbox::Team(Session(), 1);
     ASSERT_TRUE(army);
     army->armyInfo = {Share(wire::GroupInfo{.pos = 1001, .soldId = 101, .soldNum = 10})};
     TeamManager& teams = Manager<TeamManager>();
     EXPECT_FALSE(Pilot::Await(teams.JoinTeam(1, 40006, 1, 9001)));
-    EXPECT_EQ(Pilot::Await(teams.GetTeamInfo(9001))->teamInfo->units.Count(), 2);
+    const Ref<wire::TeamInfoMsg> waiting = Pilot::Await(teams.GetTeamInfo(9001))->teamInfo;
+    EXPECT_EQ(waiting->units.Count(), 2);
+    const std::int64_t march = waiting->baseInfo->needTime;
+    EXPECT_GT(march, 1000);
 
     // Guan Yu with 15,000 swordsmen of a power of two each.
     army->armyInfo = {
@@ -312,11 +317,20 @@ TEST_F(Teams, TheServerKeepsOutAWeakArmyAndSetsOffTheTeamThatAStrongOneFills) {
     EXPECT_EQ(team->units.Count(), 3);
     EXPECT_EQ(team->baseInfo->state, 1);
     EXPECT_FALSE(Pilot::Await(teams.QuitTeam(9001, 1)));
-    Pilot::Wait(12);
-    ServerConnector::MsgDispatcher() -= seen;
-    EXPECT_NE(Pilot::Await(teams.GetTeamInfo(9001))->teamInfo->baseInfo->state, 1);
+    Pilot::Wait(static_cast<double>(march) / 1000 + 1);
+    const Ref<wire::TeamListInfo> home = Pilot::Await(teams.GetTeamInfo(9001))->teamInfo->baseInfo;
+    EXPECT_NE(home->state, 1);
+    EXPECT_EQ(home->needTime, march);
     // Three armies of some 150,000 against a dragon of 900,000: beaten, and told so.
     EXPECT_EQ(mailed, List<std::string>{"Attack on Dragon Lv.10"});
+
+    Pilot::Wait(28);
+    EXPECT_NE(Pilot::Await(teams.GetTeamInfo(9001))->teamInfo->baseInfo->state, 1);
+    Pilot::Wait(2);
+    const Ref<wire::TeamListInfo> again = Pilot::Await(teams.GetTeamInfo(9001))->teamInfo->baseInfo;
+    EXPECT_EQ(again->state, 1);
+    EXPECT_GT(again->needTime, UIUtils::ClientTimeMillisecond());
+    ServerConnector::MsgDispatcher() -= seen;
 }
 
 }  // namespace
