@@ -59,6 +59,8 @@ struct Activities {
             {.id = 1906, .state = 4, .closeAfter = 6 * Day},
             {.id = 73, .state = 4, .closeAfter = 7 * Day},
             {.id = 72, .state = 4, .closeAfter = 7 * Day},
+            // The foreign invasion, whose stages its own answers keep.
+            {.id = 3401, .state = 4},
         };
         r47::List<Ref<wire::ActivityInfo>> list;
         for (const Entry& entry : entries) {

@@ -40,10 +40,11 @@ struct ActivityCentre : GameTest {
 
 TEST_F(ActivityCentre, ShowsTheEventsThatTheLordMayEnterWithTheirTimes) {
     const auto window = Open();
-    EXPECT_EQ(Shown(window), (List<std::string>{"Hero Visits", "Frontier Muster", "Guild Banquet",
-                                                "Daily Recharge", "Convoys", "Guild convoys",
-                                                "Spring Festival", "Gift Bags"}));
-    EXPECT_EQ(window->listGo.Count(), 9);
+    EXPECT_EQ(Shown(window),
+              (List<std::string>{"Hero Visits", "Frontier Muster", "Guild Banquet",
+                                 "Daily Recharge", "Convoys", "Guild convoys", "Spring Festival",
+                                 "Gift Bags", "Raiders of the Eastern Sea"}));
+    EXPECT_EQ(window->listGo.Count(), 10);
     EXPECT_FALSE(window->GetActiveItem(1103)->ActiveSelf()) << "the trial asks for a higher lord";
     EXPECT_EQ(window->listGo[3]->time->Text(), "Always open");
     EXPECT_THAT(window->listGo[1]->time->Text(),
@@ -63,7 +64,7 @@ TEST_F(ActivityCentre, EachEventShownHasABannerOfItsOwn) {
             EXPECT_TRUE(banners.Add(banner.Get())) << entry->titleName->Text();
         }
     }
-    EXPECT_EQ(banners.Count(), 8);
+    EXPECT_EQ(banners.Count(), 9);
 }
 
 TEST_F(ActivityCentre, AnEventNotYetOpenOrOutOfReachOnlySaysSo) {
@@ -86,7 +87,7 @@ TEST_F(ActivityCentre, ARunningEventOpensItsWindowAndTheCentreAsksAgainWhenItCom
     visits->FinishWindow();
     Pilot::Wait(1);
     EXPECT_EQ(Sent<wire::CS_ActivityList>().Count(), 2);
-    EXPECT_EQ(Shown(window).Count(), 8);
+    EXPECT_EQ(Shown(window).Count(), 9);
 }
 
 TEST_F(ActivityCentre, TheCityEventNamesItsKindAndItsCities) {
