@@ -483,6 +483,32 @@ TEST_F(WarBoardView, SelectingAnArmyOffersItsMarchThenADestinationOffersTheMarch
     EXPECT_TRUE(Board()->ObjManager->lineCreater->objLists.IsEmpty());
 }
 
+// The targets after a march are those of the destination's reach, which no army stands on: the
+// time of day's attack alone, not the marching army's. Army 1 strikes 1 cell, the day none.
+TEST_F(WarBoardView, AfterAMarchTheTargetsAreThoseOfTheTimeOfDaysReachAtTheDestination) {
+    PushBoard();
+    Open();
+    WarSelectManager& selection = Selection();
+    selection.Select(Cell(42, 60));
+    ASSERT_EQ(Board()->TimeManager->AttackRange(), 0);
+    // Beside the rebel at (43, 62).
+    selection.Select(Cell(43, 61));
+    ASSERT_EQ(selection.moveItem, Cell(43, 61));
+    EXPECT_TRUE(selection.rangeAttack.IsEmpty());
+    EXPECT_TRUE(selection.rangeAttackIcon.IsEmpty());
+    EXPECT_EQ(selection.ShownButtons(), WarSelectManager::MaskDestination);
+    // A day that reaches 1 cell offers the rebel from there.
+    const Ref<GodsWarTimeDefine> day = Board()->TimeManager->currentDefine;
+    const int kept = std::exchange(day->attack, 1);
+    selection.Select(Cell(42, 60));
+    selection.Select(Cell(43, 61));
+    EXPECT_TRUE(selection.rangeAttack.Contains(Board()->DataManager->GetTerrain(Location(43, 62))));
+    EXPECT_FALSE(
+        selection.rangeAttack.Contains(Board()->DataManager->GetTerrain(Location(43, 63))));
+    EXPECT_EQ(selection.rangeAttackIcon.Count(), 1);
+    day->attack = kept;
+}
+
 // A range is one tint with one outline: each of its cells draws only the sides that face a cell out
 // of the range, toward (x-1, y), (x, y+1), (x+1, y) and (x, y-1).
 TEST_F(WarBoardView, ARangeDrawsOneOutlineAroundItsCells) {
