@@ -15,6 +15,7 @@
 #include "tests/game/chat/shown_tips.h"
 #include "tests/support/game/game_test.h"
 #include "texts/chat.h"
+#include "ui/framework/tips_item_msg.h"
 #include "ui/framework/tips_msg.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -305,6 +306,39 @@ TEST_F(FriendScreens, AGiftRunsOutAtItsVeryTime) {
     Pilot::Await(row->OnGetGift());
     Pilot::Expect(Format("\"{0}\"", Localized(Texts::FriendGiftExpired)));
     EXPECT_TRUE(Sent<wire::CS_FriendGetGift>().IsEmpty());
+}
+
+// A claimed free gift shows the free gift's reward, 10 friendship; a gift of any other kind the
+// gold gift's, 30.
+TEST_F(FriendScreens, AClaimedGiftShowsTheFreeRewardForKindOneAndTheGoldOneForAnyOther) {
+    const auto window = UIManager::Instance().OpenWindow<FriendGiftWindow>(PopUp);
+    window->InitUI(Share(wire::SC_GetFriendDayPanel{.todayGet = 3, .todayMax = 50}), 1);
+    Pilot::Wait(0.1F);
+    const auto claim = [&](std::int64_t from, int kind) {
+        const Handle<FriendGiftItem> row =
+            window->tData.listsview->node()->GetComponentsInChildren<FriendGiftItem>().Find(
+                [&](const Handle<FriendGiftItem>& each) {
+                    return each->getData && each->getData->PlayerId == from;
+                });
+        EXPECT_TRUE(row) << from;
+        if (!row) {
+            return List<std::string>{};
+        }
+        row->getData->GiftInfo->type = kind;
+        Pilot::Await(row->OnGetGift());
+        Pilot::Step();
+        List<std::string> counts;
+        for (const Handle<TipsItem>& tip :
+             UICanvasRoot::Instance()->tipsItemMsg->node()->GetComponentsInChildren<TipsItem>()) {
+            if (tip->node()->ActiveInHierarchy()) {
+                counts.Add(Trim(tip->num->Text()));
+            }
+        }
+        Pilot::Wait(3);
+        return counts;
+    };
+    EXPECT_EQ(claim(20601, 1), List<std::string>{"10"});
+    EXPECT_EQ(claim(20602, 3), List<std::string>{"30"});
 }
 
 TEST_F(FriendScreens, TheChooserTakesPicksUpToTheMostAndNoMore) {
