@@ -223,6 +223,7 @@ TEST_F(Smithy, TheOneKeyWindowSendsTheTickedGradesInRowOrderAndHoldsTheSmithyBac
     Pilot::Tap("MsgWindow/ConfirmBtn");
     Pilot::Await(confirm);
     EXPECT_EQ(Sent<wire::CS_ItemCut>().Last()->grade, (List<int>{3, 7}));
+    EXPECT_EQ(Sent<wire::CS_ItemCut>().Last()->type, 1) << "equipment";
     window->FinishWindow();
     Pilot::Step(2);
     EXPECT_FALSE(smithy->refreshBlock);
@@ -235,6 +236,13 @@ TEST_F(Smithy, TheOneKeyWindowSendsTheTickedGradesInRowOrderAndHoldsTheSmithyBac
     EXPECT_FALSE(heroes->Rows()[0]->IsSelect);
     EXPECT_EQ(heroes->Rows()[3]->Count(), Manager<ItemManager>().GetItemNumByConfigId(5001) +
                                               Manager<ItemManager>().GetItemNumByConfigId(5002));
+    // Hero fragments go as their own kind, 0.
+    heroes->Rows()[3]->OnClick();
+    const Task<> cut = heroes->OnCofirmClick();
+    Pilot::Tap("MsgWindow/ConfirmBtn");
+    Pilot::Await(cut);
+    EXPECT_EQ(Sent<wire::CS_ItemCut>().Last()->type, 0) << "hero fragments";
+    EXPECT_EQ(Sent<wire::CS_ItemCut>().Last()->grade, (List<int>{heroes->Rows()[3]->Grade}));
 }
 
 }  // namespace

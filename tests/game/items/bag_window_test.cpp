@@ -237,6 +237,32 @@ TEST_F(BagWindow, AChestAsksForItsKeyAndStaysShutWithoutOne) {
 }
 
 // A lone fragment is broken after a question; of several, the count is chosen first.
+// Only a hero fragment is taken apart, alone or with the rest, and it is never used; a pack is
+// used, a skill book learnt.
+TEST_F(BagWindow, OnlyAHeroFragmentOffersTheTakeApartButtons) {
+    const struct {
+        int bigKind, itemId;
+        bool takeApart, use, skill;
+    } cases[] = {
+        {3, ZhaoYunFragment, true, false, false},
+        {1, GrainSack, false, true, false},
+        {3, 5101, false, false, true},
+    };
+    // A fragment that its row would let be used is still only taken apart.
+    const Ref<ItemDefine> fragment = TabtoyLoaderExtension::ToItemDefine(ZhaoYunFragment);
+    const int usable = std::exchange(fragment->useInBag, 1);
+    for (const auto& c : cases) {
+        UIManager::Instance().FinishAllWindow();
+        Pilot::Step();
+        const Handle<BackPackWindow> bag = Choose(c.bigKind, c.itemId);
+        EXPECT_EQ(bag->ViewFragTakeApartButton->ActiveSelf(), c.takeApart) << c.itemId;
+        EXPECT_EQ(bag->viewOneKeyTakePartBtn->ActiveSelf(), c.takeApart) << c.itemId;
+        EXPECT_EQ(bag->viewUseButton->ActiveSelf(), c.use) << c.itemId;
+        EXPECT_EQ(bag->ViewSkillButton->ActiveSelf(), c.skill) << c.itemId;
+    }
+    fragment->useInBag = usable;
+}
+
 TEST_F(BagWindow, AFragmentBreaksAfterAQuestionWhenAloneAndByTheCountOtherwise) {
     for (const auto& [held, chosen] : List<IntPair>{{3, 2}, {1, 1}}) {
         ASSERT_TRUE(sandbox::Spend(Session(), {{ZhaoYunFragment, Held(ZhaoYunFragment) - held}}));
