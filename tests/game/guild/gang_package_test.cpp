@@ -1,3 +1,6 @@
+#include "app/language_manager.h"
+#include "config/tabtoy_loader_extension.h"
+#include "core/color_utils.h"
 #include "engine/canvas/label.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/player/player_manager.h"
@@ -82,6 +85,34 @@ TEST_F(Treasury, TheShopsGoodsFollowTheTableAndABuyIsSentOnce) {
     EXPECT_EQ(sent[0]->goodsId, 2);
     Pilot::Wait(1);
     EXPECT_FALSE(shop->noRecordObj->ActiveSelf()) << "the record asked again after the purchase";
+}
+
+// The question names the price, 200 of the guild's coin, and the good in its grade's colour; a
+// cancel buys nothing and a confirm buys it.
+TEST_F(Treasury, TheShopAsksWithThePriceAndTheGoodBeforeItBuys) {
+    const auto shop = UIManager::Instance().OpenWindow<GangShopWindow>();
+    ASSERT_TRUE(shop);
+    shop->ShowData(nullptr);
+    ASSERT_EQ(shop->goods.Count(), 3);
+    const std::string coin = Localized(TabtoyLoaderExtension::ToItemDefine(21)->nameId);
+    shop->goods[1]->OnBuyGood();
+    Pilot::Expect("MsgWindow");
+    const std::string asked =
+        Format("Spend 200 {0} on {1}?", coin, ColorUtils::withColor("Grain crate", 5));
+    List<std::string> texts;
+    for (const Handle<Label>& label :
+         UIManager::Instance().FindWindow("MsgWindow")->node()->GetComponentsInChildren<Label>()) {
+        texts.Add(label->Text());
+    }
+    EXPECT_TRUE(texts.Contains(asked)) << Join(" | ", texts);
+    Pilot::Tap("MsgWindow/\"Cancel\"");
+    Pilot::Wait(0.5F);
+    EXPECT_TRUE(Sent<wire::CS_GangBuyFund>().IsEmpty());
+    shop->goods[1]->OnBuyGood();
+    Pilot::Tap("MsgWindow/\"Confirm\"");
+    Pilot::Wait(0.5F);
+    ASSERT_EQ(Sent<wire::CS_GangBuyFund>().Count(), 1);
+    EXPECT_EQ(Sent<wire::CS_GangBuyFund>()[0]->goodsId, 2);
 }
 
 TEST_F(Treasury, TheCitiesPageShowsTheHeldCitiesAndAClaimSendsThatCityOnceAndRedraws) {
