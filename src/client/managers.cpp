@@ -1,5 +1,5 @@
 // The order in which the managers are made and hear of a message, one line a manager. Each
-// registers itself beside its class with R47_MANAGER; one still to come stands as its TODO line.
+// registers itself beside its class with R47_MANAGER.
 #include "app/manager_registry.h"
 #include "client/wiring.h"
 

@@ -1,6 +1,5 @@
-// What the features raise for those that count it or wait for it (base/signal.h), and the
-// signals that features to come will raise for older ones to follow. A feature listens from its
-// own folder, a manager from its OnGameDocInit:
+// What the features raise for those that count it or wait for it (base/signal.h), older features
+// and newer ones alike. A feature listens from its own folder, a manager from its OnGameDocInit:
 //
 //     signals::battleEnded.Listen({this, &BreakThroughManager::OnBattleEnded});
 //
@@ -47,13 +46,11 @@ inline constexpr Signal<"buildingMenuShown", int> buildingMenuShown;
 // Raised by the hospital with the number of soldiers, when the server has taken a heal of them.
 inline constexpr Signal<"soldiersHealed", int> soldiersHealed;
 
-// --- features to come ---
-
-// To be raised by the quests when their current chapter changes.
+// Raised by the quests' manager when their current chapter changes. The city's locks follow it.
 inline constexpr Signal<"questChapterChanged"> questChapterChanged;
 
-// A text for the debug console's log panel, which shows the last of each tag. To be heard by the
-// console.
+// Raised with a text and its tag for the debug console's log panel, which shows the last of each
+// tag: by the soldiers' manager with its counts. Heard by the console.
 inline constexpr Signal<"consoleText", std::string, std::string> consoleText;
 
 }  // namespace r47::signals

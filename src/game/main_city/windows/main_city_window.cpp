@@ -67,7 +67,7 @@ constexpr int ButtonBadges[] = {2007, 2009, 2011, 2010, 2006, 1,    2,
                                 2008, 2001, 2002, 2005, 3001, 3002, 105};
 
 // The windows that the city offers once as it comes up, one after another: one line each, which
-// its feature registers with R47_HUB_POPUP. One still to come stands as its TODO.
+// its feature registers with R47_HUB_POPUP.
 // clang-format off
 constexpr std::string_view PopUpOrder[] = {
     "ScenarioResume",
