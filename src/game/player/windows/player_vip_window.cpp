@@ -16,6 +16,7 @@
 #include "game/common/faces/heroes.h"
 #include "game/common/faces/items.h"
 #include "game/common/faces/player.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/player/ui_sprite.h"
 #include "game/player/windows/vip_detail_show.h"
@@ -59,6 +60,8 @@ R47_COMPONENT(PlayerVipWindow, WindowBase,
 void UIUtils::OpenPlayerVipWindow(OpenFlags flags) {
     UIManager::Instance().OpenWindow<PlayerVipWindow>(flags);
 }
+
+R47_JUMP("OpenPlayerVipWindow", [](const JumpArgs&) { UIUtils::OpenPlayerVipWindow(); });
 
 Ref<wire::SC_VipInfo> PlayerVipWindow::VipInfo() const { return Manager<PlayerManager>().VipInfo; }
 

@@ -4,8 +4,8 @@
 #include "config/tables/common.h"
 #include "config/tabtoy_loader.h"
 #include "engine/canvas/label.h"
-#include "game/common/faces/player.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/shop/windows/page_answers.h"
 #include "game/shop/windows/rmb_shop_window.h"
@@ -146,7 +146,7 @@ void FundView::ShowData(Ref<wire::SC_GetFundPanel> fundData) {
 
 void FundView::BuyFund() {
     if (VipLevel() < FundVipLv) {
-        UIUtils::OpenPlayerVipWindow();
+        Jumps::Open("OpenPlayerVipWindow");
         Tip(Localized(Texts::FundVipTooLow, FundVipLv));
         return;
     }
@@ -176,7 +176,7 @@ void FundView::OpenRechargeWindow() {
 
 void FundView::OpenVipWindow() {
     if (VipLevel() < FundVipLv) {
-        UIUtils::OpenPlayerVipWindow();
+        Jumps::Open("OpenPlayerVipWindow");
     }
 }
 
