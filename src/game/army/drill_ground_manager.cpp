@@ -14,6 +14,7 @@
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/main_city/wall_manager.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/jumps.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -154,6 +155,17 @@ bool UIUtils::OpenArmyChooser(Action<int> callback, std::string btnName, bool ch
     chooser->InitDefaultFight(std::move(callback), std::move(btnName), checkIdle, checkLoyalty);
     return true;
 }
+
+// The caption of the chooser's button, then whether the army must be idle and whether its heroes
+// must be loyal, "1" for each that must; as the record what gets the chosen army's id.
+R47_JUMP("OpenArmyChooser", [](const JumpArgs& args) {
+    if (!args.record.Is<Action<int>>()) {
+        Log::Warning("An army was asked for with nothing to take it");
+        return;
+    }
+    UIUtils::OpenArmyChooser(args.record.As<Action<int>>(), args.Text(0), args.Int(1) == 1,
+                             args.Int(2) == 1);
+});
 
 bool UIUtils::OpenTempTeamEditor(std::string title, std::string confirmName,
                                  Action<Ref<ArmyFormation>> confirm,

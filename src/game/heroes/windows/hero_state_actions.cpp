@@ -4,9 +4,9 @@
 #include "config/tables/common.h"
 #include "config/tables/items.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/common/faces/army.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
+#include "game/common/jumps.h"
 #include "net/wire/officials.h"
 #include "texts/heroes.h"
 #include "ui/framework/ui_manager.h"
@@ -59,9 +59,11 @@ void AskRansom(const Ref<Hero>& hero, const Handle<Object>& owner) {
 void SendRansom(int heroId) { HeroTrainManager::PayRansom(heroId); }
 
 void PickArmyFor(int heroId, std::string caption) {
-    UIUtils::OpenArmyChooser(
-        {&Manager<HeroTrainManager>(), [heroId](int armyId) { Attak(armyId, heroId); }},
-        std::move(caption), true, true);
+    // An idle army whose heroes are loyal.
+    Jumps::Open("OpenArmyChooser",
+                {.texts = {std::move(caption), "1", "1"},
+                 .record = Action<int>{&Manager<HeroTrainManager>(),
+                                       [heroId](int armyId) { Attak(armyId, heroId); }}});
 }
 
 Task<> Attak(int armyId, int heroId) {
