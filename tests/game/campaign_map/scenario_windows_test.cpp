@@ -3,6 +3,7 @@
 // the HUD's back key.
 #include "app/language_manager.h"
 #include "devtools/drive/pilot.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "game/campaign/map/scenario_battle_event.h"
@@ -219,6 +220,33 @@ TEST_F(ScenarioCityBattle, ABattleIsWatchedOnlyWithASecondAndAHalfOrMoreToGo) {
         window->OnClick_Play();
         EXPECT_EQ(Sent<wire::CS_GetBattleRecord>().Count(), asked) << left << " ms to go";
     }
+}
+
+// What the map's menus keep clear of: the army cells shown, the name and time, the goal, and the
+// seal's contenders where the scenario has the seal.
+TEST_F(ScenarioHud, ItCoversTheMapWithItsShownCellsPanelsAndTheSealsWhereThereIsOne) {
+    const Handle<ScenarioBattleMain> hud = Hud();
+    ASSERT_TRUE(hud);
+    Pilot::Step();
+    const Rect cell = Canvases::ScreenRect(hud->ui.teamItems[0]->node());
+    const Rect goal = Canvases::ScreenRect(hud->ui.obj_target);
+    EXPECT_EQ(hud->CoveredRects().Count(), 3) << "one army, the name and the goal";
+    EXPECT_TRUE(hud->CoveredRects().Contains(cell));
+    EXPECT_TRUE(hud->CoveredRects().Contains(goal));
+    // Hulao Pass has the seal.
+    Push(wire::SC_PlotFightStart{.army = {Share(wire::PlotFightArmyInfo{
+                                     .heroInfo = Share(wire::PlotFightHeroInfo{.heroId = 1003}),
+                                     .npcId = 1,
+                                     .armyIndex = 1})},
+                                 .id = 2,
+                                 .level = 1,
+                                 .playerNpcId = 1,
+                                 .playerGroup = 1});
+    hud->ShowUI(false);
+    Pilot::Step();
+    ASSERT_TRUE(hud->ui.obj_yuxi->ActiveInHierarchy());
+    EXPECT_EQ(hud->CoveredRects().Count(), 4);
+    EXPECT_TRUE(hud->CoveredRects().Contains(Canvases::ScreenRect(hud->ui.obj_yuxi)));
 }
 
 TEST_F(ScenarioHud, TheBackKeyAsksToGiveUpAndKeepsTheHudOpen) {
