@@ -5,6 +5,7 @@
 #include "config/tabtoy_loader.h"
 #include "engine/assets/bundle_file.h"
 #include "engine/host/files.h"
+#include "game/debug/build_settings.h"
 #include "sandbox/servers.h"
 
 namespace r47::sandbox {
@@ -20,6 +21,8 @@ Runs stand-ins for the game's servers on 127.0.0.1, and prints the client's argu
   --game-server HOST:PORT  lists this game server in place of its own
   --patches DIR            serves updates from this folder; see docs/updates.md
   --any-token              its game server also lets in the users of another account platform
+  --remote-console         also answers the client's login to the developers' console, which
+                           then comes on; only a developer's build has the console
   --content DIR            the client's packed content, whose tables the game server reads
   --arguments FILE         once the servers listen, writes the arguments there, one a line
   --help                   shows this text
@@ -52,6 +55,12 @@ Options ReadOptions(List<std::string> arguments) {
             options.servers.patches = value();
         } else if (name == "--any-token") {
             options.anyToken = true;
+        } else if (name == "--remote-console") {
+            if (DebugBuildSettings::RemoteConsoleLogin.empty()) {
+                throw Error(
+                    "a players' build has no developers' console: build the dev preset for one");
+            }
+            options.servers.remoteConsole = true;
         } else if (name == "--content") {
             options.content = value();
         } else if (name == "--arguments") {
@@ -69,8 +78,11 @@ void Announce(const Servers& servers, const std::string& argumentsFile) {
         arguments.AddRange({"--set", path + "=" + value});
     }
     std::cout << "game server: 127.0.0.1:" << servers.game->Port() << "\n"
-              << "account platform: " << servers.platform->Url() << "\n"
-              << "client arguments: " << Join(" ", arguments) << std::endl;
+              << "account platform: " << servers.platform->Url() << "\n";
+    if (servers.remoteConsole) {
+        std::cout << "remote console: " << servers.remoteConsole->Address() << "\n";
+    }
+    std::cout << "client arguments: " << Join(" ", arguments) << std::endl;
     if (!argumentsFile.empty()) {
         Files::Write(argumentsFile, Join("\n", arguments) + "\n");
     }
@@ -101,8 +113,16 @@ void Serve(const Options& options) {
         servers->game->checkToken = nullptr;
     }
     Announce(*servers, options.argumentsFile);
+    int told = 0;
     while (!stopping) {
         servers->game->Poll(0.1);
+        // What the client sends the remote console: its logins, and what it mirrors of its log.
+        if (servers->remoteConsole) {
+            const List<std::string> received = servers->remoteConsole->Received();
+            for (; told < received.Count(); ++told) {
+                std::cout << "remote console got: " << received[told] << std::endl;
+            }
+        }
     }
 }
 

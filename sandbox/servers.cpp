@@ -15,7 +15,9 @@ Servers::Servers(const ServersOptions& options)
       platform(New<AccountPlatform>(ListedAddress(options, *game), options.platformPort,
                                     options.inProcess)),
       patchHost(options.patches.empty() ? nullptr : New<PatchHost>(options.patches)),
-      chatReport(options.inProcess ? nullptr : New<ChatReportServer>()) {
+      chatReport(options.inProcess ? nullptr : New<ChatReportServer>()),
+      remoteConsole(options.remoteConsole ? std::make_shared<StandInRemoteConsole>(true)
+                                          : nullptr) {
     game->checkToken = {platform, &AccountPlatform::GaveOut};
     platform->Edit([&](PlatformState& state) { state.paid = {game, &GameServer::TakePayment}; });
 }
@@ -32,6 +34,9 @@ Dict<std::string, std::string> Servers::ClientSettings() const {
     };
     if (chatReport) {
         settings.Add("AllPlatforms.0.IMSDKServerUrl", chatReport->Address());
+    }
+    if (remoteConsole) {
+        settings.Add("RemoteConsole", remoteConsole->Address());
     }
     if (patchHost) {
         settings.Add("VersionFlowConfig", "internal");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sandbox/chat_report_server.h"
+#include "sandbox/features/debug/remote_console.h"
 #include "sandbox/game_server.h"
 #include "sandbox/patch_host.h"
 #include "sandbox/platform/account_platform.h"
@@ -21,6 +22,8 @@ struct ServersOptions {
     // frames only when it is polled, the other answers on the main thread. The patch host still
     // listens, since updates are tested over real downloads.
     bool inProcess = false;
+    // Also a stand-in of the developers' remote console, which lets the client's console in.
+    bool remoteConsole = false;
 };
 
 class Servers : public Object {
@@ -37,6 +40,8 @@ public:
     // Only beside servers on sockets: the chat works without it, and its thread would make a run
     // in the process unrepeatable.
     const Ref<ChatReportServer> chatReport;
+    // Only when asked for, and only in a developer's build, whose client has the login constant.
+    const std::shared_ptr<StandInRemoteConsole> remoteConsole;
 };
 
 }  // namespace r47::sandbox
