@@ -348,6 +348,34 @@ TEST_F(HaremHouse, TheSearchesStandBySlotAndAQuickEndCostsTheSettingsShareOfItsT
     EXPECT_GT(HaremFindItem::SpeedUpPrice(2'000'000'000), 0) << "a long search wraps to no debt";
 }
 
+// A search whose end has come is asked for again, with no price; one with a millisecond to go asks
+// for its price first, nothing, and one with a minute and a second 2 gold; a refusal buys nothing.
+TEST_F(HaremHouse, ASpeedUpAsksAPriceOnlyWhileTheSearchRuns) {
+    const auto window = UIManager::Instance().OpenWindow<HaremFindWindow>();
+    for (const auto& [left, asked] :
+         List<std::pair<std::int64_t, std::string>>{{0, ""}, {1, "0"}, {61'000, "2"}}) {
+        window->ShowData(Share(wire::SC_HaremAVPic{
+            .infos = {Share(wire::HaremAVPic{.pos = 1, .type = 1, .entTime = Now() + left})}}));
+        const Handle<HaremFindItem> cell =
+            window->itemGrid->ItemUsed[0]->GetComponent<HaremFindItem>();
+        cell->SpeedUp();
+        Pilot::Step(2);
+        const Handle<WindowBase> ask = UIManager::Instance().FindWindow("MsgWindow");
+        const bool shown = ask && ask->IsOnStack();
+        EXPECT_EQ(shown, !asked.empty()) << left;
+        if (shown) {
+            EXPECT_TRUE(ask->node()->GetComponentsInChildren<Label>().Exists(
+                [&](const Handle<Label>& label) {
+                    return label->Text() == Localized(Texts::HaremSearchBuyTime, asked);
+                }))
+                << left;
+            Pilot::Tap("MsgWindow/\"Cancel\"");
+            Pilot::Wait(0.5F);
+        }
+    }
+    EXPECT_TRUE(Sent<wire::CS_HaremAVPicBuyTime>().IsEmpty());
+}
+
 TEST_F(HaremHouse, TheBeautiesComeHousedFirstAndEachOffersWhatCanBeDoneWithHer) {
     Pilot::Await(HaremBeautyWindow::AskAndOpenHarenBeauty(false, 0));
     const Handle<HaremBeautyWindow> window = UIManager::Instance().FindWindow<HaremBeautyWindow>();
