@@ -3,7 +3,9 @@
 #include <climits>
 
 #include "app/language_manager.h"
+#include "config/tables/items.h"
 #include "config/tables/worldmap.h"
+#include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "devtools/drive/pilot.h"
 #include "engine/canvas/label.h"
@@ -112,6 +114,37 @@ TEST_F(MonsterPanel, TheRewardsFollowTheFirstKillTheKindAndTheBigType) {
     }
     row->type = keptType;
     row->typeBig = keptBig;
+}
+
+// Six rewards fit the panel; a seventh makes them scroll.
+TEST_F(MonsterPanel, SixRewardsStandStillAndSevenScroll) {
+    const Ref<MonsterModelDefine> row = TabtoyLoaderExtension::ToMonsterDefine(101);
+    const int keptBig = std::exchange(row->typeBig, 5);
+    const int keptAwards = row->awards;
+    // A guild boss shows two rewards beyond its drop group's.
+    const auto groupOf = [](int count) {
+        for (const Ref<DropGroupDefine>& group : TabtoyLoader::Config().DropGroup) {
+            if (Manager<DropManager>().GetAllItems(group->teamId).Count() == count) {
+                return group->teamId;
+            }
+        }
+        return 0;
+    };
+    const int ofFour = groupOf(4);
+    const int ofFive = groupOf(5);
+    ASSERT_NE(ofFour, 0);
+    ASSERT_NE(ofFive, 0);
+    for (const auto& [drop, scrolls] :
+         List<std::pair<int, bool>>{{ofFour, false}, {ofFive, true}}) {
+        row->awards = drop;
+        const Handle<MonsterDetail> panel = Open(101);
+        EXPECT_EQ(panel->ui.itemGrid->ItemUsed.Count(), scrolls ? 7 : 6);
+        EXPECT_EQ(panel->ui.scroll->horizontal, scrolls) << drop;
+        panel->FinishWindow();
+        Pilot::Step(2);
+    }
+    row->typeBig = keptBig;
+    row->awards = keptAwards;
 }
 
 }  // namespace
