@@ -157,6 +157,25 @@ TEST_F(BountyWindows, APostedTargetShowsItsKindAtItsRateAndOnlyWithdrawal) {
     EXPECT_EQ(window->currentShowItems[1]->Text_Num->Text(), "10 <color=#00ff18>+5</color>");
 }
 
+// A bounty that can no longer be withdrawn offers neither a post nor a withdrawal.
+TEST_F(BountyWindows, ABountyPastWithdrawalOffersNeitherButton) {
+    const Handle<OfferRewardWindow> window = Open(1);
+    const int last = window->Listview_Release->Count() - 1;
+    const Handle<OfferRewardReleaseListItem> row =
+        window->Listview_Release->ShownRow(last)
+            ->node()
+            ->GetComponentInChildren<OfferRewardReleaseListItem>();
+    ASSERT_TRUE(row && row->itemInfo);
+    row->itemInfo->isxs = 2;
+    row->Btn_Item->onClick.Invoke();
+    EXPECT_EQ(window->Text_Name->Text(), "Zhou Gongjin");
+    EXPECT_FALSE(window->Btn_Fabu->node()->ActiveSelf());
+    EXPECT_FALSE(window->Btn_Chexiao->node()->ActiveSelf());
+    EXPECT_FALSE(window->Toggles[1]->Interactable());
+    ASSERT_EQ(window->currentShowItems.Count(), 2);
+    EXPECT_EQ(window->currentShowItems[1]->Text_Num->Text(), "10 <color=#00ff18>+5</color>");
+}
+
 TEST_F(BountyWindows, AGoldRewardAsksFirstAndADoubleTapPostsOnce) {
     const Handle<OfferRewardWindow> window = Open(1);
     SetLevel(7);
