@@ -154,6 +154,37 @@ TEST_F(OfficialRules, AnUnmetConditionPastItsTargetReadsTheTarget) {
     EXPECT_TRUE(rows.Contains("Win 8,000 merits in battle")) << Join(" | ", rows);
 }
 
+// A cost the lord cannot pay offers its way to the item on his own post alone, and only where the
+// item has a way that is not "_"; an item that no table knows is hidden and never paid.
+TEST_F(OfficialRules, ACostRowOffersItsWayOnlyOnTheOwnPostAndForAnItemThatHasOne) {
+    const Handle<OfficialWindow> window = Open(PanelAt(8, {}));
+    const Handle<OfficialConditionItem> row =
+        window->conditionGrid->node()->Parent()->GetComponentInChildren<OfficialConditionItem>();
+    ASSERT_TRUE(row);
+    const int held = Manager<ItemManager>().GetItemNumByConfigId(2012);
+    struct Case {
+        int item;
+        int count;
+        int current;
+        bool complete;
+        bool way;
+    };
+    for (const Case& c : List<Case>{{2012, 1'000'000, 0, false, true},
+                                    {2012, 1'000'000, 1, false, false},
+                                    {2012, 1'000'000, -1, true, false},
+                                    {2013, 1'000'000, 0, false, false},
+                                    {2012, held, 0, true, false},
+                                    {2012, held + 1, 0, false, true}}) {
+        row->node()->SetActive(true);
+        EXPECT_EQ(row->ShowItem(c.item, c.count, c.current), c.complete)
+            << c.item << " " << c.current;
+        EXPECT_EQ(row->goBtn->node()->ActiveSelf(), c.way) << c.item << " " << c.current;
+        EXPECT_EQ(row->stateSelect->Value(), c.complete ? 2 : 1) << c.item << " " << c.current;
+    }
+    EXPECT_FALSE(row->ShowItem(424242, 1, -1));
+    EXPECT_FALSE(row->node()->ActiveSelf());
+}
+
 // Below the lord's post every row is met and shows no number, though the panel has no progress.
 TEST_F(OfficialRules, APostBelowThePlayersShowsEveryConditionMet) {
     const Handle<OfficialWindow> window = Open(PanelAt(8, {}), 3);
