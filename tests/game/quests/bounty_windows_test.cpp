@@ -117,6 +117,33 @@ TEST_F(BountyWindows, WithNoAcceptsLeftTheCountIsRedAndAnAcceptIsRefusedFirst) {
     EXPECT_TRUE(Sent<wire::CS_XSReceive>().IsEmpty());
 }
 
+// A drag that ends at the last row asks for the next page from where the last one ended, until the
+// last page has come.
+TEST_F(BountyWindows, ADragToTheLastRowAsksForTheNextPageUntilTheLast) {
+    const Handle<OfferRewardWindow> window = Open(0);
+    OfferRewardManager& offers = Manager<OfferRewardManager>();
+    offers.ClearAccept();
+    offers.SaveAccept(wire::SC_XSTaskList{
+        .num = 3,
+        .alllist = {Share(wire::TaskOne{.xsId = 9,
+                                        .playerId = 20002,
+                                        .taskId = 1,
+                                        .endTime = Time::UnixMilliseconds() + 60'000})},
+        .lastIdx = 17});
+    offers.RewardDataRefresh.Invoke(true);
+    Pilot::Wait(0.2F);
+    const int asked = Sent<wire::CS_XSPanelLB>().Count();
+    window->Listview_Reward->onEndDrag.Invoke();
+    Pilot::Wait(0.3F);
+    ASSERT_EQ(Sent<wire::CS_XSPanelLB>().Count(), asked + 1);
+    EXPECT_EQ(Sent<wire::CS_XSPanelLB>().Last()->idx, 17);
+    EXPECT_TRUE(Row(window, 9));
+    EXPECT_TRUE(Row(window, 502));
+    window->Listview_Reward->onEndDrag.Invoke();
+    Pilot::Wait(0.3F);
+    EXPECT_EQ(Sent<wire::CS_XSPanelLB>().Count(), asked + 1) << "the last page has come";
+}
+
 TEST_F(BountyWindows, ALordBelowLevelEightIsRefusedAndADoubleTapAcceptsOnce) {
     const Handle<OfferRewardWindow> window = Open(0);
     SetLevel(7);
