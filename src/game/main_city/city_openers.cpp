@@ -51,6 +51,17 @@ void GoBuildLevelUpWindow() {
 }  // namespace
 
 R47_JUMP("GoBuildLevelUpWindow", [](const JumpArgs&) { GoBuildLevelUpWindow(); });
+R47_JUMP("BackToMainCityWindow", [](const JumpArgs&) { BackToMainCityWindow(); });
+// The scale is the one text; a map's window over the city's shrinks it to "0".
+R47_JUMP("ScaleMainCityWindow", [](const JumpArgs& args) {
+    ScaleMainCityWindow(static_cast<float>(args.Int(0).value_or(1)));
+});
+// The county city's id is the one text.
+R47_JUMP("OpenSmallCity", [](const JumpArgs& args) {
+    if (const std::optional<int> city = args.Int(0)) {
+        OpenSmallCity(*city);
+    }
+});
 
 void OpenBuildingLevelUpWindow(const Ref<CityBuilding>& building, OpenFlags flags) {
     if (!building) {

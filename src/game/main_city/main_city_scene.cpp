@@ -3,6 +3,7 @@
 #include "app/scene_director.h"
 #include "catalog/audio_manager_extension.h"
 #include "game/common/faces/main_city.h"
+#include "game/common/jumps.h"
 #include "game/main_city/windows/main_city_window.h"
 #include "ui/framework/ui_canvas_root.h"
 #include "ui/framework/ui_manager.h"
@@ -34,5 +35,7 @@ void UIUtils::OpenMainCityOverMap() {
         window->InitButtonState(false);
     }
 }
+
+R47_JUMP("OpenMainCityOverMap", [](const JumpArgs&) { UIUtils::OpenMainCityOverMap(); });
 
 }  // namespace r47

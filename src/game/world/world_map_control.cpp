@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
-#include "game/common/faces/main_city.h"
 #include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/world/map/army_itinerary.h"
@@ -117,7 +116,7 @@ void WorldMapControl::SetOldSelectItem(Handle<WorldMapItem> item) {
 Task<> WorldMapControl::EnterWorldMap(int posX, int posY, bool closeWindow) {
     SceneDirector& director = SceneDirector::Instance();
     if (director.IsInWorldMapScene() && closeWindow) {
-        UIUtils::BackToMainCityWindow();
+        Jumps::Open("BackToMainCityWindow");
     } else {
         co_await director.EnterScene(SceneDirector::SceneId::WorldMap, true);
     }

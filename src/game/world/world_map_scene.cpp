@@ -4,7 +4,7 @@
 #include "catalog/audio_manager_extension.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/rendering.h"
-#include "game/common/faces/main_city.h"
+#include "game/common/jumps.h"
 #include "game/common/world/map/world_map_manager.h"
 #include "game/world/windows/world_map_ui_window.h"
 #include "game/world/world_map_control.h"
@@ -49,7 +49,7 @@ void ListenOnMap(bool onMap) {
 
 R47_SCENE_ENTER(WorldMap, 10) {
     OpenMapWindow();
-    UIUtils::OpenMainCityOverMap();
+    Jumps::Open("OpenMainCityOverMap");
     co_await WorldMapControl::Instance().LoadWorldMap();
     // The pictures of the scene left for the map, such as the city's, are read again on the way
     // back.
@@ -72,7 +72,7 @@ R47_SCENE_EXIT(WorldMap, 10) {
 R47_SCENE_ENTER(GuideMap, 10) {
     PlayBgm(Music::battle01);
     OpenMapWindow();
-    UIUtils::OpenMainCityOverMap();
+    Jumps::Open("OpenMainCityOverMap");
     co_return;
 }
 

@@ -27,6 +27,7 @@
 #include "game/world/windows/monster_detail.h"
 #include "net/wire/city.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47 {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/common/army/science_manager.h"
-#include "game/common/faces/main_city.h"
+#include "game/common/speed_up_menu.h"
 #include "ui/framework/window_base.h"
 
 namespace r47 {

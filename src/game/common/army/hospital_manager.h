@@ -7,7 +7,7 @@
 #include "game/common/army/soldier.h"
 #include "game/common/army/tip_progress_behavior.h"
 #include "game/common/faces/city/city_build_base.h"
-#include "game/common/faces/main_city.h"
+#include "game/common/speed_up_menu.h"
 #include "net/wire/city.h"
 
 namespace r47 {

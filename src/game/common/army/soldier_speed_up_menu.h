@@ -1,7 +1,7 @@
 // What the speed-up window shows and does for a camp's training.
 #pragma once
 
-#include "game/common/faces/main_city.h"
+#include "game/common/speed_up_menu.h"
 
 namespace r47 {
 

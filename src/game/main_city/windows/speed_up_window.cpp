@@ -11,6 +11,7 @@
 #include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
@@ -53,14 +54,20 @@ Color PriceColor(int price) { return price < PlayerGold() ? ColorUtils::WHITE : 
 
 }  // namespace
 
-void OpenSpeedUpWindow(const Ref<ISpeedUpMenuLogic>& logic) {
+// The work to speed up is the record.
+R47_JUMP("OpenSpeedUpWindow", [](const JumpArgs& args) {
+    const Ref<ISpeedUpMenuLogic> logic = args.record.AsOr<Ref<ISpeedUpMenuLogic>>();
+    if (!logic) {
+        Log::Warning("The speed-up window was asked for with no work to speed up");
+        return;
+    }
     const Handle<SpeedUpWindow> window =
         logic->Destination() ? UIManager::Instance().OpenWindow<ArmySpeedUpWindow>(PopUp)
                              : UIManager::Instance().OpenWindow<SpeedUpWindow>(PopUp);
     if (window) {
         window->Show(logic);
     }
-}
+});
 
 // A row.
 

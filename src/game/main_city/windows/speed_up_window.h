@@ -5,6 +5,7 @@
 #include "config/table_lists.h"
 #include "game/common/city/speed_up_menus.h"
 #include "game/common/faces/main_city.h"
+#include "game/common/speed_up_menu.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/list_view.h"
 

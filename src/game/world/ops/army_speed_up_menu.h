@@ -2,7 +2,7 @@
 // names with the cell that the march goes to.
 #pragma once
 
-#include "game/common/faces/main_city.h"
+#include "game/common/speed_up_menu.h"
 
 namespace r47 {
 

@@ -11,7 +11,6 @@
 #include "config/tabtoy_loader.h"
 #include "core/color_utils.h"
 #include "game/common/faces/army.h"
-#include "game/common/faces/main_city.h"
 #include "game/common/faces/player.h"
 #include "game/common/faces/shop.h"
 #include "game/common/jumps.h"
@@ -529,7 +528,7 @@ void WorldMapMenuOperation::OnClick_CountyDeployment() {
 void WorldMapMenuOperation::OnClick_EnterCounty() {
     const Target target = SelectedTarget();
     if (target.object) {
-        UIUtils::OpenSmallCity(target.object->modelId);
+        Jumps::Open("OpenSmallCity", {.texts = {ToString(target.object->modelId)}});
     }
 }
 

@@ -12,9 +12,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/common/faces/items.h"
-#include "game/common/faces/main_city.h"
 #include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
+#include "game/common/jumps.h"
 #include "game/common/world/map/world_map_manager.h"
 #include "game/world/world_map_control.h"
 #include "texts/items.h"
@@ -211,7 +211,7 @@ void Migrate::ConfirmMigrate() {
 
 Task<> UIUtils::OpenCastleMarker(bool relocate) {
     if (SceneDirector::Instance().IsInWorldMapScene()) {
-        BackToMainCityWindow();
+        Jumps::Open("BackToMainCityWindow");
     } else {
         co_await SceneDirector::Instance().EnterScene(AC_Scenes::Items::WorldMap, true);
     }

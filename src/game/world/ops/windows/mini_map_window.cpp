@@ -5,7 +5,7 @@
 #include "engine/canvas/label.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
-#include "game/common/faces/main_city.h"
+#include "game/common/jumps.h"
 #include "game/common/world/map/map_item_data.h"
 #include "game/common/world/map/world_map_drag.h"
 #include "game/common/world/map/world_map_manager.h"
@@ -34,7 +34,10 @@ void SetMapDrags(bool on) {
     }
 }
 
-void ScaleMainWindow(float scale) { UIUtils::ScaleMainCityWindow(scale); }
+// The city's window shrinks away under the mini map, "0", and comes back, "1", as it closes.
+void ScaleMainWindow(int scale) {
+    Jumps::Open("ScaleMainCityWindow", {.texts = {ToString(scale)}});
+}
 
 }  // namespace
 
