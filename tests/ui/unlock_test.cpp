@@ -124,7 +124,7 @@ TEST_F(Unlocking, TheDescriptionTellsWhatIsMissing) {
               "Requires lord level " + red("10") + ".Requires the rank of " + red("No") + ".");
     EXPECT_EQ(GetDesc(902), "");
     EXPECT_EQ(GetDesc(903), "Reach chapter 10: " + red("Yes") + ".");
-    EXPECT_EQ(GetDesc(904), "Clear the " + red("heroic") + " challenge, stage " + red("5") + ".");
+    EXPECT_EQ(GetDesc(904), "Clear the " + red("Heroic") + " challenge, stage " + red("5") + ".");
     EXPECT_EQ(GetDesc(Ref<CityBtnUnlockData>()), "");
 }
 

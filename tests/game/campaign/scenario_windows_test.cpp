@@ -126,10 +126,10 @@ TEST_F(ScenarioWindows, ACardTakesItsLastRowsPictureAndBestRewardAndNamesItsUnlo
     EXPECT_EQ(cards[0]->RewardCells().Count(), 4);
     EXPECT_EQ(cards[0]->text_state->Text(), "Unfinished");
     EXPECT_EQ(cards[1]->text_state->Text(), "Challenge");
-    EXPECT_EQ(cards[2]->text_lock->Text(), "Opens at break-through legendary, stage 5");
+    EXPECT_EQ(cards[2]->text_lock->Text(), "Opens at break-through Legendary, stage 5");
     for (const auto& [stage, text] :
-         List<std::pair<int, std::string>>{{2015, "Opens at break-through heroic, stage 15"},
-                                           {5, "Opens at break-through normal, stage 5"},
+         List<std::pair<int, std::string>>{{2015, "Opens at break-through Heroic, stage 15"},
+                                           {5, "Opens at break-through Normal, stage 5"},
                                            {4001, ""},
                                            {-1, ""}}) {
         EXPECT_EQ(ScenarioBattleItem::LockText(stage), text) << stage;
@@ -275,7 +275,7 @@ TEST_F(ScenarioWindows, TheRankingsChooserGroupsTheScenariosAndAsksEachLevelOnce
     EXPECT_EQ(rows[1]->pfDeine->id, 101);
     EXPECT_TRUE(rows[1]->img_tselect->node()->ActiveSelf());
     EXPECT_FALSE(rows[2]->img_tselect->node()->ActiveSelf());
-    EXPECT_EQ(rows[2]->text_tname->Text(), "normal");
+    EXPECT_EQ(rows[2]->text_tname->Text(), "Normal");
     EXPECT_EQ(rows[5]->dropIndex, 2);
     ASSERT_EQ(Sent<wire::CS_PlotfightRankPanel>().Count(), 1);
     const List<Handle<SB_RankItem>> ranking = window->listview_rank->ItemUsed.Select(

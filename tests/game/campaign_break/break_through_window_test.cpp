@@ -357,7 +357,7 @@ TEST_F(BreakThroughWindowTest, AnEndsStarsAndConditionsLightUpToTheStarsWon) {
     EXPECT_FLOAT_EQ(window->stars[2]->LocalScale().x, 0) << "two stars of three";
     EXPECT_TRUE(window->conditions[1]->starImg->node()->ActiveSelf());
     EXPECT_FALSE(window->conditions[2]->starImg->node()->ActiveSelf());
-    EXPECT_EQ(window->conditions[2]->isOkTxt->Text(), "<color=red>Unclaimed</color>");
+    EXPECT_EQ(window->conditions[2]->isOkTxt->Text(), "<color=red>Not reached</color>");
     EXPECT_EQ(window->conditions[0]->isOkTxt->Text(), "<color=green>Achieved</color>");
 
     const Handle<Image> star = window->stars[2]->GetComponent<Image>();

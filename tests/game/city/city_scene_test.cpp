@@ -885,7 +885,7 @@ TEST_F(CityScene, ARowOfTheBuildingChoiceBuildsOnTheChosenLandOnceItsHallAllows)
     option->SetData(Any(1019), nullptr);
     EXPECT_EQ(option->num_max->Text(), "(0/6)");
     option->Click();
-    Pilot::Expect("\"Needs the main hall at level 7.\"");
+    Pilot::Expect("\"Needs the palace at level 7.\"");
     EXPECT_FALSE(option->button->Interactable());
 
     option->SetData(Any(1017), nullptr);

@@ -110,10 +110,9 @@ TEST_F(OfficialRules, ConditionsWithoutProgressComeFirstThenThoseNotMetEachByThe
     const Handle<OfficialWindow> window = Open(PanelAt(8, {Target(801, 1, 25), Target(802, 0, 3)}));
     const List<std::string> rows = Rows(window);
     ASSERT_GE(rows.Count(), 3);
-    EXPECT_EQ(
-        (List<std::string>{rows[0], rows[1], rows[2]}),
-        (List<std::string>{"Win 8,000 merits in battle 0/8K",
-                           "Raise the palace hall to level 8 3/8", "Raise the lord to level 22"}));
+    EXPECT_EQ((List<std::string>{rows[0], rows[1], rows[2]}),
+              (List<std::string>{"Win 8,000 merits in battle 0/8K",
+                                 "Raise the palace to level 8 3/8", "Raise the lord to level 22"}));
     EXPECT_EQ(window->progress->Text(), "3/5");
 }
 
@@ -131,16 +130,15 @@ TEST_F(OfficialRules, TheServerCountsEachConditionFromTheLordsOwnState) {
         return std::make_pair(List<std::string>{shown[0], shown[1], shown[2]}, progress);
     };
     const auto [demo, demoProgress] = rows();
-    EXPECT_EQ(demo,
-              (List<std::string>{"Raise the lord to level 22", "Raise the palace hall to level 8",
-                                 "Win 8,000 merits in battle"}));
+    EXPECT_EQ(demo, (List<std::string>{"Raise the lord to level 22", "Raise the palace to level 8",
+                                       "Win 8,000 merits in battle"}));
     EXPECT_EQ(demoProgress, "5/5");
 
     Enter<PlayerManager, ItemManager, OfficialManager>("new lord");
     const auto [fresh, freshProgress] = rows();
-    EXPECT_EQ(fresh, (List<std::string>{"Raise the lord to level 3 1/3",
-                                        "Raise the palace hall to level 2 1/2",
-                                        "Win 1,000 merits in battle 0/1K"}));
+    EXPECT_EQ(fresh,
+              (List<std::string>{"Raise the lord to level 3 1/3", "Raise the palace to level 2 1/2",
+                                 "Win 1,000 merits in battle 0/1K"}));
     EXPECT_EQ(freshProgress.substr(0, 2), "0/");
 }
 
@@ -150,7 +148,7 @@ TEST_F(OfficialRules, AnUnmetConditionPastItsTargetReadsTheTarget) {
         Open(PanelAt(8, {Target(801, 0, 25), Target(802, 0, 11), Target(803, 1, 9000)}));
     const List<std::string> rows = Rows(window);
     EXPECT_TRUE(rows.Contains("Raise the lord to level 22 22/22")) << Join(" | ", rows);
-    EXPECT_TRUE(rows.Contains("Raise the palace hall to level 8 8/8")) << Join(" | ", rows);
+    EXPECT_TRUE(rows.Contains("Raise the palace to level 8 8/8")) << Join(" | ", rows);
     EXPECT_TRUE(rows.Contains("Win 8,000 merits in battle")) << Join(" | ", rows);
 }
 

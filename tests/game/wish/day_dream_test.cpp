@@ -109,7 +109,7 @@ TEST_F(DayDream, EachCardShowsItsStateByItsWishAndTheDay) {
     // The wished item with the count of its pair.
     EXPECT_EQ(Card(window, 2)->rewardItemView->vNum->Text(), "3");
     // Power and hall both fall short; each gives a line.
-    EXPECT_EQ(Card(window, 5)->conditionText->Text(), "Power 300K\nMain hall level 10");
+    EXPECT_EQ(Card(window, 5)->conditionText->Text(), "Power 300K\nPalace level 10");
 
     // The high grade open: a wish due today, two to make, one two days off, one received.
     Push(Panel(true));

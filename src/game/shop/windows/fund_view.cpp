@@ -62,7 +62,9 @@ void FundListItem::ShowData(const Any& row) {
     data.num->SetText(Format("{0}/{1}", LordLevel(), define->level));
     SetState(Funds().StateOf(define->id));
     const bool bought = Funds().fundData && Funds().fundData->buy;
-    data.btnText->SetText(Localized(bought ? Texts::Unclaimed : Texts::FundBuyFirst));
+    // The claim button shows only on a reward that has come due, so once the fund is bought it
+    // says Claim rather than the wording of a reward not yet reached.
+    data.btnText->SetText(Localized(bought ? Texts::MonthCardClaim : Texts::FundBuyFirst));
 }
 
 void FundListItem::SetState(int state) {

@@ -87,7 +87,7 @@ void ZeroPackItemNow::SetData(int id, const IntPair& pair, Ref<wire::ZeroPackRew
             cell->SetConfigId(rewardlist[i].x, rewardlist[i].y, true);
         }
     }
-    ShowState(Grey(Format("-{0}-", Localized(Texts::Unclaimed))));
+    ShowState(Grey(Format("-{0}-", Localized(Texts::NotReached))));
 }
 
 void ZeroPackItemNow::OnClaimed() { UIUtils::SimpleItemTipsResList(rewardlist); }
@@ -112,7 +112,7 @@ void ZeroPackItemAfter::SetData(int id, const IntPair& pair, Ref<wire::ZeroPackR
             Timer::EndlessRepeat(1, {this, [this] { text_State->SetText(Grey(GetTimestr())); }});
         return;
     }
-    ShowState(Grey(Format("-{0}-", Localized(Texts::Unclaimed))));
+    ShowState(Grey(Format("-{0}-", Localized(Texts::NotReached))));
 }
 
 std::string ZeroPackItemAfter::GetTimestr() const {

@@ -55,7 +55,7 @@ Task<> BreakGameEndWindow::ShowStars(GameEndData data) {
         row.starImg->SetActive(met);
         row.isOkTxt->SetText(met ? "<color=green>" + Localized(Texts::ChallengeConditionMet) +
                                        "</color>"
-                                 : "<color=red>" + Localized(Texts::Unclaimed) + "</color>");
+                                 : "<color=red>" + Localized(Texts::NotReached) + "</color>");
         Tweens::Scale(row.node(), 1, self->conditionScaleTime);
     }
 }
