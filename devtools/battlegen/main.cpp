@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
          {{1003, 101, 3000, 2300}, {1004, 301, 3000, 2050}, {0, 201, 2000, 1500}},
          {{0, 102, 2500, 260}, {0, 202, 2500, 210}, {0, 302, 2500, 180}},
          15},
-        // The boars are driven off the land to the last, after the story that comes before it.
+        // The boars, two herds of them, are driven off the land to the last, after the story that
+        // comes before it.
         {"ResourceUnlockBattle",
          13,
          40,
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
          {},
          {},
          {{1005, 401, 3000, 2600}, {0, 101, 1500, 1200}},
-         {{0, 101, 1500, 0}, {0, 102, 1500, 0}},
+         {{0, 902, 1500, 0}, {0, 902, 1500, 0}},
          16},
         {"TestRecord", 14, 60, {1003, 1007}, {101, 401}, {1008, 1009}, {201, 301}, {}, {}},
     };

@@ -54,6 +54,11 @@ struct Records {
 // Seeds tried for a battle that the first side wins.
 constexpr unsigned SeedsTried = 32;
 
+// The lord's own portrait over his side of a battle.
+std::string LordHead(const wire::PlayerData& lord) {
+    return lord.avatar.empty() ? "Head02" : lord.avatar;
+}
+
 BattleOutline OutlineFor(Session& session, std::int64_t id) {
     const Lord& lord = session.State<Lord>();
     BattleOutline outline;
@@ -62,7 +67,7 @@ BattleOutline OutlineFor(Session& session, std::int64_t id) {
     outline.totalTime = 60;
     outline.sides[0] = {.playerId = lord.profile.id,
                         .name = lord.profile.name,
-                        .headImg = "Head02",
+                        .headImg = LordHead(lord.profile),
                         .power = lord.profile.power,
                         .heroes = {1003, 1004},
                         .soldiers = {101, 102},
@@ -251,7 +256,7 @@ void AwaitLiveBattle(Session& session, std::int64_t id, BattleOutline outline) {
 
 BattleOutline::Side LordSide(Session& session, std::int64_t power) {
     const wire::PlayerData& lord = session.State<Lord>().profile;
-    return {.playerId = lord.id, .name = lord.name, .headImg = "Head02", .power = power};
+    return {.playerId = lord.id, .name = lord.name, .headImg = LordHead(lord), .power = power};
 }
 
 BattleOutline ArmiesBattle(BattleOutline::Side first, const List<Ref<wire::GroupInfo>>& firstArmy,

@@ -96,6 +96,15 @@ TEST_F(CampWindow, AWindowFromTheCacheOrdersForTheCampItShowsNow) {
     EXPECT_FALSE(Manager<SoldierCampManager>().GetSoldierCamp(BladeCamp)->isTraining());
 }
 
+TEST_F(CampWindow, TheTitleNamesTheCampsBuildingAndASecondCitysCampKeepsTheGeneralOne) {
+    auto window = Open(BladeCamp, 1);
+    Pilot::Expect(R"(SoldierCampWindow/titleBar/"Infantry Barracks")");
+    window = Open(SpearCamp, 2);
+    Pilot::Expect(R"(SoldierCampWindow/titleBar/"Spear Barracks")");
+    window->Set(BladeCamp, 1, false, 6, Share(wire::CitySimulateCamp{.pos = BladeCamp}), 7);
+    Pilot::Expect(R"(SoldierCampWindow/titleBar/"Training Camp")");
+}
+
 TEST_F(CampWindow, OpenedWithoutACampItShowsOneAnyway) {
     const auto window = UIManager::Instance().OpenWindow<SoldierCampWindow>(PopUp);
     EXPECT_TRUE(window->soldierCamp());

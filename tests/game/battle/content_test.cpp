@@ -133,6 +133,23 @@ TEST_F(BattleContent, TheStoryBattlesAreWonByOurSideOnceTheirStoryIsTold) {
     }
 }
 
+// The boars that the new lord drives off his land fight as boars, not as soldiers.
+TEST_F(BattleContent, TheResourceBattlesFoesAreAllBoars) {
+    const Ref<wire::BattleRecord> record = Decode<wire::BattleRecord>(
+        AC_Battle::GetAsset<TextAsset>(AC_Battle::Items::ResourceUnlockBattle)->bytes);
+    int foes = 0;
+    for (const Ref<wire::ActorData>& actor : record->initData->actorDatas) {
+        if (actor->group == 1) {
+            ++foes;
+            const Ref<SoldierDefine> row =
+                TabtoyLoaderExtension::ToSoldierDefine.Find(actor->soldierConfigId);
+            ASSERT_TRUE(row) << actor->soldierConfigId;
+            EXPECT_EQ(row->model, "beast_boar");
+        }
+    }
+    EXPECT_GT(foes, 0);
+}
+
 TEST_F(BattleContent, AStandInBattlePlaysToItsEndOnTheSampleGame) {
     GameplayContext::SetBattleType(1);
     GameplayContext::SetTickRequestSender([](const wire::CS_TickRequest&) {});

@@ -371,6 +371,8 @@ TEST_F(ServerArena, AWeakerArmyLosesAndTheLordKeepsHisPlace) {
     const wire::BattleInitData& init = *inits[0];
     ASSERT_EQ(init.groupDatas.Count(), 2);
     EXPECT_EQ(init.groupDatas[0]->name, me);
+    EXPECT_EQ(init.groupDatas[0]->headImg, Manager<PlayerManager>().mPlayerData()->avatar)
+        << "the lord's side shows his own portrait";
     EXPECT_EQ(init.groupDatas[1]->name, "Guan Yunchang");
     List<int> heroes[2];
     for (const Ref<wire::ActorData>& actor : init.actorDatas) {

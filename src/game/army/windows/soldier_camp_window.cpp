@@ -15,6 +15,8 @@
 #include "game/common/army/soldier_camp.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/army/soldier_widgets.h"
+#include "game/common/city/building_manager.h"
+#include "game/common/city/city_building.h"
 #include "game/common/player/player_manager.h"
 #include "net/wire/city.h"
 #include "net/wire/heroes.h"
@@ -51,6 +53,15 @@ Ref<wire::CitySimulateCamp> SecondCityCamp(int cityId, int landId) {
         })
               : nullptr;
     return camp ? camp : Share(wire::CitySimulateCamp{.pos = landId});
+}
+
+// The name of the building on a land of the main city, empty when there is none.
+std::string CampBuildingName(int landId) {
+    const Handle<BuildingManager> buildings = FindManager<BuildingManager>();
+    const Ref<CityBuilding> building =
+        buildings ? buildings->GetBuildingDataByLandId(landId) : nullptr;
+    const Ref<BuildingConfigDefine> row = building ? building->StaticData() : nullptr;
+    return row ? LanguageManager::ToLanguage(row->nameId) : "";
 }
 
 }  // namespace
@@ -155,6 +166,7 @@ void SoldierCampWindow::Set(int landId, int armType, bool isMainCityCamp, int ca
     _cityId = cityId;
     isSet_ = true;
     currSoldier_ = nullptr;
+    ShowTitle(isMainCityCamp ? CampBuildingName(landId) : "");
     if (isMainCityCamp) {
         const Handle<SoldierCampManager> camps = FindManager<SoldierCampManager>();
         soldierCamp_ = camps ? camps->GetSoldierCamp(landId) : nullptr;
@@ -166,6 +178,16 @@ void SoldierCampWindow::Set(int landId, int armType, bool isMainCityCamp, int ca
     }
     soldierOperationPanel->Set(landId);
     SetSoldierTypePanel(armType);
+}
+
+// A camp of the city is titled by its building, so that the Stables do not open under another
+// name; a camp of a second city keeps the general title.
+void SoldierCampWindow::ShowTitle(const std::string& buildingName) {
+    const Handle<Node> bar = node()->FindDescendant("titleBar");
+    const Handle<Node> title = bar ? bar->FindDescendant("title") : nullptr;
+    if (const Handle<Label> label = title ? title->GetComponent<Label>() : nullptr) {
+        label->SetText(buildingName.empty() ? Localized(Texts::TrainingCampTitle) : buildingName);
+    }
 }
 
 void SoldierCampWindow::DynamicCall(const List<std::string>& parameters) {

@@ -117,6 +117,7 @@ private:
     void ShowOtherProps(const Ref<Soldier>& s);
     void OnSoldierChange();
     void OnCampDataChange(int id);
+    void ShowTitle(const std::string& buildingName);
 
     Ref<SoldierCamp> soldierCamp_;
     Ref<Soldier> currSoldier_;

@@ -418,7 +418,7 @@ Task<bool> PlayTutorialOf(TutorialKind kind, std::string headImg, std::string pl
     case TutorialKind::Resource:
         side(0).playerId = 0;
         named(side(0), Texts::BattleTutorialResourceLord, "Head06");
-        named(side(1), Texts::WorldKindBoar, "Head202");
+        named(side(1), Texts::WorldKindBoar, "world_half_boar");
         mode = BattleMode::ResourceTutorial;
         battleType = config.TutorialResourceBattleType;
         if (!record->end) {
