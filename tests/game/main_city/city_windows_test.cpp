@@ -214,7 +214,8 @@ TEST_F(CityWindows, ARefusedBuildTellsTheServersCode) {
 
 // The condition of the cloud at the city's right edge stands on the screen over its cloud, and
 // left of the main window's buttons down that edge and of their names, where they would cover its
-// words: at 16:10 it comes beside the name of the button of more events.
+// words: at 16:10 it comes beside the name of the button of more events. It is narrow enough to
+// leave the prison beside the cloud in sight.
 TEST_F(CityWindows, TheCloudsConditionStaysOnTheScreenOverItsCloudClearOfTheButtons) {
     const Handle<Node> tip = MyCityUIInterface::Instance()->BuildingLockSpaceDic.GetOr(2);
     ASSERT_TRUE(tip);
@@ -248,14 +249,21 @@ TEST_F(CityWindows, TheCloudsConditionStaysOnTheScreenOverItsCloudClearOfTheButt
                 box.y < rect.y + rect.height) {
                 ++beside;
                 EXPECT_LE(box.x + box.width, rect.x + 0.5F) << button->name;
-                // No farther than the button asks.
-                EXPECT_GT(box.x + box.width, rect.x - 2) << button->name;
+                // Pushed off its cloud, no farther than the button asks.
+                if (std::abs(box.x + box.width / 2 - cloud) > 1) {
+                    EXPECT_GT(box.x + box.width, rect.x - 2) << button->name;
+                }
             }
         }
         // At 16:9 and 16:10 the buttons stand beside it; at 4:3 it lies below them.
         if (size.x == 1280) {
             EXPECT_GT(beside, 0);
         }
+        // The prison, the building nearest the cloud, stays in sight beside it.
+        const Handle<Node> prison = Scene().go_CitySpaceParent->FindDescendant("citySpaceID_113");
+        ASSERT_TRUE(prison);
+        const float building = follower->sceneCamera->WorldToScreenPoint(prison->Position()).x;
+        EXPECT_GT(box.x, building + 40 * width / 1280) << "over the prison";
     }
 }
 

@@ -1,9 +1,11 @@
 #include "game/main_city/windows/main_city_btn_fold.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/widgets/grid_layout.h"
 #include "engine/widgets/layout_element.h"
+#include "game/main_city/windows/keep_clear.h"
 #include "ui/framework/hub_entry.h"
 
 namespace r47 {
@@ -12,6 +14,9 @@ R47_COMPONENT(MainCityBtnFold, Component, Fields(panel, opener), Optional(badge,
               Methods(Toggle));
 
 namespace {
+
+// Between the panel and a button that it keeps clear of, in the panel's units.
+constexpr float ClearGap = 8;
 
 // A button's badge is the theme's red dot, which is tagged so.
 bool ShowsBadge(const Node& node) {
@@ -79,6 +84,19 @@ void MainCityBtnFold::Update() {
         return;
     }
     panel->SetColumns(std::clamp(shown.Count(), 1, std::max(columns, 1)));
+    // The panel opens beside its opener, and further left where it would lie over another button
+    // of the column, as the new lord's week of goals.
+    const Handle<Node> holder = panel->node();
+    if (!placed_) {
+        placed_ = true;
+        besideOpener_ = holder->LocalPosition();
+    }
+    holder->SetLocalPosition(besideOpener_);
+    const float height = holder->Size().y;
+    if (height > 0) {
+        KeepLeftOf(holder, node()->Parent(),
+                   Canvases::ScreenRect(holder).height / height * ClearGap, node());
+    }
     // A tap on a button of the panel is its own; the panel folds once it has been handled.
     if (std::exchange(foldAfterTap_, false)) {
         Fold();

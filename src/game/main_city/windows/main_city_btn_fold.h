@@ -36,6 +36,9 @@ private:
     // The panel's children that are buttons, and how many children it had then.
     mutable List<Handle<Node>> buttons_;
     mutable int buttonsOf_ = -1;
+    // Where the template puts the panel, beside the opener.
+    bool placed_ = false;
+    Vector3 besideOpener_;
 };
 
 }  // namespace r47

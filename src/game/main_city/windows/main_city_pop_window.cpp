@@ -8,6 +8,7 @@
 #include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
 #include "game/common/city/main_city_btn_unlock.h"
+#include "game/main_city/windows/keep_clear.h"
 #include "ui/framework/hub_entry.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
 
@@ -38,49 +39,7 @@ void MainCityPopWindow::KeepClear() {
     }
     const Handle<Node> back = imgback->node();
     const Rect panel = Canvases::ScreenRect(back);
-    // Each shown button with the plate of its name beneath, which is wider than the button.
-    List<Rect> buttons;
-    for (const Ref<Node>& button : keepClearOf->Children()) {
-        if (!button->ActiveSelf()) {
-            continue;
-        }
-        Rect rect = Canvases::ScreenRect(button);
-        if (const Handle<Node> plate = button->FindDescendant("plate");
-            plate && plate->ActiveInHierarchy()) {
-            const Rect name = Canvases::ScreenRect(plate);
-            rect = Rect::FromCorners(glm::min(rect.Min(), name.Min()),
-                                     glm::max(rect.Max(), name.Max()));
-        }
-        buttons.Add(rect);
-    }
-    const float gap = panel.height / back->Size().y * ClearGap;
-    // Leftwards past each button that it would lie over, but not past the screen's left edge.
-    float right = panel.x + panel.width;
-    for (int pass = 0; pass < buttons.Count(); ++pass) {
-        bool moved = false;
-        for (const Rect& button : buttons) {
-            if (button.y < panel.y + panel.height && panel.y < button.y + button.height &&
-                button.x - gap < right && right - panel.width < button.x + button.width) {
-                right = button.x - gap;
-                moved = true;
-            }
-        }
-        if (!moved) {
-            break;
-        }
-    }
-    right = std::max(right, panel.width);
-    const float shift = right - (panel.x + panel.width);
-    if (shift == 0) {
-        return;
-    }
-    const Vector2 corner{panel.x + panel.width, panel.y};
-    const std::optional<Vector2> from = Canvases::ScreenToLocal(back->Parent(), corner);
-    const std::optional<Vector2> to =
-        Canvases::ScreenToLocal(back->Parent(), corner + Vector2{shift, 0});
-    if (from && to) {
-        back->SetLocalPosition(back->LocalPosition() + Vector3{to->x - from->x, 0, 0});
-    }
+    KeepLeftOf(back, keepClearOf, panel.height / back->Size().y * ClearGap);
 }
 
 Vector2 MainCityPopWindow::PanelSize(int shown) {
