@@ -106,8 +106,9 @@ TEST_F(DayDream, EachCardShowsItsStateByItsWishAndTheDay) {
                                          Locked, Locked, Locked, Locked, Locked}));
     EXPECT_TRUE(window->highLockObj->ActiveSelf());
     EXPECT_EQ(window->highCostNumTxt->Text(), "300");
-    // The wished item with the count of its pair.
+    // The wished item with the count of its pair, named under its picture.
     EXPECT_EQ(Card(window, 2)->rewardItemView->vNum->Text(), "3");
+    Pilot::Expect(R"(DreamActivityWindow/"Skill scroll")");
     // Power and hall both fall short; each gives a line.
     EXPECT_EQ(Card(window, 5)->conditionText->Text(), "Power 300K\nPalace level 10");
 
@@ -296,6 +297,8 @@ TEST_F(DayDream, TheSelectionKeepsTheLatestPicksUpToItsMost) {
     List<IntPair> picked;
     window->Show({{4511, 10}, {4512, 20}, {4501, 30}},
                  Unowned([&](List<IntPair> picks) { picked = picks; }), 2, 2);
+    // Each choice shows its name.
+    Pilot::Expect(R"(DreamSelectItemWindow/"Small war journal")");
     window->OnSelected(0);
     window->OnConfirm();
     Pilot::Expect(R"("Choose at least 2.")");
