@@ -2,7 +2,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <utility>
+
+#include "base/small_blocks.h"
 
 namespace r47 {
 
@@ -92,12 +95,24 @@ public:
     ~DeferredRelease();
 };
 
-// Gives a plain struct, such as a message or a table row, the life of an Object.
+// Gives a plain struct, such as a message or a table row, the life of an Object. Small ones take
+// their memory from the blocks that the thread keeps (SmallBlocks).
 template <class T>
 class Box final : public Object {
 public:
     template <class... Args>
     explicit Box(std::in_place_t, Args&&... args) : value(std::forward<Args>(args)...) {}
+
+    static void* operator new(std::size_t size)
+        requires(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+    {
+        return SmallBlocks::Take(size);
+    }
+    static void operator delete(void* block, std::size_t size)
+        requires(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+    {
+        SmallBlocks::Give(block, size);
+    }
 
     T value;
 };
