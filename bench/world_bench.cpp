@@ -91,7 +91,7 @@ void Populate(WorldMapManager& map, int perThousand) {
         if (item->data && !item->data->dynamicData &&
             map.Cells()->LogicState(at.x, at.y) == CellState::Free) {
             if (const Ref<wire::SC_ViewMoveOne> object =
-                    Occupant(at.x - WorldMapTool::mapConfine, at.y - WorldMapTool::mapConfine,
+                    Occupant(at.x - WorldMapTool::mapConfine(), at.y - WorldMapTool::mapConfine(),
                              perThousand)) {
                 map.RefreshView(object);
             }
@@ -202,8 +202,8 @@ void Clear(WorldMapManager& map) {
             continue;
         }
         const WorldMapIndex at = item->GridIndex();
-        const int x = at.x - WorldMapTool::mapConfine;
-        const int y = at.y - WorldMapTool::mapConfine;
+        const int x = at.x - WorldMapTool::mapConfine();
+        const int y = at.y - WorldMapTool::mapConfine();
         // At a share of all, every free cell's object.
         const Ref<wire::SC_ViewMoveOne> placed = Occupant(x, y, 1000);
         const wire::SC_ViewMoveOne& object = *item->data->dynamicData;

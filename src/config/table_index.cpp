@@ -17,6 +17,16 @@ struct BuiltIndexes {
     List<Dict<RowKey, List<Ref<Object>>>> entries;
 };
 
+struct MadeDigests {
+    // By slot; the bake clears it.
+    Dict<int, Ref<Object>> values;
+};
+
+int& DigestCount() {
+    static int count = 0;
+    return count;
+}
+
 const TableInfo& TableOf(const RecordType& rowType) {
     for (const TableInfo& table : ConfigFacade::Tables()) {
         if (table.rowType == &rowType) {
@@ -44,6 +54,7 @@ TableIndex::TableIndex(const RecordType& rowType, std::function<RowKey(Object*)>
 }
 
 void TableIndex::BuildAll() {
+    AppState<MadeDigests>().values.Clear();
     auto& entries = AppState<BuiltIndexes>().entries;
     for (const TableIndex* index : AllIndexes()) {
         Dict<RowKey, Rows> built = index->Build();
@@ -100,6 +111,19 @@ const TableIndex::Rows& TableIndex::FindGroup(const RowKey& key) const {
         detail::WarnOfMissingKey(typeid(Rows), key.ToString());
     }
     return rows ? *rows : None;
+}
+
+TableDigestBase::TableDigestBase() : slot_(DigestCount()++) {}
+
+Object* TableDigestBase::Made() const {
+    const Ref<Object>* made = AppState<MadeDigests>().values.Find(slot_);
+    return made ? made->GetObject() : nullptr;
+}
+
+Object* TableDigestBase::Keep(Ref<Object> value) const {
+    Object* kept = value.GetObject();
+    AppState<MadeDigests>().values.Set(slot_, std::move(value));
+    return kept;
 }
 
 }  // namespace r47

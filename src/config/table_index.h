@@ -89,6 +89,37 @@ public:
     }
 };
 
+// A value that a feature makes from the tables, such as a map of the rows by what a column holds
+// that no plain index reads: made on first use, and anew on the first use after each bake.
+class TableDigestBase {
+public:
+    TableDigestBase(const TableDigestBase&) = delete;
+
+protected:
+    TableDigestBase();
+
+    // Null until it is made from the tables that are baked now.
+    Object* Made() const;
+    Object* Keep(Ref<Object> value) const;
+
+private:
+    int slot_;
+};
+
+template <class T>
+class TableDigest : public TableDigestBase {
+public:
+    explicit TableDigest(T (*make)()) : make_(make) {}
+
+    const T& operator()() const {
+        Object* made = Made();
+        return *Unbox<T>(made ? made : Keep(New<T>(make_())));
+    }
+
+private:
+    T (*make_)();
+};
+
 // All rows that share a number, in table order.
 template <class Row>
 class GroupLookup : public TableIndex {

@@ -56,8 +56,8 @@ struct CrowdedWorldMap : ClientTest {
             const WorldMapIndex at = item->GridIndex();
             if (item->data && !item->data->dynamicData &&
                 map->Cells()->LogicState(at.x, at.y) == CellState::Free) {
-                map->RefreshView(Occupant(at.x - WorldMapTool::mapConfine,
-                                          at.y - WorldMapTool::mapConfine, turn++));
+                map->RefreshView(Occupant(at.x - WorldMapTool::mapConfine(),
+                                          at.y - WorldMapTool::mapConfine(), turn++));
             }
         }
         return turn;
@@ -278,8 +278,8 @@ TEST_F(CrowdedWorldMap, PutsTheObjectsThatComeAmongItsKeptQuads) {
         const WorldMapIndex at = item->GridIndex();
         if (item->data && !item->data->dynamicData &&
             map->Cells()->LogicState(at.x, at.y) == CellState::Free) {
-            free.push_back(Occupant(at.x - WorldMapTool::mapConfine,
-                                    at.y - WorldMapTool::mapConfine,
+            free.push_back(Occupant(at.x - WorldMapTool::mapConfine(),
+                                    at.y - WorldMapTool::mapConfine(),
                                     static_cast<int>(free.size())));
             freeCells.push_back(item);
         } else if (item->dynamicLayer().sprite && item->data && item->data->dynamicData &&

@@ -77,21 +77,9 @@ void AppendTo(Dict<std::int64_t, List<Ref<T>>>& lists, std::int64_t playerId,
     lists.GetOrAdd(playerId).AddRange(entries.Where([](const Ref<T>& entry) { return !!entry; }));
 }
 
-}  // namespace
-
-const Dict<int, int>& HaremManager::BeautyIdMapItemId() {
-    // Made once for the tables that are loaded, and anew when they are replaced.
-    static Dict<int, int> map;
-    static const void* madeFrom = nullptr;
-    static int madeOfRows = -1;
-    const List<Ref<ItemDefine>>& items = TabtoyLoader::Config().Item;
-    if (madeFrom == items.Span().data() && madeOfRows == items.Count()) {
-        return map;
-    }
-    madeFrom = items.Span().data();
-    madeOfRows = items.Count();
-    map.Clear();
-    for (const Ref<ItemDefine>& item : items) {
+Dict<int, int> MakeBeautyItems() {
+    Dict<int, int> map;
+    for (const Ref<ItemDefine>& item : TabtoyLoader::Config().Item) {
         if (!item || item->kind != static_cast<int>(wire::ItemType::ItemHarem)) {
             continue;
         }
@@ -110,6 +98,12 @@ const Dict<int, int>& HaremManager::BeautyIdMapItemId() {
     }
     return map;
 }
+
+const TableDigest<Dict<int, int>> BeautyItems(&MakeBeautyItems);
+
+}  // namespace
+
+const Dict<int, int>& HaremManager::BeautyIdMapItemId() { return BeautyItems(); }
 
 void HaremManager::OnGameDocInit() {
     facts::beautyName.Answer(Unowned([](int beautyId) {

@@ -72,7 +72,8 @@ public:
     Event<> OnHaremDanceInviteSpread;
     Event<Ref<wire::SC_HaremDanceBreakOff>> OnHaremDanceBreakOff;
 
-    // The bag item that stands for each beauty, by her model id; made from the item table once.
+    // The bag item that stands for each beauty, by her model id; made from the item table, and
+    // anew once the tables are baked again.
     static const Dict<int, int>& BeautyIdMapItemId();
 
     void ChangeHaremBeautyOne(const Ref<wire::HaremBeautyInfo>& info);

@@ -2,6 +2,7 @@
 
 #include "app/scene_director.h"
 #include "config/tabtoy_loader.h"
+#include "config/tabtoy_loader_extension.h"
 #include "devtools/drive/pilot.h"
 #include "engine/widgets/button.h"
 #include "game/common/jumps.h"
@@ -192,6 +193,8 @@ TEST(HaremItems, ARowThatNamesNoBeautyIsLeftOutAndTheRowsAfterItStillCount) {
     EXPECT_EQ(map.GetOr(101), 1) << "the first of two rows for one beauty";
     EXPECT_EQ(map.GetOr(102), 3);
     tables.Item.Add(Share(ItemDefine{.id = 6, .kind = harem, .data = "104"}));
+    EXPECT_FALSE(HaremManager::BeautyIdMapItemId().ContainsKey(104)) << "kept until a bake";
+    TabtoyLoaderExtension::Bake();
     EXPECT_EQ(HaremManager::BeautyIdMapItemId().GetOr(104), 6) << "made anew for new tables";
 }
 

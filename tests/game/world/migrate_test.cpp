@@ -19,7 +19,7 @@ struct Relocation : StageTest {
         map = OpenSampleMap();
     }
 
-    ~Relocation() override { WorldMapTool::mapConfine = 0; }
+    ~Relocation() override { WorldMapTool::mapConfine() = 0; }
 
     Handle<WorldMapManager> map;
 };

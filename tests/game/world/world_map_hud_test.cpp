@@ -52,7 +52,7 @@ TEST_F(MapHud, MarksTheGuildsCitiesEachAttackerAndTheOwnCity) {
 // (211, 10.5), 45 degrees, and points back home at 225. Seven cells away it hides.
 TEST_F(MapHud, TheArrowHomeTurnsFromTheCitysPointToTheCameraAndHidesWithinSevenCells) {
     const MapConfineScope border;
-    WorldMapTool::mapConfine = 0;
+    WorldMapTool::mapConfine() = 0;
     const Handle<Node> map = Node::Create("WorldMap");
     const Handle<WorldMapManager> manager = map->AddComponent<WorldMapManager>();
     manager->_camera = Node::Create("Camera", map);

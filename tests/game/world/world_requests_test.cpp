@@ -111,7 +111,7 @@ TEST_F(MapRequests, ARelocationLooksAtTheNewPlaceAndShowsItsEffectThereForFiveSe
     EXPECT_EQ(map->Effects().Count(), 1);
     Pilot::Wait(1);
     EXPECT_TRUE(map->Effects().IsEmpty());
-    WorldMapTool::mapConfine = 0;
+    WorldMapTool::mapConfine() = 0;
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(Marches, TimesAtTheEdgeOfTheIntegersEndTheMarchInsteadOfWrapping) {
     }
     // A coordinate far off the map stays far off it with the border.
     const MapConfineScope keepBorder;
-    WorldMapTool::mapConfine = 20;
+    WorldMapTool::mapConfine() = 20;
     EXPECT_EQ(WorldMapIndex(Most - 5, 3, true), WorldMapIndex(Most, 23));
 }
 

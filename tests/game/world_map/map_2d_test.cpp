@@ -14,13 +14,13 @@ namespace {
 using Map2D = StageTest;
 
 TEST_F(Map2D, DrawsAMapOfItsOwnIntoATextureAndLeavesTheWorldMapsBorder) {
-    WorldMapTool::mapConfine = 20;
+    WorldMapTool::mapConfine() = 20;
     Pilot::Await(WorldMapControl::Load2DMapByName("famous_map_1", nullptr, true));
     const Handle<WorldMapManager> map = WorldMapControl::Instance().map2dManager;
     ASSERT_TRUE(map);
     EXPECT_EQ(map->Cells()->MapX(), 64);
     EXPECT_EQ(map->Cells()->Confine(), 6);
-    EXPECT_EQ(WorldMapTool::mapConfine, 20);
+    EXPECT_EQ(WorldMapTool::mapConfine(), 20);
     // Centred on cell (25, 25) of its own map.
     EXPECT_EQ(WorldMapIndex(map->_camera->LocalPosition()), WorldMapIndex(31, 31));
     EXPECT_GT(map->Grid().ShownCount(), 0);
@@ -34,7 +34,7 @@ TEST_F(Map2D, DrawsAMapOfItsOwnIntoATextureAndLeavesTheWorldMapsBorder) {
     EXPECT_FALSE(WorldMapControl::Instance().MapObj);
     // A second unloading finds nothing to clear.
     Pilot::Await(WorldMapControl::Unload2DMap());
-    WorldMapTool::mapConfine = 0;
+    WorldMapTool::mapConfine() = 0;
 }
 
 // The map's file is read again on each load, where its copy stayed beside the cells read from it.
@@ -51,13 +51,13 @@ TEST_F(Map2D, LetsGoOfItsFileOnceItsCellsAreReadAndReadsItAgainOnTheNextLoad) {
 }
 
 TEST_F(Map2D, AFailedLoadKeepsTheWorldMapsBorder) {
-    WorldMapTool::mapConfine = 20;
+    WorldMapTool::mapConfine() = 20;
     EXPECT_THAT(
         [] { Pilot::Await(WorldMapControl::Load2DMapByName("famous_missing", nullptr, true)); },
         Fails("famous_missing"));
-    EXPECT_EQ(WorldMapTool::mapConfine, 20);
+    EXPECT_EQ(WorldMapTool::mapConfine(), 20);
     Pilot::Await(WorldMapControl::Unload2DMap());
-    WorldMapTool::mapConfine = 0;
+    WorldMapTool::mapConfine() = 0;
 }
 
 }  // namespace

@@ -34,15 +34,15 @@ TEST(WorldMapIndex, PlacesCellsOnTheDiamondAndFindsThemAgain) {
 }
 
 TEST(WorldMapIndex, ConvertsMapCoordinatesByTheBorder) {
-    WorldMapTool::mapConfine = 20;
+    WorldMapTool::mapConfine() = 20;
     EXPECT_EQ(WorldMapIndex(100, 200, true), WorldMapIndex(120, 220));
     EXPECT_EQ(WorldMapIndex(100, 200, false), WorldMapIndex(100, 200));
     {
         const MapConfineScope scope;
-        WorldMapTool::mapConfine = 3;
+        WorldMapTool::mapConfine() = 3;
     }
-    EXPECT_EQ(WorldMapTool::mapConfine, 20);
-    WorldMapTool::mapConfine = 0;
+    EXPECT_EQ(WorldMapTool::mapConfine(), 20);
+    WorldMapTool::mapConfine() = 0;
 }
 
 // A place that the server put far off the map, or in no place at all, stays far off the map on
@@ -86,7 +86,7 @@ TEST(WorldMapTool, MeasuresDistancesAndShiftsLargeObjects) {
 }
 
 TEST(WorldMapTool, KeepsTheCameraInsideTheDiamond) {
-    WorldMapTool::mapConfine = 20;
+    WorldMapTool::mapConfine() = 20;
     const Vector2Int start{20, 20};
     const Vector2Int end{532, 532};
     const struct {
@@ -103,7 +103,7 @@ TEST(WorldMapTool, KeepsTheCameraInsideTheDiamond) {
         EXPECT_EQ(Vector2(result), kept) << given.x << "," << given.y;
         EXPECT_EQ(result.z, -5);
     }
-    WorldMapTool::mapConfine = 0;
+    WorldMapTool::mapConfine() = 0;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct MapViews : StageTest {
         map = OpenSampleMap();
     }
 
-    ~MapViews() override { WorldMapTool::mapConfine = 0; }
+    ~MapViews() override { WorldMapTool::mapConfine() = 0; }
 
     static Ref<wire::SC_ViewMoveOne> City(int x, int y) {
         return Share(wire::SC_ViewMoveOne{.sceneType = 10, .id = 5, .x = x, .y = y});

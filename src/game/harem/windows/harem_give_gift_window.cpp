@@ -38,20 +38,9 @@ List<int> ItemsOf(std::string_view column) {
         [](const IntPair& pair) { return pair.x; });
 }
 
-}  // namespace
-
-const Dict<int, List<int>>& HaremGiveGiftWindow::ProperIdMapItemId() {
-    static Dict<int, List<int>> map;
-    static const void* madeFrom = nullptr;
-    static int madeOfRows = -1;
-    const List<Ref<ItemDefine>>& items = TabtoyLoader::Config().Item;
-    if (madeFrom == items.Span().data() && madeOfRows == items.Count()) {
-        return map;
-    }
-    madeFrom = items.Span().data();
-    madeOfRows = items.Count();
-    map.Clear();
-    for (const Ref<ItemDefine>& item : items) {
+Dict<int, List<int>> MakePropItems() {
+    Dict<int, List<int>> map;
+    for (const Ref<ItemDefine>& item : TabtoyLoader::Config().Item) {
         if (item && item->kind == static_cast<int>(wire::ItemType::ItemHaremProp)) {
             for (const IntPair& pair : ParseExcelStringTool::GetIntVec2(item->data)) {
                 map.GetOrAdd(pair.x).Add(item->id);
@@ -60,6 +49,12 @@ const Dict<int, List<int>>& HaremGiveGiftWindow::ProperIdMapItemId() {
     }
     return map;
 }
+
+const TableDigest<Dict<int, List<int>>> PropItems(&MakePropItems);
+
+}  // namespace
+
+const Dict<int, List<int>>& HaremGiveGiftWindow::ProperIdMapItemId() { return PropItems(); }
 
 List<int> HaremGiveGiftWindow::GetBeautysGiftItemByPropId(const Ref<HaremBeautyDefine>& beauty,
                                                           int propId) {

@@ -55,7 +55,8 @@ public:
     void OnClick();
     void OnClose() { FinishWindow(); }
 
-    // The items of each attribute that any beauty takes, by the attribute.
+    // The items of each attribute that any beauty takes, by the attribute; made from the item
+    // table, and anew once the tables are baked again.
     static const Dict<int, List<int>>& ProperIdMapItemId();
 
 protected:

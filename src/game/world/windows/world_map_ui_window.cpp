@@ -152,7 +152,7 @@ void WorldMapUIWindow::ShowPosition(const WorldMapIndex& index) {
     if (!updateRange) {
         return;
     }
-    showPosition = {index.x - WorldMapTool::mapConfine, index.y - WorldMapTool::mapConfine};
+    showPosition = {index.x - WorldMapTool::mapConfine(), index.y - WorldMapTool::mapConfine()};
     const Ref<wire::PlayerData> profile = PlayerData();
     if (profile) {
         distance =

@@ -96,7 +96,7 @@ MapItemData::MapItemData(Handle<WorldMapCells> cells, WorldMapIndex gridIndex)
 }
 
 void MapItemData::SetIndex(WorldMapIndex gridIndex) {
-    index_ = {gridIndex.x - WorldMapTool::mapConfine, gridIndex.y - WorldMapTool::mapConfine};
+    index_ = {gridIndex.x - WorldMapTool::mapConfine(), gridIndex.y - WorldMapTool::mapConfine()};
 }
 
 WorldMapIndex MapItemData::GridIndex() const { return WorldMapIndex(index_.x, index_.y, true); }

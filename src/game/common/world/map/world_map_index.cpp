@@ -42,8 +42,8 @@ const std::array<std::array<Vector2, 4>, 5> ItemOutlines{{
 }  // namespace
 
 WorldMapIndex::WorldMapIndex(int posX, int posY, bool offset)
-    : x(WithBorder(posX, offset ? WorldMapTool::mapConfine : 0)),
-      y(WithBorder(posY, offset ? WorldMapTool::mapConfine : 0)) {}
+    : x(WithBorder(posX, offset ? WorldMapTool::mapConfine() : 0)),
+      y(WithBorder(posY, offset ? WorldMapTool::mapConfine() : 0)) {}
 
 WorldMapIndex::WorldMapIndex(Vector2 vtr) : x(Truncate(vtr.x)), y(Truncate(vtr.y)) {}
 
@@ -77,7 +77,15 @@ std::string WorldMapIndex::ToPosString(int x, int y) { return Format(" ( {0},{1}
 
 namespace WorldMapTool {
 
-int mapConfine = 0;
+namespace {
+
+struct MapBorder {
+    int cells = 0;
+};
+
+}  // namespace
+
+int& mapConfine() { return AppState<MapBorder>().cells; }
 
 std::span<const Vector2> MapItemSize(int size) {
     if (size <= 0 || size >= static_cast<int>(ItemOutlines.size())) {
@@ -123,7 +131,7 @@ Vector2 GetTypeOffsetOfSize(Vector2 vtr, int size) {
 Vector3 ConfineOfMap(Vector3 position, Vector2Int start, Vector2Int end) {
     const float minX = ItemWidth * static_cast<float>(start.x + start.y) * 0.5F;
     const float maxX = ItemWidth * static_cast<float>(end.x + end.y) * 0.5F;
-    const float top = ItemHeight * static_cast<float>(end.y - mapConfine) * 0.5F;
+    const float top = ItemHeight * static_cast<float>(end.y - mapConfine()) * 0.5F;
     const float x = std::clamp(position.x, minX, maxX);
     const float l = (x - minX) * 0.5F;
     const float r = (maxX - x) * 0.5F;

@@ -1,6 +1,6 @@
 // Cells of the world map and their places. Two frames address a cell: map coordinates, which the
 // server, the profile and every text use, and grid indexes, which address the loaded map's array
-// and carry its border: grid index = map coordinate + `WorldMapTool::mapConfine`.
+// and carry its border: grid index = map coordinate + `WorldMapTool::mapConfine()`.
 //
 // The map is an isometric diamond: a cell is 2 units wide and 1 high, and the centre of grid
 // index (x, y) lies at (x + y, (x - y) / 2) in the map's plane; cell (0, 0) is the left corner.
@@ -58,8 +58,8 @@ constexpr float ItemHeight = 1;
 // The drawn size of a cell's ground, a little larger than the cell.
 constexpr Vector2 MapBaseLayerSize{2.02F, 1.01F};
 
-// The border of the map loaded last, in cells; 0 before any load.
-extern int mapConfine;
+// The border of the map loaded last, in cells; 0 before any load. It belongs to the run.
+int& mapConfine();
 
 // The tap outline of an object of n × n cells around its centre: top, left, bottom, right. Entry
 // 0 is empty.
@@ -84,8 +84,8 @@ Vector3 ConfineOfMap(Vector3 position, Vector2Int start, Vector2Int end);
 // Keeps the current border for as long as it lives, and then puts the previous one back.
 class MapConfineScope {
 public:
-    MapConfineScope() : saved_(WorldMapTool::mapConfine) {}
-    ~MapConfineScope() { WorldMapTool::mapConfine = saved_; }
+    MapConfineScope() : saved_(WorldMapTool::mapConfine()) {}
+    ~MapConfineScope() { WorldMapTool::mapConfine() = saved_; }
     MapConfineScope(const MapConfineScope&) = delete;
     MapConfineScope& operator=(const MapConfineScope&) = delete;
 

@@ -117,7 +117,7 @@ void WorldMapManager::LoadMapBytes(const std::string& loadName, std::string_view
     dataName = loadName;
     const Ref<WorldMapCells> cells =
         WorldMapCells::Parse(mapBytes, world ? logicBytes : nullptr, openTerrainOnly);
-    WorldMapTool::mapConfine = cells->Confine();
+    WorldMapTool::mapConfine() = cells->Confine();
     dataCount = cells->MapX();
     InitCameraRange(cells->Confine());
     grid_->InitMapData(
@@ -141,7 +141,7 @@ WorldMapIndex WorldMapManager::GetCurrentIndex(bool reality) const {
     if (reality) {
         return curIndex;
     }
-    return {curIndex.x - WorldMapTool::mapConfine, curIndex.y - WorldMapTool::mapConfine};
+    return {curIndex.x - WorldMapTool::mapConfine(), curIndex.y - WorldMapTool::mapConfine()};
 }
 
 Ref<MapItemData> WorldMapManager::CellData(int x, int y) const {
