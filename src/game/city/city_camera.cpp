@@ -13,18 +13,7 @@ namespace r47 {
 R47_COMPONENT(CameraPinchZoom, Component,
               Optional(perspectiveZoomSpeed, orthoZoomSpeed, MaxfieldOfView, MinfieldOfView, Speed,
                        MinOrthographicSize, MaxOrthographicSize));
-R47_COMPONENT(CameraTranslation, Component, Fields(minPos, maxPos),
-              Optional(minimumMoveDis, moveSpeed, cameraPinchZoom, moveLimit, sensitivityUnit));
-
-namespace {
-
-// Since the touch's last frame: where it was.
-Vector2 PreviousPosition(const Touch& touch) { return touch.position - touch.deltaPosition; }
-
-// Bounds from the scene may come crossed; the lower one then wins.
-float Within(float value, float low, float high) { return std::max(low, std::min(value, high)); }
-
-}  // namespace
+R47_COMPONENT(CameraTranslation, CameraRig, Optional(cameraPinchZoom));
 
 void CameraPinchZoom::Awake() {
     _camera = node()->GetComponent<Camera>();
@@ -44,17 +33,11 @@ void CameraPinchZoom::LateUpdate() {
 }
 
 void CameraPinchZoom::MobileDeviceOperation() {
-    if (!_camera || Input::TouchCount() < 2) {
+    const std::optional<float> pinch = CameraRig::PinchClosing();
+    if (!_camera || !pinch) {
         return;
     }
-    const Touch first = Input::GetTouch(0);
-    const Touch second = Input::GetTouch(1);
-    if (first.phase != TouchPhase::Moved && second.phase != TouchPhase::Moved) {
-        return;
-    }
-    const float before = glm::distance(PreviousPosition(first), PreviousPosition(second));
-    const float now = glm::distance(first.position, second.position);
-    const float closing = before - now;
+    const float closing = *pinch;
     if (_camera->orthographic) {
         _camera->orthographicSize = std::clamp(_camera->orthographicSize + closing * orthoZoomSpeed,
                                                MinOrthographicSize, MaxOrthographicSize);
@@ -80,32 +63,14 @@ void CameraPinchZoom::PCOperation() {
 
 void CameraTranslation::Awake() { _camera = node()->GetComponent<Camera>(); }
 
-void CameraTranslation::OnEnable() { target = node()->LocalPosition(); }
-
 void CameraTranslation::LateUpdate() {
     if (isArrived) {
         MobileDeviceOperation();
     }
-    target = CheckRange(target);
-    const Vector3 position = node()->LocalPosition();
-    node()->SetLocalPosition(Lerp(position, target, moveSpeed * Time::DeltaTime()));
-    const Vector3 now = node()->LocalPosition();
+    const Vector3 now = GlideToTarget();
     if (glm::distance(Vector2(now), Vector2(target)) <= 0.1F) {
         isArrived = true;
     }
-}
-
-void CameraTranslation::MobileDeviceOperation() { FollowOneFinger(move, minimumMoveDis, *this); }
-
-void CameraTranslation::PCOperation() { FollowMouse(move, p1, p2, minimumMoveDis, *this); }
-
-bool CameraTranslation::BeginDrag(int pointerId) {
-    const bool follows = CanMove(pointerId);
-    if (follows) {
-        target = node()->LocalPosition();
-    }
-    ClickEvent(pointerId);
-    return follows;
 }
 
 Vector2 CameraTranslation::WorldPerPixel() const {
@@ -126,11 +91,7 @@ void CameraTranslation::PanBy(Vector2 pixels) {
 }
 
 bool CameraTranslation::CanMove(int fingerId) {
-    if (!EventSystem::IsPointerOverUI(std::max(0, fingerId)) || !moveLimit) {
-        return true;
-    }
-    const Handle<Node> selected = EventSystem::Selected();
-    return selected && selected->Layer() != Layers::UI;
+    return MayFollow(fingerId, [](int layer) { return layer != Layers::UI; });
 }
 
 void CameraTranslation::ClickEvent(int fingerId) {
@@ -142,17 +103,12 @@ void CameraTranslation::ClickEvent(int fingerId) {
     }
 }
 
-Vector3 CameraTranslation::CheckRange(Vector3 pos) {
-    float a = 0;
-    float b = 0;
+Vector3 CameraTranslation::CheckRange(Vector3 pos) const {
+    Vector2 slack{0};
     if (_camera && _camera->orthographic && cameraPinchZoom) {
-        a = cameraPinchZoom->DetalWidthSize;
-        b = cameraPinchZoom->DetalHeightSize;
+        slack = {cameraPinchZoom->DetalWidthSize, cameraPinchZoom->DetalHeightSize};
     }
-    pos.x = Within(pos.x, minPos.x - a, maxPos.x + a);
-    pos.y = Within(pos.y, minPos.y - b, maxPos.y + b);
-    pos.z = node()->Position().z;
-    return pos;
+    return Confine(pos, slack);
 }
 
 void CameraTranslation::SetTarget(Vector3 point, bool setCamerPositionRightNow) {

@@ -2,8 +2,7 @@
 // building. The mouse reaches it as touches: a drag is finger 0, the wheel a pinch.
 #pragma once
 
-#include "engine/input/one_finger_drag.h"
-#include "engine/scene/node.h"
+#include "game/common/city/camera_rig.h"
 
 namespace r47 {
 
@@ -34,47 +33,34 @@ private:
     Handle<Camera> _camera;
 };
 
-class CameraTranslation : public Component, public OneFingerDrag {
+class CameraTranslation : public CameraRig {
 public:
-    virtual bool CanMove(int fingerId);
-    virtual void MobileDeviceOperation();
-    virtual void PCOperation();
-    virtual void ClickEvent(int fingerId);
-    virtual Vector3 CheckRange(Vector3 pos);
+    bool CanMove(int fingerId) override;
+    virtual void MobileDeviceOperation() { FollowFinger(); }
+    virtual void PCOperation() { FollowPointer(); }
+    void ClickEvent(int fingerId) override;
+    Vector3 CheckRange(Vector3 pos) const override;
 
     // Heads for `point`; at once, or over the next frames.
     void SetTarget(Vector3 point, bool setCamerPositionRightNow);
     // Touches leave the camera alone until it has arrived.
     Task<bool> SetTargetAsync(Vector3 point, bool setCamerPositionRightNow);
 
-    float minimumMoveDis = 3;
-    float moveSpeed = 1;
-    // The pan bounds at the farthest zoom.
-    Vector3 minPos{0};
-    Vector3 maxPos{0};
+    // Widens the bounds as it zooms in.
     Handle<CameraPinchZoom> cameraPinchZoom;
-    bool moveLimit = false;
-    // World units panned per screen width, or height, of movement, for a camera that is not
-    // orthographic; an orthographic one pans by what a pixel covers, so that the ground stays
-    // under the finger.
-    float sensitivityUnit = 20;
-    bool move = true;
-    Vector3 target{0};
-    Vector2 p1{0};
-    Vector2 p2{0};
-    bool isArrived = true;
 
 protected:
     void Awake() override;
-    void OnEnable() override;
     void LateUpdate() override;
 
 private:
+    // For a camera that is not orthographic, `sensitivityUnit` is what a drag across the screen
+    // pans; an orthographic one pans by what a pixel covers, so that the ground stays under the
+    // finger.
     Vector2 WorldPerPixel() const;
     // Moves the camera against a drag of so many pixels, at once.
     void PanBy(Vector2 pixels);
 
-    bool BeginDrag(int pointerId) override;
     void DragBy(Vector2 pixels) override { PanBy(pixels); }
 
     Handle<Camera> _camera;

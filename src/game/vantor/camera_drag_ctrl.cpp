@@ -12,18 +12,12 @@
 
 namespace r47 {
 
-R47_COMPONENT(CameraDragCtrl, Component, Fields(_camera, minPos, maxPos),
-              Optional(ZoomSpeed, MinOrthographicSize, MaxOrthographicSize, SlowActionTime,
-                       minimumMoveDis, moveSpeed, moveLimit, sensitivityUnit));
+R47_COMPONENT(CameraDragCtrl, CameraRig, Fields(_camera),
+              Optional(ZoomSpeed, MinOrthographicSize, MaxOrthographicSize, SlowActionTime));
 
 namespace {
 
 constexpr float WideAspect = 16.0F / 9.0F;
-
-Vector2 PreviousPosition(const Touch& touch) { return touch.position - touch.deltaPosition; }
-
-// Bounds from the scene may come crossed; the lower one then wins.
-float Within(float value, float low, float high) { return std::max(low, std::min(value, high)); }
 
 }  // namespace
 
@@ -41,8 +35,6 @@ void CameraDragCtrl::Awake() {
     maxPos.x -= extra;
 }
 
-void CameraDragCtrl::OnEnable() { target = node()->LocalPosition(); }
-
 void CameraDragCtrl::Update() {
     MobileDeviceOperationZoom();
     if (_camera && targetSize != _camera->orthographicSize) {
@@ -55,9 +47,7 @@ void CameraDragCtrl::Update() {
     if (isArrived) {
         MobileDeviceMove();
     }
-    target = CheckRange(target);
-    node()->SetLocalPosition(Lerp(node()->LocalPosition(), target, moveSpeed * Time::DeltaTime()));
-    const Vector3 now = node()->LocalPosition();
+    const Vector3 now = GlideToTarget();
     if (std::abs(now.x - target.x) <= 0.1F && std::abs(now.y - target.y) <= 0.1F) {
         isArrived = true;
     }
@@ -65,19 +55,10 @@ void CameraDragCtrl::Update() {
 }
 
 void CameraDragCtrl::MobileDeviceOperationZoom() {
-    if (Input::TouchCount() < 2) {
-        return;
-    }
-    const Touch first = Input::GetTouch(0);
-    const Touch second = Input::GetTouch(1);
-    if (first.phase != TouchPhase::Moved && second.phase != TouchPhase::Moved) {
-        return;
-    }
-    const float before = glm::distance(PreviousPosition(first), PreviousPosition(second));
-    const float now = glm::distance(first.position, second.position);
-    if (_camera && _camera->orthographic) {
-        targetSize = std::clamp(targetSize + (before - now) * ZoomSpeed, MinOrthographicSize,
-                                MaxOrthographicSize);
+    const std::optional<float> pinch = PinchClosing();
+    if (pinch && _camera && _camera->orthographic) {
+        targetSize =
+            std::clamp(targetSize + *pinch * ZoomSpeed, MinOrthographicSize, MaxOrthographicSize);
         SetRect();
     }
 }
@@ -116,24 +97,7 @@ void CameraDragCtrl::MoveMinMap() {
 }
 
 bool CameraDragCtrl::CanMove(int fingerId) {
-    if (!EventSystem::IsPointerOverUI(std::max(0, fingerId)) || !moveLimit) {
-        return true;
-    }
-    const Handle<Node> selected = EventSystem::Selected();
-    return selected && selected->Layer() == 0;
-}
-
-void CameraDragCtrl::MobileDeviceMove() { FollowOneFinger(move, minimumMoveDis, *this); }
-
-void CameraDragCtrl::PCOperationMove() { FollowMouse(move, p1, p2, minimumMoveDis, *this); }
-
-bool CameraDragCtrl::BeginDrag(int pointerId) {
-    const bool follows = CanMove(pointerId);
-    if (follows) {
-        target = node()->LocalPosition();
-    }
-    ClickEvent(pointerId);
-    return follows;
+    return MayFollow(fingerId, [](int layer) { return layer == 0; });
 }
 
 void CameraDragCtrl::DragBy(Vector2 pixels) {
@@ -153,10 +117,7 @@ void CameraDragCtrl::ClickEvent(int fingerId) {
 
 Vector3 CameraDragCtrl::CheckRange(Vector3 p) const {
     const bool ortho = _camera && _camera->orthographic;
-    const float dh = ortho ? DetalHeightSize : 0;
-    const float dw = ortho ? DetalWidthSize : 0;
-    return {Within(p.x, minPos.x - dw, maxPos.x + dw), Within(p.y, minPos.y - dh, maxPos.y + dh),
-            node()->Position().z};
+    return Confine(p, ortho ? Vector2(DetalWidthSize, DetalHeightSize) : Vector2(0));
 }
 
 }  // namespace r47

@@ -3,8 +3,7 @@
 // touches: a drag is finger 0, the wheel a pinch.
 #pragma once
 
-#include "engine/input/one_finger_drag.h"
-#include "engine/scene/node.h"
+#include "game/common/city/camera_rig.h"
 
 namespace r47 {
 
@@ -12,15 +11,15 @@ class Camera;
 class VantorMain;
 class VantorMinMapClick;
 
-class CameraDragCtrl : public Component, public OneFingerDrag {
+class CameraDragCtrl : public CameraRig {
 public:
     virtual void PCOperationZoom();
     virtual void MobileDeviceOperationZoom();
-    virtual bool CanMove(int fingerId);
-    virtual void MobileDeviceMove();
-    virtual void PCOperationMove();
-    virtual void ClickEvent(int fingerId);
-    virtual Vector3 CheckRange(Vector3 p) const;
+    bool CanMove(int fingerId) override;
+    virtual void MobileDeviceMove() { FollowFinger(); }
+    virtual void PCOperationMove() { FollowPointer(); }
+    void ClickEvent(int fingerId) override;
+    Vector3 CheckRange(Vector3 p) const override;
 
     // Glides there, held inside the range.
     void GotoCity(float x, float y) { target = Vector3(x, y, 0); }
@@ -42,31 +41,15 @@ public:
     float SlowActionTime = 0.25F;
     float targetSize = 0;
     float aspectRatio = 0;
-    float minimumMoveDis = 3;
-    float moveSpeed = 1;
-    // Where the rig may stand at the farthest zoom.
-    Vector3 minPos{0};
-    Vector3 maxPos{0};
-    // Refuses a drag that starts on the interface.
-    bool moveLimit = false;
-    // Map units that a drag across the whole screen moves.
-    float sensitivityUnit = 20;
-    bool move = true;
-    Vector3 target{0};
-    Vector2 p1{0};
-    Vector2 p2{0};
-    bool isArrived = true;
     static constexpr float rectRate = 700;
     // The HUD, found as first needed.
     Handle<VantorMain> mainWindow;
 
 protected:
     void Awake() override;
-    void OnEnable() override;
     void Update() override;
 
 private:
-    bool BeginDrag(int pointerId) override;
     void DragBy(Vector2 pixels) override;
     // The mini map of the HUD, while it is open.
     Handle<VantorMinMapClick> MinMap();
