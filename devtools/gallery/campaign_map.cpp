@@ -94,14 +94,18 @@ R47_GALLERY_IN(City, ScenarioMap_Menu) {
     Pilot::Wait(0.5F);
 }
 
-// The armies of Luoyang's battle about to advance: the rebels' neighbours light up.
+// The armies of Luoyang's battle about to advance, under the scenario's window: the rebels'
+// neighbours light up.
 R47_GALLERY_IN(City, ScenarioMap_Advance) {
     OpenMap();
+    OpenScenarioBattleMain(false);
     ScenarioMapManager& map = ScenarioMapManager::Instance();
     const PlotFightClientData& data = *ScenarioMapManager::FightData();
-    map.ShowCityTarget(City(3), data.ArmyListSelf(), ScenarioTargetType::Attack);
+    // The lord looks at the battle before he chooses its armies' way on.
     map.ViewGotoCity(City(3));
     Pilot::Wait(1);
+    map.ShowCityTarget(City(3), data.ArmyListSelf(), ScenarioTargetType::Attack);
+    Pilot::Wait(0.5F);
 }
 
 }  // namespace

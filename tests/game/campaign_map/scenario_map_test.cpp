@@ -157,7 +157,8 @@ TEST_F(ScenarioMap, TheMenuOpensBesideItsCityClearOfTheWindowOverTheMapAndOnTheS
             continue;
         }
         ++shown;
-        for (const bool advance : {false, true}) {
+        // The strip first, before any menu of the city has been opened.
+        for (const bool advance : {true, false}) {
             if (advance) {
                 map().ShowCityTarget(City(pos), ScenarioMapManager::FightData()->ArmyListSelf(),
                                      ScenarioTargetType::Attack);

@@ -364,7 +364,7 @@ void ScenarioMapMenu::MoveTo(const Handle<ScenarioMapCity>& city) {
     node()->SetPosition(city->node()->Position());
     for (const Handle<Node>& panel : {cityMenu, otherMenu}) {
         if (panel && panel->ActiveSelf()) {
-            PlaceBeside(panel);
+            PlaceBeside(panel, city);
         }
     }
 }
@@ -378,8 +378,7 @@ float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.hei
 
 }  // namespace
 
-void ScenarioMapMenu::PlaceBeside(const Handle<Node>& panel) {
-    const Handle<ScenarioMapCity> city = MapManager().selectCity;
+void ScenarioMapMenu::PlaceBeside(const Handle<Node>& panel, const Handle<ScenarioMapCity>& city) {
     panel->SetAnchoredPosition({0, 0});
     Layout::ForceRebuild(*panel);
     const Rect centred = Canvases::ScreenRect(panel);

@@ -163,7 +163,7 @@ protected:
 
     // Puts a panel beside the menu's city, on the side and at the height where the least of it
     // lies off the screen or under the scenario's window over the map.
-    void PlaceBeside(const Handle<Node>& panel);
+    void PlaceBeside(const Handle<Node>& panel, const Handle<ScenarioMapCity>& city);
 
 private:
     void MoveTo(const Handle<ScenarioMapCity>& city);
