@@ -1,12 +1,17 @@
 #include "app/language_manager.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/render/sprite.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/logic/gameplay_context.h"
 #include "game/battle/view/battle_tutorials.h"
 #include "game/battle/view/gameplay_controller.h"
 #include "game/battle/view/unit_views.h"
+#include "game/battle/view/windows/gameplay_hud.h"
 #include "game/common/faces/battle.h"
 #include "game/common/player/player_manager.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace r47::battle {
 namespace {
@@ -44,6 +49,19 @@ TEST_F(BattleTutorial, TheScriptedBattleSummonsItsHeroesAndPausesForEachSkillsAi
               controller->GameSplatController->Sector.Get());
     Pilot::Wait(3);
     EXPECT_FALSE(controller->GameSplatController->IsHolding());
+}
+
+// The boars that the new lord drives off his land show as boars over their side, not as a lord.
+TEST_F(BattleTutorial, TheResourceBattlesFoesAreTheBoarsUnderTheirPicture) {
+    GameplayController::PlayTutorialResouce(Unowned([] {}));
+    Pilot::WaitUntil([] { return GameplayController::IsUpdating(); }, "the battle to play", 60);
+    const Handle<GameplayHud> hud = UIManager::Instance().FindWindow<GameplayHud>();
+    ASSERT_TRUE(hud);
+    const Handle<HudPlayerInfo> foes = hud->GetHudPlayerInfo(true);
+    ASSERT_TRUE(foes);
+    EXPECT_EQ(foes->PlayerName->Text(), "Wild boars");
+    ASSERT_TRUE(foes->PlayerHeadImg->sprite());
+    EXPECT_EQ(foes->PlayerHeadImg->sprite()->name, "world_half_boar");
 }
 
 using BattleTutorialScript = StageTest;

@@ -1,6 +1,8 @@
 #include "app/language_manager.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -86,6 +88,31 @@ TEST_F(Palace, TheMenuOfASeatFollowsWhoTheLordIsAndWhoSitsThere) {
          }) {
         Court(c.myrole);
         EXPECT_EQ(Names(window->MenuFor(c.seat)), c.buttons) << c.myrole << " at " << c.seat;
+    }
+}
+
+// Each seat's name stands clear of its seal, and a holder's words cover no other seat.
+TEST_F(Palace, ASeatsNameClearsItsSealAndItsHoldersWordsCoverNoOtherSeat) {
+    Court(32);
+    const Handle<OfficialPartyWindow> window = Open();
+    ASSERT_EQ(window->roles.Count(), 8);
+    for (const Handle<OfficialPartyRole>& seat : window->roles) {
+        SCOPED_TRACE(seat->guanzhiId);
+        const Handle<Node> seal = seat->node()->Child(0);
+        EXPECT_FALSE(Canvases::ScreenRect(seal).Overlaps(
+            Canvases::ScreenRect(seat->officialNameImg->node())));
+        window->talkTxt->SetText("Have mercy on me, Your Majesty!");
+        window->talk->SetPosition(seat->node()->Position());
+        window->talk->SetActive(true);
+        Pilot::Step(2);
+        const Rect words = Canvases::ScreenRect(window->talk->Child(0));
+        for (const Handle<OfficialPartyRole>& other : window->roles) {
+            if (other != seat) {
+                EXPECT_FALSE(words.Overlaps(Canvases::ScreenRect(other->node())))
+                    << "over " << other->guanzhiId;
+            }
+        }
+        window->talk->SetActive(false);
     }
 }
 
