@@ -287,6 +287,11 @@ TEST_F(Palace, TheCandidatesForHonourHaveKilledEnoughAndNeverIncludeTheKing) {
     const Handle<OfficialSelectPlayerWindow> window =
         UIManager::Instance().OpenWindow<OfficialSelectPlayerWindow>(PopUp);
     Pilot::Await(window->Show(23));
+    // Its title reads once: the second title text is the first's shadow.
+    EXPECT_EQ(window->tittleTxt2->Text(), window->tittleTxt->Text());
+    const Rect title = Canvases::ScreenRect(window->tittleTxt->node());
+    const Rect shadow = Canvases::ScreenRect(window->tittleTxt2->node());
+    EXPECT_LT(std::abs(title.x - shadow.x) + std::abs(title.y - shadow.y), 8);
     // The sample ranking lists the King first, and two lords below the kills of honour.
     EXPECT_EQ(window->datas.Count(), 5);
     EXPECT_FALSE(window->datas.Exists([](const auto& entry) { return entry->playerId == 10001; }));

@@ -6,6 +6,7 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/slider.h"
 #include "game/common/faces/heroes.h"
@@ -104,6 +105,31 @@ TEST_F(HeroWindow, OpensOnTheLevelSortWithTheFirstHeroChosenAndAsksForHim) {
     EXPECT_EQ(Sent<wire::CS_HeroInfoOne>().Count(), asked);
     EXPECT_TRUE(window->ChangeHeroRightBtn->ActiveSelf());
     EXPECT_FALSE(window->ChangeHeroLeftBtn->ActiveSelf());
+}
+
+// The first row's frames and badges lie within the list, not cut at its top.
+TEST_F(HeroWindow, TheFirstRowOfHeroesIsWhollyInSight) {
+    const Handle<Hero2Window> window = Open();
+    Pilot::Step(2);
+    const Handle<Node> viewport = window->node()->FindDescendant("viewport");
+    ASSERT_TRUE(viewport);
+    const Rect list = Canvases::ScreenRect(viewport);
+    int shown = 0;
+    for (const Handle<Hero2ListViewItem>& row :
+         viewport->GetComponentsInChildren<Hero2ListViewItem>()) {
+        if (!row->node()->ActiveInHierarchy()) {
+            continue;
+        }
+        ++shown;
+        for (const Handle<Node>& part : {row->RedPoint, row->node()->FindDescendant("SelectImg")}) {
+            if (part && part->ActiveInHierarchy()) {
+                const Rect rect = Canvases::ScreenRect(part);
+                // y grows upwards: the part's top stays below the list's top.
+                EXPECT_LE(rect.y + rect.height, list.y + list.height + 0.5F) << part->name;
+            }
+        }
+    }
+    EXPECT_GT(shown, 3);
 }
 
 TEST_F(HeroWindow, FiltersKeepTheirFightingTypeAndChooseTheFirstAnew) {
