@@ -128,6 +128,45 @@ TEST_F(CityWindows, TheSettingsMenuOpensClearOfTheEventsDownTheRightEdge) {
     }
 }
 
+// The folded events open beside their opener and further left where they would lie over another
+// button of the column, as the new lord's week of goals at the top of the next column does under
+// a full panel.
+TEST_F(CityWindows, TheMoreEventsOpenClearOfTheOtherEventButtons) {
+    const Handle<MainCityWindow> city = UIManager::Instance().FindWindow<MainCityWindow>();
+    ASSERT_TRUE(city);
+    const Handle<Node> events = city->node()->FindDescendant("events");
+    const Handle<Node> fold = events->FindDescendant("moreFold");
+    const Handle<Node> week = events->FindDescendant("sevenDayBtn");
+    ASSERT_TRUE(fold && week);
+    week->SetActive(true);
+    const Handle<Node> panel = fold->FindDescendant("group");
+    for (const Ref<Node>& button : panel->Children()) {
+        button->SetActive(true);
+    }
+    for (const Vector2Int& size :
+         {Vector2Int(1280, 720), Vector2Int(2340, 1080), Vector2Int(1024, 768)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(0.5F);
+        Pilot::Tap("MainCityWindow/moreFold/opener");
+        Pilot::Wait(0.5F);
+        ASSERT_TRUE(panel->ActiveSelf());
+        const Rect area = Canvases::ScreenRect(panel);
+        EXPECT_GE(area.x, 0);
+        int beside = 0;
+        for (const Ref<Node>& button : events->Children()) {
+            if (!button->ActiveSelf() || Handle<Node>(button) == fold) {
+                continue;
+            }
+            ++beside;
+            EXPECT_FALSE(area.Overlaps(Canvases::ScreenRect(button))) << button->name;
+        }
+        EXPECT_GT(beside, 3);
+        Pilot::Tap("MainCityWindow/moreFold/opener");
+        Pilot::Wait(0.5F);
+    }
+}
+
 TEST_F(CityWindows, TheDetailsDescribeTheBuildingListItsLevelsAndLetGoOfTheCamera) {
     UIUtils::OpenBuildingDetailWindow(101, View(101));
     const Handle<BuildDetailsWindow> window =
