@@ -9,7 +9,7 @@
 #include "game/common/faces/city/city_build_base.h"
 #include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
-#include "game/common/faces/main_city/wall_manager.h"
+#include "game/common/city/wall_manager.h"
 #include "game/main_city/free_lv_up_quick_btn.h"
 #include "game/main_city/windows/city_skin_window.h"
 #include "game/main_city/windows/dispatch_building_item_view.h"

@@ -10,9 +10,8 @@
 #include "game/common/army/army_formation.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/city/func_queue_manager.h"
+#include "game/common/city/wall_manager.h"
 #include "game/common/faces/army.h"
-#include "game/common/faces/main_city.h"
-#include "game/common/faces/main_city/wall_manager.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/jumps.h"
 #include "net/codec.h"
@@ -431,7 +430,8 @@ void DrillGroundManager::SC_PushWallArmy(const Ref<wire::SC_WallArmyInfo>& messa
     for (const Ref<ArmyInfoOne>& record : message->armyWall) {
         Replace(garrisonTeams_, record->teamId - FirstGarrisonTeam, MakeTeam(record));
     }
-    if (!SceneDirector::Instance().CanOpenForPush() || UIUtils::IsWallArmyWindowOpen()) {
+    if (!SceneDirector::Instance().CanOpenForPush() ||
+        UIManager::Instance().FindWindow("WallArmyWindow")) {
         return;
     }
     const Ref<DrillGroundData> data = New<DrillGroundData>();
@@ -443,7 +443,10 @@ void DrillGroundManager::SC_PushWallArmy(const Ref<wire::SC_WallArmyInfo>& messa
                      }};
     data->cancel = {this, [](const Ref<ArmyFormation>&) {
                         UIManager::Instance().FinishWindow<DrillGroundWindow>();
-                        UIUtils::CloseWallArmyWindow();
+                        if (const Handle<WindowBase> panel =
+                                UIManager::Instance().FindWindow("WallArmyWindow")) {
+                            panel->FinishWindow();
+                        }
                     }};
     const Handle<DrillGroundWindow> window = UIManager::Instance().OpenWindow<DrillGroundWindow>(
         {.loadMaskLayer = false, .oldTop = OldTop::Hide});
@@ -451,7 +454,12 @@ void DrillGroundManager::SC_PushWallArmy(const Ref<wire::SC_WallArmyInfo>& messa
         return;
     }
     window->Init(data, TeamMode::Multi);
-    UIUtils::OpenWallArmyWindow(window, message->info);
+    // The garrison's switches beside the editor, which closes them.
+    JumpArgs panel{.record = Handle<WindowBase>(window)};
+    if (const Ref<wire::WallSetInfo>& settings = message->info) {
+        panel.texts = {ToString(settings->autoSold), ToString(settings->battleSort)};
+    }
+    Jumps::Open("OpenWallArmyWindow", std::move(panel));
 }
 
 void DrillGroundManager::SC_PushWallArmyHelp(const Ref<wire::SC_WallArmyInfoHelp>& message) {

@@ -52,6 +52,13 @@ void GoBuildLevelUpWindow() {
 
 R47_JUMP("GoBuildLevelUpWindow", [](const JumpArgs&) { GoBuildLevelUpWindow(); });
 R47_JUMP("BackToMainCityWindow", [](const JumpArgs&) { BackToMainCityWindow(); });
+R47_JUMP("GotoHospital", [](const JumpArgs&) { GotoHospital(); });
+// The building is the record.
+R47_JUMP("OpenBuildingLevelUpWindow", [](const JumpArgs& args) {
+    if (const Ref<CityBuilding> building = args.record.AsOr<Ref<CityBuilding>>()) {
+        OpenBuildingLevelUpWindow(building);
+    }
+});
 // The scale is the one text; a map's window over the city's shrinks it to "0".
 R47_JUMP("ScaleMainCityWindow", [](const JumpArgs& args) {
     ScaleMainCityWindow(static_cast<float>(args.Int(0).value_or(1)));

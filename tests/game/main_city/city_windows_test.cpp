@@ -26,13 +26,13 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/city/main_city_btn_unlock.h"
+#include "game/common/city/wall_manager.h"
 #include "game/common/city/warning_tower_manager.h"
 #include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/city/tip_ui.h"
 #include "game/common/faces/main_city.h"
-#include "game/common/faces/main_city/wall_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
@@ -379,6 +379,21 @@ TEST_F(CityWindows, AFullWallNeedsNoRepairAndSupportAsksBeforePassingAHundred) {
     window->OnAddClick();
     Pilot::WaitUntil([] { return !Sent<wire::CS_BuyWallFly>().IsEmpty(); }, "the purchase");
     EXPECT_FALSE(UIManager::Instance().FindWindow("MsgWindow"));
+}
+
+// A repair that the server takes shows on the open wall: its durability and the wait for the next
+// free repair.
+TEST_F(CityWindows, ARepairThatTheServerTakesShowsOnTheOpenWall) {
+    Enter<PlayerManager, SoldierManager, BuildingManager, GuideManager, WallManager>();
+    Pilot::Await(Manager<WallManager>().Send_RequestData());
+    const Handle<WallDefWindow> window = UIManager::Instance().FindWindow<WallDefWindow>();
+    ASSERT_TRUE(window);
+    const std::string before = window->hpCount->Text();
+    ASSERT_FALSE(window->fastBtnCountdownObj->ActiveSelf());
+
+    Pilot::Await(Manager<WallManager>().Send_Repair(1));
+    EXPECT_NE(window->hpCount->Text(), before);
+    EXPECT_TRUE(window->fastBtnCountdownObj->ActiveSelf());
 }
 
 TEST_F(CityWindows, ARepairsCostMarksWhatIsShortAndItsConfirmationRunsOnce) {

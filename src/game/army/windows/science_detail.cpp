@@ -15,7 +15,7 @@
 #include "game/army/windows/science_window.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/faces/items.h"
-#include "game/common/faces/main_city.h"
+#include "game/common/jumps.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
@@ -225,8 +225,9 @@ void ScienceScrollItem::GotBtn() {
     const Handle<ScienceWindow> window = ScienceWindow::Open();
     switch (itemData.type) {
     case Row::Type::BuildLevel:
-        UIUtils::OpenBuildingLevelUpWindow(
-            Manager<BuildingManager>().GetBuildingDataById(BuildingType::Academy));
+        Jumps::Open(
+            "OpenBuildingLevelUpWindow",
+            {.record = Manager<BuildingManager>().GetBuildingDataById(BuildingType::Academy)});
         break;
     case Row::Type::PreCondition:
         if (window && preData_) {

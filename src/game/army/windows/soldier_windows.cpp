@@ -17,7 +17,7 @@
 #include "game/common/army/soldier_manager.h"
 #include "game/common/army/soldier_widgets.h"
 #include "game/common/faces/army/drill_ground_manager.h"
-#include "game/common/faces/main_city.h"
+#include "game/common/jumps.h"
 #include "net/wire/army.h"
 #include "net/wire/heroes.h"
 #include "texts/army.h"
@@ -163,7 +163,7 @@ void SoldierUpgradeWindow::OnClick_GotoCamp() {
     UIManager::Instance().OpenWindowByStrAndParam("SoldierCampWindow");
 }
 
-void SoldierUpgradeWindow::OnClick_GotoHospital() { UIUtils::GotoHospital(); }
+void SoldierUpgradeWindow::OnClick_GotoHospital() { Jumps::Open("GotoHospital"); }
 
 void SoldierDetails::OnAwake() {
     soldierItemPool_ = SceneObjectPool::CreateSetActivePool("soldierItemPool", node(), true);

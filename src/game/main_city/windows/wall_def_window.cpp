@@ -9,11 +9,13 @@
 #include "engine/canvas/label.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
-#include "game/common/faces/main_city/wall_manager.h"
+#include "game/common/city/wall_manager.h"
+#include "game/common/jumps.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
 #include "texts/main_city.h"
 #include "ui/effects/ui_effects.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/messages.h"
 #include "ui/utils/number_texts.h"
 #include "ui/utils/time_texts.h"
@@ -34,8 +36,24 @@ int MaxDurability(const Ref<BuildingWallDefine>& row) { return row ? row->defens
 
 }  // namespace
 
+// The wall's state is the record.
+R47_JUMP("OpenWallDefWindow", [](const JumpArgs& args) {
+    const Ref<wire::SC_WallDefenseInfo> info = args.record.AsOr<Ref<wire::SC_WallDefenseInfo>>();
+    if (!info) {
+        Log::Warning("The wall window was asked for with no state of the wall");
+        return;
+    }
+    if (const Handle<WallDefWindow> window = UIManager::Instance().OpenWindow<WallDefWindow>()) {
+        window->Init(info);
+    }
+});
+
 void WallDefWindow::Init(const Ref<wire::SC_WallDefenseInfo>& info) {
     _data = info;
+    if (!hearsRepairs_) {
+        hearsRepairs_ = true;
+        Manager<WallManager>().OnRepaired.Add(this, &WallDefWindow::UpdateDefValue);
+    }
     BuildingManager& buildings = Manager<BuildingManager>();
     const Ref<CityBuilding> wall = buildings.GetBuildingDataById(BuildingType::Wall);
     wallDefine =

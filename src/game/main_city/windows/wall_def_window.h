@@ -50,6 +50,8 @@ public:
     IntPair flyAddCost;
 
 private:
+    bool hearsRepairs_ = false;
+
     void InitHelp();
     void InitUI(float fly);
     Task<> Repair(int type);

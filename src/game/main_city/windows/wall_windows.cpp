@@ -7,8 +7,9 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/wait.h"
+#include "game/common/city/wall_manager.h"
 #include "game/common/faces/main_city.h"
-#include "game/common/faces/main_city/wall_manager.h"
+#include "game/common/jumps.h"
 #include "texts/main_city.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -39,6 +40,18 @@ bool UIUtils::IsWallArmyWindowOpen() {
 }
 
 void UIUtils::CloseWallArmyWindow() { UIManager::Instance().FinishWindow<WallArmyWindow>(); }
+
+// The editor of the garrison is the record; the switches, when the server gave them, the two texts:
+// whether soldiers fill the garrison by themselves, and the order of its battles.
+R47_JUMP("OpenWallArmyWindow", [](const JumpArgs& args) {
+    Ref<wire::WallSetInfo> settings;
+    if (args.texts.Count() >= 2) {
+        settings = New<wire::WallSetInfo>();
+        settings->autoSold = args.Int(0).value_or(0);
+        settings->battleSort = args.Int(1).value_or(0);
+    }
+    UIUtils::OpenWallArmyWindow(args.record.AsOr<Handle<WindowBase>>(), settings);
+});
 R47_COMPONENT(WallDefItem, Component,
               Fields(name, countDown, repairCost, durable, icon, durableValue, lockObj1, lockObj2,
                      repairObj1, repairObj2, repairObj3),

@@ -1,11 +1,10 @@
-#include "game/common/faces/main_city/wall_manager.h"
+#include "game/common/city/wall_manager.h"
 
 #include "app/language_manager.h"
 #include "app/manager_registry.h"
-#include "game/main_city/windows/wall_def_window.h"
+#include "game/common/jumps.h"
 #include "net/server_connector.h"
 #include "texts/city.h"
-#include "ui/framework/ui_manager.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/tips.h"
 
@@ -21,9 +20,7 @@ constexpr int RepairDone = 1;
 
 Task<> WallManager::Send_RequestData() {
     const auto reply = co_await Request<wire::SC_WallDefenseInfo>(wire::CS_WallDefenseInfo{});
-    if (const Handle<WallDefWindow> window = UIManager::Instance().OpenWindow<WallDefWindow>()) {
-        window->Init(reply);
-    }
+    Jumps::Open("OpenWallDefWindow", {.record = reply});
 }
 
 Task<> WallManager::Send_Repair(int type) {
@@ -33,9 +30,8 @@ Task<> WallManager::Send_Repair(int type) {
         UIUtils::SimpleTips(Localized(Texts::WallRepairFailed));
         co_return;
     }
-    if (const Handle<WallDefWindow> window = UIManager::Instance().FindWindow<WallDefWindow>();
-        window && reply->data) {
-        window->UpdateDefValue(reply->data);
+    if (reply->data) {
+        OnRepaired.Invoke(reply->data);
     }
 }
 
