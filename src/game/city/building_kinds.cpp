@@ -11,7 +11,6 @@
 #include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/faces/items.h"
-#include "game/common/faces/main_city.h"
 #include "game/common/faces/shop.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/jumps.h"
@@ -35,7 +34,7 @@ R47_COMPONENT(CityBuildWarningTower, CityBuildBase, Optional(fireEffect));
 
 void MainCityBuilding::FunctionBtnClick_3() { UIUtils::OpenHeroDispatchWindow(); }
 
-void MainCityBuilding::FunctionBtnClick_4() { UIUtils::OpenOverviewAtMainGate(); }
+void MainCityBuilding::FunctionBtnClick_4() { Jumps::Open("OpenOverviewAtMainGate"); }
 
 void BarCityBuilding::FunctionBtnClick_3() { UIUtils::OpenRoleCardWindow(); }
 
@@ -52,7 +51,7 @@ void ResourceBuild::FunctionBtnClick_3() {
         {this, [landId] { Manager<BuildingManager>().SendRemoveBuilding(landId); }});
 }
 
-void WarehouseBuilding::FunctionBtnClick_3() { UIUtils::OpenWarehouseWindow(); }
+void WarehouseBuilding::FunctionBtnClick_3() { Jumps::Open("OpenWarehouseWindow"); }
 
 void ItemMarketCityBuilding::FunctionBtnClick_1() {
     // The table gathers the markets of several features, and those of the events come before the
@@ -138,7 +137,7 @@ void CityBuildWarningTower::Unlocking() {
     WarningEffect();
 }
 
-void CityBuildWarningTower::FunctionBtnClick_3() { UIUtils::OpenWarningTowerWindow(); }
+void CityBuildWarningTower::FunctionBtnClick_3() { Jumps::Open("OpenWarningTowerWindow"); }
 
 void CityBuildWarningTower::WarningEffect() {
     const Handle<WarningTowerManager> warnings = FindManager<WarningTowerManager>();

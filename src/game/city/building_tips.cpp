@@ -20,7 +20,7 @@
 #include "game/common/city/city_building.h"
 #include "game/common/city/my_city_res_view.h"
 #include "game/common/faces/city/city_build_base.h"
-#include "game/common/faces/main_city.h"
+#include "game/common/facts.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
 #include "game/common/player/player_manager.h"
@@ -480,7 +480,7 @@ void BuildeText::RefreshGatherUI() {
     ShowResAnimation();
 }
 
-Handle<MyCityResView> BuildeText::FindResView() const { return UIUtils::MainCityResView(resType); }
+Handle<MyCityResView> BuildeText::FindResView() const { return facts::mainCityResView(resType); }
 
 void BuildeText::ShowResAnimation() {
     if (const Handle<MyCityResView> view = FindResView()) {

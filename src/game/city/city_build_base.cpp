@@ -14,7 +14,7 @@
 #include "game/common/city/speed_up_menus.h"
 #include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
-#include "game/common/faces/main_city.h"
+#include "game/common/jumps.h"
 #include "game/common/player/game_setting_manager.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"
@@ -202,7 +202,8 @@ void CityBuildBase::BuildingClick() { UIUtils::SimpleTips(Localized(Texts::Nothi
 
 void CityBuildBase::FunctionBtnClick_1() {
     AudioManagerExtension::PlaySound(Sound::tips_tanchu);
-    UIUtils::OpenBuildingDetailWindow(landId, this);
+    Jumps::Open("OpenBuildingDetailWindow",
+                {.texts = {ToString(landId)}, .record = Handle<CityBuildBase>(this)});
 }
 
 void CityBuildBase::FunctionBtnClick_2() {
@@ -211,7 +212,7 @@ void CityBuildBase::FunctionBtnClick_2() {
         return;
     }
     if (!cityBuilding->GetAllStates().Contains(wire::BuildingState::BdstUpgrade)) {
-        UIUtils::OpenBuildingLevelUpWindow(cityBuilding, PopUp);
+        Jumps::Open("OpenBuildingLevelUpWindow", {.texts = {"PopUp"}, .record = cityBuilding});
         return;
     }
     OpenSpeedUpWindow(New<BuildingUpLevelSpeedUpMenu>(this));

@@ -11,7 +11,7 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/faces/city/city_build_base.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
-#include "game/common/faces/main_city.h"
+#include "game/common/jumps.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "net/server_connector.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -77,7 +77,7 @@ void CitySceneManager::SetUI() {
     if (const Handle<UICanvasRoot> root = UICanvasRoot::Instance(); root && layer) {
         root->PutInFrontUI(layer);
     }
-    UIUtils::OpenMainCityWindow();
+    Jumps::Open("OpenMainCityWindow");
 }
 
 void CitySceneManager::SetLand() {

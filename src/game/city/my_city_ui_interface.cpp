@@ -12,8 +12,8 @@
 #include "game/common/faces/city/city_build_base.h"
 #include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/city/tip_ui.h"
-#include "game/common/faces/main_city.h"
 #include "game/common/guild/gang_manager.h"
+#include "game/common/jumps.h"
 #include "game/common/player/additive_type_define.h"
 #include "game/common/player/buff_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -171,7 +171,12 @@ void MyCityUIInterface::HideBuildingLockSpaceTip(const Handle<BuildingLock>& loc
 
 void MyCityUIInterface::ShowBuildingChoose(const List<int>& list, int id) {
     selectedSpaceId = id;
-    buildingChoose = UIUtils::OpenBuildingChooseWindow(list);
+    List<std::string> types;
+    for (const int type : list) {
+        types.Add(ToString(type));
+    }
+    Jumps::Open("OpenBuildingChooseWindow", {.texts = std::move(types)});
+    buildingChoose = UIManager::Instance().FindWindow("BuildingChooseWindow");
 }
 
 void MyCityUIInterface::HideBuildingChoose() {

@@ -1,10 +1,15 @@
 // What the features ask of features that come after them (ui/utils/fact.h). The feature that knows
-// answers from its manager's OnGameDocInit; each fact says which. Without an answer a fact is 0,
-// false, empty or nothing, and what asks it does as it would without that feature.
+// answers from its manager's OnGameDocInit, or what a window of its shows from that window while it
+// stands; each fact says which. Without an answer a fact is 0, false, empty or nothing, and what
+// asks it does as it would without that feature.
 #pragma once
 
 #include "engine/scene/node.h"
 #include "ui/utils/fact.h"
+
+namespace r47 {
+class MyCityResView;
+}  // namespace r47
 
 namespace r47::facts {
 
@@ -88,5 +93,10 @@ inline constexpr Fact<"vantorFormationHeroPlaced", bool()> vantorFormationHeroPl
 inline constexpr Fact<"vantorFormationSoldiers", std::optional<int>()> vantorFormationSoldiers;
 // The ids of the player's armies in the war's last word on them; empty without one.
 inline constexpr Fact<"vantorArmyIds", List<int>()> vantorArmyIds;
+
+// --- answered by the main city's window, while it stands ---
+
+// The top bar's view of a resource, while the window shows it; null otherwise.
+inline constexpr Fact<"mainCityResView", Handle<MyCityResView>(int resId)> mainCityResView;
 
 }  // namespace r47::facts

@@ -1,6 +1,7 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
 #include "game/common/city/my_city_res_view.h"
+#include "game/common/faces/city/city_build_base.h"
 #include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/faces/main_city.h"
@@ -53,12 +54,32 @@ void GoBuildLevelUpWindow() {
 R47_JUMP("GoBuildLevelUpWindow", [](const JumpArgs&) { GoBuildLevelUpWindow(); });
 R47_JUMP("BackToMainCityWindow", [](const JumpArgs&) { BackToMainCityWindow(); });
 R47_JUMP("GotoHospital", [](const JumpArgs&) { GotoHospital(); });
-// The building is the record.
+// The building is the record; "PopUp" as the one text opens it over the window below.
 R47_JUMP("OpenBuildingLevelUpWindow", [](const JumpArgs& args) {
     if (const Ref<CityBuilding> building = args.record.AsOr<Ref<CityBuilding>>()) {
-        OpenBuildingLevelUpWindow(building);
+        OpenBuildingLevelUpWindow(building, args.Text(0) == "PopUp" ? PopUp : OpenFlags{});
     }
 });
+// The land's id is the one text, and the building on it the record.
+R47_JUMP("OpenBuildingDetailWindow", [](const JumpArgs& args) {
+    if (const std::optional<int> land = args.Int(0)) {
+        OpenBuildingDetailWindow(*land, args.record.AsOr<Handle<CityBuildBase>>());
+    }
+});
+// The building types to choose among, in their order, are the texts.
+R47_JUMP("OpenBuildingChooseWindow", [](const JumpArgs& args) {
+    List<int> types;
+    for (int i = 0; i < args.texts.Count(); ++i) {
+        if (const std::optional<int> type = args.Int(i)) {
+            types.Add(*type);
+        }
+    }
+    OpenBuildingChooseWindow(types);
+});
+R47_JUMP("OpenOverviewAtMainGate", [](const JumpArgs&) { OpenOverviewAtMainGate(); });
+R47_JUMP("OpenWarehouseWindow", [](const JumpArgs&) { OpenWarehouseWindow(); });
+R47_JUMP("OpenWarningTowerWindow", [](const JumpArgs&) { OpenWarningTowerWindow(); });
+R47_JUMP("OpenMainCityWindow", [](const JumpArgs&) { OpenMainCityWindow(); });
 // The scale is the one text; a map's window over the city's shrinks it to "0".
 R47_JUMP("ScaleMainCityWindow", [](const JumpArgs& args) {
     ScaleMainCityWindow(static_cast<float>(args.Int(0).value_or(1)));

@@ -23,6 +23,7 @@
 #include "game/common/city/city_build_offset_configs.h"
 #include "game/common/city/city_decorations.h"
 #include "game/common/city/func_queue_manager.h"
+#include "game/common/city/my_city_res_view.h"
 #include "game/common/city/warning_tower_manager.h"
 #include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
@@ -184,6 +185,21 @@ TEST_F(CityScene, TheFreeSpeedUpEndsTheUpgradeOfItsOwnLand) {
     EXPECT_EQ(Manager<BuildingManager>().GetBuildingDataByLandId(107)->buildingData->level,
               tavern + 1);
     EXPECT_FALSE(quick->btn->ActiveSelf());
+}
+
+// A harvest's tip flies to the view of its resource on the city window's top bar, which the window
+// answers while it stands.
+TEST_F(CityScene, TheCityWindowAnswersTheViewOfAResourceWhileItStands) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    ASSERT_TRUE(window);
+    Settle();
+    const Handle<MyCityResView> view = facts::mainCityResView(16);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->ResId, 16);
+    EXPECT_FALSE(facts::mainCityResView(99)) << "a resource that the bar does not show";
+    window->FinishWindow();
+    Settle();
+    EXPECT_FALSE(facts::mainCityResView(16));
 }
 
 // With the quick button of a free upgrade shown beside the war chapters, the names along the bottom

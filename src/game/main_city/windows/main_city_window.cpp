@@ -22,6 +22,7 @@
 #include "game/common/city/main_city_btn_unlock.h"
 #include "game/common/city/warning_tower_manager.h"
 #include "game/common/faces/city/city_scene_manager.h"
+#include "game/common/faces/main_city.h"
 #include "game/common/facts.h"
 #include "game/common/mail/mail_manager.h"
 #include "game/common/player/player_manager.h"
@@ -166,6 +167,8 @@ void MainCityTopBar::Refresh() {
 void MainCityWindow::OnAwake() {
     MainCityOpenQueue.Clear();
     BindBlock();
+    facts::mainCityResView.Answer(
+        {this, [](int resId) { return UIUtils::MainCityResView(resId); }});
 }
 
 void MainCityWindow::BindBlock() {
