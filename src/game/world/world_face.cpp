@@ -41,6 +41,11 @@ Task<> UIUtils::EnterWorldMapAt(int posX, int posY, bool closeWindow) {
     return WorldMapControl::EnterWorldMap(posX, posY, closeWindow);
 }
 
+// The cell's x and y, over whatever the map shows.
+R47_JUMP("EnterWorldMapAt", [](const JumpArgs& args) {
+    WorldMapControl::EnterWorldMap(args.Int(0).value_or(0), args.Int(1).value_or(0), true);
+});
+
 void UIUtils::SendWorldSearch(const wire::CS_Search& data) {
     WorldMapControl::Instance().SendSearch(data);
 }

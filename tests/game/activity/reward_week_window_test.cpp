@@ -9,6 +9,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
+#include "game/wish/wish_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/badges/red_point_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -242,6 +243,20 @@ TEST_F(WeeklyWindow, TheRankingShowsMedalsForTheFirstThreeAndTipsForNoReward) {
             Pilot::Wait(0.2F);
         }
     }
+}
+
+// The wishes' go button takes the lord to the wishing pool.
+struct WeeklyGoals : GameTest {
+    WeeklyGoals() {
+        Enter<PlayerManager, ItemManager, DropManager, RedPointManager, RewardWeekManager,
+              WishManager>();
+    }
+};
+
+TEST_F(WeeklyGoals, TheWishesGoButtonOpensTheWishingPool) {
+    Manager<RewardWeekManager>().JumpUI(2);
+    Pilot::WaitUntil([] { return !!UIManager::Instance().FindWindow("WishWindow"); },
+                     "the wishing pool");
 }
 
 }  // namespace

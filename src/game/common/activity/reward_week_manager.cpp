@@ -7,7 +7,7 @@
 #include "engine/host/settings.h"
 #include "game/common/faces/army.h"
 #include "game/common/faces/heroes.h"
-#include "game/common/faces/wish.h"
+#include "game/common/jumps.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/wire/common.h"
@@ -93,7 +93,7 @@ Task<> RewardWeekManager::JumpUI(int type) {
         UIUtils::OpenRoleCardWindow();
         break;
     case 2:
-        co_await UIUtils::OpenWishWindow();
+        Jumps::Open("OpenWishWindow");
         break;
     case 3:
         UIUtils::GotoSoldierCamp();

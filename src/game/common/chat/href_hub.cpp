@@ -1,7 +1,6 @@
 #include "game/common/chat/href_hub.h"
 
 #include "app/language_manager.h"
-#include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/jumps.h"
 #include "game/common/mail/mail_utils.h"
@@ -59,7 +58,7 @@ void GotoWorld(const std::string& content) {
     const List<std::string> parts = Split(content, ',');
     const int x = ParseInt(parts[0]);
     const int y = ParseInt(parts[1]);
-    UIUtils::EnterWorldMapAt(x, y, true);
+    Jumps::Open("EnterWorldMapAt", {.texts = {ToString(x), ToString(y)}});
     if (const Handle<WindowBase> chat = UIManager::Instance().FindWindow("ChatWindow")) {
         chat->FinishWindow();
     }

@@ -19,6 +19,7 @@
 #include "game/common/faces/wish.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps.h"
 #include "game/wish/windows/wish_shop_window.h"
 #include "game/wish/wish_manager.h"
 #include "texts/common.h"
@@ -248,6 +249,8 @@ void WishWindow::DoReactive() {
 }
 
 Task<> UIUtils::OpenWishWindow() { return WishWindow::Open(); }
+
+R47_JUMP("OpenWishWindow", [](const JumpArgs&) { WishWindow::Open(); });
 
 Task<> WishWindow::Open() {
     const Ref<wire::SC_WishPoolInfo> panel = co_await Manager<WishManager>().GetWishPanel();
