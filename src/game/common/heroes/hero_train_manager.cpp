@@ -6,8 +6,8 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
-#include "game/common/faces/player.h"
 #include "game/common/items/item_base.h"
+#include "game/common/jumps.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "net/codec.h"
 #include "net/message_dispatcher.h"
@@ -166,8 +166,11 @@ std::optional<HeroTrainManager::PowerChange> HeroTrainManager::TryShowHeroLvAttr
     change.deltPower = ToInt(GetPropOfHero(now, propKey::CombatPower) -
                              GetPropOfHero(startLvupHeroData, propKey::CombatPower));
     const Handle<GuideManager> guide = FindManager<GuideManager>();
-    const float autoTime = !guide || guide->IsGuideEnd() ? 3.5F : 2.0F;
-    UIUtils::OpenPowerChangeWindow(change.props, change.deltPower, autoTime, true);
+    // Milliseconds.
+    const int autoTime = !guide || guide->IsGuideEnd() ? 3500 : 2000;
+    Jumps::Open(
+        "OpenPowerChangeWindow",
+        {.texts = {ToString(change.deltPower), ToString(autoTime), "1"}, .record = change.props});
     SetStartLvupHeroId(-1);
     startLvupHeroLv = 0;
     return change;

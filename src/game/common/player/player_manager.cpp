@@ -18,7 +18,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/wait.h"
 #include "game/common/army/soldier_manager.h"
-#include "game/common/faces/player.h"
+#include "game/common/jumps.h"
 #include "game/common/player/game_setting_manager.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "net/message_dispatcher.h"
@@ -460,7 +460,7 @@ void PlayerManager::OnPlayerLevelChange(const Ref<wire::SC_PlayerLevelChange>& m
         if (guide && !guide->IsGuideEnd()) {
             return;
         }
-        UIUtils::OpenPlayerLevelUpWindow(message->level);
+        Jumps::Open("OpenPlayerLevelUpWindow", {.texts = {ToString(message->level)}});
     }
     const Ref<AccountInfo> account = SDKManager::accountInfo();
     PlatformInterface::ReportLevel(account ? PlatformInterface::OptionalText(account->UserId)

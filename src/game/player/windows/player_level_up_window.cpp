@@ -7,6 +7,7 @@
 #include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/faces/player.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 
@@ -20,6 +21,13 @@ void UIUtils::OpenPlayerLevelUpWindow(int level) {
         window->Show(level);
     }
 }
+
+// The new level is the one text.
+R47_JUMP("OpenPlayerLevelUpWindow", [](const JumpArgs& args) {
+    if (const std::optional<int> level = args.Int(0)) {
+        UIUtils::OpenPlayerLevelUpWindow(*level);
+    }
+});
 
 void PlayerLevelUpWindow::DoEnable() {
     if (const Handle<DrillGroundManager> drillGround = FindManager<DrillGroundManager>()) {

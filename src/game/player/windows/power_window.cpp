@@ -9,6 +9,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "game/common/faces/player.h"
+#include "game/common/jumps.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/grid_count.h"
 #include "ui/lists/toggle_groups.h"
@@ -85,5 +86,14 @@ void UIUtils::OpenPowerChangeWindow(List<Vec2<int, std::string>> property, int d
         window->Show(std::move(property), deltPower, autoTime, autoClose);
     }
 }
+
+// The properties that raised the power are the record, each a value and its name; the texts are
+// the rise of the power, the milliseconds after which the window closes, and "1" when it closes by
+// itself.
+R47_JUMP("OpenPowerChangeWindow", [](const JumpArgs& args) {
+    UIUtils::OpenPowerChangeWindow(
+        args.record.AsOr<List<Vec2<int, std::string>>>(), args.Int(0).value_or(0),
+        static_cast<float>(args.Int(1).value_or(0)) / 1000.0F, args.Int(2) == 1);
+});
 
 }  // namespace r47
