@@ -8,12 +8,12 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
-#include "game/common/faces/guild.h"
 #include "game/common/faces/items.h"
 #include "game/common/faces/shop.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/resource_utils.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "texts/player.h"
 #include "ui/framework/ui_manager.h"
@@ -154,7 +154,7 @@ void MyCityResView::OnAddButtonClicked() {
 Task<> MyCityResView::BuyFund() {
     const Ref<wire::SC_GangBuyFundRecord> record =
         co_await Manager<GangManager>().GetShoppingRecord();
-    UIUtils::OpenGangShopWindow(record);
+    Jumps::Open("OpenGangShopWindow", {.record = record});
 }
 
 }  // namespace r47

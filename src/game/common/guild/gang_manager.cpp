@@ -4,7 +4,7 @@
 #include "app/manager_registry.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/common/faces/guild.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -312,7 +312,7 @@ Task<> GangManager::ToGangMain() {
         UIUtils::SimpleTips(Localized(Texts::GangMainFailed));
         co_return;
     }
-    UIUtils::OpenGangWindow(reply);
+    Jumps::Open("OpenGangWindow", {.record = reply});
 }
 
 Task<> GangManager::ToGangJoin() {
@@ -320,7 +320,7 @@ Task<> GangManager::ToGangJoin() {
         UIUtils::SimpleTips(Localized(Texts::GangListFailed));
         co_return;
     }
-    UIUtils::OpenGangJoinWindow();
+    Jumps::Open("OpenGangJoinWindow");
 }
 
 // Requests

@@ -13,6 +13,7 @@
 #include "game/common/faces/main_city.h"
 #include "game/common/guild/force_flag.h"
 #include "game/common/guild/gang_manager.h"
+#include "game/common/jumps.h"
 #include "game/guild/windows/create_gang_view.h"
 #include "game/guild/windows/gang_window.h"
 #include "texts/guild.h"
@@ -51,6 +52,8 @@ void UIUtils::OpenGangJoinWindow() {
         window->ShowJoin();
     }
 }
+
+R47_JUMP("OpenGangJoinWindow", [](const JumpArgs&) { UIUtils::OpenGangJoinWindow(); });
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/widgets/button.h"
 #include "game/common/faces/guild.h"
 #include "game/common/guild/gang_manager.h"
+#include "game/common/jumps.h"
 #include "texts/guild.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/text/text_effects.h"
@@ -32,6 +33,11 @@ void UIUtils::OpenGangShopWindow(const Ref<wire::SC_GangBuyFundRecord>& record) 
         window->ShowData(record);
     }
 }
+
+// The record of the guild's purchases, as the server sent it, is the record.
+R47_JUMP("OpenGangShopWindow", [](const JumpArgs& args) {
+    UIUtils::OpenGangShopWindow(args.record.AsOr<Ref<wire::SC_GangBuyFundRecord>>());
+});
 
 namespace {
 

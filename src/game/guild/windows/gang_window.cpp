@@ -58,6 +58,11 @@ void UIUtils::OpenGangWindow(const Ref<wire::SC_GangMain>& main) {
     }
 }
 
+// The guild's main state, as the server sent it, is the record.
+R47_JUMP("OpenGangWindow", [](const JumpArgs& args) {
+    UIUtils::OpenGangWindow(args.record.AsOr<Ref<wire::SC_GangMain>>());
+});
+
 namespace {
 
 using namespace TabtoyLoaderExtension;
