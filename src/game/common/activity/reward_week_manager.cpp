@@ -6,7 +6,6 @@
 #include "config/tabtoy_loader.h"
 #include "engine/host/settings.h"
 #include "game/common/faces/army.h"
-#include "game/common/faces/heroes.h"
 #include "game/common/jumps.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -90,7 +89,7 @@ Task<bool> RewardWeekManager::Send_CS_RewardWeekCostReward(int score) {
 Task<> RewardWeekManager::JumpUI(int type) {
     switch (type) {
     case 1:
-        UIUtils::OpenRoleCardWindow();
+        Jumps::Open("OpenRoleCardWindow");
         break;
     case 2:
         Jumps::Open("OpenWishWindow");

@@ -5,8 +5,8 @@
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
-#include "game/common/faces/heroes.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/jumps.h"
 #include "net/wire/equipment.h"
 #include "texts/items.h"
 #include "ui/utils/items.h"
@@ -119,7 +119,7 @@ Task<void> ItemBase::ComposeHero(Ref<ItemBase> item) {
     if (hero) {
         UIUtils::SimpleTips(
             Localized(Texts::HeroComposed, LanguageManager::ToLanguage(hero->nameId)));
-        UIUtils::OpenHeroGainWindow(hero->id);
+        Jumps::Open("OpenHeroGainWindow", {.texts = {std::to_string(hero->id)}});
     }
 }
 

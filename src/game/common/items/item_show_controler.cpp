@@ -9,9 +9,9 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
-#include "game/common/faces/heroes.h"
 #include "game/common/faces/items.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/jumps.h"
 #include "game/common/player/game_setting_manager.h"
 #include "net/wire/equipment.h"
 #include "texts/items.h"
@@ -289,7 +289,9 @@ void UIUtils::ShowHeroToItemShow(const Ref<HeroDefine>& hero, IItemShowView& vie
     if (const Handle<LongPressEventTrigger> trigger = view.GetLongPressEventTrigger()) {
         trigger->onLongPress.Clear();
         const int heroId = hero->id;
-        trigger->onLongPress.Add(trigger, [heroId] { UIUtils::OpenHeroDetailWindow(heroId); });
+        trigger->onLongPress.Add(trigger, [heroId] {
+            Jumps::Open("OpenHeroDetailWindow", {.texts = {ToString(heroId)}});
+        });
     }
     controler->ShowParticularEffect(hero->grade);
 }

@@ -36,6 +36,13 @@ void UIUtils::OpenHeroDetailWindow(int heroId) {
     }
 }
 
+// The hero's id is the one text.
+R47_JUMP("OpenHeroDetailWindow", [](const JumpArgs& args) {
+    if (const std::optional<int> hero = args.Int(0)) {
+        UIUtils::OpenHeroDetailWindow(*hero);
+    }
+});
+
 namespace {
 
 using namespace TabtoyLoaderExtension;

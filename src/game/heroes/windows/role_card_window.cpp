@@ -46,6 +46,8 @@ void UIUtils::OpenRoleCardWindow() {
     }
 }
 
+R47_JUMP("OpenRoleCardWindow", [](const JumpArgs&) { UIUtils::OpenRoleCardWindow(); });
+
 namespace {
 
 // Only this roll type may be paid with gold, and its row holds the gold prices.
