@@ -145,6 +145,22 @@ Handle<ItemUseDialogWindow> UIUtils::OpenItemUseDialogByConfigID(int configId, i
 
 // The arguments are the ids, "|" between them, the count, the window for an item held and the
 // window for an item not held.
+// The item's id, and "1" to show its list of gold purchases.
+R47_JUMP("OpenItemDetailWindow", [](const JumpArgs& args) {
+    if (const std::optional<int> item = args.Int(0)) {
+        UIUtils::OpenItemDetailWindow(*item, args.Int(1) == 1);
+    }
+});
+// The title, then the ids of the items to buy and use, in their order.
+R47_JUMP("OpenItemByAndUseWindow", [](const JumpArgs& args) {
+    List<int> items;
+    for (int i = 1; i < args.texts.Count(); ++i) {
+        if (const std::optional<int> item = args.Int(i)) {
+            items.Add(*item);
+        }
+    }
+    UIUtils::OpenItemByAndUseWindow(std::move(items), args.Text(0));
+});
 R47_JUMP("GoItemWindow", [](const JumpArgs& args) {
     GoItemWindow(args.Text(0), args.Text(1), args.Text(2), args.Text(3));
 });

@@ -8,7 +8,6 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
-#include "game/common/faces/items.h"
 #include "game/common/faces/shop.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/items/item_manager.h"
@@ -142,13 +141,18 @@ void MyCityResView::OnAddButtonClicked() {
     }
     const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine(ResId);
     if (!item || item->isResItem != 1) {
-        UIUtils::OpenItemDetailWindow(ResId, false);
+        Jumps::Open("OpenItemDetailWindow", {.texts = {std::to_string(ResId), "0"}});
         return;
     }
     const Ref<GameResource> resource =
         GameResourceContainer::Instance().GetResourceByType(static_cast<wire::ItemResType>(ResId));
-    List<int> supplies = resource ? resource->SupplyMap.Keys() : List<int>();
-    UIUtils::OpenItemByAndUseWindow(supplies, Localized(Texts::ResourceSupplyTitle));
+    List<std::string> texts = {Localized(Texts::ResourceSupplyTitle)};
+    if (resource) {
+        for (const int supply : resource->SupplyMap.Keys()) {
+            texts.Add(std::to_string(supply));
+        }
+    }
+    Jumps::Open("OpenItemByAndUseWindow", {.texts = std::move(texts)});
 }
 
 Task<> MyCityResView::BuyFund() {

@@ -11,9 +11,9 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/widgets/button.h"
-#include "game/common/faces/items.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps.h"
 #include "ui/effects/ui_special_effect.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
@@ -61,8 +61,10 @@ void SetHeroFrame(const Handle<Image>& frame) {
 }  // namespace
 
 void ItemShow::BuildView() {
-    OnItemLongPressedAction = {this,
-                               [this] { UIUtils::OpenItemDetailWindow(ItemConfigID, false); }};
+    OnItemLongPressedAction = {this, [this] {
+                                   Jumps::Open("OpenItemDetailWindow",
+                                               {.texts = {std::to_string(ItemConfigID), "0"}});
+                               }};
     OnItemClickedAction = {this, [] { Log::Info("clicked"); }};
     if (!ItemButton) {
         if (const Handle<Node> icon = node()->Find("showItemIcon")) {
@@ -240,7 +242,7 @@ void IconAndText::Show(int id, int numNeed) {
 
 void IconAndText::OnAddClick() {
     if (TabtoyLoaderExtension::ToItemDefine.Find(Id)) {
-        UIUtils::OpenItemDetailWindow(Id, false);
+        Jumps::Open("OpenItemDetailWindow", {.texts = {std::to_string(Id), "0"}});
     }
 }
 
@@ -252,7 +254,9 @@ void ItemIconAndBack::Awake() {
     pressTrigger->onLongPress.Add(this, &ItemIconAndBack::OnItemClick);
 }
 
-void ItemIconAndBack::OnItemClick() { UIUtils::OpenItemDetailWindow(ItemConfigID, false); }
+void ItemIconAndBack::OnItemClick() {
+    Jumps::Open("OpenItemDetailWindow", {.texts = {std::to_string(ItemConfigID), "0"}});
+}
 
 void ItemIconAndBack::ShowData(int itemid, int num, bool showeff, float scale) {
     ItemConfigID = itemid;

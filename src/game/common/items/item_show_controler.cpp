@@ -9,7 +9,6 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
-#include "game/common/faces/items.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/jumps.h"
 #include "game/common/player/game_setting_manager.h"
@@ -176,7 +175,7 @@ void ItemShowControler::ShowItem(int configID) {
 
 void ItemShowControler::OnLongPress() {
     if (IsShowTips) {
-        UIUtils::OpenItemDetailWindow(configId_, false);
+        Jumps::Open("OpenItemDetailWindow", {.texts = {std::to_string(configId_), "0"}});
     }
 }
 

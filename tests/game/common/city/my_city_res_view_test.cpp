@@ -54,6 +54,12 @@ TEST_F(Counter, AFrozenCounterShowsTheLastAmountWhenReleased) {
     EXPECT_EQ(view->Num(), Manager<ItemManager>().GetItemNumByConfigId(13));
 }
 
+// The counter's add button offers the items that supply its resource.
+TEST_F(Counter, TheAddButtonOffersTheItemsThatSupplyTheResource) {
+    view->OnAddButtonClicked();
+    Pilot::Expect("ItemByAndUseWindow/\"Get more\"");
+}
+
 TEST_F(Counter, LargeAmountsAreShortAndCoinsAreWhole) {
     view->SetItemNum(1'234'567);
     EXPECT_EQ(Shown(), "1.2M");
