@@ -54,6 +54,12 @@ void GoBuildLevelUpWindow() {
 R47_JUMP("GoBuildLevelUpWindow", [](const JumpArgs&) { GoBuildLevelUpWindow(); });
 R47_JUMP("BackToMainCityWindow", [](const JumpArgs&) { BackToMainCityWindow(); });
 R47_JUMP("GotoHospital", [](const JumpArgs&) { GotoHospital(); });
+// "1" lays the mask over the main city window, anything else lifts it.
+R47_JUMP("ShowMainCityEventMask",
+         [](const JumpArgs& args) { ShowMainCityEventMask(args.Int(0) == 1); });
+// The button whose pop-up menu opens is the record.
+R47_JUMP("OpenMainCityPopWindowOf",
+         [](const JumpArgs& args) { OpenMainCityPopWindowOf(args.record.AsOr<Handle<Node>>()); });
 // The building is the record; "PopUp" as the one text opens it over the window below.
 R47_JUMP("OpenBuildingLevelUpWindow", [](const JumpArgs& args) {
     if (const Ref<CityBuilding> building = args.record.AsOr<Ref<CityBuilding>>()) {

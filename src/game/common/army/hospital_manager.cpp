@@ -6,7 +6,7 @@
 #include "engine/scene/time.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/city/speed_up_menus.h"
-#include "game/common/faces/main_city.h"
+#include "game/common/jumps.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "texts/main_city.h"
@@ -105,7 +105,7 @@ void HospitalManager::OnTreatResult(const Ref<wire::SC_TreatReult>&) {
     TellListeners();
 }
 
-void HospitalManager::openHospitalWindow() { UIUtils::GotoHospital(); }
+void HospitalManager::openHospitalWindow() { Jumps::Open("GotoHospital"); }
 
 void HospitalManager::Tell(const Any&, const Handle<ISimActor>&) {
     throw std::logic_error("HospitalManager takes no messages");

@@ -7,7 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 #include "game/common/city/main_city_btn_unlock.h"
-#include "game/common/faces/main_city.h"
+#include "game/common/jumps.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/unlock/ui_btn_unlock_utils.h"
@@ -189,7 +189,7 @@ Task<> BtnUnlockController::BackToMainCity() {
         top = windows.ReturnPeekWin();
     }
     if (top && top->WinName() != MainCity) {
-        UIUtils::BackToMainCityWindow();
+        Jumps::Open("BackToMainCityWindow");
         co_await Wait::NextFrame(node());
     }
 }
@@ -204,7 +204,7 @@ void BtnUnlockController::StartBtnUnlock() { RunAndUnmask(); }
 
 Task<> BtnUnlockController::RunAndUnmask() {
     co_await OnBtnUnlock();
-    UIUtils::ShowMainCityEventMask(false);
+    Jumps::Open("ShowMainCityEventMask", {.texts = {"0"}});
 }
 
 void BtnUnlockController::UpdateUnLockBtn() {

@@ -11,7 +11,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "game/common/faces/city/city_build_base.h"
 #include "game/common/faces/city/city_scene_manager.h"
-#include "game/common/faces/main_city.h"
+#include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/signals.h"
 #include "game/common/tutorial/guide_manager.h"
@@ -448,7 +448,7 @@ void BuildingManager::OnHandRes(const Ref<wire::SC_HandRes>& message) {
         [](const auto& card) { return card->itemId >= 1 && card->itemNum >= 1; });
     const Handle<GuideManager> guide = FindManager<GuideManager>();
     if (guide && guide->IsGuideEnd() && hasCard && SceneDirector::Instance().CanOpenForPush()) {
-        UIUtils::OpenRollItemWindow(message);
+        Jumps::Open("OpenRollItemWindow", {.record = message});
     }
     if (matched) {
         OnPlayResGotSound.Invoke();

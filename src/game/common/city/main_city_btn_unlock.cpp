@@ -13,8 +13,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/layout_element.h"
-#include "game/common/faces/main_city.h"
 #include "game/common/hero_visit/tigger_hero_manager.h"
+#include "game/common/jumps.h"
 #include "game/common/signals.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "ui/effects/ui_effects.h"
@@ -136,7 +136,7 @@ Task<> MainCityBtnState::OpenTopBar() {
     const Handle<UpdateSceneObject> bar =
         parent ? parent->GetComponent<UpdateSceneObject>() : nullptr;
     if (!bar) {
-        UIUtils::OpenMainCityPopWindowOf(node());
+        Jumps::Open("OpenMainCityPopWindowOf", {.record = node()});
         co_return;
     }
     if (bar->Open()) {

@@ -14,6 +14,7 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/faces/items.h"
 #include "game/common/faces/main_city.h"
+#include "game/common/jumps.h"
 #include "net/server_connector.h"
 #include "net/wire/city.h"
 #include "texts/items.h"
@@ -40,6 +41,13 @@ void UIUtils::OpenRollItemWindow(const Ref<wire::SC_HandRes>& message) {
         window->Show(message);
     }
 }
+
+// The harvest, as the server sent it, is the record.
+R47_JUMP("OpenRollItemWindow", [](const JumpArgs& args) {
+    if (const Ref<wire::SC_HandRes> harvest = args.record.AsOr<Ref<wire::SC_HandRes>>()) {
+        UIUtils::OpenRollItemWindow(harvest);
+    }
+});
 
 namespace {
 
