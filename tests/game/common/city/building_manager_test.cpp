@@ -13,6 +13,7 @@
 #include "sandbox/features/city/city.h"
 #include "sandbox/features/common/goods.h"
 #include "tests/support/game/game_test.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/game_facts.h"
 #include "ui/utils/requests.h"
 #include "ui/utils/time_texts.h"
@@ -288,6 +289,19 @@ TEST_F(Territory, AHarvestWaitsItsWholeSecondsAndMarksTheLandsItFilled) {
     EXPECT_TRUE(Buildings().GetHandResDataByPos(118)->playState);
     EXPECT_EQ(Buildings().GetHandResDataByPos(118)->pretime, 7);
     EXPECT_TRUE(Buildings().GetHandResDataByPos(119));
+}
+
+// A harvest that turned up luck shows its cards once the tutorial is over, and not during it.
+TEST_F(Territory, AHarvestsLuckShowsItsCardsOnlyAfterTheTutorial) {
+    const auto harvest = [] {
+        Push(wire::SC_HandRes{.luck = {Share(wire::HandResLuck{.itemId = 13, .itemNum = 5})}});
+        Pilot::Step();
+        return !!UIManager::Instance().FindWindow("RollItemWindow");
+    };
+    Manager<GuideManager>().mustId = GuideMilestone::End - 1;
+    EXPECT_FALSE(harvest());
+    Manager<GuideManager>().mustId = GuideMilestone::End;
+    EXPECT_TRUE(harvest());
 }
 
 TEST_F(Territory, AHarvestInTheSandboxPaysTheFieldsThatAreReady) {
