@@ -19,6 +19,7 @@
 #include "game/army/drill_ground/general_edit.h"
 #include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "net/wire/common.h"
 #include "texts/city.h"
 #include "texts/drill_ground.h"
@@ -94,10 +95,8 @@ void DrillGroundListItem::Init(const Ref<Hero>& data) {
     const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
     _name->SetText(hero->NameWithColor() + " <size=16>" + UIUtils::LevelText(record->level) +
                    "</size>");
-    _icon->SetSprite(hero->HeadSprite());
+    HeroHead::Show(heroIconBg, _icon, *hero);
     const Ref<HeroDefine>& row = hero->staticData();
-    heroIconBg->SetSprite(
-        UIUtils::GetItemIconBgByQuatity(row ? row->grade : 0, ItemIconType::Hero));
     _edit->SetActive(hero->StatusType() == HeroState::JoinWar);
     SetShowStatus(record->state);
     heroTypeIcon->SetSprite(Hero::GetHeroTypeSprite(row));

@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "game/campaign/map/scenario_map_windows.h"
 #include "game/campaign/scenario_battle_manager.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/vantor/war_cities.h"
 #include "texts/campaign_map.h"
 #include "ui/framework/ui_manager.h"
@@ -39,11 +40,6 @@ namespace {
 List<int> Ids(std::string_view text) {
     return Split(text, ';').Select(
         [](const std::string& id) { return TryParseInt(Trim(id)).value_or(0); });
-}
-
-void ShowHero(const Ref<HeroDefine>& hero, const Handle<Image>& back, const Handle<Image>& head) {
-    back->SetSprite(UIUtils::GetItemIconBgByQuatity(hero ? hero->grade : 1, ItemIconType::Hero));
-    head->SetSprite(UIUtils::GetIconByString(hero ? hero->headIcon : std::string()));
 }
 
 }  // namespace
@@ -93,7 +89,7 @@ void SB_EventItemHero::SetData(int heroId, int _index,
     index = _index;
     sbe = parendCS;
     const Ref<HeroDefine> hero = TabtoyLoaderExtension::ToHeroDefine.Find(heroId);
-    ShowHero(hero, img_headback, img_head);
+    HeroHead::Show(img_headback, img_head, hero);
     text_name->SetText(hero ? TabtoyLoaderExtension::HeroNameWithColor(hero) : std::string());
 }
 
@@ -172,7 +168,7 @@ void ScenarioBattleEvent::ShowUI(int eventId, Action<int, int> call) {
     }
     const Ref<HeroDefine> speaker =
         config ? TabtoyLoaderExtension::ToHeroDefine.Find(config->talkhero) : nullptr;
-    ShowHero(speaker, img_headback, img_head);
+    HeroHead::Show(img_headback, img_head, speaker);
     text_desc->SetText(config ? LanguageManager::ToLanguage(config->talkid) : std::string());
     const int type = config ? config->eventtype : 0;
     typeNormal->node()->SetActive(type == 1);

@@ -24,6 +24,7 @@
 #include "game/campaign/scenario_battle_manager.h"
 #include "game/common/army/soldier.h"
 #include "game/common/faces/battle.h"
+#include "game/common/heroes/hero_head.h"
 #include "texts/campaign_map.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"
@@ -72,9 +73,7 @@ void SB_FightItem::SetData(const Army& _info, int _index, bool _self) {
     }
     const Ref<HeroDefine> hero =
         info->heroInfo ? TabtoyLoaderExtension::ToHeroDefine.Find(info->heroInfo->heroId) : nullptr;
-    img_headback->SetSprite(
-        UIUtils::GetItemIconBgByQuatity(hero ? hero->grade : 1, ItemIconType::Hero));
-    img_head->SetSprite(UIUtils::GetIconByString(hero ? hero->headIcon : std::string()));
+    HeroHead::Show(img_headback, img_head, hero);
     const Ref<SoldierDefine> soldier =
         info->heroInfo ? TabtoyLoaderExtension::ToSoldierDefine.Find(info->heroInfo->soldId)
                        : nullptr;

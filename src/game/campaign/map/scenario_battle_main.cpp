@@ -21,6 +21,7 @@
 #include "game/campaign/plot_fight_client_data.h"
 #include "game/campaign/scenario_battle_manager.h"
 #include "game/common/army/soldier.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/jumps.h"
 #include "texts/campaign_map.h"
 #include "texts/city.h"
@@ -132,9 +133,7 @@ void SB_MainTeamItem::SetData(const Ref<wire::PlotFightArmyInfo>& _info) {
         return;
     }
     const Ref<HeroDefine> hero = HeroOf(info);
-    img_headback->SetSprite(
-        UIUtils::GetItemIconBgByQuatity(hero ? hero->grade : 1, ItemIconType::Hero));
-    img_head->SetSprite(UIUtils::GetIconByString(hero ? hero->headIcon : std::string()));
+    HeroHead::Show(img_headback, img_head, hero);
     const Ref<SoldierDefine> soldier =
         info->heroInfo ? TabtoyLoaderExtension::ToSoldierDefine.Find(info->heroInfo->soldId)
                        : nullptr;

@@ -9,6 +9,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "texts/heroes.h"
 #include "texts/items.h"
 #include "ui/effects/ui_special_effect.h"
@@ -37,8 +38,7 @@ void HeroShowView::SetHero(int heroId, int heroLv) {
         Log::Error("配置 找不到该英雄:ID={0}", heroId);
         return;
     }
-    Bg->SetSprite(UIUtils::GetItemIconBgByQuatity(row->grade, ItemIconType::Hero));
-    Head->SetSprite(UIUtils::GetHeroHeadIcon(heroId));
+    HeroHead::ShowPortrait(Bg, Head, heroId);
     Lv->SetText(Localized(Texts::ItemLevel, heroLv));
     Name->SetText(ColorUtils::withColor(LanguageManager::ToLanguage(row->nameId), row->grade));
 }

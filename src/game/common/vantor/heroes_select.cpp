@@ -17,6 +17,7 @@
 #include "game/common/army/soldier.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "net/wire/heroes.h"
 #include "texts/city.h"
@@ -106,8 +107,7 @@ void HeroesSelect_HeroItem::SetItemData(const Ref<Hero>& hero, bool select, int 
     selectCall = call;
     const Ref<HeroDefine>& define = hero->staticData();
     if (img_back) {
-        img_back->SetSprite(
-            UIUtils::GetItemIconBgByQuatity(define ? define->grade : 0, ItemIconType::Hero));
+        img_back->SetSprite(HeroHead::Frame(define, 0));
     }
     if (img_head) {
         img_head->SetSprite(define ? UiSprite(define->headIcon) : nullptr);

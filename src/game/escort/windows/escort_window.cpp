@@ -17,6 +17,7 @@
 #include "game/common/faces/army.h"
 #include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/additive_type_define.h"
@@ -100,8 +101,7 @@ void EscortGenItem::SetData(const Any& value) {
     const int level = group->level != 0
                           ? group->level
                           : (hero && hero->dynamicData() ? hero->dynamicData()->level : 0);
-    icon->SetSprite(UIUtils::GetHeadIconWithDefault(group->heroId));
-    iconBg->SetSprite(UIUtils::GetItemIconBgByQuatity(row ? row->grade : 0, ItemIconType::Hero));
+    HeroHead::Show(iconBg, icon, row, 0);
     lv->SetText(Localized(Texts::HeroLevelLine, level));
     if (!name) {
         return;

@@ -9,6 +9,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/slider.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
@@ -87,9 +88,7 @@ void HeroLoyalPanel::Refresh() {
     if (!hero) {
         return;
     }
-    headIcon->SetSprite(UIUtils::GetHeroHeadIcon(hero->Id()));
-    bgHead->SetSprite(
-        UIUtils::GetItemIconBgByQuatity(hero->staticData()->grade, ItemIconType::Hero));
+    HeroHead::Show(bgHead, headIcon, *hero);
     heroName->SetText(hero->NameWithColor());
     currVal->SetText(std::to_string(Loyalty()) + OfMaximum());
     const List<int> ids = LoyaltyItems();

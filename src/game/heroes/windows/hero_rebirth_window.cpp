@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "game/common/faces/items.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_cells.h"
 #include "net/wire/heroes.h"
@@ -58,8 +59,7 @@ void HeroReBirthWindow::Show(const Ref<Hero>& hero, int type) {
     const Ref<HeroDefine>& row = hero->staticData();
     HeroName->SetText(LanguageManager::ToLanguage(row->nameId));
     HeroLv->SetText(std::to_string(hero->dynamicData()->level));
-    HeroIcon->SetSprite(UIUtils::GetHeroHeadIcon(hero->Id()));
-    HeroBg->SetSprite(UIUtils::GetItemIconBgByQuatity(row->grade, ItemIconType::Hero));
+    HeroHead::Show(HeroBg, HeroIcon, *hero);
     for (int i = 0; i < StarList.Count(); ++i) {
         StarList[i]->SetActive(hero->dynamicData()->star >= i + 1);
     }

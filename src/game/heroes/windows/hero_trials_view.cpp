@@ -7,6 +7,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_awaken_add_window.h"
 #include "game/heroes/windows/hero_awaken_view.h"
@@ -83,12 +84,8 @@ void HeroTrialsView::Show(const Ref<Hero>& shown) {
     if (!hero) {
         return;
     }
-    const Ref<Sprite> frame =
-        UIUtils::GetItemIconBgByQuatity(hero->staticData()->grade, ItemIconType::Hero);
-    imgold_headbg->SetSprite(frame);
-    imgnew_headbg->SetSprite(frame);
-    imgold_head->SetSprite(hero->HeadSprite());
-    imgnew_head->SetSprite(hero->HeadSprite());
+    HeroHead::Show(imgold_headbg, imgold_head, *hero);
+    HeroHead::Show(imgnew_headbg, imgnew_head, *hero);
     const Ref<HeroStarGodDefine> row = HeroAwakenView::StarGodRow(hero->Id(), 1);
     const bool level = task0.SetData(*hero, row, 0);
     const bool weapon = task1.SetData(*hero, row, 1);

@@ -12,6 +12,7 @@
 #include "engine/scene/wait.h"
 #include "engine/widgets/slider.h"
 #include "game/common/faces/items.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
@@ -90,9 +91,7 @@ void HeroUpGradeLevel::OnAwake() {
 void HeroUpGradeLevel::Show(const Ref<Hero>& sourHero) {
     node()->SetActive(true);
     hero_ = sourHero;
-    headIcon->SetSprite(UIUtils::GetHeroHeadIcon(hero_->dynamicData()->heroId));
-    bgHead->SetSprite(
-        UIUtils::GetItemIconBgByQuatity(hero_->staticData()->grade, ItemIconType::Hero));
+    HeroHead::Show(bgHead, headIcon, *hero_);
     heroName->SetText(hero_->NameWithColor());
     Refresh();
 }

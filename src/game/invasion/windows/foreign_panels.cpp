@@ -23,6 +23,7 @@
 #include "game/common/army/soldier.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/invasion/foreign_manager.h"
@@ -219,7 +220,7 @@ void ForeignHeroItem::Show(std::int64_t, const Ref<Hero>& shown,
     OnValueChange = std::move(change);
     const Ref<HeroDefine>& row = hero->staticData();
     iconImg->SetSprite(row ? UISprite(row->headIcon) : nullptr);
-    bgImg->SetSprite(UIUtils::GetItemIconBgByQuatity(row ? row->grade : 0, ItemIconType::Hero));
+    bgImg->SetSprite(HeroHead::Frame(row, 0));
     nameTxt->SetText(row ? ColorUtils::withColor(Localized(row->nameId), row->grade) : "");
     const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
     const bool sent = record && record->state == wire::HeroState::Waididef;

@@ -11,6 +11,7 @@
 #include "engine/canvas/label.h"
 #include "engine/widgets/button.h"
 #include "game/common/faces/battle.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_traits.h"
 #include "game/common/mail/mail_utils.h"
 #include "game/common/player/player_manager.h"
@@ -128,8 +129,7 @@ void BattleMailTeamItem::ShowData(const Any& value) {
             TabtoyLoaderExtension::ToHeroDefine.Find(teamInfo->heroConfigId);
         headIconImg->SetSprite(hero ? UIUtils::GetIconByString(hero->headIcon) : nullptr);
         if (headBgImg) {
-            headBgImg->SetSprite(
-                UIUtils::GetItemIconBgByQuatity(hero ? hero->grade : 1, ItemIconType::Hero));
+            headBgImg->SetSprite(HeroHead::Frame(hero));
         }
         nameTxt->SetText(hero ? Localized(hero->nameId) : std::string("???"));
         lvTxt->SetText(Localized(Texts::HeroLevelLine, teamInfo->heroLv));

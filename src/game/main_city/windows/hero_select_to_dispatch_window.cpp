@@ -12,6 +12,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/wait.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "net/wire/city.h"
 #include "net/wire/heroes.h"
@@ -49,12 +50,6 @@ bool IsWatchtower(const Ref<BuildingConfigDefine>& config) {
 
 int Attribute(Hero& hero, const Ref<BuildingConfigDefine>& config) {
     return config ? hero.GetCurrAttrVal(static_cast<wire::propKey>(config->prefer)) : 0;
-}
-
-void ShowHead(const Ref<Hero>& hero, const Handle<Image>& head, const Handle<Image>& frame) {
-    head->SetSprite(hero->HeadSprite());
-    const Ref<HeroDefine>& row = hero->staticData();
-    frame->SetSprite(UIUtils::GetItemIconBgByQuatity(row ? row->grade : 1, ItemIconType::Hero));
 }
 
 int LevelOf(const Ref<Hero>& hero) { return hero->dynamicData() ? hero->dynamicData()->level : 0; }
@@ -108,7 +103,7 @@ void DispatchHeroInfoPreview::UpdateHero(const Ref<Hero>& hero) {
     HeroIcon->node()->SetActive(true);
     HeroIconBg->node()->SetActive(true);
     HeroLvBg->SetActive(true);
-    ShowHead(hero, HeroIcon, HeroIconBg);
+    HeroHead::Show(HeroIconBg, HeroIcon, *hero);
     HeroLv->SetText(Localized(Texts::ItemLevel, LevelOf(hero)));
     const Ref<HeroDefine>& row = hero->staticData();
     HeroName->SetText(row ? LanguageManager::ToLanguage(row->nameId) : "");
@@ -164,7 +159,7 @@ void DispatchSelectHeroItemView::SetData(const Any& data, Handle<ListView> listV
     if (!_hero) {
         return;
     }
-    ShowHead(_hero, HeroIcon, HeroIconBg);
+    HeroHead::Show(HeroIconBg, HeroIcon, *_hero);
     HeroLv->SetText(Localized(Texts::ItemLevel, LevelOf(_hero)));
     HeroName->SetText(_hero->NameWithColor());
     HighLight->SetActive(_hero->Id() == SelectedHeroId());

@@ -11,6 +11,7 @@
 #include "game/common/city/city_building.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/main_city/windows/hero_select_to_dispatch_window.h"
 #include "net/wire/city.h"
@@ -94,9 +95,7 @@ Handle<OverViewBuildingItem> OverViewBuildingItem::Show(const Ref<CityBuilding>&
         const Ref<Hero> own = heroes ? heroes->GetHeroById(general) : nullptr;
         const int level = own && own->dynamicData() ? own->dynamicData()->level : 0;
         HeroLv->SetText(Localized(Texts::OverviewLevelPrefix) + ToString(level));
-        HeroHead->SetSprite(UIUtils::GetHeroHeadIcon(general));
-        HeroHeadBg->SetSprite(
-            UIUtils::GetItemIconBgByQuatity(hero ? hero->grade : 1, ItemIconType::Hero));
+        r47::HeroHead::ShowPortrait(HeroHeadBg, HeroHead, general);
     }
     return this;
 }

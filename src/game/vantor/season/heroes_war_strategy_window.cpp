@@ -16,6 +16,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "game/common/faces/items.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/items/item_manager.h"
 #include "game/vantor/vantor_manager.h"
 #include "game/vantor/war_map_manager.h"
@@ -272,7 +273,7 @@ void HeroesWarStrategyUseItem::ShowData(const Ref<wire::HeroesWarArmyInfo>& army
     info = army;
     title->SetText(Localized(army->armyId == 1 ? Texts::FirstArmy : Texts::SecondArmy));
     const Ref<HeroDefine> head = Manager<VantorManager>().ArmyHeadDic.GetOr(army->armyId);
-    bgImg->SetSprite(UIUtils::GetItemIconBgByQuatity(head ? head->grade : 1, ItemIconType::Hero));
+    bgImg->SetSprite(HeroHead::Frame(head));
     heroImg->SetSprite(head ? UiSprite(head->headIcon) : nullptr);
     heroName->SetText(head ? Localized(head->nameId) : "");
 }

@@ -18,6 +18,7 @@
 #include "game/common/army/soldier_manager.h"
 #include "game/common/faces/shop.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/vantor/heroes_select.h"
@@ -91,8 +92,7 @@ void HeroesWar_Hero::Init(int slot) {
 
 void HeroesWar_Hero::SetSelect(const Ref<Hero>& hero) {
     const Ref<HeroDefine>& define = hero->staticData();
-    img_back->SetSprite(
-        UIUtils::GetItemIconBgByQuatity(define ? define->grade : 1, ItemIconType::Hero));
+    img_back->SetSprite(HeroHead::Frame(define));
     img_head->SetSprite(define ? UiSprite(define->headIcon) : nullptr);
     text_level->SetText(UIUtils::LevelText(hero->dynamicData() ? hero->dynamicData()->level : 0));
     text_name->SetText(HeroNameWithColor(define));

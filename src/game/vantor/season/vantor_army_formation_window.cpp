@@ -16,6 +16,7 @@
 #include "engine/scene/wait.h"
 #include "game/common/army/soldier.h"
 #include "game/common/facts.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/vantor/vantor_manager.h"
 #include "texts/vantor_season.h"
 #include "ui/framework/ui_manager.h"
@@ -65,8 +66,7 @@ void VantorArmyFormationElem::UpdateData(int hero, int soldier, int count) {
     soldierNum_ = count;
     const Ref<HeroDefine> row = ToHeroDefine.Find(hero);
     HeroIcon->SetSprite(HeadOf(row));
-    HeroIconBg->SetSprite(
-        UIUtils::GetItemIconBgByQuatity(row ? row->grade : 1, ItemIconType::Hero));
+    HeroIconBg->SetSprite(HeroHead::Frame(row));
     soldierNum->SetText(std::to_string(count));
     const Ref<SoldierDefine> type = ToSoldierDefine.Find(soldier);
     SoldierType->node()->SetActive(type != nullptr);

@@ -10,6 +10,7 @@
 #include "engine/canvas/label.h"
 #include "game/campaign/break/windows/challenge_windows.h"
 #include "game/common/army/soldier.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/player/ui_sprite.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
@@ -137,9 +138,7 @@ void ArmyFormationUIOneHero::Show(const Ref<wire::GroupInfo>& group,
     backGroundImageBlue->SetActive(!ui->IsEnemy);
     backGroundImageRed->SetActive(ui->IsEnemy);
     const Ref<HeroDefine> hero = ToHeroDefine.Find(group->heroId);
-    HeroIcon->SetSprite(UIUtils::GetHeroHeadIcon(group->heroId));
-    HeroIconBg->SetSprite(
-        UIUtils::GetItemIconBgByQuatity(hero ? hero->grade : 1, ItemIconType::Hero));
+    HeroHead::ShowPortrait(HeroIconBg, HeroIcon, group->heroId);
     HeroShortName->SetText(hero ? FirstCharacter(Localized(hero->nameId)) : std::string());
     const Ref<SoldierDefine> soldier = ToSoldierDefine.Find(group->soldId);
     SoldierType->SetSprite(soldier ? Soldier::GetSoldierSpriteByType(soldier->type) : nullptr);

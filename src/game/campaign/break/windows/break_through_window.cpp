@@ -24,6 +24,7 @@
 #include "game/common/army/army_formation.h"
 #include "game/common/faces/army.h"
 #include "game/common/faces/items.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/player/additive_type_define.h"
@@ -437,9 +438,7 @@ void RankOverviewItem::OnMoreClick() {
 
 void RankAmyInfoItem::Show(const wire::ChallengeArmy& army) {
     const Ref<HeroDefine> hero = ToHeroDefine.Find(army.heroId);
-    heroHeadImg->SetSprite(UIUtils::GetHeroHeadIcon(army.heroId));
-    heroBgImg->SetSprite(
-        UIUtils::GetItemIconBgByQuatity(hero ? hero->grade : 1, ItemIconType::Hero));
+    HeroHead::ShowPortrait(heroBgImg, heroHeadImg, army.heroId);
     heoNameTxt->SetText(Format(Localized(Texts::ChallengeRankHero),
                                hero ? Localized(hero->nameId) : std::string(), army.level));
     const Ref<SoldierDefine> soldier = ToSoldierDefine.Find(army.soldId);

@@ -16,6 +16,7 @@
 #include "game/common/faces/items.h"
 #include "game/common/heroes/equip_attr_name_and_num.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_show_view.h"
@@ -199,8 +200,7 @@ void ChallengeHeroDetail::Show(int heroId, const ArmyHeroStruct* heroStruct, int
     heroTypeIcon->SetSprite(Hero::GetHeroTypeSprite(hero));
     heroDistanceTypeText->SetText(Hero::GetHeroTypeString(hero));
     heroName->SetText(HeroNameWithColor(hero));
-    heroIcon->SetSprite(UIUtils::GetHeroHeadIcon(heroId));
-    heroIconBg->SetSprite(UIUtils::GetItemIconBgByQuatity(hero->grade, ItemIconType::Hero));
+    HeroHead::ShowPortrait(heroIconBg, heroIcon, heroId);
     Dict<int, float> properties;
     Ref<SkillConifgDefine> skill;
     int level = 1;

@@ -14,6 +14,7 @@
 #include "game/common/army/army_formation.h"
 #include "game/common/faces/army.h"
 #include "game/common/faces/shop.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/player/player_manager.h"
 #include "game/pvp/arena/pvp_manager.h"
 #include "game/pvp/arena/ranking/ranking_board.h"
@@ -122,7 +123,7 @@ void PvpHeadItem::ShowData(Ref<wire::GroupInfo> group, int stars, Action<> onCli
     }
     const Ref<HeroDefine> hero = TabtoyLoaderExtension::ToHeroDefine.Find(groupInfo->heroId);
     headIcon->SetSprite(hero ? UIUtils::GetIconByString(hero->headIcon) : nullptr);
-    iconBg->SetSprite(UIUtils::GetItemIconBgByQuatity(hero ? hero->grade : 1, ItemIconType::Hero));
+    iconBg->SetSprite(HeroHead::Frame(hero));
 }
 
 void PvpHeadItem::ClickAdd() {

@@ -15,6 +15,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/common/activity/activity_manager.h"
 #include "game/common/faces/items.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/items/item_show_view.h"
 #include "game/common/jumps.h"
 #include "game/pvp/arena/ranking/ranking_manager.h"
@@ -86,8 +87,7 @@ void RankActivityViewItem::Show(const Ref<wire::RankFightStruct>& data, int type
             const Ref<HeroDefine> row =
                 heroId ? TabtoyLoaderExtension::ToHeroDefine.Find(*heroId) : nullptr;
             HeroIcon->SetSprite(row ? UIUtils::GetIconByString(row->headIcon) : nullptr);
-            HeroBg->SetSprite(
-                UIUtils::GetItemIconBgByQuatity(row ? row->grade : 1, ItemIconType::Hero));
+            HeroBg->SetSprite(HeroHead::Frame(row));
             HeroName->SetText(row ? ColorUtils::withColor(Localized(row->nameId), row->grade) : "");
             HeroFightTxt->SetText(data->arg1);
         }
