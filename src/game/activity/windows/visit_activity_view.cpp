@@ -82,13 +82,13 @@ void VisitActivityView::OnCountDown(int old, int now) {
 // A second tap while the first claim waits would displace its answer, and report as failed a
 // claim that the server granted.
 Task<> VisitActivityView::Get() {
-    if (claiming_) {
+    std::optional<ClaimGuard::Hold> hold = claim_.Begin();
+    if (!hold) {
         co_return;
     }
-    claiming_ = true;
     const Ref<wire::SC_GetVisitReward> reply =
         co_await Manager<ActivityManager>().ClaimVisitReward(this);
-    claiming_ = false;
+    hold.reset();
     if (reply && reply->result) {
         co_await InitShow();
     } else {

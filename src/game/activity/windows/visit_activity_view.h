@@ -4,6 +4,7 @@
 
 #include "bundles/go_pool.h"
 #include "core/bindable_property.h"
+#include "game/common/claim_guard.h"
 #include "net/wire/activities.h"
 #include "ui/pages/common_tab_page_window.h"
 
@@ -34,7 +35,7 @@ public:
     void OnBtnClick() { Get(); }
     void OnGotoVisitBtn();
     // Whether a claim waits for its answer; taps meanwhile do nothing.
-    bool IsClaiming() const { return claiming_; }
+    bool IsClaiming() const { return claim_.IsClaiming(); }
 
 protected:
     void OnEnable() override { InitShow(); }
@@ -49,7 +50,7 @@ private:
     Ref<wire::SC_GetVisitRewardPanel> _mes;
     double _mesGetTime = 0;
     Ref<BindableProperty<int>> _timeCountDown;
-    bool claiming_ = false;
+    ClaimGuard claim_;
 };
 
 }  // namespace r47

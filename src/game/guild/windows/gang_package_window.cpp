@@ -178,12 +178,12 @@ void GangPackageView::SetTime(const Ref<wire::SC_GangHouse>& shown, int salary) 
 
 Task<> GangPackageView::GotSalary() {
     const Ref<wire::SC_GangHouse> house = houseData;
-    if (claiming_ || !house) {
+    std::optional<ClaimGuard::Hold> hold = claim_.Begin();
+    if (!hold || !house) {
         co_return;
     }
-    claiming_ = true;
     const bool claimed = co_await Manager<GangManager>().GetSalary();
-    claiming_ = false;
+    hold.reset();
     if (!claimed) {
         UIUtils::SimpleTips(Localized(Texts::GangSalaryFailed), 0.6F, 1.2F);
         co_return;

@@ -5,6 +5,7 @@
 #include "config/parse_excel_string_tool.h"
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
+#include "game/common/claim_guard.h"
 #include "game/guild/windows/gang_window.h"
 #include "net/wire/guild.h"
 #include "ui/lists/grid_count.h"
@@ -68,7 +69,7 @@ protected:
     void OnEnable() override;
 
 private:
-    bool claiming_ = false;
+    ClaimGuard claim_;
 };
 
 class GangPackageWindow : public GangBaseWindow {

@@ -186,6 +186,19 @@ void HonorClaim::ShowReward(const DropGroupData* dropData, int honorId, int targ
                             Localized(Texts::QuestRewardButton));
 }
 
+namespace {
+
+Task<bool> ClaimHonor(ClaimGuard::Hold /*hold*/, int honorId, int target) {
+    co_return co_await Manager<AchievementManager>().HonorAward(honorId, target);
+}
+
+}  // namespace
+
+Task<bool> HonorClaim::Claim() {
+    std::optional<ClaimGuard::Hold> hold = guard.Begin();
+    return hold ? ClaimHonor(std::move(*hold), id, score) : Task<bool>();
+}
+
 // The window.
 
 void AchievementWindow::DoEnable() {
@@ -215,13 +228,7 @@ void AchievementWindow::ShowReward(const DropGroupData* dropData, int id, int sc
 }
 
 Task<> AchievementWindow::Recieve(List<IntPair> items) {
-    if (claim.claiming) {
-        co_return;
-    }
-    claim.claiming = true;
-    const bool claimed = co_await Manager<AchievementManager>().HonorAward(claim.id, claim.score);
-    claim.claiming = false;
-    if (claimed) {
+    if (co_await claim.Claim()) {
         UIUtils::ShowItemGotWindow(items, false);
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/widgets/recycling_list.h"
+#include "game/common/claim_guard.h"
 #include "game/common/items/drop_manager.h"
 #include "game/quests/achievements/achievement_manager.h"
 #include "game/quests/windows/ui_reward_item_base.h"
@@ -77,10 +78,12 @@ class HonorClaim {
 public:
     int id = 0;
     int score = 0;
-    bool claiming = false;
+    ClaimGuard guard;
 
     void ShowReward(const DropGroupData* dropData, int honorId, int target, bool canGot,
                     Action<List<IntPair>> recieve);
+    // Claims the step shown last, unless a claim is under way; answers whether it was granted.
+    Task<bool> Claim();
 };
 
 class AchievementWindow : public WindowBase {

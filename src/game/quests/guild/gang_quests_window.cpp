@@ -118,13 +118,7 @@ void GangQuestsWindow::ShowReward(const DropGroupData* dropData, int id, int sco
 }
 
 Task<> GangQuestsWindow::Recieve(List<IntPair> items) {
-    if (claim.claiming) {
-        co_return;
-    }
-    claim.claiming = true;
-    const bool claimed = co_await Manager<AchievementManager>().HonorAward(claim.id, claim.score);
-    claim.claiming = false;
-    if (claimed) {
+    if (co_await claim.Claim()) {
         UIUtils::SimpleItemTipsResList(items);
     }
 }

@@ -158,17 +158,17 @@ void WeeklyPageListItem::InitItems() {
 }
 
 Task<> WeeklyPageListItem::OnClickGet() {
-    if (claiming_ || !_data) {
+    if (claim_.IsClaiming() || !_data) {
         co_return;
     }
     if (Goals().GetRemainTimeInSec() < 1) {
         UIUtils::SimpleTips(Localized(Texts::EventOver));
     }
     const std::optional<List<SevenDayTargetReward>> rewards = GetRewards(_data->id);
-    claiming_ = true;
+    std::optional<ClaimGuard::Hold> hold = claim_.Begin();
     const Ref<wire::SC_GetSevenDayTargetRw> answer =
         co_await Goals().ClaimTarget(_data->id, _dayId, this);
-    claiming_ = false;
+    hold.reset();
     if (answer->result != 1) {
         UIUtils::SimpleTips(Localized(Texts::SevenDayClaimRefused));
         co_return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "config/tables/quests.h"
+#include "game/common/claim_guard.h"
 #include "game/quests/sevenday/weekly_goal_manager.h"
 #include "ui/lists/list_view.h"
 #include "ui/pages/common_tab_page_window.h"
@@ -58,7 +59,7 @@ public:
 private:
     Ref<wire::SevenDayTargetData> _data;
     int _dayId = 0;
-    bool claiming_ = false;
+    ClaimGuard claim_;
 };
 
 class WeeklyGoalPage : public Component, public ITabPageTemplate {

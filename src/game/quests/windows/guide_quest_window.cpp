@@ -127,12 +127,11 @@ void GuideQuestItem::GoBtn() {
 }
 
 Task<> GuideQuestItem::RecieveBtn() {
-    if (claiming_ || !questsData) {
+    const std::optional<ClaimGuard::Hold> hold = claim_.Begin();
+    if (!hold || !questsData) {
         co_return;
     }
-    claiming_ = true;
     co_await ClaimQuest(questsData);
-    claiming_ = false;
 }
 
 void GuideQuestItem::ShowReward() {
@@ -290,13 +289,13 @@ Task<bool> GuideQuestWindow::QuestToServerToRecieve() {
 }
 
 Task<> GuideQuestWindow::RecieveAllReward() {
-    if (claiming_ || !chapterDefine) {
+    std::optional<ClaimGuard::Hold> hold = claim_.Begin();
+    if (!hold || !chapterDefine) {
         co_return;
     }
-    claiming_ = true;
     const std::string guide = Trim(chapterDefine->guide);
     co_await QuestToServerToRecieve();
-    claiming_ = false;
+    hold.reset();
     if (guide.empty()) {
         co_return;
     }
@@ -397,12 +396,12 @@ void MainCityMainQuest::CompleteBtn() {
 }
 
 Task<> MainCityMainQuest::CompleteQuest() {
-    if (claiming_ || !questData) {
+    std::optional<ClaimGuard::Hold> hold = claim_.Begin();
+    if (!hold || !questData) {
         co_return;
     }
-    claiming_ = true;
     const bool claimed = co_await Manager<QuestsManager>().QuestsAward(questData->id);
-    claiming_ = false;
+    hold.reset();
     if (claimed) {
         questCompleteEffect->SetActive(false);
         questCompleteEffect->SetActive(true);

@@ -3,6 +3,7 @@
 // quest while chapters remain, and the first main quest once all are done.
 #pragma once
 
+#include "game/common/claim_guard.h"
 #include "game/common/quests/quests_manager.h"
 #include "ui/framework/window_base.h"
 #include "ui/lists/grid_count.h"
@@ -52,7 +53,7 @@ public:
 
 private:
     int questId_ = 0;
-    bool claiming_ = false;
+    ClaimGuard claim_;
 };
 
 class GuideQuestWindow : public WindowBase {
@@ -95,7 +96,7 @@ protected:
     void DoDisable() override;
 
 private:
-    bool claiming_ = false;
+    ClaimGuard claim_;
 };
 
 // The city's line of the current chapter's quest, which opens the chapter.
@@ -137,7 +138,7 @@ protected:
     void OnEnable() override;
 
 private:
-    bool claiming_ = false;
+    ClaimGuard claim_;
 };
 
 }  // namespace r47

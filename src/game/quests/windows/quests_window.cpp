@@ -125,12 +125,11 @@ void QuestsListItemBase::GoBtn() {
 }
 
 Task<> QuestsListItemBase::RecieveBtn() {
-    if (claiming_ || !questsData) {
+    const std::optional<ClaimGuard::Hold> hold = claim_.Begin();
+    if (!hold || !questsData) {
         co_return;
     }
-    claiming_ = true;
     co_await ClaimQuest(questsData);
-    claiming_ = false;
 }
 
 void QuestsListItemBase::ShowReward() {
@@ -439,12 +438,12 @@ void QuestsWindow::ShowReward(int dropId, int chestScore, bool canGot) {
 }
 
 Task<> QuestsWindow::Recieve(List<IntPair> items) {
-    if (claimingChest_) {
+    std::optional<ClaimGuard::Hold> hold = chestClaim_.Begin();
+    if (!hold) {
         co_return;
     }
-    claimingChest_ = true;
     const bool claimed = co_await Manager<QuestsManager>().QuestDailyAward(score);
-    claimingChest_ = false;
+    hold.reset();
     if (claimed) {
         UIUtils::SimpleItemTipsResList(items);
     } else {

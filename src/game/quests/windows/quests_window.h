@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/widgets/recycling_list.h"
+#include "game/common/claim_guard.h"
 #include "game/common/quests/quests_manager.h"
 #include "game/quests/windows/ui_reward_item_base.h"
 #include "ui/framework/window_base.h"
@@ -56,7 +57,7 @@ protected:
     virtual void InitData() {}
 
 private:
-    bool claiming_ = false;
+    ClaimGuard claim_;
 };
 
 class QuestsMainListItem : public QuestsListItemBase {
@@ -212,7 +213,7 @@ protected:
     void DoEnable() override;
 
 private:
-    bool claimingChest_ = false;
+    ClaimGuard chestClaim_;
 };
 
 }  // namespace r47

@@ -276,11 +276,10 @@ void LimitedSearchView::ShowEff(const Handle<Node>& tran, int itemid) {
 
 Task<> LimitedSearchView::OnClick_award() {
     // A second claim would take the first one's answer, and tell of a failure that was none.
-    if (claiming_) {
+    const std::optional<ClaimGuard::Hold> hold = claim_.Begin();
+    if (!hold) {
         co_return;
     }
-    claiming_ = true;
-    const ScopeExit done([this] { claiming_ = false; });
     if (!co_await SpringActiveManager::Send_CS_SpringRoll()) {
         Tip(Texts::VipClaimFailed);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bundles/go_pool.h"
+#include "game/common/claim_guard.h"
 #include "game/common/player/player_manager.h"
 #include "net/wire/heroes.h"
 #include "net/wire/seasonal.h"
@@ -100,7 +101,7 @@ protected:
 private:
     Task<> Load();
 
-    bool claiming_ = false;
+    ClaimGuard claim_;
 };
 
 }  // namespace r47
