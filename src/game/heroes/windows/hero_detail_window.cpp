@@ -11,6 +11,7 @@
 #include "game/common/faces/heroes.h"
 #include "game/common/heroes/equip_attr_name_and_num.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/jumps.h"
 #include "game/heroes/windows/hero_attribute_views.h"
@@ -67,9 +68,8 @@ void HeroDetailWindow::ShowHeroDetails(int heroID, bool isBaseHero) {
     }
     vLv->SetText(UIUtils::LevelText(hero->dynamicData()->level));
     vName->SetText(LanguageManager::ToLanguage(row->nameId));
-    vIcon->SetSprite(UIUtils::GetHeroHeadIcon(heroID));
+    HeroHead::ShowPortrait(vHeroIconBg, vIcon, heroID);
     vType->SetText(ToHeroLeixingStr(row->leixing));
-    vHeroIconBg->SetSprite(UIUtils::GetItemIconBgByQuatity(row->grade, ItemIconType::Hero));
     if (!_pool1) {
         _pool1.emplace(HeroAttriMod1->node(), HeroAttriMod1->node()->Parent(), 0);
         _pool2.emplace(HeroAttriMod2->node(), HeroAttriMod2->node()->Parent(), 0);

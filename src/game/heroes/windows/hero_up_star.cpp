@@ -8,6 +8,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/common/faces/items.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/item_cells.h"
 #include "game/heroes/windows/hero_star_view.h"
@@ -45,14 +46,13 @@ R47_COMPONENT(HeroUpStar, Component,
 
 void HeroUpStarHead::Show(const Ref<Hero>& shown, int star) {
     hero = shown;
-    icon->SetSprite(shown->HeadSprite());
+    HeroHead::Show(bg, icon, *shown);
     if (level) {
         level->SetText(std::to_string(shown->dynamicData()->level));
     }
     const int marks = star == 0 ? shown->dynamicData()->star : star;
     const Ref<HeroDefine>& row = shown->staticData();
     heroName->SetText(ColorUtils::withColor(LanguageManager::ToLanguage(row->nameId), row->grade));
-    bg->SetSprite(UIUtils::GetItemIconBgByQuatity(row->grade, ItemIconType::Hero));
     for (int i = 0; i < stars.Count(); ++i) {
         stars[i]->SetActive(i < marks);
     }

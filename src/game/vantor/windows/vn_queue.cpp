@@ -14,6 +14,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/vantor/season/vantor_army_formation_window.h"
 #include "game/vantor/vantor_manager.h"
 #include "game/vantor/war_map_manager.h"
@@ -251,7 +252,7 @@ void VnQueue::OnUpdateProgress() {
         return;
     }
     if (const Ref<HeroDefine> head = season->ArmyHeadDic.GetOr(armyId)) {
-        img_haedbg->SetSprite(UIUtils::GetItemIconBgByQuatity(head->grade, ItemIconType::Hero));
+        img_haedbg->SetSprite(HeroHead::Frame(head));
         img_haed->SetSprite(AC_UI::GetAssetFromUI<Sprite>(head->headIcon));
     }
     img_progress->SetFillAmount(TroopShare(season->GetHeroesInfo(armyId)));

@@ -16,6 +16,7 @@
 #include "game/common/army/soldier.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_show.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/player/player_manager.h"
@@ -107,8 +108,7 @@ void CountyArmyListItem::UpdateInfo() {
     name->SetText(hero ? HeroNameWithColor(hero) + "  " + Localized(Texts::CountyArmy) : "");
     power->SetText(Format("{0}", data->power));
     icon->SetSprite(hero ? UIUtils::GetIconByString(hero->headIcon) : nullptr);
-    iconBg->SetSprite(hero ? UIUtils::GetItemIconBgByQuatity(hero->grade, ItemIconType::Hero)
-                           : nullptr);
+    iconBg->SetSprite(hero ? HeroHead::Frame(hero) : nullptr);
 }
 
 void CountyArmyListItem::OnClick_SelectItem() {

@@ -29,6 +29,7 @@
 #include "game/battle/view/view_systems.h"
 #include "game/common/army/effect_change_animation.h"
 #include "game/common/army/formation_buffs.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/player/ui_sprite.h"
 #include "texts/battle_scene.h"
 #include "texts/items.h"
@@ -517,7 +518,7 @@ void HeroSkillIndicator::Init(GameEntity& heroEntity) {
         actor ? TabtoyLoaderExtension::ToHeroDefine.Find(actor->heroConfigId) : nullptr;
     HeroLevel->SetText(actor ? ToString(actor->heroLevel) : "");
     if (row) {
-        IconBg->SetSprite(UIUtils::GetItemIconBgByQuatity(row->grade, ItemIconType::Hero));
+        IconBg->SetSprite(r47::HeroHead::Frame(row));
         PlayerUi::ShowSprite(HeadIcon, row->headIcon);
         heroSkillCost_ = static_cast<float>(row->energy);
     }

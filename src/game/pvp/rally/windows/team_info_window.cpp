@@ -11,6 +11,7 @@
 #include "game/common/faces/army.h"
 #include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/faces/world.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_traits.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/pvp/team_manager.h"
@@ -78,8 +79,7 @@ void TeamInfoGroupHeadItem::ShowData(const Ref<HeroDefine>& hero, bool empty, Ac
     select->Show(empty ? 2 : 1);
     onClick = std::move(click);
     if (hero) {
-        head->SetSprite(UIUtils::GetIconByString(hero->headIcon));
-        headBg->SetSprite(UIUtils::GetItemIconBgByQuatity(hero->grade, ItemIconType::Hero));
+        HeroHead::Show(headBg, head, hero);
     }
 }
 
