@@ -10,13 +10,6 @@ R47_COMPONENT(ImageDragCtrl, Component, Fields(minPos, maxPos),
               Optional(dragImage, velocity, damping, startInertial, inertialValue,
                        inertialDamping));
 
-namespace {
-
-// How near the target the picture comes before it rests.
-constexpr float Rest = 0.005F;
-
-}  // namespace
-
 void ImageDragCtrl::Start() {
     AddListener();
     Prepare();
@@ -83,26 +76,19 @@ void ImageDragCtrl::DragBegin() { SetTarget(node()->LocalPosition(), true); }
 
 void ImageDragCtrl::Drag(Vector3 vtr) {
     Prepare();
-    damping = baseDamping;
-    targetPos += vtr * velocity;
+    Follow(vtr);
     CheckPos();
 }
 
 void ImageDragCtrl::DragEnd(Vector3 vtr) {
     Prepare();
-    if (glm::length(vtr) > startInertial) {
-        damping = inertialDamping;
-        targetPos += vtr * inertialValue;
-    }
+    Throw(vtr);
     CheckPos();
 }
 
 void ImageDragCtrl::LateUpdate() {
     Prepare();
-    const Vector3 at = node()->LocalPosition();
-    if (glm::distance(at, targetPos) > Rest) {
-        node()->SetLocalPosition(LerpUnclamped(at, targetPos, damping));
-    }
+    GlideToTarget(damping);
 }
 
 }  // namespace r47

@@ -3,24 +3,17 @@
 // shrunk by half the screen, so that the picture's edge never comes inside the screen.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/common/world/map/map_glide.h"
 
 namespace r47 {
 
 class BackgroundDrag;
 
-class ImageDragCtrl : public Component {
+class ImageDragCtrl : public MapGlide {
 public:
     Handle<BackgroundDrag> dragImage;
-    float velocity = 0.25F;
-    float damping = 0.6F;
-    float startInertial = 5;
-    float inertialValue = 1;
-    float inertialDamping = 0.03F;
     Vector2 minPos{0};
     Vector2 maxPos{0};
-    Vector3 targetPos{0};
-    float baseDamping = 0;
 
     // With `setCameraPositionRightNow` the picture is placed there at once.
     void SetTarget(Vector3 target, bool setCameraPositionRightNow);

@@ -44,18 +44,14 @@ void WorldMapDrag::SetTarget(Vector3 target, bool setCameraPositionRightNow) {
 void WorldMapDrag::DragBegin() { SetTarget(node()->LocalPosition(), true); }
 
 void WorldMapDrag::Drag(Vector3 vtr) {
-    damping = baseDamping;
-    targetPos -= vtr * velocity;
+    Follow(-vtr);
     if (confineSwitch) {
         CheckPos();
     }
 }
 
 void WorldMapDrag::DragEnd(Vector3 vtr) {
-    if (glm::length(vtr) > startInertial) {
-        damping = inertialDamping;
-        targetPos -= vtr * inertialValue;
-    }
+    Throw(-vtr);
     if (confineSwitch) {
         CheckPos();
     }
@@ -74,11 +70,6 @@ void WorldMapDrag::LateUpdate() {
     }
 }
 
-void WorldMapDrag::Glide() {
-    const Vector3 position = node()->LocalPosition();
-    if (glm::distance(position, targetPos) > 0.005F) {
-        node()->SetLocalPosition(glm::mix(position, targetPos, std::min(damping, 1.0F)));
-    }
-}
+void WorldMapDrag::Glide() { GlideToTarget(std::min(damping, 1.0F)); }
 
 }  // namespace r47

@@ -2,13 +2,14 @@
 // target, and is thrown at the end of a fast drag.
 #pragma once
 
-#include "engine/math/math.h"
-#include "engine/scene/component.h"
+#include "game/common/world/map/map_glide.h"
 
 namespace r47 {
 
-class WorldMapDrag : public Component {
+class WorldMapDrag : public MapGlide {
 public:
+    WorldMapDrag() { baseDamping = 0.6F; }
+
     void AddListener();
     void RemoveListener();
     void SetTarget(Vector3 target, bool setCameraPositionRightNow);
@@ -23,16 +24,9 @@ public:
     void Glide();
     bool drivenByMap = false;
 
-    float velocity = 0.25F;
-    float damping = 0.6F;
-    float baseDamping = 0.6F;
-    float startInertial = 5;
-    float inertialValue = 1;
-    float inertialDamping = 0.03F;
     bool confineSwitch = false;
     Vector2Int minPos{0};
     Vector2Int maxPos{0};
-    Vector3 targetPos{0};
 
 protected:
     void Start() override;
