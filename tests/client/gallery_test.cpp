@@ -29,10 +29,41 @@ std::vector<std::string> Names() {
     return {names.begin(), names.end()};
 }
 
+// The window classes of the game that are left unbuilt, each with why: none of them is a window
+// that a player could meet, so the gallery has nothing to show of them.
+struct LeftOut {
+    std::string_view name;
+    std::string_view reason;
+};
+constexpr LeftOut LeftOutWindows[] = {
+    {"LoseWindow",
+     "nothing in the game opens it and no template of it exists: the end of every battle shows "
+     "GameEndWindow or one of its kinds, and its only button would show a tip"},
+    {"BattleAnalysisWindow",
+     "nothing opens or fills it: a report's analysis button does nothing, and no message carries "
+     "an analysis of a battle; BattleReportWindow shows each side's troops, losses, prisoners, "
+     "squares, bonds, traits and formations, and replays each engagement"},
+    {"BattleReportOtherWindow",
+     "a report panel that shows nothing, and no kind of mail picks it: each battle mail shows "
+     "BattleReportWindow or MassReportWindow"},
+};
+
 TEST(Windows, AreAllInTheGallery) {
     for (const std::string& name : WindowNames()) {
         EXPECT_TRUE(Gallery::Names().Contains(name))
             << name << " needs an entry in devtools/gallery/";
+    }
+}
+
+TEST(Windows, ThoseLeftOutOfTheGalleryAreNotBuilt) {
+    for (const LeftOut& window : LeftOutWindows) {
+        EXPECT_EQ(TypeRegistry::Find(window.name), nullptr)
+            << window.name
+            << " is built now: give it an entry in devtools/gallery/ and take it off "
+            << "the list of windows left out (" << window.reason << ")";
+        EXPECT_FALSE(Gallery::Names().Contains(std::string(window.name)))
+            << window.name
+            << " has an entry in the gallery but stands on the list of windows left out";
     }
 }
 
