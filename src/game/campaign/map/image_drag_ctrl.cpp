@@ -10,6 +10,13 @@ R47_COMPONENT(ImageDragCtrl, Component, Fields(minPos, maxPos),
               Optional(dragImage, velocity, damping, startInertial, inertialValue,
                        inertialDamping));
 
+namespace {
+
+// How near the target the picture comes before it rests.
+constexpr float Rest = 0.005F;
+
+}  // namespace
+
 void ImageDragCtrl::Start() {
     AddListener();
     Prepare();
@@ -88,7 +95,11 @@ void ImageDragCtrl::DragEnd(Vector3 vtr) {
 
 void ImageDragCtrl::LateUpdate() {
     Prepare();
-    GlideToTarget(damping);
+    // The picture's own step, which lets a damping above 1 overshoot.
+    const Vector3 at = node()->LocalPosition();
+    if (glm::distance(at, targetPos) > Rest) {
+        node()->SetLocalPosition(LerpUnclamped(at, targetPos, damping));
+    }
 }
 
 }  // namespace r47
