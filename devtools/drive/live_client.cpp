@@ -25,7 +25,7 @@ void Install(const Surroundings& surroundings) {
     AppState<Surroundings>() = surroundings;
     Folders::SetData(surroundings.options.data);
     Stage::Attach(surroundings.servers->game);
-    if (!surroundings.options.gameServer.empty()) {
+    if (!surroundings.options.gameServer.empty() || surroundings.options.sockets) {
         Pilot::BeforeFrame().Add(PaceFrame);
     }
 }
@@ -37,7 +37,7 @@ void LiveClient::SetUp(const Options& options) {
     Install({options,
              New<sandbox::Servers>(sandbox::ServersOptions{.listedGameServer = options.gameServer,
                                                            .patches = options.patches,
-                                                           .inProcess = true})});
+                                                           .inProcess = !options.sockets})});
 }
 
 sandbox::Servers& LiveClient::Servers() { return *AppState<Surroundings>().servers; }

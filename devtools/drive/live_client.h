@@ -12,6 +12,9 @@ struct Options {
     std::filesystem::path data;
     // HOST:PORT of a game server to list in place of the sandbox's own. Frames then take real time.
     std::string gameServer;
+    // The sandbox's game server and account platform on loopback sockets, as a real client reaches
+    // them, in place of the links in the process. Frames then take real time.
+    bool sockets = false;
     // The folder of the patch host, if the client is to look for updates.
     std::filesystem::path patches;
     // They win over those that point the client at the sandbox.

@@ -8,6 +8,11 @@
 //     R47_HOSTILE_ROUNDS=200 R47_HOSTILE_SEED=7 build/asan/bin/client_tests \
 //         --gtest_filter='HostileServer*'
 //
+// The rounds send every type empty, then at the integers' edges, then with a list of 20,000 (in a
+// short run to a sample of the types), then filled at random; a run over the loopback socket sends
+// the same, as the sandbox's servers on sockets take it. A run more than four rounds long sends
+// the long lists to every type, also in the battle, on the intro map and over the socket.
+//
 // R47_HOSTILE_ERRORS=1 prints the errors that were logged, and R47_HOSTILE_TRACE=1 each exception
 // that was caught while a message was handled, with that message. R47_HOSTILE_WINDOWS=N opens the
 // N-th set of windows first: 0 the world map, 1 the three-camp war's map with the rallies and
@@ -15,12 +20,14 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "app/scene_director.h"
 #include "config/config_facade.h"
 #include "config/tabtoy_loader.h"
 #include "devtools/drive/selector.h"
+#include "engine/input/event_system.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/windows/science_window.h"
 #include "game/battle/view/gameplay_controller.h"
@@ -130,6 +137,39 @@ public:
         return message;
     }
 
+    // A record of the type whose numbers all stand at the integers' edges, with every sub-record
+    // there down to `depth` and every list of one.
+    AnyMessage AtTheEdges(const RecordType& type, int depth) {
+        const AnyMessage message(type, type.Create());
+        FillEdges(type, message.Data(), depth);
+        return message;
+    }
+
+    // A record of the type whose list, the `which`-th of those that it has, is 20,000 long: of
+    // small numbers, of short texts or of sub-records that hold one. None when it has no list.
+    std::optional<AnyMessage> WithALongList(const RecordType& type, int which) {
+        List<const RecordField*> lists;
+        for (const RecordField& field : type.Fields()) {
+            if (field.repeated) {
+                lists.Add(&field);
+            }
+        }
+        if (lists.IsEmpty()) {
+            return std::nullopt;
+        }
+        const RecordField& field = *lists[which % lists.Count()];
+        const AnyMessage message(type, type.Create());
+        VisitKind(field.kind, [&]<class V>() {
+            auto& list = field.In<List<V>>(message.Data());
+            for (int n = 0; n < LongList; ++n) {
+                list.Add(Small<V>(field.recordType));
+            }
+        });
+        return message;
+    }
+
+    static constexpr int LongList = 20'000;
+
     // Bytes that are rarely a valid encoding.
     std::string Bytes() {
         std::string bytes(Below(4) == 0 ? 0 : 1 + Below(64), '\0');
@@ -173,6 +213,77 @@ private:
                     field.In<List<V>>(record).Add(std::move(value));
                 }
             });
+        }
+    }
+
+    void FillEdges(const RecordType& type, void* record, int depth) {
+        for (const RecordField& field : type.Fields()) {
+            VisitKind(field.kind, [&]<class V>() {
+                V value = Edge<V>(field, depth);
+                if constexpr (std::is_same_v<V, Ref<Object>>) {
+                    if (!value) {
+                        if (!field.repeated) {
+                            return;
+                        }
+                        value = field.recordType->Create();
+                    }
+                }
+                if (field.repeated) {
+                    field.In<List<V>>(record).Add(std::move(value));
+                } else {
+                    field.In<V>(record) = std::move(value);
+                }
+            });
+        }
+    }
+
+    template <class V>
+    V Edge(const RecordField& field, int depth) {
+        if constexpr (std::is_same_v<V, Ref<Object>>) {
+            if (depth <= 0) {
+                return nullptr;
+            }
+            Ref<Object> box = field.recordType->Create();
+            FillEdges(*field.recordType, RecordType::DataOf(box.Get()), depth - 1);
+            return box;
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            return Text(field.kind == FieldKind::Bytes);
+        } else if constexpr (std::is_same_v<V, bool>) {
+            return true;
+        } else if constexpr (std::is_same_v<V, float>) {
+            return Value<float>(field, depth);
+        } else if constexpr (std::is_same_v<V, int>) {
+            constexpr int Edges[] = {std::numeric_limits<int>::max(),
+                                     std::numeric_limits<int>::min(), -1};
+            return Edges[Below(std::size(Edges))];
+        } else {
+            constexpr std::int64_t Edges[] = {
+                std::numeric_limits<std::int64_t>::max(),
+                std::numeric_limits<std::int64_t>::min(),
+                std::int64_t{std::numeric_limits<int>::max()} + 1,
+                std::int64_t{std::numeric_limits<int>::min()} - 1,
+                -1,
+            };
+            return Edges[Below(std::size(Edges))];
+        }
+    }
+
+    // An element of a long list, kept small on the wire so that 20,000 fit in a frame.
+    template <class V>
+    V Small(const RecordType* recordType) {
+        if constexpr (std::is_same_v<V, Ref<Object>>) {
+            Ref<Object> box = recordType->Create();
+            const RecordField& first = recordType->Fields()[0];
+            if (!first.repeated && first.kind == FieldKind::Int32) {
+                first.In<int>(RecordType::DataOf(box.Get())) = Below(100);
+            }
+            return box;
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            return Below(2) == 0 ? "" : "a";
+        } else if constexpr (std::is_same_v<V, bool>) {
+            return Below(2) == 0;
+        } else {
+            return static_cast<V>(Below(100));
         }
     }
 
@@ -295,6 +406,9 @@ constexpr int FirstChapter = 10001;
 
 struct HostileServerTest : ClientTest {
     HostileServerTest() { TestLog::AllowErrors(); }
+    explicit HostileServerTest(const LiveClient::Options& options) : ClientTest(options) {
+        TestLog::AllowErrors();
+    }
 
     sandbox::GameServer& Server() { return *LiveClient::Servers().game; }
 
@@ -553,7 +667,99 @@ struct HostileServerTest : ClientTest {
 
     void Push(MsgId id, const std::string& body) {
         Server().PushBytes(RawFrame(id, body));
-        Pilot::Step();
+        if (++unstepped >= framesPerStep) {
+            unstepped = 0;
+            Pilot::Step();
+        }
+    }
+
+    // The main city window is on top and free: nothing waits, and what covers its bag button is
+    // its own.
+    static bool AtHome() {
+        const SceneDirector& director = SceneDirector::Instance();
+        if (!director.IsInCityScene() || director.IsLoading() ||
+            UICanvasRoot::Instance()->waitingView->IsWaiting()) {
+            return false;
+        }
+        const List<Handle<Node>> windows = Select("MainCityWindow");
+        const List<Handle<Node>> buttons = Select("MainCityWindow/bagBtn");
+        if (windows.IsEmpty() || buttons.IsEmpty()) {
+            return false;
+        }
+        const List<PointerHit> hits = EventSystem::RaycastAll(ScreenPointOf(buttons[0]));
+        return !hits.IsEmpty() && hits[0].node->IsChildOf(windows[0]);
+    }
+
+    // From wherever the rubbish has left the client, still signed in, the back key leads home, and
+    // a confirmation where a window asks before it lets go: no window stays that the player cannot
+    // close. Then the city takes taps.
+    void ExpectTheBackKeyLeadsHome() {
+        constexpr int BackKeys = 40;
+        for (int key = 0; !AtHome(); ++key) {
+            if (key == BackKeys) {
+                throw PilotError("the back key does not lead home");
+            }
+            if (SceneDirector::Instance().IsInLoginScene()) {
+                throw PilotError("the way home signed out");
+            }
+            const List<Handle<Node>> confirm = Select("MsgWindow/ConfirmBtn");
+            if (!confirm.IsEmpty() && confirm[0]->ActiveInHierarchy()) {
+                Pilot::Tap("MsgWindow/ConfirmBtn");
+            } else {
+                Pilot::Back();
+            }
+            Pilot::Wait(1);
+        }
+        ExpectTheCityAnswers();
+        Pilot::Back();
+        Pilot::ExpectGone("BackPackWindow");
+    }
+
+    // The rubbish in the city with windows open, which each entry into the city changes; the back
+    // key leads home afterwards, and a sign-out and sign-in give a working city.
+    void SurviveInTheCity(int rounds, bool withLongLists) {
+        const std::uint64_t seed = EnvironmentNumber("R47_HOSTILE_SEED", 47);
+        RecordProperty("seed", std::to_string(seed));
+        try {
+            Rubbish rubbish(seed, TableIds());
+            TraceCaughtErrors();
+            EnterCity();
+            OpenWindows();
+
+            Barrage(rubbish, Rounds(rounds, withLongLists));
+            PrintCaught();
+            // An id that the server sent and no table knows is said once, as the server's error;
+            // the warning of a missing key is for the ids of our own tables.
+            const List<std::string> missing =
+                TestLog::Lines(LogLevel::Warning).Where([](const std::string& line) {
+                    return Contains(line, "字典里找不到Key");
+                });
+            EXPECT_TRUE(missing.IsEmpty()) << Join("\n", missing);
+            std::printf(
+                "seed %llu, %d rounds: %d frames, %d with a list of %d, %d errors logged, the "
+                "city entered %d times more\n",
+                static_cast<unsigned long long>(seed), rounds, pushed, longLists, Rubbish::LongList,
+                static_cast<int>(TestLog::Lines(LogLevel::Error).Count()), rejoined);
+            EXPECT_TRUE(!withLongLists || longLists > 100 / longListsEvery) << longLists;
+
+            if (std::getenv("R47_HOSTILE_ERRORS")) {
+                for (const std::string& line : TestLog::Lines(LogLevel::Error)) {
+                    std::printf("  %s\n", line.c_str());
+                }
+            }
+
+            Pilot::Wait(Settling);
+            if (!Listening()) {
+                Rejoin();
+            }
+            ExpectTheBackKeyLeadsHome();
+            SignOut();
+            EnterCity();
+            Pilot::Tap("MainCityWindow/bagBtn");
+            Pilot::Expect("BackPackWindow/cell");
+        } catch (const PilotError& error) {
+            FAIL() << "seed " << seed << ": " << error.what() << "\n" << DescribeScreen();
+        }
     }
 
     std::string RawFrame(MsgId id, const std::string& body) {
@@ -567,23 +773,74 @@ struct HostileServerTest : ClientTest {
         return frame + body;
     }
 
-    // An empty message, then ones filled at random, of every type, in a new order each round.
-    void Barrage(Rubbish& rubbish, int rounds) {
+    // What the messages of a round hold.
+    enum class Kind { Empty, AtTheEdges, LongLists, AtRandom };
+
+    // The rounds of a run: empty, at the integers' edges, with lists of 20,000 where `long` asks
+    // for them, and the rest filled at random.
+    static List<Kind> Rounds(int rounds, bool withLongLists) {
+        List<Kind> kinds = {Kind::Empty, Kind::AtTheEdges};
+        if (withLongLists) {
+            kinds.Add(Kind::LongLists);
+        }
+        while (kinds.Count() < rounds || kinds.Last() != Kind::AtRandom) {
+            kinds.Add(Kind::AtRandom);
+        }
+        return kinds;
+    }
+
+    std::string Body(Rubbish& rubbish, const RecordType& type, Kind kind) {
+        constexpr std::size_t Largest = MaxBufferSize - MinFrameSize;
+        std::string body;
+        switch (kind) {
+        case Kind::Empty:
+            break;
+        case Kind::AtTheEdges:
+            // As deep as a frame holds.
+            for (int depth = 3; depth >= 0; --depth) {
+                body = Encode(rubbish.AtTheEdges(type, depth));
+                if (body.size() <= Largest) {
+                    break;
+                }
+            }
+            break;
+        case Kind::LongLists:
+            if (rubbish.Below(longListsEvery) != 0) {
+                break;
+            }
+            if (const std::optional<AnyMessage> message =
+                    rubbish.WithALongList(type, rubbish.Below(8))) {
+                body = Encode(*message);
+                ++longLists;
+            }
+            break;
+        case Kind::AtRandom:
+            body = Encode(rubbish.Filled(type));
+            if (body.size() > MaxBufferSize / 2) {
+                body.clear();
+            }
+        }
+        if (body.size() > Largest) {
+            if (kind == Kind::LongLists) {
+                --longLists;
+            }
+            body.clear();
+        }
+        return body;
+    }
+
+    // An empty message, then ones at the integers' edges, with lists of 20,000 and filled at
+    // random, of every type, in a new order each round.
+    void Barrage(Rubbish& rubbish, const List<Kind>& rounds) {
         const List<MsgId> registered = ServerMessageIds();
         ASSERT_GT(registered.Count(), 100);
         std::vector<MsgId> ids(registered.begin(), registered.end());
         std::mt19937 order(rubbish.Below(1 << 30));
-        for (int round = 0; round < rounds; ++round) {
+        for (int round = 0; round < rounds.Count(); ++round) {
             std::shuffle(ids.begin(), ids.end(), order);
             for (const MsgId id : ids) {
                 const RecordType* type = FindRegisteredId(id)->type;
-                std::string body;
-                if (type && round > 0) {
-                    body = Encode(rubbish.Filled(*type));
-                    if (body.size() > MaxBufferSize / 2) {
-                        body.clear();
-                    }
-                }
+                const std::string body = type ? Body(rubbish, *type, rounds[round]) : std::string();
                 PrintCaught();
                 if (recorder) {
                     last = type && !body.empty() ? Decode(*type, body).ToString()
@@ -645,6 +902,12 @@ struct HostileServerTest : ClientTest {
     // Of them, those that came while a battle was shown.
     int foughtThrough = 0;
     int rejoined = 0;
+    // Frames with a list of 20,000, and of how many types one in the round of the long lists.
+    int longLists = 0;
+    int longListsEvery = 1;
+    // Over a socket several frames go in one step, as a server writes them.
+    int framesPerStep = 1;
+    int unstepped = 0;
     // R47_HOSTILE_WINDOWS chooses the windows of the first entry, and so where a run begins.
     int entered = static_cast<int>(EnvironmentNumber("R47_HOSTILE_WINDOWS", 0));
     Log::Handler recorder;
@@ -652,45 +915,36 @@ struct HostileServerTest : ClientTest {
     std::string last;
 };
 
+// Every id that the client takes, those of the three-camp war's cross server among them.
+TEST_F(HostileServerTest, FloodsEveryIdOfTheServerAndOfTheCrossServer) {
+    const List<MsgId> ids = ServerMessageIds();
+    const auto named = [&](std::string_view prefix) {
+        return ids
+            .Where([&](MsgId id) { return MessageHub::MsgIdToString(id).starts_with(prefix); })
+            .Count();
+    };
+    EXPECT_GT(named("SC_"), 400);
+    EXPECT_GE(named("KC_"), 21);
+}
+
 TEST_F(HostileServerTest, SurvivesEveryMessageTypeEmptyAndFilledAtRandom) {
-    const std::uint64_t seed = EnvironmentNumber("R47_HOSTILE_SEED", 47);
     const int rounds = static_cast<int>(EnvironmentNumber("R47_HOSTILE_ROUNDS", 4));
-    RecordProperty("seed", std::to_string(seed));
-    try {
-        Rubbish rubbish(seed, TableIds());
-        TraceCaughtErrors();
-        EnterCity();
-        OpenWindows();
+    // A short run sends lists of 20,000 to a sample of the types; a long one to each.
+    longListsEvery = rounds > 4 ? 1 : 8;
+    SurviveInTheCity(rounds, true);
+}
 
-        Barrage(rubbish, rounds);
-        PrintCaught();
-        // An id that the server sent and no table knows is said once, as the server's error; the
-        // warning of a missing key is for the ids of our own tables.
-        const List<std::string> missing =
-            TestLog::Lines(LogLevel::Warning).Where([](const std::string& line) {
-                return Contains(line, "字典里找不到Key");
-            });
-        EXPECT_TRUE(missing.IsEmpty()) << Join("\n", missing);
-        std::printf(
-            "seed %llu, %d rounds: %d frames, %d errors logged, the city entered %d times "
-            "more\n",
-            static_cast<unsigned long long>(seed), rounds, pushed,
-            static_cast<int>(TestLog::Lines(LogLevel::Error).Count()), rejoined);
-
-        if (std::getenv("R47_HOSTILE_ERRORS")) {
-            for (const std::string& line : TestLog::Lines(LogLevel::Error)) {
-                std::printf("  %s\n", line.c_str());
-            }
-        }
-
-        Pilot::Wait(Settling);
-        SignOut();
-        EnterCity();
-        Pilot::Tap("MainCityWindow/bagBtn");
-        Pilot::Expect("BackPackWindow/cell");
-    } catch (const PilotError& error) {
-        FAIL() << "seed " << seed << ": " << error.what() << "\n" << DescribeScreen();
+// The same over the loopback socket, with the sandbox's servers as a real client reaches them:
+// frames come in their own time, several in one step.
+struct HostileServerOverSocketTest : HostileServerTest {
+    HostileServerOverSocketTest() : HostileServerTest(LiveClient::Options{.sockets = true}) {
+        framesPerStep = 40;
     }
+};
+
+TEST_F(HostileServerOverSocketTest, SurvivesEveryMessageTypeOverTheSocket) {
+    const int rounds = static_cast<int>(EnvironmentNumber("R47_HOSTILE_ROUNDS", 4));
+    SurviveInTheCity(rounds / 2, rounds > 4);
 }
 
 // The same in a battle: the rubbish comes while it is fought, and the city works afterwards.
@@ -705,7 +959,7 @@ TEST_F(HostileServerTest, SurvivesEveryMessageTypeInABattle) {
         inBattle = true;
         EnterBattle();
 
-        Barrage(rubbish, std::max(2, rounds / 2));
+        Barrage(rubbish, Rounds(rounds / 2, rounds > 4));
         PrintCaught();
         std::printf(
             "seed %llu, in a battle: %d frames, %d of them in the battle, which was entered "
@@ -1032,7 +1286,7 @@ TEST_F(HostileServerTest, SurvivesEveryMessageTypeOnTheIntroMap) {
         onIntroMap = true;
         EnterIntroMap();
 
-        Barrage(rubbish, std::max(2, rounds / 2));
+        Barrage(rubbish, Rounds(rounds / 2, rounds > 4));
         PrintCaught();
         std::printf(
             "seed %llu, on the intro map: %d frames, %d of them on the map, which was entered %d "

@@ -13,6 +13,12 @@ struct ClientTest : testing::Test {
     explicit ClientTest(const SettingOverrides& settings = {}) {
         LiveClient::Start({.data = TestFolder(), .settings = settings});
     }
+    explicit ClientTest(LiveClient::Options options) {
+        if (options.data.empty()) {
+            options.data = TestFolder();
+        }
+        LiveClient::Start(options);
+    }
 
     // The sample account's way from the login window to the screen of servers.
     static void ToServerScreen() {
