@@ -24,10 +24,12 @@
 #include <random>
 
 #include "app/scene_director.h"
+#include "client/game_quit.h"
 #include "config/config_facade.h"
 #include "config/tabtoy_loader.h"
 #include "devtools/drive/selector.h"
 #include "engine/input/event_system.h"
+#include "engine/scene/application.h"
 #include "game/army/drill_ground/drill_ground_window.h"
 #include "game/army/windows/science_window.h"
 #include "game/battle/view/gameplay_controller.h"
@@ -673,6 +675,21 @@ struct HostileServerTest : ClientTest {
         }
     }
 
+    // Whether a finger on the node would land on it, and not on something over it.
+    static bool Reachable(const Handle<Node>& node) {
+        const List<PointerHit> hits = EventSystem::RaycastAll(ScreenPointOf(node));
+        return !hits.IsEmpty() && (hits[0].node == node || hits[0].node->IsChildOf(node));
+    }
+
+    static Handle<Node> FindReachable(std::string_view selector) {
+        return Select(selector).Find(&Reachable);
+    }
+
+    static void TapNode(const Handle<Node>& node) {
+        const Vector2 point = ScreenPointOf(node) / Vector2(Screen::Size());
+        Pilot::Tap(Format("@{0},{1}", point.x, point.y));
+    }
+
     // The main city window is on top and free: nothing waits, and what covers its bag button is
     // its own.
     static bool AtHome() {
@@ -702,16 +719,32 @@ struct HostileServerTest : ClientTest {
             if (SceneDirector::Instance().IsInLoginScene()) {
                 throw PilotError("the way home signed out");
             }
-            const List<Handle<Node>> confirm = Select("MsgWindow/ConfirmBtn");
-            if (!confirm.IsEmpty() && confirm[0]->ActiveInHierarchy()) {
-                Pilot::Tap("MsgWindow/ConfirmBtn");
+            // Where a tutorial leads, the player goes on through its dialogues and taps where its
+            // hand points; while one runs it holds the back key, and he closes the windows by
+            // their crosses.
+            if (const Handle<Node> confirm = FindReachable("MsgWindow/ConfirmBtn")) {
+                TapNode(confirm);
+            } else if (const Handle<Node> next = FindReachable("DialogWindow/tapArea")) {
+                TapNode(next);
+            } else if (const Handle<Node> point = FindReachable("GuideView/point")) {
+                TapNode(point);
+            } else if (const Handle<Node> exit = FindReachable("GameplayHud/exit")) {
+                // A battle is left by its own button.
+                TapNode(exit);
+            } else if (const Handle<Node> close = Select("close").FindLast(&Reachable);
+                       close && !GameQuit::FindBarrier("").empty()) {
+                TapNode(close);
             } else {
                 Pilot::Back();
             }
             Pilot::Wait(1);
         }
         ExpectTheCityAnswers();
-        Pilot::Back();
+        if (GameQuit::FindBarrier("").empty()) {
+            Pilot::Back();
+        } else {
+            Pilot::Tap("BackPackWindow/close");
+        }
         Pilot::ExpectGone("BackPackWindow");
     }
 
