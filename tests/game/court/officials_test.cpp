@@ -142,6 +142,20 @@ TEST_F(OfficialRules, TheServerCountsEachConditionFromTheLordsOwnState) {
     EXPECT_EQ(freshProgress.substr(0, 2), "0/");
 }
 
+// Two unmet conditions, listed by the server in the other order, stand by their ids after the one
+// without progress.
+TEST_F(OfficialRules, UnmetConditionsStandByTheirIdsWhateverTheServersOrder) {
+    const Handle<OfficialWindow> window =
+        Open(PanelAt(8, {Target(803, 0, 3000), Target(801, 0, 5)}));
+    const List<std::string> rows = Rows(window);
+    ASSERT_GE(rows.Count(), 3);
+    EXPECT_EQ(
+        (List<std::string>{rows[0], rows[1], rows[2]}),
+        (List<std::string>{"Raise the palace to level 8 0/8", "Raise the lord to level 22 5/22",
+                           "Win 8,000 merits in battle 3000/8K"}))
+        << Join(" | ", rows);
+}
+
 // An unmet condition whose progress has passed its target reads the target: 11 of 8 is 8/8.
 TEST_F(OfficialRules, AnUnmetConditionPastItsTargetReadsTheTarget) {
     const Handle<OfficialWindow> window =
