@@ -1,6 +1,10 @@
-// Our codec against libprotobuf's generated code: the same bytes, into new objects.
+// Our codec against libprotobuf's generated code: the same bytes, into new objects; and the two
+// taking turns, for their ratio.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "bench/signed_in.h"
 #include "bench/stock.pb.h"
 #include "net/codec.h"
 #include "net/wire/battle.h"
@@ -68,10 +72,44 @@ void Libprotobuf(benchmark::State& state) {
     }
 }
 
+// Our codec's time on a sample against libprotobuf's, the two taking turns in blocks of `times`
+// decodes each on the thread's CPU clock, so that the machine's load falls on both alike: the
+// median over the turns of each turn's ratio.
+template <class Message, class Stock, std::string (*Sample)()>
+double Against(int turns, int times) {
+    const std::string bytes = Sample();
+    std::vector<double> ratios;
+    for (int turn = 0; turn < turns; ++turn) {
+        double start = bench::ThreadSeconds();
+        for (int i = 0; i < times; ++i) {
+            benchmark::DoNotOptimize(Decode<Message>(bytes));
+        }
+        const double own = bench::ThreadSeconds() - start;
+        start = bench::ThreadSeconds();
+        for (int i = 0; i < times; ++i) {
+            benchmark::DoNotOptimize(std::make_unique<Stock>()->ParseFromString(bytes));
+        }
+        ratios.push_back(own / (bench::ThreadSeconds() - start));
+    }
+    return bench::Median(ratios);
+}
+
+void Turns(benchmark::State& state) {
+    std::vector<double> bag;
+    std::vector<double> tick;
+    for (auto _ : state) {
+        bag.push_back(Against<wire::SC_ItemBagInfo, stock::SC_ItemBagInfo, Bag>(10, 20));
+        tick.push_back(Against<wire::SC_BattleTick, stock::SC_BattleTick, Tick>(10, 400));
+    }
+    state.counters["bagRatio"] = bench::Median(bag);
+    state.counters["tickRatio"] = bench::Median(tick);
+}
+
 BENCHMARK(Own<wire::SC_ItemBagInfo, Bag>)->Name("Decode/Own/Bag");
 BENCHMARK(Libprotobuf<stock::SC_ItemBagInfo, Bag>)->Name("Decode/Libprotobuf/Bag");
 BENCHMARK(Own<wire::SC_BattleTick, Tick>)->Name("Decode/Own/Tick");
 BENCHMARK(Libprotobuf<stock::SC_BattleTick, Tick>)->Name("Decode/Libprotobuf/Tick");
+BENCHMARK(Turns)->Name("Decode/Turns")->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace r47
