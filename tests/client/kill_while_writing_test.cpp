@@ -16,6 +16,7 @@
 #include <random>
 #include <thread>
 
+#include "app/build_config.h"
 #include "app/update/local_patch.h"
 #include "base/app_state.h"
 #include "base/numbers.h"
@@ -24,6 +25,9 @@
 #include "engine/host/files.h"
 #include "engine/host/json_records.h"
 #include "engine/host/settings.h"
+#include "game/tools/famousmap/famous_data_manager.h"
+#include "game/tools/famousmap/famous_map_window_editor.h"
+#include "game/tools/warmap/war_map_file_editor.h"
 #include "net/protobuf_local_doc.h"
 #include "net/wire/login.h"
 #include "tests/support/test.h"
@@ -109,6 +113,63 @@ int ReadPatch() {
     return generation;
 }
 
+// The editors write their maps twice, the game server's copy and then the client's: each copy is
+// of the last generation finished or of the next, and the server's is never the older.
+void UseEditorFolder() {
+    BuildConfig::Override("EditorOutputFolder", (Folders::Data() / "editors").string());
+}
+
+int CheckedPair(int server, int client, int opened) {
+    EXPECT_TRUE(server == client || server == client + 1)
+        << "the server's copy is of generation " << server << ", the client's of " << client;
+    EXPECT_TRUE(opened == server || opened == client) << opened;
+    return opened;
+}
+
+int GenerationOfCopy(const fs::path& file,
+                     const std::function<std::string(std::string_view)>& name) {
+    return Files::Exists(file) ? GenerationOf(name(Files::Read(file))) : 0;
+}
+
+void WriteWarMaps(int generation) {
+    UseEditorFolder();
+    WarMapFileEditor::data() = Share(WarMapDictionary());
+    WarMapFileEditor::data()->Maps.Add(1, Share(WarMap{.id = 1, .MapName = Payload(generation)}));
+    WarMapFileEditor::SaveToFile();
+}
+
+int ReadWarMaps() {
+    UseEditorFolder();
+    const auto name = [](std::string_view text) {
+        return WarMapDictionary::Parse(text).Maps[1]->MapName;
+    };
+    WarMapFileEditor::OpenFromServer();
+    const Dict<int, Ref<WarMap>>& maps = WarMapFileEditor::data()->Maps;
+    return CheckedPair(GenerationOfCopy(WarMapFileEditor::SvrOutputPath(), name),
+                       GenerationOfCopy(WarMapFileEditor::ClientOutputPath(), name),
+                       maps.IsEmpty() ? 0 : GenerationOf(maps[1]->MapName));
+}
+
+void WriteFamousMaps(int generation) {
+    UseEditorFolder();
+    FamousDataManager::data() = New<FamousData>();
+    FamousDataManager::data()->maps.Add(
+        1, Share(FamousData::FamousMapData{.id = 1, .mapName = Payload(generation)}));
+    FamousDataManager::WriteToServer();
+}
+
+int ReadFamousMaps() {
+    UseEditorFolder();
+    const auto name = [](std::string_view text) {
+        return FamousData::Parse(text)->maps[1]->mapName;
+    };
+    FamousDataManager::OpenFromServer();
+    const Dict<int, Ref<FamousData::FamousMapData>>& maps = FamousDataManager::data()->maps;
+    return CheckedPair(GenerationOfCopy(FamousDataManager::SvrOutputPath(), name),
+                       GenerationOfCopy(FamousDataManager::ClientOutputPath(), name),
+                       maps.IsEmpty() ? 0 : GenerationOf(maps[1]->mapName));
+}
+
 const List<Kind>& Kinds() {
     static const List<Kind> kinds = {
         {"Settings",
@@ -138,6 +199,15 @@ const List<Kind>& Kinds() {
              return GenerationOf(name.empty() ? std::nullopt : std::optional(name));
          }},
         {"Patch", &WritePatch, &ReadPatch},
+        {"WarMaps", &WriteWarMaps, &ReadWarMaps},
+        {"FamousMaps", &WriteFamousMaps, &ReadFamousMaps},
+        {"FamousMapPicture",
+         [](int generation) { FamousMapWindowEditor::WriteScreenShot(Payload(generation)); },
+         [] {
+             const fs::path file = FamousMapWindowEditor::ScreenShotPath();
+             return GenerationOf(Files::Exists(file) ? std::optional(Files::Read(file))
+                                                     : std::nullopt);
+         }},
     };
     return kinds;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "base/base.h"
+#include "engine/host/files.h"
 
 namespace r47::EditorOutput {
 
@@ -22,6 +23,19 @@ std::filesystem::path Under(std::string_view relative);
 // logs it. The copies are written only when both can be: a missing output folder writes neither.
 void SaveDocument(const std::filesystem::path& serverCopy, const std::filesystem::path& clientCopy,
                   std::string_view text);
+
+// What `parse` makes of the text of `copy`. A copy that it cannot read is a FileError that names
+// the file and says that nothing is written over it, as the store then refuses to.
+template <typename Parse>
+auto ReadCopy(std::string_view text, const std::filesystem::path& copy, Parse parse)
+    -> decltype(parse(text)) {
+    try {
+        return parse(text);
+    } catch (const std::exception& error) {
+        throw FileError(Format("{0} cannot be read ({1}), and nothing is written over it",
+                               copy.string(), error.what()));
+    }
+}
 
 // The names of the world map's container, but its last three, that hold one of the keys and
 // neither "logic" nor "Data", in the container's order.

@@ -111,6 +111,22 @@ TEST_F(FamousMapEditor, WithoutAFileTheCreatePopUpOffersTheFamousPictures) {
     EXPECT_TRUE(window->lists.IsEmpty());
 }
 
+// The copy that the editor opens first, emptied of all but its first bytes: one line names it, the
+// create pop-up waits, and a new map is not written over the damaged file.
+TEST_F(FamousMapEditor, ADamagedCopyIsNamedInOneLineAndNothingIsWrittenOverIt) {
+    WriteMaps(true);
+    Files::Write(FamousDataManager::SvrOutputPath(), "{\"maps\": {\"1\"");
+    const Handle<FamousMapWindowEditor> window = Open();
+    const std::string shown = ShownMessage();
+    EXPECT_TRUE(shown.starts_with(Localized(
+        Texts::FamousNotOpened, FamousDataManager::SvrOutputPath().string() + " cannot be read (")))
+        << shown;
+    EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
+    EXPECT_TRUE(window->data.popwindow->ActiveSelf());
+    EXPECT_ANY_THROW(FamousDataManager::WriteToServer());
+    EXPECT_EQ(Files::Read(FamousDataManager::SvrOutputPath()), "{\"maps\": {\"1\"");
+}
+
 TEST_F(FamousMapEditor, CreatingTakesTheNextIdAndWritesBothFilesAtOnce) {
     WriteMaps(true);
     const Handle<FamousMapWindowEditor> window = Open();

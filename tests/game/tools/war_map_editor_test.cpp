@@ -26,6 +26,7 @@
 #include "game/tools/warmap/war_window_editor.h"
 #include "tests/support/ui/stage_test.h"
 #include "texts/tools.h"
+#include "ui/framework/message_box_window.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -76,6 +77,28 @@ TEST_F(WarMapEditor, WithNoMapsTheMapPanelOpensOverNothingBuilt) {
     EXPECT_TRUE(Builder()->terrainDics.IsEmpty());
     EXPECT_EQ(window->editPanel->deleteGrid->ItemUsed.Count(), 0);
     EXPECT_GT(window->editPanel->grid->ItemUsed.Count(), 0);
+}
+
+// The copy that the editor opens, cut short as a damaged disk leaves it: one line says which file
+// cannot be read, and neither copy is written over.
+TEST_F(WarMapEditor, ADamagedClientCopyIsNamedInOneLineAndNothingIsWrittenOverIt) {
+    WriteSampleMaps();
+    const std::string whole = Files::Read(WarMapFileEditor::ClientOutputPath());
+    Files::Write(WarMapFileEditor::SvrOutputPath(), whole);
+    Files::Write(WarMapFileEditor::ClientOutputPath(), whole.substr(0, whole.size() / 2));
+    Open();
+    const Handle<MessageBoxWindow> box = UIManager::Instance().FindWindow<MessageBoxWindow>();
+    ASSERT_TRUE(box);
+    const std::string shown = box->contentLbl->Text();
+    EXPECT_TRUE(shown.starts_with(
+        Localized(Texts::WarEditorNotOpened,
+                  WarMapFileEditor::ClientOutputPath().string() + " cannot be read (")))
+        << shown;
+    EXPECT_TRUE(shown.ends_with("), and nothing is written over it")) << shown;
+    EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
+    EXPECT_ANY_THROW(WarMapFileEditor::SaveToFile());
+    EXPECT_EQ(Files::Read(WarMapFileEditor::SvrOutputPath()), whole);
+    EXPECT_EQ(Files::Read(WarMapFileEditor::ClientOutputPath()), whole.substr(0, whole.size() / 2));
 }
 
 TEST_F(WarMapEditor, TheFirstMapIsBuiltInCellModeAndRebuildingReusesTheCells) {

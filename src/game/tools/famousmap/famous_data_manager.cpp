@@ -46,12 +46,15 @@ std::filesystem::path FamousDataManager::ClientOutputPath() {
 }
 
 void FamousDataManager::OpenFromServer() {
-    std::string text = ReadIfAny(SvrOutputPath());
+    std::filesystem::path read = SvrOutputPath();
+    std::string text = ReadIfAny(read);
     if (text.empty()) {
-        text = ReadIfAny(ClientOutputPath());
+        read = ClientOutputPath();
+        text = ReadIfAny(read);
     }
     Store().unreadable = true;
-    data() = text.empty() ? New<FamousData>() : FamousData::Parse(text);
+    data() =
+        text.empty() ? New<FamousData>() : EditorOutput::ReadCopy(text, read, &FamousData::Parse);
     Store().unreadable = false;
 }
 

@@ -182,7 +182,7 @@ void FamousMapWindowEditor::ShowData(bool famous) {
         FamousDataManager::OpenFromServer();
     } catch (const std::exception& error) {
         Log::Warning(Format("The famous map file: {0}", error.what()));
-        UIUtils::ShowMessageBox({}, Localized(Texts::FamousNoWrite, error.what()));
+        UIUtils::ShowMessageBox({}, Localized(Texts::FamousNotOpened, error.what()));
     }
     const Ref<FamousData>& document = FamousDataManager::data();
     SetCurrentMapData(document && !document->maps.IsEmpty() ? document->maps.Values().First()
@@ -616,12 +616,18 @@ bool FamousMapWindowEditor::SaveRenderTextureToPNG() {
     if (const Ref<Texture> texture = data.mapImg->texture()) {
         target->Repaint({this, [texture, target] { Rendering::Blit(texture, target); }});
     }
-    const std::filesystem::path file = Folders::Data() / "ScreenShot.png";
-    if (Files::Exists(file)) {
-        Files::Delete(file);
-    }
-    Files::Write(file, target->ReadPixels().EncodePng());
+    WriteScreenShot(target->ReadPixels().EncodePng());
     return true;
+}
+
+std::filesystem::path FamousMapWindowEditor::ScreenShotPath() {
+    return Folders::Data() / "ScreenShot.png";
+}
+
+void FamousMapWindowEditor::WriteScreenShot(std::string_view png) {
+    // The write replaces the old picture in one step: deleting it first would leave none at all
+    // when the program stops in between.
+    Files::Write(ScreenShotPath(), png);
 }
 
 void FamousMapWindowEditor::OnDestroy() {

@@ -113,6 +113,9 @@ public:
     Task<> SavePoint();
     void DeletePoint();
     bool SaveRenderTextureToPNG();
+    // The exported picture, in the data folder; each export replaces the one before.
+    static std::filesystem::path ScreenShotPath();
+    static void WriteScreenShot(std::string_view png);
     void ToggleGroup(const std::string& text);
     void SetItemType(FamousCityType type);
     Handle<FamousCityItemEditor> GetPoolItem(FamousCityType type, Vector2 pos);

@@ -42,10 +42,12 @@ void WarMapFileEditor::OpenFromServer() {
     const std::filesystem::path server = SvrOutputPath();
     Store().unreadable = true;
     std::string text = ReadIfAny(client);
+    const std::filesystem::path& read = text.empty() ? server : client;
     if (text.empty()) {
         text = ReadIfAny(server);
     }
-    data() = Share(text.empty() ? WarMapDictionary() : WarMapDictionary::Parse(text));
+    data() = Share(text.empty() ? WarMapDictionary()
+                                : EditorOutput::ReadCopy(text, read, &WarMapDictionary::Parse));
     Store().unreadable = false;
 }
 

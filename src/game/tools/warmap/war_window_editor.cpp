@@ -183,7 +183,8 @@ void WarWindowEditor::OnAwake() {
     try {
         WarMapFileEditor::OpenFromServer();
     } catch (const std::exception& error) {
-        ShowWarMapFileError(error);
+        Log::Warning(Format("The war map file: {0}", error.what()));
+        UIUtils::ShowMessageBox({}, Localized(Texts::WarEditorNotOpened, error.what()));
     }
     const Ref<WarMapDictionary>& data = WarMapFileEditor::data();
     if (data && !data->Maps.IsEmpty()) {
