@@ -181,7 +181,11 @@ bool IsMainCityWindowOpen() {
 }
 
 void OpenMainCityWindow() {
-    UIManager::Instance().OpenWindow<MainCityWindow>({.loadMaskLayer = false});
+    // The scene's entry has opened it already, and a jump may have opened its window over it since:
+    // opened again, it would come back on top and hide that window.
+    if (!IsMainCityWindowOpen()) {
+        UIManager::Instance().OpenWindow<MainCityWindow>({.loadMaskLayer = false});
+    }
 }
 
 void ShowMainCityEventMask(bool show) {

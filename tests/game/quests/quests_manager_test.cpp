@@ -219,7 +219,7 @@ TEST_F(QuestsModel, AQuestIsDeliveredOnlyOnceTheServerListsItSo) {
 TEST_F(NewLordQuests, AChapterGuideGivesTheQuickOpenOfTheQuestThatNamesThePlace) {
     EXPECT_EQ(facts::chapterGuideQuickOpen("7", "1007"), (List<std::string>{"3:1", "7:1007"}));
     EXPECT_EQ(facts::chapterGuideQuickOpen("8", "WorldMapUIWindow"),
-              (List<std::string>{"2:1:1", "8:WorldMapUIWindow"}));
+              (List<std::string>{"2:12003:1", "8:WorldMapUIWindow"}));
     EXPECT_TRUE(facts::chapterGuideQuickOpen("7", "1003").IsEmpty());
     Push(Quest(60001, QuestsState::Finished, 1, 1));
     EXPECT_TRUE(facts::chapterGuideQuickOpen("7", "1007").IsEmpty());

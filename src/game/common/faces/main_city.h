@@ -41,7 +41,8 @@ void ScaleMainCityWindow(float scale);
 // Closes whatever stands over the main city window.
 void BackToMainCityWindow();
 bool IsMainCityWindowOpen();
-// The main city window, without the mask, as the city's scene comes up.
+// The main city window, without the mask, as the city's scene comes up; where it is on the stack
+// already it keeps its place.
 void OpenMainCityWindow();
 // The main city window over a map's own window, which stays in sight, without its way to the map.
 void OpenMainCityOverMap();
