@@ -99,6 +99,7 @@ void GameServer::OnPacket(Session& session, std::string_view packet) {
         throw Error(Format("there is no answer to {0} {1}", session.requestId, request));
     }
     answer(session, request);
+    RunFollowUps(session);
 }
 
 }  // namespace r47::sandbox

@@ -18,6 +18,11 @@ List<std::pair<int, Greeting>>& Greetings() {
     return greetings;
 }
 
+List<Greeting>& FollowUps() {
+    static List<Greeting> followUps;
+    return followUps;
+}
+
 PurchaseCredit& Credit() {
     static PurchaseCredit credit = nullptr;
     return credit;
@@ -71,6 +76,17 @@ bool AddGreeting(int order, Greeting greeting) {
     Greetings().Add({order, greeting});
     Greetings().SortBy([](const auto& entry) { return entry.first; });
     return true;
+}
+
+bool AddFollowUp(Greeting followUp) {
+    FollowUps().Add(followUp);
+    return true;
+}
+
+void RunFollowUps(Session& session) {
+    for (const Greeting followUp : FollowUps()) {
+        followUp(session);
+    }
 }
 
 bool SetPurchaseCredit(PurchaseCredit credit) {

@@ -99,6 +99,9 @@ using PurchaseCredit = void (*)(Session&, int productId);
 
 bool AddAnswer(MsgId requestId, Answer answer);
 bool AddGreeting(int order, Greeting greeting);
+// What runs after every answer, as a server recounts what the request may have changed.
+bool AddFollowUp(Greeting followUp);
+void RunFollowUps(Session& session);
 bool SetPurchaseCredit(PurchaseCredit credit);
 PurchaseCredit FindPurchaseCredit();
 Answer FindAnswer(MsgId requestId);
@@ -123,6 +126,12 @@ Answer FindAnswer(MsgId requestId);
     [[maybe_unused]] static const bool R47_JOIN(greets, order) =    \
         ::r47::sandbox::AddGreeting(order, R47_JOIN(Greet, order)); \
     static void R47_JOIN(Greet, order)(::r47::sandbox::Session & session)
+
+// What a feature recounts after each answer to any request, before as after the player entered.
+#define R47_SANDBOX_AFTER_ANSWER                                                          \
+    static void FollowUp(::r47::sandbox::Session&);                                       \
+    [[maybe_unused]] static const bool followsUp = ::r47::sandbox::AddFollowUp(FollowUp); \
+    static void FollowUp([[maybe_unused]] ::r47::sandbox::Session& session)
 
 // How the game server credits a product that the store has been paid for; one feature gives it.
 #define R47_SANDBOX_ON_PURCHASE                                                   \

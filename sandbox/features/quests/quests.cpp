@@ -1,7 +1,9 @@
 // The quests. The sample lord stands in the eighth chapter, two of whose quests wait to be
 // claimed, with a main quest done, 45 daily points (the chest at 40 waiting) and a free refresh of
 // his random quests; a new lord starts the first chapter. A claim pays the quest's reward, a
-// chapter's reward also those of its quests still unclaimed, and opens the next chapter.
+// chapter's reward also those of its quests still unclaimed, and opens the next chapter. A quest
+// about the palace, the heroes, the power or the guild reads its progress off the lord's own state,
+// recounted after each request; the others keep the figures that the server has counted.
 #include "config/tables/quests.h"
 
 #include "config/parse_excel_string_tool.h"
@@ -10,6 +12,7 @@
 #include "net/wire/common.h"
 #include "net/wire/quests.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/quests/progress.h"
 
 namespace r47::sandbox {
 namespace {
@@ -47,6 +50,17 @@ constexpr std::string_view NewQuests =
     "61001 1 1 6 0, 61006 1 0 1 0, 62001 1 0 2 0, 62002 1 0 1 0, 62003 1 0 5 0, 62004 1 0 1 0, "
     "62005 2 1 1 0";
 
+// The quests that the lord's state measures, with the targets that their texts name.
+const Dict<int, Measure>& Measured() {
+    static const Dict<int, Measure> measured{
+        {60010, {Counter::HeroesRecruited, 1}}, {60011, {Counter::HeroLevel, 5}},
+        {60016, {Counter::InGuild, 1}},         {60022, {Counter::HallLevel, 8}},
+        {60023, {Counter::Power, 50'000}},      {60025, {Counter::HallLevel, 10}},
+        {60027, {Counter::Power, 100'000}},     {61001, {Counter::HallLevel, 6}},
+        {61005, {Counter::HeroLevel, 10}}};
+    return measured;
+}
+
 struct Quests {
     explicit Quests(const Account& account) {
         const bool demo = account.IsDemo();
@@ -68,6 +82,8 @@ struct Quests {
     }
 
     int chapter = 1;
+    // Whether the quests have been pushed since the login, after which changes follow them.
+    bool told = false;
     Dict<int, Quest> held;
     List<wire::QuestsDaily> chests;
     int points = 0;
@@ -116,6 +132,27 @@ struct Quests {
 
 Quests& QuestsOf(Session& session) { return session.State<Quests>(); }
 
+// Brings the measured quests not yet claimed to what the lord's state counts; gives those that
+// changed.
+wire::SC_QuestsList Recount(Session& session) {
+    wire::SC_QuestsList changed;
+    for (auto& [id, quest] : QuestsOf(session).held) {
+        const Measure* measure = Measured().Find(id);
+        if (!measure || quest.state == Delivered) {
+            continue;
+        }
+        const int current = Count(session, measure->counter);
+        const int state = current >= measure->target ? Finished : Unfinished;
+        if (current != quest.current || measure->target != quest.target || state != quest.state) {
+            quest.current = current;
+            quest.target = measure->target;
+            quest.state = state;
+            changed.questsAll.Add(Share(quest.Record()));
+        }
+    }
+    return changed;
+}
+
 int RewardOf(const Quest& quest) {
     const Ref<QuestsDefine> row = ToQuestsDefine.Find(quest.id);
     if (!row) {
@@ -139,6 +176,8 @@ void PushChapter(Session& session) {
 
 R47_SANDBOX_ON_ENTER(80) {
     Quests& quests = QuestsOf(session);
+    Recount(session);
+    quests.told = true;
     session.Push(quests.List_());
     session.Push(quests.Daily());
     session.Push(quests.Random());
@@ -146,9 +185,23 @@ R47_SANDBOX_ON_ENTER(80) {
     PushChapter(session);
 }
 
+// Pushes the measured quests whose progress has changed since they were told.
+void PushRecounted(Session& session) {
+    if (const wire::SC_QuestsList changed = Recount(session); !changed.questsAll.IsEmpty()) {
+        session.Push(changed);
+    }
+}
+
+R47_SANDBOX_AFTER_ANSWER {
+    if (session.account && QuestsOf(session).told) {
+        PushRecounted(session);
+    }
+}
+
 // The answer is the quest as it stands then: claimed, or as it was when it could not be.
 R47_SANDBOX_ANSWER(CS_QuestsAward) {
     Quests& quests = QuestsOf(session);
+    PushRecounted(session);
     for (const int id : request.ids) {
         Quest* quest = quests.held.Find(id);
         if (!quest) {
@@ -264,6 +317,7 @@ R47_SANDBOX_ANSWER(CS_QuestChapterAward) {
     quests.chapter = row->nextId > 0 ? row->nextId : -1;
     if (quests.chapter > 0) {
         quests.OpenChapter(quests.chapter);
+        Recount(session);
         session.Push(quests.List_());
     }
     PushChapter(session);

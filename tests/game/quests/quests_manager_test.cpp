@@ -5,6 +5,8 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/signals.h"
+#include "sandbox/features/city/city.h"
+#include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "ui/badges/badge_facts.h"
 #include "ui/utils/game_facts.h"
@@ -36,10 +38,10 @@ wire::SC_QuestsOne Quest(int id, QuestsState state, int current = 0, int target 
 // quest, the daily one keeps it at the end.
 TEST_F(QuestsModel, ListsClaimableFirstAndDropClaimedOnlyFromTheMainTab) {
     EXPECT_EQ(Ids(Quests().AnalysisQuests(1)),
-              (List<int>{61001, 61006, 61002, 61003, 61004, 61005}));
+              (List<int>{61001, 61005, 61006, 61002, 61003, 61004}));
     EXPECT_EQ(Ids(Quests().AnalysisQuests(2)), (List<int>{62002, 62003, 62004, 62001, 62005}));
     Push(Quest(61001, QuestsState::Delivered));
-    EXPECT_EQ(Ids(Quests().AnalysisQuests(1)), (List<int>{61006, 61002, 61003, 61004, 61005}));
+    EXPECT_EQ(Ids(Quests().AnalysisQuests(1)), (List<int>{61005, 61006, 61002, 61003, 61004}));
     // Random quests of one state go by their quality, the highest first.
     EXPECT_EQ(Ids(Quests().AnalysisQuests(3)), (List<int>{63002, 63004, 63001, 63003}));
 }
@@ -64,20 +66,21 @@ TEST_F(QuestsModel, ARandomQuestOfLevelZeroReadsItsFirstLevel) {
     EXPECT_EQ(quest->RewardId(), quest->questsLvDefine->reward);
 }
 
-// The badges: a finished main, daily and (past the seventh chapter) random quest, and the chest
-// of 40 points with 45 points held, and still with 40 held, but not with 39.
+// The badges: two finished main quests (the palace's and the heroes' levels that the lord's city
+// and heroes have reached), a daily and (past the seventh chapter) a random one, and the chest of
+// 40 points with 45 points held, and still with 40 held, but not with 39.
 TEST_F(QuestsModel, CountsWhatCanBeClaimedForTheBadges) {
-    EXPECT_EQ(badges::newMainQuestCount(), 4);
-    EXPECT_EQ(badges::newQuestCount(1), 1);
+    EXPECT_EQ(badges::newMainQuestCount(), 5);
+    EXPECT_EQ(badges::newQuestCount(1), 2);
     EXPECT_EQ(badges::newQuestCount(2), 2);
     EXPECT_EQ(badges::newQuestCount(3), 1);
     Push(wire::SC_QuestChapterInfo{.chapterId = 7});
-    EXPECT_EQ(Quests().NewMainCount(), 3);
+    EXPECT_EQ(Quests().NewMainCount(), 4);
     Push(wire::SC_QuestsDaily{.fenshu = 40});
-    EXPECT_EQ(Quests().NewMainCount(), 3);
+    EXPECT_EQ(Quests().NewMainCount(), 4);
     EXPECT_EQ(Quests().NewCount(2), 2);
     Push(wire::SC_QuestsDaily{.fenshu = 39});
-    EXPECT_EQ(Quests().NewMainCount(), 2);
+    EXPECT_EQ(Quests().NewMainCount(), 3);
     EXPECT_EQ(Quests().NewCount(2), 1);
 }
 
@@ -119,6 +122,27 @@ TEST_F(QuestsModel, DailyPointsTellOnlyWhenTheyChange) {
     EXPECT_EQ(told, 1);
     EXPECT_EQ(Quests().maxDailyValue, 200);
     EXPECT_FLOAT_EQ(Quests().progress(), 0.25F);
+}
+
+// The server counts the main hall's quest by the palace's level, after any request: under way
+// below its sixth level, to be claimed at it.
+TEST_F(NewLordQuests, TheMainHallsQuestCountsThePalacesLevel) {
+    const Ref<QuestsData> quest = Quests().GetQuestsById(61001);
+    ASSERT_TRUE(quest);
+    EXPECT_EQ(quest->currentValue, 1);
+    EXPECT_EQ(quest->maxValue, 6);
+    sandbox::City& city = Stage::Server().AccountOf("rookie")->State<sandbox::City>();
+    const Ref<wire::BuildingData> palace = city.buildings.Values().Find(
+        [](const Ref<wire::BuildingData>& building) { return building->buildingType == 1001; });
+    ASSERT_TRUE(palace);
+    for (const auto& [level, state] : List<std::pair<int, QuestsState>>{
+             {5, QuestsState::Unfinished}, {6, QuestsState::Finished}}) {
+        palace->level = level;
+        Pilot::Await(Quests().QuestsAward(62001));
+        Settle();
+        EXPECT_EQ(quest->currentValue, level);
+        EXPECT_EQ(quest->state, state) << level;
+    }
 }
 
 TEST_F(NewLordQuests, ThePointsBarIsEmptyUntilAChestIsKnown) {

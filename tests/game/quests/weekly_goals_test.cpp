@@ -5,6 +5,8 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/quests/sevenday/weekly_goal_window.h"
+#include "sandbox/features/city/city.h"
+#include "sandbox/game_server.h"
 #include "tests/support/game/game_test.h"
 #include "texts/quests.h"
 #include "ui/badges/badge_facts.h"
@@ -17,8 +19,8 @@ namespace r47 {
 namespace {
 
 struct SevenDays : GameTest {
-    SevenDays() {
-        Enter<PlayerManager, ItemManager, DropManager, WeeklyGoalManager>();
+    explicit SevenDays(const std::string& lord = "demo") {
+        Enter<PlayerManager, ItemManager, DropManager, WeeklyGoalManager>(lord);
         TabPageHub::Init();
     }
 
@@ -32,6 +34,30 @@ struct SevenDays : GameTest {
         return window ? window->GetPage<WeeklyGoalPage>() : nullptr;
     }
 };
+
+struct NewLordSevenDays : SevenDays {
+    NewLordSevenDays() : SevenDays("rookie") {}
+};
+
+// The first day's target, the main hall at its third level, is the palace's level as the server
+// tells it: reached, and claimable, only at the third.
+TEST_F(NewLordSevenDays, TheMainHallsTargetCountsThePalacesLevel) {
+    sandbox::City& city = Stage::Server().AccountOf("rookie")->State<sandbox::City>();
+    const Ref<wire::BuildingData> palace = city.buildings.Values().Find(
+        [](const Ref<wire::BuildingData>& building) { return building->buildingType == 1001; });
+    ASSERT_TRUE(palace);
+    for (const auto& [level, progress, state] :
+         List<std::tuple<int, int, int>>{{1, 1, 0}, {2, 2, 0}, {3, 3, 1}}) {
+        palace->level = level;
+        const Ref<wire::SC_GetSevenDayInfo> info = Pilot::Await(Goals().GetData());
+        ASSERT_TRUE(info);
+        const Ref<wire::SevenDayTargetData> target = info->eachDay[0]->data[0];
+        EXPECT_EQ(target->id, 1);
+        EXPECT_EQ(target->cur, progress);
+        EXPECT_EQ(target->total, 3);
+        EXPECT_EQ(target->state, state) << level;
+    }
+}
 
 wire::SevenDayEachDayInfo Day(int day, List<int> states) {
     wire::SevenDayEachDayInfo each{.dayId = day};
