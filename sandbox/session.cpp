@@ -49,11 +49,14 @@ Action<> Session::Later(Action<Session&> action) {
         return {this, [this, action] {
                     if (IsOpen()) {
                         action(*this);
+                        RunFollowUps(*this);
                     }
                 }};
     }
     return {server, [server = server.Get(), account = account, action] {
-                action(*server->SessionOf(account));
+                const Ref<Session> session = server->SessionOf(account);
+                action(*session);
+                RunFollowUps(*session);
             }};
 }
 

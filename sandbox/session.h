@@ -99,7 +99,8 @@ using PurchaseCredit = void (*)(Session&, int productId);
 
 bool AddAnswer(MsgId requestId, Answer answer);
 bool AddGreeting(int order, Greeting greeting);
-// What runs after every answer, as a server recounts what the request may have changed.
+// What runs after every answer and every timed action, as a server recounts what they may have
+// changed.
 bool AddFollowUp(Greeting followUp);
 void RunFollowUps(Session& session);
 bool SetPurchaseCredit(PurchaseCredit credit);
@@ -127,7 +128,8 @@ Answer FindAnswer(MsgId requestId);
         ::r47::sandbox::AddGreeting(order, R47_JOIN(Greet, order)); \
     static void R47_JOIN(Greet, order)(::r47::sandbox::Session & session)
 
-// What a feature recounts after each answer to any request, before as after the player entered.
+// What a feature recounts after each answer to any request and each timed action, before as after
+// the player entered.
 #define R47_SANDBOX_AFTER_ANSWER                                                          \
     static void FollowUp(::r47::sandbox::Session&);                                       \
     [[maybe_unused]] static const bool followsUp = ::r47::sandbox::AddFollowUp(FollowUp); \

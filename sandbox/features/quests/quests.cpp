@@ -12,7 +12,7 @@
 #include "net/wire/common.h"
 #include "net/wire/quests.h"
 #include "sandbox/features/common/goods.h"
-#include "sandbox/features/quests/progress.h"
+#include "sandbox/features/common/progress.h"
 
 namespace r47::sandbox {
 namespace {

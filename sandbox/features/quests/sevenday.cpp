@@ -9,7 +9,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/quests.h"
 #include "sandbox/features/common/goods.h"
-#include "sandbox/features/quests/progress.h"
+#include "sandbox/features/common/progress.h"
 
 namespace r47::sandbox {
 namespace {

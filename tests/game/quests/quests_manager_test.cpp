@@ -1,5 +1,6 @@
 #include "game/common/quests/quests_manager.h"
 
+#include "devtools/drive/stage.h"
 #include "game/common/facts.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_manager.h"
@@ -143,6 +144,26 @@ TEST_F(NewLordQuests, TheMainHallsQuestCountsThePalacesLevel) {
         EXPECT_EQ(quest->currentValue, level);
         EXPECT_EQ(quest->state, state) << level;
     }
+}
+
+// A palace that the server raises on its own clock, as when an upgrade ends, is counted at once,
+// with no request of the lord's.
+TEST_F(NewLordQuests, TheMainHallsQuestFollowsAnUpgradeThatEndsOnTheServersClock) {
+    sandbox::GameServer& server = Stage::Server();
+    const Ref<sandbox::Account> account = server.AccountOf("rookie");
+    server.SessionOf(account)->After(
+        5, Unowned([](sandbox::Session& session) {
+            for (const auto& [land, building] : session.State<sandbox::City>().buildings) {
+                if (building->buildingType == 1001) {
+                    building->level = 2;
+                }
+            }
+        }));
+    const int sent = server.received.Count();
+    ASSERT_TRUE(Stage::StepToNextDue());
+    Settle();
+    EXPECT_EQ(server.received.Count(), sent);
+    EXPECT_EQ(Quests().GetQuestsById(61001)->currentValue, 2);
 }
 
 TEST_F(NewLordQuests, ThePointsBarIsEmptyUntilAChestIsKnown) {

@@ -1,4 +1,4 @@
-#include "sandbox/features/quests/progress.h"
+#include "sandbox/features/common/progress.h"
 
 #include "sandbox/features/city/city.h"
 #include "sandbox/features/heroes/heroes.h"
