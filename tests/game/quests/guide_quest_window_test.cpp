@@ -125,6 +125,8 @@ TEST_F(Chapters, TheCitysMainQuestBeckonsUntilItCanBeClaimed) {
     EXPECT_TRUE(quest->finishState->ActiveSelf());
     EXPECT_FALSE(quest->guideAnimator->node()->ActiveSelf());
 
+    // The next main quest is still under way.
+    Push(61005, QuestsState::Unfinished);
     Push(61001, QuestsState::Delivered);
     Settle();
     ASSERT_TRUE(quest->questData);
