@@ -1287,7 +1287,7 @@ TEST_F(HostileServerTest, AButtonThatALordOfLevelZeroTapsSaysWhyItDoesNotOpen) {
     ASSERT_TRUE(Manager<PlayerManager>().mPlayerData());
     ASSERT_EQ(Manager<PlayerManager>().mPlayerData()->playerLevel, 0);
     const std::pair<const char*, const char*> buttons[] = {
-        {"MainCityWindow/mailBtn", "tipsMsg/\"Requires lord level 2.\""},
+        {"MainCityWindow/mailBtn", "tipsMsg/\"Requires lord level 1.\""},
         {"MainCityWindow/activityBtn", "tipsMsg/\"Requires lord level 3.\""},
     };
     for (const auto& [button, why] : buttons) {
@@ -1301,7 +1301,7 @@ TEST_F(HostileServerTest, AButtonThatALordOfLevelZeroTapsSaysWhyItDoesNotOpen) {
     Pilot::ExpectGone("BackPackWindow");
 
     // At the level that it asks for, the letters open.
-    Server().Push(wire::SC_PlayerBaseInfo{.playerData = Share(wire::PlayerData{.playerLevel = 2})});
+    Server().Push(wire::SC_PlayerBaseInfo{.playerData = Share(wire::PlayerData{.playerLevel = 1})});
     Pilot::Wait(Settling);
     Pilot::Tap("MainCityWindow/mailBtn");
     Pilot::Expect("MailWindow");
