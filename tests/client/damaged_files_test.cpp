@@ -1,5 +1,7 @@
 // What a player meets when a file on his device cannot be read or written: the game says so once,
 // and goes on where it can.
+#include <random>
+
 #include "app/scene_director.h"
 #include "bundles/asset_bundle_manager.h"
 #include "devtools/drive/selector.h"
@@ -64,7 +66,8 @@ TEST_F(UnwritableStore, AGuestWhosePasswordCannotBeKeptSignsInAndIsToldOnce) {
 }
 
 // The installed content, but for one bundle that is damaged.
-std::filesystem::path ContentWithADamaged(std::string_view bundle) {
+std::filesystem::path ContentWithADamaged(std::string_view bundle,
+                                          std::string_view bytes = "damaged") {
     namespace fs = std::filesystem;
     const fs::path installed = Folders::Content();
     const fs::path copy = TestFolder() / "content";
@@ -81,7 +84,7 @@ std::filesystem::path ContentWithADamaged(std::string_view bundle) {
         const fs::path place =
             copy / AssetBundleManager::AssetBundlesFolderName / entry.path().filename();
         if (entry.path().filename() == damaged) {
-            Files::Write(place, "damaged");
+            Files::Write(place, bytes);
         } else {
             fs::create_symlink(entry.path(), place);
         }
@@ -89,8 +92,8 @@ std::filesystem::path ContentWithADamaged(std::string_view bundle) {
     return copy;
 }
 
-Task<bool> LaunchWithADamaged(std::string_view bundle) {
-    Folders::SetContent(ContentWithADamaged(bundle));
+Task<bool> LaunchWithADamaged(std::string_view bundle, std::string_view bytes = "damaged") {
+    Folders::SetContent(ContentWithADamaged(bundle, bytes));
     LiveClient::SetUp({.data = TestFolder() / "data"});
     return LiveClient::Launch();
 }
@@ -162,6 +165,226 @@ TEST(DamagedBundle, OfAFeatureSaysSoOnceAndLeavesThePlayerWhereHeWas) {
     Pilot::Tap("MainCityWindow/bagBtn");
     Pilot::Expect("BackPackWindow");
 }
+
+// Every store of the data folder and every bundle of the packed content, as the listing of their
+// folders finds them, damaged in each of these ways. A short run damages every store and a sample
+// of the bundles; R47_DAMAGE=all takes every bundle, and R47_DAMAGE_SEED repeats a sample.
+enum class Damage { Truncated, Emptied, Randomised, OfAnotherKind, TenMegabytes };
+
+void PrintTo(Damage damage, std::ostream* out) {
+    constexpr std::array names = {"Truncated", "Emptied", "Randomised", "OfAnotherKind",
+                                  "TenMegabytes"};
+    *out << names[static_cast<int>(damage)];
+}
+
+std::string RandomBytes(std::size_t count, std::mt19937& random) {
+    std::string bytes(count, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random());
+    }
+    return bytes;
+}
+
+// `bytes` damaged; `other` is a file of another kind that may stand in its place.
+std::string Damaged(Damage damage, const std::string& bytes, const std::string& other,
+                    std::mt19937& random) {
+    switch (damage) {
+    case Damage::Truncated:
+        return bytes.substr(0, bytes.size() / 2);
+    case Damage::Emptied:
+        return {};
+    case Damage::Randomised:
+        return RandomBytes(std::max<std::size_t>(bytes.size(), 64), random);
+    case Damage::OfAnotherKind:
+        return other;
+    case Damage::TenMegabytes:
+        return bytes +
+               RandomBytes((10U << 20U) - std::min<std::size_t>(bytes.size(), 10U << 20U), random);
+    }
+    return bytes;
+}
+
+constexpr int SampledBundles = 4;
+
+bool WholeWalk() {
+    const char* walk = std::getenv("R47_DAMAGE");
+    return walk && std::string_view(walk) == "all";
+}
+
+unsigned DamageSeed() {
+    const char* seed = std::getenv("R47_DAMAGE_SEED");
+    return seed ? static_cast<unsigned>(TryParseInt(seed).value_or(0)) : std::random_device()();
+}
+
+// The line that says a bundle is damaged, in the sample lord's language.
+constexpr std::string_view ToldDamaged = "~\"A file of the game is damaged (\"";
+
+// What the player is shown of a damaged file: each line once.
+int ShownOnce(std::string_view selector) { return Select(selector).Count(); }
+
+// Runs frames until `done`, and fails the test if more than one notice of a damaged file is shown
+// at any frame meanwhile.
+void StepUntil(FunctionRef<bool()> done, std::string_view what) {
+    Pilot::WaitUntil(
+        [&] {
+            EXPECT_LE(ShownOnce(ToldDamaged), 1) << what;
+            return done();
+        },
+        what);
+}
+
+// Signs the demo lord in as far as his city, or as far as the one line that says a file of the
+// game is damaged.
+void SignInAsFarAsItGoes() {
+    StepUntil([&] { return ShownOnce("LoginWindow/loginBtn") > 0 || ShownOnce(ToldDamaged) > 0; },
+              "the login window");
+    if (ShownOnce(ToldDamaged) > 0) {
+        return;
+    }
+    Pilot::Type("LoginWindow/accountInput", "demo");
+    Pilot::Type("LoginWindow/pwdInput", "demo");
+    Pilot::Tap("LoginWindow/loginBtn");
+    StepUntil([&] { return ShownOnce("NoticeBoardWindow") > 0 || ShownOnce(ToldDamaged) > 0; },
+              "the notices");
+    if (ShownOnce(ToldDamaged) > 0) {
+        return;
+    }
+    Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+    Pilot::Tap("ServerWindow/startBtn");
+    StepUntil([&] { return ShownOnce("MyCityUIInterface") > 0 || ShownOnce(ToldDamaged) > 0; },
+              "the city");
+}
+
+class DamagedFiles : public testing::TestWithParam<Damage> {};
+
+Dict<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    Dict<std::string, std::string> files;
+    for (const std::filesystem::path& file : Files::ListAll(folder)) {
+        files.Set(std::filesystem::relative(file, folder).string(), Files::Read(file));
+    }
+    return files;
+}
+
+void Restore(const std::filesystem::path& folder, const Dict<std::string, std::string>& files) {
+    std::filesystem::remove_all(folder);
+    for (const auto& [name, bytes] : files) {
+        Files::Write(folder / name, bytes);
+    }
+}
+
+TEST_P(DamagedFiles, AStoreOfTheDataFolderLetsTheLordSignInAndKeepsTheRest) {
+    TestLog::AllowErrors();
+    const unsigned seed = DamageSeed();
+    SCOPED_TRACE(Format("R47_DAMAGE_SEED={0}", seed));
+    std::mt19937 random(seed);
+    const std::filesystem::path data = TestFolder() / "data";
+    LiveClient::SetUp({.data = data});
+    const auto play = [] {
+        ASSERT_TRUE(Pilot::Await(LiveClient::Launch()));
+        SignInAsFarAsItGoes();
+        EXPECT_EQ(ShownOnce("MyCityUIInterface"), 1);
+        LiveClient::Stop();
+    };
+    play();
+    const Dict<std::string, std::string> stored = Snapshot(data);
+    // The stores as a second session leaves them.
+    play();
+    const Dict<std::string, std::string> again = Snapshot(data);
+    ASSERT_GE(stored.Count(), 3) << testing::PrintToString(stored.Keys());
+
+    const List<std::string> names = stored.Keys();
+    for (int i = 0; i < names.Count(); ++i) {
+        const std::string& name = names[i];
+        SCOPED_TRACE(name);
+        Restore(data, stored);
+        const int errorsBefore = TestLog::Lines(LogLevel::Error).Count();
+        Files::Write(data / name, Damaged(GetParam(), stored[name],
+                                          stored[names[(i + 1) % names.Count()]], random));
+        play();
+        const Dict<std::string, std::string> after = Snapshot(data);
+        for (const auto& [other, bytes] : again) {
+            if (other == name) {
+                continue;
+            }
+            ASSERT_TRUE(after.ContainsKey(other)) << other << " was not kept";
+            // What each session writes anew, as the sealed credentials, is kept if it is not set
+            // aside; the rest keeps its bytes.
+            if (stored[other] == bytes) {
+                EXPECT_EQ(after[other], bytes) << other << " was not kept";
+            }
+        }
+        // The damaged store is said once, in one line that names it. Another that it alone opens,
+        // as a key opens the sealed credentials, may be set aside with it, but not said again.
+        const List<std::string> logged = TestLog::Lines(LogLevel::Error);
+        const List<std::string> errors =
+            logged.GetRange(errorsBefore, logged.Count() - errorsBefore);
+        EXPECT_LE(errors.Count(), 1) << testing::PrintToString(errors);
+        for (const std::string& error : errors) {
+            EXPECT_THAT(error, testing::HasSubstr(name));
+        }
+    }
+}
+
+TEST_P(DamagedFiles, ABundleStartsTheGameOrEndsItsStartWithOneLine) {
+    TestLog::AllowErrors();
+    const unsigned seed = DamageSeed();
+    SCOPED_TRACE(Format("R47_DAMAGE_SEED={0}", seed));
+    std::mt19937 random(seed);
+    namespace fs = std::filesystem;
+    const fs::path installed = Folders::Content();
+    List<fs::path> bundles =
+        Files::ListAll(installed / AssetBundleManager::AssetBundlesFolderName)
+            .Where([](const fs::path& file) {
+                return file.extension() == AssetBundleManager::AssetBundleFileExtension;
+            });
+    ASSERT_GT(bundles.Count(), 10);
+    List<fs::path> walked = bundles;
+    if (!WholeWalk()) {
+        walked.Clear();
+        for (int i = 0; i < SampledBundles; ++i) {
+            walked.Add(bundles[std::uniform_int_distribution<int>(0, bundles.Count() - 1)(random)]);
+        }
+    }
+    LiveClient::SetUp({.data = TestFolder() / "data"});
+    for (int i = 0; i < walked.Count(); ++i) {
+        const fs::path& bundle = walked[i];
+        SCOPED_TRACE(bundle.filename().string());
+        const std::string other = Files::Read(bundles[(i + 1) % bundles.Count()]);
+        Folders::SetContent(installed);
+        const std::string name = bundle.stem().string();
+        Folders::SetContent(
+            ContentWithADamaged(name, Damaged(GetParam(), Files::Read(bundle), other, random)));
+        const int errorsBefore = TestLog::Lines(LogLevel::Error).Count();
+        const Task<bool> started = LiveClient::Launch();
+        const std::string stopped = "~\"The game could not start\"";
+        StepUntil([&] { return started.IsCompleted() || ShownOnce(stopped) > 0; }, "the start");
+        if (ShownOnce(stopped) > 0) {
+            EXPECT_EQ(ShownOnce(stopped), 1);
+            ExpectTheStartToEnd(started);
+        } else if (!Pilot::Await(started)) {
+            // Before the loading screen nothing can be drawn: the terminal has the one line.
+            const List<std::string> logged = TestLog::Lines(LogLevel::Error);
+            EXPECT_EQ(logged.GetRange(errorsBefore, logged.Count() - errorsBefore)
+                          .Where([&](const std::string& line) {
+                              return line.starts_with("start-up:") &&
+                                     line.find(bundle.filename().string()) != line.npos;
+                          })
+                          .Count(),
+                      1)
+                << testing::PrintToString(logged);
+            EXPECT_TRUE(Application::IsQuitting());
+        } else {
+            SignInAsFarAsItGoes();
+        }
+        LiveClient::Stop();
+        fs::remove_all(TestFolder() / "content");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, DamagedFiles,
+                         testing::Values(Damage::Truncated, Damage::Emptied, Damage::Randomised,
+                                         Damage::OfAnotherKind, Damage::TenMegabytes),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 }  // namespace
 }  // namespace r47

@@ -12,8 +12,10 @@ namespace {
 class Vault {
 public:
     Vault() {
-        if (Files::Exists(keyFile_)) {
-            LoadKey();
+        // Without its key the sealed file cannot be opened: a damaged key is said once, and
+        // the next write seals the credentials anew.
+        if (Files::Exists(keyFile_) && !LoadKey()) {
+            return;
         }
         if (Files::Exists(file_)) {
             LoadSecrets();
@@ -34,15 +36,17 @@ public:
     }
 
 private:
-    void LoadKey() {
+    bool LoadKey() {
         try {
             std::string key = Files::Read(keyFile_);
             if (key.size() != AesGcm::KeySize) {
                 throw FormatError("it is no key");
             }
             key_ = std::move(key);
+            return true;
         } catch (const Error& error) {
             Files::SetAside(keyFile_, error.what());
+            return false;
         }
     }
 
@@ -50,7 +54,7 @@ private:
         try {
             const std::optional<std::string> text = AesGcm::Open(key_, Files::Read(file_));
             if (!text) {
-                throw FormatError("this installation's key does not open it");
+                throw FormatError(Format("{0} does not open it", keyFile_.filename().string()));
             }
             secrets_ = Json::Parse(*text).Members();
         } catch (const Error& error) {
