@@ -3,6 +3,7 @@
 #include "config/table_lookups.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/label.h"
+#include "game/common/faces/shop/rmb_shop_manager.h"
 #include "tests/support/game/game_test.h"
 #include "ui/lists/grid_count.h"
 #include "ui/utils/time_texts.h"
@@ -38,6 +39,14 @@ TEST_F(RmbShopCells, AGoldPackShowsItsBonusUntilItHasBeenBought) {
     }
     EXPECT_EQ(GoldRmbShopItem::FindGoldNum("11:5,10:40,10:7"), 40);
     EXPECT_EQ(GoldRmbShopItem::FindGoldNum("11:5"), 0);
+}
+
+// A cell's buy button asks the player with the store's price before the store takes any payment.
+TEST_F(RmbShopCells, ACellsBuyButtonAsksBeforeTheStoreIsPaid) {
+    const Handle<GoldRmbShopItem> cell = Show<GoldRmbShopItem>("RmbShopGoldItem", 102);
+    cell->OnClickBuy();
+    // The test's store names no price.
+    Pilot::Expect("MsgWindow/\"Pay  for 300 gold?\"");
 }
 
 TEST_F(RmbShopCells, ACountLimitedPackShowsItsGoldApartFromItsOtherGoods) {

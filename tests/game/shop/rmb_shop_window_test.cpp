@@ -1,5 +1,6 @@
 #include "game/shop/windows/rmb_shop_window.h"
 
+#include "game/common/city/my_city_res_view.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/player_manager.h"
 #include "game/shop/windows/rmb_shop_items.h"
@@ -33,6 +34,18 @@ struct RmbShopPages : GameTest {
         Pilot::Step();
     }
 };
+
+// The gold counter of the top bar offers the gold shop, where the other counters offer items.
+TEST_F(RmbShopPages, TheGoldCountersAddButtonOpensTheGoldShop) {
+    const Handle<MyCityResView> gold = Build(R"(<MyCityResView resId="10" events="false"/>)")
+                                           ->GetComponentInChildren<MyCityResView>();
+    Pilot::Step();
+    gold->OnAddButtonClicked();
+    Pilot::Step(2);
+    const Handle<RmbShopWindow> window = UIManager::Instance().FindWindow<RmbShopWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->CurType, RmbShopManager::TypeGold);
+}
 
 TEST_F(RmbShopPages, TheCountLimitedPageGoesOnceItsLastPackIsBoughtOut) {
     Handle<RmbShopWindow> window = Open();

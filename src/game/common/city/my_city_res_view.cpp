@@ -8,7 +8,6 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
-#include "game/common/faces/shop.h"
 #include "game/common/guild/gang_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/items/resource_utils.h"
@@ -136,7 +135,7 @@ void MyCityResView::RemoveBlockAndShow() {
 
 void MyCityResView::OnAddButtonClicked() {
     if (ResId == GoldId) {
-        UIUtils::OpenRmbShopWindow();
+        Jumps::Open("OpenRmbShopWindow");
         return;
     }
     const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine(ResId);

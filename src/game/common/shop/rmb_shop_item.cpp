@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/time.h"
-#include "game/common/faces/shop.h"
+#include "game/common/jumps.h"
 #include "platform/store/store.h"
 
 namespace r47 {
@@ -34,7 +34,7 @@ bool IRmbShopItem::IntervalPassed(float interval) {
 
 void IRmbShopItem::OnClickBuy() {
     if (_config && CanBuy()) {
-        UIUtils::BuyFromStore(_config->id);
+        Jumps::Open("BuyFromStore", {.texts = {std::to_string(_config->id)}});
     }
 }
 

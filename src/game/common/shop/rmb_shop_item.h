@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/common/faces/shop/rmb_shop_manager.h"
+#include "game/common/shop/rmb_shop_display_row.h"
 
 namespace r47 {
 

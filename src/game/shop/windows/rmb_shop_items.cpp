@@ -10,7 +10,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 #include "game/common/faces/shop.h"
+#include "game/common/faces/shop/rmb_shop_manager.h"
 #include "game/common/items/item_show_view.h"
+#include "game/common/jumps.h"
 #include "game/shop/rmb_shop_type1_item_controller.h"
 #include "platform/store/store.h"
 #include "texts/shop.h"
@@ -120,6 +122,13 @@ Task<> UIUtils::BuyFromStore(int id) {
     }
     RmbShopType1ItemController::MarkPurchased(id);
 }
+
+// The pack's id; a text that is no number buys nothing.
+R47_JUMP("BuyFromStore", [](const JumpArgs& args) {
+    if (const std::optional<int> id = args.Int(0)) {
+        UIUtils::BuyFromStore(*id);
+    }
+});
 
 void ShowGoods(UIGridCount& grid, const List<ParseExcelStringTool::Paras>& goods) {
     grid.SetCount(goods.Count());

@@ -2,6 +2,7 @@
 // the template that its row names, and knows it only as an IRmbShopItem.
 #pragma once
 
+#include "config/parse_excel_string_tool.h"
 #include "game/common/shop/rmb_shop_item.h"
 #include "ui/lists/list_view.h"
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
 #include "game/common/faces/shop.h"
+#include "game/common/jumps.h"
 #include "game/shop/windows/rmb_shop_items.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
@@ -20,6 +21,8 @@ R47_COMPONENT(RmbShopWindow, WindowBase,
               Methods(ShowGiftPackage));
 
 void UIUtils::OpenRmbShopWindow() { UIManager::Instance().OpenWindow<RmbShopWindow>(PopUp); }
+
+R47_JUMP("OpenRmbShopWindow", [](const JumpArgs&) { UIUtils::OpenRmbShopWindow(); });
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "config/tables/activities.h"
 #include "engine/canvas/label.h"
 #include "engine/widgets/recycling_list.h"
+#include "game/common/faces/shop/rmb_shop_manager.h"
 #include "game/common/items/item_cells.h"
 #include "texts/common.h"
 #include "texts/spring.h"

@@ -7,17 +7,10 @@
 #include "app/base_manager.h"
 #include "config/parse_excel_string_tool.h"
 #include "config/tables/shop.h"
+#include "game/common/shop/rmb_shop_display_row.h"
 #include "net/wire/shop.h"
 
 namespace r47 {
-
-// One cell of a page: the template that shows it and what it shows.
-struct RmbShopDisplayRow {
-    std::string templateName;
-    Ref<RmbShopDefine> row;
-    // Only on the time-limited page: the offer that the device drew.
-    Ref<wire::RmbShopClientCacheItem> offer;
-};
 
 class RmbShopManager : public BaseManager {
 public:
