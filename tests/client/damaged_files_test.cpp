@@ -8,6 +8,7 @@
 #include "engine/host/files.h"
 #include "engine/scene/application.h"
 #include "engine/script/script_slots.h"
+#include "net/protobuf_local_doc.h"
 #include "platform/login/login_manager.h"
 #include "tests/support/client/client_test.h"
 #include "tests/support/test.h"
@@ -272,6 +273,34 @@ void Restore(const std::filesystem::path& folder, const Dict<std::string, std::s
     }
 }
 
+// Each local document in the folder, read as its feature reads it, by the type that names it.
+void ReadLocalDocuments(const std::filesystem::path& data) {
+    for (const std::filesystem::path& file : Files::ListAll(data / "ProtobufLocalDoc")) {
+        if (file.extension() != ".bytes") {
+            continue;
+        }
+        const RecordType* type = RecordType::All().Find(
+            [&](const RecordType* type) { return file.stem() == type->name; });
+        ASSERT_TRUE(type) << file;
+        const Ref<Object> record = type->Create();
+        ProtobufLocalDoc::Load(*type, RecordType::DataOf(record.Get()));
+    }
+}
+
+void SaveAFavourite() {
+    Pilot::Tap("MainCityWindow/worldBtn");
+    Pilot::Expect("WorldMapUIWindow/position");
+    Pilot::Wait(1);
+    Pilot::Tap("WorldMapUIWindow/foldBtn");
+    Pilot::Wait(0.5F);
+    Pilot::Tap("WorldMapUIWindow/searchBtn");
+    Pilot::Tap("WorldMapSearchWindow/searchBtn");
+    Pilot::Wait(3);
+    Pilot::Tap("@0.5,0.5");
+    Pilot::Tap("SelectMenu/saveBtn");
+    Pilot::Expect("\"The place was saved.\"");
+}
+
 TEST_P(DamagedFiles, AStoreOfTheDataFolderLetsTheLordSignInAndKeepsTheRest) {
     TestLog::AllowErrors();
     const unsigned seed = DamageSeed();
@@ -279,18 +308,25 @@ TEST_P(DamagedFiles, AStoreOfTheDataFolderLetsTheLordSignInAndKeepsTheRest) {
     std::mt19937 random(seed);
     const std::filesystem::path data = TestFolder() / "data";
     LiveClient::SetUp({.data = data});
-    const auto play = [] {
+    const auto play = [&] {
         ASSERT_TRUE(Pilot::Await(LiveClient::Launch()));
         SignInAsFarAsItGoes();
         EXPECT_EQ(ShownOnce("MyCityUIInterface"), 1);
+        ReadLocalDocuments(data);
         LiveClient::Stop();
     };
-    play();
+    // The first session also keeps a place among the favourites, a local document of its own.
+    ASSERT_TRUE(Pilot::Await(LiveClient::Launch()));
+    SignInAsFarAsItGoes();
+    SaveAFavourite();
+    LiveClient::Stop();
     const Dict<std::string, std::string> stored = Snapshot(data);
     // The stores as a second session leaves them.
     play();
     const Dict<std::string, std::string> again = Snapshot(data);
-    ASSERT_GE(stored.Count(), 3) << testing::PrintToString(stored.Keys());
+    ASSERT_TRUE(stored.Keys().Exists([](const std::string& name) {
+        return name.ends_with("MapFavoriteData.bytes");
+    })) << testing::PrintToString(stored.Keys());
 
     const List<std::string> names = stored.Keys();
     for (int i = 0; i < names.Count(); ++i) {
@@ -374,7 +410,11 @@ TEST_P(DamagedFiles, ABundleStartsTheGameOrEndsItsStartWithOneLine) {
                 << testing::PrintToString(logged);
             EXPECT_TRUE(Application::IsQuitting());
         } else {
-            SignInAsFarAsItGoes();
+            try {
+                SignInAsFarAsItGoes();
+            } catch (const PilotError& error) {
+                ADD_FAILURE() << bundle.filename() << ": " << error.what();
+            }
         }
         LiveClient::Stop();
         fs::remove_all(TestFolder() / "content");
