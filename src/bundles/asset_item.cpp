@@ -386,13 +386,22 @@ AssetItemConfig AssetItemConfig::Load(std::string_view configName) {
     const std::string path = GetConfigAssetPath(configName);
     const std::string bundle = GetConfigBundleName(configName);
     const auto text = AssetBundleManager::LoadAssetInAssetBundle<TextAsset>(path, bundle, true);
+    // A container's bundle that opens but lacks its list, or holds one that cannot be read, is
+    // damaged as much as one that does not open, and the player is told so alike.
+    const auto damaged = [&](std::string message) {
+        if (const AssetBundleManager::UnreadableCheck& tell =
+                AssetBundleManager::OnUnreadableBundle()) {
+            tell(bundle);
+        }
+        return AssetError(std::move(message));
+    };
     if (!text) {
-        throw AssetError(Format("{0} not found, bundle:{1}!", path, bundle));
+        throw damaged(Format("{0} not found, bundle:{1}!", path, bundle));
     }
     try {
         return Parse(text->bytes);
     } catch (const FormatError& error) {
-        throw AssetError(Format("{0}: {1}", path, error.what()));
+        throw damaged(Format("{0}: {1}", path, error.what()));
     }
 }
 

@@ -421,6 +421,20 @@ TEST_P(DamagedFiles, ABundleStartsTheGameOrEndsItsStartWithOneLine) {
     }
 }
 
+// The scenes' container replaced by another container, which opens but holds another list: the
+// sign-in that needs it says so once, as for a bundle that does not open.
+TEST(DamagedBundle, OfAContainerThatHoldsAnothersListIsToldAsDamaged) {
+    TestLog::ExpectError("Scenes.asset not found");
+    const std::string other =
+        Files::Read(Folders::Content() / AssetBundleManager::AssetBundlesFolderName /
+                    "assetcontainer_sdkconfigres.bundle");
+    ASSERT_TRUE(Pilot::Await(LaunchWithADamaged("assetcontainer_scenes", other)));
+    SignInAsFarAsItGoes();
+    Pilot::Expect(
+        "\"A file of the game is damaged (assetcontainer_scenes), so this cannot open. Start the "
+        "game again, or install it anew.\"");
+}
+
 INSTANTIATE_TEST_SUITE_P(EachKind, DamagedFiles,
                          testing::Values(Damage::Truncated, Damage::Emptied, Damage::Randomised,
                                          Damage::OfAnotherKind, Damage::TenMegabytes),
