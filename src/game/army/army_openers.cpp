@@ -5,6 +5,7 @@
 #include "game/common/army/science_manager.h"
 #include "game/common/army/soldier_camp.h"
 #include "game/common/faces/army.h"
+#include "game/common/jumps.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/armies.h"
 
@@ -24,6 +25,8 @@ void GotoSoldierCamp() {
     }
     OpenSoldierCampWindow(landId, GetSoldierTypeByLandId(landId), true, -1, nullptr, 0);
 }
+
+R47_JUMP("GotoSoldierCamp", [](const JumpArgs&) { GotoSoldierCamp(); });
 
 void OpenSoldierCampWindow(int landId, int armType, bool isMainCityCamp, int campLv,
                            Ref<wire::CitySimulateCamp> campData, int cityId) {
@@ -48,6 +51,10 @@ void OpenScienceWindowAt(int scienceId, OpenFlags flags) {
         window->OpenWindowWithScienceId(scienceId);
     }
 }
+
+// The research's id; a text that is no number opens the tree on none.
+R47_JUMP("OpenScienceWindowAt",
+         [](const JumpArgs& args) { OpenScienceWindowAt(args.Int(0).value_or(0)); });
 
 void OpenScienceSpeedUp(int scienceId) {
     if (const Handle<ScienceManager> science = FindManager<ScienceManager>()) {

@@ -12,6 +12,7 @@
 #include "game/common/city/func_queue_manager.h"
 #include "game/common/city/wall_manager.h"
 #include "game/common/faces/army.h"
+#include "game/common/facts.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/jumps.h"
 #include "net/codec.h"
@@ -105,6 +106,9 @@ void DrillGroundManager::OnGameDocInit() {
                                    }
                                    return teams;
                                }});
+    facts::selectedTeam.Answer({this, [this] { return GetSelectTeam(); }});
+    facts::drillSoldierPool.Answer({this, [this] { return soldiers; }});
+    facts::heroArmyState.Answer({this, [](int heroId) { return UIUtils::HeroArmyState(heroId); }});
     if (const Handle<SoldierManager> soldierManager = FindManager<SoldierManager>()) {
         soldierManager->idleEvent.Add(this, &DrillGroundManager::RefreshSoldiers);
     }

@@ -23,6 +23,12 @@ inline constexpr Fact<"guideLeads", bool()> guideLeads;
 // The tutorial's hand over a target, until the player taps it.
 inline constexpr Fact<"pointGuideHandAt", void(Handle<Node> target)> pointGuideHandAt;
 
+// --- answered by the army ---
+
+// Where the regular army that the hero leads stands: 0 when he leads none, 1 while it is idle at
+// home, 2 while it is out. The drill ground answers.
+inline constexpr Fact<"heroArmyState", int(int heroId)> heroArmyState;
+
 // --- answered by the campaign ---
 
 // The window, derived from the battle's GameEndWindow, that shows the end of a fight with a

@@ -242,6 +242,13 @@ TEST_F(DrillGroundTeams, ThePoolHoldsIdleSoldiersOrAllHealthyOnesAndLosesATempor
     EXPECT_EQ(Drill().GetSelectTeam(), temp);
 }
 
+TEST_F(DrillGroundTeams, ATeamWithoutAPoolOfItsOwnTakesItsSoldiersFromTheDrillGrounds) {
+    Push(wire::SC_SoldInfo{.soldInfo = {Share(wire::SoldBean{.soldId = 101, .soldNum = 100})}});
+    Drill().InitSoldiers(false);
+    New<ArmyFormation>(Record(5, {}))->ChangeSoldierCount(101, -30);
+    EXPECT_EQ(Pool(), List<IntPair>({{101, 70}}));
+}
+
 TEST_F(DrillGroundTeams, EditsMoveSoldiersBetweenTheTeamAndThePoolAndResetUndoesThem) {
     const Ref<ArmyFormation> team = EditFirstTeam();
     const List<IntPair> before = Pool();
@@ -523,6 +530,11 @@ TEST_F(DrillGroundTeams, AChangeOfFormationIsAnnouncedWithTheBondsAndTraitsThatS
     EXPECT_EQ(lines[0]->value->Text(), "Wild-goose array Troop attack <color=#00FF00>9%</color>");
     EXPECT_TRUE(lines.All(
         [&](const Handle<EffectChangeItem>& line) { return line->color == animation->addColor; }));
+
+    // The panel of the team's bonuses names the formation of the team being edited.
+    UIUtils::OpenTeamBuffWindow({1003, 1004}, true, false, false);
+    Pilot::Expect(
+        R"(TipPanelColorWindow/~"Blades hold the front while the archers shoot over them")");
 }
 
 }  // namespace

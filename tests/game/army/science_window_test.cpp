@@ -4,6 +4,7 @@
 #include "game/army/army_city_buildings.h"
 #include "game/army/windows/science_detail.h"
 #include "game/common/army/science_block_manager.h"
+#include "game/common/army/tip_progress_behavior.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/items/item_manager.h"
 #include "game/common/player/buff_manager.h"
@@ -189,6 +190,17 @@ TEST_F(Academy, AResearchWhoseTimeIsUpIsNeitherSpedUpNorCancelled) {
     Push(wire::SC_LearnScienceResult{.scienceData =
                                          Share(wire::ScienceData{.scienceId = 2001, .level = 2})});
     Pilot::ExpectGone("ScienceResearhingWindow");
+}
+
+// The speed-up of the academy's bar over the city opens the tree on the research that runs.
+TEST_F(Academy, TheAcademysSpeedUpOpensTheTreeOnTheRunningResearch) {
+    Push(wire::SC_CollegeInfo{.scienceData = {Share(wire::ScienceData{
+                                  .scienceId = 1004,
+                                  .learning = 1,
+                                  .needTime = UIUtils::ClientTimeMillisecond() + 60000})}});
+    TipProgressScience(nullptr).SpeedUpBtnClick();
+    Pilot::Expect(R"(ScienceResearhingWindow/"Researching")");
+    EXPECT_TRUE(UIManager::Instance().FindWindow<ScienceWindow>());
 }
 
 TEST_F(Academy, TheLastLevelShowsOnlyTheHeader) {

@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "game/army/windows/soldier_operation_panel.h"
+#include "game/common/activity/reward_week_manager.h"
 #include "game/common/army/soldier_camp.h"
 #include "game/common/army/soldier_manager.h"
 #include "game/common/army/soldier_speed_up_menu.h"
@@ -57,6 +58,28 @@ TEST_F(CampWindow, OpensOnTheLastSoldierThatTheCampCanTrain) {
     Pilot::Expect(R"(SoldierCampWindow/~"Needs Lv.10")");
     // The chooser opens on what the stores pay for, within the camp's limit.
     EXPECT_EQ(window->soldierOperationPanel->productNum, SoldierCamp::TrainLimit(1, 6));
+}
+
+// The weekly goals' go button for soldiers opens the camps on the last camp that trains.
+struct WeeklyGoalsCamp : GameTest {
+    WeeklyGoalsCamp() {
+        Enter<PlayerManager, BuffManager, ItemManager, SoldierManager, BuildingManager,
+              HeroTrainManager, SoldierCampManager, RewardWeekManager>();
+    }
+};
+
+TEST_F(WeeklyGoalsCamp, TheSoldiersGoButtonOpensTheCampThatTrains) {
+    const std::int64_t later = UIUtils::ClientTimeMillisecond() + 60000;
+    Push(wire::SC_AllTrainCampInfo{
+        .trainDatas = {
+            Share(wire::TrainingCampData{.position = BladeCamp}),
+            Share(wire::TrainingCampData{
+                .position = SpearCamp, .produce = 5, .soldId = 201, .needTime = later})}});
+    [[maybe_unused]] const Task<> go = Manager<RewardWeekManager>().JumpUI(3);
+    Pilot::Step(2);
+    const auto window = UIManager::Instance().FindWindow<SoldierCampWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->currSoldier()->soldierId / 100, 2) << "the spear camp's";
 }
 
 TEST_F(CampWindow, ABatchTrainsAndTheCampShowsItsCountdown) {

@@ -5,7 +5,6 @@
 #include "config/tables/activities.h"
 #include "config/tabtoy_loader.h"
 #include "engine/host/settings.h"
-#include "game/common/faces/army.h"
 #include "game/common/jumps.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -95,7 +94,7 @@ Task<> RewardWeekManager::JumpUI(int type) {
         Jumps::Open("OpenWishWindow");
         break;
     case 3:
-        UIUtils::GotoSoldierCamp();
+        Jumps::Open("GotoSoldierCamp");
         break;
     default:
         break;

@@ -4,7 +4,6 @@
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "net/codec.h"
 #include "net/wire/army.h"
@@ -262,12 +261,7 @@ void ArmyFormation::SelectTeam(Action<> callback, bool isCheck) {
 
 void ArmyFormation::ChangeSoldierCount(int soldierId, int changeCount) {
     // Without a pool of its own, a team edits the drill ground's.
-    Ref<SoldierPool> pool = pool_;
-    if (!pool) {
-        if (const Handle<DrillGroundManager> drillGround = FindManager<DrillGroundManager>()) {
-            pool = drillGround->soldiers;
-        }
-    }
+    const Ref<SoldierPool> pool = pool_ ? pool_ : facts::drillSoldierPool();
     if (pool) {
         ArmyFormationExtend::ChangeSoldierCount(*pool, soldierId, changeCount);
     }

@@ -99,6 +99,11 @@ namespace facts {
 // The lord's regular teams, as many as may march out at once, in their order; the drill ground
 // answers.
 inline constexpr Fact<"attackTeams", List<Ref<ArmyFormation>>()> attackTeams;
+// The team that the drill ground has selected; null for none. The drill ground answers.
+inline constexpr Fact<"selectedTeam", Ref<ArmyFormation>()> selectedTeam;
+// The soldiers still free for the team that the drill ground edits, shared by all its teams; null
+// without the drill ground. The drill ground answers.
+inline constexpr Fact<"drillSoldierPool", Ref<SoldierPool>()> drillSoldierPool;
 }  // namespace facts
 
 }  // namespace r47

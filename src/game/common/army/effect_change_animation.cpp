@@ -7,7 +7,6 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/time.h"
 #include "game/common/army/army_formation.h"
-#include "game/common/faces/army/drill_ground_manager.h"
 #include "game/common/heroes/hero_traits.h"
 #include "texts/drill_ground.h"
 #include "ui/framework/ui_manager.h"
@@ -150,11 +149,9 @@ void UIUtils::OpenTeamBuffWindow(const List<int>& heros, bool showEffect, bool s
     const auto [bonds, traits] = GetTeamBuffStr(heros);
     if (showEffect) {
         List<std::string> formation;
-        if (const Handle<DrillGroundManager> drill = FindManager<DrillGroundManager>()) {
-            const Ref<ArmyFormation> team = drill->GetSelectTeam();
-            if (const Ref<FomationDefine> row = team ? team->FormationEffect() : nullptr) {
-                formation.Add(LanguageManager::ToLanguage(row->desId));
-            }
+        const Ref<ArmyFormation> team = facts::selectedTeam();
+        if (const Ref<FomationDefine> row = team ? team->FormationEffect() : nullptr) {
+            formation.Add(LanguageManager::ToLanguage(row->desId));
         }
         section(Texts::TeamBuffFormation, formation);
     }

@@ -5,8 +5,8 @@
 #include "game/common/army/soldier_speed_up_menu.h"
 #include "game/common/city/city_building.h"
 #include "game/common/city/speed_up_menus.h"
-#include "game/common/faces/army.h"
 #include "game/common/faces/city/city_build_base.h"
+#include "game/common/jumps.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
@@ -43,7 +43,7 @@ void TipProgressScience::SpeedUpBtnClick() {
     if (!learning) {
         return;
     }
-    UIUtils::OpenScienceWindowAt(learning->Id);
+    Jumps::Open("OpenScienceWindowAt", {.texts = {std::to_string(learning->Id)}});
 }
 
 TipProgressTrainSodier::TipProgressTrainSodier(int soldierCampId) {

@@ -9,7 +9,7 @@
 #include "core/common_utils.h"
 #include "core/date_time_utils.h"
 #include "engine/render/sprite.h"
-#include "game/common/faces/army.h"
+#include "game/common/facts.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/equip_tables.h"
 #include "game/common/items/item_manager.h"
@@ -190,7 +190,7 @@ int Hero::IsInWar() {
     if (dynamicData_->state != HeroState::JoinWar) {
         return 0;
     }
-    return UIUtils::HeroArmyState(Id());
+    return facts::heroArmyState(Id());
 }
 
 bool Hero::CanExpUp() {
