@@ -12,6 +12,7 @@
 #include "game/common/faces/city/city_build_base.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/jumps.h"
+#include "game/common/signals.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "net/server_connector.h"
 #include "ui/framework/ui_canvas_root.h"
@@ -55,6 +56,7 @@ void CitySceneManager::Awake() {
     if (const Handle<GuideManager> guide = FindManager<GuideManager>()) {
         guide->OnMustGuideChange.Add(this, &CitySceneManager::OnGuideBuildChange);
     }
+    signals::soldiersTrained.Listen({this, &CitySceneManager::GenerateTrainSoldier});
 }
 
 void CitySceneManager::Start() {

@@ -43,6 +43,10 @@ inline constexpr Signal<"buildingUpgraded", int, int> buildingUpgraded;
 // chapters' quick guides of buildings follow it once the tutorial has ended.
 inline constexpr Signal<"buildingMenuShown", int> buildingMenuShown;
 
+// Raised by the soldier camps with the camp's land and the soldier trained, when a training has
+// ended. The city's scene sends the new soldiers' figures out of the camp.
+inline constexpr Signal<"soldiersTrained", int, int> soldiersTrained;
+
 // Raised by the hospital with the number of soldiers, when the server has taken a heal of them.
 inline constexpr Signal<"soldiersHealed", int> soldiersHealed;
 

@@ -17,7 +17,9 @@
 #include "game/city/city_camera.h"
 #include "game/city/city_space.h"
 #include "game/common/army/hospital_manager.h"
+#include "game/common/army/soldier_camp.h"
 #include "game/common/army/soldier_manager.h"
+#include "game/common/army/train_soldier_generator.h"
 #include "game/common/city/building_base_detail.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_build_offset_configs.h"
@@ -361,6 +363,30 @@ TEST_F(CityScene, TheInfirmaryHealsInPlainSight) {
     Push(wire::SC_RefreshOneBuild{.build = Record(117, 1014, 4, {wire::BuildingState::BdstTreat})});
     Settle();
     EXPECT_TRUE(infirmary->cureEffect->ActiveSelf());
+}
+
+// The end of a training sends the new soldiers' figures out of their camp, and no other camp's.
+TEST_F(CityScene, AnEndedTrainingSendsItsSoldiersOutOfTheirCamp) {
+    Enter<SoldierCampManager>();
+    const std::int64_t later = UIUtils::ClientTimeMillisecond() + 60000;
+    Push(wire::SC_AllTrainCampInfo{
+        .trainDatas = {Share(wire::TrainingCampData{
+            .position = 103, .produce = 50, .soldId = 101, .needTime = later})}});
+    const auto walkers = [](int land) {
+        return Scene()
+            .node()
+            ->GetComponentsInChildren<TrainSoldierGenerator>()
+            .Find(
+                [land](const Handle<TrainSoldierGenerator>& entry) { return entry->posId == land; })
+            ->node()
+            ->GetComponentsInChildren<CitySoldier>(Search::Active)
+            .Count();
+    };
+    ASSERT_EQ(walkers(103), 0);
+    Push(wire::SC_TrainingResult{.buildingData = Share(wire::BuildingData{.id = 103})});
+    Pilot::Wait(1);
+    EXPECT_GT(walkers(103), 0);
+    EXPECT_EQ(walkers(105), 0);
 }
 
 TEST_F(CityScene, TappingTheSecondCloudOpensItsLands) {

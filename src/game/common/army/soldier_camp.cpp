@@ -6,8 +6,8 @@
 #include "config/tables/city.h"
 #include "config/tabtoy_loader_extension.h"
 #include "game/common/city/building_manager.h"
-#include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/player/player_manager.h"
+#include "game/common/signals.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
 #include "net/server_time.h"
@@ -280,9 +280,7 @@ void SoldierCampManager::TrainingResult(const Ref<wire::SC_TrainingResult>& push
             UIUtils::SimpleTips(Format(LanguageManager::ToLanguage(Texts::TrainingFinished),
                                        LanguageManager::ToLanguage(row->nameId),
                                        camp->trainingCampData->produce));
-            if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
-                scene->GenerateTrainSoldier(camp->LandId(), row->id);
-            }
+            signals::soldiersTrained.Raise(camp->LandId(), row->id);
         }
     }
     if (const Handle<BuildingManager> buildings = FindManager<BuildingManager>();
