@@ -25,6 +25,16 @@ Task<> ReleaseOnceGone(Handle<Node> instance, Handle<BundleAssetContainer> conta
     container->ReleaseAssetBundle(bundleName, keyInfo);
 }
 
+// A bundle that opens but lacks an asset that the container's list puts in it is damaged, as one
+// that does not open is: the player is told, and the error names the bundle.
+[[noreturn]] void LacksItsAsset(const AssetError& error, const std::string& bundle) {
+    if (const AssetBundleManager::UnreadableCheck& tell =
+            AssetBundleManager::OnUnreadableBundle()) {
+        tell(bundle);
+    }
+    throw AssetError(Format("{0} ({1})", error.what(), bundle));
+}
+
 }  // namespace
 
 R47_COMPONENT(SceneObjectBundleRef, Component);
@@ -40,7 +50,16 @@ Task<> BundleAssetContainer::CacheAssetAsync(std::string assetName) {
         if (LoadingAssets.Contains(assetName)) {
             co_await Wait::NextFrame();
         } else if (const Ref<Bundle> bundle = wrapper->Content()) {
-            co_await AddToCacheAsync(assetName, bundle->LoadFileAsync(GetLoadingPath(assetName)));
+            std::optional<AssetError> lacking;
+            try {
+                co_await AddToCacheAsync(assetName,
+                                         bundle->LoadFileAsync(GetLoadingPath(assetName)));
+            } catch (const AssetError& error) {
+                lacking = error;
+            }
+            if (lacking) {
+                LacksItsAsset(*lacking, wrapper->BundleName);
+            }
         } else {
             co_await wrapper->LoadAsync();
         }
@@ -61,7 +80,12 @@ void BundleAssetContainer::CacheAsset(std::string_view assetName) {
                                 ConfigName, wrapper->BundleName));
     }
     wrapper->Load();
-    AddToCache(assetName, wrapper->Content()->LoadFile(GetLoadingPath(assetName)));
+    const List<Ref<Asset>> assets = wrapper->Content()->LoadFile(GetLoadingPath(assetName));
+    try {
+        AddToCache(assetName, assets);
+    } catch (const AssetError& error) {
+        LacksItsAsset(error, wrapper->BundleName);
+    }
 }
 
 void BundleAssetContainer::ForgetAsset(std::string_view assetName) {

@@ -214,7 +214,8 @@ bool WholeWalk() {
 
 unsigned DamageSeed() {
     const char* seed = std::getenv("R47_DAMAGE_SEED");
-    return seed ? static_cast<unsigned>(TryParseInt(seed).value_or(0)) : std::random_device()();
+    // The short run takes the same sample each time; another seed takes another.
+    return seed ? static_cast<unsigned>(TryParseInt(seed).value_or(0)) : 1;
 }
 
 // The line that says a bundle is damaged, in the sample lord's language.
@@ -403,7 +404,7 @@ TEST_P(DamagedFiles, ABundleStartsTheGameOrEndsItsStartWithOneLine) {
             EXPECT_EQ(logged.GetRange(errorsBefore, logged.Count() - errorsBefore)
                           .Where([&](const std::string& line) {
                               return line.starts_with("start-up:") &&
-                                     line.find(bundle.filename().string()) != line.npos;
+                                     line.find(bundle.stem().string()) != line.npos;
                           })
                           .Count(),
                       1)
