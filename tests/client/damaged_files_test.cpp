@@ -436,6 +436,20 @@ TEST(DamagedBundle, OfAContainerThatHoldsAnothersListIsToldAsDamaged) {
         "game again, or install it anew.\"");
 }
 
+// The city's window bundle replaced by another one, which opens but lacks the window: entering the
+// city says so once.
+TEST(DamagedBundle, ThatLacksAnAssetOfItsContainerIsToldAsDamaged) {
+    TestLog::AllowErrors();
+    const std::string other = Files::Read(
+        Folders::Content() / AssetBundleManager::AssetBundlesFolderName / "ui_harem.bundle");
+    ASSERT_TRUE(Pilot::Await(LaunchWithADamaged("ui_main_city", other)));
+    SignInAsFarAsItGoes();
+    Pilot::Expect(
+        "\"A file of the game is damaged (ui_main_city), so this cannot open. Start the game "
+        "again, or install it anew.\"");
+    EXPECT_TRUE(TestLog::Has(LogLevel::Error, "(ui_main_city)"));
+}
+
 INSTANTIATE_TEST_SUITE_P(EachKind, DamagedFiles,
                          testing::Values(Damage::Truncated, Damage::Emptied, Damage::Randomised,
                                          Damage::OfAnotherKind, Damage::TenMegabytes),
