@@ -57,6 +57,27 @@ void CitySceneManager::Awake() {
         guide->OnMustGuideChange.Add(this, &CitySceneManager::OnGuideBuildChange);
     }
     signals::soldiersTrained.Listen({this, &CitySceneManager::GenerateTrainSoldier});
+    signals::buildingRemoved.Listen({this, [this](int landId) { cityBuildDic.Remove(landId); }});
+    signals::landChanged.Listen({this, [this](int landId) {
+                                     if (const Ref<wire::LandData> land =
+                                             Manager<BuildingManager>().GetLandDataById(landId)) {
+                                         UpdateOneLandSpace(land);
+                                     }
+                                 }});
+    signals::buildingChanged.Listen(
+        {this, [this](int landId) {
+             if (const Ref<CityBuilding> building =
+                     Manager<BuildingManager>().CityBuildingDic.GetOr(landId)) {
+                 UpdateOneBuild(building);
+             }
+         }});
+    signals::upgradeEnded.Listen({this, [this](int landId) {
+                                      AllBuildCheckUnlock();
+                                      if (const Handle<CityBuildBase> view =
+                                              GetCityBuildBase(landId)) {
+                                          view->ShowUpLevelEffect();
+                                      }
+                                  }});
 }
 
 void CitySceneManager::Start() {

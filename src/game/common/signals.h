@@ -39,6 +39,16 @@ inline constexpr Signal<"battleEndLinkTaken", int> battleEndLinkTaken;
 // Raised by the buildings' manager with a building's type and level, when an upgrade has ended.
 inline constexpr Signal<"buildingUpgraded", int, int> buildingUpgraded;
 
+// Raised by the buildings' manager with the land, when a building has gone from it.
+inline constexpr Signal<"buildingRemoved", int> buildingRemoved;
+// Raised by the buildings' manager with the land, when the server has changed what it knows of it.
+inline constexpr Signal<"landChanged", int> landChanged;
+// Raised by the buildings' manager with the land, when its building is to be shown anew.
+inline constexpr Signal<"buildingChanged", int> buildingChanged;
+// Raised by the buildings' manager with the land, after buildingUpgraded, when the upgrade of its
+// building has ended. The city's scene shows the end of the upgrade over the building.
+inline constexpr Signal<"upgradeEnded", int> upgradeEnded;
+
 // Raised by the city with the building's type, when the menu of its functions shows over it. The
 // chapters' quick guides of buildings follow it once the tutorial has ended.
 inline constexpr Signal<"buildingMenuShown", int> buildingMenuShown;

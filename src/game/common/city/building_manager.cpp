@@ -9,8 +9,6 @@
 #include "config/tables/officials.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
-#include "game/common/faces/city/city_build_base.h"
-#include "game/common/faces/city/city_scene_manager.h"
 #include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/signals.h"
@@ -135,9 +133,7 @@ void BuildingManager::RemoveBuilding(int landId) {
         BuildingDatas.RemoveAt(index);
     }
     CityBuildingDic.Remove(landId);
-    if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
-        scene->cityBuildDic.Remove(landId);
-    }
+    signals::buildingRemoved.Raise(landId);
 }
 
 void BuildingManager::UpdateLandData(Ref<wire::LandData> data) {
@@ -146,9 +142,7 @@ void BuildingManager::UpdateLandData(Ref<wire::LandData> data) {
         return;
     }
     LandDatas[index] = data;
-    if (const Handle<CitySceneManager> scene = CitySceneManager::Instance()) {
-        scene->UpdateOneLandSpace(data);
-    }
+    signals::landChanged.Raise(data->id);
 }
 
 void BuildingManager::UpdateBuildingData(Ref<wire::BuildingData> data, bool updateScenebuild) {
@@ -157,9 +151,8 @@ void BuildingManager::UpdateBuildingData(Ref<wire::BuildingData> data, bool upda
         return;
     }
     building->UpdateData(data);
-    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
-    if (updateScenebuild && scene) {
-        scene->UpdateOneBuild(building);
+    if (updateScenebuild) {
+        signals::buildingChanged.Raise(data->id);
     }
     // Outside the city scene, or on a land without a view, no view takes a removed building out
     // of the mirror.
@@ -172,14 +165,7 @@ void BuildingManager::UpdateBuildingData(Ref<wire::BuildingData> data, bool upda
 void BuildingManager::UpLevelEnd(Ref<wire::BuildingData> data) {
     UpdateBuildingData(data, true);
     signals::buildingUpgraded.Raise(data->buildingType, data->level);
-    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
-    if (!scene) {
-        return;
-    }
-    scene->AllBuildCheckUnlock();
-    if (const Handle<CityBuildBase> view = scene->GetCityBuildBase(data->id)) {
-        view->ShowUpLevelEffect();
-    }
+    signals::upgradeEnded.Raise(data->id);
 }
 
 void BuildingManager::SC_UpgradeResult_Listener(const Ref<wire::SC_UpgradeResult>& message) {
