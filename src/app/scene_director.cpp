@@ -65,8 +65,20 @@ Task<> SceneDirector::EnterSceneWithWait(SceneId scene, Step waitForCloseLoad, b
 
 Task<> SceneDirector::LoadScene(std::string name, Handle<ILoadingView> view, float share) {
     Log::Info("SceneDirector Start Loading -> {0}", name);
-    co_await AssetBundleManager::CacheAssetBundleAsync(AC_Scenes::Container()->GetBundleName(name));
-    const Ref<SceneLoad> load = Scenes::LoadAsync(name, AssetBundleManager::SceneContent(name));
+    const std::string bundle = AC_Scenes::Container()->GetBundleName(name);
+    co_await AssetBundleManager::CacheAssetBundleAsync(bundle);
+    Handle<Node> content;
+    try {
+        content = AssetBundleManager::SceneContent(name);
+    } catch (const AssetError&) {
+        // The scene's bundle opened without the scene: it is damaged, and the player is told so.
+        if (const AssetBundleManager::UnreadableCheck& tell =
+                AssetBundleManager::OnUnreadableBundle()) {
+            tell(bundle);
+        }
+        throw;
+    }
+    const Ref<SceneLoad> load = Scenes::LoadAsync(name, content);
     co_await load->done;
     if (view) {
         view->SetProgress(load->progress * share);

@@ -450,6 +450,19 @@ TEST(DamagedBundle, ThatLacksAnAssetOfItsContainerIsToldAsDamaged) {
     EXPECT_TRUE(TestLog::Has(LogLevel::Error, "(ui_main_city)"));
 }
 
+// The city's scene bundle replaced by another scene's: the sign-in says so once.
+TEST(DamagedBundle, ThatLacksItsSceneIsToldAsDamaged) {
+    TestLog::AllowErrors();
+    const std::string other =
+        Files::Read(Folders::Content() / AssetBundleManager::AssetBundlesFolderName /
+                    "scene_pathexporter.bundle");
+    ASSERT_TRUE(Pilot::Await(LaunchWithADamaged("scene_mycity", other)));
+    SignInAsFarAsItGoes();
+    Pilot::Expect(
+        "\"A file of the game is damaged (scene_mycity), so this cannot open. Start the game "
+        "again, or install it anew.\"");
+}
+
 INSTANTIATE_TEST_SUITE_P(EachKind, DamagedFiles,
                          testing::Values(Damage::Truncated, Damage::Emptied, Damage::Randomised,
                                          Damage::OfAnotherKind, Damage::TenMegabytes),
