@@ -28,6 +28,12 @@ public:
         return *states_[typeid(T)].template As<T>();
     }
 
+    // A feature's own record if it has been made, without making it.
+    template <class T>
+    T* Find() {
+        return states_.ContainsKey(typeid(T)) ? &*states_[typeid(T)].template As<T>() : nullptr;
+    }
+
     // The sample account, which owns a developed city.
     bool IsDemo() const { return userId == "demo"; }
     // The sample lord of rank who is in no guild; beyond his lord he starts as a new account does.

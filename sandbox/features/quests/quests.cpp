@@ -193,7 +193,10 @@ void PushRecounted(Session& session) {
 }
 
 R47_SANDBOX_AFTER_ANSWER {
-    if (session.account && QuestsOf(session).told) {
+    // Only a lord whose quests have been told has any to recount: asking for them would make them,
+    // which needs the tables, before every answer of a server that has none.
+    if (const Quests* quests = session.account ? session.account->Find<Quests>() : nullptr;
+        quests && quests->told) {
         PushRecounted(session);
     }
 }
