@@ -4,6 +4,7 @@
 #include "config/tables/army.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/canvas.h"
+#include "engine/input/collider.h"
 #include "engine/render/camera.h"
 #include "game/city/city_space.h"
 #include "game/common/army/soldier_manager.h"
@@ -11,6 +12,7 @@
 #include "game/common/city/building_manager.h"
 #include "game/common/faces/city/city_build_base.h"
 #include "game/common/faces/city/my_city_ui_interface.h"
+#include "game/common/facts.h"
 #include "game/common/jumps.h"
 #include "game/common/signals.h"
 #include "game/common/tutorial/guide_manager.h"
@@ -57,6 +59,24 @@ void CitySceneManager::Awake() {
         guide->OnMustGuideChange.Add(this, &CitySceneManager::OnGuideBuildChange);
     }
     signals::soldiersTrained.Listen({this, &CitySceneManager::GenerateTrainSoldier});
+    facts::buildingDetailCamera.Answer({this, [this] {
+                                            return BuildDetailCamera
+                                                       ? BuildDetailCamera->GetComponent<Camera>()
+                                                       : nullptr;
+                                        }});
+    facts::buildingPlace.Answer(
+        {this, [this](int landId) -> std::optional<facts::BuildingPlace> {
+             const Handle<CityBuildBase> view = cityBuildDic.GetOr(landId);
+             if (!view) {
+                 return std::nullopt;
+             }
+             facts::BuildingPlace place{.position = view->node()->Position()};
+             if (view->col) {
+                 const Vector3 scale = view->node()->LossyScale();
+                 place.box = std::make_pair(view->col->center * scale, view->col->size * scale);
+             }
+             return place;
+         }});
     signals::buildingRemoved.Listen({this, [this](int landId) { cityBuildDic.Remove(landId); }});
     signals::landChanged.Listen({this, [this](int landId) {
                                      if (const Ref<wire::LandData> land =

@@ -8,6 +8,7 @@
 #include "ui/utils/fact.h"
 
 namespace r47 {
+class Camera;
 class MyCityResView;
 }  // namespace r47
 
@@ -28,6 +29,20 @@ inline constexpr Fact<"pointGuideHandAt", void(Handle<Node> target)> pointGuideH
 // Where the regular army that the hero leads stands: 0 when he leads none, 1 while it is idle at
 // home, 2 while it is out. The drill ground answers.
 inline constexpr Fact<"heroArmyState", int(int heroId)> heroArmyState;
+
+// --- answered by the city's scene, while it stands ---
+
+// Where the view of a land's building stands in the world, and its box, its centre's offset from
+// there and its size, in the world's scale.
+struct BuildingPlace {
+    Vector3 position;
+    std::optional<std::pair<Vector3, Vector3>> box;
+};
+
+// The camera that films a building for its detail window; empty without one.
+inline constexpr Fact<"buildingDetailCamera", Handle<Camera>()> buildingDetailCamera;
+// Nothing for a land without a building's view.
+inline constexpr Fact<"buildingPlace", std::optional<BuildingPlace>(int landId)> buildingPlace;
 
 // --- answered by the campaign ---
 

@@ -10,8 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "game/common/city/building_manager.h"
-#include "game/common/faces/city/city_build_base.h"
-#include "game/common/faces/city/city_scene_manager.h"
+#include "game/common/facts.h"
 #include "texts/city.h"
 #include "texts/items.h"
 
@@ -52,11 +51,7 @@ DetailMaps& Maps() {
     return maps;
 }
 
-Handle<Camera> DetailCamera() {
-    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
-    return scene && scene->BuildDetailCamera ? scene->BuildDetailCamera->GetComponent<Camera>()
-                                             : nullptr;
-}
+Handle<Camera> DetailCamera() { return facts::buildingDetailCamera(); }
 
 }  // namespace
 
@@ -79,7 +74,6 @@ void BuildingBaseDetail::showView() {
     viewBuildingName->SetText(row ? LanguageManager::ToLanguage(row->nameId) : "");
     viewBuildingLv->SetText(Localized(Texts::ItemLevel, CityBuilding->buildingData->level));
     const Handle<Camera> camera = DetailCamera();
-    const Handle<CitySceneManager> scene = CitySceneManager::Instance();
     if (!camera) {
         return;
     }
@@ -87,23 +81,23 @@ void BuildingBaseDetail::showView() {
     if (rawImg) {
         rawImg->SetTexture(camera->targetTexture);
     }
-    const Handle<CityBuildBase> view = scene->cityBuildDic.GetOr(CityBuilding->buildingData->id);
+    const std::optional<facts::BuildingPlace> view =
+        facts::buildingPlace(CityBuilding->buildingData->id);
     if (!view) {
         AudioManagerExtension::PlaySound(AC_Audio::Items::jianzhu_shengji_tanchu);
         return;
     }
-    Vector3 place = view->node()->Position();
-    if (view->col) {
+    Vector3 place = view->position;
+    if (view->box) {
         // The building's box fills the picture, with a margin, at the picture's proportions:
         // its neighbours stay out of it.
-        const Vector3 scale = view->node()->LossyScale();
-        const Vector3 size = view->col->size * scale;
+        const Vector3 size = view->box->second;
         const Vector2 picture =
             camera->targetTexture ? camera->targetTexture->Size() : Vector2(4, 3);
         const float aspect = picture.x / std::max(picture.y, 1.0F);
         camera->orthographicSize =
             std::max({size.y / 2, size.x / 2 / aspect, SmallestView}) * ViewMargin;
-        place += view->col->center * scale;
+        place += view->box->first;
     }
     Tweens::Move(camera->node(), {place.x, place.y, camera->node()->Position().z}, GlideSeconds);
     AudioManagerExtension::PlaySound(AC_Audio::Items::jianzhu_shengji_tanchu);
