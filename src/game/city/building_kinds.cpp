@@ -5,6 +5,7 @@
 #include "config/tables/shop.h"
 #include "config/tabtoy_loader.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/common/army/hospital_manager.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/wall_manager.h"
 #include "game/common/city/warning_tower_manager.h"
@@ -31,6 +32,7 @@ R47_COMPONENT(CityBuildAchievement, CityBuildBase);
 R47_COMPONENT(CityBuildGang, CityBuildBase);
 R47_COMPONENT(CityBuildMass, CityBuildBase);
 R47_COMPONENT(CityBuildWarningTower, CityBuildBase, Optional(fireEffect));
+R47_COMPONENT(HospitalCityBuilding, CityBuildBase, Optional(cureEffect));
 
 void MainCityBuilding::FunctionBtnClick_3() { UIUtils::OpenHeroDispatchWindow(); }
 
@@ -143,6 +145,49 @@ void CityBuildWarningTower::WarningEffect() {
     const Handle<WarningTowerManager> warnings = FindManager<WarningTowerManager>();
     if (fireEffect) {
         fireEffect->SetActive(warnings && warnings->NeedWarning());
+    }
+}
+
+void HospitalCityBuilding::OnEnable() {
+    CityBuildBase::OnEnable();
+    if (const Handle<HospitalManager> manager = FindManager<HospitalManager>()) {
+        manager->Listeners.Add(this);
+    }
+    Update();
+}
+
+void HospitalCityBuilding::OnDisable() {
+    CityBuildBase::OnDisable();
+    if (const Handle<HospitalManager> manager = FindManager<HospitalManager>()) {
+        manager->Listeners.Remove(this);
+    }
+}
+
+void HospitalCityBuilding::Update() {
+    if (cureEffect) {
+        cureEffect->SetActive(state == CityBuildBaseState::Workinging);
+    }
+}
+
+void HospitalCityBuilding::SetTipProgressBehavior() {
+    CityBuildBase::SetTipProgressBehavior();
+    behavior_Working = New<HospitalTipProgressBehavior>();
+}
+
+bool HospitalCityBuilding::ShowWorkIcon() {
+    const Handle<HospitalManager> manager = FindManager<HospitalManager>();
+    return state == CityBuildBaseState::Idling && manager && manager->hospital->neadTeal;
+}
+
+void HospitalCityBuilding::FunctionBtnClick_3() {
+    if (const Handle<HospitalManager> manager = FindManager<HospitalManager>()) {
+        manager->openHospitalWindow();
+    }
+}
+
+void HospitalCityBuilding::Tell(const Any& mes, const Handle<ISimActor>&) {
+    if (mes.Is<int>()) {
+        Refresh();
     }
 }
 

@@ -1,11 +1,30 @@
 // The kinds of building view: each overrides what the buttons of its menu do.
 #pragma once
 
+#include "core/listeners.h"
 #include "game/common/faces/city/city_build_base.h"
 
 namespace r47 {
 
 class SpriteRenderer;
+
+// The hospital in the city: its cure effect while it heals, its work icon while wounded wait.
+class HospitalCityBuilding : public CityBuildBase, public ISimActor {
+public:
+    void SetTipProgressBehavior() override;
+    bool ShowWorkIcon() override;
+    void FunctionBtnClick_3() override;
+    void Tell(const Any& mes, const Handle<ISimActor>& sender) override;
+
+    Handle<Node> cureEffect;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Update() override;
+};
 
 class MainCityBuilding : public CityBuildBase {
 public:

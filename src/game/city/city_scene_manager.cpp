@@ -64,6 +64,9 @@ void CitySceneManager::Awake() {
                                                        ? BuildDetailCamera->GetComponent<Camera>()
                                                        : nullptr;
                                         }});
+    facts::buildingOfView.Answer({this, [](const Handle<CityBuildBase>& view) {
+                                      return view ? view->cityBuilding : nullptr;
+                                  }});
     facts::buildingPlace.Answer(
         {this, [this](int landId) -> std::optional<facts::BuildingPlace> {
              const Handle<CityBuildBase> view = cityBuildDic.GetOr(landId);

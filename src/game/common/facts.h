@@ -9,6 +9,8 @@
 
 namespace r47 {
 class Camera;
+class CityBuildBase;
+class CityBuilding;
 class MyCityResView;
 }  // namespace r47
 
@@ -43,6 +45,9 @@ struct BuildingPlace {
 inline constexpr Fact<"buildingDetailCamera", Handle<Camera>()> buildingDetailCamera;
 // Nothing for a land without a building's view.
 inline constexpr Fact<"buildingPlace", std::optional<BuildingPlace>(int landId)> buildingPlace;
+// The building that a view of the scene shows; null for none.
+inline constexpr Fact<"buildingOfView", Ref<CityBuilding>(Handle<CityBuildBase> view)>
+    buildingOfView;
 
 // --- answered by the campaign ---
 

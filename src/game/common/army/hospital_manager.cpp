@@ -16,8 +16,6 @@ namespace r47 {
 
 R47_MANAGER(HospitalManager);
 
-R47_COMPONENT(HospitalCityBuilding, CityBuildBase, Optional(cureEffect));
-
 namespace {
 
 constexpr int SpeedUpSucceeded = 1;
@@ -109,49 +107,6 @@ void HospitalManager::openHospitalWindow() { Jumps::Open("GotoHospital"); }
 
 void HospitalManager::Tell(const Any&, const Handle<ISimActor>&) {
     throw std::logic_error("HospitalManager takes no messages");
-}
-
-void HospitalCityBuilding::OnEnable() {
-    CityBuildBase::OnEnable();
-    if (const Handle<HospitalManager> manager = FindManager<HospitalManager>()) {
-        manager->Listeners.Add(this);
-    }
-    Update();
-}
-
-void HospitalCityBuilding::OnDisable() {
-    CityBuildBase::OnDisable();
-    if (const Handle<HospitalManager> manager = FindManager<HospitalManager>()) {
-        manager->Listeners.Remove(this);
-    }
-}
-
-void HospitalCityBuilding::Update() {
-    if (cureEffect) {
-        cureEffect->SetActive(state == CityBuildBaseState::Workinging);
-    }
-}
-
-void HospitalCityBuilding::SetTipProgressBehavior() {
-    CityBuildBase::SetTipProgressBehavior();
-    behavior_Working = New<HospitalTipProgressBehavior>();
-}
-
-bool HospitalCityBuilding::ShowWorkIcon() {
-    const Handle<HospitalManager> manager = FindManager<HospitalManager>();
-    return state == CityBuildBaseState::Idling && manager && manager->hospital->neadTeal;
-}
-
-void HospitalCityBuilding::FunctionBtnClick_3() {
-    if (const Handle<HospitalManager> manager = FindManager<HospitalManager>()) {
-        manager->openHospitalWindow();
-    }
-}
-
-void HospitalCityBuilding::Tell(const Any& mes, const Handle<ISimActor>&) {
-    if (mes.Is<int>()) {
-        Refresh();
-    }
 }
 
 int HospitalTipProgressBehavior::DataSource() {

@@ -6,7 +6,6 @@
 #include "core/listeners.h"
 #include "game/common/army/soldier.h"
 #include "game/common/army/tip_progress_behavior.h"
-#include "game/common/faces/city/city_build_base.h"
 #include "game/common/speed_up_menu.h"
 #include "net/wire/city.h"
 
@@ -52,24 +51,6 @@ public:
 private:
     void AddListener(MessageDispatcher& dispatcher) override;
     void TellListeners();
-};
-
-// The hospital in the city: its cure effect while it heals, its work icon while wounded wait.
-class HospitalCityBuilding : public CityBuildBase, public ISimActor {
-public:
-    void SetTipProgressBehavior() override;
-    bool ShowWorkIcon() override;
-    void FunctionBtnClick_3() override;
-    void Tell(const Any& mes, const Handle<ISimActor>& sender) override;
-
-    Handle<Node> cureEffect;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void Update() override;
 };
 
 class HospitalTipProgressBehavior : public ITipProgressBehavior {

@@ -5,24 +5,24 @@
 #include "game/common/army/soldier_speed_up_menu.h"
 #include "game/common/city/city_building.h"
 #include "game/common/city/speed_up_menus.h"
-#include "game/common/faces/city/city_build_base.h"
+#include "game/common/facts.h"
 #include "game/common/jumps.h"
 #include "ui/framework/ui_manager.h"
 
 namespace r47 {
 
 int TipProgressUpGrading::FunctionId() {
-    return cityBuild && cityBuild->cityBuilding
-               ? static_cast<int>(cityBuild->cityBuilding->buildingState)
-               : 0;
+    const Ref<CityBuilding> building = cityBuild ? facts::buildingOfView(cityBuild) : nullptr;
+    return building ? static_cast<int>(building->buildingState) : 0;
 }
 
 int TipProgressUpGrading::DataSource() {
-    if (!cityBuild || !cityBuild->cityBuilding) {
+    const Ref<CityBuilding> building = cityBuild ? facts::buildingOfView(cityBuild) : nullptr;
+    if (!building) {
         return 0;
     }
-    return static_cast<int>(std::min<std::int64_t>(cityBuild->cityBuilding->UpgradeTime(),
-                                                   std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::min<std::int64_t>(building->UpgradeTime(), std::numeric_limits<int>::max()));
 }
 
 void TipProgressUpGrading::SpeedUpBtnClick() {

@@ -4,7 +4,7 @@
 #include "config/tables/city.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/city/city_building.h"
-#include "game/common/faces/city/city_build_base.h"
+#include "game/common/facts.h"
 #include "net/wire/city.h"
 #include "texts/main_city.h"
 
@@ -12,7 +12,7 @@ namespace r47 {
 namespace {
 
 Ref<CityBuilding> BuildingOf(const Handle<CityBuildBase>& view) {
-    return view ? view->cityBuilding : nullptr;
+    return view ? facts::buildingOfView(view) : nullptr;
 }
 
 // Stores a new end of a building's upgrade that the server has granted.
