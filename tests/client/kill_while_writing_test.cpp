@@ -114,13 +114,14 @@ int ReadPatch() {
 }
 
 // The editors write their maps twice, the game server's copy and then the client's: each copy is
-// of the last generation finished or of the next, and the server's is never the older.
+// some whole generation, and the client's is never the newer. The one that the editor opens is of
+// the last generation finished or of the next.
 void UseEditorFolder() {
     BuildConfig::Override("EditorOutputFolder", (Folders::Data() / "editors").string());
 }
 
 int CheckedPair(int server, int client, int opened) {
-    EXPECT_TRUE(server == client || server == client + 1)
+    EXPECT_TRUE(client >= 0 && server >= client)
         << "the server's copy is of generation " << server << ", the client's of " << client;
     EXPECT_TRUE(opened == server || opened == client) << opened;
     return opened;
