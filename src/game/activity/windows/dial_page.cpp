@@ -61,7 +61,7 @@ std::string DialAwardExtension::GetDialAwardName(const Ref<wire::DialAward>& dia
     }
     const Ref<ItemDefine> item = TabtoyLoaderExtension::ToItemDefine.Find(dialAward->itemId);
     if (!item) {
-        throw Error(Format("转盘抽奖奖品id找不到：{0}", dialAward->itemId));
+        throw Error(Localized(Texts::DialPrizeNotFound, dialAward->itemId));
     }
     return UIUtils::ResourceFormatByInt(dialAward->itemNum) + Localized(item->nameId);
 }

@@ -8,6 +8,7 @@
 #include "game/common/items/item_manager.h"
 #include "game/common/jumps.h"
 #include "net/wire/equipment.h"
+#include "texts/common.h"
 #include "texts/items.h"
 #include "ui/utils/items.h"
 #include "ui/utils/tips.h"
@@ -97,7 +98,7 @@ int ItemBase::GetHeroFragNumNeed(const Ref<r47::ItemDefine>& item) {
     const List<std::string> parts = Split(item->data, ':');
     const std::optional<int> need = parts.Count() > 1 ? TryParseInt(parts[1]) : std::nullopt;
     if (!need) {
-        throw Error(Format("英雄碎片配置有问题:{0}", item->id));
+        throw Error(Localized(Texts::HeroShardRowWrong, item->id));
     }
     return *need;
 }

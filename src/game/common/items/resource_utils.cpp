@@ -6,6 +6,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
 #include "game/common/items/item_manager.h"
+#include "texts/common.h"
 
 namespace r47 {
 namespace {
@@ -32,7 +33,7 @@ GameResource::GameResource(wire::ItemResType type) : id(static_cast<int>(type)),
             continue;
         }
         if (pack->data.empty()) {
-            throw Error("资源表达式换算为空");
+            throw Error(Localized(Texts::ResourceFormulaEmpty));
         }
         const List<std::string> fields = Split(pack->data, ':');
         if (fields.Count() == 2 && fields[0] == ToString(id)) {

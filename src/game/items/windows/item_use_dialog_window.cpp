@@ -129,7 +129,7 @@ void ItemUseDialogWindow::DynamicCall(const List<std::string>& params) {
     const Ref<ItemBase> item = items ? items->GetItemBaseByModelID(configId) : nullptr;
     if (!item) {
         FinishWindow();
-        throw Error("该物品没有在背包之中");
+        throw Error(Localized(Texts::ItemNotInBag));
     }
     Show(item, nullptr, nullptr, defaultNum, false);
 }

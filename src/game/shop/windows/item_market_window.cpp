@@ -90,7 +90,7 @@ void ItemMarketWindow::OpenMarket(wire::MarketType mt, std::optional<List<int>> 
         }
     }
     if (!markets.Contains(static_cast<int>(mt))) {
-        throw Error("需要默认打开的商店类型未包含在类型列表之中");
+        throw Error(Localized(Texts::MarketTypeNotListed));
     }
     ShowLeftToggles(markets);
     LeftToggles->SelectMatch({this, [mt](const Ref<IToggleListData>& data) {
