@@ -71,7 +71,7 @@ List<std::string> UIUtils::GetTeamRelationDesc(const List<int>& heros) {
 
 std::string UIUtils::GetJiBanDes(const Ref<HeroRelation>& j) {
     const std::string name = Localized(j->define->nameId);
-    const std::string blame = name + "的属性加成配置错误";
+    const std::string blame = Localized(Texts::BondBonusWrong, name);
     List<std::string> flat;
     for (const auto& [property, value] : ParseAttrToNewDic<int>(j->define->buff, blame)) {
         flat.Add(BonusText(property, value, false));

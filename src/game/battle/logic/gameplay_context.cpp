@@ -16,6 +16,7 @@
 #include "engine/scene/time.h"
 #include "game/battle/data/gameplay_config.h"
 #include "game/battle/logic/battle_systems.h"
+#include "texts/common.h"
 
 namespace r47::battle {
 
@@ -659,7 +660,7 @@ Ref<GameEntity> CreateHero(const Ref<wire::ActorData>& actorData, const tables::
     const ActionConfigs::ActionInfos& infos = ActionConfigs::HeroActionInfos();
     if (!infos.ContainsKey(actor.heroConfigId)) {
         const std::string message =
-            Localized(row.nameId) + " 动作配置初始化失败，可能是新加的英雄，但是忘了刷新动作配置";
+            Format(LanguageManager::ToLanguage(Texts::HeroActionsMissing), Localized(row.nameId));
         Log::Error(message);
         throw KeyError(message);
     }

@@ -7,6 +7,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "core/common_utils.h"
 #include "game/common/heroes/hero_train_manager.h"
+#include "texts/common.h"
 #include "texts/heroes.h"
 #include "ui/utils/hero_texts.h"
 
@@ -156,7 +157,7 @@ Bonuses HeroTraits::GetJibansInArmy(const List<int>& heros) {
             continue;
         }
         const std::string blame =
-            LanguageManager::ToLanguage(bond->define->nameId) + "的属性加成配置错误";
+            Localized(Texts::BondBonusWrong, LanguageManager::ToLanguage(bond->define->nameId));
         using ParseExcelStringTool::ParseAttrToNewDic;
         for (const auto& [key, value] : ParseAttrToNewDic<int>(bond->define->buff, blame)) {
             sum.GetOrAdd(key).x += value;

@@ -16,6 +16,7 @@
 #include "game/common/heroes/hero_show.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_star_view.h"
+#include "texts/common.h"
 
 namespace r47 {
 
@@ -28,7 +29,6 @@ namespace {
 
 // The cards show heroes at this level, owned or not.
 constexpr int CardLevel = 1;
-constexpr std::string_view BonusError = "的属性加成配置错误";
 
 std::string PropertyName(int key) {
     const Ref<PropertyDefine> row = TabtoyLoaderExtension::ToPropertyDefine(key);
@@ -120,7 +120,8 @@ void Hero2JibanView::ShowJiban() {
     }
     ThisHero->SetHero(_h->id, CardLevel);
 
-    const std::string debug = LanguageManager::ToLanguage(row->nameId) + std::string(BonusError);
+    const std::string debug =
+        Localized(Texts::BondBonusWrong, LanguageManager::ToLanguage(row->nameId));
     const Dict<int, float> flat = ParseExcelStringTool::ParseAttrToNewDic<int>(row->buff, debug);
     const Dict<int, float> percent =
         ParseExcelStringTool::ParseAttrToNewDic<int>(row->buffper, debug);
