@@ -138,7 +138,7 @@ TEST_F(Dial, AWheelOfTheWrongSizeKeepsItsPrizes) {
 TEST_F(Dial, APrizeThatNoTableKnowsKeepsItsPlaceOnTheWheel) {
     wire::SC_DialPanel panel = Panel(3, 0);
     panel.awards[4]->itemId = 987654;
-    TestLog::ExpectError("转盘抽奖奖品id找不到：987654");
+    TestLog::ExpectError("The dial's prize 987654 is not in the item table");
     Push(panel);
     ASSERT_EQ(page->Awards.Count(), 8) << "the wheel is whole";
     EXPECT_EQ(page->Awards[4]->itemId, 987654);

@@ -3,16 +3,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/language_manager.h"
-#include "texts/common.h"
-
 namespace r47 {
 
 CurveControler::CurveControler(List<Ref<ICurveControlerFunction>> curves, LoopMods loopMod,
                                float startX, float aimX)
     : LoopMod(loopMod), curves_(std::move(curves)), x_(startX), startX_(startX), aimX_(aimX) {
     if (startX >= aimX) {
-        throw Error(Localized(Texts::CurveRangeWrong));
+        throw Error("范围不对");
     }
 }
 

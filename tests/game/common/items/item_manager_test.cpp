@@ -133,7 +133,8 @@ TEST_F(BagPushes, FragmentsComposeAHeroOnlyWhenEnoughAreHeld) {
 
     const auto malformed = Share(*fragment->ItemDefine());
     malformed->data = "1001";
-    EXPECT_THAT([&] { ItemBase::GetHeroFragNumNeed(malformed); }, Fails("英雄碎片配置有问题:5001"));
+    EXPECT_THAT([&] { ItemBase::GetHeroFragNumNeed(malformed); },
+                Fails("The hero fragment 5001 is set up wrongly"));
 }
 
 TEST_F(BagPushes, EquipmentLimitsFollowLevelsAndGrade) {
