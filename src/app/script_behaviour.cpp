@@ -1,6 +1,8 @@
 #include "app/script_behaviour.h"
 
+#include "app/language_manager.h"
 #include "engine/script/script_host.h"
+#include "texts/app.h"
 
 namespace r47 {
 
@@ -16,7 +18,7 @@ ScriptBehaviour::~ScriptBehaviour() = default;
 Handle<ScriptBehaviour> ScriptBehaviour::Beside(const Component& component) {
     const Handle<ScriptBehaviour> found = component.node()->GetComponent<ScriptBehaviour>();
     if (!found) {
-        throw NullError("找不到ScriptBehaviour");
+        throw NullError(Localized(Texts::ScriptBehaviourMissing));
     }
     return found;
 }

@@ -17,7 +17,7 @@ using Dir = DialogItem::Direction;
 int KeyId(const std::string& key, std::size_t start) {
     const std::optional<int> id = TryParseInt(std::string_view(key).substr(start));
     if (!id) {
-        throw FormatError("解析出错! " + key);
+        throw FormatError(Localized(Texts::DialogKeyUnreadable, key));
     }
     return *id;
 }
@@ -33,7 +33,7 @@ void ReadSpeaker(DialogItem& item, const std::string& key) {
         const int id = KeyId(key, item.isShadowHero ? 3 : 2);
         item.HeroConfig = ToHeroDefine.Find(id);
         if (!item.HeroConfig) {
-            throw FormatError(Format("英雄Id找不到! {0}", id));
+            throw FormatError(Localized(Texts::DialogHeroMissing, id));
         }
     } else if (key.starts_with(GuideKeyword)) {
         item.Type = Type::Guide;
@@ -42,10 +42,10 @@ void ReadSpeaker(DialogItem& item, const std::string& key) {
         const int id = KeyId(key, BeautyKeyword.size());
         item.BeautyConfig = ToHaremBeautyDefine.Find(id);
         if (!item.BeautyConfig) {
-            throw FormatError(Format("美人Id找不到! {0}", id));
+            throw FormatError(Localized(Texts::DialogBeautyMissing, id));
         }
     } else {
-        throw FormatError("关键字找不到! " + key);
+        throw FormatError(Localized(Texts::DialogKeywordUnknown, key));
     }
 }
 
@@ -56,14 +56,14 @@ DialogItem ReadLine(const std::string& line, std::string audioClip, std::string_
     const List<std::string> parts = Split(line, ':');
     if (parts.Count() == 1) {
         if (line.starts_with(RoleSymbol)) {
-            throw FormatError("独白不能以#开头!可能是用了中文的冒号! " + line);
+            throw FormatError(Localized(Texts::DialogMonologueMarked, line));
         }
         item.Type = Type::Raw;
         item.Word = line;
         return item;
     }
     if (parts.Count() != 2) {
-        throw FormatError("Content长度错误 != 1 or 2 [" + Join(", ", parts) + "]");
+        throw FormatError(Localized(Texts::DialogLineParts, Join(", ", parts)));
     }
     const bool keyFirst = parts[0].starts_with(RoleSymbol);
     item.Dir = keyFirst ? Dir::Left : Dir::Right;

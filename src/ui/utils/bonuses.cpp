@@ -3,6 +3,7 @@
 #include "app/language_manager.h"
 #include "config/tables/common.h"
 #include "core/color_utils.h"
+#include "texts/common.h"
 #include "texts/ui_utils.h"
 #include "ui/utils/game_facts.h"
 
@@ -50,7 +51,7 @@ std::string UIUtils::GetAdditiveDes(const Ref<AdditiveDefine>& define, Color col
 
 std::string UIUtils::GetAdditiveValueDes(const Ref<AdditiveDefine>& define) {
     if (define->format == 0) {
-        throw FormatError(Format("id:{0} Additive config format为0。请检查配置", define->id));
+        throw FormatError(Localized(Texts::AdditiveFormatMissing, define->id));
     }
     return ShownValue(*define);
 }

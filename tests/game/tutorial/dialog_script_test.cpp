@@ -68,13 +68,14 @@ TEST_F(DialogScripts, BlankLinesAreDroppedAndTheClipsGoToTheLinesThatRemainInOrd
 
 TEST_F(DialogScripts, AScriptAtFaultFailsWholeWithItsMessage) {
     for (const auto& [script, message] : List<std::pair<std::string, std::string>>{
-             {"#g: fine\n#g：full-width", "独白不能以#开头!可能是用了中文的冒号! #g：full-width"},
-             {"#g:a:b", "Content长度错误 != 1 or 2 [#g, a, b]"},
-             {"#x:Hello", "关键字找不到! #x"},
-             {"#habc:Hello", "解析出错! #habc"},
-             {"#h:Hello", "解析出错! #h"},
-             {"#h99999:Hello", "英雄Id找不到! 99999"},
-             {"#b7:Hello", "美人Id找不到! 7"},
+             {"#g: fine\n#g：full-width",
+              "A monologue cannot begin with #! Perhaps a Chinese colon was used! #g：full-width"},
+             {"#g:a:b", "Content length wrong != 1 or 2 [#g, a, b]"},
+             {"#x:Hello", "Keyword not found! #x"},
+             {"#habc:Hello", "The dialogue key could not be read! #habc"},
+             {"#h:Hello", "The dialogue key could not be read! #h"},
+             {"#h99999:Hello", "Hero id not found! 99999"},
+             {"#b7:Hello", "Beauty id not found! 7"},
          }) {
         EXPECT_THAT([&] { GetDialogItems(script, {}, "my lord"); }, Fails<FormatError>(message))
             << script;
@@ -89,7 +90,7 @@ TEST_F(DialogScripts, ArgumentsFillTheScriptAndAFillingThatFailsIsLoggedAndPasse
     EXPECT_EQ(items[0].HeroConfig->id, 1003);
     // Without arguments the script stands as written, and "{0}" is no hero's id.
     EXPECT_THAT([&] { GetAllDialogItems(row, "my lord", std::nullopt); },
-                Fails<FormatError>("解析出错! #h{0}"));
+                Fails<FormatError>("The dialogue key could not be read! #h{0}"));
     // An empty list is still a list of arguments: the script has none for its {0}.
     TestLog::ExpectError("DialogError #h{0}");
     EXPECT_THAT([&] { GetAllDialogItems(row, "my lord", List<std::string>{}); },

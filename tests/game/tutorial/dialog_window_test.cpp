@@ -268,7 +268,7 @@ TEST_F(DialogWindows, AServersDialogueThatNoTableHasOrWhoseHeroNoneKnowsIsNotAns
          {std::pair{wire::SC_Dialog{.dialogId = 4242},
                     "The server sent a dialogue that no table knows: 4242"},
           std::pair{wire::SC_Dialog{.dialogId = 1003, .heroId = 77777},
-                    "The server sent a dialogue that cannot be shown: 英雄Id找不到! 77777"}}) {
+                    "The server sent a dialogue that cannot be shown: Hero id not found! 77777"}}) {
         SCOPED_TRACE(said);
         TestLog::ExpectError(said);
         Push(dialogue);

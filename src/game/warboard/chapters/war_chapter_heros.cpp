@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/wait.h"
 #include "engine/text/text_mesh.h"
+#include "texts/warboard_chapters.h"
 #include "ui/utils/icons.h"
 #include "ui/widgets/gameplay_animators.h"
 #include "ui/widgets/render_texture_tool.h"
@@ -33,7 +34,7 @@ constexpr std::array<Vector2, 4> EvenPlaces{
 
 Task<> WarChapterHeros::ShowHeros(List<int> heroList, List<ActionEnum> states) {
     if (heroList.Count() > MaxHeroes) {
-        throw Error("输入的英雄超过5个");
+        throw Error(Localized(Texts::WarChapterTooManyHeroes));
     }
     const int generation = ++generation_;
     // An id that no table knows has no figure to show.
