@@ -5,6 +5,7 @@
 #include "game/common/army/science_manager.h"
 #include "game/common/army/soldier_camp.h"
 #include "game/common/army/soldier_manager.h"
+#include "game/common/city/building_manager.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/player/player_manager.h"
 #include "net/server_connector.h"
@@ -365,6 +366,20 @@ TEST_F(Army, ACheckedArmyKeepsOwnedHeroesAndOnlyTheSoldiersStillFree) {
     EXPECT_EQ(groups, List<IntPair>({{1003, troops}, {1004, 5}, {1005, 0}, {1007, 0}}));
     EXPECT_EQ(army->armyInfo[2]->soldId, 101);
     EXPECT_EQ(army->armyInfo[1]->pos, 3);
+}
+
+using SoldierPromotions = GameTest;
+
+TEST_F(SoldierPromotions, ASoldierIsPromotedAsTheTrainingCampsSayAndNeverWithoutThem) {
+    Enter<BuildingManager, SoldierCampManager>();
+    const SoldierCampManager& camps = Manager<SoldierCampManager>();
+    for (const auto& [soldierId, promoted] :
+         List<std::pair<int, bool>>{{101, true}, {102, false}, {103, false}}) {
+        EXPECT_EQ(camps.SoldierIsPromoted(soldierId), promoted) << soldierId;
+        EXPECT_EQ(New<Soldier>(soldierId, 10)->CanPromoted(), promoted) << soldierId;
+    }
+    Enter<BuildingManager>();
+    EXPECT_FALSE(New<Soldier>(101, 10)->CanPromoted());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "engine/input/pointer_event.h"
 #include "engine/widgets/list_row.h"
-#include "game/common/army/soldier.h"
+#include "game/common/soldier.h"
 #include "net/wire/heroes.h"
 
 namespace r47 {

@@ -5,7 +5,7 @@
 
 #include "base/base.h"
 #include "config/table_lists.h"
-#include "game/common/army/soldier.h"
+#include "game/common/soldier.h"
 #include "ui/utils/fact.h"
 
 namespace r47 {

@@ -4,8 +4,8 @@
 
 #include "app/base_manager.h"
 #include "core/listeners.h"
-#include "game/common/army/soldier.h"
 #include "game/common/army/tip_progress_behavior.h"
+#include "game/common/soldier.h"
 #include "game/common/speed_up_menu.h"
 #include "net/wire/city.h"
 

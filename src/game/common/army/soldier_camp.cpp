@@ -160,6 +160,11 @@ SoldierCampManager::SoldierCampManager() {
     }
 }
 
+void SoldierCampManager::OnGameDocInit() {
+    facts::soldierPromoted.Answer(
+        {this, [this](int soldierId) { return SoldierIsPromoted(soldierId); }});
+}
+
 void SoldierCampManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_AllTrainCampInfo.Add(this, &SoldierCampManager::AllTrainCampInfo);
     dispatcher.onSC_TrainingResult.Add(this, &SoldierCampManager::TrainingResult);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/base_manager.h"
-#include "game/common/army/soldier.h"
+#include "game/common/soldier.h"
 #include "net/wire/army.h"
 
 namespace r47 {
@@ -52,6 +52,9 @@ private:
 class SoldierCampManager : public BaseManager {
 public:
     SoldierCampManager();
+
+    // Answers whether a soldier's line is promoted, for the soldier records.
+    void OnGameDocInit() override;
 
     Ref<SoldierCamp> GetSoldierCamp(int ID) const { return SoldierCampDic.GetOr(ID); }
     // From an SC_Training reply, or a result; the produced soldier stays as it was.

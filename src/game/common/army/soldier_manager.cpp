@@ -41,6 +41,14 @@ SoldierManager::SoldierManager() {
     Soldiers.Add(StateType::Deployed, {});
 }
 
+void SoldierManager::OnGameDocInit() {
+    facts::soldierLists.Answer({this, [this] {
+                                    return facts::SoldierLists{.idle = GetIdleSoldier(),
+                                                               .injured = GetInjuredSoldier(),
+                                                               .deployed = GetDeployedSoldier()};
+                                }});
+}
+
 void SoldierManager::AddListener(MessageDispatcher& dispatcher) {
     dispatcher.onSC_SoldInfo.Add(this, &SoldierManager::OnSoldInfo);
     dispatcher.onSC_ArmyInfo.Add(this, &SoldierManager::OnArmyInfo);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/base_manager.h"
-#include "game/common/army/soldier.h"
+#include "game/common/soldier.h"
 
 namespace r47 {
 
@@ -20,6 +20,9 @@ public:
     enum class StateType { Idle, Injured, Deployed };
 
     SoldierManager();
+
+    // Answers the soldiers' lists that the lord's profile sums up.
+    void OnGameDocInit() override;
 
     // The manager's own lists; readers must leave them as they are.
     const List<Ref<Soldier>>& GetIdleSoldier() const { return Soldiers[StateType::Idle]; }

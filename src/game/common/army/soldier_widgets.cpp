@@ -7,7 +7,7 @@
 #include "config/tabtoy_loader_extension.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
-#include "game/common/army/soldier.h"
+#include "game/common/soldier.h"
 #include "net/wire/heroes.h"
 #include "texts/army.h"
 #include "ui/utils/icons.h"

@@ -17,9 +17,9 @@
 #include "core/property_str.h"
 #include "engine/scene/application.h"
 #include "engine/scene/wait.h"
-#include "game/common/army/soldier_manager.h"
 #include "game/common/jumps.h"
 #include "game/common/player/game_setting_manager.h"
+#include "game/common/soldier.h"
 #include "game/common/tutorial/guide_manager.h"
 #include "net/message_dispatcher.h"
 #include "net/server_connector.h"
@@ -390,10 +390,7 @@ void PlayerManager::GetSoldInfo(const Ref<wire::SC_SoldInfo>& message) {
 
 Dict<int, TypedSoldier> PlayerManager::GetAllSoldier() const {
     Dict<int, TypedSoldier> all;
-    const Handle<SoldierManager> soldiers = FindManager<SoldierManager>();
-    if (!soldiers) {
-        return all;
-    }
+    const facts::SoldierLists soldiers = facts::soldierLists();
     const auto take = [&](const List<Ref<Soldier>>& list, int TypedSoldier::* count) {
         for (const Ref<Soldier>& soldier : list) {
             TypedSoldier& entry = all.GetOrAdd(soldier->soldierId);
@@ -401,9 +398,9 @@ Dict<int, TypedSoldier> PlayerManager::GetAllSoldier() const {
             entry.*count = soldier->num;
         }
     };
-    take(soldiers->GetInjuredSoldier(), &TypedSoldier::Injured);
-    take(soldiers->GetIdleSoldier(), &TypedSoldier::Idle);
-    take(soldiers->GetDeployedSoldier(), &TypedSoldier::Deployed);
+    take(soldiers.injured, &TypedSoldier::Injured);
+    take(soldiers.idle, &TypedSoldier::Idle);
+    take(soldiers.deployed, &TypedSoldier::Deployed);
     return all;
 }
 

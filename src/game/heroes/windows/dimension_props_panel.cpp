@@ -6,9 +6,9 @@
 #include "config/tabtoy_loader_extension.h"
 #include "core/color_utils.h"
 #include "engine/canvas/label.h"
-#include "game/common/army/soldier.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_train_manager.h"
+#include "game/common/soldier.h"
 #include "game/heroes/windows/draw_polygon.h"
 
 namespace r47 {

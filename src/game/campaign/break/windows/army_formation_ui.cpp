@@ -9,9 +9,9 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/campaign/break/windows/challenge_windows.h"
-#include "game/common/army/soldier.h"
 #include "game/common/heroes/hero_head.h"
 #include "game/common/player/ui_sprite.h"
+#include "game/common/soldier.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 

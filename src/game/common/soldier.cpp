@@ -1,11 +1,10 @@
-#include "game/common/army/soldier.h"
+#include "game/common/soldier.h"
 
 #include "app/language_manager.h"
 #include "catalog/ac_ui.h"
 #include "config/tables/army.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/render/sprite.h"
-#include "game/common/army/soldier_camp.h"
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"
 #include "ui/utils/armies.h"
@@ -48,10 +47,7 @@ const Ref<SoldierDefine>& Soldier::staticData() {
     return staticData_;
 }
 
-bool Soldier::CanPromoted() const {
-    const Handle<SoldierCampManager> camps = FindManager<SoldierCampManager>();
-    return camps && camps->SoldierIsPromoted(soldierId);
-}
+bool Soldier::CanPromoted() const { return facts::soldierPromoted(soldierId); }
 
 bool Soldier::CanSoldierTraining(const Ref<SoldierDefine>& def) {
     const int buildType = UIUtils::GetBuildTypeByArmType(def->type);

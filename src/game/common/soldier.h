@@ -1,9 +1,12 @@
 // One kind of soldier with a count: its table row, what it is made of, and whether the city can
-// train it. Every list of soldiers in the client is a list of these.
+// train it. Every list of soldiers in the client is a list of these, the lord's profile's among
+// them, so it stands below every folder of the floor; what it asks of the training camps and the
+// soldier manager, which stand above, it asks as facts.
 #pragma once
 
 #include "base/base.h"
 #include "config/table_lists.h"
+#include "ui/utils/fact.h"
 
 namespace r47 {
 
@@ -51,5 +54,20 @@ public:
 private:
     Ref<SoldierDefine> staticData_;
 };
+
+namespace facts {
+// Whether the next soldier of this soldier's line can already be trained; the training camps'
+// manager answers.
+inline constexpr Fact<"soldierPromoted", bool(int soldierId)> soldierPromoted;
+
+// The soldier manager's own lists of the lord's soldiers, as the server last told them.
+struct SoldierLists {
+    List<Ref<Soldier>> idle;
+    List<Ref<Soldier>> injured;
+    List<Ref<Soldier>> deployed;
+};
+// Empty lists without the soldier manager, which answers.
+inline constexpr Fact<"soldierLists", SoldierLists()> soldierLists;
+}  // namespace facts
 
 }  // namespace r47
