@@ -138,6 +138,20 @@ TEST_F(ScenarioMap, TheMenuSendsIdleArmiesFromOtherCitiesToTheCityItServes) {
     EXPECT_EQ(Moves(), List<std::string>{Format("0 to {0}: 2", City(2))});
 }
 
+// With none to send, the panel says so and its Send all takes no tap, until an army comes free.
+TEST_F(ScenarioMap, SendAllTakesNoTapWhileNoIdleArmyStandsElsewhere) {
+    Update(Army(1, 1, City(2), 1, {City(2), City(4)}, 30));
+    map().SelectCity(CityAt(1));
+    Pilot::Step();
+    ASSERT_TRUE(map().Menu->cityMenu->ActiveInHierarchy());
+    EXPECT_TRUE(map().Menu->armyList.IsEmpty());
+    EXPECT_TRUE(map().Menu->emptyHint->ActiveInHierarchy());
+    EXPECT_FALSE(map().Menu->sendAll->Interactable());
+    Update(Army(1, 1, City(4)));
+    EXPECT_FALSE(map().Menu->emptyHint->ActiveInHierarchy());
+    EXPECT_TRUE(map().Menu->sendAll->Interactable());
+}
+
 // The window over the map is drawn above it: the menu opens beside its city where the window
 // leaves the map free, whichever city it serves.
 TEST_F(ScenarioMap, TheMenuOpensBesideItsCityClearOfTheWindowOverTheMapAndOnTheScreen) {

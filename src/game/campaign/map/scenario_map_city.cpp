@@ -42,7 +42,7 @@ R47_COMPONENT(ScenarioMapCity, Component, Fields(eventObj, eventIcon, eventTime,
 R47_COMPONENT(ScenarioMapMenuItem, EasyGridItem, Fields(name, icon), Methods(OnClick));
 R47_COMPONENT(ScenarioMapMenu, Component,
               Fields(cityMenu, cityGrid, otherMenu, otherGrid, campObj, campIcon, campArmyCount),
-              Optional(emptyHint),
+              Optional(emptyHint, sendAll),
               Methods(OnClick_WarLog, OnClick_Convene, OnClick_CancelOtherMenu));
 
 namespace {
@@ -476,6 +476,9 @@ void ScenarioMapMenu::UpdateMenu(int /*armyInfo*/) {
     cityGrid->UpdateList(armyList);
     if (emptyHint) {
         emptyHint->SetActive(armyList.Count() == 0);
+    }
+    if (sendAll) {
+        sendAll->SetInteractable(armyList.Count() > 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "bundles/go_pool.h"
 #include "config/tables/scenario.h"
 #include "engine/scene/component.h"
+#include "engine/widgets/button.h"
 #include "net/wire/scenario.h"
 #include "ui/lists/easy_grid.h"
 
@@ -141,6 +142,8 @@ public:
     Handle<Label> campArmyCount;
     // Shown when the city panel has no army to send.
     Handle<Node> emptyHint;
+    // Send all, which takes no tap while there is none to send.
+    Handle<Button> sendAll;
     List<Ref<wire::PlotFightArmyInfo>> armyList;
 
     void ShowCityMenu(const Handle<ScenarioMapCity>& city);
