@@ -3,9 +3,11 @@
 // army are chosen, what a start sends and refuses, and the rankings' chooser, times and requests.
 #include "app/scene_director.h"
 #include "config/tabtoy_loader.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/rendering.h"
+#include "engine/scene/application.h"
 #include "engine/widgets/button.h"
 #include "game/campaign/scenario_battle_manager.h"
 #include "game/campaign/windows/plot_game_end_window.h"
@@ -113,6 +115,30 @@ TEST_F(ScenarioWindows, TheCarouselsButtonsAndDragsKeepTheMiddleFromTheFirstAndT
     window->OnCenterEndDrag();
     Pilot::Wait(0.5F);
     EXPECT_EQ(window->CenteredIndex(), 3);
+}
+
+// The middle card and both beside it are seen whole, on a wide screen and on a squarer one: no
+// title or lock cut at the carousel's edge.
+TEST_F(ScenarioWindows, TheMiddleCardAndItsNeighboursLieWholeWithinTheCarousel) {
+    for (const Vector2Int& size : {Vector2Int(1280, 720), {2340, 1080}, {1024, 768}}) {
+        Screen::SetSize(size);
+        Pilot::Step(2);
+        const Handle<ScenarioBattleWindow> window = Open<ScenarioBattleWindow>();
+        window->ShowUI(Panel({Scenario(1, 1), Scenario(2, 1), Scenario(3, 0)}));
+        Pilot::Wait(1);
+        ASSERT_EQ(window->CenteredIndex(), 1);
+        const Rect seen = Canvases::ScreenRect(window->centerOnChild->node());
+        for (const Handle<ScenarioBattleItem>& card : window->Cards()) {
+            const Rect placed = Canvases::ScreenRect(card->node());
+            EXPECT_EQ(placed.Intersection(seen), placed)
+                << size.x << "x" << size.y << " card " << card->data->id;
+        }
+        const Handle<ScenarioBattleItem> locked = window->Cards()[2];
+        const Rect lock = Canvases::ScreenRect(locked->text_lock->node());
+        EXPECT_EQ(lock.Intersection(seen), lock) << size.x << "x" << size.y;
+        window->FinishWindow();
+        Pilot::Step();
+    }
 }
 
 TEST_F(ScenarioWindows, ACardTakesItsLastRowsPictureAndBestRewardAndNamesItsUnlock) {

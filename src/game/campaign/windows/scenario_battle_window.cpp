@@ -11,6 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wait.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/layout.h"
 #include "game/campaign/scenario_battle_manager.h"
 #include "game/campaign/windows/scenario_difficult_window.h"
 #include "game/campaign/windows/scenario_rank_window.h"
@@ -158,10 +159,12 @@ void ScenarioBattleWindow::ShowItems() {
     CenterOnceLaidOut(centered_);
 }
 
-// The carousel measures its cards, which have their sizes only once the layout has placed them.
+// The carousel measures its cards and its own width, which are known only once the layout has
+// placed them at the screen's size.
 Task<> ScenarioBattleWindow::CenterOnceLaidOut(int index) {
     co_await Wait::NextFrame();
     if (index == centered_ && index < currentList.Count()) {
+        Layout::ForceRebuild(*node());
         CenterOn(index);
         UpdateBtnShow();
     }
