@@ -49,7 +49,10 @@ std::string RecordBytes(const Made& made) {
                         .heroes = made.enemyHeroes,
                         .soldiers = made.enemySoldiers,
                         .squares = made.enemySquares};
-    const sandbox::GeneratedBattle battle = sandbox::GenerateBattle(outline);
+    sandbox::GeneratedBattle battle = sandbox::GenerateBattle(outline);
+    // A shipped battle keeps its time limit, so that one fought to its figures ends as its story
+    // says, with time left on the clock, and not as the clock runs out.
+    battle.init->totalTime = made.totalTime;
     return Encode(wire::BattleRecord{.initData = battle.init,
                                      .ticks = battle.ticks,
                                      .end = Share(wire::FightEnd{.win = battle.winner}),
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
         {"TutorialRecord", 11, 40, {1003, 1004, 1005}, {101, 201, 301}, {1006}, {102, 202}, {}, {}},
         // The first battle: the brothers and the volunteers hold, and the rebels, broken by the
         // time the story says so, run. Each of ours meets one of theirs, so that all are at their
-        // figures soon after the story's last pause.
+        // figures at the tick after the story's last pause, half way through the time limit.
         {"TutorialFirstRecord",
          12,
          40,
@@ -91,7 +94,7 @@ int main(int argc, char** argv) {
          {},
          {{1003, 101, 3000, 2300}, {1004, 301, 3000, 2050}, {0, 201, 2000, 1500}},
          {{0, 102, 2500, 260}, {0, 202, 2500, 210}, {0, 302, 2500, 180}},
-         15},
+         14},
         // The boars, two herds of them, are driven off the land to the last, after the story that
         // comes before it.
         {"ResourceUnlockBattle",

@@ -101,11 +101,15 @@ TEST_F(BattleContent, TheShippedRecordsHoldWholeBattles) {
 // The two story battles tell of a victory and show no end window: their records are won by our
 // side, whose strength is far the greater at the end, and end only after the story's last pause
 // (the resource battle's story is told before it begins).
+// Each ends as its story says, and not as its clock runs out: the first as soon as its last line
+// has told that the rebels run, the boars' once the last of them is driven off.
 TEST_F(BattleContent, TheStoryBattlesAreWonByOurSideOnceTheirStoryIsTold) {
     const GameplayConfig& config = GameplayConfig::Value();
-    for (const auto& [item, lastPause] : List<std::pair<AC_Battle::Items, int>>{
-             {AC_Battle::Items::TutorialFirstRecord, config.FirstBattle_FifthDialogTick},
-             {AC_Battle::Items::ResourceUnlockBattle, 0}}) {
+    const float tick = sandbox::BattleOutline{}.tickTime;
+    for (const auto& [item, lastPause, endsBy] : List<std::tuple<AC_Battle::Items, int, int>>{
+             {AC_Battle::Items::TutorialFirstRecord, config.FirstBattle_FifthDialogTick,
+              config.FirstBattle_FifthDialogTick + 1},
+             {AC_Battle::Items::ResourceUnlockBattle, 0, 60}}) {
         SCOPED_TRACE(AC_Battle::ToStringQuick(item));
         const Ref<wire::BattleRecord> record =
             Decode<wire::BattleRecord>(AC_Battle::GetAsset<TextAsset>(item)->bytes);
@@ -114,7 +118,13 @@ TEST_F(BattleContent, TheStoryBattlesAreWonByOurSideOnceTheirStoryIsTold) {
             [](const Ref<wire::TickEvent>& event) { return event->gameEnd != nullptr; });
         ASSERT_TRUE(end);
         EXPECT_EQ(end->gameEnd->winer, 0);
-        EXPECT_GT(record->ticks.Last()->order, lastPause);
+        const int last = record->ticks.Last()->order;
+        EXPECT_GT(last, lastPause);
+        EXPECT_LE(last, endsBy);
+        // Some seconds are still on the clock when it ends.
+        EXPECT_GE(static_cast<float>(record->initData->totalTime) - static_cast<float>(last) * tick,
+                  10)
+            << last << " ticks of a battle of " << record->initData->totalTime << " s";
         int left[2] = {0, 0};
         Dict<int, int> group;
         for (const Ref<wire::ActorData>& actor : record->initData->actorDatas) {
