@@ -17,6 +17,7 @@
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/items/drop_manager.h"
 #include "game/common/items/item_manager.h"
+#include "game/common/items/item_show_view.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/signals.h"
 #include "tests/support/game/game_test.h"
@@ -259,6 +260,36 @@ TEST_F(BreakThroughWindowTest, AStagePageShowsRecordHoldersOnEveryFifthStageOnly
     EXPECT_EQ(window->encourageTxt->Text(), "Attack and defence +10%");
 }
 
+// Until its first pass a stage lists what that pass pays, with counts; once passed, what each
+// win may pay, without counts, and only then may attempts be bought.
+TEST_F(BreakThroughWindowTest, AStagesRewardsAreItsFirstPassUntilPassedAndThenWhatAWinMayPay) {
+    const Handle<BreakThroughWindow> window = Open();
+    const auto cells = [&] {
+        List<std::pair<int, std::string>> shown;
+        for (const Handle<Node>& cell : window->scrollRect->ItemUsed) {
+            const Handle<ItemShowView> view = cell->GetComponentInChildren<ItemShowView>();
+            shown.Add({view->Controler->ConfigID(), view->vNum->Text()});
+        }
+        return shown;
+    };
+    const auto grey = [&] {
+        return window->AddChallengeBtn->GetComponentInChildren<Graphic>()->Grey();
+    };
+    window->SetSelectedStageId(5);
+    Pilot::Await(window->OpenStagePage(5));
+    Settle();
+    EXPECT_EQ(window->rewardLabelTxt->Text(), "First clear rewards");
+    EXPECT_EQ(cells(), (List<std::pair<int, std::string>>{{10, "18"}, {12, "12K"}, {3011, "1"}}));
+    EXPECT_TRUE(grey());
+
+    window->SetSelectedStageId(1);
+    Pilot::Await(window->OpenStagePage(1));
+    Settle();
+    EXPECT_EQ(window->rewardLabelTxt->Text(), "Rewards");
+    EXPECT_EQ(cells(), (List<std::pair<int, std::string>>{{12, ""}, {25, ""}}));
+    EXPECT_FALSE(grey());
+}
+
 TEST_F(BreakThroughWindowTest, ALockedStagesPageShowsWithoutAskingAndAsNotBought) {
     const Handle<BreakThroughWindow> window = Open();
     window->SetSelectedStageId(10);
@@ -296,7 +327,7 @@ TEST_F(BreakThroughWindowTest, TheSweepOffersEveryChallengeLeftButOneAtLeast) {
     EXPECT_EQ(sweep->ElemMod->ItemUsed.Count(), 1);
 }
 
-TEST_F(BreakThroughWindowTest, AFormationLeavesOutAGroupOffTheGrid) {
+TEST_F(BreakThroughWindowTest, AFormationLeavesOutAGroupOffTheGridAndMarksACardWithTheFamilyName) {
     const Handle<BreakThroughWindow> window = Open();
     Pilot::Await(window->OpenStagePage(5));
     Settle();
@@ -306,7 +337,12 @@ TEST_F(BreakThroughWindowTest, AFormationLeavesOutAGroupOffTheGrid) {
             Share(wire::GroupInfo{.pos = pos, .heroId = 1003, .soldId = 101, .soldNum = 10}));
     }
     window->myArmy->Show(Ladder().Army, nullptr);
-    EXPECT_EQ(window->myArmy->heroes->ItemUsed.Count(), 1);
+    ASSERT_EQ(window->myArmy->heroes->ItemUsed.Count(), 1);
+    // Guan Yu's card is marked with his family name.
+    EXPECT_EQ(window->myArmy->heroes->ItemUsed[0]
+                  ->GetComponent<ArmyFormationUIOneHero>()
+                  ->HeroShortName->Text(),
+              "Guan");
     EXPECT_TRUE(ArmyFormationUI::OnTheGrid(4008));
     EXPECT_FALSE(ArmyFormationUI::OnTheGrid(5000));
 }

@@ -28,8 +28,12 @@ namespace {
 
 using namespace TabtoyLoaderExtension;
 
-// The first character of a text in UTF-8.
-std::string FirstCharacter(const std::string& text) {
+// A hero's short name: his family name, which a name written in characters gives as its first
+// character and a name written in words as its first word.
+std::string ShortName(const std::string& text) {
+    if (const std::size_t space = text.find(' '); space != std::string::npos && space > 0) {
+        return text.substr(0, space);
+    }
     if (text.empty()) {
         return text;
     }
@@ -139,7 +143,7 @@ void ArmyFormationUIOneHero::Show(const Ref<wire::GroupInfo>& group,
     backGroundImageRed->SetActive(ui->IsEnemy);
     const Ref<HeroDefine> hero = ToHeroDefine.Find(group->heroId);
     HeroHead::ShowPortrait(HeroIconBg, HeroIcon, group->heroId);
-    HeroShortName->SetText(hero ? FirstCharacter(Localized(hero->nameId)) : std::string());
+    HeroShortName->SetText(hero ? ShortName(Localized(hero->nameId)) : std::string());
     const Ref<SoldierDefine> soldier = ToSoldierDefine.Find(group->soldId);
     SoldierType->SetSprite(soldier ? Soldier::GetSoldierSpriteByType(soldier->type) : nullptr);
     soldierNum->SetText(std::to_string(group->soldNum));

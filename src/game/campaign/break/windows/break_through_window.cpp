@@ -12,6 +12,7 @@
 #include "config/tables/scenario.h"
 #include "config/tabtoy_loader_extension.h"
 #include "engine/animation/tween.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
@@ -835,8 +836,10 @@ void BreakThroughWindow::ShowStagePage(const Ref<StageData>& data) {
     });
     scrollRect->SetCount(rewards.Count(),
                          {this, [&](const Handle<UIGridItemBase>& item, int i) {
+                              // What a passed stage may pay is listed without a count: it
+                              // says what can come, not how much.
                               item->node()->GetComponentInChildren<ItemShowView>()->SetConfigId(
-                                  rewards[i].x, rewards[i].y, true);
+                                  rewards[i].x, passed ? 0 : rewards[i].y, true);
                           }});
     rewardLabelTxt->SetText(
         Localized(passed ? Texts::ChallengeRewardLabel : Texts::ChallengeFirstRewardLabel));
@@ -852,6 +855,14 @@ void BreakThroughWindow::ShowStagePage(const Ref<StageData>& data) {
     canFightNumTxt->SetText(passed ? Format(Localized(Texts::ChallengeTriesLeft), tries)
                                    : Localized(Texts::ChallengeTriesUntilPass));
     AddChallengeBtn->SetActive(true);
+    // Attempts are bought only once the stage is passed; before, the button stands faint and grey,
+    // and a tap says why.
+    for (const Handle<Graphic>& graphic : AddChallengeBtn->GetComponentsInChildren<Graphic>()) {
+        graphic->SetGrey(!passed);
+    }
+    if (const Handle<CanvasGroup> group = AddChallengeBtn->GetComponent<CanvasGroup>()) {
+        group->SetAlpha(passed ? 1 : 0.45F);
+    }
     const auto [item, count] = GetConsum(_selectedStageId);
     NeedItemNum->SetText(std::to_string(count));
     NeedItemicon->SetSprite(UIUtils::GetItemIconByConfigID(item));
