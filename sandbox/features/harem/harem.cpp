@@ -494,6 +494,8 @@ R47_SANDBOX_ANSWER(CS_HaremOperEntice) {
         if (!harem.Beauty(entry->modelId)) {
             harem.Add(entry->modelId, 0, 0);
             session.Push(Beauties(session));
+            // As a found one, she comes with the news that she is the lord's.
+            session.Push(wire::SC_HaremGetTC{.modelId = entry->modelId});
         }
     }
     session.ReplyState();
