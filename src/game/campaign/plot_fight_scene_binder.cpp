@@ -14,12 +14,14 @@ namespace {
 
 struct SceneState {
     Handle<PlotFightSceneBinder> shown;
-    ScenarioMapHost* map = nullptr;
 };
 
-SceneState& State() {
-    static SceneState state;
-    return state;
+SceneState& State() { return AppState<SceneState>(); }
+
+// Registered as the program starts, as the client's steps are.
+ScenarioMapHost*& RegisteredHost() {
+    static ScenarioMapHost* host = nullptr;
+    return host;
 }
 
 void RaiseSceneState(bool shown) {
@@ -32,9 +34,9 @@ void RaiseSceneState(bool shown) {
 
 Handle<PlotFightSceneBinder> PlotFightSceneBinder::InShowInstance() { return State().shown; }
 
-void PlotFightSceneBinder::SetMapHost(ScenarioMapHost* host) { State().map = host; }
+void PlotFightSceneBinder::SetMapHost(ScenarioMapHost* host) { RegisteredHost() = host; }
 
-ScenarioMapHost* PlotFightSceneBinder::MapHost() { return State().map; }
+ScenarioMapHost* PlotFightSceneBinder::MapHost() { return RegisteredHost(); }
 
 void PlotFightSceneBinder::OnEnable() {
     State().shown = this;

@@ -24,8 +24,7 @@ Type1Offers& Offers() { return AppState<Type1Offers>(); }
 }  // namespace
 
 RmbShopType1ItemController& RmbShopType1ItemController::Instance() {
-    static RmbShopType1ItemController controller;
-    return controller;
+    return AppState<RmbShopType1ItemController>();
 }
 
 bool RmbShopType1ItemController::CheckExpired(const wire::RmbShopClientCacheItem& item,

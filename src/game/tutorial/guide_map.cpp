@@ -160,10 +160,7 @@ void GuideMapArmyItem::Init(const std::string& modelName1, const std::string&) {
     }
 }
 
-GuideMap& GuideMap::Instance() {
-    static GuideMap holder;
-    return holder;
-}
+GuideMap& GuideMap::Instance() { return AppState<GuideMap>(); }
 
 void GuideMapCtrl::Awake() { GuideMap::Instance().GuideMapCtrl = this; }
 

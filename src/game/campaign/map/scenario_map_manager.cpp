@@ -38,10 +38,7 @@ void Send(List<int> armies, int cityId, int type) {
 
 }  // namespace
 
-ScenarioMapManager& ScenarioMapManager::Instance() {
-    static ScenarioMapManager instance;
-    return instance;
-}
+ScenarioMapManager& ScenarioMapManager::Instance() { return AppState<ScenarioMapManager>(); }
 
 ScenarioBattleManager* ScenarioMapManager::BattleManager() {
     return FindManager<ScenarioBattleManager>().Get();

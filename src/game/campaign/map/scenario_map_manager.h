@@ -81,6 +81,8 @@ public:
     Handle<ScenarioMapCity> FindCity(int cityId) const;
 
 private:
+    // The run's one, from Instance().
+    friend class Box<ScenarioMapManager>;
     ScenarioMapManager() = default;
 
     void Move(const List<int>& armyList, int cityId, int type);

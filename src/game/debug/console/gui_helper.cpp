@@ -6,10 +6,11 @@
 namespace r47::GUIHelper {
 namespace {
 
-ImmediateGui*& Current() {
-    static ImmediateGui* current = nullptr;
-    return current;
-}
+struct Drawing {
+    ImmediateGui* current = nullptr;
+};
+
+ImmediateGui*& Current() { return AppState<Drawing>().current; }
 
 }  // namespace
 

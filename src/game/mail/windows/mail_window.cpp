@@ -455,10 +455,12 @@ struct ReplayReturn {
     Ref<wire::MailInfo> mail;
 };
 
-std::optional<ReplayReturn>& PendingReturn() {
-    static std::optional<ReplayReturn> pending;
-    return pending;
-}
+// The run's, so that a client started again in the same process comes back to no mail.
+struct PendingReplay {
+    std::optional<ReplayReturn> pending;
+};
+
+std::optional<ReplayReturn>& PendingReturn() { return AppState<PendingReplay>().pending; }
 
 }  // namespace
 

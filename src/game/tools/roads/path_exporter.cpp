@@ -29,10 +29,15 @@ float WaypointPath::Length() const {
 
 // Cities.
 
-Handle<CityExporterItem>& CityExporterItem::Selected() {
-    static Handle<CityExporterItem> selected;
-    return selected;
-}
+namespace {
+
+struct SelectedCity {
+    Handle<CityExporterItem> item;
+};
+
+}  // namespace
+
+Handle<CityExporterItem>& CityExporterItem::Selected() { return AppState<SelectedCity>().item; }
 
 void CityExporterItem::Start() {
     ring->SetLocalScale(RingRadius);

@@ -13,10 +13,11 @@
 namespace r47 {
 namespace {
 
-Handle<WorldMapDynamicVctUI>& Kept() {
-    static Handle<WorldMapDynamicVctUI> label;
-    return label;
-}
+struct KeptLabel {
+    Handle<WorldMapDynamicVctUI> label;
+};
+
+Handle<WorldMapDynamicVctUI>& Kept() { return AppState<KeptLabel>().label; }
 
 }  // namespace
 
