@@ -1,6 +1,7 @@
 // The scenario map over the mirror: its cities at the running difficulty, what each push of an
 // army, a city or an event shows on it, the city menu's move orders and the targets of an advance
 // or a retreat, and the glide of the view to a city.
+#include "engine/animation/skeleton_graphic.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
@@ -193,6 +194,55 @@ TEST_F(ScenarioMap, TheMenuOpensBesideItsCityClearOfTheWindowOverTheMapAndOnTheS
         }
     }
     EXPECT_GE(shown, 4);
+}
+
+// Each sample map leaves room about its cities: the view brought to any city shows it whole, with
+// its flag and the head of an event over it, on the screen and clear of the window over the map.
+struct ScenarioMaps : GameTest {};
+
+TEST_F(ScenarioMaps, AViewBroughtToAnyCityShowsItItsFlagAndItsEventClearOfTheWindowOverTheMap) {
+    Enter<ScenarioBattleManager>();
+    for (const auto& [scenario, name] :
+         List<std::pair<int, std::string>>{{1, "Scenario1"}, {2, "Scenario2"}}) {
+        List<Ref<wire::PlotFightArmyInfo>> armies;
+        for (int index = 1; index <= 3; ++index) {
+            armies.Add(Army(1, index, 0));
+        }
+        Push(wire::SC_PlotFightStart{
+            .army = armies, .id = scenario, .level = 1, .playerNpcId = 1, .playerGroup = 1});
+        const Handle<Node> root =
+            StageTest::Build(R"(<Graphic anchor="fill" class="BackgroundDrag" color="clear"/>)");
+        ScenarioMapManager& map = ScenarioMapManager::Instance();
+        map.LoadScenario(name, root, root->GetComponent<BackgroundDrag>());
+        map.InitScenarioMap();
+        const Handle<ScenarioBattleMain> hud = OpenScenarioBattleMain(false);
+        ASSERT_TRUE(hud);
+        hud->ShowUI(false);
+        Pilot::Step();
+        const List<Rect> covered = hud->CoveredRects();
+        const Vector2Int size = Screen::Size();
+        const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+        ASSERT_EQ(map.MapCities.Count(), 6) << name;
+        for (const Handle<ScenarioMapCity>& city : map.MapCities) {
+            city->eventObj->SetActive(true);
+            map.ViewGotoCity(city->Id());
+            Pilot::Wait(3);
+            for (const Handle<Node>& part :
+                 {city->cityIcon->node(), city->flagAnimation->node(), city->eventObj}) {
+                const Rect placed = Canvases::ScreenRect(part);
+                EXPECT_EQ(placed.Intersection(screen), placed)
+                    << name << " city " << city->Id() << " " << part->Path() << " off the screen";
+                for (const Rect& panel : covered) {
+                    EXPECT_TRUE(placed.Intersection(panel).IsEmpty())
+                        << name << " city " << city->Id() << " " << part->Path()
+                        << " under the window";
+                }
+            }
+            city->eventObj->SetActive(false);
+        }
+        map.UnloadScenario();
+        Destroy(root);
+    }
 }
 
 TEST_F(ScenarioMap, ATapOnTheMapBesideTheMenuHidesIt) {
