@@ -170,6 +170,43 @@ R47_GALLERY_IN(City, ScenarioBattleMain) {
     Pilot::Wait(1.5F);
 }
 
+// Hulao Pass at its easy level, over its own map at the lord's Jiangling: the jade seal's
+// contenders on their plate, the lord holding the seal with four minutes left on it.
+R47_GALLERY_IN(City, ScenarioBattleMain_Seal) {
+    constexpr auto Pass = [](int pos) { return 2100 + pos; };
+    List<Ref<wire::PlotFightCityInfo>> cities;
+    for (const auto [pos, group, master] :
+         {std::tuple{1, 1, 1}, {2, 1, 1}, {3, 4, 3}, {4, 7, 4}, {5, 5, 2}, {6, 7, 4}}) {
+        cities.Add(
+            Share(wire::PlotFightCityInfo{.cityId = Pass(pos), .group = group, .master = master}));
+    }
+    Gallery::Feed(wire::SC_PlotFightStart{
+        .citys = cities,
+        .army = {Army(1, 1, 1, 1003, Pass(1), 0), Army(1, 2, 1, 1004, Pass(1), 0),
+                 Army(1, 3, 1, 1005, Pass(2), 0)},
+        .id = 2,
+        .level = 1,
+        .playerNpcId = 1,
+        .playerGroup = 1});
+    UIManager::Instance().FinishAllWindow();
+    ScenarioMapManager& map = ScenarioMapManager::Instance();
+    map.UnloadScenario();
+    if (const Handle<Node> old = UICanvasRoot::Instance()->StaticUI->Find("mapRoot")) {
+        Destroy(old);
+    }
+    const Handle<Node> root = Node::Create("mapRoot", UICanvasRoot::Instance()->StaticUI);
+    root->Fill();
+    root->AddComponent<RectMask>();
+    map.LoadScenario("Scenario2", root, root->AddComponent<BackgroundDrag>());
+    map.InitScenarioMap();
+    map.ViewGotoCity(Pass(1));
+    Gallery::Feed(wire::SC_PlotFightTimeInfo{
+        .copyFree = 1, .addSoldFree = 1, .endTime = UIUtils::ClientTimeMillisecond() + 880'000});
+    Gallery::Feed(wire::SC_PlotFightYuXiInfo{.cityId = Pass(1), .endTime = 240});
+    OpenScenarioBattleMain(false);
+    Pilot::Wait(3);
+}
+
 // The battle for Yingchuan, twelve seconds in.
 R47_GALLERY_IN(City, ScenarioBattleFight) {
     OpenMap();
