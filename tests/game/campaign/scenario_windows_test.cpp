@@ -2,6 +2,8 @@
 // a difficulty show, the markers of an overview, the rewards of the tiers, how the soldiers of an
 // army are chosen, what a start sends and refuses, and the rankings' chooser, times and requests.
 #include "app/scene_director.h"
+#include "base/scope_exit.h"
+#include "config/tables/tutorial.h"
 #include "config/tabtoy_loader.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -241,7 +243,12 @@ TEST_F(ScenarioWindows, AHeroLeadsTheBestOfHisGradesButSiegeAmongTheSoldiersOfHi
 }
 
 TEST_F(ScenarioWindows, OneKeyTakesTheFirstFiveHeroesByPowerAndAStartSendsEveryFilledPlace) {
-    // The scenario's row gives it no tutorial, which its start tells as a fault of the table.
+    // A row that gives its scenario no tutorial: the start tells it as a fault of the table.
+    const Ref<PlotFightDefine> row = TabtoyLoader::Config().PlotFight.Find(
+        [](const Ref<PlotFightDefine>& each) { return each->id == 102; });
+    ASSERT_TRUE(row);
+    const int tutorial = std::exchange(row->tutorialId, 0);
+    const ScopeExit restore([&] { row->tutorialId = tutorial; });
     TestLog::ExpectError("id 102 has not guide id !");
     const Handle<ScenarioBattleSelectArmyWindow> window = Open<ScenarioBattleSelectArmyWindow>();
     window->Open(1, 2);
@@ -274,6 +281,27 @@ TEST_F(ScenarioWindows, OneKeyTakesTheFirstFiveHeroesByPowerAndAStartSendsEveryF
     EXPECT_TRUE(Sent<wire::CS_PlotFightReady>().IsEmpty());
     Pilot::Wait(5);
     EXPECT_EQ(Sent<wire::CS_PlotFightReady>().Count(), 1);
+}
+
+// Every level of every sample scenario begins with a lesson: its tutorial has steps, each a
+// dialogue that there is, lighting cities of that level's own map.
+TEST_F(ScenarioWindows, EverySampleLevelNamesALessonOfItsOwnCitiesAndDialogues) {
+    const auto& config = TabtoyLoader::Config();
+    for (const Ref<PlotFightDefine>& row : config.PlotFight) {
+        const List<Ref<PlotFightTutorialDefine>> steps = config.PlotFightTutorial.Where(
+            [&](const Ref<PlotFightTutorialDefine>& step) { return step->id == row->tutorialId; });
+        EXPECT_FALSE(steps.IsEmpty()) << row->id;
+        const List<std::string> cities = Split(row->city, ',');
+        for (const Ref<PlotFightTutorialDefine>& step : steps) {
+            EXPECT_TRUE(config.Dialog.Exists([&](const Ref<DialogDefine>& dialog) {
+                return dialog->id == step->dialogId;
+            })) << row->id
+                << " dialogue " << step->dialogId;
+            for (const std::string& city : Split(step->lightCityId, ',')) {
+                EXPECT_TRUE(cities.Contains(city)) << row->id << " lights " << city;
+            }
+        }
+    }
 }
 
 TEST_F(ScenarioWindows, AStartThatNoRowKnowsEntersNoScene) {
