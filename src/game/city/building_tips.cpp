@@ -616,11 +616,24 @@ void BuildeText::KeepNameClearOfTheBars() {
         Layout::SettleDownTo(*plate);
         Layout::SettleSubtree(*plate);
     }
-    const Rect box = Canvases::ScreenRect(plate);
-    const bool under = UnderCityWindow(box);
-    if (under != nameUnderBars_) {
-        nameUnderBars_ = under;
-        plate->GetOrAddComponent<CanvasGroup>()->SetAlpha(under ? 0 : 1);
+    KeepClearOfTheBars(plate, nameUnderBars_, false);
+    // So do the work icon and the harvest bubble above it, which a tap under a bar never reaches.
+    KeepClearOfTheBars(anim_Workicon, workUnderBars_, true);
+    KeepClearOfTheBars(gatherObj, gatherUnderBars_, true);
+}
+
+void BuildeText::KeepClearOfTheBars(const Handle<Node>& part, bool& under, bool tapped) {
+    if (!part || !part->ActiveSelf()) {
+        return;
+    }
+    const bool now = UnderCityWindow(Canvases::ScreenRect(part));
+    if (now != under) {
+        under = now;
+        const Handle<CanvasGroup> group = part->GetOrAddComponent<CanvasGroup>();
+        group->SetAlpha(now ? 0 : 1);
+        if (tapped) {
+            group->blocksRaycasts = !now;
+        }
     }
 }
 

@@ -153,11 +153,17 @@ protected:
 private:
     Handle<MyCityResView> FindResView() const;
     Task<> Gather();
-    // Hides the name where a bar or a button of the city's window stands over it, and shows it
-    // again once the camera has moved it clear: no name shows half under them.
+    // Hides the name, the work icon and the harvest bubble where a bar or a button of the city's
+    // window stands over them, and shows each again once the camera has moved it clear: none shows
+    // half under them.
     void KeepNameClearOfTheBars();
+    // Hides one of those parts while a bar stands over it, and shows it again once clear;
+    // `tapped` parts let taps through while hidden.
+    static void KeepClearOfTheBars(const Handle<Node>& part, bool& under, bool tapped);
 
     bool nameUnderBars_ = false;
+    bool workUnderBars_ = false;
+    bool gatherUnderBars_ = false;
     bool nameLaidOut_ = false;
 };
 

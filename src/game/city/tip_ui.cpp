@@ -62,7 +62,7 @@ CityBars& ShownCityBars() {
         return bars;
     }
     for (const std::string_view name :
-         {"TopUpdate", "lord", "vip", "left", "chatPreview", "DownUpdate"}) {
+         {"TopUpdate", "lord", "vip", "left", "quickMailIcon", "chatPreview", "DownUpdate"}) {
         bars.parts.Add(window->node()->FindDescendant(name));
     }
     bars.events = window->node()->FindDescendant("events");

@@ -275,6 +275,63 @@ TEST_F(CityScene, NoBuildingsNameShowsUnderTheCityWindowsBars) {
     ExpectNoNameShowsUnder(parts);
 }
 
+// Whether a part of a building's plate shows: it is active and not faded out under a bar.
+bool PartShows(const Handle<Node>& part) {
+    const Handle<CanvasGroup> group = part ? part->GetComponent<CanvasGroup>() : nullptr;
+    return part && part->ActiveInHierarchy() && (!group || group->Alpha() > 0);
+}
+
+// The building queues and the count of unread letters beside them stand over the city's top left
+// corner as the bars do: no name, work icon or harvest bubble shows under them, wherever the
+// camera brings the buildings, and what hides there lets taps through to them.
+TEST_F(CityScene, NoNameOrBubbleShowsUnderTheQueuesOrTheLettersCount) {
+    const Handle<MainCityWindow> window = UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Wait(1);
+    // The count shows while letters are unread.
+    const Handle<Node> letters = window->node()->FindDescendant("quickMailIcon");
+    ASSERT_TRUE(letters);
+    letters->SetActive(true);
+    List<Handle<BuildeText>> plates =
+        MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>();
+    for (const Handle<BuildeText>& plate : plates) {
+        plate->gatherObj->SetActive(true);
+        plate->anim_Workicon->SetActive(true);
+    }
+    const Vector3 home = CameraNode()->Position();
+    int hidden = 0;
+    int hiddenBubbles = 0;
+    for (const Vector3& step : {Vector3(0, 0, 0), Vector3(1, -1, 0), Vector3(2, -1, 0),
+                                Vector3(1, 0, 0), Vector3(0, -1, 0), Vector3(3, -2, 0)}) {
+        CameraNode()->SetPosition(home + step);
+        Pilot::Step(2);
+        const List<std::pair<std::string, Rect>> parts{
+            {"left", Canvases::ScreenRect(window->node()->FindDescendant("left"))},
+            {"letters", Canvases::ScreenRect(letters)}};
+        for (const Handle<BuildeText>& plate : plates) {
+            const std::string name = plate->nameText->Text();
+            for (const Handle<Node>& part :
+                 {plate->nameText->node()->Parent(), plate->gatherObj, plate->anim_Workicon}) {
+                const bool bubble = part != plate->nameText->node()->Parent();
+                if (!PartShows(part)) {
+                    hidden += part->ActiveInHierarchy() ? 1 : 0;
+                    hiddenBubbles += bubble && part->ActiveInHierarchy() ? 1 : 0;
+                    if (bubble && part->ActiveInHierarchy()) {
+                        EXPECT_FALSE(part->GetComponent<CanvasGroup>()->blocksRaycasts) << name;
+                    }
+                    continue;
+                }
+                for (const auto& [what, box] : parts) {
+                    EXPECT_FALSE(Canvases::ScreenRect(part).Overlaps(box))
+                        << name << (bubble ? "'s bubble" : "") << " under " << what << " at "
+                        << step.x << "," << step.y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hidden, 0);
+    EXPECT_GT(hiddenBubbles, 0);
+}
+
 // On a screen of 16:10 or of 5:3, as of 4:3, the opening view shows the names of the buildings that
 // stand just above the chat's preview: their plates sit high enough on them to keep clear of it.
 // At every size no name shows under the bars.
