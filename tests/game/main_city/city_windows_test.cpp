@@ -167,6 +167,68 @@ TEST_F(CityWindows, TheMoreEventsOpenClearOfTheOtherEventButtons) {
     }
 }
 
+// Expects each time that a button of `buttons` shows beside its name to stand under that name, in
+// its button's own column, clear of every button and name of the grid: it reads as the time of the
+// button whose name it is under. Gives how many it found.
+int ExpectTimesUnderTheirNames(const Handle<Node>& buttons) {
+    int times = 0;
+    const List<Ref<Node>> shown =
+        buttons->Children().Where([](const Ref<Node>& button) { return button->ActiveSelf(); });
+    for (const Ref<Node>& button : shown) {
+        const Handle<Node> plate = button->FindDescendant("plate");
+        if (!plate) {
+            continue;
+        }
+        for (const Handle<Label>& time : button->GetComponentsInChildren<Label>(Search::All)) {
+            if (time->node()->IsChildOf(plate)) {
+                continue;
+            }
+            ++times;
+            time->node()->SetActive(true);
+            time->SetText("00:49:57");
+            const Rect box = Canvases::ScreenRect(time->node());
+            const Rect name = Canvases::ScreenRect(plate);
+            const Rect own = Canvases::ScreenRect(button);
+            EXPECT_LE(box.y + box.height, name.y + 0.5F) << button->name << " under its name";
+            EXPECT_NEAR(box.x + box.width / 2, own.x + own.width / 2, 1) << button->name;
+            for (const Ref<Node>& other : shown) {
+                const Handle<Node> otherName = other->FindDescendant("plate");
+                EXPECT_FALSE(box.Overlaps(Canvases::ScreenRect(other)))
+                    << button->name << "'s time over " << other->name;
+                EXPECT_FALSE(otherName && box.Overlaps(Canvases::ScreenRect(otherName)))
+                    << button->name << "'s time over the name of " << other->name;
+            }
+        }
+    }
+    return times;
+}
+
+// The rank fight's time in the menu behind More and the convoy's among the folded events stand
+// under the names of their buttons, clear of the others.
+TEST_F(CityWindows, TheTimesOfTheMenusButtonsStandUnderTheirNames) {
+    const Handle<MainCityWindow> city = UIManager::Instance().FindWindow<MainCityWindow>();
+    ASSERT_TRUE(city);
+    const MainCityPopBtnGroup& group = city->popWindow->popBtns[0];
+    Pilot::Await(city->popWindow->Open(group.OpenBtn));
+    Settle();
+    EXPECT_EQ(ExpectTimesUnderTheirNames(city->popWindow->imgback->node()), 1);
+    Pilot::Await(city->popWindow->Hide());
+
+    const Handle<Node> fold = city->node()->FindDescendant("moreFold");
+    const Handle<Node> panel = fold->FindDescendant("group");
+    for (const Ref<Node>& button : panel->Children()) {
+        button->SetActive(true);
+    }
+    Pilot::Wait(0.5F);
+    Pilot::Tap("MainCityWindow/moreFold/opener");
+    Pilot::Wait(0.5F);
+    ASSERT_TRUE(panel->ActiveSelf());
+    EXPECT_GE(ExpectTimesUnderTheirNames(panel), 1);
+    // The whole panel stays below the bar across the top.
+    const Rect top = Canvases::ScreenRect(city->node()->FindDescendant("TopUpdate"));
+    EXPECT_FALSE(Canvases::ScreenRect(panel).Overlaps(top));
+}
+
 TEST_F(CityWindows, TheDetailsDescribeTheBuildingListItsLevelsAndLetGoOfTheCamera) {
     UIUtils::OpenBuildingDetailWindow(101, View(101));
     const Handle<BuildDetailsWindow> window =
