@@ -7,6 +7,7 @@
 
 #include "config/tables/army.h"
 #include "config/tables/heroes.h"
+#include "config/tables/worldmap.h"
 #include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "net/wire/common.h"
@@ -239,6 +240,10 @@ R47_SANDBOX_ON_ENTER(49) {
             npc->x = row->posx;
             npc->y = row->posy;
             npc->npc = Share(wire::ViewNpc{.waidiId = row->wokouId, .eventId = row->id});
+            // The level that its label shows is its row's.
+            if (const Ref<NpcDefine> kind = TabtoyLoaderExtension::ToNpcDefine.Find(row->id)) {
+                npc->level = kind->level;
+            }
             WorldObjects::Place(npc);
         }
         return true;

@@ -95,11 +95,22 @@ struct WorldState {
                     if (std::max(std::abs(dx), std::abs(dy)) != reach || !Free(cell.x, cell.y, 1)) {
                         continue;
                     }
-                    Open(cell.x, cell.y, cell.x, cell.y);
+                    Open(cell.x - 1, cell.y - 1, cell.x + 1, cell.y + 1);
                     if (!objects.ContainsKey(cell)) {
                         const Ref<wire::SC_ViewMoveOne> object = make(cell);
                         object->x = cell.x;
                         object->y = cell.y;
+                        // The map's own things beside it make room, so that its label stands
+                        // clear of theirs.
+                        for (int i = -1; i <= 1; ++i) {
+                            for (int j = -1; j <= 1; ++j) {
+                                const Vector2Int beside(cell.x + i, cell.y + j);
+                                const Ref<wire::SC_ViewMoveOne>* there = objects.Find(beside);
+                                if (there && !placed.Contains(*there)) {
+                                    objects.Remove(beside);
+                                }
+                            }
+                        }
                         AddPlaced(object);
                         return;
                     }

@@ -3,6 +3,8 @@
 // server's GM text.
 #include "game/invasion/foreign_manager.h"
 
+#include "config/tables/invasion.h"
+#include "config/tabtoy_loader.h"
 #include "engine/assets/text_asset.h"
 #include "engine/canvas/label.h"
 #include "engine/host/settings.h"
@@ -12,6 +14,7 @@
 #include "game/invasion/windows/enemy_console_window.h"
 #include "net/wire/common.h"
 #include "sandbox/features/common/goods.h"
+#include "sandbox/features/world/world.h"
 #include "sandbox/session.h"
 #include "tests/support/game/game_test.h"
 #include "ui/framework/ui_manager.h"
@@ -80,6 +83,28 @@ TEST_F(Invasion, AMapFileThatIsMissingOrCannotBeReadLeavesTheMapsEmptyWithoutThr
     EXPECT_EQ(TestLog::Lines(LogLevel::Error).Count(), 3);
     Raid().AddEnemyMapData(nullptr);
     EXPECT_TRUE(Raid().enemyData->maps.IsEmpty());
+}
+
+// The event's quartermasters stand on the map at their rows' level, which their labels show, and
+// nothing of the map's own stands on a cell beside one, so that no monster's label crowds theirs.
+TEST_F(Invasion, TheQuartermastersStandAtTheirRowsLevelWithNothingOfTheMapsOwnBesideThem) {
+    int found = 0;
+    for (const Ref<WokouNpcDefine>& row : TabtoyLoader::Config().WokouNpc) {
+        const Ref<wire::SC_ViewMoveOne> npc = sandbox::WorldObjects::Find(960000 + row->id);
+        ASSERT_TRUE(npc) << row->id;
+        ++found;
+        EXPECT_EQ(npc->level, 1) << row->id;
+        for (int i = -1; i <= 1; ++i) {
+            for (int j = -1; j <= 1; ++j) {
+                const Ref<wire::SC_ViewMoveOne> beside =
+                    sandbox::WorldObjects::At(npc->x + i, npc->y + j);
+                EXPECT_TRUE(!beside || beside->sceneType == 14)
+                    << row->id << " beside " << beside->sceneType << " at " << npc->x + i << ","
+                    << npc->y + j;
+            }
+        }
+    }
+    EXPECT_EQ(found, 4);
 }
 
 TEST_F(Invasion, ThePanelIsRaisedBeforeTheRequestReturnsIt) {
