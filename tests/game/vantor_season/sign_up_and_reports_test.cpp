@@ -112,6 +112,23 @@ TEST_F(VantorSignUp, TheSureButtonFirstOnlyOpensTheLineUpAndThenSendsItInSlotOrd
     EXPECT_FALSE(window->changeQueue);
 }
 
+// Fill soldiers takes every type that the lord's camps can train, a type that he has none of among
+// them: more soldiers first, each slot with his count of its type, "0" where he has none.
+TEST_F(VantorSignUp, FillSoldiersTakesTheTypesTheLordCanTrainEachWithHisCountZeroIfNone) {
+    Enter<PlayerManager, BuildingManager, HeroTrainManager, SoldierManager, DropManager,
+          VantorManager>("wanderer");
+    const Handle<HeroesWarWindow> window = Show(1, 3600 * 1000LL);
+    window->OnAutoAddSold();
+    List<std::pair<std::string, std::string>> shown;
+    for (const Handle<HeroesWar_Sold>& slot : window->items_sold) {
+        if (slot->node()->ActiveSelf()) {
+            shown.Add({slot->text_name->Text(), slot->text_num->Text()});
+        }
+    }
+    EXPECT_EQ(shown, (List<std::pair<std::string, std::string>>{{"Recruit blade", "400"},
+                                                                {"Recruit archer", "0"}}));
+}
+
 // The server counts the lords of one season: a lord's sign-up counts once, and in what every
 // other lord is then told.
 TEST_F(VantorSignUp, ASignUpCountsTheLordOnceForEveryLordOfTheServer) {
