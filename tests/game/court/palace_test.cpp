@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "game/common/player/player_manager.h"
@@ -92,27 +93,37 @@ TEST_F(Palace, TheMenuOfASeatFollowsWhoTheLordIsAndWhoSitsThere) {
 }
 
 // Each seat's name stands clear of its seal, and a holder's words cover no other seat.
-TEST_F(Palace, ASeatsNameClearsItsSealAndItsHoldersWordsCoverNoOtherSeat) {
+// The longest words of any post stand in the hall, over no seat, its own neither.
+TEST_F(Palace, ASeatsNameClearsItsSealAndItsHoldersWordsCoverNoSeat) {
     Court(32);
     const Handle<OfficialPartyWindow> window = Open();
     ASSERT_EQ(window->roles.Count(), 8);
+    std::string longest;
+    for (const Ref<GuanZhiDefine>& row : TabtoyLoader::Config().GuanZhi) {
+        for (const int talk : row->talk) {
+            const std::string words = LanguageManager::ToLanguage(talk);
+            longest = words.size() > longest.size() ? words : longest;
+        }
+    }
+    ASSERT_EQ(longest, "I shall serve the court with all my heart.");
+    Pilot::Wait(1);
+    const Rect hall = Canvases::ScreenRect(window->node()->FindDescendant("hall"));
     for (const Handle<OfficialPartyRole>& seat : window->roles) {
         SCOPED_TRACE(seat->guanzhiId);
         const Handle<Node> seal = seat->node()->Child(0);
         EXPECT_FALSE(Canvases::ScreenRect(seal).Overlaps(
             Canvases::ScreenRect(seat->officialNameImg->node())));
-        window->talkTxt->SetText("Have mercy on me, Your Majesty!");
-        window->talk->SetPosition(seat->node()->Position());
-        window->talk->SetActive(true);
+        window->Say(seat, longest);
         Pilot::Step(2);
         const Rect words = Canvases::ScreenRect(window->talk->Child(0));
+        EXPECT_TRUE(hall.Contains(words.Min()) && hall.Contains(words.Max() - Vector2(1, 1)));
         for (const Handle<OfficialPartyRole>& other : window->roles) {
-            if (other != seat) {
-                EXPECT_FALSE(words.Overlaps(Canvases::ScreenRect(other->node())))
-                    << "over " << other->guanzhiId;
-            }
+            EXPECT_FALSE(words.Overlaps(Canvases::ScreenRect(other->node())))
+                << "over " << other->guanzhiId;
+            // Only the speaker's tail points at a seat.
+            EXPECT_EQ(other->talkPos->ActiveSelf(), other == seat) << other->guanzhiId;
         }
-        window->talk->SetActive(false);
+        window->Say(nullptr, {});
     }
 }
 
@@ -161,8 +172,14 @@ TEST_F(Palace, AVacantPostsRowShowsNeitherFlowersNorBonusesAndAHeldOneBoth) {
     };
     ASSERT_TRUE(row(21) && row(22));
     EXPECT_EQ(row(21)->flowerNumTxt->Text(), "x0");
+    // A new holder's count stands under the flower that says what it counts.
+    EXPECT_TRUE(row(21)->flowerNumTxt->node()->ActiveInHierarchy());
+    EXPECT_EQ(
+        row(21)->flowerNumTxt->node()->Parent()->GetComponentInChildren<Image>()->sprite()->name,
+        "court_flower");
     EXPECT_NE(row(21)->buffTxts[0]->Text(), "");
     EXPECT_EQ(row(22)->flowerNumTxt->Text(), "");
+    EXPECT_FALSE(row(22)->flowerNumTxt->node()->ActiveInHierarchy());
     EXPECT_EQ(row(22)->buffTxts[0]->Text(), "");
 }
 
@@ -246,6 +263,35 @@ TEST_F(Palace, TheFirstVisitorsStandStackedAndOnlyLaterOnesFollow) {
     Pilot::Await(window->AskAndShowFly(false));
     ASSERT_EQ(window->dataQueue.Count(), 1);
     EXPECT_EQ(window->dataQueue[0]->name, "later");
+}
+
+// Once the banners rest, the column shows each whole or not at all.
+TEST_F(Palace, AtRestEachVisitorBannerStandsWholeInItsColumnOrOutOfIt) {
+    const Handle<OfficialPartyWindow> window = Open();
+    List<Ref<wire::HuangGongVisitor>> visitors;
+    for (int i = 1; i <= 8; ++i) {
+        visitors.Add(Share(wire::HuangGongVisitor{.guanzhiId = 2, .name = "v", .time = i}));
+    }
+    Session().server->intercept = Unowned([&](sandbox::Session& session, AnyMessage message) {
+        if (!message.Is<wire::CS_HuangGongVisitPanel>()) {
+            return false;
+        }
+        session.Push(wire::SC_HuangGongVisitPanel{.visitor = visitors, .systemnow = 30});
+        return true;
+    });
+    window->InitFlys();
+    Pilot::Await(window->AskAndShowFly(true));
+    Pilot::Step(2);
+    const Rect column = Canvases::ScreenRect(window->node()->FindDescendant("visitors"));
+    int whole = 0;
+    for (const Handle<HuangGongFly>& fly : window->inShowSet) {
+        const Rect banner = Canvases::ScreenRect(fly->node());
+        const bool inside =
+            column.Contains(banner.Min()) && column.Contains(banner.Max() - Vector2(1, 1));
+        EXPECT_TRUE(inside || !banner.Overlaps(column)) << "place " << fly->animationIndex;
+        whole += inside ? 1 : 0;
+    }
+    EXPECT_EQ(whole, 4);
 }
 
 TEST_F(Palace, ACupThatNeverEndsItsClipStillGivesTheHallBack) {

@@ -35,7 +35,8 @@
 namespace r47 {
 
 R47_COMPONENT(OfficialPartyRole, Component,
-              Fields(guanzhiId, officialNameTxt, officialNameImg, playerNameTxt, optionPos),
+              Fields(guanzhiId, officialNameTxt, officialNameImg, playerNameTxt, optionPos,
+                     talkPos),
               Methods(OnSeatClick));
 R47_COMPONENT(OfficialPartyLeftListItem, Component,
               Fields(id, officialNameTxt, officialNameBgImg, flowerNumTxt, buffTxts));
@@ -134,6 +135,8 @@ void OfficialPartyLeftListItem::Show(const Ref<GuanZhiDefine>& row,
     } else {
         flowerNumTxt->SetText("");
     }
+    // The count stands under its flower, which goes with it.
+    flowerNumTxt->node()->Parent()->SetActive(!!holder);
     OfficialPartyRole::ShowGuanzhiToCard(id, officialNameTxt, officialNameBgImg);
 }
 
@@ -595,7 +598,7 @@ void OfficialPartyWindow::FlyUpdate() {
 Task<> OfficialPartyWindow::StartTalk() {
     const Handle<OfficialPartyWindow> self = this;
     while (self && !self->roles.IsEmpty()) {
-        self->talk->SetActive(false);
+        self->Say(nullptr, {});
         Handle<OfficialPartyRole> speaker;
         while (self && !speaker) {
             co_await Wait::Seconds(0, self->node());
@@ -614,12 +617,22 @@ Task<> OfficialPartyWindow::StartTalk() {
         }
         const Ref<GuanZhiDefine> row = PostRow(speaker->guanzhiId);
         if (row && !row->talk.IsEmpty()) {
-            self->talkTxt->SetText(
-                LanguageManager::ToLanguage(row->talk[Random::Range(0, row->talk.Count())]));
-            self->talk->SetPosition(speaker->node()->Position());
-            self->talk->SetActive(true);
+            self->Say(speaker,
+                      LanguageManager::ToLanguage(row->talk[Random::Range(0, row->talk.Count())]));
         }
         co_await Wait::Seconds(self->talkDuration + 1, self->node());
+    }
+}
+
+void OfficialPartyWindow::Say(const Handle<OfficialPartyRole>& seat, const std::string& words) {
+    // Each seat's place for the words carries the tail that points from them to the seat.
+    for (const Handle<OfficialPartyRole>& other : roles) {
+        other->talkPos->SetActive(other == seat);
+    }
+    talk->SetActive(!!seat);
+    if (seat) {
+        talkTxt->SetText(words);
+        talk->SetPosition(seat->talkPos->Position());
     }
 }
 

@@ -28,6 +28,9 @@ public:
     Handle<Image> officialNameImg;
     Handle<Label> playerNameTxt;
     Handle<Node> optionPos;
+    // Where the holder's words stand, beside the seat and clear of every seat and its name, with
+    // the tail that points from them to the seat; shown while he speaks.
+    Handle<Node> talkPos;
     Handle<OfficialPartyWindow> window;
 
     void Show(const Handle<OfficialPartyWindow>& court);
@@ -155,6 +158,8 @@ public:
     bool PeeKQueue();
     void FlyUpdate();
     Task<> StartTalk();
+    // Shows the bubble with the words at the seat's place for them; no seat hides it.
+    void Say(const Handle<OfficialPartyRole>& seat, const std::string& words);
     Task<> Cup(Vector3 position);
     Task<> Egg(Vector3 position);
     void OnCupEnd() { isCupping = false; }
