@@ -78,6 +78,18 @@ void Show(int armies, int before) {
     }
 }
 
+// One frame of a case, timed on the thread's clock, with what it drew: a function of its own for
+// each case, which callgrind's `--toggle-collect` can name, as `FrameOf<2>` for 400 marches.
+template <int Case>
+[[gnu::noinline]] double FrameOf(RenderStats& stats) {
+    const double begin = bench::ThreadSeconds();
+    Pilot::Step();
+    stats = Rendering::Measure();
+    return bench::ThreadSeconds() - begin;
+}
+
+constexpr double (*Frames[])(RenderStats&) = {FrameOf<0>, FrameOf<1>, FrameOf<2>};
+
 // Frames of the map at the sample's two marches, at a map full of them (forty, some seven on each
 // road) and at ten times that, taking turns in blocks, so that a busy machine weighs on the three
 // alike: our own CPU time a frame, the draw calls, and the ratio of the last two.
@@ -99,16 +111,14 @@ void Turns(benchmark::State& state) {
     std::vector<double> ratio;
     int shown = 0;
     for ([[maybe_unused]] const auto turn : state) {
-        for (Case& each : cases) {
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+            Case& each = cases[c];
             Show(each.armies, shown);
             shown = each.armies;
             Pilot::Step(3);
             double seconds = 0;
             for (int i = 0; i < Block; ++i) {
-                const double begin = bench::ThreadSeconds();
-                Pilot::Step();
-                each.stats = Rendering::Measure();
-                seconds += bench::ThreadSeconds() - begin;
+                seconds += Frames[c](each.stats);
             }
             each.each.push_back(seconds / Block);
             each.marches = ScenarioMapManager::Instance().Path->Count();

@@ -817,6 +817,9 @@ void CanvasBatches::AddCopies(int index, const DrawList::Item& item, const Place
     std::size_t chosen = count_;
     if (count_ > 0 && joins(batches_[count_ - 1])) {
         chosen = count_ - 1;
+        const std::span<const DrawInstance> copies = mesh.Copies();
+        std::vector<DrawInstance>& into = batches_[chosen].copies;
+        into.insert(into.end(), copies.begin(), copies.end());
     } else {
         if (count_ == 1) {
             CoverFirstBatch(index);
@@ -832,12 +835,10 @@ void CanvasBatches::AddCopies(int index, const DrawList::Item& item, const Place
         made.drawsCopies = true;
         made.vertices.assign(quad.begin(), quad.end());
         made.indices.clear();
-        made.copies.clear();
+        // The first graphic's copies become the batch's where they were placed.
+        mesh.MoveCopiesInto(made.copies);
         written_[chosen] = {.vertices = mesh.VertexCount(), .indices = 0};
     }
-    Batch& batch = batches_[chosen];
-    const std::span<const DrawInstance> copies = mesh.Copies();
-    batch.copies.insert(batch.copies.end(), copies.begin(), copies.end());
     slots_[index] = {.batch = chosen,
                      .bounds = mesh.bounds,
                      .texture = mesh.texture.Get(),

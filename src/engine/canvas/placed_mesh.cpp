@@ -79,7 +79,7 @@ struct Scratch {
     // The holder's are the first of them, as many as its vertex count; they only grow, so that
     // room made once is not filled again before it is written.
     std::vector<Vertex> vertices;
-    // The holder's copies of its quad, as many as its count of them; they only grow too.
+    // The holder's copies of its quad, as many as its count of them, until a batch takes them.
     std::vector<DrawInstance> copies;
     GraphicMesh mesh;
     int vertexRoom = 0;
@@ -376,12 +376,13 @@ bool PlacedMesh::PlaceCopies(Graphic& graphic, const CanvasSpace& space) {
         visible = visible || scratch.vertices[i].color.a > 0;
         textured = textured || corner.paint == Paint::Texture;
     }
-    if (scratch.copies.size() < given.copies.size()) {
-        scratch.copies.resize(std::max(given.copies.size(), 2 * scratch.copies.size()));
-    }
+    // Written as they come, into room made for all of them: what a batch took is never filled
+    // again before it is written.
+    std::vector<DrawInstance>& out = scratch.copies;
+    out.clear();
+    out.reserve(given.copies.size());
     const Matrix4 world = graphic.node()->LocalToWorld();
     const std::optional<Rect>& screen = space.screen;
-    DrawInstance* out = scratch.copies.data();
     Extent box;
     std::optional<float> turned;
     Vector4 across;
@@ -409,15 +410,14 @@ bool PlacedMesh::PlaceCopies(Graphic& graphic, const CanvasSpace& space) {
         if (screen && !reach.ToRect().Overlaps(*screen)) {
             continue;
         }
-        out->transform =
-            Matrix4(across, up, world[2], world[0] * copy.at.x + world[1] * copy.at.y + world[3]);
-        out->values = Vector4(0);
-        ++out;
+        out.push_back({.transform = Matrix4(across, up, world[2],
+                                            world[0] * copy.at.x + world[1] * copy.at.y + world[3]),
+                       .values = Vector4(0)});
         box.Add(reach.min);
         box.Add(reach.max);
     }
     copies_ = true;
-    copyCount_ = static_cast<std::uint32_t>(out - scratch.copies.data());
+    copyCount_ = static_cast<std::uint32_t>(out.size());
     provisional_ = false;
     kept_ = {};
     turned_ = {};
@@ -435,10 +435,21 @@ bool PlacedMesh::PlaceCopies(Graphic& graphic, const CanvasSpace& space) {
 
 std::span<const DrawInstance> PlacedMesh::Copies() const {
     const Scratch& scratch = TheScratch();
-    if (!copies_ || scratch.holder != this) {
+    if (!copies_ || scratch.holder != this || scratch.copies.size() != copyCount_) {
         return {};
     }
-    return std::span(scratch.copies).first(copyCount_);
+    return scratch.copies;
+}
+
+void PlacedMesh::MoveCopiesInto(std::vector<DrawInstance>& into) const {
+    Scratch& scratch = TheScratch();
+    if (!copies_ || scratch.holder != this) {
+        into.clear();
+        return;
+    }
+    // The scratch then holds the room that `into` had, for the next placing to write into.
+    std::swap(into, scratch.copies);
+    scratch.copies.clear();
 }
 
 void PlacedMesh::Forget() {

@@ -103,6 +103,9 @@ public:
     bool IsCopies() const { return copies_; }
     // Those that reach onto the screen, until another graphic is placed.
     std::span<const DrawInstance> Copies() const;
+    // Puts those copies into `into`, which holds none: it takes the room where they were placed,
+    // as many as they are, without copying them, and gives its own room for the next placing.
+    void MoveCopiesInto(std::vector<DrawInstance>& into) const;
     std::uint32_t VertexCount() const { return vertexCount_; }
     std::uint32_t IndexCount() const { return indexCount_; }
 

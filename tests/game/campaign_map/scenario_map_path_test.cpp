@@ -174,10 +174,13 @@ TEST_F(ScenarioMarches, ArrowsOverSeveralRoadsStandWhereTheMarchWillBeAndFaceIts
     EXPECT_GT(std::abs(arrows.front().angle - arrows.back().angle), 1);
 }
 
+// Long marches, an arrow a second: more arrows than one trail holds.
+constexpr float LongMarch = 3000;
+
 TEST_F(ScenarioMarches, AMapFullOfMarchesSharesItsArrowsAmongFewTrailsAndReturnsThemAsTheyGo) {
     constexpr int Marches = 12;
     for (int army = 0; army < Marches; ++army) {
-        ctrl->CreatePath(1, army, {Xuchang, Yingchuan, Luoyang}, 60)->SetPercent(0);
+        ctrl->CreatePath(1, army, {Xuchang, Yingchuan, Luoyang}, LongMarch)->SetPercent(0);
     }
     Pilot::Step();
     // The arrows of all marches, march after march, each at most so many to a trail.
@@ -209,7 +212,7 @@ TEST_F(ScenarioMarches, AMapFullOfMarchesSharesItsArrowsAmongFewTrailsAndReturns
 TEST_F(ScenarioMarches, TheArrowsOfAMapFullOfMarchesAreDrawnAsCopiesOfOneQuadInOneCall) {
     constexpr int Marches = 12;
     for (int army = 0; army < Marches; ++army) {
-        ctrl->CreatePath(1, army, {Xuchang, Yingchuan, Luoyang}, 60)->SetPercent(army);
+        ctrl->CreatePath(1, army, {Xuchang, Yingchuan, Luoyang}, LongMarch)->SetPercent(army);
     }
     // The whole route on the screen, small, around its first road's middle arrow.
     ctrl->node()->SetLocalScale(0.05F);
@@ -220,7 +223,8 @@ TEST_F(ScenarioMarches, TheArrowsOfAMapFullOfMarchesAreDrawnAsCopiesOfOneQuadInO
     const Vector3 middle =
         canvas->node()->TransformPoint(Vector3(canvas->node()->LocalRect().Center(), 0));
     const Handle<ScenarioArrowTrail> first = Trails().First();
-    const Vector3 at = first->node()->TransformPoint(Vector3(first->Arrows()[20].at, 0));
+    const Vector3 at = first->node()->TransformPoint(
+        Vector3(first->Arrows()[static_cast<std::size_t>(LongMarch / 3)].at, 0));
     ctrl->node()->SetPosition(ctrl->node()->Position() + middle - at);
     // A trail is drawn from its mesh as it first shows, and from copies as it moves on.
     for (int frame = 0; frame < 3; ++frame) {

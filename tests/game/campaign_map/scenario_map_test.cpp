@@ -4,6 +4,8 @@
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/draw_list.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/application.h"
 #include "engine/scene/node.h"
@@ -122,6 +124,32 @@ TEST_F(ScenarioMap, AMarchsLabelFollowsItOnWholeUnitsAndItsHeadRunsAheadOfIt) {
     EXPECT_NEAR(
         glm::distance(map().Path->heads->Arrows()[0].at, Vector2(march->node()->LocalPosition())),
         ScenarioMapPath::HeadAhead, 0.01F);
+}
+
+// Marches that crowd one road overlap one another's labels: every standard is drawn before any
+// plate, and every plate before any name, so that no name lies under another march's standard and
+// each of the three is drawn for all labels together.
+TEST_F(ScenarioMap, CrowdedLabelsDrawEveryStandardThenEveryPlateThenEveryName) {
+    const Handle<Canvas> canvas = Canvas::RootOf(root);
+    ASSERT_TRUE(canvas);
+    for (int index = 1; index <= 12; ++index) {
+        Update(Army(1, index, City(1), 1, {City(1), City(2)}, 20 + index));
+    }
+    Pilot::Wait(3);
+    Canvases::Prepare();
+    // What the labels draw, in the canvas's order.
+    List<int> layers;
+    for (const CanvasSystem::Sheet& sheet : CanvasSystem::BatchedSheetsOf(*canvas)) {
+        for (const DrawList::Item& item : sheet.list->Items().Span()) {
+            if (item.graphic->node()->GetComponentInParent<ScenarioArmyUI>()) {
+                const bool name = dynamic_cast<const Label*>(item.graphic.Get()) != nullptr;
+                const bool standard = item.graphic->node()->name == "standard";
+                layers.Add(standard ? 0 : name ? 2 : 1);
+            }
+        }
+    }
+    ASSERT_EQ(layers.Count(), 3 * 12);
+    EXPECT_TRUE(std::ranges::is_sorted(layers.Span()));
 }
 
 }  // namespace

@@ -708,6 +708,8 @@ void ScenarioArmyUI::InitUI(const Ref<wire::PlotFightArmyInfo>& info, const Hand
 
 void ScenarioArmyUICtrl::Init() {
     root = MakeChild(node(), "Root", {});
+    // The labels' graphics are drawn by their layers, each layer of every label together.
+    root->AddComponent<DrawLayers>();
     pool = SceneObjectPool::CreateSetActivePool("Pool", root, true);
 }
 

@@ -36,7 +36,9 @@ class ScenarioArrowTrail : public Image {
 public:
     using Arrow = QuadCopy;
 
-    static constexpr int Most = 256;
+    // A map full of marches draws its arrows in one trail, whose copies its batch takes where they
+    // were placed.
+    static constexpr int Most = 1 << 15;
 
     // Degrees by which the sprite is turned to point along the x axis.
     float turn = 0;
