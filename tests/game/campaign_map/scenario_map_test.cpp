@@ -2,6 +2,7 @@
 // army, a city or an event shows on it, the city menu's move orders and the targets of an advance
 // or a retreat, and the glide of the view to a city.
 #include "engine/animation/skeleton_graphic.h"
+#include "engine/animation/tween_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
@@ -270,6 +271,28 @@ TEST_F(ScenarioMaps, AViewBroughtToAnyCityShowsItItsFlagAndItsEventClearOfTheWin
         }
         map.UnloadScenario();
         Destroy(root);
+    }
+}
+
+// Wancheng's event, its city taken to either side of the screen: the hint opens towards the
+// middle and stays on the screen.
+TEST_F(ScenarioMap, AnEventsHintOpensTowardsTheMiddleOfTheScreen) {
+    const Handle<ScenarioMapCity> city = CityAt(4);
+    ASSERT_TRUE(city->eventObj->ActiveInHierarchy());
+    const Handle<Node> hint = city->eventHintAnimation->node();
+    const Vector2Int size = Screen::Size();
+    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    map().ViewGotoCity(City(4));
+    Pilot::Wait(2);
+    const Vector3 middle = map().DragCtrl->targetPos;
+    for (const float shift : {-0.4F, 0.4F}) {
+        map().DragCtrl->SetTarget(middle + Vector3(shift * static_cast<float>(size.x), 0, 0), true);
+        Pilot::Step(2);
+        const Rect head = Canvases::ScreenRect(city->eventIcon->node());
+        const Rect placed = Canvases::ScreenRect(hint);
+        EXPECT_EQ(placed.Intersection(screen), placed) << shift;
+        EXPECT_EQ(placed.Center().x > head.Center().x, head.Center().x < screen.Center().x)
+            << shift;
     }
 }
 

@@ -51,6 +51,8 @@ namespace {
 constexpr int OwnCamp = 1;
 // How long a capture's flourish stays.
 constexpr float OccupySeconds = 3;
+// The space between an event's head and its hint, which stands on the side towards the middle.
+constexpr float HintGap = 12;
 
 // The flag animation and the icon's suffix of each camp; any other camp is the Han's.
 struct Camp {
@@ -130,6 +132,23 @@ int ScenarioMapEffect::Shown() const { return shown_; }
 // Cities.
 
 void ScenarioMapCity::Awake() { InitCity(); }
+
+void ScenarioMapCity::LateUpdate() {
+    if (!eventHintAnimation || !eventObj->ActiveInHierarchy()) {
+        return;
+    }
+    const bool left =
+        Canvases::ScreenRect(eventObj).Center().x > static_cast<float>(Screen::Size().x) / 2;
+    if (left == hintOnTheLeft_) {
+        return;
+    }
+    hintOnTheLeft_ = left;
+    const Handle<Node> hint = eventHintAnimation->node();
+    const Vector2 edge{left ? 0.0F : 1.0F, 0.5F};
+    hint->SetAnchors(edge, edge);
+    hint->SetPivot({left ? 1.0F : 0.0F, 0.5F});
+    hint->SetAnchoredPosition({left ? -HintGap : HintGap, 0});
+}
 
 int ScenarioMapCity::Id() const { return define ? define->id : 0; }
 

@@ -116,6 +116,12 @@ public:
 
 protected:
     void Awake() override;
+    // The hint of an event opens towards the middle of the screen, so that it stays on the screen
+    // wherever the map has taken its city.
+    void LateUpdate() override;
+
+private:
+    bool hintOnTheLeft_ = false;
 };
 
 // An army in the menu's lists: its hero's head and name.
