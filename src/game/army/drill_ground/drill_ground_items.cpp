@@ -99,8 +99,7 @@ void DrillGroundListItem::Init(const Ref<Hero>& data) {
     const Ref<HeroDefine>& row = hero->staticData();
     _edit->SetActive(hero->StatusType() == HeroState::JoinWar);
     SetShowStatus(record->state);
-    heroTypeIcon->SetSprite(Hero::GetHeroTypeSprite(row));
-    heroDistanceTypeText->SetText(Hero::GetHeroTypeString(row));
+    HeroHead::ShowType(heroTypeIcon, heroDistanceTypeText, row);
     const int loyalty = hero->GetCurrAttrVal(wire::propKey::Loyalty);
     loyalSlider->SetMaxValue(static_cast<float>(Hero::MaxLoyal()));
     loyalSlider->SetValueWithoutNotify(static_cast<float>(loyalty));

@@ -14,6 +14,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/wait.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/items/item_show_view.h"
 #include "texts/items.h"
 #include "ui/framework/tips_item_msg.h"
@@ -288,12 +289,7 @@ Task<void> HeroAndItemReward::ShowHero(Ref<RewardItem> item) {
             HeroName->SetText(
                 ColorUtils::withColor(LanguageManager::ToLanguage(hero->nameId), hero->grade));
         }
-        if (heroTypeImg) {
-            heroTypeImg->SetSprite(Hero::GetHeroTypeSprite(hero));
-        }
-        if (heroDistanceTypeText) {
-            heroDistanceTypeText->SetText(Hero::GetHeroTypeString(hero));
-        }
+        HeroHead::ShowType(heroTypeImg, heroDistanceTypeText, hero);
         LoadHeroMod(hero->id);
     }
     const Vector3 target = item->Transform ? item->Transform->Position() : Vector3();

@@ -1,33 +1,25 @@
-// A hero's head as the slots, lists, panels and reports show it: the frame of his grade and his
-// head. Each view sets its name, level line and soldier type itself, in its own words.
+// An owned hero's head, and a hero's type, as the slots, lists, panels and reports show them; the
+// row's forms are in ui/utils/hero_head.h. Each view sets his name and level line itself, in its
+// own words.
 #pragma once
 
-#include "config/table_lists.h"
-#include "engine/scene/node.h"
+#include "ui/utils/hero_head.h"
 
 namespace r47 {
 
 class Hero;
-class Image;
-class Sprite;
+class Label;
 
 namespace HeroHead {
 
-// The frame of a hero row's grade; without a row, the frame of `gradeWithoutRow`.
-Ref<Sprite> Frame(const Ref<HeroDefine>& row, int gradeWithoutRow = 1);
-
-// A row's frame and head, as a stranger's head where there is no row or no picture of it. Either
-// image may be missing from the view.
-void Show(const Handle<Image>& frame, const Handle<Image>& head, const Ref<HeroDefine>& row,
-          int gradeWithoutRow = 1);
-
-// The frame and the portrait of a hero by id: a question mark for a head that no picture has, no
-// head, and a warning, for an id without a row.
-void ShowPortrait(const Handle<Image>& frame, const Handle<Image>& head, int heroId,
-                  int gradeWithoutRow = 1);
-
 // An owned hero's frame and portrait.
 void Show(const Handle<Image>& frame, const Handle<Image>& head, Hero& hero);
+// Where a view shows his awakening: the awakened frame once he has a god star, his grade's before.
+void ShowAwakened(const Handle<Image>& frame, const Handle<Image>& head, Hero& hero);
+
+// The picture and the words of a row's type (warrior, strategist or commander; near or far); a
+// view without a row keeps what it showed.
+void ShowType(const Handle<Image>& icon, const Handle<Label>& text, const Ref<HeroDefine>& row);
 
 }  // namespace HeroHead
 }  // namespace r47

@@ -26,8 +26,6 @@ R47_COMPONENT(HeroShowWithStar, Component, Fields(BgImg, HeroImg, LvTxt, nameTxt
 
 namespace {
 
-// The frame of an awakened hero, whatever his grade.
-constexpr int GodGrade = 13;
 constexpr float StarEffectScale = 0.56F;
 
 }  // namespace
@@ -68,17 +66,9 @@ void HeroShow::SetHeroDefine(const Ref<HeroDefine>& define, int level) {
         vName->SetText(
             ColorUtils::withColor(LanguageManager::ToLanguage(define->nameId), define->grade));
     }
-    if (const Ref<Sprite> head = UIUtils::GetHeroHeadIcon(define->id)) {
-        vHeadIcon->SetSprite(head);
-    }
+    HeroHead::ShowPortrait(HeroHeadBgIcon, vHeadIcon, define->id);
     if (vLevel) {
         vLevel->SetText(Localized(Texts::HeroLevelLine, level));
-    }
-    if (HeroHeadBgIcon) {
-        if (const Ref<Sprite> frame =
-                UIUtils::GetItemIconBgByQuatity(define->grade, ItemIconType::Hero)) {
-            HeroHeadBgIcon->SetSprite(frame);
-        }
     }
 }
 
@@ -105,9 +95,8 @@ void HeroShowWithStar::Awake() {
 void HeroShowWithStar::Show(r47::Hero& hero, bool isSelected) {
     const Ref<HeroDefine>& row = hero.staticData();
     const Ref<wire::HeroInfoOne>& record = hero.dynamicData();
-    SetBgImg(row ? row->grade : 1);
+    HeroHead::Show(BgImg, HeroImg, hero);
     SetName(row ? LanguageManager::ToLanguage(row->nameId) : "");
-    HeroImg->SetSprite(hero.HeadSprite());
     SetLevel(Localized(Texts::HeroStarLevelPrefix) + std::to_string(record ? record->level : 0));
     if (record && record->godStar >= 1) {
         SetStar(record->godStar, true);
@@ -118,7 +107,7 @@ void HeroShowWithStar::Show(r47::Hero& hero, bool isSelected) {
 }
 
 void HeroShowWithStar::Show(const Ref<HeroDefine>& hero, int starNum, bool god) {
-    SetBgImg(god ? GodGrade : hero->grade);
+    SetBgImg(god ? HeroHead::AwakenedGrade : hero->grade);
     SetHead(hero->headIcon);
     SetLevel("");
     SetStar(starNum, god);
@@ -153,12 +142,10 @@ void HeroShowWithStar::SetStar(int num, bool god) {
     }
 }
 
-void HeroShowWithStar::SetBgImg(int grade) {
-    BgImg->SetSprite(UIUtils::GetItemIconBgByQuatity(grade, ItemIconType::Hero));
-}
+void HeroShowWithStar::SetBgImg(int grade) { BgImg->SetSprite(HeroHead::Frame(grade)); }
 
 void HeroShowWithStar::SetHead(const std::string& name) {
-    HeroImg->SetSprite(UIUtils::GetIconByString(name));
+    HeroImg->SetSprite(HeroHead::Head(name));
 }
 
 void HeroShowWithStar::SetName(const std::string& name) { nameTxt->SetText(name); }

@@ -15,6 +15,7 @@
 #include "net/wire/equipment.h"
 #include "texts/items.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/utils/hero_head.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/items.h"
 #include "ui/utils/number_texts.h"
@@ -269,9 +270,7 @@ void UIUtils::ShowHeroToItemShow(const Ref<HeroDefine>& hero, IItemShowView& vie
     controler->SetConfigID(static_cast<int>(wire::ItemResType::Gold), 1)->ShowItemToView(view);
     const Handle<Image> icon = view.GetNomalItemImageView();
     const Handle<Image> frame = view.GetNomalItemImageViewBG();
-    if (icon) {
-        icon->SetSprite(GetHeroHeadIcon(hero->id));
-    }
+    HeroHead::ShowPortrait(frame, icon, hero->id);
     if (const Handle<Label> name = view.GetItemNameText()) {
         name->SetText(TabtoyLoaderExtension::HeroNameWithColor(hero));
     }
@@ -279,7 +278,6 @@ void UIUtils::ShowHeroToItemShow(const Ref<HeroDefine>& hero, IItemShowView& vie
         count->SetText(level > 0 ? Localized(Texts::ItemLevel, level) : "");
     }
     if (frame) {
-        frame->SetSprite(GetItemIconBgByQuatity(hero->grade, ItemIconType::Hero));
         if (icon) {
             icon->node()->SetSize(frame->node()->Size() - Vector2(4));
             icon->node()->SetPosition(frame->node()->Position());

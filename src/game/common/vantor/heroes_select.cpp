@@ -106,12 +106,7 @@ void HeroesSelect_HeroItem::SetItemData(const Ref<Hero>& hero, bool select, int 
     index = itemIndex;
     selectCall = call;
     const Ref<HeroDefine>& define = hero->staticData();
-    if (img_back) {
-        img_back->SetSprite(HeroHead::Frame(define, 0));
-    }
-    if (img_head) {
-        img_head->SetSprite(define ? UiSprite(define->headIcon) : nullptr);
-    }
+    HeroHead::ShowOrEmpty(img_back, img_head, define, 0);
     if (text_name) {
         const int level = hero->dynamicData() ? hero->dynamicData()->level : 0;
         text_name->SetText(Format("{0} {1}", TabtoyLoaderExtension::HeroNameWithColor(define),

@@ -8,6 +8,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/harem/harem_function.h"
 #include "game/harem/harem_manager.h"
 #include "game/harem/harem_scene_bind.h"
@@ -452,7 +453,7 @@ void HaremBeautyHead::ShowBeautyById(int beautyId) {
         return;
     }
     headImage->SetSprite(UIUtils::GetItemIconByConfigID(item->id));
-    bgImage->SetSprite(UIUtils::GetItemIconBgByQuatity(item->grade, ItemIconType::Hero));
+    bgImage->SetSprite(HeroHead::Frame(item->grade));
     nameTxt->SetText(HaremFunction::GetColoredNameOfBeuty(row));
 }
 

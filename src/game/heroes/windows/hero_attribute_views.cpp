@@ -11,6 +11,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/slider.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero2_window.h"
 #include "game/heroes/windows/hero_loyal_panel.h"
@@ -80,10 +81,7 @@ void HeroBaseAttributHaveHeroView::Show(const Ref<Hero>& hero) {
         _expAnimation = false;
     }
     _hero = hero;
-    if (define) {
-        heroTypeIcon->SetSprite(Hero::GetHeroTypeSprite(define));
-        heroDistanceTypeText->SetText(Hero::GetHeroTypeString(define));
-    }
+    HeroHead::ShowType(heroTypeIcon, heroDistanceTypeText, define);
     if (lvUpRedPoint) {
         lvUpRedPoint->SetActive(hero->CanExpUp());
     }
@@ -246,14 +244,8 @@ void HeroBaseAttributHaveHeroView::OnLvUpBtnClick() {
     }
     if (_expAnimation) {
         UIUtils::SimpleTips(Localized(Texts::HeroStillLevelling));
-    } else if (_hero->isMaxLevel()) {
-        UIUtils::SimpleTips(Localized(Texts::HeroAtTopLevel));
-    } else if (HeroTrainManager::CanHeroGrow(*_hero)) {
-        if (const auto panel = UIManager::Instance().OpenWindow<HeroUpGradeLevel>(PopUp)) {
-            panel->Show(_hero);
-        }
     } else {
-        UIUtils::SimpleTips(Localized(Texts::HeroBusyForLevel));
+        HeroUpGradeLevel::OfferTo(_hero);
     }
 }
 

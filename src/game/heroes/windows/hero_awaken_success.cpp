@@ -14,6 +14,7 @@
 #include "engine/widgets/list_row.h"
 #include "engine/widgets/recycling_list.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "texts/heroes.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/widget_chores.h"
@@ -28,7 +29,6 @@ R47_COMPONENT(HeroAwakenSuccess, WindowBase, Fields(ui), Methods(OnClose));
 
 namespace {
 
-constexpr int AwakenedFrame = 13;
 constexpr float AwakenEffectScale = 0.65F;
 constexpr float StarEffectScale = 0.7F;
 constexpr float SpineDelay = 0.4F;
@@ -47,9 +47,7 @@ void AwakenSuccessItem::SetData(const AwakenAddData& data) {
 void HeroAwakenSuccess::AwakenHeadInfo::SetData(Hero& hero) const {
     const int god = hero.dynamicData()->godStar;
     const int star = hero.dynamicData()->star;
-    img_headbg->SetSprite(UIUtils::GetItemIconBgByQuatity(
-        god > 0 ? AwakenedFrame : hero.staticData()->grade, ItemIconType::Hero));
-    img_head->SetSprite(hero.HeadSprite());
+    HeroHead::ShowAwakened(img_headbg, img_head, hero);
     text_name->SetText(hero.NameWithColor());
     for (int i = 0; i < imglist_star.Count(); ++i) {
         const Handle<Image>& image = imglist_star[i];

@@ -12,6 +12,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/heroes/windows/hero_awaken_success.h"
 #include "game/heroes/windows/hero_star_view.h"
@@ -37,7 +38,6 @@ namespace {
 using namespace TabtoyLoaderExtension;
 using wire::propKey;
 
-constexpr int AwakenedFrame = 13;
 constexpr int LastGodStar = 5;
 
 // The hero's growth of each attribute per level.
@@ -79,9 +79,7 @@ void HeroAwakenAttrItem::SetItemData(const AddData& left, const std::optional<Ad
 
 void HeroAwakenView::AwakenHeadInfo::SetData(Hero& shown, bool next) const {
     const int god = shown.dynamicData()->godStar;
-    img_headbg->SetSprite(UIUtils::GetItemIconBgByQuatity(
-        god > 0 ? AwakenedFrame : shown.staticData()->grade, ItemIconType::Hero));
-    img_head->SetSprite(shown.HeadSprite());
+    HeroHead::ShowAwakened(img_headbg, img_head, shown);
     SetStar(next ? god + 1 : god);
 }
 

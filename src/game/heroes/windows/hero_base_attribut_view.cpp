@@ -10,6 +10,7 @@
 #include "engine/widgets/slider.h"
 #include "game/common/faces/heroes.h"
 #include "game/common/heroes/equip_attr_name_and_num.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/items/item_manager.h"
 #include "game/heroes/hero2_skill_view.h"
 #include "game/heroes/windows/dimension_props_panel.h"
@@ -75,8 +76,7 @@ const List<HeroStateAndStateName>& HeroBaseAttributView::HeroStateAndStateNames(
 void HeroBaseAttributView::Show(const Ref<Hero>& hero, const Ref<HeroDefine>& heroDef) {
     _hero = hero;
     _heroDef = heroDef;
-    heroTypeIcon->SetSprite(Hero::GetHeroTypeSprite(heroDef));
-    heroDistanceTypeText->SetText(Hero::GetHeroTypeString(heroDef));
+    HeroHead::ShowType(heroTypeIcon, heroDistanceTypeText, heroDef);
     for (const Handle<Node>& part : HaveHeroShowObjs) {
         part->SetActive(hero != nullptr);
     }
@@ -191,15 +191,7 @@ void HeroBaseAttributView::OnLvUpBtnClick() {
     if (!_hero) {
         return;
     }
-    if (_hero->isMaxLevel()) {
-        UIUtils::SimpleTips(Localized(Texts::HeroAtTopLevel));
-    } else if (HeroTrainManager::CanHeroGrow(*_hero)) {
-        if (const auto panel = UIManager::Instance().OpenWindow<HeroUpGradeLevel>(PopUp)) {
-            panel->Show(_hero);
-        }
-    } else {
-        UIUtils::SimpleTips(Localized(Texts::HeroBusyForLevel));
-    }
+    HeroUpGradeLevel::OfferTo(_hero);
 }
 
 void HeroBaseAttributView::OnMoreBtnClick() {

@@ -13,6 +13,7 @@
 #include "game/common/facts.h"
 #include "game/common/heroes/hero.h"
 #include "game/common/heroes/hero_and_item_reward.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/jumps.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/utils/rich_texts.h"
@@ -91,8 +92,7 @@ void HeroGainWindow::ShowName(int id) {
     heroNameTxt->SetText(UIUtils::GetColoredNameOfHero(row));
     heroTypeImg->node()->Parent()->Parent()->SetActive(true);
     heroDistanceTypeText->SetActive(true);
-    heroTypeImg->SetSprite(Hero::GetHeroTypeSprite(row));
-    heroDistanceTypeText->SetText(Hero::GetHeroTypeString(row));
+    HeroHead::ShowType(heroTypeImg, heroDistanceTypeText, row);
 }
 
 void HeroGainWindow::Show(int id, Action<> onFinishWin, bool autoClose, bool isBeauty) {

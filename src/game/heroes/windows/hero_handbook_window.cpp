@@ -18,6 +18,7 @@
 #include "game/common/faces/heroes.h"
 #include "game/common/faces/items.h"
 #include "game/common/heroes/hero.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/items/item_base.h"
 #include "game/common/items/item_manager.h"
 #include "game/heroes/windows/hero_handbook_detail.h"
@@ -54,8 +55,6 @@ namespace {
 
 using namespace TabtoyLoaderExtension;
 
-// The quality whose frame marks an awakened hero.
-constexpr int AwakenedFrame = 13;
 constexpr float StarEffectScale = 0.56F;
 constexpr float CellSlide = 80;
 constexpr float CellTime = 0.5F;
@@ -103,9 +102,7 @@ void HeroHandbookItem::SetItemData(const Ref<HeroHandbookClientData>& entry, int
     const Ref<wire::HeroInfoOne> record =
         entry->HeroData ? entry->HeroData->dynamicData() : nullptr;
     const int god = record ? record->godStar : 0;
-    img_head->SetSprite(AC_UI::Container()->GetAsset<Sprite>(row->headIcon));
-    img_bg->SetSprite(
-        UIUtils::GetItemIconBgByQuatity(god > 0 ? AwakenedFrame : row->grade, ItemIconType::Hero));
+    HeroHead::ShowAwakened(img_bg, img_head, row, god);
     text_level->SetActive(false);
     if (!record) {
         obj_stars->SetActive(false);

@@ -20,6 +20,7 @@
 #include "net/wire/heroes.h"
 #include "net/wire/items.h"
 #include "texts/heroes.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/utils/icons.h"
 #include "ui/utils/tips.h"
 
@@ -86,6 +87,18 @@ void HeroUpGradeLevel::OnAwake() {
     heroUpLevelProps =
         heroUpLevelProps_Parent->GetComponentsInChildren<HeroUpLevelProp>(Search::Active);
     itemDefines = ItemManager::GetItemDefinesByKind(wire::ItemType::ItemHeroexp);
+}
+
+void HeroUpGradeLevel::OfferTo(const Ref<Hero>& hero) {
+    if (hero->isMaxLevel()) {
+        UIUtils::SimpleTips(Localized(Texts::HeroAtTopLevel));
+    } else if (HeroTrainManager::CanHeroGrow(*hero)) {
+        if (const auto panel = UIManager::Instance().OpenWindow<HeroUpGradeLevel>(PopUp)) {
+            panel->Show(hero);
+        }
+    } else {
+        UIUtils::SimpleTips(Localized(Texts::HeroBusyForLevel));
+    }
 }
 
 void HeroUpGradeLevel::Show(const Ref<Hero>& sourHero) {

@@ -57,6 +57,9 @@ public:
     Handle<ParticleSystem> Effect;
     Handle<r47::NumInputSlider> NumInputSlider;
 
+    // Opens the panel over the caller for a hero who may gain levels now, or tells why he may not.
+    static void OfferTo(const Ref<Hero>& hero);
+
     void Show(const Ref<Hero>& sourHero);
     void SelectItem(const Handle<HeroUpLevelProp>& item);
     void RefreshDynamicUI();

@@ -219,8 +219,7 @@ void ForeignHeroItem::Show(std::int64_t, const Ref<Hero>& shown,
     hero = shown;
     OnValueChange = std::move(change);
     const Ref<HeroDefine>& row = hero->staticData();
-    iconImg->SetSprite(row ? UISprite(row->headIcon) : nullptr);
-    bgImg->SetSprite(HeroHead::Frame(row, 0));
+    HeroHead::ShowOrEmpty(bgImg, iconImg, row, 0);
     nameTxt->SetText(row ? ColorUtils::withColor(Localized(row->nameId), row->grade) : "");
     const Ref<wire::HeroInfoOne>& record = hero->dynamicData();
     const bool sent = record && record->state == wire::HeroState::Waididef;

@@ -118,19 +118,13 @@ void BattleMailTeamItem::ShowData(const Any& value) {
         TabtoyLoaderExtension::ToSoldierDefine.Find(teamInfo->sqoConfigId);
     // Troops that no hero leads, as a monster's beasts, stand under their own head and name.
     if (teamInfo->heroConfigId == 0 && soldier) {
-        headIconImg->SetSprite(UIUtils::GetIconByString(soldier->headIcon));
-        if (headBgImg) {
-            headBgImg->SetSprite(UIUtils::GetItemIconBgByQuatity(1, ItemIconType::Hero));
-        }
+        HeroHead::ShowNamed(headBgImg, headIconImg, soldier->headIcon, 1);
         nameTxt->SetText(Localized(soldier->nameId));
         lvTxt->SetText("");
     } else {
         const Ref<HeroDefine> hero =
             TabtoyLoaderExtension::ToHeroDefine.Find(teamInfo->heroConfigId);
-        headIconImg->SetSprite(hero ? UIUtils::GetIconByString(hero->headIcon) : nullptr);
-        if (headBgImg) {
-            headBgImg->SetSprite(HeroHead::Frame(hero));
-        }
+        HeroHead::ShowOrEmpty(headBgImg, headIconImg, hero);
         nameTxt->SetText(hero ? Localized(hero->nameId) : std::string("???"));
         lvTxt->SetText(Localized(Texts::HeroLevelLine, teamInfo->heroLv));
     }

@@ -12,6 +12,7 @@
 #include "game/common/city/warning_tower_manager.h"
 #include "game/common/faces/world.h"
 #include "game/common/guild/gang_manager.h"
+#include "game/common/heroes/hero_head.h"
 #include "game/common/player/player_manager.h"
 #include "net/wire/city.h"
 #include "net/wire/common.h"
@@ -184,18 +185,12 @@ void WarningTowerListItem::ToTargetCord() {
 void WarningTowerEnemyInfoListItem::SetData(const Ref<WarningTowerEnemyInfoTeamData>& d) {
     data = d;
     const Ref<wire::HeroInfoOne> hero = d->hero;
-    std::string name;
-    std::string levelText;
-    int grade = 1;
-    const int heroId = hero ? hero->heroId : 0;
-    if (hero) {
-        const Ref<HeroDefine> row = TabtoyLoaderExtension::ToHeroDefine.Find(hero->heroId);
-        name = row ? LanguageManager::ToLanguage(row->nameId) : "";
-        levelText = ToString(hero->level);
-        grade = row ? row->grade : 1;
-        headBg->SetSprite(UIUtils::GetItemIconBgByQuatity(grade, ItemIconType::Hero));
-    }
-    headImg->SetSprite(UIUtils::GetHeadIconWithDefault(heroId));
+    const Ref<HeroDefine> row =
+        hero ? TabtoyLoaderExtension::ToHeroDefine.Find(hero->heroId) : nullptr;
+    const std::string name = row ? LanguageManager::ToLanguage(row->nameId) : "";
+    const std::string levelText = hero ? ToString(hero->level) : "";
+    // Without a hero record the frame keeps its picture.
+    HeroHead::Show(hero ? headBg : Handle<Image>(), headImg, row);
     heroName->SetText(Tower::GetString(name));
     lvLbl->SetText(Tower::GetString(levelText));
     std::string soldier;

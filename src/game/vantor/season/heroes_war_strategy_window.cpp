@@ -273,8 +273,7 @@ void HeroesWarStrategyUseItem::ShowData(const Ref<wire::HeroesWarArmyInfo>& army
     info = army;
     title->SetText(Localized(army->armyId == 1 ? Texts::FirstArmy : Texts::SecondArmy));
     const Ref<HeroDefine> head = Manager<VantorManager>().ArmyHeadDic.GetOr(army->armyId);
-    bgImg->SetSprite(HeroHead::Frame(head));
-    heroImg->SetSprite(head ? UiSprite(head->headIcon) : nullptr);
+    HeroHead::ShowOrEmpty(bgImg, heroImg, head);
     heroName->SetText(head ? Localized(head->nameId) : "");
 }
 

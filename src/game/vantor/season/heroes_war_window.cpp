@@ -92,8 +92,7 @@ void HeroesWar_Hero::Init(int slot) {
 
 void HeroesWar_Hero::SetSelect(const Ref<Hero>& hero) {
     const Ref<HeroDefine>& define = hero->staticData();
-    img_back->SetSprite(HeroHead::Frame(define));
-    img_head->SetSprite(define ? UiSprite(define->headIcon) : nullptr);
+    HeroHead::ShowOrEmpty(img_back, img_head, define);
     text_level->SetText(UIUtils::LevelText(hero->dynamicData() ? hero->dynamicData()->level : 0));
     text_name->SetText(HeroNameWithColor(define));
     ShowFilled(obj_select, obj_empty, node(), true);
@@ -108,8 +107,7 @@ void HeroesWar_Sold::Init(int slot) {
 
 void HeroesWar_Sold::SetSelect(const Ref<SoldierDefine>& define) {
     // The slots frame soldiers as heroes; the pickers in the soldiers' own frames.
-    img_headback->SetSprite(UIUtils::GetItemIconBgByQuatity(define->quality, ItemIconType::Hero));
-    img_head->SetSprite(UiSprite(define->headIcon));
+    HeroHead::ShowNamed(img_headback, img_head, define->headIcon, define->quality);
     text_name->SetText(Localized(define->nameId));
     text_num->SetText(std::to_string(HeroesWarWindow::SoldierCount(define->id)));
     ShowFilled(obj_select, obj_empty, node(), true);

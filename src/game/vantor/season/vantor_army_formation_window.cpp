@@ -65,8 +65,7 @@ void VantorArmyFormationElem::UpdateData(int hero, int soldier, int count) {
     soldierId = soldier;
     soldierNum_ = count;
     const Ref<HeroDefine> row = ToHeroDefine.Find(hero);
-    HeroIcon->SetSprite(HeadOf(row));
-    HeroIconBg->SetSprite(HeroHead::Frame(row));
+    HeroHead::ShowOrEmpty(HeroIconBg, HeroIcon, row);
     soldierNum->SetText(std::to_string(count));
     const Ref<SoldierDefine> type = ToSoldierDefine.Find(soldier);
     SoldierType->node()->SetActive(type != nullptr);

@@ -252,8 +252,7 @@ void VnQueue::OnUpdateProgress() {
         return;
     }
     if (const Ref<HeroDefine> head = season->ArmyHeadDic.GetOr(armyId)) {
-        img_haedbg->SetSprite(HeroHead::Frame(head));
-        img_haed->SetSprite(AC_UI::GetAssetFromUI<Sprite>(head->headIcon));
+        HeroHead::Show(img_haedbg, img_haed, head);
     }
     img_progress->SetFillAmount(TroopShare(season->GetHeroesInfo(armyId)));
 }

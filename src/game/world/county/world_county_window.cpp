@@ -107,8 +107,7 @@ void CountyArmyListItem::UpdateInfo() {
     const Ref<HeroDefine> hero = ToHeroDefine.Find(data->soldierInfo[0]->heroId);
     name->SetText(hero ? HeroNameWithColor(hero) + "  " + Localized(Texts::CountyArmy) : "");
     power->SetText(Format("{0}", data->power));
-    icon->SetSprite(hero ? UIUtils::GetIconByString(hero->headIcon) : nullptr);
-    iconBg->SetSprite(hero ? HeroHead::Frame(hero) : nullptr);
+    HeroHead::ShowOrEmpty(iconBg, icon, hero, HeroHead::NoFrame);
 }
 
 void CountyArmyListItem::OnClick_SelectItem() {

@@ -169,8 +169,7 @@ void DamageCountItem::SetName(const std::string& name, int grade) {
 }
 
 void DamageCountItem::SetHead(const std::string& icon, int grade) {
-    PlayerUi::ShowSprite(headIcon, icon);
-    headBg->SetSprite(UIUtils::GetItemIconBgByQuatity(grade, ItemIconType::Hero));
+    r47::HeroHead::ShowNamed(headBg, headIcon, icon, grade);
 }
 
 void DamageCountItem::SetDamage(std::int64_t attack, std::int64_t skill) {
@@ -518,8 +517,7 @@ void HeroSkillIndicator::Init(GameEntity& heroEntity) {
         actor ? TabtoyLoaderExtension::ToHeroDefine.Find(actor->heroConfigId) : nullptr;
     HeroLevel->SetText(actor ? ToString(actor->heroLevel) : "");
     if (row) {
-        IconBg->SetSprite(r47::HeroHead::Frame(row));
-        PlayerUi::ShowSprite(HeadIcon, row->headIcon);
+        r47::HeroHead::Show(IconBg, HeadIcon, row);
         heroSkillCost_ = static_cast<float>(row->energy);
     }
     heroMaxHp_ = formation->hasMaxHp() ? static_cast<float>(formation->maxHp().MaxHp) : 0;

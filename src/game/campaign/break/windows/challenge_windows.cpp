@@ -197,8 +197,7 @@ void ChallengeHeroDetail::Show(int heroId, const ArmyHeroStruct* heroStruct, int
         FinishWindow();
         return;
     }
-    heroTypeIcon->SetSprite(Hero::GetHeroTypeSprite(hero));
-    heroDistanceTypeText->SetText(Hero::GetHeroTypeString(hero));
+    HeroHead::ShowType(heroTypeIcon, heroDistanceTypeText, hero);
     heroName->SetText(HeroNameWithColor(hero));
     HeroHead::ShowPortrait(heroIconBg, heroIcon, heroId);
     Dict<int, float> properties;

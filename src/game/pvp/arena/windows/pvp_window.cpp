@@ -122,8 +122,7 @@ void PvpHeadItem::ShowData(Ref<wire::GroupInfo> group, int stars, Action<> onCli
         return;
     }
     const Ref<HeroDefine> hero = TabtoyLoaderExtension::ToHeroDefine.Find(groupInfo->heroId);
-    headIcon->SetSprite(hero ? UIUtils::GetIconByString(hero->headIcon) : nullptr);
-    iconBg->SetSprite(HeroHead::Frame(hero));
+    HeroHead::ShowOrEmpty(iconBg, headIcon, hero);
 }
 
 void PvpHeadItem::ClickAdd() {

@@ -86,8 +86,7 @@ void RankActivityViewItem::Show(const Ref<wire::RankFightStruct>& data, int type
             const std::optional<int> heroId = TryParseInt(data->arg2);
             const Ref<HeroDefine> row =
                 heroId ? TabtoyLoaderExtension::ToHeroDefine.Find(*heroId) : nullptr;
-            HeroIcon->SetSprite(row ? UIUtils::GetIconByString(row->headIcon) : nullptr);
-            HeroBg->SetSprite(HeroHead::Frame(row));
+            HeroHead::ShowOrEmpty(HeroBg, HeroIcon, row);
             HeroName->SetText(row ? ColorUtils::withColor(Localized(row->nameId), row->grade) : "");
             HeroFightTxt->SetText(data->arg1);
         }
