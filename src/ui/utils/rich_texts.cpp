@@ -36,6 +36,18 @@ std::string UIUtils::AnalysisRichText(std::string_view str) {
     return State().s_Regex.Replace(str, "");
 }
 
+std::string UIUtils::KeepOutOfMarkup(std::string_view text) {
+    std::string kept;
+    for (const char c : text) {
+        if (c == '<') {
+            kept += "\u2039";
+        } else {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 std::string UIUtils::GetPositionWithUnderLine(int x, int y, bool href) {
     const std::string position = Format("({0},{1})", x, y);
     return href ? "{a href=()}" + position + "{/a}" : position;

@@ -25,6 +25,9 @@ std::string JoinPhrases(const List<std::string>& phrases);
 
 // Removes the size, bold and italic tags; colours stay.
 std::string AnalysisRichText(std::string_view str);
+// A player's words as they were written: each bracket that would open a tag becomes a look-alike
+// that does not.
+std::string KeepOutOfMarkup(std::string_view text);
 
 // "(x,y)", with `href` as a link that leads nowhere.
 std::string GetPositionWithUnderLine(int x, int y, bool href);

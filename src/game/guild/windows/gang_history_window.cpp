@@ -9,6 +9,7 @@
 #include "game/common/guild/gang_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lists/toggle_groups.h"
+#include "ui/utils/rich_texts.h"
 
 namespace r47 {
 
@@ -23,19 +24,6 @@ namespace {
 constexpr int FirstGroupPos = 5;
 constexpr int SecondGroupPos = 6;
 
-// A bracket that opens a tag becomes a look-alike that does not.
-std::string KeepOutOfMarkup(std::string_view text) {
-    std::string kept;
-    for (const char c : text) {
-        if (c == '<') {
-            kept += "\u2039";
-        } else {
-            kept += c;
-        }
-    }
-    return kept;
-}
-
 int PosOf(const Ref<wire::GangHistory>& record) {
     const Ref<TipMsgDefine> row =
         record ? TabtoyLoaderExtension::ToTipDefine.Find(record->id) : nullptr;
@@ -49,7 +37,7 @@ std::string GangHistoryText(const wire::GangHistory& record) {
     const std::string format = row ? Localized(row->contentId) : std::string();
     List<std::string> arguments;
     for (const std::string& argument : record.parm) {
-        arguments.Add(KeepOutOfMarkup(argument));
+        arguments.Add(UIUtils::KeepOutOfMarkup(argument));
     }
     try {
         return FormatAll(format, arguments.Span());

@@ -5,29 +5,13 @@
 #include "config/tables/common.h"
 #include "core/date_time_utils.h"
 #include "engine/canvas/label.h"
+#include "ui/utils/rich_texts.h"
 
 namespace r47 {
 
 R47_COMPONENT(PvpRecordItem, UIHeightFitterListItem);
 R47_COMPONENT(PvpRecordListView, RecyclingList);
 R47_COMPONENT(PvpRecordWindow, WindowBase, Fields(listView, noObjTip), Methods(OnClose));
-
-namespace {
-
-// A bracket that would open a tag becomes a look-alike that does not.
-std::string KeepOutOfMarkup(std::string_view text) {
-    std::string kept;
-    for (const char c : text) {
-        if (c == '<') {
-            kept += "\u2039";
-        } else {
-            kept += c;
-        }
-    }
-    return kept;
-}
-
-}  // namespace
 
 std::string PvpRecordTime(std::int64_t milliseconds) {
     return "[" + DateTimeUtils::ToMilliDateTimeStrFormat(milliseconds, "MM/dd HH:mm") + "]";
@@ -42,7 +26,7 @@ std::string PvpRecordText(const wire::PvpFightInfo& entry) {
     const std::string format = Localized(row->contentId);
     List<std::string> words;
     for (const std::string& word : entry.params) {
-        words.Add(KeepOutOfMarkup(word));
+        words.Add(UIUtils::KeepOutOfMarkup(word));
     }
     try {
         return FormatAll(format, words.Span());
