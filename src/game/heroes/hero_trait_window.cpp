@@ -5,14 +5,17 @@
 #include "config/hero_relation.h"
 #include "config/tables/common.h"
 #include "config/tables/heroes.h"
+#include "config/tabtoy_loader.h"
 #include "config/tabtoy_loader_extension.h"
 #include "core/common_utils.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/render/sprite.h"
+#include "engine/widgets/button.h"
 #include "game/common/heroes/hero_train_manager.h"
 #include "game/common/heroes/hero_traits.h"
 #include "texts/heroes.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/lists/list_view.h"
 #include "ui/utils/hero_texts.h"
 
@@ -124,6 +127,47 @@ void TraitDesPropItem::Show(int propKey, const std::string& valStr) {
         row && !row->icon.empty() ? AC_UI::GetAssetFromUI<Sprite>(row->icon) : nullptr;
     icon->SetActive(sprite != nullptr);
     icon->SetSprite(sprite);
+}
+
+void HeroTraitIcons::Show(const Handle<Image>& icon, std::optional<GamePool<Image>>& pool,
+                          List<Handle<Image>>& shown, const List<int>& traits,
+                          const Action<int>& onTap) {
+    if (!pool) {
+        pool.emplace(icon->node(), icon->node()->Parent(), 0);
+    }
+    for (const Handle<Image>& old : shown) {
+        pool->RecycleItem(old);
+    }
+    shown.Clear();
+    for (const int trait : traits) {
+        const Ref<HeroTeXinDefine> row = TabtoyLoader::Config().HeroTeXin.Find(
+            [&](const Ref<HeroTeXinDefine>& r) { return r->texin == trait; });
+        if (!row) {
+            Log::Error("HeroTeXin 中找不到特性 {0}", trait);
+            continue;
+        }
+        const Handle<Image> copy = pool->GetItem();
+        copy->node()->SetAsLastSibling();
+        copy->node()->name = Format("trait{0}", trait);
+        copy->SetSprite(
+            AC_UI::Container()->GetAsset<Sprite>(LanguageManager::ToLanguageAssetName(row->icon)));
+        if (const Handle<Button> button = copy->node()->GetComponent<Button>()) {
+            button->onClick.Set({button, [onTap, trait] { onTap(trait); }});
+        }
+        shown.Add(copy);
+    }
+    pool->ClearTmpRecycledItem();
+}
+
+void HeroTraitIcons::OpenHeroesOf(int traitId) {
+    const bool held = TabtoyLoader::Config().Hero.Exists(
+        [&](const Ref<HeroDefine>& row) { return row->texin.Contains(traitId); });
+    if (!held) {
+        return;
+    }
+    if (const auto window = UIManager::Instance().OpenWindow<HeroTraitWindow>(PopUp)) {
+        window->ShowHeros(traitId);
+    }
 }
 
 }  // namespace r47

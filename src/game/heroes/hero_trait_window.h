@@ -67,4 +67,17 @@ private:
     List<Handle<TraitDesItem>> _traitDes;
 };
 
+// The trait icons of a hero's header, as the hero window and the handbook's hero show them.
+namespace HeroTraitIcons {
+
+// Copies of `icon` from `pool` (made on first use), one for each trait of `traits` that the trait
+// table knows, in order, named "trait" and the trait's id; a tap on one hands its trait to `onTap`.
+// A trait that the table lacks is logged and left out.
+void Show(const Handle<Image>& icon, std::optional<GamePool<Image>>& pool,
+          List<Handle<Image>>& shown, const List<int>& traits, const Action<int>& onTap);
+// Opens the trait's window over the caller, when some hero holds the trait.
+void OpenHeroesOf(int traitId);
+
+}  // namespace HeroTraitIcons
+
 }  // namespace r47

@@ -617,32 +617,9 @@ void Hero2Window::ShowHeroDetail(bool isNew) {
             HeroTrainManager::AskHero(static_cast<int>(_selectedId));
         }
     }
-    if (!_traitPool) {
-        _traitPool.emplace(TraitImgMod->node(), TraitImgMod->node()->Parent(), 0);
-    }
-    for (const Handle<Image>& icon : _traitsShown) {
-        _traitPool->RecycleItem(icon);
-    }
-    _traitsShown.Clear();
-    if (define) {
-        for (const int trait : define->texin) {
-            const Ref<HeroTeXinDefine> row = TabtoyLoader::Config().HeroTeXin.Find(
-                [&](const Ref<HeroTeXinDefine>& r) { return r->texin == trait; });
-            if (!row) {
-                continue;
-            }
-            const Handle<Image> icon = _traitPool->GetItem();
-            icon->node()->SetAsLastSibling();
-            icon->node()->name = Format("trait{0}", trait);
-            icon->SetSprite(AC_UI::Container()->GetAsset<Sprite>(
-                LanguageManager::ToLanguageAssetName(row->icon)));
-            if (const Handle<Button> button = icon->node()->GetComponent<Button>()) {
-                button->onClick.Set({this, [this, trait] { ShowTraitHeros(trait); }});
-            }
-            _traitsShown.Add(icon);
-        }
-    }
-    _traitPool->ClearTmpRecycledItem();
+    HeroTraitIcons::Show(TraitImgMod, _traitPool, _traitsShown,
+                         define ? define->texin : List<int>(),
+                         {this, &Hero2Window::ShowTraitHeros});
     for (const Handle<Node>& badge : {ShowDetalRedPoint, StarRedPoint, EquipRedPoint, LvRedPoint,
                                       skillRedPoint, TrialsRedPoint, AwakenRedPoint}) {
         badge->SetActive(false);
@@ -676,16 +653,7 @@ void Hero2Window::ShowHeroDetail(bool isNew) {
     }
 }
 
-void Hero2Window::ShowTraitHeros(int traitId) {
-    const bool held = TabtoyLoader::Config().Hero.Exists(
-        [&](const Ref<HeroDefine>& row) { return row->texin.Contains(traitId); });
-    if (!held) {
-        return;
-    }
-    if (const auto window = UIManager::Instance().OpenWindow<HeroTraitWindow>(PopUp)) {
-        window->ShowHeros(traitId);
-    }
-}
+void Hero2Window::ShowTraitHeros(int traitId) { HeroTraitIcons::OpenHeroesOf(traitId); }
 
 void Hero2Window::OnHeroDesBtn() {
     const Ref<HeroDefine> define = GetHeroDefById(_selectedId);

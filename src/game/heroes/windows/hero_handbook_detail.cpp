@@ -66,30 +66,8 @@ void HeroHandbookDetail::ShowUI(const Ref<HeroHandbookClientData>& hero) {
         toShowheroModelHeroId = hero->Config->id;
     }
     toggleGroup->Select(0);
-    if (!_traitPool) {
-        _traitPool.emplace(TraitImgMod->node(), TraitImgMod->node()->Parent(), 0);
-    }
-    for (const Handle<Image>& icon : traitsShown_) {
-        _traitPool->RecycleItem(icon);
-    }
-    traitsShown_.Clear();
-    for (const int trait : hero->Config->texin) {
-        const Ref<HeroTeXinDefine> row = TabtoyLoader::Config().HeroTeXin.Find(
-            [&](const Ref<HeroTeXinDefine>& r) { return r->texin == trait; });
-        if (!row) {
-            Log::Error("HeroTeXin 中找不到特性 {0}", trait);
-            continue;
-        }
-        const Handle<Image> icon = _traitPool->GetItem();
-        icon->node()->SetAsLastSibling();
-        icon->SetSprite(
-            AC_UI::Container()->GetAsset<Sprite>(LanguageManager::ToLanguageAssetName(row->icon)));
-        if (const Handle<Button> button = icon->node()->GetComponent<Button>()) {
-            button->onClick.Set({this, [this, trait] { ShowTraitHeros(trait); }});
-        }
-        traitsShown_.Add(icon);
-    }
-    _traitPool->ClearTmpRecycledItem();
+    HeroTraitIcons::Show(TraitImgMod, _traitPool, traitsShown_, hero->Config->texin,
+                         {this, &HeroHandbookDetail::ShowTraitHeros});
     text_power->SetNum(HeroTrainManager::GetFight(hero->Config, hero->HeroData.Get()), false);
     ShowState(hero->HeroData);
 }
@@ -135,16 +113,7 @@ void HeroHandbookDetail::ShowMagical() {
     }
 }
 
-void HeroHandbookDetail::ShowTraitHeros(int id) {
-    const bool held = TabtoyLoader::Config().Hero.Exists(
-        [&](const Ref<HeroDefine>& row) { return row->texin.Contains(id); });
-    if (!held) {
-        return;
-    }
-    if (const auto window = UIManager::Instance().OpenWindow<HeroTraitWindow>(PopUp)) {
-        window->ShowHeros(id);
-    }
-}
+void HeroHandbookDetail::ShowTraitHeros(int id) { HeroTraitIcons::OpenHeroesOf(id); }
 
 void HeroHandbookDetail::OnHeroDesBtn() {
     if (!currentHero || !currentHero->Config) {
