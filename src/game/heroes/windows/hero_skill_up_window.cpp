@@ -211,25 +211,14 @@ void HeroSkillUpWindow::Up(bool isOneKey) {
     UIUtils::SimpleTips(Localized(Texts::SkillOneKeyNothing));
 }
 
-Task<> HeroSkillUpWindow::UpSkill() {
-    const Handle<HeroSkillUpWindow> self = this;
-    maskObj->SetActive(true);
-    const bool done = co_await HeroTrainManager::UpSkills(_hero->Id(), false);
-    if (!self) {
-        co_return;
-    }
-    if (done) {
-        OnSucUp();
-    } else {
-        UIUtils::SimpleTips(Localized(Texts::SkillUpFailed));
-        maskObj->SetActive(false);
-    }
-}
+Task<> HeroSkillUpWindow::UpSkill() { co_await Raise(false); }
 
-Task<> HeroSkillUpWindow::OneKeyUp() {
+Task<> HeroSkillUpWindow::OneKeyUp() { co_await Raise(true); }
+
+Task<> HeroSkillUpWindow::Raise(bool oneKey) {
     const Handle<HeroSkillUpWindow> self = this;
     maskObj->SetActive(true);
-    const bool done = co_await HeroTrainManager::UpSkills(_hero->Id(), true);
+    const bool done = co_await HeroTrainManager::UpSkills(_hero->Id(), oneKey);
     // Taken only while the window is there.
     if (!self) {
         co_return;

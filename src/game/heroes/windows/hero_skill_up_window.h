@@ -55,6 +55,8 @@ protected:
 private:
     void OnItemChange() { Show(_hero, true); }
     void OnHeroChange(const Ref<Hero>& changed);
+    // Sends the level-up, one level or as many as the items allow, and shows its end.
+    Task<> Raise(bool oneKey);
 
     Ref<Hero> _hero;
     bool _skillUpItemEnouph = false;

@@ -136,15 +136,7 @@ void MainCityPlayerBlock::InitNaturalResources() {
 
 // The top bar.
 
-void MainCityTopBar::Bind() {
-    block_.headIcon = headIcon;
-    block_.powerTxt = powerTxt;
-    block_.vip = vip;
-    block_.level = level;
-    block_.playerName = playerName;
-    block_.expSlider = expSlider;
-    block_.ResView = ResView;
-}
+void MainCityTopBar::Bind() { block_.Bind(*this); }
 
 void MainCityTopBar::OnEnable() {
     Bind();
@@ -171,15 +163,7 @@ void MainCityWindow::OnAwake() {
         {this, [](int resId) { return UIUtils::MainCityResView(resId); }});
 }
 
-void MainCityWindow::BindBlock() {
-    block_.headIcon = headIcon;
-    block_.powerTxt = powerTxt;
-    block_.vip = vip;
-    block_.level = level;
-    block_.playerName = playerName;
-    block_.expSlider = expSlider;
-    block_.ResView = ResView;
-}
+void MainCityWindow::BindBlock() { block_.Bind(*this); }
 
 Ref<wire::PlayerData> MainCityWindow::playerData() const {
     const Handle<PlayerManager> player = FindManager<PlayerManager>();

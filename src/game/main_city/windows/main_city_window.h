@@ -36,6 +36,17 @@ public:
     void InitNaturalResources();
     void OnVipInfo(const Ref<wire::SC_VipInfo>& info);
     List<Handle<MyCityResView>> GetCurrentResUi() const { return inUse_; }
+    // Takes the widgets of the template that shows the block.
+    template <class Shown>
+    void Bind(const Shown& shown) {
+        headIcon = shown.headIcon;
+        powerTxt = shown.powerTxt;
+        vip = shown.vip;
+        level = shown.level;
+        playerName = shown.playerName;
+        expSlider = shown.expSlider;
+        ResView = shown.ResView;
+    }
 
     Handle<Image> headIcon;
     Handle<AnimatableText> powerTxt;
