@@ -316,6 +316,39 @@ TEST_F(MailWindows, ASquareWithoutAHeroShowsItsTroopsAndAnUnknownHeroIsAsked) {
     }
 }
 
+// A report is dated to the minute with its year in its window, and to the second without it in the
+// list of mails, each as its page gives it.
+TEST_F(MailWindows, AReportIsDatedToTheMinuteInItsWindowAndToTheSecondInTheList) {
+    struct Utc {
+        Utc() {
+            setenv("TZ", "UTC0", 1);
+            tzset();
+        }
+        ~Utc() {
+            unsetenv("TZ");
+            tzset();
+        }
+    } utc;
+    const Ref<wire::MailInfo> report = Sample("Victory at the ford");
+    ASSERT_TRUE(report);
+    // 2024-06-19 12:04:55.
+    report->time = 1'718'798'695'000;
+    const Handle<BattleReportWindow> panel = Pop<BattleReportWindow>(report, true);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->data.timeLbl->Text(), "24-06-19 12:04");
+    UIManager::Instance().FindWindow<PopMailWindow>()->FinishWindow();
+    UIUtils::ShowMail(ClientMailType::FIGHT);
+    Settle();
+    const Handle<MailWindow> window = UIManager::Instance().FindWindow<MailWindow>();
+    ASSERT_TRUE(window);
+    const List<Handle<MailMainListItem>> rows =
+        window->node()->GetComponentsInChildren<MailMainListItem>();
+    ASSERT_FALSE(rows.IsEmpty());
+    const Handle<MailMainListItem> row = rows[0];
+    row->SetData(report, 0, false);
+    EXPECT_EQ(row->data.timeLbl->Text(), "06-19 12:04:55");
+}
+
 TEST_F(MailWindows, ASharedReportOpensByItselfWithoutItsButtons) {
     const Ref<wire::MailInfo> report = Sample("Victory at the ford");
     HrefHub::GoOut("report|" + MailUtils::EncompressMailInfo(*report));
