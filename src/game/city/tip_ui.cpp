@@ -12,10 +12,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/layout_driver.h"
+#include "game/city/building_tips.h"
 #include "game/city/city_camera.h"
 #include "game/city/city_space.h"
 #include "game/common/city/building_manager.h"
 #include "game/common/faces/city/city_scene_manager.h"
+#include "game/common/faces/city/my_city_ui_interface.h"
 #include "game/common/player/player_manager.h"
 #include "texts/city.h"
 #include "ui/framework/ui_manager.h"
@@ -236,10 +238,33 @@ void TipUI::KeepInsideScreen() {
     node()->SetPosition(place);
 }
 
+namespace {
+
+// Whether a box of the screen meets the name of a building that shows.
+bool OverBuildingName(const Rect& box) {
+    const Handle<MyCityUIInterface> names = MyCityUIInterface::Instance();
+    if (!names) {
+        return false;
+    }
+    return names->node()->GetComponentsInChildren<BuildeText>().Exists(
+        [&](const Handle<BuildeText>& label) {
+            const Handle<Node> plate =
+                label->nameText ? label->nameText->node()->Parent() : nullptr;
+            if (!plate || !plate->ActiveInHierarchy()) {
+                return false;
+            }
+            const Handle<CanvasGroup> group = plate->GetComponent<CanvasGroup>();
+            return (!group || group->Alpha() > 0) && Canvases::ScreenRect(plate).Overlaps(box);
+        });
+}
+
+}  // namespace
+
 void TipLockBuildingSpace::SetPos() {
     TipUI::SetPos();
     KeepInsideScreen();
-    const bool under = UnderCityWindow(Canvases::ScreenRect(node()));
+    const Rect box = Canvases::ScreenRect(node());
+    const bool under = UnderCityWindow(box) || OverBuildingName(box);
     if (under != underBars_) {
         underBars_ = under;
         const Handle<CanvasGroup> group = node()->GetOrAddComponent<CanvasGroup>();

@@ -332,6 +332,50 @@ TEST_F(CityScene, NoNameOrBubbleShowsUnderTheQueuesOrTheLettersCount) {
     EXPECT_GT(hiddenBubbles, 0);
 }
 
+// A cloud's condition gives way to the name of a building that it would lie over, as the prison's
+// beside the clouds once the city is dragged to the left; at the opening view it stands clear of
+// the names around it, and shows.
+TEST_F(CityScene, ACloudsConditionGivesWayToTheBuildingsNameItWouldCover) {
+    UIManager::Instance().OpenWindow<MainCityWindow>();
+    Pilot::Wait(1);
+    const auto tips = [] {
+        return MyCityUIInterface::Instance()
+            ->node()
+            ->GetComponentsInChildren<TipLockBuildingSpace>();
+    };
+    const auto names = [] {
+        List<std::pair<std::string, Rect>> shown;
+        for (const Handle<BuildeText>& label :
+             MyCityUIInterface::Instance()->node()->GetComponentsInChildren<BuildeText>()) {
+            const Handle<Node> plate = label->nameText->node()->Parent();
+            if (PartShows(plate)) {
+                shown.Add({label->nameText->Text(), Canvases::ScreenRect(plate)});
+            }
+        }
+        return shown;
+    };
+    ASSERT_FALSE(tips().IsEmpty());
+    int gaveWay = 0;
+    for (const bool dragged : {false, true}) {
+        if (dragged) {
+            Pilot::Drag("@0.3,0.5", "@0.6,0.6");
+            Pilot::Wait(1);
+        }
+        for (const Handle<TipLockBuildingSpace>& tip : tips()) {
+            if (!PartShows(tip->node())) {
+                EXPECT_TRUE(dragged) << tip->lockText->Text() << " hidden at the opening view";
+                ++gaveWay;
+                continue;
+            }
+            for (const auto& [name, box] : names()) {
+                EXPECT_FALSE(Canvases::ScreenRect(tip->node()).Overlaps(box))
+                    << tip->lockText->Text() << " over " << name << (dragged ? ", dragged" : "");
+            }
+        }
+    }
+    EXPECT_GT(gaveWay, 0);
+}
+
 // On a screen of 16:10 or of 5:3, as of 4:3, the opening view shows the names of the buildings that
 // stand just above the chat's preview: their plates sit high enough on them to keep clear of it.
 // At every size no name shows under the bars.

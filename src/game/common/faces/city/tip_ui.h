@@ -55,7 +55,7 @@ class TipLockBuildingSpace : public TipUI {
 public:
     void Show(const Handle<BuildingLock>& lock);
     // Follows its cloud on the screen, and hides where the city brings it under the city window's
-    // bars, as the buildings' names do.
+    // bars, as the buildings' names do, or over the name of a building, which it gives way to.
     void SetPos() override;
 
     Handle<Label> lockText;
