@@ -219,14 +219,22 @@ TEST_F(CityWindows, TheTimesOfTheMenusButtonsStandUnderTheirNames) {
     for (const Ref<Node>& button : panel->Children()) {
         button->SetActive(true);
     }
-    Pilot::Wait(0.5F);
-    Pilot::Tap("MainCityWindow/moreFold/opener");
-    Pilot::Wait(0.5F);
-    ASSERT_TRUE(panel->ActiveSelf());
-    EXPECT_GE(ExpectTimesUnderTheirNames(panel), 1);
-    // The whole panel stays below the bar across the top.
-    const Rect top = Canvases::ScreenRect(city->node()->FindDescendant("TopUpdate"));
-    EXPECT_FALSE(Canvases::ScreenRect(panel).Overlaps(top));
+    // Every button of the group shown, on the screen, a long phone and at 4:3, the whole panel
+    // stays below the bar across the top.
+    for (const Vector2Int& size :
+         {Vector2Int(1280, 720), Vector2Int(2340, 1080), Vector2Int(1024, 768)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Pilot::Resize(size);
+        Pilot::Wait(0.5F);
+        Pilot::Tap("MainCityWindow/moreFold/opener");
+        Pilot::Wait(0.5F);
+        ASSERT_TRUE(panel->ActiveSelf());
+        EXPECT_GE(ExpectTimesUnderTheirNames(panel), 1);
+        const Rect top = Canvases::ScreenRect(city->node()->FindDescendant("TopUpdate"));
+        EXPECT_FALSE(Canvases::ScreenRect(panel).Overlaps(top));
+        Pilot::Tap("MainCityWindow/moreFold/opener");
+        Pilot::Wait(0.5F);
+    }
 }
 
 TEST_F(CityWindows, TheDetailsDescribeTheBuildingListItsLevelsAndLetGoOfTheCamera) {
