@@ -97,6 +97,13 @@ RunningScenario Begin(const PlotFightDefine& row,
         running.garrisons.Add(id, Share(wire::PlotfightCityGroupInfo{
                                       .defArmys = info.master != 0 ? 1 : 0, .cityId = id}));
     }
+    // Every scenario has the side goals of the table, each counted from none.
+    for (const Ref<PlotFightTargetDefine>& target : TabtoyLoader::Config().PlotFightTarget) {
+        const List<int> data = ParseExcelStringTool::ToIntList(target->data, ':');
+        running.targets.Add(target->id,
+                            Share(wire::PlotFightTarget{.targetId = target->id,
+                                                        .max = data.IsEmpty() ? 0 : data[0]}));
+    }
     for (int index = 1; index <= heroes.Count(); ++index) {
         const Ref<wire::PlotFightHeroInfo>& hero = heroes[index - 1];
         running.armies.Add({LordNpcId, index},
@@ -157,6 +164,53 @@ void EndScenario(Session& session, bool won) {
     session.Push(end);
 }
 
+void AdvanceTargets(Session& session, int type, int count) {
+    RunningScenario* running = Running(session);
+    if (!running) {
+        return;
+    }
+    wire::SC_PlotFightTargetInfo changed;
+    int won = 0;
+    for (const Ref<PlotFightTargetDefine>& row : TabtoyLoader::Config().PlotFightTarget) {
+        const Ref<wire::PlotFightTarget>* target = running->targets.Find(row->id);
+        if (row->type != type || !target || (*target)->cur >= (*target)->max) {
+            continue;
+        }
+        (*target)->cur = std::min((*target)->max, (*target)->cur + count);
+        changed.target.Add(*target);
+        const List<int> data = ParseExcelStringTool::ToIntList(row->data, ':');
+        if ((*target)->cur == (*target)->max && data.Count() > 1) {
+            won += data[1];
+        }
+    }
+    if (won > 0 && running->endTime > 0) {
+        const std::int64_t gained = std::int64_t{won} * 1000;
+        running->startTime += gained;
+        running->endTime += gained;
+        if (running->timeLimit) {
+            running->timeLimit->Cancel();
+        }
+        const double left =
+            static_cast<double>(running->endTime - session.server->clock.NowMilliseconds()) / 1000;
+        running->timeLimit =
+            session.After(left, Unowned([](Session& player) { EndScenario(player, false); }));
+        session.Push(wire::SC_PlotFightTimeInfo{.copyFree = running->copyFree,
+                                                .addSoldFree = running->addSoldFree,
+                                                .copyPay = running->copyPay,
+                                                .addSoldPay = running->addSoldPay,
+                                                .endTime = running->endTime});
+    }
+    if (!changed.target.IsEmpty()) {
+        session.Push(changed);
+    }
+}
+
+void PushTargets(Session& session) {
+    if (const RunningScenario* running = Running(session)) {
+        session.Push(wire::SC_PlotFightTargetInfo{.target = running->targets.Values()});
+    }
+}
+
 R47_SANDBOX_ON_ENTER(80) {
     if (const RunningScenario* running = Running(session)) {
         auto reload = WholeState<wire::SC_PlotFightReload>(*running);
@@ -164,6 +218,7 @@ R47_SANDBOX_ON_ENTER(80) {
         // A scenario whose clock never started is started afresh.
         reload.state = running->endTime > 0 ? 1 : 0;
         session.Push(reload);
+        PushTargets(session);
     }
 }
 
@@ -205,6 +260,7 @@ R47_SANDBOX_ANSWER(CS_PlotFightReady) {
                                             .addSoldPay = running->addSoldPay,
                                             .endTime = running->endTime});
     session.Push(wire::SC_PlotFightReady{.endTime = running->endTime});
+    PushTargets(session);
 }
 
 R47_SANDBOX_ANSWER(CS_PlotFightGiveUp) {

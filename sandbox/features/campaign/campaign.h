@@ -20,6 +20,7 @@ struct RunningScenario {
     // Every side's armies, by side and army index.
     Dict<std::pair<int, int>, Ref<wire::PlotFightArmyInfo>> armies;
     Dict<int, Ref<wire::PlotfightCityGroupInfo>> garrisons;
+    // The side goals, by target id: how far each has come of its count.
     Dict<int, Ref<wire::PlotFightTarget>> targets;
     // The free borrowings and refills left, and the paid ones made.
     int copyFree = 2, addSoldFree = 2, copyPay = 0, addSoldPay = 0;
@@ -31,5 +32,10 @@ RunningScenario* Running(Session& session);
 // Ends it as won or lost: the stars by the time taken, their rewards granted, the lord's best kept,
 // the end pushed and the time limit called off. Nothing when none runs.
 void EndScenario(Session& session, bool won);
+// The side goals of one kind (a city taken, an army broken) gain `count`; a goal that is met wins
+// its seconds, on the clock of the stars and of the time left. Each change is pushed.
+void AdvanceTargets(Session& session, int type, int count);
+// Every side goal as it stands.
+void PushTargets(Session& session);
 
 }  // namespace r47::sandbox

@@ -1,7 +1,8 @@
 // What happens on a scenario's map, on the server's clock: an army sent to a city marches there
 // along the roads, a city held by another side is fought for in ticks until the lord's army takes
-// it, an army halts, advances or retreats out of a battle, and an event that its arrival meets is
-// answered. The scenario, its start, its time limit and its end are the scenario's own.
+// it, which counts to the side goals, an army halts, advances or retreats out of a battle, and an
+// event that its arrival meets is answered. The scenario, its start, its time limit and its end are
+// the scenario's own.
 #include "config/tables/scenario.h"
 #include "config/tabtoy_loader.h"
 #include "net/wire/common.h"
@@ -21,6 +22,8 @@ constexpr int GarrisonSoldiers = 900;
 constexpr int GarrisonHero = 1009;
 constexpr int GarrisonSoldier = 101;
 constexpr int Marching = 1, Fighting = 3, Idle = 0;
+// The kinds of side goal: cities taken, and armies broken.
+constexpr int TargetCities = 1, TargetArmies = 2;
 
 using Army = Ref<wire::PlotFightArmyInfo>;
 
@@ -183,11 +186,13 @@ void Tick(Session& session, int cityId, int tick, int attacker, int defenderSide
                       }));
         return;
     }
+    bool broken = false;
     if (const Army* garrison = running->armies.Find({defenderSide, cityId})) {
         const int side = (*garrison)->npcId;
         const int index = (*garrison)->armyIndex;
         running->armies.Remove({defenderSide, cityId});
         session.Push(wire::SC_RemoveArmyInfoOne{.npcId = side, .armyIndex = index});
+        broken = true;
     }
     army->soldNum = army->soldNum * 4 / 5;
     army->state = Idle;
@@ -198,6 +203,10 @@ void Tick(Session& session, int cityId, int tick, int attacker, int defenderSide
     (*city)->fight = 0;
     PushCity(session, *city);
     session.Push(wire::SC_PlotFightCityBattleEnd{.cityId = cityId, .state = 2});
+    AdvanceTargets(session, TargetCities, 1);
+    if (broken) {
+        AdvanceTargets(session, TargetArmies, 1);
+    }
     // The scenario is won once the lord holds every city.
     if (running->cities.Values().All(
             [](const Ref<wire::PlotFightCityInfo>& held) { return held->group == LordGroup; })) {

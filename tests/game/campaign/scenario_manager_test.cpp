@@ -230,6 +230,36 @@ TEST_F(ScenarioManager, AStartIsSentOnceOnADoublePressAndIsMirroredBeforeItsAnsw
     EXPECT_EQ(running->endTime - running->startTime, 900'000);
 }
 
+// The stand-in counts the side goals from the start: a city taken counts one of the three, and
+// the goal that it meets wins its sixty seconds on the time left.
+TEST_F(ScenarioManager, ACityTakenCountsToTheSideGoalsAndAGoalMetWinsItsSeconds) {
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightStart(
+        1, 1, {Share(wire::PlotFightHeroInfo{.heroId = 1003, .soldId = 101})})));
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightReady()));
+    const auto progress = [] {
+        std::string text;
+        for (const Ref<wire::PlotFightTarget>& target : Mirror().TargetInfos.Values()) {
+            text += Format("{0}:{1}/{2} ", target->targetId, target->cur, target->max);
+        }
+        return text;
+    };
+    EXPECT_EQ(progress(), "1:0/3 2:0/2 ");
+    const std::int64_t end = Mirror().EndTime;
+    // Yingchuan, next to the lord's city, held by the rebels' camp with no army in it.
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({1}, 1102, 0)));
+    Pilot::Wait(40);
+    EXPECT_EQ(Mirror().CityInfos.GetOr(1102)->group, 1);
+    EXPECT_EQ(progress(), "1:1/3 2:0/2 ");
+    EXPECT_EQ(Mirror().EndTime, end);
+    // Two more taken, the third of them meets the goal.
+    sandbox::Running(Session())->targets[1]->cur = 2;
+    ASSERT_TRUE(Pilot::Await(Scenario().Send_CS_PlotFightMove({1}, 1104, 0)));
+    Pilot::Wait(40);
+    EXPECT_EQ(Mirror().CityInfos.GetOr(1104)->group, 1);
+    EXPECT_EQ(progress(), "1:3/3 2:0/2 ");
+    EXPECT_EQ(Mirror().EndTime, end + 60'000);
+}
+
 TEST_F(ScenarioManager, ThePanelListsEveryScenarioWithTheLastLockedAndIsKept) {
     const Ref<wire::SC_PlotFightPanel> panel = Pilot::Await(Scenario().Send_CS_PlotFightPanel());
     ASSERT_TRUE(panel);
