@@ -529,6 +529,29 @@ TEST_F(HeroWindow, ABeautysRevealShowsWhatTheHaremTellsOfHer) {
     EXPECT_EQ(gain->heroNameTxt->Text(), "Diaochan");
 }
 
+// A beauty's reveal closes by itself after its time; a hero's, opened without a timed close, waits
+// for a tap, which closes it wherever it lands, on the hero's figure too.
+TEST_F(HeroWindow, ABeautysRevealClosesByItselfAndAHerosOnATapOnHisFigure) {
+    facts::beautyName.Answer([](int) { return std::string("Diaochan"); });
+    const std::string figure = TabtoyLoaderExtension::ToHeroDefine(1003)->model;
+    facts::beautyLook.Answer(Unowned(
+        [=](int) { return std::optional<facts::BeautyLook>({.model = figure, .grade = 3}); }));
+    const auto seconds = [](float s) { Pilot::Step(static_cast<int>(s / Pilot::FrameSeconds)); };
+    UIUtils::ShowBeautyGet(7);
+    ASSERT_TRUE(UIManager::Instance().FindWindow<HeroGainWindow>());
+    seconds(4.8F);
+    EXPECT_TRUE(UIManager::Instance().FindWindow<HeroGainWindow>());
+    seconds(0.4F);
+    EXPECT_FALSE(UIManager::Instance().FindWindow<HeroGainWindow>());
+
+    UIUtils::OpenHeroGainWindow(1003);
+    seconds(8);
+    ASSERT_TRUE(UIManager::Instance().FindWindow<HeroGainWindow>());
+    // The middle of the screen, where he stands.
+    Pilot::Tap("@0.5,0.5");
+    EXPECT_FALSE(UIManager::Instance().FindWindow<HeroGainWindow>());
+}
+
 TEST_F(HeroWindow, ARevealRefusesToCloseWhileTheHeroGrowsIn) {
     UIUtils::OpenHeroGainWindow(1003);
     const Handle<HeroGainWindow> gain = UIManager::Instance().FindWindow<HeroGainWindow>();

@@ -60,9 +60,10 @@ void UIUtils::OpenHeroGainWindow(int heroId, Action<> onFinishWin, bool autoClos
     }
 }
 
+// A beauty's reveal closes by itself.
 void UIUtils::ShowBeautyGet(int beautyId, Action<> onFinishWin) {
     if (const auto window = UIManager::Instance().OpenWindow<HeroGainWindow>(PopUp)) {
-        window->Show(beautyId, onFinishWin, false, true);
+        window->Show(beautyId, onFinishWin, true, true);
     }
 }
 
