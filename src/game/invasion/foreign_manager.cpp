@@ -206,7 +206,12 @@ void ForeignMnager::OnLandInfos(const Ref<wire::SC_WKFGins>& instance) {
     OnLandsChange.Invoke();
 }
 
+// A re-entry into a counter-attack that no table knows has no map to open, nor one that the lord
+// could leave: it is said once, as the server's error, and dropped.
 void ForeignMnager::OnReConnect(const Ref<wire::SC_WKRepeat>& repeat) {
+    if (!ToWokouFGDefine.FromServer("a counter-attack", repeat->insId)) {
+        return;
+    }
     needReconnect = true;
     wdID = repeat->insId;
     AnalysisLandDatas(repeat->insId);
