@@ -56,6 +56,14 @@ void TutorialManager::OnGameDocInit() {
                                        }});
 }
 
+// A sign-out throws the game's managers away before the sign-in is entered: the tutorial of the
+// game that was left stops with them, so that no step of it goes on to a scene of its own.
+void TutorialManager::OnGameDocRemove() {
+    if (const Handle<GuideController> driver = AppState<Handle<GuideController>>()) {
+        driver->Logout();
+    }
+}
+
 // Back at the sign-in, no tutorial goes on.
 R47_SCENE_ENTER(Login, 10) {
     if (const Handle<GuideController> driver = AppState<Handle<GuideController>>()) {

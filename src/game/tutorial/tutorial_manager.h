@@ -10,6 +10,7 @@ namespace r47 {
 class TutorialManager final : public BaseManager {
 public:
     void OnGameDocInit() override;
+    void OnGameDocRemove() override;
 };
 
 }  // namespace r47
