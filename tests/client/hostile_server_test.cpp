@@ -46,6 +46,7 @@
 #include "game/common/faces/escort.h"
 #include "game/common/faces/main_city.h"
 #include "game/common/faces/pvp.h"
+#include "game/common/facts.h"
 #include "game/common/jumps.h"
 #include "game/common/player/player_manager.h"
 #include "game/common/pvp/mass_manager.h"
@@ -68,7 +69,6 @@
 #include "game/pvp/arena/ranking/ranking_board.h"
 #include "game/pvp/arena/windows/pvp_window.h"
 #include "game/tutorial/dialog_manager.h"
-#include "game/tutorial/guide_map.h"
 #include "game/tutorial/windows/guide_book_window.h"
 #include "game/vantor/season/heroes_war_strategy_window.h"
 #include "game/vantor/season/heroes_war_task_window.h"
@@ -403,6 +403,8 @@ List<std::int64_t> TableIds() {
 }
 
 constexpr float Settling = 0.5F;
+// The taps and waits that a new lord's tutorial may take, from its start to its end.
+constexpr int TutorialSteps = 400;
 // The war chapter whose board is open while the rubbish comes.
 constexpr int FirstChapter = 10001;
 
@@ -583,13 +585,64 @@ struct HostileServerTest : ClientTest {
         Pilot::Expect("DialogWindow/box");
     }
 
-    // The intro map of a new lord, its small war staged while the story is told over it.
-    void EnterIntroMap() {
-        Pilot::Await(SceneDirector::Instance().EnterScene(AC_Scenes::Items::GuideMap, true));
-        Pilot::WaitUntil([] { return bool(GuideMap::Instance().GuideMapCtrl); }, "the intro map");
-        [[maybe_unused]] const Task<> opening =
-            GuideMap::Instance().GuideMapCtrl->Play(GuideMapCtrl::PlayScene::Scene1);
+    // A new lord, as a guest: signed in for the first time, when he makes his lord, or again as
+    // the same guest once the rubbish has signed him out. A new account's tutorial takes him on
+    // from there by itself.
+    static void SignInAsTheGuest(bool first = false) {
+        Pilot::Tap("LoginWindow/touristBtn");
+        // A guest is asked to bind his account where he has none yet, and whether he plays on as
+        // the guest that he was.
+        Pilot::WaitUntil(
+            [] { return !Select("MsgWindow").IsEmpty() || !Select("NoticeBoardWindow").IsEmpty(); },
+            "the question or the notice");
+        if (!Select("MsgWindow").IsEmpty()) {
+            Pilot::Tap("MsgWindow/ConfirmBtn");
+        }
+        Pilot::Tap("NoticeBoardWindow/\"Confirm\"");
+        Pilot::Tap("ServerWindow/startBtn");
+        if (first) {
+            Pilot::Tap("CreateRoleWindow/startBtn");
+        }
+        Pilot::WaitUntil([] { return !SceneDirector::Instance().IsInLoginScene(); },
+                         "the guest's first scene");
+    }
+
+    // One step of the tutorial, as a player takes it: on through its dialogues, and a tap where
+    // its hand points. False where it shows neither.
+    static bool PlayTheTutorial() {
+        if (const Handle<Node> next = FindReachable("DialogWindow/tapArea")) {
+            TapNode(next);
+        } else if (const Handle<Node> point = FindReachable("GuideView/point")) {
+            TapNode(point);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // A new guest played through his tutorial until he is where the rubbish is to come.
+    void PlayANewLordUntil(const std::function<bool()>& there, std::string_view where) {
+        newLord = true;
+        SignInAsTheGuest(true);
+        for (int step = 0; !there(); ++step) {
+            if (step == TutorialSteps) {
+                throw PilotError(Format("the tutorial does not lead {0}", where));
+            }
+            PlayTheTutorial();
+            Pilot::Wait(1);
+        }
         Pilot::Wait(Settling);
+    }
+
+    static bool OnTheIntroMap() {
+        const SceneDirector& director = SceneDirector::Instance();
+        return director.CurrentScene() == AC_Scenes::Items::GuideMap && !director.IsLoading();
+    }
+
+    // In his city, where the tutorial leads him on a tour of it.
+    static bool OnTheTour() {
+        const SceneDirector& director = SceneDirector::Instance();
+        return director.IsInCityScene() && !director.IsLoading() && facts::guideLeads();
     }
 
     // Zhang Fei's rally gathers for the first minutes of the account, which a long run outlasts:
@@ -648,7 +701,7 @@ struct HostileServerTest : ClientTest {
     // what is pushed reaches it.
     bool Listening() {
         const SceneDirector& director = SceneDirector::Instance();
-        const bool shown = onIntroMap ? director.CurrentScene() == AC_Scenes::Items::GuideMap
+        const bool shown = newLord    ? !director.IsInLoginScene()
                            : inBattle ? director.IsInGameplayScene()
                                       : director.IsInCityScene() || director.IsInWorldMapScene() ||
                                             director.CurrentScene() == AC_Scenes::Items::Harem_6;
@@ -656,14 +709,19 @@ struct HostileServerTest : ClientTest {
                             [](const Ref<sandbox::Session>& session) { return session->account; });
     }
 
-    // The client may have been sent away, or lost its link: it is taken back into the city.
+    // The client may have been sent away, or lost its link: it is taken back into the city, and a
+    // new lord to wherever his tutorial takes him.
     void Rejoin() {
         Pilot::Wait(Settling);
         if (!Listening()) {
             ++rejoined;
             SignOut();
+            if (newLord) {
+                SignInAsTheGuest();
+                return;
+            }
             EnterCity();
-            onIntroMap ? EnterIntroMap() : inBattle ? EnterBattle() : OpenWindows();
+            inBattle ? EnterBattle() : OpenWindows();
         }
     }
 
@@ -685,17 +743,23 @@ struct HostileServerTest : ClientTest {
         return Select(selector).Find(&Reachable);
     }
 
+    // The button that takes the player off the world map or the three-camp war's map.
+    static Handle<Node> MapsWayBack() {
+        const Handle<Node> city = FindReachable("WorldMapUIWindow/backCity");
+        return city ? city : FindReachable("VantorMain/bottom/quitBtn");
+    }
+
     static void TapNode(const Handle<Node>& node) {
         const Vector2 point = ScreenPointOf(node) / Vector2(Screen::Size());
         Pilot::Tap(Format("@{0},{1}", point.x, point.y));
     }
 
-    // The main city window is on top and free: nothing waits, and what covers its bag button is
-    // its own.
+    // The main city window is on top and free: nothing waits, no tutorial leads the lord, and what
+    // covers its bag button is its own.
     static bool AtHome() {
         const SceneDirector& director = SceneDirector::Instance();
         if (!director.IsInCityScene() || director.IsLoading() ||
-            UICanvasRoot::Instance()->waitingView->IsWaiting()) {
+            UICanvasRoot::Instance()->waitingView->IsWaiting() || facts::guideLeads()) {
             return false;
         }
         const List<Handle<Node>> windows = Select("MainCityWindow");
@@ -712,30 +776,38 @@ struct HostileServerTest : ClientTest {
     // close. Then the city takes taps.
     void ExpectTheBackKeyLeadsHome() {
         constexpr int BackKeys = 40;
-        for (int key = 0; !AtHome(); ++key) {
-            if (key == BackKeys) {
-                throw PilotError("the back key does not lead home");
-            }
+        int key = 0;
+        int tutorialSteps = 0;
+        // What comes by itself as the tutorial ends (a new level's window) comes within a moment.
+        while (!AtHome() || (Pilot::Wait(2), !AtHome())) {
             if (SceneDirector::Instance().IsInLoginScene()) {
                 throw PilotError("the way home signed out");
             }
             // Where a tutorial leads, the player goes on through its dialogues and taps where its
-            // hand points; while one runs it holds the back key, and he closes the windows by
-            // their crosses.
+            // hand points, and waits where it shows him neither; until the mandatory tutorial is
+            // over the back key is held, and he closes the windows by their crosses.
             if (const Handle<Node> confirm = FindReachable("MsgWindow/ConfirmBtn")) {
                 TapNode(confirm);
-            } else if (const Handle<Node> next = FindReachable("DialogWindow/tapArea")) {
-                TapNode(next);
-            } else if (const Handle<Node> point = FindReachable("GuideView/point")) {
-                TapNode(point);
+            } else if (PlayTheTutorial() || facts::guideLeads()) {
+                if (++tutorialSteps > TutorialSteps) {
+                    throw PilotError("the tutorial leads nowhere");
+                }
+            } else if (++key > BackKeys) {
+                throw PilotError("the back key does not lead home");
             } else if (const Handle<Node> exit = FindReachable("GameplayHud/exit")) {
                 // A battle is left by its own button.
                 TapNode(exit);
-            } else if (const Handle<Node> close = Select("close").FindLast(&Reachable);
-                       close && !GameQuit::FindBarrier("").empty()) {
-                TapNode(close);
-            } else {
+            } else if (GameQuit::FindBarrier("").empty()) {
                 Pilot::Back();
+            } else if (const Handle<Node> close = Select("close").FindLast(&Reachable)) {
+                TapNode(close);
+            } else if (const Handle<Node> away = MapsWayBack()) {
+                // A map is left by its own button.
+                TapNode(away);
+            } else {
+                // Where nothing offers a cross, he taps the middle of the screen, as a reveal that
+                // covers it asks.
+                Pilot::Tap("@0.5,0.5");
             }
             Pilot::Wait(1);
         }
@@ -746,6 +818,15 @@ struct HostileServerTest : ClientTest {
             Pilot::Tap("BackPackWindow/close");
         }
         Pilot::ExpectGone("BackPackWindow");
+    }
+
+    // After the rubbish, from where it left him or where he comes back to after a lost link.
+    void ExpectTheWayHome() {
+        Pilot::Wait(Settling);
+        if (!Listening()) {
+            Rejoin();
+        }
+        ExpectTheBackKeyLeadsHome();
     }
 
     // The rubbish in the city with windows open, which each entry into the city changes; the back
@@ -781,11 +862,7 @@ struct HostileServerTest : ClientTest {
                 }
             }
 
-            Pilot::Wait(Settling);
-            if (!Listening()) {
-                Rejoin();
-            }
-            ExpectTheBackKeyLeadsHome();
+            ExpectTheWayHome();
             SignOut();
             EnterCity();
             Pilot::Tap("MainCityWindow/bagBtn");
@@ -882,8 +959,7 @@ struct HostileServerTest : ClientTest {
                 Push(id, body);
                 ++pushed;
                 foughtThrough += SceneDirector::Instance().IsInGameplayScene() ? 1 : 0;
-                onMapThrough +=
-                    SceneDirector::Instance().CurrentScene() == AC_Scenes::Items::GuideMap ? 1 : 0;
+                thereThrough += newLord && stillThere() ? 1 : 0;
                 if (rubbish.Below(8) == 0) {
                     Push(id, rubbish.Bytes());
                     Push(rubbish.UnknownId(), rubbish.Bytes());
@@ -928,9 +1004,11 @@ struct HostileServerTest : ClientTest {
 
     // The rubbish comes in a battle, which the client may have ended or left meanwhile.
     bool inBattle = false;
-    // Or on the intro map.
-    bool onIntroMap = false;
-    int onMapThrough = 0;
+    // Or to a new lord, wherever his tutorial has taken him, and of them those that came while he
+    // was still where they were to come.
+    bool newLord = false;
+    std::function<bool()> stillThere;
+    int thereThrough = 0;
     int pushed = 0;
     // Of them, those that came while a battle was shown.
     int foughtThrough = 0;
@@ -1000,7 +1078,7 @@ TEST_F(HostileServerTest, SurvivesEveryMessageTypeInABattle) {
             static_cast<unsigned long long>(seed), pushed, foughtThrough, rejoined);
         EXPECT_GT(foughtThrough, pushed / 2);
 
-        Pilot::Wait(Settling);
+        ExpectTheWayHome();
         SignOut();
         EnterCity();
         Pilot::Tap("MainCityWindow/bagBtn");
@@ -1307,46 +1385,86 @@ TEST_F(HostileServerTest, AButtonThatALordOfLevelZeroTapsSaysWhyItDoesNotOpen) {
     Pilot::Expect("MailWindow");
 }
 
-// The same on the intro map while its opening plays, and the city works afterwards.
-TEST_F(HostileServerTest, SurvivesEveryMessageTypeOnTheIntroMap) {
-    const std::uint64_t seed = EnvironmentNumber("R47_HOSTILE_SEED", 47);
-    const int rounds = static_cast<int>(EnvironmentNumber("R47_HOSTILE_ROUNDS", 4));
-    RecordProperty("seed", std::to_string(seed));
-    try {
-        Rubbish rubbish(seed, TableIds());
-        TraceCaughtErrors();
-        EnterCity();
-        onIntroMap = true;
-        EnterIntroMap();
+// The same to a new lord: on the intro map while his tutorial tells its story over it, and in his
+// city while it leads him on a tour of it. The way home is through the rest of the tutorial, and
+// signing in again as the same guest gives his city.
+struct HostileServerNewLordTest : HostileServerTest {
+    void SurviveANewLord(const std::function<bool()>& there, const std::function<bool()>& still,
+                         std::string_view where) {
+        stillThere = still;
+        const std::uint64_t seed = EnvironmentNumber("R47_HOSTILE_SEED", 47);
+        const int rounds = static_cast<int>(EnvironmentNumber("R47_HOSTILE_ROUNDS", 4));
+        RecordProperty("seed", std::to_string(seed));
+        try {
+            Rubbish rubbish(seed, TableIds());
+            TraceCaughtErrors();
+            PlayANewLordUntil(there, where);
 
-        Barrage(rubbish, Rounds(rounds / 2, rounds > 4));
-        PrintCaught();
-        std::printf(
-            "seed %llu, on the intro map: %d frames, %d of them on the map, which was entered %d "
-            "times more\n",
-            static_cast<unsigned long long>(seed), pushed, onMapThrough, rejoined);
-        EXPECT_GT(onMapThrough, pushed / 2);
+            Barrage(rubbish, Rounds(rounds / 2, rounds > 4));
+            PrintCaught();
+            std::printf("seed %llu, %s: %d frames, %d of them there, signed in %d times more\n",
+                        static_cast<unsigned long long>(seed), std::string(where).c_str(), pushed,
+                        thereThrough, rejoined);
+            EXPECT_GT(thereThrough, pushed / 2);
 
-        onIntroMap = false;
-        Pilot::Wait(Settling);
-        SignOut();
-        EnterCity();
-        Pilot::Tap("MainCityWindow/bagBtn");
-        Pilot::Expect("BackPackWindow/cell");
-    } catch (const PilotError& error) {
-        FAIL() << "seed " << seed << ": " << error.what() << "\n" << DescribeScreen();
+            ExpectTheWayHome();
+            SignOut();
+            SignInAsTheGuest();
+            ExpectTheBackKeyLeadsHome();
+        } catch (const PilotError& error) {
+            FAIL() << "seed " << seed << ": " << error.what() << "\n" << DescribeScreen();
+        }
     }
+};
+
+TEST_F(HostileServerNewLordTest, SurvivesEveryMessageTypeOnTheIntroMap) {
+    SurviveANewLord(&OnTheIntroMap, &OnTheIntroMap, "on the intro map");
 }
 
-// A re-entry into a counter-attack that the server will not let him leave, in each frame that came
-// (empty, and of the event 3), opens its map once, at the next entry into the city: the quit that
-// the server refuses keeps it open, the back key takes it away without a question, and the city
-// comes back and stays.
+TEST_F(HostileServerNewLordTest, SurvivesEveryMessageTypeOnTheTourOfHisCity) {
+    // The tour goes on wherever it takes him.
+    SurviveANewLord(&OnTheTour, [] { return facts::guideLeads(); }, "on the tour of his city");
+}
+
+// A new lord kicked out on the tour of his city, and signed out, stays at the sign-in: the tutorial
+// of the game that he left does not go on to its next step, the boars' battle, whose scene would be
+// entered from the sign-in.
+TEST_F(HostileServerNewLordTest, ASignOutOnTheTourLeavesTheSignInFree) {
+    PlayANewLordUntil(&OnTheTour, "on the tour of his city");
+    Pilot::Expect("DialogWindow/box");
+    const int before = static_cast<int>(TestLog::Lines(LogLevel::Info).Count());
+    Server().Push(wire::SC_Kickout{});
+    Pilot::Wait(Settling);
+    SignOut();
+    Pilot::Wait(5);
+    const List<std::string> lines = TestLog::Lines(LogLevel::Info);
+    const List<std::string> entered =
+        lines.GetRange(before, lines.Count() - before).Where([](const std::string& line) {
+            return line.starts_with("SceneDirector Start Enter -> ");
+        });
+    EXPECT_EQ(entered, List<std::string>{"SceneDirector Start Enter -> Login"});
+    Pilot::Expect("LoginWindow/touristBtn");
+    SignInAsTheGuest();
+    ExpectTheBackKeyLeadsHome();
+}
+
+// A re-entry into a counter-attack that the server will not let him leave, in the frame of the
+// event 3 as it came, opens its map once, at the next entry into the city: the quit that the
+// server refuses keeps it open, the back key takes it away without a question, and the city comes
+// back and stays. An empty one, of a counter-attack that no table knows, opens nothing: the
+// server's error is said once.
 TEST_F(HostileServerTest, ACounterAttackToReEnterThatCannotBeLeftLetsTheBackKeyTakeItsMapAway) {
     EnterCity();
-    for (const std::string& frame : {std::string("\x00\x00\x00\x06\x35\xAD", 6),
-                                     std::string("\x00\x00\x00\x08\x35\xAD\x08\x03", 8)}) {
-        Server().PushBytes(frame);
+    struct Case {
+        std::string frame;
+        bool opens;
+    };
+    const Case cases[] = {{std::string("\x00\x00\x00\x06\x35\xAD", 6), false},
+                          {std::string("\x00\x00\x00\x08\x35\xAD\x08\x03", 8), true}};
+    for (const Case& repeat : cases) {
+        SCOPED_TRACE(repeat.opens);
+        const int before = static_cast<int>(TestLog::Lines(LogLevel::Error).Count());
+        Server().PushBytes(repeat.frame);
         Pilot::Wait(Settling);
         for (int entry = 0; entry < 2; ++entry) {
             Pilot::Tap("MainCityWindow/worldBtn");
@@ -1354,7 +1472,7 @@ TEST_F(HostileServerTest, ACounterAttackToReEnterThatCannotBeLeftLetsTheBackKeyT
             Pilot::Tap("WorldMapUIWindow/backCity");
             Pilot::Expect("MainCityWindow");
             Pilot::Wait(Settling);
-            if (entry > 0) {
+            if (entry > 0 || !repeat.opens) {
                 EXPECT_FALSE(UIManager::Instance().FindWindow<EnemyMapWindow>());
                 continue;
             }
@@ -1367,6 +1485,11 @@ TEST_F(HostileServerTest, ACounterAttackToReEnterThatCannotBeLeftLetsTheBackKeyT
             Pilot::ExpectGone("EnemyMapWindow");
             EXPECT_FALSE(UIManager::Instance().FindWindow<MsgWindow>());
         }
+        const List<std::string> errors = TestLog::Lines(LogLevel::Error);
+        EXPECT_EQ(errors.GetRange(before, errors.Count() - before),
+                  repeat.opens ? List<std::string>{}
+                               : List<std::string>{
+                                     "The server sent a counter-attack that no table knows: 0"});
         ExpectTheCityAnswers();
         Pilot::Back();
         Pilot::ExpectGone("BackPackWindow");
